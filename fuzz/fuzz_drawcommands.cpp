@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ensureApplication();
     fuzz::Input in(data, size);
-    const float x = in.take<float>(), y = in.take<float>();
-    const float yScale = in.take<float>();
+    const double x = in.take<double>(), y = in.take<double>();
+    const double yScale = in.take<double>();
     const QString commands = in.rest();
     static picture::PictureBox* picture = [] {
         auto* p = new picture::PictureBox();

@@ -7,14 +7,14 @@
 
 namespace {
 
-using FloatFormatter = QString (*)(float);
+using FloatFormatter = QString (*)(double);
 
-QString frequency(float v) { return values::FrequencyText(v, -1); }
-QString celsius(float v) { return values::TemperatureText(v, 1); }
-QString decimal(float v) { return values::DecimalText(v, 0); }
-QString fullNumber(float v) { return values::NumberText(v, 1); }
-QString generalFloat(float v) { return values::GeneralText(v); }
-QString plainFloat(float v) { return values::PlainText(v); }
+QString frequency(double v) { return values::FrequencyText(v, -1); }
+QString celsius(double v) { return values::TemperatureText(v, 1); }
+QString decimal(double v) { return values::DecimalText(v, 0); }
+QString fullNumber(double v) { return values::NumberText(v, 1); }
+QString generalFloat(double v) { return values::GeneralText(v); }
+QString plainFloat(double v) { return values::PlainText(v); }
 
 constexpr FloatFormatter kFloat[] = {
     values::CurrentText, values::AmpsPerVoltText, values::AmpsPerVoltAnswerText, values::AmpHourText,
@@ -31,7 +31,7 @@ constexpr FloatFormatter kFloat[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
-    const float f = in.take<float>();
+    const double f = in.take<double>();
     const double d = in.take<double>();
     const QString text = in.rest();
     for (FloatFormatter format : kFloat) vb::skip([&] { (void)format(f); });

@@ -14,27 +14,27 @@ namespace assessment {
 
 namespace {
 
-using Formatter = QString (*)(float);
+using Formatter = QString (*)(double);
 
-QString frequency(float hertz) {
+QString frequency(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
-QString decimal(float value) {
+QString decimal(double value) {
     return values::DecimalText(value, -1);
 }
-QString number(float value) {
+QString number(double value) {
     return values::NumberText(value, 0);
 }
-QString integer(float value) {
+QString integer(double value) {
     return values::DecimalText(std::floor(value), -1);
 }
-QString percentage(float value) {
+QString percentage(double value) {
     return values::DecimalText(value, -1) + QStringLiteral("%");
 }
-QString money(float value) {
+QString money(double value) {
     return vb::Chr(163) + values::DecimalText(value, -1);
 }
-QString binary(float value) {
+QString binary(double value) {
     return values::BinaryText(values::GeneralText(value), 8);
 }
 
@@ -85,14 +85,14 @@ const std::map<QString, Formatter>& optionTexts() {
 }
 
 // The value a unit text shows, in the base unit: its leading number scaled by the first SI prefix letter in it.
-float readBack(const QString& text) {
+double readBack(const QString& text) {
     const double n = vb::Val(text);
     static const std::array<std::pair<QChar, double>, 6> prefixes = {
         {{u'k', 1e3}, {u'M', 1e6}, {u'm', 1e-3}, {QChar(0xB5), 1e-6}, {u'n', 1e-9}, {u'p', 1e-12}}};
     for (QChar c : text)
         for (const auto& [letter, factor] : prefixes)
-            if (c == letter) return float(n * factor);
-    return float(n);
+            if (c == letter) return double(n * factor);
+    return double(n);
 }
 
 // A random order of 1 to n (every order equally likely): a shuffle, which always ends.
@@ -106,7 +106,7 @@ std::array<int, 4> positions(RandomSource& random, int n) {
     return order;
 }
 
-QString signedBinary(const QString& sign, float value, bool complement) {
+QString signedBinary(const QString& sign, double value, bool complement) {
     QString digits = values::BinaryText(values::GeneralText(value), 8);
     if (complement) {
         values::InvertBinary(digits);
@@ -124,20 +124,20 @@ int AnswerOptions::correctOption() const {
     return -1;
 }
 
-void RandomiseValue(RandomSource& random, const QString& kind, float& value, QString& text, bool newValues) {
-    value = float(double(value) * 1e6);
-    const float half = float(double(value) * 0.5);
-    float lower = value - half;
-    const float upper = value + half;
+void RandomiseValue(RandomSource& random, const QString& kind, double& value, QString& text, bool newValues) {
+    value = double(double(value) * 1e6);
+    const double half = double(double(value) * 0.5);
+    double lower = value - half;
+    const double upper = value + half;
     const int widen = lower != upper ? 1 : 0;
     if (lower <= 0) lower = 1;
     random.stir();
     if (newValues) {
-        const float r = random.next();
-        value = lower + r * ((upper - lower) + float(widen));
-        value = float(vb::Val(values::NumberText(value, 0)));
+        const double r = random.next();
+        value = lower + r * ((upper - lower) + double(widen));
+        value = double(vb::Val(values::NumberText(value, 0)));
     }
-    value = float(double(value) * 1e-6);
+    value = double(double(value) * 1e-6);
     if (kind == QLatin1String("Integer No.")) {
         value = std::floor(value);
         text = values::DecimalText(value, -1);
@@ -153,12 +153,12 @@ void RandomiseValue(RandomSource& random, const QString& kind, float& value, QSt
     if (kind == QLatin1String("Length.")) text += QStringLiteral("cm");
 }
 
-std::array<float, 4> answerValues(float value, int row) {
+std::array<double, 4> answerValues(double value, int row) {
     static constexpr std::array<double, 3> fractions = {0.1, 0.25, 0.5};
-    std::array<float, 4> out{{value, 0, 0, 0}};
+    std::array<double, 4> out{{value, 0, 0, 0}};
     for (int k = 0; k < 3; ++k) {
         const double step = fractions[size_t(k)] * double(value);
-        out[size_t(k + 1)] = float((row >> k) & 1 ? double(value) + step : double(value) - step);
+        out[size_t(k + 1)] = double((row >> k) & 1 ? double(value) + step : double(value) - step);
     }
     return out;
 }
@@ -183,7 +183,7 @@ void SetAnswerOptions(RandomSource& random, const QString& kind, double& value, 
     if (rectangular) {
         for (int pass = 0; pass < 2; ++pass) {
             value = pass == 0 ? real : imaginary;
-            const auto v = answerValues(float(value), row);
+            const auto v = answerValues(double(value), row);
             for (size_t k = 0; k < 4; ++k)
                 texts[k] += values::NumberText(v[k], 0) + (pass == 0 ? QStringLiteral("+j") : QString());
         }
@@ -196,12 +196,12 @@ void SetAnswerOptions(RandomSource& random, const QString& kind, double& value, 
         const bool complement = kind == QLatin1String("Twos Compliment.");
         std::array<QString, 4> sign;
         sign[0] = value < 0 ? QStringLiteral("1") : QStringLiteral("0");
-        auto v = answerValues(float(value), row);
-        for (float& x : v) x = std::floor(x);
+        auto v = answerValues(double(value), row);
+        for (double& x : v) x = std::floor(x);
         for (size_t k = 1; k < 4; ++k) sign[k] = RandomBit(random);
         for (size_t k = 0; k < 4; ++k) vb::skip([&] { texts[k] = signedBinary(sign[k], v[k], complement); });
     } else if (format != optionTexts().end()) {
-        const auto v = answerValues(float(value), row);
+        const auto v = answerValues(double(value), row);
         for (size_t k = 0; k < 4; ++k) vb::skip([&] { texts[k] = format->second(v[k]); });
     }
 

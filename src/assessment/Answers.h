@@ -27,7 +27,7 @@ struct AnswerOptions {
 
 // Varies value between half and one and a half times itself (when newValues is set), writes its text by the
 // kind, and makes value what the text shows, in the base unit. A kind outside the table keeps text as it came.
-void RandomiseValue(RandomSource& random, const QString& kind, float& value, QString& text, bool newValues = true);
+void RandomiseValue(RandomSource& random, const QString& kind, double& value, QString& text, bool newValues = true);
 
 // Offers value among three wrong answers (two options: one) in a random order: writes the captions and
 // optionAnswer, records label, and returns the correct answer's text in text. For "Rectangular." text carries the
@@ -39,7 +39,7 @@ void SetAnswerOptions(RandomSource& random, const QString& kind, double& value, 
 QString RandomBit(RandomSource& random);
 
 // The row of wrong-answer signs: bit 0, 1, 2 of the row give the plus sign to wrong answer 1, 2, 3.
-std::array<float, 4> answerValues(float value, int row);
+std::array<double, 4> answerValues(double value, int row);
 
 // The verdict of an option's answer number; none for a number outside 0 to 3.
 std::optional<QString> AnswerVerdict(int answer, bool twoOptions);

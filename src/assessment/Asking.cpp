@@ -10,8 +10,8 @@ void Asking::title(const QString& title) {
     question.QuestionTitle = QStringLiteral(":   ") + title;
 }
 
-QString Asking::vary(const char* kind, float& value) {
-    float v = value;
+QString Asking::vary(const char* kind, double& value) {
+    double v = value;
     QString text;
     if (vb::skip([&] { RandomiseValue(random, QString::fromUtf8(kind), v, text, NewValues); })) value = v;
     question.varied.push_back(value);

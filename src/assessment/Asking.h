@@ -18,8 +18,8 @@ namespace assessment {
 // Values of the window that outlive one question: the shared resistance and length, and the levels the NOT-gate
 // and flip-flop questions carry on from one question to the next.
 struct KeptValues {
-    float resistance = 0;
-    float length = 0;
+    double resistance = 0;
+    double length = 0;
     bool notGateLevel = false;
     bool flipFlopLevel = false;
 };
@@ -33,7 +33,7 @@ struct Question {
     // The correct answer's text, as SetAnswerOptions returned it.
     QString answerText;
     // Each varied value as the question uses it, in the order varied.
-    std::vector<float> varied;
+    std::vector<double> varied;
 };
 
 class Asking {
@@ -51,13 +51,13 @@ public:
     // The generator's steps. Each skips on failure, as every statement of a generator does.
     void title(const QString& title);
     // Varies value by its kind (when NewValues is set) and returns its text; a failure leaves both as they were.
-    QString vary(const char* kind, float& value);
+    QString vary(const char* kind, double& value);
     // Hands the answer to SetAnswerOptions and returns its text.
     QString answer(const char* kind, double value, const QString& label);
     // As answer, with the answer's text coming in (the "Rectangular." kind) and going out through text.
     void answer(const char* kind, double& value, QString& text, const QString& label);
     // Records the values a question settles for when it gives up drawing, as if they had been varied.
-    void settle(std::initializer_list<float> values) { question.varied.insert(question.varied.end(), values); }
+    void settle(std::initializer_list<double> values) { question.varied.insert(question.varied.end(), values); }
     void ask(const QString& text) { question.text = text; }
     // The worked solution's picture becomes current and is cleared.
     void beginSolution();

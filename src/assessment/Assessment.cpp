@@ -146,7 +146,7 @@ void Assessment::Proc_1() {
     vb::skip([&] {
         const int n = shell::TopicPage(kTopicNumber);
         if (SSFrame3)
-            SSFrame3->setTitle(QStringLiteral("Question No. ") + values::NumberText(float(n + 1), 0) +
+            SSFrame3->setTitle(QStringLiteral("Question No. ") + values::NumberText(double(n + 1), 0) +
                                QStringLiteral("."));
     });
     vb::skip([&] { AskQuestion(); });
@@ -223,7 +223,7 @@ void Assessment::SSOption1_Click(int index) {
 }
 
 void Assessment::Draw3dLine(int y, int colour, int width) {
-    drawing::DrawLine(10 + width, 30, float(y), drawing::Relative, 310, 0, colour, drawing::kLine);
+    drawing::DrawLine(10 + width, 30, double(y), drawing::Relative, 310, 0, colour, drawing::kLine);
 }
 
 void Assessment::Form_Load() {

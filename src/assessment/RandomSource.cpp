@@ -5,7 +5,7 @@
 
 namespace assessment {
 
-float ProgramRandom::next() {
+double ProgramRandom::next() {
     return vb::Rnd();
 }
 
@@ -13,10 +13,10 @@ void ProgramRandom::stir() {
     vb::RandomizeFromClock();
 }
 
-float ScriptedRandom::next() {
+double ScriptedRandom::next() {
     ++drawn_;
     if (numbers_.empty()) return 0;
-    const float r = numbers_[at_];
+    const double r = numbers_[at_];
     at_ = (at_ + 1) % numbers_.size();
     return r;
 }

@@ -17,7 +17,7 @@ constexpr Subject ask(Generator g) {
     return Subject{g};
 }
 // Subjects whose worked solution ends without the closing note.
-constexpr Subject noNote(Generator g, float yScale = kDefaultYScale) {
+constexpr Subject noNote(Generator g, double yScale = kDefaultYScale) {
     return Subject{g, yScale, false};
 }
 
@@ -87,7 +87,7 @@ const std::array<Subject, kSubjectCount> kSubjects = {{
     noNote(AskNANDGate),
     noNote(AskNORGate),
     noNote(AskExclusiveORGate),
-    noNote(AskRSFlipFlop, 1.25f),
+    noNote(AskRSFlipFlop, 1.25),
     noNote(AskHalfAdder),
     // 58 to 62: binary numbers.
     noNote(AskDecimalToBinary),
@@ -145,7 +145,7 @@ QString roundingNote() {
 }
 
 void askSubject(int number, Asking& a) {
-    const float zoom = drawing::ZoomStep == 0 ? 0 : float(vb::roundHalfEven(drawing::ZoomStep));
+    const double zoom = drawing::ZoomStep == 0 ? 0 : double(vb::roundHalfEven(drawing::ZoomStep));
     const Subject s = subject(number);
     drawing::ZoomStep = 0;
     drawing::XOffset = 0;

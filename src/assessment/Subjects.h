@@ -7,11 +7,11 @@
 namespace assessment {
 
 constexpr int kSubjectCount = 94;
-constexpr float kDefaultYScale = 1.28f;
+constexpr double kDefaultYScale = 1.28;
 
 struct Subject {
     Generator ask = nullptr;        // none yet: the window is reset and no question is shown
-    float yScale = kDefaultYScale;  // YScale while the question is drawn
+    double yScale = kDefaultYScale;  // YScale while the question is drawn
     bool note = true;               // the closing note under the worked solution
 };
 

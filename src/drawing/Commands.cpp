@@ -50,11 +50,11 @@ bool isCommand(QChar c) {
 
 }  // namespace
 
-void DrawCommands(float x, float y, const QString& commands) {
+void DrawCommands(double x, double y, const QString& commands) {
     auto& p = picture();
     const QString s = u' ' + vb::Trim(commands).toLower() + u' ';
-    float px = x + float(XOffset);
-    float py = y * YScale;
+    double px = x + double(XOffset);
+    double py = y * YScale;
     int k = 1;
     bool draw = true, move = true;
 
@@ -68,7 +68,7 @@ void DrawCommands(float x, float y, const QString& commands) {
         // The argument runs to the next space; the scan itself goes on inside it, character by character.
         const qsizetype space = s.indexOf(u' ', i);
         const QString arg = s.mid(i + 1, space - i - 1);
-        float dx = 0, dy = 0;
+        double dx = 0, dy = 0;
         switch (ch.unicode()) {
         case u'c': SetColour(vb::clng(readNumber(arg))); continue;
         case u'w': setLineWidth(vb::cint(readNumber(arg))); continue;
@@ -79,14 +79,14 @@ void DrawCommands(float x, float y, const QString& commands) {
             if (comma < 0) vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("A move has no comma"));
             qsizetype from = comma + 1;
             while (from < s.size() && s[from] == u' ') ++from;
-            dx = float(readNumber(s.mid(i + 1, comma - i - 1))) * float(k);
-            dy = float(readNumber(s, from)) * float(k) * YScale;
+            dx = double(readNumber(s.mid(i + 1, comma - i - 1))) * double(k);
+            dy = double(readNumber(s, from)) * double(k) * YScale;
             break;
         }
         default: {
-            const float n = float(readNumber(arg));
-            const float step = (ch == u'h' ? n - 1 : n) * float(k);
-            const float down = step * YScale;
+            const double n = double(readNumber(arg));
+            const double step = (ch == u'h' ? n - 1 : n) * double(k);
+            const double down = step * YScale;
             switch (ch.unicode()) {
             case u'u': dy = -down; break;
             case u'd': dy = down; break;

@@ -9,6 +9,6 @@ namespace drawing {
 // c colour, w width, y dash style, s scale; the prefixes b (move without drawing) and n (draw, leave the pen)
 // hold up to the next space. Leaves the pen y at the final y in caller coordinates and the rest state.
 // A bad string raises VbError; what was drawn before stays.
-void DrawCommands(float x, float y, const QString& commands);
+void DrawCommands(double x, double y, const QString& commands);
 
 }  // namespace drawing

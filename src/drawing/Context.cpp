@@ -11,8 +11,8 @@ namespace drawing {
 
 QPointer<picture::PictureBox> CurrentPicture;
 int XOffset = 0;
-float YScale = 1.0f;
-float ZoomStep = 0.0f;
+double YScale = 1.0;
+double ZoomStep = 0.0;
 
 namespace {
 constexpr QRgb kPalette[16] = {
@@ -75,14 +75,14 @@ TextMetrics metrics;
 void resetContext() {
     CurrentPicture = nullptr;
     XOffset = 0;
-    YScale = 1.0f;
-    ZoomStep = 0.0f;
+    YScale = 1.0;
+    ZoomStep = 0.0;
     metrics = {};
 }
 
 int pictureX(int x) { return vb::checkedInt16((long long)x + XOffset); }
 
-int pictureY(int y) { return vb::checkedInt16(double(float(y) * YScale)); }
+int pictureY(int y) { return vb::checkedInt16(double(double(y) * YScale)); }
 
 int fontPoints(int size) {
     return vb::checkedInt16((long long)size + (long long)vb::roundHalfEven(double(ZoomStep)) + 1);

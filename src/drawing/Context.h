@@ -18,9 +18,9 @@ extern QPointer<picture::PictureBox> CurrentPicture;
 // Added to every x coordinate a primitive takes.
 extern int XOffset;
 // Multiplied into every y coordinate and vertical length.
-extern float YScale;
+extern double YScale;
 // The scale-up step: 0 at normal size, then 2, 3, ...; added to every font size.
-extern float ZoomStep;
+extern double ZoomStep;
 
 // The current picture, or a VbError (ObjectRequired) when there is none.
 picture::PictureBox& picture();

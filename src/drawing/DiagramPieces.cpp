@@ -38,10 +38,10 @@ const BusColours* busColours(const QString& busName) {
     return nullptr;
 }
 
-constexpr float kDegree = float(std::numbers::pi / 180.0);
+constexpr double kDegree = double(std::numbers::pi / 180.0);
 
 // A filled pie slice of radius 7 between two angles in degrees.
-void slice(float x, float y, int colour, float from, float to) {
+void slice(double x, double y, int colour, double from, double to) {
     DrawCircle(-4, x, y, 7, colour, from * kDegree, to * kDegree, 1);
 }
 
@@ -62,12 +62,12 @@ int VerticalBusColour(const QString& busName) {
 }
 
 void BusWidthMark(int x, int y, const QString& label) {
-    DrawLine(0, float(x), float(y), Relative, 11, -10, 0, kLine);
+    DrawLine(0, double(x), double(y), Relative, 11, -10, 0, kLine);
     PrintText(x + 13, y - 18, label, 0, 8, 0, PlainText);
 }
 
 void ColourSwatch(int x, int y, int red, int green, int blue) {
-    DrawLine(0, float(x), float(y), Relative, 15, 15, Rgb(red, green, blue), kFilledBox);
+    DrawLine(0, double(x), double(y), Relative, 15, 15, Rgb(red, green, blue), kFilledBox);
 }
 
 namespace {
@@ -87,17 +87,17 @@ void printOverbar(Int16 x, Int16 y, const QString& text, int colour, Int16 size,
 // outerLine.
 int drawRegisterBox(int x, int y, int fillColour, int textColour, const QString& line1, const QString& line2,
                     const QString& line3, int extraWidth, LinePrinter outerLine) {
-    float h = 0;
-    float m = 0;
+    double h = 0;
+    double m = 0;
     if (!line1.isEmpty() && !line2.isEmpty() && !line3.isEmpty()) {
         h = 70;
-        m = float(y) + 70.0f / 2 - 6;
+        m = double(y) + 70.0 / 2 - 6;
     } else if (!line1.isEmpty() && !line2.isEmpty()) {
         h = 35;
-        m = float(y) + 35.0f / 2 + 1;
+        m = double(y) + 35.0 / 2 + 1;
     } else if (!line1.isEmpty() && line3.isEmpty()) {
         h = 25;
-        m = float(y) + 25.0f / 2 + 8;
+        m = double(y) + 25.0 / 2 + 8;
     }
     const int middle = Int16(m);
     const auto measure = [&](const QString& text, LinePrinter print) {
@@ -111,9 +111,9 @@ int drawRegisterBox(int x, int y, int fillColour, int textColour, const QString&
     const int w3 = measure(line3, outerLine);
     const int a = std::max({w1, w2, w3, 50});
     const int w = a + 25 + extraWidth;
-    DrawLine(0, float(x), float(y), Relative, float(w), h, fillColour, kFilledBox);
-    DrawLine(0, float(x + 3), float(y + 2), Relative, float(w - 6), h - 4, textColour, kBox);
-    auto left = [&](int width, int shift) { return Int16(float(w - width) / 2 + float(x) - float(shift)); };
+    DrawLine(0, double(x), double(y), Relative, double(w), h, fillColour, kFilledBox);
+    DrawLine(0, double(x + 3), double(y + 2), Relative, double(w - 6), h - 4, textColour, kBox);
+    auto left = [&](int width, int shift) { return Int16(double(w - width) / 2 + double(x) - double(shift)); };
     int unused = 0;
     outerLine(left(w1, 5), middle - 15, line1, textColour, 8, unused, PlainText);
     unused = 0;
@@ -139,33 +139,33 @@ int RegisterBitBox(int x, int y, int fillColour, int textColour, const QString& 
 
 void HorizontalBus(int x, int y, int length, const QString& busName, int arrows) {
     const int c = HorizontalBusColour(busName);
-    const float fx = float(x);
-    const float fy = float(y);
+    const double fx = double(x);
+    const double fy = double(y);
     if (arrows == ArrowAtStart || arrows == ArrowsAtBoth) {
         slice(fx, fy - 1, c, 339, 21);
         slice(fx, fy + 4, c, 339, 21);
     }
     if (arrows == ArrowAtEnd || arrows == ArrowsAtBoth) {
-        slice(fx + float(length), fy - 1, c, 167, 208);
-        slice(fx + float(length), fy + 4, c, 167, 208);
+        slice(fx + double(length), fy - 1, c, 167, 208);
+        slice(fx + double(length), fy + 4, c, 167, 208);
     }
-    DrawLine(0, fx, fy, Relative, float(length), 4, c, kFilledBox);
+    DrawLine(0, fx, fy, Relative, double(length), 4, c, kFilledBox);
     fillOff();
 }
 
 void VerticalBus(int x, int y, int length, const QString& busName, int arrows) {
     const int c = VerticalBusColour(busName);
-    const float fx = float(x);
-    const float fy = float(y);
+    const double fx = double(x);
+    const double fy = double(y);
     if (arrows == ArrowAtStart || arrows == ArrowsAtBoth) {
         slice(fx, fy, c, 260, 285);
         slice(fx + 5, fy, c, 260, 285);
     }
     if (arrows == ArrowAtEnd || arrows == ArrowsAtBoth) {
-        slice(fx, fy + float(length), c, 70, 105);
-        slice(fx + 5, fy + float(length), c, 70, 105);
+        slice(fx, fy + double(length), c, 70, 105);
+        slice(fx + 5, fy + double(length), c, 70, 105);
     }
-    DrawLine(0, fx, fy, Relative, 5, float(length), c, kFilledBox);
+    DrawLine(0, fx, fy, Relative, 5, double(length), c, kFilledBox);
     fillOff();
 }
 
@@ -184,11 +184,11 @@ void DrawBitLamp(int x, int y, int colour) {
         CurrentPicture->FillColor = colourOf(colour);
         CurrentPicture->FillStyle = picture::FillSolid;
     }
-    DrawCircle(0, float(x), float(y), 6, colour, 0, 0, 1);
+    DrawCircle(0, double(x), double(y), 6, colour, 0, 0, 1);
     fillOff();
-    DrawCircle(0, float(x), float(y), 6, 8, 0, 0, 1);
-    DrawCircle(0, float(x), float(y), 4, 15, 110 * kDegree, 220 * kDegree, 1);
-    DrawCircle(0, float(x), float(y), 3, 15, 100 * kDegree, 200 * kDegree, 1);
+    DrawCircle(0, double(x), double(y), 6, 8, 0, 0, 1);
+    DrawCircle(0, double(x), double(y), 4, 15, 110 * kDegree, 220 * kDegree, 1);
+    DrawCircle(0, double(x), double(y), 3, 15, 100 * kDegree, 200 * kDegree, 1);
 }
 
 }  // namespace drawing

@@ -17,7 +17,7 @@ const QString kVerdana = QStringLiteral("Verdana");
 int round16(double v) { return vb::checkedInt16(v); }
 int sum16(long long a, long long b) { return vb::checkedInt16(a + b); }
 
-float dividedByYScale(float v) {
+double dividedByYScale(double v) {
     if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
     return v / YScale;
 }
@@ -65,13 +65,13 @@ void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 si
     const int Y = pictureY(y);
 
     QString head = t, group, tail;
-    float shift = 0;
+    double shift = 0;
     qsizetype at = t.indexOf(QStringLiteral("sub("));
     if (at >= 0) {
-        shift = 0.25f * YScale;
+        shift = 0.25 * YScale;
     } else {
         at = t.indexOf(QStringLiteral("sup("));
-        if (at >= 0) shift = -0.25f * YScale;
+        if (at >= 0) shift = -0.25 * YScale;
     }
     if (at >= 0) {
         const qsizetype close = t.indexOf(u')', at + 4);
@@ -90,7 +90,7 @@ void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 si
 
     setTextFont(kVerdana, points - 1, bold != 0);
     const double groupWidth = textWidth(group);
-    printPiece(X + headWidth, Y + float(size) * shift, group);
+    printPiece(X + headWidth, Y + double(size) * shift, group);
 
     setTextFont(kVerdana, points, bold != 0);
     printPiece(X + headWidth + groupWidth, Y, tail);
@@ -114,8 +114,8 @@ void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour
     const FractionLayout fl = layout(N, D);
     const int left = sum16(sum16(x, t), f);
 
-    DrawLine(0, left, float(y) + float(f) - 1, 0, fl.bar, 0, colour, QString());
-    const int numeratorY = round16(float(y) + float(f) - 2 - dividedByYScale(2.0f * float(f)));
+    DrawLine(0, left, double(y) + double(f) - 1, 0, fl.bar, 0, colour, QString());
+    const int numeratorY = round16(double(y) + double(f) - 2 - dividedByYScale(2.0 * double(f)));
     PrintText(sum16(left, fl.numeratorIndent), numeratorY, numerator, colour, size, int(flag), PlainText);
     PrintText(sum16(left, fl.denominatorIndent), sum16(y, f), denominator, colour, size, int(flag), PlainText);
 
@@ -147,26 +147,26 @@ void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int c
                   int(flag));
     const int u = round16(p.CurrentX - l);
 
-    PrintText(round16(l + u / 2.0), round16(float(y) - dividedByYScale(1.8f * float(h))), QStringLiteral("1"),
+    PrintText(round16(l + u / 2.0), round16(double(y) - dividedByYScale(1.8 * double(h))), QStringLiteral("1"),
               colour, size, bold, PlainText);
-    DrawLine(0, float(l) + float(h) / 2, float(y) - float(h) / 2, 0, u, 0, colour, QString());
+    DrawLine(0, double(l) + double(h) / 2, double(y) - double(h) / 2, 0, u, 0, colour, QString());
     bold = round16(p.CurrentX);
 }
 
 void PrintSquareRoot(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
                      const QString& radicand, Int16 bold) {
     formulaFont(size, bold);
-    const int m = round16(float(size) / 2 + float(y));
-    const int top = round16(float(m) - float(size) / 2);
+    const int m = round16(double(size) / 2 + double(y));
+    const int top = round16(double(m) - double(size) / 2);
 
     int w = bold;
     PrintSubSupText(x, top, namePart(name, equals), colour, size, w);
     int radicandWidth = bold;
     PrintText(sum16(sum16(x, w), 2 * size), top, radicand, colour, size, radicandWidth, PlainText);
-    const int R = round16(float(size) + float(radicandWidth));
+    const int R = round16(double(size) + double(radicandWidth));
 
-    DrawCommands(float(sum16(x, w)) + float(size) / 4, sum16(m, size),
-                 radical(colour, QStringLiteral("f5 m+5,-") + IntegerText(round16(2.5f * float(size))) +
+    DrawCommands(double(sum16(x, w)) + double(size) / 4, sum16(m, size),
+                 radical(colour, QStringLiteral("f5 m+5,-") + IntegerText(round16(2.5 * double(size))) +
                                      QStringLiteral("r") + IntegerText(R)));
 }
 
@@ -177,9 +177,9 @@ void PrintRootOfFraction(Int16 x, Int16 y, Int16 size, const QString& name, int 
     const int N = round16(textWidth(numerator));
     const int D = round16(textWidth(denominator));
     const int h = round16(textHeight(name));
-    const int t = round16(float(h) / 2 + float(y));
+    const int t = round16(double(h) / 2 + double(y));
 
-    PrintText(x, round16(float(t) - float(h) / 2), namePart(name, equals), colour, size, bold, PlainText);
+    PrintText(x, round16(double(t) - double(h) / 2), namePart(name, equals), colour, size, bold, PlainText);
     const int C = bold;
     const FractionLayout fl = layout(N, D);
     const int left = sum16(sum16(x, C), h);
@@ -187,8 +187,8 @@ void PrintRootOfFraction(Int16 x, Int16 y, Int16 size, const QString& name, int 
     PrintText(sum16(left, fl.numeratorIndent), sum16(t, 2 - h), numerator, colour, size, int(flag), PlainText);
     PrintText(sum16(left, fl.denominatorIndent), sum16(t, 1), denominator, colour, size, int(flag), PlainText);
     DrawLine(0, left, t, 0, fl.bar, 0, colour, QString());
-    DrawCommands(sum16(x, C), float(t) + float(h) / 2,
-                 radical(colour, QStringLiteral("f5 m+5,-") + IntegerText(round16(1.8f * float(h))) +
+    DrawCommands(sum16(x, C), double(t) + double(h) / 2,
+                 radical(colour, QStringLiteral("f5 m+5,-") + IntegerText(round16(1.8 * double(h))) +
                                      QStringLiteral("r") + IntegerText(sum16(fl.bar, 5))));
 }
 
@@ -199,18 +199,18 @@ void PrintFractionOverRoot(Int16 x, Int16 y, Int16 size, const QString& name, in
     const int N = round16(textWidth(numerator));
     const int D = round16(textWidth(denominator));
     const int h = round16(textHeight(name));
-    const int o = round16(float(h) / 2 + float(y));
+    const int o = round16(double(h) / 2 + double(y));
 
-    PrintText(x, round16(float(o) - float(h) / 2), namePart(name, equals), colour, size, bold, PlainText);
+    PrintText(x, round16(double(o) - double(h) / 2), namePart(name, equals), colour, size, bold, PlainText);
     const int A = bold;
     const FractionLayout fl = layout(N, D);
     const int left = sum16(sum16(x, A), h);
 
     PrintText(sum16(left, fl.numeratorIndent), sum16(o, -h), numerator, colour, size, int(flag), PlainText);
-    PrintText(sum16(left, fl.denominatorIndent), round16(float(o) + float(h) / 3), denominator, colour, size,
+    PrintText(sum16(left, fl.denominatorIndent), round16(double(o) + double(h) / 3), denominator, colour, size,
               int(flag), PlainText);
     DrawLine(0, left, o, 0, fl.bar, 0, colour, QString());
-    DrawCommands(float(sum16(x, A)) + float(h) / 3, sum16(o, h),
+    DrawCommands(double(sum16(x, A)) + double(h) / 3, sum16(o, h),
                  radical(colour, QStringLiteral(" f5 m+5,-18 r") + IntegerText(fl.bar)));
 }
 
@@ -238,11 +238,11 @@ void DrawBrace(Int16 x, Int16 y, Int16 n, int colour, const QString& label1, con
                const QString& label3, Int16 bold) {
     DrawCommands(x, y, QStringLiteral("c") + IntegerText(colour) + QStringLiteral("f5 d") + IntegerText(n) +
                            QStringLiteral(" f5 g5 d") + IntegerText(n) + QStringLiteral(" g5"));
-    const int u = round16(float(y) + 19 * YScale);
+    const int u = round16(double(y) + 19 * YScale);
     const int labelX = sum16(sum16(x, n), 7);
-    PrintText(labelX, round16(float(u) - 19 * YScale), label1, colour, 8, int(bold), PlainText);
-    PrintText(labelX, round16(float(u) - 5 * YScale), label2, colour, 8, int(bold), PlainText);
-    PrintText(labelX, round16(float(u) + 9 * YScale), label3, colour, 8, int(bold), PlainText);
+    PrintText(labelX, round16(double(u) - 19 * YScale), label1, colour, 8, int(bold), PlainText);
+    PrintText(labelX, round16(double(u) - 5 * YScale), label2, colour, 8, int(bold), PlainText);
+    PrintText(labelX, round16(double(u) + 9 * YScale), label3, colour, 8, int(bold), PlainText);
 }
 
 }  // namespace drawing

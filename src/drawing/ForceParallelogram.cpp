@@ -13,36 +13,36 @@ namespace {
 
 // The end of the vector just drawn, as DrawVector leaves it in the pen.
 struct End {
-    float x, y;
+    double x, y;
 };
-End vector(int x, int y, int length, float angle, int colour, bool arrow, const QString& label) {
+End vector(int x, int y, int length, double angle, int colour, bool arrow, const QString& label) {
     DrawVector(0, x, y, length, angle, colour, arrow ? -1 : 0, label, 0);
-    return {float(picture().CurrentX), float(picture().CurrentY)};
+    return {double(picture().CurrentX), double(picture().CurrentY)};
 }
 
 }  // namespace
 
-float resultantDrawingAngle(float angle) {
+double resultantDrawingAngle(double angle) {
     return angle < -90 ? angle + 360 : angle;
 }
 
-ForceSum parallelogramSum(float f1, float f2, float angle1, float angle2) {
-    const float k = kRadiansPerDegree;
+ForceSum parallelogramSum(double f1, double f2, double angle1, double angle2) {
+    const double k = kRadiansPerDegree;
     ForceSum s;
     s.horizontal = f1 * std::sin((90 - angle1) * k) + f2 * std::sin((angle2 + 90) * k);
     s.vertical = f1 * std::cos((90 - angle1) * k) - f2 * std::cos((angle2 + 90) * k);
     s.resultant = std::sqrt(s.vertical * s.vertical + s.horizontal * s.horizontal);
     // The true direction of the sum, also when the horizontal sum is negative or 0.
-    s.angle = float(std::atan2(double(s.vertical), double(s.horizontal))) / k;
+    s.angle = double(std::atan2(double(s.vertical), double(s.horizontal))) / k;
     return s;
 }
 
-void ForceParallelogram(Int16 x, Int16 y, float length, float f1, float f2, float angle1, float angle2,
+void ForceParallelogram(Int16 x, Int16 y, double length, double f1, double f2, double angle1, double angle2,
                         const QString& label1, const QString& label2, const QString& label3, int colour1, int colour2,
                         int colour3, int axes) {
-    const float total = std::fabs(f1) + std::fabs(f2);
+    const double total = std::fabs(f1) + std::fabs(f2);
     if (total == 0) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no force to scale"));
-    const float s = length / total;
+    const double s = length / total;
     if (!std::isfinite(s)) vb::raise(vb::ErrorCode::Overflow, QStringLiteral("force scale"));
     if (axes == -1) {
         const QString degree = vb::Chr(176);

@@ -9,45 +9,45 @@ namespace drawing {
 
 namespace {
 
-void requireFinite(float a, float b, float c, float d) {
+void requireFinite(double a, double b, double c, double d) {
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d))
         vb::raise(vb::ErrorCode::Overflow);
 }
 
-void line(float x1, float y1, float x2, float y2, bool box = false, bool fill = false) {
+void line(double x1, double y1, double x2, double y2, bool box = false, bool fill = false) {
     requireFinite(x1, y1, x2, y2);
     auto& p = picture();
     p.Line(x1, y1, x2, y2, p.ForeColor, box, fill);
 }
 
-void blackShadow(float x1, float y1, float x2, float y2) {
+void blackShadow(double x1, double y1, double x2, double y2) {
     requireFinite(x1, y1, x2, y2);
     picture().Line(x1, y1, x2, y2, Qt::black, true, true);
 }
 
 // A figure placed from the pen; its colour stays set afterwards.
-void penRelative(int style, float x1, float y1, float x2, float y2, const QString& box) {
+void penRelative(int style, double x1, double y1, double x2, double y2, const QString& box) {
     auto& p = picture();
-    const float px = float(p.CurrentX), py = float(p.CurrentY);
+    const double px = double(p.CurrentX), py = double(p.CurrentY);
     if (style == -1) {
-        const float ax = px + x1, ay = py + y1;
+        const double ax = px + x1, ay = py + y1;
         if (box.isEmpty()) line(ax, ay, ax + x2, ay + y2);
         else if (box == kBox) line(ax, ay, ax + x2, ay + y2, true);
         else if (box == kFilledBox) line(ax, ay, ax + x2, ay + y2, true, true);
     } else if (style == -2) {
         line(px, py, px + x2, py + y2);
     } else {
-        line(px, py, x2 + float(XOffset), y2);
+        line(px, py, x2 + double(XOffset), y2);
     }
 }
 
 }  // namespace
 
-void DrawLine(Int16 style, float x1, float y1, Int16 mode, float x2, float y2, int colour, const QString& box) {
+void DrawLine(Int16 style, double x1, double y1, Int16 mode, double x2, double y2, int colour, const QString& box) {
     auto& p = picture();
     p.DrawStyle = picture::Solid;
     SetColour(colour);
-    x1 = x1 + float(XOffset);
+    x1 = x1 + double(XOffset);
     y1 = y1 * YScale;
     y2 = y2 * YScale;
     int dash = style;
@@ -62,7 +62,7 @@ void DrawLine(Int16 style, float x1, float y1, Int16 mode, float x2, float y2, i
         return;
     }
     if (mode == Absolute) {
-        x2 = x2 + float(XOffset);
+        x2 = x2 + double(XOffset);
         if (box.isEmpty()) {
             setDashStyle(dash);
             line(x1, y1, x2, y2);
@@ -73,7 +73,7 @@ void DrawLine(Int16 style, float x1, float y1, Int16 mode, float x2, float y2, i
             line(x1, y1, x2, y2, true, true);
         }
     } else {
-        const float ex = x1 + x2, ey = y1 + y2;
+        const double ex = x1 + x2, ey = y1 + y2;
         if (box.isEmpty()) {
             setDashStyle(dash);
             line(x1, y1, ex, ey);
@@ -93,10 +93,10 @@ void DrawLine(Int16 style, float x1, float y1, Int16 mode, float x2, float y2, i
     restState();
 }
 
-void DrawCircle(float style, float x, float y, float radius, int colour, float start, float end, float& aspect) {
+void DrawCircle(double style, double x, double y, double radius, int colour, double start, double end, double& aspect) {
     // Each step may fail on its own; the figure goes on with the next, as a symbol on a page expects.
     auto step = [](const std::function<void()>& s) { vb::skip(s); };
-    auto circle = [&](float cx, float cy, const QColor& c, float a0, float a1, bool angles) {
+    auto circle = [&](double cx, double cy, const QColor& c, double a0, double a1, bool angles) {
         step([&] {
             requireFinite(cx, cy, radius, aspect);
             picture().Circle(cx, cy, radius, c, a0, a1, aspect, angles);
@@ -113,9 +113,9 @@ void DrawCircle(float style, float x, float y, float radius, int colour, float s
     auto fore = [] { return picture().ForeColor; };
     // The surface draws a radius to a negative angle; an angle of 0 is handed over as the smallest negative one
     // so that a slice starting or ending at 0 still gets both radii.
-    auto negated = [](float a) { return a == 0 ? -1e-7f : -a; };
+    auto negated = [](double a) { return a == 0 ? -1e-7 : -a; };
 
-    step([&] { x = x + float(XOffset); });
+    step([&] { x = x + double(XOffset); });
     step([&] { y = y * YScale; });
     if (aspect == 0) aspect = 1;
     step([&] { SetColour(colour); });
@@ -128,40 +128,40 @@ void DrawCircle(float style, float x, float y, float radius, int colour, float s
         }
     });
 
-    const float fromPenX = x - float(XOffset);
+    const double fromPenX = x - double(XOffset);
     // Both angles 0 ask for the whole circle, which the surface draws (and fills) only without angles.
     const bool anyAngle = start != 0 || end != 0;
-    if (style == -1.0f || style == -6.0f || style == -8.0f) {
-        if (style != -1.0f) step([] { picture().DrawWidth = 2; });
+    if (style == -1.0 || style == -6.0 || style == -8.0) {
+        if (style != -1.0) step([] { picture().DrawWidth = 2; });
         step([&] {
             auto& p = picture();
-            circle(float(p.CurrentX) + fromPenX, float(p.CurrentY) + y, fore(), start, end, anyAngle);
+            circle(double(p.CurrentX) + fromPenX, double(p.CurrentY) + y, fore(), start, end, anyAngle);
         });
-        if (style != -1.0f) step([] { picture().DrawWidth = 1; });
+        if (style != -1.0) step([] { picture().DrawWidth = 1; });
         return;
     }
-    if (style == -2.0f || style == -3.0f) {
+    if (style == -2.0 || style == -3.0) {
         fillOn();
         step([&] { circle(x, y, fore(), 0, 0, false); });
         fillOff();
-        if (style == -3.0f) circle(x, y, Qt::black, 0, 0, false);
+        if (style == -3.0) circle(x, y, Qt::black, 0, 0, false);
         return;
     }
-    if (style == -4.0f || style == -7.0f) {
+    if (style == -4.0 || style == -7.0) {
         fillOn();
         step([&] { circle(x, y, fore(), negated(start), negated(end), true); });
         fillOff();
-        if (style == -7.0f) circle(x, y, Qt::black, negated(start), negated(end), true);
+        if (style == -7.0) circle(x, y, Qt::black, negated(start), negated(end), true);
         return;
     }
-    if (style == -5.0f) {
+    if (style == -5.0) {
         fillOn();
         step([&] { circle(x, y, fore(), start, end, anyAngle); });
         fillOff();
         circle(x, y, Qt::black, start, end, anyAngle);
         return;
     }
-    if (style == -9.0f) {
+    if (style == -9.0) {
         circle(x, y, Qt::black, start, end, anyAngle);
         return;
     }

@@ -440,7 +440,7 @@ void GraphEditor::InputLabel_Change(int index) {
     if (values::InputLatch) return;
     if (index == kX1 || index == kX2) {
         vb::skip([&] {
-            float value = float(vb::roundHalfEven(values::InputValueNumber()));
+            double value = double(vb::roundHalfEven(values::InputValueNumber()));
             values::LimitInput(value, 1000, -1);
             (index == kX1 ? RangeX1 : RangeX2) = int32_t(value);
         });

@@ -13,10 +13,10 @@ int edge(long long value) {
     return vb::checkedInt16(value);
 }
 int scaled(int value) {
-    return vb::checkedInt16(double(float(value) * drawing::YScale));
+    return vb::checkedInt16(double(double(value) * drawing::YScale));
 }
 
-bool inside(int left, int right, int top, int bottom, float clickX, float clickY) {
+bool inside(int left, int right, int top, int bottom, double clickX, double clickY) {
     return left < clickX && clickX < right && top < clickY && clickY < bottom;
 }
 
@@ -31,7 +31,7 @@ void showHotSpot(const QString& caption, const QString& text) {
 }  // namespace
 
 void ShowSpotInfo(drawing::Int16 x, drawing::Int16 y, drawing::Int16 width, drawing::Int16 height, const QString& title,
-                  const QString& text1, const QString& text2, float clickX, float clickY) {
+                  const QString& text1, const QString& text2, double clickX, double clickY) {
     const int left = edge(static_cast<long long>(x) + drawing::XOffset);
     const int right = edge(static_cast<long long>(x) + width + drawing::XOffset);
     const int top = scaled(y);
@@ -43,7 +43,7 @@ void ShowSpotInfo(drawing::Int16 x, drawing::Int16 y, drawing::Int16 width, draw
 }
 
 void ShowBoxInfo(drawing::Int16 left, drawing::Int16 top, drawing::Int16 right, drawing::Int16 bottom,
-                 const QString& caption, const QString& text1, const QString& text2, float clickX, float clickY) {
+                 const QString& caption, const QString& text1, const QString& text2, double clickX, double clickY) {
     const int l = edge(static_cast<long long>(left) + drawing::XOffset);
     const int r = edge(static_cast<long long>(right) + drawing::XOffset);
     const int t = scaled(top);
@@ -54,11 +54,11 @@ void ShowBoxInfo(drawing::Int16 left, drawing::Int16 top, drawing::Int16 right, 
 }
 
 void ShowLineInfo(drawing::Int16 x, drawing::Int16 y, const QString& caption, const QString& text1,
-                  const QString& text2, float clickX, float clickY) {
+                  const QString& text2, double clickX, double clickY) {
     const int left = edge(static_cast<long long>(x) + drawing::XOffset);
     const int right = edge(static_cast<long long>(left) + 350 + drawing::XOffset);
     const int top = scaled(y);
-    const int bottom = vb::checkedInt16(double(float(top) + 14.0f * drawing::YScale));
+    const int bottom = vb::checkedInt16(double(double(top) + 14.0 * drawing::YScale));
     if (!inside(left, right, top, bottom, clickX, clickY)) return;
     ParagraphBreak = QStringLiteral("\n\n");
     showHotSpot(caption, text1 + ParagraphBreak + text2);

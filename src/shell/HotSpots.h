@@ -13,12 +13,12 @@ namespace shell {
 // Area from (x, y), width by height; the window bears the current window's caption, the text starts with the title
 // in capitals.
 void ShowSpotInfo(drawing::Int16 x, drawing::Int16 y, drawing::Int16 width, drawing::Int16 height, const QString& title,
-                  const QString& text1, const QString& text2, float clickX, float clickY);
+                  const QString& text1, const QString& text2, double clickX, double clickY);
 // Area between two corners; the window bears the caption given.
 void ShowBoxInfo(drawing::Int16 left, drawing::Int16 top, drawing::Int16 right, drawing::Int16 bottom,
-                 const QString& caption, const QString& text1, const QString& text2, float clickX, float clickY);
+                 const QString& caption, const QString& text1, const QString& text2, double clickX, double clickY);
 // One line of text from (x, y): 350 units wide (the x offset counts twice on its right edge) and 14 units high.
 void ShowLineInfo(drawing::Int16 x, drawing::Int16 y, const QString& caption, const QString& text1,
-                  const QString& text2, float clickX, float clickY);
+                  const QString& text2, double clickX, double clickY);
 
 }  // namespace shell

@@ -31,7 +31,7 @@ void StubTopicWindow::Proc_1() {
 void StubTopicWindow::results() {
     beginResults();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     setPageCaption(QStringLiteral("%1 :   Page %2").arg(name()).arg(page() + 1));
     if (Panel3D1) Panel3D1->hide();
     auto& pic = drawing::picture();

@@ -30,7 +30,7 @@ void toFront(forms::Form* form) {
 // Print and copy work on the page as drawn at the default size and normal scale, then put the window back.
 void atDefaultSize(const std::function<void()>& action) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const float keptZoom = drawing::ZoomStep;
+    const double keptZoom = drawing::ZoomStep;
     vb::skip([] { current().setWidth(kDefaultTopicWidth); });
     drawing::ZoomStep = 0;
     vb::skip([] { current().setHeight(kDefaultTopicHeight); });

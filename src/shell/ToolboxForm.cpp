@@ -47,7 +47,7 @@ void ToolboxForm::Form_Activate() {
 void ToolboxForm::Form_Deactivate() { values::FullPrecision = false; }
 
 void SetUpToolboxForm() {
-    const float keptZoom = drawing::ZoomStep;
+    const double keptZoom = drawing::ZoomStep;
     drawing::ZoomStep = 0;
     values::FullPrecision = false;
     drawing::YScale = 1;

@@ -14,9 +14,9 @@ namespace toolbox {
 
 namespace {
 
-using Formatter = QString (*)(float);
+using Formatter = QString (*)(double);
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
@@ -28,11 +28,11 @@ bool allSet(std::initializer_list<double> values) {
 
 // A value that single precision can hold; anything else would reach the formatter as infinity.
 bool fitsSingle(double value) {
-    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<double>::max());
 }
 
 QString shown(Formatter format, double value, bool computable = true) {
-    return computable && fitsSingle(value) ? format(float(value)) : QString();
+    return computable && fitsSingle(value) ? format(double(value)) : QString();
 }
 
 // One result row.
@@ -199,7 +199,7 @@ Outcome decibels(const Inputs& in) {
     const double db = std::log(upper / lower) / std::log(10.0) * factor;
     if (!fitsSingle(db)) return one(quantity, QString());
     return one(quantity + (db > 0 ? QStringLiteral("Gain") : QStringLiteral("Loss")),
-               values::DecimalText(float(db), 1) + QStringLiteral("dB"));
+               values::DecimalText(double(db), 1) + QStringLiteral("dB"));
 }
 
 Outcome impedance(const Inputs& in, Connection connection) {
@@ -225,14 +225,14 @@ Outcome impedance(const Inputs& in, Connection connection) {
     const bool usesC = in.option != 1, usesL = in.option != 0;
     const bool empty = series ? f == 0 || (usesC && c == 0) || (usesL && l == 0)
                               : missing(z) || (usesC && missing(xc)) || (usesL && missing(xl));
-    const QString at = QStringLiteral(" at ") + values::FrequencyText(float(f), 0);
+    const QString at = QStringLiteral(" at ") + values::FrequencyText(double(f), 0);
     const std::pair<QString, QString> ofC{
         empty ? QStringLiteral("Reactance Xc")
-              : QStringLiteral("Reactance of ") + values::CapacitanceText(float(c)) + at,
+              : QStringLiteral("Reactance of ") + values::CapacitanceText(double(c)) + at,
         shown(values::ResistanceText, xc, !empty)};
     const std::pair<QString, QString> ofL{empty
                                               ? QStringLiteral("Reactance XL")
-                                              : QStringLiteral("Reactance of ") + values::InductanceText(float(l)) + at,
+                                              : QStringLiteral("Reactance of ") + values::InductanceText(double(l)) + at,
                                           shown(values::ResistanceText, xl, !empty)};
     const std::pair<QString, QString> total{QStringLiteral("Impedance Z"), shown(values::ResistanceText, z, !empty)};
     switch (in.option) {

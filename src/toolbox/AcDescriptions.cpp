@@ -16,18 +16,18 @@ const QString kSquared = vb::Chr(178);
 const QString kPhase = vb::Chr(216);
 
 // Value rows: each label writes its value through a formatter of the units library.
-RowUse row(int button, const QString& caption, const QString& kind, int slot, QString (*format)(float),
+RowUse row(int button, const QString& caption, const QString& kind, int slot, QString (*format)(double),
            bool magnitude = true) {
     RowUse u{button, caption, kind, slot, magnitude, Fmt::Full, {}};
-    u.format = [format](double v) { return format(float(v)); };
+    u.format = [format](double v) { return format(double(v)); };
     return u;
 }
 RowUse decimalRow(int button, const QString& caption, const QString& kind, int slot, const QString& unit) {
     RowUse u{button, caption, kind, slot, true, Fmt::Full, {}};
-    u.format = [unit](double v) { return values::DecimalText(float(v), 1) + unit; };
+    u.format = [unit](double v) { return values::DecimalText(double(v), 1) + unit; };
     return u;
 }
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 RowUse resistance(int button, const QString& caption, int slot) {
@@ -316,7 +316,7 @@ struct PowerTwin {
     QString name, caption;
     QChar letter;  // C or L
     QString button, kind;
-    QString (*format)(float);
+    QString (*format)(double);
     double rootX;
     int noteSize;
     QString apparentExample, reactiveExample;

@@ -18,8 +18,8 @@ const QString kJunctionCaption = QStringLiteral("Junction temperature Tj  °C");
 const QString kHeatsinkCaption = QStringLiteral("Heatsink temperature Tha °C");
 const QString kPowerCaption = QStringLiteral("Maximum Power dissipation P");
 
-bool allSet(std::initializer_list<float> values) {
-    for (float v : values)
+bool allSet(std::initializer_list<double> values) {
+    for (double v : values)
         if (v == 0) return false;
     return true;
 }
@@ -27,8 +27,8 @@ bool allSet(std::initializer_list<float> values) {
 }  // namespace
 
 Outcome heatsink(const Inputs& in) {
-    const auto v = [&](int slot) { return float(in.value(slot)); };
-    const float tj = v(Tj), ta = v(Ta), p = v(Power), jc = v(JunctionToCase), ch = v(CaseToHeatsink),
+    const auto v = [&](int slot) { return double(in.value(slot)); };
+    const double tj = v(Tj), ta = v(Ta), p = v(Power), jc = v(JunctionToCase), ch = v(CaseToHeatsink),
                 mw = v(MicaWasher), ha = v(HeatsinkToAmbient);
     Outcome out;
     switch (in.option) {
@@ -42,7 +42,7 @@ Outcome heatsink(const Inputs& in) {
         case 1: {
             QString junction, sink;
             if (allSet({jc, ch, p, ta})) {
-                const float t = (jc + ch) * p + ta;
+                const double t = (jc + ch) * p + ta;
                 junction = formatValue(Fmt::Temperature, double(t));
                 sink = formatValue(Fmt::Temperature, double(t - jc * p));
             }
@@ -51,7 +51,7 @@ Outcome heatsink(const Inputs& in) {
         }
         default: {
             // Resistances of opposite signs can cancel: no power is shown rather than a division by zero.
-            const float sum = jc + ch + mw + ha;
+            const double sum = jc + ch + mw + ha;
             QString text;
             if (allSet({tj, ta, jc, ch, ha}) && sum != 0) text = formatValue(Fmt::Power, double((tj - ta) / sum));
             out.results = {{kPowerCaption, text}};
@@ -62,7 +62,7 @@ Outcome heatsink(const Inputs& in) {
 }
 
 double colourCodeResistance(int type, int b1, int b2, int b3, int b4) {
-    const auto digit = [](int b) { return values::NumberText(float(b)).trimmed(); };
+    const auto digit = [](int b) { return values::NumberText(double(b)).trimmed(); };
     if (type == 0) return (digit(b1) + digit(b2)).toDouble() * std::pow(10.0, b3);
     return (digit(b1) + digit(b2) + digit(b3)).toDouble() * std::pow(10.0, b4);
 }
@@ -76,7 +76,7 @@ QString markedResistance(double ohms) {
             x /= limit;
             letter = QLatin1String(name);
         }
-    QString text = values::NumberText(float(x)) + letter;
+    QString text = values::NumberText(double(x)) + letter;
     while (text.startsWith(u' ')) text.remove(0, 1);
     return text;
 }
@@ -109,7 +109,7 @@ Outcome resistorColourCode(const Inputs& in) {
     const auto b = [&](int k) { return int(in.value(k - 1)); };
     const bool four = in.option == 0;
     const double r = colourCodeResistance(in.option, b(1), b(2), b(3), b(4));
-    const QString tolerance = values::NumberText(float(b(four ? 4 : 5))).trimmed() + QStringLiteral("%");
+    const QString tolerance = values::NumberText(double(b(four ? 4 : 5))).trimmed() + QStringLiteral("%");
     const auto preferred = nearestPreferredValues(r);
     Outcome out;
     out.results = {{four ? QStringLiteral("Four Band Resistor Value.") : QStringLiteral("Five Band Resistor Value."),

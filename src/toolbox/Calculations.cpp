@@ -15,7 +15,7 @@
 namespace toolbox {
 
 QString formatValue(Fmt fmt, double value) {
-    const float v = float(value);
+    const double v = double(value);
     switch (fmt) {
         case Fmt::Full:
             return values::GeneralText(value);
@@ -110,7 +110,7 @@ Outcome parallelResistors(const Inputs& in) {
 
 Outcome currentDivider(const Inputs& in) {
     // The branch resistances are kept in single precision.
-    auto r = [&](int i) { return double(float(in.value(i))); };
+    auto r = [&](int i) { return double(double(in.value(i))); };
     double sum = 0;
     for (int i = 1; i <= in.count; ++i)
         if (r(i) != 0) sum += 1 / r(i);
@@ -119,7 +119,7 @@ Outcome currentDivider(const Inputs& in) {
     for (int i = 1; i <= in.count; ++i) {
         const QString current = resultText(Fmt::Current, in.value(0) * equivalent / r(i), sum != 0 && r(i) != 0);
         list +=
-            QStringLiteral("I") + values::NumberText(float(i)).trimmed() + QStringLiteral(" = ") + current + QChar(10);
+            QStringLiteral("I") + values::NumberText(double(i)).trimmed() + QStringLiteral(" = ") + current + QChar(10);
     }
     return {{{QStringLiteral("Equivalent Resistance"), resultText(Fmt::Resistance, equivalent, sum != 0)},
              {QStringLiteral("Branch Currents"), list}}};
@@ -395,7 +395,7 @@ Outcome preferredValue(const Inputs& in) {
 QString preferredTableText(double ohms) {
     if (ohms >= 1e6) return values::GeneralText(ohms * 1e-6) + QStringLiteral("M");
     if (ohms >= 1000) return values::GeneralText(ohms * 1e-3) + QStringLiteral("k");
-    return values::NumberText(float(ohms)) + QStringLiteral("R");
+    return values::NumberText(double(ohms)) + QStringLiteral("R");
 }
 
 }  // namespace toolbox

@@ -259,7 +259,7 @@ void CalculatorWindow::Form_Load() {
     }
     if (auto* combo = control<QComboBox>(QStringLiteral("Combo1"))) {
         for (int n = d_.countBox->first; n <= d_.countBox->last; ++n)
-            combo->addItem(values::NumberText(float(n)).trimmed());
+            combo->addItem(values::NumberText(double(n)).trimmed());
         combo->setCurrentIndex(0);
     }
     count = d_.countBox->first;
@@ -415,7 +415,7 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
 }
 
 void CalculatorWindow::setUp(int index) {
-    const float keptZoom = drawing::ZoomStep;
+    const double keptZoom = drawing::ZoomStep;
     drawing::ZoomStep = 0;
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
@@ -449,7 +449,7 @@ void CalculatorWindow::setUp(int index) {
     // The list always shows the count in use.
     if (auto* combo = control<QComboBox>(QStringLiteral("Combo1")); combo && d_.countBox && combo->count() > 0)
         combo->setCurrentIndex(std::clamp(count - d_.countBox->first, 0, combo->count() - 1));
-    drawing::ZoomStep = float(vb::roundHalfEven(keptZoom));
+    drawing::ZoomStep = double(vb::roundHalfEven(keptZoom));
 }
 
 void CalculatorWindow::Proc_1() {
@@ -620,7 +620,7 @@ void CalculatorWindow::BandList_Click(int k) {
 }
 
 void CalculatorWindow::tapUpdate() {
-    const float keptZoom = drawing::ZoomStep;
+    const double keptZoom = drawing::ZoomStep;
     drawing::ZoomStep = 0;
     drawing::CurrentPicture = Picture1.data();
     if (Picture1) Picture1->Cls();

@@ -900,7 +900,7 @@ std::vector<Item> seriesTable(bool e12) {
     for (int k = 1; k <= 6; ++k) {
         items.push_back(colour(text(150, 300 + 300 * k, "bv × 10", false, 7), 9));
         // The exponent follows the measured end of its "10", a thin space clear of it.
-        Item exponent = colour(text(40, 270 + 300 * k, values::NumberText(float(k)), false, 7), 9);
+        Item exponent = colour(text(40, 270 + 300 * k, values::NumberText(double(k)), false, 7), 9);
         exponent.atPen = true;
         items.push_back(exponent);
     }

@@ -16,7 +16,7 @@ namespace toolbox {
 namespace {
 
 // Degrees to radians as the single-precision constant holds it.
-const double kRadiansPerDegree = double(0.017453292f);
+const double kRadiansPerDegree = double(0.017453292);
 constexpr double kLimit32 = 2147483648.0;  // 2^31
 
 // The binary digits of a number text at a width, or empty when the number is beyond 31 bits.
@@ -34,13 +34,13 @@ int digitValue(QChar c) {
 }  // namespace
 
 Outcome triangleSides(const Inputs& in) {
-    const double a = float(in.value(0)), b = float(in.value(1));
+    const double a = double(in.value(0)), b = double(in.value(1));
     double root = 0;
     if (in.option == 1)
         root = std::sqrt(a * a + b * b);
     else if (a * a - b * b >= 0)
         root = std::sqrt(a * a - b * b);
-    QString text = values::LengthText(float(root));
+    QString text = values::LengthText(double(root));
     if (a == 0 || b == 0) text.clear();
     if (in.option != 1 && a < b) text = QStringLiteral("error.");
     static const char* const captions[] = {"Base ", "Hypotenuse ", "Height "};
@@ -61,20 +61,20 @@ Outcome sineAngle(const Inputs& in) {
             height = other, base = a;
     }
     QString text;
-    if (a != 0 && b != 0) text = values::AngleText(float(std::atan(height / base) / kRadiansPerDegree));
+    if (a != 0 && b != 0) text = values::AngleText(double(std::atan(height / base) / kRadiansPerDegree));
     return {{{QStringLiteral("Angle "), text}}};
 }
 
 Outcome degreesRadians(const Inputs& in) {
     const double angle = in.value(0);
     if (in.option == 0) {
-        const double radians = angle * double(3.1415927f / 180.0f);
-        QString text = angle == 0 ? QString() : values::DecimalText(float(radians), -1);
+        const double radians = angle * double(3.1415927 / 180.0);
+        QString text = angle == 0 ? QString() : values::DecimalText(double(radians), -1);
         if (radians > 6.29) text = QStringLiteral("error");
         return {{{QStringLiteral("Radians "), text}}};
     }
-    const double degrees = angle * double(180.0f / 3.1415927f);
-    QString text = angle == 0 ? QString() : values::AngleText(float(degrees));
+    const double degrees = angle * double(180.0 / 3.1415927);
+    QString text = angle == 0 ? QString() : values::AngleText(double(degrees));
     if (degrees > 360) text = QStringLiteral("error");
     return {{{QStringLiteral("Degrees "), text}}};
 }
@@ -83,9 +83,9 @@ Outcome rectangularAddition(const Inputs& in) {
     const double sign = in.option == 0 ? 1 : -1;
     const double real = in.value(0) + sign * in.value(2);
     const double imaginary = in.value(1) + sign * in.value(3);
-    const QString text = values::NumberText(float(real)) +
+    const QString text = values::NumberText(double(real)) +
                          (imaginary < 0 ? QStringLiteral(" -") : QStringLiteral(" +")) + QStringLiteral("j") +
-                         values::NumberText(float(std::fabs(imaginary))).trimmed();
+                         values::NumberText(double(std::fabs(imaginary))).trimmed();
     return {{{QStringLiteral("Rectangular No. "), text}}};
 }
 
@@ -100,11 +100,11 @@ Outcome rectangularPolar(const Inputs& in) {
             angle = std::atan(imaginary / real) / kRadiansPerDegree;
             if (real < 0) angle += imaginary >= 0 ? 180 : -180;
         }
-        return {{{QStringLiteral("Polar form amplitude"), values::DecimalText(float(amplitude), -1)},
-                 {QStringLiteral("Angle Ø"), values::AngleText(float(angle))}}};
+        return {{{QStringLiteral("Polar form amplitude"), values::DecimalText(double(amplitude), -1)},
+                 {QStringLiteral("Angle Ø"), values::AngleText(double(angle))}}};
     }
     const double amplitude = in.value(0), phase = in.value(1) * kRadiansPerDegree;
-    const float real = float(std::cos(phase) * amplitude), imaginary = float(std::sin(phase) * amplitude);
+    const double real = double(std::cos(phase) * amplitude), imaginary = double(std::sin(phase) * amplitude);
     const QString text = values::DecimalText(real, -1) + QStringLiteral(" ") +
                          (imaginary >= 0 ? QStringLiteral(" +j") : QStringLiteral(" -j")) +
                          values::DecimalText(std::fabs(imaginary), -1);
@@ -133,16 +133,16 @@ Outcome hexDecimal(const Inputs& in) {
     QString text;
     switch (in.option) {
         case 0:
-            vb::skip([&] { text = values::HexText(values::DecimalToHex(float(decimal))); });
+            vb::skip([&] { text = values::HexText(values::DecimalToHex(double(decimal))); });
             return {{{QStringLiteral("Hexadecimal No."), text}}};
         case 2:
             vb::skip([&] {
-                text = values::OctalText(float(vb::Val(values::DecimalToOctal(values::GeneralText(decimal)))));
+                text = values::OctalText(double(vb::Val(values::DecimalToOctal(values::GeneralText(decimal)))));
             });
             return {{{QStringLiteral("Octal No."), text}}};
         default: {
             const bool hex = in.option == 1;
-            if (const auto v = BaseTextToDecimal(in.text(0), hex ? 16 : 8)) text = values::DecimalText(float(*v), -1);
+            if (const auto v = BaseTextToDecimal(in.text(0), hex ? 16 : 8)) text = values::DecimalText(double(*v), -1);
             return {{{hex ? QStringLiteral("Decimal equivalent") : QStringLiteral("Decimal No."), text}}};
         }
     }
@@ -154,7 +154,7 @@ Outcome binaryAddition(const Inputs& in) {
     const double first = adding || a >= b ? a : b, second = adding || a >= b ? b : a;
     const int width = first > 255 || second > 255 || (adding && a + b > 255) ? 16 : 8;
     const double total = adding ? a + b : first - second;
-    const QString sum = values::NumberText(float(total)).trimmed();
+    const QString sum = values::NumberText(double(total)).trimmed();
     const QString firstText = values::GeneralText(first), secondText = values::GeneralText(second);
     return {
         {{QStringLiteral("Binary (") + firstText + QStringLiteral(")"), binaryRow(firstText, width)},
@@ -239,7 +239,7 @@ Outcome decimalBcd(const Inputs& in) {
             if (!v) return {{{QStringLiteral(""), QString()}}};
             const bool point = typed.contains(u'.');
             return {{{point ? QStringLiteral("Decimal Equivalent") : QStringLiteral("Decimal equivalent"),
-                      values::NumberText(float(*v))}}};
+                      values::NumberText(double(*v))}}};
         }
     }
 }

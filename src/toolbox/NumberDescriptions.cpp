@@ -48,14 +48,14 @@ Item fraction(double x, double y, const QString& name, const QString& numerator,
 
 // Label formatters of the entries, each in single precision as the value is stored.
 QString lengthEntry(const QString&, double& v) {
-    v = float(v);
-    return values::LengthText(float(v));
+    v = double(v);
+    return values::LengthText(double(v));
 }
 QString angleEntry(const QString&, double& v) {
-    return values::AngleText(float(v));
+    return values::AngleText(double(v));
 }
 QString decimalEntry(const QString&, double& v) {
-    return values::DecimalText(float(v), -1);
+    return values::DecimalText(double(v), -1);
 }
 
 RowUse row(int button, const QString& caption, const QString& kind, int slot, bool magnitude,
@@ -225,7 +225,7 @@ std::vector<Item> digitTable(const std::vector<std::vector<Column>>& pairs, cons
         const int end = p + 1 < pairs.size() ? firsts[p + 1] - 1 : last;
         for (int v = firsts[p]; v <= end; ++v)
             for (const Column& c : pairs[p]) {
-                const QString t = c.hex ? values::HexDigitTable[v].left(1) : values::NumberText(float(v));
+                const QString t = c.hex ? values::HexDigitTable[v].left(1) : values::NumberText(double(v));
                 items.push_back(c.right ? rightText(c.x, rowY(v - firsts[p]), t, c.colour)
                                         : plain(c.x, rowY(v - firsts[p]), t, c.colour));
             }
@@ -259,7 +259,7 @@ Description hexCalculator() {
     RowUse hex = row(0, "Hexadecimal No.", "Hexadecimal.", 0, false,
                      [](const QString& typed, double&) { return values::HexText(typed); });
     RowUse octal = row(0, "Octal No.", "Octal.", 0, false,
-                       [](const QString& typed, double&) { return values::OctalText(float(vb::Val(typed))); });
+                       [](const QString& typed, double&) { return values::OctalText(double(vb::Val(typed))); });
     return numberCalculator(
         "TB_HextoDec", "Decimal, Hexadecimal and Octal Number Conversion.", "Select.",
         {{"Dec to Hex", "Decimal to Hexadecimal Conversion.", toHex, "Decimal No. 156.7589", {decimal}},
@@ -325,7 +325,7 @@ std::vector<Item> codeTable(const std::vector<double>& headings, const std::vect
         for (int v = firsts[p]; v < firsts[p + 1]; ++v) {
             const double y = std::nearbyint((175.0 * (v - firsts[p]) + 420) / 15);
             items.push_back(
-                plain(pairs[size_t(p)].first, y, values::NumberText(float(v)), p == 2 ? thirdDecimalColour : 0));
+                plain(pairs[size_t(p)].first, y, values::NumberText(double(v)), p == 2 ? thirdDecimalColour : 0));
             items.push_back(
                 plain(pairs[size_t(p)].second, y, values::HexDigitTable[v].right(4), p == 2 ? thirdCodeColour : 12));
         }
@@ -334,7 +334,7 @@ std::vector<Item> codeTable(const std::vector<double>& headings, const std::vect
 
 // The whole part of the entry, limited to six digits with the value-entry dialog's message.
 QString bcdEntry(const QString&, double& v) {
-    float whole = float(std::floor(v));
+    double whole = double(std::floor(v));
     values::LimitInput(whole, 999999, -1);
     v = whole;
     return values::DecimalText(whole, -1);

@@ -7,9 +7,9 @@ namespace values {
 
 // numerator / denominator into target in single precision. A zero divisor or a quotient that is not finite
 // leaves target as it was and returns false.
-inline bool divideInto(float& target, float numerator, float denominator) {
+inline bool divideInto(double& target, double numerator, double denominator) {
     if (denominator == 0) return false;
-    const float q = numerator / denominator;
+    const double q = numerator / denominator;
     if (!std::isfinite(q)) return false;
     target = q;
     return true;

@@ -53,13 +53,13 @@ QString groupDigits(QString bits, int groupSize, int maxGroups, bool padInFront)
 // Binary digits of a fraction text such as ".25", at most 3 per character of the text, point included.
 QString fractionBits(const QString& fractionText) {
     const int keep = 3 * int(fractionText.size());
-    float f = float(vb::Val(fractionText));
+    double f = double(vb::Val(fractionText));
     QString bits;
     while (int(bits.size()) < keep) {
-        f = (f - std::floor(f)) * 2.0f;
-        if (f == 0.0f) break;
-        bits += QLatin1Char(f >= 1.0f ? '1' : '0');
-        if (f * 2.0f == 0.0f) break;
+        f = (f - std::floor(f)) * 2.0;
+        if (f == 0.0) break;
+        bits += QLatin1Char(f >= 1.0 ? '1' : '0');
+        if (f * 2.0 == 0.0) break;
     }
     return bits;
 }
@@ -152,7 +152,7 @@ QString BcdText(const QString& decimal) {
     return bcd;
 }
 
-QString DecimalToHex(float value) {
+QString DecimalToHex(double value) {
     if (!std::isfinite(value)) vb::raise(vb::ErrorCode::Overflow);
     return decimalToBase(PlainText(std::fabs(value)).trimmed(), 4, 16);
 }
@@ -170,7 +170,7 @@ QString PaddedHexText(const QString& hex) {
     return vb::Right(QStringLiteral("00") + hex, HexDigitCount).toUpper() + QLatin1Char('h');
 }
 
-QString OctalText(float value) {
+QString OctalText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     return PlainText(value) + QLatin1Char('o');
@@ -178,15 +178,15 @@ QString OctalText(float value) {
 
 QString MixedBinaryText(const QString& binary) { return vb::Right(binary, 14); }
 
-void NextPowerOfTen(float value, float& result) {
-    if (value < 1.0f) {
-        result = 1.0f;
+void NextPowerOfTen(double value, double& result) {
+    if (value < 1.0) {
+        result = 1.0;
         return;
     }
     double power = 10.0;
     for (int i = 1; i <= 12; ++i, power *= 10.0) {
-        if (float(power) > value) {
-            result = float(power);
+        if (double(power) > value) {
+            result = double(power);
             return;
         }
     }

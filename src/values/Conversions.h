@@ -33,7 +33,7 @@ void InvertBinary(QString& binary);
 QString BcdText(const QString& decimal);
 // Hexadecimal digits of the magnitude with a binary fraction: 12.5 gives C.8. An integer part above 32767 raises
 // Overflow; a magnitude below 0.0001 gives 0.
-QString DecimalToHex(float value);
+QString DecimalToHex(double value);
 // Octal digits of a non-negative decimal text with a binary fraction: 12.5 gives 14.4. An integer part beyond
 // 16 bits raises Overflow, a negative one InvalidCall, a fraction of more than 8 octal digits Subscript.
 QString DecimalToOctal(const QString& decimal);
@@ -42,12 +42,12 @@ QString DecimalToOctal(const QString& decimal);
 QString EightBitText(int32_t n);
 QString HexText(const QString& hex);
 QString PaddedHexText(const QString& hex);
-QString OctalText(float value);
+QString OctalText(double value);
 QString MixedBinaryText(const QString& binary);
 
 // The first of 10, 100, ... 10^12 above the value (1 below 1); from 10^12 on, result is left as it was.
-void NextPowerOfTen(float value, float& result);
+void NextPowerOfTen(double value, double& result);
 // Kept for the pages that call it before printing a ratio; it changes nothing.
-inline void SimplifyRatio(float, float) {}
+inline void SimplifyRatio(double, double) {}
 
 }  // namespace values

@@ -201,7 +201,7 @@ QString bracketed(bool negative, const QString& text) {
     return negative && !showsZero(text) ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
 }
 
-bool isWhole(float value) {
+bool isWhole(double value) {
     return std::floor(value) == value;
 }
 
@@ -262,11 +262,11 @@ QString Format(double value, const QString& pattern) {
     return formatOf(value, pattern);
 }
 
-QString NumberText(float value, int fullForm) {
+QString NumberText(double value, int fullForm) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
-    const float m = std::fabs(value);
+    const double m = std::fabs(value);
     if (fullForm != 0) return bracketed(negative, PlainText(m).trimmed());
 
     QString t = Format(m, QStringLiteral("0.00"));
@@ -274,20 +274,25 @@ QString NumberText(float value, int fullForm) {
         t.chop(3);
         t = PlainText(t.toDouble()).trimmed();
     }
-    if (vb::Val(t) < 0.1) t = GeneralText(float(vb::roundHalfEven(double(m) * 1000.0) / 1000.0));
+    if (vb::Val(t) < 0.1) {
+        // Three decimals, rounded once from the value's own digits, halves away from zero (0.0625 reads 0.063).
+        Decimal d = shortestDecimal(m);
+        roundOnce(m, d, d.point + 3);
+        t = positional(d, true, 0);
+    }
     if (vb::Val(t) < 0.0001) t = PlainText(m).trimmed();
     return bracketed(negative, t);
 }
 
-QString WorkedText(float value) {
+QString WorkedText(double value) {
     const QString text = NumberText(value, 0);
-    const float m = std::fabs(value);
+    const double m = std::fabs(value);
     // Below 0.0005 the general form would carry a single's seventh digit, its last-place noise (8.999999E-05 for a
     // product that means 9E-05): six significant figures, still enough for the line's result (1.1988E-06 x 10M),
     // and the leading zero every other worked number has (0.00022, not .00022).
-    if (std::isfinite(m) && m > 0.0f && m < 0.0005f) return bracketed(value < 0, generalOf(double(m), 6, false));
-    if (!std::isfinite(m) || m >= 1.0f || m < 0.0005f) return text;
-    // The value as the seven-digit general form reads it, so that a float's last-place noise (0.0040000002 for
+    if (std::isfinite(m) && m > 0.0 && m < 0.0005) return bracketed(value < 0, generalOf(double(m), 6, false));
+    if (!std::isfinite(m) || m >= 1.0 || m < 0.0005) return text;
+    // The value as the seven-digit general form reads it, so that a double's last-place noise (0.0040000002 for
     // 0.02² × 10) counts as the 0.004 it denotes.
     const Decimal general = toDecimal(double(m), 7);
     // Digits after the point the rounded text keeps: two, or three below 0.095 (see NumberText).
@@ -300,17 +305,17 @@ QString WorkedText(float value) {
     return bracketed(value < 0, positional(d, true, figures - d.point));
 }
 
-QString DecimalText(float value, int rounded) {
+QString DecimalText(double value, int rounded) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
-    const float m = std::fabs(value);
+    const double m = std::fabs(value);
     if (FullPrecision) return bracketed(negative, GeneralText(m).trimmed());
     if (isWhole(m) || rounded != 0) return bracketed(negative, NumberText(m, 0));
     return bracketed(negative, Format(m, QStringLiteral("0.0#######")));
 }
 
-QString AngleText(float degrees) {
+QString AngleText(double degrees) {
     const QString mark = nonFiniteText(degrees);
     if (!mark.isEmpty()) return mark;
     const QString degree = vb::Chr(176);
@@ -319,7 +324,7 @@ QString AngleText(float degrees) {
     return Format(degrees, QStringLiteral("0.00")) + degree;
 }
 
-QString ScientificText(float value) {
+QString ScientificText(double value) {
     return Format(value, QStringLiteral("Scientific"));
 }
 

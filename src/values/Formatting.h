@@ -51,16 +51,16 @@ QString Format(double value, const QString& pattern);
 
 // Two decimals with ".00" dropped, three decimals below 0.095, negatives as "(-x)". A non-zero fullForm gives
 // the full plain form instead. Does not read FullPrecision.
-QString NumberText(float value, int fullForm = 0);
+QString NumberText(double value, int fullForm = 0);
 
 // NumberText for the numbers of a worked line: where NumberText rounds a value below 1 to fewer than three
 // significant figures (0.0496 to 0.05, 0.7071 to 0.71), three significant figures (0.0496, 0.707), so that the
 // numbers a line shows give the result it shows. Exact values and all others read as NumberText writes them.
-QString WorkedText(float value);
+QString WorkedText(double value);
 
 // The formatters of the decimal, integer, angle and exponent input kinds.
-QString DecimalText(float value, int rounded);
-QString AngleText(float degrees);
-QString ScientificText(float value);
+QString DecimalText(double value, int rounded);
+QString AngleText(double degrees);
+QString ScientificText(double value);
 
 }  // namespace values

@@ -21,9 +21,9 @@ QString times(const char* prefix, const char* factor) {
     return QLatin1String(prefix) + vb::Chr(215) + QLatin1String(factor);
 }
 
-template <QString (*F)(float)>
+template <QString (*F)(double)>
 QString unit(const EntryValue& e) {
-    return F(float(e.value));
+    return F(double(e.value));
 }
 
 InputKindInfo captioned(const char* name, std::array<QString, 3> captions, std::array<double, 3> factors,
@@ -68,10 +68,10 @@ std::vector<InputKindInfo> buildTable() {
     t.push_back(captioned("Amp Hours.", {"Ah", "mAh", micro("Ah")}, kMilliMicro, unit<AmpHourText>));
     // Entered in microfarads; the formatter and the window see farads.
     t.push_back(captioned("Capacitance.", {micro("F"), "nF", "pF"}, kMilliMicro,
-                          [](const EntryValue& e) { return CapacitanceText(float(e.value * std::pow(10.0, -6))); }));
+                          [](const EntryValue& e) { return CapacitanceText(double(e.value * std::pow(10.0, -6))); }));
     t.push_back(captioned("Inductance.", {"H", "mH", micro("H")}, kMilliMicro, unit<InductanceText>));
     t.push_back(captioned("Frequency.", {"Hz", "kHz", "MHz"}, kKiloMega,
-                          [](const EntryValue& e) { return FrequencyText(float(e.value), 0); }));
+                          [](const EntryValue& e) { return FrequencyText(double(e.value), 0); }));
     t.push_back(captioned("Power.", {"Watt", "mWatt", micro("Watt")}, kMilliMicro, unit<PowerText>));
     t.push_back(captioned("Time.", {"sec", "msec", micro("sec")}, kMilliMicro, unit<TimeText>));
     t.push_back(captioned("Flux.", {"Wb", "mWb", micro("Wb")}, kMilliMicro, unit<FluxText>));
@@ -82,8 +82,8 @@ std::vector<InputKindInfo> buildTable() {
                           {times("Decimal No. ", " 1"), times("Decimal No. ", " .1"), times("Decimal No. ", " .01")},
                           {1, 0.1, 0.01}, unit<EnergyText>));
     t.back().compounding = true;
-    const KindFormatter roundedDecimal = [](const EntryValue& e) { return DecimalText(float(e.value), -1); };
-    const KindFormatter decimal = [](const EntryValue& e) { return DecimalText(float(e.value), 0); };
+    const KindFormatter roundedDecimal = [](const EntryValue& e) { return DecimalText(double(e.value), -1); };
+    const KindFormatter decimal = [](const EntryValue& e) { return DecimalText(double(e.value), 0); };
     t.push_back(captioned("Integer No.", scaled("Integer No. "), kTens, roundedDecimal));
     t.push_back(captioned("Positive Integer No.", scaled("Positive Integer No. "), kTens, roundedDecimal));
     t.push_back(captioned("Bytes.", scaled("Bytes. "), kTens, unit<BytesText>));
@@ -101,8 +101,8 @@ std::vector<InputKindInfo> buildTable() {
     t.back().lowerLimit = -360;
     t.push_back(hidden("Positive Angle.", HC, unit<AngleText>));
     t.back().upperLimit = 360;
-    t.push_back(hidden("Temperature C.", HC, [](const EntryValue& e) { return TemperatureText(float(e.value), -1); }));
-    t.push_back(hidden("Temperature F.", HC, [](const EntryValue& e) { return TemperatureText(float(e.value), 0); }));
+    t.push_back(hidden("Temperature C.", HC, [](const EntryValue& e) { return TemperatureText(double(e.value), -1); }));
+    t.push_back(hidden("Temperature F.", HC, [](const EntryValue& e) { return TemperatureText(double(e.value), 0); }));
     t.push_back(hidden("Binary No.", HC, [](const EntryValue& e) { return EightBitText(vb::clng(e.value)); }));
     t.push_back(
         hidden("Mixed Binary No.", HC, [](const EntryValue& e) { return MixedBinaryText(GeneralText(e.value)); }));
@@ -142,8 +142,8 @@ std::vector<InputKindInfo> buildTable() {
     kind("Exponent No.").keypadEnable = QStringLiteral("E");
     // The exponent page limits a number beyond its range itself, with its message: the dialog hands a larger one
     // over at the most single precision holds instead of refusing it.
-    kind("Exponent No.").upperLimit = double(std::numeric_limits<float>::max());
-    kind("Exponent No.").lowerLimit = -double(std::numeric_limits<float>::max());
+    kind("Exponent No.").upperLimit = double(std::numeric_limits<double>::max());
+    kind("Exponent No.").lowerLimit = -double(std::numeric_limits<double>::max());
     kind("Exponent No.").minusKeyAppends = true;
     kind("Integer No.").keypadDisable = QStringLiteral(".");
     kind("Positive Integer No.").keypadDisable = QStringLiteral(".-");

@@ -216,7 +216,7 @@ void InputModel::pressMultiplier(int button) {
 }
 
 bool fitsSingle(double value) {
-    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<double>::max());
 }
 
 InputModel::Acceptance InputModel::accept() const {

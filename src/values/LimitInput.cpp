@@ -15,7 +15,7 @@ namespace values {
 
 namespace {
 
-using KindFormatter = QString (*)(float);
+using KindFormatter = QString (*)(double);
 
 // The formatter of each input kind that the value-entry dialog offers.
 const std::vector<std::pair<QString, KindFormatter>>& kindFormatters() {
@@ -27,27 +27,27 @@ const std::vector<std::pair<QString, KindFormatter>>& kindFormatters() {
         {QStringLiteral("Current."), CurrentText},
         {QStringLiteral("Capacitance."), CapacitanceText},
         {QStringLiteral("Inductance."), InductanceText},
-        {QStringLiteral("Frequency."), [](float v) { return FrequencyText(v, 0); }},
+        {QStringLiteral("Frequency."), [](double v) { return FrequencyText(v, 0); }},
         {QStringLiteral("Angle."), AngleText},
         {QStringLiteral("Positive Angle."), AngleText},
         {QStringLiteral("Power."), PowerText},
         {QStringLiteral("Time."), TimeText},
-        {QStringLiteral("Decimal No."), [](float v) { return DecimalText(v, 0); }},
-        {QStringLiteral("Positive Decimal No."), [](float v) { return DecimalText(v, 0); }},
-        {QStringLiteral("Positive Integer No."), [](float v) { return DecimalText(v, 0); }},
-        {QStringLiteral("Integer No."), [](float v) { return DecimalText(v, -1); }},
+        {QStringLiteral("Decimal No."), [](double v) { return DecimalText(v, 0); }},
+        {QStringLiteral("Positive Decimal No."), [](double v) { return DecimalText(v, 0); }},
+        {QStringLiteral("Positive Integer No."), [](double v) { return DecimalText(v, 0); }},
+        {QStringLiteral("Integer No."), [](double v) { return DecimalText(v, -1); }},
         {QStringLiteral("Money."), MoneyText},
         {QStringLiteral("Length."), LengthText},
         {QStringLiteral("Velocity."), VelocityText},
         {QStringLiteral("Area."), AreaText},
-        {QStringLiteral("Temperature C."), [](float v) { return TemperatureText(v, -1); }},
-        {QStringLiteral("Temperature F."), [](float v) { return TemperatureText(v, 0); }},
+        {QStringLiteral("Temperature C."), [](double v) { return TemperatureText(v, -1); }},
+        {QStringLiteral("Temperature F."), [](double v) { return TemperatureText(v, 0); }},
         {QStringLiteral("Joules."), EnergyText},
-        {QStringLiteral("Binary No."), [](float v) { return EightBitText(vb::clng(v)); }},
-        {QStringLiteral("Mixed Binary No."), [](float v) { return MixedBinaryText(GeneralText(v)); }},
+        {QStringLiteral("Binary No."), [](double v) { return EightBitText(vb::clng(v)); }},
+        {QStringLiteral("Mixed Binary No."), [](double v) { return MixedBinaryText(GeneralText(v)); }},
         {QStringLiteral("Octal."), OctalText},
-        {QStringLiteral("Hexadecimal."), [](float v) { return HexText(GeneralText(v)); }},
-        {QStringLiteral("HEX."), [](float v) { return PaddedHexText(GeneralText(v)); }},
+        {QStringLiteral("Hexadecimal."), [](double v) { return HexText(GeneralText(v)); }},
+        {QStringLiteral("HEX."), [](double v) { return PaddedHexText(GeneralText(v)); }},
         {QStringLiteral("Exponent No."), ScientificText},
         {QStringLiteral("Weight."), MassText},
         {QStringLiteral("Distance."), DistanceText},
@@ -60,7 +60,7 @@ const std::vector<std::pair<QString, KindFormatter>>& kindFormatters() {
         {QStringLiteral("Amp Hours."), AmpHourText},
         {QStringLiteral("Flux."), FluxText},
         {QStringLiteral("Newton."), ForceText},
-        {QStringLiteral("Alpha Numeric."), [](float v) { return GeneralText(v); }},
+        {QStringLiteral("Alpha Numeric."), [](double v) { return GeneralText(v); }},
     };
     return table;
 }
@@ -117,26 +117,14 @@ QString limitPhrase(int mode) {
     }
 }
 
-QString InputKindText(const QString& kind, float value) {
+QString InputKindText(const QString& kind, double value) {
     for (const auto& [name, formatter] : kindFormatters())
         if (name == kind) return formatter(value);
     return GeneralText(value);
 }
 
-QString InputKindText(const QString& kind, double value) {
-    const auto single = float(value);
-    if (double(single) == value || !std::isfinite(value) || value != std::trunc(value) || std::fabs(value) >= 1e9)
-        return InputKindText(kind, single);
-    return QString::number(qint64(value));
-}
-
 void LimitInput(double& value, double limit, int mode, const QString& kind, const InputTarget& target) {
     limitInPlace<double>(value, limit, mode, kind, target, [](double v) { return v; }, limit);
-}
-
-void LimitInput(float& value, double limit, int mode, const QString& kind, const InputTarget& target) {
-    // The entry was narrowed to a single, so the limit is compared as a single too: 6.28 typed is 6.28 allowed.
-    limitInPlace<float>(value, limit, mode, kind, target, [](double v) { return float(v); }, double(float(limit)));
 }
 
 void LimitInput(int16_t& value, double limit, int mode, const QString& kind, const InputTarget& target) {

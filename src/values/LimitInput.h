@@ -23,15 +23,10 @@ std::optional<double> limitedValue(double value, double limit, int mode);
 QString limitPhrase(int mode);
 
 // A value in the text of its input kind ("Voltage." gives -12V); an unknown kind gives the value's GeneralText.
-QString InputKindText(const QString& kind, float value);
-// The same for a double: a whole number of up to nine digits that a single cannot hold is written with all its
-// digits.
 QString InputKindText(const QString& kind, double value);
 
 // Corrects the value in place when it breaks the mode's rule, then sets the latch, tells the user (titled
 // "Input range limited.") and rewrites the label with the corrected value in the text of `kind`.
-void LimitInput(float& value, double limit, int mode, const QString& kind, const InputTarget& target);
-// A double keeps what a single cannot hold (a nine-digit whole number), in its value and in the texts.
 void LimitInput(double& value, double limit, int mode, const QString& kind, const InputTarget& target);
 // A 16-bit variable takes the corrected value rounded; one beyond 16 bits raises Overflow and stays unchanged.
 void LimitInput(int16_t& value, double limit, int mode, const QString& kind, const InputTarget& target);

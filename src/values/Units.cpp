@@ -12,17 +12,17 @@ namespace values {
 namespace {
 
 // Thresholds are the single-precision numbers nearest the powers of ten, compared with the single-precision value.
-constexpr float kMilli = 0.001f;
-constexpr float kMicro = 1e-6f;
-constexpr float kNano = 1e-9f;
-constexpr float kKilo = 1000.0f;
-constexpr float kMega = 1e6f;
-constexpr float kGiga = 1e9f;
-constexpr float kTera = 1e12f;
+constexpr double kMilli = 0.001;
+constexpr double kMicro = 1e-6;
+constexpr double kNano = 1e-9;
+constexpr double kKilo = 1000.0;
+constexpr double kMega = 1e6;
+constexpr double kGiga = 1e9;
+constexpr double kTera = 1e12;
 
 QString micro() { return vb::Chr(181); }
 
-float scaled(float x, double factor) { return float(double(x) * factor); }
+double scaled(double x, double factor) { return double(double(x) * factor); }
 
 // The text of a magnitude with the value's sign in front; a text that shows zero has none.
 QString withSign(bool negative, const QString& text) {
@@ -31,32 +31,32 @@ QString withSign(bool negative, const QString& text) {
 
 // Whether a value written at one step rounds up to a whole next step (999.996 to "1000"): it is then written in the
 // next step's form, as "1k" rather than "1000R".
-bool reachesNextStep(float written, double ratio) {
+bool reachesNextStep(double written, double ratio) {
     return vb::Val(NumberText(written)) >= ratio;
 }
 
 // The three-step ladder base, milli, micro on the value as given (a negative one falls to micro).
-QString milliMicro(float x, const QString& base) {
+QString milliMicro(double x, const QString& base) {
     if (x < kMilli && !(x > 0 && reachesNextStep(scaled(x, 1e6), 1000)))
         return NumberText(scaled(x, 1e6)) + micro() + base;
-    if (x < 1.0f && !(x > 0 && reachesNextStep(scaled(x, 1e3), 1000)))
+    if (x < 1.0 && !(x > 0 && reachesNextStep(scaled(x, 1e3), 1000)))
         return NumberText(scaled(x, 1e3)) + QLatin1Char('m') + base;
     return NumberText(x) + base;
 }
 
 // Keeps the sign in front and formats the magnitude.
-QString signedLadder(float value, const QString& base) {
+QString signedLadder(double value, const QString& base) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
-    const float x = std::fabs(value);
+    const double x = std::fabs(value);
     if (FullPrecision) return withSign(negative, GeneralText(x) + base);
     return withSign(negative, milliMicro(x, base));
 }
 
 // Drops the sign.
-QString magnitudeLadder(float value, const QString& base, const QString& fullUnit) {
-    const float x = std::fabs(value);
+QString magnitudeLadder(double value, const QString& base, const QString& fullUnit) {
+    const double x = std::fabs(value);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return GeneralText(x) + fullUnit;
@@ -64,29 +64,29 @@ QString magnitudeLadder(float value, const QString& base, const QString& fullUni
 }
 
 struct Step {
-    float threshold;
+    double threshold;
     double divisor;
     const char* unit;
 };
 
 // The largest step whose threshold the value reaches, divided once by its threshold; else the last unit.
 // A value that the rounded form writes as a whole next step moves up to that step.
-QString descending(float x, std::initializer_list<Step> steps, const QString& baseUnit, int fullForm = 0) {
+QString descending(double x, std::initializer_list<Step> steps, const QString& baseUnit, int fullForm = 0) {
     const Step* above = nullptr;
     for (const Step& s : steps) {
         if (x >= s.threshold) {
-            if (above && fullForm == 0 && reachesNextStep(float(double(x) / s.divisor), above->divisor / s.divisor))
-                return NumberText(float(double(x) / above->divisor)) + QLatin1String(above->unit);
-            return NumberText(float(double(x) / s.divisor), fullForm) + QLatin1String(s.unit);
+            if (above && fullForm == 0 && reachesNextStep(double(double(x) / s.divisor), above->divisor / s.divisor))
+                return NumberText(double(double(x) / above->divisor)) + QLatin1String(above->unit);
+            return NumberText(double(double(x) / s.divisor), fullForm) + QLatin1String(s.unit);
         }
         above = &s;
     }
     if (above && fullForm == 0 && reachesNextStep(x, above->divisor))
-        return NumberText(float(double(x) / above->divisor)) + QLatin1String(above->unit);
+        return NumberText(double(double(x) / above->divisor)) + QLatin1String(above->unit);
     return NumberText(x, fullForm) + baseUnit;
 }
 
-QString fixedUnit(float value, const QString& unit) {
+QString fixedUnit(double value, const QString& unit) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     return NumberText(value) + unit;
@@ -94,38 +94,38 @@ QString fixedUnit(float value, const QString& unit) {
 
 }  // namespace
 
-QString CurrentText(float value) { return signedLadder(value, QStringLiteral("A")); }
-QString AmpsPerVoltText(float value) { return signedLadder(value, QStringLiteral("A/V")); }
-QString AmpsPerVoltAnswerText(float value) { return AmpsPerVoltText(value); }
-QString AmpHourText(float value) { return signedLadder(value, QStringLiteral("Ah")); }
-QString ChargeText(float value) { return magnitudeLadder(value, QStringLiteral("C"), QStringLiteral("Coulombs.")); }
-QString EnergyText(float value) { return magnitudeLadder(value, QStringLiteral("J"), QStringLiteral("Joules.")); }
-QString ConductanceText(float value) { return magnitudeLadder(value, QStringLiteral("S"), QStringLiteral("Siemen.")); }
-QString FluxText(float value) { return magnitudeLadder(value, QStringLiteral("Wb"), QStringLiteral("weber.")); }
+QString CurrentText(double value) { return signedLadder(value, QStringLiteral("A")); }
+QString AmpsPerVoltText(double value) { return signedLadder(value, QStringLiteral("A/V")); }
+QString AmpsPerVoltAnswerText(double value) { return AmpsPerVoltText(value); }
+QString AmpHourText(double value) { return signedLadder(value, QStringLiteral("Ah")); }
+QString ChargeText(double value) { return magnitudeLadder(value, QStringLiteral("C"), QStringLiteral("Coulombs.")); }
+QString EnergyText(double value) { return magnitudeLadder(value, QStringLiteral("J"), QStringLiteral("Joules.")); }
+QString ConductanceText(double value) { return magnitudeLadder(value, QStringLiteral("S"), QStringLiteral("Siemen.")); }
+QString FluxText(double value) { return magnitudeLadder(value, QStringLiteral("Wb"), QStringLiteral("weber.")); }
 
-QString InductanceText(float value) {
+QString InductanceText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return GeneralText(value) + QLatin1Char('H');
     return milliMicro(value, QStringLiteral("H"));
 }
 
-QString VoltageText(float value) {
+QString VoltageText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
-    const float x = std::fabs(value);
+    const double x = std::fabs(value);
     if (FullPrecision) return withSign(negative, GeneralText(x) + QLatin1Char('V'));
     QString text;
-    if (x >= kMilli && x < 1.0f) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mV");
+    if (x >= kMilli && x < 1.0) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mV");
     else if (x < kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QLatin1Char('V');
     else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kV");
     else text = NumberText(x) + QLatin1Char('V');
     return withSign(negative, text);
 }
 
-QString PowerText(float value) {
-    const float x = std::fabs(value);
+QString PowerText(double value) {
+    const double x = std::fabs(value);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return GeneralText(x) + QLatin1Char('W');
@@ -133,35 +133,35 @@ QString PowerText(float value) {
     return milliMicro(x, QStringLiteral("W"));
 }
 
-QString ApparentPowerText(float value) {
+QString ApparentPowerText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
-    const float x = std::fabs(value);
+    const double x = std::fabs(value);
     if (FullPrecision) return withSign(negative, GeneralText(x) + QStringLiteral("VA"));
     QString text;
     if (x <= kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QStringLiteral("VA");
-    else if (x < 1.0f) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mVA");
+    else if (x < 1.0) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mVA");
     else if (x >= kMega) text = NumberText(scaled(x, 1e-6)) + QStringLiteral("MVA");
     else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kVA");
     else text = NumberText(x) + QStringLiteral("VA");
     return withSign(negative, text);
 }
 
-QString TimeText(float seconds) {
-    const float x = std::fabs(seconds);
+QString TimeText(double seconds) {
+    const double x = std::fabs(seconds);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return GeneralText(Currency::fromDouble(double(x))) + QLatin1Char('s');
-    if (x >= 3600.0f) return NumberText(float(double(x) / 3600.0)) + QStringLiteral("hours");
-    if (x >= 60.0f) return NumberText(float(double(x) / 60.0)) + QStringLiteral("mins");
+    if (x >= 3600.0) return NumberText(double(double(x) / 3600.0)) + QStringLiteral("hours");
+    if (x >= 60.0) return NumberText(double(double(x) / 60.0)) + QStringLiteral("mins");
     if (x < kMilli) return NumberText(scaled(x, 1e6)) + micro() + QLatin1Char('s');
     // Exactly one second reads 1000ms, as it always has.
-    if (x <= 1.0f) return NumberText(scaled(x, 1e3)) + QStringLiteral("ms");
+    if (x <= 1.0) return NumberText(scaled(x, 1e3)) + QStringLiteral("ms");
     return NumberText(x) + QLatin1Char('s');
 }
 
-QString CapacitanceText(float farads) {
+QString CapacitanceText(double farads) {
     const QString mark = nonFiniteText(farads);
     if (!mark.isEmpty()) return mark;
     const QString microFarads = micro() + QLatin1Char('F');
@@ -171,8 +171,8 @@ QString CapacitanceText(float farads) {
     return NumberText(scaled(farads, 1e6)) + microFarads;
 }
 
-QString ResistanceText(float ohms) {
-    const float x = std::fabs(ohms);
+QString ResistanceText(double ohms) {
+    const double x = std::fabs(ohms);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return GeneralText(x) + QStringLiteral("ohms");
@@ -180,8 +180,8 @@ QString ResistanceText(float ohms) {
                       QStringLiteral("R"));
 }
 
-QString FrequencyText(float hertz, int fullForm) {
-    const float x = std::fabs(hertz);
+QString FrequencyText(double hertz, int fullForm) {
+    const double x = std::fabs(hertz);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return NumberText(x) + QStringLiteral("Hz");
@@ -189,87 +189,87 @@ QString FrequencyText(float hertz, int fullForm) {
                       fullForm);
 }
 
-QString BytesText(float bytes) {
-    const float x = std::fabs(bytes);
+QString BytesText(double bytes) {
+    const double x = std::fabs(bytes);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
     return descending(x, {{kGiga, 1e9, "Gbytes"}, {kMega, 1e6, "Mbytes"}, {kKilo, 1e3, "Kbytes"}},
                       QStringLiteral("bytes"));
 }
 
-QString LengthText(float centimetres) {
+QString LengthText(double centimetres) {
     const QString mark = nonFiniteText(centimetres);
     if (!mark.isEmpty()) return mark;
-    return descending(centimetres, {{100000.0f, 100000.0, "km"}, {100.0f, 100.0, "m"}}, QStringLiteral("cm"));
+    return descending(centimetres, {{100000.0, 100000.0, "km"}, {100.0, 100.0, "m"}}, QStringLiteral("cm"));
 }
 
-QString VelocityText(float centimetresPerSecond) {
+QString VelocityText(double centimetresPerSecond) {
     const QString mark = nonFiniteText(centimetresPerSecond);
     if (!mark.isEmpty()) return mark;
-    return descending(centimetresPerSecond, {{100000.0f, 100000.0, "km/s"}, {100.0f, 100.0, "m/s"}},
+    return descending(centimetresPerSecond, {{100000.0, 100000.0, "km/s"}, {100.0, 100.0, "m/s"}},
                       QStringLiteral("cm/s"));
 }
 
-QString AreaText(float squareCentimetres) {
+QString AreaText(double squareCentimetres) {
     const QString mark = nonFiniteText(squareCentimetres);
     if (!mark.isEmpty()) return mark;
     const QString squared = vb::Chr(178);
-    if (squareCentimetres >= 10000.0f)
-        return NumberText(float(double(squareCentimetres) / 10000.0)) + QLatin1Char('m') + squared;
+    if (squareCentimetres >= 10000.0)
+        return NumberText(double(double(squareCentimetres) / 10000.0)) + QLatin1Char('m') + squared;
     return NumberText(squareCentimetres) + QStringLiteral("cm") + squared;
 }
 
-QString MassText(float grams) {
-    const float x = std::fabs(grams);
+QString MassText(double grams) {
+    const double x = std::fabs(grams);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return GeneralText(x) + QLatin1Char('g');
-    return descending(x, {{1000.0f, 1000.0, "kg"}}, QStringLiteral("g"));
+    return descending(x, {{1000.0, 1000.0, "kg"}}, QStringLiteral("g"));
 }
 
-QString ForceText(float newtons) {
-    const float x = std::fabs(newtons);
+QString ForceText(double newtons) {
+    const double x = std::fabs(newtons);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
-    return descending(x, {{1000.0f, 1000.0, "kN"}}, QStringLiteral("N"));
+    return descending(x, {{1000.0, 1000.0, "kN"}}, QStringLiteral("N"));
 }
 
-QString VolumeText(float cubicCentimetres) { return fixedUnit(cubicCentimetres, QStringLiteral("cm") + vb::Chr(179)); }
-QString DensityText(float gramsPerCubicCentimetre) {
+QString VolumeText(double cubicCentimetres) { return fixedUnit(cubicCentimetres, QStringLiteral("cm") + vb::Chr(179)); }
+QString DensityText(double gramsPerCubicCentimetre) {
     return fixedUnit(gramsPerCubicCentimetre, QStringLiteral("g/cm") + vb::Chr(179));
 }
-QString SpeedText(float mph) { return fixedUnit(mph, QStringLiteral("mph")); }
-QString DistanceText(float miles) { return fixedUnit(miles, QStringLiteral("miles")); }
+QString SpeedText(double mph) { return fixedUnit(mph, QStringLiteral("mph")); }
+QString DistanceText(double miles) { return fixedUnit(miles, QStringLiteral("miles")); }
 
-QString KilowattHourText(float wattHours) {
-    return fixedUnit(float(double(std::fabs(wattHours)) / 1000.0), QStringLiteral("kWh"));
+QString KilowattHourText(double wattHours) {
+    return fixedUnit(double(double(std::fabs(wattHours)) / 1000.0), QStringLiteral("kWh"));
 }
 
-QString MetresPerSecondText(float value) {
+QString MetresPerSecondText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     return (FullPrecision ? GeneralText(value) : NumberText(value)) + QStringLiteral("Mtrs/sec");
 }
 
-QString TorqueText(float value) {
+QString TorqueText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool whole = std::floor(value) == value;
     return (whole ? NumberText(value) : PlainText(value).trimmed()) + QStringLiteral("N m");
 }
 
-QString MoneyText(float value) {
+QString MoneyText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
-    if (value == 0.0f) return {};
+    if (value == 0.0) return {};
     return vb::Chr(163) + Format(value, QStringLiteral("#0.00"));
 }
 
-QString TemperatureText(float value, int celsius) {
+QString TemperatureText(double value, int celsius) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
-    const float m = std::fabs(value);
+    const double m = std::fabs(value);
     QString text;
     if (FullPrecision) text = GeneralText(m);
     else if (std::floor(m) == m) text = NumberText(m);

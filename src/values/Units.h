@@ -7,43 +7,43 @@ namespace values {
 
 // Each takes the value in the quantity's base unit; most read FullPrecision. A non-finite value gives "∞",
 // "-∞" or "?" (a formatter that drops the sign gives "∞" for either infinity).
-QString CurrentText(float value);
-QString AmpsPerVoltText(float value);
-QString AmpsPerVoltAnswerText(float value);
-QString AmpHourText(float value);
-QString ChargeText(float value);
-QString EnergyText(float value);
-QString ConductanceText(float value);
-QString FluxText(float value);
-QString InductanceText(float value);
+QString CurrentText(double value);
+QString AmpsPerVoltText(double value);
+QString AmpsPerVoltAnswerText(double value);
+QString AmpHourText(double value);
+QString ChargeText(double value);
+QString EnergyText(double value);
+QString ConductanceText(double value);
+QString FluxText(double value);
+QString InductanceText(double value);
 
-QString VoltageText(float value);
-QString PowerText(float value);
-QString ApparentPowerText(float value);
-QString TimeText(float seconds);
-QString CapacitanceText(float farads);
+QString VoltageText(double value);
+QString PowerText(double value);
+QString ApparentPowerText(double value);
+QString TimeText(double seconds);
+QString CapacitanceText(double farads);
 
-QString ResistanceText(float ohms);
+QString ResistanceText(double ohms);
 // fullForm is handed to NumberText in the prefixed form: 0 gives 1.50kHz, -1 gives 1.5kHz.
-QString FrequencyText(float hertz, int fullForm = 0);
-QString BytesText(float bytes);
+QString FrequencyText(double hertz, int fullForm = 0);
+QString BytesText(double bytes);
 
 // Lengths and areas are in centimetres, velocities in centimetres per second, masses in grams.
-QString LengthText(float centimetres);
-QString VelocityText(float centimetresPerSecond);
-QString AreaText(float squareCentimetres);
-QString MassText(float grams);
-QString ForceText(float newtons);
+QString LengthText(double centimetres);
+QString VelocityText(double centimetresPerSecond);
+QString AreaText(double squareCentimetres);
+QString MassText(double grams);
+QString ForceText(double newtons);
 
-QString VolumeText(float cubicCentimetres);
-QString DensityText(float gramsPerCubicCentimetre);
-QString SpeedText(float mph);
-QString DistanceText(float miles);
-QString KilowattHourText(float wattHours);
-QString MetresPerSecondText(float value);
-QString TorqueText(float value);
-QString MoneyText(float value);
+QString VolumeText(double cubicCentimetres);
+QString DensityText(double gramsPerCubicCentimetre);
+QString SpeedText(double mph);
+QString DistanceText(double miles);
+QString KilowattHourText(double wattHours);
+QString MetresPerSecondText(double value);
+QString TorqueText(double value);
+QString MoneyText(double value);
 // celsius non-zero gives degrees Celsius, zero degrees Fahrenheit.
-QString TemperatureText(float value, int celsius);
+QString TemperatureText(double value, int celsius);
 
 }  // namespace values

@@ -111,15 +111,11 @@ InputTarget currentInputTarget() {
     return target;
 }
 
-void LimitInput(float& value, double limit, int mode) {
+void LimitInput(double& value, double limit, int mode) {
     LimitInput(value, limit, mode, headingKind(), currentInputTarget());
 }
 
 void LimitInput(int16_t& value, double limit, int mode) {
-    LimitInput(value, limit, mode, headingKind(), currentInputTarget());
-}
-
-void LimitInput(double& value, double limit, int mode) {
     LimitInput(value, limit, mode, headingKind(), currentInputTarget());
 }
 

@@ -41,7 +41,7 @@ void OpenInputFormCaptioned(const QString& frameCaption, const QString& kind);
 
 // The dialog's entry while it is open, "" once it has closed: the entered value in the kind's base unit (farads
 // for "Capacitance."), after OK's corrections. A label's InputLabel_Change reads it (it runs inside OK, while the
-// dialog is still open): myValue = float(vb::Val(values::InputValueText())); the microprocessor windows take the
+// dialog is still open): myValue = double(vb::Val(values::InputValueText())); the microprocessor windows take the
 // text itself as hexadecimal digits.
 QString InputValueText();
 // vb::Val of InputValueText(): the leading-number value a change handler stores.
@@ -54,9 +54,8 @@ bool InputFormOpen();
 InputTarget currentInputTarget();
 // LimitInput for a value just entered: the kind is CurrentInputKind and the target currentInputTarget().
 // A change handler calls it after storing the value: values::LimitInput(myValue, 100, -1);
-void LimitInput(float& value, double limit, int mode);
-void LimitInput(int16_t& value, double limit, int mode);
 void LimitInput(double& value, double limit, int mode);
+void LimitInput(int16_t& value, double limit, int mode);
 
 // Registers the dialog under the name "InputForm".
 void registerValueEntryWindows(forms::FormRegistry& registry);

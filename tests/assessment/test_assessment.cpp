@@ -24,7 +24,7 @@
 
 using namespace assessment;
 
-using Floats = std::vector<float>;
+using Floats = std::vector<double>;
 Q_DECLARE_METATYPE(Floats)
 
 namespace {
@@ -59,7 +59,7 @@ struct Built {
     Question question;
     QString lastLine;
     bool note = false;
-    float yScale = 0;
+    double yScale = 0;
     // The worked solution's texts with their places and colours, and the picture's background.
     std::vector<picture::DrawOp> solution;
     QColor solutionBackground;
@@ -102,22 +102,22 @@ void verifyAnswer(const Question& q, const QString& answer) {
     QCOMPARE(optionsReading(q.options, answer), 1);
 }
 
-using Formula = std::function<float(const Floats&)>;
-using Format = QString (*)(float);
+using Formula = std::function<double(const Floats&)>;
+using Format = QString (*)(double);
 
-QString angle(float v) {
+QString angle(double v) {
     return values::AngleText(v);
 }
-QString frequency(float v) {
+QString frequency(double v) {
     return values::FrequencyText(v, 0);
 }
-QString decimal(float v) {
+QString decimal(double v) {
     return values::DecimalText(v, -1);
 }
 
-constexpr float k = 0.017453292f;
+constexpr double k = 0.017453292;
 
-float parallel(float a, float b, float c) {
+double parallel(double a, double b, double c) {
     return 1 / (1 / a + 1 / b + 1 / c);
 }
 
@@ -185,37 +185,37 @@ private slots:
 
     void randomiseValue_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<Floats>("draws");
         QTest::addColumn<bool>("newValues");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("expected");
         QTest::newRow("resistance drawn")
-            << "Resistance." << 470.0f << Floats{0.8028632f} << true << "612.35R" << 612.35;
-        QTest::newRow("current drawn") << "Current." << 0.0055f << Floats{0.613234f} << true << "6.12mA" << 0.00612;
-        QTest::newRow("current kept") << "Current." << 0.0055f << Floats{} << false << "5.50mA" << 0.0055;
-        QTest::newRow("resistance kept") << "Resistance." << 470.123f << Floats{} << false << "470.12R" << 470.12;
+            << "Resistance." << 470.0 << Floats{0.8028632} << true << "612.35R" << 612.35;
+        QTest::newRow("current drawn") << "Current." << 0.0055 << Floats{0.613234} << true << "6.12mA" << 0.00612;
+        QTest::newRow("current kept") << "Current." << 0.0055 << Floats{} << false << "5.50mA" << 0.0055;
+        QTest::newRow("resistance kept") << "Resistance." << 470.123 << Floats{} << false << "470.12R" << 470.12;
         QTest::newRow("capacitance widened")
-            << "Capacitance." << 25e-6f << Floats{0.99999994f} << true << "38.50" + micro() + "F" << 38.5e-6;
-        QTest::newRow("capacitance lowest") << "Capacitance." << 1e-7f << Floats{0.0f} << true << "50nF" << 5e-8;
-        QTest::newRow("integer lowest") << "Integer No." << 125.0f << Floats{0.0f} << true << "62" << 62.0;
-        QTest::newRow("integer highest") << "Integer No." << 125.0f << Floats{0.99999994f} << true << "187" << 187.0;
-        QTest::newRow("integer one") << "Integer No." << 1.0f << Floats{0.0f} << true << "0" << 0.0;
-        QTest::newRow("zero default") << "Decimal No." << 0.0f << Floats{0.7f} << true << "3E-07" << 3e-7;
-        QTest::newRow("logic one") << "Logic." << 0.0f << Floats{0.1f, 0.5f} << true << "1" << 1.0;
-        QTest::newRow("logic zero") << "Logic." << 1.0f << Floats{0.9f, 0.49f} << true << "0" << 0.0;
-        QTest::newRow("length") << "Length." << 50.0f << Floats{0.7246f} << true << "61.23cm" << 61.23;
-        QTest::newRow("frequency prefix") << "Frequency." << 1500.0f << Floats{} << false << "1.50kHz" << 1500.0;
-        QTest::newRow("micro prefix") << "Capacitance." << 25.5e-6f << Floats{} << false << "25.50" + micro() + "F"
+            << "Capacitance." << 25e-6 << Floats{0.99999994} << true << "38.50" + micro() + "F" << 38.5e-6;
+        QTest::newRow("capacitance lowest") << "Capacitance." << 1e-7 << Floats{0.0} << true << "50nF" << 5e-8;
+        QTest::newRow("integer lowest") << "Integer No." << 125.0 << Floats{0.0} << true << "62" << 62.0;
+        QTest::newRow("integer highest") << "Integer No." << 125.0 << Floats{0.99999994} << true << "187" << 187.0;
+        QTest::newRow("integer one") << "Integer No." << 1.0 << Floats{0.0} << true << "0" << 0.0;
+        QTest::newRow("zero default") << "Decimal No." << 0.0 << Floats{0.7} << true << "3E-07" << 3e-7;
+        QTest::newRow("logic one") << "Logic." << 0.0 << Floats{0.1, 0.5} << true << "1" << 1.0;
+        QTest::newRow("logic zero") << "Logic." << 1.0 << Floats{0.9, 0.49} << true << "0" << 0.0;
+        QTest::newRow("length") << "Length." << 50.0 << Floats{0.7246} << true << "61.23cm" << 61.23;
+        QTest::newRow("frequency prefix") << "Frequency." << 1500.0 << Floats{} << false << "1.50kHz" << 1500.0;
+        QTest::newRow("micro prefix") << "Capacitance." << 25.5e-6 << Floats{} << false << "25.50" + micro() + "F"
                                       << 25.5e-6;
-        QTest::newRow("angle") << "Phase." << 45.0f << Floats{} << false << " 45" + vb::Chr(176) << 45.0;
-        QTest::newRow("time") << "Time." << 0.02f << Floats{} << false << "20ms" << 0.02;
-        QTest::newRow("kind without rule") << "Power." << 2.0f << Floats{} << false << "" << 0.0;
+        QTest::newRow("angle") << "Phase." << 45.0 << Floats{} << false << " 45" + vb::Chr(176) << 45.0;
+        QTest::newRow("time") << "Time." << 0.02 << Floats{} << false << "20ms" << 0.02;
+        QTest::newRow("kind without rule") << "Power." << 2.0 << Floats{} << false << "" << 0.0;
     }
 
     void randomiseValue() {
         QFETCH(QString, kind);
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(Floats, draws);
         QFETCH(bool, newValues);
         QFETCH(QString, text);
@@ -267,7 +267,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, two);
         QFETCH(QStringList, answers);
-        ScriptedRandom random({(float(row) + 0.5f) / 8, 0.3f, 0.8f, 0.1f, 0.6f});
+        ScriptedRandom random({(double(row) + 0.5) / 8, 0.3, 0.8, 0.1, 0.6});
         AnswerOptions o;
         o.twoOptions = two;
         QString text = in;
@@ -293,7 +293,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(double, value);
         QFETCH(QString, correct);
-        ScriptedRandom random({0.1f, 0.7f, 0.2f});
+        ScriptedRandom random({0.1, 0.7, 0.2});
         AnswerOptions o;
         QString text;
         SetAnswerOptions(random, kind, value, text, QStringLiteral("Binary"), o);
@@ -321,7 +321,7 @@ private slots:
     }
 
     void randomBit() {
-        ScriptedRandom random({0.49f, 0.5f});
+        ScriptedRandom random({0.49, 0.5});
         QCOMPARE(RandomBit(random), QStringLiteral("0"));
         QCOMPARE(RandomBit(random), QStringLiteral("1"));
     }
@@ -385,31 +385,31 @@ private slots:
         *row(4, "branch currents") << 4 << "Branch Currents."
                                    << "Determine the individual branch currents"
                                    << "Voltage" << Format(values::VoltageText) << Formula([](const Floats& v) {
-                                          const float vr3 = v[3] * ((v[0] + v[1]) * v[2]) / (v[0] + v[1] + v[2]);
+                                          const double vr3 = v[3] * ((v[0] + v[1]) * v[2]) / (v[0] + v[1] + v[2]);
                                           return (v[3] - vr3 / v[2]) * v[1];
                                       })
                                    << 5.4 << "VR2 = 450 " + x + " 0.012 = 5.40V";
         *row(5, "dc power") << 5 << "DC Power."
                             << "A current of 220mA is made to flow through a 1k resistor."
                             << "Power" << Format(values::PowerText)
-                            << Formula([](const Floats& v) { return float(std::pow(double(v[0]), 2) * v[1]); }) << 48.4
+                            << Formula([](const Floats& v) { return double(std::pow(double(v[0]), 2) * v[1]); }) << 48.4
                             << "Power P = 0.22 " + x + " 0.22 " + x + " 1000 = 48.40W";
         *row(6, "series power") << 6 << "Series Resistor Power."
                                 << "Calculate the power rating of each individual"
                                 << "Power" << Format(values::PowerText) << Formula([](const Floats& v) {
-                                       return float(std::pow(double(v[0]), 2) * double(v[1] + v[2] + v[3]));
+                                       return double(std::pow(double(v[0]), 2) * double(v[1] + v[2] + v[3]));
                                    })
                                 << 175.0 << "0.50" + sq + " " + x + " 700 = 175W";
         *row(7, "parallel power") << 7 << "Parallel Resistor Power."
                                   << "A potential of 25V is applied across"
                                   << "Power" << Format(values::PowerText) << Formula([](const Floats& v) {
-                                         return float(std::pow(double(v[0]), 2)) / parallel(v[1], v[2], v[3]);
+                                         return double(std::pow(double(v[0]), 2)) / parallel(v[1], v[2], v[3]);
                                      })
                                   << 0.8337 << "= 833.74mW";
         *row(8, "rms") << 8 << "RMS Voltage."
                        << "An alternating voltage sine waveform has an RMS value of 240V."
                        << "Voltage" << Format(values::VoltageText)
-                       << Formula([](const Floats& v) { return float(v[0] / 0.707) * 2; }) << 678.93
+                       << Formula([](const Floats& v) { return double(v[0] / 0.707) * 2; }) << 678.93
                        << "Peak-to-Peak = 339.46 " + x + " 2 = 678.93V";
         *row(9, "angular") << 9 << "Angular Values."
                            << "A sine waveform occurs at a frequency of 100Hz"
@@ -437,10 +437,10 @@ private slots:
                             << "Two alternating currents"
                             << "Current" << Format(values::CurrentText) << Formula([](const Floats& v) {
                                    const double r = std::numbers::pi / 180;
-                                   const float ra = float(v[0] * std::cos(v[2] * r)),
-                                               ia = float(v[0] * std::sin(v[2] * r));
-                                   const float rb = float(v[1] * std::cos(v[3] * r)),
-                                               ib = float(v[1] * std::sin(v[3] * r));
+                                   const double ra = double(v[0] * std::cos(v[2] * r)),
+                                               ia = double(v[0] * std::sin(v[2] * r));
+                                   const double rb = double(v[1] * std::cos(v[3] * r)),
+                                               ib = double(v[1] * std::sin(v[3] * r));
                                    return std::sqrt((ra + rb) * (ra + rb) + (ia + ib) * (ia + ib));
                                })
                             << 0.7487 << "= 748.65mA";
@@ -461,13 +461,13 @@ private slots:
         *row(18, "rc parallel") << 18 << "RC Parallel Circuit."
                                 << "A current of 500mA flows through a resistor"
                                 << "Phase Angle" << Format(angle) << Formula([](const Floats& v) {
-                                       return float(std::atan2(double(v[0]), double(v[1])) * 180 / std::numbers::pi);
+                                       return double(std::atan2(double(v[0]), double(v[1])) * 180 / std::numbers::pi);
                                    })
                                 << 26.565 << "= 26.57" + vb::Chr(176);
         *row(19, "charging") << 19 << "Capacitor Charging."
                              << "A 470R resistor is connected in series"
                              << "Voltage" << Format(values::VoltageText)
-                             << Formula([](const Floats& v) { return float(v[0] * 0.63); }) << 18.9
+                             << Formula([](const Floats& v) { return double(v[0] * 0.63); }) << 18.9
                              << "VC = 30 " + x + " .63 = 18.90V";
     }
 
@@ -480,7 +480,7 @@ private slots:
         QFETCH(Formula, formula);
         QFETCH(double, defaultAnswer);
         QFETCH(QString, lastLine);
-        for (const Floats& draws : {Floats{0.5f}, Floats{0.13f, 0.77f, 0.42f, 0.91f, 0.05f, 0.6f, 0.33f}}) {
+        for (const Floats& draws : {Floats{0.5}, Floats{0.13, 0.77, 0.42, 0.91, 0.05, 0.6, 0.33}}) {
             const bool defaults = draws.size() == 1;
             ScriptedRandom random(draws);
             const Built b = build(subject, random);
@@ -491,7 +491,7 @@ private slots:
             QCOMPARE(q.options.label.value_or(QString()), label);
             const int correct = q.options.correctOption();
             QVERIFY(correct >= 0);
-            const float expected = formula(q.varied);
+            const double expected = formula(q.varied);
             if (defaults)
                 QVERIFY2(std::fabs(expected - defaultAnswer) <= 1e-4 * std::fabs(defaultAnswer),
                          qPrintable(QString::number(double(expected), 'g', 9)));
@@ -517,14 +517,14 @@ private slots:
         QTest::addColumn<Formula>("formula");
         QTest::addColumn<double>("defaultAnswer");
         const double pi = std::numbers::pi;
-        const float twoPi = 2 * std::numbers::pi_v<float>;
+        const double twoPi = 2 * std::numbers::pi_v<double>;
         auto row = [](int s, const char* title, const char* label, Format format, Formula formula, double answer) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(s).arg(QString::fromUtf8(title))))
                 << s << QString::fromUtf8(title) << QString::fromUtf8(label) << format << formula << answer;
         };
         row(
             20, "Calculating Capacitor Value.", "Capacitance", values::CapacitanceText,
-            [](const Floats& v) { return float(double(float(double(v[0]) * v[2] / (double(v[1]) * 1.13))) * 1e-12); },
+            [](const Floats& v) { return double(double(double(double(v[0]) * v[2] / (double(v[1]) * 1.13))) * 1e-12); },
             9.2183e-10);
         row(
             21, "Calculating Capacitor Charging Current.", "Current", values::CurrentText,
@@ -534,21 +534,21 @@ private slots:
             [](const Floats& v) { return v[1] * v[2]; }, 0.047);
         row(
             23, "Capacitor Reactance.", "Reactance", values::ResistanceText,
-            [](const Floats& v) { return float(1 / (2 * 3.1416 * double(v[1]) * double(v[0]))); }, 0.1421);
+            [](const Floats& v) { return double(1 / (2 * 3.1416 * double(v[1]) * double(v[0]))); }, 0.1421);
         row(
             24, "Capacitors in Parallel.", "Capacitance", values::CapacitanceText,
             [](const Floats& v) { return v[0] + v[1] + v[2]; }, 31.3e-6);
         row(
             25, "RL Series Impedance.", "Impedance", values::ResistanceText,
             [twoPi](const Floats& v) {
-                const float xl = twoPi * v[2] * v[0];
+                const double xl = twoPi * v[2] * v[0];
                 return std::sqrt(xl * xl + v[1] * v[1]);
             },
             915.29);
         row(
             26, "RCL Parallel Impedance.", "Impedance", values::ResistanceText,
             [twoPi](const Floats& v) {
-                const float xc = 1 / (twoPi * v[0] * v[2]), xl = twoPi * v[0] * v[3], r = v[1];
+                const double xc = 1 / (twoPi * v[0] * v[2]), xl = twoPi * v[0] * v[3], r = v[1];
                 return xl * r * xc / std::sqrt((xl - xc) * (xl - xc) * r * r + xl * xl * xc * xc);
             },
             20.599);
@@ -560,18 +560,18 @@ private slots:
             [](const Floats& v) { return std::sqrt(v[0] * v[0] + 2 * v[0] * v[1]); }, 545.44);
         row(
             29, "Band Stop Passive Filter.", "Frequency", frequency,
-            [](const Floats& v) { return 1 / float(2 * 3.1415927 * std::sqrt(double(v[0]) * double(v[2]))); }, 711.76);
+            [](const Floats& v) { return 1 / double(2 * 3.1415927 * std::sqrt(double(v[0]) * double(v[2]))); }, 711.76);
         row(
             30, "Finding the Q of a Tuned Circuit.", "Q factor.", decimal,
             [](const Floats& v) {
-                const float fr = 1 / float(2 * 3.142 * std::sqrt(double(v[1]) * double(v[0])));
-                return float(2 * 3.1415927 * double(fr) * double(v[1])) / v[2];
+                const double fr = 1 / double(2 * 3.142 * std::sqrt(double(v[1]) * double(v[0])));
+                return double(2 * 3.1415927 * double(fr) * double(v[1])) / v[2];
             },
             15.809);
         row(
             31, "RC Series Power.", "VoltAmperes", values::ApparentPowerText,
             [](const Floats& v) {
-                const float vr = v[1] * v[3], vc = 1 / float(double(v[2]) * 6.28 * double(v[0])) * v[3];
+                const double vr = v[1] * v[3], vc = 1 / double(double(v[2]) * 6.28 * double(v[0])) * v[3];
                 return std::sqrt(vr * vr + vc * vc) * v[3];
             },
             0.4712);
@@ -586,22 +586,22 @@ private slots:
             5000);
         row(
             35, "Variable Voltage Regulator.", "Voltage out", values::VoltageText,
-            [](const Floats& v) { return float((double(v[0]) / 240 + 1) * 1.25); }, 9.0625);
+            [](const Floats& v) { return double((double(v[0]) / 240 + 1) * 1.25); }, 9.0625);
         row(
             36, "Light Emitting Diode.", "Forward Current", values::CurrentText,
-            [](const Floats& v) { return float(5 - 1.7) / v[0]; }, 0.007021);
+            [](const Floats& v) { return double(5 - 1.7) / v[0]; }, 0.007021);
         row(
             37, "Transistor Configurations.", "Current Gain", decimal,
             [](const Floats& v) { return v[0] / std::min(v[1], v[0]); }, 100);
         row(
             38, "DC Transistor Amplifier.", "VCE", values::VoltageText,
-            [](const Floats& v) { return float(v[1] - v[1] / 3.33) - float(v[1] / 6.66); }, 6.5946);
+            [](const Floats& v) { return double(v[1] - v[1] / 3.33) - double(v[1] / 6.66); }, 6.5946);
         row(
             39, "AC Load Line.", "Slope", values::AmpsPerVoltAnswerText,
             [](const Floats& v) {
-                const float vc = float(v[1] - v[1] / 3.33);
-                const float rc = float((double(v[1]) - double(vc)) / (0.98 * double(v[0])));
-                return float(std::floor(1e6 / double(rc)) / 1e6);
+                const double vc = double(v[1] - v[1] / 3.33);
+                const double rc = double((double(v[1]) - double(vc)) / (0.98 * double(v[0])));
+                return double(std::floor(1e6 / double(rc)) / 1e6);
             },
             0.013597);
         row(
@@ -614,7 +614,7 @@ private slots:
             [](const Floats& v) { return (v[0] + 1) * v[1]; }, 48320);
         row(
             43, "Common Emitter Amplifier.", "Emitter Current", values::CurrentText,
-            [](const Floats& v) { return float(double(v[1] * (12 / (v[0] + v[1]))) - 0.6) / v[3]; }, 0.0009652);
+            [](const Floats& v) { return double(double(v[1] * (12 / (v[0] + v[1]))) - 0.6) / v[3]; }, 0.0009652);
         row(
             44, "FET Automatic Biasing.", "Source Voltage.", values::VoltageText,
             [](const Floats& v) { return v[0] * v[1]; }, 0.2585);
@@ -627,8 +627,8 @@ private slots:
         row(
             47, "Integrator Operational Amplifier.", "Voltage out @ t", values::VoltageText,
             [](const Floats& v) {
-                const float cr = v[2] * v[1];
-                return -((1 / (v[2] * v[1])) * v[0] * float(double(cr) * 0.2));
+                const double cr = v[2] * v[1];
+                return -((1 / (v[2] * v[1])) * v[0] * double(double(cr) * 0.2));
             },
             -0.5);
         row(
@@ -648,7 +648,7 @@ private slots:
         QFETCH(Formula, formula);
         QFETCH(double, defaultAnswer);
         // The first run keeps the defaults (no new values), the second draws new ones.
-        for (const Floats& draws : {Floats{0.5f}, Floats{0.13f, 0.77f, 0.42f, 0.91f, 0.05f, 0.6f, 0.33f}}) {
+        for (const Floats& draws : {Floats{0.5}, Floats{0.13, 0.77, 0.42, 0.91, 0.05, 0.6, 0.33}}) {
             ScriptedRandom random(draws);
             const Built b = build(subject, random, draws.size() > 1);
             const Question& q = b.question;
@@ -657,7 +657,7 @@ private slots:
             QCOMPARE(q.options.label.value_or(QString()), label);
             const int correct = q.options.correctOption();
             QVERIFY(correct >= 0);
-            const float expected = formula(q.varied);
+            const double expected = formula(q.varied);
             if (draws.size() == 1)
                 QVERIFY2(std::fabs(expected - defaultAnswer) <= 2e-4 * std::fabs(defaultAnswer),
                          qPrintable(QString::number(double(expected), 'g', 9)));
@@ -670,18 +670,18 @@ private slots:
 
     // Without any earlier question, the Q of the tuned circuit rests on its own resistance.
     void tunedCircuitOnFreshStart() {
-        ScriptedRandom random({0.5f});
+        ScriptedRandom random({0.5});
         const Built b = build(30, random, false);
-        QCOMPARE(b.question.answerText, values::DecimalText(15.809f, -1));
+        QCOMPARE(b.question.answerText, values::DecimalText(15.809, -1));
         QVERIFY(b.question.text.contains(QStringLiteral("158.09R")));
     }
 
     // A source that never gives a working stage: the common-emitter question stops drawing and uses its defaults.
     void commonEmitterGivesUp() {
-        ScriptedRandom random({0.9999f, 0.0f, 0.5f, 0.5f});
+        ScriptedRandom random({0.9999, 0.0, 0.5, 0.5});
         const Built b = build(43, random);
         QCOMPARE(b.question.varied, (Floats{100000, 15000, 5600, 1000}));
-        const float VE = float(double(15000 * (12.0f / 115000)) - 0.6);
+        const double VE = double(double(15000 * (12.0 / 115000)) - 0.6);
         QCOMPARE(b.question.answerText, values::CurrentText(VE / 1000));
     }
 
@@ -712,7 +712,7 @@ private slots:
             const QString A = row % 2 ? "1" : "0", B = row >= 2 ? "1" : "0";
             const QString X = outputs.mid(row, 1);
             // Each level takes two numbers (the value, then the level), then the options take theirs.
-            ScriptedRandom random({0.5f, A == "1" ? 0.7f : 0.2f, 0.5f, B == "1" ? 0.7f : 0.2f, 0.3f, 0.6f});
+            ScriptedRandom random({0.5, A == "1" ? 0.7 : 0.2, 0.5, B == "1" ? 0.7 : 0.2, 0.3, 0.6});
             const Built b = build(subject, random);
             const Question& q = b.question;
             QCOMPARE(q.QuestionTitle, ":   " + title);
@@ -741,7 +741,7 @@ private slots:
 
     // The NOT gate and the flip-flop carry their level on from one question to the next, from a fresh start.
     void alternatingLevels() {
-        ScriptedRandom random({0.5f});
+        ScriptedRandom random({0.5});
         KeptValues notGate;
         for (const QString level : {"1", "0", "1"}) {
             const Built b = build(52, random, true, &notGate);
@@ -758,7 +758,7 @@ private slots:
             QCOMPARE(b.question.options.label.value_or(QString()), QStringLiteral("Q Output"));
             // The worked solution is the NOR gate's truth table, whatever the levels.
             QCOMPARE(b.solution[1].text, "0" + QString(8, u' ') + "0" + QString(8, u' ') + "1");
-            QCOMPARE(b.yScale, 1.25f);
+            QCOMPARE(b.yScale, 1.25);
         }
     }
 
@@ -794,28 +794,28 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("correct");
-        QTest::newRow("58 to binary") << 58 << Floats{0.5f}
+        QTest::newRow("58 to binary") << 58 << Floats{0.5}
                                       << "Calculate the equivalent binary number for decimal value of 125."
                                       << "Binary No." << "01111101";
         QTest::newRow("59 to decimal")
-            << 59 << Floats{0.5f} << "Select the equivalent decimal value for the eight bit binary number '01111101'."
+            << 59 << Floats{0.5} << "Select the equivalent decimal value for the eight bit binary number '01111101'."
             << "Decimal Equiv." << "125";
-        QTest::newRow("60 negative") << 60 << Floats{0.5f, 0.7f}
+        QTest::newRow("60 negative") << 60 << Floats{0.5, 0.7}
                                      << "Determine the binary equivalent of decimal (-125) and attach a sign bit."
                                      << "Sign && Magnitude." << "(1) 01111101";
-        QTest::newRow("60 positive") << 60 << Floats{0.5f, 0.2f}
+        QTest::newRow("60 positive") << 60 << Floats{0.5, 0.2}
                                      << "Determine the binary equivalent of decimal 125 and attach a sign bit."
                                      << "Sign && Magnitude." << "(0) 01111101";
         QTest::newRow("61 twos complement")
-            << 61 << Floats{0.5f} << "Find the equivalent Twos Compliment binary number for decimal (-125)."
+            << 61 << Floats{0.5} << "Find the equivalent Twos Compliment binary number for decimal (-125)."
             << "Twos Compliment" << "(1) 10000011";
-        QTest::newRow("62 equal") << 62 << Floats{0.5f}
+        QTest::newRow("62 equal") << 62 << Floats{0.5}
                                   << "Two decimal values of 63 and 63 convert to binary '00111111' and '00111111' "
                                      "respectivly. You are required to perform a binary addition sum to find the "
                                      "result."
                                   << "Binary Addition" << "01111110";
         QTest::newRow("62 smaller first")
-            << 62 << Floats{0.138f, 0.9317f}
+            << 62 << Floats{0.138, 0.9317}
             << "Two decimal values of 40 and 90 convert to binary '00101000' and '01011010' respectivly. You are "
                "required to perform a binary addition sum to find the result."
             << "Binary Addition" << "10000010";
@@ -840,7 +840,7 @@ private slots:
     // The column sum of 90 + 40: the sum shows eight digits, the carries of 1 show in black and those of 0 in the
     // worked-solution picture's own background.
     void binaryAdditionColumns() {
-        ScriptedRandom random({0.138f, 0.9317f});
+        ScriptedRandom random({0.138, 0.9317});
         const Built b = build(62, random);
         auto row = [&solution = b.solution](double y) {
             std::vector<picture::DrawOp> ops;
@@ -874,7 +874,7 @@ private slots:
         QTest::addColumn<double>("defaultAnswer");
         QTest::addColumn<QString>("lastLine");
         const QString x = vb::Chr(215), sq = vb::Chr(178), ph = vb::Chr(248);
-        const float pi = 3.1415927f;
+        const double pi = 3.1415927;
         // The values of the last question drawn are at the end of the list (the redrawing questions keep the
         // earlier attempts before them).
         auto back = [](const Floats& v, size_t i) { return v[v.size() - 1 - i]; };
@@ -883,13 +883,13 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(s).arg(QString::fromUtf8(title))))
                 << s << QString::fromUtf8(title) << label << format << formula << answer << last;
         };
-        auto integer = [](float v) { return values::DecimalText(std::floor(v), -1); };
-        auto percentage = [](float v) { return values::DecimalText(v, -1) + "%"; };
-        auto money = [](float v) { return vb::Chr(163) + values::DecimalText(v, -1); };
-        auto number = [](float v) { return values::NumberText(v, 0); };
+        auto integer = [](double v) { return values::DecimalText(std::floor(v), -1); };
+        auto percentage = [](double v) { return values::DecimalText(v, -1) + "%"; };
+        auto money = [](double v) { return vb::Chr(163) + values::DecimalText(v, -1); };
+        auto number = [](double v) { return values::NumberText(v, 0); };
         row(
             63, "Lowest Common Multiple.", "LCM", Format(integer),
-            [back](const Floats& v) { return float(std::lcm(int(back(v, 1)), int(back(v, 0)))); }, 30,
+            [back](const Floats& v) { return double(std::lcm(int(back(v, 1)), int(back(v, 0)))); }, 30,
             "= 1");
         row(
             64, "Square Roots.", "Square Root", decimal, [](const Floats& v) { return std::sqrt(v[0]); }, 5.0626,
@@ -900,8 +900,8 @@ private slots:
         row(
             66, "Angle using Sine.", "Angle " + ph, angle,
             [back, k = k](const Floats& v) {
-                const float a = back(v, 1), h = back(v, 0);
-                return float(std::atan(double(a / std::sqrt(h * h - a * a))) / k);
+                const double a = back(v, 1), h = back(v, 0);
+                return double(std::atan(double(a / std::sqrt(h * h - a * a))) / k);
             },
             30);
         row(
@@ -919,7 +919,7 @@ private slots:
             "Total surface = 3141.59 + 1256.64 " + x + " 2 = 5654.87cm" + sq);
         row(
             71, "Sphere Surface Area.", "Surface Area", values::AreaText,
-            [](const Floats& v) { return (v[0] / 2) * (v[0] / 2) * 12.566371f; }, 7853.98);
+            [](const Floats& v) { return (v[0] / 2) * (v[0] / 2) * 12.566371; }, 7853.98);
         row(
             72, "Cylinder Volume.", "Volume", values::VolumeText,
             [pi](const Floats& v) { return v[0] * (v[1] * v[1] * pi); }, 31415.93);
@@ -936,7 +936,7 @@ private slots:
         row(
             76, "Compound Interest.", "Final value", Format(money),
             [back](const Floats& v) {
-                return float(std::pow(double(1 + back(v, 1) / 100), double(back(v, 0)))) * back(v, 2);
+                return double(std::pow(double(1 + back(v, 1) / 100), double(back(v, 0)))) * back(v, 2);
             },
             1157.625);
         row(
@@ -957,20 +957,20 @@ private slots:
             [](const Floats& v) { return v[0] * 7 - v[1] * 2 + v[0] * 4; }, 104, "= 104");
         row(
             83, "Algebra Multiplication and Division.", "Result", decimal,
-            [](const Floats& v) { return float(std::pow(double(v[0]), 2) * 9 / 10); }, 562.5, "= 562.50");
+            [](const Floats& v) { return double(std::pow(double(v[0]), 2) * 9 / 10); }, 562.5, "= 562.50");
         row(
             84, "Multiplying and Dividing Standard Form Numbers.", "Result", decimal,
             [](const Floats& v) {
                 std::array<double, 4> p{};
                 for (size_t i = 0; i < 4; ++i) p[i] = std::pow(double(v[2 * i]), double(v[2 * i + 1]));
-                return float(p[1] * p[0] / (p[2] / p[3]));
+                return double(p[1] * p[0] / (p[2] / p[3]));
             },
             1e10);
         row(
             85, "Removing Brackets.", "Result", decimal,
             [](const Floats& v) {
                 const double a = v[0], c = v[1];
-                return float(a * a * 8 + a * (c * 13) - c * c * 5);
+                return double(a * a * 8 + a * (c * 13) - c * c * 5);
             },
             8180, "= 8180");
         row(
@@ -984,7 +984,7 @@ private slots:
             89, "Sine Curve.", "", decimal, [k = k](const Floats& v) { return std::sin(v[1] * k) * v[0]; }, 17.6777,
             "=  17.68cm");
         row(
-            90, "Degrees to Radians.", "Radians", decimal, [](const Floats& v) { return v[0] / 57.3f; }, 3.14136,
+            90, "Degrees to Radians.", "Radians", decimal, [](const Floats& v) { return v[0] / 57.3; }, 3.14136,
             "= 3.14");
     }
 
@@ -996,7 +996,7 @@ private slots:
         QFETCH(Formula, formula);
         QFETCH(double, defaultAnswer);
         QFETCH(QString, lastLine);
-        for (const Floats& draws : {Floats{0.5f}, Floats{0.13f, 0.77f, 0.42f, 0.91f, 0.05f, 0.6f, 0.33f}}) {
+        for (const Floats& draws : {Floats{0.5}, Floats{0.13, 0.77, 0.42, 0.91, 0.05, 0.6, 0.33}}) {
             const bool defaults = draws.size() == 1;
             ScriptedRandom random(draws);
             vb::resetSkippedCount();
@@ -1008,7 +1008,7 @@ private slots:
             // The sine curve's label names the angle asked for.
             if (!label.isEmpty()) QCOMPARE(q.options.label.value_or(QString()), label);
             QVERIFY(!q.options.twoOptions);
-            const float expected = formula(q.varied);
+            const double expected = formula(q.varied);
             if (defaults)
                 QVERIFY2(std::fabs(expected - defaultAnswer) <= 2e-4 * std::fabs(defaultAnswer),
                          qPrintable(QString::number(double(expected), 'g', 9)));
@@ -1031,15 +1031,15 @@ private slots:
         QTest::addColumn<QString>("lastLine");
         const QString sq = vb::Chr(178);
         // r 70, angles 165 to 240: a sector of 75 degrees.
-        QTest::newRow("79 sector") << 79 << Floats{0.5f} << "Sector Area." << "Sector Area"
-                                   << values::AreaText(4900 * (75.0f / 360 * 3.1415927f)) << "";
+        QTest::newRow("79 sector") << 79 << Floats{0.5} << "Sector Area." << "Sector Area"
+                                   << values::AreaText(4900 * (75.0 / 360 * 3.1415927)) << "";
         // A third of the values each 1, 6 (5.5 rounds to even) and 10.
-        QTest::newRow("92 mean") << 92 << Floats{0.0f, 0.5f, 0.99f} << "Frequency Distribution."
+        QTest::newRow("92 mean") << 92 << Floats{0.0, 0.5, 0.99} << "Frequency Distribution."
                                  << "Arithmetic Mean" << "5.62" << "= 5.62";
         // Six values of 1 and six of 5.5 about their mean 3.25.
-        QTest::newRow("93 deviation") << 93 << Floats{0.0f, 0.5f} << "Standard Deviation." << "Standard Deviation"
+        QTest::newRow("93 deviation") << 93 << Floats{0.0, 0.5} << "Standard Deviation." << "Standard Deviation"
                                       << "2.25" << "= 2.25";
-        QTest::newRow("91 polar") << 91 << Floats{0.5f} << "Polar to Rectangular Number Conversion."
+        QTest::newRow("91 polar") << 91 << Floats{0.5} << "Polar to Rectangular Number Conversion."
                                   << "Rectangular Form" << "8.49+j8.49" << "= 8.49 +j8.49";
     }
 
@@ -1069,15 +1069,15 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("question");
         // The opposite always longer than the hypotenuse: 25 against 50.
-        QTest::newRow("66 angle") << 66 << Floats{0.9999f, 0.0f} << " 30" + vb::Chr(176)
+        QTest::newRow("66 angle") << 66 << Floats{0.9999, 0.0} << " 30" + vb::Chr(176)
                                   << "Given the values of hypotenuse = 50cm and  opposite = 25cm";
         // L1 always above L2: 88 of 120.
-        QTest::newRow("74 percentage") << 74 << Floats{0.9999f, 0.0f} << "73.33%" << "To find the difference between "
+        QTest::newRow("74 percentage") << 74 << Floats{0.9999, 0.0} << "73.33%" << "To find the difference between "
                                                                                       "two lengths where L1 = 88cm";
         // A period of one year every time: the defaults.
-        QTest::newRow("76 interest") << 76 << Floats{0.0f} << vb::Chr(163) + "1157.63" << "If " + vb::Chr(163) + "1000";
+        QTest::newRow("76 interest") << 76 << Floats{0.0} << vb::Chr(163) + "1157.63" << "If " + vb::Chr(163) + "1000";
         // A sector of less than 10 degrees every time: 90 degrees of a 70cm radius.
-        QTest::newRow("79 sector") << 79 << Floats{0.5f, 0.5f, 0.0f} << values::AreaText(4900 * (0.25f * 3.1415927f))
+        QTest::newRow("79 sector") << 79 << Floats{0.5, 0.5, 0.0} << values::AreaText(4900 * (0.25 * 3.1415927))
                                    << "Calculate the area of the minor sector when the radius of the circle is 70cm.";
     }
 
@@ -1114,24 +1114,24 @@ private slots:
 
     void engineSettings_data() {
         QTest::addColumn<int>("subject");
-        QTest::addColumn<float>("yScale");
+        QTest::addColumn<double>("yScale");
         QTest::addColumn<bool>("note");
-        QTest::newRow("flip-flop") << 56 << 1.25f << false;
-        QTest::newRow("pythagoras") << 65 << 1.0f << true;
-        QTest::newRow("fractions") << 78 << 1.28f << false;
-        QTest::newRow("outside") << 94 << 1.28f << true;
+        QTest::newRow("flip-flop") << 56 << 1.25 << false;
+        QTest::newRow("pythagoras") << 65 << 1.0 << true;
+        QTest::newRow("fractions") << 78 << 1.28 << false;
+        QTest::newRow("outside") << 94 << 1.28 << true;
     }
 
     void engineSettings() {
         QFETCH(int, subject);
-        QFETCH(float, yScale);
+        QFETCH(double, yScale);
         QFETCH(bool, note);
         drawing::ZoomStep = 2;
-        ScriptedRandom random({0.5f});
+        ScriptedRandom random({0.5});
         const Built b = build(subject, random);
         QCOMPARE(b.yScale, yScale);
         QCOMPARE(b.note, note);
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
     }
 
     // One pick from the contents asks one question; each option shows its verdict and the solution; "New Values."
@@ -1194,7 +1194,7 @@ private slots:
         picture::PictureBox pic(nullptr, QStringLiteral("Picture1"));
         pic.setPixelGeometry(0, 0, 385, 273);
         drawing::CurrentPicture = &pic;
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         Assessment::Draw3dLine(100, 4, 2);
         QCOMPARE(int(pic.drawLog().size()), 1);
         const auto& op = pic.drawLog().front();

@@ -21,7 +21,7 @@ inline void useFixedMetrics() {
 }
 
 // A 702 x 407 pixel picture with a logical scale of one unit per pixel, made current.
-inline std::unique_ptr<picture::PictureBox> makePicture(int xOffset = 0, float yScale = 1.0f, float zoom = 0) {
+inline std::unique_ptr<picture::PictureBox> makePicture(int xOffset = 0, double yScale = 1.0, double zoom = 0) {
     testsupport::resetCore();
     drawing::resetContext();
     auto p = std::make_unique<picture::PictureBox>();

@@ -49,7 +49,7 @@ private slots:
     }
 
     void arrowheadAtPen() {
-        auto p = makePicture(40, 2.0f);
+        auto p = makePicture(40, 2.0);
         p->CurrentX = 100;
         p->CurrentY = 100;
         p->ForeColor = Qt::blue;
@@ -71,18 +71,18 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("fanLines");
         QTest::addColumn<QString>("pen");
-        const float s = 1.28f;
+        const double s = 1.28;
         QTest::newRow("up, no arrow") << 50 << 0 << "L 100,128 100,78 #000000" << 0
-                                      << point({100, double(78.0f / s)});
+                                      << point({100, double(78.0 / s)});
         QTest::newRow("up, arrow") << 50 << 1 << "L 100,128 100,78 #000000" << 41
-                                   << point({100, double(61.0f / s)});
+                                   << point({100, double(61.0 / s)});
         QTest::newRow("negative length, arrow") << -50 << 1 << "L 100,128 100,178 #000000" << 41
-                                                << point({100, double(139.0f / s)});
+                                                << point({100, double(139.0 / s)});
     }
     void lineAtAngle() {
         QFETCH(int, length);
         QFETCH(int, arrow);
-        auto p = makePicture(0, 1.28f);
+        auto p = makePicture(0, 1.28);
         DrawLineAtAngle(0, 100, 100, length, 90, 0, arrow);
         QFETCH(int, fanLines);
         QCOMPARE(int(p->drawLog().size()), 1 + fanLines);
@@ -92,27 +92,27 @@ private slots:
             // The middle of the fan runs back along the line from its far end, 9 units on the picture.
             const auto& middle = p->drawLog()[21];
             const double back = length > 0 ? 9 : -9;
-            QCOMPARE(float(middle.p2.y() - middle.p1.y()), float(back));
+            QCOMPARE(double(middle.p2.y() - middle.p1.y()), double(back));
             QVERIFY(std::abs(middle.p1.y() - p->drawLog().front().p2.y()) < 1.0);
         }
         QTEST(point({p->CurrentX, p->CurrentY}), "pen");
     }
 
     void vectorLabels_data() {
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("width");  // -1: the centred print returns nothing
         // 40 long from (200, 200); "F" is 9 wide and 18 high.
-        QTest::newRow("0") << 0.0f << "T 245,192 F #000080 9" << 9;
-        QTest::newRow("90") << 90.0f << "T 195.5,145 F #000080 9" << -1;
-        QTest::newRow("270") << 270.0f << "T 195.5,245 F #000080 9" << -1;
-        QTest::newRow("300") << 300.0f << "T 225,240 F #000080 9" << 9;
-        QTest::newRow("135 right-aligned") << 135.0f << "T 158,162 F #000080 9" << 9;
-        QTest::newRow("45") << 45.0f << "T 233,162 F #000080 9" << 9;
-        QTest::newRow("-30") << -30.0f << "T 240,210 F #000080 9" << 9;
+        QTest::newRow("0") << 0.0 << "T 245,192 F #000080 9" << 9;
+        QTest::newRow("90") << 90.0 << "T 195.5,145 F #000080 9" << -1;
+        QTest::newRow("270") << 270.0 << "T 195.5,245 F #000080 9" << -1;
+        QTest::newRow("300") << 300.0 << "T 225,240 F #000080 9" << 9;
+        QTest::newRow("135 right-aligned") << 135.0 << "T 158,162 F #000080 9" << 9;
+        QTest::newRow("45") << 45.0 << "T 233,162 F #000080 9" << 9;
+        QTest::newRow("-30") << -30.0 << "T 240,210 F #000080 9" << 9;
     }
     void vectorLabels() {
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         auto p = makePicture();
         int bold = 0;
         DrawVector(0, 200, 200, 40, angle, 1, 0, "F", bold);
@@ -207,26 +207,26 @@ private slots:
     }
 
     void subSupText_data() {
-        QTest::addColumn<float>("yScale");
+        QTest::addColumn<double>("yScale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("width");
-        QTest::newRow("subscript") << 1.0f << "Rsub(TH)"
+        QTest::newRow("subscript") << 1.0 << "Rsub(TH)"
                                    << QStringList{"T 100,100 R #000000 9", "T 109,102 TH #000000 8"} << 27;
-        QTest::newRow("subscript scaled") << 1.28f << "Rsub(TH)"
+        QTest::newRow("subscript scaled") << 1.28 << "Rsub(TH)"
                                           << QStringList{"T 100,128 R #000000 9", "T 109,130.56 TH #000000 8"} << 27;
-        QTest::newRow("superscript") << 1.0f << "tansup(-1)"
+        QTest::newRow("superscript") << 1.0 << "tansup(-1)"
                                      << QStringList{"T 100,100 tan #000000 9", "T 127,98 -1 #000000 8"} << 45;
-        QTest::newRow("tail at the base line") << 1.0f << " = Sinsup(-1)("
+        QTest::newRow("tail at the base line") << 1.0 << " = Sinsup(-1)("
                                                << QStringList{"T 100,100 = Sin #000000 9", "T 145,98 -1 #000000 8",
                                                               "T 161,100 ( #000000 9"}
                                                << 72;
-        QTest::newRow("sub group wins") << 1.0f << "Asup(2)Bsub(3)"
+        QTest::newRow("sub group wins") << 1.0 << "Asup(2)Bsub(3)"
                                         << QStringList{"T 100,100 Asup(2)B #000000 9", "T 172,102 3 #000000 8"} << 81;
-        QTest::newRow("no group") << 1.0f << "Vout" << QStringList{"T 100,100 Vout #000000 9"} << 36;
+        QTest::newRow("no group") << 1.0 << "Vout" << QStringList{"T 100,100 Vout #000000 9"} << 36;
     }
     void subSupText() {
-        QFETCH(float, yScale);
+        QFETCH(double, yScale);
         QFETCH(QString, text);
         auto p = makePicture(0, yScale);
         int bold = 0;
@@ -249,7 +249,7 @@ private slots:
     }
 
     void fraction_data() {
-        QTest::addColumn<float>("zoom");
+        QTest::addColumn<double>("zoom");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("equals");
         QTest::addColumn<QString>("numerator");
@@ -257,31 +257,31 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("end");
         // "V = " prints trimmed, 27 wide; f is 8 at zoom 0.
-        QTest::newRow("wider numerator") << 0.0f << "V" << 1 << "10" << "5"
+        QTest::newRow("wider numerator") << 0.0 << "V" << 1 << "10" << "5"
                                          << QStringList{"T 100,100 V = #000000 9", "L 135,107 153,107 #000000",
                                                         "T 135,90 10 #000000 9", "T 139,108 5 #000000 9"}
                                          << 153;
-        QTest::newRow("equal widths") << 0.0f << "V" << 1 << "12" << "34"
+        QTest::newRow("equal widths") << 0.0 << "V" << 1 << "12" << "34"
                                       << QStringList{"T 100,100 V = #000000 9", "L 135,107 153,107 #000000",
                                                      "T 135,90 12 #000000 9", "T 135,108 34 #000000 9"}
                                       << 153;
-        QTest::newRow("no name") << 0.0f << "" << 0 << "1" << "R1"
+        QTest::newRow("no name") << 0.0 << "" << 0 << "1" << "R1"
                                  << QStringList{"L 108,107 126,107 #000000", "T 112,90 1 #000000 9",
                                                 "T 108,108 R1 #000000 9"}
                                  << 126;
         // Zoom 3: 12-point text, f = round(8 - 1.5) = 6 (half to even).
-        QTest::newRow("zoom 3") << 3.0f << "" << 0 << "1" << "2"
+        QTest::newRow("zoom 3") << 3.0 << "" << 0 << "1" << "2"
                                 << QStringList{"L 106,105 118,105 #000000", "T 106,92 1 #000000 12",
                                                "T 106,106 2 #000000 12"}
                                 << 118;
     }
     void fraction() {
-        QFETCH(float, zoom);
+        QFETCH(double, zoom);
         QFETCH(QString, name);
         QFETCH(int, equals);
         QFETCH(QString, numerator);
         QFETCH(QString, denominator);
-        auto p = makePicture(0, 1.0f, zoom);
+        auto p = makePicture(0, 1.0, zoom);
         int bold = 0;
         PrintFraction(100, 100, 8, name, 0, equals, numerator, denominator, bold);
         QFETCH(QStringList, expected);
@@ -344,15 +344,15 @@ private slots:
     }
 
     void sigmaPenWidth_data() {
-        QTest::addColumn<float>("zoom");
+        QTest::addColumn<double>("zoom");
         QTest::addColumn<int>("width");
-        QTest::newRow("normal") << 0.0f << 1;
-        QTest::newRow("zoom 2") << 2.0f << 2;
-        QTest::newRow("zoom 3") << 3.0f << 1;
+        QTest::newRow("normal") << 0.0 << 1;
+        QTest::newRow("zoom 2") << 2.0 << 2;
+        QTest::newRow("zoom 3") << 3.0 << 1;
     }
     void sigmaPenWidth() {
-        QFETCH(float, zoom);
-        auto p = makePicture(0, 1.0f, zoom);
+        QFETCH(double, zoom);
+        auto p = makePicture(0, 1.0, zoom);
         SigmaSymbol(100, 100, 0);
         QCOMPARE(p->drawLog().size(), size_t(6));
         QCOMPARE(describeShape(p->drawLog()[1]).section(u' ', 0, 2), QStringLiteral("L 99,98 92,98"));

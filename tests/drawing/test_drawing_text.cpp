@@ -12,24 +12,24 @@ class TestDrawingText : public QObject {
 private slots:
     void printTextPlacement_data() {
         QTest::addColumn<int>("xOffset");
-        QTest::addColumn<float>("yScale");
+        QTest::addColumn<double>("yScale");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("penX");
-        QTest::newRow("spaces trimmed") << 0 << 1.0f << 10 << 20 << "  AB  " << "T 10,20 AB #000000 9" << 18 << 28.0;
-        QTest::newRow("offset and scale") << 50 << 1.28f << 100 << 100 << "V" << "T 150,128 V #000000 9" << 9 << 109.0;
-        QTest::newRow("x offset 60, pen in caller x") << 60 << 1.0f << 100 << 0 << "ABC" << "T 160,0 ABC #000000 9"
+        QTest::newRow("spaces trimmed") << 0 << 1.0 << 10 << 20 << "  AB  " << "T 10,20 AB #000000 9" << 18 << 28.0;
+        QTest::newRow("offset and scale") << 50 << 1.28 << 100 << 100 << "V" << "T 150,128 V #000000 9" << 9 << 109.0;
+        QTest::newRow("x offset 60, pen in caller x") << 60 << 1.0 << 100 << 0 << "ABC" << "T 160,0 ABC #000000 9"
                                                       << 27
                                                       << 127.0;
-        QTest::newRow("12.5 rounds to even") << 0 << 1.25f << 0 << 10 << "A" << "T 0,12 A #000000 9" << 9 << 9.0;
-        QTest::newRow("17.5 rounds to even") << 0 << 1.25f << 0 << 14 << "A" << "T 0,18 A #000000 9" << 9 << 9.0;
+        QTest::newRow("12.5 rounds to even") << 0 << 1.25 << 0 << 10 << "A" << "T 0,12 A #000000 9" << 9 << 9.0;
+        QTest::newRow("17.5 rounds to even") << 0 << 1.25 << 0 << 14 << "A" << "T 0,18 A #000000 9" << 9 << 9.0;
     }
     void printTextPlacement() {
         QFETCH(int, xOffset);
-        QFETCH(float, yScale);
+        QFETCH(double, yScale);
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(QString, text);
@@ -134,16 +134,16 @@ private slots:
     }
 
     void fontPoints_data() {
-        QTest::addColumn<float>("zoom");
+        QTest::addColumn<double>("zoom");
         QTest::addColumn<int>("size");
         QTest::addColumn<double>("points");
-        QTest::newRow("normal") << 0.0f << 8 << 9.0;
-        QTest::newRow("zoom 2") << 2.0f << 8 << 11.0;
-        QTest::newRow("zoom 3") << 3.0f << 8 << 12.0;
-        QTest::newRow("size 14") << 0.0f << 14 << 15.0;
+        QTest::newRow("normal") << 0.0 << 8 << 9.0;
+        QTest::newRow("zoom 2") << 2.0 << 8 << 11.0;
+        QTest::newRow("zoom 3") << 3.0 << 8 << 12.0;
+        QTest::newRow("size 14") << 0.0 << 14 << 15.0;
     }
     void fontPoints() {
-        QFETCH(float, zoom);
+        QFETCH(double, zoom);
         QFETCH(int, size);
         auto p = makePicture(0, 1, zoom);
         PrintText(0, 0, "A", 0, size, 0, 0);
@@ -160,14 +160,14 @@ private slots:
 
     void overflowRaises_data() {
         QTest::addColumn<int>("xOffset");
-        QTest::addColumn<float>("yScale");
+        QTest::addColumn<double>("yScale");
         QTest::addColumn<int>("y");
-        QTest::newRow("x plus offset") << 10 << 1.0f << 0;
-        QTest::newRow("scaled y") << 0 << 2.0f << 20000;
+        QTest::newRow("x plus offset") << 10 << 1.0 << 0;
+        QTest::newRow("scaled y") << 0 << 2.0 << 20000;
     }
     void overflowRaises() {
         QFETCH(int, xOffset);
-        QFETCH(float, yScale);
+        QFETCH(double, yScale);
         QFETCH(int, y);
         auto p = makePicture(xOffset, yScale);
         const int x = xOffset ? 32767 : 0;
@@ -226,10 +226,10 @@ private slots:
     void drawsAtTheScreenPixelRatio() {
         auto draw = [](double ratio) {
             picture::PictureBox::setPixelRatioOverride(ratio);
-            auto p = makePicture(0, 1.28f);
+            auto p = makePicture(0, 1.28);
             drawing::resetContext();
             drawing::CurrentPicture = p.get();
-            drawing::YScale = 1.28f;
+            drawing::YScale = 1.28;
             int bold = 0;
             PrintText(40, 30, QStringLiteral("Ohm's law: V = I x R"), 0, 8, bold, 0);
             PrintText(40, 80, QStringLiteral("4.70mA"), 12, 10, bold, 0);

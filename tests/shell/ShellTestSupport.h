@@ -21,7 +21,7 @@ struct Box {
 // What a topic window saw each time it drew.
 struct Draw {
     int width, height;  // window size, twips
-    float zoom;
+    double zoom;
     bool reveal;
 };
 

@@ -483,7 +483,7 @@ private slots:
         calc->show();
         QCOMPARE(calc->Width(), 8070);
         QCOMPARE(TopicWindowWidth, 10875);
-        QCOMPARE(drawing::ZoomStep, 3.0f);
+        QCOMPARE(drawing::ZoomStep, 3.0);
         QCOMPARE(calc->control<QLabel>(QStringLiteral("TestInputBox"))->text(), makerLine());
     }
 

@@ -55,14 +55,14 @@ private slots:
     }
 
     void theoryWindowSizesToItsText_data() {
-        QTest::addColumn<float>("zoom");
+        QTest::addColumn<double>("zoom");
         QTest::addColumn<int>("labelTwips");
         QTest::addColumn<int>("points");
-        QTest::newRow("normal scale") << 0.0f << 7935 << 10;
-        QTest::newRow("scaled up") << 2.0f << 10000 << 14;
+        QTest::newRow("normal scale") << 0.0 << 7935 << 10;
+        QTest::newRow("scaled up") << 2.0 << 10000 << 14;
     }
     void theoryWindowSizesToItsText() {
-        QFETCH(float, zoom);
+        QFETCH(double, zoom);
         QFETCH(int, labelTwips);
         QFETCH(int, points);
         shelltest::Shell sh;
@@ -105,14 +105,14 @@ private slots:
     }
 
     void graphWindowSize_data() {
-        QTest::addColumn<float>("zoom");
+        QTest::addColumn<double>("zoom");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("normal") << 0.0f << QSize(7990, 6450);
-        QTest::newRow("step 2") << 2.0f << QSize(11835, 9310);
-        QTest::newRow("step 5") << 5.0f << QSize(11835, 9310);
+        QTest::newRow("normal") << 0.0 << QSize(7990, 6450);
+        QTest::newRow("step 2") << 2.0 << QSize(11835, 9310);
+        QTest::newRow("step 5") << 5.0 << QSize(11835, 9310);
     }
     void graphWindowSize() {
-        QFETCH(float, zoom);
+        QFETCH(double, zoom);
         QFETCH(QSize, size);
         shelltest::Shell sh;
         auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
@@ -141,22 +141,22 @@ private slots:
     }
 
     void spotInfo_data() {
-        QTest::addColumn<float>("clickY");
+        QTest::addColumn<double>("clickY");
         QTest::addColumn<bool>("shown");
         // x 50..150 (x 40 + XOffset 10, width 100); y 100 and height 20 at YScale 1.28: 128..154.
-        QTest::newRow("on the top edge") << 128.0f << false;
-        QTest::newRow("one unit inside the top") << 129.0f << true;
-        QTest::newRow("just inside the bottom") << 153.5f << true;
-        QTest::newRow("on the bottom edge") << 154.0f << false;
+        QTest::newRow("on the top edge") << 128.0 << false;
+        QTest::newRow("one unit inside the top") << 129.0 << true;
+        QTest::newRow("just inside the bottom") << 153.5 << true;
+        QTest::newRow("on the bottom edge") << 154.0 << false;
     }
     void spotInfo() {
-        QFETCH(float, clickY);
+        QFETCH(double, clickY);
         QFETCH(bool, shown);
         shelltest::Shell sh;
         auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
         w->Proc_1();
         drawing::XOffset = 10;
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         ParagraphBreak.clear();
         ShowSpotInfo(40, 100, 100, 20, QStringLiteral("Operators used."), QStringLiteral("First."),
                      QStringLiteral("Second."), 100, clickY);
@@ -170,15 +170,15 @@ private slots:
     }
 
     void lineInfoCountsTheOffsetTwice_data() {
-        QTest::addColumn<float>("clickX");
+        QTest::addColumn<double>("clickX");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("left edge") << 13.0f << false;
-        QTest::newRow("inside left") << 14.0f << true;
-        QTest::newRow("beyond 363") << 400.0f << true;
-        QTest::newRow("right edge") << 413.0f << false;
+        QTest::newRow("left edge") << 13.0 << false;
+        QTest::newRow("inside left") << 14.0 << true;
+        QTest::newRow("beyond 363") << 400.0 << true;
+        QTest::newRow("right edge") << 413.0 << false;
     }
     void lineInfoCountsTheOffsetTwice() {
-        QFETCH(float, clickX);
+        QFETCH(double, clickX);
         QFETCH(bool, shown);
         shelltest::Shell sh;
         drawing::XOffset = 50;

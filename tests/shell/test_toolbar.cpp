@@ -61,8 +61,8 @@ private slots:
         w->Proc_1();
         for (int i = 0; i < scaleUps; ++i) press(ButtonScaleUp);
         const int width = w->Width(), height = w->Height();
-        const float zoom = drawing::ZoomStep;
-        QCOMPARE(zoom, scaleUps ? 3.0f : 0.0f);
+        const double zoom = drawing::ZoomStep;
+        QCOMPARE(zoom, scaleUps ? 3.0 : 0.0);
         QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
 
         w->draws.clear();
@@ -74,7 +74,7 @@ private slots:
         const shelltest::Draw& used = w->draws[size_t(n / 2 - 1)];
         QCOMPARE(used.width, kDefaultTopicWidth);
         QCOMPARE(used.height, snapped(kDefaultTopicHeight));
-        QCOMPARE(used.zoom, 0.0f);
+        QCOMPARE(used.zoom, 0.0);
         QCOMPARE(w->draws.back().width, width);
         QCOMPARE(w->draws.back().height, height);
         QCOMPARE(w->draws.back().zoom, zoom);
@@ -162,7 +162,7 @@ private slots:
         press(ButtonScaleUp);
         QCOMPARE(w->Width(), 13050);
         QCOMPARE(w->Height(), snapped(9505));
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
         QCOMPARE(w->Left(), 0);
         QCOMPARE(w->Top(), 0);
         QCOMPARE(TopicWindowWidth, 13050);
@@ -172,19 +172,19 @@ private slots:
         const size_t draws = w->draws.size();
         press(ButtonScaleUp);
         QCOMPARE(w->Width(), 13050);
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
         QCOMPARE(w->draws.size(), draws);
         QVERIFY(sh.boxes.empty());
 
         press(ButtonScaleDown);
         QCOMPARE(w->Width(), kDefaultTopicWidth);
         QCOMPARE(w->Height(), snapped(kDefaultTopicHeight));
-        QCOMPARE(drawing::ZoomStep, 0.0f);
+        QCOMPARE(drawing::ZoomStep, 0.0);
         QCOMPARE(TopicWindowWidth, kDefaultTopicWidth);
         QCOMPARE(TopicWindowHeight, snapped(kDefaultTopicHeight));
         QCOMPARE(w->Calcbox->ScaleWidth(), 417.0);
         QCOMPARE(w->Calcbox->ScaleHeight(), w->Calcbox->height() * 1.0);  // redrawn by the page after the reset
-        QCOMPARE(w->draws.back().zoom, 0.0f);
+        QCOMPARE(w->draws.back().zoom, 0.0);
     }
 
     void zoomStepsSkipOne() {
@@ -193,9 +193,9 @@ private slots:
         auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
         w->Proc_1();
         press(ButtonScaleUp);
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
         press(ButtonScaleUp);
-        QCOMPARE(drawing::ZoomStep, 3.0f);
+        QCOMPARE(drawing::ZoomStep, 3.0);
         // A topic window set up afterwards gets the remembered size.
         auto* other = shelltest::makeTopic(QStringLiteral("Other"), 6);
         other->Proc_1();

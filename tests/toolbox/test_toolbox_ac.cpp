@@ -101,7 +101,7 @@ private slots:
 
     void constants() {
         QCOMPARE(toolbox::kTwoPi, 6.2831854820251465);
-        QCOMPARE(float(toolbox::kDegree), 0.017453292f);
+        QCOMPARE(double(toolbox::kDegree), 0.017453292);
         QVERIFY(toolbox::kDegree < M_PI / 180);
     }
 

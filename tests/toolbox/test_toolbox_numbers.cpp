@@ -155,7 +155,7 @@ private slots:
             {"1001110001000000", "0111010100110000", "0001000101110000"});
         row("beyond 31 bits", bin, 0, {2147483648.0, 1},
             {"Binary (2147483648)", "Binary (1)",
-             "Binary Sum (" + values::NumberText(float(2147483649.0)).trimmed() + ")"},
+             "Binary Sum (" + values::NumberText(double(2147483649.0)).trimmed() + ")"},
             {"", "0000000000000001", ""});
 
         const char* com = "TB_Complement";

@@ -143,21 +143,21 @@ private slots:
     }
 
     void decimalToHex_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("255") << 255.0f << "FF";
-        QTest::newRow("zero") << 0.0f << "0";
-        QTest::newRow("16") << 16.0f << "10";
-        QTest::newRow("12.5") << 12.5f << "C.8";
-        QTest::newRow("10.25") << 10.25f << "A.4";
-        QTest::newRow("0.1") << 0.1f << "0.18";
-        QTest::newRow("0.5") << 0.5f << "0.8";
-        QTest::newRow("magnitude") << -255.0f << "FF";
-        QTest::newRow("32767") << 32767.0f << "7FFF";
-        QTest::newRow("too small for digits") << 0.00004f << "0";
+        QTest::newRow("255") << 255.0 << "FF";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("16") << 16.0 << "10";
+        QTest::newRow("12.5") << 12.5 << "C.8";
+        QTest::newRow("10.25") << 10.25 << "A.4";
+        QTest::newRow("0.1") << 0.1 << "0.18";
+        QTest::newRow("0.5") << 0.5 << "0.8";
+        QTest::newRow("magnitude") << -255.0 << "FF";
+        QTest::newRow("32767") << 32767.0 << "7FFF";
+        QTest::newRow("too small for digits") << 0.00004 << "0";
     }
     void decimalToHex() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, hex);
         QCOMPARE(DecimalToHex(value), hex);
     }
@@ -181,9 +181,9 @@ private slots:
     }
 
     void conversionLimitsRaise() {
-        QCOMPARE(raisedCode([] { DecimalToHex(32768.0f); }), kOverflow);
-        QCOMPARE(raisedCode([] { DecimalToHex(1e7f); }), kOverflow);
-        QCOMPARE(raisedCode([] { DecimalToHex(std::numeric_limits<float>::infinity()); }), kOverflow);
+        QCOMPARE(raisedCode([] { DecimalToHex(32768.0); }), kOverflow);
+        QCOMPARE(raisedCode([] { DecimalToHex(1e7); }), kOverflow);
+        QCOMPARE(raisedCode([] { DecimalToHex(std::numeric_limits<double>::infinity()); }), kOverflow);
         QCOMPARE(raisedCode([] { DecimalToOctal(QStringLiteral("32768")); }), kOverflow);
         QCOMPARE(raisedCode([] { DecimalToOctal(QStringLiteral("1E+20")); }), kOverflow);
         QCOMPARE(raisedCode([] { DecimalToOctal(QStringLiteral("-8")); }), int(vb::ErrorCode::InvalidCall));
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(EightBitText(1111111111), QStringLiteral("11111111"));
         QCOMPARE(EightBitText(2147483647), QStringLiteral("11111111"));
         QCOMPARE(HexText(QStringLiteral("ff")), QStringLiteral("FFh"));
-        QCOMPARE(OctalText(17.0f), QStringLiteral(" 17o"));
+        QCOMPARE(OctalText(17.0), QStringLiteral(" 17o"));
         QCOMPARE(MixedBinaryText(QStringLiteral("1010")), QStringLiteral("1010"));
         QCOMPARE(MixedBinaryText(QStringLiteral("1111000011110000.1")), QStringLiteral("000011110000.1"));
         QCOMPARE(MixedBinaryText(QString()), QString());
@@ -223,22 +223,22 @@ private slots:
     }
 
     void nextPowerOfTen_data() {
-        QTest::addColumn<float>("value");
-        QTest::addColumn<float>("result");
-        QTest::newRow("below 1") << 0.5f << 1.0f;
-        QTest::newRow("negative") << -20.0f << 1.0f;
-        QTest::newRow("1") << 1.0f << 10.0f;
-        QTest::newRow("10") << 10.0f << 100.0f;
-        QTest::newRow("99.5") << 99.5f << 100.0f;
-        QTest::newRow("1000") << 1000.0f << 10000.0f;
-        QTest::newRow("just below 10^12") << 9e11f << 1e12f;
-        QTest::newRow("10^12 unchanged") << 1e12f << -7.0f;
-        QTest::newRow("not a number unchanged") << std::numeric_limits<float>::quiet_NaN() << -7.0f;
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("result");
+        QTest::newRow("below 1") << 0.5 << 1.0;
+        QTest::newRow("negative") << -20.0 << 1.0;
+        QTest::newRow("1") << 1.0 << 10.0;
+        QTest::newRow("10") << 10.0 << 100.0;
+        QTest::newRow("99.5") << 99.5 << 100.0;
+        QTest::newRow("1000") << 1000.0 << 10000.0;
+        QTest::newRow("just below 10^12") << 9e11 << 1e12;
+        QTest::newRow("10^12 unchanged") << 1e12 << -7.0;
+        QTest::newRow("not a number unchanged") << std::numeric_limits<double>::quiet_NaN() << -7.0;
     }
     void nextPowerOfTen() {
-        QFETCH(float, value);
-        QFETCH(float, result);
-        float r = -7.0f;
+        QFETCH(double, value);
+        QFETCH(double, result);
+        double r = -7.0;
         NextPowerOfTen(value, r);
         QCOMPARE(r, result);
     }

@@ -58,7 +58,7 @@ private slots:
 
     void colouredTextTrimmedAndMeasured() {
         drawing::XOffset = 10;
-        drawing::YScale = 1.5f;
+        drawing::YScale = 1.5;
         drawing::ZoomStep = 2;
         box->FontBold = true;
         int width = -1;

@@ -14,48 +14,48 @@
 using namespace values;
 
 namespace {
-const float kInf = std::numeric_limits<float>::infinity();
-const float kNan = std::numeric_limits<float>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+const double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // Every formatter under test as (value, flag): the flag is fullForm, rounded or celsius where one is taken.
-const std::map<QString, std::function<QString(float, int)>>& formatters() {
-    static const std::map<QString, std::function<QString(float, int)>> table = {
-        {"NumberText", [](float v, int f) { return NumberText(v, f); }},
-        {"DecimalText", [](float v, int f) { return DecimalText(v, f); }},
-        {"WorkedText", [](float v, int) { return WorkedText(v); }},
-        {"AngleText", [](float v, int) { return AngleText(v); }},
-        {"ScientificText", [](float v, int) { return ScientificText(v); }},
-        {"CurrentText", [](float v, int) { return CurrentText(v); }},
-        {"AmpsPerVoltText", [](float v, int) { return AmpsPerVoltText(v); }},
-        {"AmpsPerVoltAnswerText", [](float v, int) { return AmpsPerVoltAnswerText(v); }},
-        {"AmpHourText", [](float v, int) { return AmpHourText(v); }},
-        {"ChargeText", [](float v, int) { return ChargeText(v); }},
-        {"EnergyText", [](float v, int) { return EnergyText(v); }},
-        {"ConductanceText", [](float v, int) { return ConductanceText(v); }},
-        {"FluxText", [](float v, int) { return FluxText(v); }},
-        {"InductanceText", [](float v, int) { return InductanceText(v); }},
-        {"VoltageText", [](float v, int) { return VoltageText(v); }},
-        {"PowerText", [](float v, int) { return PowerText(v); }},
-        {"ApparentPowerText", [](float v, int) { return ApparentPowerText(v); }},
-        {"TimeText", [](float v, int) { return TimeText(v); }},
-        {"CapacitanceText", [](float v, int) { return CapacitanceText(v); }},
-        {"ResistanceText", [](float v, int) { return ResistanceText(v); }},
-        {"FrequencyText", [](float v, int f) { return FrequencyText(v, f); }},
-        {"BytesText", [](float v, int) { return BytesText(v); }},
-        {"LengthText", [](float v, int) { return LengthText(v); }},
-        {"VelocityText", [](float v, int) { return VelocityText(v); }},
-        {"AreaText", [](float v, int) { return AreaText(v); }},
-        {"MassText", [](float v, int) { return MassText(v); }},
-        {"ForceText", [](float v, int) { return ForceText(v); }},
-        {"VolumeText", [](float v, int) { return VolumeText(v); }},
-        {"DensityText", [](float v, int) { return DensityText(v); }},
-        {"SpeedText", [](float v, int) { return SpeedText(v); }},
-        {"DistanceText", [](float v, int) { return DistanceText(v); }},
-        {"KilowattHourText", [](float v, int) { return KilowattHourText(v); }},
-        {"MetresPerSecondText", [](float v, int) { return MetresPerSecondText(v); }},
-        {"TorqueText", [](float v, int) { return TorqueText(v); }},
-        {"MoneyText", [](float v, int) { return MoneyText(v); }},
-        {"TemperatureText", [](float v, int f) { return TemperatureText(v, f); }},
+const std::map<QString, std::function<QString(double, int)>>& formatters() {
+    static const std::map<QString, std::function<QString(double, int)>> table = {
+        {"NumberText", [](double v, int f) { return NumberText(v, f); }},
+        {"DecimalText", [](double v, int f) { return DecimalText(v, f); }},
+        {"WorkedText", [](double v, int) { return WorkedText(v); }},
+        {"AngleText", [](double v, int) { return AngleText(v); }},
+        {"ScientificText", [](double v, int) { return ScientificText(v); }},
+        {"CurrentText", [](double v, int) { return CurrentText(v); }},
+        {"AmpsPerVoltText", [](double v, int) { return AmpsPerVoltText(v); }},
+        {"AmpsPerVoltAnswerText", [](double v, int) { return AmpsPerVoltAnswerText(v); }},
+        {"AmpHourText", [](double v, int) { return AmpHourText(v); }},
+        {"ChargeText", [](double v, int) { return ChargeText(v); }},
+        {"EnergyText", [](double v, int) { return EnergyText(v); }},
+        {"ConductanceText", [](double v, int) { return ConductanceText(v); }},
+        {"FluxText", [](double v, int) { return FluxText(v); }},
+        {"InductanceText", [](double v, int) { return InductanceText(v); }},
+        {"VoltageText", [](double v, int) { return VoltageText(v); }},
+        {"PowerText", [](double v, int) { return PowerText(v); }},
+        {"ApparentPowerText", [](double v, int) { return ApparentPowerText(v); }},
+        {"TimeText", [](double v, int) { return TimeText(v); }},
+        {"CapacitanceText", [](double v, int) { return CapacitanceText(v); }},
+        {"ResistanceText", [](double v, int) { return ResistanceText(v); }},
+        {"FrequencyText", [](double v, int f) { return FrequencyText(v, f); }},
+        {"BytesText", [](double v, int) { return BytesText(v); }},
+        {"LengthText", [](double v, int) { return LengthText(v); }},
+        {"VelocityText", [](double v, int) { return VelocityText(v); }},
+        {"AreaText", [](double v, int) { return AreaText(v); }},
+        {"MassText", [](double v, int) { return MassText(v); }},
+        {"ForceText", [](double v, int) { return ForceText(v); }},
+        {"VolumeText", [](double v, int) { return VolumeText(v); }},
+        {"DensityText", [](double v, int) { return DensityText(v); }},
+        {"SpeedText", [](double v, int) { return SpeedText(v); }},
+        {"DistanceText", [](double v, int) { return DistanceText(v); }},
+        {"KilowattHourText", [](double v, int) { return KilowattHourText(v); }},
+        {"MetresPerSecondText", [](double v, int) { return MetresPerSecondText(v); }},
+        {"TorqueText", [](double v, int) { return TorqueText(v); }},
+        {"MoneyText", [](double v, int) { return MoneyText(v); }},
+        {"TemperatureText", [](double v, int f) { return TemperatureText(v, f); }},
     };
     return table;
 }
@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("rounded to 7 digits") << 12345678.0 << true << " 1.234568E+07" << "1.234568E+07";
         QTest::newRow("single 0.1") << 0.1 << true << " .1" << "0.1";
         QTest::newRow("negative large") << -1e20 << true << "-1E+20" << "-1E+20";
-        QTest::newRow("double 0.1 of a single") << double(0.1f) << false << " .100000001490116" << "0.100000001490116";
+        QTest::newRow("double 0.1 of a single") << double(0.1) << false << " .100000001490116" << "0.100000001490116";
         QTest::newRow("double 15 digits") << 123456789012345.0 << false << " 123456789012345" << "123456789012345";
         QTest::newRow("double 10^15") << 1e15 << false << " 1E+15" << "1E+15";
         QTest::newRow("three exponent digits") << -1.5e-300 << false << "-1.5E-300" << "-1.5E-300";
@@ -97,8 +97,8 @@ private slots:
         QFETCH(bool, single);
         QFETCH(QString, plain);
         QFETCH(QString, general);
-        QCOMPARE(single ? GeneralText(float(value)) : GeneralText(value), general);
-        QCOMPARE(single ? PlainText(float(value)) : PlainText(value), plain);
+        QCOMPARE(single ? GeneralText(double(value)) : GeneralText(value), general);
+        QCOMPARE(single ? PlainText(double(value)) : PlainText(value), plain);
     }
 
     void integerAndCurrency() {
@@ -112,57 +112,57 @@ private slots:
     }
 
     void format_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0.00 pads") << 4.7f << "0.00" << "4.70";
-        QTest::newRow("0.00 rounds up to 0.10") << 0.097f << "0.00" << "0.10";
-        QTest::newRow("0.00 half away on the decimal") << 2.675f << "0.00" << "2.68";
-        QTest::newRow("0.00 four digits") << 1234.5678f << "0.00" << "1234.57";
-        QTest::newRow("0.00 zero") << 0.0f << "0.00" << "0.00";
-        QTest::newRow("0.00 large") << 1e20f << "0.00" << "100000000000000000000.00";
-        QTest::newRow("#0.00 negative") << -3.0f << "#0.00" << "-3.00";
-        QTest::newRow("#0.00 below one") << 0.5f << "#0.00" << "0.50";
-        QTest::newRow("#.00 whole") << 10000.0f << "#.00" << "10000.00";
-        QTest::newRow("#.00 below one") << 0.5f << "#.00" << ".50";
-        QTest::newRow("#.00 zero") << 0.0f << "#.00" << ".00";
-        QTest::newRow("#.00 rounds up to one") << 0.996f << "#.00" << "1.00";
-        QTest::newRow("#.00 negative below one") << -0.25f << "#.00" << "-.25";
-        QTest::newRow("0.0# 2.5") << 2.5f << "0.0#######" << "2.5";
-        QTest::newRow("0.0# 0.125") << 0.125f << "0.0#######" << "0.125";
-        QTest::newRow("0.0# whole") << 3.0f << "0.0#######" << "3.0";
-        QTest::newRow("0.0# the float's own digits") << 3.0000002f << "0.0#######" << "3.0000002";
-        QTest::newRow("0.0# eight places") << 5e-9f << "0.0#######" << "0.00000001";
-        QTest::newRow("0.0# beyond eight places") << 4e-9f << "0.0#######" << "0.0";
-        QTest::newRow("0.## two places") << 219.5f << "0.##" << "219.5";
-        QTest::newRow("0.## rounds half away") << 2333.905f << "0.##" << "2333.91";
-        QTest::newRow("0.## whole") << 125.0f << "0.##" << "125";
-        QTest::newRow("0.0 pads") << 219.0f << "0.0" << "219.0";
-        QTest::newRow("0.0 rounds") << 2333.95f << "0.0" << "2334.0";
-        QTest::newRow("scientific") << 12345.0f << "Scientific" << "1.23E+04";
-        QTest::newRow("scientific small") << 0.000123f << "Scientific" << "1.23E-04";
-        QTest::newRow("scientific zero") << 0.0f << "Scientific" << "0.00E+00";
-        QTest::newRow("scientific carries") << 9.995f << "Scientific" << "1.00E+01";
-        QTest::newRow("scientific negative") << -12345.0f << "Scientific" << "-1.23E+04";
-        // One rounding, on the float's shortest decimal: never first cut to seven digits and rounded again.
-        QTest::newRow("0.00 rounds once: pi x 33 squared") << float(3.14159265 * 33 * 33) << "0.00" << "3421.19";
-        QTest::newRow("0.00 rounds once: eight digits") << 220893.23f << "0.00" << "220893.23";
-        QTest::newRow("0.00 rounds once: 113097.34") << 113097.34f << "0.00" << "113097.34";
-        QTest::newRow("0.0 rounds once") << 3421.1943f << "0.0" << "3421.2";
-        QTest::newRow("0.00 a float just below 3421.195") << 3421.19482f << "0.00" << "3421.19";
-        // A half the float holds exactly, missed by the last bit of single-precision arithmetic, is that half.
-        QTest::newRow("0.00 one bit short of 1.375") << (2.3f - 1.2f) * 1.25f << "0.00" << "1.38";
+        QTest::newRow("0.00 pads") << 4.7 << "0.00" << "4.70";
+        QTest::newRow("0.00 rounds up to 0.10") << 0.097 << "0.00" << "0.10";
+        QTest::newRow("0.00 half away on the decimal") << 2.675 << "0.00" << "2.68";
+        QTest::newRow("0.00 four digits") << 1234.5678 << "0.00" << "1234.57";
+        QTest::newRow("0.00 zero") << 0.0 << "0.00" << "0.00";
+        QTest::newRow("0.00 large") << 1e20 << "0.00" << "100000000000000000000.00";
+        QTest::newRow("#0.00 negative") << -3.0 << "#0.00" << "-3.00";
+        QTest::newRow("#0.00 below one") << 0.5 << "#0.00" << "0.50";
+        QTest::newRow("#.00 whole") << 10000.0 << "#.00" << "10000.00";
+        QTest::newRow("#.00 below one") << 0.5 << "#.00" << ".50";
+        QTest::newRow("#.00 zero") << 0.0 << "#.00" << ".00";
+        QTest::newRow("#.00 rounds up to one") << 0.996 << "#.00" << "1.00";
+        QTest::newRow("#.00 negative below one") << -0.25 << "#.00" << "-.25";
+        QTest::newRow("0.0# 2.5") << 2.5 << "0.0#######" << "2.5";
+        QTest::newRow("0.0# 0.125") << 0.125 << "0.0#######" << "0.125";
+        QTest::newRow("0.0# whole") << 3.0 << "0.0#######" << "3.0";
+        QTest::newRow("0.0# the double's own digits") << 3.0000002 << "0.0#######" << "3.0000002";
+        QTest::newRow("0.0# eight places") << 5e-9 << "0.0#######" << "0.00000001";
+        QTest::newRow("0.0# beyond eight places") << 4e-9 << "0.0#######" << "0.0";
+        QTest::newRow("0.## two places") << 219.5 << "0.##" << "219.5";
+        QTest::newRow("0.## rounds half away") << 2333.905 << "0.##" << "2333.91";
+        QTest::newRow("0.## whole") << 125.0 << "0.##" << "125";
+        QTest::newRow("0.0 pads") << 219.0 << "0.0" << "219.0";
+        QTest::newRow("0.0 rounds") << 2333.95 << "0.0" << "2334.0";
+        QTest::newRow("scientific") << 12345.0 << "Scientific" << "1.23E+04";
+        QTest::newRow("scientific small") << 0.000123 << "Scientific" << "1.23E-04";
+        QTest::newRow("scientific zero") << 0.0 << "Scientific" << "0.00E+00";
+        QTest::newRow("scientific carries") << 9.995 << "Scientific" << "1.00E+01";
+        QTest::newRow("scientific negative") << -12345.0 << "Scientific" << "-1.23E+04";
+        // One rounding, on the double's shortest decimal: never first cut to seven digits and rounded again.
+        QTest::newRow("0.00 rounds once: pi x 33 squared") << double(3.14159265 * 33 * 33) << "0.00" << "3421.19";
+        QTest::newRow("0.00 rounds once: eight digits") << 220893.23 << "0.00" << "220893.23";
+        QTest::newRow("0.00 rounds once: 113097.34") << 113097.34 << "0.00" << "113097.34";
+        QTest::newRow("0.0 rounds once") << 3421.1943 << "0.0" << "3421.2";
+        QTest::newRow("0.00 a double just below 3421.195") << 3421.19482 << "0.00" << "3421.19";
+        // A half the double holds exactly, missed by the last bit of single-precision arithmetic, is that half.
+        QTest::newRow("0.00 one bit short of 1.375") << (2.3 - 1.2) * 1.25 << "0.00" << "1.38";
         QTest::newRow("0.00 one bit short of 1157.625")
-            << std::nextafter(1157.625f, 0.0f) << "0.00" << "1157.63";
+            << std::nextafter(1157.625, 0.0) << "0.00" << "1157.63";
         QTest::newRow("0.00 two bits short of 1.375")
-            << std::nextafter(std::nextafter(1.375f, 0.0f), 0.0f) << "0.00" << "1.37";
-        QTest::newRow("0.00 negative one bit short") << -std::nextafter(1.375f, 0.0f) << "0.00" << "-1.38";
+            << std::nextafter(std::nextafter(1.375, 0.0), 0.0) << "0.00" << "1.37";
+        QTest::newRow("0.00 negative one bit short") << -std::nextafter(1.375, 0.0) << "0.00" << "-1.38";
         // A value that rounds to zero carries no sign.
-        QTest::newRow("0.00 negative zero") << -0.001f << "0.00" << "0.00";
-        QTest::newRow("0.00 minus zero") << -0.0f << "0.00" << "0.00";
-        QTest::newRow("0.0 negative zero") << -0.04f << "0.0" << "0.0";
-        QTest::newRow("#.00 negative zero") << -0.004f << "#.00" << ".00";
-        QTest::newRow("scientific minus zero") << -0.0f << "Scientific" << "0.00E+00";
+        QTest::newRow("0.00 negative zero") << -0.001 << "0.00" << "0.00";
+        QTest::newRow("0.00 minus zero") << -0.0 << "0.00" << "0.00";
+        QTest::newRow("0.0 negative zero") << -0.04 << "0.0" << "0.0";
+        QTest::newRow("#.00 negative zero") << -0.004 << "#.00" << ".00";
+        QTest::newRow("scientific minus zero") << -0.0 << "Scientific" << "0.00E+00";
     }
     // The double-precision form rounds once too: a typed 2.675 reads 2.68 in either precision.
     void formatDouble_data() {
@@ -181,218 +181,218 @@ private slots:
         QCOMPARE(Format(value, pattern), text);
     }
     void format() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, pattern);
         QFETCH(QString, text);
         QCOMPARE(Format(value, pattern), text);
     }
 
-    void unknownPatternRaises() { QVERIFY_THROWS_EXCEPTION(vb::VbError, Format(1.0f, QStringLiteral("0.000"))); }
+    void unknownPatternRaises() { QVERIFY_THROWS_EXCEPTION(vb::VbError, Format(1.0, QStringLiteral("0.000"))); }
 
     // One table for every formatter: its name, the value, the flag it takes, FullPrecision, and the exact text.
     void formatters_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<int>("flag");
         QTest::addColumn<bool>("full");
         QTest::addColumn<QString>("text");
-        auto row = [](const char* tag, const char* name, float value, int flag, bool full, const QString& text) {
+        auto row = [](const char* tag, const char* name, double value, int flag, bool full, const QString& text) {
             QTest::newRow(tag) << QString::fromLatin1(name) << value << flag << full << text;
         };
         const QString mu = QStringLiteral("µ");
 
-        row("num 0", "NumberText", 0.0f, 0, false, "0");
-        row("num 5", "NumberText", 5.0f, 0, false, "5");
-        row("num 2.999", "NumberText", 2.999f, 0, false, "3");
-        row("num 4.7", "NumberText", 4.7f, 0, false, "4.70");
-        row("num 1234.5678", "NumberText", 1234.5678f, 0, false, "1234.57");
-        row("num 0.5", "NumberText", 0.5f, 0, false, "0.50");
-        row("num 0.1", "NumberText", 0.1f, 0, false, "0.10");
-        row("num 0.097", "NumberText", 0.097f, 0, false, "0.10");
-        row("num 0.095", "NumberText", 0.095f, 0, false, "0.10");
-        row("num 0.0949", "NumberText", 0.0949f, 0, false, "0.095");
-        row("num 0.05", "NumberText", 0.05f, 0, false, "0.05");
-        row("num 0.0123", "NumberText", 0.0123f, 0, false, "0.012");
-        row("num 0.003", "NumberText", 0.003f, 0, false, "0.003");
-        row("num 0.0005 rounds up", "NumberText", 0.0005f, 0, false, "0.001");
-        row("num 0.00049", "NumberText", 0.00049f, 0, false, ".00049");
-        row("num 0.0004", "NumberText", 0.0004f, 0, false, ".0004");
-        row("num 0.00004", "NumberText", 0.00004f, 0, false, "4E-05");
-        row("num -3.3", "NumberText", -3.3f, 0, false, "(-3.30)");
-        row("num -0.0004", "NumberText", -0.0004f, 0, false, "(-.0004)");
-        row("num 1", "NumberText", 1.0f, 0, false, "1");
-        row("num 1E+15", "NumberText", 1e15f, 0, false, "1E+15");
-        row("num full 4.7", "NumberText", 4.7f, -1, false, "4.7");
-        row("num full 0.25", "NumberText", 0.25f, -1, false, ".25");
-        row("num full 12345678", "NumberText", 12345678.0f, -1, false, "1.234568E+07");
-        row("num full -2.5", "NumberText", -2.5f, -1, false, "(-2.5)");
-        row("num ignores FullPrecision", "NumberText", 4.7f, 0, true, "4.70");
+        row("num 0", "NumberText", 0.0, 0, false, "0");
+        row("num 5", "NumberText", 5.0, 0, false, "5");
+        row("num 2.999", "NumberText", 2.999, 0, false, "3");
+        row("num 4.7", "NumberText", 4.7, 0, false, "4.70");
+        row("num 1234.5678", "NumberText", 1234.5678, 0, false, "1234.57");
+        row("num 0.5", "NumberText", 0.5, 0, false, "0.50");
+        row("num 0.1", "NumberText", 0.1, 0, false, "0.10");
+        row("num 0.097", "NumberText", 0.097, 0, false, "0.10");
+        row("num 0.095", "NumberText", 0.095, 0, false, "0.10");
+        row("num 0.0949", "NumberText", 0.0949, 0, false, "0.095");
+        row("num 0.05", "NumberText", 0.05, 0, false, "0.05");
+        row("num 0.0123", "NumberText", 0.0123, 0, false, "0.012");
+        row("num 0.003", "NumberText", 0.003, 0, false, "0.003");
+        row("num 0.0005 rounds up", "NumberText", 0.0005, 0, false, "0.001");
+        row("num 0.00049", "NumberText", 0.00049, 0, false, ".00049");
+        row("num 0.0004", "NumberText", 0.0004, 0, false, ".0004");
+        row("num 0.00004", "NumberText", 0.00004, 0, false, "4E-05");
+        row("num -3.3", "NumberText", -3.3, 0, false, "(-3.30)");
+        row("num -0.0004", "NumberText", -0.0004, 0, false, "(-.0004)");
+        row("num 1", "NumberText", 1.0, 0, false, "1");
+        row("num 1E+15", "NumberText", 1e15, 0, false, "1E+15");
+        row("num full 4.7", "NumberText", 4.7, -1, false, "4.7");
+        row("num full 0.25", "NumberText", 0.25, -1, false, ".25");
+        row("num full 12345678", "NumberText", 12345678.0, -1, false, "1.234568E+07");
+        row("num full -2.5", "NumberText", -2.5, -1, false, "(-2.5)");
+        row("num ignores FullPrecision", "NumberText", 4.7, 0, true, "4.70");
 
-        row("dec 2.5", "DecimalText", 2.5f, 0, false, "2.5");
-        row("dec 2.5 rounded", "DecimalText", 2.5f, -1, false, "2.50");
-        row("dec -7", "DecimalText", -7.0f, 0, false, "(-7)");
-        row("dec 0.0625", "DecimalText", 0.0625f, 0, false, "0.0625");
-        row("dec 3.0000002", "DecimalText", 3.0000002f, 0, false, "3.0000002");
-        row("dec -0.25 rounded", "DecimalText", -0.25f, -1, false, "(-0.25)");
-        row("dec full 0.25", "DecimalText", 0.25f, 0, true, "0.25");
-        row("dec full -0.25", "DecimalText", -0.25f, -1, true, "(-0.25)");
+        row("dec 2.5", "DecimalText", 2.5, 0, false, "2.5");
+        row("dec 2.5 rounded", "DecimalText", 2.5, -1, false, "2.50");
+        row("dec -7", "DecimalText", -7.0, 0, false, "(-7)");
+        row("dec 0.0625", "DecimalText", 0.0625, 0, false, "0.0625");
+        row("dec 3.0000002", "DecimalText", 3.0000002, 0, false, "3.0000002");
+        row("dec -0.25 rounded", "DecimalText", -0.25, -1, false, "(-0.25)");
+        row("dec full 0.25", "DecimalText", 0.25, 0, true, "0.25");
+        row("dec full -0.25", "DecimalText", -0.25, -1, true, "(-0.25)");
 
-        row("angle 45", "AngleText", 45.0f, 0, false, " 45°");
-        row("angle 0", "AngleText", 0.0f, 0, false, " 0°");
-        row("angle -45", "AngleText", -45.0f, 0, false, "-45°");
-        row("angle 45.5", "AngleText", 45.5f, 0, false, "45.50°");
-        row("angle -12.25", "AngleText", -12.25f, 0, false, "-12.25°");
-        row("angle 3.0000002", "AngleText", 3.0000002f, 0, false, "3.00°");
-        row("angle full 45.5", "AngleText", 45.5f, 0, true, "45.5°");
-        row("angle full -30", "AngleText", -30.0f, 0, true, "-30°");
-        row("sci 12345", "ScientificText", 12345.0f, 0, true, "1.23E+04");
+        row("angle 45", "AngleText", 45.0, 0, false, " 45°");
+        row("angle 0", "AngleText", 0.0, 0, false, " 0°");
+        row("angle -45", "AngleText", -45.0, 0, false, "-45°");
+        row("angle 45.5", "AngleText", 45.5, 0, false, "45.50°");
+        row("angle -12.25", "AngleText", -12.25, 0, false, "-12.25°");
+        row("angle 3.0000002", "AngleText", 3.0000002, 0, false, "3.00°");
+        row("angle full 45.5", "AngleText", 45.5, 0, true, "45.5°");
+        row("angle full -30", "AngleText", -30.0, 0, true, "-30°");
+        row("sci 12345", "ScientificText", 12345.0, 0, true, "1.23E+04");
 
-        row("I 4.7mA", "CurrentText", 0.0047f, 0, false, "4.70mA");
-        row("I -12uA", "CurrentText", -0.000012f, 0, false, "-12" + mu + "A");
-        row("I -12.5uA", "CurrentText", -0.0000125f, 0, false, "-12.50" + mu + "A");
-        row("I 1mA at 0.001", "CurrentText", 0.001f, 0, false, "1mA");
-        row("I just below 0.001", "CurrentText", 0.000999f, 0, false, "999" + mu + "A");
-        row("I 1A at 1", "CurrentText", 1.0f, 0, false, "1A");
-        row("I just below 1", "CurrentText", 0.99999f, 0, false, "999.99mA");
-        row("I zero", "CurrentText", 0.0f, 0, false, "0" + mu + "A");
-        row("I full", "CurrentText", -0.0047f, 0, true, "-0.0047A");
-        row("A/V", "AmpsPerVoltText", 0.002f, 0, false, "2mA/V");
-        row("A/V answer", "AmpsPerVoltAnswerText", -0.0000015f, 0, false, "-1.50" + mu + "A/V");
-        row("A/V full", "AmpsPerVoltText", 0.002f, 0, true, "0.002A/V");
-        row("Ah", "AmpHourText", 2.5f, 0, false, "2.50Ah");
-        row("Ah full", "AmpHourText", -2.5f, 0, true, "-2.5Ah");
-        row("C drops sign", "ChargeText", -0.002f, 0, false, "2mC");
-        row("C full", "ChargeText", -0.002f, 0, true, "0.002Coulombs.");
-        row("J micro", "EnergyText", 5e-7f, 0, false, "0.50" + mu + "J");
-        row("J full", "EnergyText", 5e-7f, 0, true, "5E-07Joules.");
-        row("S", "ConductanceText", 0.5f, 0, false, "500mS");
-        row("S full", "ConductanceText", 0.5f, 0, true, "0.5Siemen.");
-        row("Wb", "FluxText", 2.0f, 0, false, "2Wb");
-        row("Wb full", "FluxText", 2.0f, 0, true, "2weber.");
-        row("H milli", "InductanceText", 0.01f, 0, false, "10mH");
-        row("H negative falls to micro", "InductanceText", -0.005f, 0, false, "(-5000)" + mu + "H");
-        row("H full keeps sign", "InductanceText", -0.005f, 0, true, "-0.005H");
+        row("I 4.7mA", "CurrentText", 0.0047, 0, false, "4.70mA");
+        row("I -12uA", "CurrentText", -0.000012, 0, false, "-12" + mu + "A");
+        row("I -12.5uA", "CurrentText", -0.0000125, 0, false, "-12.50" + mu + "A");
+        row("I 1mA at 0.001", "CurrentText", 0.001, 0, false, "1mA");
+        row("I just below 0.001", "CurrentText", 0.000999, 0, false, "999" + mu + "A");
+        row("I 1A at 1", "CurrentText", 1.0, 0, false, "1A");
+        row("I just below 1", "CurrentText", 0.99999, 0, false, "999.99mA");
+        row("I zero", "CurrentText", 0.0, 0, false, "0" + mu + "A");
+        row("I full", "CurrentText", -0.0047, 0, true, "-0.0047A");
+        row("A/V", "AmpsPerVoltText", 0.002, 0, false, "2mA/V");
+        row("A/V answer", "AmpsPerVoltAnswerText", -0.0000015, 0, false, "-1.50" + mu + "A/V");
+        row("A/V full", "AmpsPerVoltText", 0.002, 0, true, "0.002A/V");
+        row("Ah", "AmpHourText", 2.5, 0, false, "2.50Ah");
+        row("Ah full", "AmpHourText", -2.5, 0, true, "-2.5Ah");
+        row("C drops sign", "ChargeText", -0.002, 0, false, "2mC");
+        row("C full", "ChargeText", -0.002, 0, true, "0.002Coulombs.");
+        row("J micro", "EnergyText", 5e-7, 0, false, "0.50" + mu + "J");
+        row("J full", "EnergyText", 5e-7, 0, true, "5E-07Joules.");
+        row("S", "ConductanceText", 0.5, 0, false, "500mS");
+        row("S full", "ConductanceText", 0.5, 0, true, "0.5Siemen.");
+        row("Wb", "FluxText", 2.0, 0, false, "2Wb");
+        row("Wb full", "FluxText", 2.0, 0, true, "2weber.");
+        row("H milli", "InductanceText", 0.01, 0, false, "10mH");
+        row("H negative falls to micro", "InductanceText", -0.005, 0, false, "(-5000)" + mu + "H");
+        row("H full keeps sign", "InductanceText", -0.005, 0, true, "-0.005H");
 
-        row("V 1.5kV", "VoltageText", 1500.0f, 0, false, "1.50kV");
-        row("V kV at 1000", "VoltageText", 1000.0f, 0, false, "1kV");
-        row("V below 1000", "VoltageText", 999.99f, 0, false, "999.99V");
-        row("V 500mV", "VoltageText", 0.5f, 0, false, "500mV");
-        row("V mV at 0.001", "VoltageText", 0.001f, 0, false, "1mV");
-        row("V micro", "VoltageText", 0.0009f, 0, false, "900" + mu + "V");
-        row("V -12", "VoltageText", -12.0f, 0, false, "-12V");
-        row("V full", "VoltageText", -1500.0f, 0, true, "-1500V");
-        row("W kW", "PowerText", 2500.0f, 0, false, "2.50kW");
-        row("W drops sign", "PowerText", -2500.0f, 0, false, "2.50kW");
-        row("W 5MW stays kW", "PowerText", 5e6f, 0, false, "5000kW");
-        row("W mW", "PowerText", 0.5f, 0, false, "500mW");
-        row("W micro", "PowerText", 0.0005f, 0, false, "500" + mu + "W");
-        row("W full", "PowerText", -2500.0f, 0, true, "2500W");
-        row("VA micro at 0.001", "ApparentPowerText", 0.001f, 0, false, "1000" + mu + "VA");
-        row("VA mVA above 0.001", "ApparentPowerText", 0.0011f, 0, false, "1.10mVA");
-        row("VA 2.5MVA", "ApparentPowerText", 2500000.0f, 0, false, "2.50MVA");
-        row("VA MVA at 10^6", "ApparentPowerText", 1e6f, 0, false, "1MVA");
-        row("VA kVA below 10^6", "ApparentPowerText", 999999.0f, 0, false, "1000kVA");
-        row("VA kVA at 1000", "ApparentPowerText", 1000.0f, 0, false, "1kVA");
-        row("VA negative", "ApparentPowerText", -500.0f, 0, false, "-500VA");
-        row("VA full", "ApparentPowerText", -500.0f, 0, true, "-500VA");
-        row("t 1s reads ms", "TimeText", 1.0f, 0, false, "1000ms");
-        row("t 1.5s", "TimeText", 1.5f, 0, false, "1.50s");
-        row("t mins at 60", "TimeText", 60.0f, 0, false, "1mins");
-        row("t 90s", "TimeText", 90.0f, 0, false, "1.50mins");
-        row("t hours at 3600", "TimeText", 3600.0f, 0, false, "1hours");
-        row("t 7200s", "TimeText", 7200.0f, 0, false, "2hours");
-        row("t micro", "TimeText", 0.0005f, 0, false, "500" + mu + "s");
-        row("t drops sign", "TimeText", -1.5f, 0, false, "1.50s");
-        row("t full four places", "TimeText", 0.00001f, 0, true, "0s");
-        row("t full 1.2346", "TimeText", 1.23456f, 0, true, "1.2346s");
-        row("F 2.2uF", "CapacitanceText", 2.2e-6f, 0, false, "2.20" + mu + "F");
-        row("F uF at 10^-6", "CapacitanceText", 1e-6f, 0, false, "1" + mu + "F");
-        row("F nF", "CapacitanceText", 1e-7f, 0, false, "100nF");
-        row("F nF at 10^-9", "CapacitanceText", 1e-9f, 0, false, "1nF");
-        row("F pF", "CapacitanceText", 4.7e-10f, 0, false, "470pF");
-        row("F no larger unit", "CapacitanceText", 5.0f, 0, false, "5000000" + mu + "F");
-        row("F negative falls to pF", "CapacitanceText", -1e-6f, 0, false, "(-1000000)pF");
-        row("F full", "CapacitanceText", 1e-7f, 0, true, "0.10" + mu + "F");
-        row("R k", "ResistanceText", 4700.0f, 0, false, "4.70k");
-        row("R below k", "ResistanceText", 999.0f, 0, false, "999R");
-        row("R k at 1000", "ResistanceText", 1000.0f, 0, false, "1k");
-        row("R M at 10^6", "ResistanceText", 1e6f, 0, false, "1M");
-        row("R G at 10^9", "ResistanceText", 1e9f, 0, false, "1G");
-        row("R T at 10^12", "ResistanceText", 1e12f, 0, false, "1T");
-        row("R beyond T", "ResistanceText", 2.2e15f, 0, false, "2200T");
-        row("R drops sign", "ResistanceText", -4700.0f, 0, false, "4.70k");
-        row("R full", "ResistanceText", -4700.0f, 0, true, "4700ohms");
-        row("Hz kHz", "FrequencyText", 1500.0f, 0, false, "1.50kHz");
-        row("Hz kHz full form", "FrequencyText", 1500.0f, -1, false, "1.5kHz");
-        row("Hz full", "FrequencyText", 1500.0f, 0, true, "1500Hz");
-        row("Hz MHz", "FrequencyText", 2.5e6f, 0, false, "2.50MHz");
-        row("Hz GHz at 10^9", "FrequencyText", 1e9f, 0, false, "1GHz");
-        row("Hz plain", "FrequencyText", 50.0f, 0, false, "50Hz");
-        row("bytes K", "BytesText", 2048.0f, 0, true, "2.05Kbytes");
-        row("bytes plain", "BytesText", 999.0f, 0, false, "999bytes");
-        row("bytes M", "BytesText", 1e6f, 0, false, "1Mbytes");
-        row("bytes G", "BytesText", 3e9f, 0, false, "3Gbytes");
+        row("V 1.5kV", "VoltageText", 1500.0, 0, false, "1.50kV");
+        row("V kV at 1000", "VoltageText", 1000.0, 0, false, "1kV");
+        row("V below 1000", "VoltageText", 999.99, 0, false, "999.99V");
+        row("V 500mV", "VoltageText", 0.5, 0, false, "500mV");
+        row("V mV at 0.001", "VoltageText", 0.001, 0, false, "1mV");
+        row("V micro", "VoltageText", 0.0009, 0, false, "900" + mu + "V");
+        row("V -12", "VoltageText", -12.0, 0, false, "-12V");
+        row("V full", "VoltageText", -1500.0, 0, true, "-1500V");
+        row("W kW", "PowerText", 2500.0, 0, false, "2.50kW");
+        row("W drops sign", "PowerText", -2500.0, 0, false, "2.50kW");
+        row("W 5MW stays kW", "PowerText", 5e6, 0, false, "5000kW");
+        row("W mW", "PowerText", 0.5, 0, false, "500mW");
+        row("W micro", "PowerText", 0.0005, 0, false, "500" + mu + "W");
+        row("W full", "PowerText", -2500.0, 0, true, "2500W");
+        row("VA micro at 0.001", "ApparentPowerText", 0.001, 0, false, "1000" + mu + "VA");
+        row("VA mVA above 0.001", "ApparentPowerText", 0.0011, 0, false, "1.10mVA");
+        row("VA 2.5MVA", "ApparentPowerText", 2500000.0, 0, false, "2.50MVA");
+        row("VA MVA at 10^6", "ApparentPowerText", 1e6, 0, false, "1MVA");
+        row("VA kVA below 10^6", "ApparentPowerText", 999999.0, 0, false, "1000kVA");
+        row("VA kVA at 1000", "ApparentPowerText", 1000.0, 0, false, "1kVA");
+        row("VA negative", "ApparentPowerText", -500.0, 0, false, "-500VA");
+        row("VA full", "ApparentPowerText", -500.0, 0, true, "-500VA");
+        row("t 1s reads ms", "TimeText", 1.0, 0, false, "1000ms");
+        row("t 1.5s", "TimeText", 1.5, 0, false, "1.50s");
+        row("t mins at 60", "TimeText", 60.0, 0, false, "1mins");
+        row("t 90s", "TimeText", 90.0, 0, false, "1.50mins");
+        row("t hours at 3600", "TimeText", 3600.0, 0, false, "1hours");
+        row("t 7200s", "TimeText", 7200.0, 0, false, "2hours");
+        row("t micro", "TimeText", 0.0005, 0, false, "500" + mu + "s");
+        row("t drops sign", "TimeText", -1.5, 0, false, "1.50s");
+        row("t full four places", "TimeText", 0.00001, 0, true, "0s");
+        row("t full 1.2346", "TimeText", 1.23456, 0, true, "1.2346s");
+        row("F 2.2uF", "CapacitanceText", 2.2e-6, 0, false, "2.20" + mu + "F");
+        row("F uF at 10^-6", "CapacitanceText", 1e-6, 0, false, "1" + mu + "F");
+        row("F nF", "CapacitanceText", 1e-7, 0, false, "100nF");
+        row("F nF at 10^-9", "CapacitanceText", 1e-9, 0, false, "1nF");
+        row("F pF", "CapacitanceText", 4.7e-10, 0, false, "470pF");
+        row("F no larger unit", "CapacitanceText", 5.0, 0, false, "5000000" + mu + "F");
+        row("F negative falls to pF", "CapacitanceText", -1e-6, 0, false, "(-1000000)pF");
+        row("F full", "CapacitanceText", 1e-7, 0, true, "0.10" + mu + "F");
+        row("R k", "ResistanceText", 4700.0, 0, false, "4.70k");
+        row("R below k", "ResistanceText", 999.0, 0, false, "999R");
+        row("R k at 1000", "ResistanceText", 1000.0, 0, false, "1k");
+        row("R M at 10^6", "ResistanceText", 1e6, 0, false, "1M");
+        row("R G at 10^9", "ResistanceText", 1e9, 0, false, "1G");
+        row("R T at 10^12", "ResistanceText", 1e12, 0, false, "1T");
+        row("R beyond T", "ResistanceText", 2.2e15, 0, false, "2200T");
+        row("R drops sign", "ResistanceText", -4700.0, 0, false, "4.70k");
+        row("R full", "ResistanceText", -4700.0, 0, true, "4700ohms");
+        row("Hz kHz", "FrequencyText", 1500.0, 0, false, "1.50kHz");
+        row("Hz kHz full form", "FrequencyText", 1500.0, -1, false, "1.5kHz");
+        row("Hz full", "FrequencyText", 1500.0, 0, true, "1500Hz");
+        row("Hz MHz", "FrequencyText", 2.5e6, 0, false, "2.50MHz");
+        row("Hz GHz at 10^9", "FrequencyText", 1e9, 0, false, "1GHz");
+        row("Hz plain", "FrequencyText", 50.0, 0, false, "50Hz");
+        row("bytes K", "BytesText", 2048.0, 0, true, "2.05Kbytes");
+        row("bytes plain", "BytesText", 999.0, 0, false, "999bytes");
+        row("bytes M", "BytesText", 1e6, 0, false, "1Mbytes");
+        row("bytes G", "BytesText", 3e9, 0, false, "3Gbytes");
 
-        row("len m", "LengthText", 250.0f, 0, true, "2.50m");
-        row("len km at 100000", "LengthText", 100000.0f, 0, false, "1km");
-        row("len below m", "LengthText", 99.5f, 0, false, "99.50cm");
-        row("len negative stays cm", "LengthText", -500.0f, 0, false, "(-500)cm");
-        row("vel m/s", "VelocityText", 150.0f, 0, false, "1.50m/s");
-        row("vel km/s", "VelocityText", 200000.0f, 0, false, "2km/s");
-        row("area m2", "AreaText", 20000.0f, 0, true, "2m²");
-        row("area cm2", "AreaText", 9999.0f, 0, false, "9999cm²");
-        row("mass kg", "MassText", 1500.0f, 0, false, "1.50kg");
-        row("mass drops sign", "MassText", -500.0f, 0, false, "500g");
-        row("mass full", "MassText", 1500.0f, 0, true, "1500g");
-        row("force kN", "ForceText", 2500.0f, 0, false, "2.50kN");
-        row("force N", "ForceText", 10.0f, 0, false, "10N");
-        row("volume", "VolumeText", 12.5f, 0, false, "12.50cm³");
-        row("density", "DensityText", 7.8f, 0, false, "7.80g/cm³");
-        row("speed negative", "SpeedText", -30.0f, 0, false, "(-30)mph");
-        row("distance", "DistanceText", 3.5f, 0, false, "3.50miles");
-        row("kWh", "KilowattHourText", 1500.0f, 0, false, "1.50kWh");
-        row("kWh drops sign", "KilowattHourText", -1500.0f, 0, true, "1.50kWh");
-        row("m/s", "MetresPerSecondText", 2.5f, 0, false, "2.50Mtrs/sec");
-        row("m/s full", "MetresPerSecondText", 2.5f, 0, true, "2.5Mtrs/sec");
-        row("torque fraction", "TorqueText", 0.5f, 0, true, ".5N m");
-        row("torque 12.25", "TorqueText", 12.25f, 0, false, "12.25N m");
-        row("torque whole", "TorqueText", 5.0f, 0, false, "5N m");
-        row("torque negative fraction", "TorqueText", -0.5f, 0, false, "-.5N m");
-        row("money zero", "MoneyText", 0.0f, 0, true, "");
-        row("money", "MoneyText", 12.5f, 0, false, "£12.50");
-        row("money negative", "MoneyText", -3.0f, 0, false, "£-3.00");
-        row("money below one", "MoneyText", 0.5f, 0, false, "£0.50");
-        row("temp F negative", "TemperatureText", -40.0f, 0, false, "(-40)°F");
-        row("temp C whole", "TemperatureText", 100.0f, -1, false, "100°C");
-        row("temp C fraction keeps .x0", "TemperatureText", 36.9f, -1, false, "36.90°C");
-        row("temp full", "TemperatureText", 36.9f, -1, true, "36.9°C");
-        row("temp full negative", "TemperatureText", -40.5f, 0, true, "(-40.5)°F");
+        row("len m", "LengthText", 250.0, 0, true, "2.50m");
+        row("len km at 100000", "LengthText", 100000.0, 0, false, "1km");
+        row("len below m", "LengthText", 99.5, 0, false, "99.50cm");
+        row("len negative stays cm", "LengthText", -500.0, 0, false, "(-500)cm");
+        row("vel m/s", "VelocityText", 150.0, 0, false, "1.50m/s");
+        row("vel km/s", "VelocityText", 200000.0, 0, false, "2km/s");
+        row("area m2", "AreaText", 20000.0, 0, true, "2m²");
+        row("area cm2", "AreaText", 9999.0, 0, false, "9999cm²");
+        row("mass kg", "MassText", 1500.0, 0, false, "1.50kg");
+        row("mass drops sign", "MassText", -500.0, 0, false, "500g");
+        row("mass full", "MassText", 1500.0, 0, true, "1500g");
+        row("force kN", "ForceText", 2500.0, 0, false, "2.50kN");
+        row("force N", "ForceText", 10.0, 0, false, "10N");
+        row("volume", "VolumeText", 12.5, 0, false, "12.50cm³");
+        row("density", "DensityText", 7.8, 0, false, "7.80g/cm³");
+        row("speed negative", "SpeedText", -30.0, 0, false, "(-30)mph");
+        row("distance", "DistanceText", 3.5, 0, false, "3.50miles");
+        row("kWh", "KilowattHourText", 1500.0, 0, false, "1.50kWh");
+        row("kWh drops sign", "KilowattHourText", -1500.0, 0, true, "1.50kWh");
+        row("m/s", "MetresPerSecondText", 2.5, 0, false, "2.50Mtrs/sec");
+        row("m/s full", "MetresPerSecondText", 2.5, 0, true, "2.5Mtrs/sec");
+        row("torque fraction", "TorqueText", 0.5, 0, true, ".5N m");
+        row("torque 12.25", "TorqueText", 12.25, 0, false, "12.25N m");
+        row("torque whole", "TorqueText", 5.0, 0, false, "5N m");
+        row("torque negative fraction", "TorqueText", -0.5, 0, false, "-.5N m");
+        row("money zero", "MoneyText", 0.0, 0, true, "");
+        row("money", "MoneyText", 12.5, 0, false, "£12.50");
+        row("money negative", "MoneyText", -3.0, 0, false, "£-3.00");
+        row("money below one", "MoneyText", 0.5, 0, false, "£0.50");
+        row("temp F negative", "TemperatureText", -40.0, 0, false, "(-40)°F");
+        row("temp C whole", "TemperatureText", 100.0, -1, false, "100°C");
+        row("temp C fraction keeps .x0", "TemperatureText", 36.9, -1, false, "36.90°C");
+        row("temp full", "TemperatureText", 36.9, -1, true, "36.9°C");
+        row("temp full negative", "TemperatureText", -40.5, 0, true, "(-40.5)°F");
 
         // The numbers of a worked line: three significant figures where NumberText would round a value away.
-        row("worked 0.0496", "WorkedText", 0.0496f, 0, false, "0.0496");
-        row("worked 0.7071", "WorkedText", 0.70710677f, 0, false, "0.707");
-        row("worked 0.125", "WorkedText", 0.125f, 0, false, "0.125");
-        row("worked 0.00164", "WorkedText", 0.0016438f, 0, false, "0.00164");
-        row("worked 0.700001 keeps its zeros", "WorkedText", 0.700001f, 0, false, "0.700");
-        row("worked 0.9996 rounds up", "WorkedText", 0.9996f, 0, false, "1.00");
-        row("worked negative", "WorkedText", -0.0498f, 0, false, "(-0.0498)");
-        row("worked exact 0.5", "WorkedText", 0.5f, 0, false, "0.50");
-        row("worked exact 0.05", "WorkedText", 0.05f, 0, false, "0.05");
-        row("worked 0.00022 has its leading zero", "WorkedText", 0.00022f, 0, false, "0.00022");
-        row("worked 9E-05 without the last-place noise", "WorkedText", 0.0009f * 0.1f, 0, false, "9E-05");
-        row("worked 1.1988E-06 keeps six figures", "WorkedText", 12.0f / 10010000.0f, 0, false, "1.1988E-06");
-        row("worked small negative", "WorkedText", -0.0001f, 0, false, "(-0.0001)");
-        row("worked float noise is exact", "WorkedText", 0.02f * 0.02f * 10, 0, false, "0.004");
-        row("worked 0.0005", "WorkedText", 0.0005f, 0, false, "0.0005");
-        row("worked above one", "WorkedText", 7.996f, 0, false, "8");
-        row("worked 24.79", "WorkedText", 24.7934f, 0, false, "24.79");
-        row("worked tiny", "WorkedText", 0.00004f, 0, false, "4E-05");
+        row("worked 0.0496", "WorkedText", 0.0496, 0, false, "0.0496");
+        row("worked 0.7071", "WorkedText", 0.70710677, 0, false, "0.707");
+        row("worked 0.125", "WorkedText", 0.125, 0, false, "0.125");
+        row("worked 0.00164", "WorkedText", 0.0016438, 0, false, "0.00164");
+        row("worked 0.700001 keeps its zeros", "WorkedText", 0.700001, 0, false, "0.700");
+        row("worked 0.9996 rounds up", "WorkedText", 0.9996, 0, false, "1.00");
+        row("worked negative", "WorkedText", -0.0498, 0, false, "(-0.0498)");
+        row("worked exact 0.5", "WorkedText", 0.5, 0, false, "0.50");
+        row("worked exact 0.05", "WorkedText", 0.05, 0, false, "0.05");
+        row("worked 0.00022 has its leading zero", "WorkedText", 0.00022, 0, false, "0.00022");
+        row("worked 9E-05 without the last-place noise", "WorkedText", 0.0009 * 0.1, 0, false, "9E-05");
+        row("worked 1.1988E-06 keeps six figures", "WorkedText", 12.0 / 10010000.0, 0, false, "1.1988E-06");
+        row("worked small negative", "WorkedText", -0.0001, 0, false, "(-0.0001)");
+        row("worked double noise is exact", "WorkedText", 0.02 * 0.02 * 10, 0, false, "0.004");
+        row("worked 0.0005", "WorkedText", 0.0005, 0, false, "0.0005");
+        row("worked above one", "WorkedText", 7.996, 0, false, "8");
+        row("worked 24.79", "WorkedText", 24.7934, 0, false, "24.79");
+        row("worked tiny", "WorkedText", 0.00004, 0, false, "4E-05");
         // A value that shows as zero has no sign, in every formatter.
-        row("num minus zero", "NumberText", -0.0f, 0, false, "0");
-        row("angle negative zero", "AngleText", -0.001f, 0, false, "0.00°");
-        row("temp negative zero", "TemperatureText", -0.001f, -1, false, "0.00°C");
-        row("I minus zero", "CurrentText", -0.0f, 0, false, "0" + mu + "A");
-        row("V minus zero", "VoltageText", -0.0f, 0, false, "0" + mu + "V");
+        row("num minus zero", "NumberText", -0.0, 0, false, "0");
+        row("angle negative zero", "AngleText", -0.001, 0, false, "0.00°");
+        row("temp negative zero", "TemperatureText", -0.001, -1, false, "0.00°C");
+        row("I minus zero", "CurrentText", -0.0, 0, false, "0" + mu + "A");
+        row("V minus zero", "VoltageText", -0.0, 0, false, "0" + mu + "V");
 
         row("inf number", "NumberText", kInf, 0, false, "∞");
         row("-inf number", "NumberText", -kInf, 0, false, "-∞");
@@ -411,7 +411,7 @@ private slots:
     }
     void formatters() {
         QFETCH(QString, name);
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(int, flag);
         QFETCH(bool, full);
         QFETCH(QString, text);
@@ -426,7 +426,7 @@ private slots:
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         std::setlocale(LC_ALL, "de_DE.UTF-8");
-        const QString texts = NumberText(4.7f) + GeneralText(1234.5) + VoltageText(1500.0f);
+        const QString texts = NumberText(4.7) + GeneralText(1234.5) + VoltageText(1500.0);
         std::setlocale(LC_ALL, "C");
         QLocale::setDefault(saved);
         QCOMPARE(texts, QStringLiteral("4.701234.51.50kV"));

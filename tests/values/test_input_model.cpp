@@ -154,7 +154,7 @@ private slots:
         QTest::addColumn<QString>("formatted");
         QTest::newRow("positive decimal drops -") << "Positive Decimal No."
                                                   << "12-.5"
-                                                  << "12.5" << DecimalText(12.5f, 0);
+                                                  << "12.5" << DecimalText(12.5, 0);
         QTest::newRow("binary drops 2") << "Binary No."
                                         << "12031"
                                         << "101"
@@ -168,39 +168,39 @@ private slots:
                                          << "1F" << PaddedHexText(QStringLiteral("1F"));
         QTest::newRow("exponent") << "Exponent No."
                                   << "1x/ e3"
-                                  << "1E3" << ScientificText(1000.0f);
+                                  << "1E3" << ScientificText(1000.0);
         QTest::newRow("integer drops point") << "Integer No."
                                              << "-1.5"
-                                             << "-15" << DecimalText(-15.0f, -1);
+                                             << "-15" << DecimalText(-15.0, -1);
         QTest::newRow("current drops -") << "Current."
                                          << "-3"
-                                         << "3" << CurrentText(3.0f);
+                                         << "3" << CurrentText(3.0);
         QTest::newRow("voltage takes -") << "Voltage."
                                          << "-3"
-                                         << "-3" << VoltageText(-3.0f);
+                                         << "-3" << VoltageText(-3.0);
         QTest::newRow("alpha takes no letters") << "Alpha Numeric."
                                                 << "ab1"
                                                 << "1"
                                                 << "1";
         QTest::newRow("octal") << "Octal."
                                << "1782"
-                               << "172" << OctalText(172.0f);
+                               << "172" << OctalText(172.0);
         QTest::newRow("backspace") << "Resistance."
                                    << "47\b"
-                                   << "4" << ResistanceText(4.0f);
+                                   << "4" << ResistanceText(4.0);
         QTest::newRow("backspace on empty") << "Resistance."
                                             << "\b\b"
                                             << ""
                                             << "";
         QTest::newRow("sixteenth refused") << "Decimal No."
                                            << "1234567890123456"
-                                           << "123456789012345" << DecimalText(123456789012345.0f, 0);
+                                           << "123456789012345" << DecimalText(123456789012345.0, 0);
         QTest::newRow("angle limited") << "Angle."
                                        << "400"
-                                       << "400" << AngleText(360.0f);
+                                       << "400" << AngleText(360.0);
         QTest::newRow("not yet a number keeps") << "Voltage."
                                                 << "5-"
-                                                << "5-" << VoltageText(5.0f);
+                                                << "5-" << VoltageText(5.0);
     }
     void typing() {
         QFETCH(QString, kind);
@@ -264,19 +264,19 @@ private slots:
         QTest::addColumn<bool>("deleteEnabled");
         QTest::newRow("sign change") << "Voltage."
                                      << "12-"
-                                     << "-12" << VoltageText(-12.0f) << true;
+                                     << "-12" << VoltageText(-12.0) << true;
         QTest::newRow("sign back") << "Voltage."
                                    << "12--"
-                                   << " 12" << VoltageText(12.0f) << true;
+                                   << " 12" << VoltageText(12.0) << true;
         QTest::newRow("sign of empty") << "Voltage."
                                        << "-"
-                                       << " 0" << VoltageText(0.0f) << true;
+                                       << " 0" << VoltageText(0.0) << true;
         QTest::newRow("current keeps sign key") << "Current."
                                                 << "3-"
-                                                << "-3" << CurrentText(-3.0f) << true;
+                                                << "-3" << CurrentText(-3.0) << true;
         QTest::newRow("exponent appends") << "Exponent No."
                                           << "1E-3"
-                                          << "1E-3" << ScientificText(0.001f) << true;
+                                          << "1E-3" << ScientificText(0.001) << true;
         QTest::newRow("disabled key ignored") << "Binary No."
                                               << "1291"
                                               << "11"
@@ -287,14 +287,14 @@ private slots:
                                          << "" << false;
         QTest::newRow("not yet a number keeps") << "Exponent No."
                                                 << "5E"
-                                                << "5E" << ScientificText(5.0f) << true;
+                                                << "5E" << ScientificText(5.0) << true;
         QTest::newRow("alpha letters") << "Alpha Numeric."
                                        << "AZ9"
                                        << "AZ9"
                                        << "AZ9" << true;
         QTest::newRow("fifteen at most") << "Decimal No."
                                          << "1234567890123456"
-                                         << "123456789012345" << DecimalText(123456789012345.0f, 0) << true;
+                                         << "123456789012345" << DecimalText(123456789012345.0, 0) << true;
     }
     void keypad() {
         QFETCH(QString, kind);
@@ -323,8 +323,8 @@ private slots:
         press(m, QStringLiteral("47"));
         m.typeText(QStringLiteral("1"));
         QCOMPARE(m.entry(), QStringLiteral("471"));
-        QCOMPARE(m.formatted(), ResistanceText(471.0f));
-        QCOMPARE(m.accept().label, ResistanceText(471.0f));
+        QCOMPARE(m.formatted(), ResistanceText(471.0));
+        QCOMPARE(m.accept().label, ResistanceText(471.0));
     }
 
     void multipliers_data() {
@@ -336,43 +336,43 @@ private slots:
         QTest::newRow("kilo") << "Resistance."
                               << "4.7"
                               << "2"
-                              << "4700" << ResistanceText(4700.0f);
+                              << "4700" << ResistanceText(4700.0);
         QTest::newRow("no compounding") << "Resistance."
                                         << "4.7"
                                         << "23"
-                                        << "4700000" << ResistanceText(4.7e6f);
+                                        << "4700000" << ResistanceText(4.7e6);
         QTest::newRow("back to entered") << "Resistance."
                                          << "4.7"
                                          << "231"
-                                         << "4.7" << ResistanceText(4.7f);
+                                         << "4.7" << ResistanceText(4.7);
         QTest::newRow("micro") << "Voltage."
                                << "5"
                                << "3"
-                               << "5E-06" << VoltageText(5e-6f);
+                               << "5E-06" << VoltageText(5e-6);
         QTest::newRow("nanofarads") << "Capacitance."
                                     << "10"
                                     << "2"
-                                    << "0.01" << CapacitanceText(1e-8f);
+                                    << "0.01" << CapacitanceText(1e-8);
         QTest::newRow("joules compound") << "Joules."
                                          << "5"
                                          << "22"
-                                         << "0.05" << EnergyText(0.05f);
+                                         << "0.05" << EnergyText(0.05);
         QTest::newRow("joules restore") << "Joules."
                                         << "5"
                                         << "221"
-                                        << "5" << EnergyText(5.0f);
+                                        << "5" << EnergyText(5.0);
         QTest::newRow("weight") << "Weight."
                                 << "2"
                                 << "2"
-                                << "2000" << MassText(2000.0f);
+                                << "2000" << MassText(2000.0);
         QTest::newRow("hidden button") << "Weight."
                                        << "2"
                                        << "3"
-                                       << "2" << MassText(2.0f);
+                                       << "2" << MassText(2.0);
         QTest::newRow("tens") << "Integer No."
                               << "7"
                               << "3"
-                              << "700" << DecimalText(700.0f, -1);
+                              << "700" << DecimalText(700.0, -1);
     }
     void multipliers() {
         QFETCH(QString, kind);
@@ -400,7 +400,7 @@ private slots:
         m.pressMultiplier(2);
         m.typeText(QStringLiteral("1"));
         QCOMPARE(m.entry(), QStringLiteral("47001"));
-        QCOMPARE(m.formatted(), ResistanceText(47001.0f));
+        QCOMPARE(m.formatted(), ResistanceText(47001.0));
         m.pressMultiplier(2);  // the new entry is now the entered value
         QCOMPARE(m.entry(), QStringLiteral("47001000"));
     }
@@ -416,54 +416,54 @@ private slots:
             QStringLiteral("To avoid calculation errors 0V is not allowed and has been adjusted to 1V.");
         QTest::newRow("resistance") << "Resistance."
                                     << "4.7"
-                                    << "4.7" << ResistanceText(4.7f) << "";
+                                    << "4.7" << ResistanceText(4.7) << "";
         QTest::newRow("zero resistance") << "Resistance."
                                          << "0"
-                                         << "1" << ResistanceText(1.0f) << resistance;
+                                         << "1" << ResistanceText(1.0) << resistance;
         QTest::newRow("point is zero") << "Resistance."
                                        << "."
-                                       << "1" << ResistanceText(1.0f) << resistance;
+                                       << "1" << ResistanceText(1.0) << resistance;
         QTest::newRow("zero voltage") << "Voltage."
                                       << "0.0"
-                                      << "1" << VoltageText(1.0f) << voltage;
+                                      << "1" << VoltageText(1.0) << voltage;
         QTest::newRow("zero positive voltage") << "Positive Voltage."
                                                << "0"
-                                               << "1" << VoltageText(1.0f) << voltage;
+                                               << "1" << VoltageText(1.0) << voltage;
         QTest::newRow("zero inductance") << "Inductance."
                                          << "0"
-                                         << "1" << InductanceText(1.0f)
+                                         << "1" << InductanceText(1.0)
                                          << "Zero inductance is a short-circuit and has been adjusted to 1H.";
         QTest::newRow("zero frequency")
             << "Frequency."
             << "0"
-            << "1" << FrequencyText(1.0f, 0)
+            << "1" << FrequencyText(1.0, 0)
             << "Zero frequency is DC. To avoid inaccurate calculations this has been adjusted to 1Hz.";
         QTest::newRow("zero capacitance")
             << "Capacitance."
             << "0"
-            << "1E-06" << CapacitanceText(1e-6f)
+            << "1E-06" << CapacitanceText(1e-6)
             << "Zero capacitance is an open-circuit and has been adjusted to 1" + mu + "F.";
         QTest::newRow("farads") << "Capacitance."
                                 << "4.7"
-                                << "4.7E-06" << CapacitanceText(4.7e-6f) << "";
+                                << "4.7E-06" << CapacitanceText(4.7e-6) << "";
         QTest::newRow("zero current") << "Current."
                                       << "0"
-                                      << "0" << CurrentText(0.0f) << "";
+                                      << "0" << CurrentText(0.0) << "";
         QTest::newRow("angle above") << "Angle."
                                      << "400"
-                                     << "360" << AngleText(360.0f) << "";
+                                     << "360" << AngleText(360.0) << "";
         QTest::newRow("angle below") << "Angle."
                                      << "-500"
-                                     << "-360" << AngleText(-360.0f) << "";
+                                     << "-360" << AngleText(-360.0) << "";
         QTest::newRow("positive angle") << "Positive Angle."
                                         << "400"
-                                        << "360" << AngleText(360.0f) << "";
+                                        << "360" << AngleText(360.0) << "";
         QTest::newRow("positive angle within") << "Positive Angle."
                                                << "300"
-                                               << "300" << AngleText(300.0f) << "";
+                                               << "300" << AngleText(300.0) << "";
         QTest::newRow("integer leading number") << "Integer No."
                                                 << "12-3"
-                                                << "12-3" << DecimalText(12.0f, -1) << "";
+                                                << "12-3" << DecimalText(12.0, -1) << "";
         QTest::newRow("hex text") << "Hexadecimal."
                                   << "1f"
                                   << "1F"
@@ -529,7 +529,7 @@ private slots:
         m.open(QStringLiteral("Other"), QStringLiteral("Voltage."));
         QCOMPARE(m.formatted(), QString());
         press(m, QStringLiteral("."));
-        QCOMPARE(m.accept().label, VoltageText(1.0f));
+        QCOMPARE(m.accept().label, VoltageText(1.0));
     }
 };
 

@@ -50,55 +50,55 @@ private slots:
     void modes_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<double>("limit");
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("limited");
-        QTest::addColumn<float>("after");
+        QTest::addColumn<double>("after");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
-        QTest::newRow("-1 above") << -1 << 100.0 << 150.0f << "Positive Decimal No." << true << 100.0f << "100"
+        QTest::newRow("-1 above") << -1 << 100.0 << 150.0 << "Positive Decimal No." << true << 100.0 << "100"
                                   << kRestricted + "100";
-        QTest::newRow("-1 negative") << -1 << 12.0 << -20.0f << "Voltage." << true << -12.0f << "-12V"
+        QTest::newRow("-1 negative") << -1 << 12.0 << -20.0 << "Voltage." << true << -12.0 << "-12V"
                                      << kRestricted + "-12V";
-        QTest::newRow("-1 at the limit passes") << -1 << 100.0 << 100.0f << "Decimal No." << false << 100.0f << ""
+        QTest::newRow("-1 at the limit passes") << -1 << 100.0 << 100.0 << "Decimal No." << false << 100.0 << ""
                                                 << "";
-        QTest::newRow("-1 negative at the limit passes") << -1 << 100.0 << -100.0f << "Decimal No." << false
-                                                         << -100.0f << "" << "";
-        QTest::newRow("-1 a fraction at the limit passes") << -1 << 6.28 << 6.28f << "Decimal No." << false << 6.28f
+        QTest::newRow("-1 negative at the limit passes") << -1 << 100.0 << -100.0 << "Decimal No." << false
+                                                         << -100.0 << "" << "";
+        QTest::newRow("-1 a fraction at the limit passes") << -1 << 6.28 << 6.28 << "Decimal No." << false << 6.28
                                                            << "" << "";
-        QTest::newRow("-1 negative fraction at the limit passes") << -1 << 6.28 << -6.28f << "Decimal No." << false
-                                                                  << -6.28f << "" << "";
-        QTest::newRow("2 a fraction at the limit passes") << 2 << 0.7 << 0.7f << "Decimal No." << false << 0.7f << ""
+        QTest::newRow("-1 negative fraction at the limit passes") << -1 << 6.28 << -6.28 << "Decimal No." << false
+                                                                  << -6.28 << "" << "";
+        QTest::newRow("2 a fraction at the limit passes") << 2 << 0.7 << 0.7 << "Decimal No." << false << 0.7 << ""
                                                           << "";
-        QTest::newRow("1 is -1") << 1 << 360.0 << 400.0f << "Angle." << true << 360.0f << " 360°"
+        QTest::newRow("1 is -1") << 1 << 360.0 << 400.0 << "Angle." << true << 360.0 << " 360°"
                                  << kRestricted + " 360°";
-        QTest::newRow("0 zero counts positive") << 0 << 1.0 << 0.0f << "Resistance." << true << 1.0f << "1R"
+        QTest::newRow("0 zero counts positive") << 0 << 1.0 << 0.0 << "Resistance." << true << 1.0 << "1R"
                                                 << kGreater + "1R";
-        QTest::newRow("0 negative") << 0 << 1.0 << -0.5f << "Decimal No." << true << -1.0f << "(-1)"
+        QTest::newRow("0 negative") << 0 << 1.0 << -0.5 << "Decimal No." << true << -1.0 << "(-1)"
                                     << kGreater + "(-1)";
-        QTest::newRow("0 at the limit passes") << 0 << 1.0 << -1.0f << "Decimal No." << false << -1.0f << "" << "";
-        QTest::newRow("2 below") << 2 << 10.0 << 3.0f << "Frequency." << true << 10.0f << "10Hz"
+        QTest::newRow("0 at the limit passes") << 0 << 1.0 << -1.0 << "Decimal No." << false << -1.0 << "" << "";
+        QTest::newRow("2 below") << 2 << 10.0 << 3.0 << "Frequency." << true << 10.0 << "10Hz"
                                  << kGreaterOrEqual + "10Hz";
-        QTest::newRow("2 negative becomes the limit") << 2 << 10.0 << -3.0f << "Decimal No." << true << 10.0f << "10"
+        QTest::newRow("2 negative becomes the limit") << 2 << 10.0 << -3.0 << "Decimal No." << true << 10.0 << "10"
                                                       << kGreaterOrEqual + "10";
-        QTest::newRow("2 negative beyond passes") << 2 << 10.0 << -30.0f << "Decimal No." << false << -30.0f << ""
+        QTest::newRow("2 negative beyond passes") << 2 << 10.0 << -30.0 << "Decimal No." << false << -30.0 << ""
                                                   << "";
-        QTest::newRow("3 zero passes") << 3 << 0.0 << 0.0f << "Decimal No." << false << 0.0f << "" << "";
-        QTest::newRow("3 negative") << 3 << 0.0 << -5.0f << "Decimal No." << true << 0.0f << "0"
+        QTest::newRow("3 zero passes") << 3 << 0.0 << 0.0 << "Decimal No." << false << 0.0 << "" << "";
+        QTest::newRow("3 negative") << 3 << 0.0 << -5.0 << "Decimal No." << true << 0.0 << "0"
                                     << kGreaterOrEqual + "0";
-        QTest::newRow("4 negative, no message") << 4 << 0.0 << -5.0f << "Current." << true << 0.0f
+        QTest::newRow("4 negative, no message") << 4 << 0.0 << -5.0 << "Current." << true << 0.0
                                                 << QStringLiteral("0µA") << "";
-        QTest::newRow("4 positive passes") << 4 << 0.0 << 5.0f << "Current." << false << 5.0f << "" << "";
-        QTest::newRow("unknown kind writes the number") << -1 << 2.5 << 3.0f << "" << true << 2.5f << "2.5"
+        QTest::newRow("4 positive passes") << 4 << 0.0 << 5.0 << "Current." << false << 5.0 << "" << "";
+        QTest::newRow("unknown kind writes the number") << -1 << 2.5 << 3.0 << "" << true << 2.5 << "2.5"
                                                         << kRestricted + "2.5";
     }
     void modes() {
         QFETCH(int, mode);
         QFETCH(double, limit);
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, kind);
         QFETCH(bool, limited);
-        QFETCH(float, after);
+        QFETCH(double, after);
         QFETCH(QString, label);
         QFETCH(QString, message);
         LimitInput(value, limit, mode, kind, target);
@@ -121,7 +121,7 @@ private slots:
             return int(forms::vbOK);
         });
         InputTarget t{[&] { order << "latch"; }, [&](const QString&) { order << "caption"; }};
-        float v = 5.0f;
+        double v = 5.0;
         LimitInput(v, 1.0, -1, QStringLiteral("Decimal No."), t);
         QCOMPARE(order, (QStringList{"latch", "box", "caption"}));
     }
@@ -166,9 +166,9 @@ private slots:
     }
 
     void emptyTargetIsSkipped() {
-        float v = -5.0f;
+        double v = -5.0;
         LimitInput(v, 0.0, 3, QStringLiteral("Decimal No."), InputTarget{});
-        QCOMPARE(v, 0.0f);
+        QCOMPARE(v, 0.0);
         QCOMPARE(boxes.size(), 1);
     }
 
@@ -190,24 +190,24 @@ private slots:
 
     void kindTexts_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("integer rounds") << "Integer No." << 2.5f << "2.50";
-        QTest::newRow("decimal keeps") << "Decimal No." << 2.5f << "2.5";
-        QTest::newRow("temperature C") << "Temperature C." << 100.0f << "100°C";
-        QTest::newRow("temperature F") << "Temperature F." << 100.0f << "100°F";
-        QTest::newRow("binary") << "Binary No." << 101.0f << "00000101";
-        QTest::newRow("hexadecimal") << "Hexadecimal." << 255.0f << "255h";
-        QTest::newRow("HEX") << "HEX." << 5.0f << "05h";
-        QTest::newRow("octal") << "Octal." << 17.0f << " 17o";
-        QTest::newRow("exponent") << "Exponent No." << 12345.0f << "1.23E+04";
-        QTest::newRow("cubed") << "Cubed." << 2.0f << "2cm³";
-        QTest::newRow("money") << "Money." << 12.5f << "£12.50";
-        QTest::newRow("alpha numeric") << "Alpha Numeric." << 0.5f << "0.5";
+        QTest::newRow("integer rounds") << "Integer No." << 2.5 << "2.50";
+        QTest::newRow("decimal keeps") << "Decimal No." << 2.5 << "2.5";
+        QTest::newRow("temperature C") << "Temperature C." << 100.0 << "100°C";
+        QTest::newRow("temperature F") << "Temperature F." << 100.0 << "100°F";
+        QTest::newRow("binary") << "Binary No." << 101.0 << "00000101";
+        QTest::newRow("hexadecimal") << "Hexadecimal." << 255.0 << "255h";
+        QTest::newRow("HEX") << "HEX." << 5.0 << "05h";
+        QTest::newRow("octal") << "Octal." << 17.0 << " 17o";
+        QTest::newRow("exponent") << "Exponent No." << 12345.0 << "1.23E+04";
+        QTest::newRow("cubed") << "Cubed." << 2.0 << "2cm³";
+        QTest::newRow("money") << "Money." << 12.5 << "£12.50";
+        QTest::newRow("alpha numeric") << "Alpha Numeric." << 0.5 << "0.5";
     }
     void kindTexts() {
         QFETCH(QString, kind);
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(InputKindText(kind, value), text);
     }

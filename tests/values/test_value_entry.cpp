@@ -29,7 +29,7 @@ public:
     EntryTopic() : TopicWindow(QStringLiteral("EntryTopic"), 5, 0, 3) {}
     QStringList kinds{QStringLiteral("Resistance."), QStringLiteral("Capacitance."), QStringLiteral("Angle.")};
     std::vector<Reading> readings;
-    float values[3] = {100, 1e-6f, 0};
+    double values[3] = {100, 1e-6, 0};
     int resultsRuns = 0;
     double limit = 0;  // non-zero: the handler limits the value to it
     std::function<void()> duringChange;
@@ -59,7 +59,7 @@ public:
     }
     void InputLabel_Change(int index) override {
         readings.push_back({index, InputValueText(), InputFormOpen(), InputLabel[size_t(index)]->caption()});
-        values[index] = float(InputValueNumber());
+        values[index] = double(InputValueNumber());
         if (duringChange) duringChange();
         if (limit != 0) values::LimitInput(values[index], limit, -1);
         readings.push_back({index, InputValueText(), InputFormOpen(), InputLabel[size_t(index)]->caption()});
@@ -145,7 +145,7 @@ private slots:
         click(QStringLiteral("Digits(16)"));
         click(QStringLiteral("Digits(7)"));
         QVERIFY(dialog()->MultOption[0]->isEnabled());
-        QCOMPARE(dialog()->OutputValue->text(), ResistanceText(4.7f));
+        QCOMPARE(dialog()->OutputValue->text(), ResistanceText(4.7));
         click(QStringLiteral("MultOption(2)"));
         QCOMPARE(entryBox()->text(), QStringLiteral("4700"));
         const int runs = w->resultsRuns;
@@ -154,10 +154,10 @@ private slots:
         QCOMPARE(int(w->readings.size()), 2);
         QCOMPARE(w->readings[0].entry, QStringLiteral("4700"));
         QVERIFY(w->readings[0].dialogOpen);
-        QCOMPARE(w->readings[0].caption, ResistanceText(4700.0f));
-        QCOMPARE(w->values[0], 4700.0f);
+        QCOMPARE(w->readings[0].caption, ResistanceText(4700.0));
+        QCOMPARE(w->values[0], 4700.0);
         QCOMPARE(w->resultsRuns, runs + 1);
-        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(4700.0f));
+        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(4700.0));
         QVERIFY(!InputFormOpen());
         QCOMPARE(InputValueText(), QString());
         QCOMPARE(unloads, 1);
@@ -169,7 +169,7 @@ private slots:
         w->SelectButton[0]->click();
         QTest::keyClicks(entryBox(), QStringLiteral("100"));
         click(QStringLiteral("OKButton"));
-        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(100.0f));
+        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(100.0));
         QCOMPARE(int(w->readings.size()), 2);
         QCOMPARE(w->readings[0].entry, QStringLiteral("100"));
     }
@@ -178,11 +178,11 @@ private slots:
         w->SelectButton[1]->click();
         QTest::keyClicks(entryBox(), QStringLiteral("4-x.7"));
         QCOMPARE(entryBox()->text(), QStringLiteral("4.7"));
-        QCOMPARE(dialog()->OutputValue->text(), CapacitanceText(4.7e-6f));
+        QCOMPARE(dialog()->OutputValue->text(), CapacitanceText(4.7e-6));
         QTest::keyClick(entryBox(), Qt::Key_Return);
         QVERIFY(!InputFormOpen());
         QCOMPARE(w->readings[0].entry, QStringLiteral("4.7E-06"));  // farads
-        QCOMPARE(w->InputLabel[1]->caption(), CapacitanceText(4.7e-6f));
+        QCOMPARE(w->InputLabel[1]->caption(), CapacitanceText(4.7e-6));
     }
 
     void zeroIsCorrectedWithItsMessage() {
@@ -195,7 +195,7 @@ private slots:
                                                  "\n\nSee CHANGING VALUES in 'Additional Information' from Window "
                                                  "Menu."));
         QCOMPARE(w->readings[0].entry, QStringLiteral("1"));
-        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(1.0f));
+        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(1.0));
     }
 
     void ownMessageBoxDoesNotCloseTheDialogInsideOk() {
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(int(w->readings.size()), 2);
         QVERIFY(w->readings[1].dialogOpen);
         QCOMPARE(w->readings[1].entry, QStringLiteral("22"));
-        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(22.0f));
+        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(22.0));
     }
 
     void limitInputRewritesTheLabel() {
@@ -233,8 +233,8 @@ private slots:
         QCOMPARE(boxes[0].title, QStringLiteral("Input range limited."));
         QCOMPARE(boxes[0].prompt,
                  QStringLiteral("Your input value is out of range and has been restricted to ") + ResistanceText(100));
-        QCOMPARE(w->values[0], 100.0f);
-        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(100.0f));
+        QCOMPARE(w->values[0], 100.0);
+        QCOMPARE(w->InputLabel[0]->caption(), ResistanceText(100.0));
         QVERIFY(w->readings[1].dialogOpen);    // still open after the box
         QCOMPARE(int(w->readings.size()), 2);  // the rewrite ran no second change
     }

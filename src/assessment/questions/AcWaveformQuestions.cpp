@@ -14,22 +14,22 @@ namespace assessment::questions {
 namespace {
 
 const QString kEquals = QStringLiteral(" = ");
-constexpr float k = 0.017453292f;
+constexpr double k = 0.017453292;
 
 // A sine wave plotted point by point: n degrees at d degrees per unit from (x0, yc), rising first.
-void plottedSine(int n, float d, float x0, float yc, int colour, bool roundHeights) {
-    float previous = 0;
+void plottedSine(int n, double d, double x0, double yc, int colour, bool roundHeights) {
+    double previous = 0;
     for (int i = 1; i <= n; ++i) {
-        float w = 50 * std::sin(-float(i) * k);
-        if (roundHeights) w = float(vb::roundHalfEven(w));
-        lineTo(x0 + float(i - 1) / d, yc + previous, x0 + float(i) / d, yc + w, colour);
+        double w = 50 * std::sin(-double(i) * k);
+        if (roundHeights) w = double(vb::roundHalfEven(w));
+        lineTo(x0 + double(i - 1) / d, yc + previous, x0 + double(i) / d, yc + w, colour);
         previous = w;
     }
 }
 
 // One cycle of a sine (wave 1, 2) or cosine (3, 4) on its own axes, 90 units long; shift becomes shift / 2 + 1.
 // A failure ends it, as it has no error trap of its own.
-void DrawWaveCycle(int x, int y, float amplitude, float& shift, float wave, float colour) {
+void DrawWaveCycle(int x, int y, double amplitude, double& shift, double wave, double colour) {
     using drawing::DrawLine;
     DrawLine(0, x, y, drawing::Relative, 90, 0, 0, drawing::kLine);
     DrawLine(0, x, y - 50, drawing::Relative, 0, 100, 0, drawing::kLine);
@@ -39,8 +39,8 @@ void DrawWaveCycle(int x, int y, float amplitude, float& shift, float wave, floa
     const int w = vb::cint(wave);
     if (w < 1 || w > 4) return;
     const int c = vb::cint(colour);
-    auto offset = [&](int j) -> float {
-        const float angle = -float(4 * j) * k;
+    auto offset = [&](int j) -> double {
+        const double angle = -double(4 * j) * k;
         switch (w) {
             case 1:
                 return amplitude * std::sin(angle);
@@ -52,13 +52,13 @@ void DrawWaveCycle(int x, int y, float amplitude, float& shift, float wave, floa
                 return -amplitude * std::cos(angle);
         }
     };
-    float previous = 0;
+    double previous = 0;
     for (int j = 1; j <= 90; ++j) {
-        const float o = offset(j);
-        const float x1 = float(x) + shift + float(j - 1), x2 = float(x) + shift + float(j);
-        DrawLine(0, x1, float(y) + previous, drawing::Absolute, x2, float(y) + o, c, drawing::kLine);
+        const double o = offset(j);
+        const double x1 = double(x) + shift + double(j - 1), x2 = double(x) + shift + double(j);
+        DrawLine(0, x1, double(y) + previous, drawing::Absolute, x2, double(y) + o, c, drawing::kLine);
         // A cosine does not start on the axis: the step up to its first point is drawn over in white.
-        if (j == 1 && w >= 3) DrawLine(0, x1, float(y), drawing::Absolute, x2, float(y) + o, 15, drawing::kLine);
+        if (j == 1 && w >= 3) DrawLine(0, x1, double(y), drawing::Absolute, x2, double(y) + o, 15, drawing::kLine);
         previous = o;
     }
 }
@@ -67,7 +67,7 @@ void DrawWaveCycle(int x, int y, float amplitude, float& shift, float wave, floa
 
 void AskRMSVoltage(Asking& a) {
     a.title(QStringLiteral("RMS Voltage."));
-    float RMS = 240;
+    double RMS = 240;
     const QString RMSt = a.vary("Voltage.", RMS);
     line(80, 100, 180, 0);
     plottedSine(360, 2, 80, 100, 4, false);
@@ -79,9 +79,9 @@ void AskRMSVoltage(Asking& a) {
     verticalDimension(288, 153, 44, 6, false, QStringLiteral("Peak-to-Peak"), true, true);
     text(165, 65, QStringLiteral("RMS Value ") + RMSt, 5);
     line(80, 64, 180, 0, 5, 2);
-    const float Peak = float(double(RMS) / 0.707);
+    const double Peak = double(double(RMS) / 0.707);
     const QString PeakT = values::VoltageText(Peak);
-    const float Vpp = Peak * 2;
+    const double Vpp = Peak * 2;
     const QString answer = a.answer("Voltage.", Vpp, QStringLiteral("Voltage"));
     fraction(10, 160, QStringLiteral("Peak"), true, QStringLiteral("RMS"), QStringLiteral("0.707"));
     text(10, 180, QStringLiteral("Peak-to-Peak = Peak") + by() + QStringLiteral("2"));
@@ -95,7 +95,7 @@ void AskRMSVoltage(Asking& a) {
 
 void AskAngularValues(Asking& a) {
     a.title(QStringLiteral("Angular Values."));
-    float Vpeak = 100, f = 100, theta = 90;
+    double Vpeak = 100, f = 100, theta = 90;
     const QString Vpeakt = a.vary("Voltage.", Vpeak);
     const QString ft = a.vary("Frequency.", f);
     const QString thetat = a.vary("Phase.", theta);
@@ -113,10 +113,10 @@ void AskAngularValues(Asking& a) {
     line(255, 90, 0, 60, 0, 2);
     line(300, 90, 0, 60, 0, 2);
     horizontalDimension(120, 153, 88, 1, QStringLiteral("t"), true, true);
-    const float T = quotient(1, f);
-    const float t1 = theta / 360 * T;
-    const float v = Vpeak * std::sin(theta * k);
-    const float h = quotient(v, Vpeak) * 50;
+    const double T = quotient(1, f);
+    const double t1 = theta / 360 * T;
+    const double v = Vpeak * std::sin(theta * k);
+    const double h = quotient(v, Vpeak) * 50;
     const QString answer = a.answer("Voltage.", v, QStringLiteral("Voltage"));
     const QString Tt = values::TimeText(T), t1t = values::TimeText(t1), vt = values::VoltageText(v);
     line(165, 90, theta / 2 - 45, 0, 5);
@@ -147,7 +147,7 @@ void AskAngularValues(Asking& a) {
 
 void AskFrequencyMeasurement(Asking& a) {
     a.title(QStringLiteral("Frequency Measurement."));
-    float T = 0.02f;
+    double T = 0.02;
     const QString Tt = a.vary("Time.", T);
     plottedSine(640, 3, 70, 100, 12, true);
     line(70, 40, 0, 120);
@@ -161,7 +161,7 @@ void AskFrequencyMeasurement(Asking& a) {
     horizontalDimension(74, 155, 57, 2, QStringLiteral("t"), true, true);
     text(90, 165, QStringLiteral("ONE CYCLE"), 2);
     text(10, 10, QStringLiteral("Period t = ") + Tt);
-    const float f = quotient(1, T);
+    const double f = quotient(1, T);
     const QString answer = a.answer("Frequency.", f, QStringLiteral("Frequency"));
     fraction(10, 170, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t"));
     a.ask(QStringLiteral("The period of one complete cycle of a sine waveform is measured as ") + Tt +
@@ -173,22 +173,22 @@ void AskFrequencyMeasurement(Asking& a) {
 
 void AskSineWavePeriod(Asking& a) {
     a.title(QStringLiteral("Period of AC Sine Wave."));
-    float f = 250;
+    double f = 250;
     const QString ft = a.vary("Frequency.", f);
     line(50, 20, 0, 150);
     line(50, 120, 280, 0);
     arrowRight(330, 120, 0, 10);
     text(340, 110, QStringLiteral("Time."));
     text(10, 5, QStringLiteral("Frequency = ") + ft);
-    plottedSine(360, 1.5f, 50, 120, 12, false);
+    plottedSine(360, 1.5, 50, 120, 12, false);
     line(170, 120, 0, -65, 5, 3);
     line(290, 120, 0, -95, 2, 3);
     line(50, 70, 60, 0, 9, 3);
     line(50, 170, 180, 0, 9, 3);
     horizontalDimension(50, 23, 118, 2, QStringLiteral("Period 1 cycle"), true, true);
     horizontalDimension(50, 53, 59, 5, QStringLiteral("half cycle"), true, true);
-    const float T = quotient(1, f);
-    const float Th = T / 2;
+    const double T = quotient(1, f);
+    const double Th = T / 2;
     const QString ThT = values::TimeText(Th);
     const QString answer = a.answer("Time.", T, QStringLiteral("Time"));
     fraction(10, 180, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), QStringLiteral("Freq"));
@@ -204,7 +204,7 @@ void AskSineWavePeriod(Asking& a) {
 
 void AskACOhmsLaw(Asking& a) {
     a.title(QStringLiteral("AC Ohm's Law."));
-    float Xc = 470, V = 125;
+    double Xc = 470, V = 125;
     const QString Xct = a.vary("Resistance.", Xc);
     const QString Vt = a.vary("Voltage.", V);
     commands(50, 50, QStringLiteral("C0 U10 R80 BD57 L80 U10"));
@@ -213,9 +213,9 @@ void AskACOhmsLaw(Asking& a) {
     sineCycle(35, 70, 12, 8, false);
     commands(136, 42, QStringLiteral("C12 R70 bl70 BD54 R70"));
     verticalDimension(200, 96, 19, 12, true, Vt, true, true);
-    capacitorV(130, 41, QString(), 2, 1e-5f);
+    capacitorV(130, 41, QString(), 2, 1e-5);
     text(250, 70, QStringLiteral("Xc = ") + Xct, 2, 8, true);
-    const float I = quotient(V, Xc);
+    const double I = quotient(V, Xc);
     const QString answer = a.answer("Current.", I, QStringLiteral("Current"));
     text(10, 165, QStringLiteral("Voltage = Current") + by() + QStringLiteral("Xc"));
     // Three formulas on one line: 12 units apart, the last one ends inside the picture.
@@ -231,21 +231,21 @@ void AskACOhmsLaw(Asking& a) {
 
 void AskInstantaneousVoltages(Asking& a) {
     a.title(QStringLiteral("Instantaneous Voltages."));
-    float Vpeak = 120, theta = 60, I = 0.02f;
+    double Vpeak = 120, theta = 60, I = 0.02;
     const QString Vpeakt = a.vary("Voltage.", Vpeak);
     const QString thetat = a.vary("Phase.", theta);
     const QString It = a.vary("Current.", I);
-    const float p = I * 100;
-    const float q = quotient(75, std::fabs(Vpeak) + std::fabs(p));
-    const float Vamp = Vpeak * q;
-    const float Iamp = p * q * 10;
-    const float v = Vpeak * -std::cos(theta * k);
+    const double p = I * 100;
+    const double q = quotient(75, std::fabs(Vpeak) + std::fabs(p));
+    const double Vamp = Vpeak * q;
+    const double Iamp = p * q * 10;
+    const double v = Vpeak * -std::cos(theta * k);
     const QString answer = a.answer("Voltage.", v, QStringLiteral("Voltage"));
     line(theta / 4 + 125, 140, 0, -100, 2, 3);
     text(int(vb::roundHalfEven(theta / 4 + 120)), 143, QStringLiteral("'") + phi() + QStringLiteral("' = ") + thetat,
          2);
     capacitorH(280, 175, QString(), 0, 0, 0);
-    float shift = 0;
+    double shift = 0;
     vb::skip([&] { DrawWaveCycle(125, 80, Iamp, shift, 1, 1); });
     shift = 0;
     vb::skip([&] { DrawWaveCycle(125, 80, Vamp, shift, 3, 12); });

@@ -37,10 +37,10 @@ void variables(int x, int y, int colour, const QString& prefix, std::initializer
 
 void AskAlgebraAddition(Asking& a) {
     a.title(QStringLiteral("Algebra Addition."));
-    float va = 25, vb_ = 50;
+    double va = 25, vb_ = 50;
     const QString at = a.vary("Decimal No.", va);
     const QString bt = a.vary("Decimal No.", vb_);
-    const float r = 8 * va + 5 * vb_;
+    const double r = 8 * va + 5 * vb_;
     rule(60, 12);
     rule(160, 12);
     variables(20, 20, 1, QStringLiteral("Variable "), {{'a', at}, {'b', bt}});
@@ -62,10 +62,10 @@ void AskAlgebraAddition(Asking& a) {
 
 void AskAlgebraSubtraction(Asking& a) {
     a.title(QStringLiteral("Algebra Subtraction & Addition."));
-    float va = 12, vb_ = 14;
+    double va = 12, vb_ = 14;
     const QString at = a.vary("Decimal No.", va);
     const QString bt = a.vary("Decimal No.", vb_);
-    const float r = va * 7 - vb_ * 2 + va * 4;
+    const double r = va * 7 - vb_ * 2 + va * 4;
     rule(60, 1);
     rule(160, 1);
     variables(20, 20, 12, QStringLiteral("Variable "), {{'a', at}, {'b', bt}});
@@ -86,7 +86,7 @@ void AskAlgebraSubtraction(Asking& a) {
 
 void AskAlgebraMultiplication(Asking& a) {
     a.title(QStringLiteral("Algebra Multiplication and Division."));
-    float va = 25, vb_ = 50, vc = 100;
+    double va = 25, vb_ = 50, vc = 100;
     const QString at = a.vary("Decimal No.", va);
     const QString bt = a.vary("Decimal No.", vb_);
     const QString ct = a.vary("Decimal No.", vc);
@@ -115,7 +115,7 @@ void AskAlgebraMultiplication(Asking& a) {
 
 void AskStandardFormNumbers(Asking& a) {
     a.title(QStringLiteral("Multiplying and Dividing Standard Form Numbers."));
-    std::array<float, 4> n{{10, 10, 10, 10}}, idx{{5, 5, 5, 5}};
+    std::array<double, 4> n{{10, 10, 10, 10}}, idx{{5, 5, 5, 5}};
     std::array<QString, 4> nt, it;
     for (size_t k = 0; k < 4; ++k) {
         nt[k] = a.vary("Decimal No.", n[k]);
@@ -148,9 +148,9 @@ void AskStandardFormNumbers(Asking& a) {
     };
     int barEnd = row(80, 0, times());
     barEnd = std::max(barEnd, row(100, 2, divide()));
-    line(100, 98, float(barEnd - 100), 0);
+    line(100, 98, double(barEnd - 100), 0);
     a.beginSolution();
-    const auto single = [](double v) { return N(float(v)); };
+    const auto single = [](double v) { return N(double(v)); };
     fraction(10, 30, QString(), true, single(P[0]) + by() + single(P[1]), single(P[2]) + " " + divide() + " " +
                                                                               single(P[3]));
     fraction(10, 70, QString(), true, single(P[1] * P[0]), single(quotientOfPowers));
@@ -165,11 +165,11 @@ void AskStandardFormNumbers(Asking& a) {
 
 void AskRemovingBrackets(Asking& a) {
     a.title(QStringLiteral("Removing Brackets."));
-    float va = 25, vc = 12;
+    double va = 25, vc = 12;
     const QString at = a.vary("Integer No.", va);
     const QString ct = a.vary("Integer No.", vc);
     const double A = va, C = vc;
-    const float r = float((A * A * 8 + A * (C * 13)) - C * C * 5);
+    const double r = double((A * A * 8 + A * (C * 13)) - C * C * 5);
     rule(50, 12);
     rule(150, 12);
     variables(50, 15, 5, QString(), {{'a', at}, {'c', ct}});
@@ -187,11 +187,11 @@ void AskRemovingBrackets(Asking& a) {
 
 void AskFactorising(Asking& a) {
     a.title(QStringLiteral("Factorising."));
-    float va = 25, vb_ = 7, vc = 4;
+    double va = 25, vb_ = 7, vc = 4;
     const QString at = a.vary("Integer No.", va);
     const QString bt = a.vary("Integer No.", vb_);
     const QString ct = a.vary("Integer No.", vc);
-    const float r = va * 2 + vb_ * 4 - vc * 8;
+    const double r = va * 2 + vb_ * 4 - vc * 8;
     rule(65, 7);
     rule(160, 7);
     variables(50, 15, 1, QString(), {{'a', at}, {'b', bt}, {'c', ct}});
@@ -210,12 +210,12 @@ void AskFactorising(Asking& a) {
 
 void AskLinearEquation(Asking& a) {
     a.title(QStringLiteral("Solving Linear Equation."));
-    float A = 5, B = 7, x = 3;
+    double A = 5, B = 7, x = 3;
     const QString At = a.vary("Integer No.", A);
     const QString Bt = a.vary("Integer No.", B);
     a.vary("Integer No.", x);
     const QString xt = values::DecimalText(x, -1);
-    const float r = A * x - quotient(x, B);
+    const double r = A * x - quotient(x, B);
     const QString rt = values::DecimalText(r, -1);
     rule(30, 13);
     rule(150, 13);

@@ -17,14 +17,14 @@ namespace {
 constexpr int kSolutionBackground = int(0x8000000Fu);
 
 // The eight binary digits of a number's whole magnitude.
-QString eightDigits(float v) {
+QString eightDigits(double v) {
     return values::BinaryText(values::GeneralText(v), 8);
 }
 
 // A number from 1 to 255 drawn around 125; a source that never gives one leaves the start value.
-float drawNumber(Asking& a, QString& text) {
+double drawNumber(Asking& a, QString& text) {
     for (int pass = 0; pass < kMaxDraws; ++pass) {
-        float v = 125;
+        double v = 125;
         text = a.vary("Integer No.", v);
         if (v != 0 && v <= 255) return v;
     }
@@ -34,7 +34,7 @@ float drawNumber(Asking& a, QString& text) {
 }
 
 // The digits of a whole number, most significant first, padded to four digits when above 0.
-QString binaryDigits(float n) {
+QString binaryDigits(double n) {
     QString digits;
     for (int guard = 0; n >= 1 && guard < 64; ++guard) {
         digits.prepend(QString::number(int(std::fmod(vb::roundHalfEven(n), 2.0))));
@@ -54,16 +54,16 @@ void PrintDigitColumnsPlain(int x, int y, const QString& digits, int colour) {
 void AskDecimalToBinary(Asking& a) {
     a.title(QStringLiteral("Decimal To Binary Conversion."));
     QString Nt;
-    const float v = drawNumber(a, Nt);
+    const double v = drawNumber(a, Nt);
     rule(40, 9);
     rule(160, 9);
     text(100, 55, QStringLiteral("Decimal Number = ") + Nt, 1, 10, true);
     a.beginSolution();
     // The repeated division by 2: each line halves the number, down to 0. The lines below the sixth, beside which
     // "etc." stands, would fall off the foot of the worked solution and are left out.
-    float n = v;
+    double n = v;
     for (int y = 30; n >= 1 && y <= 175; y += 29) {
-        const float r = float(std::fmod(vb::roundHalfEven(n), 2.0));
+        const double r = double(std::fmod(vb::roundHalfEven(n), 2.0));
         vb::skip([&] {
             int end = 0;
             drawing::PrintFraction(1200, y, 8, QString(), 0, 0, N(n), QStringLiteral("2"), end);
@@ -86,7 +86,7 @@ void AskDecimalToBinary(Asking& a) {
 void AskBinaryToDecimal(Asking& a) {
     a.title(QStringLiteral("Binary to Decimal Conversion."));
     QString Nt;
-    const float v = drawNumber(a, Nt);
+    const double v = drawNumber(a, Nt);
     const QString B8 = eightDigits(v);
     rule(40, 2);
     rule(160, 2);
@@ -97,9 +97,9 @@ void AskBinaryToDecimal(Asking& a) {
     for (int k = 0; k < 8 && k < S.size(); ++k) {
         const int y = 20 + 20 * k;
         const QString d = S.mid(S.size() - 1 - k, 1);
-        const float p = float(1 << k);
+        const double p = double(1 << k);
         text(50, y, d);
-        text(100, y, d + by() + N(p) + QStringLiteral(" = ") + N(float(vb::Val(d)) * p));
+        text(100, y, d + by() + N(p) + QStringLiteral(" = ") + N(double(vb::Val(d)) * p));
     }
     text(10, 30, QStringLiteral("LSB"));
     text(10, 160, QStringLiteral("MSB"));
@@ -113,7 +113,7 @@ void AskBinaryToDecimal(Asking& a) {
 void AskSignAndMagnitude(Asking& a) {
     a.title(QStringLiteral("Sign and Magnitude."));
     QString Nt;
-    float v = drawNumber(a, Nt);
+    double v = drawNumber(a, Nt);
     rule(40, 6);
     rule(160, 6);
     if (RandomBit(a.random) == QLatin1String("1")) v = -v;
@@ -135,7 +135,7 @@ void AskSignAndMagnitude(Asking& a) {
 void AskTwosComplement(Asking& a) {
     a.title(QStringLiteral("Twos Complement Numbers."));
     QString Nt;
-    const float v = -drawNumber(a, Nt);
+    const double v = -drawNumber(a, Nt);
     const QString D = N(v);
     rule(40, 5);
     rule(160, 5);
@@ -153,7 +153,7 @@ void AskBinaryAddition(Asking& a) {
     a.title(QStringLiteral("Binary Addition."));
     // Both numbers from 1 to 125, so that the sum keeps to eight digits; a source that never gives such a pair
     // leaves the start values.
-    float na = 63, nb = 63;
+    double na = 63, nb = 63;
     bool drawn = false;
     for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
         na = 63;
@@ -167,7 +167,7 @@ void AskBinaryAddition(Asking& a) {
         a.settle({na, nb});
     }
     QString TL = N(na), TS = N(nb);
-    float L = na, S = nb;
+    double L = na, S = nb;
     if (nb > na) {
         std::swap(TL, TS);
         std::swap(L, S);

@@ -15,28 +15,28 @@ namespace assessment::questions {
 namespace {
 
 const QString kEquals = QStringLiteral(" = ");
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr double kPi = std::numbers::pi_v<double>;
 
 int rounded(double v) {
     return int(vb::roundHalfEven(v));
 }
 
 // The two plates of a capacitor seen edge on and from above, at fixed rows of the picture whatever YScale is.
-void plateDiagram(float A, float d) {
-    const float w = A * 100 / (A + 200);
-    float s = d * 100 / (d + 200) * 25;
+void plateDiagram(double A, double d) {
+    const double w = A * 100 / (A + 200);
+    double s = d * 100 / (d + 200) * 25;
     if (s < 1) s = 1;
-    const float scale = drawing::YScale;
+    const double scale = drawing::YScale;
     const int y0 = rounded(130 / scale);
-    filledBox(170, float(y0), w, -2, 4);
-    filledBox(170, float(y0) - s / 2 - 1, w, 2, 6);
-    line(170 + w, float(y0 - 1), 20, 0, 12);
-    line(170 + w, float(y0) - s / 2, 20, 0, 12);
-    line(190 + w, float(y0 - 1), 0, -s / 2, 12);
-    text(rounded(195 + w), rounded(float(y0) - 5 - s / 2), QStringLiteral("d plate separation."), 12);
+    filledBox(170, double(y0), w, -2, 4);
+    filledBox(170, double(y0) - s / 2 - 1, w, 2, 6);
+    line(170 + w, double(y0 - 1), 20, 0, 12);
+    line(170 + w, double(y0) - s / 2, 20, 0, 12);
+    line(190 + w, double(y0 - 1), 0, -s / 2, 12);
+    text(rounded(195 + w), rounded(double(y0) - 5 - s / 2), QStringLiteral("d plate separation."), 12);
     const int y1 = rounded(145 / scale);
-    filledBox(170, float(y1), w, w / scale, 4);
-    filledBox(170 + s / 5, float(y1) + s / 4, w, w / scale, 6);
+    filledBox(170, double(y1), w, w / scale, 4);
+    filledBox(170 + s / 5, double(y1) + s / 4, w, w / scale, 6);
     text(190, rounded((penY() + 5) / scale), QStringLiteral("Plate Area."));
 }
 
@@ -44,14 +44,14 @@ void plateDiagram(float A, float d) {
 
 void AskCapacitorValue(Asking& a) {
     a.title(QStringLiteral("Calculating Capacitor Value."));
-    float A = 250, d = 1.2f, k = 5;
+    double A = 250, d = 1.2, k = 5;
     const QString At = a.vary("Decimal No.", A);
     const QString dt = a.vary("Decimal No.", d);
     const QString kt = a.vary("Decimal No.", k);
     text(20, 20, QStringLiteral("A = ") + At + QStringLiteral("sq cm."), 6, 8, true);
     text(20, 40, QStringLiteral("d = ") + dt + QStringLiteral("mm"), 12, 8, true);
     text(20, 60, QStringLiteral("Dielectric Constant = ") + kt, 9, 8, true);
-    const float Cp = float(double(A) * double(k) / (double(d) * 1.13));
+    const double Cp = double(double(A) * double(k) / (double(d) * 1.13));
     const QString answer = a.answer("Capacitance.", double(Cp) * 1e-12, QStringLiteral("Capacitance"));
     fraction(10, 175, QStringLiteral("C(pF)"), true,
              QStringLiteral("A") + by() + QStringLiteral("k") + by() + QStringLiteral("(n - 1)"),
@@ -69,11 +69,11 @@ void AskCapacitorValue(Asking& a) {
 
 void AskChargingCurrent(Asking& a) {
     a.title(QStringLiteral("Calculating Capacitor Charging Current."));
-    float C = 25e-6f, V = 100, t = 0.2f;
+    double C = 25e-6, V = 100, t = 0.2;
     const QString Ct = a.vary("Capacitance.", C);
     const QString Vt = a.vary("Voltage.", V);
     const QString tt = a.vary("Time.", t);
-    const float Q = C * V;
+    const double Q = C * V;
     const QString Qt = values::ChargeText(Q);
     commands(260, 110, QStringLiteral("c0 r55 d15 bd40 d16 l55"));
     capacitorV(315, 115, QString(), 4, C);
@@ -85,7 +85,7 @@ void AskChargingCurrent(Asking& a) {
     text(20, 60, QStringLiteral("Period of Charge t = ") + tt, 5, 8, true);
     text(20, 80, QStringLiteral("Q (coulombs) = C") + by() + QStringLiteral("V = ") + Qt, 6, 8, true);
     fraction(20, 175, QStringLiteral("Charging Current I"), true, QStringLiteral("Q"), QStringLiteral("t"));
-    const float I = quotient(Q, t);
+    const double I = quotient(Q, t);
     const QString answer = a.answer("Current.", I, QStringLiteral("Current"));
     a.ask(QStringLiteral("A ") + Ct + QStringLiteral(" capacitor has an applied voltage of ") + Vt +
           QStringLiteral(". Determine the current which will produce an electric charge across the capacitor plates "
@@ -99,7 +99,7 @@ void AskChargingCurrent(Asking& a) {
 
 void AskRCTimeConstant(Asking& a) {
     a.title(QStringLiteral("Calculating RC Time Constant."));
-    float V = 25, C = 47e-6f, R = 1000;
+    double V = 25, C = 47e-6, R = 1000;
     const QString Vt = a.vary("Voltage.", V);
     const QString Ct = a.vary("Capacitance.", C);
     const QString Rt = a.vary("Resistance.", R);
@@ -121,7 +121,7 @@ void AskRCTimeConstant(Asking& a) {
 
 void AskCapacitorReactance(Asking& a) {
     a.title(QStringLiteral("Capacitor Reactance."));
-    float C = 5.6e-6f, f = 200000;
+    double C = 5.6e-6, f = 200000;
     const QString Ct = a.vary("Capacitance.", C);
     const QString ft = a.vary("Frequency.", f);
     commands(130, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
@@ -129,7 +129,7 @@ void AskCapacitorReactance(Asking& a) {
     capacitorV(180, 58, QString(), 12, C);
     text(60, 90, ft, 2);
     const double product = 2 * 3.1416 * double(f) * double(C);
-    const float Xc = product == 0 ? 0 : float(1 / product);
+    const double Xc = product == 0 ? 0 : double(1 / product);
     const QString answer = a.answer("Resistance.", Xc, QStringLiteral("Reactance"));
     fraction(
         20, 175, QStringLiteral("Xc"), true, QStringLiteral("1"),
@@ -144,7 +144,7 @@ void AskCapacitorReactance(Asking& a) {
 
 void AskCapacitorsInParallel(Asking& a) {
     a.title(QStringLiteral("Capacitors in Parallel."));
-    float C1 = 25e-6f, C2 = 1.6e-6f, C3 = 4.7e-6f;
+    double C1 = 25e-6, C2 = 1.6e-6, C3 = 4.7e-6;
     const QString C1t = a.vary("Capacitance.", C1);
     const QString C2t = a.vary("Capacitance.", C2);
     const QString C3t = a.vary("Capacitance.", C3);
@@ -171,11 +171,11 @@ void AskCapacitorsInParallel(Asking& a) {
 
 void AskRLSeriesImpedance(Asking& a) {
     a.title(QStringLiteral("RL Series Impedance."));
-    float L = 0.25f, R = 470, f = 500;
+    double L = 0.25, R = 470, f = 500;
     a.vary("Inductance.", L);
     const QString Rt = a.vary("Resistance.", R);
     const QString ft = a.vary("Frequency.", f);
-    const float XL = 2 * kPi * f * L;
+    const double XL = 2 * kPi * f * L;
     const QString XLt = values::ResistanceText(XL);
     commands(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
     commands(182, 30, QStringLiteral("C4 R85 BD50 L85 C12 BD5 R85 BD49 L85"));
@@ -185,7 +185,7 @@ void AskRLSeriesImpedance(Asking& a) {
     inductorV(180, 79, false, QString(), 3, 12, L);
     text(20, 90, ft, 2);
     verticalDimension(266, 135, 17, 12, false, QStringLiteral("XL = ?"), false, true);
-    const float Z = std::sqrt(XL * XL + R * R);
+    const double Z = std::sqrt(XL * XL + R * R);
     const QString answer = a.answer("Resistance.", Z, QStringLiteral("Impedance"));
     text(20, 160,
          QStringLiteral("XL = 2") + by() + QStringLiteral("pi") + by() + QStringLiteral("F") + by() +
@@ -205,13 +205,13 @@ void AskRLSeriesImpedance(Asking& a) {
 
 void AskRCLParallelImpedance(Asking& a) {
     a.title(QStringLiteral("RCL Parallel Impedance."));
-    float f = 1500, R = 1000, C = 5.6e-6f, L = 0.025f;
+    double f = 1500, R = 1000, C = 5.6e-6, L = 0.025;
     const QString ft = a.vary("Frequency.", f);
     const QString Rt = a.vary("Resistance.", R);
     a.vary("Capacitance.", C);
     a.vary("Inductance.", L);
-    const float Xc = quotient(1, 2 * kPi * f * C);
-    const float XL = 2 * kPi * f * L;
+    const double Xc = quotient(1, 2 * kPi * f * C);
+    const double XL = 2 * kPi * f * L;
     const QString Xct = values::ResistanceText(Xc), XLt = values::ResistanceText(XL);
     commands(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
     sineCycle(45, 68, 12, 2, false);
@@ -224,7 +224,7 @@ void AskRCLParallelImpedance(Asking& a) {
     text(250, 140, QStringLiteral("XL = ") + XLt, 4);
     smallDot(180, 35, 0);
     smallDot(180, 92, 0);
-    const float Z = quotient(XL * R * Xc, std::sqrt((XL - Xc) * (XL - Xc) * R * R + XL * XL * Xc * Xc));
+    const double Z = quotient(XL * R * Xc, std::sqrt((XL - Xc) * (XL - Xc) * R * R + XL * XL * Xc * Xc));
     const QString answer = a.answer("Resistance.", Z, QStringLiteral("Impedance"));
     text(20, 160, QStringLiteral("Z = "));
     text(100, 152, QStringLiteral("R") + by() + QStringLiteral("XL") + by() + QStringLiteral("Xc"));
@@ -248,7 +248,7 @@ void AskRCLParallelImpedance(Asking& a) {
     text(10, 360, numerator);
     const int n = rounded(penX() - 10);
     text(rounded(w / 2.0 - n / 2.0 + 50), 40, numerator);
-    lineTo(20, 55, float(w + 50), 55);
+    lineTo(20, 55, double(w + 50), 55);
 }
 
 }  // namespace assessment::questions

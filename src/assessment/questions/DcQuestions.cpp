@@ -12,7 +12,7 @@ namespace {
 
 const QString kEquals = QStringLiteral(" = ");
 
-float parallel(float r1, float r2, float r3) {
+double parallel(double r1, double r2, double r3) {
     return quotient(1, quotient(1, r1) + quotient(1, r2) + quotient(1, r3));
 }
 
@@ -27,7 +27,7 @@ void ohmsLawForms(int y) {
 
 void AskOhmsLaw(Asking& a) {
     a.title(QStringLiteral("Ohm's Law."));
-    float I = 0.0055f, R = 470;
+    double I = 0.0055, R = 470;
     const QString It = a.vary("Current.", I);
     const QString Rt = a.vary("Resistance.", R);
     commands(130, 40, QStringLiteral("R120 D20 bd50 D20 L120"));
@@ -37,7 +37,7 @@ void AskOhmsLaw(Asking& a) {
     text(125, 23, QStringLiteral("A"), 4);
     text(125, 137, QStringLiteral("B"), 4);
     verticalDimension(130, 127, 35, 4, true, QStringLiteral("V"), true, true);
-    const float V = I * R;
+    const double V = I * R;
     const QString answer = a.answer("Voltage.", V, QStringLiteral("Voltage."));
     fraction(10, 130, QStringLiteral("I"), true, QStringLiteral("V"), QStringLiteral("R"));
     fraction(10, 158, QStringLiteral("R"), true, QStringLiteral("V"), QStringLiteral("I"));
@@ -50,7 +50,7 @@ void AskOhmsLaw(Asking& a) {
 
 void AskResistorsInSeries(Asking& a) {
     a.title(QStringLiteral("Resistors in Series."));
-    float R1 = 2000, R2 = 4700, R3 = 10000;
+    double R1 = 2000, R2 = 4700, R3 = 10000;
     const QString R1t = a.vary("Resistance.", R1);
     const QString R2t = a.vary("Resistance.", R2);
     const QString R3t = a.vary("Resistance.", R3);
@@ -61,7 +61,7 @@ void AskResistorsInSeries(Asking& a) {
     resistorH(50, 77, QStringLiteral("1"), 2, R1);
     resistorH(160, 77, QStringLiteral("2"), 5, R2);
     resistorH(270, 77, QStringLiteral("3"), 12, R3);
-    const float R = R1 + R2 + R3;
+    const double R = R1 + R2 + R3;
     const QString answer = a.answer("Resistance.", R, QStringLiteral("Resistance"));
     text(20, 180, QStringLiteral("Equivalent R = R1 + R2 + R3...Rn"));
     a.ask(QStringLiteral("Calculate the equivalent value of three resistors ") + R1t + QStringLiteral(", ") + R2t +
@@ -73,7 +73,7 @@ void AskResistorsInSeries(Asking& a) {
 
 void AskResistorsInParallel(Asking& a) {
     a.title(QStringLiteral("Resistors in Parallel."));
-    float R1 = 1000, R2 = 15000, R3 = 220000;
+    double R1 = 1000, R2 = 15000, R3 = 220000;
     const QString R1t = a.vary("Resistance.", R1);
     const QString R2t = a.vary("Resistance.", R2);
     const QString R3t = a.vary("Resistance.", R3);
@@ -87,7 +87,7 @@ void AskResistorsInParallel(Asking& a) {
     resistorH(161, 130, QStringLiteral("3"), 3, R3);
     smallDot(161, 80, 0);
     smallDot(231, 80, 0);
-    const float R = parallel(R1, R2, R3);
+    const double R = parallel(R1, R2, R3);
     const QString answer = a.answer("Resistance.", R, QStringLiteral("Resistance"));
     reciprocalSum(20, 180, QStringLiteral("Equivalent R"), QStringLiteral("R1"), QStringLiteral("R2"),
                   QStringLiteral("R3"));
@@ -101,7 +101,7 @@ void AskResistorsInParallel(Asking& a) {
 
 void AskSeriesParallelCombination(Asking& a) {
     a.title(QStringLiteral("Resistors in a Series Parallel Combination."));
-    float R1 = 1000, R2 = 10000, R3 = 10000;
+    double R1 = 1000, R2 = 10000, R3 = 10000;
     const QString R1t = a.vary("Resistance.", R1);
     const QString R2t = a.vary("Resistance.", R2);
     const QString R3t = a.vary("Resistance.", R3);
@@ -115,7 +115,7 @@ void AskSeriesParallelCombination(Asking& a) {
     resistorH(200, 100, QStringLiteral("3"), 3, R3);
     smallDot(200, 75, 0);
     smallDot(270, 75, 0);
-    const float R = R1 + quotient(R2 * R3, R2 + R3);
+    const double R = R1 + quotient(R2 * R3, R2 + R3);
     const QString answer = a.answer("Resistance.", R, QStringLiteral("Resistance"));
     fraction(20, 175, QStringLiteral("Equivalent R = R1 +"), false, QStringLiteral("R2") + by() + QStringLiteral("R3"),
              QStringLiteral("R2 + R3"));
@@ -132,7 +132,7 @@ void AskSeriesParallelCombination(Asking& a) {
 
 void AskBranchCurrents(Asking& a) {
     a.title(QStringLiteral("Branch Currents."));
-    float R1 = 110, R2 = 450, R3 = 560, I = 0.024f;
+    double R1 = 110, R2 = 450, R3 = 560, I = 0.024;
     a.vary("Resistance.", R1);
     const QString R2t = a.vary("Resistance.", R2);
     a.vary("Resistance.", R3);
@@ -150,13 +150,13 @@ void AskBranchCurrents(Asking& a) {
     dot(330, 75, 10);
     smallDot(120, 75, 0);
     smallDot(290, 75, 0);
-    const float VR3 = I * quotient((R1 + R2) * R3, R1 + R2 + R3);
+    const double VR3 = I * quotient((R1 + R2) * R3, R1 + R2 + R3);
     const QString VR3t = values::VoltageText(VR3);
-    const float Ib = quotient(VR3, R3);
+    const double Ib = quotient(VR3, R3);
     const QString Ibt = values::CurrentText(Ib);
-    const float Ia = I - Ib;
+    const double Ia = I - Ib;
     const QString Iat = values::CurrentText(Ia);
-    const float VR2 = Ia * R2;
+    const double VR2 = Ia * R2;
     const QString answer = a.answer("Voltage.", VR2, QStringLiteral("Voltage"));
     ohmsLawForms(170);
     a.ask(QStringLiteral("Determine the individual branch currents Ia and Ib which added together equal the total "
@@ -176,7 +176,7 @@ void AskBranchCurrents(Asking& a) {
 
 void AskDCPower(Asking& a) {
     a.title(QStringLiteral("DC Power."));
-    float I = 0.22f, R = 1000;
+    double I = 0.22, R = 1000;
     const QString It = a.vary("Current.", I);
     const QString Rt = a.vary("Resistance.", R);
     battery(130, 70, 4, true);
@@ -186,7 +186,7 @@ void AskDCPower(Asking& a) {
     commands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     text(100, 85, QStringLiteral("V"), 4);
     text(155, 50, QStringLiteral("I = ") + It, 1);
-    const float P = float(std::pow(double(I), 2) * double(R));
+    const double P = double(std::pow(double(I), 2) * double(R));
     const QString answer = a.answer("Power.", P, QStringLiteral("Power"));
     text(10, 170, QStringLiteral("Power P = I") + squared() + by() + QStringLiteral("R"));
     a.ask(QStringLiteral("A current of ") + It + QStringLiteral(" is made to flow through a ") + Rt +
@@ -197,7 +197,7 @@ void AskDCPower(Asking& a) {
 
 void AskSeriesResistorPower(Asking& a) {
     a.title(QStringLiteral("Series Resistor Power."));
-    float I = 0.5f, R1 = 100, R2 = 200, R3 = 400;
+    double I = 0.5, R1 = 100, R2 = 200, R3 = 400;
     const QString It = a.vary("Current.", I);
     a.vary("Resistance.", R1);
     a.vary("Resistance.", R2);
@@ -211,16 +211,16 @@ void AskSeriesResistorPower(Asking& a) {
     resistorV(250, 60, QStringLiteral("2"), 5, R2);
     resistorV(250, 110, QStringLiteral("3"), 12, R3);
     const double I2 = std::pow(double(I), 2);
-    const float P = float(I2 * double(R1 + R2 + R3));
+    const double P = double(I2 * double(R1 + R2 + R3));
     const QString answer = a.answer("Power.", P, QStringLiteral("Power"));
     text(10, 170, QStringLiteral("Power P = I") + squared() + by() + QStringLiteral("R"));
     a.ask(
         QStringLiteral("Calculate the power rating of each individual resistor and prove your answer by adding "
                        "each value to find the total power consumed by the circuit."));
     a.beginSolution();
-    const float rs[] = {R1, R2, R3};
+    const double rs[] = {R1, R2, R3};
     for (int n = 0; n < 3; ++n) {
-        const float PR = float(I2 * double(rs[n]));
+        const double PR = double(I2 * double(rs[n]));
         const int y = 25 + 25 * n;
         text(10, y, QStringLiteral("PR%1 = ").arg(n + 1));
         text(after(10), y, N(I) + squared() + by() + N(rs[n]) + kEquals + values::PowerText(PR));
@@ -231,7 +231,7 @@ void AskSeriesResistorPower(Asking& a) {
 
 void AskParallelResistorPower(Asking& a) {
     a.title(QStringLiteral("Parallel Resistor Power."));
-    float V = 25, R1 = 4700, R2 = 2200, R3 = 1500;
+    double V = 25, R1 = 4700, R2 = 2200, R3 = 1500;
     const QString Vt = a.vary("Voltage.", V);
     const QString R1t = a.vary("Resistance.", R1);
     const QString R2t = a.vary("Resistance.", R2);
@@ -246,9 +246,9 @@ void AskParallelResistorPower(Asking& a) {
     resistorV(130, 58, QStringLiteral("1"), 3, R1);
     resistorV(200, 58, QStringLiteral("2"), 9, R2);
     resistorV(270, 58, QStringLiteral("3"), 2, R3);
-    const float Req = parallel(R1, R2, R3);
+    const double Req = parallel(R1, R2, R3);
     const QString ReqT = values::ResistanceText(Req);
-    const float P = quotient(float(std::pow(double(V), 2)), Req);
+    const double P = quotient(double(std::pow(double(V), 2)), Req);
     const QString answer = a.answer("Power.", P, QStringLiteral("Power"));
     fraction(10, 175, QStringLiteral("Total Power"), true, QStringLiteral("V") + squared(),
              QStringLiteral("R1 || R2 || R3"));

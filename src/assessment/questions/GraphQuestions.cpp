@@ -25,7 +25,7 @@ QString oneOrTwoDecimals(double v) {
 }
 
 // The real-part (imaginary 0) or imaginary-part (imaginary -1) form of a value: 8.49, (-8.49), +j8.49, -j8.49.
-void ComplexPartText(float value, QString& text, int imaginary) {
+void ComplexPartText(double value, QString& text, int imaginary) {
     const bool negative = value < 0;
     const QString number = oneOrTwoDecimals(std::fabs(value));
     if (imaginary == -1)
@@ -43,26 +43,26 @@ void DrawComplexAxes() {
     text(330, 90, QStringLiteral("+r"));
 }
 
-void PrintPolarForm(int x, int y, const QString& amplitude, float angle, int colour, bool bold) {
+void PrintPolarForm(int x, int y, const QString& amplitude, double angle, int colour, bool bold) {
     text(x, y, QStringLiteral("Polar form = ") + oneOrTwoDecimals(vb::Val(amplitude)), colour, 8, bold);
-    line(float(penX() + 8), float(y - 2), -5, 15, colour);
+    line(double(penX() + 8), double(y - 2), -5, 15, colour);
     penLine(-2, 20, 0, colour);
-    const float rounded = float(vb::Val(oneOrTwoDecimals(angle)));
+    const double rounded = double(vb::Val(oneOrTwoDecimals(angle)));
     text(whole(penX() - 15), y, values::AngleText(rounded), colour, 8, bold);
 }
 
-void DrawPolarPhasor(int x, int y, float scale, float amplitude, float angle, const QString& label, int colour) {
-    const float h = std::sin((90 - angle) * kRad) * amplitude * scale;
-    const float w = std::cos((90 - angle) * kRad) * amplitude * scale;
-    line(float(x), float(y), h, -w, colour);
-    line(float(x) + h, float(y), 0, -w, 7);
+void DrawPolarPhasor(int x, int y, double scale, double amplitude, double angle, const QString& label, int colour) {
+    const double h = std::sin((90 - angle) * kRad) * amplitude * scale;
+    const double w = std::cos((90 - angle) * kRad) * amplitude * scale;
+    line(double(x), double(y), h, -w, colour);
+    line(double(x) + h, double(y), 0, -w, 7);
     // The label goes beside the tip at the pen's position as the picture records it.
     text(whole(penX() + 10), whole(penY() - 5), label, colour);
-    line(float(x), float(y) - w, h, 0, 7);
+    line(double(x), double(y) - w, h, 0, 7);
 }
 
 // The numbers the program draws from its one generator, the clock stirred in first.
-float draw(Asking& a) {
+double draw(Asking& a) {
     return a.random.next();
 }
 
@@ -70,22 +70,22 @@ float draw(Asking& a) {
 
 void AskGradient(Asking& a) {
     a.title(QStringLiteral("Gradient."));
-    float AB = 100, BC = 50;
+    double AB = 100, BC = 50;
     a.vary("Length.", AB);
     a.vary("Length.", BC);
     const QString ABt = values::LengthText(AB), BCt = values::LengthText(BC);
-    const float g = quotient(BC, AB);
+    const double g = quotient(BC, AB);
     const QString gt = values::DecimalText(g, -1);
-    const float theta = float(std::atan(double(g)) / kRad);
-    const float AC = std::sqrt(BC * BC + AB * AB);
-    const float k = quotient(350, std::fabs(AB) + std::fabs(BC) + std::fabs(AC));
+    const double theta = double(std::atan(double(g)) / kRad);
+    const double AC = std::sqrt(BC * BC + AB * AB);
+    const double k = quotient(350, std::fabs(AB) + std::fabs(BC) + std::fabs(AC));
     text(30, 30, QStringLiteral("Distance AB = ") + ABt, 12);
     text(30, 50, QStringLiteral("Distance BC = ") + BCt, 9);
     text(135, 150, QStringLiteral("A"), 4);
     line(150, 160, AB * k, 0, 12);
     text(whole(150 + AB * k + 7), 150, QStringLiteral("B"), 4);
     line(150 + AB * k, 160, 0, -quotient(BC * k, drawing::YScale), 9);
-    const float cx = float(penX()), cy = penYUnscaled();
+    const double cx = double(penX()), cy = penYUnscaled();
     lineTo(cx, cy, 150, 160, 2);
     text(whole(cx + 7), whole(cy), QStringLiteral("C"), 4);
     arcFromOneDegree(150, 160, 40, 6, theta);
@@ -104,10 +104,10 @@ void AskGradient(Asking& a) {
 
 void AskSineCurve(Asking& a) {
     a.title(QStringLiteral("Sine Curve."));
-    float P = 25, angle = 45;
+    double P = 25, angle = 45;
     const QString Pt = a.vary("Length.", P);
     const QString at = a.vary("Phase.", angle);
-    const float v = std::sin(angle * kRad) * P;
+    const double v = std::sin(angle * kRad) * P;
     line(80, 100, 225, 0, 8);
     text(310, 93, QStringLiteral("x"), 8);
     line(80, 175, 0, -150, 8);
@@ -126,18 +126,18 @@ void AskSineCurve(Asking& a) {
     text(200, 10, QStringLiteral("Peak amplitude = ") + Pt, 12);
     text(200, 30, QStringLiteral("Angle ") + phi() + QStringLiteral(" = ") + at, 5);
     a.answer("Decimal No.", v, QStringLiteral("Value @ ") + at + QStringLiteral(" "));
-    const float shown = float(vb::Val(N(v)));
-    const float k = quotient(100, std::fabs(P) + std::fabs(v));
-    const float Ps = P * k, vs = v * k;
-    float px = 80, py = 100;
+    const double shown = double(vb::Val(N(v)));
+    const double k = quotient(100, std::fabs(P) + std::fabs(v));
+    const double Ps = P * k, vs = v * k;
+    double px = 80, py = 100;
     for (int i = 1; i <= 90; ++i) {
-        const float nx = float(80 + 2 * i), ny = 100 - Ps * std::sin(float(4 * i) * kRad);
+        const double nx = double(80 + 2 * i), ny = 100 - Ps * std::sin(double(4 * i) * kRad);
         lineTo(px, py, nx, ny, 12);
         px = nx;
         py = ny;
     }
     line(80 + angle / 2, 100, 0, -vs, 2, 2);
-    line(float(penX()), penYUnscaled(), -angle / 2, 0, 2, 2);
+    line(double(penX()), penYUnscaled(), -angle / 2, 0, 2, 2);
     text(20, 190, QStringLiteral("Instantaneous value of y = sin(") + phi() + QStringLiteral(") ") + times() +
                       QStringLiteral(" peak amplitude."));
     a.ask(QStringLiteral("Calculate the instantaneous value on the sine waveform at ") + at +
@@ -150,10 +150,10 @@ void AskSineCurve(Asking& a) {
 
 void AskDegreesToRadians(Asking& a) {
     a.title(QStringLiteral("Degrees to Radians."));
-    float D = 180;
+    double D = 180;
     a.vary("Phase.", D);
     const QString Dt = values::AngleText(D);
-    const float r = D / 57.3f;
+    const double r = D / 57.3;
     fill(14, 7);
     vb::skip([&] { drawing::DrawCircle(0, 200, 100, 100, 0, 0, 0, 1); });
     const QString deg = degree();
@@ -163,7 +163,7 @@ void AskDegreesToRadians(Asking& a) {
     text(190, 185, "270" + deg);
     text(260, 20, QStringLiteral("Degrees = ") + Dt, 12);
     fill(12, 0);
-    vb::skip([&] { drawing::DrawCircle(0, 200, 100, 100, 12, -(0.00001f * kRad), -(D * kRad), 1); });
+    vb::skip([&] { drawing::DrawCircle(0, 200, 100, 100, 12, -(0.00001 * kRad), -(D * kRad), 1); });
     line(200, 100, 100, 0);
     fill(12, 1);
     lineTo(95, 100, 305, 100);
@@ -179,7 +179,7 @@ void AskDegreesToRadians(Asking& a) {
 
 void AskPolarToRectangular(Asking& a) {
     a.title(QStringLiteral("Polar to Rectangular Number Conversion."));
-    float V = 12, angle = 45;
+    double V = 12, angle = 45;
     a.vary("Decimal No.", V);
     a.vary("Phase.", angle);
     DrawComplexAxes();
@@ -188,8 +188,8 @@ void AskPolarToRectangular(Asking& a) {
     text(20, 30, QStringLiteral("Polar Amplitude = ") + Vt, 1);
     text(20, 60, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = ") + at, 9);
     PrintPolarForm(20, 120, Vt, angle, 6, false);
-    const float re = float(double(V) * std::cos(double(angle * kRad)));
-    const float im = float(double(V) * std::sin(double(angle * kRad)));
+    const double re = double(double(V) * std::cos(double(angle * kRad)));
+    const double im = double(double(V) * std::sin(double(angle * kRad)));
     ComplexPartText(re, re_t, 0);
     ComplexPartText(im, im_t, -1);
     DrawPolarPhasor(200, 100, quotient(100, std::fabs(V)), V, angle, Vt, 1);
@@ -233,11 +233,11 @@ void AskFrequencyDistribution(Asking& a) {
     text(25, 45, QStringLiteral("Values."));
     text(25, 100, QStringLiteral("Frequency."));
     for (int v = 1; v <= 10; ++v) {
-        text(30 * v + 20, 65, N(float(v)), 14, 8, true);
-        text(30 * v + 20, 80, N(float(f[size_t(v)])), 10, 8, true);
+        text(30 * v + 20, 65, N(double(v)), 14, 8, true);
+        text(30 * v + 20, 80, N(double(f[size_t(v)])), 10, 8, true);
     }
-    const float mean = quotient(float(sumVF), float(sumF));
-    const QString total = N(float(sumVF)), count = N(float(sumF));
+    const double mean = quotient(double(sumVF), double(sumF));
+    const QString total = N(double(sumVF)), count = N(double(sumF));
     const QString answer = a.answer("Decimal No.", mean, QStringLiteral("Arithmetic Mean"));
     fraction(20, 165, QStringLiteral("Mean"), true, QStringLiteral("Values totaled"),
              QStringLiteral("Frequencies Totaled"));
@@ -252,9 +252,9 @@ void AskFrequencyDistribution(Asking& a) {
     };
     for (int v = 1; v <= 10; ++v) {
         const int y = 12 * v + 40;
-        right(40, y, N(float(v)));
-        right(120, y, N(float(f[size_t(v)])));
-        right(223, y, N(float(v * f[size_t(v)])));
+        right(40, y, N(double(v)));
+        right(120, y, N(double(f[size_t(v)])));
+        right(223, y, N(double(v * f[size_t(v)])));
     }
     const QString bar = QStringLiteral("___");
     text(15, 162, bar + vb::Space(7) + bar + vb::Space(8) + bar, 0, 8, true);
@@ -267,14 +267,14 @@ void AskFrequencyDistribution(Asking& a) {
 void AskStandardDeviation(Asking& a) {
     a.title(QStringLiteral("Standard Deviation."));
     a.random.stir();
-    std::array<float, 12> d{};
-    for (float& value : d) value = draw(a) * 9 + 1;
+    std::array<double, 12> d{};
+    for (double& value : d) value = draw(a) * 9 + 1;
     text(210, 65, QStringLiteral("Random Data Values."), 12);
     for (int i = 0; i < 12; ++i)
         text(200 + 40 * (i / 3), 82 + 12 * (i % 3), values::Format(d[size_t(i)], QStringLiteral("#0.00")), 12);
     // The seven steps, each numbered, with its formula, summation sign, mean bar and name.
-    const auto sigma = [](int x, int y) { commands(float(x), float(y), QStringLiteral("c5 m-1,-2 l7 f5 g5 r7 m+1,-3")); };
-    const auto bar = [](int x, int y) { line(float(x), float(y), 8, 0, 5); };
+    const auto sigma = [](int x, int y) { commands(double(x), double(y), QStringLiteral("c5 m-1,-2 l7 f5 g5 r7 m+1,-3")); };
+    const auto bar = [](int x, int y) { line(double(x), double(y), 8, 0, 5); };
     const auto formula = [](int x, int y, const QString& s) { text(x, y, s, 5, 10); };
     const QString sq = QStringLiteral(" ") + squared();
     const QString deviation = QStringLiteral(" .  (A - A)") + sq;
@@ -317,15 +317,15 @@ void AskStandardDeviation(Asking& a) {
     sigma(40, 166);
     bar(82, 163);
     a.ask(QStringLiteral("Calculate the Standard Deviation of the twelve random data values."));
-    float sum = 0;
-    for (float value : d) sum += value;
-    const float mean = sum / 12;
-    float T = 0;
-    for (float value : d) {
-        const float e = float(vb::Val(values::Format(value - mean, QStringLiteral("#0.00"))));
+    double sum = 0;
+    for (double value : d) sum += value;
+    const double mean = sum / 12;
+    double T = 0;
+    for (double value : d) {
+        const double e = double(vb::Val(values::Format(value - mean, QStringLiteral("#0.00"))));
         T += e * e;
     }
-    const float variance = T / 12;
+    const double variance = T / 12;
     const double S = std::sqrt(double(variance));
     a.beginSolution();
     text(10, 20, QStringLiteral("Standard Deviation."));

@@ -17,7 +17,7 @@
 
 namespace assessment::questions {
 
-QString N(float value) {
+QString N(double value) {
     return values::NumberText(value, 0);
 }
 QString times() {
@@ -86,15 +86,15 @@ void squareRoot(int x, int y, const QString& name, bool equals, const QString& r
     vb::skip([&] { drawing::PrintSquareRoot(x, y, 8, name, 0, equals ? 1 : 0, radicand, 0); });
 }
 
-void commands(float x, float y, const QString& s) {
+void commands(double x, double y, const QString& s) {
     vb::skip([&] { drawing::DrawCommands(x, y, s); });
 }
 
-void line(float x, float y, float dx, float dy, int colour, int style) {
+void line(double x, double y, double dx, double dy, int colour, int style) {
     vb::skip([&] { drawing::DrawLine(style, x, y, drawing::Relative, dx, dy, colour, drawing::kLine); });
 }
 
-void lineTo(float x1, float y1, float x2, float y2, int colour, int style) {
+void lineTo(double x1, double y1, double x2, double y2, int colour, int style) {
     vb::skip([&] { drawing::DrawLine(style, x1, y1, drawing::Absolute, x2, y2, colour, drawing::kLine); });
 }
 
@@ -106,11 +106,11 @@ void smallDot(int x, int y, int colour) {
     vb::skip([&] { drawing::DrawSmallDot(x, y, colour); });
 }
 
-void horizontalDimension(float x, float y, int half, int colour, const QString& label, bool left, bool right) {
+void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right) {
     vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
 }
 
-void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
+void verticalDimension(double x, double y, double length, int colour, bool centred, const QString& label, bool down,
                        bool up) {
     vb::skip([&] {
         drawing::DrawVerticalDimension(x, y, length, colour, centred ? -1 : 0, label, down ? -1 : 0, up ? -1 : 0);
@@ -129,47 +129,47 @@ void arrowDown(int x, int y, int colour, int size) {
     vb::skip([&] { drawing::DrawArrowheadDown(x, y, colour, size); });
 }
 
-void filledBox(float x, float y, float dx, float dy, int colour) {
+void filledBox(double x, double y, double dx, double dy, int colour) {
     vb::skip([&] { drawing::DrawLine(0, x, y, drawing::Relative, dx, dy, colour, drawing::kFilledBox); });
 }
 
-void outline(float x, float y, float dx, float dy, int colour) {
+void outline(double x, double y, double dx, double dy, int colour) {
     vb::skip([&] { drawing::DrawLine(0, x, y, drawing::Relative, dx, dy, colour, drawing::kBox); });
 }
 
-void circle(float x, float y, float radius, int colour) {
+void circle(double x, double y, double radius, int colour) {
     vb::skip([&] { drawing::DrawCircle(0, x, y, radius, colour, 0, 0, 1); });
 }
 
-void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees) {
+void arc(double x, double y, double radius, int colour, double fromDegrees, double toDegrees) {
     vb::skip([&] {
         drawing::DrawCircle(0, x, y, radius, colour, fromDegrees * drawing::kRadiansPerDegree,
                             toDegrees * drawing::kRadiansPerDegree, 1);
     });
 }
 
-void resistorV(int x, int y, const QString& name, int colour, float ohms) {
+void resistorV(int x, int y, const QString& name, int colour, double ohms) {
     vb::skip([&] { drawing::symbols::VerticalResistorSymbol(x, y, name, colour, ohms); });
 }
 
-void resistorH(int x, int y, const QString& name, int colour, float ohms) {
+void resistorH(int x, int y, const QString& name, int colour, double ohms) {
     vb::skip([&] { drawing::symbols::HorizontalResistorSymbol(x, y, name, colour, ohms); });
 }
 
-void capacitorV(int x, int y, const QString& name, int colour, float farads) {
+void capacitorV(int x, int y, const QString& name, int colour, double farads) {
     vb::skip([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, farads); });
 }
 
-void capacitorH(int x, int y, const QString& name, int colour, float farads, int plusLeft) {
+void capacitorH(int x, int y, const QString& name, int colour, double farads, int plusLeft) {
     vb::skip([&] { drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, farads, plusLeft); });
 }
 
-void inductorH(int x, int y, const QString& name, int colour, float henries) {
+void inductorH(int x, int y, const QString& name, int colour, double henries) {
     QString n = name;
     vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, n, colour, henries); });
 }
 
-void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries) {
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, double henries) {
     vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries); });
 }
 
@@ -218,11 +218,11 @@ void battery(int x, int y, int cells, bool plusOnTop) {
     vb::skip([&] { drawing::symbols::BatterySymbol(x, y, cells, plusOnTop ? -1 : 0); });
 }
 
-void sineCycle(int x, int y, float amplitude, int colour, bool inverted) {
+void sineCycle(int x, int y, double amplitude, int colour, bool inverted) {
     vb::skip([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, inverted ? -1 : 0); });
 }
 
-void phaseWaveform(int x, int y, float amplitude, float shift, int kind, int colour) {
+void phaseWaveform(int x, int y, double amplitude, double shift, int kind, int colour) {
     vb::skip([&] { drawing::symbols::PhaseWaveform(x, y, amplitude, shift, kind, colour); });
 }
 
@@ -252,7 +252,7 @@ void rule(int y, int colour) {
     vb::skip([&] { Assessment::Draw3dLine(y, colour, 2); });
 }
 
-void penLine(int style, float dx, float dy, int colour) {
+void penLine(int style, double dx, double dy, int colour) {
     vb::skip([&] { drawing::DrawLine(style, 0, 0, drawing::Relative, dx, dy, colour, drawing::kLine); });
 }
 
@@ -288,7 +288,7 @@ double textWidthOf(const QString& s) {
     return width;
 }
 
-void rightTriangleLabels(float x, float y, float W, float V) {
+void rightTriangleLabels(double x, double y, double W, double V) {
     const QString hypotenuse = QStringLiteral("hypotenuse");
     const int oppositeX = whole(x + W + 5);
     int hypotenuseX = whole(x + W / 4);
@@ -302,21 +302,21 @@ int whole(double v) {
     return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
 }
 
-float penYUnscaled() {
-    return quotient(float(penY()), drawing::YScale, float(penY()));
+double penYUnscaled() {
+    return quotient(double(penY()), drawing::YScale, double(penY()));
 }
 
-void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow) {
+void lineAtAngle(int x, int y, int length, double angle, int colour, bool arrow) {
     vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
 }
 
-void arcFromOneDegree(float x, float y, float radius, int colour, float degrees) {
+void arcFromOneDegree(double x, double y, double radius, int colour, double degrees) {
     vb::skip([&] { drawing::DrawCircle(0, x, y, radius, colour, kRad, degrees * kRad, 0); });
 }
 
-float quotient(float numerator, float denominator, float keep) {
+double quotient(double numerator, double denominator, double keep) {
     if (denominator == 0) return keep;
-    const float q = numerator / denominator;
+    const double q = numerator / denominator;
     return std::isfinite(q) ? q : keep;
 }
 

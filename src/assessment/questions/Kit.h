@@ -11,7 +11,7 @@ namespace assessment::questions {
 using Points = std::initializer_list<std::pair<int, int>>;
 
 // NumberText with flag 0: the plain rounded number of the worked solutions.
-QString N(float value);
+QString N(double value);
 // The characters the texts are joined from: ×, ², °, ø.
 QString times();
 QString squared();
@@ -26,30 +26,30 @@ void text(int x, int y, const QString& s, int colour = 0, int size = 8, bool bol
 void fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator);
 void reciprocalSum(int x, int y, const QString& name, const QString& a, const QString& b, const QString& c);
 void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand);
-void commands(float x, float y, const QString& s);
+void commands(double x, double y, const QString& s);
 // A line from (x, y) by (dx, dy), or (absolute) to (dx, dy); style as DrawLine's.
-void line(float x, float y, float dx, float dy, int colour = 0, int style = 0);
-void lineTo(float x1, float y1, float x2, float y2, int colour = 0, int style = 0);
+void line(double x, double y, double dx, double dy, int colour = 0, int style = 0);
+void lineTo(double x1, double y1, double x2, double y2, int colour = 0, int style = 0);
 void dot(int x, int y, int colour);
 void smallDot(int x, int y, int colour);
-void horizontalDimension(float x, float y, int half, int colour, const QString& label, bool left, bool right);
-void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
+void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right);
+void verticalDimension(double x, double y, double length, int colour, bool centred, const QString& label, bool down,
                        bool up);
 void arrowRight(int x, int y, int colour, int size);
 void arrowUp(int x, int y, int colour, int size);
 void arrowDown(int x, int y, int colour, int size);
 // Boxes from (x, y) by (dx, dy): filled in the colour, or its outline.
-void filledBox(float x, float y, float dx, float dy, int colour);
-void outline(float x, float y, float dx, float dy, int colour);
+void filledBox(double x, double y, double dx, double dy, int colour);
+void outline(double x, double y, double dx, double dy, int colour);
 // A whole circle, or an arc between two angles in degrees, solid and one pixel wide.
-void circle(float x, float y, float radius, int colour);
-void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees);
-void resistorV(int x, int y, const QString& name, int colour, float ohms);
-void resistorH(int x, int y, const QString& name, int colour, float ohms);
-void capacitorV(int x, int y, const QString& name, int colour, float farads);
-void capacitorH(int x, int y, const QString& name, int colour, float farads, int plusLeft);
-void inductorH(int x, int y, const QString& name, int colour, float henries);
-void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries);
+void circle(double x, double y, double radius, int colour);
+void arc(double x, double y, double radius, int colour, double fromDegrees, double toDegrees);
+void resistorV(int x, int y, const QString& name, int colour, double ohms);
+void resistorH(int x, int y, const QString& name, int colour, double ohms);
+void capacitorV(int x, int y, const QString& name, int colour, double farads);
+void capacitorH(int x, int y, const QString& name, int colour, double farads, int plusLeft);
+void inductorH(int x, int y, const QString& name, int colour, double henries);
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, double henries);
 void pushToMake(int x, int y, bool pressed, const QString& label);
 void zener(int x, int y, const QString& name, int colour, const QString& valueText);
 void led(int x, int y, int colour, const QString& label);
@@ -61,8 +61,8 @@ void opAmp(int x, int y);
 // The white tag of a logic level: "1" or "0" in the colour.
 void logicBox(int x, int y, int colour, bool one);
 void battery(int x, int y, int cells, bool plusOnTop);
-void sineCycle(int x, int y, float amplitude, int colour, bool inverted);
-void phaseWaveform(int x, int y, float amplitude, float shift, int kind, int colour);
+void sineCycle(int x, int y, double amplitude, int colour, bool inverted);
+void phaseWaveform(int x, int y, double amplitude, double shift, int kind, int colour);
 
 // The current picture's pen, in the units the picture records (0 when there is no picture).
 double penX();
@@ -78,7 +78,7 @@ void additionRules(int x, int y, int step);
 // The rule across the question picture at height y (width 2), as Draw3dLine draws it.
 void rule(int y, int colour);
 // A line in the pen-relative forms of DrawLine: style -2 from the pen by (dx, dy), -3 from the pen to (x, y).
-void penLine(int style, float dx, float dy, int colour);
+void penLine(int style, double dx, double dy, int colour);
 // Text printed where it ends at x (measured first beyond the picture's right edge).
 void textEndingAt(int x, int y, const QString& s, int colour = 0);
 // A fraction at size 8 in the colour, without error.
@@ -92,20 +92,20 @@ double textWidthOf(const QString& s);
 // The labels of a right-angled triangle whose right angle stands at (x + W, y) and whose legs are W and V long:
 // "hypotenuse" beside the hypotenuse's lower half, moved to the left of the hypotenuse where it would run into
 // "opposite".
-void rightTriangleLabels(float x, float y, float W, float V);
+void rightTriangleLabels(double x, double y, double W, double V);
 
 // The degree-to-radian factor of the mathematics questions.
-constexpr float kRad = 0.017453292f;
+constexpr double kRad = 0.017453292;
 // A coordinate made whole (nearest, halves to even); 0 for a value that is not finite.
 int whole(double v);
 // The pen's y in the caller's units: the primitives multiply y by YScale, and a line leaves the pen scaled.
-float penYUnscaled();
+double penYUnscaled();
 // A line of the given length at an angle (degrees) from (x, y), with or without an arrowhead.
-void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow = false);
+void lineAtAngle(int x, int y, int length, double angle, int colour, bool arrow = false);
 // An arc from one degree (a start of 0 would draw the whole circle) to the angle, of aspect 1.
-void arcFromOneDegree(float x, float y, float radius, int colour, float degrees);
+void arcFromOneDegree(double x, double y, double radius, int colour, double degrees);
 
 // A quotient, or keep when the divisor is zero or the result is not finite.
-float quotient(float numerator, float denominator, float keep = 0);
+double quotient(double numerator, double denominator, double keep = 0);
 
 }  // namespace assessment::questions

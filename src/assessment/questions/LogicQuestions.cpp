@@ -36,16 +36,16 @@ void truthTable(const std::array<int, 4>& outputs) {
 // One NOR gate of the flip-flop with its lead extensions.
 void DrawFlipFlopNorGate(int x, int y) {
     vb::skip([&] { drawing::symbols::NorGateSymbol(x - 30, y); });
-    commands(float(x - 15), float(y + 12), QStringLiteral("c0 L45 BU25 R45 BR83 BD13 R40"));
+    commands(double(x - 15), double(y + 12), QStringLiteral("c0 L45 BU25 R45 BR83 BD13 R40"));
 }
 
 // The half adder: an Exclusive OR gate for the sum and an AND gate for the carry, both fed from A and B.
 void DrawHalfAdder(int x, int y) {
     vb::skip([&] { drawing::symbols::XorGateSymbol(x - 25, y - 22); });
-    commands(float(x - 30), float(y - 10), QStringLiteral("c0 L45 BU25 R45 BR83 BD13 R40"));
+    commands(double(x - 30), double(y - 10), QStringLiteral("c0 L45 BU25 R45 BR83 BD13 R40"));
     vb::skip([&] { drawing::symbols::AndGateSymbol(x - 30, y + 60); });
-    commands(float(x - 33), float(y + 72), QStringLiteral("c0 L40 BU25 R40 BR70 BD13 R40"));
-    commands(float(x - 140), float(y - 35), QStringLiteral("c0 R66 L30 D107 R40 L10 BU25 U57 L65"));
+    commands(double(x - 33), double(y + 72), QStringLiteral("c0 L40 BU25 R40 BR70 BD13 R40"));
+    commands(double(x - 140), double(y - 35), QStringLiteral("c0 R66 L30 D107 R40 L10 BU25 U57 L65"));
 }
 
 enum class Gate { And, Or, Nand, Nor, Xor };
@@ -87,7 +87,7 @@ void drawGate(Gate g, int x, int y) {
 void askGate(Asking& a, const GateQuestion& g) {
     a.title(QString::fromUtf8(g.title));
     a.question.options.twoOptions = true;
-    float va = 0, vb_ = 0;
+    double va = 0, vb_ = 0;
     const QString A = a.vary("Logic.", va);
     const QString B = a.vary("Logic.", vb_);
     drawGate(g.gate, g.x, 90);
@@ -180,7 +180,7 @@ void AskRSFlipFlop(Asking& a) {
 void AskHalfAdder(Asking& a) {
     a.title(QStringLiteral("Half Adder."));
     a.question.options.twoOptions = true;
-    float va = 0, vb_ = 0;
+    double va = 0, vb_ = 0;
     const QString A = a.vary("Logic.", va);
     const QString B = a.vary("Logic.", vb_);
     DrawHalfAdder(220, 80);

@@ -15,12 +15,12 @@ const QString kEquals = QStringLiteral(" = ");
 
 void AskInvertingOpAmp(Asking& a) {
     a.title(QStringLiteral("Inverting Op-Amp."));
-    float Rf = 100000, Rin = 10000, Vin = 0.25f;
+    double Rf = 100000, Rin = 10000, Vin = 0.25;
     const QString Rft = a.vary("Resistance.", Rf);
     const QString Rint = a.vary("Resistance.", Rin);
     const QString Vint = a.vary("Voltage.", Vin);
-    const float gain = quotient(Rf, Rin);
-    const float Vout = Vin * gain;
+    const double gain = quotient(Rf, Rin);
+    const double Vout = Vin * gain;
     commands(20, 70, QStringLiteral("c0 R40 BR60 R30 bd40 nl30"));
     opAmp(175, 55);
     commands(130, 70, QStringLiteral("c0 u50 r45"));
@@ -49,12 +49,12 @@ void AskInvertingOpAmp(Asking& a) {
 
 void AskNonInvertingOpAmp(Asking& a) {
     a.title(QStringLiteral("Non-Inverting Operational Amplifier."));
-    float Rf = 100000, R = 10000, Vin = 0.25f;
+    double Rf = 100000, R = 10000, Vin = 0.25;
     const QString Rft = a.vary("Resistance.", Rf);
     const QString Rt = a.vary("Resistance.", R);
     const QString Vint = a.vary("Voltage.", Vin);
-    const float Av = quotient(Rf, R) + 1;
-    const float Vout = Vin * Av;
+    const double Av = quotient(Rf, R) + 1;
+    const double Vout = Vin * Av;
     const QString Voutt = values::VoltageText(Vout);
     opAmp(190, 30);
     // The signal goes to the "+" input and the feedback divider to the "-" input, as a non-inverting stage has them.
@@ -86,13 +86,13 @@ void AskNonInvertingOpAmp(Asking& a) {
 
 void AskIntegratorOpAmp(Asking& a) {
     a.title(QStringLiteral("Integrator Operational Amplifier."));
-    float Vin = 2.5f, R = 1000, C = 0.0001f;
+    double Vin = 2.5, R = 1000, C = 0.0001;
     const QString Vint = a.vary("Voltage.", Vin);
     const QString Rt = a.vary("Resistance.", R);
     const QString Ct = a.vary("Capacitance.", C);
-    const float CR = C * R;
-    const float t = float(double(CR) * 0.2);
-    const float Vout = -(quotient(1, C * R) * Vin * t);
+    const double CR = C * R;
+    const double t = double(double(CR) * 0.2);
+    const double Vout = -(quotient(1, C * R) * Vin * t);
     opAmp(230, 60);
     resistorH(132, 75, QString(), 9, R);
     capacitorH(230, 30, QString(), 12, C, 0);
@@ -121,14 +121,14 @@ void AskIntegratorOpAmp(Asking& a) {
 
 void AskDifferentialOpAmp(Asking& a) {
     a.title(QStringLiteral("Differential Operational Amplifier."));
-    float VinA = 0.2f, VinB = 0.4f, Rin = 10000, Rf = 100000;
+    double VinA = 0.2, VinB = 0.4, Rin = 10000, Rf = 100000;
     const QString VinAt = a.vary("Voltage.", VinA);
     const QString VinBt = a.vary("Voltage.", VinB);
     const QString Rint = a.vary("Resistance.", Rin);
     const QString Rft = a.vary("Resistance.", Rf);
-    const float gain = quotient(Rf, Rin);
+    const double gain = quotient(Rf, Rin);
     const QString gaint = values::DecimalText(gain, -1);
-    const float Vout = gain * (VinB - VinA);
+    const double Vout = gain * (VinB - VinA);
     opAmp(210, 50);
     dot(105, 65, 1);
     dot(105, 105, 4);
@@ -160,15 +160,15 @@ void AskDifferentialOpAmp(Asking& a) {
 
 void AskSummingAmplifier(Asking& a) {
     a.title(QStringLiteral("Summing Amplifier."));
-    float V1 = 0.1f, V2 = 0.2f, V3 = 0.3f, R = 1000, Rf = 10000;
+    double V1 = 0.1, V2 = 0.2, V3 = 0.3, R = 1000, Rf = 10000;
     const QString V1t = a.vary("Voltage.", V1);
     const QString V2t = a.vary("Voltage.", V2);
     const QString V3t = a.vary("Voltage.", V3);
     const QString Rt = a.vary("Resistance.", R);
     const QString Rft = a.vary("Resistance.", Rf);
-    const float gain = quotient(Rf, R);
+    const double gain = quotient(Rf, R);
     const QString gaint = values::DecimalText(gain, -1);
-    const float Vout = -((V1 + V2 + V3) * gain);
+    const double Vout = -((V1 + V2 + V3) * gain);
     for (int y : {30, 70, 110}) resistorH(90, y, QString(), 4, R);
     commands(150, 30, QStringLiteral("c0 R20 D40 L20 R20 D40 L20 R20 U40 R30"));
     commands(195, 70, QStringLiteral("c0 r10 bd20 br80 r60"));

@@ -19,12 +19,12 @@ QString pound() {
     return vb::Chr(163);
 }
 
-QString decimalText(float v) {
+QString decimalText(double v) {
     return values::DecimalText(v, -1);
 }
 
 // n1/d1, the operator and n2/d2 at y 60 in colour 5, size 10, bold.
-void DrawFractionPair(float n1, float n2, float d1, float d2, const QString& op) {
+void DrawFractionPair(double n1, double n2, double d1, double d2, const QString& op) {
     fractionIn(100, 60, 10, QString(), 5, false, decimalText(n1), decimalText(d1), true);
     text(after(10), 60, op, 5, 10, true);
     fractionIn(after(1), 60, 10, QString(), 5, false, decimalText(n2), decimalText(d2), true);
@@ -32,19 +32,19 @@ void DrawFractionPair(float n1, float n2, float d1, float d2, const QString& op)
 
 // Prints the whole part and the reduced remainder of num / den when they differ from the fraction, then its
 // decimal value; num receives the decimal value.
-void ReduceFraction(float& num, float& den) {
-    const float v = quotient(num, den);
+void ReduceFraction(double& num, double& den) {
+    const double v = quotient(num, den);
     const QString s = vb::Trim(N(v));
     const int point = int(s.indexOf(u'.'));
-    const float W = point >= 0 ? float(vb::Val(s.left(point))) : 0;
-    const float R0 = float(vb::Val(N(std::fabs(num - den * W))));
-    const float D0 = float(vb::Val(N(den)));
-    float R = R0, D = D0;
+    const double W = point >= 0 ? double(vb::Val(s.left(point))) : 0;
+    const double R0 = double(vb::Val(N(std::fabs(num - den * W))));
+    const double D0 = double(vb::Val(N(den)));
+    double R = R0, D = D0;
     const long long r0 = std::llround(R0), d0 = std::llround(D0);
     for (long long k = 1; k <= 1000; ++k) {
         if (r0 % k == 0 && d0 % k == 0) {
-            R = float(vb::Val(N(R0 / float(k))));
-            D = float(vb::Val(N(D0 / float(k))));
+            R = double(vb::Val(N(R0 / double(k))));
+            D = double(vb::Val(N(D0 / double(k))));
         }
     }
     if (R != num || D != den) {
@@ -57,18 +57,18 @@ void ReduceFraction(float& num, float& den) {
 
 // head (1 + numerator / 100) raised to the exponent: the fraction's name is the head and the gap, the tall brackets
 // stand just after the head and just after the fraction (the head is measured beyond the picture's right edge).
-void interestFormula(int x, int y, const QString& head, const QString& gap, const QString& numerator, float bracketY,
-                     float leftRadius, const QString& exponent, int exponentY) {
-    const auto bracket = [](float cx, float cy, float radius, float from, float to) {
+void interestFormula(int x, int y, const QString& head, const QString& gap, const QString& numerator, double bracketY,
+                     double leftRadius, const QString& exponent, int exponentY) {
+    const auto bracket = [](double cx, double cy, double radius, double from, double to) {
         vb::skip([&] { drawing::DrawCircle(0, cx, cy, radius, 0, from * kRad, to * kRad, 0); });
     };
     text(2500, y, head);
     const double w = penX() - 2500;
     fraction(x, y, head + gap, false, numerator, QStringLiteral("100"));
     const double e = penX();
-    bracket(float(x + w) + leftRadius + 5, bracketY, leftRadius, 162, 198);
+    bracket(double(x + w) + leftRadius + 5, bracketY, leftRadius, 162, 198);
     text(whole(e + 10), exponentY, exponent);
-    bracket(float(e - 70), bracketY, 80, 342, 18);
+    bracket(double(e - 70), bracketY, 80, 342, 18);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void AskLengthPercentage(Asking& a) {
     a.title(QStringLiteral("L1 as a Percentage of L2"));
     // L1 may not exceed L2; the defaults never meet that, so a source that never gives such a pair ends with a
     // fixed pair that does.
-    float L1 = 120, L2 = 88;
+    double L1 = 120, L2 = 88;
     QString L1t, L2t;
     bool drawn = false;
     for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
@@ -98,7 +98,7 @@ void AskLengthPercentage(Asking& a) {
     rule(160, 6);
     text(100, 70, QStringLiteral("Length L1. = ") + L1t, 1, 10, true);
     text(100, 90, QStringLiteral("Length L2. = ") + L2t, 9, 10, true);
-    const float percentage = quotient(L1, L2) * 100;
+    const double percentage = quotient(L1, L2) * 100;
     const QString answer = a.answer("Percentage.", percentage, QStringLiteral("Percentage"));
     fraction(20, 180, QString(), false, QStringLiteral("L1"), QStringLiteral("L2"));
     text(after(10), 180, by() + QStringLiteral("100"));
@@ -113,7 +113,7 @@ void AskLengthPercentage(Asking& a) {
 
 void AskPercentageChange(Asking& a) {
     a.title(QStringLiteral("Percentage Change."));
-    float L = 250, p = 10;
+    double L = 250, p = 10;
     const QString Lt = a.vary("Length.", L);
     const QString pt = a.vary("Decimal No.", p);
     rule(40, 11);
@@ -128,10 +128,10 @@ void AskPercentageChange(Asking& a) {
     a.beginSolution();
     fraction(10, 30, QStringLiteral("Expressed as fraction"), true, pt, QStringLiteral("100"));
     text(after(10), 30, by() + N(L));
-    const float inc = p / 100 * L;
+    const double inc = p / 100 * L;
     const QString incText = values::DecimalText(inc, -1);
     text(after(10), 30, QStringLiteral(" = ") + incText);
-    const float newLength = float(vb::Val(values::Format(L + inc, QStringLiteral("0.00"))));
+    const double newLength = double(vb::Val(values::Format(L + inc, QStringLiteral("0.00"))));
     text(10, 70, QStringLiteral("= ") + values::Format(L, QStringLiteral("0.00")) + QStringLiteral(" + ") + incText +
                      QStringLiteral(" = ") + values::PlainText(newLength));
     a.answer("Length.", L + inc, QStringLiteral("New Length."));
@@ -140,7 +140,7 @@ void AskPercentageChange(Asking& a) {
 void AskCompoundInterest(Asking& a) {
     a.title(QStringLiteral("Compound Interest."));
     // A period of one year is drawn again; a source that never gives more leaves the start values.
-    float P = 1000, r = 5, n = 3;
+    double P = 1000, r = 5, n = 3;
     QString Pt, rt, nt;
     bool drawn = false;
     for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
@@ -166,7 +166,7 @@ void AskCompoundInterest(Asking& a) {
     text(50, 55, QStringLiteral("Principal. = ") + pound() + Pt, 5, 10, true);
     text(50, 85, QStringLiteral("Interest. = ") + rt + QStringLiteral("%"), 12, 10, true);
     text(50, 110, QStringLiteral("Period = ") + nt + QStringLiteral(" years"), 2, 10, true);
-    const float F = float(std::pow(double(1 + r / 100), double(n))) * P;
+    const double F = double(std::pow(double(1 + r / 100), double(n))) * P;
     const QString answer = a.answer("Money.", F, QStringLiteral("Final value"));
     interestFormula(15, 165, QStringLiteral("Principal after n years =   Principal ") + times(),
                     QStringLiteral("    1 + "), QStringLiteral("interest"), 170, 80, QStringLiteral("n years"), 150);
@@ -181,7 +181,7 @@ void AskCompoundInterest(Asking& a) {
 
 void AskProportionalParts(Asking& a) {
     a.title(QStringLiteral("Proportional Parts Quantity Division."));
-    float Q = 500, A = 5, B = 8, C = 4;
+    double Q = 500, A = 5, B = 8, C = 4;
     const QString Qt = a.vary("Integer No.", Q);
     const QString At = a.vary("Integer No.", A);
     const QString Bt = a.vary("Integer No.", B);
@@ -190,12 +190,12 @@ void AskProportionalParts(Asking& a) {
     text(10, 45, QStringLiteral("A. = ") + At + QStringLiteral(" parts"), 12);
     text(10, 65, QStringLiteral("B. = ") + Bt + QStringLiteral(" parts"), 2);
     text(10, 85, QStringLiteral("C. = ") + Ct + QStringLiteral(" parts"), 5);
-    const float T = A + B + C;
-    const float share = quotient(Q, T);
-    const float sa = share * A, sb = share * B, sc = share * C;
+    const double T = A + B + C;
+    const double share = quotient(Q, T);
+    const double sa = share * A, sb = share * B, sc = share * C;
     const QString Tt = decimalText(T), at = decimalText(sa), bt = decimalText(sb), ct = decimalText(sc);
     a.answer("Decimal No.", sc, QStringLiteral("Amount given to C"));
-    const float k = quotient(200, std::fabs(sa) + std::fabs(sb) + std::fabs(float(vb::Val(ct))));
+    const double k = quotient(200, std::fabs(sa) + std::fabs(sb) + std::fabs(double(vb::Val(ct))));
     filledBox(145, 160, 50, -sa * k, 12);
     filledBox(200, 160, 50, -sb * k, 2);
     filledBox(255, 160, 50, -sc * k, 5);
@@ -227,7 +227,7 @@ void AskProportionalParts(Asking& a) {
 
 void AskFractionMultiplication(Asking& a) {
     a.title(QStringLiteral("Multiplication of Fractions."));
-    float n1 = 3, d1 = 4, n2 = 5, d2 = 8;
+    double n1 = 3, d1 = 4, n2 = 5, d2 = 8;
     const QString n1t = a.vary("Integer No.", n1);
     const QString d1t = a.vary("Integer No.", d1);
     const QString n2t = a.vary("Integer No.", n2);
@@ -242,7 +242,7 @@ void AskFractionMultiplication(Asking& a) {
     a.beginSolution();
     fraction(20, 30, QString(), true, N(n1) + by() + N(n2), N(d1) + by() + N(d2));
     fraction(20, 65, QString(), true, N(std::fabs(n1 * n2)), N(std::fabs(d1 * d2)));
-    float num = n1 * n2, den = d1 * d2;
+    double num = n1 * n2, den = d1 * d2;
     ReduceFraction(num, den);
     a.backToPicture();
     a.answer("NoneRound No.", num, QStringLiteral("Decimal No."));
@@ -251,8 +251,8 @@ void AskFractionMultiplication(Asking& a) {
 void AskSectorArea(Asking& a) {
     a.title(QStringLiteral("Sector Area."));
     // The sector spans at least 10 degrees; a source that never gives one ends with a fixed sector.
-    float& r = a.kept.length;
-    float a1 = 0, a2 = 0;
+    double& r = a.kept.length;
+    double a1 = 0, a2 = 0;
     bool drawn = false;
     const auto draw = [&a] {
         a.random.stir();
@@ -273,14 +273,14 @@ void AskSectorArea(Asking& a) {
     fill(10, 0);
     vb::skip([&] { drawing::DrawCircle(0, 250, 100, r, 10, 0, 0, 1); });
     fill(10, 1);
-    const float theta = std::trunc(a2 - a1);
+    const double theta = std::trunc(a2 - a1);
     fill(12, 0);
     vb::skip([&] { drawing::DrawCircle(-4, 250, 100, r, 12, a1 * kRad, a2 * kRad, 0); });
     fill(12, 1);
     const QString rt = values::LengthText(r);
     text(20, 20, QStringLiteral("Radius.") + rt, 1);
     text(20, 40, QStringLiteral("Minor sector angle.") + N(theta) + degree(), 12);
-    const float area = r * r * (theta / 360 * 3.1415927f);
+    const double area = r * r * (theta / 360 * 3.1415927);
     const QString answer = a.answer("Area.", area, QStringLiteral("Sector Area"));
     fraction(20, 185, QStringLiteral("Sector Area"), true, QStringLiteral("Minor sector ") + phi(),
              QStringLiteral("360"));
@@ -289,12 +289,12 @@ void AskSectorArea(Asking& a) {
           QStringLiteral("."));
     a.beginSolution();
     fraction(10, 30, QStringLiteral("Sector Area"), true, N(theta), QStringLiteral("360"));
-    text(after(10), 30, by() + N(3.1415927f) + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
+    text(after(10), 30, by() + N(3.1415927) + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
 }
 
 void AskDistributiveLaws(Asking& a) {
     a.title(QStringLiteral("Distributive Laws."));
-    float va = 25, vb_ = 50, vc = 75;
+    double va = 25, vb_ = 50, vc = 75;
     const QString at = a.vary("Decimal No.", va);
     const QString bt = a.vary("Decimal No.", vb_);
     const QString ct = a.vary("Decimal No.", vc);
@@ -306,7 +306,7 @@ void AskDistributiveLaws(Asking& a) {
     text(20, 115, QStringLiteral("a(b + c) = ab + ac"), 12);
     text(20, 135, QStringLiteral("(b + c)a = ba + ca"), 1);
     a.beginSolution();
-    const float result = (vb_ + vc) * va;
+    const double result = (vb_ + vc) * va;
     const QString answer = a.answer("Decimal No.", result, QStringLiteral("Decimal No."));
     const QString A = N(va), B = N(vb_), C = N(vc);
     text(10, 30, A + by() + QStringLiteral("(") + B + QStringLiteral(" + ") + C + QStringLiteral(" )"));

@@ -30,21 +30,21 @@ void labelAtPen(const QString& s, int colour) {
 
 void AskCurrentPhasors(Asking& a) {
     a.title(QStringLiteral("Capacitive and Inductive Current Phasors."));
-    float Ia = 0.55f, Ib = 0.22f, pa = 15, pb = 45;
+    double Ia = 0.55, Ib = 0.22, pa = 15, pb = 45;
     const QString Iat = a.vary("Current.", Ia);
     const QString Ibt = a.vary("Current.", Ib);
     const QString pat = a.vary("Phase.", pa);
     const QString pbt = a.vary("Phase.", pb);
     const double toRadians = std::numbers::pi / 180;
-    const float ra = float(Ia * std::cos(pa * toRadians)), ia = float(Ia * std::sin(pa * toRadians));
-    const float rb = float(Ib * std::cos(pb * toRadians)), ib = float(Ib * std::sin(pb * toRadians));
+    const double ra = double(Ia * std::cos(pa * toRadians)), ia = double(Ia * std::sin(pa * toRadians));
+    const double rb = double(Ib * std::cos(pb * toRadians)), ib = double(Ib * std::sin(pb * toRadians));
 
     line(100, 130, 150, 0);
     line(100, 60, 0, 70);
     text(70, 60, QStringLiteral("+90") + degree());
     text(255, 124, QStringLiteral("0") + degree());
-    const float s = quotient(200, std::fabs(Ia) + std::fabs(Ib));
-    const float ax = ra * s, ay = -ia * s, bx = rb * s, by_ = -ib * s;
+    const double s = quotient(200, std::fabs(Ia) + std::fabs(Ib));
+    const double ax = ra * s, ay = -ia * s, bx = rb * s, by_ = -ib * s;
     line(100, 130, ax, ay, 9);
     labelAtPen(QStringLiteral("Current Ia."), 9);
     line(100 + bx, 130 + by_, ax, ay, 4, 2);
@@ -54,7 +54,7 @@ void AskCurrentPhasors(Asking& a) {
     line(0, 0, 100, 130, 12, -3);
     text(rounded(105 + (ra + rb) * s), rounded(115 - (ia + ib) * s), QStringLiteral("Resultant."), 12);
 
-    const float I = std::sqrt((ra + rb) * (ra + rb) + (ia + ib) * (ia + ib));
+    const double I = std::sqrt((ra + rb) * (ra + rb) + (ia + ib) * (ia + ib));
     const QString answer = a.answer("Current.", I, QStringLiteral("Current"));
     text(20, 140, QStringLiteral("r (real) = I") + by() + QStringLiteral("Cos (phase)"));
     text(20, 160, QStringLiteral("i (imaginary) = I") + by() + QStringLiteral("Sin (phase)"));
@@ -69,18 +69,18 @@ void AskCurrentPhasors(Asking& a) {
     a.beginSolution();
     struct Component {
         const char* name;
-        float amplitude, angle, value;
+        double amplitude, angle, value;
         const char* function;
     };
     const Component parts[] = {{"ra", Ia, pa, ra, " Cos ("},
                                {"ia", Ia, pa, ia, " Sin ("},
                                {"rb", Ib, pb, rb, " Cos ("},
                                {"ib", Ib, pb, ib, " Sin ("}};
-    float shown[4] = {};
+    double shown[4] = {};
     for (int i = 0; i < 4; ++i) {
         const Component& c = parts[i];
         const QString t = values::DecimalText(c.value, -1);
-        shown[i] = float(vb::Val(t));
+        shown[i] = double(vb::Val(t));
         text(10, 25 + 25 * i,
              QString::fromUtf8(c.name) + kEquals + N(c.amplitude) + QStringLiteral(" ") + times() +
                  QString::fromUtf8(c.function) + N(c.angle) + QStringLiteral(") = ") + t);
@@ -94,7 +94,7 @@ void AskCurrentPhasors(Asking& a) {
 
 void AskCapacitorVoltageCurrent(Asking& a) {
     a.title(QStringLiteral("Capacitor, Voltage and Current Relationship."));
-    float I = 0.5f, V = 100;
+    double I = 0.5, V = 100;
     const QString It = a.vary("Current.", I);
     const QString Vt = a.vary("Voltage.", V);
     line(95, 20, 0, 150);
@@ -103,11 +103,11 @@ void AskCapacitorVoltageCurrent(Asking& a) {
     commands(255, 115, QStringLiteral("c0 nd30 r20 br50 r20 d30"));
     smallDot(255, 145, 5);
     smallDot(345, 145, 5);
-    const float scale = quotient(75, V + I);
+    const double scale = quotient(75, V + I);
     phaseWaveform(95, 95, scale * V, 0, 1, 5);
     phaseWaveform(95, 95, 10 * scale * I, 0, 4, 1);
     capacitorH(275, 115, QString(), 12, 0, 0);
-    const float Xc = quotient(V, I);
+    const double Xc = quotient(V, I);
     const QString answer = a.answer("Resistance.", Xc, QStringLiteral("Reactance"));
     fraction(20, 180, QStringLiteral("Xc"), true, QStringLiteral("V"), QStringLiteral("I"));
     a.ask(QStringLiteral("Voltage is applied across a capacitor with a peak amplitude of ") + Vt +
@@ -120,7 +120,7 @@ void AskCapacitorVoltageCurrent(Asking& a) {
 
 void AskSeriesRCLVoltages(Asking& a) {
     a.title(QStringLiteral("Series RCL Voltage Current Relationships."));
-    float I = 0.25f, XL = 47;
+    double I = 0.25, XL = 47;
     const QString It = a.vary("Current.", I);
     const QString XLt = a.vary("Resistance.", XL);
     resistorH(101, 75, QString(), 9, 0);
@@ -128,13 +128,13 @@ void AskSeriesRCLVoltages(Asking& a) {
     capacitorH(245, 75, QString(), 5, 0, 0);
     commands(100, 75, QStringLiteral("C0 D40 R75 BR50 R75 U40 l10 bl40 l10"));
     sineCycle(185, 115, 12, 2, false);
-    for (int x : {100, 169, 246, 300}) line(float(x), 73, 0, -25);
+    for (int x : {100, 169, 246, 300}) line(double(x), 73, 0, -25);
     text(165, 130, QStringLiteral("Applied voltage."), 2);
     horizontalDimension(100, 40, 34, 9, QStringLiteral("VR"), true, true);
     horizontalDimension(170, 40, 37, 12, QStringLiteral("VL"), true, true);
     horizontalDimension(247, 40, 26, 5, QStringLiteral("VC"), true, true);
     horizontalDimension(115, 90, 80, 1, QStringLiteral("I = ") + It, false, true);
-    const float VL = XL * I;
+    const double VL = XL * I;
     const QString answer = a.answer("Voltage.", VL, QStringLiteral("Voltage"));
     text(10, 180, QStringLiteral("VR = I") + by() + QStringLiteral("R"));
     text(after(20), 180, QStringLiteral("VL = I") + by() + QStringLiteral("XL"));
@@ -149,7 +149,7 @@ void AskSeriesRCLVoltages(Asking& a) {
 
 void AskRCSeriesCircuit(Asking& a) {
     a.title(QStringLiteral("RC Series Circuit."));
-    float VR = 25, VC = 45, I = 0.01f;
+    double VR = 25, VC = 45, I = 0.01;
     const QString VRt = a.vary("Voltage.", VR);
     const QString VCt = a.vary("Voltage.", VC);
     const QString It = a.vary("Current.", I);
@@ -165,7 +165,7 @@ void AskRCSeriesCircuit(Asking& a) {
     verticalDimension(268, 79, 17, 2, false, VRt, false, true);
     verticalDimension(268, 132, 15, 5, false, VCt, false, true);
     text(132, 38, QStringLiteral("I = ") + It, 1);
-    const float V = std::sqrt(VR * VR + VC * VC);
+    const double V = std::sqrt(VR * VR + VC * VC);
     const QString answer = a.answer("Voltage.", V, QStringLiteral("Voltage"));
     squareRoot(20, 170, QStringLiteral("Resultant"), true,
                QStringLiteral("VC") + squared() + QStringLiteral(" + VR") + squared());
@@ -182,7 +182,7 @@ void AskRCSeriesCircuit(Asking& a) {
 
 void AskRCParallelCircuit(Asking& a) {
     a.title(QStringLiteral("RC Parallel Circuit."));
-    float IC = 0.25f, IR = 0.5f, V = 10;
+    double IC = 0.25, IR = 0.5, V = 10;
     const QString ICt = a.vary("Current.", IC);
     const QString IRt = a.vary("Current.", IR);
     const QString Vt = a.vary("Voltage.", V);
@@ -200,7 +200,7 @@ void AskRCParallelCircuit(Asking& a) {
     text(160, 100, QStringLiteral("IC = ") + ICt, 2);
     smallDot(200, 38, 0);
     smallDot(200, 94, 0);
-    const float angle = float(std::atan2(double(IC), double(IR)) * 180 / std::numbers::pi);
+    const double angle = double(std::atan2(double(IC), double(IR)) * 180 / std::numbers::pi);
     const QString answer = a.answer("Phase.", angle, QStringLiteral("Phase Angle"));
     const QString name = QStringLiteral("Resultant Phase = tansup(-1)");
     fraction(10, 175, name, false, QStringLiteral("IC"), QStringLiteral("IR"));
@@ -215,7 +215,7 @@ void AskRCParallelCircuit(Asking& a) {
 
 void AskCapacitorCharging(Asking& a) {
     a.title(QStringLiteral("Capacitor Charging."));
-    float V = 30, C = 1e-7f, R = 470;
+    double V = 30, C = 1e-7, R = 470;
     const QString Vt = a.vary("Voltage.", V);
     a.vary("Capacitance.", C);
     const QString Rt = a.vary("Resistance.", R);
@@ -227,7 +227,7 @@ void AskCapacitorCharging(Asking& a) {
     verticalDimension(308, 160, 25, 4, false, QStringLiteral("VC"), false, true);
     line(255, 95, 60, 0, 12);
     line(255, 160, 60, 0, 12);
-    const float VC = float(double(V) * 0.63);
+    const double VC = double(double(V) * 0.63);
     const QString answer = a.answer("Voltage.", VC, QStringLiteral("Voltage"));
     text(10, 185, QStringLiteral("Time to reach 63% of full charge = V") + by() + QStringLiteral("0.63"));
     a.ask(QStringLiteral("A ") + Rt +

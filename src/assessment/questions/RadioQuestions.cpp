@@ -14,7 +14,7 @@ namespace assessment::questions {
 namespace {
 
 const QString kEquals = QStringLiteral(" = ");
-constexpr float k = 0.017453292f;
+constexpr double k = 0.017453292;
 
 int rounded(double v) {
     return int(vb::roundHalfEven(v));
@@ -24,12 +24,12 @@ int rounded(double v) {
 
 void AskWavelengthToFrequency(Asking& a) {
     a.title(QStringLiteral("Wavelength to Frequency."));
-    float lambda = 1500;
+    double lambda = 1500;
     const QString lambdaT = a.vary("Wavelength.", lambda);
-    float previous = 0;
+    double previous = 0;
     for (int i = 1; i <= 360; ++i) {
-        const float h = float(vb::roundHalfEven(std::sin(-float(i) * k) * 30));
-        lineTo(float(i - 1) / 3 + 120, previous + 65, float(i) / 3 + 120, h + 65, 12);
+        const double h = double(vb::roundHalfEven(std::sin(-double(i) * k) * 30));
+        lineTo(double(i - 1) / 3 + 120, previous + 65, double(i) / 3 + 120, h + 65, 12);
         previous = h;
     }
     line(120, 35, 120, 0, 0, 2);
@@ -43,7 +43,7 @@ void AskWavelengthToFrequency(Asking& a) {
     line(120, 98, 0, 25);
     line(240, 98, 0, 25);
     horizontalDimension(120, 116, 58, 5, QStringLiteral("Wavelength"), true, true);
-    const float f = quotient(300000000, lambda);
+    const double f = quotient(300000000, lambda);
     const QString answer = a.answer("Frequency.", f, QStringLiteral("Frequency"));
     fraction(20, 175, QStringLiteral("Frequency"), true, QStringLiteral("300,000,000"), QStringLiteral("Wavelength"));
     a.ask(QStringLiteral("A signal is transmitted with a wavlength of ") + lambdaT +
@@ -55,10 +55,10 @@ void AskWavelengthToFrequency(Asking& a) {
 
 void AskTAttenuator(Asking& a) {
     a.title(QStringLiteral("Symmetrical T Attenuator."));
-    float R1 = 250, R2 = 470;
+    double R1 = 250, R2 = 470;
     const QString R1t = a.vary("Resistance.", R1);
     const QString R2t = a.vary("Resistance.", R2);
-    const float Ro = std::sqrt(R1 * R1 + 2 * R1 * R2);
+    const double Ro = std::sqrt(R1 * R1 + 2 * R1 * R2);
     resistorH(80, 40, QStringLiteral("1"), 2, R1);
     resistorH(230, 40, QStringLiteral("3"), 2, R1);
     resistorV(190, 70, QStringLiteral("2"), 1, R2);
@@ -85,8 +85,8 @@ void AskTAttenuator(Asking& a) {
 
 void AskBandStopFilter(Asking& a) {
     a.title(QStringLiteral("Band Stop Passive Filter."));
-    float L = 0.5f, R = 2500, C = 1e-7f;
-    const float Rwnd = 8;
+    double L = 0.5, R = 2500, C = 1e-7;
+    const double Rwnd = 8;
     const QString Lt = a.vary("Inductance.", L);
     a.vary("Resistance.", R);
     const QString Ct = a.vary("Capacitance.", C);
@@ -103,7 +103,7 @@ void AskBandStopFilter(Asking& a) {
     text(120, 50, QStringLiteral("DC resistance."), 8);
     smallDot(240, 20, 0);
     smallDot(240, 170, 0);
-    const float fr = quotient(1, float(2 * 3.1415927 * std::sqrt(double(L) * double(C))));
+    const double fr = quotient(1, double(2 * 3.1415927 * std::sqrt(double(L) * double(C))));
     const QString answer = a.answer("Frequency.", fr, QStringLiteral("Frequency"));
     text(80, 103, QStringLiteral("1"));
     text(10, 112, QStringLiteral("fr = "));
@@ -118,12 +118,12 @@ void AskBandStopFilter(Asking& a) {
     a.beginSolution();
     text(10, 30, QStringLiteral("fr ="));
     text(50, 45,
-         QStringLiteral("2 ") + times() + QStringLiteral(" ") + N(3.1415927f) + QStringLiteral(" ") + times() +
+         QStringLiteral("2 ") + times() + QStringLiteral(" ") + N(3.1415927) + QStringLiteral(" ") + times() +
              QStringLiteral("    ") + N(L) + by() + N(C));
     const int w = rounded(penX() - 50);
-    line(50, 40, float(w), 0);
+    line(50, 40, double(w), 0);
     commands(122, 55, QStringLiteral("c0 m+3,+3 m+5,-15"));
-    line(130, 43, float(w - 80), 0);
+    line(130, 43, double(w - 80), 0);
     text(after(10), 30, kEquals + answer);
     text(rounded(w / 2.0 + 40), 23, QStringLiteral("1"));
 }
@@ -131,7 +131,7 @@ void AskBandStopFilter(Asking& a) {
 void AskTunedCircuitQ(Asking& a) {
     a.title(QStringLiteral("Finding the Q of a Tuned Circuit."));
     // The resistance has a default of its own, so Q never rests on a value another question left behind.
-    float C = 1e-6f, L = 0.025f, R = 10;
+    double C = 1e-6, L = 0.025, R = 10;
     a.vary("Capacitance.", C);
     a.vary("Inductance.", L);
     a.vary("Resistance.", R);
@@ -142,7 +142,7 @@ void AskTunedCircuitQ(Asking& a) {
     vb::skip([&] {
         auto& pic = drawing::picture();
         const QColor green = drawing::colourOf(2);
-        const float scale = drawing::YScale;
+        const double scale = drawing::YScale;
         auto height = [&](double t) { return (120 * (1.5 - std::pow(10.0, -t)) - 37) * scale; };
         for (int n = 0; n <= 320; ++n) {
             const double t = 1.6 - n * 0.005;
@@ -153,12 +153,12 @@ void AskTunedCircuitQ(Asking& a) {
             pic.PSet(275 + 45 * t, height(t), green);
         }
     });
-    vb::skip([] { drawing::DrawCircle(0, 270, 23, 5, 2, 1 * k, 180 * k, 0.5f); });
-    const float fr = quotient(1, float(2 * 3.142 * std::sqrt(double(L) * double(C))));
+    vb::skip([] { drawing::DrawCircle(0, 270, 23, 5, 2, 1 * k, 180 * k, 0.5); });
+    const double fr = quotient(1, double(2 * 3.142 * std::sqrt(double(L) * double(C))));
     const QString frT = values::FrequencyText(fr, 0);
-    const float XL = float(2 * 3.1415927 * double(fr) * double(L));
+    const double XL = double(2 * 3.1415927 * double(fr) * double(L));
     const QString XLt = values::ResistanceText(XL);
-    const float Q = quotient(XL, R);
+    const double Q = quotient(XL, R);
     text(400, 275, QStringLiteral("XL = ") + XLt, 12, 8, true);
     const QString answer = a.answer("Decimal No.", Q, QStringLiteral("Q factor."));
     fraction(20, 145, QStringLiteral("Q"), true, QStringLiteral("XL"), QStringLiteral("R"));
@@ -172,7 +172,7 @@ void AskTunedCircuitQ(Asking& a) {
 
 void AskRCSeriesPower(Asking& a) {
     a.title(QStringLiteral("RC Series Power."));
-    float C = 47e-6f, R = 47, f = 1000, I = 0.1f;
+    double C = 47e-6, R = 47, f = 1000, I = 0.1;
     a.vary("Capacitance.", C);
     a.vary("Resistance.", R);
     a.vary("Frequency.", f);
@@ -182,16 +182,16 @@ void AskRCSeriesPower(Asking& a) {
     text(40, 80, QStringLiteral("V"), 9, 8, true);
     sineCycle(70, 87, 12, 9, false);
     text(90, 37, It, 1);
-    const float VR = R * I;
+    const double VR = R * I;
     const QString VRt = values::VoltageText(VR);
     resistorV(180, 30, QString(), 6, R);
     verticalDimension(270, 85, 19, 6, true, VRt, false, true);
-    const float XC = quotient(1, float(double(f) * 6.28 * double(C)));
-    const float VC = XC * I;
+    const double XC = quotient(1, double(double(f) * 6.28 * double(C)));
+    const double VC = XC * I;
     const QString VCt = values::VoltageText(VC);
     capacitorV(180, 86, QString(), 12, C);
     verticalDimension(270, 140, 18, 12, true, VCt, false, true);
-    const float S = std::sqrt(VR * VR + VC * VC) * I;
+    const double S = std::sqrt(VR * VR + VC * VC) * I;
     const QString answer = a.answer("VoltAmperes.", S, QStringLiteral("VoltAmperes"));
     squareRoot(20, 170, QStringLiteral("Apparent Power = I ") + times() + QStringLiteral(" "), false,
                QStringLiteral("VC") + squared() + QStringLiteral(" + VR") + squared());

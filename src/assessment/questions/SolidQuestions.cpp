@@ -13,10 +13,10 @@ namespace assessment::questions {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr double kPi = 3.1415927;
 
 // An ellipse or arc (degrees; a start of 0 is the whole ellipse) of the given style and aspect.
-void ellipse(float style, float x, float y, float radius, int colour, float from, float to, float aspect) {
+void ellipse(double style, double x, double y, double radius, int colour, double from, double to, double aspect) {
     vb::skip([&] { drawing::DrawCircle(style, x, y, radius, colour, from * kRad, to * kRad, aspect); });
 }
 
@@ -24,29 +24,29 @@ void ellipse(float style, float x, float y, float radius, int colour, float from
 
 void AskCylinderSurfaceArea(Asking& a) {
     a.title(QStringLiteral("Cylinder Surface Area."));
-    float L = 25, r = 20;
+    double L = 25, r = 20;
     const QString Lt = a.vary("Length.", L);
     const QString rt = a.vary("Length.", r);
-    const float Ae = r * r * kPi;
-    const float Ac = 2 * kPi * r * L;
-    const float A = 2 * Ae + Ac;
-    const float k = quotient(100, std::fabs(r) + std::fabs(L));
-    const float rr = r * k;
-    const float ll = quotient(L * k, drawing::YScale);
+    const double Ae = r * r * kPi;
+    const double Ac = 2 * kPi * r * L;
+    const double A = 2 * Ae + Ac;
+    const double k = quotient(100, std::fabs(r) + std::fabs(L));
+    const double rr = r * k;
+    const double ll = quotient(L * k, drawing::YScale);
     text(20, 40, QStringLiteral("Radius = ") + rt, 12);
     text(20, 60, QStringLiteral("Length = ") + Lt, 9);
     filledBox(250 - rr, 130, 2 * rr, -ll, 11);
     outline(250 - rr, 130, 2 * rr, -ll, 8);
-    ellipse(0, 250, 130, rr, 3, 180, 1, 0.5f);
-    ellipse(-3, 250, 130, rr, 11, 0, 0, 0.5f);
-    ellipse(2, 250, 130, rr, 11, 1, 180, 0.5f);
-    ellipse(-3, 250, 130 - ll, rr, 11, 0, 0, 0.5f);
-    ellipse(2, 250, 130 - ll, rr + 5, 4, 0, 0, 0.5f);
+    ellipse(0, 250, 130, rr, 3, 180, 1, 0.5);
+    ellipse(-3, 250, 130, rr, 11, 0, 0, 0.5);
+    ellipse(2, 250, 130, rr, 11, 1, 180, 0.5);
+    ellipse(-3, 250, 130 - ll, rr, 11, 0, 0, 0.5);
+    ellipse(2, 250, 130 - ll, rr + 5, 4, 0, 0, 0.5);
     line(250, 130, -rr, 0, 12);
     const int tip = whole(penX());
     vb::skip([&] { drawing::DrawArrowheadLeft(tip, 130, 12, 6); });
     text(whole(penX() - 45), 125, QStringLiteral("Radius"), 12);
-    text(217, whole(130 - (ll + rr * 0.5f) - 15), QStringLiteral("Circumference"), 4);
+    text(217, whole(130 - (ll + rr * 0.5) - 15), QStringLiteral("Circumference"), 4);
     verticalDimension(250 + rr + 14, 130, ll / 2, 9, false, QStringLiteral("Length"), true, true);
     const QString answer = a.answer("Area.", A, QStringLiteral("Surface Area."));
     text(20, 160, QStringLiteral("End area = pi ") + times() + QStringLiteral(" R") + squared());
@@ -67,12 +67,12 @@ void AskCylinderSurfaceArea(Asking& a) {
 
 void sub71(Asking& a) {
     a.title(QStringLiteral("Sphere Surface Area."));
-    float d = 50;
+    double d = 50;
     a.vary("Length.", d);
     // The radius is the question's own value.
-    const float R = d / 2;
+    const double R = d / 2;
     const QString dt = values::LengthText(d), Rt = values::LengthText(R);
-    const float A = R * R * 12.566371f;
+    const double A = R * R * 12.566371;
     text(20, 40, QStringLiteral("Sphere diameter = ") + dt, 5);
     text(20, 70, QStringLiteral("Sphere radius = ") + Rt, 4);
     fill(11, 0);
@@ -80,15 +80,15 @@ void sub71(Asking& a) {
     fill(11, 1);
     for (int from = 0; from <= 180; from += 15) {
         // The first dash starts at 0 degrees and is an arc like the others.
-        const float start = from == 0 ? 1e-6f : float(from);
-        ellipse(0, 270, 115, 75, 9, start, float(from + 5), 0.25f);
+        const double start = from == 0 ? 1e-6 : double(from);
+        ellipse(0, 270, 115, 75, 9, start, double(from + 5), 0.25);
     }
-    ellipse(0, 270, 115, 75, 9, 180, 1e-6f, 0.25f);
+    ellipse(0, 270, 115, 75, 9, 180, 1e-6, 0.25);
     lineAtAngle(270, 115, 75, 45, 4, true);
     text(whole(penX() + 1), whole(penY() - 2), QStringLiteral("Radius."), 4);
-    horizontalDimension(195, 21.25f, 74, 4, QStringLiteral("d"), true, true);
-    line(195, 115, 0, -93.75f, 5);
-    line(345, 115, 0, -93.75f, 5);
+    horizontalDimension(195, 21.25, 74, 4, QStringLiteral("d"), true, true);
+    line(195, 115, 0, -93.75, 5);
+    line(345, 115, 0, -93.75, 5);
     const QString answer = a.answer("Area.", A, QStringLiteral("Surface Area"));
     text(20, 190, QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() +
                       QStringLiteral(" r") + squared());
@@ -100,20 +100,20 @@ void sub71(Asking& a) {
 
 void AskCylinderVolume(Asking& a) {
     a.title(QStringLiteral("Cylinder Volume."));
-    float L = 25, r = 20;
+    double L = 25, r = 20;
     const QString Lt = a.vary("Length.", L);
     const QString rt = a.vary("Length.", r);
-    const float Ae = r * r * kPi;
-    const float V = L * Ae;
-    const float k = quotient(100, std::fabs(r) + std::fabs(L));
-    const float rr = r * k, ll = L * k;
+    const double Ae = r * r * kPi;
+    const double V = L * Ae;
+    const double k = quotient(100, std::fabs(r) + std::fabs(L));
+    const double rr = r * k, ll = L * k;
     text(50, 40, QStringLiteral("Radius = ") + rt, 1);
     text(50, 60, QStringLiteral("Length = ") + Lt, 4);
-    ellipse(0, 250, 125, rr, 8, 180, 1, 0.5f);
-    ellipse(0, 250, 125 - ll, rr, 8, 0, 0, 0.5f);
+    ellipse(0, 250, 125, rr, 8, 180, 1, 0.5);
+    ellipse(0, 250, 125 - ll, rr, 8, 0, 0, 0.5);
     line(250 - rr, 125, 0, -ll, 8);
     line(250 + rr, 125, 0, -ll, 8);
-    ellipse(2, 250, 125, rr, 8, 1, 180, 0.5f);
+    ellipse(2, 250, 125, rr, 8, 1, 180, 0.5);
     lineAtAngle(250, whole(125 - ll), whole(quotient(rr - 5, drawing::YScale)), 30, 1, true);
     text(whole(penX() + 10), whole(penY() - 10), QStringLiteral("Radius"), 9);
     verticalDimension(250 + rr + 10, 125, ll / 2 - 5, 4, false, QStringLiteral("Length"), true, true);
@@ -130,30 +130,30 @@ void AskCylinderVolume(Asking& a) {
 
 void AskPyramidVolume(Asking& a) {
     a.title(QStringLiteral("Pyramid Volume."));
-    float H = 25, B = 20;
+    double H = 25, B = 20;
     a.vary("Length.", H);
     a.vary("Length.", B);
     const QString Bt = values::LengthText(B), Ht = values::LengthText(H);
-    const float Ab = B * B;
-    const float V = H / 3 * Ab;
-    const float k = quotient(200, std::fabs(B) + std::fabs(H));
-    const float bb = B * k, hh = H * k;
+    const double Ab = B * B;
+    const double V = H / 3 * Ab;
+    const double k = quotient(200, std::fabs(B) + std::fabs(H));
+    const double bb = B * k, hh = H * k;
     text(20, 20, QStringLiteral("Base = ") + Bt, 1);
     text(20, 40, QStringLiteral("Perpendicular Height = ") + Ht, 12);
-    line(220, 30, -0.66f * bb, hh);
+    line(220, 30, -0.66 * bb, hh);
     const int p1x = whole(penX()), p1y = whole(penYUnscaled());
     penLine(-2, bb, 0, 0);
-    const float x2 = float(penX());
+    const double x2 = double(penX());
     penLine(-3, 220, 30, 0);
-    line(float(p1x), float(p1y), 0.33f * bb, -0.2f * bb);
-    const float p3x = float(penX()), p3y = penYUnscaled();
+    line(double(p1x), double(p1y), 0.33 * bb, -0.2 * bb);
+    const double p3x = double(penX()), p3y = penYUnscaled();
     penLine(-2, bb, 0, 0);
-    const float x4 = float(penX());
-    penLine(-3, x2, float(p1y), 0);
+    const double x4 = double(penX());
+    penLine(-3, x2, double(p1y), 0);
     lineTo(220, 30, p3x, p3y);
     lineTo(220, 30, x4, p3y);
-    horizontalDimension(float(p1x), 30 + hh + 10, whole(bb / 2 - 2), 1, QStringLiteral("Base"), true, true);
-    verticalDimension(float(p1x) + bb + 65, 30 + hh, hh / 2.2f, 12, true, QStringLiteral("Perpendicular Height."),
+    horizontalDimension(double(p1x), 30 + hh + 10, whole(bb / 2 - 2), 1, QStringLiteral("Base"), true, true);
+    verticalDimension(double(p1x) + bb + 65, 30 + hh, hh / 2.2, 12, true, QStringLiteral("Perpendicular Height."),
                       true, true);
     const QString answer = a.answer("Volume.", V, QStringLiteral("Volume"));
     fraction(20, 185, QStringLiteral("Volume"), false, QStringLiteral("1"), QStringLiteral("3"));

@@ -13,15 +13,15 @@ namespace {
 const QString kEquals = QStringLiteral(" = ");
 
 // A column of winding arcs of radius 5 at x, centred on y 80, from k = -reach to reach in steps of 8.
-void winding(int x, int reach, int colour, float fromDegrees, float toDegrees) {
-    for (int k = -reach; k <= reach; k += 8) arc(float(x), float(80 + k), 5, colour, fromDegrees, toDegrees);
+void winding(int x, int reach, int colour, double fromDegrees, double toDegrees) {
+    for (int k = -reach; k <= reach; k += 8) arc(double(x), double(80 + k), 5, colour, fromDegrees, toDegrees);
 }
 
 }  // namespace
 
 void AskHalfWaveRectifier(Asking& a) {
     a.title(QStringLiteral("Half Wave Rectifier."));
-    float Vin = 230, C = 0.001f, RL = 1500, Rs = 20;
+    double Vin = 230, C = 0.001, RL = 1500, Rs = 20;
     const QString Vint = a.vary("Voltage.", Vin);
     const QString Ct = a.vary("Capacitance.", C);
     const QString RLt = a.vary("Resistance.", RL);
@@ -36,14 +36,14 @@ void AskHalfWaveRectifier(Asking& a) {
     text(10, 75, QStringLiteral("AC Vin. peak. = ") + Vint, 4);
     resistorH(101, 40, QStringLiteral("s"), 2, Rs);
     resistorV(320, 50, QStringLiteral("L"), 8, RL);
-    const float Ipk = quotient(Vin, RL + Rs);
+    const double Ipk = quotient(Vin, RL + Rs);
     const QString Ipkt = values::CurrentText(Ipk);
-    const float VRs = Ipk * Rs;
-    const float Vload = float(double(Vin) - double(VRs) - 0.6);
+    const double VRs = Ipk * Rs;
+    const double Vload = double(double(Vin) - double(VRs) - 0.6);
     const QString Vloadt = values::VoltageText(Vload);
     capacitorV(230, 52, QStringLiteral("1"), 1, C);
     text(170, 220, QStringLiteral("C1 = ") + Ct, 1);
-    const float Vr = quotient(Ipk, C * 50);
+    const double Vr = quotient(Ipk, C * 50);
     const QString answer = a.answer("Voltage.", Vr, QStringLiteral("Ripple Voltage."));
     text(20, 125, QStringLiteral("Peak load voltage = Vin - (Vrs + 0.6)"));
     fraction(20, 147, QStringLiteral("Peak Current"), true, QStringLiteral("Vin"), QStringLiteral("Rload + Rs"));
@@ -66,7 +66,7 @@ void AskHalfWaveRectifier(Asking& a) {
 
 void AskZenerSeriesResistor(Asking& a) {
     a.title(QStringLiteral("Zener Diode Series Resistor."));
-    float IL = 0.1f, IZ = 0.025f, Vin = 100, VZ = 5.1f;
+    double IL = 0.1, IZ = 0.025, Vin = 100, VZ = 5.1;
     a.vary("Current.", IL);
     a.vary("Current.", IZ);
     const QString Vint = a.vary("Voltage.", Vin);
@@ -82,7 +82,7 @@ void AskZenerSeriesResistor(Asking& a) {
     // Five units left of where a long value would touch the picture's right edge.
     text(290, 100, QStringLiteral("IL = ") + ILt, 4);
     text(40, 120, QStringLiteral("Zener Current = ") + IZt, 9);
-    const float R = quotient(Vin - VZ, IZ + IL);
+    const double R = quotient(Vin - VZ, IZ + IL);
     resistorV(210, 43, QString(), 6, 0);
     smallDot(210, 93, 0);
     smallDot(210, 150, 0);
@@ -99,7 +99,7 @@ void AskZenerSeriesResistor(Asking& a) {
 
 void AskTurnsRatio(Asking& a) {
     a.title(QStringLiteral("Transformer Turns Ratio."));
-    float Vp = 250, Vs = 250, T = 20;
+    double Vp = 250, Vs = 250, T = 20;
     a.vary("Voltage.", Vp);
     a.vary("Voltage.", Vs);
     const QString Tt = a.vary("Decimal No.", T);
@@ -109,9 +109,9 @@ void AskTurnsRatio(Asking& a) {
     dot(139, 125, 2);
     commands(100, 64, QStringLiteral("c2 u28 r35 br9 r35 bd88 l36 bl8 l35 u28"));
     winding(180, 40, 2, 270, 90);
-    const float Np = Vp * T;
+    const double Np = Vp * T;
     const QString Npt = values::DecimalText(Np, -1);
-    const float Ns = Vs * T;
+    const double Ns = Vs * T;
     const QString Vpt = values::VoltageText(Vp), Vst = values::VoltageText(Vs);
     text(10, 50, Vpt + QStringLiteral(" R.M.S."), 4);
     if (Ns > Np) {
@@ -144,7 +144,7 @@ void AskTurnsRatio(Asking& a) {
 
 void AskVoltageRegulator(Asking& a) {
     a.title(QStringLiteral("Variable Voltage Regulator."));
-    float RV = 1500;
+    double RV = 1500;
     const QString RVt = a.vary("Resistance.", RV);
     line(30, 30, 305, 0);
     filledBox(110, 10, 100, 40, 2);
@@ -163,7 +163,7 @@ void AskVoltageRegulator(Asking& a) {
     text(300, 5, QStringLiteral("Vref = 1.25V"), 9);
     resistorV(270, 40, QStringLiteral("1"), 8, 240);
     resistorV(270, 90, QStringLiteral("V"), 4, RV);
-    const float Vout = float((double(RV) / 240 + 1) * 1.25);
+    const double Vout = double((double(RV) / 240 + 1) * 1.25);
     for (int y : {30, 95, 150, 160}) smallDot(270, y, 0);
     verticalDimension(336, 156, 54, 6, true, QStringLiteral("?"), false, true);
     const QString answer = a.answer("Voltage.", Vout, QStringLiteral("Voltage out"));
@@ -184,7 +184,7 @@ void AskVoltageRegulator(Asking& a) {
 
 void AskLightEmittingDiode(Asking& a) {
     a.title(QStringLiteral("Light Emitting Diode."));
-    float R1 = 470;
+    double R1 = 470;
     const QString R1t = a.vary("Resistance.", R1);
     commands(220, 37, QStringLiteral("c0 r30 nr30 d20 bd90 d30 l30"));
     led(250, 105, 0, QStringLiteral("LD1"));
@@ -196,7 +196,7 @@ void AskLightEmittingDiode(Asking& a) {
     text(450, 60, QStringLiteral("Vcc = 5V"), 4, 8, true);
     text(450, 100, QStringLiteral("R1 = ") + values::ResistanceText(R1), 6, 8, true);
     smallDot(250, 37, 0);
-    const float If = quotient(float(5 - 1.7), R1);
+    const double If = quotient(double(5 - 1.7), R1);
     line(230, 60, 0, 60);
     arrowDown(230, 120, 1, 7);
     text(200, 80, QStringLiteral("If."), 1, 8, true);

@@ -18,16 +18,16 @@ const QString kEquals = QStringLiteral(" = ");
 
 // The bias of a stage with about a third of the supply across the collector resistor.
 struct Bias {
-    float VC, VE, VCE, RC;
+    double VC, VE, VCE, RC;
 };
 
-Bias biasOf(float Vcc, float IE) {
+Bias biasOf(double Vcc, double IE) {
     Bias b{};
-    b.VC = float(double(Vcc) - double(Vcc) / 3.33);
-    b.VE = float(double(Vcc) / 6.66);
+    b.VC = double(double(Vcc) - double(Vcc) / 3.33);
+    b.VE = double(double(Vcc) / 6.66);
     b.VCE = b.VC - b.VE;
     const double drop = 0.98 * double(IE);
-    b.RC = drop == 0 ? 0 : float((double(Vcc) - double(b.VC)) / drop);
+    b.RC = drop == 0 ? 0 : double((double(Vcc) - double(b.VC)) / drop);
     return b;
 }
 
@@ -35,14 +35,14 @@ Bias biasOf(float Vcc, float IE) {
 
 void AskTransistorConfigurations(Asking& a) {
     a.title(QStringLiteral("Transistor Configurations."));
-    float IC = 1, IB = 0.01f;
+    double IC = 1, IB = 0.01;
     const QString ICt = a.vary("Current.", IC);
     QString IBt = a.vary("Current.", IB);
     if (IB > IC) {
         IB = IC / 10;
         IBt = values::CurrentText(IB);
     }
-    const float IE = IC + IB;
+    const double IE = IC + IB;
     const QString IEt = values::CurrentText(IE);
     npn(180, 85, QStringLiteral("T1"));
     battery(110, 121, 1, true);
@@ -64,15 +64,15 @@ void AskTransistorConfigurations(Asking& a) {
 
 void AskDCTransistorAmplifier(Asking& a) {
     a.title(QStringLiteral("DC Transistor Amplifier."));
-    float IE = 0.00005f, Vcc = 12;
+    double IE = 0.00005, Vcc = 12;
     const QString IEt = a.vary("Current.", IE);
     const QString Vcct = a.vary("Voltage.", Vcc);
     const Bias b = biasOf(Vcc, IE);
-    const float RE = quotient(b.VE, IE);
-    const float VB = float(double(b.VE) + 0.6);
-    const float IB = float(0.02 * double(IE));
-    const float R1 = quotient(Vcc - VB, 11 * IB);
-    const float R2 = quotient(VB, 10 * IB);
+    const double RE = quotient(b.VE, IE);
+    const double VB = double(double(b.VE) + 0.6);
+    const double IB = double(0.02 * double(IE));
+    const double R1 = quotient(Vcc - VB, 11 * IB);
+    const double R2 = quotient(VB, 10 * IB);
     npn(191, 88, QStringLiteral("T1"));
     commands(300, 5,
              QStringLiteral("L125 BD50 D33 R30 L85 D25 BD36 D25 R140 U10 BU100 R40 BL125 BD20 D40 BD40 D10 R140"));
@@ -84,7 +84,7 @@ void AskDCTransistorAmplifier(Asking& a) {
     };
     for (const Arrow& arrow :
          {Arrow{288, 165, "C2 U40", 2}, Arrow{243, 60, "c4 U50", 4}, Arrow{240, 155, "C1 U30 M-30,-20 L20 U55", 1}}) {
-        commands(float(arrow.x), float(arrow.y), QString::fromUtf8(arrow.commands));
+        commands(double(arrow.x), double(arrow.y), QString::fromUtf8(arrow.commands));
         arrowDown(arrow.x, arrow.y, arrow.colour, 6);
     }
     commands(283, 68, QStringLiteral("C4 M+25,+15 BD10 M-25,+15"));
@@ -118,12 +118,12 @@ void AskDCTransistorAmplifier(Asking& a) {
 
 void AskACLoadLine(Asking& a) {
     a.title(QStringLiteral("AC Load Line."));
-    float IE = 0.05f, Vcc = 12;
+    double IE = 0.05, Vcc = 12;
     a.vary("Current.", IE);
     a.vary("Voltage.", Vcc);
     const Bias b = biasOf(Vcc, IE);
     const QString VCEt = values::VoltageText(b.VCE), RCt = values::ResistanceText(b.RC);
-    const float slope = b.RC == 0 ? 0 : float(std::floor(1e6 / double(b.RC)) / 1e6);
+    const double slope = b.RC == 0 ? 0 : double(std::floor(1e6 / double(b.RC)) / 1e6);
     text(12, 80, QStringLiteral("IE(mA)"), 1);
     text(310, 187, QStringLiteral("VCE(V)"), 4);
     line(80, 30, 250, 140, 6);
@@ -137,8 +137,8 @@ void AskACLoadLine(Asking& a) {
     lineTo(202, 99, 202, 169, 4);
     const QString answer = a.answer("Slope.", slope, QStringLiteral("Slope"));
     a.backToPicture();
-    const float step = (IE + IE) / 8;
-    float v = 0;
+    const double step = (IE + IE) / 8;
+    double v = 0;
     for (int s = 212; s >= 50; s -= 17) {
         const int milliamperes = int(std::floor(1e5 * double(v) / 100));
         vb::skip([&] { drawing::PrintTextRight(75, s - 50, QString::number(milliamperes), 1, 8, 0); });
@@ -167,7 +167,7 @@ void AskACLoadLine(Asking& a) {
 
 void AskStageGain(Asking& a) {
     a.title(QStringLiteral("Stage Gain."));
-    float Ib = 0.002f, RL = 1500, Ic = 0.25f;
+    double Ib = 0.002, RL = 1500, Ic = 0.25;
     const QString Ibt = a.vary("Current.", Ib);
     a.vary("Resistance.", RL);
     const QString Ict = a.vary("Current.", Ic);
@@ -200,7 +200,7 @@ void AskStageGain(Asking& a) {
 
 void AskPushPullOutputStage(Asking& a) {
     a.title(QStringLiteral("Push Pull Output Stage."));
-    float Vcc = 12, Zload = 4;
+    double Vcc = 12, Zload = 4;
     const QString Vcct = a.vary("Voltage.", Vcc);
     const QString Zloadt = a.vary("Resistance.", Zload);
     const QString plusMinus = vb::Chr(177);
@@ -218,7 +218,7 @@ void AskPushPullOutputStage(Asking& a) {
     smallDot(219, 195, 0);
     text(305, 130, QStringLiteral("LS = ") + Zloadt, 6);
     text(20, 103, QStringLiteral("Input."), 9);
-    const float swing = Vcc + Vcc;
+    const double swing = Vcc + Vcc;
     const QString answer = a.answer("Power.", quotient(swing * swing, 8 * Zload), QStringLiteral("Power Output"));
     fraction(20, 20, QStringLiteral("Max Power"), true,
              QStringLiteral("(Vcc") + by() + QStringLiteral("2)") + squared(),
@@ -233,7 +233,7 @@ void AskPushPullOutputStage(Asking& a) {
 
 void AskInputImpedance(Asking& a) {
     a.title(QStringLiteral("Input Impedance."));
-    float HFE = 150, Re = 320;
+    double HFE = 150, Re = 320;
     const QString HFEt = a.vary("Integer No.", HFE);
     const QString Ret = a.vary("Resistance.", Re);
     text(130, 7, QStringLiteral("12V"), 4);
@@ -260,7 +260,7 @@ void AskInputImpedance(Asking& a) {
 
 void AskCommonEmitterAmplifier(Asking& a) {
     a.title(QStringLiteral("Common Emitter Amplifier."));
-    float R1 = 0, R2 = 0, R3 = 0, R4 = 0, VB = 0, VE = 0, IE = 0, VR3 = 0, VCE = 0;
+    double R1 = 0, R2 = 0, R3 = 0, R4 = 0, VB = 0, VE = 0, IE = 0, VR3 = 0, VCE = 0;
     // New values are drawn until the stage works; past the bound the defaults, a working stage, are used.
     for (int pass = 0; pass <= kMaxStagePasses; ++pass) {
         vb::skip([&] { drawing::picture().Cls(); });
@@ -276,7 +276,7 @@ void AskCommonEmitterAmplifier(Asking& a) {
         }
         commands(39, 10, QStringLiteral("c0 r300 l100 d20 bd160 r80 nr20 l250 bu90 r150"));
         npn(170, 100, QStringLiteral("T1"));
-        capacitorH(20, 100, QStringLiteral("1"), 0, 1e-7f, -1);
+        capacitorH(20, 100, QStringLiteral("1"), 0, 1e-7, -1);
         commands(100, 10, QStringLiteral("c0 d10 bd45 d73"));
         circle(16, 100, 4, 0);
         text(3, 80, QStringLiteral("Input."), 8);
@@ -287,7 +287,7 @@ void AskCommonEmitterAmplifier(Asking& a) {
         resistorV(100, 134, QStringLiteral("2"), 6, R2);
         VB = R2 * quotient(12, R1 + R2);
         text(120, 85, values::VoltageText(VB), 6);
-        VE = float(double(VB) - 0.6);
+        VE = double(double(VB) - 0.6);
         if (VE <= 0) continue;
         verticalDimension(353, 190, 28, 2, true, values::VoltageText(VE), false, true);
         line(260, 119, 100, 0, 8);
@@ -298,7 +298,7 @@ void AskCommonEmitterAmplifier(Asking& a) {
         VR3 = IE * R3;
         if (VR3 <= 0) continue;
         verticalDimension(353, 68, 21, 12, true, values::VoltageText(VR3), false, true);
-        for (int y : {10, 70, 119}) line(345, float(y), 20, 0, 8);
+        for (int y : {10, 70, 119}) line(345, double(y), 20, 0, 8);
         VCE = 12 - (VR3 + VE);
         if (VCE <= 0) continue;
         break;
@@ -316,13 +316,13 @@ void AskCommonEmitterAmplifier(Asking& a) {
 
 void AskFETAutomaticBias(Asking& a) {
     a.title(QStringLiteral("FET Automatic Biasing."));
-    float ID = 0.00055f, RS = 470;
+    double ID = 0.00055, RS = 470;
     const QString IDt = a.vary("Current.", ID);
     const QString RSt = a.vary("Resistance.", RS);
     line(70, 10, 250, 0);
     text(325, 10, QStringLiteral("VDD"), 5);
     resistorV(180, 10, QStringLiteral("L"), 4, 0);
-    resistorV(90, 120, QStringLiteral("G"), 2, 1e6f);
+    resistorV(90, 120, QStringLiteral("G"), 2, 1e6);
     resistorV(180, 120, QStringLiteral("S"), 12, RS);
     filledBox(150, 75, 5, 30, 8);
     capacitorH(30, 100, QStringLiteral("in"), 1, 0, -1);
@@ -344,7 +344,7 @@ void AskFETAutomaticBias(Asking& a) {
     for (auto [x, y] : Points{{180, 10}, {180, 60}, {180, 120}, {180, 190}, {250, 190}, {90, 100}}) smallDot(x, y, 0);
     verticalDimension(215, 140, 55, 9, false, QStringLiteral("ID = ") + IDt, true, false);
     verticalDimension(300, 190, 27, 12, true, QStringLiteral("?"), false, true);
-    verticalDimension(130, 190, 37, 2, false, values::VoltageText(1e-4f), false, true);
+    verticalDimension(130, 190, 37, 2, false, values::VoltageText(1e-4), false, true);
     const QString answer = a.answer("Voltage.", ID * RS, QStringLiteral("Source Voltage."));
     text(20, 30, QStringLiteral("VRS = ID") + by() + QStringLiteral("RS"));
     a.ask(QStringLiteral("The drain current for a common source FET trainsistor amplifier is measued as ") + IDt +

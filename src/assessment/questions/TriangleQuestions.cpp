@@ -16,13 +16,13 @@ namespace {
 
 // A right-angled triangle with its right angle at the bottom right, the legs together 250 long, and the angle ø
 // marked at the bottom left corner.
-void DrawRightTriangle(float opposite, float adjacent, int colour) {
-    const float angle = float(std::atan(double(quotient(opposite, adjacent))) / kRad);
+void DrawRightTriangle(double opposite, double adjacent, int colour) {
+    const double angle = double(std::atan(double(quotient(opposite, adjacent))) / kRad);
     // The legs together are 250 long, unless the opposite would then rise above the top of the picture: it is
     // kept to 140, so that the triangle stays whole.
-    const float k = std::min(quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
+    const double k = std::min(quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
                              quotient(140, std::fabs(opposite), 250));
-    const float W = adjacent * k, V = opposite * k;
+    const double W = adjacent * k, V = opposite * k;
     line(150, 150, W, 0, 2);
     line(150 + W, 150, 0, -V, 12);
     penLine(-3, 150, 150, 9);
@@ -36,7 +36,7 @@ void DrawRightTriangle(float opposite, float adjacent, int colour) {
 
 void AskLowestCommonMultiple(Asking& a) {
     a.title(QStringLiteral("Lowest Common Multiple."));
-    float n1 = 15, n2 = 30, m1 = 30;
+    double n1 = 15, n2 = 30, m1 = 30;
     QString n1t, n2t;
     // Each attempt draws both numbers again on a cleared picture until the search and its checks pass; a source
     // that never gives such a pair leaves the start values, whose multiple is 30.
@@ -48,8 +48,8 @@ void AskLowestCommonMultiple(Asking& a) {
         n1t = a.vary("Integer No.", n1);
         n2t = a.vary("Integer No.", n2);
         for (int i = 1; i <= 100 && !found; ++i) {
-            m1 = n1 * float(i);
-            for (int j = 1; j <= 100 && !found; ++j) found = n2 * float(j) == m1;
+            m1 = n1 * double(i);
+            for (int j = 1; j <= 100 && !found; ++j) found = n2 * double(j) == m1;
         }
         found = found && n1 != 0 && n2 != 0 && std::floor(m1 / n1) == m1 / n1 && std::floor(m1 / n2) == m1 / n2;
     }
@@ -83,12 +83,12 @@ void AskLowestCommonMultiple(Asking& a) {
 
 void AskSquareRoots(Asking& a) {
     a.title(QStringLiteral("Square Roots."));
-    float n = 25.63f;
+    double n = 25.63;
     const QString Nt = a.vary("Decimal No.", n);
     rule(40, 6);
     rule(160, 6);
     text(120, 70, QStringLiteral("Number ....") + Nt, 2, 10, true);
-    const float root = std::sqrt(std::max(n, 0.0f));
+    const double root = std::sqrt(std::max(n, 0.0));
     vb::skip([&] { drawing::PrintSquareRoot(120, 110, 10, QString(), 5, 1, Nt, 1); });
     a.answer("Decimal No.", root, QStringLiteral("Square Root"));
     squareRoot(20, 175, QStringLiteral("N"), true, QStringLiteral("n"));
@@ -101,17 +101,17 @@ void AskSquareRoots(Asking& a) {
 
 void AskPythagoreanTheorem(Asking& a) {
     a.title(QStringLiteral("Pythagorean Theorem."));
-    float op = 25, adj = 35;
+    double op = 25, adj = 35;
     const QString at = a.vary("Length.", op);
     const QString bt = a.vary("Length.", adj);
     text(30, 25, QStringLiteral("Opposite = ") + at, 12);
     text(30, 45, QStringLiteral("Adjacent = ") + bt, 2);
-    const float c = std::sqrt(op * op + adj * adj);
-    const float k = quotient(250, std::fabs(op) + std::fabs(c));
-    const float W = adj * k, V = op * k;
+    const double c = std::sqrt(op * op + adj * adj);
+    const double k = quotient(250, std::fabs(op) + std::fabs(c));
+    const double W = adj * k, V = op * k;
     line(130, 150, W, 0, 2);
     line(130 + W, 150, 0, -V, 12);
-    lineTo(float(whole(penX())), float(whole(penY())), 130, 150, 9);
+    lineTo(double(whole(penX())), double(whole(penY())), 130, 150, 9);
     rightTriangleLabels(130, 150, W, V);
     a.answer("Length.", c, QStringLiteral("Hypotenuse"));
     squareRoot(20, 205, QStringLiteral("c"), true, QStringLiteral("a") + squared() + QStringLiteral(" + b") + squared());
@@ -128,7 +128,7 @@ void AskPythagoreanTheorem(Asking& a) {
 void AskAngleUsingSine(Asking& a) {
     a.title(QStringLiteral("Angle using Sine."));
     // The opposite must be shorter than the hypotenuse; a source that never gives such a pair leaves 25 and 50.
-    float op = 25, h = 50;
+    double op = 25, h = 50;
     QString at, ht;
     bool drawn = false;
     for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
@@ -147,9 +147,9 @@ void AskAngleUsingSine(Asking& a) {
     }
     text(30, 30, QStringLiteral("Opposite = ") + at, 12);
     text(30, 50, QStringLiteral("Hypotenuse = ") + ht, 9);
-    const float adj = std::sqrt(h * h - op * op);
+    const double adj = std::sqrt(h * h - op * op);
     DrawRightTriangle(op, adj, 5);
-    const float angle = float(std::atan(double(quotient(op, adj))) / kRad);
+    const double angle = double(std::atan(double(quotient(op, adj))) / kRad);
     const QString answer = a.answer("Angle.", angle, QStringLiteral("Angle ") + phi());
     fraction(10, 200, QStringLiteral("Sin ") + phi(), true, QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"));
     fraction(10, 230, QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)("), false,
@@ -173,14 +173,14 @@ void AskAngleUsingSine(Asking& a) {
 
 void AskAdjacentUsingCos(Asking& a) {
     a.title(QStringLiteral("Find Adjacent using Cos."));
-    float h = 100, angle = 45;
+    double h = 100, angle = 45;
     const QString ht = a.vary("Length.", h);
     const QString tt = a.vary("Angle.", angle);
     text(30, 30, QStringLiteral("Hypotenuse = ") + ht, 9);
     text(30, 50, QStringLiteral("Angle = ") + tt, 6);
-    const float adj = h * std::cos(angle * kRad);
-    const float op = std::sqrt(std::max(0.0f, h * h - adj * adj));
-    angle = float(std::atan(double(quotient(op, adj))) / kRad);
+    const double adj = h * std::cos(angle * kRad);
+    const double op = std::sqrt(std::max(0.0, h * h - adj * adj));
+    angle = double(std::atan(double(quotient(op, adj))) / kRad);
     DrawRightTriangle(op, adj, 6);
     const QString answer = a.answer("Length.", adj, QStringLiteral("Adjacent"));
     text(20, 230, QStringLiteral("Adjacent = Cos ") + phi() + QStringLiteral(" ") + times() +
@@ -195,30 +195,30 @@ void AskAdjacentUsingCos(Asking& a) {
 
 void AskParallelogramArea(Asking& a) {
     a.title(QStringLiteral("Parallelogram Area."));
-    float angle = 45, B = 100, H = 50;
+    double angle = 45, B = 100, H = 50;
     const QString tt = a.vary("Angle.", angle);
     const QString Bt = a.vary("Length.", B);
     const QString Ht = a.vary("Length.", H);
     text(20, 20, QStringLiteral("Base Length. = ") + Bt, 6, 8, true);
     text(20, 35, QStringLiteral("Height. = ") + Ht, 9, 8, true);
-    const float area = B * H;
-    const float S = quotient(H, std::sin(angle * kRad));
-    const float dx = float(whole(std::cos(angle * kRad) * S));
-    const float dy = float(whole(std::sqrt(std::max(0.0f, S * S - dx * dx))));
-    const float q = quotient(300, B + dx + dy);
-    const float Bq = B * q, Sq = S * q;
+    const double area = B * H;
+    const double S = quotient(H, std::sin(angle * kRad));
+    const double dx = double(whole(std::cos(angle * kRad) * S));
+    const double dy = double(whole(std::sqrt(std::max(0.0, S * S - dx * dx))));
+    const double q = quotient(300, B + dx + dy);
+    const double Bq = B * q, Sq = S * q;
     line(100, 160, Bq, 0);
-    const float ox = std::cos(angle * kRad) * Sq;
-    const float oy = std::sqrt(std::max(0.0f, Sq * Sq - ox * ox));
+    const double ox = std::cos(angle * kRad) * Sq;
+    const double oy = std::sqrt(std::max(0.0, Sq * Sq - ox * ox));
     line(100, 160, ox, -oy);
     const int tlx = whole(penX()), tly = whole(penYUnscaled());
-    line(float(tlx), float(tly), Bq, 0);
-    const float trx = float(penX()), try_ = penYUnscaled();
+    line(double(tlx), double(tly), Bq, 0);
+    const double trx = double(penX()), try_ = penYUnscaled();
     penLine(-3, 100 + Bq, 160, 0);
-    lineTo(float(tlx), float(tly), 100, float(tly), 13, 2);
-    lineTo(float(penX()), penYUnscaled(), 100, 160, 13, 2);
+    lineTo(double(tlx), double(tly), 100, double(tly), 13, 2);
+    lineTo(double(penX()), penYUnscaled(), 100, 160, 13, 2);
     lineTo(trx, try_, trx, 160, 13, 2);
-    lineTo(float(penX()), penYUnscaled(), 100 + Bq, 160, 13, 2);
+    lineTo(double(penX()), penYUnscaled(), 100 + Bq, 160, 13, 2);
     horizontalDimension(100, 175, whole(Bq / 2 - 10), 6, QStringLiteral("base"), true, true);
     verticalDimension(85, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
     const QString answer = a.answer("Area.", area, QStringLiteral("Area"));
@@ -232,22 +232,22 @@ void AskParallelogramArea(Asking& a) {
 
 void AskTriangleArea(Asking& a) {
     a.title(QStringLiteral("Triangle Area."));
-    float angle = 45, B = 100, s = 50;
+    double angle = 45, B = 100, s = 50;
     const QString tt = a.vary("Angle.", angle);
     const QString Bt = a.vary("Length.", B);
     const QString st = a.vary("Length.", s);
     text(30, 20, QStringLiteral("Base. = ") + Bt, 2);
     text(30, 40, QStringLiteral("Length Side = ") + st, 12);
     text(30, 60, QStringLiteral("Angle ") + phi() + QStringLiteral(" = ") + tt, 4);
-    const float hgt = std::sin(angle * kRad) * s;
-    const float area = B * hgt / 2;
-    const float c = std::cos(angle * kRad) * s;
-    const float v = std::sqrt(std::max(0.0f, s * s - c * c));
-    const float q = quotient(180, c + v + B);
-    const float Bq = B * q, sq = s * q;
+    const double hgt = std::sin(angle * kRad) * s;
+    const double area = B * hgt / 2;
+    const double c = std::cos(angle * kRad) * s;
+    const double v = std::sqrt(std::max(0.0, s * s - c * c));
+    const double q = quotient(180, c + v + B);
+    const double Bq = B * q, sq = s * q;
     // DrawLineAtAngle leaves the pen at the apex in the caller's units.
     lineAtAngle(100, 140, whole(sq), angle, 12);
-    const float ax = float(penX()), ay = float(penY());
+    const double ax = double(penX()), ay = double(penY());
     line(100, 140, Bq, 0, 2);
     lineTo(ax, ay, 100 + Bq, 140);
     text(115, 125, phi(), 4);

@@ -17,9 +17,9 @@ namespace {
 constexpr int kThick = 12;
 constexpr int kDotted = 2;
 // Circle styles: a disc with a black rim, and a filled pie slice.
-constexpr float kRimmedDisc = -3;
-constexpr float kPie = -4;
-constexpr float kDashDotDot = 4;
+constexpr double kRimmedDisc = -3;
+constexpr double kPie = -4;
+constexpr double kDashDotDot = 4;
 
 const QColor kLightGrey(192, 192, 192);
 
@@ -107,7 +107,7 @@ void MainframeSymbol(int x, int y) {
         for (int i = 1; i <= 8; ++i) box(x + 8 * i + 1, y + 5 * j + 16, 3, 50, 8);
 }
 
-void HardDiskSymbol(int x, int y, float scale) {
+void HardDiskSymbol(int x, int y, double scale) {
     constexpr double kAspect = 0.28;
     const int top = vb::cint(60.0 * scale);
     const int limit = vb::cint(40.0 * scale);

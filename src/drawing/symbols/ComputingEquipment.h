@@ -17,7 +17,7 @@ void DesktopComputerSymbol(int x, int y, const QString& label);
 // 82 x 85 from (x - 3, y - 5).
 void MainframeSymbol(int x, int y);
 // Platters 100 x scale wide centred on x, their centres from y + 40 x scale to y + 60 x scale.
-void HardDiskSymbol(int x, int y, float scale);
+void HardDiskSymbol(int x, int y, double scale);
 // A 60 x 80 cabinet with reels of radius 20 centred at (x + 5, y + 20) and (x + 55, y + 20). Leaves the picture's
 // fill colour light grey.
 void TapeDriveSymbol(int x, int y);

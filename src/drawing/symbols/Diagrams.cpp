@@ -18,8 +18,8 @@ namespace {
 QString phiSign() { return vb::Chr(248); }
 
 // Pages never set a zero y scale, but a diagram that maps picture points back to caller points must not divide by it.
-float nonZeroYScale() {
-    if (YScale == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("YScale is 0"));
+double nonZeroYScale() {
+    if (YScale == 0.0) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("YScale is 0"));
     return YScale;
 }
 
@@ -31,7 +31,7 @@ int callerY(double pictureY) { return vb::cint(pictureY / nonZeroYScale()); }
 // Turns the caller's point into picture units in place, as the diagrams drawn straight on the picture need it.
 void toPicture(int& x, int& y) {
     x = vb::checkedInt16(static_cast<long long>(x) + XOffset);
-    y = vb::cint(float(y) * YScale);
+    y = vb::cint(double(y) * YScale);
 }
 
 // A line straight on the picture in a palette colour (code 7 is the palette's light grey here).
@@ -77,7 +77,7 @@ void SineGraph(int x, int y, double amplitude, int colour) {
     if (colour == 7) commands(x, y, kAxes);
 }
 
-void SineAmplitude(int x, int y, float& amplitude, int colour) {
+void SineAmplitude(int x, int y, double& amplitude, int colour) {
     static const QString kAxes = QStringLiteral("C0 U50 D100 U50 R50");
     static const QString kInnerAxes = QStringLiteral("C0 U25 D50 U25 R50");
     commands(x, y, kAxes);
@@ -94,18 +94,18 @@ void SineAmplitude(int x, int y, float& amplitude, int colour) {
     verticalDimension(x + 70, y + amplitude, amplitude - 8, 8, 0, QStringLiteral("Amplitude."), 1, 1);
 }
 
-void SineCycle(int& x, int& y, float amplitude, int colour, int inverted) {
+void SineCycle(int& x, int& y, double amplitude, int colour, int inverted) {
     toPicture(x, y);
-    const float sign = inverted != 0 ? 1.0f : -1.0f;
-    float previous = 0;
+    const double sign = inverted != 0 ? 1.0 : -1.0;
+    double previous = 0;
     for (int i = 1; i <= 90; ++i) {
-        const float v = sign * amplitude * YScale * float(std::sin(4 * i * kRadiansPerDegree));
+        const double v = sign * amplitude * YScale * double(std::sin(4 * i * kRadiansPerDegree));
         pictureLine(x + (i - 1) / 3.0, y + previous, x + i / 3.0, y + v, colour);
         previous = v;
     }
 }
 
-void PhaseWaveform(int& x, int& y, float& amplitude, float shift, int kind, int colour) {
+void PhaseWaveform(int& x, int& y, double& amplitude, double shift, int kind, int colour) {
     toPicture(x, y);
     amplitude = amplitude * YScale;
     pictureLine(x, y, x + 90, y, 0);
@@ -127,17 +127,17 @@ void PhaseWaveform(int& x, int& y, float& amplitude, float shift, int kind, int 
     if (kind == 3 || kind == 4) pictureLine(x + o, y, x + o + 1, y + w(1), 15);
 }
 
-void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
+void RclPhasorDiagram(int& x, int& y, double size, double vL, double vC, double vR, int colourL, int colourC, int colourR,
                       int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
                       const QString& labelZ) {
     toPicture(x, y);
-    const float total = std::fabs(vL) + std::fabs(vC) + std::fabs(vR);
-    if (total == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no phasor to scale"));
-    const float k = size / total;
-    const float sL = k * vL, sC = k * vC, sR = k * vR;
-    if (vR == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no resistance for the phase angle"));
+    const double total = std::fabs(vL) + std::fabs(vC) + std::fabs(vR);
+    if (total == 0.0) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no phasor to scale"));
+    const double k = size / total;
+    const double sL = k * vL, sC = k * vC, sR = k * vR;
+    if (vR == 0.0) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no resistance for the phase angle"));
 
-    const float ys = nonZeroYScale();
+    const double ys = nonZeroYScale();
     const double X = x, Y = y;
     double markAngle;
     int markRaise;
@@ -152,7 +152,7 @@ void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, 
         sign = 1;
     }
     const int originX = callerX(X), originY = callerY(Y);
-    lineAtAngle(0, originX, originY, 10, float(markAngle), 15, 0);
+    lineAtAngle(0, originX, originY, 10, double(markAngle), 15, 0);
     const double markEndX = originX + XOffset + 10 * std::cos(markAngle * kRadiansPerDegree);
     const double markEndY = originY * ys - 10 * std::sin(markAngle * kRadiansPerDegree);
     const int phiX = callerX(markEndX), phiY = callerY(markEndY - markRaise * ys);
@@ -161,9 +161,9 @@ void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, 
     const double theta = std::atan(std::fabs(double(vL) - vC) / vR) / kRadiansPerDegree;
 
     pictureLine(X, Y, X, Y - sL, colourL);
-    if (vL != 0.0f) arrowheadUp(originX, callerY(Y - sL), colourL, 7);
+    if (vL != 0.0) arrowheadUp(originX, callerY(Y - sL), colourL, 7);
     pictureLine(X, Y, X, Y + sC, colourC);
-    if (vC != 0.0f) arrowheadDown(originX, callerY(Y + sC), colourC, 7);
+    if (vC != 0.0) arrowheadDown(originX, callerY(Y + sC), colourC, 7);
     pictureLine(X, Y, X + sR, Y, colourR);
     arrowheadRight(callerX(X + sR), originY, colourR, 6);
 
@@ -195,14 +195,14 @@ void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, 
     }
 }
 
-void ImpedanceTriangle(int x, int y, float& size, float horizontal, float vertical, int colourH, int colourV,
+void ImpedanceTriangle(int x, int y, double& size, double horizontal, double vertical, int colourH, int colourV,
                        int colourHyp, const QString& labelH, const QString& labelV, const QString& labelHyp,
                        int upwards) {
-    const float total = std::fabs(horizontal) + std::fabs(vertical);
-    if (total == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no side to scale"));
-    const float k = size / total;
+    const double total = std::fabs(horizontal) + std::fabs(vertical);
+    if (total == 0.0) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no side to scale"));
+    const double k = size / total;
     size = k;
-    const float ys = nonZeroYScale();
+    const double ys = nonZeroYScale();
     const double w = double(k * horizontal);
     const double t = double(k * vertical) / ys;
     int markRaise;
@@ -241,18 +241,18 @@ void ImpedanceTriangle(int x, int y, float& size, float horizontal, float vertic
     const double theta = std::atan(std::fabs(t) / w) / kRadiansPerDegree;
     const int length = vb::cint(w / 5);
     const double angle = halfSign * theta / 2;
-    lineAtAngle(0, x, y, length, float(angle), 15, 0);
+    lineAtAngle(0, x, y, length, double(angle), 15, 0);
     const double endX = x + length * std::cos(angle * kRadiansPerDegree);
     const double endY = y - length * std::sin(angle * kRadiansPerDegree) / ys;
     text(vb::cint(endX), vb::cint(endY - markRaise), phiSign(), 1, 8);
 }
 
-void PhasorSum(int x, int y, float size, float mag1, float mag2, float angle1, float angle2, const QString& label1,
+void PhasorSum(int x, int y, double size, double mag1, double mag2, double angle1, double angle2, const QString& label1,
                const QString& label2, const QString& labelSum, int colour1, int colour2, int colourSum) {
-    const float total = std::fabs(mag1) + std::fabs(mag2);
-    if (total == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no phasor to scale"));
-    const float k = size / total;
-    const float ys = nonZeroYScale();
+    const double total = std::fabs(mag1) + std::fabs(mag2);
+    if (total == 0.0) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no phasor to scale"));
+    const double k = size / total;
+    const double ys = nonZeroYScale();
 
     line(x, y, 150, 0, 0);
     line(x, y - 100, 0, 200, 0);
@@ -271,7 +271,7 @@ void PhasorSum(int x, int y, float size, float mag1, float mag2, float angle1, f
     struct End { double x, y; };
     const auto drawPhasor = [&](double magnitude, double degrees, int colour, const QString& label) -> End {
         const int length = vb::cint(k * magnitude);
-        lineAtAngle(0, x, y, length, float(degrees), colour, 1);
+        lineAtAngle(0, x, y, length, double(degrees), colour, 1);
         const End end{x + length * std::cos(degrees * kRadiansPerDegree),
                       y - length * std::sin(degrees * kRadiansPerDegree) / ys};
         text(vb::cint(end.x + 5), vb::cint(end.y - 5), label, colour);
@@ -291,9 +291,9 @@ void ForceArrow(int x, int y, int colour, const QString& name, const QString& va
     p.FillColor = paletteColour(colour);
     p.FillStyle = ::picture::FillSolid;
     if (pointsUp)
-        circleRadians(0, x, y, 30, colour, -4.363323f, -5.061455f);
+        circleRadians(0, x, y, 30, colour, -4.363323, -5.061455);
     else
-        circleRadians(0, x, y, 30, colour, -1.221730f, -1.919862f);
+        circleRadians(0, x, y, 30, colour, -1.221730, -1.919862);
     p.FillStyle = ::picture::FillTransparent;
     box(x - 3, pointsUp ? y + 15 : y - 40, 6, 25, colour);
     const int valueY = pointsUp ? y + 48 : y - 58;

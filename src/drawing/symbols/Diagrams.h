@@ -10,22 +10,22 @@ void FormulaTriangle(int x, int y, const QString& top, const QString& left, cons
                      int leftColour, int rightColour, int covered);
 void SineGraph(int x, int y, double amplitude, int colour);
 // An amplitude above 50 comes back as 50.
-void SineAmplitude(int x, int y, float& amplitude, int colour);
+void SineAmplitude(int x, int y, double& amplitude, int colour);
 // x and y come back in picture units; colour is a palette code.
-void SineCycle(int& x, int& y, float amplitude, int colour, int inverted);
+void SineCycle(int& x, int& y, double amplitude, int colour, int inverted);
 // x and y come back in picture units, amplitude multiplied by YScale; kind 1 to 4.
-void PhaseWaveform(int& x, int& y, float& amplitude, float shift, int kind, int colour);
+void PhaseWaveform(int& x, int& y, double& amplitude, double shift, int kind, int colour);
 // x and y come back in picture units; raises DivisionByZero when vR is 0 or all three values are 0.
-void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
+void RclPhasorDiagram(int& x, int& y, double size, double vL, double vC, double vR, int colourL, int colourC, int colourR,
                       int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
                       const QString& labelZ);
 // size comes back as the scale used; raises DivisionByZero when both sides are 0 (nothing drawn) or when the
 // horizontal side is 0 (before the angle mark).
-void ImpedanceTriangle(int x, int y, float& size, float horizontal, float vertical, int colourH, int colourV,
+void ImpedanceTriangle(int x, int y, double& size, double horizontal, double vertical, int colourH, int colourV,
                        int colourHyp, const QString& labelH, const QString& labelV, const QString& labelHyp,
                        int upwards);
 // Raises DivisionByZero when both magnitudes are 0.
-void PhasorSum(int x, int y, float size, float mag1, float mag2, float angle1, float angle2, const QString& label1,
+void PhasorSum(int x, int y, double size, double mag1, double mag2, double angle1, double angle2, const QString& label1,
                const QString& label2, const QString& labelSum, int colour1, int colour2, int colourSum);
 // direction -1 points up, 0 points down; any other value draws nothing.
 void ForceArrow(int x, int y, int colour, const QString& name, const QString& value, int direction, int centred);

@@ -12,7 +12,7 @@ namespace {
 
 // One direction of the plain diode: its triangle is a black pie slice whose round end a white box cuts off.
 struct DiodeLayout {
-    float pieX, pieY, start, end;  // pie centre (the triangle's tip) and angles in radians, negated for a closed slice
+    double pieX, pieY, start, end;  // pie centre (the triangle's tip) and angles in radians, negated for a closed slice
     int cutX, cutY, cutW, cutH;    // the white box
     int barX, barY, barW, barH;    // the cathode bar
     int leadX, leadY, leadDx, leadDy;
@@ -21,16 +21,16 @@ struct DiodeLayout {
 
 constexpr DiodeLayout kDiodeLayouts[4] = {
     // points left
-    {-20, 0, -5.67232f, -0.610865f, 0, -20, 10, 45, -25, -10, 3, 20, -60, 0, 101, 0,
+    {-20, 0, -5.67232, -0.610865, 0, -20, 10, 45, -25, -10, 3, 20, -60, 0, 101, 0,
      {{"K", -41, -15}, {"A", 10, -15}, {nullptr, -18, -23}}},
     // points right
-    {0, 0, -2.53073f, -3.75246f, -30, -20, 10, 45, 0, -10, 3, 20, -40, 0, 80, 0,
+    {0, 0, -2.53073, -3.75246, -30, -20, 10, 45, 0, -10, 3, 20, -40, 0, 80, 0,
      {{"A", -33, -15}, {"K", 10, -15}, {nullptr, -18, -23}}},
     // points down
-    {0, 27, -1.0821f, -2.05949f, -15, 4, 30, 7, -13, 27, 24, 3, 0, -5, 0, 55,
+    {0, 27, -1.0821, -2.05949, -15, 4, 30, 7, -13, 27, 24, 3, 0, -5, 0, 55,
      {{"A", -25, 2}, {"K", -25, 32}, {nullptr, 15, 15}}},
     // points up
-    {0, 15, -4.2237f, -5.20108f, -15, 31, 30, 5, -13, 12, 24, 3, 0, -5, 0, 55,
+    {0, 15, -4.2237, -5.20108, -15, 31, 30, 5, -13, 12, 24, 3, 0, -5, 0, 55,
      {{"K", -25, 2}, {"A", -25, 32}, {nullptr, 15, 18}}},
 };
 
@@ -59,9 +59,9 @@ void DiodeSymbol(int x, int y, int direction, const QString& label) {
 void DiodePair(int x, int y, int state) {
     if (state == -1 || state == 0) {
         const bool firstConducts = state == -1;
-        circleRadians(-4, x - 45, y, 25, firstConducts ? 12 : 0, 5.5850534f, 0.698132f);
+        circleRadians(-4, x - 45, y, 25, firstConducts ? 12 : 0, 5.5850534, 0.698132);
         box(x - 28, y - 13, 9, 26, 15);
-        circleRadians(-4, x - 27, y + 40, 25, firstConducts ? 0 : 9, 2.443461f, 3.80482f);
+        circleRadians(-4, x - 27, y + 40, 25, firstConducts ? 0 : 9, 2.443461, 3.80482);
         box(x - 53, y + 27, 7, 26, 15);
     }
     if (state == -1) {

@@ -11,19 +11,19 @@
 namespace drawing::symbols::kit {
 
 void line(double x, double y, double dx, double dy, int colour, int style) {
-    DrawLine(Int16(style), float(x), float(y), Relative, float(dx), float(dy), colour, kLine);
+    DrawLine(Int16(style), double(x), double(y), Relative, double(dx), double(dy), colour, kLine);
 }
 
 void lineTo(double x1, double y1, double x2, double y2, int colour, int style) {
-    DrawLine(Int16(style), float(x1), float(y1), Absolute, float(x2), float(y2), colour, kLine);
+    DrawLine(Int16(style), double(x1), double(y1), Absolute, double(x2), double(y2), colour, kLine);
 }
 
 void box(double x, double y, double w, double h, int colour) {
-    DrawLine(0, float(x), float(y), Relative, float(w), float(h), colour, kFilledBox);
+    DrawLine(0, double(x), double(y), Relative, double(w), double(h), colour, kFilledBox);
 }
 
 void frame(double x, double y, double w, double h, int colour) {
-    DrawLine(0, float(x), float(y), Relative, float(w), float(h), colour, kBox);
+    DrawLine(0, double(x), double(y), Relative, double(w), double(h), colour, kBox);
 }
 
 void framedBox(double x, double y, double w, double h, int fill, int outline) {
@@ -45,14 +45,14 @@ int rightAligned(int x, int y, const QString& s, int colour, int size, int bold)
     return bold;
 }
 
-void circle(float style, double x, double y, double radius, int colour, double startDegrees, double endDegrees,
+void circle(double style, double x, double y, double radius, int colour, double startDegrees, double endDegrees,
             double aspect) {
-    DrawCircle(style, float(x), float(y), float(radius), colour, float(startDegrees * kRadiansPerDegree),
-               float(endDegrees * kRadiansPerDegree), float(aspect));
+    DrawCircle(style, double(x), double(y), double(radius), colour, double(startDegrees * kRadiansPerDegree),
+               double(endDegrees * kRadiansPerDegree), double(aspect));
 }
 
-void circleRadians(float style, double x, double y, double radius, int colour, float start, float end, float aspect) {
-    DrawCircle(style, float(x), float(y), float(radius), colour, start, end, aspect);
+void circleRadians(double style, double x, double y, double radius, int colour, double start, double end, double aspect) {
+    DrawCircle(style, double(x), double(y), double(radius), colour, start, end, aspect);
 }
 
 int subSupWidth(const QString& s, int colour, int size) {
@@ -66,21 +66,21 @@ void subSup(int x, int y, const QString& s, int colour, int size, int bold) {
     PrintSubSupText(x, y, s, colour, size, bold);
 }
 
-void commands(double x, double y, const QString& commandString) { DrawCommands(float(x), float(y), commandString); }
+void commands(double x, double y, const QString& commandString) { DrawCommands(double(x), double(y), commandString); }
 
 void arrowheadUp(int x, int y, int colour, int size) { DrawArrowheadUp(x, y, colour, size); }
 void arrowheadDown(int x, int y, int colour, int size) { DrawArrowheadDown(x, y, colour, size); }
 void arrowheadLeft(int x, int y, int colour, int size) { DrawArrowheadLeft(x, y, colour, size); }
 void arrowheadRight(int x, int y, int colour, int size) { DrawArrowheadRight(x, y, colour, size); }
-void arrowheadAtAngle(int x, int y, float angle, int colour, int size) {
+void arrowheadAtAngle(int x, int y, double angle, int colour, int size) {
     DrawArrowheadAtAngle(x, y, angle, colour, size);
 }
 
-void lineAtAngle(int style, int x, int y, int length, float angle, int colour, int arrow) {
+void lineAtAngle(int style, int x, int y, int length, double angle, int colour, int arrow) {
     DrawLineAtAngle(style, x, y, length, angle, colour, arrow);
 }
 
-void verticalDimension(float x, float y, float length, int colour, int centred, const QString& label, int downArrow,
+void verticalDimension(double x, double y, double length, int colour, int centred, const QString& label, int downArrow,
                        int upArrow) {
     DrawVerticalDimension(x, y, length, colour, centred, label, downArrow, upArrow);
 }

@@ -23,7 +23,7 @@ void centred(int x, int y, const QString& s, int colour = 0, int size = 8, int b
 // PrintTextRight; returns the printed width.
 int rightAligned(int x, int y, const QString& s, int colour = 0, int size = 8, int bold = 0);
 // DrawCircle with its angles in degrees (0 for both draws the full figure).
-void circle(float style, double x, double y, double radius, int colour, double startDegrees = 0,
+void circle(double style, double x, double y, double radius, int colour, double startDegrees = 0,
             double endDegrees = 0, double aspect = 1);
 // The width PrintSubSupText gives a text, measured by printing it outside the picture.
 int subSupWidth(const QString& s, int colour, int size);
@@ -31,15 +31,15 @@ void subSup(int x, int y, const QString& s, int colour, int size, int bold = 0);
 // DrawCommands.
 void commands(double x, double y, const QString& commandString);
 // DrawCircle with its angles in radians, as given.
-void circleRadians(float style, double x, double y, double radius, int colour, float start, float end,
-                   float aspect = 1);
+void circleRadians(double style, double x, double y, double radius, int colour, double start, double end,
+                   double aspect = 1);
 void arrowheadUp(int x, int y, int colour, int size);
 void arrowheadDown(int x, int y, int colour, int size);
 void arrowheadLeft(int x, int y, int colour, int size);
 void arrowheadRight(int x, int y, int colour, int size);
-void arrowheadAtAngle(int x, int y, float angle, int colour, int size);
-void lineAtAngle(int style, int x, int y, int length, float angle, int colour, int arrow);
-void verticalDimension(float x, float y, float length, int colour, int centred, const QString& label, int downArrow,
+void arrowheadAtAngle(int x, int y, double angle, int colour, int size);
+void lineAtAngle(int style, int x, int y, int length, double angle, int colour, int arrow);
+void verticalDimension(double x, double y, double length, int colour, int centred, const QString& label, int downArrow,
                        int upArrow);
 // PrintColouredText: a short label in a palette colour.
 void coloured(int x, int y, const QString& s, int colour);

@@ -18,7 +18,7 @@ namespace {
 int resistorFill(int colour) { return (colour == 0 || colour == 8) ? 7 : vb::checkedInt16((long long)colour); }
 
 // A component's value label is empty for a value of exactly 0.
-QString valueLabel(float value, QString (*formatter)(float)) { return value == 0.0f ? QString() : formatter(value); }
+QString valueLabel(double value, QString (*formatter)(double)) { return value == 0.0 ? QString() : formatter(value); }
 
 // Moves the pen by picture units, as the coil symbols step between their arcs.
 void movePen(double dx, double dy) {
@@ -29,7 +29,7 @@ void movePen(double dx, double dy) {
 
 }  // namespace
 
-void VerticalResistorSymbol(int x, int y, const QString& name, int colour, float value) {
+void VerticalResistorSymbol(int x, int y, const QString& name, int colour, double value) {
     const int fill = resistorFill(colour);
     const QString valueText = valueLabel(value, values::ResistanceText);
     line(x, y, 0, 12);
@@ -39,7 +39,7 @@ void VerticalResistorSymbol(int x, int y, const QString& name, int colour, float
     text(x + 11, y + 26, valueText, colour, 7);
 }
 
-void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, float value) {
+void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, double value) {
     const int fill = resistorFill(colour);
     const QString valueText = valueLabel(value, values::ResistanceText);
     line(x, y, 14, 0);
@@ -51,9 +51,9 @@ void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, flo
     centred(x + 37, y + 7, valueText, colour, 7);
 }
 
-void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, float value) {
+void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, double value) {
     const QString valueText = valueLabel(value, values::CapacitanceText);
-    if (value < 1e-6f) {
+    if (value < 1e-6) {
         line(x, y, 0, 23);
         line(x, y + 33, 0, 23);
         box(x - 10, y + 22, 20, 4, colour);
@@ -74,7 +74,7 @@ void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, do
     const int plate = colour == 0 ? 8 : vb::checkedInt16((long long)colour);
     // Clears the gap between the plates, and any wire the caller drew through it.
     box(x + 22, y - 7, 10, 15, 15);
-    const QString valueText = value == 0.0 ? QString() : values::CapacitanceText(float(value));
+    const QString valueText = value == 0.0 ? QString() : values::CapacitanceText(double(value));
     line(x, y, 19, 0);
     line(x + 32, y, 19, 0);
     if (value < 1e-6) {
@@ -95,7 +95,7 @@ void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, do
     centred(x + 27, y + 10, valueText, colour, 7);
 }
 
-void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, float value) {
+void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, double value) {
     const QString valueText = valueLabel(value, values::InductanceText);
     line(x, y, 0, 12);
     movePen(0, -7);
@@ -110,7 +110,7 @@ void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, in
     text(x + d, y + 28, valueText, colour, 7);
 }
 
-void HorizontalInductorSymbol(int x, int y, QString& name, int colour, float value) {
+void HorizontalInductorSymbol(int x, int y, QString& name, int colour, double value) {
     const QString valueText = valueLabel(value, values::InductanceText);
     if (vb::Val(name) == 0) name.clear();
     line(x, y, 15, 0);
@@ -195,7 +195,7 @@ void transformerWinding(int x, int y, int turns, double startDegrees, double end
     DrawLine(-2, 0, 0, Relative, 0, -5, 0, kLine);
     for (int i = 0; i < turns; ++i) circle(-1, 0, 11, 7, 0, startDegrees, endDegrees);
     // Both points relative to the pen: the x offset the primitive adds is cancelled.
-    DrawLine(-1, float(-XOffset), 6, Relative, 0, 12, 0, kLine);
+    DrawLine(-1, double(-XOffset), 6, Relative, 0, 12, 0, kLine);
 }
 
 }  // namespace
@@ -237,7 +237,7 @@ void wattmeterCoil(int x, int y) {
 
 }  // namespace
 
-void WattmeterSymbol(int x, int y, float volts, float amps) {
+void WattmeterSymbol(int x, int y, double volts, double amps) {
     constexpr int kMeterPink = 240 | (161 << 8) | (243 << 16);
     circle(-3, x, y, 50, kMeterPink);
     wattmeterCoil(x, y - 14);

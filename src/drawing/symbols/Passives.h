@@ -6,13 +6,13 @@
 
 namespace drawing::symbols {
 
-void VerticalResistorSymbol(int x, int y, const QString& name, int colour, float value);
-void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, float value);
-void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, float value);
+void VerticalResistorSymbol(int x, int y, const QString& name, int colour, double value);
+void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, double value);
+void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, double value);
 void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, double value, int plusLeft);
-void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, float value);
+void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, double value);
 // A name that does not start with a non-zero number comes back empty.
-void HorizontalInductorSymbol(int x, int y, QString& name, int colour, float value);
+void HorizontalInductorSymbol(int x, int y, QString& name, int colour, double value);
 // y comes back 4 smaller.
 void BatterySymbol(int x, int& y, int cells, int plusOnTop);
 void LampSymbol(int x, int y, int colour);
@@ -21,6 +21,6 @@ void ThermistorSymbol(int x, int y, int hot);
 void TransformerSymbol(int x, int y, const QString& name, int turns, int colour);
 void EarthSymbol(int x, int y);
 void PowerSupplyBox(int x, int y, const QString& label);
-void WattmeterSymbol(int x, int y, float volts, float amps);
+void WattmeterSymbol(int x, int y, double volts, double amps);
 
 }  // namespace drawing::symbols

@@ -81,7 +81,7 @@ void BlockDiagramBox(int& x, int y, int fillColour, int textColour, int centred,
     const int w = std::max({widths[0], widths[1], widths[2], 100});
     const int boxWidth = w + 15;
     if (centred != 0) x = vb::cint(x - boxWidth / 2.0);
-    DrawLine(0, float(x), float(y), Relative, float(boxWidth), float(h), fillColour, kShadowFilledBox);
+    DrawLine(0, double(x), double(y), Relative, double(boxWidth), double(h), fillColour, kShadowFilledBox);
     frame(x + 3, y + 2, w + 9, h - 4, textColour);
     for (int i = 0; i < 3; ++i)
         text(vb::cint(x + (boxWidth - widths[i]) / 2.0), c - 20 + 20 * i, lines[i], textColour, 8, 1);

@@ -49,7 +49,7 @@ void drawBipolar(const BipolarLayout& t, int x, int y, const QString& name) {
         text(x + l.dx, y + l.dy, l.text ? QString::fromLatin1(l.text) : name);
     }
     commands(x + t.outlineX, y + t.outlineY, QString::fromLatin1(t.outline));
-    arrowheadAtAngle(x + t.arrowX, y + t.arrowY, float(t.arrowAngle), 0, t.arrowSize);
+    arrowheadAtAngle(x + t.arrowX, y + t.arrowY, double(t.arrowAngle), 0, t.arrowSize);
 }
 
 }  // namespace
@@ -137,9 +137,9 @@ void OpAmpSymbol(int x, int y) {
     static const QString kOutline = QStringLiteral("c0 m+65,35 m-65,35 u70 d15 l30 bd40 r30 u20 br65 r30");
     static const QString kSupplies = QStringLiteral("c8 d30 bd21 d30");
     // Three pie slices fill the triangle's body.
-    circleRadians(-4, x, y, 70, 7, 4.71239f, 5.67232f);
-    circleRadians(-4, x, y + 70, 70, 7, 0.610865f, 1.5708f);
-    circleRadians(-4, x + 65, y + 35, 60, 7, 2.53073f, 3.75246f);
+    circleRadians(-4, x, y, 70, 7, 4.71239, 5.67232);
+    circleRadians(-4, x, y + 70, 70, 7, 0.610865, 1.5708);
+    circleRadians(-4, x + 65, y + 35, 60, 7, 2.53073, 3.75246);
     commands(x, y, kOutline);
     text(x + 7, y + 10, QStringLiteral("-"), 0, 8, 1);
     text(x + 7, y + 48, QStringLiteral("+"), 0, 8, 1);

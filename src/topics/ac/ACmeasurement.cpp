@@ -132,12 +132,12 @@ void ACmeasurement::presetDefaults(int) {
     VoltageV2 = 200;
     PhaseAngle = 60;
     Frequency = 50;
-    Period = 0.002f;
+    Period = 0.002;
 }
 
 void ACmeasurement::valueEntered(int page, int index) {
     // The pages work with magnitudes: a negative entry is taken as positive.
-    if (float* value = buttonValue(*this, index)) *value = std::fabs(*value);
+    if (double* value = buttonValue(*this, index)) *value = std::fabs(*value);
     limitByTable(*this, page, index, kLimits);
 }
 
@@ -229,21 +229,21 @@ void ACmeasurement::TheoryButton() {
 void ACmeasurement::amplitudePage(int page) {
     const AmplitudePage& d = kAmplitudePages[page];
     captionPage();
-    const float v = Voltage;
-    float value[3] = {};
+    const double v = Voltage;
+    double value[3] = {};
     switch (page) {
         case 0:
             value[Rms] = v;
-            value[Peak] = v / 0.707f;
-            value[PeakToPeak] = v / 0.707f * 2;
+            value[Peak] = v / 0.707;
+            value[PeakToPeak] = v / 0.707 * 2;
             break;
         case 1:
-            value[Rms] = v / 1.414f;
+            value[Rms] = v / 1.414;
             value[Peak] = v;
             value[PeakToPeak] = v * 2;
             break;
         default:
-            value[Rms] = v / 2 / 1.414f;
+            value[Rms] = v / 2 / 1.414;
             value[Peak] = v / 2;
             value[PeakToPeak] = v;
             break;
@@ -251,7 +251,7 @@ void ACmeasurement::amplitudePage(int page) {
 
     text(30, 30, QString::fromUtf8(d.heading), 0, 8, true, drawing::Underlined);
     line(0, 100, 120, 180, 0, 0);
-    sineChain({100, 120, 360, 0.5f, 1, 50, d.waveColour});
+    sineChain({100, 120, 360, 0.5, 1, 50, d.waveColour});
     line(0, 70, 70, 65, 0, 1);
     line(0, 70, 120, 25, 0, 1);
     verticalDimension(70, 120, 18, d.peakColour, false, QStringLiteral("Peak"), false, true);
@@ -316,7 +316,7 @@ void ACmeasurement::amplitudePage(int page) {
 
 void ACmeasurement::CombiningVoltagesPage() {
     captionPage();
-    const float v1 = VoltageV1, v2 = VoltageV2, angle = PhaseAngle;
+    const double v1 = VoltageV1, v2 = VoltageV2, angle = PhaseAngle;
     const SineSum sum = addSines(v1, v2, angle);
     const QString x = times();
 
@@ -338,16 +338,16 @@ void ACmeasurement::CombiningVoltagesPage() {
 
 void ACmeasurement::AngularValuesPage() {
     captionPage();
-    const float peak = Voltage, f = Frequency, angle = PhaseAngle;
-    float t = 0, h = 0;
+    const double peak = Voltage, f = Frequency, angle = PhaseAngle;
+    double t = 0, h = 0;
     const bool havePeriod = divideInto(t, 1, f);
-    const float t1 = angle / 360 * t;
-    const float v = peak * sinDegrees(angle);
+    const double t1 = angle / 360 * t;
+    const double v = peak * sinDegrees(angle);
     divideInto(h, v * 50, peak);
 
     line(0, 100, 120, 180, 0, 0);
     line(0, 100, 50, 0, 140, 0);
-    sineChain({100, 120, 360, 0.5f, 1, 50, 2});
+    sineChain({100, 120, 360, 0.5, 1, 50, 2});
     text(155, 63, QStringLiteral("---------- V Peak"), 2);
     line(0, 100, 120, 180, 0, 0);
     line(2, 145, 120, 0, -75, 0);
@@ -359,7 +359,7 @@ void ACmeasurement::AngularValuesPage() {
     text(400, 80, QStringLiteral("Frequency = ") + frequencyText(f), 12, 8, true);
     text(400, 100, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = ") + AngleText(angle), 4, 8, true);
     text(400, 120, QStringLiteral("V(") + phi() + QStringLiteral(") = ") + VoltageText(v), 5, 8, true);
-    const float at = 100 + angle / 2;
+    const double at = 100 + angle / 2;
     lineTo(145, 120, at, 120, 5);
     lineTo(at, 120, at, 120 - h, 5);
     smallDot(int(vb::roundHalfEven(at)), int(vb::roundHalfEven(120 - h)), 12);
@@ -394,12 +394,12 @@ void ACmeasurement::AngularValuesPage() {
 
 void ACmeasurement::FrequencyPage() {
     captionPage();
-    const float t = Period;
-    float f = 0;
+    const double t = Period;
+    double f = 0;
     // A period of 0 has no frequency: the texts that show it are left out.
     const bool haveFrequency = divideInto(f, 1, t);
 
-    sineChain({70, 135, 900, 1.0f / 3, 1, 50, 12, true});
+    sineChain({70, 135, 900, 1.0 / 3, 1, 50, 12, true});
     line(0, 70, 55, 0, 160, 0);
     line(0, 70, 135, 320, 0, 0);
     arrowRight(390, 135, 0, 6);
@@ -428,10 +428,10 @@ void ACmeasurement::FrequencyPage() {
 
 void ACmeasurement::PeriodPage() {
     captionPage();
-    const float peak = Voltage, f = Frequency;
-    float period = 0;
+    const double peak = Voltage, f = Frequency;
+    double period = 0;
     const bool havePeriod = divideInto(period, 1, f);
-    const float half = period / 2;
+    const double half = period / 2;
 
     line(0, 150, 50, 0, 200, 0);
     line(0, 150, 150, 280, 0, 0);
@@ -441,7 +441,7 @@ void ACmeasurement::PeriodPage() {
     text(130, 140, QStringLiteral("0V"), 0);
     text(400, 235, QStringLiteral("Peak Amplitude = ") + VoltageText(peak), 9, 8, true);
     text(400, 250, QStringLiteral("Frequency = ") + frequencyText(f), 1, 8, true);
-    sineChain({150, 150, 360, 1 / 1.5f, 1, 50, 12});
+    sineChain({150, 150, 360, 1 / 1.5, 1, 50, 12});
     line(3, 270, 150, 0, -65, 5);
     line(3, 390, 150, 0, -95, 2);
     line(2, 150, 100, 60, 0, 9);

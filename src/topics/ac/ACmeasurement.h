@@ -14,12 +14,12 @@ public:
     void TheoryButton() override;
 
     // The window's values (volts, degrees, hertz, seconds); every set-up restores their defaults.
-    float Voltage = 100;
-    float VoltageV1 = 100;
-    float VoltageV2 = 200;
-    float PhaseAngle = 60;
-    float Frequency = 50;
-    float Period = 0.002f;
+    double Voltage = 100;
+    double VoltageV1 = 100;
+    double VoltageV2 = 200;
+    double PhaseAngle = 60;
+    double Frequency = 50;
+    double Period = 0.002;
 
 protected:
     std::span<const kit::Page> pages() const override;

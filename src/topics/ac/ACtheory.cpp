@@ -123,10 +123,10 @@ void ACtheory::createOwnControls(QWidget*) {
 void ACtheory::presetDefaults(int) {
     PeakVoltage = 50;
     CircuitResistance = 1500;
-    PeakCurrent = 0.02f;
+    PeakCurrent = 0.02;
     PhaseAngle = 60;
-    CurrentA = 0.0082f;
-    CurrentB = 0.0125f;
+    CurrentA = 0.0082;
+    CurrentB = 0.0125;
     PhaseA = 45;
     PhaseB = -72;
 }
@@ -228,8 +228,8 @@ void ACtheory::OhmsLawPage() {
     text(450, 70, QStringLiteral("R = ") + ResistanceText(CircuitResistance), 2, 8, true);
     divideInto(PeakCurrent, PeakVoltage, CircuitResistance);
     text(450, 90, QStringLiteral("I = ") + CurrentText(PeakCurrent), 9, 8, true);
-    sineChain({100, 120, 360, 0.5f, 1, 100, 12});
-    sineChain({100, 120, 360, 0.5f, 1, 50, 9});
+    sineChain({100, 120, 360, 0.5, 1, 100, 12});
+    sineChain({100, 120, 360, 0.5, 1, 50, 9});
     const QString reactance = QStringLiteral("Resistance (Reactance Xc or XL)");
     fraction(0, 240, QStringLiteral("Current"), true, QStringLiteral("Voltage"), reactance, 9, 8, true);
     text(0, 270, QStringLiteral("Voltage = Current ") + times() + QStringLiteral(" Resistance (Reactance, Xc or XL)"),
@@ -237,7 +237,7 @@ void ACtheory::OhmsLawPage() {
     fraction(0, 295, reactance, true, QStringLiteral("Voltage"), QStringLiteral("Current"), 2, 8, true);
 
     beginCalculation(*this);
-    const float v = PeakVoltage, r = CircuitResistance, i = PeakCurrent;
+    const double v = PeakVoltage, r = CircuitResistance, i = PeakCurrent;
     // The current is written once, with the digits the voltage worked from it needs.
     const QString amps = factorText(i, r, v);
     calculationFraction(30, QStringLiteral("Current"), N(v), N(r),
@@ -252,7 +252,7 @@ void ACtheory::OhmsLawPage() {
 
 void ACtheory::CombiningCurrentsPage() {
     captionPage();
-    const float i1 = CurrentA, i2 = CurrentB, angle = PhaseAngle;
+    const double i1 = CurrentA, i2 = CurrentB, angle = PhaseAngle;
     const QString x = times();
     degreeGrid({225, 0, 2, 8, false, {97, 140, 180, 225, 275}, 30, 198});
     text(380, 60, QStringLiteral("Current 1 = ") + CurrentText(i1), 9, 8, true);
@@ -274,7 +274,7 @@ void ACtheory::CombiningCurrentsPage() {
                          CurrentText);
 }
 
-void ACtheory::PlotPhaseWave(int& x, int y, float amplitude, float& shift, int kind, int colour) {
+void ACtheory::PlotPhaseWave(int& x, int y, double amplitude, double& shift, int kind, int colour) {
     using drawing::DrawLine;
     DrawLine(0, x, y, drawing::Relative, 90, 0, 0, drawing::kLine);
     drawing::PrintText(x - 14, y - 2, QStringLiteral("0") + degree(), 0, 8, 0, 0);
@@ -284,15 +284,15 @@ void ACtheory::PlotPhaseWave(int& x, int y, float amplitude, float& shift, int k
     shift = shift / 2 + 1;
     x = x - 2;
     if (kind >= 1 && kind <= 4) {
-        float px = float(x) + shift, py = float(y);
-        float firstX = px, firstY = py;
+        double px = double(x) + shift, py = double(y);
+        double firstX = px, firstY = py;
         for (int m = 1; m <= 90; ++m) {
-            const float s = sinDegrees(float(4 * m)), c = cosDegrees(float(4 * m));
-            const float d = kind == 1   ? -amplitude * s
+            const double s = sinDegrees(double(4 * m)), c = cosDegrees(double(4 * m));
+            const double d = kind == 1   ? -amplitude * s
                             : kind == 2 ? amplitude * s
                             : kind == 3 ? amplitude * c
                                         : -amplitude * c;
-            const float nx = float(x) + shift + float(m), ny = float(y) + d;
+            const double nx = double(x) + shift + double(m), ny = double(y) + d;
             DrawLine(0, px, py, drawing::Absolute, nx, ny, colour, drawing::kLine);
             if (m == 1) {
                 firstX = nx;
@@ -303,7 +303,7 @@ void ACtheory::PlotPhaseWave(int& x, int y, float amplitude, float& shift, int k
         }
         // The cosine forms start away from the axis; the stroke that joins them to it must not show.
         if (kind == 3 || kind == 4)
-            DrawLine(0, float(x) + shift, float(y), drawing::Absolute, firstX, firstY, 15, drawing::kLine);
+            DrawLine(0, double(x) + shift, double(y), drawing::Absolute, firstX, firstY, 15, drawing::kLine);
     }
     DrawLine(0, x, y - 50, drawing::Relative, 0, 100, 0, drawing::kLine);
 }
@@ -311,7 +311,7 @@ void ACtheory::PlotPhaseWave(int& x, int y, float amplitude, float& shift, int k
 void ACtheory::componentPage(int page) {
     const ComponentPage& d = kComponentPages[page - 2];
     captionPage();
-    const float v0 = PeakVoltage, i0 = PeakCurrent, angle = PhaseAngle;
+    const double v0 = PeakVoltage, i0 = PeakCurrent, angle = PhaseAngle;
     text(380, 60, QStringLiteral("Peak Voltage = ") + VoltageText(v0), 4, 8, true);
     text(380, 80, QStringLiteral("Peak Current = ") + CurrentText(i0), 1, 8, true);
     text(380, 100, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = ") + AngleText(angle), 2, 8, true);
@@ -329,15 +329,15 @@ void ACtheory::componentPage(int page) {
             break;
     }
     // With no voltage and no current the two curves are flat.
-    float k = 0;
+    double k = 0;
     divideInto(k, 75, std::fabs(v0) + std::fabs(1000 * i0));
-    const float vp = v0 * k, ip = 1000 * i0 * k;
-    const float s = sinDegrees(angle), c = cosDegrees(angle);
-    const float v = d.voltageByCosine ? -v0 * c : v0 * s;
-    const float i = d.currentByCosine ? -i0 * c : i0 * s;
+    const double vp = v0 * k, ip = 1000 * i0 * k;
+    const double s = sinDegrees(angle), c = cosDegrees(angle);
+    const double v = d.voltageByCosine ? -v0 * c : v0 * s;
+    const double i = d.currentByCosine ? -i0 * c : i0 * s;
     for (const Curve& curve : {d.first, d.second}) {
         int x = 125;
-        float shift = 0;
+        double shift = 0;
         draw([&] { PlotPhaseWave(x, 100, curve.current ? ip : vp, shift, curve.kind, curve.colour); });
     }
     text(180, int(vb::roundHalfEven(100 - vp / 2)), QString::fromLatin1(d.voltageLabel), d.voltageColour);
@@ -365,7 +365,7 @@ void ACtheory::componentPage(int page) {
 
 void ACtheory::CurrentPhasorsPage() {
     captionPage();
-    const float ia0 = CurrentA, ib0 = CurrentB, pa = PhaseA, pb = PhaseB;
+    const double ia0 = CurrentA, ib0 = CurrentB, pa = PhaseA, pb = PhaseB;
     text(20, 30, QStringLiteral("Capacitive"), 8, 8, false, drawing::Underlined);
     text(20, 45, QStringLiteral("Currents."), 8, 8, false, drawing::Underlined);
     text(20, 180, QStringLiteral("Inductive"), 8, 8, false, drawing::Underlined);
@@ -375,10 +375,10 @@ void ACtheory::CurrentPhasorsPage() {
     text(380, 100, QStringLiteral("Ib = ") + CurrentText(ib0), 2, 8, true);
     text(380, 120, QStringLiteral("Ib angle = ") + AngleText(pb), 2, 8, true);
     // The in-phase parts in single precision, the quadrature parts in double.
-    const float ra = ia0 * cosDegrees(pa), rb = ib0 * cosDegrees(pb);
+    const double ra = ia0 * cosDegrees(pa), rb = ib0 * cosDegrees(pb);
     const double ia = double(ia0) * double(sinDegrees(pa)), ib = double(ib0) * double(sinDegrees(pb));
-    const float inPhase = ra + rb, quadrature = float(ia + ib);
-    const float resultant = std::sqrt(inPhase * inPhase + quadrature * quadrature);
+    const double inPhase = ra + rb, quadrature = double(ia + ib);
+    const double resultant = std::sqrt(inPhase * inPhase + quadrature * quadrature);
     // The phase is the direction of the resultant drawn, also when the in-phase sum is 0.
     PhaseAngle = phaseOf(quadrature, inPhase);
     text(380, 140, QStringLiteral("Resultant = ") + CurrentText(resultant), 12, 8, true);
@@ -399,7 +399,7 @@ void ACtheory::CurrentPhasorsPage() {
 
     beginCalculation(*this);
     // Each part is written as the next lines use it.
-    const QString nia = N(float(ia)), nib = N(float(ib));
+    const QString nia = N(double(ia)), nib = N(double(ib));
     text(10, 25,
          QStringLiteral("ra = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pa) +
              QStringLiteral(" = ") + N(ra),
@@ -422,16 +422,16 @@ void ACtheory::CurrentPhasorsPage() {
                        QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
                    kCalculationColour);
     text(end + 10, 130, QStringLiteral(" = ") + CurrentText(resultant), kCalculationColour);
-    phaseWorkedLine(160, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), float(ia + ib),
-                    float(ra + rb), PhaseAngle);
+    phaseWorkedLine(160, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), double(ia + ib),
+                    double(ra + rb), PhaseAngle);
 }
 
 void ACtheory::newScopeExercise() {
     vb::RandomizeFromClock();
     scope_.amplitude = 80 * vb::Rnd() + 10;
     scope_.cycles = 2 * (5 * vb::Rnd() + 1);
-    scope_.timePerDivision = float(1000 * std::pow(0.1, std::floor(10 * double(vb::Rnd()))));
-    scope_.voltsPerDivision = float(0.001 * std::pow(10.0, std::floor(5 * double(vb::Rnd()))));
+    scope_.timePerDivision = double(1000 * std::pow(0.1, std::floor(10 * double(vb::Rnd()))));
+    scope_.voltsPerDivision = double(0.001 * std::pow(10.0, std::floor(5 * double(vb::Rnd()))));
     haveScope_ = true;
 }
 
@@ -440,7 +440,7 @@ void ACtheory::OscilloscopePage() {
     // A new exercise when the user chooses the page or asks for new values; every other redraw shows the same one.
     if (firstDrawOfChange() || !haveScope_) newScopeExercise();
     const ScopeExercise& e = scope_;
-    const float a = e.amplitude, c = e.cycles, td = e.timePerDivision, vd = e.voltsPerDivision;
+    const double a = e.amplitude, c = e.cycles, td = e.timePerDivision, vd = e.voltsPerDivision;
 
     box(278, 30, 350, 200, 11, true);
     box(281, 33, 344, 194, 1, true);
@@ -458,25 +458,25 @@ void ACtheory::OscilloscopePage() {
 
     const int steps = int(vb::roundHalfEven(180 * c));
     sineChain({356, 130, steps, 1 / c, 1, a, 14});
-    float lowest = 130;
-    for (int j = 1; j <= steps; ++j) lowest = std::max(lowest, 130 - a * sinDegrees(float(j)));
-    const float q = 360 / c;
+    double lowest = 130;
+    for (int j = 1; j <= steps; ++j) lowest = std::max(lowest, 130 - a * sinDegrees(double(j)));
+    const double q = 360 / c;
     line(3, 356, 245, 0, -10, 12);
     horizontalDimension(356, 240, int(vb::roundHalfEven(q / 2 - 1)), 12, QStringLiteral("t"), true, true);
     line(3, 356 + q, 245, 0, -10, 12);
     line(0, 635, 130 + a, 25, 0, 9);
     verticalDimension(660, 130 + a, a - 8, 9, true, QStringLiteral("Pk-Pk"), true, true);
     line(0, 635, 130 + a - 2 * (a - 8) - 15, 25, 0, 9);
-    const float period = q / 27 * td;
+    const double period = q / 27 * td;
     text(380, 250, QStringLiteral("Period t = ") + values::TimeText(period), 12);
     fraction(90, 285, QStringLiteral("Frequency."), true, QStringLiteral("1"), QStringLiteral("t"), 4, 8, true);
 
     beginCalculation(*this);
-    const float divisions = period / td, dv = (lowest - 130) / 20;
+    const double divisions = period / td, dv = (lowest - 130) / 20;
     text(10, 25, QStringLiteral("TIME/DIV = ") + N(td), kCalculationColour);
     // The divisions are read with the digits the frequency worked from them needs.
     const QString divisionsText = factorText(
-        divisions, 1 / period, [](float d, float t) { return 1 / (d * t); }, td);
+        divisions, 1 / period, [](double d, double t) { return 1 / (d * t); }, td);
     text(10, 50, QStringLiteral("No div's complete cycle = ") + divisionsText, kCalculationColour);
     fraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
              N(td) + QStringLiteral(" ") + times() + QStringLiteral(" ") + divisionsText, kCalculationColour);

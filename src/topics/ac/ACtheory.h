@@ -15,22 +15,22 @@ public:
     void Trigger_Click(int index) override;
 
     // Volts, ohms, amperes and degrees; every set-up restores all of them.
-    float PeakVoltage = 50;
-    float CircuitResistance = 1500;
-    float PeakCurrent = 0.02f;
-    float PhaseAngle = 60;
-    float CurrentA = 0.0082f;
-    float CurrentB = 0.0125f;
-    float PhaseA = 45;
-    float PhaseB = -72;
+    double PeakVoltage = 50;
+    double CircuitResistance = 1500;
+    double PeakCurrent = 0.02;
+    double PhaseAngle = 60;
+    double CurrentA = 0.0082;
+    double CurrentB = 0.0125;
+    double PhaseA = 45;
+    double PhaseB = -72;
 
     // The oscilloscope exercise on show: trace amplitude (units), horizontal factor (the trace holds half as many
     // cycles), and the TIME/DIV and VOLTS/DIV switch settings.
     struct ScopeExercise {
-        float amplitude = 50;
-        float cycles = 2;
-        float timePerDivision = 0.001f;
-        float voltsPerDivision = 1;
+        double amplitude = 50;
+        double cycles = 2;
+        double timePerDivision = 0.001;
+        double voltsPerDivision = 1;
     };
     const ScopeExercise& scopeExercise() const { return scope_; }
 
@@ -49,7 +49,7 @@ private:
     void CurrentPhasorsPage();
     void OscilloscopePage();
     // One cycle of a phase wave with its axes; x and shift come back changed.
-    void PlotPhaseWave(int& x, int y, float amplitude, float& shift, int kind, int colour);
+    void PlotPhaseWave(int& x, int y, double amplitude, double& shift, int kind, int colour);
     void newScopeExercise();
 
     ScopeExercise scope_;

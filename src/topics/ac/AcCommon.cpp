@@ -23,18 +23,18 @@ void layOutAcPanel(shell::TopicWindow& window) {
         {.pitch = 1500, .triggers = kTriggers, .labelColour = QColor(255, 255, 192), .calcboxColour = std::nullopt});
 }
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
-float* buttonValue(KitWindow& window, int index) {
+double* buttonValue(KitWindow& window, int index) {
     const auto& buttons = window.currentPage().buttons;
     if (index < 0 || index >= int(buttons.size())) return nullptr;
     return &(window.*buttons[size_t(index)].value);
 }
 
 void limitByTable(KitWindow& window, int page, int index, std::span<const PageLimit> limits) {
-    float* value = buttonValue(window, index);
+    double* value = buttonValue(window, index);
     if (!value) return;
     for (const PageLimit& l : limits)
         if (page >= l.firstPage && page <= l.lastPage && l.index == index) limitEntered(*value, l.limit, -1);
@@ -53,12 +53,12 @@ void degreeGrid(const DegreeGrid& g) {
              g.labelColour, 8, g.boldLabels);
 }
 
-float phaseOf(float quadrature, float inPhase) {
+double phaseOf(double quadrature, double inPhase) {
     if (quadrature == 0 && inPhase == 0) return 0;
-    return float(std::atan2(quadrature, inPhase)) / drawing::kRadiansPerDegree;
+    return double(std::atan2(quadrature, inPhase)) / drawing::kRadiansPerDegree;
 }
 
-SineSum addSines(float first, float second, float phaseDegrees) {
+SineSum addSines(double first, double second, double phaseDegrees) {
     SineSum s;
     s.quadrature = second * sinDegrees(phaseDegrees);
     s.inPhase = first + second * cosDegrees(phaseDegrees);
@@ -67,13 +67,13 @@ SineSum addSines(float first, float second, float phaseDegrees) {
     return s;
 }
 
-void combinedWaves(float first, float second, float phaseDegrees, int firstColour, int secondColour, int sumColour) {
-    const float total = std::fabs(first) + std::fabs(second);
+void combinedWaves(double first, double second, double phaseDegrees, int firstColour, int secondColour, int sumColour) {
+    const double total = std::fabs(first) + std::fabs(second);
     if (total == 0 || !std::isfinite(total)) return;
-    const float k = 80 / total;
-    const float a1 = k * first, a2 = k * second;
+    const double k = 80 / total;
+    const double a1 = k * first, a2 = k * second;
     const SineSum r = addSines(a1, a2, phaseDegrees);
-    const float shift2 = phaseDegrees / 2, shiftR = r.phase / 2;
+    const double shift2 = phaseDegrees / 2, shiftR = r.phase / 2;
     sineChain({100, 120, 90, 2, 4, a1, firstColour});
     sineChain({100 + shift2, 120, 90, 2, 4, a2, secondColour});
     sineChain({100 + shiftR, 120, 90, 2, 4, r.magnitude, sumColour});
@@ -87,7 +87,7 @@ void combiningFormulas(const QString& quadrature, const QString& inPhase, const 
     fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), false, a, b, phaseColour, 8, true);
 }
 
-void combiningCalculation(float first, float second, float phaseDegrees, const SineSum& sum, const QString& a,
+void combiningCalculation(double first, double second, double phaseDegrees, const SineSum& sum, const QString& a,
                           const QString& b, const QString& combinedName, Formatter unit) {
     const QString x = times();
     text(10, 25,
@@ -107,8 +107,8 @@ void combiningCalculation(float first, float second, float phaseDegrees, const S
     phaseWorkedLine(120, N(sum.quadrature), N(sum.inPhase), sum.quadrature, sum.inPhase, sum.phase);
 }
 
-void phaseWorkedLine(int y, const QString& numerator, const QString& denominator, float quadrature, float inPhase,
-                     float phase) {
+void phaseWorkedLine(int y, const QString& numerator, const QString& denominator, double quadrature, double inPhase,
+                     double phase) {
     if (inPhase != 0) {
         fraction(10, y, QStringLiteral("Resultant Phase = tansup(-1)"), false, numerator, denominator,
                  kCalculationColour);
@@ -125,11 +125,11 @@ void phaseWorkedLine(int y, const QString& numerator, const QString& denominator
     }
 }
 
-void phaseWaveform(int x, int y, float amplitude, int kind, int colour) {
+void phaseWaveform(int x, int y, double amplitude, int kind, int colour) {
     vb::skip([&] { drawing::symbols::PhaseWaveform(x, y, amplitude, 0, kind, colour); });
 }
 
-void phasorSum(int x, int y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
+void phasorSum(int x, int y, double size, double magnitude1, double magnitude2, double angle1, double angle2,
                const QString& label1, const QString& label2, const QString& labelSum, int colour1, int colour2,
                int colourSum) {
     vb::skip([&] {
@@ -138,7 +138,7 @@ void phasorSum(int x, int y, float size, float magnitude1, float magnitude2, flo
     });
 }
 
-void sineCycle(int x, int y, float amplitude, int colour) {
+void sineCycle(int x, int y, double amplitude, int colour) {
     vb::skip([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, 0); });
 }
 

@@ -63,12 +63,12 @@ const Page kPageTable[] = {
      .xOffset = kAcXOffset},
 };
 
-constexpr PageLimit kLimits[] = {{0, 2, 0, 100}, {0, 2, 1, 0.1f}, {4, 4, 0, 360}, {5, 5, 1, 90}, {5, 5, 3, 90}};
+constexpr PageLimit kLimits[] = {{0, 2, 0, 100}, {0, 2, 1, 0.1}, {4, 4, 0, 360}, {5, 5, 1, 90}, {5, 5, 3, 90}};
 
 // The three component pages.
 struct ComponentPage {
     const char* name;
-    float AcVoltsCurrent::*result;
+    double AcVoltsCurrent::*result;
     int voltageColour, currentColour, formulaColour;
     int valueX;
     int currentKind;  // 0: the page draws an in-phase sine itself
@@ -118,7 +118,7 @@ void AcVoltsCurrent::createOwnControls(QWidget*) {
 
 void AcVoltsCurrent::presetDefaults(int) {
     Voltage = 50;
-    Current = 0.1f;
+    Current = 0.1;
     Resistance = 200;
     InductiveReactance = 1500;
     CapacitiveReactance = 2000;
@@ -202,7 +202,7 @@ void AcVoltsCurrent::componentPage(int page) {
     text(80, 75, QStringLiteral("+"), 0, 10, true);
     text(80, 215, QStringLiteral("-"), 0, 10, true);
     // A current of 0 has no quotient: the result keeps its value and its texts are left out.
-    float& result = this->*d.result;
+    double& result = this->*d.result;
     const bool haveResult = divideInto(result, Voltage, Current);
     text(d.valueX, 50, QStringLiteral("Voltage = ") + VoltageText(Voltage), vc, 8, true);
     text(d.valueX, 70, QStringLiteral("Current = ") + CurrentText(Current), ic, 8, true);
@@ -260,7 +260,7 @@ void AcVoltsCurrent::SeriesRclPage() {
     horizontalDimension(115, 90, 80, 1, QStringLiteral("I"), false, true);
     text(175, 130, QStringLiteral("Applied voltage."), 2);
 
-    const float vR = Current * Resistance, vL = Current * InductiveReactance, vC = Current * CapacitiveReactance;
+    const double vR = Current * Resistance, vL = Current * InductiveReactance, vC = Current * CapacitiveReactance;
     text(430, 40, QStringLiteral("I = ") + CurrentText(Current), 1, 8, true);
     text(430, 60, QStringLiteral("R = ") + ResistanceText(Resistance), 9, 8, true);
     text(430, 80, QStringLiteral("XL = ") + ResistanceText(InductiveReactance), 12, 8, true);
@@ -277,12 +277,12 @@ void AcVoltsCurrent::SeriesRclPage() {
     text(390, 293, QStringLiteral("Xc = Reactance C at applied frequency."), 0);
 
     // The waves share a height of 100 units; with no voltage at all they are drawn flat.
-    const float voltages[] = {vR, vL, vC};
-    float scale = 0;
+    const double voltages[] = {vR, vL, vC};
+    double scale = 0;
     divideInto(scale, 100, std::fabs(vR) + std::fabs(vL) + std::fabs(vC));
     for (int i = 0; i < 3; ++i) {
         const RclPanel& p = kRclPanels[i];
-        const float amplitude = std::floor(voltages[i] * scale);
+        const double amplitude = std::floor(voltages[i] * scale);
         line(0, p.x, 130, 0, 100, 0);
         phaseWaveform(p.x, 180, 10, 1, 1);
         phaseWaveform(p.x, 180, std::isfinite(amplitude) ? amplitude : 0, p.kind, p.colour);
@@ -293,7 +293,7 @@ void AcVoltsCurrent::SeriesRclPage() {
     beginCalculation(*this);
     const struct {
         const char* name;
-        float ohms, volts;
+        double ohms, volts;
     } lines[] = {{"VR = ", Resistance, vR}, {"VL = ", InductiveReactance, vL}, {"VC = ", CapacitiveReactance, vC}};
     for (int i = 0; i < 3; ++i)
         text(10, 25 + 25 * i,
@@ -315,7 +315,7 @@ void AcVoltsCurrent::RotationPage() {
     text(435, 145, QStringLiteral("90") + degree(), 0, 8, true);
     text(435, 285, QStringLiteral("270") + degree(), 0, 8, true);
     text(350, 50, QStringLiteral("Phase Angle = ") + AngleText(PhaseAngle), 12, 8, true);
-    sineChain({100, 120, 360, 0.5f, 1, 50, 2});
+    sineChain({100, 120, 360, 0.5, 1, 50, 2});
     line(3, 100 + PhaseAngle / 2, 50, 0, 150, 12);
 }
 
@@ -325,9 +325,9 @@ void AcVoltsCurrent::ParallelogramPage() {
     text(360, 215, QStringLiteral("Voltage Va angle = ") + AngleText(PhaseA), 12, 8, true);
     text(360, 230, QStringLiteral("Voltage Vb = ") + VoltageText(VoltageB), 5, 8, true);
     text(360, 245, QStringLiteral("Voltage Vb angle = ") + AngleText(PhaseB), 5, 8, true);
-    const float quadrature = VoltageA * sinDegrees(PhaseA) + VoltageB * sinDegrees(PhaseB);
-    const float inPhase = VoltageA * cosDegrees(PhaseA) + VoltageB * cosDegrees(PhaseB);
-    const float resultant = std::sqrt(quadrature * quadrature + inPhase * inPhase);
+    const double quadrature = VoltageA * sinDegrees(PhaseA) + VoltageB * sinDegrees(PhaseB);
+    const double inPhase = VoltageA * cosDegrees(PhaseA) + VoltageB * cosDegrees(PhaseB);
+    const double resultant = std::sqrt(quadrature * quadrature + inPhase * inPhase);
     // The phase printed and stored is the direction of the resultant drawn.
     PhaseAngle = phaseOf(quadrature, inPhase);
     text(360, 260, QStringLiteral("Resultant Voltage VR = ") + VoltageText(resultant), 9, 8, true);

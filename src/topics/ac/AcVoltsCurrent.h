@@ -15,16 +15,16 @@ public:
 
     // Volts, amperes, ohms and degrees. Every set-up restores Voltage to PhaseAngle; the parallelogram's four
     // values come back only when its own page is set up.
-    float Voltage = 50;
-    float Current = 0.1f;
-    float Resistance = 200;
-    float InductiveReactance = 1500;
-    float CapacitiveReactance = 2000;
-    float PhaseAngle = 45;
-    float VoltageA = 100;
-    float VoltageB = 75;
-    float PhaseA = 60;
-    float PhaseB = -30;
+    double Voltage = 50;
+    double Current = 0.1;
+    double Resistance = 200;
+    double InductiveReactance = 1500;
+    double CapacitiveReactance = 2000;
+    double PhaseAngle = 45;
+    double VoltageA = 100;
+    double VoltageB = 75;
+    double PhaseA = 60;
+    double PhaseB = -30;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -47,7 +47,7 @@ const Page kPageTable[] = {
 // What the RC and RL pages differ by; Ix is the reactive branch current.
 struct CircuitPage {
     const char* name;  // "IC" or "IL"
-    float RCLparallel::*reactive;
+    double RCLparallel::*reactive;
     bool inductive;
     int resistorColour, reactiveColour, resultantColour;
     const char* reactivePath;
@@ -90,14 +90,14 @@ struct ThreeBranches {
     int resistorColour;
     QPoint rails;
     QPoint sine;
-    float sineAmplitude;
+    double sineAmplitude;
     int sourceColour;
     std::array<QPoint, 3> labels;  // IR, IC, IL
     int irLabelColour;
     QPoint leads;
     const char* leadPath;
     QPoint arrow;
-    float arrowLength;
+    double arrowLength;
     QPoint paths;                             // the IL path; IC and IR follow 2 and 4 units lower
     std::array<const char*, 3> currentPaths;  // IL, IC, IR
 };
@@ -139,15 +139,15 @@ void drawThreeBranches(const ThreeBranches& c) {
     resistorV(c.x, c.y, QString(), c.resistorColour, 0);
     capacitorV(c.x + 50, c.y, 12);
     inductorV(c.x + 100, c.y, 5);
-    commands(float(c.rails.x()), float(c.rails.y()), QStringLiteral("C0 U5 R200 BD56 L200 U5"));
+    commands(double(c.rails.x()), double(c.rails.y()), QStringLiteral("C0 U5 R200 BD56 L200 U5"));
     sineCycle(c.sine.x(), c.sine.y(), c.sineAmplitude, c.sourceColour);
     const int labelColours[] = {c.irLabelColour, 12, 5};
     static const char* const names[] = {"IR", "IC", "IL"};
     for (int i = 0; i < 3; ++i) text(c.labels[size_t(i)].x(), c.labels[size_t(i)].y(), q(names[i]), labelColours[i]);
-    commands(float(c.leads.x()), float(c.leads.y()), q(c.leadPath));
-    verticalDimension(float(c.arrow.x()), float(c.arrow.y()), c.arrowLength, c.sourceColour, true, QStringLiteral("V"),
+    commands(double(c.leads.x()), double(c.leads.y()), q(c.leadPath));
+    verticalDimension(double(c.arrow.x()), double(c.arrow.y()), c.arrowLength, c.sourceColour, true, QStringLiteral("V"),
                       false, true);
-    for (int i = 0; i < 3; ++i) commands(float(c.paths.x()), float(c.paths.y() + 2 * i), q(c.currentPaths[size_t(i)]));
+    for (int i = 0; i < 3; ++i) commands(double(c.paths.x()), double(c.paths.y() + 2 * i), q(c.currentPaths[size_t(i)]));
 }
 
 }  // namespace
@@ -155,8 +155,8 @@ void drawThreeBranches(const ThreeBranches& c) {
 RCLparallel::RCLparallel()
     : KitWindow({.name = "RCLparallel", .topicNumber = kTopicNumber, .heading = "RCL PARALLEL", .inputs = 4}) {}
 
-float RCLparallel::circuitVoltage(float currentSum) {
-    return currentSum < 100 ? 5.0f : 10.0f;
+double RCLparallel::circuitVoltage(double currentSum) {
+    return currentSum < 100 ? 5.0 : 10.0;
 }
 
 std::span<const Page> RCLparallel::pages() const {
@@ -168,9 +168,9 @@ void RCLparallel::createOwnControls(QWidget*) {
 }
 
 void RCLparallel::presetDefaults(int page) {
-    ResistorCurrent = 0.2f;
-    CapacitorCurrent = 0.085f;
-    InductorCurrent = 0.18f;
+    ResistorCurrent = 0.2;
+    CapacitorCurrent = 0.085;
+    InductorCurrent = 0.18;
     if (page == kWaveformPage) {
         AppliedVoltage = 100;
         ParallelResistance = 1000;
@@ -186,7 +186,7 @@ void RCLparallel::setUpPage(int) {
 void RCLparallel::valueEntered(int page, int index) {
     // A branch current is stored as its magnitude.
     if (page == kWaveformPage) return;
-    if (float* value = buttonValue(*this, index)) *value = std::fabs(*value);
+    if (double* value = buttonValue(*this, index)) *value = std::fabs(*value);
 }
 
 void RCLparallel::Picture1_Click() {
@@ -250,7 +250,7 @@ void RCLparallel::DrawRcRlCircuit(int page) {
     const CircuitPage& d = kCircuitPages[page];
     captionPage();
     clearGraphWindow(Caption());
-    const float IR = ResistorCurrent, Ix = this->*d.reactive;
+    const double IR = ResistorCurrent, Ix = this->*d.reactive;
     const QString name = q(d.name);
     const int rColour = d.resistorColour, xColour = d.reactiveColour, zColour = d.resultantColour;
 
@@ -284,7 +284,7 @@ void RCLparallel::DrawRcRlCircuit(int page) {
     junctionDots(dots);
     // With no resistor current the capacitor's phasor stands alone, upright: it is drawn shorter so that it and its
     // label stay below the list of values.
-    const float phasorSize = IR == 0 && !d.inductive ? 150 : 250;
+    const double phasorSize = IR == 0 && !d.inductive ? 150 : 250;
     phasorDiagram({400, d.phasorY, phasorSize, d.inductive ? 0 : Ix, d.inductive ? Ix : 0, IR, d.inductive ? 15 : xColour,
                    d.inductive ? xColour : 15, rColour, zColour, d.inductive ? "" : "IC", d.inductive ? "IL" : "", "IR",
                    "Resultant"});
@@ -301,7 +301,7 @@ void RCLparallel::DrawRcRlCircuit(int page) {
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + iText, kCalculationColour);
     fraction(10, d.phaseLineY, QStringLiteral("Resultant Phase = ") + arcTan, false, N(Ix), N(IR), kCalculationColour);
     // Without a resistor current the quotient is infinite and the angle its limit, a right angle.
-    float ratio = 0;
+    double ratio = 0;
     if (divideInto(ratio, Ix, IR))
         subSupText(penX() + 10, d.phaseLineY,
                    QStringLiteral("= ") + arcTan + QStringLiteral("(") + N(ratio) + QStringLiteral(") = ") + phaseText,
@@ -330,7 +330,7 @@ void RCLparallel::DrawRclCircuit() {
     captionPage();
     clearGraphWindow(Caption());
     AppliedVoltage = 10;
-    const float IR = ResistorCurrent, IC = CapacitorCurrent, IL = InductorCurrent;
+    const double IR = ResistorCurrent, IC = CapacitorCurrent, IL = InductorCurrent;
 
     drawThreeBranches(kRclCircuit);
 
@@ -354,7 +354,7 @@ void RCLparallel::DrawRclCircuit() {
     const bool inductive = IL > IC;
     const QString first = inductive ? QStringLiteral("IL") : QStringLiteral("IC");
     const QString second = inductive ? QStringLiteral("IC") : QStringLiteral("IL");
-    const float greater = inductive ? IL : IC, lesser = inductive ? IC : IL;
+    const double greater = inductive ? IL : IC, lesser = inductive ? IC : IL;
     squareRoot(200, 260, QStringLiteral("Resultant I"), true,
                QStringLiteral("(") + first + QStringLiteral(" - ") + second + QStringLiteral(")") + squared() +
                    QStringLiteral(" + IR") + squared(),
@@ -395,7 +395,7 @@ void RCLparallel::DrawRclCircuit() {
 void RCLparallel::DrawRclWaveforms() {
     captionPage();
     clearGraphWindow(Caption());
-    const float V = AppliedVoltage, R = ParallelResistance, Xc = CapacitiveReactance, XL = InductiveReactance;
+    const double V = AppliedVoltage, R = ParallelResistance, Xc = CapacitiveReactance, XL = InductiveReactance;
 
     drawThreeBranches(kWaveformCircuit);
 
@@ -407,7 +407,7 @@ void RCLparallel::DrawRclWaveforms() {
     const bool haveIR = divideInto(ResistorCurrent, V, R);
     const bool haveIC = divideInto(CapacitorCurrent, V, Xc);
     const bool haveIL = divideInto(InductorCurrent, V, XL);
-    const float IR = ResistorCurrent, IC = CapacitorCurrent, IL = InductorCurrent;
+    const double IR = ResistorCurrent, IC = CapacitorCurrent, IL = InductorCurrent;
     const QString irText = CurrentText(IR), icText = CurrentText(IC), ilText = CurrentText(IL);
     text(530, 105, QStringLiteral("IR = ") + irText, 6, 8, true);
     text(530, 125, QStringLiteral("IC = ") + icText, 12, 8, true);
@@ -428,7 +428,7 @@ void RCLparallel::DrawRclWaveforms() {
     beginCalculation(*this);
     const struct {
         const char* name;
-        float ohms, amps;
+        double ohms, amps;
         bool worked;
     } lines[] = {{"IR", R, IR, haveIR}, {"IC", Xc, IC, haveIC}, {"IL", XL, IL, haveIL}};
     for (int i = 0; i < 3; ++i) {
@@ -443,14 +443,14 @@ void RCLparallel::DrawRclWaveforms() {
     // The three current amplitudes always add up to 75 units; with no current at all the waves are flat.
     backToPicture(*this);
     const double total = std::fabs(double(IR)) + std::fabs(double(IC)) + std::fabs(double(IL));
-    const float k = total > 0 && std::isfinite(total) ? float(75 / total) : 0.0f;
-    const float amplitudes[] = {k * IR, k * IC, k * IL};
+    const double k = total > 0 && std::isfinite(total) ? double(75 / total) : 0.0;
+    const double amplitudes[] = {k * IR, k * IC, k * IL};
     for (int i = 0; i < 3; ++i) {
         const WavePanel& p = kWavePanels[i];
-        DrawPhaseWave(float(p.x), 180, 4, 0, 1, 2);
-        DrawPhaseWave(float(p.x), 180, amplitudes[i], 0, p.kind, p.colour);
-        const float y = 180 - amplitudes[i];
-        line(2, float(p.leaderX), y, float(p.leaderDx), -7, p.colour);
+        DrawPhaseWave(double(p.x), 180, 4, 0, 1, 2);
+        DrawPhaseWave(double(p.x), 180, amplitudes[i], 0, p.kind, p.colour);
+        const double y = 180 - amplitudes[i];
+        line(2, double(p.leaderX), y, double(p.leaderDx), -7, p.colour);
         text(vb::cint(p.leaderX + p.leaderDx + 10), vb::cint(y - 7 - 10), q(p.name), p.colour);
     }
     text(180, 248, QStringLiteral("V"), 2);
@@ -466,24 +466,24 @@ void RCLparallel::DrawRclWaveforms() {
                                  {360, 2, QStringLiteral("IL = ") + ilText, 5}};
     printGraphLabels(labels);
 
-    const float largest = std::max({IR, IC, IL});
+    const double largest = std::max({IR, IC, IL});
     const ChartUnit unit = currentChartUnit(largest);
     const Wave waves[] = {{IR, 0}, {0, IC}, {0, -IL}};
     const int colours[] = {6, 12, 5};
     fillWaveChart(waveChartTable(waves, unit.factor), colours, unit.text);
 }
 
-void RCLparallel::DrawPhaseWave(float x, float y, float amplitude, float shift, int kind, int colour) {
+void RCLparallel::DrawPhaseWave(double x, double y, double amplitude, double shift, int kind, int colour) {
     line(0, x, y, 90, 0, 0);
     line(0, x, y - 50, 0, 100, 0);
     text(vb::cint(x - 15), vb::cint(y - 2), QStringLiteral("0") + degree(), 0);
     text(vb::cint(x + 87), vb::cint(y - 12), QStringLiteral("360") + degree(), 0);
     if (kind < 1 || kind > 4) return;
-    const float d = shift / 2 + 1;
-    float previous = 0;
+    const double d = shift / 2 + 1;
+    double previous = 0;
     for (int c = 1; c <= 90; ++c) {
-        const float a = float(c) * 4 * -drawing::kRadiansPerDegree;
-        float w = 0;
+        const double a = double(c) * 4 * -drawing::kRadiansPerDegree;
+        double w = 0;
         switch (kind) {
             case 1:
                 w = std::sin(a);
@@ -498,9 +498,9 @@ void RCLparallel::DrawPhaseWave(float x, float y, float amplitude, float shift, 
                 w = -std::cos(a);
                 break;
         }
-        const float v = amplitude * w;
+        const double v = amplitude * w;
         // The cosine waves start at their first point, not on the axis.
-        if (c > 1 || kind < 3) lineTo(x + d + float(c) - 1, y + previous, x + d + float(c), y + v, colour);
+        if (c > 1 || kind < 3) lineTo(x + d + double(c) - 1, y + previous, x + d + double(c), y + v, colour);
         previous = v;
     }
 }

@@ -15,16 +15,16 @@ public:
 
     // Amperes, volts and ohms. Every set-up restores the three currents; the waveform page's set-up also the
     // voltage, the resistance and the reactances.
-    float CapacitorCurrent = 0.085f;
-    float ResistorCurrent = 0.2f;
-    float InductorCurrent = 0.18f;
-    float AppliedVoltage = 100;
-    float ParallelResistance = 1000;
-    float CapacitiveReactance = 2500;
-    float InductiveReactance = 5000;
+    double CapacitorCurrent = 0.085;
+    double ResistorCurrent = 0.2;
+    double InductorCurrent = 0.18;
+    double AppliedVoltage = 100;
+    double ParallelResistance = 1000;
+    double CapacitiveReactance = 2500;
+    double InductiveReactance = 5000;
 
     // The applied voltage the circuit pages show: 10 V, halved while their currents add up to less than 100 A.
-    static float circuitVoltage(float currentSum);
+    static double circuitVoltage(double currentSum);
 
 protected:
     std::span<const kit::Page> pages() const override;
@@ -42,7 +42,7 @@ private:
     void DrawRclWaveforms();
     // One 360° cycle with its axes and 0° and 360° marks; kind 1 a sine rising first, 2 falling first, 3 starting at
     // its lowest point, 4 at its highest point.
-    void DrawPhaseWave(float x, float y, float amplitude, float shift, int kind, int colour);
+    void DrawPhaseWave(double x, double y, double amplitude, double shift, int kind, int colour);
 };
 
 }  // namespace topics::ac

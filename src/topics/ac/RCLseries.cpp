@@ -61,7 +61,7 @@ const Page kPageTable[] = {
 // What the RC and RL circuit pages differ by: their reactive component, its colours and places.
 struct CircuitPage {
     const char* name;  // "VC" or "VL"
-    float RCLseries::*reactive;
+    double RCLseries::*reactive;
     bool inductive;
     int reactiveColour, sourceColour, resultantColour, phaseColour;
     int phasorY;
@@ -78,12 +78,12 @@ const CircuitPage kCircuitPages[] = {
 // What the two phase-angle pages differ by: the reactance, its colours, the triangles and the formula's sign.
 struct AnglePage {
     const char* name;  // "Xc" or "XL"
-    float RCLseries::*reactance;
+    double RCLseries::*reactance;
     bool inductive;
     int dotColour;
     const char* ticks;
     int reactanceColour;
-    float triangleSize;
+    double triangleSize;
     int triangleY;
     const char* formula;
     const char* calculation;
@@ -105,8 +105,8 @@ QString q(const char* s) {
 RCLseries::RCLseries()
     : KitWindow({.name = "RCLseries", .topicNumber = kTopicNumber, .heading = "RCL SERIES", .inputs = 4}) {}
 
-float RCLseries::seriesCurrent(float inputSum) {
-    return inputSum < 100 ? 0.0005f : 0.001f;
+double RCLseries::seriesCurrent(double inputSum) {
+    return inputSum < 100 ? 0.0005 : 0.001;
 }
 
 std::span<const Page> RCLseries::pages() const {
@@ -210,7 +210,7 @@ void RCLseries::RcRlCircuitPage(int page) {
     const CircuitPage& d = kCircuitPages[page];
     captionPage();
     clearGraphWindow(Caption());
-    const float VR = ResistorVoltage, VX = this->*d.reactive;
+    const double VR = ResistorVoltage, VX = this->*d.reactive;
     const QString name = q(d.name);
     const int rc = d.reactiveColour;
 
@@ -230,7 +230,7 @@ void RCLseries::RcRlCircuitPage(int page) {
     verticalDimension(368, 79, 17, 2, true, QStringLiteral("VR"), false, true);
     verticalDimension(368, 132, 15, rc, true, name, false, true);
 
-    const float I = seriesCurrent(VR + VX);
+    const double I = seriesCurrent(VR + VX);
     const QString vrText = VoltageText(VR), vxText = VoltageText(VX), iText = CurrentText(I);
     text(430, 60, QStringLiteral("VR = ") + vrText, 2, 8, true);
     text(430, 80, name + QStringLiteral(" = ") + vxText, rc, 8, true);
@@ -238,7 +238,7 @@ void RCLseries::RcRlCircuitPage(int page) {
 
     const Resultant r = resultantOf(VR, VX);
     // The RL page shows and uses its phase rounded to a whole degree; the RC page shows its phase negative.
-    const float phase = d.inductive ? float(vb::roundHalfEven(r.phase)) : -r.phase;
+    const double phase = d.inductive ? double(vb::roundHalfEven(r.phase)) : -r.phase;
     const QString vText = VoltageText(r.magnitude), phaseText = AngleText(phase);
     if (r.finite) text(400, 260, QStringLiteral("Resultant Voltage = ") + vText, d.resultantColour, 8, true);
     text(400, 280, QStringLiteral("Resultant Phase = ") + phaseText, d.phaseColour, 8, true);
@@ -270,8 +270,8 @@ void RCLseries::RcRlCircuitPage(int page) {
     printGraphLabels(labels);
 
     const ChartUnit unit = r.finite ? voltageChartUnit(r.magnitude) : ChartUnit{QStringLiteral("V"), 1};
-    const float cosine = d.inductive ? VX : -VX;
-    const Wave waves[] = {{VR, 0}, {0, cosine}, {VR, cosine}, {0.25f * VR, 0}};
+    const double cosine = d.inductive ? VX : -VX;
+    const Wave waves[] = {{VR, 0}, {0, cosine}, {VR, cosine}, {0.25 * VR, 0}};
     fillWaveChart(waveChartTable(waves, unit.factor), d.chartColours, unit.text);
 }
 
@@ -280,7 +280,7 @@ void RCLseries::RcRlCircuitPage(int page) {
 void RCLseries::RclCircuitPage() {
     captionPage();
     clearGraphWindow(Caption());
-    const float VR = ResistorVoltage, VC = CapacitorVoltage, VL = InductorVoltage;
+    const double VR = ResistorVoltage, VC = CapacitorVoltage, VL = InductorVoltage;
 
     lineTo(230, 80, 230, 30, 0);
     lineTo(230, 30, 330, 30, 0);
@@ -301,7 +301,7 @@ void RCLseries::RclCircuitPage() {
     verticalDimension(373, 81, 16, 2, false, vrText, false, true);
     verticalDimension(373, 124, 10, 5, false, vcText, false, true);
     verticalDimension(373, 176, 15, 12, false, vlText, false, true);
-    const float I = seriesCurrent(VR + VC + VL);
+    const double I = seriesCurrent(VR + VC + VL);
     text(440, 120, QStringLiteral("Current I = ") + CurrentText(I), 1, 8, true);
 
     // Negative when the capacitive voltage is the greater.
@@ -315,7 +315,7 @@ void RCLseries::RclCircuitPage() {
     const bool inductive = VL > VC;
     const QString first = inductive ? QStringLiteral("VL") : QStringLiteral("VC");
     const QString second = inductive ? QStringLiteral("VC") : QStringLiteral("VL");
-    const float greater = inductive ? VL : VC, lesser = inductive ? VC : VL;
+    const double greater = inductive ? VL : VC, lesser = inductive ? VC : VL;
     const int x = inductive ? 420 : 320;
     squareRoot(x, 260, QStringLiteral("Resultant"), true,
                QStringLiteral("(") + first + QStringLiteral(" - ") + second + QStringLiteral(")") + squared() +
@@ -354,7 +354,7 @@ void RCLseries::RclCircuitPage() {
 
 void RCLseries::RcVoltagesPage() {
     captionPage();
-    const float VR = ResistorVoltage, VC = CapacitorVoltage;
+    const double VR = ResistorVoltage, VC = CapacitorVoltage;
     resistorH(138, 75, QString(), 1, 0);
     capacitorH(210, 75, 9);
     commands(125, 75, QStringLiteral("C2 R25 BR50 R30 br20 r20"));
@@ -372,8 +372,8 @@ void RCLseries::RcVoltagesPage() {
 
     // A resultant beyond single precision keeps the applied voltage worked before.
     rootSumSquares(AppliedVoltage, VR, VC);
-    const float V = AppliedVoltage;
-    const float phase = -phaseOf(VC, VR);
+    const double V = AppliedVoltage;
+    const double phase = -phaseOf(VC, VR);
     text(350, 60, QStringLiteral("Voltage across R = ") + VoltageText(VR), 12, 8, true);
     text(350, 80, QStringLiteral("Voltage across C = ") + VoltageText(VC), 9, 8, true);
     text(350, 100, QStringLiteral("Applied Voltage V = ") + VoltageText(V), 6, 8, true);
@@ -415,7 +415,7 @@ void RCLseries::RcVoltagesPage() {
 void RCLseries::PhaseAnglePage(int page) {
     const AnglePage& d = kAnglePages[page - 4];
     captionPage();
-    const float R = SeriesResistance, X = this->*d.reactance;
+    const double R = SeriesResistance, X = this->*d.reactance;
     const QString name = q(d.name);
 
     lineTo(30, 50, 100, 50, 2);
@@ -431,8 +431,8 @@ void RCLseries::PhaseAnglePage(int page) {
 
     // An impedance beyond single precision keeps the one worked before.
     rootSumSquares(SeriesImpedance, R, X);
-    const float Z = SeriesImpedance;
-    const float phase = d.inductive ? phaseOf(X, R) : -phaseOf(X, R);
+    const double Z = SeriesImpedance;
+    const double phase = d.inductive ? phaseOf(X, R) : -phaseOf(X, R);
     const QString rText = ResistanceText(R), xText = ResistanceText(X), zText = ResistanceText(Z);
     text(380, 20, QStringLiteral("Resistor R = ") + rText, 12, 8, true);
     verticalDimension(160, 102, 18, 12, true, rText, true, true);
@@ -469,7 +469,7 @@ void RCLseries::PhaseAnglePage(int page) {
 
 void RCLseries::SinCosPage() {
     captionPage();
-    const float V = AppliedVoltage, angle = AppliedPhaseAngle;
+    const double V = AppliedVoltage, angle = AppliedPhaseAngle;
     resistorV(330, 35, QString(), 9, 0);
     inductorV(330, 85, 12);
     commands(336, 35, QStringLiteral("c9 r40 bd50 l40 bd5 c12 r40 bd50 l40"));
@@ -477,7 +477,7 @@ void RCLseries::SinCosPage() {
 
     ResistorVoltage = V * cosDegrees(angle);
     InductorVoltage = V * sinDegrees(angle);
-    const float VR = ResistorVoltage, VL = InductorVoltage;
+    const double VR = ResistorVoltage, VL = InductorVoltage;
     const QString vText = VoltageText(V), vrText = VoltageText(VR), vlText = VoltageText(VL);
     text(480, 40, QStringLiteral("Applied Voltage = ") + vText, 2, 8, true);
     text(480, 60, QStringLiteral("Phase angle = ") + AngleText(angle), 1, 8, true);
@@ -492,22 +492,22 @@ void RCLseries::SinCosPage() {
 
     // The three waves share 120 units; with nothing to scale they are drawn flat.
     const double total = std::fabs(double(V)) + std::fabs(double(VL)) + std::fabs(double(VR));
-    const float s = total > 0 && std::isfinite(total) ? float(120 / total) : 0.0f;
-    const float Vs = s * V, VRs = s * VR, VLs = s * VL;
+    const double s = total > 0 && std::isfinite(total) ? double(120 / total) : 0.0;
+    const double Vs = s * V, VRs = s * VR, VLs = s * VL;
     // The direction of VR and VL together, so the V curve lies where their sum does at every phase.
-    const float shift = phaseOf(VL, VR) / 2;
+    const double shift = phaseOf(VL, VR) / 2;
     line(0, 49, 120, 160, 0, 0);
     line(0, 49, 40, 0, 160, 0);
-    float lx = 50, ly = 120, rx = 50, ry = 120, vx = 50 - shift, vy = 120;
-    float counter = -shift;
+    double lx = 50, ly = 120, rx = 50, ry = 120, vx = 50 - shift, vy = 120;
+    double counter = -shift;
     for (int b = 1; b <= 180; ++b) {
-        const float a = radians(float(2 * b));
-        const float x = 50 + float(b);
-        const float yL = 120 + VLs * std::sin(-a), yR = 120 + VRs * std::cos(a);
+        const double a = radians(double(2 * b));
+        const double x = 50 + double(b);
+        const double yL = 120 + VLs * std::sin(-a), yR = 120 + VRs * std::cos(a);
         lineTo(lx, ly, x, yL, 12);
         // VR's first step, up from the axis, stays hidden.
         if (b > 1) lineTo(rx, ry, x, yR, 9);
-        const float xV = x - shift, yV = 120 + Vs * std::cos(a);
+        const double xV = x - shift, yV = 120 + Vs * std::cos(a);
         counter += 1;
         // Only the part of the V curve over the axis is shown, without the first step up from the axis.
         if (b > 1 && counter > 0 && xV <= 230) lineTo(vx, vy, xV, yV, 2);

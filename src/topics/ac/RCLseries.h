@@ -14,19 +14,19 @@ public:
     void TheoryButton() override;
 
     // Volts, ohms and degrees; each page's set-up restores the ones it uses.
-    float ResistorVoltage = 5;
-    float CapacitorVoltage = 10;
-    float InductorVoltage = 8;
-    float AppliedVoltage = 100;
-    float SeriesResistance = 3000;
-    float SeriesImpedance = 0;
-    float InductiveReactance = 3500;
-    float CapacitiveReactance = 5000;
-    float AppliedPhaseAngle = 45;
+    double ResistorVoltage = 5;
+    double CapacitorVoltage = 10;
+    double InductorVoltage = 8;
+    double AppliedVoltage = 100;
+    double SeriesResistance = 3000;
+    double SeriesImpedance = 0;
+    double InductiveReactance = 3500;
+    double CapacitiveReactance = 5000;
+    double AppliedPhaseAngle = 45;
 
     // The series current the circuit pages show: 1 mA, or 0.5 mA while their input voltages add up to less than
     // 100 V. It is an illustration and takes no part in any other value.
-    static float seriesCurrent(float inputSum);
+    static double seriesCurrent(double inputSum);
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -15,32 +15,32 @@
 
 namespace topics::ac {
 
-ChartUnit voltageChartUnit(float resultant) {
+ChartUnit voltageChartUnit(double resultant) {
     if (resultant >= 1) return {QStringLiteral("V"), 1};
-    if (resultant >= 0.001f) return {QStringLiteral("mV"), 1000};
+    if (resultant >= 0.001) return {QStringLiteral("mV"), 1000};
     return {micro() + QStringLiteral("V"), 1000000};
 }
 
-ChartUnit currentChartUnit(float reference) {
+ChartUnit currentChartUnit(double reference) {
     ChartUnit unit{QStringLiteral("A"), 1};
     if (!(reference > 1)) unit = {QStringLiteral("mA"), 1000};
-    if (reference <= 0.001f) unit = {micro() + QStringLiteral("A"), 1000000};
+    if (reference <= 0.001) unit = {micro() + QStringLiteral("A"), 1000000};
     return unit;
 }
 
-float waveAt(const Wave& wave, int degrees) {
-    return wave.sine * sinDegrees(float(degrees)) + wave.cosine * cosDegrees(float(degrees));
+double waveAt(const Wave& wave, int degrees) {
+    return wave.sine * sinDegrees(double(degrees)) + wave.cosine * cosDegrees(double(degrees));
 }
 
-drawing::ChartData waveChartTable(std::span<const Wave> waves, float factor) {
+drawing::ChartData waveChartTable(std::span<const Wave> waves, double factor) {
     drawing::ChartData table;
     table.reserve(361);
     for (int degrees = 0; degrees <= 360; ++degrees) {
-        std::vector<QVariant> row{QVariant(values::NumberText(float(degrees), 0) + degree())};
+        std::vector<QVariant> row{QVariant(values::NumberText(double(degrees), 0) + degree())};
         for (const Wave& w : waves) {
             const double v = double(waveAt(w, degrees)) * factor;
-            const bool fits = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
-            row.push_back(fits ? QVariant(float(v)) : QVariant());
+            const bool fits = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<double>::max();
+            row.push_back(fits ? QVariant(double(v)) : QVariant());
         }
         table.push_back(std::move(row));
     }
@@ -69,7 +69,7 @@ void printGraphLabels(std::span<const GraphLabel> labels) {
     if (!plot->isLoaded() || !plot->Picture1) return;
     const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
     const int xOffset = drawing::XOffset;
-    const float yScale = drawing::YScale;
+    const double yScale = drawing::YScale;
     writeGraphHeading(*plot, [&] {
         for (const GraphLabel& l : labels) text(l.x, l.y, l.text, l.colour);
     });
@@ -88,14 +88,14 @@ void unloadGraphWindow() {
 Resultant resultantOf(double inPhase, double quadrature) {
     Resultant r;
     r.finite = rootSumSquares(r.magnitude, inPhase, quadrature);
-    r.phase = phaseOf(float(quadrature), float(inPhase));
+    r.phase = phaseOf(double(quadrature), double(inPhase));
     return r;
 }
 
-bool rootSumSquares(float& target, double a, double b) {
+bool rootSumSquares(double& target, double a, double b) {
     const double root = std::sqrt(a * a + b * b);
-    if (!std::isfinite(root) || root > std::numeric_limits<float>::max()) return false;
-    target = float(root);
+    if (!std::isfinite(root) || root > std::numeric_limits<double>::max()) return false;
+    target = double(root);
     return true;
 }
 
@@ -113,11 +113,11 @@ namespace {
 // it, at the scale the full diagram uses.
 void reactivePhasors(const PhasorDiagram& d) {
     const double total = std::fabs(double(d.up)) + std::fabs(double(d.down));
-    const float ys = drawing::YScale != 0 ? drawing::YScale : 1.0f;
+    const double ys = drawing::YScale != 0 ? drawing::YScale : 1.0;
     if (total == 0 || !std::isfinite(total)) return;
-    const float k = float(d.size / total) / ys;
-    const float up = k * d.up, down = k * d.down, reach = up - down;
-    const float x = float(d.x), y = float(d.y);
+    const double k = double(d.size / total) / ys;
+    const double up = k * d.up, down = k * d.down, reach = up - down;
+    const double x = double(d.x), y = double(d.y);
     if (d.up != 0) {
         lineTo(x, y, x, y - up, d.colourUp);
         arrowUp(d.x, vb::cint(y - up), d.colourUp, 7);
@@ -153,7 +153,7 @@ void phasorDiagram(const PhasorDiagram& d) {
     });
 }
 
-void triangle(int x, int y, float size, float horizontal, float vertical, int colourH, int colourV, int colourHyp,
+void triangle(int x, int y, double size, double horizontal, double vertical, int colourH, int colourV, int colourHyp,
               const QString& labelH, const QString& labelV, const QString& labelHyp, bool upwards) {
     vb::skip([&] {
         drawing::symbols::ImpedanceTriangle(x, y, size, horizontal, vertical, colourH, colourV, colourHyp, labelH,

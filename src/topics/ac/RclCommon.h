@@ -14,24 +14,24 @@ namespace topics::ac {
 // The unit a waveform chart's y axis is titled with and the factor its series are multiplied by.
 struct ChartUnit {
     QString text;
-    float factor = 1;
+    double factor = 1;
 };
 // Voltage charts, chosen from the resultant voltage: "V" from 1 V, "mV" from 1 mV, "µV" below.
-ChartUnit voltageChartUnit(float resultant);
+ChartUnit voltageChartUnit(double resultant);
 // Current charts, chosen from the reference current: "A" above 1 A, "mA" up to 1 A, "µA" up to 1 mA.
-ChartUnit currentChartUnit(float reference);
+ChartUnit currentChartUnit(double reference);
 
 // One series of a waveform chart: sine × sin θ + cosine × cos θ.
 struct Wave {
-    float sine = 0;
-    float cosine = 0;
+    double sine = 0;
+    double cosine = 0;
 };
 // The series at a whole degree, in single precision.
-float waveAt(const Wave& wave, int degrees);
+double waveAt(const Wave& wave, int degrees);
 // The chart table: one row per whole degree from 0 to 360, each the angle's label (its number and the degree
 // sign) and then every series at that angle times the factor. A value beyond single precision leaves its cell
 // empty, so the chart draws no point there.
-drawing::ChartData waveChartTable(std::span<const Wave> waves, float factor);
+drawing::ChartData waveChartTable(std::span<const Wave> waves, double factor);
 // The rows of the table the chart is given: 0 to 359, so its labels fall on 0, 90, 180 and 270 degrees.
 inline constexpr int kWaveChartRows = 360;
 // Hands the table to the graph window's chart (CurrentForm becomes the graph window): one pen per series by
@@ -55,13 +55,13 @@ void unloadGraphWindow();
 // The resultant of an in-phase and a quadrature part: its size and its direction in degrees (atan2, 0 when both
 // parts are 0). finite is false when the size is beyond single precision.
 struct Resultant {
-    float magnitude = 0;
-    float phase = 0;
+    double magnitude = 0;
+    double phase = 0;
     bool finite = true;
 };
 Resultant resultantOf(double inPhase, double quadrature);
 // The square root of the sum of the squares, in double precision; false (target unchanged) beyond single.
-bool rootSumSquares(float& target, double a, double b);
+bool rootSumSquares(double& target, double a, double b);
 
 // The symbols and typeset texts of the RCL pages, as skipping statements. Symbols carry no name and no value.
 void capacitorV(int x, int y, int colour);
@@ -71,8 +71,8 @@ void inductorV(int x, int y, int colour);
 // value at all nothing is drawn.
 struct PhasorDiagram {
     int x, y;
-    float size;
-    float up, down, right;
+    double size;
+    double up, down, right;
     int colourUp, colourDown, colourRight, colourResultant;
     const char* labelUp;
     const char* labelDown;
@@ -81,7 +81,7 @@ struct PhasorDiagram {
 };
 void phasorDiagram(const PhasorDiagram& d);
 // A right-angled triangle with its base along x and the vertical side up or down from its right end.
-void triangle(int x, int y, float size, float horizontal, float vertical, int colourH, int colourV, int colourHyp,
+void triangle(int x, int y, double size, double horizontal, double vertical, int colourH, int colourV, int colourHyp,
               const QString& labelH, const QString& labelV, const QString& labelHyp, bool upwards);
 // A text with a sub() or sup() group; returns the pen x after it (x when it failed).
 int subSupText(int x, int y, const QString& s, int colour);

@@ -28,7 +28,7 @@ constexpr const char* kAlgebraEditor = "Algebra Editor";
 constexpr const char* kDecimalKind = "Decimal No.";
 
 // A value in a worked line: two decimals, a whole number without them, negatives in brackets.
-QString num(float value) {
+QString num(double value) {
     return values::NumberText(value, 0);
 }
 QString x() {
@@ -39,7 +39,7 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
-ValueButton constant(const char* caption, float Algebra0::*value, float defaultValue, const char* kind = kDecimalKind) {
+ValueButton constant(const char* caption, double Algebra0::*value, double defaultValue, const char* kind = kDecimalKind) {
     return {caption, kind, value, rounded, defaultValue};
 }
 
@@ -66,7 +66,7 @@ const std::vector<Page>& pageTable() {
               constant("N7", &Algebra0::N7, 4), constant("N8", &Algebra0::N8, 6)},
              167),
         page("Algebra Rules.", {"Next Example", kAlgebraEditor},
-             {constant("Variable a", &Algebra0::VariableA, 1.3f), constant("Variable b", &Algebra0::VariableB, 2.8f)},
+             {constant("Variable a", &Algebra0::VariableA, 1.3), constant("Variable b", &Algebra0::VariableB, 2.8)},
              0, kCalculationTools),
         page("Order of Operations.", withNewValues, {}),
         page("Solving Addition and Subtraction Equations.", editor,
@@ -97,7 +97,7 @@ int textRight(int x, int y, const QString& s, int colour, int size, bool bold) {
 }
 
 // What 0 × a = right means: every a when the right side is 0 too, else none.
-QString zeroCoefficientText(float right) {
+QString zeroCoefficientText(double right) {
     return right == 0 ? "0 " + x() + " a = 0 for every a: every value of a is a solution."
                       : "0 " + x() + " a = 0 for every a: no value of a gives " + num(right) +
                             QStringLiteral(", so there is no solution.");
@@ -142,22 +142,22 @@ void section(int y, int titleX, const char* title, int colour) {
 }
 
 // A whole number from 1 to range drawn from r.
-int wholeFrom(float r, int range) {
-    return int(std::floor(r * float(range))) + 1;
+int wholeFrom(double r, int range) {
+    return int(std::floor(r * double(range))) + 1;
 }
 
 // The hanging weight of the balance: a chain of five links and a trapezium with the value on it.
 void DrawBalanceWeight(int wx, int wy, const std::optional<QString>& label) {
-    const float y = float(wy + 5);
+    const double y = double(wy + 5);
     for (int i = 1; i <= 5; ++i) {
-        const float cy = y + float(10 * i) - 50;
-        circle(0, float(wx), cy, 5, 0, 1.5f);
-        line(0, float(wx), cy, 0, 7, 0);
+        const double cy = y + double(10 * i) - 50;
+        circle(0, double(wx), cy, 5, 0, 1.5);
+        line(0, double(wx), cy, 0, 7, 0);
     }
-    box(0, float(wx - 15), y + 5, 30, 40, 8, QStringLiteral("BF"));
+    box(0, double(wx - 15), y + 5, 30, 40, 8, QStringLiteral("BF"));
     for (int i = 1; i <= 15; ++i) {
-        line(12, float(wx - 15), y + 5, float(-i), 41, 8);
-        line(12, float(wx + 15), y + 5, float(i), 41, 8);
+        line(12, double(wx - 15), y + 5, double(-i), 41, 8);
+        line(12, double(wx + 15), y + 5, double(i), 41, 8);
     }
     if (label) centredText(wx, int(y) + 25, *label, 15, 7);
 }
@@ -166,14 +166,14 @@ void DrawBalanceWeight(int wx, int wy, const std::optional<QString>& label) {
 
 // ---- Worked values ----
 
-std::optional<float> singleQuotient(float numerator, float denominator) {
+std::optional<double> singleQuotient(double numerator, double denominator) {
     if (denominator == 0) return std::nullopt;
-    const float q = numerator / denominator;
+    const double q = numerator / denominator;
     if (!std::isfinite(q)) return std::nullopt;
     return q;
 }
 
-Balance balanceOf(const std::array<float, 8>& n) {
+Balance balanceOf(const std::array<double, 8>& n) {
     Balance b;
     b.left = singleQuotient((n[1] + n[2]) * n[0], n[3]);
     b.right = singleQuotient((n[5] + n[6]) * n[4], n[7]);
@@ -181,7 +181,7 @@ Balance balanceOf(const std::array<float, 8>& n) {
     return b;
 }
 
-OrderNumbers drawOrderNumbers(const std::function<float()>& next) {
+OrderNumbers drawOrderNumbers(const std::function<double()>& next) {
     OrderNumbers k;
     k.a = wholeFrom(next(), 8);
     k.b = wholeFrom(next(), 8);
@@ -193,7 +193,7 @@ OrderNumbers drawOrderNumbers(const std::function<float()>& next) {
 }
 
 QString carriedQuotientText(double value) {
-    if (std::fabs(value * 100 - std::round(value * 100)) < 1e-9) return num(float(value));
+    if (std::fabs(value * 100 - std::round(value * 100)) < 1e-9) return num(double(value));
     const QString t = values::PlainText(std::round(value * 1e4) / 1e4).trimmed();
     return t.startsWith(u'.') ? QStringLiteral("0") + t : t;
 }
@@ -202,7 +202,7 @@ double orderAnswer(const OrderNumbers& k) {
     return double(k.a + k.b) * k.n / k.c * k.a + (std::pow(double(k.d), k.e) + 6) - 7;
 }
 
-LikeTerms drawLikeTerms(const std::function<float()>& next) {
+LikeTerms drawLikeTerms(const std::function<double()>& next) {
     LikeTerms t;
     for (int* v : {&t.first, &t.second, &t.a, &t.b, &t.constant, &t.subtractedA, &t.subtractedConstant})
         *v = wholeFrom(next(), 8);
@@ -210,7 +210,7 @@ LikeTerms drawLikeTerms(const std::function<float()>& next) {
 }
 
 std::array<QString, 6> likeTermsLines(const LikeTerms& t) {
-    const auto n = [](int v) { return num(float(v)); };
+    const auto n = [](int v) { return num(double(v)); };
     return {n(t.first) + "a + " + n(t.second) + "a - a",
             "(" + n(t.first) + " + " + n(t.second) + " - 1)a",
             n(t.first + t.second - 1) + "a",
@@ -221,11 +221,11 @@ std::array<QString, 6> likeTermsLines(const LikeTerms& t) {
             n(t.a - t.subtractedA) + "a + " + n(t.b + 1) + "b + " + n(t.constant - t.subtractedConstant)};
 }
 
-std::optional<float> complexAnswer(const std::array<float, 6>& n) {
+std::optional<double> complexAnswer(const std::array<double, 6>& n) {
     return singleQuotient(n[4] - n[1] * n[3], n[1] * n[2] + n[0] - n[5]);
 }
 
-QString complexAnswerText(float answer) {
+QString complexAnswerText(double answer) {
     return answer < 0 ? QStringLiteral("-") + values::NumberText(-answer, 1) : values::NumberText(answer, 1);
 }
 
@@ -294,8 +294,8 @@ void Algebra0::Trigger_Click(int index) {
 
 void Algebra0::DrawPerimeterAreaPage() {
     captionPage();
-    const float a = WidthA, b = HeightB;
-    const float s = 250 / (a + b), w = s * a, h = s * b * 0.75f;
+    const double a = WidthA, b = HeightB;
+    const double s = 250 / (a + b), w = s * a, h = s * b * 0.75;
     // Without a width and height to scale by, the rectangle has no size: only its texts are drawn.
     if (a + b != 0 && std::isfinite(w) && std::isfinite(h)) {
         box(0, 250, 25, w, h, 12, QStringLiteral("BF"));
@@ -334,15 +334,15 @@ void Algebra0::DrawPerimeterAreaPage() {
 void Algebra0::DrawBalancePage() {
     captionPage();
     const Balance bal = balanceOf({N1, N2, N3, N4, N5, N6, N7, N8});
-    const auto weightText = [](const std::optional<float>& e) -> std::optional<QString> {
+    const auto weightText = [](const std::optional<double>& e) -> std::optional<QString> {
         if (!e) return std::nullopt;
         return num(*e);
     };
     // Each arm from the pivot, its weight hanging from its end (the tilt is not stretched by the y scale).
     for (const auto& [angle, value] :
-         {std::pair{float(bal.tilt), bal.right}, std::pair{float(bal.tilt + 180), bal.left}}) {
+         {std::pair{double(bal.tilt), bal.right}, std::pair{double(bal.tilt + 180), bal.left}}) {
         draw([armAngle = angle] { drawing::DrawLineAtAngle(16, 350, 47, 150, armAngle, 3, 0); });
-        const float r = radians(angle);
+        const double r = radians(angle);
         const int ex = int(vb::roundHalfEven(350 + 150 * std::cos(r)));
         const int ey = int(vb::roundHalfEven(47 - 150 * std::sin(r) / kAlgebraYScale));
         DrawBalanceWeight(ex, ey + 40, weightText(value));
@@ -353,8 +353,8 @@ void Algebra0::DrawBalancePage() {
 
     struct Side {
         int x;
-        float factor, first, second, denominator;
-        std::optional<float> value;
+        double factor, first, second, denominator;
+        std::optional<double> value;
         int colour, resultY;
         const char* cancels;
     };
@@ -396,16 +396,16 @@ void Algebra0::DrawOrderOfOperationsPage() {
     if (firstDrawOfChange() || LeadingFactor == 0) {
         vb::RandomizeFromClock();
         const OrderNumbers k = drawOrderNumbers(vb::Rnd);
-        VariableA = float(k.a);
-        VariableB = float(k.b);
-        VariableC = float(k.c);
-        VariableD = float(k.d);
+        VariableA = double(k.a);
+        VariableB = double(k.b);
+        VariableC = double(k.c);
+        VariableD = double(k.d);
         LeadingFactor = int16_t(k.n);
         PowerExponent = int16_t(k.e);
     }
     const double a = VariableA, b = VariableB, c = VariableC, d = VariableD, n = LeadingFactor, e = PowerExponent;
     const double s = a + b, p = s * n, q = p / c, m = q * a, w = std::pow(d, e), w6 = w + 6, t = w + m + 6;
-    const auto f = [](double v) { return num(float(v)); };
+    const auto f = [](double v) { return num(double(v)); };
     const QString X = " " + x() + " ";
     const QString power = f(d) + "^" + f(e);
     struct Segment {
@@ -540,7 +540,7 @@ void Algebra0::DrawLikeTermsPage() {
 
 void Algebra0::DrawComplexEquationPage() {
     captionPage();
-    const float n[] = {N1, N2, N3, N4, N5, N6};
+    const double n[] = {N1, N2, N3, N4, N5, N6};
     for (int i = 0; i < 6; ++i) text(20, 30 + 20 * i, QStringLiteral("N%1 = ").arg(i + 1) + num(n[i]), 12, 10, true);
     const QString X = " " + x() + " ";
     const QString c = num(N2 * N3 + N1), k = num(N2 * N4), r = num(N5 - N2 * N4), fin = num(N2 * N3 + N1 - N6),
@@ -561,7 +561,7 @@ void Algebra0::DrawComplexEquationPage() {
          })
         drawEquation(columns, e);
     // With a final coefficient of 0 there is nothing to divide by: the page says what 0 × a = r means instead.
-    const std::optional<float> answer = complexAnswer({N1, N2, N3, N4, N5, N6});
+    const std::optional<double> answer = complexAnswer({N1, N2, N3, N4, N5, N6});
     if (N2 * N3 + N1 - N6 == 0) {
         text(100, 203, zeroCoefficientText(N5 - N2 * N4), 9, 8);
     } else {

@@ -17,20 +17,20 @@ namespace topics::algebra {
 // The balance: the two sides N1 × (N2 + N3) / N4 and N5 × (N6 + N7) / N8 (none when a side has no value) and the
 // beam's tilt in degrees: 5 when the left is heavier, -5 when the right is, 0 when they balance or one is missing.
 struct Balance {
-    std::optional<float> left, right;
+    std::optional<double> left, right;
     int tilt = 0;
 };
-Balance balanceOf(const std::array<float, 8>& n);
+Balance balanceOf(const std::array<double, 8>& n);
 
 // A single-precision quotient; none for a zero divisor or a result that is not finite.
-std::optional<float> singleQuotient(float numerator, float denominator);
+std::optional<double> singleQuotient(double numerator, double denominator);
 
 // The six whole numbers of the order of operations: n (n)(a + b) / c × a + (d^e + 6) - 7.
 struct OrderNumbers {
     int a = 1, b = 1, c = 1, d = 1, n = 1, e = 1;
 };
 // Draws a, b, c, d and n from 1 to 8 and e from 1 to 4, in that order, from next (uniform in [0, 1)).
-OrderNumbers drawOrderNumbers(const std::function<float()>& next);
+OrderNumbers drawOrderNumbers(const std::function<double()>& next);
 // The answer of the expression, worked in the conventional order.
 double orderAnswer(const OrderNumbers& k);
 // A quotient carried on to the next step of the order of operations: to two decimals where that is all of it, else
@@ -41,14 +41,14 @@ QString carriedQuotientText(double value);
 struct LikeTerms {
     int first = 1, second = 1, a = 1, b = 1, constant = 1, subtractedA = 1, subtractedConstant = 1;
 };
-LikeTerms drawLikeTerms(const std::function<float()>& next);
+LikeTerms drawLikeTerms(const std::function<double()>& next);
 // The expressions of the two sections' lines, three each.
 std::array<QString, 6> likeTermsLines(const LikeTerms& t);
 
 // The answer of N1 × a + N2 × (N3 × a + N4) = N5 + N6 × a; none when the final coefficient is 0.
-std::optional<float> complexAnswer(const std::array<float, 6>& n);
+std::optional<double> complexAnswer(const std::array<double, 6>& n);
 // The answer's text: the full form, a negative answer with a plain leading minus sign.
-QString complexAnswerText(float answer);
+QString complexAnswerText(double answer);
 
 // ---- The window ----
 
@@ -64,13 +64,13 @@ public:
     QString& HeadingText = TopicHeading;
 
     // Page 0: the rectangle's width and height in centimetres.
-    float WidthA = 0, HeightB = 0;
+    double WidthA = 0, HeightB = 0;
     // Pages 1, 4, 5 and 7: the constants, each page's set-up storing its own defaults.
-    float N1 = 0, N2 = 0, N3 = 0, N4 = 0, N5 = 0, N6 = 0, N7 = 0, N8 = 0;
+    double N1 = 0, N2 = 0, N3 = 0, N4 = 0, N5 = 0, N6 = 0, N7 = 0, N8 = 0;
     // Page 2: the rules' variables; page 3: two of its random numbers.
-    float VariableA = 0, VariableB = 0;
+    double VariableA = 0, VariableB = 0;
     // Page 3 only: the divisor and the base of the power, the factor before the bracket and the exponent.
-    float VariableC = 0, VariableD = 0;
+    double VariableC = 0, VariableD = 0;
     int16_t LeadingFactor = 0, PowerExponent = 0;
     // Page 6: the numbers last drawn.
     LikeTerms Terms{};

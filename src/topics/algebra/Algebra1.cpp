@@ -22,7 +22,7 @@ using namespace kit;
 constexpr const char* kLengthKind = "Length.";
 constexpr const char* kDecimalKind = "Decimal No.";
 // A side of the rectangle is at most this long, and never negative: no side or area is less than nothing.
-constexpr float kSideLimit = 9;
+constexpr double kSideLimit = 9;
 // The calculations' height of the collecting pages.
 constexpr int kTermsCalcboxHeight = 148;
 
@@ -155,7 +155,7 @@ void strikeCancelled(const Fill& shown, int x1, int x2, int x3) {
 // The step numbers "1)." on, 30 units apart, each printed 2 lower than its row.
 void stepNumbers(int count, int firstRowY) {
     for (int n = 1; n <= count; ++n)
-        text(50, firstRowY + 30 * (n - 1) + 2, values::NumberText(float(n), 0) + QStringLiteral(")."), kStepColour);
+        text(50, firstRowY + 30 * (n - 1) + 2, values::NumberText(double(n), 0) + QStringLiteral(")."), kStepColour);
 }
 
 // ---- The pages of collecting terms ----
@@ -256,7 +256,7 @@ constexpr int kNoteColour = 8;
 
 }  // namespace
 
-float algebra1Result(int page, float a, float b) {
+double algebra1Result(int page, double a, double b) {
     switch (page) {
         case 1:
             return 8 * a + 5 * b;
@@ -271,7 +271,7 @@ float algebra1Result(int page, float a, float b) {
     }
 }
 
-float algebra1CalculationResult(int page, float a, float b) {
+double algebra1CalculationResult(int page, double a, double b) {
     return page == 2 ? -2 * b : algebra1Result(page, a, b);
 }
 
@@ -314,7 +314,7 @@ void Algebra1::drawPage(int page) {
 
 void Algebra1::valueEntered(int page, int index) {
     if (page != 0 || index < 0 || index > 1) return;
-    float& side = index == 0 ? VariableA : VariableB;
+    double& side = index == 0 ? VariableA : VariableB;
     limitEntered(side, 0, 3);
     limitEntered(side, kSideLimit, -1);
 }
@@ -325,7 +325,7 @@ void Algebra1::Trigger_Click(int) {
 
 void Algebra1::FormulaTransformationPage() {
     captionPage();
-    const float c = VariableA * VariableB;
+    const double c = VariableA * VariableB;
     const Fill onPicture{
         .a = values::LengthText(VariableA), .b = values::LengthText(VariableB), .c = values::LengthText(c)};
     const std::vector<Row> first = transposeToC();
@@ -363,7 +363,7 @@ void Algebra1::FormulaTransformationPage() {
 void Algebra1::CollectingTermsPage(int page) {
     const TermsPage& d = termsPages()[size_t(page - 1)];
     captionPage();
-    const float a = VariableA, b = VariableB;
+    const double a = VariableA, b = VariableB;
     const Fill fill{.a = rounded(a),
                     .b = rounded(b),
                     .r = resultText(algebra1Result(page, a, b)),

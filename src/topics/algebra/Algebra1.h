@@ -9,14 +9,14 @@
 namespace topics::algebra {
 
 // The results of the addition and subtraction pages 1 to 4, as the picture works them and as the calculations do.
-float algebra1Result(int page, float a, float b);
-float algebra1CalculationResult(int page, float a, float b);
+double algebra1Result(int page, double a, double b);
+double algebra1CalculationResult(int page, double a, double b);
 
 // What a window showing these five pages draws differently: whether the formula page strikes the cancelled values
 // through in its calculations, and the result the calculations of the collecting pages end with.
 struct Algebra1Layout {
     bool strikesCancelled = false;
-    float (*calculationResult)(int page, float a, float b) = algebra1CalculationResult;
+    double (*calculationResult)(int page, double a, double b) = algebra1CalculationResult;
 };
 
 // The five pages, numbered from 0, with the collecting pages' calculations at their height.
@@ -32,7 +32,7 @@ public:
     void TheoryButton() override;
 
     // Side a and side b of the rectangle on the first page; variables a and b on the others.
-    float VariableA = 0, VariableB = 0;
+    double VariableA = 0, VariableB = 0;
 
 protected:
     // A window showing these pages under its own frame and layout; it gives its own page table and passes its

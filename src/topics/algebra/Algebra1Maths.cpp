@@ -181,7 +181,7 @@ const kit::TheoryNotes kTheory[] = {
 };
 
 // A value as its rounded text shows it; the pages work their lines from that.
-float asShown(float value) {
+double asShown(double value) {
     return displayedValue(rounded(value));
 }
 
@@ -239,8 +239,8 @@ void Algebra1Maths::TheoryButton() {
 void Algebra1Maths::DrawCombiningLikeTermsPage() {
     captionPage();
     // Worked from the value as shown: 30 × 1.23, not 30 × 1.234.
-    const float a = asShown(VariableA);
-    const float sum = 10 * a, positive = 30 * a, negative = -20 * a;
+    const double a = asShown(VariableA);
+    const double sum = 10 * a, positive = 30 * a, negative = -20 * a;
     const Fill fill{.a = rounded(a)};
     // The negative sum goes into its brackets in the plain form, so that they are the line's only brackets.
     const Names names =
@@ -259,7 +259,7 @@ void Algebra1Maths::DrawCombiningLikeTermsPage() {
 
 void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
     captionPage();
-    const float a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
+    const double a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
     const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
     const Names names =
         resultNames({resultText(2 * a), resultText(-12 * b), resultText(15 * c), resultText(12 * d)}, rounded(d));
@@ -271,7 +271,7 @@ void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
 
 void Algebra1Maths::DrawChangingSignsPage() {
     captionPage();
-    const float a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
+    const double a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
     const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
     const Names names = resultNames({resultText(a + (b - c + d)), resultText(a + b - c + d),
                                      resultText(a - (b + c - d)), resultText(a - b - c + d)},

@@ -15,7 +15,7 @@ public:
 
     QString& HeadingText = TopicHeading;
     // Variables c and d of the unlike terms and the signs pages.
-    float VariableC = 0, VariableD = 0;
+    double VariableC = 0, VariableD = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -205,13 +205,13 @@ const std::vector<Algebra2Page>& pagesDrawn() {
     return table;
 }
 
-std::optional<QString> resultOf(const std::optional<float>& value) {
+std::optional<QString> resultOf(const std::optional<double>& value) {
     return value ? resultText(*value) : std::nullopt;
 }
 
 }  // namespace
 
-bool algebra2DividesByZero(int page, float a, float b, float c) {
+bool algebra2DividesByZero(int page, double a, double b, double c) {
     switch (page) {
         case 1:
         case 2:
@@ -223,9 +223,9 @@ bool algebra2DividesByZero(int page, float a, float b, float c) {
     }
 }
 
-std::optional<float> algebra2Result(int page, float a, float b, float c) {
+std::optional<double> algebra2Result(int page, double a, double b, double c) {
     if (algebra2DividesByZero(page, a, b, c)) return std::nullopt;
-    float v = 0;
+    double v = 0;
     switch (page) {
         case 0:
             v = -64 * a * b * c;
@@ -234,10 +234,10 @@ std::optional<float> algebra2Result(int page, float a, float b, float c) {
             v = 2 * a * b;
             break;
         case 2:
-            v = float(double(a) * a * 9 / 10);
+            v = double(double(a) * a * 9 / 10);
             break;
         case 3:
-            if (!divideInto(v, 4.0f / 2, 9 * a * b / 4)) return std::nullopt;
+            if (!divideInto(v, 4.0 / 2, 9 * a * b / 4)) return std::nullopt;
             break;
         default:
             return std::nullopt;
@@ -246,10 +246,10 @@ std::optional<float> algebra2Result(int page, float a, float b, float c) {
     return v;
 }
 
-float displayedValue(const QString& text) {
+double displayedValue(const QString& text) {
     QString s = text;
     s.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    return float(vb::Val(s));
+    return double(vb::Val(s));
 }
 
 Algebra2::Algebra2() : KitWindow(algebraFrame(AlgebraWindow::Algebra2)) {}

@@ -11,12 +11,12 @@ namespace topics::algebra {
 
 // The value the last step of a page works out for a, b and c; none when it fails (a division by zero, a result
 // beyond single precision).
-std::optional<float> algebra2Result(int page, float a, float b, float c);
+std::optional<double> algebra2Result(int page, double a, double b, double c);
 // Whether a value of 0 stands in a denominator of the page's expression (abc; 4c and 5ab; 2ab and 4b): the expression
 // then has no value, however its cancelled form reads.
-bool algebra2DividesByZero(int page, float a, float b, float c);
+bool algebra2DividesByZero(int page, double a, double b, double c);
 // The number a value's text shows (a bracketed negative reads as negative).
-float displayedValue(const QString& text);
+double displayedValue(const QString& text);
 
 class Algebra2 : public kit::KitWindow {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
 
     void TheoryButton() override;
 
-    float ValueA = 0, ValueB = 0, ValueC = 0;
+    double ValueA = 0, ValueB = 0, ValueC = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

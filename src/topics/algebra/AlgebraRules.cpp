@@ -52,8 +52,8 @@ std::span<const Page> AlgebraRules::pages() const {
 }
 
 void AlgebraRules::presetDefaults(int) {
-    RuleValueA = 1.3f;
-    RuleValueB = 2.8f;
+    RuleValueA = 1.3;
+    RuleValueB = 2.8;
 }
 
 void AlgebraRules::createOwnControls(QWidget*) {
@@ -74,7 +74,7 @@ void AlgebraRules::drawPage(int) {
 void AlgebraRules::valueEntered(int page, int index) {
     const std::span<const Page> all = pages();
     if (page == 0 && index >= 0 && index < int(all[0].buttons.size())) {
-        float& value = this->*all[0].buttons[size_t(index)].value;
+        double& value = this->*all[0].buttons[size_t(index)].value;
         // The rules work with the magnitude, so the label shows it rather than the sign typed.
         if (value < 0) {
             value = std::fabs(value);

@@ -17,7 +17,7 @@ public:
     // to 0 on every choice and the calculations button's set-up leaves as it is.
     int exampleStep() const;
 
-    float RuleValueA = 0, RuleValueB = 0;
+    double RuleValueA = 0, RuleValueB = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -219,12 +219,12 @@ std::optional<QString> simpleAnswerText(int page, int n1, int result) {
 QString coefficientText(int n1) {
     if (n1 == 1) return QStringLiteral("x");
     if (n1 == -1) return QStringLiteral("-x");
-    return rounded(float(n1)) + QStringLiteral("x");
+    return rounded(double(n1)) + QStringLiteral("x");
 }
 
 std::optional<QString> unsolvableText(int page, int n1, int result) {
     if (n1 != 0) return std::nullopt;
-    const QString r = rounded(float(result));
+    const QString r = rounded(double(result));
     if (page == 0)
         return result == 0 ? QStringLiteral("0x = 0 for every x: every value of x is a solution.")
                            : QStringLiteral("0x = 0 for every x: no value of x gives ") + r +
@@ -234,7 +234,7 @@ std::optional<QString> unsolvableText(int page, int n1, int result) {
     return std::nullopt;
 }
 
-RandomValues randomValues(const std::function<float()>& uniform) {
+RandomValues randomValues(const std::function<double()>& uniform) {
     RandomValues v{};
     for (int& n : v) n = std::clamp(int(std::floor(double(uniform()) * 9)) + 1, 1, 9);
     return v;
@@ -263,18 +263,18 @@ RandomValues drawWorkable(int page, const std::function<RandomValues()>& draw) {
 CollectedTerms collectedTerms(const RandomValues& v) {
     const int d = v[0] - v[2], s = -v[1] - v[3];
     CollectedTerms t{
-        .coefficient = N(float(d)), .constant = QString::number(s), .bracketed = rounded(float(s)), .answer = {}};
-    float x = 0;
-    if (values::divideInto(x, float(s), float(d))) t.answer = rounded(x);
+        .coefficient = N(double(d)), .constant = QString::number(s), .bracketed = rounded(double(s)), .answer = {}};
+    double x = 0;
+    if (values::divideInto(x, double(s), double(d))) t.answer = rounded(x);
     return t;
 }
 
 CancelledTerms cancelledTerms(const RandomValues& v) {
-    const float n1 = float(v[0]), n2 = float(v[1]), k = float(v[3]);
+    const double n1 = double(v[0]), n2 = double(v[1]), k = double(v[3]);
     CancelledTerms t;
     t.n3 = N(n1 * k - k / n2);
     // The later lines work from n3 as it reads.
-    const float n3 = float(vb::Val(t.n3));
+    const double n3 = double(vb::Val(t.n3));
     t.product = N(n1 * n2);
     t.productLessOne = N(n1 * n2 - 1);
     t.n3TimesN2 = N(n3 * n2);
@@ -290,12 +290,12 @@ MultipliedTerms multipliedTerms(const RandomValues& v) {
     const int n1 = v[0], n2 = v[1], n3 = v[2];
     const int lcm = leastCommonMultiple(n1, n3);
     MultipliedTerms t;
-    t.lcm = N(float(lcm));
+    t.lcm = N(double(lcm));
     if (lcm == 0) return t;
     const int coefficient = lcm / n1, constant = lcm * n2 / n3;
-    t.coefficient = N(float(coefficient));
-    t.constant = N(float(constant));
-    t.answer = rounded(float(double(constant) / double(coefficient)));
+    t.coefficient = N(double(coefficient));
+    t.constant = N(double(constant));
+    t.answer = rounded(double(double(constant) / double(coefficient)));
     return t;
 }
 
@@ -328,9 +328,9 @@ void LinearEquations::drawPage(int page) {
 void LinearEquations::SimpleEquationPage(int page) {
     const SimplePage& d = simplePages()[size_t(page)];
     captionPage();
-    const Names names = {{"{n1}", rounded(float(NumberN1))},
+    const Names names = {{"{n1}", rounded(double(NumberN1))},
                          {"{n1x}", coefficientText(NumberN1)},
-                         {"{res}", rounded(float(ResultValue))},
+                         {"{res}", rounded(double(ResultValue))},
                          {"{x}", simpleAnswerText(page, NumberN1, ResultValue)},
                          {"{d}", unsolvableText(page, NumberN1, ResultValue) ? std::nullopt : std::optional(QString())},
                          {"{none}", unsolvableText(page, NumberN1, ResultValue)}};
@@ -357,7 +357,7 @@ void LinearEquations::SolvingEquationPage(int page) {
     kit::text(80, 10, QStringLiteral("Using random variable values. Find x"), 8, 10, true);
     const RandomValues& v = randomValuesFor(page);
     std::array<QString, 4> n;
-    for (size_t i = 0; i < n.size(); ++i) n[i] = rounded(float(v[i]));
+    for (size_t i = 0; i < n.size(); ++i) n[i] = rounded(double(v[i]));
     // Page 5 makes n3 from its answer, and lists and works it as it reads.
     if (page == 5) n[2] = cancelledTerms(v).n3;
 

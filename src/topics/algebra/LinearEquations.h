@@ -28,7 +28,7 @@ std::optional<QString> unsolvableText(int page, int n1, int result);
 // The four coefficients of a random equation, each a whole number from 1 to 9.
 using RandomValues = std::array<int, 4>;
 // Four coefficients from four uniform numbers in [0, 1), drawn in turn.
-RandomValues randomValues(const std::function<float()>& uniform);
+RandomValues randomValues(const std::function<double()>& uniform);
 // Whether the equation of page 4, 5 or 6 can be worked as the page shows it: page 4 needs n1 above n3 (a positive
 // coefficient once the x terms are collected), page 5 needs n1 and n2 not both 1 (which cancels every x).
 bool workable(int page, const RandomValues& v);

@@ -119,7 +119,7 @@ const std::vector<RulePage>& rulePages() {
 }
 
 // What a page's answers read: revealed, the value's text (none when it has no value); hidden, the placeholder.
-std::optional<QString> answer(bool revealed, const std::optional<float>& value, const char* hidden) {
+std::optional<QString> answer(bool revealed, const std::optional<double>& value, const char* hidden) {
     if (!revealed) return QString::fromUtf8(hidden);
     return value ? resultText(*value) : std::nullopt;
 }
@@ -156,25 +156,25 @@ const std::array<TheoryNotes, 6> kTheory = {{
 
 }  // namespace
 
-std::optional<float> signRuleProduct(float a, float b) {
-    const float v = a * b;
+std::optional<double> signRuleProduct(double a, double b) {
+    const double v = a * b;
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-std::optional<float> signRuleQuotient(float a, float b) {
-    float v = 0;
+std::optional<double> signRuleQuotient(double a, double b) {
+    double v = 0;
     if (!divideInto(v, a, b)) return std::nullopt;
     return v;
 }
 
-std::array<Relation, 4> inequalityRelations(float v1, float v2) {
+std::array<Relation, 4> inequalityRelations(double v1, double v2) {
     if (v1 < v2) return {{{" < ", " is TRUE"}, {" > ", " is FALSE"}, {" <= ", " is TRUE"}, {" >= ", " is FALSE"}}};
     if (v1 > v2) return {{{" > ", " is TRUE"}, {" < ", " is FALSE"}, {" >= ", " is TRUE"}, {" <= ", " is FALSE"}}};
     return {{{" > ", " is FALSE"}, {" < ", " is FALSE"}, {" >= ", " is TRUE"}, {" <= ", " is TRUE"}}};
 }
 
-int numberLineTextX(float value) {
+int numberLineTextX(double value) {
     return int(std::nearbyint(3 * value + 305));
 }
 
@@ -187,8 +187,8 @@ std::span<const Page> MathematicalRules::pages() const {
 void MathematicalRules::presetDefaults(int) {
     NumberA = 25;
     NumberB = -30;
-    RealX = 86.2f;
-    RealN = -256.35f;
+    RealX = 86.2;
+    RealN = -256.35;
 }
 
 void MathematicalRules::createOwnControls(QWidget*) {
@@ -237,8 +237,8 @@ void MathematicalRules::drawPage(int page) {
             fill = {.a = rounded(RealN),
                     .r = !revealed ? QStringLiteral("?") : RealN == 0 ? notWorked() : QStringLiteral("1")};
             // The reciprocal lines show with the answers only, and not for an n of 0.
-            float reciprocal = 0;
-            if (revealed && divideInto(reciprocal, 1.0f, RealN)) fill.s = resultText(reciprocal);
+            double reciprocal = 0;
+            if (revealed && divideInto(reciprocal, 1.0, RealN)) fill.s = resultText(reciprocal);
             break;
         }
     }
@@ -268,18 +268,18 @@ void MathematicalRules::InequalitiesPage() {
         kit::text(570, 190, QStringLiteral("More Positive."), kHintColour, 8);
         kit::text(550, 205, QStringLiteral("Number Line."), kHintColour, 8, true, drawing::Underlined);
         for (int k = 0; k <= 10; ++k)
-            kit::text(25 + 60 * k, 175, values::NumberText(float(-100 + 20 * k), 0), kHintColour, 8);
+            kit::text(25 + 60 * k, 175, values::NumberText(double(-100 + 20 * k), 0), kHintColour, 8);
         // Each marker's text above its line, v1's standing higher so the two never overlap.
         const struct {
             const char* name;
             const QString& text;
-            float value;
+            double value;
             int colour, textY, lineY;
         } markers[] = {{"v1 = ", v1, NumberA, 1, 120, 135}, {"v2 = ", v2, NumberB, 4, 140, 155}};
         for (const auto& m : markers) {
             kit::text(numberLineTextX(m.value), m.textY, QString::fromUtf8(m.name) + m.text, m.colour, 8, true);
-            const float x = 3 * m.value + 328;
-            lineTo(x, float(m.lineY), x, 175, m.colour);
+            const double x = 3 * m.value + 328;
+            lineTo(x, double(m.lineY), x, 175, m.colour);
         }
     }
 

@@ -12,8 +12,8 @@
 namespace topics::algebra {
 
 // The product and quotient of the sign-rules page in single precision; none when not finite (a divisor of 0).
-std::optional<float> signRuleProduct(float a, float b);
-std::optional<float> signRuleQuotient(float a, float b);
+std::optional<double> signRuleProduct(double a, double b);
+std::optional<double> signRuleQuotient(double a, double b);
 
 // One relation line of the inequalities page: the relation between v1 and v2 and its verdict.
 struct Relation {
@@ -21,9 +21,9 @@ struct Relation {
     const char* verdict;
 };
 // The four relation lines, top to bottom, for the stored values v1 and v2.
-std::array<Relation, 4> inequalityRelations(float v1, float v2);
+std::array<Relation, 4> inequalityRelations(double v1, double v2);
 // Where a value's marker text starts on the number line (three units per unit of value, halves to even).
-int numberLineTextX(float value);
+int numberLineTextX(double value);
 
 class MathematicalRules : public kit::KitWindow {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
 
     void TheoryButton() override;
 
-    float NumberA = 0, NumberB = 0, RealX = 0, RealN = 0;
+    double NumberA = 0, NumberB = 0, RealX = 0, RealN = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

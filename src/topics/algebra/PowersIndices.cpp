@@ -23,7 +23,7 @@ constexpr const char* kPositiveInteger = "Positive Integer No.";
 // An index is at most this far from zero.
 constexpr double kIndexLimit = 9;
 
-QString magnitude(float value) {
+QString magnitude(double value) {
     return values::DecimalText(std::fabs(value), -1);
 }
 
@@ -190,21 +190,21 @@ std::optional<QString> powerText(double value) {
     if (!text) return std::nullopt;
     QString shown = *text;
     shown.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    if (float(vb::Val(shown)) == float(value)) return text;
-    const QString digits = values::PlainText(float(std::fabs(value))).trimmed();
+    if (double(vb::Val(shown)) == double(value)) return text;
+    const QString digits = values::PlainText(double(std::fabs(value))).trimmed();
     return value < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
 }
 
-std::optional<float> fractionalIndexRoot(float base, int index) {
+std::optional<double> fractionalIndexRoot(double base, int index) {
     if (index == 0) return std::nullopt;
     const double v = std::pow(double(base), 1.0 / double(index));
     if (!std::isfinite(v)) return std::nullopt;
-    const float single = float(vb::Val(signSpaced(v)));
+    const double single = double(vb::Val(signSpaced(v)));
     if (!std::isfinite(single)) return std::nullopt;
     return single;
 }
 
-StandardForm standardForm(const std::array<float, 4>& bases, const std::array<int, 4>& indices) {
+StandardForm standardForm(const std::array<double, 4>& bases, const std::array<int, 4>& indices) {
     StandardForm f;
     for (size_t k = 0; k < 4; ++k) f.powers[k] = indexPower(bases[k], indices[k]);
     const auto& [v1, v2, v3, v4] = f.powers;
@@ -312,7 +312,7 @@ void PowersIndices::FractionalIndicesPage() {
     squareRoot(150, 130, QString(), true, B, 4, 10, true);
     text(160, 121, QString::number(std::abs(int(IndexI1))), 4, 8, true);
     // The 0th root has no value: its line is left out.
-    if (const std::optional<float> root = fractionalIndexRoot(BaseNumber, IndexI1))
+    if (const std::optional<double> root = fractionalIndexRoot(BaseNumber, IndexI1))
         text(150, 170, u(" = ") + values::GeneralText(*root), 5, 10, true);
     text(20, 225, u("Fractional index = root of number N."), 3, 8, true);
 
@@ -358,7 +358,7 @@ void PowersIndices::IndexRulePage(int page) {
     }
 
     text(150, 120, u(" = ") + B, d.indexColour, 10, true);
-    next(d.indexGap, 115, rounded(float(S)), d.indexColour, 8, true);
+    next(d.indexGap, 115, rounded(double(S)), d.indexColour, 8, true);
 
     const QString P = repeatedProduct(B, std::abs(S));
     if (S < 0)
@@ -392,13 +392,13 @@ void PowersIndices::IndexRulePage(int page) {
 void PowersIndices::StandardFormPage() {
     captionPage();
     separatorRule(240, 1);
-    const std::array<float, 4> bases = {BaseN1, BaseN2, BaseN3, BaseN4};
+    const std::array<double, 4> bases = {BaseN1, BaseN2, BaseN3, BaseN4};
     const std::array<int, 4> indices = {IndexI1, IndexI2, IndexI3, IndexI4};
     std::array<QString, 4> N, I;
     for (size_t k = 0; k < 4; ++k) {
         // The first base shows as entered, the others rounded.
         N[k] = values::DecimalText(bases[k], k == 0 ? 0 : -1);
-        I[k] = rounded(float(indices[k]));
+        I[k] = rounded(double(indices[k]));
     }
     const std::array<int, 4> colours = {12, 9, 6, 2};
     for (size_t k = 0; k < 4; ++k) {
@@ -421,7 +421,7 @@ void PowersIndices::StandardFormPage() {
         next(1, y - 2, I[k + 1], colours[k + 1], 8, true);
         end = std::max(end, penX());
     }
-    line(0, 200, 58, float(end - 200), 0, 0);
+    line(0, 200, 58, double(end - 200), 0, 0);
 
     const StandardForm f = standardForm(bases, indices);
     // A power that two decimals would round keeps its seven digits, so the next line works from what is shown:
@@ -458,7 +458,7 @@ void PowersIndices::valueEntered(int page, int index) {
     // An index is whole (rounded as it was stored) and at most 9 either way; the one base of pages 0 to 3 is taken
     // by its magnitude, the bases of the standard-form page as entered.
     if (b.wholeValue) limitEntered(this->*b.wholeValue, kIndexLimit, -1);
-    if (page <= 3 && b.value == static_cast<float shell::TopicWindow::*>(&W::BaseNumber))
+    if (page <= 3 && b.value == static_cast<double shell::TopicWindow::*>(&W::BaseNumber))
         BaseNumber = std::fabs(BaseNumber);
 }
 

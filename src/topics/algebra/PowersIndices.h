@@ -22,7 +22,7 @@ QString signSpaced(double value);
 std::optional<QString> powerText(double value);
 // The root of the fractional-index page, base ^ (1 / index), as its text reads back in single precision; none for an
 // index of 0, which has no root.
-std::optional<float> fractionalIndexRoot(float base, int index);
+std::optional<double> fractionalIndexRoot(double base, int index);
 
 // The values of the standard-form page worked from its four bases and indices: each power, the product of the first
 // two, the quotient of the last two and the product divided by the quotient; none where a value cannot be worked.
@@ -30,7 +30,7 @@ struct StandardForm {
     std::array<std::optional<double>, 4> powers{};
     std::optional<double> product, quotient, result;
 };
-StandardForm standardForm(const std::array<float, 4>& bases, const std::array<int, 4>& indices);
+StandardForm standardForm(const std::array<double, 4>& bases, const std::array<int, 4>& indices);
 
 class PowersIndices : public kit::KitWindow {
     Q_OBJECT
@@ -39,9 +39,9 @@ public:
 
     void TheoryButton() override;
 
-    float BaseNumber = 7;
+    double BaseNumber = 7;
     int16_t IndexI1 = 4, IndexI2 = 2, IndexI3 = 5, IndexI4 = -3;
-    float BaseN1 = 3, BaseN2 = 5, BaseN3 = 8, BaseN4 = 6;
+    double BaseN1 = 3, BaseN2 = 5, BaseN3 = 8, BaseN4 = 6;
     // The standard-form page's buttons set the bases (-1) or the indices (0); only its mode switch changes it, and
     // it keeps its state for the whole run.
     int BaseValuesMode = 0;

@@ -111,11 +111,11 @@ const kit::PlainLabel kNotes[] = {{"Numbers are constants or fixed amounts.", 20
 
 }  // namespace
 
-std::optional<float> shorthandResult(int rule, float a, float b) {
+std::optional<double> shorthandResult(int rule, double a, double b) {
     double v = 0;
     switch (rule) {
         case 3:
-            v = a * 0.5f;
+            v = a * 0.5;
             break;
         case 4:
             v = a * b;
@@ -148,7 +148,7 @@ std::optional<float> shorthandResult(int rule, float a, float b) {
         default:
             return std::nullopt;
     }
-    const float f = float(v);
+    const double f = double(v);
     if (!std::isfinite(v) || !std::isfinite(f)) return std::nullopt;
     return f;
 }
@@ -158,7 +158,7 @@ int nextShorthandStep(int step) {
     return next > kShorthandRules - 1 ? 0 : next;
 }
 
-void drawShorthandRules(int step, float a, float b, bool reveal) {
+void drawShorthandRules(int step, double a, double b, bool reveal) {
     kit::labels(kNotes, 6);
     const QString at = values::DecimalText(a, -1), bt = values::DecimalText(b, -1);
     kit::text(550, 20, QStringLiteral("Variable a = ") + at, 2, 8, true);
@@ -171,7 +171,7 @@ void drawShorthandRules(int step, float a, float b, bool reveal) {
         kit::text(r.labelX, r.y, QString::number(k) + QStringLiteral(".)"), kLabelColour, 10, true);
         Fill fill{.a = at, .b = bt};
         // The worked line multiplies the values as it shows them: 1.23 to the fourth is 2.29, whatever 1.234 gives.
-        if (const std::optional<float> v = shorthandResult(k, displayedValue(at), displayedValue(bt)))
+        if (const std::optional<double> v = shorthandResult(k, displayedValue(at), displayedValue(bt)))
             fill.r = values::NumberText(*v, 0);
         drawRows(r.pieces, fill);
         if (reveal) drawRows(r.answers, fill);

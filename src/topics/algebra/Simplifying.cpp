@@ -173,15 +173,15 @@ const std::array<TheoryNotes, 6> kTheory = {
 
 }  // namespace
 
-std::optional<float> simplifiedValue(int page, float a, float b, float c) {
-    float r = 0;
+std::optional<double> simplifiedValue(int page, double a, double b, double c) {
+    double r = 0;
     switch (page) {
         case 0: {
             // The squares in double precision, the middle term and the sum in single.
-            const float ca = 13 * c * a;
+            const double ca = 13 * c * a;
             const double sum = 8 * std::pow(double(a), 2) + double(ca) - 5 * std::pow(double(c), 2);
-            if (!std::isfinite(ca) || !(std::fabs(sum) <= std::numeric_limits<float>::max())) return std::nullopt;
-            r = float(sum);
+            if (!std::isfinite(ca) || !(std::fabs(sum) <= std::numeric_limits<double>::max())) return std::nullopt;
+            r = double(sum);
             break;
         }
         case 1:
@@ -233,7 +233,7 @@ void Simplifying::drawPage(int page) {
     captionPage(filled(currentPage().title, Fill{}).value_or(QString()));
     for (int y : {50, d.lowerRule}) separatorRule(y, d.ruleColour);
     Fill fill{.a = rounded(VarA), .b = rounded(VarB), .c = rounded(VarC)};
-    if (const std::optional<float> r = simplifiedValue(page, VarA, VarB, VarC)) fill.r = resultText(*r);
+    if (const std::optional<double> r = simplifiedValue(page, VarA, VarB, VarC)) fill.r = resultText(*r);
     const bool revealed = shell::RevealAnswers;
     for (const Line& line : d.lines)
         if (revealed || !line.revealed) drawRows({&line.row, 1}, fill);

@@ -11,7 +11,7 @@ namespace topics::algebra {
 // The value of a page's expression for a, b and c, as the page works it out: page 0 8a² + 13ca - 5c² (the squares
 // in double precision), page 1 7b(a - b) - 4a(b - a), page 2 (3c + 3)(4c - 2), page 3 5a - 5b, page 4 3a + 9b,
 // page 5 2a + 4b - 8c, each in single precision; none beyond single precision or for another page.
-std::optional<float> simplifiedValue(int page, float a, float b, float c);
+std::optional<double> simplifiedValue(int page, double a, double b, double c);
 
 class Simplifying : public kit::KitWindow {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     void TheoryButton() override;
 
-    float VarA = 0, VarB = 0, VarC = 0;
+    double VarA = 0, VarB = 0, VarC = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

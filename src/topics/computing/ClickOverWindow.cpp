@@ -41,9 +41,9 @@ void ClickOverWindow::TheoryButton() {
 
 void ClickOverWindow::Picture1_MouseDown(int, int, double x, double y) {
     // Every button and shift state alike.
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     shell::hideWindow(QStringLiteral("Theory"));
-    kit::showSpots(spots(page(), ViewStep), float(x), float(y), kit::OpenSpotText::Keep);
+    kit::showSpots(spots(page(), ViewStep), double(x), double(y), kit::OpenSpotText::Keep);
 }
 
 void ClickOverWindow::presetDefaults(int) {

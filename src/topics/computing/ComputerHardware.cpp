@@ -40,7 +40,7 @@ enum HardwarePage {
     kParallelPage = 10,
 };
 
-QString roundedText(float v) {
+QString roundedText(double v) {
     return values::DecimalText(v, 1);
 }
 
@@ -263,7 +263,7 @@ void ComputerHardware::setUpPage(int page) {
 void ComputerHardware::valueEntered(int page, int index) {
     if (page != kDiskPage || index < 0 || index >= 6) return;
     const ValueButton& b = currentPage().buttons[size_t(index)];
-    float& v = this->*b.value;
+    double& v = this->*b.value;
     // The disk values are magnitudes.
     if (v < 0) {
         v = -v;
@@ -353,7 +353,7 @@ void ComputerHardware::Picture1_KeyPress(int keyAscii) {
 
 void ComputerHardware::Timer1_Timer() {
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     const ScanPosition p = nextScan({ScanColumn, ScanRow});
     ScanColumn = int16_t(p.column);
     ScanRow = int16_t(p.row);
@@ -367,7 +367,7 @@ void ComputerHardware::Timer2_Timer() {
     shiftTrack(TrackLevels, int(vb::roundHalfEven(vb::Rnd())));
     if (Picture1) Picture1->Cls();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     drawCdRomFrame();
 }
 

@@ -40,12 +40,12 @@ public:
     // Page 5: the shade 1 to 7.
     int ShadeColour = 7;
     // Page 7, restored by every set-up.
-    float RotationSpeed = 2400;
-    float SeekTime = 0.05f;
-    float Surfaces = 10;
-    float Sectors = 8;
-    float Tracks = 200;
-    float BytesPerSector = 512;
+    double RotationSpeed = 2400;
+    double SeekTime = 0.05;
+    double Surfaces = 10;
+    double Sectors = 8;
+    double Tracks = 200;
+    double BytesPerSector = 512;
     // Page 8: kept for the run.
     Track TrackLevels{};
     // Page 0: the key table (entries 1 to 7, the newest in 7) and the VDU's cursor.

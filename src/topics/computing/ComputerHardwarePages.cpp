@@ -18,7 +18,7 @@ using drawing::Rgb;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr double kPi = std::numbers::pi_v<double>;
 const QString kKeyboardTip = QStringLiteral("Enter data from your keyboard.");
 
 // An RGB colour that never reads as a palette code: a dim pure red (1 to 15) keeps its colour with a touch of green.
@@ -53,7 +53,7 @@ void rightText(int x, int y, const QString& s, int colour) {
 
 // A waveform of bits from (x, y), at the upper level unless the lead-in stands low: the lead-in, then each bit a
 // step of width w and amplitude a, in the lead-in's colour.
-void waveform(float x, float y, const QString& leadIn, const QString& bits, int w, int a, bool leadInHigh = true) {
+void waveform(double x, double y, const QString& leadIn, const QString& bits, int w, int a, bool leadInHigh = true) {
     QString s = leadIn.trimmed();
     bool high = leadInHigh;
     const QString across = QStringLiteral(" r%1").arg(w);
@@ -203,8 +203,8 @@ void ComputerHardware::DrawMouseSignalsPage() {
 void ComputerHardware::drawWheelSlots(int first, int step, int yellowSlot) {
     for (int k = 0, n = first; k < 15; ++k, n += step) {
         const int colour = n == yellowSlot ? 14 : 15;
-        circle(-5, 550, 125, 80, colour, 1, -radians(float(n)), -radians(float(n + 12)));
-        circle(-5, 550, 125, 40, colour, 1, radians(float(n)), radians(float(n + 12)));
+        circle(-5, 550, 125, 80, colour, 1, -radians(double(n)), -radians(double(n + 12)));
+        circle(-5, 550, 125, 40, colour, 1, radians(double(n)), radians(double(n + 12)));
     }
 }
 
@@ -448,9 +448,9 @@ void ComputerHardware::DrawColourMonitorPage() {
 void ComputerHardware::DrawDiskDrivePage() {
     captionPage();
     for (int y = 240; y >= 140; y -= 20) {
-        circle(-3, 260, y, 200, 11, 0.28f);
-        for (int r = 50; r <= 190; r += 20) circle(4, 260, y, r, 1, 0.28f);
-        for (int a = 1; a <= 334; a += 37) circle(-4, 260, y, 200, 3, 0.28f, radians(a), radians(a + 5));
+        circle(-3, 260, y, 200, 11, 0.28);
+        for (int r = 50; r <= 190; r += 20) circle(4, 260, y, r, 1, 0.28);
+        for (int a = 1; a <= 334; a += 37) circle(-4, 260, y, 200, 3, 0.28, radians(a), radians(a + 5));
         box(350, y, 150, 2, 5, true);
         for (int k = 1; k <= 3; ++k) line(0, 350 + k, y - k, 150, 2, 7);
     }
@@ -465,7 +465,7 @@ void ComputerHardware::DrawDiskDrivePage() {
     line(0, 95, 84, 80, 30, 2);
     text(10, 190, QStringLiteral("Cylinder"), 4);
     commands(70, 140, QStringLiteral("y1 c4 u10 l40 d60 bd15 d60 r40 u10"));
-    for (int y = 130; y <= 253; ++y) circle(-2, 500, y, 4, 9, 0.28f);
+    for (int y = 130; y <= 253; ++y) circle(-2, 500, y, 4, 9, 0.28);
     text(430, 100, QStringLiteral("Head positioning (seek)"), 9);
     line(0, 515, 190, 40, 0, 9);
     arrowLeft(515, 190, 9, 7);
@@ -559,9 +559,9 @@ void ComputerHardware::drawCdRomFrame() {
     }
     struct Lens {
         int x, y;
-        float aspect;
+        double aspect;
     };
-    static constexpr Lens kLenses[] = {{260, 150, 0.2f}, {260, 240, 0.2f}, {360, 195, 4.0f}};
+    static constexpr Lens kLenses[] = {{260, 150, 0.2}, {260, 240, 0.2}, {360, 195, 4.0}};
     for (const Lens& l : kLenses) circle(-2, l.x, l.y, 30, 7, l.aspect);
     for (const Lens& l : kLenses) circle(0, l.x, l.y, 30, 8, l.aspect);
     line(0, 415, 148, -120, 0, 8);

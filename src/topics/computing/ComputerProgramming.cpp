@@ -430,7 +430,7 @@ void stop(forms::Timer* timer) {
     if (timer && timer->Enabled()) timer->setEnabled(false);
 }
 
-QString principalText(float value) {
+QString principalText(double value) {
     return values::DecimalText(value, 0);
 }
 
@@ -438,12 +438,12 @@ QString principalText(float value) {
 
 // ---- Calculations ----
 
-InterestCase selectInterestCase(float principal) {
-    const float thousands = principal / 1000.0f;
+InterestCase selectInterestCase(double principal) {
+    const double thousands = principal / 1000.0;
     // The rates are double literals; the interest is held in single precision.
-    if (thousands >= 0 && thousands <= 9) return {1, float(double(principal) * 0.05), 70};
-    if (thousands >= 10 && thousands <= 19) return {2, float(double(principal) * 0.1), 110};
-    if (thousands >= 20) return {3, float(double(principal) * 0.15), 150};
+    if (thousands >= 0 && thousands <= 9) return {1, double(double(principal) * 0.05), 70};
+    if (thousands >= 10 && thousands <= 19) return {2, double(double(principal) * 0.1), 110};
+    if (thousands >= 20) return {3, double(double(principal) * 0.15), 150};
     return {};
 }
 
@@ -465,7 +465,7 @@ bool segmentLit(int digit, Segment segment) {
     return (kLit[size_t(digit)] >> int(segment)) & 1;
 }
 
-QPointF radialOffset(float length, float angle) {
+QPointF radialOffset(double length, double angle) {
     if (angle == 90) return {0, -length};
     if (angle == 270) return {0, length};
     const double r = double(angle) * 0.017453292;
@@ -478,8 +478,8 @@ LoopStep nextLoopCount(int shown, bool stepTwo) {
     return {next, false};
 }
 
-float nextLitAngle(float lit) {
-    const float next = lit - 45;
+double nextLitAngle(double lit) {
+    const double next = lit - 45;
     return next <= 0 ? 360 : next;
 }
 
@@ -558,10 +558,10 @@ std::span<const SpotInfo> ComputerProgramming::spots(int page, int view) const {
 
 void ComputerProgramming::Picture1_MouseDown(int, int, double x, double y) {
     // Every button alike; a press on no spot closes the text.
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     const int p = page();
     const int view = toggles(p) && ToggleView ? 1 : 0;
-    kit::showSpots(spots(p, view), float(x), float(y), kit::OpenSpotText::Hide);
+    kit::showSpots(spots(p, view), double(x), double(y), kit::OpenSpotText::Hide);
 }
 
 void ComputerProgramming::Trigger_Click(int index) {
@@ -621,7 +621,7 @@ void ComputerProgramming::InputLabel_Change(int index) {
 
 void ComputerProgramming::Timer1_Timer() {
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     switch (page()) {
         case kForNextPage:
             countStep();
@@ -679,7 +679,7 @@ void ComputerProgramming::NewDataValues() {
     IntegerValue = int16_t(vb::roundHalfEven(r() * 32767));
     LongValue = int32_t(vb::roundHalfEven(r() * 2147483647.0));
     vb::RandomizeFromClock();
-    SingleValue = float(r() * 3.4e38);
+    SingleValue = double(r() * 3.4e38);
     DoubleValue = r() * 1.79e308;
     CurrencyValue = values::Currency::fromDouble(r() * 922337203685477.0);
     DateValue = kit::today();

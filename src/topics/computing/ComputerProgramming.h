@@ -24,10 +24,10 @@ namespace topics::computing {
 // the interest added (0 for no case) and the listing row the highlight lies under (2000, off the picture, for none).
 struct InterestCase {
     int number = 0;
-    float interest = 0;
+    double interest = 0;
     int litRow = 2000;
 };
-InterestCase selectInterestCase(float principal);
+InterestCase selectInterestCase(double principal);
 
 // The column a print zone starts at: zones are 14 columns wide, zone 0 from column 1, so a comma moves on to the
 // next of them and Tab(column) reaches the same place.
@@ -42,7 +42,7 @@ bool segmentLit(int digit, Segment segment);
 
 // The relative end of a radial line of a length at an angle in degrees, y down the screen, before the y scale:
 // exactly vertical at 90 and 270, else stretched horizontally by 1.3.
-QPointF radialOffset(float length, float angle);
+QPointF radialOffset(double length, double angle);
 
 // The next count of the for-next loop after the digit shown, and whether the count ended there.
 struct LoopStep {
@@ -52,7 +52,7 @@ struct LoopStep {
 LoopStep nextLoopCount(int shown, bool stepTwo);
 
 // The LED position after the one lit, in degrees: 45 less, and 360 once it reaches 0.
-float nextLitAngle(float lit);
+double nextLitAngle(double lit);
 
 class ComputerProgramming : public ClickOverWindow {
     Q_OBJECT
@@ -62,19 +62,19 @@ public:
     // The view switch of the pages with two views, one for all of them; no set-up resets it.
     bool ToggleView = false;
     // The interest example's principal.
-    float Principal = 10000;
+    double Principal = 10000;
     // The for-next loop's digit for the next tick and its step.
     int LoopCount = 0;
     bool StepTwo = false;
     // The LED the next tick of the do-until loop lights, in degrees.
-    float LitAngle = 360;
+    double LitAngle = 360;
 
     // The data types page's example values.
     uint8_t ByteValue = 0;
     bool BooleanValue = false;
     int16_t IntegerValue = 0;
     int32_t LongValue = 0;
-    float SingleValue = 0;
+    double SingleValue = 0;
     double DoubleValue = 0;
     // A scaled whole number of ten-thousandths, shown in its own fixed-point form, never in exponent form.
     values::Currency CurrencyValue{};

@@ -147,9 +147,9 @@ void enableTrigger1(ComputerProgramming& w, bool enabled) {
 }
 
 // A line from (x, y) of a length at an angle in degrees, anticlockwise from the right; the pen ends at its end.
-void DrawRadialLine(int x, int y, int length, float angle, int colour) {
-    const QPointF d = radialOffset(float(length), angle);
-    draw([&] { drawing::DrawLine(0, float(x), float(y), 0, float(d.x()), float(d.y()), colour, QString()); });
+void DrawRadialLine(int x, int y, int length, double angle, int colour) {
+    const QPointF d = radialOffset(double(length), angle);
+    draw([&] { drawing::DrawLine(0, double(x), double(y), 0, double(d.x()), double(d.y()), colour, QString()); });
 }
 
 // An LED at the pen: a grey disc and, inside it, light grey when unlit or light red when lit.
@@ -168,11 +168,11 @@ void ledAtPen(bool lit) {
 }
 
 // The ring of eight LEDs (nine positions, the last on the first) round (400, 250), all unlit, and the one lit.
-constexpr float kRingAngles[] = {0, 45, 90, 135, 180, 225, 270, 315, 360};
+constexpr double kRingAngles[] = {0, 45, 90, 135, 180, 225, 270, 315, 360};
 constexpr int kRingX = 400, kRingY = 250, kSpoke = 50;
 void ledRing() {
     circle(0, kRingX, kRingY, 60, kBlack);
-    for (float angle : kRingAngles) {
+    for (double angle : kRingAngles) {
         DrawRadialLine(kRingX, kRingY, kSpoke, angle, kBlack);
         ledAtPen(false);
     }

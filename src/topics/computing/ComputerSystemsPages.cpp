@@ -46,7 +46,7 @@ void list(int x, int y, int pitch, std::initializer_list<const char*> lines, int
 }
 
 // An ellipse filled in an RGB colour and outlined in grey.
-void filledEllipse(float radius, float aspect, int fill) {
+void filledEllipse(double radius, double aspect, int fill) {
     draw([&] {
         auto& p = drawing::picture();
         p.FillColor = drawing::colourOf(fill);
@@ -174,9 +174,9 @@ void ComputerSystems::DrawHardwareConfiguration() {
 void ComputerSystems::DrawOperatingSystem() {
     captionPage();
     // Centred below the picture, so only their upper parts show, as three nested arches.
-    filledEllipse(360, 0.9f, rgb(150, 250, 200));
-    filledEllipse(260, 0.9f, rgb(50, 250, 250));
-    filledEllipse(180, 0.5f, rgb(192, 192, 192));
+    filledEllipse(360, 0.9, rgb(150, 250, 200));
+    filledEllipse(260, 0.9, rgb(50, 250, 250));
+    filledEllipse(180, 0.5, rgb(192, 192, 192));
     blocks({
         {250, 40, 2, 15, "Application Programs", "Word Processor, Spreadsheet.", ""},
         {260, 100, 12, 15, "Utilities", "Disk formatting, Anti Virus", ""},
@@ -212,7 +212,7 @@ void ComputerSystems::DrawLocalAreaNetworks() {
     captionTrigger(n.nextView);
     // The lines first, so the computers cover their ends.
     for (const Link& l : n.lines) line(kThick, l.x, l.y, l.dx, l.dy, 6);
-    if (ViewStep == Ring) circle(kThick, 355, 150, 230, 6, 0.5f);
+    if (ViewStep == Ring) circle(kThick, 355, 150, 230, 6, 0.5);
     if (ViewStep == Bus) {
         arrowLeft(35, 160, 6, 12);
         arrowRight(675, 160, 6, 12);
@@ -231,7 +231,7 @@ void ComputerSystems::DrawWideAreaNetwork() {
     // The links first: each network's server covers their ends.
     struct Span {
         int x, y, length;
-        float angle;
+        double angle;
     };
     for (const Span& s : {Span{177, 126, 460, 352}, Span{160, 146, 300, 320}, Span{380, 300, 300, 30}})
         draw([&] { drawing::DrawLineAtAngle(kThick, s.x, s.y, s.length, s.angle, 9, 0); });
@@ -247,7 +247,7 @@ void ComputerSystems::DrawWideAreaNetwork() {
 void ComputerSystems::DrawTelephoneSystem() {
     captionPage();
     clickOverTip();
-    circle(2, 350, 170, 100, 6, 0.5f);
+    circle(2, 350, 170, 100, 6, 0.5);
     lineTo(20, 150, 100, 570, 260, 2);
     line(20, 275, 150, -140, 260, 2);
     line(20, 379, 187, 140, -260, 2);

@@ -300,11 +300,11 @@ double twipsToUnits(int twips) {
 struct HandlerDrawing {
     QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
     int xOffset = drawing::XOffset;
-    float yScale = drawing::YScale;
+    double yScale = drawing::YScale;
     explicit HandlerDrawing(picture::PictureBox* on) {
         drawing::CurrentPicture = on;
         drawing::XOffset = 0;
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
     }
     ~HandlerDrawing() {
         drawing::CurrentPicture = picture;
@@ -406,7 +406,7 @@ void DataHandling::createOwnControls(QWidget* client) {
 
 void DataHandling::placeOrderForm() {
     // The message label widens and its font grows with the zoom step.
-    const float zoom = drawing::ZoomStep;
+    const double zoom = drawing::ZoomStep;
     if (!Label1) return;
     Label1->setFont(QFont(picture::mappedFontFamily(QStringLiteral("Arial")), int(9 + zoom / 2), QFont::Bold));
     if (placedZoom_ == zoom) return;
@@ -487,7 +487,7 @@ void DataHandling::Timer1_Timer() {
     if (page() != kEntryPage) return;
     scannerTag_ = drawing::symbols::randomBarCodeTag();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     kit::draw(
         [this] { drawing::symbols::BarCodeScannerSymbol(85, 200, QStringLiteral("Scanned Input"), scannerTag_); });
 }

@@ -69,7 +69,7 @@ private:
     drawing::symbols::BarCodeTag scannerTag_;
     // The lengths of the changed-file lines of the incremental backup, drawn anew on the page's choice and button.
     std::vector<int> changedFiles_;
-    float placedZoom_ = -1;
+    double placedZoom_ = -1;
     // The character the key being handled typed into an order-form box.
     QString typedKey_;
 };

@@ -24,11 +24,11 @@ constexpr int rgb(int r, int g, int b) {
 }
 
 // A link: a black line of width 2 from a point by an offset.
-void link(float x, float y, float dx, float dy) {
+void link(double x, double y, double dx, double dy) {
     line(kWideLine, x, y, dx, dy, 0);
 }
 
-void headAtAngle(int x, int y, float angle, int colour, int size) {
+void headAtAngle(int x, int y, double angle, int colour, int size) {
     draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
 }
 
@@ -60,7 +60,7 @@ void methodTitle(const char* title, int colour) {
 // A user terminal: a small computer whose first line is "User n.".
 void userTerminal(int x, int y, int n) {
     draw([&] {
-        sym::SmallComputerSymbol(x, y, QStringLiteral("User ") + values::NumberText(float(n)) + QStringLiteral("."),
+        sym::SmallComputerSymbol(x, y, QStringLiteral("User ") + values::NumberText(double(n)) + QStringLiteral("."),
                                  QString());
     });
 }
@@ -161,7 +161,7 @@ void DataHandling::DrawComputerDataHandling() {
     draw([] { sym::PrinterSymbol(230, 250); });
     draw([] { sym::PrinterSymbol(412, 250); });
     draw([] { sym::ModemSymbol(230, 200); });
-    draw([] { sym::HardDiskSymbol(240, -15, 1.0f); });
+    draw([] { sym::HardDiskSymbol(240, -15, 1.0); });
     draw([] { sym::TapeDriveSymbol(450, 15); });
     link(165, 115, 128, 0);
     arrowLeft(165, 115, 0, 10);
@@ -172,7 +172,7 @@ void DataHandling::DrawComputerDataHandling() {
     // Links ending in heads at an angle: the start, the offset, and each end's head.
     struct AngledLink {
         int x, y, dx, dy;
-        float startAngle, endAngle;
+        double startAngle, endAngle;
         bool endHead;
     };
     for (const AngledLink& l :
@@ -333,7 +333,7 @@ void DataHandling::drawBatchProcessing() {
 void DataHandling::drawInteractiveProcessing() {
     methodTitle(kProcessingMethods[1].title, kProcessingMethods[1].colour);
     commands(283, 120, QStringLiteral("w2 c0 r80 u65 r45 bd50 l35 d25 l90 d10 r90 d25 r35 bd50 l45 u65 l80"));
-    circle(12, 325, 134, 50, 12, 2.5f);
+    circle(12, 325, 134, 50, 12, 2.5);
     arrowUp(305, 130, 12, 12);
     arrowDown(344, 140, 12, 12);
     draw([] { sym::MainframeSymbol(220, 95); });
@@ -370,7 +370,7 @@ void DataHandling::drawDistributedProcessing() {
     for (int i = 1; i <= 8; ++i) link(20 + 75 * i, 70, 0, 60);
     for (int n = 1; n <= 4; ++n) userTerminal(75 * n - 10, 120, n);
     for (int n = 5; n <= 7; ++n) userTerminal(75 * n + 65, 120, n);
-    draw([] { sym::HardDiskSymbol(395, 160, 1.5f); });
+    draw([] { sym::HardDiskSymbol(395, 160, 1.5); });
     note(30, 195, 280, 80, 14,
          {{40, 200, "A computer network where several users"},
           {40, 215, "have access to a central filing system."},
@@ -417,7 +417,7 @@ void DataHandling::drawBackupColumns(int method) {
             y += 15;
         }
     }
-    draw([] { sym::HardDiskSymbol(330, 50, 1.5f); });
+    draw([] { sym::HardDiskSymbol(330, 50, 1.5); });
     draw([] { sym::TapeDriveSymbol(540, 80); });
 }
 

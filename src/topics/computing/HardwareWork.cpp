@@ -11,12 +11,12 @@ namespace topics::computing {
 DiskResults diskResults(const DiskValues& v) {
     DiskResults r;
     if (v.rotationSpeed != 0) {
-        const float delay = 0.5f * 60.0f / v.rotationSpeed;
-        const float access = delay + v.seekTime;
+        const double delay = 0.5 * 60.0 / v.rotationSpeed;
+        const double access = delay + v.seekTime;
         if (std::isfinite(delay)) r.rotationDelay = delay;
         if (std::isfinite(access)) r.accessTime = access;
     }
-    r.transferRate = v.bytesPerSector * v.sectors * (v.rotationSpeed / 60.0f);
+    r.transferRate = v.bytesPerSector * v.sectors * (v.rotationSpeed / 60.0);
     r.capacity = v.surfaces * v.sectors * v.tracks * v.bytesPerSector;
     return r;
 }

@@ -11,20 +11,20 @@ namespace topics::computing {
 
 // The six values of the disk-drive page: r.p.m., seconds, and counts.
 struct DiskValues {
-    float rotationSpeed = 2400;
-    float seekTime = 0.05f;
-    float surfaces = 10;
-    float sectors = 8;
-    float tracks = 200;
-    float bytesPerSector = 512;
+    double rotationSpeed = 2400;
+    double seekTime = 0.05;
+    double surfaces = 10;
+    double sectors = 8;
+    double tracks = 200;
+    double bytesPerSector = 512;
 };
 
 // Seconds, bytes per second and bytes. The delay and the access time are absent at a rotation speed of 0.
 struct DiskResults {
-    std::optional<float> rotationDelay;
-    std::optional<float> accessTime;
-    float transferRate = 0;
-    float capacity = 0;
+    std::optional<double> rotationDelay;
+    std::optional<double> accessTime;
+    double transferRate = 0;
+    double capacity = 0;
 };
 DiskResults diskResults(const DiskValues& v);
 

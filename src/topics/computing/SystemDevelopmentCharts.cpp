@@ -21,7 +21,7 @@ constexpr int kThick = 12;
 constexpr int kDotted = 2;
 
 // An arc or a whole ellipse in degrees (0 and 0: the whole figure).
-void arc(float x, float y, float radius, int colour, float from, float to, float aspect = 1) {
+void arc(double x, double y, double radius, int colour, double from, double to, double aspect = 1) {
     circle(0, x, y, radius, colour, aspect, radians(from), radians(to));
 }
 
@@ -51,15 +51,15 @@ enum class Symbol {
     OffLineStorage,
 };
 
-void disk(float x, float y, float r, float h, int colour) {
-    arc(x, y, r, colour, 0, 0, 0.5f);
-    arc(x, y + 5, r, colour, 180, 0, 0.5f);
-    arc(x, y + h, r, colour, 0, 0, 0.5f);
+void disk(double x, double y, double r, double h, int colour) {
+    arc(x, y, r, colour, 0, 0, 0.5);
+    arc(x, y + 5, r, colour, 180, 0, 0.5);
+    arc(x, y + h, r, colour, 0, 0, 0.5);
     line(0, x - r, y, 0, h, colour);
     line(0, x + r, y, 0, h, colour);
 }
 
-void symbol(Symbol s, float x, float y, int colour) {
+void symbol(Symbol s, double x, double y, int colour) {
     switch (s) {
         case Symbol::Terminator:
             arc(x - 15, y, 15, colour, 90, 270);
@@ -93,10 +93,10 @@ void symbol(Symbol s, float x, float y, int colour) {
             break;
         case Symbol::Document: {
             // The wavy bottom edge, from the left corner, rising first.
-            float px = x - 34, py = y + 45;
+            double px = x - 34, py = y + 45;
             for (int i = 0; i <= 70; ++i) {
-                const float nx = x - 34 + i;
-                const float ny = y + 45 - 4 * sinDegrees(4.0f * i);
+                const double nx = x - 34 + i;
+                const double ny = y + 45 - 4 * sinDegrees(4.0 * i);
                 lineTo(px, py, nx, ny, colour);
                 px = nx;
                 py = ny;
@@ -130,15 +130,15 @@ void symbol(Symbol s, float x, float y, int colour) {
             line(0, x, y + 17, 30, 0, colour);
             break;
         case Symbol::OnLineStorage:
-            arc(x - 30, y, 20, colour, 270, 90, 1.6f);
-            arc(x + 30, y, 20, colour, 270, 90, 1.6f);
+            arc(x - 30, y, 20, colour, 270, 90, 1.6);
+            arc(x + 30, y, 20, colour, 270, 90, 1.6);
             line(0, x - 30, y - 16, 60, 0, colour);
             line(0, x - 30, y + 16, 60, 0, colour);
             break;
         case Symbol::Display:
-            arc(x + 10, y + 12, 60, colour, 90, 160, 0.8f);
-            arc(x + 10, y - 12, 60, colour, 200, 270, 0.8f);
-            arc(x + 21, y, 32, colour, 270, 90, 2.5f);
+            arc(x + 10, y + 12, 60, colour, 90, 160, 0.8);
+            arc(x + 10, y - 12, 60, colour, 200, 270, 0.8);
+            arc(x + 21, y, 32, colour, 270, 90, 2.5);
             line(0, x + 8, y - 26, 13, 0, colour);
             line(0, x + 8, y + 26, 13, 0, colour);
             break;
@@ -250,7 +250,7 @@ const std::vector<Table>& databaseTables() {
 
 struct Slice {
     int colour;
-    float from, to;
+    double from, to;
 };
 constexpr Slice kSlices[] = {{2, 310, 95}, {6, 260, 310}, {5, 235, 260}, {4, 160, 235}, {1, 125, 160}, {9, 95, 125}};
 
@@ -371,7 +371,7 @@ void SystemDevelopment::drawBatchProcessing() {
         for (int i = 1; i <= j.files; ++i) {
             draw([&] {
                 sym::SmallTapeSymbol(j.tapeX + 10 * i, j.tapeY + 10 * i, j.fill,
-                                     QString::fromUtf8(j.stem) + values::NumberText(float(i)).trimmed());
+                                     QString::fromUtf8(j.stem) + values::NumberText(double(i)).trimmed());
             });
             draw([&] { sym::DocumentShape(j.documentX + 10 * i, j.documentY + 10 * i); });
         }
@@ -467,7 +467,7 @@ void SystemDevelopment::drawDatabaseApplication() {
 void SystemDevelopment::drawTimeSharing() {
     captionTrigger("Batch");
     underlinedHeading(50, 10, "Time Sharing.", 4);
-    constexpr float kDiscAspect = 0.075f;
+    constexpr double kDiscAspect = 0.075;
     for (const Slice& s : kSlices) circle(-4, 350, 290, 300, s.colour, kDiscAspect, radians(s.from), radians(s.to));
     draw([] { drawing::picture().FillStyle = picture::FillTransparent; });
     text(260, 285, QStringLiteral("Computer Processing Time"), 15, 8, true);

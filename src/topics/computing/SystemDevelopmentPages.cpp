@@ -173,7 +173,7 @@ void SystemDevelopment::DrawFileManagementSystem() {
     clickOverTip();
     underlinedHeading(50, 10, "Appropriate File Medium.", 3);
     text(450, 30, QStringLiteral("File Organisation."), 6, 8, true);
-    draw([] { sym::HardDiskSymbol(180, 30, 1.5f); });
+    draw([] { sym::HardDiskSymbol(180, 30, 1.5); });
     text(130, 145, QStringLiteral("Hard Disk Drive."), 0, 8);
     brace(270, 55, 1, "Low Hit Rates (real time systems).", "Random Access (database applications).",
           "Indexed sequential addressing (transaction updating).");

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kTopicNumber = 90;
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, 1);
 }
 
@@ -109,7 +109,7 @@ void rightText(int x, int y, const QString& s, int colour, bool bold, int& width
     width = w;
 }
 
-void arrowAtAngle(int x, int y, float angle, int colour, int size) {
+void arrowAtAngle(int x, int y, double angle, int colour, int size) {
     draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
 }
 
@@ -144,13 +144,13 @@ void BinaryArithmetic::Form_Load() {
 }
 
 void BinaryArithmetic::presetDefaults(int) {
-    DecimalNumber = -56.125f;
+    DecimalNumber = -56.125;
     IntegerNumber = -87;
     BcdNumber = 45679;
     IntegerA = 251;
     IntegerB = 37;
     MantissaValue = 233.678;
-    MantissaEntry = float(MantissaValue);
+    MantissaEntry = double(MantissaValue);
     ExponentValue = 9;
 }
 
@@ -165,7 +165,7 @@ void BinaryArithmetic::valueEntered(int page, int index) {
             break;
         case 4:
         case 5: {
-            float& v = index == 0 ? IntegerA : IntegerB;
+            double& v = index == 0 ? IntegerA : IntegerB;
             v = std::fabs(v);
             limitEntered(v, 1000, -1);
             limitEntered(v, 1, 0);
@@ -175,7 +175,7 @@ void BinaryArithmetic::valueEntered(int page, int index) {
             if (index == 0) {
                 // The mantissa is kept in double precision once its single-precision entry has been taken.
                 const double entered = enteredNumber();
-                if (float(entered) == MantissaEntry) MantissaValue = entered;
+                if (double(entered) == MantissaEntry) MantissaValue = entered;
             } else {
                 limitEntered(ExponentValue, 12, -1);
             }
@@ -331,7 +331,7 @@ void BinaryArithmetic::DrawBinaryAddition() {
     const AdditionWork w = binaryAddition(IntegerA, IntegerB);
     text(50, 30, T("Decimal Addition   ") + values::PlainText(w.first) + T(" + ") + values::PlainText(w.second), 0, 8,
          true);
-    const std::pair<float, const QString*> numbers[] = {{w.first, &w.firstBits}, {w.second, &w.secondBits}};
+    const std::pair<double, const QString*> numbers[] = {{w.first, &w.firstBits}, {w.second, &w.secondBits}};
     const int digitColours[] = {6, 2};
     for (int i = 0; i < 2; ++i) {
         const int y = 50 + 20 * i;

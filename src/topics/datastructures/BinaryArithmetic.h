@@ -21,15 +21,15 @@ public:
     std::array<QString, 6> PlaceHeadings;
     std::array<QString, 16> NibbleTable;
 
-    float DecimalNumber = 0;
-    float IntegerNumber = 0;
-    float BcdNumber = 0;
-    float IntegerA = 0;
-    float IntegerB = 0;
+    double DecimalNumber = 0;
+    double IntegerNumber = 0;
+    double BcdNumber = 0;
+    double IntegerA = 0;
+    double IntegerB = 0;
     double MantissaValue = 0;
     // The mantissa as its value button shows and stores it, in single precision.
-    float MantissaEntry = 0;
-    float ExponentValue = 0;
+    double MantissaEntry = 0;
+    double ExponentValue = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -40,10 +40,10 @@ constexpr double kDecimalLimit = 1000;
 constexpr double kMixedBinaryLimit = 1000000000;
 constexpr double kOctalLimit = 1000000;
 
-QString rounded(float v) {
+QString rounded(double v) {
     return values::DecimalText(v, 1);
 }
-QString unrounded(float v) {
+QString unrounded(double v) {
     return values::DecimalText(v, 0);
 }
 
@@ -140,12 +140,12 @@ void BinaryNumbers::createOwnControls(QWidget*) {
 }
 
 void BinaryNumbers::presetDefaults(int) {
-    DecimalValue = 25.479f;
+    DecimalValue = 25.479;
     SimpleDecimalValue = 125;
-    OctalValue = 127.521f;
+    OctalValue = 127.521;
     OctalDigits = QStringLiteral("127.521");
     HexNumberText = QStringLiteral("AA23.16");
-    MixedBinaryValue = 1101.101f;
+    MixedBinaryValue = 1101.101;
     MixedBinaryDigits = QStringLiteral("1101.101");
     SimpleBinaryText = values::GeneralText(11011011.0);
 }
@@ -197,7 +197,7 @@ void BinaryNumbers::valueEntered(int page, int index) {
             MixedBinaryDigits = entryDigits(values::InputValueText());
             const bool limited = values::limitedValue(vb::Val(MixedBinaryDigits), kMixedBinaryLimit, -1).has_value();
             if (limited) {
-                MixedBinaryValue = float(kMixedBinaryLimit);
+                MixedBinaryValue = double(kMixedBinaryLimit);
                 MixedBinaryDigits = values::GeneralText(kMixedBinaryLimit);
             }
             kit::relabel(*this, 0, labelOf(page));
@@ -210,7 +210,7 @@ void BinaryNumbers::valueEntered(int page, int index) {
             OctalValue = std::fabs(OctalValue);
             OctalDigits = entryDigits(values::InputValueText());
             if (vb::Val(OctalDigits) > kOctalLimit) {
-                OctalValue = float(kOctalLimit);
+                OctalValue = double(kOctalLimit);
                 OctalDigits = values::GeneralText(kOctalLimit);
             }
             kit::relabel(*this, 0, labelOf(page));

@@ -17,14 +17,14 @@ public:
     void TheoryButton() override;
     void Form_Load() override;
 
-    float SimpleDecimalValue = 125;
+    double SimpleDecimalValue = 125;
     QString SimpleBinaryText;
-    float DecimalValue = 25.479f;
+    double DecimalValue = 25.479;
     // The binary and octal numbers are held as the numbers their digits spell, beside the digits themselves, so a
     // number of any length within the limits is worked digit by digit.
-    float MixedBinaryValue = 1101.101f;
+    double MixedBinaryValue = 1101.101;
     QString MixedBinaryDigits;
-    float OctalValue = 127.521f;
+    double OctalValue = 127.521;
     QString OctalDigits;
     QString HexNumberText;
     NibbleCodes NibbleTable;

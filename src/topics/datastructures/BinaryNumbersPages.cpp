@@ -19,9 +19,6 @@ using namespace topics::kit;
 namespace {
 
 // The sign-column text of a number (a blank before zero and positive values) and its plain text.
-QString sc(float v) {
-    return values::PlainText(v);
-}
 QString sc(double v) {
     return values::PlainText(v);
 }
@@ -70,14 +67,14 @@ void BinaryNumbers::DrawSimpleDecimalToBinary() {
     for (int row = 0; row < kMaxRows; ++row, y += 35) {
         const double r = std::fmod(std::nearbyint(n), 2.0);
         const double q = std::floor(n / 2);
-        const QString numerator = vb::Trim(sc(float(n)));
+        const QString numerator = vb::Trim(sc(double(n)));
         draw([&] {
             const int width = drawing::FractionWidth(10, numerator, QStringLiteral("2"), 1);
             drawing::PrintFraction(70 - width, y, 10, QString(), 12, 0, numerator, QStringLiteral("2"), 1);
         });
         text(90, y, QStringLiteral(" = "), 12, 10, true);
-        rightText(145, y, vb::Trim(sc(float(q))), 4, 10, true);
-        text(160, y, QStringLiteral(" Remainder ") + sc(float(r)), 2, 10, true);
+        rightText(145, y, vb::Trim(sc(double(q))), 4, 10, true);
+        text(160, y, QStringLiteral(" Remainder ") + sc(double(r)), 2, 10, true);
         B.prepend(digitOf(r != 0));
         n = q;
         if (n < 1) break;
@@ -138,9 +135,9 @@ void BinaryNumbers::DrawDecimalToBinary() {
         y += 12;
         const double r = std::fmod(std::nearbyint(n), 2.0);
         const double q = std::floor(n / 2);
-        rightText(95, y, vb::Trim(sc(float(n))), 2, 8, true);
+        rightText(95, y, vb::Trim(sc(double(n))), 2, 8, true);
         text(105, y, vb::Chr(247) + QStringLiteral(" 2 = "), 12, 8, true);
-        rightText(160, y, sc(float(q)), 6, 8, true);
+        rightText(160, y, sc(double(q)), 6, 8, true);
         X1 = textEnd(195, y, QStringLiteral(" Remainder ") + digitOf(r != 0), 1, 8, true);
         Bi.prepend(digitOf(r != 0));
         n = q;
@@ -153,14 +150,14 @@ void BinaryNumbers::DrawDecimalToBinary() {
     const int X2 = textEnd(200, 295, QStringLiteral("Binary Equivalent = ") + Bi, 1, 10, true);
     if (!parts.hasPoint) return;
     y = yi + 20;
-    float f = float(vb::Val(QStringLiteral(".") + parts.fraction));
+    double f = double(vb::Val(QStringLiteral(".") + parts.fraction));
     int X3 = X1;
     QString Bf;
     // The rows run until the fraction is used up or they reach the foot of the picture.
     do {
         y += 12;
         f = f - std::floor(f);
-        const float twice = 2 * f;
+        const double twice = 2 * f;
         if (twice == 0) break;
         const bool bit = twice >= 1;
         rightText(95, y, values::Format(f, QStringLiteral("0.00")), 2, 8, true);
@@ -226,7 +223,7 @@ void BinaryNumbers::drawByGroups(const ByGroups& p) {
     if (!parts.hasPoint) return;
     const QString F = QStringLiteral(".") + parts.fraction;
     // Three bits for each character of the fraction text, its point included, on both pages.
-    const QString Bf = fractionDigits(float(vb::Val(F)), 3 * int(F.size()));
+    const QString Bf = fractionDigits(double(vb::Val(F)), 3 * int(F.size()));
     text(20, 120, QString::fromUtf8(p.fractionBitsLabel) + Bf, 5, 8, true);
     const BitGroups fraction = fractionGroups(Bf, p.size, NibbleTable);
     const QString Ft = p.trimFractionGroups ? fraction.groups.mid(1) : fraction.groups;
@@ -328,10 +325,10 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
     const int li = int(I.size());
     const int lf = int(F.size());
 
-    float Si = 0;
+    double Si = 0;
     for (int k = 0; k < li; ++k) {
         const QChar d = I[li - 1 - k];
-        const float v = float(std::pow(double(p.base), k)) * float(p.integerDigit(d));
+        const double v = double(std::pow(double(p.base), k)) * double(p.integerDigit(d));
         const int y = p.integerRow(k, li);
         text(50, y, QString(d), 9, 8, true);
         if (p.valueRight)
@@ -361,14 +358,14 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
             const QChar d = F[j - 1];
             const double weight = std::pow(double(p.base), -j);
             const double w =
-                p.singleFraction ? double(float(weight) * float(p.fractionDigit(d))) : weight * p.fractionDigit(d);
+                p.singleFraction ? double(double(weight) * double(p.fractionDigit(d))) : weight * p.fractionDigit(d);
             const int y = p.fractionRow(j, li);
             text(50, y, QString(d), p.fractionDigitColour, 8, true);
-            text(p.fractionValueX, y, p.singleFraction ? sc(float(w)) : sc(w), 1, 8, true);
-            Sf = p.singleFraction ? double(float(Sf) + float(w)) : Sf + w;
+            text(p.fractionValueX, y, p.singleFraction ? sc(double(w)) : sc(w), 1, 8, true);
+            Sf = p.singleFraction ? double(double(Sf) + double(w)) : Sf + w;
         }
         const QPoint fs = p.fractionSum(li, lf);
-        const QString sfText = p.singleFraction ? sc(float(Sf)) : sc(Sf);
+        const QString sfText = p.singleFraction ? sc(double(Sf)) : sc(Sf);
         text(fs.x(), fs.y(), QStringLiteral("Added = ") + sfText, 1, 8, true);
         if (Sf != 0) T = sfText;
         text(X, resultY, T, 1, 10, true);
@@ -525,7 +522,7 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
                                 .fractionPitch = 55,
                                 .exponentStep = 17,
                                 .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
-                                .integerValueText = [](double v) { return values::PlainText(float(v)); },
+                                .integerValueText = [](double v) { return values::PlainText(double(v)); },
                                 .fractionValueText = [](double v) { return values::PlainText(v); },
                                 .stepped = true,
                                 .integerPartRow = 240,

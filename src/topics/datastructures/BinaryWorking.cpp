@@ -12,7 +12,7 @@ namespace topics::datastructures {
 
 namespace {
 
-// A whole number of any float size has at most 128 binary digits; the bound only guards the loop.
+// A whole number of any double size has at most 128 binary digits; the bound only guards the loop.
 constexpr int kMaxHalvings = 1100;
 
 QString withoutBlanks(QString s) {
@@ -93,11 +93,11 @@ QString padBits(const QString& bits, int length) {
     return bits.size() >= length ? bits : QString(length - bits.size(), u'0') + bits;
 }
 
-QString fractionDigits(float f, int maxDigits) {
+QString fractionDigits(double f, int maxDigits) {
     QString bits;
     for (int i = 0; i < maxDigits; ++i) {
         f = f - std::floor(f);
-        const float twice = 2 * f;
+        const double twice = 2 * f;
         if (twice == 0) break;
         bits += twice >= 1 ? u'1' : u'0';
         f = twice;
@@ -109,7 +109,7 @@ QString SignMagnitude::magnitude() const {
     return hasFraction ? integerBits + u'.' + fractionBits : integerBits;
 }
 
-SignMagnitude signMagnitude(float value, bool padTo4) {
+SignMagnitude signMagnitude(double value, bool padTo4) {
     SignMagnitude s;
     s.valueText = values::PlainText(value);
     s.negative = value < 0;
@@ -123,7 +123,7 @@ SignMagnitude signMagnitude(float value, bool padTo4) {
     if (padTo4 && vb::Val(s.integerBits) > 0) s.integerBits = padBits(s.integerBits, 4);
     if (dot >= 0) {
         s.hasFraction = true;
-        s.fractionBits = fractionDigits(float(vb::Val(digits.mid(dot))), 12);
+        s.fractionBits = fractionDigits(double(vb::Val(digits.mid(dot))), 12);
     }
     return s;
 }
@@ -134,7 +134,7 @@ QString onesComplement(const SignMagnitude& number) {
     return number.hasFraction ? integer + u'.' + inverted(number.fractionBits) : integer;
 }
 
-TwosComplement twosComplement(float value) {
+TwosComplement twosComplement(double value) {
     TwosComplement t;
     t.valueText = values::PlainText(value);
     t.negative = value < 0;
@@ -154,7 +154,7 @@ QString nibble(int d) {
     return values::HexDigitTable[d].right(4);
 }
 
-BcdForm bcdForm(float value) {
+BcdForm bcdForm(double value) {
     BcdForm b;
     b.digits = withoutBlanks(values::PlainText(value));
     b.binary = halvingBits(vb::Val(b.digits));
@@ -176,7 +176,7 @@ ColumnSum addColumns(const QString& top, const QString& bottom) {
     return r;
 }
 
-AdditionWork binaryAddition(float a, float b) {
+AdditionWork binaryAddition(double a, double b) {
     AdditionWork w;
     w.first = b > a ? b : a;
     w.second = b > a ? a : b;
@@ -188,7 +188,7 @@ AdditionWork binaryAddition(float a, float b) {
     return w;
 }
 
-SubtractionWork binarySubtraction(float a, float b) {
+SubtractionWork binarySubtraction(double a, double b) {
     SubtractionWork w;
     w.first = b > a ? b : a;
     w.second = b > a ? a : b;
@@ -204,11 +204,11 @@ SubtractionWork binarySubtraction(float a, float b) {
     return w;
 }
 
-QString FractionBits(float value) {
+QString FractionBits(double value) {
     const QString shown = values::DecimalText(value, 1);
     const qsizetype dot = shown.indexOf(u'.');
     if (dot < 0) return {};
-    return fractionDigits(float(vb::Val(shown.mid(dot))), 16);
+    return fractionDigits(double(vb::Val(shown.mid(dot))), 16);
 }
 
 FloatRegister floatRegister(bool negative, const QString& magnitudeBits, int exponent) {
@@ -227,9 +227,9 @@ FloatRegister floatRegister(bool negative, const QString& magnitudeBits, int exp
     return r;
 }
 
-FloatingPoint floatingPoint(double mantissa, float exponent) {
+FloatingPoint floatingPoint(double mantissa, double exponent) {
     FloatingPoint f;
-    float m = float(mantissa);
+    double m = double(mantissa);
     int e = int(std::nearbyint(exponent));
     f.signText = m < 0 ? QStringLiteral("-") : QString();
     m = std::fabs(m);
@@ -240,7 +240,7 @@ FloatingPoint floatingPoint(double mantissa, float exponent) {
 
     int k = 0;
     while (m >= 1 && k < 64) {
-        m = m / 10.0f;
+        m = m / 10.0;
         ++k;
     }
     e += k;

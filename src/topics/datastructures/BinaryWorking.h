@@ -17,7 +17,7 @@ QString halvingBits(double n);
 QString padBits(const QString& bits, int length);
 // The truncated binary expansion of the fractional part of f, at most maxDigits digits, stopping when nothing is
 // left: 0.125 gives "001", 0.1 gives "000110011001" at 12 digits.
-QString fractionDigits(float f, int maxDigits);
+QString fractionDigits(double f, int maxDigits);
 
 // A decimal number taken apart as the sign-and-magnitude pages show it.
 struct SignMagnitude {
@@ -31,7 +31,7 @@ struct SignMagnitude {
     QString magnitude() const;
 };
 // padTo4: the ones-complement page pads integer bits that read above 0 to at least four digits.
-SignMagnitude signMagnitude(float value, bool padTo4 = false);
+SignMagnitude signMagnitude(double value, bool padTo4 = false);
 // The ones complement of that magnitude: every digit inverted for a negative number, unchanged otherwise.
 QString onesComplement(const SignMagnitude& number);
 
@@ -44,7 +44,7 @@ struct TwosComplement {
     QString ones;       // the ones complement of the eight digits (unchanged for zero and above)
     QString twos;       // the ones complement plus one (unchanged for zero and above)
 };
-TwosComplement twosComplement(float value);
+TwosComplement twosComplement(double value);
 
 // The pure binary and BCD forms of a whole number of 0 to 99999.
 struct BcdForm {
@@ -52,7 +52,7 @@ struct BcdForm {
     QString binary;
     QString bcdText;  // a blank and four bits per decimal digit
 };
-BcdForm bcdForm(float value);
+BcdForm bcdForm(double value);
 // The four-bit code of a decimal or hexadecimal digit value 0 to 15.
 QString nibble(int d);
 
@@ -65,23 +65,23 @@ ColumnSum addColumns(const QString& top, const QString& bottom);
 
 // The working of the addition page: the larger number first (A when equal).
 struct AdditionWork {
-    float first = 0, second = 0;
+    double first = 0, second = 0;
     QString firstBits, secondBits;  // at least four digits each
     QString top, bottom;            // the second padded to the first's length
     ColumnSum result;
 };
-AdditionWork binaryAddition(float a, float b);
+AdditionWork binaryAddition(double a, double b);
 
 // The working of the subtraction page: the smaller subtracted from the larger by adding its twos complement in
 // words of at least eight digits, as many as the larger number needs.
 struct SubtractionWork {
-    float first = 0, second = 0;
+    double first = 0, second = 0;
     int width = 8;
     QString firstBits, secondBits, complement;
     ColumnSum result;   // carries as "1" or a blank
     QString discarded;  // the sum without its final carry
 };
-SubtractionWork binarySubtraction(float a, float b);
+SubtractionWork binarySubtraction(double a, double b);
 
 // A 16-bit floating-point register: a mantissa of a sign bit and nine fraction digits (fractional twos
 // complement, the binary point after the sign bit) and an exponent of a sign bit and five digits (integer twos
@@ -116,7 +116,7 @@ struct FloatingPoint {
 // The register of a signed mantissa's nine truncated fraction digits (magnitude below 1) and a power of two.
 FloatRegister floatRegister(bool negative, const QString& magnitudeBits, int exponent);
 // FractionBits: the binary digits, at most 16, of the fraction of a value below 1 as its rounded label text shows it.
-QString FractionBits(float value);
-FloatingPoint floatingPoint(double mantissa, float exponent);
+QString FractionBits(double value);
+FloatingPoint floatingPoint(double mantissa, double exponent);
 
 }  // namespace topics::datastructures

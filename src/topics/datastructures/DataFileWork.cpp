@@ -44,14 +44,14 @@ QString hashAddress(const QString& key) {
     return (QStringLiteral("000000") + hashSquare(key)).right(6);
 }
 
-std::optional<BucketPlace> bucketPlace(float searchKey, float firstBucketNo, float records, float firstKey) {
+std::optional<BucketPlace> bucketPlace(double searchKey, double firstBucketNo, double records, double firstKey) {
     if (!(records > 0)) return std::nullopt;
     const double span = double(searchKey) - double(firstKey);
     const double whole = std::floor(span / records);
     BucketPlace b;
     b.remainder = int(span - whole * records);
-    b.fraction = float(b.remainder / double(records));
-    b.location = float(span / records + firstBucketNo);
+    b.fraction = double(b.remainder / double(records));
+    b.location = double(span / records + firstBucketNo);
     b.bucket = int(firstBucketNo + whole);
     b.place = b.remainder + 1;
     return b;
@@ -82,9 +82,9 @@ QString parityBit(const QString& byteText, int mode) {
     return {};
 }
 
-float packetPolynomial(const std::array<int, 8>& bytes, int coefficient) {
-    float p = 0;
-    for (const int d : bytes) p += float(double(coefficient) * d * d);
+double packetPolynomial(const std::array<int, 8>& bytes, int coefficient) {
+    double p = 0;
+    for (const int d : bytes) p += double(double(coefficient) * d * d);
     return p;
 }
 

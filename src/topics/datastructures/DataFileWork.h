@@ -27,13 +27,13 @@ QString hashAddress(const QString& key);
 // A record's bucket and its place in the bucket: the whole part of (key - first key) / records counted on from the
 // first bucket, and the remainder plus one. Empty when a bucket holds no records.
 struct BucketPlace {
-    float location = 0;  // (key - first key) / records + first bucket
-    float fraction = 0;  // the fractional part of (key - first key) / records
+    double location = 0;  // (key - first key) / records + first bucket
+    double fraction = 0;  // the fractional part of (key - first key) / records
     int remainder = 0;   // fraction × records, the records before this one in its bucket
     int bucket = 0;
     int place = 1;
 };
-std::optional<BucketPlace> bucketPlace(float searchKey, float firstBucketNo, float records, float firstKey);
+std::optional<BucketPlace> bucketPlace(double searchKey, double firstBucketNo, double records, double firstKey);
 // The location as the worked line shows it: two decimals, or more where rounding to two would reach the next
 // bucket (125.97, 125.9999), so its whole part is always the bucket.
 QString locationText(const BucketPlace& place);
@@ -49,6 +49,6 @@ QString parityBit(const QString& byteText, int mode);
 int countOnes(const QString& bits);
 
 // The packet polynomial: the coefficient times each byte squared, summed.
-float packetPolynomial(const std::array<int, 8>& bytes, int coefficient);
+double packetPolynomial(const std::array<int, 8>& bytes, int coefficient);
 
 }  // namespace topics::datastructures

@@ -38,15 +38,15 @@ constexpr int kMostSearchSteps = 1000;
 constexpr int32_t kFallbackCustomer = 13572468;
 constexpr int kMostCustomerDraws = 200;
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, 1);
 }
 // A customer number's digits: whole numbers of up to eight digits are written out in full.
-QString wholeText(float value) {
-    return std::floor(value) == value && std::fabs(value) < 1e9f ? QString::number(qlonglong(value))
+QString wholeText(double value) {
+    return std::floor(value) == value && std::fabs(value) < 1e9 ? QString::number(qlonglong(value))
                                                                  : values::DecimalText(value, 0);
 }
-QString byteText(float value) {
+QString byteText(double value) {
     return values::EightBitText(int32_t(vb::roundHalfEven(value)));
 }
 
@@ -194,13 +194,13 @@ int penPageX() {
 }
 
 // Six platters of a disk pack, the bottom one first, each with its tracks and sector marks.
-void diskPack(float cx, float bottomY) {
-    constexpr float kDegree = 0.017453292f;
+void diskPack(double cx, double bottomY) {
+    constexpr double kDegree = 0.017453292;
     for (int k = 0; k < 6; ++k) {
-        const float y = bottomY - 10 * k;
-        circle(-3, cx, y, 100, 11, 0.28f);
-        for (const float r : {50.0f, 70.0f, 90.0f}) circle(4, cx, y, r, 1, 0.28f);
-        for (int a = 1; a <= 334; a += 37) circle(-4, cx, y, 100, 3, 0.28f, a * kDegree, (a + 5) * kDegree);
+        const double y = bottomY - 10 * k;
+        circle(-3, cx, y, 100, 11, 0.28);
+        for (const double r : {50.0, 70.0, 90.0}) circle(4, cx, y, r, 1, 0.28);
+        for (int a = 1; a <= 334; a += 37) circle(-4, cx, y, 100, 3, 0.28, a * kDegree, (a + 5) * kDegree);
     }
 }
 
@@ -275,8 +275,8 @@ void DataFiles::setUpPage(int page) {
 }
 
 void DataFiles::valueEntered(int page, int index) {
-    const auto magnitude = [](float& v) { v = std::fabs(v); };
-    const auto whole = [](float& v) { v = float(vb::roundHalfEven(std::fabs(v))); };
+    const auto magnitude = [](double& v) { v = std::fabs(v); };
+    const auto whole = [](double& v) { v = double(vb::roundHalfEven(std::fabs(v))); };
     switch (page * 10 + index) {
         case 20:
             magnitude(IndexKey);
@@ -503,7 +503,7 @@ void DataFiles::DrawSearchStrip(bool shadow) {
 }
 
 void DataFiles::DrawSearchKey() {
-    circle(-2, 570, 240, 80, 9, 0.4f);
+    circle(-2, 570, 240, 80, 9, 0.4);
     text(510, 230, T("Search for record key."), 15);
     if (SearchKey <= 0) SearchKey = 1;
     centredText(570, 245, PlainText(SearchKey), 15);
@@ -520,7 +520,7 @@ void DataFiles::Timer2_Timer() {
     if (page() != 1) return;
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     CurrentRecord = int16_t(CurrentRecord + 1);
     if (CurrentRecord > kMostSearchSteps && Timer2) Timer2->setEnabled(false);
     DrawSearchStrip(false);
@@ -537,7 +537,7 @@ void DataFiles::stepSearchKey(int step) {
     CurrentRecord = 0;
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     DrawSearchKey();
 }
 
@@ -739,7 +739,7 @@ void DataFiles::drawStoredCustomer() {
     for (int tries = 0; tries < kMostCustomerDraws; ++tries) {
         vb::RandomizeFromClock();
         StoredCustomerNo = int32_t(vb::roundHalfEven(double(vb::Rnd()) * 100000000.0 + 1));
-        if (checkDigit(wholeText(float(StoredCustomerNo))) < 10) {
+        if (checkDigit(wholeText(double(StoredCustomerNo))) < 10) {
             CustomerDrawn = true;
             return;
         }
@@ -752,7 +752,7 @@ void DataFiles::DrawCheckDigits() {
     captionPage();
     if (!CustomerDrawn) drawStoredCustomer();
     // The stored number as single precision holds it, every digit written.
-    const QString stored = wholeText(float(StoredCustomerNo));
+    const QString stored = wholeText(double(StoredCustomerNo));
     const int n = int(stored.size());
     text(20, 20, T("Stored Data Value (i.e. customer number) = ") + stored, 5, 10, true);
     int lastEnd = 0;
@@ -812,7 +812,7 @@ void DataFiles::DrawParityErrorChecking() {
     text(100, 15, T("Original Data Byte"), 4, 10, true, drawing::Underlined);
     QString bits = (T("00000000") + values::EightBitText(int32_t(vb::roundHalfEven(DataByte))).trimmed()).right(8);
     for (int i = 0; i < 8; ++i) {
-        text(100 + 30 * i, 40, T("b") + values::NumberText(float(7 - i)), 4, 8, true);
+        text(100 + 30 * i, 40, T("b") + values::NumberText(double(7 - i)), 4, 8, true);
         draw([&] { drawing::symbols::LogicLevelBox(103 + 30 * i, 60, 4, bits.at(i) == u'1'); });
     }
     int ones = countOnes(bits);
@@ -842,9 +842,9 @@ void DataFiles::DrawParityErrorChecking() {
 
     draw([] {
         drawing::picture().DrawWidth = 2;
-        constexpr float pi = std::numbers::pi_v<float>;
-        float aspect = 1;
-        float start = 3 * pi / 2, end = pi / 2;
+        constexpr double pi = std::numbers::pi_v<double>;
+        double aspect = 1;
+        double start = 3 * pi / 2, end = pi / 2;
         drawing::DrawCircle(0, 330, 165, 45, 2, start, end, aspect);
         drawing::picture().DrawWidth = 2;
         drawing::DrawLine(0, 50, 200, 0, 280, 0, 2, QString());
@@ -863,7 +863,7 @@ void DataFiles::DrawParityErrorChecking() {
         const int at = 7 - std::clamp(int(ErrorBit), 0, 7);
         bits[at] = bits.at(at) == u'1' ? u'0' : u'1';
         ones = countOnes(bits);
-        circle(-3, 200, 200, 90, 14, 0.3f);
+        circle(-3, 200, 200, 90, 14, 0.3);
         centredText(200, 194, T("bit") + PlainText(ErrorBit) + T(" error."), 12, 8, true);
     }
     text(100, 240, T("Received Data Byte"), 1, 10, true, drawing::Underlined);
@@ -903,7 +903,7 @@ void DataFiles::DrawCyclicRedundancyCheck() {
         centredText(x, 95, PlainText(double(coefficient) * d * d), 3, 7, true);
         if (i < 7) centredText(60 * i + 150, 95, T("+"), 3, 7, true);
     }
-    const float polynomial = packetPolynomial(DataBytes, coefficient);
+    const double polynomial = packetPolynomial(DataBytes, coefficient);
     const std::pair<QString, int> values[] = {
         {T("Address = ") + PlainText(DataAddress), 3},
         {T("Coefficient = ") + PlainText(coefficient), 4},

@@ -32,24 +32,24 @@ public:
     // Page 1: the key searched for (1 to 100) and the key in the first cell of the strip, -1 before a search.
     int16_t SearchKey = 0;
     int16_t CurrentRecord = -1;
-    float IndexKey = 0;
+    double IndexKey = 0;
     // Page 3: set by its page buttons; Duplicate keeps the records and sends record 1's address to overflow.
     bool AddDuplicate = false;
-    float FirstBucketKey = 0;
-    float FirstBucketNo = 0;
-    float RecordsPerBucket = 0;
-    float SearchRecord = 0;
-    float CustomerNo = 0;
+    double FirstBucketKey = 0;
+    double FirstBucketNo = 0;
+    double RecordsPerBucket = 0;
+    double SearchRecord = 0;
+    double CustomerNo = 0;
     // Page 5: false draws a new stored customer number at the next drawing.
     bool CustomerDrawn = false;
     int32_t StoredCustomerNo = 0;
-    float DataByte = 0;
-    float ErrorBit = 0;
+    double DataByte = 0;
+    double ErrorBit = 0;
     // Page 6: 0 even, 1 odd, 2 no parity; the error made or cleared. Neither is reset by a page set-up.
     int16_t ParityMode = 0;
     bool ErrorCleared = false;
-    float Coefficient = 0;
-    float DataAddress = 0;
+    double Coefficient = 0;
+    double DataAddress = 0;
 
     // Page 3's records (entries 1 to 7) and overflow table (entries 1 to 8, the newest first).
     std::array<QString, 9> KeyPart1, KeyPart2, KeyPart3, OverflowTable;

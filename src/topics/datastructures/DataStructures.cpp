@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTopicNumber = 122;
 constexpr int kPictureOffset = 50;
-constexpr float kPictureScale = 1.28f;
+constexpr double kPictureScale = 1.28;
 constexpr int kLastFreePosition = 11;
 constexpr int kTraverseSteps = kTreeNodes;
 
@@ -35,23 +35,23 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, 1);
 }
 
 // The "#0.00" text of a value.
-QString twoPlaces(float value) {
+QString twoPlaces(double value) {
     return values::Format(value, QStringLiteral("#0.00"));
 }
 
 // A value of the sorting page: its "#0.00" text, with "+" in front unless it is negative.
-QString signedTwoPlaces(float value) {
+QString signedTwoPlaces(double value) {
     const QString s = twoPlaces(value);
     return s.startsWith(u'-') ? s : T("+") + s;
 }
 
 // A whole number from a value the pages hold as a single, kept within 16 bits.
-int whole(float value) {
+int whole(double value) {
     if (!std::isfinite(value)) return 0;
     return int(vb::roundHalfEven(std::clamp(double(value), -32768.0, 32767.0)));
 }
@@ -60,12 +60,12 @@ void rightText(int x, int y, const QString& s, int colour, int size = 8) {
     draw([&] { drawing::PrintTextRight(x, y, s, colour, size, 0); });
 }
 
-void arrowAtAngle(int x, int y, float angle, int colour, int size) {
+void arrowAtAngle(int x, int y, double angle, int colour, int size) {
     draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
 }
 
 // A filled box over a black shadow, and its outline in another colour when given.
-void shadowBox(float x, float y, float width, float height, int colour, int outline = -1) {
+void shadowBox(double x, double y, double width, double height, int colour, int outline = -1) {
     box(0, x, y, width, height, colour, drawing::kShadowFilledBox);
     if (outline >= 0) box(x, y, width, height, outline, false);
 }
@@ -138,7 +138,7 @@ const PanelPlace kTriggerPlaces[] = {{8760, 600, 1695, 375}, {7080, 600, 1695, 3
 enum class Low { Keep, RaiseWithMessage, RaiseSilently };
 struct EntryLimit {
     int page, index;
-    float W::*value;
+    double W::*value;
     bool magnitude;
     Low low;
     double (*upper)(const W&);
@@ -267,7 +267,7 @@ const BuildStepDrawing kBuildDrawings[kBuildSteps] = {
 struct RootBranch {
     int textX;
     int branchX;
-    float angle;
+    double angle;
 };
 const RootBranch kRootBranches[] = {{379, 398, 330}, {310, 298, 210}};
 
@@ -305,7 +305,7 @@ void DataStructures::presetDefaults(int) {
     File1Size = 6;
     File2Size = 6;
     SearchArraySize = 16;
-    SearchValue = 12.63f;
+    SearchValue = 12.63;
     MainFileSize = 35000;
     ArraySize = 16;
     StartIndex = 2;
@@ -334,7 +334,7 @@ void DataStructures::setUpPage(int page) {
 void DataStructures::valueEntered(int page, int index) {
     for (const EntryLimit& limit : kLimits) {
         if (limit.page != page || limit.index != index) continue;
-        float& v = this->*limit.value;
+        double& v = this->*limit.value;
         if (limit.magnitude && v < 0) {
             v = std::fabs(v);
             relabel(*this, index, rounded(v));
@@ -386,7 +386,7 @@ void DataStructures::Trigger_Click(int index) {
     backToPicture(*this, kPictureOffset, kPictureScale);
 }
 
-void DataStructures::structureStep(const StructureSteps& steps, Cells& cells, int16_t& count, float size, int index) {
+void DataStructures::structureStep(const StructureSteps& steps, Cells& cells, int16_t& count, double size, int index) {
     if (index == 0) {
         if (steps.in(cells, count, whole(size), BufferIn) == StepResult::Full) {
             forms::MsgBox(T(steps.fullPrompt), forms::vbOKOnly, T(steps.fullTitle));
@@ -519,26 +519,26 @@ void DataStructures::DrawSortingPage() {
 
 namespace {
 
-float sortRowPitch(const picture::PictureBox* p, int items) {
+double sortRowPitch(const picture::PictureBox* p, int items) {
     // Rows 12 units apart, closer for a long array, so the labels and the count below the columns stay in the
     // picture: they take 80 units under the last row.
     const int n = std::max(items, 1);
-    const float height = p && drawing::YScale > 0 ? float(p->ScaleHeight()) / drawing::YScale : 316;
-    return std::min(12.0f, (height - 30 - 80) / float(n));
+    const double height = p && drawing::YScale > 0 ? double(p->ScaleHeight()) / drawing::YScale : 316;
+    return std::min(12.0, (height - 30 - 80) / double(n));
 }
 
 }  // namespace
 
 int DataStructures::sortRowY(int k) const {
-    return whole(30 + sortRowPitch(Picture1.data(), dataItems()) * float(k));
+    return whole(30 + sortRowPitch(Picture1.data(), dataItems()) * double(k));
 }
 
 int DataStructures::sortRowSize() const {
-    const float pitch = sortRowPitch(Picture1.data(), dataItems());
-    return pitch >= 11 ? 8 : pitch >= 9.5f ? 7 : 6;
+    const double pitch = sortRowPitch(Picture1.data(), dataItems());
+    return pitch >= 11 ? 8 : pitch >= 9.5 ? 7 : 6;
 }
 
-void DataStructures::PrintDataColumn(int x, int colour, std::span<const float> values) {
+void DataStructures::PrintDataColumn(int x, int colour, std::span<const double> values) {
     drawing::XOffset = kPictureOffset;
     const int size = sortRowSize();
     for (size_t k = 0; k < values.size(); ++k)
@@ -547,14 +547,14 @@ void DataStructures::PrintDataColumn(int x, int colour, std::span<const float> v
 
 void DataStructures::SortAndShowData() {
     const int n = dataItems();
-    const std::span<float> values = std::span(DataArray).first(size_t(n));
+    const std::span<double> values = std::span(DataArray).first(size_t(n));
     text(20, 10, T("Data values."), 0);
     for (int k = 0; k < n; ++k) {
         rightText(30, sortRowY(k), PlainText(k), 0, sortRowSize());
         rightText(90, sortRowY(k), signedTwoPlaces(values[size_t(k)]), 4, sortRowSize());
     }
-    const float b = float(sortRowY(n));
-    for (const int x : {100, 205, 320, 430}) commands(float(x), b / 2 + 10, T("c0 r20 u5 f10 g10 u5 l20 u10"));
+    const double b = double(sortRowY(n));
+    for (const int x : {100, 205, 320, 430}) commands(double(x), b / 2 + 10, T("c0 r20 u5 f10 g10 u5 l20 u10"));
 
     const bool descending = PageFlag != 0;
     const SortRun run = exchangeSort(values, descending);
@@ -583,10 +583,10 @@ void DataStructures::SortAndShowData() {
 
     // The pen is in picture units, already scaled; the labels take page units.
     const double below = (Picture1 && drawing::YScale > 0 ? Picture1->CurrentY / drawing::YScale : 0) + 20;
-    const int y0 = whole(float(below));
+    const int y0 = whole(double(below));
     text(10, y0 - 15, T("Array"), 0);
     text(10, y0, T("position."), 0);
-    commands(136, float(y0 - 15), T("c0 f5 r135 f5 e5 r135 e5"));
+    commands(136, double(y0 - 15), T("c0 f5 r135 f5 e5 r135 e5"));
     text(220, y0, T("Partially sorted data."), 0);
     text(480, y0 - 15, T("Sorted data."), 0);
     text(120, y0 + 30, T("No. interchanges required to complete sort is ") + PlainText(run.interchanges), 5);
@@ -613,7 +613,7 @@ void DataStructures::DrawMergingPage() {
 void DataStructures::MergeAndShowFiles() {
     const int m = std::clamp(whole(File1Size), 0, 12), n = std::clamp(whole(File2Size), 0, 12);
     struct File {
-        std::span<float> records;
+        std::span<double> records;
         int top;  // the file's y offset
         int colour, textColour;
         const char* title;
@@ -623,8 +623,8 @@ void DataStructures::MergeAndShowFiles() {
                     {std::span(MergeFile2).first(size_t(n + 1)), d, 13, 1, "Sorted data file #2."}};
     for (File& f : files) {
         const int last = int(f.records.size()) - 1;
-        box(62, float(f.top + 7), 135, float(12 * last + 40), 0, true);
-        box(60, float(f.top + 5), 135, float(12 * last + 40), f.colour, true);
+        box(62, double(f.top + 7), 135, double(12 * last + 40), 0, true);
+        box(60, double(f.top + 5), 135, double(12 * last + 40), f.colour, true);
         text(70, f.top + 10, T(f.title), 0, 8, false, drawing::Underlined);
         for (int t = 0; t < last; ++t) {
             rightText(80, f.top + 30 + 12 * t, PlainText(t), 0);
@@ -634,16 +634,16 @@ void DataStructures::MergeAndShowFiles() {
         rightText(80, f.top + 30 + 12 * last, PlainText(last), 0);
         text(115, f.top + 30 + 12 * last, T("EOF"), f.textColour);
     }
-    box(392, 12, 135, float(12 * (m + n) + 60), 0, true);
-    box(390, 10, 135, float(12 * (m + n) + 60), 14, true);
+    box(392, 12, 135, double(12 * (m + n) + 60), 0, true);
+    box(390, 10, 135, double(12 * (m + n) + 60), 14, true);
     text(400, 15, T("Merged data file #3."), 0, 8, false, drawing::Underlined);
 
     const MergeRun run = mergeFiles(files[0].records, files[1].records);
-    const auto recordText = [](float v) { return v == kEndOfFile ? T("EOF") : twoPlaces(v); };
+    const auto recordText = [](double v) { return v == kEndOfFile ? T("EOF") : twoPlaces(v); };
     int s = 0;
     for (const MergeStep& step : run.steps) {
-        const float fromY = step.fromFirst ? float(12 * step.source + 37) : float(d + 12 * step.source + 34);
-        lineTo(145, fromY, 435, float(12 * step.output + 55), 6);
+        const double fromY = step.fromFirst ? double(12 * step.source + 37) : double(d + 12 * step.source + 34);
+        lineTo(145, fromY, 435, double(12 * step.output + 55), 6);
         toCalculations();
         const int y = 12 * ++s + 10;
         const QString a = recordText(step.a), b = recordText(step.b);
@@ -663,8 +663,8 @@ void DataStructures::MergeAndShowFiles() {
 void DataStructures::DrawSearchingPage() {
     captionPage();
     const int n = std::clamp(whole(SearchArraySize), 0, 24);
-    box(42, 5, 235, float(12 * n + 20), 0, true);
-    box(40, 3, 235, float(12 * n + 20), 14, true);
+    box(42, 5, 235, double(12 * n + 20), 0, true);
+    box(40, 3, 235, double(12 * n + 20), 14, true);
 
     text(300, 50, T("Most comparisons needed to"), 0);
     text(300, 70, T("search a file containing ") + PlainText(MainFileSize) + T(" records."), 0);
@@ -675,7 +675,7 @@ void DataStructures::DrawSearchingPage() {
     text(logTwo(90), 90, T(" (No records) + 1, whole number"), 0);
     // The logarithm of no records is undefined: the line then ends at its argument.
     QString count = T("(") + PlainText(MainFileSize).trimmed() + T(")");
-    if (const std::optional<float> c = comparisonsFor(MainFileSize)) count += T(" + 1 = ") + PlainText(*c).trimmed();
+    if (const std::optional<double> c = comparisonsFor(MainFileSize)) count += T(" + 1 = ") + PlainText(*c).trimmed();
     text(logTwo(110), 110, count, 0);
 
     for (int k = 0; k <= n; ++k) {
@@ -683,7 +683,7 @@ void DataStructures::DrawSearchingPage() {
         rightText(240, 5 + 12 * k, twoPlaces(DataArray[size_t(k)]), 4);
     }
 
-    const std::span<const float> table = std::span(DataArray).first(size_t(n + 1));
+    const std::span<const double> table = std::span(DataArray).first(size_t(n + 1));
     const SearchRun run = binarySearch(table, SearchValue);
     constexpr int kProbeColours[] = {12, 9, 4, 1};
     int previousY = 0;
@@ -693,12 +693,12 @@ void DataStructures::DrawSearchingPage() {
         const int colour = p <= 4 ? kProbeColours[p - 1] : 2;
         const int y = 12 * probe.mid + 10;
         if (p == 1) {
-            lineTo(60, float(y), 160, float(y), colour);
+            lineTo(60, double(y), 160, double(y), colour);
         } else {
-            const float q = float(155 - 10 * p);
-            lineTo(q, float(previousY + 2), q, float(y), colour);
-            lineTo(q, float(previousY + 2), 150, float(previousY + 2), colour);
-            lineTo(q, float(y), 155, float(y), colour);
+            const double q = double(155 - 10 * p);
+            lineTo(q, double(previousY + 2), q, double(y), colour);
+            lineTo(q, double(previousY + 2), 150, double(previousY + 2), colour);
+            lineTo(q, double(y), 155, double(y), colour);
         }
         arrowRight(160, y, colour, 6);
         text(50, y - 5, PlainText(p), colour);
@@ -737,8 +737,8 @@ void DataStructures::DrawArrayPage() {
     const int size = whole(ArraySize), start = whole(StartIndex), count = whole(RangeCount),
               result = whole(ResultIndex);
     shadowBox(175, 20, 110, 273, 11);
-    box(175, float(50 + 11 * start), 110, float(11 * count), 13, true);
-    box(175, float(50 + 11 * result), 110, 11, 10, true);
+    box(175, double(50 + 11 * start), 110, double(11 * count), 13, true);
+    box(175, double(50 + 11 * result), 110, 11, 10, true);
 
     text(320, 117, T("Example."), 0, 8, false, drawing::Underlined);
     labels({{"Add a group of numbers from", 320, 132},
@@ -761,7 +761,7 @@ void DataStructures::DrawArrayPage() {
     text(350, 70, T("Counter.") + PlainText(RangeCount), 5, 8, true);
     text(350, 90, T("Result location") + PlainText(ResultIndex), 2, 8, true);
     const int pointerY = 11 * start + 55;
-    lineTo(130, float(pointerY), 165, float(pointerY), 0);
+    lineTo(130, double(pointerY), 165, double(pointerY), 0);
     text(60, pointerY - 6, T("Start Index"), 9);
     arrowRight(170, pointerY, 9, 6);
 
@@ -775,25 +775,25 @@ void DataStructures::DrawArrayPage() {
             r += 12;
         }
         lineTo(140, 25, 145, 30, kCalculationColour);
-        const float half = float(r) / 2 - 10;
+        const double half = double(r) / 2 - 10;
         for (const QPointF step : {QPointF(0, half), QPointF(5, 5), QPointF(-5, 5), QPointF(0, half), QPointF(-5, 5)})
-            lineFromPen(float(step.x()), float(step.y()), kCalculationColour);
+            lineFromPen(double(step.x()), double(step.y()), kCalculationColour);
     } else {
         const RangeRow& row = sum.rows.front();
         text(20, 26, T("Index ") + PlainText(start) + T("   ") + (row.value ? twoPlaces(*row.value) : QString()),
              kCalculationColour);
     }
-    text(160, whole(float(r) / 2 + 15),
+    text(160, whole(double(r) / 2 + 15),
          T(" = ") + twoPlaces(sum.total) + T("   Stored in location ") + PlainText(ResultIndex), kCalculationColour);
 
     backToPicture(*this, kPictureOffset, kPictureScale);
-    box(195, float(50 + 11 * result), 90, 11, 10, true);
+    box(195, double(50 + 11 * result), 90, 11, 10, true);
     box(175, 20, 110, 273, 1, false);
-    for (int y = 50; y <= 281; y += 11) lineTo(175, float(y), 285, float(y), 3);
+    for (int y = 50; y <= 281; y += 11) lineTo(175, double(y), 285, double(y), 3);
     lineTo(200, 50, 200, 292, 1);
     rightText(258, 50 + 11 * result, twoPlaces(sum.total), 1);
-    box(169, float(11 * size + 51), 120, 300, 15, true);
-    box(178, float(11 * size + 51), 109, 2, 0, true);
+    box(169, double(11 * size + 51), 120, 300, 15, true);
+    box(178, double(11 * size + 51), 109, 2, 0, true);
 }
 
 // ---- Pages 4 and 5 ----
@@ -810,13 +810,13 @@ void structureCells(const Cells& cells) {
 
 void structureOutline() {
     box(250, 50, 85, 273, 11, false);
-    for (int y = 50; y <= 281; y += 11) lineTo(250, float(y), 335, float(y), 11);
+    for (int y = 50; y <= 281; y += 11) lineTo(250, double(y), 335, double(y), 11);
 }
 
 // A buffer: its title, its box and its value.
-void bufferBox(int x, int y, const char* title, int fill, int colour, float value) {
+void bufferBox(int x, int y, const char* title, int fill, int colour, double value) {
     text(x + 2, y - 15, T(title), colour);
-    shadowBox(float(x), float(y), 80, 30, fill, colour);
+    shadowBox(double(x), double(y), 80, 30, fill, colour);
     text(x + 25, y + 10, twoPlaces(value), colour);
 }
 
@@ -826,14 +826,14 @@ void DataStructures::DrawStackPage() {
     captionPage();
     const int size = whole(StackSize);
     shadowBox(250, 51, 85, 273, 2);
-    box(250, 51, 85, float(11 * StackCount), 12, true);
+    box(250, 51, 85, double(11 * StackCount), 12, true);
     text(260, 35, T("Data Stack."), 0);
     structureCells(StackArray);
     text(20, 265, T("Stack size = ") + PlainText(StackSize), 2, 8, true);
     text(20, 280, T("Stacked data items = ") + PlainText(StackCount), 12, 8, true);
     if (StackCount > 0) {
         const int y = 11 * StackCount + 44;
-        lineTo(185, float(y), 220, float(y), 0);
+        lineTo(185, double(y), 220, double(y), 0);
         text(100, y - 6, T("Stack Pointer"), 9);
         arrowRight(227, y, 9, 6);
     }
@@ -846,8 +846,8 @@ void DataStructures::DrawStackPage() {
     lineTo(350, 57, 440, 112, out);
     arrowAtAngle(420, 100, 116, out, 8);
     structureOutline();
-    box(220, float(11 * size + 51), 120, 300, 15, true);
-    box(253, float(11 * size + 51), 84, 1, 0, true);
+    box(220, double(11 * size + 51), 120, 300, 15, true);
+    box(253, double(11 * size + 51), 84, 1, 0, true);
 }
 
 void DataStructures::DrawQueuePage() {
@@ -856,7 +856,7 @@ void DataStructures::DrawQueuePage() {
     // A queue made smaller than its items keeps only the items that fit.
     if (QueueCount > size) QueueCount = int16_t(std::max(size, 0));
     shadowBox(250, 51, 85, 273, 13);
-    box(250, 51, 85, float(11 * QueueCount), 9, true);
+    box(250, 51, 85, double(11 * QueueCount), 9, true);
     structureCells(QueueArray);
     text(20, 265, T("Queue size = ") + PlainText(QueueSize), 2, 8, true);
     text(20, 280, T("Queued data items = ") + PlainText(QueueCount), 12, 8, true);
@@ -870,17 +870,17 @@ void DataStructures::DrawQueuePage() {
         const int c = 11 * QueueCount;
         text(135, c + 30, T("Rear Pointer"), 2);
         text(42, c + 20, T("Data in Buffer"), 4);
-        shadowBox(40, float(c + 34), 80, 30, 14, 4);
+        shadowBox(40, double(c + 34), 80, 30, 14, 4);
         text(65, c + 42, twoPlaces(BufferIn), 4);
-        lineTo(120, float(c + 44), 230, float(c + 44), in);
+        lineTo(120, double(c + 44), 230, double(c + 44), in);
         arrowRight(230, c + 44, in, 6);
     }
     bufferBox(440, 45, "Data out Buffer", 11, 1, BufferOut);
     lineTo(335, 57, 435, 57, out);
     arrowRight(440, 57, out, 6);
     structureOutline();
-    box(230, float(11 * size + 51), 110, 300, 15, true);
-    box(253, float(11 * size + 51), 84, 1, 0, true);
+    box(230, double(11 * size + 51), 110, 300, 15, true);
+    box(253, double(11 * size + 51), 84, 1, 0, true);
 }
 
 // ---- Page 6 ----
@@ -889,8 +889,8 @@ void DataStructures::DrawListLink(int a, int b) {
     int colour = a + 1;
     if (colour > 14) colour = 1;
     if (colour == 9) colour = 0;
-    const float right = float(380 + 5 * a + 30);
-    const float from = float(24 * a + 7), to = float(24 * b + 3);
+    const double right = double(380 + 5 * a + 30);
+    const double from = double(24 * a + 7), to = double(24 * b + 3);
     lineTo(380, from, right, from, colour);
     lineTo(right, from, right, to, colour);
     lineTo(right, to, 380, to, colour);
@@ -905,18 +905,18 @@ void DataStructures::DrawLinkedListPage() {
     shadowBox(270, 21, 65, 288, 2, 14);
     shadowBox(342, 21, 30, 288, 5, 11);
     for (int y = 21; y <= 285; y += 24) {
-        line(0, 270, float(y), 65, 0, 14);
-        line(0, 342, float(y), 30, 0, 11);
+        line(0, 270, double(y), 65, 0, 14);
+        line(0, 342, double(y), 30, 0, 11);
     }
     constexpr int kStartRow = 75;
     for (int i = 1; i <= kShownPositions; ++i) {
         const int y = 24 * i + 3;
         text(250, y, PlainText(i), 2);
         if (List.isFree(i)) {
-            box(345, float(y), 25, 15, 5, true);
+            box(345, double(y), 25, 15, 5, true);
             text(345, y, T("F.P."), 15);
             if (y != kStartRow) {
-                box(286, float(y), 40, 15, 2, true);
+                box(286, double(y), 40, 15, 2, true);
                 text(287, y, T("FREE"), 15);
             }
             continue;
@@ -931,7 +931,7 @@ void DataStructures::DrawLinkedListPage() {
     for (int i = 1; i <= kShownPositions; ++i) {
         const int p = List.pointer[size_t(i)];
         if (p == 0 && List.data[size_t(i)] != 0) {
-            lineTo(380, float(24 * i), 500, float(24 * i), 12);
+            lineTo(380, double(24 * i), 500, double(24 * i), 12);
             arrowRight(500, 24 * i, 12, 6);
             text(505, 24 * i - 5, T("Finish"), 12);
         } else if (p >= 1 && p < kListPositions) {
@@ -939,7 +939,7 @@ void DataStructures::DrawLinkedListPage() {
         }
     }
     const int startY = 24 * List.start + 3;
-    lineTo(380, float(startY), 480, float(startY), 9);
+    lineTo(380, double(startY), 480, double(startY), 9);
     arrowLeft(380, startY, 9, 7);
     text(485, startY - 4, T("Start"), 9);
 
@@ -960,8 +960,8 @@ void DataStructures::DrawLinkedListPage() {
 void DataStructures::DrawTreeNode(int x, int y, bool rightSide, int left, int key, int right) {
     lineAtAngle(x, y, 50, rightSide ? 330 : 210, 8, true);
     const int ex = x + (rightSide ? 43 : -43), ey = y + 25;
-    shadowBox(float(ex - 50), float(ey), 100, 25, 12, 8);
-    box(float(ex - 20), float(ey), 40, 25, 8, false);
+    shadowBox(double(ex - 50), double(ey), 100, 25, 12, 8);
+    box(double(ex - 20), double(ey), 40, 25, 8, false);
     text(ex - 40, ey + 6, PlainText(left), 11);
     text(ex + 28, ey + 6, PlainText(right), 11);
     text(ex - 7, ey + 6, PlainText(key), 15);
@@ -992,7 +992,7 @@ void DataStructures::DrawTreeLegend() {
     labels({{"Root Node.", 35, 50}, {"LH", 15, 115}, {"RH", 100, 115}}, 8);
     lineTo(48, 70, 18, 100, 8);
     arrowAtAngle(18, 100, 25, 8, 7);
-    circle(0, 60, 105, 25, 8, 0.5f, 0.017453292f, std::numbers::pi_v<float>);
+    circle(0, 60, 105, 25, 8, 0.5, 0.017453292, std::numbers::pi_v<double>);
     arrowAtAngle(90, 108, 110, 8, 7);
 }
 
@@ -1018,7 +1018,7 @@ void DataStructures::DrawBinaryTreePage() {
     box(330, 32, 40, 25, 8, false);
     text(342, 37, PlainText(TreeNodes[1].key), 15);
     line(0, 350, 12, 0, 18, 2);
-    circle(-2, 350, 12, 50, 2, 0.2f);
+    circle(-2, 350, 12, 50, 2, 0.2);
     text(338, 5, T("Start."), 15);
     arrowDown(350, 30, 2, 7);
 

@@ -12,8 +12,8 @@ namespace topics::datastructures {
 
 // How the command buttons of a stack or queue page step it.
 struct StructureSteps {
-    StepResult (*in)(Cells&, int16_t&, int, float);
-    StepResult (*out)(Cells&, int16_t&, int, float&);
+    StepResult (*in)(Cells&, int16_t&, int, double);
+    StepResult (*out)(Cells&, int16_t&, int, double&);
     const char* fullPrompt;
     const char* fullTitle;
     const char* emptyPrompt;
@@ -34,17 +34,17 @@ public:
     Cells DataArray{};
     // Page 0: the values the shown sort started from, so a redraw sorts the same values again.
     Cells SortInput{};
-    std::array<float, 21> MergeFile2{};
+    std::array<double, 21> MergeFile2{};
     Cells StackArray{};
     Cells QueueArray{};
 
-    float MinRange = 0, MaxRange = 0, DataItemCount = 0;
-    float File1Size = 0, File2Size = 0;
-    float SearchArraySize = 0, SearchValue = 0, MainFileSize = 0;
-    float ArraySize = 0, StartIndex = 0, RangeCount = 0, ResultIndex = 0;
-    float BufferIn = 0, StackSize = 0, QueueSize = 0, BufferOut = 0;
+    double MinRange = 0, MaxRange = 0, DataItemCount = 0;
+    double File1Size = 0, File2Size = 0;
+    double SearchArraySize = 0, SearchValue = 0, MainFileSize = 0;
+    double ArraySize = 0, StartIndex = 0, RangeCount = 0, ResultIndex = 0;
+    double BufferIn = 0, StackSize = 0, QueueSize = 0, BufferOut = 0;
     int16_t StackCount = 0, QueueCount = 0;
-    float ListDataValue = 0, InsertLocation = 0;
+    double ListDataValue = 0, InsertLocation = 0;
 
     LinkedList List;
     // Page 7: build steps done (0 to 10), traverse steps done (0 to 11) and the letters the tree shows this round.
@@ -65,7 +65,7 @@ protected:
 private:
     void DrawSortingPage();
     void SortAndShowData();
-    void PrintDataColumn(int x, int colour, std::span<const float> values);
+    void PrintDataColumn(int x, int colour, std::span<const double> values);
     // The page y of row k of the sorting page's columns.
     int sortRowY(int k) const;
     // The font size of the rows: a size smaller wherever the rows are pitched closer than its text.
@@ -86,7 +86,7 @@ private:
 
     void newSortValues();
     void newMergeFiles();
-    void structureStep(const StructureSteps& steps, Cells& cells, int16_t& count, float size, int index);
+    void structureStep(const StructureSteps& steps, Cells& cells, int16_t& count, double size, int index);
     void listStep(int index);
     void treeStep(int index);
     int dataItems() const;

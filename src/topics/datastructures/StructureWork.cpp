@@ -12,13 +12,13 @@
 
 namespace topics::datastructures {
 
-float twoDecimals(float value) {
-    return float(vb::Val(values::Format(value, QStringLiteral("#0.00"))));
+double twoDecimals(double value) {
+    return double(vb::Val(values::Format(value, QStringLiteral("#0.00"))));
 }
 
 // ---- Sorting ----
 
-SortRun exchangeSort(std::span<float> values, bool descending) {
+SortRun exchangeSort(std::span<double> values, bool descending) {
     SortRun run;
     const int n = int(values.size());
     for (int i = 0; i + 1 < n; ++i)
@@ -40,13 +40,13 @@ SortRun exchangeSort(std::span<float> values, bool descending) {
 
 // ---- Merging ----
 
-MergeRun mergeFiles(std::span<const float> file1, std::span<const float> file2) {
-    const auto record = [](std::span<const float> file, int i) {
+MergeRun mergeFiles(std::span<const double> file1, std::span<const double> file2) {
+    const auto record = [](std::span<const double> file, int i) {
         return i < int(file.size()) ? file[size_t(i)] : kEndOfFile;
     };
     MergeRun run;
     int i = 0, j = 0;
-    float a = record(file1, 0), b = record(file2, 0);
+    double a = record(file1, 0), b = record(file2, 0);
     // Each step moves one record on, so the merge ends within the two files' lengths.
     const size_t most = file1.size() + file2.size();
     while (!(a == kEndOfFile && b == kEndOfFile) && run.steps.size() < most) {
@@ -62,13 +62,13 @@ MergeRun mergeFiles(std::span<const float> file1, std::span<const float> file2) 
     return run;
 }
 
-void sortDescending(std::span<float> values) {
+void sortDescending(std::span<double> values) {
     for (size_t v = 0; v + 1 < values.size(); ++v)
         for (size_t i = v + 1; i < values.size(); ++i)
             if (values[i] > values[v]) std::swap(values[i], values[v]);
 }
 
-void sortAscending(std::span<float> values) {
+void sortAscending(std::span<double> values) {
     for (size_t i = 0; i + 1 < values.size(); ++i)
         for (size_t j = i + 1; j < values.size(); ++j)
             if (values[j] < values[i]) std::swap(values[i], values[j]);
@@ -76,12 +76,12 @@ void sortAscending(std::span<float> values) {
 
 // ---- Searching ----
 
-SearchRun binarySearch(std::span<const float> table, float value) {
+SearchRun binarySearch(std::span<const double> table, double value) {
     SearchRun run;
     int low = 0, high = int(table.size()) - 1;
     while (low <= high) {
         const int mid = (low + high) / 2;
-        const float entry = table[size_t(mid)];
+        const double entry = table[size_t(mid)];
         const int comparison = value == entry ? 0 : value > entry ? 1 : -1;
         run.probes.push_back({mid, comparison});
         if (comparison == 0) {
@@ -96,17 +96,17 @@ SearchRun binarySearch(std::span<const float> table, float value) {
     return run;
 }
 
-std::optional<float> comparisonsFor(float records) {
+std::optional<double> comparisonsFor(double records) {
     if (!(records > 0) || !std::isfinite(records)) return std::nullopt;
     // A binary search of N records needs at most Int(Log2 N) + 1 comparisons: one for a file of one record.
     const double c = std::floor(std::log2(double(records))) + 1;
     if (!std::isfinite(c)) return std::nullopt;
-    return float(c);
+    return double(c);
 }
 
 // ---- Array range ----
 
-RangeSum rangeSum(std::span<const float> array, int start, int count) {
+RangeSum rangeSum(std::span<const double> array, int start, int count) {
     RangeSum sum;
     for (int k = 0; k < count; ++k) {
         const int i = start + k;
@@ -130,7 +130,7 @@ int spanned(int size) {
 }
 
 // The top of a stack and the front of a queue are both entry 0: it goes out and the cells move up one.
-StepResult takeFirst(Cells& cells, int16_t& count, int size, float& out) {
+StepResult takeFirst(Cells& cells, int16_t& count, int size, double& out) {
     if (count < 1) return StepResult::Empty;
     out = cells[0];
     for (int k = 0; k < spanned(size); ++k) cells[size_t(k)] = cells[size_t(k + 1)];
@@ -140,7 +140,7 @@ StepResult takeFirst(Cells& cells, int16_t& count, int size, float& out) {
 
 }  // namespace
 
-StepResult push(Cells& cells, int16_t& count, int size, float value) {
+StepResult push(Cells& cells, int16_t& count, int size, double value) {
     if (count + 1 > size) return StepResult::Full;
     for (int k = spanned(size) - 1; k >= 1; --k) cells[size_t(k)] = cells[size_t(k - 1)];
     ++count;
@@ -148,18 +148,18 @@ StepResult push(Cells& cells, int16_t& count, int size, float value) {
     return StepResult::Done;
 }
 
-StepResult pop(Cells& cells, int16_t& count, int size, float& out) {
+StepResult pop(Cells& cells, int16_t& count, int size, double& out) {
     return takeFirst(cells, count, size, out);
 }
 
-StepResult add(Cells& cells, int16_t& count, int size, float value) {
+StepResult add(Cells& cells, int16_t& count, int size, double value) {
     if (count + 1 > size || count >= kStructureCells) return StepResult::Full;
     cells[size_t(count)] = twoDecimals(value);
     ++count;
     return StepResult::Done;
 }
 
-StepResult remove(Cells& cells, int16_t& count, int size, float& out) {
+StepResult remove(Cells& cells, int16_t& count, int size, double& out) {
     return takeFirst(cells, count, size, out);
 }
 

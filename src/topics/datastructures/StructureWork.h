@@ -12,7 +12,7 @@
 namespace topics::datastructures {
 
 // A value rounded to two decimals through its "#0.00" text, as the pages store the values they make.
-float twoDecimals(float value);
+double twoDecimals(double value);
 
 // ---- Sorting ----
 
@@ -22,44 +22,44 @@ inline constexpr std::array<int, 3> kPartialAt = {3, 6, 10};
 
 struct Interchange {
     int i = 0, j = 0;
-    float first = 0, second = 0;  // entries i and j before they were exchanged
+    double first = 0, second = 0;  // entries i and j before they were exchanged
 };
 
 struct SortRun {
     int interchanges = 0;                     // all of them
     std::vector<Interchange> shown;           // the first kShownInterchanges
-    std::vector<std::vector<float>> partial;  // the array before interchange 3, 6 and 10, as far as the sort got
+    std::vector<std::vector<double>> partial;  // the array before interchange 3, 6 and 10, as far as the sort got
     bool compared = false;                    // whether any pair was compared
 };
 
 // Sorts values in place: every pair i < j is compared and exchanged when entry j is greater than entry i
 // (descending) or not greater than it (ascending, so equal entries are exchanged too).
-SortRun exchangeSort(std::span<float> values, bool descending);
+SortRun exchangeSort(std::span<double> values, bool descending);
 
 // ---- Merging ----
 
-inline constexpr float kEndOfFile = 999;
+inline constexpr double kEndOfFile = 999;
 
 struct MergeStep {
     bool fromFirst = false;
-    float a = 0, b = 0;  // the current records of file #1 and file #2 (kEndOfFile when exhausted)
+    double a = 0, b = 0;  // the current records of file #1 and file #2 (kEndOfFile when exhausted)
     int source = 0;      // the record's index in its own file
     int output = 0;      // its index in file #3
 };
 
 struct MergeRun {
-    std::vector<float> output;  // the merged records followed by kEndOfFile
+    std::vector<double> output;  // the merged records followed by kEndOfFile
     std::vector<MergeStep> steps;
 };
 
 // Merges two files, each read up to and including its first kEndOfFile record (a file without one ends where its
 // entries do). The greater current record goes first; on equal records file #2 goes first.
-MergeRun mergeFiles(std::span<const float> file1, std::span<const float> file2);
+MergeRun mergeFiles(std::span<const double> file1, std::span<const double> file2);
 
 // Sorts values into descending order by the pairwise exchange of the merge page.
-void sortDescending(std::span<float> values);
+void sortDescending(std::span<double> values);
 // Sorts values into ascending order, exchanging entry j and i (i < j) when entry j is less.
-void sortAscending(std::span<float> values);
+void sortAscending(std::span<double> values);
 
 // ---- Searching ----
 
@@ -74,41 +74,41 @@ struct SearchRun {
 };
 
 // Binary search of table (ascending) for value.
-SearchRun binarySearch(std::span<const float> table, float value);
+SearchRun binarySearch(std::span<const double> table, double value);
 
 // The whole part of log2(records), the approximate number of comparisons; none for a file of no records.
-std::optional<float> comparisonsFor(float records);
+std::optional<double> comparisonsFor(double records);
 
 // ---- Array range ----
 
 struct RangeRow {
     int index = 0;
-    std::optional<float> value;  // none for a cell beyond the array
+    std::optional<double> value;  // none for a cell beyond the array
 };
 
 struct RangeSum {
     std::vector<RangeRow> rows;
-    float total = 0;
+    double total = 0;
 };
 
 // The cells start to start + count - 1 and their total; cells beyond the array add nothing.
-RangeSum rangeSum(std::span<const float> array, int start, int count);
+RangeSum rangeSum(std::span<const double> array, int start, int count);
 
 // ---- Stack and queue ----
 
 inline constexpr int kStructureCells = 26;
-using Cells = std::array<float, kStructureCells>;
+using Cells = std::array<double, kStructureCells>;
 
 enum class StepResult { Done, Full, Empty };
 
 // Pushes value (rounded to two decimals) onto a stack of size cells whose top is entry 0.
-StepResult push(Cells& cells, int16_t& count, int size, float value);
+StepResult push(Cells& cells, int16_t& count, int size, double value);
 // Pops the top into out, moving the cells of the stack up one.
-StepResult pop(Cells& cells, int16_t& count, int size, float& out);
+StepResult pop(Cells& cells, int16_t& count, int size, double& out);
 // Adds value (rounded to two decimals) behind the last item of a queue of size cells.
-StepResult add(Cells& cells, int16_t& count, int size, float value);
+StepResult add(Cells& cells, int16_t& count, int size, double value);
 // Takes the front item into out and moves the others forward.
-StepResult remove(Cells& cells, int16_t& count, int size, float& out);
+StepResult remove(Cells& cells, int16_t& count, int size, double& out);
 
 // ---- Linked list ----
 

@@ -27,8 +27,8 @@ namespace {
 constexpr int kTopicNumber = 3;
 constexpr int kPages = 9;
 constexpr int kInputs = 4;
-constexpr float kYScale = 1.28f;
-constexpr float kLampResistance = 45;
+constexpr double kYScale = 1.28;
+constexpr double kLampResistance = 45;
 
 const ValueButton kBatteryVoltage{"Battery Voltage", "Positive Voltage.", &BasicElectronics::BatteryVoltage, VoltageText};
 const ValueButton kR1{"R1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText};
@@ -107,9 +107,9 @@ constexpr Bound kBounds[] = {{1, 0, -1, 20}, {2, 1, 0, 1000}};
 const QString kTimes = vb::Chr(215);
 
 // A negative value in brackets with its sign, as the worked lines write signed values.
-QString D(float value) { return values::DecimalText(value, -1); }
+QString D(double value) { return values::DecimalText(value, -1); }
 // The plain decimal text with a space in the sign's place.
-QString S(float value) { return values::PlainText(value); }
+QString S(double value) { return values::PlainText(value); }
 
 }  // namespace
 
@@ -143,15 +143,15 @@ void BasicElectronics::createOwnControls(QWidget*) {
 }
 
 void BasicElectronics::presetDefaults(int page) {
-    BatteryVoltage = 6.3f;
+    BatteryVoltage = 6.3;
     ResistanceR1 = page == 2 ? 16000 : 47;
     DividerSupplyVoltage = 6;
     SeriesR1 = 25;
     SeriesR2 = 1000;
     SeriesR3 = 5000;
-    CurrentI1 = 0.02f;
-    CurrentI2 = 0.03f;
-    CurrentI3 = 0.04f;
+    CurrentI1 = 0.02;
+    CurrentI2 = 0.03;
+    CurrentI3 = 0.04;
     VoltageV1 = 20;
     VoltageV2 = -50;
 }
@@ -244,10 +244,10 @@ void BasicElectronics::TheoryButton() {
 
 void BasicElectronics::CircuitVoltagesPage() {
     captionPage();
-    const float v = BatteryVoltage, r1 = ResistanceR1;
+    const double v = BatteryVoltage, r1 = ResistanceR1;
     // A loop without resistance has no current to show.
     if (r1 + kLampResistance != 0) CircuitCurrent = v / (r1 + kLampResistance);
-    const float i = CircuitCurrent, vr1 = i * r1, vlamp = kLampResistance * i;
+    const double i = CircuitCurrent, vr1 = i * r1, vlamp = kLampResistance * i;
     draw([] {
         int y = 140;
         drawing::symbols::BatterySymbol(190, y, 4, -1);
@@ -290,11 +290,11 @@ void BasicElectronics::CircuitVoltagesPage() {
 
 void BasicElectronics::MeasuringVoltageCurrentPage() {
     captionPage();
-    const float v = BatteryVoltage, r1 = ResistanceR1;
+    const double v = BatteryVoltage, r1 = ResistanceR1;
     // The meters read to four decimal places of an ampere.
     if (kLampResistance + r1 != 0)
-        CircuitCurrent = float(vb::roundHalfEven(double(v / (kLampResistance + r1)) * 10000.0) / 10000.0);
-    const float i = CircuitCurrent, vlamp = i * kLampResistance;
+        CircuitCurrent = double(vb::roundHalfEven(double(v / (kLampResistance + r1)) * 10000.0) / 10000.0);
+    const double i = CircuitCurrent, vlamp = i * kLampResistance;
     draw([] {
         int y = 110;
         drawing::symbols::BatterySymbol(90, y, 4, -1);
@@ -327,7 +327,7 @@ void BasicElectronics::MeasuringVoltageCurrentPage() {
 
 void BasicElectronics::VariableResistancePage() {
     captionPage();
-    const float vb_ = DividerSupplyVoltage, vr1 = ResistanceR1;
+    const double vb_ = DividerSupplyVoltage, vr1 = ResistanceR1;
     draw([] {
         int y = 110;
         drawing::symbols::BatterySymbol(150, y, 4, -1);
@@ -352,11 +352,11 @@ void BasicElectronics::VariableResistancePage() {
         Slider1->setTickInterval(int(std::clamp(vb::roundHalfEven(double(vr1) / 10), 0.0, double(INT_MAX))));
     });
     text(500, 40, QStringLiteral("VR1 = ") + ResistanceText(vr1), 2, 8, true);
-    float p = 0;
-    draw([&] { p = float(Slider1->value()); });
+    double p = 0;
+    draw([&] { p = double(Slider1->value()); });
     draw([&] { Label2->setText(ResistanceText(p)); });
     text(500, 60, QStringLiteral("VR1 slider position = ") + ResistanceText(p), 9, 8, true);
-    float vout = 0;
+    double vout = 0;
     if (vr1 != 0) vout = vb_ / vr1 * p;
     text(500, 80, QStringLiteral("Voltage output = ") + VoltageText(vout), 12, 8, true);
     draw([&] { drawing::DrawVerticalDimension(372, 176, 10, 12, -1, VoltageText(vout), 0, -1); });
@@ -371,7 +371,7 @@ void BasicElectronics::VariableResistancePage() {
 
 void BasicElectronics::AddingPositiveValuesPage() {
     captionPage();
-    const float r1 = SeriesR1, r2 = SeriesR2, r3 = SeriesR3, total = r1 + r2 + r3;
+    const double r1 = SeriesR1, r2 = SeriesR2, r3 = SeriesR3, total = r1 + r2 + r3;
     draw([&] { drawing::symbols::HorizontalResistorSymbol(100, 100, QStringLiteral("1"), 2, r1); });
     draw([&] { drawing::symbols::HorizontalResistorSymbol(170, 100, QStringLiteral("2"), 9, r2); });
     draw([&] { drawing::symbols::HorizontalResistorSymbol(240, 100, QStringLiteral("3"), 12, r3); });
@@ -397,7 +397,7 @@ void BasicElectronics::AddingPositiveValuesPage() {
 
 void BasicElectronics::AddingNegativeValuesPage() {
     captionPage();
-    const float i1 = CurrentI1, i2 = CurrentI2, i3 = CurrentI3, total = i1 + i2 + i3;
+    const double i1 = CurrentI1, i2 = CurrentI2, i3 = CurrentI3, total = i1 + i2 + i3;
     commands(100, 117, QStringLiteral("C1 R50 M+50,-20 R50 BD20 L100 M+50,+20 R50 "));
     for (int y : {97, 117, 137}) draw([&] { drawing::DrawArrowheadLeft(250, y, 1, 8); });
     draw([] { drawing::DrawArrowheadLeft(90, 117, 1, 8); });
@@ -430,11 +430,11 @@ void BasicElectronics::AddingNegativeValuesPage() {
 
 void BasicElectronics::AddingSignedValuesPage() {
     captionPage();
-    const float v1 = VoltageV1, v2 = VoltageV2, vt = v1 + v2;
-    const float magnitude = std::fabs(v1) + std::fabs(v2);
+    const double v1 = VoltageV1, v2 = VoltageV2, vt = v1 + v2;
+    const double magnitude = std::fabs(v1) + std::fabs(v2);
     // Both waves at zero leave the scale undefined and the curves flat on the axis.
-    const float k = magnitude != 0 ? 50 / magnitude : 0;
-    const float a1 = k * v1, a2 = k * v2, at = vt * k;
+    const double k = magnitude != 0 ? 50 / magnitude : 0;
+    const double a1 = k * v1, a2 = k * v2, at = vt * k;
     line(0, 100, 50, 0, 140, 0);
     line(0, 100, 120, 185, 0, 0);
     text(68, 70, QStringLiteral("+V"), 8, 10, true);
@@ -447,11 +447,11 @@ void BasicElectronics::AddingSignedValuesPage() {
     text(400, 140, QStringLiteral("v1 = ") + VoltageText(-v1), 12, 8, true);
     text(400, 155, QStringLiteral("v2 = ") + VoltageText(-v2), 5, 8, true);
     text(400, 170, QStringLiteral("vt = ") + VoltageText(-vt), 6, 8, true);
-    float px = 0, p1 = 0, p2 = 0, pt = 0;
+    double px = 0, p1 = 0, p2 = 0, pt = 0;
     for (PlotStep = 1; PlotStep <= 90; ++PlotStep) {
         // Negated so that a positive value rises above the axis.
-        const float s = std::sin(-float(4 * PlotStep) * drawing::kRadiansPerDegree);
-        const float h1 = s * a1, h2 = s * a2, ht = s * at, x = float(2 * PlotStep);
+        const double s = std::sin(-double(4 * PlotStep) * drawing::kRadiansPerDegree);
+        const double h1 = s * a1, h2 = s * a2, ht = s * at, x = double(2 * PlotStep);
         lineTo(0, 100 + px, 120 + p1, 100 + x, 120 + h1, 12);
         lineTo(0, 100 + px, 120 + p2, 100 + x, 120 + h2, 5);
         lineTo(0, 100 + px, 120 + pt, 100 + x, 120 + ht, 6);
@@ -478,7 +478,7 @@ void BasicElectronics::AddingSignedValuesPage() {
 
 void BasicElectronics::AlgebraicAdditionCurrentsPage() {
     captionPage();
-    const float i1 = CurrentI1, i2 = CurrentI2, sum = i1 + i2;
+    const double i1 = CurrentI1, i2 = CurrentI2, sum = i1 + i2;
     line(0, 100, 100, 50, 0, 0);
     box(0, 150, 80, 100, 40, 3, drawing::kFilledBox);
     box(0, 150, 80, 100, 40, 0, drawing::kBox);
@@ -488,7 +488,7 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
     text(300, 190, QStringLiteral("I2 = ") + CurrentText(i2), 9, 8, true);
     text(300, 210, QStringLiteral("Current through R = ") + CurrentText(std::fabs(sum)), 1, 8, true);
     // Each arrow points the way its current flows.
-    auto arrow = [&](float y, int colour, const QString& name, float current) {
+    auto arrow = [&](double y, int colour, const QString& name, double current) {
         const int left = current < 0 ? -1 : 0;
         draw([&] { drawing::DrawHorizontalDimension(90, y, 110, colour, name + CurrentText(current), left, !left); });
     };
@@ -506,10 +506,10 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
 
 void BasicElectronics::SubtractingSignedVoltagesPage() {
     captionPage();
-    const float v1 = VoltageV1, v2 = VoltageV2, pd = std::fabs(v1 - v2);
-    const float magnitude = std::fabs(v1) + std::fabs(v2);
+    const double v1 = VoltageV1, v2 = VoltageV2, pd = std::fabs(v1 - v2);
+    const double magnitude = std::fabs(v1) + std::fabs(v2);
     // Two zero levels both stand on the 0 V line.
-    const float k = magnitude != 0 ? 80 / magnitude : 0;
+    const double k = magnitude != 0 ? 80 / magnitude : 0;
     int y1 = 150, y2 = 150;
     vb::skip([&] { y1 = vb::cint(150.0 - double(k * v1)); });
     vb::skip([&] { y2 = vb::cint(150.0 - double(k * v2)); });
@@ -518,11 +518,11 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
     text(370, 50, QStringLiteral("V1 = ") + VoltageText(v1), 9, 8, true);
     text(370, 70, QStringLiteral("V2 = ") + VoltageText(v2), 12, 8, true);
     text(370, 90, QStringLiteral("Potential Difference = ") + VoltageText(pd), 4, 8, true);
-    line(0, 100, float(y1), 250, 0, 9);
-    line(0, 100, float(y2), 250, 0, 12);
+    line(0, 100, double(y1), 250, 0, 9);
+    line(0, 100, double(y2), 250, 0, 12);
     text(30, y1 - 10, VoltageText(v1), 9);
     text(30, y2 - 10, VoltageText(v2), 12);
-    lineTo(0, 330, float(y1), 330, float(y2), 4);
+    lineTo(0, 330, double(y1), 330, double(y2), 4);
     draw([&] { drawing::DrawArrowheadUp(330, y1, 4, 8); });
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 170, QStringLiteral("1"), 0, 0); });
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 230, QStringLiteral("2"), 0, 0); });
@@ -548,8 +548,8 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
 void BasicElectronics::SubtractingNegativeCurrentsPage() {
     captionPage();
     // The two currents are negative, -I1 and -I2, and the result is their difference: (-I1) - (-I2) = I2 - I1.
-    const float i1 = CurrentI1, i2 = CurrentI2, result = i2 - i1;
-    const float magnitude = std::fabs(i1) + std::fabs(i2);
+    const double i1 = CurrentI1, i2 = CurrentI2, result = i2 - i1;
+    const double magnitude = std::fabs(i1) + std::fabs(i2);
     box(2, 195, 110, 0, 40, 0, drawing::kBox);
     line(0, 50, 150, 300, 0, 0);
     text(195, 155, QStringLiteral("0"), 0, 8, true);
@@ -560,9 +560,9 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
     text(400, 80, QStringLiteral("Result = ") + CurrentText(result), 9, 8, true);
     // With both currents zero there is no scale and no bar to draw.
     if (magnitude != 0) {
-        const float k = 120 / magnitude;
+        const double k = 120 / magnitude;
         vb::skip([&] { PlotStep = vb::cint(double(k * -i1)); });
-        const float b1 = float(PlotStep), b2 = k * -i2, b3 = b1 - b2;
+        const double b1 = double(PlotStep), b2 = k * -i2, b3 = b1 - b2;
         box(0, 195, 110, b1, 10, 4, drawing::kFilledBox);
         box(0, 195, 120, b2, 10, 12, drawing::kFilledBox);
         box(0, 195, 130, b3, 10, 9, drawing::kFilledBox);
@@ -585,12 +585,12 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
 
 void BasicElectronics::DrawVoltmeter(int x, int y, int colour, const QString& reading) {
     draw([&] { drawing::DrawArrowheadLeft(x, y + 9, colour, 7); });
-    line(0, float(x), float(y + 9), 68, 0, colour);
+    line(0, double(x), double(y + 9), 68, 0, colour);
     lineFromPen(0, 7, colour);
     draw([&] { drawing::DrawArrowheadLeft(x, y + 64, colour, 7); });
-    line(0, float(x), float(y + 64), 68, 0, colour);
+    line(0, double(x), double(y + 64), 68, 0, colour);
     lineFromPen(0, -7, colour);
-    circle(0, float(x + 68), float(y + 36), 25, colour);
+    circle(0, double(x + 68), double(y + 36), 25, colour);
     centredText(x + 68, y + 30, reading, colour, 8, false);
     text(x + 88, y + 9, QStringLiteral("+"), colour, 10, true);
     text(x + 88, y + 50, QStringLiteral("-"), colour, 10, true);
@@ -608,7 +608,7 @@ void BasicElectronics::Slider1_Change() { results(); }
 void BasicElectronics::Slider1_Scroll() {
     auto* self = dynamic_cast<BasicElectronics*>(shell::CurrentForm);
     if (!self || !self->Slider1 || !self->Label2) return;
-    self->Label2->setText(ResistanceText(float(self->Slider1->sliderPosition())));
+    self->Label2->setText(ResistanceText(double(self->Slider1->sliderPosition())));
 }
 
 void BasicElectronics::Slider1_MouseDown() { Picture1_Click(); }
@@ -616,7 +616,7 @@ void BasicElectronics::Slider1_MouseDown() { Picture1_Click(); }
 void BasicElectronics::valueEntered(int page, int index) {
     for (const Bound& b : kBounds)
         if (b.page == page && b.index == index) {
-            float& value = this->*currentPage().buttons[size_t(index)].value;
+            double& value = this->*currentPage().buttons[size_t(index)].value;
             limitEntered(value, b.limit, b.mode);
         }
 }

@@ -20,14 +20,14 @@ public:
     QPointer<QLabel> Label1;
     QPointer<QLabel> Label2;
 
-    float BatteryVoltage = 0;
+    double BatteryVoltage = 0;
     // R1 on pages 0 and 1, the whole track of VR1 on page 2.
-    float ResistanceR1 = 0;
-    float CircuitCurrent = 0;
-    float DividerSupplyVoltage = 0;
-    float SeriesR1 = 0, SeriesR2 = 0, SeriesR3 = 0;
-    float CurrentI1 = 0, CurrentI2 = 0, CurrentI3 = 0;
-    float VoltageV1 = 0, VoltageV2 = 0;
+    double ResistanceR1 = 0;
+    double CircuitCurrent = 0;
+    double DividerSupplyVoltage = 0;
+    double SeriesR1 = 0, SeriesR2 = 0, SeriesR3 = 0;
+    double CurrentI1 = 0, CurrentI2 = 0, CurrentI3 = 0;
+    double VoltageV1 = 0, VoltageV2 = 0;
     int PlotStep = 0;
 
     // The slider's events: Change redraws, Scroll follows the thumb in Label2, MouseDown tidies the shared windows.

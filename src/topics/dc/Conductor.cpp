@@ -31,7 +31,7 @@ constexpr int kPages = 4;
 constexpr int kTimerInterval = 200;
 constexpr int kPageXOffset = 50;
 constexpr int kResistancePageXOffset = 120;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 
 // Timer1 runs after the set-up of the conductor page.
 constexpr int kTimerPage = 0;
@@ -44,7 +44,7 @@ const Page kPageTable[kPages] = {
     {.title = "Conductor Resistance.",
      .tools = kCalculationTools,
      .triggers = kNoTriggers,
-     .buttons = {{"Cable Rm", "Resistance.", &Conductor::CableResistancePerMetre, ResistanceText, 0.000025f},
+     .buttons = {{"Cable Rm", "Resistance.", &Conductor::CableResistancePerMetre, ResistanceText, 0.000025},
                  {"Length L", "Length.", &Conductor::CableLength, LengthText, 10000},
                  {"Supply V", "Positive Voltage.", &Conductor::SupplyVoltage, VoltageText, 250},
                  {"R Load", "Resistance.", &Conductor::LoadResistance, ResistanceText, 30}},
@@ -55,10 +55,10 @@ constexpr double kCableRmLimit = 1;
 
 // The meter readings of the six tapping points, by VoltStep / 50 - 1.
 struct Reading {
-    float volts;
-    float needleDegrees;
+    double volts;
+    double needleDegrees;
 };
-constexpr std::array<Reading, 6> kReadings = {{{0, 145}, {1.5f, 130}, {3, 115}, {4.5f, 100}, {6, 85}, {7.5f, 70}}};
+constexpr std::array<Reading, 6> kReadings = {{{0, 145}, {1.5, 130}, {3, 115}, {4.5, 100}, {6, 85}, {7.5, 70}}};
 constexpr int kVoltStepSize = 50;
 constexpr int kVoltStepMax = 300;
 
@@ -71,7 +71,7 @@ QString repeated(const QString& group, int times) {
 // The five wire pieces of the circuit, in drawing order, with their start and their dash strings by phase 1 to 3.
 // Each string moves the red dashes 7 units on along the electron flow.
 struct WirePiece {
-    float x, y;
+    double x, y;
     QString phase[3];
 };
 const std::array<WirePiece, 5>& wirePieces() {
@@ -216,17 +216,17 @@ void Conductor::ConductorPage() {
     const QString electron = vb::Chr(187).repeated(3);
     text(50, 105, conventional + QStringLiteral(" Direction of Conventional Current ") + conventional, 4, 8, true);
     text(60, 120, electron + QStringLiteral(" Direction of Electron Current ") + electron, 12, 8, true);
-    circle(-2, 325, 75, 32, 3, 1.9f);
+    circle(-2, 325, 75, 32, 3, 1.9);
     box(0, 50, 50, 275, 50, 3, drawing::kFilledBox);
     // The free electrons scatter anew at every drawing.
     for (int x = 55; x <= 319; x += 8) {
-        const float y = 55 + 40 * vb::Rnd();
-        circle(-2, float(x), y, 2, 12);
+        const double y = 55 + 40 * vb::Rnd();
+        circle(-2, double(x), y, 2, 12);
     }
     line(0, 50, 50, 275, 0, 0);
     line(0, 50, 100, 275, 0, 0);
-    circle(-2, 50, 75, 32, 3, 1.9f);
-    circle(0, 50, 75, 32, 0, 1.9f);
+    circle(-2, 50, 75, 32, 3, 1.9);
+    circle(0, 50, 75, 32, 0, 1.9);
     text(100, 30, QStringLiteral("Exploded view of a Conductor"), 0, 8, true);
     text(140, 220, QStringLiteral("Battery"), 8);
     text(220, 220, QStringLiteral("Switch"), 8);
@@ -244,14 +244,14 @@ void Conductor::ConductorPage() {
 void Conductor::InsulatorPage() {
     captionPage();
     text(130, 115, QStringLiteral("Insulator"), 12, 8, true);
-    circle(-2, 325, 75, 32, 3, 1.9f);
+    circle(-2, 325, 75, 32, 3, 1.9);
     box(0, 50, 50, 275, 50, 3, drawing::kFilledBox);
     line(0, 50, 50, 275, 0, 0);
     line(0, 50, 100, 275, 0, 0);
-    circle(-2, 188, 75, 40, 12, 1.9f);
-    circle(-2, 188, 75, 32, 3, 1.9f);
+    circle(-2, 188, 75, 40, 12, 1.9);
+    circle(-2, 188, 75, 32, 3, 1.9);
     box(0, 50, 50, 135, 50, 3, drawing::kFilledBox);
-    circle(-3, 50, 75, 32, 3, 1.9f);
+    circle(-3, 50, 75, 32, 3, 1.9);
     circle(0, 314, 200, 15, 0);
     commands(306, 192, QStringLiteral("c0 f18"));
     commands(324, 192, QStringLiteral("c0 g18"));
@@ -306,15 +306,15 @@ void Conductor::CurrentMeasurementPage() {
     const int step = (index + 1) * kVoltStepSize;
     const Reading& reading = kReadings[size_t(index)];
     draw([&] { drawing::DrawLineAtAngle(12, 280, 115, 50, reading.needleDegrees, 0, 0); });
-    lineTo(12, 380, 120, float(2 * step - 84), 220, 12);
+    lineTo(12, 380, 120, double(2 * step - 84), 220, 12);
     text(2 * step - 70, 200, VoltageText(reading.volts), 12);
 }
 
 void Conductor::ConductorResistancePage() {
     captionPage();
     draw([&] { Calcbox->setPixelHeight(148); });
-    const float rt = CableLength / 100.0f * CableResistancePerMetre * 2.0f;
-    float current = 0, vout = 0;
+    const double rt = CableLength / 100.0 * CableResistancePerMetre * 2.0;
+    double current = 0, vout = 0;
     // Without any resistance in the loop there is no current to show.
     if (rt + LoadResistance != 0) {
         current = SupplyVoltage / (rt + LoadResistance);
@@ -336,13 +336,13 @@ void Conductor::ConductorResistancePage() {
     // The cable on its drum.
     line(13, 60, 150, 100, 0, 7);
     line(0, 73, 152, 100, 0, 4);
-    circle(-3, 210, 180, 70, 8, 0.25f);
+    circle(-3, 210, 180, 70, 8, 0.25);
     for (int i = 1; i <= 20; ++i) {
-        circle(-2, 210, float(180 - 2 * i), 55, 7, 0.25f);
-        circle(0, 210, float(180 - 2 * i), 55, 4, 0.25f);
+        circle(-2, 210, double(180 - 2 * i), 55, 7, 0.25);
+        circle(0, 210, double(180 - 2 * i), 55, 4, 0.25);
     }
-    circle(-3, 210, 140, 70, 8, 0.25f);
-    circle(-2, 210, 140, 10, 0, 0.25f);
+    circle(-3, 210, 140, 70, 8, 0.25);
+    circle(-2, 210, 140, 10, 0, 0.25);
     line(13, 220, 180, 150, 0, 7);
     line(0, 220, 182, 150, 0, 4);
     centredText(200, 200, QStringLiteral("Cable Drum Length (L) = ") + LengthText(CableLength), 6, 10, true);
@@ -382,7 +382,7 @@ void Conductor::ConductorResistancePage() {
     drawing::YScale = 1;
     text(10, 15,
          QStringLiteral("Total Cable Resistance = (") + values::WorkedText(CableResistancePerMetre) + " " + kTimes +
-             " " + values::WorkedText(CableLength / 100.0f) + ") " + kTimes + QStringLiteral(" 2 = ") +
+             " " + values::WorkedText(CableLength / 100.0) + ") " + kTimes + QStringLiteral(" 2 = ") +
              values::WorkedText(rt) +
              QStringLiteral(" = ") + ResistanceText(rt),
          9);
@@ -398,11 +398,11 @@ void Conductor::ConductorResistancePage() {
 }
 
 void Conductor::DrawTappedCell(int x, int y) {
-    line(0, float(x + 55), float(y + 10), 10, 0, 0);
+    line(0, double(x + 55), double(y + 10), 10, 0, 0);
     lineFromPen(0, -40, 0);
     draw([&] { drawing::DrawDot(x + 65, y - 30, 9); });
-    box(0, float(x), float(y), 50, 20, 5, drawing::kFilledBox);
-    box(0, float(x + 51), float(y + 6), 5, 8, 12, drawing::kFilledBox);
+    box(0, double(x), double(y), 50, 20, 5, drawing::kFilledBox);
+    box(0, double(x + 51), double(y + 6), 5, 8, 12, drawing::kFilledBox);
     text(x + 5, y, QStringLiteral("-"), 15);
     text(x + 40, y, QStringLiteral("+"), 15);
     text(x + 12, y + 7, QStringLiteral("1.5V"), 15);

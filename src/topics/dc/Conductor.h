@@ -23,10 +23,10 @@ public:
     int SwitchClosed = 0;
     // The meter probe's tapping point on page 2: 50 to 300 in steps of 50.
     int VoltStep = 50;
-    float CableResistancePerMetre = 0.000025f;  // ohms per metre of one conductor
-    float CableLength = 10000;                  // centimetres on the drum
-    float SupplyVoltage = 250;
-    float LoadResistance = 30;
+    double CableResistancePerMetre = 0.000025;  // ohms per metre of one conductor
+    double CableLength = 10000;                  // centimetres on the drum
+    double SupplyVoltage = 250;
+    double LoadResistance = 30;
     // Phase of the moving electron dashes, 0 to 3; only the ticks change it.
     int FlowPhase = 0;
 

@@ -13,6 +13,6 @@ using namespace topics::kit;
 
 // The x offset and y scale every DC page draws with.
 constexpr int kDcXOffset = 60;
-constexpr float kDcYScale = 1.28f;
+constexpr double kDcYScale = 1.28;
 
 }  // namespace topics::dc

@@ -28,9 +28,9 @@ using values::VoltageText;
 
 // Branch currents added in amperes, with the decimals their shown sum needs to give the total as shown (at least as
 // many as the branch lines show), then the total.
-QString branchSum(std::initializer_list<float> branches, float total) {
+QString branchSum(std::initializer_list<double> branches, double total) {
     int fewest = 0;
-    for (float b : branches) {
+    for (double b : branches) {
         const QString worked = N(b);
         const int point = int(worked.indexOf(QLatin1Char('.')));
         if (point >= 0) fewest = std::max(fewest, int(worked.size()) - point - 1);
@@ -39,11 +39,11 @@ QString branchSum(std::initializer_list<float> branches, float total) {
     for (int decimals = fewest; decimals <= 9; ++decimals) {
         shown.clear();
         double sum = 0;
-        for (float b : branches) {
+        for (double b : branches) {
             shown << QString::number(double(b), 'f', decimals);
             sum += shown.back().toDouble();
         }
-        if (CurrentText(float(sum)) == CurrentText(total)) break;
+        if (CurrentText(double(sum)) == CurrentText(total)) break;
     }
     return shown.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + CurrentText(total);
 }
@@ -78,12 +78,12 @@ const Page kPageTable[kPages] = {
 };
 
 // 1 / (1/a + 1/b + 1/c) into target; a zero resistor leaves target as it was.
-void reciprocalSum(float& target, float a, float b, float c) {
+void reciprocalSum(double& target, double a, double b, double c) {
     if (a == 0 || b == 0 || c == 0) return;
     divideInto(target, 1, 1 / a + 1 / b + 1 / c);
 }
 
-QString tail(float value, const QString& unitText) {
+QString tail(double value, const QString& unitText) {
     return N(value) + QStringLiteral(" = ") + unitText;
 }
 
@@ -102,7 +102,7 @@ void DcCurrent::createOwnControls(QWidget*) {
 
 void DcCurrent::presetDefaults(int) {
     BatteryVoltage = 12;
-    TotalCurrent = 0.1f;
+    TotalCurrent = 0.1;
     Resistance1 = 1000;
     Resistance2 = 4700;
     Resistance3 = 5600;
@@ -110,8 +110,8 @@ void DcCurrent::presetDefaults(int) {
     Resistance4 = 5000;
     Resistance5 = 6800;
     Resistance6 = 100;
-    CurrentA = 0.2f;
-    CurrentB = 0.3f;
+    CurrentA = 0.2;
+    CurrentB = 0.3;
 }
 
 void DcCurrent::drawPage(int page) {
@@ -172,7 +172,7 @@ void DcCurrent::parallelEquivalent() {
 void DcCurrent::CurrentDividerPage() {
     captionPage();
     setCalcboxHeight(*this, 167);
-    const float V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
+    const double V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     const int c1 = 12, c2 = 2, c3 = 5;
 
     battery(100, 85, 4, true);
@@ -204,7 +204,7 @@ void DcCurrent::CurrentDividerPage() {
     text(430, 120, QStringLiteral("I2 = ") + CurrentText(BranchCurrent2), c2, 8, true);
     text(430, 135, QStringLiteral("I3 = ") + CurrentText(BranchCurrent3), c3, 8, true);
 
-    float I = 0;
+    double I = 0;
     divideInto(I, V, EquivalentResistance);
     text(120, 50, QStringLiteral("I = ") + CurrentText(I), 1);
     text(430, 150, QStringLiteral("I = ") + CurrentText(I), 1, 8, true);
@@ -226,7 +226,7 @@ void DcCurrent::CurrentDividerPage() {
 void DcCurrent::FurtherCurrentDividingPage() {
     captionPage();
     setCalcboxHeight(*this, 167);
-    const float I = TotalCurrent, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
+    const double I = TotalCurrent, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     const int c1 = 9, c2 = 5, c3 = 12;
     const QString x = times();
 
@@ -265,12 +265,12 @@ void DcCurrent::FurtherCurrentDividingPage() {
     text(430, 195, QStringLiteral("R1 = ") + ResistanceText(R1), c1, 8, true);
     text(430, 210, QStringLiteral("R2 = ") + ResistanceText(R2), c2, 8, true);
     text(430, 225, QStringLiteral("R3 = ") + ResistanceText(R3), c3, 8, true);
-    const float Req = EquivalentResistance;
+    const double Req = EquivalentResistance;
     text(430, 240, QStringLiteral("Equiv R = ") + ResistanceText(Req), 2, 8, true);
-    const float V = I * Req;
+    const double V = I * Req;
     text(100, 100, QStringLiteral("V = ") + VoltageText(V), 4);
 
-    float ratio = 0;
+    double ratio = 0;
     if (divideInto(ratio, Req, R1)) BranchCurrent1 = ratio * I;
     if (divideInto(ratio, Req, R2)) BranchCurrent2 = ratio * I;
     if (divideInto(ratio, Req, R3)) BranchCurrent3 = ratio * I;
@@ -281,8 +281,8 @@ void DcCurrent::FurtherCurrentDividingPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString name = QStringLiteral(" ") + x + QStringLiteral(" ");
-    const float branches[] = {BranchCurrent1, BranchCurrent2, BranchCurrent3};
-    const float resistors[] = {R1, R2, R3};
+    const double branches[] = {BranchCurrent1, BranchCurrent2, BranchCurrent3};
+    const double resistors[] = {R1, R2, R3};
     for (int i = 0; i < 3; ++i) {
         const int y = 30 + 30 * i;
         fraction(10, y, QStringLiteral("I%1 = ").arg(i + 1) + N(I) + name, false, N(Req), N(resistors[i]), c);
@@ -294,14 +294,14 @@ void DcCurrent::FurtherCurrentDividingPage() {
 void DcCurrent::KirchhoffCurrentLawPage() {
     captionPage();
     setCalcboxHeight(*this, 148);
-    const float V = SourceVoltage;
-    const std::array<float, 6> R = {Resistance1, Resistance2, Resistance3, Resistance4, Resistance5, Resistance6};
+    const double V = SourceVoltage;
+    const std::array<double, 6> R = {Resistance1, Resistance2, Resistance3, Resistance4, Resistance5, Resistance6};
     static const int kColours[6] = {2, 12, 3, 9, 5, 6};
     static const int kResistorAt[6][2] = {{91, 70}, {91, 110}, {91, 150}, {212, 90}, {212, 130}, {328, 110}};
     for (int i = 0; i < 6; ++i)
         resistorH(kResistorAt[i][0], kResistorAt[i][1], QString::number(i + 1), kColours[i], R[size_t(i)]);
 
-    static const float kWires[][4] = {{40, 110, 91, 110},   {60, 110, 91, 70},    {60, 110, 91, 150},
+    static const double kWires[][4] = {{40, 110, 91, 110},   {60, 110, 91, 70},    {60, 110, 91, 150},
                                       {192, 110, 160, 70},  {192, 110, 160, 110}, {192, 110, 160, 150},
                                       {192, 110, 212, 90},  {192, 110, 212, 130}, {312, 110, 281, 90},
                                       {312, 110, 281, 130}, {312, 110, 330, 110}, {385, 110, 410, 110}};
@@ -320,7 +320,7 @@ void DcCurrent::KirchhoffCurrentLawPage() {
         text(480, 45 + 15 * i, QStringLiteral("R%1 = ").arg(i + 1) + ResistanceText(R[size_t(i)]), kColours[i], 8,
              true);
 
-    float RA = 0, RB = 0;
+    double RA = 0, RB = 0;
     reciprocalSum(RA, R[0], R[1], R[2]);
     divideInto(RB, R[3] * R[4], R[3] + R[4]);
     EquivalentResistance = RA + RB + R[5];
@@ -328,9 +328,9 @@ void DcCurrent::KirchhoffCurrentLawPage() {
     divideInto(TotalCurrent, V, EquivalentResistance);
     text(480, 150, QStringLiteral("Total I = ") + CurrentText(TotalCurrent), 1, 8, true);
 
-    const float VA = RA * TotalCurrent, VB = RB * TotalCurrent, V6 = R[5] * TotalCurrent;
-    const float sectionVoltage[6] = {VA, VA, VA, VB, VB, V6};
-    std::array<float, 6> IR{};
+    const double VA = RA * TotalCurrent, VB = RB * TotalCurrent, V6 = R[5] * TotalCurrent;
+    const double sectionVoltage[6] = {VA, VA, VA, VB, VB, V6};
+    std::array<double, 6> IR{};
     for (int i = 0; i < 6; ++i) divideInto(IR[size_t(i)], sectionVoltage[i], R[size_t(i)]);
     for (int i = 0; i < 6; ++i)
         text(480, 165 + 15 * i, QStringLiteral("IR%1 = ").arg(i + 1) + CurrentText(IR[size_t(i)]), kColours[i], 8,
@@ -350,7 +350,7 @@ void DcCurrent::KirchhoffCurrentLawPage() {
 void DcCurrent::FurtherCurrentLawPage() {
     captionPage();
     setCalcboxHeight(*this, 148);
-    const float Ia = CurrentA, Ib = CurrentB;
+    const double Ia = CurrentA, Ib = CurrentB;
 
     resistorH(175, 90, QStringLiteral("1"), 2, 0);
     resistorH(290, 90, QStringLiteral("2"), 5, 0);
@@ -377,9 +377,9 @@ void DcCurrent::FurtherCurrentLawPage() {
     text(0, 250, QStringLiteral("IR2 = IR3 - IR1"), 5, 8, true);
     text(0, 270, QStringLiteral("IR3 = Ia + Ib"), 9, 8, true);
 
-    const float IR3 = Ia + Ib;
-    const float IR1 = IR3 - Ib;
-    const float IR2 = IR3 - Ia;
+    const double IR3 = Ia + Ib;
+    const double IR1 = IR3 - Ib;
+    const double IR2 = IR3 - Ia;
 
     beginCalculation(*this);
     const int c = kCalculationColour;

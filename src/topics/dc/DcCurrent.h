@@ -13,11 +13,11 @@ public:
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
-    float BatteryVoltage = 0, TotalCurrent = 0, SourceVoltage = 0;
-    float Resistance1 = 0, Resistance2 = 0, Resistance3 = 0, Resistance4 = 0, Resistance5 = 0, Resistance6 = 0;
-    float CurrentA = 0, CurrentB = 0;
-    float BranchCurrent1 = 0, BranchCurrent2 = 0, BranchCurrent3 = 0;
-    float EquivalentResistance = 0;
+    double BatteryVoltage = 0, TotalCurrent = 0, SourceVoltage = 0;
+    double Resistance1 = 0, Resistance2 = 0, Resistance3 = 0, Resistance4 = 0, Resistance5 = 0, Resistance6 = 0;
+    double CurrentA = 0, CurrentB = 0;
+    double BranchCurrent1 = 0, BranchCurrent2 = 0, BranchCurrent3 = 0;
+    double EquivalentResistance = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -118,7 +118,7 @@ void DcVoltage::drawDivider() {
 void DcVoltage::VoltageDividerPage() {
     captionPage();
     setCalcboxHeight(*this, 167);
-    const float Vin = InputVoltage, R1 = Resistance1, R2 = Resistance2;
+    const double Vin = InputVoltage, R1 = Resistance1, R2 = Resistance2;
 
     drawDivider();
     commands(285, 105, QStringLiteral("c4 r70 bd65 l70"));
@@ -128,7 +128,7 @@ void DcVoltage::VoltageDividerPage() {
     text(45, 100, VoltageText(Vin), 4);
 
     text(450, 30, QStringLiteral("Vin = ") + VoltageText(Vin), 4, 8, true);
-    const float RT = R1 + R2;
+    const double RT = R1 + R2;
     text(450, 50, QStringLiteral("Total R = ") + ResistanceText(RT), 2, 8, true);
     divideInto(CircuitCurrent, Vin, R1 + R2);
     const QString current = QStringLiteral("I = ") + CurrentText(CircuitCurrent);
@@ -147,7 +147,7 @@ void DcVoltage::VoltageDividerPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const float I = CircuitCurrent, Vout = OutputVoltage;
+    const double I = CircuitCurrent, Vout = OutputVoltage;
     // The current is written once, with the digits both of its products need to give their voltages as shown.
     QString amps = factorText(I, R1 + R2, Vin);
     if (const QString needed = factorText(I, R2, Vout); needed.size() > amps.size()) amps = needed;
@@ -169,7 +169,7 @@ void DcVoltage::VoltageDividerPage() {
 void DcVoltage::LoadedVoltageDividerPage() {
     captionPage();
     setCalcboxHeight(*this, 148);
-    const float Vin = InputVoltage, R1 = Resistance1, R2 = Resistance2;
+    const double Vin = InputVoltage, R1 = Resistance1, R2 = Resistance2;
     const QString x = times(), parallel = bars();
 
     drawDivider();
@@ -182,7 +182,7 @@ void DcVoltage::LoadedVoltageDividerPage() {
     resistorV(280, 50, QStringLiteral("1"), 2, R1);
     resistorV(280, 100, QStringLiteral("2"), 2, R2);
 
-    float ratio = 0;
+    double ratio = 0;
     if (divideInto(ratio, R2, R1 + R2)) OutputVoltage = ratio * Vin;
     text(45, 100, VoltageText(Vin), 12);
     divideInto(CircuitCurrent, Vin, R1 + R2);
@@ -199,9 +199,9 @@ void DcVoltage::LoadedVoltageDividerPage() {
     backToPicture(*this);
     QString prefix = QStringLiteral("Vout = ");
     if (LoadConnected) {
-        const float RL = LoadResistance;
+        const double RL = LoadResistance;
         divideInto(ParallelResistance, R2 * RL, R2 + RL);
-        const float R2L = ParallelResistance;
+        const double R2L = ParallelResistance;
         if (divideInto(ratio, R2L, R2L + R1)) OutputVoltage = ratio * Vin;
         divideInto(CircuitCurrent, Vin, R2L + R1);
         prefix = QStringLiteral("Loaded Vout = ");

@@ -13,9 +13,9 @@ public:
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
-    float InputVoltage = 0;
-    float Resistance1 = 0, Resistance2 = 0, LoadResistance = 0;
-    float CircuitCurrent = 0, OutputVoltage = 0, ParallelResistance = 0;
+    double InputVoltage = 0;
+    double Resistance1 = 0, Resistance2 = 0, LoadResistance = 0;
+    double CircuitCurrent = 0, OutputVoltage = 0, ParallelResistance = 0;
     // The load is connected across R2 (the loading page only).
     bool LoadConnected = false;
 

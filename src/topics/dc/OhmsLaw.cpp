@@ -166,18 +166,18 @@ const std::array<CalculationPage, 3>& calculationPages() {
 // boundaries differently: 1 V is charted in volts but 1 A in milliamps.
 struct ChartUnit {
     QString text;
-    float scale;
+    double scale;
 };
 
-ChartUnit voltageUnit(float v) {
+ChartUnit voltageUnit(double v) {
     if (v >= 1) return {QStringLiteral("V"), 1};
-    if (v >= 0.001f) return {QStringLiteral("mV"), 1000};
+    if (v >= 0.001) return {QStringLiteral("mV"), 1000};
     return {micro() + QStringLiteral("V"), 1000000};
 }
 
-ChartUnit currentUnit(float i) {
+ChartUnit currentUnit(double i) {
     if (i > 1) return {QStringLiteral("A"), 1};
-    if (i > 0.001f) return {QStringLiteral("mA"), 1000};
+    if (i > 0.001) return {QStringLiteral("mA"), 1000};
     return {micro() + QStringLiteral("A"), 1000000};
 }
 
@@ -196,7 +196,7 @@ void OhmsLaw::createOwnControls(QWidget*) {
 void OhmsLaw::presetDefaults(int) {
     CircuitResistance = 100;
     CircuitVoltage = 125;
-    CircuitCurrent = 0.02f;
+    CircuitCurrent = 0.02;
 }
 
 void OhmsLaw::setUpPage(int) {
@@ -388,13 +388,13 @@ void OhmsLaw::fillGraphWindow(int page, const QString& voltage, const QString& c
         text(400, 2, QStringLiteral("R = ") + resistance, 2);
     });
 
-    const float values[] = {CircuitVoltage, CircuitCurrent, CircuitResistance};
-    const float x = values[d.chartX], y = values[d.chartY];
+    const double values[] = {CircuitVoltage, CircuitCurrent, CircuitResistance};
+    const double x = values[d.chartX], y = values[d.chartY];
     const ChartUnit unit = d.chartY == I ? currentUnit(y) : voltageUnit(y);
-    QString (*label)(float) = d.chartX == I ? values::CurrentText : values::ResistanceText;
+    QString (*label)(double) = d.chartX == I ? values::CurrentText : values::ResistanceText;
     // Running sums, so row k holds k + 1 tenths of each value.
     drawing::ChartData data;
-    float stepX = 0, stepY = 0;
+    double stepX = 0, stepY = 0;
     for (int k = 0; k < 10; ++k) {
         stepX += x / 10;
         stepY += y / 10;
@@ -408,7 +408,7 @@ void OhmsLaw::FormulaTransformationPage() {
     setCalcboxHeight(*this, 300);
     const QString x = times();
 
-    for (int step = 1; step <= 5; ++step) text(50, 2 + 30 * step, N(float(step)) + QStringLiteral(")."), 8);
+    for (int step = 1; step <= 5; ++step) text(50, 2 + 30 * step, N(double(step)) + QStringLiteral(")."), 8);
     text(20, 5, QStringLiteral("Example 1. Transpose the formula to make V the subject."), 1, 8, true);
     fraction(100, 30, QStringLiteral("I"), true, QStringLiteral("V"), QStringLiteral("R"), 12, 10, true);
     // Lines 2 and 3: I × R = V over R, × R; the same in another colour once the R's have cancelled.
@@ -436,7 +436,7 @@ void OhmsLaw::FormulaTransformationPage() {
 
     line(12, -30, 170, 620, 0, 2);
 
-    for (int step = 1; step <= 3; ++step) text(50, 182 + 30 * step, N(float(step)) + QStringLiteral(")."), 8);
+    for (int step = 1; step <= 3; ++step) text(50, 182 + 30 * step, N(double(step)) + QStringLiteral(")."), 8);
     text(20, 175, QStringLiteral("Example 2. Now to make R the subject."), 4, 8, true);
     text(100, 210, QStringLiteral("I ") + x + QStringLiteral(" R = V"), 5, 10, true);
     text(275, 210, QStringLiteral("From line 4. above."), 0);
@@ -457,7 +457,7 @@ void OhmsLaw::FormulaTransformationPage() {
     fraction(10, 30, QStringLiteral("1).  ") + nI, true, nV, nR, c);
     for (int i = 0; i < 2; ++i) {
         const int y = 60 + 30 * i;
-        text(10, y, N(float(i + 2)) + QStringLiteral(").  ") + iTimesR + QStringLiteral(" = "), c);
+        text(10, y, N(double(i + 2)) + QStringLiteral(").  ") + iTimesR + QStringLiteral(" = "), c);
         fraction(penX(), y, QString(), false, nV, nR, c);
         text(penX() + 10, y, x + QStringLiteral(" ") + nR, c);
     }

@@ -13,9 +13,9 @@ public:
     void TheoryButton() override;
 
     // The circuit's values in volts, ohms and amperes.
-    float CircuitVoltage = 0;
-    float CircuitResistance = 0;
-    float CircuitCurrent = 0;
+    double CircuitVoltage = 0;
+    double CircuitResistance = 0;
+    double CircuitCurrent = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

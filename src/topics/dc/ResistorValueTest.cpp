@@ -18,12 +18,12 @@ namespace topics::dc {
 namespace {
 
 constexpr int kTopicNumber = 4;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 
 constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-const float kE24[24] = {1,   1.1f, 1.2f, 1.3f, 1.5f, 1.6f, 1.8f, 2,    2.2f, 2.4f, 2.7f, 3,
-                        3.3f, 3.6f, 3.9f, 4.3f, 4.7f, 5.1f, 5.6f, 6.2f, 6.8f, 7.5f, 8.2f, 9.1f};
+const double kE24[24] = {1,   1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2,    2.2, 2.4, 2.7, 3,
+                        3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
 const char* const kColourNames[10] = {"BLACK ",  "BROWN ", "RED ",    "ORANGE ", "YELLOW ",
                                       "GREEN ",  "BLUE ",  "VIOLET ", "GREY ",   "WHITE "};
 constexpr int kLastDecade = 6;
@@ -62,7 +62,7 @@ struct ToleranceLine {
 const ToleranceLine kToleranceLines[3] = {
     {"2% = Red", 210, rgb(255, 0, 0)}, {"5% = Gold", 225, rgb(215, 90, 0)}, {"10% = Silver", 240, kSilver}};
 
-float decade(int d) { return std::pow(10.0f, float(d)); }
+double decade(int d) { return std::pow(10.0, double(d)); }
 
 // A legend line, printed straight onto the picture at a row of the unscaled page.
 void legendLine(int row, const QString& s, int colour) {
@@ -71,7 +71,7 @@ void legendLine(int row, const QString& s, int colour) {
         drawing::setTextFont(QStringLiteral("Verdana"), int(10 + drawing::ZoomStep), true);
         pic.ForeColor = drawing::colourOf(colour);
         pic.CurrentX = 500 + drawing::XOffset;
-        pic.CurrentY = float(row) * drawing::YScale;
+        pic.CurrentY = double(row) * drawing::YScale;
         pic.Print(s);
         drawing::restState();
     });
@@ -124,12 +124,12 @@ void ResistorValueTest::drawPage(int) {
 
     // The decade is the power of ten of the preferred-value bracket that holds the value.
     int d = 0;
-    const float value = ResistorValue;
+    const double value = ResistorValue;
     bool found = false;
     for (int n = 1; n < int(PreferredValues.size()) - 1 && !found; ++n) {
         for (int e = 0; e <= kLastDecade && !found; ++e) {
-            const float low = PreferredValues[size_t(n)] * decade(e);
-            const float high = PreferredValues[size_t(n) + 1] * decade(e);
+            const double low = PreferredValues[size_t(n)] * decade(e);
+            const double high = PreferredValues[size_t(n) + 1] * decade(e);
             if (low <= value && value <= high) {
                 d = e;
                 found = true;
@@ -162,9 +162,9 @@ void ResistorValueTest::drawPage(int) {
 
     // The two white arcs round the left end go first, under the resistor: drawn last they would cut the left lead
     // and leave a white streak on the end cap.
-    constexpr float kDegree = 0.0174533f;
-    circle(14, 88, 70, 42, 15, 1.5f, 25 * kDegree, 330 * kDegree);
-    circle(14, 90, 70, 42, 15, 1.5f, 45 * kDegree, 320 * kDegree);
+    constexpr double kDegree = 0.0174533;
+    circle(14, 88, 70, 42, 15, 1.5, 25 * kDegree, 330 * kDegree);
+    circle(14, 90, 70, 42, 15, 1.5, 45 * kDegree, 320 * kDegree);
     circle(-2, 100, 70, 44, kBody, 2);
     circle(-2, 300, 70, 44, kBody, 2);
     line(12, 30, 70, 65, 0, 0);
@@ -206,9 +206,9 @@ QString ResistorValueTest::answerText() const {
            values::ResistanceText(ResistorValue);
 }
 
-QString ResistorValueTest::FormatOhmsText(float value) const {
-    if (value >= 1000000) return values::PlainText(value * 0.000001f) + QStringLiteral("MOhms");
-    if (value >= 1000) return values::PlainText(value * 0.001f) + QStringLiteral("kOhms");
+QString ResistorValueTest::FormatOhmsText(double value) const {
+    if (value >= 1000000) return values::PlainText(value * 0.000001) + QStringLiteral("MOhms");
+    if (value >= 1000) return values::PlainText(value * 0.001) + QStringLiteral("kOhms");
     return values::PlainText(value) + QStringLiteral("ohms");
 }
 
@@ -220,7 +220,7 @@ void ResistorValueTest::LookUpBandColour(const QString& name, int& colour) const
 
 void ResistorValueTest::DrawColourBand(int x, int colour) {
     // Twenty right halves of a tall ellipse side by side curve the band round the body.
-    for (int i = 1; i <= 20; ++i) circle(12, float(x + i), 70, 39, colour, 2.5f, 4.712389f, 1.4835298f);
+    for (int i = 1; i <= 20; ++i) circle(12, double(x + i), 70, 39, colour, 2.5, 4.712389, 1.4835298);
 }
 
 void ResistorValueTest::Trigger_Click(int index) {

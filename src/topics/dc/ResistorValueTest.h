@@ -15,11 +15,11 @@ public:
     void TheoryButton() override;
 
     // The E24 series, entry 0 left empty.
-    std::array<float, 25> PreferredValues{};
+    std::array<double, 25> PreferredValues{};
     std::array<QString, 11> ColourNames;
     std::array<QString, 11> DigitTexts;
     // The value on show, in ohms.
-    float ResistorValue = 0;
+    double ResistorValue = 0;
     // The band colour names under the resistor, as last drawn (first, second, multiplier).
     std::array<QString, 3> BandNames;
 
@@ -36,7 +36,7 @@ protected:
     void createOwnControls(QWidget* client) override;
 
 private:
-    QString FormatOhmsText(float value) const;
+    QString FormatOhmsText(double value) const;
     void LookUpBandColour(const QString& name, int& colour) const;
     void DrawColourBand(int x, int colour);
 };

@@ -57,10 +57,10 @@ const Page kPageTable[kPages] = {
 const std::array<int, kPages> kCalcboxHeights = {267, 148, 148, 167, 148, 200};
 
 // The nomogram's origin; its three scales are 250 units long.
-constexpr float kOriginX = 260;
-constexpr float kOriginY = 275;
+constexpr double kOriginX = 260;
+constexpr double kOriginY = 275;
 
-QString resultTail(float value, const QString& unitText) {
+QString resultTail(double value, const QString& unitText) {
     return QStringLiteral(" = ") + N(value) + QStringLiteral(" = ") + unitText;
 }
 
@@ -216,12 +216,12 @@ void SeriesParallelResistors::TheoryButton() {
 void SeriesParallelResistors::SeriesResistorsPage() {
     captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[0]);
-    const float V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
+    const double V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     EquivalentResistance = R1 + R2 + R3;
-    const float Rt = EquivalentResistance;
+    const double Rt = EquivalentResistance;
     divideInto(CircuitCurrent, V, R1 + R2 + R3);
-    const float I = CircuitCurrent;
-    const float V1 = I * R1, V2 = I * R2, V3 = I * R3;
+    const double I = CircuitCurrent;
+    const double V1 = I * R1, V2 = I * R2, V3 = I * R3;
 
     commands(110, 77, QStringLiteral("C0 L20 D60 R100 nu10 nd10 BR5 nu5 nd5 R100 U60 L10"));
     commands(175, 132, QStringLiteral("C1 L75 U34 R190 D34 L85"));
@@ -261,8 +261,8 @@ void SeriesParallelResistors::SeriesResistorsPage() {
          QStringLiteral("Total R = ") + sum(sum(N(R1), N(R2)), N(R3)) + QStringLiteral(" = ") + N(R1 + R2 + R3) +
              QStringLiteral(" = ") + ResistanceText(Rt),
          c);
-    const float drops[] = {V1, V2, V3};
-    const float resistors[] = {R1, R2, R3};
+    const double drops[] = {V1, V2, V3};
+    const double resistors[] = {R1, R2, R3};
     // The current is written once, with the digits every product of it needs.
     QString amps = factorText(I, Rt, V);
     for (int i = 0; i < 3; ++i) {
@@ -283,9 +283,9 @@ void SeriesParallelResistors::SeriesResistorsPage() {
 void SeriesParallelResistors::TwoResistorsInParallelPage() {
     captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[1]);
-    const float R1 = Resistance1, R2 = Resistance2;
+    const double R1 = Resistance1, R2 = Resistance2;
     divideInto(EquivalentResistance, R1 * R2, R1 + R2);
-    const float Req = EquivalentResistance;
+    const double Req = EquivalentResistance;
 
     commands(120, 105, QStringLiteral("C0 BU27 R50 BL50 D54 R50 BR48 R50 U27 U27 L50"));
     commands(90, 105, QStringLiteral("C0 R30 BR149 R30"));
@@ -311,9 +311,9 @@ void SeriesParallelResistors::TwoResistorsInParallelPage() {
 void SeriesParallelResistors::ThreeOrMoreParallelPage() {
     captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[2]);
-    const float R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
+    const double R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     if (R1 != 0 && R2 != 0 && R3 != 0) divideInto(EquivalentResistance, 1, 1 / R1 + 1 / R2 + 1 / R3);
-    const float Req = EquivalentResistance;
+    const double Req = EquivalentResistance;
 
     resistorH(162, 38, QStringLiteral("1"), 1, R1);
     resistorH(162, 75, QStringLiteral("2"), 2, R2);
@@ -346,12 +346,12 @@ void SeriesParallelResistors::ThreeOrMoreParallelPage() {
 void SeriesParallelResistors::SeriesParallelPage() {
     captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[3]);
-    const float V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
-    float parallel = 0, I1 = 0, I2 = 0;
+    const double V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
+    double parallel = 0, I1 = 0, I2 = 0;
     if (divideInto(parallel, R2 * R3, R2 + R3)) EquivalentResistance = parallel + R1;
-    const float Req = EquivalentResistance;
+    const double Req = EquivalentResistance;
     divideInto(CircuitCurrent, V, Req);
-    const float I = CircuitCurrent;
+    const double I = CircuitCurrent;
     divideInto(I1, V - R1 * I, R2);
     divideInto(I2, V - R1 * I, R3);
 
@@ -398,14 +398,14 @@ void SeriesParallelResistors::SeriesParallelPage() {
     text(10, 25, QStringLiteral("Equiv R = "), c);
     fraction(penX() + 10, 25, N(R1) + QStringLiteral(" + "), false, product(N(R2), N(R3)), sum(N(R2), N(R3)), c);
     text(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
-    const float branch[] = {I1, I2};
-    const float resistors[] = {R2, R3};
+    const double branch[] = {I1, I2};
+    const double resistors[] = {R2, R3};
     // The branch currents come from a difference of nearly equal numbers, so the current is written with the
     // decimals both branch lines need to give their currents as shown.
     QString amps = N(I);
     const auto branchesMatch = [&] {
         for (int i = 0; i < 2; ++i)
-            if (CurrentText(float((double(V) - double(R1) * amps.toDouble()) / double(resistors[i]))) !=
+            if (CurrentText(double((double(V) - double(R1) * amps.toDouble()) / double(resistors[i]))) !=
                 CurrentText(branch[i]))
                 return false;
         return true;
@@ -427,11 +427,11 @@ void SeriesParallelResistors::SeriesParallelPage() {
 void SeriesParallelResistors::FurtherSeriesParallelPage() {
     captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[4]);
-    const float R1 = Resistance1, R2 = Resistance2, R3 = Resistance3, R4 = Resistance4, R5 = Resistance5;
-    float first = 0, second = 0;
+    const double R1 = Resistance1, R2 = Resistance2, R3 = Resistance3, R4 = Resistance4, R5 = Resistance5;
+    double first = 0, second = 0;
     if (divideInto(first, R1 * R2, R1 + R2) && divideInto(second, R4 * R5, R4 + R5))
         EquivalentResistance = first + R3 + second;
-    const float Req = EquivalentResistance;
+    const double Req = EquivalentResistance;
 
     commands(100, 90, QStringLiteral("c0 R20 D20 U40 BR71 D40 U20 BR70 U20 D40 BR71 U40 D20 R20"));
     commands(100, 92, QStringLiteral("C4 D50 br253 U50"));
@@ -441,7 +441,7 @@ void SeriesParallelResistors::FurtherSeriesParallelPage() {
     resistorH(191, 90, QStringLiteral("3"), 9, R3);
     resistorH(261, 70, QStringLiteral("4"), 12, R4);
     resistorH(261, 110, QStringLiteral("5"), 5, R5);
-    const float values[] = {R1, R2, R3, R4, R5};
+    const double values[] = {R1, R2, R3, R4, R5};
     static const int kColours[] = {1, 2, 9, 12, 5};
     for (int i = 0; i < 5; ++i)
         text(450, 45 + 20 * i, QStringLiteral("R%1 = ").arg(i + 1) + ResistanceText(values[i]), kColours[i], 8, true);
@@ -478,7 +478,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
     line(0, kOriginX, kOriginY, 250, 0, 12);
     for (int i = 0; i <= 250; i += 10) {
         line(0, kOriginX + i, kOriginY, 0, majorTick(i) ? 10 : 5, 12);
-        if (majorTick(i)) text(255 + i, 290, N(float(i)), 12);
+        if (majorTick(i)) text(255 + i, 290, N(double(i)), 12);
     }
     // The R2 scale at 120 degrees; an invisible white line brings the pen to each tick.
     for (int i = 0; i <= 250; i += 10) {
@@ -486,7 +486,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
         if (majorTick(i)) {
             vb::skip([] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -10, 5, 9, drawing::kLine); });
             const QPointF p = pen();
-            text(vb::cint(p.x() - 15), vb::cint(p.y()), N(float(i)), 9);
+            text(vb::cint(p.x() - 15), vb::cint(p.y()), N(double(i)), 9);
         } else {
             vb::skip([] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -5, 3, 9, drawing::kLine); });
         }
@@ -495,7 +495,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
     // From the scale's end a dotted vertical down to the extension of the R1 scale: a 30/60 degree triangle.
     const QPointF end = pen();
     vb::skip([&] {
-        drawing::DrawLine(2, float(end.x()), float(end.y()), drawing::Absolute, float(end.x()), 275, 7, drawing::kLine);
+        drawing::DrawLine(2, double(end.x()), double(end.y()), drawing::Absolute, double(end.x()), 275, 7, drawing::kLine);
     });
     line(2, 140, 275, 120, 0, 7);
     // The Requ scale at 60 degrees.
@@ -504,7 +504,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
         if (i != 0 && majorTick(i)) {
             vb::skip([] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -10, -5, 2, drawing::kLine); });
             const QPointF p = pen();
-            text(vb::cint(p.x() - 15), vb::cint(p.y() - 10), N(float(i)), 2);
+            text(vb::cint(p.x() - 15), vb::cint(p.y() - 10), N(double(i)), 2);
         } else {
             vb::skip([] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -5, -3, 0, drawing::kLine); });
         }
@@ -512,7 +512,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
     vb::skip([] { drawing::DrawLineAtAngle(0, 260, 275, 250, 60, 2, 0); });
     // The arc starts at one degree: a start of 0 would draw the whole circle.
     vb::skip([] {
-        drawing::DrawCircle(0, kOriginX, kOriginY, 25, 5, float(std::numbers::pi / 180), float(std::numbers::pi), 1.0f);
+        drawing::DrawCircle(0, kOriginX, kOriginY, 25, 5, double(std::numbers::pi / 180), double(std::numbers::pi), 1.0);
     });
 
     text(220, 260, QStringLiteral("60") + degree, 0);
@@ -534,22 +534,22 @@ void SeriesParallelResistors::TriangleMethodPage() {
     R1ScaleValue = int(vb::roundHalfEven(R1PointerX - 260));
     R2ScaleValue = int(vb::roundHalfEven(290 - R2PointerY));
     const long long R1 = R1ScaleValue, R2 = R2ScaleValue;
-    float RequHalf = 0;
+    double RequHalf = 0;
     int Requ = 0;
     if (R1 + R2 != 0) {
-        RequHalf = float(0.5 * double(R1 * R2) / double(R1 + R2));
+        RequHalf = double(0.5 * double(R1 * R2) / double(R1 + R2));
         Requ = int(vb::roundHalfEven(double(R1 * R2) / double(R1 + R2)));
     }
-    text(530, 10, QStringLiteral("R1 = ") + ResistanceText(float(R1)), 12, 8, true);
-    text(530, 30, QStringLiteral("R2 = ") + ResistanceText(float(R2)), 9, 8, true);
-    text(530, 50, QStringLiteral("Requ = ") + ResistanceText(float(Requ)), 2, 8, true);
+    text(530, 10, QStringLiteral("R1 = ") + ResistanceText(double(R1)), 12, 8, true);
+    text(530, 30, QStringLiteral("R2 = ") + ResistanceText(double(R2)), 9, 8, true);
+    text(530, 50, QStringLiteral("Requ = ") + ResistanceText(double(Requ)), 2, 8, true);
     line(2, kOriginX + RequHalf, 275, 0, -150, 5);
 
-    resistorH(450, 190, QStringLiteral("2"), 9, float(R2));
-    resistorH(450, 230, QStringLiteral("1"), 12, float(R1));
+    resistorH(450, 190, QStringLiteral("2"), 9, double(R2));
+    resistorH(450, 230, QStringLiteral("1"), 12, double(R1));
     commands(430, 210, QStringLiteral("C0 r20 u20 d40 br70 u40 d20 r20"));
     text(550, 200, QStringLiteral(" = "), 8, 10, true);
-    resistorH(570, 210, QStringLiteral("equ"), 2, float(Requ));
+    resistorH(570, 210, QStringLiteral("equ"), 2, double(Requ));
     text(500, 90, QStringLiteral("Task. To graphically find the"), 8);
     text(500, 105, QStringLiteral("equivalent resistance Requ for"), 8);
     text(500, 120, QStringLiteral("an R1,R2 parallel combination."), 8);
@@ -583,7 +583,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString n1 = N(float(R1)), n2 = N(float(R2)), nq = N(float(Requ));
+    const QString n1 = N(double(R1)), n2 = N(double(R2)), nq = N(double(Requ));
     fraction(10, 25, QString(), false, n1, nq, c);
     fraction(penX() + 5, 25, QString(), true,
              QStringLiteral("(") + half + QStringLiteral(" ") + n1 + QStringLiteral(") + ") + n2,
@@ -605,7 +605,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
     fraction(penX() + 5, 100, QStringLiteral("+"), false, QStringLiteral("1"), n2, c);
     int calcX = 10;
     vb::skip([&] { PrintTwoReciprocalSum(calcX, 145, 8, QStringLiteral("Requ"), c, n1, n2, false); });
-    text(penX() + 5, 132, QStringLiteral(" = ") + ResistanceText(float(Requ)), c);
+    text(penX() + 5, 132, QStringLiteral(" = ") + ResistanceText(double(Requ)), c);
 }
 
 void SeriesParallelResistors::PrintTwoReciprocalSum(int& x, int y, int size, const QString& name, int colour,
@@ -621,10 +621,10 @@ void SeriesParallelResistors::PrintTwoReciprocalSum(int& x, int y, int size, con
     drawing::PrintFraction(penX() + 10, y, size, QStringLiteral("+"), colour, 0, QStringLiteral("1"), b, int(flag));
     const int w = vb::cint(penX() - x);
     drawing::PrintText(vb::cint(x + w / 2.0), vb::cint(y - 1.5 * h), QStringLiteral("1"), colour, size, int(flag), 0);
-    drawing::DrawLine(0, x + h / 2.0f, y - h / 2.0f, drawing::Relative, float(w), 0, colour, drawing::kLine);
+    drawing::DrawLine(0, x + h / 2.0, y - h / 2.0, drawing::Relative, double(w), 0, colour, drawing::kLine);
 }
 
-void SeriesParallelResistors::placePointer(picture::PictureBox* pointer, float x, float y) {
+void SeriesParallelResistors::placePointer(picture::PictureBox* pointer, double x, double y) {
     if (!pointer || !Picture1) return;
     const QPointF px = Picture1->toPixels(x, y);
     pointer->move(vb::cint(px.x()), vb::cint(px.y()));
@@ -633,12 +633,12 @@ void SeriesParallelResistors::placePointer(picture::PictureBox* pointer, float x
 void SeriesParallelResistors::Picture1_DragDrop(QWidget* source, double x, double y) {
     if (page() == kTrianglePage) {
         if (source && source == Picture3.data()) {
-            R1PointerX = float(x);
-            R1PointerY = float(y);
+            R1PointerX = double(x);
+            R1PointerY = double(y);
             placePointer(Picture3, R1PointerX, R1PointerY);
         } else if (source && source == Picture4.data()) {
-            R2PointerX = float(x);
-            R2PointerY = float(y);
+            R2PointerX = double(x);
+            R2PointerY = double(y);
             placePointer(Picture4, R2PointerX, R2PointerY);
         }
     }

@@ -13,13 +13,13 @@ public:
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
-    float BatteryVoltage = 0;
-    float Resistance1 = 0, Resistance2 = 0, Resistance3 = 0, Resistance4 = 0, Resistance5 = 0;
-    float CircuitCurrent = 0;
-    float EquivalentResistance = 0;
+    double BatteryVoltage = 0;
+    double Resistance1 = 0, Resistance2 = 0, Resistance3 = 0, Resistance4 = 0, Resistance5 = 0;
+    double CircuitCurrent = 0;
+    double EquivalentResistance = 0;
 
     // The tips of the nomogram's two pointers, in picture units, and the values read from them.
-    float R1PointerX = 0, R1PointerY = 0, R2PointerX = 0, R2PointerY = 0;
+    double R1PointerX = 0, R1PointerY = 0, R2PointerX = 0, R2PointerY = 0;
     int R1ScaleValue = 0, R2ScaleValue = 0;
 
     // The two pointers the user drags over the nomogram.
@@ -47,7 +47,7 @@ private:
     void PrintTwoReciprocalSum(int& x, int y, int size, const QString& name, int colour, const QString& a,
                                const QString& b, bool bold);
     // Places a pointer so that its top-left corner is at (x, y) in picture units.
-    void placePointer(picture::PictureBox* pointer, float x, float y);
+    void placePointer(picture::PictureBox* pointer, double x, double y);
 };
 
 }  // namespace topics::dc

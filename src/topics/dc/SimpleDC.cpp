@@ -65,20 +65,20 @@ using values::VoltageText;
 
 // "name = a × b = result = unit text", the product lines of the worked calculations.
 // a is written as given: a factor carries the digits its product needs (factorText).
-QString productLine(const QString& name, const QString& a, float b, float result, const QString& unitText) {
+QString productLine(const QString& name, const QString& a, double b, double result, const QString& unitText) {
     return name + a + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(b) + QStringLiteral(" = ") + N(result) +
            QStringLiteral(" = ") + unitText;
 }
 
 // The current of a product line, written once with the digits each of its products needs.
-QString sharedFactor(float I, std::initializer_list<std::pair<float, float>> products) {
+QString sharedFactor(double I, std::initializer_list<std::pair<double, double>> products) {
     QString amps = N(I);
     for (const auto& [other, product] : products)
         if (const QString needed = factorText(I, other, product); needed.size() > amps.size()) amps = needed;
     return amps;
 }
 
-QString resultTail(float result, const QString& unitText) {
+QString resultTail(double result, const QString& unitText) {
     return QStringLiteral(" = ") + N(result) + QStringLiteral(" = ") + unitText;
 }
 
@@ -100,7 +100,7 @@ void SimpleDC::createOwnControls(QWidget*) {
 }
 
 void SimpleDC::presetDefaults(int) {
-    BatteryVoltage = 6.3f;
+    BatteryVoltage = 6.3;
     ResistanceR1 = 100;
     ResistanceR2 = 470;
     ResistanceR3 = 220;
@@ -181,11 +181,11 @@ void SimpleDC::TheoryButton() {
 void SimpleDC::ThreeResistorsSeriesPage() {
     captionPage();
     setCalcboxHeight(*this, 167);
-    const float V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2, R3 = ResistanceR3;
-    const float Rt = R1 + R2 + R3;
+    const double V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2, R3 = ResistanceR3;
+    const double Rt = R1 + R2 + R3;
     divideInto(CircuitCurrent, V, Rt);
-    const float I = CircuitCurrent;
-    const float VR1 = R1 * I, VR2 = R2 * I, VR3 = R3 * I;
+    const double I = CircuitCurrent;
+    const double VR1 = R1 * I, VR2 = R2 * I, VR3 = R3 * I;
 
     battery(90, 100, 4, true);
     commands(90, 100, QStringLiteral("c0 U70 R73 Br36 R71 D10 bd155 d10 L180 U62"));
@@ -232,11 +232,11 @@ void SimpleDC::ThreeResistorsSeriesPage() {
 void SimpleDC::TwoParallelResistorsPage() {
     captionPage();
     setCalcboxHeight(*this, 167);
-    const float V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2;
-    float Req = 0, I1 = 0, I2 = 0;
+    const double V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2;
+    double Req = 0, I1 = 0, I2 = 0;
     divideInto(Req, R1 * R2, R1 + R2);
     divideInto(CircuitCurrent, V, Req);
-    const float I = CircuitCurrent;
+    const double I = CircuitCurrent;
     divideInto(I1, V, R1);
     divideInto(I2, V, R2);
 
@@ -282,10 +282,10 @@ void SimpleDC::TwoParallelResistorsPage() {
 void SimpleDC::PotentialDividerPage() {
     captionPage();
     setCalcboxHeight(*this, 148);
-    const float V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb;
+    const double V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb;
     divideInto(CircuitCurrent, V, Ra + Rb);
-    const float I = CircuitCurrent;
-    const float Vout = I * Rb;
+    const double I = CircuitCurrent;
+    const double Vout = I * Rb;
 
     battery(150, 90, 4, true);
     commands(150, 90, QStringLiteral("c0 U30 R180 bd56 nr70 bd55 nr70 L180 U39"));
@@ -319,12 +319,12 @@ void SimpleDC::PotentialDividerPage() {
 void SimpleDC::LoadedPotentialDividerPage() {
     captionPage();
     setCalcboxHeight(*this, 167);
-    const float V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb, RL = ResistanceRL;
-    float Rx = 0, Iout = 0;
+    const double V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb, RL = ResistanceRL;
+    double Rx = 0, Iout = 0;
     divideInto(Rx, Rb * RL, Rb + RL);
     divideInto(CircuitCurrent, V, Rx + Ra);
-    const float I = CircuitCurrent;
-    const float Vout = Rx * I;
+    const double I = CircuitCurrent;
+    const double Vout = Rx * I;
     divideInto(Iout, Vout, RL);
 
     commands(120, 60, QStringLiteral("c0 R180 bD55 nr70 bd56 nr70 L180"));
@@ -368,9 +368,9 @@ void SimpleDC::LoadedPotentialDividerPage() {
 
 void SimpleDC::PullUpPullDownPage() {
     captionPage();
-    const float V = BatteryVoltage;
-    const QString leftVout = VoltageText(SwitchClosed ? 0.0f : V);
-    const QString rightVout = VoltageText(SwitchClosed ? V : 0.0f);
+    const double V = BatteryVoltage;
+    const QString leftVout = VoltageText(SwitchClosed ? 0.0 : V);
+    const QString rightVout = VoltageText(SwitchClosed ? V : 0.0);
     const int closed = SwitchClosed ? -1 : 0;
 
     commands(130, 40, QStringLiteral("c0 r40 l20 d20 bd40 d15 nr50 d15 bd20 d20 l20 r70"));
@@ -426,7 +426,7 @@ void SimpleDC::DrawVoltmeter(int x, int y, int colour, const QString& name) {
         drawing::DrawArrowheadLeft(x, y + 58, colour, 6);
         drawing::DrawLine(0, x, y + 58, drawing::Relative, 68, 0, colour, drawing::kLine);
         drawing::DrawLine(0, x + 68, y + 58, drawing::Relative, 0, -8, colour, drawing::kLine);
-        drawing::DrawCircle(0, x + 68, y + 36, 18, colour, 0, 0, 1.0f);
+        drawing::DrawCircle(0, x + 68, y + 36, 18, colour, 0, 0, 1.0);
         drawing::PrintTextCentred(x + 68, y + 30, name, colour, 8, 0, 0);
         drawing::PrintText(x + 52, y + 12, QStringLiteral("+"), colour, 8, 0, 0);
         drawing::PrintText(x + 52, y + 47, QStringLiteral("-"), colour, 8, 0, 0);

@@ -13,10 +13,10 @@ public:
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
-    float BatteryVoltage = 0;
-    float ResistanceR1 = 0, ResistanceR2 = 0, ResistanceR3 = 0;
-    float ResistanceRa = 0, ResistanceRb = 0, ResistanceRL = 0;
-    float CircuitCurrent = 0;
+    double BatteryVoltage = 0;
+    double ResistanceR1 = 0, ResistanceR2 = 0, ResistanceR3 = 0;
+    double ResistanceRa = 0, ResistanceRb = 0, ResistanceRL = 0;
+    double CircuitCurrent = 0;
     // The push switches of the pull-up and pull-down page; kept across page changes and closing the window.
     bool SwitchClosed = false;
 

@@ -29,12 +29,12 @@ constexpr int kTopicNumber = 6;
 constexpr int kPages = 5;
 constexpr int kInputs = 3;
 constexpr int kPageXOffset = 75;
-constexpr float kYScale = 1.28f;
-constexpr float kBulbResistance = 42;
-constexpr float kInternalResistance = 2;
+constexpr double kYScale = 1.28;
+constexpr double kBulbResistance = 42;
+constexpr double kInternalResistance = 2;
 
 struct Defaults {
-    float battery = 9, lamp = 25, buzzer = 3.25f, supply = 250, element = 62.5f;
+    double battery = 9, lamp = 25, buzzer = 3.25, supply = 250, element = 62.5;
 };
 
 // Trigger(1) to Trigger(3) serve the stair-case and three-level pages only.
@@ -74,7 +74,7 @@ const Page kPageTable[kPages] = {
 constexpr int kStairCasePage = 2, kThreeLevelPage = 4;
 
 const QString kTimes = vb::Chr(215);
-constexpr float kDegree = drawing::kRadiansPerDegree;
+constexpr double kDegree = drawing::kRadiansPerDegree;
 
 // Colours of the heating elements: orange, red and the button face.
 constexpr int kOrange = 255 + 128 * 256;
@@ -96,11 +96,11 @@ const HeatSetting kHeatSettings[4] = {
 // The calculation lines of one heat setting: heading, equivalent resistance and power.
 struct HeatLines {
     const char* heading;
-    float factor;  // Requiv = factor × R
+    double factor;  // Requiv = factor × R
     int y;         // heading row; the Requiv line is 25 below, the power fraction 50 below
 };
 const HeatLines kHeatLines[3] = {{"Low Heat setting.", 2, 25}, {"Med Heat setting.", 1, 110},
-                                 {"High Heat setting.", 0.5f, 195}};
+                                 {"High Heat setting.", 0.5, 195}};
 
 }  // namespace
 
@@ -220,8 +220,8 @@ void SwitchTypes::PushSwitchPage() {
     draw([&] { drawing::symbols::PushToMakeSymbol(267, 55, SwitchOn, QStringLiteral("S1")); });
     setTriggerText(0, SwitchOn ? QStringLiteral("Release S1") : QStringLiteral("Close S1"));
     text(350, 220, QStringLiteral("Bulb resistance = 42ohms"), 9, 8, true);
-    const float v = SwitchOn ? BatteryVoltage : 0;
-    const float current = v / kBulbResistance;
+    const double v = SwitchOn ? BatteryVoltage : 0;
+    const double current = v / kBulbResistance;
     text(320, 50, QStringLiteral("I = ") + CurrentText(current), 1, 8, true);
     fraction(-20, 270, QStringLiteral("Circuit Current"), true, QStringLiteral("Voltage across bulb"), QStringLiteral("Bulb Resistance"), 1, 8, false);
 
@@ -260,12 +260,12 @@ void SwitchTypes::ChangeoverSwitchPage() {
     } else {
         setTriggerText(0, QStringLiteral("Buzzer"));
     }
-    const float e = BatteryVoltage;
-    const float load = SwitchOn ? BuzzerResistance : LampResistance;
-    float current = 0;
+    const double e = BatteryVoltage;
+    const double load = SwitchOn ? BuzzerResistance : LampResistance;
+    double current = 0;
     // A loop without resistance has no current to show.
     if (load + kInternalResistance != 0) current = e / (load + kInternalResistance);
-    const float pd = e - kInternalResistance * current;
+    const double pd = e - kInternalResistance * current;
     text(20, 20, QStringLiteral("Circuit Current I = ") + CurrentText(current), 1, 8, true);
     text(20, 35, QStringLiteral("Loaded battery voltage PD = ") + VoltageText(pd), 6, 8, true);
     text(-40, 200, QStringLiteral("E = Source EMF."), 4, 8, true);
@@ -285,8 +285,8 @@ void SwitchTypes::ChangeoverSwitchPage() {
     QString amps = values::WorkedText(current);
     const auto linesMatch = [&] {
         const double shown = amps.toDouble();
-        return values::WorkedText(float(shown * (double(load) + kInternalResistance))) == values::WorkedText(e) &&
-               VoltageText(float(double(e) - kInternalResistance * shown)) == VoltageText(pd);
+        return values::WorkedText(double(shown * (double(load) + kInternalResistance))) == values::WorkedText(e) &&
+               VoltageText(double(double(e) - kInternalResistance * shown)) == VoltageText(pd);
     };
     const int point = int(amps.indexOf(QLatin1Char('.')));
     for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 9 && !linesMatch(); ++decimals)
@@ -360,7 +360,7 @@ void SwitchTypes::RelaySwitchPage() {
 void SwitchTypes::sub4() {
     writeCaption(4);
     draw([&] { Calcbox->setPixelHeight(300); });
-    const float v = SupplyVoltage, r = ElementResistance;
+    const double v = SupplyVoltage, r = ElementResistance;
     const QString vText = VoltageText(v);
     // The enclosures and the thermostat's bimetal strip.
     box(2, 185, 185, 95, 90, 3, drawing::kBox);
@@ -386,11 +386,11 @@ void SwitchTypes::sub4() {
     text(364, 300, QStringLiteral("(N)"), 5);
     // The two serpentine elements, Re2 behind Re1 shifted left and down.
     auto element = [&](int dx, int dy, int colour, int endX, int endColour) {
-        for (int i = 1; i <= 6; ++i) line(13, float(320 + dx), float(20 * i + 10 + dy), 200, 0, colour);
+        for (int i = 1; i <= 6; ++i) line(13, double(320 + dx), double(20 * i + 10 + dy), 200, 0, colour);
         for (int i = 1; i <= 3; ++i)
-            circle(13, float(520 + dx), float(40 * i + dy), 12, colour, 1, 270 * kDegree, 90 * kDegree);
+            circle(13, double(520 + dx), double(40 * i + dy), 12, colour, 1, 270 * kDegree, 90 * kDegree);
         for (int i = 1; i <= 2; ++i)
-            circle(13, float(320 + dx), float(40 * i + 20 + dy), 11, colour, 1, 90 * kDegree, 270 * kDegree);
+            circle(13, double(320 + dx), double(40 * i + 20 + dy), 11, colour, 1, 90 * kDegree, 270 * kDegree);
         draw([&] { drawing::DrawDot(endX, 30 + dy, endColour); });
         draw([&] { drawing::DrawDot(endX, 130 + dy, endColour); });
     };
@@ -416,13 +416,13 @@ void SwitchTypes::sub4() {
         line(2, 226, 223, 22, 0, 0);
         box(0, 249, 200, 3, 50, 9, drawing::kFilledBox);
     }
-    for (int x : kHeatSettings[setting].blades) box(0, float(x), 200, 3, 50, 13, drawing::kFilledBox);
+    for (int x : kHeatSettings[setting].blades) box(0, double(x), 200, 3, 50, 13, drawing::kFilledBox);
     // The equivalent circuit of the chosen setting.
-    float requiv = 0;
+    double requiv = 0;
     auto element6 = [&](int x, int y, const char* name) {
         draw([&] { drawing::symbols::HorizontalResistorSymbol(x, y, QString::fromLatin1(name), 6, r); });
     };
-    auto dimension = [&](float x, float y, int half) {
+    auto dimension = [&](double x, double y, int half) {
         draw([&] { drawing::DrawHorizontalDimension(x, y, half, 5, vText, -1, -1); });
     };
     switch (setting) {
@@ -444,7 +444,7 @@ void SwitchTypes::sub4() {
         text(40, 150, QStringLiteral("Requiv = Re1 = ") + ResistanceText(requiv), 1);
         break;
     case 3:
-        requiv = 0.5f * r;
+        requiv = 0.5 * r;
         element6(70, 50, "e1");
         element6(70, 100, "e2");
         commands(40, 75, QStringLiteral("c0 nd60 r30 u25 nd50 br70 d25 nd25 r30 d60"));
@@ -453,9 +453,9 @@ void SwitchTypes::sub4() {
              QStringLiteral("Requiv = Re1 ") + kTimes + QStringLiteral(" 0.5 = ") + ResistanceText(requiv), 1);
         break;
     }
-    auto powerText = [&](float resistance) {
+    auto powerText = [&](double resistance) {
         // A zero resistance leaves the power out.
-        return resistance != 0 ? PowerText(float(double(v) * double(v) / resistance)) : QString();
+        return resistance != 0 ? PowerText(double(double(v) * double(v) / resistance)) : QString();
     };
     if (setting > 0) {
         const int x = setting == 3 ? -20 : 20;
@@ -468,7 +468,7 @@ void SwitchTypes::sub4() {
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
     for (const HeatLines& h : kHeatLines) {
-        const float rq = h.factor * r;
+        const double rq = h.factor * r;
         text(10, h.y, QString::fromLatin1(h.heading), 9, 8, false, drawing::Underlined);
         QString requivLine;
         if (h.factor == 1) requivLine = QStringLiteral("Requiv = ") + values::WorkedText(r) + QStringLiteral(" = ");
@@ -486,14 +486,14 @@ void SwitchTypes::sub4() {
 
 void SwitchTypes::DrawIntermediateSwitch(int x, int crossed) {
     if (crossed) {
-        line(12, float(x), 85, 40, -32, 2);
-        line(12, float(x), 55, 40, 32, 2);
+        line(12, double(x), 85, 40, -32, 2);
+        line(12, double(x), 55, 40, 32, 2);
     } else {
-        line(12, float(x), 55, 36, 0, 2);
-        line(12, float(x), 85, 36, 0, 2);
+        line(12, double(x), 55, 36, 0, 2);
+        line(12, double(x), 85, 36, 0, 2);
     }
     for (int cx : {x, x + 36})
-        for (int cy : {55, 85}) circle(-2, float(cx), float(cy), 4, 4);
+        for (int cy : {55, 85}) circle(-2, double(cx), double(cy), 4, 4);
 }
 
 void SwitchTypes::DrawRelayContacts(int x, int y, int energised) {
@@ -503,20 +503,20 @@ void SwitchTypes::DrawRelayContacts(int x, int y, int energised) {
     text(x - 10, y, QStringLiteral("a"), 1);
     text(x + 35, y, QStringLiteral("c"), 1);
     text(x + 10, y + 25, QStringLiteral("b"), 1);
-    commands(float(x), float(y), QStringLiteral("c1 u30 m+5,+5 m-5,+5"));
-    commands(float(x + 32), float(y), QStringLiteral("c1 u30 m-5,+5 m+5,+5"));
+    commands(double(x), double(y), QStringLiteral("c1 u30 m+5,+5 m-5,+5"));
+    commands(double(x + 32), double(y), QStringLiteral("c1 u30 m-5,+5 m+5,+5"));
     // The moving contact's tip points at a when energised, at c when released.
     const int side = energised ? -1 : 1;
-    line(0, float(x + 16), float(y), float(5 * side), -30, 1);
-    lineFromPen(float(4 * side), 6, 1);
-    lineFromPen(float(-4 * side), 5, 1);
+    line(0, double(x + 16), double(y), double(5 * side), -30, 1);
+    lineFromPen(double(4 * side), 6, 1);
+    lineFromPen(double(-4 * side), 5, 1);
 }
 
 void SwitchTypes::drawSoundArcs(int x, int y, int colour) {
     static const int kAngles[] = {1, 11, 21, 31, 310, 320, 330, 340, 350};
     for (int radius = 40; radius <= 100; radius += 20)
         for (int a : kAngles)
-            circle(0, float(x), float(y), float(radius), colour, 1, float(a) * kDegree, float(a + 5) * kDegree);
+            circle(0, double(x), double(y), double(radius), colour, 1, double(a) * kDegree, double(a + 5) * kDegree);
 }
 
 void SwitchTypes::setTriggerText(int index, const QString& caption) {

@@ -16,11 +16,11 @@ public:
     // The three-level switch page.
     void sub4();
 
-    float BatteryVoltage = 0;
-    float LampResistance = 0;
-    float BuzzerResistance = 0;
-    float SupplyVoltage = 0;      // volts RMS
-    float ElementResistance = 0;  // each heating element
+    double BatteryVoltage = 0;
+    double LampResistance = 0;
+    double BuzzerResistance = 0;
+    double SupplyVoltage = 0;      // volts RMS
+    double ElementResistance = 0;  // each heating element
     // Page 0: S1 pressed; page 1: changeover on the buzzer; page 4: heater on (-1 or 0).
     int SwitchOn = 0;
     // Page 2: the switch the last click chose (0 A to 3 D); page 4: the heat setting (0 none, 1 low to 3 high).

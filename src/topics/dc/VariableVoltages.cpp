@@ -27,9 +27,9 @@ constexpr int kTopicNumber = 7;
 constexpr int kPages = 4;
 constexpr int kInputs = 4;
 constexpr int kPageXOffset = 60;
-constexpr float kYScale = 1.28f;
-constexpr float kDefaultBattery = 6;
-constexpr float kDefaultTrack = 47;
+constexpr double kYScale = 1.28;
+constexpr double kDefaultBattery = 6;
+constexpr double kDefaultTrack = 47;
 constexpr int kSliderMax = 47;
 constexpr int kSliderMiddle = 23;
 // The switched waveform starts again after this many operations of S1.
@@ -39,7 +39,7 @@ constexpr int kTraceMaxStep = 250;
 
 // The battery's largest value and whether the slider shows, by page.
 struct PageSetup {
-    float limit;
+    double limit;
     bool slider;
 };
 const PageSetup kPageSetups[kPages] = {{9, false}, {0, false}, {12, true}, {12, true}};
@@ -155,7 +155,7 @@ void VariableVoltages::TheoryButton() {
 
 void VariableVoltages::ConstantVoltagePage() {
     writeCaption(0);
-    const float v = BatteryVoltage;
+    const double v = BatteryVoltage;
     draw([] {
         int y = 110;
         drawing::symbols::BatterySymbol(70, y, 4, -1);
@@ -173,7 +173,7 @@ void VariableVoltages::ConstantVoltagePage() {
     // 15 units a volt above the time axis.
     draw([&] {
         const int level = vb::cint(210.0 - 15.0 * double(v));
-        drawing::DrawLine(12, 330, float(level), drawing::Relative, 210, 0, 2, drawing::kLine);
+        drawing::DrawLine(12, 330, double(level), drawing::Relative, 210, 0, 2, drawing::kLine);
     });
     text(15, 150, VoltageText(v), 4, 8, true);
 }
@@ -214,7 +214,7 @@ void VariableVoltages::SwitchedVoltagePage() {
 void VariableVoltages::VariableVoltagePage() {
     writeCaption(2);
     TraceStarted = false;
-    const float v = BatteryVoltage;
+    const double v = BatteryVoltage;
     text(-20, 240, QStringLiteral("Battery Voltage = ") + VoltageText(v), 4, 8, true);
     text(-20, 260, QStringLiteral("Variable Resistance = ") + ResistanceText(VariableResistance), 2, 8, true);
     draw([] {
@@ -243,7 +243,7 @@ void VariableVoltages::AlternatingVoltagePage() {
     writeCaption(3);
     TraceStarted = false;
     setSliderValue(kSliderMiddle);
-    const float v = BatteryVoltage;
+    const double v = BatteryVoltage;
     text(-20, 240, QStringLiteral("Battery Voltage = ") + VoltageText(v), 4, 8, true);
     text(-20, 260, QStringLiteral("Variable Resistance = ") + ResistanceText(VariableResistance), 2, 8, true);
     draw([] {
@@ -317,17 +317,17 @@ void VariableVoltages::Slider1_Change() {
         TracePoint[3] = alternating ? -70 : 0;
         TraceStarted = true;
     }
-    const float v = BatteryVoltage;
+    const double v = BatteryVoltage;
     const int base = alternating ? vb::cint(140.0 + 10.0 * double(v)) : 200;
     const int p = Slider1->value();
-    const QString position = ResistanceText(float(p));
+    const QString position = ResistanceText(double(p));
     // Each value line is cleared from where it starts, so the new value never prints over the old one.
     const int textX = alternating ? -20 : 20;
-    box(0, float(textX - 1), 280, 200, 20, 15, drawing::kFilledBox);
+    box(0, double(textX - 1), 280, 200, 20, 15, drawing::kFilledBox);
     text(textX, 280, QStringLiteral("VR1 slider position = ") + position, alternating ? 12 : 1, 8, true);
-    float vout = 0, tap = 0;
+    double vout = 0, tap = 0;
     if (VariableResistance != 0) {
-        tap = v / VariableResistance * float(p);
+        tap = v / VariableResistance * double(p);
         vout = alternating ? (tap - v / 2) * 2 : tap;
     }
     OutputVoltageText = VoltageText(vout);
@@ -335,11 +335,11 @@ void VariableVoltages::Slider1_Change() {
         box(0, 205, 170, 73, 11, 15, drawing::kFilledBox);
         draw([&] { drawing::DrawVerticalDimension(215, 206, 24, 12, 0, OutputVoltageText, 0, -1); });
     }
-    box(0, float(textX - 1), 300, 250, 20, 15, drawing::kFilledBox);
+    box(0, double(textX - 1), 300, 250, 20, 15, drawing::kFilledBox);
     text(textX, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, alternating ? 1 : 12, 8, true);
     TracePoint[2] = vb::cint(alternating ? -20.0 * double(tap) : -10.0 * double(vout));
-    lineTo(0, float(280 + TracePoint[1]), float(base + TracePoint[3]), float(280 + TracePoint[0]),
-           float(base + TracePoint[2]), alternating ? 1 : 12);
+    lineTo(0, double(280 + TracePoint[1]), double(base + TracePoint[3]), double(280 + TracePoint[0]),
+           double(base + TracePoint[2]), alternating ? 1 : 12);
     TracePoint[1] = TracePoint[0];
     TracePoint[3] = TracePoint[2];
     line(0, 280, 200, 0, -135, 0);

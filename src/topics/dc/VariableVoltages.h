@@ -21,8 +21,8 @@ public:
     QPointer<QLabel> Label1;
     QPointer<QLabel> Label2;
 
-    float BatteryVoltage = 0;
-    float VariableResistance = 0;  // VR1's whole track, ohms
+    double BatteryVoltage = 0;
+    double VariableResistance = 0;  // VR1's whole track, ohms
     // S1 of page 1 (-1 closed) and the switch operations drawn into its waveform.
     int SwitchClosed = 0;
     int PressCount = 0;

@@ -26,13 +26,13 @@ bool BinaryWord::bit(int n) const {
     return digitSet(digits.at(7 - n));
 }
 
-BinaryWord binaryWord(float word) {
+BinaryWord binaryWord(double word) {
     // EightBitText keeps at most ten digits, so a larger magnitude reads as the largest it shows.
-    const float magnitude = std::isfinite(word) ? std::min(std::fabs(word), 1111111111.0f) : 0.0f;
+    const double magnitude = std::isfinite(word) ? std::min(std::fabs(word), 1111111111.0) : 0.0;
     return {values::EightBitText(vb::clng(magnitude))};
 }
 
-QString binaryWordText(float word) {
+QString binaryWordText(double word) {
     return binaryWord(word).digits;
 }
 
@@ -69,7 +69,7 @@ int decoderLine(bool a0, bool a1) {
     return (a1 ? 2 : 0) + (a0 ? 1 : 0);
 }
 
-QString bcdDigits(float digit) {
+QString bcdDigits(double digit) {
     if (!(digit >= 0 && digit <= 9) || digit != std::floor(digit)) return {};
     const int d = int(digit);
     QString bits;

@@ -17,9 +17,9 @@ struct BinaryWord {
     QString lastDigits(int count) const { return digits.right(count); }
 };
 // The word of a number whose decimal digits are its bits, rounded to a whole number.
-BinaryWord binaryWord(float word);
+BinaryWord binaryWord(double word);
 // Its eight digits, as a value label shows the word.
-QString binaryWordText(float word);
+QString binaryWordText(double word);
 
 // ---- Adders ----
 
@@ -50,7 +50,7 @@ ColumnSum addColumns(const QString& first, const QString& second);
 // The output line a 2-4 decoder selects: 2 A1 + A0.
 int decoderLine(bool a0, bool a1);
 // The four BCD bits of a decimal digit 0 to 9, 8's first ("0110" for 6); empty for any other value.
-QString bcdDigits(float digit);
+QString bcdDigits(double digit);
 // The data bit the multiplexer's address selects: bit 2 A1 + A0 of the word.
 bool multiplexerOutput(const BinaryWord& data, bool a0, bool a1);
 // The data bits that pass the mask, bit by bit, as an eight-digit word.

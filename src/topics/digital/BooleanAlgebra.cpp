@@ -65,9 +65,9 @@ void drawBars(int x, int y, const QString& s, int colour, bool bold, const char*
             while (j < n && marks[j] == u'_') ++j;
             const double from = drawing::textWidth(printed.left(i));
             const double to = drawing::textWidth(printed.left(j));
-            const float left = float(x + from + 0.5);
-            const float length = float(std::max(2.0, to - from - 1.5));
-            drawing::DrawLine(0, left, float(y - raise), drawing::Relative, length, 0, colour, drawing::kLine);
+            const double left = double(x + from + 0.5);
+            const double length = double(std::max(2.0, to - from - 1.5));
+            drawing::DrawLine(0, left, double(y - raise), drawing::Relative, length, 0, colour, drawing::kLine);
             i = j;
         }
     });
@@ -194,12 +194,12 @@ void drawTexts(const std::vector<Txt>& texts) {
 void drawLayout(const Layout& l, const BooleanAlgebra& w) {
     const Levels v{isOne(w.InputA), isOne(w.InputB), isOne(w.InputC)};
     drawTexts(l.texts);
-    for (int y : l.rules) line(0, 20, float(y), 530, 0, 7);
+    for (int y : l.rules) line(0, 20, double(y), 530, 0, 7);
     for (const GateRow& g : l.gates)
         twoInputGate(g.gate, g.x, g.y, QString::fromUtf8(g.in1.label), v.text(g.in1.source, w),
                      QString::fromUtf8(g.in2.label), v.text(g.in2.source, w), g.in1.colour, g.in2.colour,
                      g.outputColour);
-    for (const Wire& wire : l.wires) commands(float(wire.x), float(wire.y), QString::fromUtf8(wire.s));
+    for (const Wire& wire : l.wires) commands(double(wire.x), double(wire.y), QString::fromUtf8(wire.s));
 }
 
 const Layout kCommutative{
@@ -451,7 +451,7 @@ void BooleanAlgebra::drawPostulates() {
     text(penX() + 5, 260, one(), 4, 8, true, drawing::Overbar);
     text(30, 290, QStringLiteral("Postulate 5b.     1 = "), 4, 8, true);
     text(penX() + 5, 290, zero(), 4, 8, true, drawing::Overbar);
-    for (int y : {70, 130, 190, 250}) line(0, 30, float(y), 300, 0, 8);
+    for (int y : {70, 130, 190, 250}) line(0, 30, double(y), 300, 0, 8);
 
     captionTrigger(*this, 0, GatesShown, "Clear Gates", "Show Gates");
     if (!GatesShown) return;

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kName = "CombinationalLogic";
 using W = CombinationalLogic;
 
-QString digitLabel(float digit) {
+QString digitLabel(double digit) {
     return values::DecimalText(digit, -1);
 }
 
@@ -202,7 +202,7 @@ void CombinationalLogic::presetDefaults(int) {
 void CombinationalLogic::valueEntered(int page, int index) {
     for (const EntryLimit& l : kLimits)
         if (l.page == page && l.index == index) {
-            float& value = this->*currentPage().buttons[size_t(index)].value;
+            double& value = this->*currentPage().buttons[size_t(index)].value;
             value = std::fabs(value);
             limitEntered(value, l.limit, -1);
         }
@@ -466,7 +466,7 @@ void CombinationalLogic::DecoderPage() {
 void CombinationalLogic::BcdEncoderPage() {
     captionPage();
     for (int n = 0; n < 4; ++n) gate(sym::OrGateSymbol, 362, 50 + 50 * n);
-    for (int k = 1; k <= 9; ++k) text(32 * k, 230, values::NumberText(float(k), 0), 9, 10, true);
+    for (int k = 1; k <= 9; ++k) text(32 * k, 230, values::NumberText(double(k), 0), 9, 10, true);
     for (int k = 1; k <= 9; ++k) encoderInput(k, false);
     textVertically(540, 70, QStringLiteral("BCD Output"), 4);
     text(130, 250, QStringLiteral("Decimal Input."), 9, 10, true);

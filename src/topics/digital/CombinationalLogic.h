@@ -20,11 +20,11 @@ public:
     bool InputB = false;
     bool CarryIn = false;
     // Binary words held as numbers whose decimal digits are their bits, and the encoder's decimal digit.
-    float FirstNumber = 1101;
-    float SecondNumber = 1100;
-    float DecimalDigit = 6;
-    float DataByte = 10011011;
-    float MaskByte = 11001111;
+    double FirstNumber = 1101;
+    double SecondNumber = 1100;
+    double DecimalDigit = 6;
+    double DataByte = 10011011;
+    double MaskByte = 11001111;
 
     enum PageNumber { HalfAdder, FullAdder, ParallelAdder, Decoder, BcdEncoder, Multiplexer, DataMasking, Parity };
 

@@ -46,8 +46,8 @@ void dots(std::initializer_list<QPoint> points, int colour) {
 
 // A box filled in one colour and outlined in another.
 void outlinedBox(int x, int y, int width, int height, int fill, int outline) {
-    box(float(x), float(y), float(width), float(height), fill, true);
-    box(float(x), float(y), float(width), float(height), outline, false);
+    box(double(x), double(y), double(width), double(height), fill, true);
+    box(double(x), double(y), double(width), double(height), outline, false);
 }
 
 void notQ(int x, int y, int colour, int size) {
@@ -65,8 +65,8 @@ void TTypeFlipFlopBlock(int x, int y) {
     text(x + 7, y + 35, QStringLiteral("T"), 11, 7, true);
     text(x + 67, y + 10, QStringLiteral("Q"), 12, 7, true);
     notQ(x + 67, y + 60, 12, 7);
-    commands(float(x - 30), float(y + 40), QStringLiteral("C0 R22 br8 BU5 F5 G5 BU30 BR80 R30 BD50 L30"));
-    circle(float(x - 5), float(y + 40), 3, 0);
+    commands(double(x - 30), double(y + 40), QStringLiteral("C0 R22 br8 BU5 F5 G5 BU30 BR80 R30 BD50 L30"));
+    circle(double(x - 5), double(y + 40), 3, 0);
     dot(x + 110, y + 65, 4);
     text(x, y + 82, QStringLiteral("T Type Flip flop."), 8, 8, false);
 }
@@ -82,12 +82,12 @@ void jkLetters(int x, int y, int clk, int q, int jk) {
 void JkFlipFlopResetBlock(int x, int y) {
     outlinedBox(x, y, 70, 70, 9, 0);
     jkLetters(x, y, 15, 15, 15);
-    line(0, float(x - 22), float(y + 35), 13, 0, 6);
-    circle(float(x - 6), float(y + 35), 4, 6);
-    commands(float(x - 5), float(y + 38), QStringLiteral("C12 BU25 BR76 R16 BD40 L16 BL92 C4 R20 BU40 L20"));
+    line(0, double(x - 22), double(y + 35), 13, 0, 6);
+    circle(double(x - 6), double(y + 35), 4, 6);
+    commands(double(x - 5), double(y + 38), QStringLiteral("C12 BU25 BR76 R16 BD40 L16 BL92 C4 R20 BU40 L20"));
     dot(x + 90, y + 53, 12);
-    line(0, float(x - 22), float(y + 13), 0, 40, 4);
-    line(0, float(x + 35), float(y + 71), 0, 30, 5);
+    line(0, double(x - 22), double(y + 13), 0, 40, 4);
+    line(0, double(x + 35), double(y + 71), 0, 30, 5);
     text(x + 4, y - 12, QStringLiteral("JK Flip flop."), 8, 8, false);
     text(x - 5, y + 72, QStringLiteral("Master  Reset."), 5, 7, true);
 }
@@ -95,10 +95,10 @@ void JkFlipFlopResetBlock(int x, int y) {
 void JkFlipFlopBlock(int x, int y) {
     outlinedBox(x, y, 70, 70, 9, 0);
     jkLetters(x, y, 11, 12, 14);
-    line(0, float(x - 22), float(y + 35), 14, 0, 6);
-    circle(float(x - 5), float(y + 35), 3, 6);
-    commands(float(x + 71), float(y + 13), QStringLiteral("C12 R16 BD40 L16 BL92 C4 R20 BU40 L20"));
-    line(0, float(x - 22), float(y + 13), 0, 40, 4);
+    line(0, double(x - 22), double(y + 35), 14, 0, 6);
+    circle(double(x - 5), double(y + 35), 3, 6);
+    commands(double(x + 71), double(y + 13), QStringLiteral("C12 R16 BD40 L16 BL92 C4 R20 BU40 L20"));
+    line(0, double(x - 22), double(y + 13), 0, 40, 4);
     text(x + 8, y + 72, QStringLiteral("JK Flip flop."), 8, 8, false);
 }
 
@@ -108,9 +108,9 @@ void DTypeFlipFlopBlock(int x, int y) {
     text(x + 56, y + 10, QStringLiteral("Q"), 15, 7, true);
     notQ(x + 56, y + 50, 15, 7);
     text(x + 6, y + 10, QStringLiteral("D"), 15, 7, true);
-    commands(float(x - 22), float(y + 35),
+    commands(double(x - 22), double(y + 35),
              QStringLiteral("C6 R15 BR12 BL5 BU5 F5 G5 C12 BU27 BR72 R16 BD40 L16 BL92 C4 BU40 R20"));
-    circle(float(x - 4), float(y + 35), 4, 6);
+    circle(double(x - 4), double(y + 35), 4, 6);
     text(x - 5, y + 72, QStringLiteral("D-type Flip flop."), 8, 8, false);
 }
 
@@ -340,7 +340,7 @@ void Counters::RippleCounterPageDrawing() {
     for (int k = 0; k < 4; ++k) TTypeFlipFlopBlock(30 + 140 * k, 120);
     for (int k = 0; k < 4; ++k) {
         const int x = 140 + 140 * k;
-        line(0, float(x), 80, 0, k < 3 ? 81 : 55, 0);
+        line(0, double(x), 80, 0, k < 3 ? 81 : 55, 0);
         dot(x, 80, 4);
         text(x - 30, 80, QStringLiteral("Q") + QString::number(k), 12, 8, true);
         text(x - 15, 42, QString::number(1 << k) + QStringLiteral("'s"), 2, 10, true);

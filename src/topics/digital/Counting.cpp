@@ -50,7 +50,7 @@ void notQ(int x, int y, int colour, const QString& name = QString(), int size = 
 }
 
 void terminal(int x, int y) {
-    circle(float(x), float(y), 4, 0);
+    circle(double(x), double(y), 4, 0);
 }
 
 void caption(Counting& w, int index, const char* s) {
@@ -69,8 +69,8 @@ constexpr StageBody kCounterBody{{-20, 105}, 75,         75,        2,         {
                                  {-15, 160}, {-10, 106}, {30, 106}, {35, 121}, {35, 160}};
 
 void stageBody(int x, const StageBody& b, const QString& name, int colour) {
-    box(float(x + b.corner.x()), float(b.corner.y()), float(b.width), float(b.height), b.fill, true);
-    box(float(x + b.corner.x()), float(b.corner.y()), float(b.width), float(b.height), 0, false);
+    box(double(x + b.corner.x()), double(b.corner.y()), double(b.width), double(b.height), b.fill, true);
+    box(double(x + b.corner.x()), double(b.corner.y()), double(b.width), double(b.height), 0, false);
     text(x + b.clk.x(), b.clk.y(), QStringLiteral("CLK"), 4, 7, true);
     text(x + b.d.x(), b.d.y(), QStringLiteral("D") + name, 12, 7, true);
     text(x + b.clr.x(), b.clr.y(), QStringLiteral("CLR"), 15, 7, true);
@@ -328,12 +328,12 @@ void Counting::DataLatchPageDrawing() {
 
 // A D type flip-flop with Q-bar fed back to D: it divides its clock by two.
 void Counting::DrawDividerStage(int x, const QString& name, int colour) {
-    commands(float(x - 10), 30, QStringLiteral("c0 nd63 r60 nd63 r40"));
+    commands(double(x - 10), 30, QStringLiteral("c0 nd63 r60 nd63 r40"));
     stageBody(x, kDividerBody, name, colour);
-    circle(float(x - 10), 96, 4, 0);
-    circle(float(x + 50), 96, 4, 0);
-    commands(float(x - 100), 130, QStringLiteral("c0 r60 u5 m+10,+5 m-10,+5 "));
-    commands(float(x - 41), 180, QStringLiteral("l30 d29 r181 u29 l30"));
+    circle(double(x - 10), 96, 4, 0);
+    circle(double(x + 50), 96, 4, 0);
+    commands(double(x - 100), 130, QStringLiteral("c0 r60 u5 m+10,+5 m-10,+5 "));
+    commands(double(x - 41), 180, QStringLiteral("l30 d29 r181 u29 l30"));
 }
 
 void Counting::DivideByTwoPageDrawing() {
@@ -422,17 +422,17 @@ void Counting::DivideByFourPageDrawing() {
 // One stage of the 4-bit counter: it changes on the falling edge of its clock, and its LED shows Q.
 void Counting::DrawCounterStage(int x, const QString& name, int colour, bool level) {
     const int led = level ? 12 : 0;
-    commands(float(x), 30, QStringLiteral("c0 nd66 r35 nd66 r70"));
+    commands(double(x), 30, QStringLiteral("c0 nd66 r35 nd66 r70"));
     stageBody(x, kCounterBody, name, colour);
-    circle(float(x), 100, 4, 0);
-    circle(float(x + 36), 100, 4, 0);
-    circle(float(x - 23), 145, 4, 0);
-    commands(float(x - 45), 145, QStringLiteral("r17 br9 u3 m+6,+3 m-6,+3 "));
-    commands(float(x - 20), 170, QStringLiteral("c0 l10 d25 r95 u25 l10 "));
-    if (name.toInt() != 4) commands(float(x + 55), 170, QStringLiteral("c0 r30 u25 r15"));
+    circle(double(x), 100, 4, 0);
+    circle(double(x + 36), 100, 4, 0);
+    circle(double(x - 23), 145, 4, 0);
+    commands(double(x - 45), 145, QStringLiteral("r17 br9 u3 m+6,+3 m-6,+3 "));
+    commands(double(x - 20), 170, QStringLiteral("c0 l10 d25 r95 u25 l10 "));
+    if (name.toInt() != 4) commands(double(x + 55), 170, QStringLiteral("c0 r30 u25 r15"));
     draw([&] { sym::LedSymbol(x + 75, 233, led, QStringLiteral("LED") + name); });
     resistorV(x + 75, 185, name, 8, 1000);
-    commands(float(x + 75), 250, QStringLiteral("c0 u10 bu50 u65 l20"));
+    commands(double(x + 75), 250, QStringLiteral("c0 u10 bu50 u65 l20"));
 }
 
 void Counting::FourBitCounterPageDrawing() {
@@ -477,7 +477,7 @@ void Counting::FourBitCounterPageDrawing() {
     // The caption names the next press, as on the divide-by-two page: a high clock is released next.
     caption(*this, 0, clock ? "Release Clock" : "Clock");
     levelBox(80, 130, 9, clock);
-    text(80, 233, QStringLiteral("Clock Pulse.") + values::NumberText(float(BinaryCount)), 9, 8, true);
+    text(80, 233, QStringLiteral("Clock Pulse.") + values::NumberText(double(BinaryCount)), 9, 8, true);
 }
 
 void Counting::TheoryButton() {

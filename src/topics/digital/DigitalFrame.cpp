@@ -27,22 +27,22 @@ constexpr TriggerLayout Pair = TriggerLayout::Pair, Row = TriggerLayout::Row;
 // start of results, the pages with their own x offset and that offset, x offset after, y scale while drawing and
 // after, picture origin.
 const std::array<DigitalWindowInfo, 11> kWindows = {{
-    {"LogicGates1", "LOGIC GATES 1", 79, "Logic Gates 1", 12, Pair, 0, 0, 0, 50, pagesBit({11}), 0, 0, 1.28f,
-     1.28f, {0, 0}},
-    {"LogicGates2", "LOGIC GATES 2", 80, "Logic Gates 2", 8, Pair, 0, 0, 0, 75, 0, 0, 75, 1.3f, 1.28f, {0, 0}},
-    {"FlipFlop", "FLIP FLOPS", 81, "Flip Flops", 7, Row, 0, 200, 500, 50, 0, 0, 50, 1.28f, 1.28f, {0, 5}},
+    {"LogicGates1", "LOGIC GATES 1", 79, "Logic Gates 1", 12, Pair, 0, 0, 0, 50, pagesBit({11}), 0, 0, 1.28,
+     1.28, {0, 0}},
+    {"LogicGates2", "LOGIC GATES 2", 80, "Logic Gates 2", 8, Pair, 0, 0, 0, 75, 0, 0, 75, 1.3, 1.28, {0, 0}},
+    {"FlipFlop", "FLIP FLOPS", 81, "Flip Flops", 7, Row, 0, 200, 500, 50, 0, 0, 50, 1.28, 1.28, {0, 5}},
     {"CombinationalLogic", "COMBINATIONAL LOGIC", 82, "Combinational Logic", 8, Row, 4, 0, 0, 0,
-     pagesBit({0, 1, 3, 6, 7}), 60, 0, 1.28f, 1.28f, {0, 0}},
-    {"Counting", "COUNTING", 83, "Counters", 6, Row, 0, 0, 0, 0, 0, 0, 0, 1.25f, 1.25f, {0, 0}},
-    {"Counters", "COUNTERS", 84, "Counting", 5, Row, 0, 200, 500, 50, pagesBit({1}), 100, 50, 1.28f, 1.28f, {0, 0}},
-    {"ShiftRegister", "SHIFT REGISTERS", 85, "Shift Registers", 3, Row, 4, 200, 500, 60, 0, 0, 0, 1.28f, 1.28f,
+     pagesBit({0, 1, 3, 6, 7}), 60, 0, 1.28, 1.28, {0, 0}},
+    {"Counting", "COUNTING", 83, "Counters", 6, Row, 0, 0, 0, 0, 0, 0, 0, 1.25, 1.25, {0, 0}},
+    {"Counters", "COUNTERS", 84, "Counting", 5, Row, 0, 200, 500, 50, pagesBit({1}), 100, 50, 1.28, 1.28, {0, 0}},
+    {"ShiftRegister", "SHIFT REGISTERS", 85, "Shift Registers", 3, Row, 4, 200, 500, 60, 0, 0, 0, 1.28, 1.28,
      {0, 0}},
-    {"LogicInterfacing", "LOGIC INTERFACING", 86, "Logic Interfacing", 4, Row, 0, 0, 0, 0, 0, 0, 0, 1.28f, 1.28f,
+    {"LogicInterfacing", "LOGIC INTERFACING", 86, "Logic Interfacing", 4, Row, 0, 0, 0, 0, 0, 0, 0, 1.28, 1.28,
      {-70, 0}},
-    {"Timer555", "TIMERS", 87, "555 Timer", 3, Row, 4, 300, 1000, 50, 0, 0, 0, 1.28f, 1.28f, {0, 0}},
-    {"BooleanAlgebra", "BOOLEAN ALGEBRA", 88, "Boolean and DeMorgan's", 8, Row, 0, 0, 0, 0, 0, 0, 0, 1.28f, 1.28f,
+    {"Timer555", "TIMERS", 87, "555 Timer", 3, Row, 4, 300, 1000, 50, 0, 0, 0, 1.28, 1.28, {0, 0}},
+    {"BooleanAlgebra", "BOOLEAN ALGEBRA", 88, "Boolean and DeMorgan's", 8, Row, 0, 0, 0, 0, 0, 0, 0, 1.28, 1.28,
      {0, 0}},
-    {"LogicFamilies", "LOGIC FAMILIES", 115, "Logic Families", 7, Pair, 0, 0, 0, 0, 0, 0, 0, 1.28f, 1.28f, {0, 0}},
+    {"LogicFamilies", "LOGIC FAMILIES", 115, "Logic Families", 7, Pair, 0, 0, 0, 0, 0, 0, 0, 1.28, 1.28, {0, 0}},
 }};
 
 

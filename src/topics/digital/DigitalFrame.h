@@ -41,8 +41,8 @@ struct DigitalWindowInfo {
     unsigned offsetPages;    // bit p set: page p draws with pageXOffset
     int pageXOffset;
     int xOffsetAfter;
-    float yScale;  // while the page draws
-    float yScaleAfter;
+    double yScale;  // while the page draws
+    double yScaleAfter;
     QPointF origin;  // the picture's top-left in drawing units
 };
 

@@ -114,7 +114,7 @@ void blockSymbol(const BlockSymbol& s, int x, int y) {
     text(x + 37, y + 8, QStringLiteral("Q"), s.outputColour, 8, false);
     text(x + 37, y + 35, QStringLiteral("Q"), s.outputColour, 8, false, drawing::Overbar);
     commands(x - 15, y + 12, QString::fromUtf8(s.stubs));
-    if (s.fallingEdge) circle(float(x - 3), float(y + 25), 3, 0);
+    if (s.fallingEdge) circle(double(x - 3), double(y + 25), 3, 0);
     text(x - 15, y + 52, QString::fromUtf8(s.caption), s.captionColour, 8, false);
 }
 
@@ -319,7 +319,7 @@ void FlipFlop::DTypePageDrawing() {
     gate(sym::NandGateSymbol, 170, 62);
     gate(sym::NandGateSymbol, 170, 187);
     // The inverter on the D branch, pointing down.
-    circle(-4, 65, 155, 40, 11, 1, 0.9599f, 2.1817f);
+    circle(-4, 65, 155, 40, 11, 1, 0.9599, 2.1817);
     box(38, 119, 53, 10, 15, true);
     circle(-3, 65, 158, 5, 11);
     commands(30, 49,
@@ -351,7 +351,7 @@ void FlipFlop::TTypePageDrawing() {
     labels(kBold, true);
     gate(sym::XorGateSymbol, 108, 62);
     // The inverter below the exclusive-OR output, pointing down.
-    circle(-7, 220, 137, 40, 11, 1, 0.9599f, 2.1817f);
+    circle(-7, 220, 137, 40, 11, 1, 0.9599, 2.1817);
     box(195, 103, 50, 8, 15, true);
     circle(-3, 220, 142, 5, 11);
     commands(30, 49, QStringLiteral("c0 R50 BR140 BD13 D50 L20 R40 l20 BD35 D40 R80 BU12 BR115 D40 L338 U141"));
@@ -511,14 +511,14 @@ void FlipFlop::OutputTogglesNote() {
     // Each arrow's line breaks for its caption, which sits in the break: the break is as wide as the caption.
     const int pulse = text(192, 50, QStringLiteral("On next clock pulse"), 8, 8, false);
     commands(170, 65, QStringLiteral("C8 U10 R18"));
-    lineTo(float(std::min(192 + pulse + 4, 323)), 55, 327, 55, 8);
+    lineTo(double(std::min(192 + pulse + 4, 323)), 55, 327, 55, 8);
     line(0, 327, 55, 0, 10, 8);
     arrowDown(327, 70, 8, 8);
     // The trailing-edge caption, a size smaller, fits between the reset line at x 390 and the slave's feedback
     // lines at x 522 and 532.
     const int edge = text(396, 201, QStringLiteral("On clock trailing edge."), 5, 7, false);
     commands(345, 165, QStringLiteral("C5 M+40,+40 R8"));
-    lineTo(float(std::min(396 + edge + 4, 538)), 205, 542, 205, 5);
+    lineTo(double(std::min(396 + edge + 4, 538)), 205, 542, 205, 5);
     line(0, 542, 205, 0, -40, 5);
     arrowUp(542, 160, 5, 8);
 }

@@ -66,14 +66,14 @@ void mosfet(int x, int y, bool nChannel, const char* name) {
 // A p-channel enhancement MOSFET as a pull-up: the outline of the n-channel symbol, its source at the top (towards
 // VDD, where the substrate joins it) and its drain below, towards the output; the arrow points out of the channel.
 void pullUpPmos(int x, int y, const char* name) {
-    commands(float(x + 45), float(y - 5), QStringLiteral("c0 d20 l30 br35 r20 d20 bu60 d20 l20 bd10"));
-    for (const int dy : {-9, 1, 11}) box(float(x + 50), float(y + dy), 3, 8, 0, true);
+    commands(double(x + 45), double(y - 5), QStringLiteral("c0 d20 l30 br35 r20 d20 bu60 d20 l20 bd10"));
+    for (const int dy : {-9, 1, 11}) box(double(x + 50), double(y + dy), 3, 8, 0, true);
     text(x + 20, y, QStringLiteral("G"), 6);
     text(x + 75, y - 30, QStringLiteral("S"), 6);
     text(x + 75, y + 30, QStringLiteral("D"), 6);
     text(x + 75, y, s(name), 0);
     arrowRight(x + 70, y + 5, 0, 6);
-    commands(float(x + 53), float(y + 5), QStringLiteral("c0 r17 u20"));
+    commands(double(x + 53), double(y + 5), QStringLiteral("c0 r17 u20"));
 }
 void inputTexts(QPoint a, QPoint b, bool inputA, bool inputB) {
     text(a.x(), a.y(), stateText(inputA), kInputColour, 8, true);
@@ -108,7 +108,7 @@ const QString kNpnOutline = QStringLiteral("c0 r50 M+19,-19 U20 BD80 U20 M-19,-1
 // An NPN transistor without its circle: base (x, y), collector (x + 69, y - 39), emitter (x + 69, y + 41).
 void PlainNpnSymbol(int x, int y, const char* name) {
     box(x + 45, y - 10, 5, 20, 0, true);
-    commands(float(x), float(y), kNpnOutline);
+    commands(double(x), double(y), kNpnOutline);
     draw([&] { drawing::DrawArrowheadAtAngle(x + 68, y + 19, 110, 0, 9); });
     text(x + 75, y - 9, s(name), 0);
 }
@@ -118,7 +118,7 @@ void PlainNpnSymbol(int x, int y, const char* name) {
 void MultiEmitterNpnSymbol(int x, int y, const char* name) {
     box(x - 20, y + 25, 40, 5, 0, true);
     centredText(x, y + 40, s(name), 0);
-    commands(float(x), float(y), QStringLiteral("c0 d30 l17 M-20,+19 l30 br40 nd30 m+20,-19 r17 m+20,+19 r20"));
+    commands(double(x), double(y), QStringLiteral("c0 d30 l17 M-20,+19 l30 br40 nd30 m+20,-19 r17 m+20,+19 r20"));
     draw([&] { drawing::DrawArrowheadAtAngle(x - 36, y + 49, 28, 0, 9); });
     draw([&] { drawing::DrawArrowheadAtAngle(x - 27, y + 50, 20, 0, 9); });
 }
@@ -128,9 +128,9 @@ void InjectorPnpSymbol(int x, int y, const char* name) {
     box(x + 45, y - 10, 5, 20, 0, true);
     text(x + 75, y - 9, s(name), 0);
     supply(x + 69, y - 85, "0.8V", 5);
-    commands(float(x), float(y), QStringLiteral("c0 nd25 r50 M+19,-19 U15 bu30 u15 BD130 U30 M-19,-19 "));
-    circle(float(x + 69), float(y - 53), 12, 0);
-    circle(float(x + 69), float(y - 42), 12, 0);
+    commands(double(x), double(y), QStringLiteral("c0 nd25 r50 M+19,-19 U15 bu30 u15 BD130 U30 M-19,-19 "));
+    circle(double(x + 69), double(y - 53), 12, 0);
+    circle(double(x + 69), double(y - 42), 12, 0);
     draw([&] { drawing::DrawArrowheadAtAngle(x + 55, y - 5, 20, 0, 9); });
     earth(x, y + 20);
 }
@@ -141,14 +141,14 @@ void StrayCapacitanceWave(int x, int y) {
         picture::PictureBox& p = drawing::picture();
         const QColor green = drawing::paletteColour(2);
         for (int k = 0; k <= 1000; ++k) {
-            const float t = float(k) * 0.001f;
-            const float decay = 46.0f * std::pow(10.0f, -t);
+            const double t = double(k) * 0.001;
+            const double decay = 46.0 * std::pow(10.0, -t);
             p.PSet(x + 30 * t, (262 + decay) * drawing::YScale, green);
-            p.PSet(x + 60 + 30 * t, (312.5f - decay) * drawing::YScale, green);
+            p.PSet(x + 60 + 30 * t, (312.5 - decay) * drawing::YScale, green);
         }
     });
-    line(0, float(x + 30), float(y + 176), 30, 0, 2);
-    line(0, float(x + 90), float(y + 219), 30, 0, 2);
+    line(0, double(x + 30), double(y + 176), 30, 0, 2);
+    line(0, double(x + 90), double(y + 219), 30, 0, 2);
 }
 
 }  // namespace
@@ -203,11 +203,11 @@ void LogicFamilies::DiodeLogic() {
     if (InputA && InputB) {
         const int end = fraction(30, 285, QStringLiteral("Vout = 5V ") + times(), false, QStringLiteral("10k"),
                                  QStringLiteral("5k + 10k"), kOutputColour);
-        text(end + 10, 285, QStringLiteral(" = ") + values::VoltageText(3.33f), kOutputColour);
-        text(240, 155, values::VoltageText(3.33f), kOutputColour, 8, true);
+        text(end + 10, 285, QStringLiteral(" = ") + values::VoltageText(3.33), kOutputColour);
+        text(240, 155, values::VoltageText(3.33), kOutputColour, 8, true);
     } else {
-        text(30, 285, QStringLiteral("Vout = ") + values::VoltageText(0.6f), kOutputColour);
-        text(240, 155, values::VoltageText(0.6f), kOutputColour, 8, true);
+        text(30, 285, QStringLiteral("Vout = ") + values::VoltageText(0.6), kOutputColour);
+        text(240, 155, values::VoltageText(0.6), kOutputColour, 8, true);
     }
     line(12, 340, 20, 0, 280, 7);
 
@@ -223,13 +223,13 @@ void LogicFamilies::DiodeLogic() {
     earth(520, 230);
     junctions({{520, 160}});
     commands(580, 160, QStringLiteral("c0 d20 bd40 d20"));
-    draw([] { sym::VerticalCapacitorSymbol(580, 170, QStringLiteral("stray"), 2, 1e-10f); });
+    draw([] { sym::VerticalCapacitorSymbol(580, 170, QStringLiteral("stray"), 2, 1e-10); });
     earth(580, 230);
     equivalentGate(Symbol::Or, {592, 78}, {570, 100}, {{{578, 72}, {578, 84}, {650, 78}}}, 5);
     inputTexts({375, 55}, {375, 115}, InputA, InputB);
     if (InputA || InputB) {
         text(360, 155, QStringLiteral("Vout = 5V - 0.6V = 4.4V"), 5);
-        text(590, 155, values::VoltageText(5 - 0.6f), 5, 8, true);
+        text(590, 155, values::VoltageText(5 - 0.6), 5, 8, true);
     } else {
         text(360, 155, QStringLiteral("Vout = 0V"), 5, 8, true);
         text(590, 155, QStringLiteral("0V '0'"), 5, 8, true);
@@ -344,8 +344,8 @@ void LogicFamilies::Ecl() {
     if (either) text(350, 195, QStringLiteral("T3 biased OFF"), 8);
     else text(350, 215, QStringLiteral("T3 biased ON"), 8);
 
-    const float current = either ? 0.003f : 0.0026f;
-    const float vr2 = 1300 * current;
+    const double current = either ? 0.003 : 0.0026;
+    const double vr2 = 1300 * current;
     verticalDimension(183, 295, 38, 4, true, values::VoltageText(vr2), true, true);
     text(60, 300,
          QStringLiteral("VR2 = ") + values::NumberText(current, 0) + QStringLiteral(" ") + times() +
@@ -396,7 +396,7 @@ void LogicFamilies::Iil() {
     for (int i = 0; i < 2; ++i) {
         const Path& p = kPaths[i];
         const bool closed = i == 0 ? InputA : InputB;
-        commands(float(p.from.x()), float(p.from.y()), s(closed ? p.closed : p.open));
+        commands(double(p.from.x()), double(p.from.y()), s(closed ? p.closed : p.open));
         const QPoint arrow = closed ? p.closedArrow : p.openArrow;
         arrowDown(arrow.x(), arrow.y(), closed ? 1 : 3, 7);
         text(p.state.x(), p.state.y(), s(closed ? "LOW" : "HIGH"), 4);
@@ -461,7 +461,7 @@ void LogicFamilies::Mos() {
          {{{458, 272}, {458, 284}, {530, 278}}}},
     };
     for (const Half& h : kHalves) {
-        commands(float(h.from.x()), float(h.from.y()), s(h.wiring));
+        commands(double(h.from.x()), double(h.from.y()), s(h.wiring));
         supply(h.supply.x(), h.supply.y());
         for (size_t i = 0; i < 3; ++i) mosfet(h.transistors[i].x(), h.transistors[i].y(), true, h.names[i]);
         earth(h.earth.x(), h.earth.y());

@@ -45,23 +45,23 @@ void earth(int x, int y) {
     draw([&] { sym::EarthSymbol(x, y); });
 }
 void ring(int x, int y, int radius) {
-    circle(float(x), float(y), float(radius), 0);
+    circle(double(x), double(y), double(radius), 0);
 }
 
 // The Schmitt inverter: input lead, triangle, output bubble and the hysteresis mark.
 void schmittInverter(int x, int y, int bubbleX, QPoint mark) {
-    commands(float(x), float(y), QStringLiteral("c0 R50 U30 M+50,+30 M-50,+30 U30 BR62 R40"));
+    commands(double(x), double(y), QStringLiteral("c0 R50 U30 M+50,+30 M-50,+30 U30 BR62 R40"));
     ring(bubbleX, y, 5);
-    commands(float(mark.x()), float(mark.y()), QStringLiteral("c0 r10 d15 r3 l10 u15"));
+    commands(double(mark.x()), double(mark.y()), QStringLiteral("c0 r10 d15 r3 l10 u15"));
 }
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+constexpr double kDegrees = std::numbers::pi_v<double> / 180;
 
 }  // namespace
 
-float clockFrequency(bool tenMegohms, bool oneMicrofarad) {
-    const float r1 = tenMegohms ? 10000000.0f : 56000.0f;
-    const float c1 = oneMicrofarad ? 1e-6f : 2.5e-7f;
+double clockFrequency(bool tenMegohms, bool oneMicrofarad) {
+    const double r1 = tenMegohms ? 10000000.0 : 56000.0;
+    const double c1 = oneMicrofarad ? 1e-6 : 2.5e-7;
     return 1 / (r1 * c1);
 }
 
@@ -135,7 +135,7 @@ void LogicInterfacing::BufferStage() {
         text(180, 270, QStringLiteral("'Sound would continue for as long as transistor conducts.'"), 6, 8, true);
         static constexpr int kArcs[] = {1, 11, 21, 31, 310, 320, 330, 340, 350};
         for (int radius = 40; radius <= 100; radius += 10)
-            for (int a : kArcs) circle(0, 450, 75, float(radius), 6, 1, float(a) * kDegrees, float(a + 5) * kDegrees);
+            for (int a : kArcs) circle(0, 450, 75, double(radius), 6, 1, double(a) * kDegrees, double(a + 5) * kDegrees);
     }
     text(120, 295, QStringLiteral("Voltage across R1 = ") + (high ? QStringLiteral("0V") : QStringLiteral("5V - 1.4V = 3.6V")),
          4, 8, true);
@@ -203,11 +203,11 @@ void LogicInterfacing::CmosToTtl() {
     const bool fifteen = isOne(InputA);
     captionTrigger(*this, 0, fifteen, "3V Input", "15V Input");
     const int height = fifteen ? 150 : 30;
-    const float vr1 = fifteen ? 14.4f : 2.4f;
+    const double vr1 = fifteen ? 14.4 : 2.4;
     horizontalDimension(112, 130, 43, 9, values::NumberText(vr1, 0) + QStringLiteral("V"), true, true);
     text(105, 240, QStringLiteral("0V"), 9);
     commands(10, 250, QStringLiteral("c9 r30 u%1 r30 d%1 r30").arg(height));
-    text(85, fifteen ? 123 : 277, values::VoltageText(fifteen ? 15.0f : 3.0f), 9);
+    text(85, fifteen ? 123 : 277, values::VoltageText(fifteen ? 15.0 : 3.0), 9);
     text(500, 88, QStringLiteral("5V"), 5);
     text(480, 140, QStringLiteral("0V"), 5);
     commands(400, 101, QStringLiteral("c12 r30 d47 r30 u47 r30"));
@@ -230,9 +230,9 @@ void LogicInterfacing::ClockGenerator() {
     captionTrigger(*this, 0, tenMegohms, "R1 = 56kOhms", "R1 = 10MOhms");
     if (QPushButton* b = trigger(1))
         b->setText(oneMicrofarad ? QStringLiteral("C1 = 250nF") : QStringLiteral("C1 = 1") + micro() + "F");
-    const float r1 = tenMegohms ? 10000000.0f : 56000.0f;
-    const float c1 = oneMicrofarad ? 1e-6f : 2.5e-7f;
-    const float f = clockFrequency(tenMegohms, oneMicrofarad);
+    const double r1 = tenMegohms ? 10000000.0 : 56000.0;
+    const double c1 = oneMicrofarad ? 1e-6 : 2.5e-7;
+    const double f = clockFrequency(tenMegohms, oneMicrofarad);
     text(350, 40, QStringLiteral("R1 = ") + values::ResistanceText(r1), 12, 8, true);
     resistorH(160, 80, QStringLiteral("1"), 12, r1);
     text(350, 60, QStringLiteral("C1 = ") + values::CapacitanceText(c1), 2, 8, true);
@@ -250,17 +250,17 @@ void LogicInterfacing::ClockGenerator() {
         const QColor magenta = drawing::paletteColour(5);
         for (int i = 50; i <= 250; i += 30) {
             const int cycle = (i - 50) / 55;
-            const float square = 350 + 50 * float(cycle);
+            const double square = 350 + 50 * double(cycle);
             for (int k = 0; k <= 80; ++k) {
-                const float t = float(k) * 0.01f;
-                p.PSet(i + 30 * t, (40 * (1.5f + std::pow(10.0f, -t)) + 209) * drawing::YScale, magenta);
+                const double t = double(k) * 0.01;
+                p.PSet(i + 30 * t, (40 * (1.5 + std::pow(10.0, -t)) + 209) * drawing::YScale, magenta);
             }
             drawing::DrawLine(0, square, 150, drawing::Relative, 25, 0, 4, drawing::kLine);
             drawing::DrawLine(0, square + 25, 150, drawing::Relative, 0, -25, 4, drawing::kLine);
             i += 25;
             for (int k = 0; k <= 80; ++k) {
-                const float t = float(k) * 0.01f;
-                p.PSet(i + 30 * t, (40 * (1.5f - std::pow(10.0f, -t)) + 255) * drawing::YScale, magenta);
+                const double t = double(k) * 0.01;
+                p.PSet(i + 30 * t, (40 * (1.5 - std::pow(10.0, -t)) + 255) * drawing::YScale, magenta);
             }
             drawing::DrawLine(0, square + 25, 125, drawing::Relative, 25, 0, 4, drawing::kLine);
             drawing::DrawLine(0, square + 50, 125, drawing::Relative, 0, 25, 4, drawing::kLine);

@@ -8,7 +8,7 @@
 namespace topics::digital {
 
 // The clock generator's frequency 1 / (R1 x C1), in single precision, for the two component choices.
-float clockFrequency(bool tenMegohms, bool oneMicrofarad);
+double clockFrequency(bool tenMegohms, bool oneMicrofarad);
 // The relay of the transistor driver is closed when the NAND output is 1.
 bool relayClosed(const QString& inputA, const QString& inputB);
 

@@ -19,8 +19,8 @@ public:
 
     // The words, held as numbers whose decimal digits are their bits: the serial pages' eight bits and the
     // parallel page's four.
-    float SerialWord = 11101011;
-    float ParallelWord = 1101;
+    double SerialWord = 11101011;
+    double ParallelWord = 1101;
     // Clock pulses since the word was entered or the page chosen. The shift pages hold it at kShiftCountLimit + 1,
     // the parallel page at the top of its 16-bit range.
     int16_t ClockCount = 0;

@@ -25,26 +25,26 @@ using values::FrequencyText;
 using values::ResistanceText;
 using values::TimeText;
 
-AstableTimes astableTimes(float r2, float vr1, float c1) {
-    AstableTimes out{0.7f * (r2 + vr1) * c1, 0.7f * vr1 * c1, std::nullopt};
-    float f = 0;
+AstableTimes astableTimes(double r2, double vr1, double c1) {
+    AstableTimes out{0.7 * (r2 + vr1) * c1, 0.7 * vr1 * c1, std::nullopt};
+    double f = 0;
     if (divideInto(f, 1, out.t1 + out.t2)) out.frequency = f;
     return out;
 }
 
 double DutyCycle::wholeMilliseconds(double seconds) {
-    return std::trunc(double(float(seconds * 1000)));
+    return std::trunc(double(double(seconds * 1000)));
 }
 
-DutyCycle dutyCycle(float r2, float vr1, float c1) {
+DutyCycle dutyCycle(double r2, double vr1, double c1) {
     DutyCycle out{0.7 * (double(r2) + double(vr1)) * double(c1), 0.7 * double(vr1) * double(c1), std::nullopt};
     const double sum = out.t1 + out.t2;
     if (sum != 0 && std::isfinite(out.t1 / sum)) out.percent = out.t1 / sum * 100;
     return out;
 }
 
-float monostableTime(float vr1, float c1) {
-    return 1.1f * vr1 * c1;
+double monostableTime(double vr1, double c1) {
+    return 1.1 * vr1 * c1;
 }
 
 namespace {
@@ -53,10 +53,10 @@ constexpr const char* kName = "Timer555";
 using W = Timer555;
 constexpr int kCalcboxHeight = 148;
 
-QString resistanceLabel(float ohms) {
+QString resistanceLabel(double ohms) {
     return ResistanceText(ohms);
 }
-QString capacitanceLabel(float farads) {
+QString capacitanceLabel(double farads) {
     return CapacitanceText(farads);
 }
 
@@ -129,7 +129,7 @@ void Timer555::createOwnControls(QWidget*) {
 void Timer555::presetDefaults(int) {
     ResistorR2 = 1000;
     VariableVR1 = 2000;
-    CapacitorC1 = 0.0001f;
+    CapacitorC1 = 0.0001;
     MonostableIdle = true;
     switchReleased_ = false;
 }
@@ -255,14 +255,14 @@ void Timer555::AstablePage() {
     fraction(t2End + 30, 280, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 4, 8, true);
 
     // One cycle of the output, 100 units long.
-    float k = 0;
+    double k = 0;
     if (divideInto(k, 100, std::fabs(t.t1) + std::fabs(t.t2))) {
-        const float w1 = k * t.t1, w2 = k * t.t2;
+        const double w1 = k * t.t1, w2 = k * t.t2;
         line(0, 50, 80, 5, 0, 1);
         for (const QPointF& step :
              {QPointF(0, -20), QPointF(w1, 0), QPointF(0, 20), QPointF(w2, 0), QPointF(0, -20), QPointF(5, 0)})
-            lineFromPen(float(step.x()), float(step.y()), 1);
-        for (float mark : {55.0f, 55 + w1, 55 + w1 + w2}) line(2, mark, 85, 0, 10, 1);
+            lineFromPen(double(step.x()), double(step.y()), 1);
+        for (double mark : {55.0, 55 + w1, 55 + w1 + w2}) line(2, mark, 85, 0, 10, 1);
         text(int(std::nearbyint(w1 / 2 + 52)), 95, QStringLiteral("t1"), 1);
         text(int(std::nearbyint(w1 + 52 + w2 / 2)), 95, QStringLiteral("t2"), 1);
     }
@@ -304,25 +304,25 @@ void Timer555::DutyCyclePage() {
     text(30, 40, QStringLiteral("R2 = ") + ResistanceText(ResistorR2), 12, 8, true);
     text(30, 60, QStringLiteral("VR1 = ") + ResistanceText(VariableVR1), 9, 8, true);
     text(30, 80, QStringLiteral("C1 = ") + CapacitanceText(CapacitorC1), 2, 8, true);
-    text(260, 40, QStringLiteral("Period t1 = ") + TimeText(float(d.t1)), 5, 8, true);
-    text(260, 60, QStringLiteral("Period t2 = ") + TimeText(float(d.t2)), 5, 8, true);
+    text(260, 40, QStringLiteral("Period t1 = ") + TimeText(double(d.t1)), 5, 8, true);
+    text(260, 60, QStringLiteral("Period t2 = ") + TimeText(double(d.t2)), 5, 8, true);
 
     // Two cycles of the output, 250 units each.
     const double T1 = 1000 * d.t1, T2 = 1000 * d.t2;
-    float k = 0;
-    if (divideInto(k, 250, float(std::fabs(T1) + std::fabs(T2)))) {
-        const float w1 = k * float(T1), w2 = k * float(T2);
+    double k = 0;
+    if (divideInto(k, 250, double(std::fabs(T1) + std::fabs(T2)))) {
+        const double w1 = k * double(T1), w2 = k * double(T2);
         line(0, 50, 220, 0, -40, 0);
         for (const QPointF& step : {QPointF(w1, 0), QPointF(0, 40), QPointF(w2, 0), QPointF(0, -40), QPointF(w1, 0),
                                     QPointF(0, 40), QPointF(w2, 0), QPointF(0, -40), QPointF(5, 0)})
-            lineFromPen(float(step.x()), float(step.y()), 0);
-        for (float mark : {50.0f, 50 + w1, 50 + w1 + w2}) line(2, mark, 170, 0, -20, 5);
+            lineFromPen(double(step.x()), double(step.y()), 0);
+        for (double mark : {50.0, 50 + w1, 50 + w1 + w2}) line(2, mark, 170, 0, -20, 5);
         horizontalDimension(50, 160, int(std::nearbyint(w1 / 2 - 2)), 5, QStringLiteral("t1"), true, true);
         horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, QStringLiteral("t2"), true, true);
         const double ms1 = DutyCycle::wholeMilliseconds(d.t1), ms2 = DutyCycle::wholeMilliseconds(d.t2);
-        const auto underSegment = [&](float centre, double ms, double T) {
-            const double half = printedWidth(values::GeneralText(float(T))) / 2;
-            text(int(std::nearbyint(centre - half)), 225, values::NumberText(float(ms), 0), 4, 8, true);
+        const auto underSegment = [&](double centre, double ms, double T) {
+            const double half = printedWidth(values::GeneralText(double(T))) / 2;
+            text(int(std::nearbyint(centre - half)), 225, values::NumberText(double(ms), 0), 4, 8, true);
         };
         underSegment(55 + w1 / 2, ms1, T1);
         underSegment(55 + w1 + w2 / 2, ms2, T2);
@@ -331,20 +331,20 @@ void Timer555::DutyCyclePage() {
     text(penX() + 10, 270, QStringLiteral(" ") + x + QStringLiteral(" 100"), 1, 8, true);
     text(260, 80,
          QStringLiteral("Mark - To - Space Ratio = ") +
-             values::NumberText(float(DutyCycle::wholeMilliseconds(d.t1)), 0) + QStringLiteral(" : ") +
-             values::NumberText(float(DutyCycle::wholeMilliseconds(d.t2)), 0),
+             values::NumberText(double(DutyCycle::wholeMilliseconds(d.t1)), 0) + QStringLiteral(" : ") +
+             values::NumberText(double(DutyCycle::wholeMilliseconds(d.t2)), 0),
          0, 8, true);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     // The periods carry the digits the percentage needs (0.103 over 0.173 would be 59.54%, not 59.51%).
     const auto periods = workedFactors<2>(
-        {float(d.t1), float(d.t2)}, [](const std::array<double, 2>& p) { return p[0] / (p[0] + p[1]) * 100; },
-        d.percent ? float(*d.percent) : 0.0f);
+        {double(d.t1), double(d.t2)}, [](const std::array<double, 2>& p) { return p[0] / (p[0] + p[1]) * 100; },
+        d.percent ? double(*d.percent) : 0.0);
     const QString t1 = periods.texts[0], t2 = periods.texts[1];
     fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
     if (d.percent) {
-        const double shown = vb::Val(values::NumberText(float(*d.percent), 0));
+        const double shown = vb::Val(values::NumberText(double(*d.percent), 0));
         text(penX() + 10, 25,
              QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + values::GeneralText(shown) + QStringLiteral("%"), c);
     }
@@ -362,7 +362,7 @@ void Timer555::switchS1(bool closed) {
 void Timer555::MonostablePage() {
     captionPage();
     const QString x = times();
-    const float t = monostableTime(VariableVR1, CapacitorC1);
+    const double t = monostableTime(VariableVR1, CapacitorC1);
 
     text(200, 35, QStringLiteral("+12V"), 4, 8, true);
     commands(70, 50, QStringLiteral("c0 r175 nd40 r235 nr25 bd50 d100 bd20 d55 bl130"));

@@ -13,11 +13,11 @@ namespace topics::digital {
 
 // The astable's ON and OFF times in seconds, t1 = 0.7 (R2 + VR1) C1 and t2 = 0.7 VR1 C1, in single precision.
 struct AstableTimes {
-    float t1, t2;
+    double t1, t2;
     // 1 / (t1 + t2); none when the sum is 0 or the quotient is not finite.
-    std::optional<float> frequency;
+    std::optional<double> frequency;
 };
-AstableTimes astableTimes(float r2, float vr1, float c1);
+AstableTimes astableTimes(double r2, double vr1, double c1);
 
 // The duty-cycle page's periods, worked in double precision from the single inputs, and the cycle in per cent.
 struct DutyCycle {
@@ -26,10 +26,10 @@ struct DutyCycle {
     // The whole milliseconds of a period as the page shows them (to the inputs' single precision, so 0.21 s is 210).
     static double wholeMilliseconds(double seconds);
 };
-DutyCycle dutyCycle(float r2, float vr1, float c1);
+DutyCycle dutyCycle(double r2, double vr1, double c1);
 
 // The monostable's time t = 1.1 VR1 C1 in seconds, in single precision.
-float monostableTime(float vr1, float c1);
+double monostableTime(double vr1, double c1);
 
 class Timer555 : public kit::KitWindow {
     Q_OBJECT
@@ -38,9 +38,9 @@ public:
 
     void TheoryButton() override;
 
-    float ResistorR2 = 1000;      // ohms
-    float VariableVR1 = 2000;     // ohms: the frequency or time adjustment
-    float CapacitorC1 = 0.0001f;  // farads
+    double ResistorR2 = 1000;      // ohms
+    double VariableVR1 = 2000;     // ohms: the frequency or time adjustment
+    double CapacitorC1 = 0.0001;  // farads
     // False from a click on the trigger until the end of the output pulse.
     bool MonostableIdle = true;
 

@@ -24,34 +24,34 @@ namespace {
 
 enum PageNumber { BufferPage, LowPassPage, HighPassPage };
 
-constexpr float kTwoPi = kActiveTwoPi;
+constexpr double kTwoPi = kActiveTwoPi;
 // The pi the worked calculations print.
-constexpr float kPi = 3.1415927f;
+constexpr double kPi = 3.1415927;
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
-void quotient(float& target, float a, float b) {
+void quotient(double& target, double a, double b) {
     if (b != 0) assignFinite(target, a / b);
 }
 
-float cutOff(float ohms, float farads) {
-    float fc = 0;
+double cutOff(double ohms, double farads) {
+    double fc = 0;
     quotient(fc, 1, ohms * kTwoPi * farads);
     return fc;
 }
 
 // The root of Xc squared plus R squared, the squares taken in double precision.
-float seriesRoot(float xc, float ohms) {
-    float z = 0;
+double seriesRoot(double xc, double ohms) {
+    double z = 0;
     assignFinite(z, std::sqrt(double(xc) * double(xc) + double(ohms) * double(ohms)));
     return z;
 }
 
 // The feedback impedance of R2 and C2 at f, as the low-pass page works it.
-float feedback(float r2, float farads, float f) {
-    float z = 0;
+double feedback(double r2, double farads, double f) {
+    double z = 0;
     quotient(z, r2, r2 * (farads * (f * kTwoPi)) + 1);
     return z;
 }
@@ -119,18 +119,18 @@ const kit::TheoryNotes kTheory[] = {
 
 // ---- The figures ----
 
-ActiveFilter lowPassBuffer(float vin, float r1, float farads) {
+ActiveFilter lowPassBuffer(double vin, double r1, double farads) {
     ActiveFilter a;
     a.fc = cutOff(r1, farads);
     quotient(a.xc, 1, farads * kTwoPi * a.fc);
     a.zin = seriesRoot(a.xc, r1);
-    float share = 0;
+    double share = 0;
     quotient(share, a.xc, a.zin);
     assignFinite(a.vout, share * vin);
     return a;
 }
 
-ActiveFilter lowPassActive(float vin, float r1, float r2, float farads) {
+ActiveFilter lowPassActive(double vin, double r1, double r2, double farads) {
     ActiveFilter a;
     a.fc = cutOff(r2, farads);
     quotient(a.zin, r2, r2 * (a.fc * kTwoPi * farads) + 1);
@@ -140,7 +140,7 @@ ActiveFilter lowPassActive(float vin, float r1, float r2, float farads) {
     return a;
 }
 
-ActiveFilter highPassActive(float vin, float r1, float r2, float farads) {
+ActiveFilter highPassActive(double vin, double r1, double r2, double farads) {
     ActiveFilter a;
     a.fc = cutOff(r1, farads);
     quotient(a.xc, 1, a.fc * kTwoPi * farads);
@@ -151,10 +151,10 @@ ActiveFilter highPassActive(float vin, float r1, float r2, float farads) {
     return a;
 }
 
-FilterChart activeChart(int page, float r1, float r2, float farads) {
+FilterChart activeChart(int page, double r1, double r2, double farads) {
     // The voltage ratio of the page at f, in single precision.
-    const auto ratio = [&](float f) {
-        float xc = 0, r = 0;
+    const auto ratio = [&](double f) {
+        double xc = 0, r = 0;
         switch (page) {
             case BufferPage:
                 quotient(xc, 1, farads * kTwoPi * f);
@@ -170,9 +170,9 @@ FilterChart activeChart(int page, float r1, float r2, float farads) {
         }
         return r;
     };
-    const float fc = cutOff(page == LowPassPage ? r2 : r1, farads);
+    const double fc = cutOff(page == LowPassPage ? r2 : r1, farads);
     const std::optional<double> reference = decibels(ratio(fc));
-    return decadeChart(9, 2, [&](float f) { return std::vector<std::optional<double>>{decibels(ratio(f)), reference}; });
+    return decadeChart(9, 2, [&](double f) { return std::vector<std::optional<double>>{decibels(ratio(f)), reference}; });
 }
 
 // ---- The window ----
@@ -181,10 +181,10 @@ ActiveFilters::ActiveFilters()
     : ReactiveWindow(kit::reactiveFrame(QStringLiteral("ActiveFilters")), activePages(), kTheory) {}
 
 void ActiveFilters::presetDefaults(int) {
-    FilterCapacitance = 1e-7f;
+    FilterCapacitance = 1e-7;
     ResistorR1 = 1000;
     ResistorR2 = 10000;
-    InputVoltage = 0.001f;
+    InputVoltage = 0.001;
 }
 
 void ActiveFilters::drawPage(int page) {
@@ -213,7 +213,7 @@ void ActiveFilters::fillGraph(int page, const ActiveFilter&, std::initializer_li
 
 void ActiveFilters::LowPassBufferFilterPage() {
     captionPage();
-    const float vin = InputVoltage, r1 = ResistorR1, c = FilterCapacitance;
+    const double vin = InputVoltage, r1 = ResistorR1, c = FilterCapacitance;
     const QString m = spacedTimes();
 
     opAmp(250, 50);
@@ -318,7 +318,7 @@ void ActiveFilters::drawInvertingSketch(bool highPass) {
 namespace {
 
 // The fc line of the inverting pages' calculation: 1 over 2 x pi x R x C, the result 5 after the bar.
-void cutOffCalculation(float ohms, float farads, float fc) {
+void cutOffCalculation(double ohms, double farads, double fc) {
     const QString m = spacedTimes();
     const int bar = fraction(10, 30, QStringLiteral("fc = "), false, QStringLiteral("1"),
                              QStringLiteral("2") + m + N(kPi) + m + N(ohms) + m + N(farads), kCalculationColour);
@@ -326,7 +326,7 @@ void cutOffCalculation(float ohms, float farads, float fc) {
 }
 
 // The gain and output lines of the inverting pages' calculation.
-void gainCalculation(int y, const QString& numerator, const QString& denominator, const ActiveFilter& a, float vin,
+void gainCalculation(int y, const QString& numerator, const QString& denominator, const ActiveFilter& a, double vin,
                      const QString& avText, int outY) {
     const int cc = kCalculationColour;
     const QString m = spacedTimes();
@@ -343,7 +343,7 @@ void gainCalculation(int y, const QString& numerator, const QString& denominator
 
 void ActiveFilters::LowPassActiveFilterPage() {
     captionPage();
-    const float vin = InputVoltage, r1 = ResistorR1, r2 = ResistorR2, c = FilterCapacitance;
+    const double vin = InputVoltage, r1 = ResistorR1, r2 = ResistorR2, c = FilterCapacitance;
     const QString m = spacedTimes();
 
     opAmp(250, 80);
@@ -406,7 +406,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
 
 void ActiveFilters::HighPassActiveFilterPage() {
     captionPage();
-    const float vin = InputVoltage, r1 = ResistorR1, r2 = ResistorR2, c = FilterCapacitance;
+    const double vin = InputVoltage, r1 = ResistorR1, r2 = ResistorR2, c = FilterCapacitance;
     const QString m = spacedTimes();
 
     opAmp(250, 80);

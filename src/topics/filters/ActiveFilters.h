@@ -9,28 +9,28 @@
 namespace topics::filters {
 
 // 2 pi as the pages take it.
-inline constexpr float kActiveTwoPi = 6.2831855f;
+inline constexpr double kActiveTwoPi = 6.2831855;
 
 // The figures at the cut-off frequency fc, in single precision; a value whose calculation fails stays 0. Zin is the
 // input impedance on pages 0 and 2 and the feedback impedance on page 1; Av is the voltage gain of pages 1 and 2.
 struct ActiveFilter {
-    float fc = 0, xc = 0, zin = 0, av = 0, vout = 0;
+    double fc = 0, xc = 0, zin = 0, av = 0, vout = 0;
 };
-ActiveFilter lowPassBuffer(float vin, float r1, float farads);
-ActiveFilter lowPassActive(float vin, float r1, float r2, float farads);
-ActiveFilter highPassActive(float vin, float r1, float r2, float farads);
+ActiveFilter lowPassBuffer(double vin, double r1, double farads);
+ActiveFilter lowPassActive(double vin, double r1, double r2, double farads);
+ActiveFilter highPassActive(double vin, double r1, double r2, double farads);
 // Nine decades from 1 Hz to 100 MHz: the response and the level at fc, by page (0 to 2).
-FilterChart activeChart(int page, float r1, float r2, float farads);
+FilterChart activeChart(int page, double r1, double r2, double farads);
 
 class ActiveFilters : public kit::ReactiveWindow {
     Q_OBJECT
 public:
     ActiveFilters();
 
-    float InputVoltage = 0;
-    float ResistorR1 = 0;
-    float ResistorR2 = 0;
-    float FilterCapacitance = 0;
+    double InputVoltage = 0;
+    double ResistorR1 = 0;
+    double ResistorR2 = 0;
+    double FilterCapacitance = 0;
 
 protected:
     void presetDefaults(int page) override;

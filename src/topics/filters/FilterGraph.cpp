@@ -15,14 +15,14 @@
 
 namespace topics::filters {
 
-std::optional<double> decibels(float ratio) {
+std::optional<double> decibels(double ratio) {
     if (!(ratio > 0) || !std::isfinite(ratio)) return std::nullopt;
     const double db = 20 * std::log(double(ratio)) / std::log(10.0);
     if (!std::isfinite(db)) return std::nullopt;
     return db;
 }
 
-QString frequencyLabel(float hertz) {
+QString frequencyLabel(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
@@ -58,10 +58,10 @@ void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, con
 }
 
 void drawSketch(const SineSketch& s) {
-    float px = s.startX, py = s.startY;
+    double px = s.startX, py = s.startY;
     for (int a = s.first; a <= s.last; ++a) {
-        const float x = s.cx + float(a) / s.divisor;
-        const float y = s.cy + s.amplitude * std::sin(-0.017453292f * float(a));
+        const double x = s.cx + double(a) / s.divisor;
+        const double y = s.cy + s.amplitude * std::sin(-0.017453292 * double(a));
         kit::lineTo(px, py, x, y, s.colour);
         px = x;
         py = y;

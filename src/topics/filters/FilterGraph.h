@@ -15,12 +15,12 @@ namespace topics::filters {
 
 // A level in decibels of a voltage ratio worked in single precision: 20 ln(ratio) / ln(10) as a Double; none for
 // a ratio of 0 or below or one that gives no finite level.
-std::optional<double> decibels(float ratio);
+std::optional<double> decibels(double ratio);
 
 // A response chart: one category label per row and one column per series, the reference series last.
 struct FilterChart {
     QStringList labels;
-    std::vector<float> frequencies;
+    std::vector<double> frequencies;
     std::vector<std::vector<std::optional<double>>> series;
 };
 
@@ -49,9 +49,9 @@ void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, con
 // A response sketch: straight lines from the start point through (cx + a / divisor, cy + amplitude sin(-a°)) for a
 // from first to last in whole degrees, leaving the pen at the last point.
 struct SineSketch {
-    float cx, divisor, cy, amplitude;
+    double cx, divisor, cy, amplitude;
     int first, last;
-    float startX, startY;
+    double startX, startY;
     int colour;
 };
 void drawSketch(const SineSketch& s);
@@ -62,13 +62,13 @@ QString squared();
 
 // ---- template ----
 
-QString frequencyLabel(float hertz);
+QString frequencyLabel(double hertz);
 
 template <class Level>
 FilterChart decadeChart(int rows, int seriesCount, Level level) {
     FilterChart chart;
     chart.series.resize(size_t(seriesCount));
-    float f = 1;
+    double f = 1;
     for (int r = 0; r < rows; ++r, f *= 10) {
         chart.labels << frequencyLabel(f);
         chart.frequencies.push_back(f);

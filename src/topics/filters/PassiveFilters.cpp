@@ -24,28 +24,28 @@ namespace {
 
 enum PageNumber { LowPass, HighPass, BandPassPage, BandStopPage, WideBandPage };
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 2 * kPi;
+constexpr double kPi = 3.1415927;
+constexpr double kTwoPi = 2 * kPi;
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
 // A/B in single precision; a zero divisor or a result that is not finite leaves target as it was.
-void quotient(float& target, float a, float b) {
+void quotient(double& target, double a, double b) {
     if (b != 0) assignFinite(target, a / b);
 }
 
 // A square root in single precision; 0 when the radicand or its root is out of range.
-float root(float v) {
+double root(double v) {
     if (!(v >= 0) || !std::isfinite(v)) return 0;
     return std::sqrt(v);
 }
 
 // The square root of a² + b², without the squares overflowing on the way for a large R or X; 0 when it is out of
 // range.
-float magnitude(float a, float b) {
-    const float m = std::hypot(a, b);
+double magnitude(double a, double b) {
+    const double m = std::hypot(a, b);
     return std::isfinite(m) ? m : 0;
 }
 
@@ -65,8 +65,8 @@ std::vector<Page> passivePages() {
          .calcboxHeight = 200},
         {.title = "Wide Band Passive Filter.",
          .buttons = {kVin, kResistor,
-                     {"Frequency Fl", "Frequency.", &P::LowerCutOffFrequency, [](float f) { return frequencyText(f); }},
-                     {"Pass Band", "Frequency.", &P::PassBandWidth, [](float f) { return frequencyText(f); }}},
+                     {"Frequency Fl", "Frequency.", &P::LowerCutOffFrequency, [](double f) { return frequencyText(f); }},
+                     {"Pass Band", "Frequency.", &P::PassBandWidth, [](double f) { return frequencyText(f); }}},
          .calcboxHeight = 167},
     };
 }
@@ -116,28 +116,28 @@ const kit::TheoryNotes kTheory[] = {
 };
 
 // The response of an RC section at f, the output across C (low pass) or R (high pass).
-std::optional<double> rcLevel(bool highPass, float vin, float ohms, float farads, float f) {
-    float xc = 0, vout = 0;
+std::optional<double> rcLevel(bool highPass, double vin, double ohms, double farads, double f) {
+    double xc = 0, vout = 0;
     quotient(xc, 1, kTwoPi * farads * f);
-    const float z = magnitude(xc, ohms);
+    const double z = magnitude(xc, ohms);
     quotient(vout, highPass ? ohms : xc, z);
     vout = vin * vout;
-    float ratio = 0;
+    double ratio = 0;
     quotient(ratio, vout, vin);
     return decibels(ratio);
 }
 
 // The series circuit of the band filters at f: the impedance with the series resistance given.
-float seriesImpedance(float farads, float henries, float resistance, float f) {
-    float xc = 0;
+double seriesImpedance(double farads, double henries, double resistance, double f) {
+    double xc = 0;
     quotient(xc, 1, kTwoPi * farads * f);
-    const float xl = kTwoPi * henries * f;
-    const float d = xc - xl;
+    const double xl = kTwoPi * henries * f;
+    const double d = xc - xl;
     return magnitude(d, resistance);
 }
 
-float resonance(float farads, float henries) {
-    float fr = 0;
+double resonance(double farads, double henries) {
+    double fr = 0;
     quotient(fr, 1, kTwoPi * root(henries * farads));
     return fr;
 }
@@ -145,19 +145,19 @@ float resonance(float farads, float henries) {
 // The sweeps of the band filters: rows from 1 Hz in steps of span / 100, the output level at each, and the
 // reference level worked once one step past the last row.
 template <class Output>
-FilterChart sweepChart(int rows, float span, float vin, Output output) {
+FilterChart sweepChart(int rows, double span, double vin, Output output) {
     FilterChart chart;
     chart.series.resize(2);
-    const float step = span / 100;
-    float f = 1;
+    const double step = span / 100;
+    double f = 1;
     for (int i = 0; i < rows; ++i, f += step) {
         chart.labels << frequencyText(f);
         chart.frequencies.push_back(f);
-        float ratio = 0;
+        double ratio = 0;
         quotient(ratio, output(f, false), vin);
         chart.series[0].push_back(decibels(ratio));
     }
-    float ratio = 0;
+    double ratio = 0;
     quotient(ratio, output(f, true), vin);
     const std::optional<double> reference = decibels(ratio);
     const std::optional<double> level = reference ? std::optional<double>(0.293 * *reference) : std::nullopt;
@@ -169,57 +169,57 @@ FilterChart sweepChart(int rows, float span, float vin, Output output) {
 
 // ---- The figures ----
 
-RcFilter rcFilter(bool highPass, float vin, float ohms, float farads) {
+RcFilter rcFilter(bool highPass, double vin, double ohms, double farads) {
     RcFilter r;
     quotient(r.fc, 1, kTwoPi * ohms * farads);
     quotient(r.xc, 1, kTwoPi * farads * r.fc);
     r.z = magnitude(r.xc, ohms);
-    float share = 0;
+    double share = 0;
     quotient(share, highPass ? ohms : r.xc, r.z);
     assignFinite(r.vout, share * vin);
-    float ratio = 0;
+    double ratio = 0;
     quotient(ratio, r.vout, vin);
-    if (const auto db = decibels(ratio)) r.db = float(*db);
+    if (const auto db = decibels(ratio)) r.db = double(*db);
     return r;
 }
 
-FilterChart rcChart(bool highPass, float vin, float ohms, float farads) {
-    const float fc = rcFilter(highPass, vin, ohms, farads).fc;
+FilterChart rcChart(bool highPass, double vin, double ohms, double farads) {
+    const double fc = rcFilter(highPass, vin, ohms, farads).fc;
     const std::optional<double> atCutOff = rcLevel(highPass, vin, ohms, farads, fc);
-    return decadeChart(highPass ? 9 : 8, 2, [&](float f) {
+    return decadeChart(highPass ? 9 : 8, 2, [&](double f) {
         return std::vector<std::optional<double>>{rcLevel(highPass, vin, ohms, farads, f), atCutOff};
     });
 }
 
-BandPass bandPass(float vin, float ohms, float farads, float henries) {
+BandPass bandPass(double vin, double ohms, double farads, double henries) {
     BandPass b;
     b.fr = resonance(farads, henries);
     quotient(b.xc, 1, kTwoPi * farads * b.fr);
     assignFinite(b.xl, kTwoPi * henries * b.fr);
     quotient(b.q, b.xl, ohms);
     quotient(b.bandwidth, b.fr, b.q);
-    const float d = b.xc - b.xl;
+    const double d = b.xc - b.xl;
     b.z = magnitude(d, ohms);
     quotient(b.i, vin, b.z);
-    assignFinite(b.vout3, b.i * ohms * 0.707f);
+    assignFinite(b.vout3, b.i * ohms * 0.707);
     return b;
 }
 
-FilterChart bandPassChart(float vin, float ohms, float farads, float henries) {
-    const float fr = resonance(farads, henries);
-    return sweepChart(71, 3 * fr, vin, [&](float f, bool reference) {
-        const float z = seriesImpedance(farads, henries, ohms, f);
-        float i = 0;
+FilterChart bandPassChart(double vin, double ohms, double farads, double henries) {
+    const double fr = resonance(farads, henries);
+    return sweepChart(71, 3 * fr, vin, [&](double f, bool reference) {
+        const double z = seriesImpedance(farads, henries, ohms, f);
+        double i = 0;
         quotient(i, vin, z);
         return reference ? (z - ohms) * i : i * ohms;
     });
 }
 
-BandStop bandStop(float vin, float ohms, float farads, float henries) {
+BandStop bandStop(double vin, double ohms, double farads, double henries) {
     BandStop b;
-    const float rw = kWindingResistance;
+    const double rw = kWindingResistance;
     b.fr = resonance(farads, henries);
-    float share = 0;
+    double share = 0;
     quotient(share, rw, rw + ohms);
     assignFinite(b.vout, share * vin);
     assignFinite(b.xl, kTwoPi * henries * b.fr);
@@ -228,37 +228,37 @@ BandStop bandStop(float vin, float ohms, float farads, float henries) {
     return b;
 }
 
-FilterChart bandStopChart(float vin, float ohms, float farads, float henries) {
-    const float fr = resonance(farads, henries);
-    return sweepChart(101, 2 * fr, vin, [&](float f, bool) {
-        const float z = seriesImpedance(farads, henries, kWindingResistance + ohms, f);
-        float i = 0;
+FilterChart bandStopChart(double vin, double ohms, double farads, double henries) {
+    const double fr = resonance(farads, henries);
+    return sweepChart(101, 2 * fr, vin, [&](double f, bool) {
+        const double z = seriesImpedance(farads, henries, kWindingResistance + ohms, f);
+        double i = 0;
         quotient(i, vin, z);
         return (z - ohms) * i;
     });
 }
 
-WideBand wideBand(float vin, float ohms, float lowerHertz, float passBand) {
+WideBand wideBand(double vin, double ohms, double lowerHertz, double passBand) {
     WideBand w;
     assignFinite(w.fh, lowerHertz + passBand);
     quotient(w.cLow, 1, kTwoPi * ohms * lowerHertz);
     quotient(w.cHigh, 1, kTwoPi * ohms * (lowerHertz + passBand));
-    assignFinite(w.vout3, vin * 0.707f);
+    assignFinite(w.vout3, vin * 0.707);
     return w;
 }
 
-FilterChart wideBandChart(float vin, float ohms, float lowerHertz, float passBand) {
+FilterChart wideBandChart(double vin, double ohms, double lowerHertz, double passBand) {
     const WideBand w = wideBand(vin, ohms, lowerHertz, passBand);
     // The output across R (rising with frequency) or across C (falling).
-    const auto level = [&](float farads, bool acrossR, float f) {
-        float xc = 0, share = 0, ratio = 0;
+    const auto level = [&](double farads, bool acrossR, double f) {
+        double xc = 0, share = 0, ratio = 0;
         quotient(xc, 1, farads * kTwoPi * f);
         quotient(share, acrossR ? ohms : xc, magnitude(xc, ohms));
         quotient(ratio, vin * share, vin);
         return decibels(ratio);
     };
     const std::optional<double> reference = level(w.cLow, true, lowerHertz);
-    return decadeChart(10, 3, [&](float f) {
+    return decadeChart(10, 3, [&](double f) {
         return std::vector<std::optional<double>>{level(w.cLow, true, f), level(w.cHigh, false, f), reference};
     });
 }
@@ -269,8 +269,8 @@ PassiveFilters::PassiveFilters()
     : ReactiveWindow(kit::reactiveFrame(QStringLiteral("PassiveFilters")), passivePages(), kTheory) {}
 
 void PassiveFilters::presetDefaults(int) {
-    FilterCapacitance = 1e-7f;
-    FilterInductance = 0.5f;
+    FilterCapacitance = 1e-7;
+    FilterInductance = 0.5;
     FilterResistance = 2500;
     InputVoltage = 100;
     LowerCutOffFrequency = 1000;
@@ -311,12 +311,12 @@ struct RcLook {
     int passX, passY, passColour;
     int cutX, cutY, cutColour;
     SineSketch curve;
-    float firstY, firstDx, firstDy;
+    double firstY, firstDx, firstDy;
     int firstColour;
-    float tailDy;
-    float levelX;
+    double tailDy;
+    double levelX;
     int levelColour;
-    float markerX;
+    double markerX;
     int markerColour;
     int values[5];  // C, R, fc, Xc, Vout
     int fcFormula, xcFormula, outFormula;
@@ -340,7 +340,7 @@ const RcLook kHighPassLook{"c0 R60 br40 R140 l80 d20 bd40 d20 nr80 l165",
 void PassiveFilters::RcFilterPage(bool highPass) {
     captionPage();
     const RcLook& k = highPass ? kHighPassLook : kLowPassLook;
-    const float vin = InputVoltage, r = FilterResistance, c = FilterCapacitance;
+    const double vin = InputVoltage, r = FilterResistance, c = FilterCapacitance;
     const QString m = spacedTimes();
 
     if (highPass) {
@@ -433,7 +433,7 @@ void PassiveFilters::RcFilterPage(bool highPass) {
 
 void PassiveFilters::LcrBandPassPage() {
     captionPage();
-    const float vin = InputVoltage, r = FilterResistance, c = FilterCapacitance, l = FilterInductance;
+    const double vin = InputVoltage, r = FilterResistance, c = FilterCapacitance, l = FilterInductance;
     const QString m = spacedTimes();
 
     inductorH(70, 50, QString(), 2, l);
@@ -456,7 +456,7 @@ void PassiveFilters::LcrBandPassPage() {
     text(280, 285, QStringLiteral("Freq"), 2);
     text(150, 295, QStringLiteral("Pass Band"), 5);
     text(140, 180, QStringLiteral("fr at resonance"), 9);
-    drawSketch({150, 3, 240, 35, -95, 275, 150 - 95.0f / 3, 240 + 35, 12});
+    drawSketch({150, 3, 240, 35, -95, 275, 150 - 95.0 / 3, 240 + 35, 12});
     commands(100, 170, QStringLiteral("c0 d110 r150"));
     arrowRight(250, 280, 0, 7);
     arrowUp(100, 170, 0, 7);
@@ -508,11 +508,11 @@ void PassiveFilters::LcrBandPassPage() {
     const int u = text(50, 40, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
                                    QStringLiteral("    ") + N(l) + m + N(c),
                        cc);
-    line(0, 50, 35, float(u), 0, cc);
+    line(0, 50, 35, double(u), 0, cc);
     text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
     text(u / 2 + 50, 20, QStringLiteral("1"), cc);
     commands(105 - drawing::ZoomStep, 50, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    lineFromPen(float(u - 70), 0, cc);
+    lineFromPen(double(u - 70), 0, cc);
     int bar = fraction(10, 70, QStringLiteral("Q"), true, N(b.xl), N(r), cc);
     text(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
     bar = fraction(10, 100, QStringLiteral("Pass Band"), true, N(b.fr), N(b.q), cc);
@@ -547,8 +547,8 @@ void PassiveFilters::LcrBandPassPage() {
 
 void PassiveFilters::LcrBandStopPage() {
     captionPage();
-    const float vin = InputVoltage, r = FilterResistance, c = FilterCapacitance, l = FilterInductance;
-    const float rw = kWindingResistance;
+    const double vin = InputVoltage, r = FilterResistance, c = FilterCapacitance, l = FilterInductance;
+    const double rw = kWindingResistance;
     const QString m = spacedTimes();
 
     resistorH(70, 20, QString(), 5, r);
@@ -568,7 +568,7 @@ void PassiveFilters::LcrBandStopPage() {
     text(65, 190, QStringLiteral("Vout"), 1);
     text(200, 305, QStringLiteral("Freq"), 2);
     text(140, 200, QStringLiteral("fr at resonance"), 6);
-    drawSketch({150, 3, 260, -35, -95, 275, 150 - 95.0f / 3, 260 - 35, 12});
+    drawSketch({150, 3, 260, -35, -95, 275, 150 - 95.0 / 3, 260 - 35, 12});
     commands(100, 190, QStringLiteral("c0 d110 r150"));
     arrowRight(250, 300, 0, 7);
     arrowUp(100, 190, 0, 7);
@@ -604,10 +604,10 @@ void PassiveFilters::LcrBandStopPage() {
     const int u = text(50, 45, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
                                    QStringLiteral("    ") + N(l) + m + N(c),
                        cc);
-    line(0, 50, 40, float(u), 0, cc);
+    line(0, 50, 40, double(u), 0, cc);
     text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
     commands(105 - drawing::ZoomStep, 55, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    lineFromPen(float(u - 70), 0, cc);
+    lineFromPen(double(u - 70), 0, cc);
     text(u / 2 + 40, 23, QStringLiteral("1"), cc);
     int bar = fraction(10, 75, QStringLiteral("Vout = ") + N(vin) + m, false, N(rw),
                        N(r) + QStringLiteral(" + ") + N(rw), cc);
@@ -630,7 +630,7 @@ void PassiveFilters::LcrBandStopPage() {
 
 void PassiveFilters::RcWideBandPage() {
     captionPage();
-    const float vin = InputVoltage, r = FilterResistance, fl = LowerCutOffFrequency, bw = PassBandWidth;
+    const double vin = InputVoltage, r = FilterResistance, fl = LowerCutOffFrequency, bw = PassBandWidth;
     const QString m = spacedTimes();
 
     resistorH(135, 50, QStringLiteral(" low"), 2, r);
@@ -648,7 +648,7 @@ void PassiveFilters::RcWideBandPage() {
         smallDot(x, 50, 0);
         smallDot(x, 130, 0);
     }
-    for (float x : {125.0f, 295.0f, 465.0f}) line(2, x, 30, 0, 120, 8);
+    for (double x : {125.0, 295.0, 465.0}) line(2, x, 30, 0, 120, 8);
     line(0, 295, 75, 0, 30, 15);
     text(155, 15, QStringLiteral("Low Pass Section."), 8);
     text(320, 15, QStringLiteral("High Pass Section."), 8);

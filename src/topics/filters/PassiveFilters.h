@@ -12,48 +12,48 @@ namespace topics::filters {
 
 // An RC section at its cut-off frequency fc, where Xc equals R; the output is across C (low pass) or R (high pass).
 struct RcFilter {
-    float fc = 0, xc = 0, z = 0, vout = 0, db = 0;
+    double fc = 0, xc = 0, z = 0, vout = 0, db = 0;
 };
-RcFilter rcFilter(bool highPass, float vin, float ohms, float farads);
+RcFilter rcFilter(bool highPass, double vin, double ohms, double farads);
 // One row a decade, 1 Hz to 10 MHz (low pass) or 100 MHz (high pass): the response and the level at fc.
-FilterChart rcChart(bool highPass, float vin, float ohms, float farads);
+FilterChart rcChart(bool highPass, double vin, double ohms, double farads);
 
 // The series-resonant band-pass filter at resonance.
 struct BandPass {
-    float fr = 0, xc = 0, xl = 0, q = 0, bandwidth = 0, z = 0, i = 0, vout3 = 0;
+    double fr = 0, xc = 0, xl = 0, q = 0, bandwidth = 0, z = 0, i = 0, vout3 = 0;
 };
-BandPass bandPass(float vin, float ohms, float farads, float henries);
+BandPass bandPass(double vin, double ohms, double farads, double henries);
 // 71 rows from 1 Hz in steps of 3 fr / 100; the reference level is worked one step past the last row.
-FilterChart bandPassChart(float vin, float ohms, float farads, float henries);
+FilterChart bandPassChart(double vin, double ohms, double farads, double henries);
 
 // The inductor's winding resistance of the band-stop filter, fixed whatever is entered.
-inline constexpr float kWindingResistance = 8;
+inline constexpr double kWindingResistance = 8;
 struct BandStop {
-    float fr = 0, vout = 0, xl = 0, q = 0, bandwidth = 0;
+    double fr = 0, vout = 0, xl = 0, q = 0, bandwidth = 0;
 };
-BandStop bandStop(float vin, float ohms, float farads, float henries);
+BandStop bandStop(double vin, double ohms, double farads, double henries);
 // 101 rows from 1 Hz in steps of 2 fr / 100; the reference level is worked one step past the last row.
-FilterChart bandStopChart(float vin, float ohms, float farads, float henries);
+FilterChart bandStopChart(double vin, double ohms, double farads, double henries);
 
 // The wide-band filter from its lower cut-off frequency and pass band.
 struct WideBand {
-    float fh = 0, cLow = 0, cHigh = 0, vout3 = 0;
+    double fh = 0, cLow = 0, cHigh = 0, vout3 = 0;
 };
-WideBand wideBand(float vin, float ohms, float lowerHertz, float passBand);
+WideBand wideBand(double vin, double ohms, double lowerHertz, double passBand);
 // Ten decades from 1 Hz: the C low section, the C high section and the level at fl.
-FilterChart wideBandChart(float vin, float ohms, float lowerHertz, float passBand);
+FilterChart wideBandChart(double vin, double ohms, double lowerHertz, double passBand);
 
 class PassiveFilters : public kit::ReactiveWindow {
     Q_OBJECT
 public:
     PassiveFilters();
 
-    float InputVoltage = 0;
-    float FilterResistance = 0;
-    float FilterCapacitance = 0;
-    float FilterInductance = 0;
-    float LowerCutOffFrequency = 0;
-    float PassBandWidth = 0;
+    double InputVoltage = 0;
+    double FilterResistance = 0;
+    double FilterCapacitance = 0;
+    double FilterInductance = 0;
+    double LowerCutOffFrequency = 0;
+    double PassBandWidth = 0;
 
 protected:
     void presetDefaults(int page) override;

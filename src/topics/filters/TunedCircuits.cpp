@@ -34,26 +34,26 @@ namespace {
 
 enum PageNumber { Resonant, Series, Parallel, QPage, Bandwidth, Coupling, Selective };
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 2 * kPi;
+constexpr double kPi = 3.1415927;
+constexpr double kTwoPi = 2 * kPi;
 // The pi the resonant frequency is worked with on pages 0, 2, 3 and 4, and the 2 pi of the selectivity page.
 constexpr double kRoundedPi = 3.142;
 constexpr double kSelectivityTwoPi = 6.28;
 // The applied voltage of the charted series circuit.
-constexpr float kChartVolts = 100;
+constexpr double kChartVolts = 100;
 
 // Pi as a worked line writes it: NumberText's 3.14 first, then one decimal more at a time (3.142, 3.1416, ...)
 // until the line's result worked from pi as shown (worked) reads as the result shown.
 template <typename Worked>
-QString piText(Worked worked, float shown) {
+QString piText(Worked worked, double shown) {
     const QString target = N(shown);
     QString text = N(kPi);
-    for (int decimals = 3; decimals <= 7 && N(float(worked(text.toDouble()))) != target; ++decimals)
+    for (int decimals = 3; decimals <= 7 && N(double(worked(text.toDouble()))) != target; ++decimals)
         text = QString::number(double(kPi), 'f', decimals);
     return text;
 }
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
@@ -134,14 +134,14 @@ const kit::TheoryNotes kTheory[] = {
      "The circuit as a whole removes the frequencies on either side of f2.", nullptr, nullptr},
 };
 
-float roundedPiResonance(float farads, float henries) {
-    float f = 0;
+double roundedPiResonance(double farads, double henries) {
+    double f = 0;
     const double root = std::sqrt(double(farads * henries));
     if (root > 0) assignFinite(f, 1 / (2 * kRoundedPi * root));
     return f;
 }
 
-void reactancesAt(float f, float farads, float henries, float& xc, float& xl) {
+void reactancesAt(double f, double farads, double henries, double& xc, double& xl) {
     assignFinite(xc, 1 / (f * kTwoPi * farads));
     assignFinite(xl, f * kTwoPi * henries);
 }
@@ -160,7 +160,7 @@ QPoint penPoint() {
 // A response curve sketched from fixed coordinates: two exponential flanks joined by the half ellipse of the peak.
 struct Sketch {
     int colour;
-    float a, b, c;
+    double a, b, c;
     int px, py;
 };
 const Sketch kQ100{6, 45, 120, -37, 320, 23};
@@ -169,19 +169,19 @@ const Sketch kQ25{12, 100, 30, 112, 320, 127};
 const Sketch kBandwidthSketch{4, 45, 120, -10, 200, 50};
 
 void responseSketch(const Sketch& s) {
-    const float xl = float(s.px - 5), xr = float(s.px + 5);
-    const float offset = float(drawing::XOffset), scale = drawing::YScale;
-    const auto height = [&](float a) { return (2.5f - (kit::decay(a) + 1)) * s.b + s.c; };
-    for (float a = 1.6f; a >= 0; a -= 0.005f) kit::curvePoint(xl - a * s.a + offset, height(a) * scale, s.colour);
-    circle(0, float(s.px), float(s.py), 5, s.colour, 0.5f, 0.017453292f, 180 * 0.017453292f);
-    kit::forEachCurveStep([&](float a) { kit::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
+    const double xl = double(s.px - 5), xr = double(s.px + 5);
+    const double offset = double(drawing::XOffset), scale = drawing::YScale;
+    const auto height = [&](double a) { return (2.5 - (kit::decay(a) + 1)) * s.b + s.c; };
+    for (double a = 1.6; a >= 0; a -= 0.005) kit::curvePoint(xl - a * s.a + offset, height(a) * scale, s.colour);
+    circle(0, double(s.px), double(s.py), 5, s.colour, 0.5, 0.017453292, 180 * 0.017453292);
+    kit::forEachCurveStep([&](double a) { kit::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
 }
 
 }  // namespace
 
 // ---- The figures ----
 
-Resonance tunedCircuitResonance(float farads, float henries) {
+Resonance tunedCircuitResonance(double farads, double henries) {
     Resonance r;
     r.f = roundedPiResonance(farads, henries);
     assignFinite(r.w, r.f * kTwoPi);
@@ -190,30 +190,30 @@ Resonance tunedCircuitResonance(float farads, float henries) {
     return r;
 }
 
-Resonance seriesResonance(float ohms, float farads, float henries) {
+Resonance seriesResonance(double ohms, double farads, double henries) {
     Resonance r;
-    const float root = std::sqrt(farads * henries);
+    const double root = std::sqrt(farads * henries);
     if (root > 0) assignFinite(r.f, 1 / (root * 2 * kPi));
     assignFinite(r.xc, 1 / (kTwoPi * r.f * farads));
     assignFinite(r.xl, kTwoPi * r.f * henries);
-    const float d = r.xc - r.xl;
+    const double d = r.xc - r.xl;
     assignFinite(r.z, std::sqrt(ohms * ohms + d * d));
     return r;
 }
 
-Resonance parallelResonance(float ohms, float farads, float henries) {
+Resonance parallelResonance(double ohms, double farads, double henries) {
     Resonance r;
     r.f = roundedPiResonance(farads, henries);
     reactancesAt(r.f, farads, henries, r.xc, r.xl);
-    float p = 0, d = 0;
+    double p = 0, d = 0;
     assignFinite(p, r.xl * ohms * r.xc);
-    const float split = r.xl - r.xc;
+    const double split = r.xl - r.xc;
     assignFinite(d, std::sqrt(double(r.xl * r.xl * r.xc * r.xc) + double(ohms * ohms) * double(split * split)));
     if (d != 0) assignFinite(r.z, p / d);
     return r;
 }
 
-QualityFactor qualityFactor(float ohms, float farads, float henries) {
+QualityFactor qualityFactor(double ohms, double farads, double henries) {
     QualityFactor q;
     q.f = roundedPiResonance(farads, henries);
     reactancesAt(q.f, farads, henries, q.xc, q.xl);
@@ -223,36 +223,36 @@ QualityFactor qualityFactor(float ohms, float farads, float henries) {
     return q;
 }
 
-ResponseChart responseChart(float ohms, float farads, float henries) {
+ResponseChart responseChart(double ohms, double farads, double henries) {
     ResponseChart chart;
-    const float f = roundedPiResonance(farads, henries);
-    const float step = 2 * f / 100;
-    float at = f / 4;
-    const float lTwoPi = henries * kTwoPi;
+    const double f = roundedPiResonance(farads, henries);
+    const double step = 2 * f / 100;
+    double at = f / 4;
+    const double lTwoPi = henries * kTwoPi;
     for (int i = 0; i <= 100; ++i, at += step) {
         chart.frequencies.push_back(at);
         chart.labels << frequencyText(at);
-        const float xc = 1 / (farads * kTwoPi * at);
-        const float xl = at * lTwoPi;
-        const float z = std::sqrt((xc - xl) * (xc - xl) + ohms * ohms);
-        const float vr = kChartVolts / z * ohms;
+        const double xc = 1 / (farads * kTwoPi * at);
+        const double xl = at * lTwoPi;
+        const double z = std::sqrt((xc - xl) * (xc - xl) + ohms * ohms);
+        const double vr = kChartVolts / z * ohms;
         const double level = 20 * std::log(double(vr / kChartVolts)) / std::log(10.0);
         const bool ok = std::isfinite(level) && vr > 0;
         chart.levels.push_back(ok ? level : 0.0);
         chart.worked.push_back(ok);
     }
-    float xc = 0, xl = 0;
+    double xc = 0, xl = 0;
     reactancesAt(f, farads, henries, xc, xl);
-    const float z0 = std::sqrt((xc - xl) * (xc - xl) + ohms * ohms);
-    const float h = kChartVolts / z0 * 0.5f;
+    const double z0 = std::sqrt((xc - xl) * (xc - xl) + ohms * ohms);
+    const double h = kChartVolts / z0 * 0.5;
     if (h > 0) assignFinite(chart.reference, std::floor(std::log(double(h)) / std::log(10.0) * 10 * 100) / 100);
     return chart;
 }
 
-float mutualInductance(float volts, float i1, float i2, float seconds) {
+double mutualInductance(double volts, double i1, double i2, double seconds) {
     if (i2 == i1 || seconds == 0) return 0;
-    float m = 0;
-    const float rate = (i2 - i1) / seconds;
+    double m = 0;
+    const double rate = (i2 - i1) / seconds;
     if (rate != 0 && std::isfinite(rate)) assignFinite(m, std::fabs(volts / rate));
     return m;
 }
@@ -261,23 +261,23 @@ namespace {
 
 // Q as the whole number below XL / R. Where there is no such whole number (the ratio below 1, or beyond the
 // 16 bits the page holds it in) the ratio itself, so the bandwidth stays f / Q; 1 only when there is no ratio.
-float wholeQ(float xl, float ohms) {
-    float ratio = 0;
+double wholeQ(double xl, double ohms) {
+    double ratio = 0;
     if (ohms != 0) assignFinite(ratio, xl / ohms);
-    const float whole = std::floor(ratio);
+    const double whole = std::floor(ratio);
     if (whole >= 1 && whole <= 32767) return whole;
     return ratio > 0 ? ratio : 1;
 }
 
 }  // namespace
 
-Selectivity selectivity(float r1, float c1, float l1, float r2, float c2, float l2) {
+Selectivity selectivity(double r1, double c1, double l1, double r2, double c2, double l2) {
     Selectivity s;
     const double root1 = std::sqrt(double(l1 * c1));
     if (root1 > 0) assignFinite(s.f1, 1 / (root1 * kSelectivityTwoPi));
     assignFinite(s.xl1, s.f1 * kSelectivityTwoPi * l1);
     if (s.f1 != 0) assignFinite(s.xc1, 1 / (s.f1 * kSelectivityTwoPi * c1));
-    const float d = s.xl1 - s.xc1;
+    const double d = s.xl1 - s.xc1;
     assignFinite(s.z1, std::sqrt(d * d + r1 * r1));
     s.q1 = wholeQ(s.xl1, r1);
     if (s.q1 != 0) assignFinite(s.bw1, s.f1 / s.q1);
@@ -297,19 +297,19 @@ TunedCircuits::TunedCircuits()
     : ReactiveWindow(kit::reactiveFrame(QStringLiteral("TunedCircuits")), tunedPages(), kTheory) {}
 
 void TunedCircuits::presetDefaults(int page) {
-    TunedCapacitance = 1e-7f;
-    TunedInductance = 0.003f;
+    TunedCapacitance = 1e-7;
+    TunedInductance = 0.003;
     TunedResistance = page == Bandwidth ? 100 : 250;
-    InducedVoltage = 0.02f;
-    CurrentI1 = 0.005f;
-    CurrentI2 = 0.002f;
-    ChangeTime = 0.001f;
+    InducedVoltage = 0.02;
+    CurrentI1 = 0.005;
+    CurrentI2 = 0.002;
+    ChangeTime = 0.001;
     AcceptorResistance = 100;
-    AcceptorCapacitance = 1e-7f;
-    AcceptorInductance = 0.025f;
+    AcceptorCapacitance = 1e-7;
+    AcceptorInductance = 0.025;
     RejectorResistance = 10;
-    RejectorCapacitance = 1e-6f;
-    RejectorInductance = 0.25f;
+    RejectorCapacitance = 1e-6;
+    RejectorInductance = 0.25;
 }
 
 void TunedCircuits::valueEntered(int page, int index) {
@@ -356,7 +356,7 @@ void TunedCircuits::drawPage(int page) {
 
 void TunedCircuits::TunedCircuitResonancePage() {
     captionPage();
-    const float c = TunedCapacitance, l = TunedInductance;
+    const double c = TunedCapacitance, l = TunedInductance;
     const Resonance r = tunedCircuitResonance(c, l);
     const QString m = x();
 
@@ -374,9 +374,9 @@ void TunedCircuits::TunedCircuitResonancePage() {
     value(328, 195, QStringLiteral("f"), 6);
     smallDot(255, 45, 0);
     smallDot(255, 101, 0);
-    const float offset = float(drawing::XOffset), scale = drawing::YScale;
-    kit::forEachCurveStep([&](float a) {
-        const float y = 2.5f - (kit::decay(a) + 1);
+    const double offset = double(drawing::XOffset), scale = drawing::YScale;
+    kit::forEachCurveStep([&](double a) {
+        const double y = 2.5 - (kit::decay(a) + 1);
         kit::curvePoint(a * 90 + 275 + offset, (y * 70 + 160) * scale, 9);
     });
 
@@ -419,11 +419,11 @@ void TunedCircuits::TunedCircuitResonancePage() {
                            piText([&](double pi) { return 1 / (2 * pi * std::sqrt(shownL * shownC)); }, r.f) +
                            QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c),
                        k);
-    line(0, 50, 110, float(d), 0, k);
+    line(0, 50, 110, double(d), 0, k);
     text(50 + d + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
     text(cint(d / 2.0 + 50), 95, QStringLiteral("1"), k);
     commands(105 - drawing::ZoomStep, 125, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    lineFromPen(float(d - 80), 0, k);
+    lineFromPen(double(d - 80), 0, k);
 }
 
 // ---- Page 1: series circuit at resonance ----
@@ -431,7 +431,7 @@ void TunedCircuits::TunedCircuitResonancePage() {
 namespace {
 
 // The resonant frequency worked as 1 over 2 x pi x the root of C x L, with its result after the bar.
-void resonanceCalculation(float f, float c, float l, int oneY) {
+void resonanceCalculation(double f, double c, double l, int oneY) {
     const int k = kCalculationColour;
     const QString m = x();
     text(10, 25, QStringLiteral("f = "), k);
@@ -439,13 +439,13 @@ void resonanceCalculation(float f, float c, float l, int oneY) {
     const QString pi = piText([&](double p) { return 1 / (2 * p * std::sqrt(shownC * shownL)); }, f);
     const int start = 40 + text(40, 30, QStringLiteral("2") + m + pi + m, k);
     const int p = squareRoot(start + 10, 30, QString(), false, N(c) + m + N(l), k);
-    lineTo(40, 25, float(p), 25, k);
+    lineTo(40, 25, double(p), 25, k);
     text(cint((p - 40) / 2.0 + 45), oneY, QStringLiteral("1"), k);
     text(p + 10, 30, QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f), k);
 }
 
 // The reactance lines of pages 1 and 2.
-void reactanceCalculation(const Resonance& r, float c, float l, int xcY, int xlY) {
+void reactanceCalculation(const Resonance& r, double c, double l, int xcY, int xlY) {
     const int k = kCalculationColour;
     const QString m = x();
     const double shownF = N(r.f).toDouble(), shownC = N(c).toDouble();
@@ -460,7 +460,7 @@ void reactanceCalculation(const Resonance& r, float c, float l, int xcY, int xlY
 }
 
 // The value column of pages 1 and 2, a line every 15 units from y.
-void resonanceValues(int x, int y, float ohms, float farads, float henries, const Resonance& r, int zColour) {
+void resonanceValues(int x, int y, double ohms, double farads, double henries, const Resonance& r, int zColour) {
     value(x, y, QStringLiteral("R = ") + values::ResistanceText(ohms), 9);
     value(x, y + 15, QStringLiteral("C = ") + values::CapacitanceText(farads), 5);
     value(x, y + 30, QStringLiteral("L = ") + values::InductanceText(henries), 12);
@@ -471,7 +471,7 @@ void resonanceValues(int x, int y, float ohms, float farads, float henries, cons
 }
 
 // The phasor diagram of pages 1 and 2, where XL and Xc cancel and Z lies along R, with its two-line note.
-void cancellingVectors(int textX, int textY, int originX, int originY, const Resonance& r, float ohms) {
+void cancellingVectors(int textX, int textY, int originX, int originY, const Resonance& r, double ohms) {
     text(textX, textY, QStringLiteral("Impedance vectors"), 0);
     text(textX + 5, textY + 15, QStringLiteral("XL and Xc cancel"), 0);
     phasorDiagram(originX, originY, 230, r.xl, r.xc, ohms, 12, 5, 9, 6, QStringLiteral("XL"), QStringLiteral("Xc"),
@@ -482,7 +482,7 @@ void cancellingVectors(int textX, int textY, int originX, int originY, const Res
 void resonanceFormulas(int barLength, int oneX, bool rootGap) {
     const QString m = x();
     value(oneX, 200, QStringLiteral("1"), 2);
-    line(0, 10, 215, float(barLength), 0, 2);
+    line(0, 10, 215, double(barLength), 0, 2);
     value(-20, 215, QStringLiteral("f = "), 2);
     const int end = 10 + text(10, 220, QStringLiteral("2") + m + QStringLiteral("pi") + m, 2, 8, true);
     squareRoot(rootGap ? end + 10 : end, 220, QString(), false, QStringLiteral("C") + m + QStringLiteral("L"), 2, 8,
@@ -498,7 +498,7 @@ void resonanceFormulas(int barLength, int oneX, bool rootGap) {
 
 void TunedCircuits::SeriesResonancePage() {
     captionPage();
-    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const double rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
     const Resonance r = seriesResonance(rr, c, l);
 
     commands(180, 85, QStringLiteral("c0 u60 r100 bd160 l100 u60"));
@@ -528,7 +528,7 @@ void TunedCircuits::SeriesResonancePage() {
 
 void TunedCircuits::ParallelResonancePage() {
     captionPage();
-    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const double rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
     const Resonance r = parallelResonance(rr, c, l);
     const QString m = x();
 
@@ -565,9 +565,9 @@ void TunedCircuits::ParallelResonancePage() {
                  QStringLiteral("(") + N(r.xl) + QStringLiteral(" - ") + N(r.xc) + QStringLiteral(")") + squared(),
              k);
     const int w = e - x0;
-    commands(float(x0), 153, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    lineFromPen(float(w), 0, k);
-    line(0, float(x0), 138, float(w), 0, k);
+    commands(double(x0), 153, QStringLiteral("c9 m+3,+3 m+5,-15"));
+    lineFromPen(double(w), 0, k);
+    line(0, double(x0), 138, double(w), 0, k);
     text(30, 170, QStringLiteral(" = ") + N(r.z) + QStringLiteral(" = ") + values::ResistanceText(r.z), k);
     const QString numerator = N(rr) + m + N(r.xl) + m + N(r.xc);
     // Measured out of sight, then centred over the bar.
@@ -579,7 +579,7 @@ void TunedCircuits::ParallelResonancePage() {
 
 void TunedCircuits::TunedCircuitQPage() {
     captionPage();
-    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const double rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
 
     commands(20, 56, QStringLiteral("c0 r40 u20 br145 d20 nr40 d20 l50 bl45 l50 u20"));
     text(70, 105, QStringLiteral("Parallel tuned circuit."), 1);
@@ -634,7 +634,7 @@ void TunedCircuits::TunedCircuitQPage() {
 
 void TunedCircuits::TunedCircuitBandwidthPage() {
     captionPage();
-    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const double rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
 
     commands(120, 50, QStringLiteral("C8 D130 R158"));
     text(180, 190, QStringLiteral("f1   f2"), 8);
@@ -672,7 +672,7 @@ void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
     shell::PlotWindow* plot = loadedGraphWindow();
     if (!plot) return;
     vb::skip([&] { plot->setCaption(Caption()); });
-    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const double rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
     const ResponseChart chart = responseChart(rr, c, l);
 
     writeGraphHeading(*plot, [&] {
@@ -680,7 +680,7 @@ void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
         text(10, 20, QStringLiteral("Inductance = ") + values::InductanceText(l), 1);
         text(160, 2, QStringLiteral("Resistance = ") + values::ResistanceText(rr), 4);
         text(160, 20, QStringLiteral("Resonate Freq. = ") + frequencyText(q.f), 12);
-        float xl = 0, circuitQ = 0, band = 0;
+        double xl = 0, circuitQ = 0, band = 0;
         assignFinite(xl, l * kTwoPi * q.f);
         if (rr != 0) assignFinite(circuitQ, xl / rr);
         text(330, 2, QStringLiteral("Circuit Q = ") + values::DecimalText(circuitQ, -1), 6);
@@ -704,7 +704,7 @@ void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
 
 void TunedCircuits::CouplingTunedCircuitsPage() {
     captionPage();
-    for (float radius : {16.0f, 32.0f, 48.0f, 64.0f}) circle(2, 212, 130, radius, 8, 2);
+    for (double radius : {16.0, 32.0, 48.0, 64.0}) circle(2, 212, 130, radius, 8, 2);
     capacitorV(150, 100, QStringLiteral("1"), 12, 0);
     inductorV(200, 100, false, QString(), 3, 0, 0);
     inductorV(225, 100, true, QString(), 3, 0, 0);
@@ -726,12 +726,12 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     text(228, 125, QStringLiteral("L2"), 1);
     text(350, 55, QStringLiteral("Output to next stage"), 0);
 
-    const float e2 = InducedVoltage, i1 = CurrentI1, i2 = CurrentI2, t = ChangeTime;
+    const double e2 = InducedVoltage, i1 = CurrentI1, i2 = CurrentI2, t = ChangeTime;
     value(450, 75, QStringLiteral("E2 = ") + values::VoltageText(e2), 12);
     value(450, 90, QStringLiteral("I1 = ") + values::CurrentText(i1), 5);
     value(450, 105, QStringLiteral("I2 = ") + values::CurrentText(i2), 6);
     value(450, 120, QStringLiteral("t = ") + values::TimeText(t), 9);
-    const float mutual = mutualInductance(e2, i1, i2, t);
+    const double mutual = mutualInductance(e2, i1, i2, t);
     // No change of current (or no time for it) leaves M unworked: the label shows no value for it.
     const bool mutualWorked = !(i1 == i2 || t == 0);
     value(450, 135, QStringLiteral("M = ") + (mutualWorked ? values::InductanceText(mutual) : QStringLiteral("cannot be worked")), 4);
@@ -754,7 +754,7 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     const int w = text(2500, 30, N(e2), k);
     text(10, 25, QStringLiteral("M = "), k);
     const int p = fraction(50, 35, QString(), false, change, N(t), k);
-    lineTo(float(p), 24, 50, 24, k);
+    lineTo(double(p), 24, 50, 24, k);
     text(cint(50 - w / 2.0 + (p - 50) / 2.0), 10, N(e2), k);
     // No change of current (or no time for it) leaves nothing to divide by.
     text(p + 10, 20,
@@ -780,7 +780,7 @@ void waves(std::initializer_list<QPoint> origins, int colour) {
     for (int i = 1; i <= 180; ++i) {
         const int yi = cint(std::sin(-(i * 16) * 0.017453292) * 12);
         for (const QPoint& o : origins)
-            lineTo(float(p) / 3 + float(o.x()), float(q + o.y()), float(i) / 3 + float(o.x()), float(yi + o.y()),
+            lineTo(double(p) / 3 + double(o.x()), double(q + o.y()), double(i) / 3 + double(o.x()), double(yi + o.y()),
                    colour);
         p = i;
         q = yi;
@@ -817,8 +817,8 @@ void TunedCircuits::SelectivityPage() {
     text(190, 20, QStringLiteral("f2"), 6);
     text(190, 50, QStringLiteral("f3"), 12);
 
-    const float r1 = AcceptorResistance, c1 = AcceptorCapacitance, l1 = AcceptorInductance;
-    const float r2 = RejectorResistance, c2 = RejectorCapacitance, l2 = RejectorInductance;
+    const double r1 = AcceptorResistance, c1 = AcceptorCapacitance, l1 = AcceptorInductance;
+    const double r2 = RejectorResistance, c2 = RejectorCapacitance, l2 = RejectorInductance;
     const Selectivity s = selectivity(r1, c1, l1, r2, c2, l2);
     text(445, 25, QStringLiteral("Series Acceptor."), 0, 8, false, 1);
     resistorV(150, 100, QStringLiteral("1"), 8, r1);

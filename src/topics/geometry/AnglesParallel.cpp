@@ -23,13 +23,13 @@ using namespace kit;
 using values::AngleText;
 
 constexpr int kTopicNumber = 120;
-constexpr float kYScale = 1.0f;
+constexpr double kYScale = 1.0;
 constexpr int kCalcboxHeight = 100;
-constexpr float kPi = 3.1415927f;
+constexpr double kPi = 3.1415927;
 const QPoint kCentre(340, 200);
 // 360 degrees in single precision lands just past a full turn, which the circle primitive refuses; the slice of a
 // whole turn ends just short of it instead, so it shows as the full disc.
-constexpr float kFullTurn = 6.283185f;
+constexpr double kFullTurn = 6.283185;
 
 Page anglePage(const char* title) {
     return {.title = title,
@@ -55,20 +55,20 @@ QString deg(int value) {
 }
 
 // An arc of the circle primitive between two angles in radians.
-void arc(QPoint centre, int radius, int colour, float start, float end) {
-    circle(0, float(centre.x()), float(centre.y()), float(radius), colour, 1, start, end);
+void arc(QPoint centre, int radius, int colour, double start, double end) {
+    circle(0, double(centre.x()), double(centre.y()), double(radius), colour, 1, start, end);
 }
 
 // A line 2 wide at an angle, with or without an arrowhead at its end.
-void wideLineAtAngle(QPoint from, int length, float angle, int colour, bool arrow) {
+void wideLineAtAngle(QPoint from, int length, double angle, int colour, bool arrow) {
     draw([&] { drawing::DrawLineAtAngle(12, from.x(), from.y(), length, angle, colour, arrow ? 1 : 0); });
 }
 
 // The arcs of the parallel pages, each between two angles that depend on the slider's angle.
 enum class ArcSpan { OneToAngle, AngleTo180, OppositeTo1 };
 void spanArc(QPoint at, int colour, ArcSpan span, int theta) {
-    const float t = radians(float(theta));
-    const float one = radians(1);
+    const double t = radians(double(theta));
+    const double one = radians(1);
     switch (span) {
         case ArcSpan::OneToAngle:
             arc(at, 30, colour, one, t);
@@ -77,7 +77,7 @@ void spanArc(QPoint at, int colour, ArcSpan span, int theta) {
             arc(at, 30, colour, t, kPi);
             break;
         case ArcSpan::OppositeTo1:
-            arc(at, 30, colour, radians(float(theta + 180)), one);
+            arc(at, 30, colour, radians(double(theta + 180)), one);
             break;
     }
 }
@@ -160,7 +160,7 @@ QString utf8(const char* s) {
 
 // A parallel line 2 wide from x 50 at the crossing's height, 550 long.
 void parallelLine(int y, int colour) {
-    line(12, 50, float(y), 550, 0, colour);
+    line(12, 50, double(y), 550, 0, colour);
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ AngleName angleName(int degrees) {
             {}};
 }
 
-QPoint lineEnd(QPoint centre, int length, float degrees) {
+QPoint lineEnd(QPoint centre, int length, double degrees) {
     const double a = double(radians(degrees));
     return {int(std::nearbyint(centre.x() + length * std::cos(a))),
             int(std::nearbyint(centre.y() - length * std::sin(a)))};
@@ -250,20 +250,20 @@ void AnglesParallel::drawPage(int page) {
 
 void AnglesParallel::DrawAngleNames() {
     const int theta = angle();
-    text(550, 30, QStringLiteral("Angle shown is ") + AngleText(float(theta)), 9, 8, true);
+    text(550, 30, QStringLiteral("Angle shown is ") + AngleText(double(theta)), 9, 8, true);
     const int zoom = int(std::nearbyint(drawing::ZoomStep));
     labels(
         {{500 + zoom, 190, deg(0), 5}, {330 - zoom, 30, deg(90), 5}, {155, 190, deg(180), 5}, {330, 360, deg(270), 5}});
-    circle(-2, float(kCentre.x()), float(kCentre.y()), 150, 11);
+    circle(-2, double(kCentre.x()), double(kCentre.y()), 150, 11);
     if (theta != 0)
-        circle(-4, float(kCentre.x()), float(kCentre.y()), 30, 9, 1, 0.0001f,
-               std::min(radians(float(theta)), kFullTurn));
+        circle(-4, double(kCentre.x()), double(kCentre.y()), 30, 9, 1, 0.0001,
+               std::min(radians(double(theta)), kFullTurn));
     const AngleName name = angleName(theta);
     text(20, 30, name.first, 12, 8, true);
     if (!name.second.isEmpty()) text(20, 45, name.second, 12, 8, true);
     setLabel(QStringLiteral("Adjust angle between 0") + degree() + QStringLiteral(" and 360") + degree());
-    line(12, float(kCentre.x()), float(kCentre.y()), 150, 0, 0);
-    wideLineAtAngle(kCentre, 150, float(theta), 12, false);
+    line(12, double(kCentre.x()), double(kCentre.y()), 150, 0, 0);
+    wideLineAtAngle(kCentre, 150, double(theta), 12, false);
     labels({{"An angle is an amount of turn.", 30, 350},
             {"Angles are measured by using a protractor where", 30, 365},
             {"a complete circle is divided into 360\xc2\xb0.", 30, 380}},
@@ -272,43 +272,43 @@ void AnglesParallel::DrawAngleNames() {
 
 void AnglesParallel::DrawVerticallyOppositeAngles() {
     const int theta = angle();
-    text(50, 50, QStringLiteral("Opposite angles 'a' = ") + AngleText(float(theta)), 6, 10, true);
+    text(50, 50, QStringLiteral("Opposite angles 'a' = ") + AngleText(double(theta)), 6, 10, true);
     setLabel(QStringLiteral("Adjust angle 'a' between 20") + degree() + QStringLiteral(" and 75") + degree());
     line(12, 100, 200, 500, 0, 0);
     arrowRight(600, 200, 0, 10);
-    wideLineAtAngle(kCentre, 180, float(theta), 12, true);
-    wideLineAtAngle(kCentre, 180, float(theta + 180), 12, false);
-    arc(kCentre, 40, 6, radians(1), radians(float(theta)));
-    arc(kCentre, 40, 6, kPi, radians(float(theta + 180)));
+    wideLineAtAngle(kCentre, 180, double(theta), 12, true);
+    wideLineAtAngle(kCentre, 180, double(theta + 180), 12, false);
+    arc(kCentre, 40, 6, radians(1), radians(double(theta)));
+    arc(kCentre, 40, 6, kPi, radians(double(theta + 180)));
     labels({{"a", 365, 185}, {"a", 313, 200}}, 6);
-    arc(kCentre, 30, 2, radians(float(theta)), kPi);
-    arc(kCentre, 30, 2, radians(float(theta + 180)), radians(1));
+    arc(kCentre, 30, 2, radians(double(theta)), kPi);
+    arc(kCentre, 30, 2, radians(double(theta + 180)), radians(1));
     labels({{"b", 345, 205}, {"b", 331, 180}}, 2);
-    text(50, 75, QStringLiteral("Opposite angles 'b' = ") + AngleText(float(180 - theta)), 2, 10, true);
+    text(50, 75, QStringLiteral("Opposite angles 'b' = ") + AngleText(double(180 - theta)), 2, 10, true);
     text(30, 380, QStringLiteral("Where two lines cross, the opposite angles will always be the same."), 0);
 }
 
 void AnglesParallel::DrawParallelAngles(int page) {
     const ParallelPage& p = kParallelPages[page - 2];
     const int theta = angle();
-    text(50, 50, utf8(p.valueLine) + AngleText(float(p.supplement ? 180 - theta : theta)), p.valueColour, 10, true);
+    text(50, 50, utf8(p.valueLine) + AngleText(double(p.supplement ? 180 - theta : theta)), p.valueColour, 10, true);
     setLabel(utf8(p.label));
 
-    const QPoint upper = lineEnd(kCentre, 80, float(theta));
+    const QPoint upper = lineEnd(kCentre, 80, double(theta));
     parallelLine(upper.y(), p.upperColour);
-    wideLineAtAngle(kCentre, 180, float(theta), p.transversalColour, true);
+    wideLineAtAngle(kCentre, 180, double(theta), p.transversalColour, true);
     arrowRight(600, upper.y(), p.upperColour, 9);
     text(upper.x() + p.upperLabel.dx, upper.y() + p.upperLabel.dy, utf8(p.upperLabel.text), p.upperLabel.colour);
     spanArc(upper, p.upperArcColour, p.upperArc, theta);
 
-    const QPoint lower = lineEnd(kCentre, 80, float(theta + 180));
+    const QPoint lower = lineEnd(kCentre, 80, double(theta + 180));
     parallelLine(lower.y(), p.lowerColour);
-    wideLineAtAngle(kCentre, 180, float(theta + 180), p.transversalColour, false);
+    wideLineAtAngle(kCentre, 180, double(theta + 180), p.transversalColour, false);
     arrowRight(600, lower.y(), p.lowerColour, 9);
     spanArc(lower, p.lowerArcColour, p.lowerArc, theta);
     text(lower.x() + p.lowerLabel.dx, lower.y() + p.lowerLabel.dy, utf8(p.lowerLabel.text), p.lowerLabel.colour);
 
-    if (p.secondLine) text(50, 75, utf8(p.secondLine) + AngleText(float(theta)), 2, 10, true);
+    if (p.secondLine) text(50, 75, utf8(p.secondLine) + AngleText(double(theta)), 2, 10, true);
     for (const PlainLabel& note : p.notes)
         if (note.text) text(note.x, note.y, utf8(note.text), 0);
 }

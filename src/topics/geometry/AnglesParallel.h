@@ -19,7 +19,7 @@ struct AngleName {
 AngleName angleName(int degrees);
 
 // Where a line of the given length from centre at an angle in degrees ends, rounded to whole units with y downwards.
-QPoint lineEnd(QPoint centre, int length, float degrees);
+QPoint lineEnd(QPoint centre, int length, double degrees);
 
 class AnglesParallel : public kit::KitWindow {
     Q_OBJECT

@@ -26,11 +26,11 @@ using values::AreaText;
 using values::LengthText;
 
 constexpr int kTopicNumber = 64;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr const char* kEditor = "Equation Editor";
 constexpr const char* kNextExample = "Next Example";
 // The largest arc end the circle primitive takes: 360 degrees in single precision lands just past a full turn.
-constexpr float kFullTurn = 6.283185f;
+constexpr double kFullTurn = 6.283185;
 
 enum PageNumber : int {
     kRadiusPage,
@@ -48,10 +48,10 @@ enum PageNumber : int {
     kCyclicPage,
 };
 
-ValueButton length(const char* caption, float CircleAngles::*value) {
+ValueButton length(const char* caption, double CircleAngles::*value) {
     return {caption, "Length.", value, LengthText};
 }
-ValueButton angle(const char* caption, float CircleAngles::*value) {
+ValueButton angle(const char* caption, double CircleAngles::*value) {
     return {caption, "Positive Angle.", value, AngleText};
 }
 
@@ -153,7 +153,7 @@ const TheoryNotes kTheory[] = {
      nullptr, nullptr},
 };
 
-QString S(float v) {
+QString S(double v) {
     return values::PlainText(v);
 }
 QString u(const char* s) {
@@ -165,13 +165,13 @@ QString x() {
 }
 
 // A fresh random value, the generator reseeded from the clock first.
-float fresh() {
+double fresh() {
     vb::RandomizeFromClock();
     return vb::Rnd();
 }
 
 // Degrees to the radians of an arc, a full turn kept within what the circle primitive takes.
-float arcRadians(float degrees) {
+double arcRadians(double degrees) {
     return std::min(radians(degrees), kFullTurn);
 }
 
@@ -189,7 +189,7 @@ void fillOff() {
 }
 
 // A line from (x, y) at an angle in degrees in a line style, with an arrowhead when arrow.
-void ray(int style, float x, float y, float length, float angle, int colour, bool arrow = false) {
+void ray(int style, double x, double y, double length, double angle, int colour, bool arrow = false) {
     draw([&] {
         drawing::DrawLineAtAngle(int16_t(style), vb::checkedInt16(std::nearbyint(x)),
                                  vb::checkedInt16(std::nearbyint(y)), vb::checkedInt16(std::nearbyint(length)), angle,
@@ -198,17 +198,17 @@ void ray(int style, float x, float y, float length, float angle, int colour, boo
 }
 
 // Radii from the centre at two angles and the chord between their ends.
-void radiiAndChord(float cx, float cy, float reach, float from, float to, int radiusStyle, int radiusColour,
+void radiiAndChord(double cx, double cy, double reach, double from, double to, int radiusStyle, int radiusColour,
                    int chordStyle, int chordColour) {
     ray(radiusStyle, cx, cy, reach, from, radiusColour);
     ray(radiusStyle, cx, cy, reach, to, radiusColour);
     const QPointF p = circlePoint(cx, cy, reach, from, kYScale), q = circlePoint(cx, cy, reach, to, kYScale);
-    lineTo(chordStyle, float(p.x()), float(p.y()), float(q.x()), float(q.y()), chordColour);
+    lineTo(chordStyle, double(p.x()), double(p.y()), double(q.x()), double(q.y()), chordColour);
 }
 
 // An arc of radius 30 about a point between two angles in degrees.
-void arc30(QPointF at, int colour, float from, float to) {
-    circle(0, float(at.x()), float(at.y()), 30, colour, 1, arcRadians(from), arcRadians(to));
+void arc30(QPointF at, int colour, double from, double to) {
+    circle(0, double(at.x()), double(at.y()), 30, colour, 1, arcRadians(from), arcRadians(to));
 }
 
 int whole(double v) {
@@ -291,7 +291,7 @@ void CircleAngles::drawRandomFigure(int page) {
 }
 
 void CircleAngles::valueEntered(int page, int index) {
-    float* target = nullptr;
+    double* target = nullptr;
     if (page == kChordPage && index == 1) target = &ChordAngle;
     if (page == kTheoremPage && index == 0) target = &AngleA;
     if (!target) return;
@@ -364,7 +364,7 @@ void CircleAngles::DrawRadius() {
     fillWith(9);
     circle(0, 500, 150, 100, 9);
     fillOff();
-    const float theta = PositionA;
+    const double theta = PositionA;
     ray(0, 500, 150, 100, theta, 10, true);
     ray(0, 500, 150, 100, theta + 180, 10, true);
     ray(0, 500, 150, 100, theta + 30, 12, true);
@@ -389,7 +389,7 @@ void CircleAngles::DrawCircleArea() {
     ray(0, 500, 125, 100, PositionA, 12, true);
     ray(0, 500, 125, 100, PositionA + 180, 12, true);
     PositionD = 2 * CircleRadius;
-    const float area = circleArea(CircleRadius);
+    const double area = circleArea(CircleRadius);
     text(50, 40, u("Radius = ") + LengthText(CircleRadius), 9, 8, true);
     text(50, 60, u("Diameter = ") + LengthText(PositionD), 12, 8, true);
     text(50, 80, u("pi = ") + S(kCirclePi), 2, 8, true);
@@ -418,7 +418,7 @@ void CircleAngles::DrawChord() {
     PositionB = 0;
     radiiAndChord(500, 150, 100, ChordAngle, PositionB, 2, 11, 12, 13);
     text(20, 50, u("angle \xc3\xb8 = ") + AngleText(ChordAngle), 9, 8, true);
-    const float chord = chordLength(ChordRadius, ChordAngle);
+    const double chord = chordLength(ChordRadius, ChordAngle);
     text(20, 230, u("Length of chord = ") + LengthText(chord), 5, 8, true);
     const QPointF mark = circlePoint(500, 150, 5, PositionC, kYScale);
     ray(0, 500, 150, 5, PositionC, 3);
@@ -440,7 +440,7 @@ void CircleAngles::DrawChord() {
 
 void CircleAngles::DrawCircleTangent() {
     CircleRadius = 100;
-    const float cx = 450, cy = 140, r = CircleRadius;
+    const double cx = 450, cy = 140, r = CircleRadius;
     text(whole(cx + r + 10), whole(cy - 10), u("0\xc2\xb0"), 5);
     text(whole(cx - 10), whole(cy - r), u("90\xc2\xb0"), 5);
     text(whole(cx - r - 35), whole(cy - 15), u("180\xc2\xb0"), 5);
@@ -448,11 +448,11 @@ void CircleAngles::DrawCircleTangent() {
     fillWith(11);
     circle(0, cx, cy, r, 0);
     fillOff();
-    const float theta = ContactAngle;
+    const double theta = ContactAngle;
     text(20, 50, u("Contact point. ") + S(theta) + degree(), 12, 8, true);
     ray(12, cx, cy, r, theta, 9);
     const QPointF c = circlePoint(cx, cy, r, theta, kYScale);
-    const float contactX = float(whole(c.x())), contactY = float(whole(c.y()));
+    const double contactX = double(whole(c.x())), contactY = double(whole(c.y()));
     ray(12, contactX, contactY, 100, theta + 90, 12);
     ray(12, contactX, contactY, 100, theta - 90, 12);
     texts({{20, 260, 12, 0, "A line drawn which touches one point on the circle."},
@@ -466,10 +466,10 @@ void CircleAngles::DrawArc() {
            {440, 45, 5, 2, "90\xc2\xb0"},
            {320, 125, 5, 2, "180\xc2\xb0"},
            {440, 223, 5, 2, "270\xc2\xb0"}});
-    const float s = Figure.start, e = Figure.end;
+    const double s = Figure.start, e = Figure.end;
     const ArcAngles a = arcAngles(s, e);
-    text(20, 50, u("Minor arc angle ") + S(float(a.minor)) + degree(), 12, 8, true);
-    text(20, 70, u("Major arc angle ") + S(float(a.major)) + degree(), 2, 8, true);
+    text(20, 50, u("Minor arc angle ") + S(double(a.minor)) + degree(), 12, 8, true);
+    text(20, 70, u("Major arc angle ") + S(double(a.major)) + degree(), 2, 8, true);
     circle(-2, 450, 140, 100, 11);
     circle(2, 450, 140, 100, 1, 1, -s * kDegreeFactor, -e * kDegreeFactor);
     circle(13, 450, 140, 100, 2);
@@ -482,43 +482,43 @@ void CircleAngles::DrawArc() {
 }
 
 void CircleAngles::DrawArcLength() {
-    const float r = Figure.radius, s = Figure.start, e = Figure.end;
+    const double r = Figure.radius, s = Figure.start, e = Figure.end;
     circle(12, 450, 150, r, 3);
-    const float theta = std::floor(e - s);
+    const double theta = std::floor(e - s);
     text(20, 50, u("Arc angle \xc3\xb8 = ") + AngleText(theta), 9, 8, true);
     text(20, 75, u("Radius. = ") + LengthText(r), 5, 8, true);
     circle(2, 450, 150, r, 12, 1, -s * kDegreeFactor, -e * kDegreeFactor);
     circle(12, 450, 150, r, 12, 1, s * kDegreeFactor, e * kDegreeFactor);
     text(447, 150, phi(), 12);
-    const float circumference = 2 * kCirclePi * r;
-    const float arc = arcLength(theta, r);
+    const double circumference = 2 * kCirclePi * r;
+    const double arc = arcLength(theta, r);
     text(20, 100, u("Circumference = ") + LengthText(circumference), 3, 8, true);
     text(20, 120, u("Arc length = ") + LengthText(arc), 12, 8, true);
     text(20, 260, u("Circumference = 2 \xc3\x97 pi \xc3\x97 r. where r is the radius."), 3, 8, true);
     fractionThen(20, 290, u("Arc Length"), true, u("angle \xc3\xb8"), u("360"), 12,
                  u("\xc3\x97 2 \xc3\x97 pi \xc3\x97 r"), true, 10, true);
     beginCalculation(*this);
-    fractionThen(10, 30, u("Arc length"), true, S(theta), S(360.0f), kCalculationColour,
+    fractionThen(10, 30, u("Arc length"), true, S(theta), S(360.0), kCalculationColour,
                  u("\xc3\x97 2 \xc3\x97 ") + S(kCirclePi) + x() + S(r) + u(" = ") + LengthText(arc));
 }
 
 void CircleAngles::DrawSegment() {
-    const float r = Figure.radius, s = Figure.start, e = Figure.end;
+    const double r = Figure.radius, s = Figure.start, e = Figure.end;
     CircleRadius = r;
-    const float cx = 450, cy = 150;
-    const auto endLabel = [&](float reach, float at, const char* letter) {
-        const float length = float(whole(r * reach));
+    const double cx = 450, cy = 150;
+    const auto endLabel = [&](double reach, double at, const char* letter) {
+        const double length = double(whole(r * reach));
         ray(0, cx, cy, length, at, 15);
         const QPointF p = circlePoint(cx, cy, length, at, kYScale);
         text(whole(p.x()), whole(p.y()), u(letter), 1, 8, true);
     };
-    endLabel(1.1f, s, "A");
-    endLabel(1.15f, e, "B");
+    endLabel(1.1, s, "A");
+    endLabel(1.15, e, "B");
     circle(-2, cx, cy, r, 3);
-    const float reach = float(whole(r));
+    const double reach = double(whole(r));
     radiiAndChord(cx, cy, reach, s, e, 0, 3, 12, 15);
     circle(0, cx, cy, r, 2, 1, s * kDegreeFactor, e * kDegreeFactor);
-    const auto segmentLabel = [&](float at, const char* name, int colour) {
+    const auto segmentLabel = [&](double at, const char* name, int colour) {
         ray(0, cx, cy, reach, at, 3);
         const QPointF m = circlePoint(cx, cy, reach, at, kYScale);
         text(whole(m.x()), whole(m.y()), u(name), colour, 8, true);
@@ -526,8 +526,8 @@ void CircleAngles::DrawSegment() {
     segmentLabel((2 * e + s) / 2, "Major segment ", 10);
     segmentLabel(s + (e - s) / 2, "Minor segment ", 12);
     const ArcAngles a = arcAngles(s, e);
-    text(20, 50, u("Minor segment angle ") + S(float(a.minor)) + degree(), 12, 8, true);
-    text(20, 75, u("Major segment angle ") + S(float(a.major)) + degree(), 2, 8, true);
+    text(20, 50, u("Minor segment angle ") + S(double(a.minor)) + degree(), 12, 8, true);
+    text(20, 75, u("Major segment angle ") + S(double(a.major)) + degree(), 2, 8, true);
     texts({{20, 245, 12, 0, "Minor segment is an area enclosed"},
            {20, 260, 12, 0, "by a minor arc and a chord."},
            {20, 275, 2, 0, "Major segment is the remainder of the circle area."},
@@ -536,17 +536,17 @@ void CircleAngles::DrawSegment() {
 }
 
 void CircleAngles::DrawSegmentArea() {
-    const float r = Figure.radius, s = Figure.start, e = Figure.end;
-    const float cx = 450, cy = 150;
+    const double r = Figure.radius, s = Figure.start, e = Figure.end;
+    const double cx = 450, cy = 150;
     fillWith(7);
     circle(0, cx, cy, r, 7);
     fillWith(3);
     circle(0, cx, cy, r, 3, 1, -s * kDegreeFactor, -e * kDegreeFactor);
     fillOff();
-    const float reach = float(whole(r));
+    const double reach = double(whole(r));
     radiiAndChord(cx, cy, reach, s, e, 13, 3, 13, 4);
-    const float theta = std::floor(e - s);
-    const float r10 = std::floor(r / 10);
+    const double theta = std::floor(e - s);
+    const double r10 = std::floor(r / 10);
     CircleRadius = r10;
     const SegmentAreas areas = segmentAreas(r10, theta);
     text(20, 25, u("Radius.") + S(r10) + u("cm."), 4, 8, true);
@@ -558,10 +558,10 @@ void CircleAngles::DrawSegmentArea() {
            {20, 235, 4, 0, "b. Find area of isosceles triangle."},
            {20, 255, 6, 0, "c. Subtract triangle area from minor sector area."},
            {20, 300, 4, 0, "Triangle area = Sin(\xc3\xb8) \xc3\x97 .5 \xc3\x97 r\xc2\xb2"}});
-    fractionThen(20, 275, u("Sector Area "), true, phi(), S(360.0f), 3, u("\xc3\x97 pi \xc3\x97 r\xc2\xb2"), true, 1,
+    fractionThen(20, 275, u("Sector Area "), true, phi(), S(360.0), 3, u("\xc3\x97 pi \xc3\x97 r\xc2\xb2"), true, 1,
                  true);
     beginCalculation(*this);
-    fractionThen(10, 30, u("Sector Area "), true, S(theta), S(360.0f), kCalculationColour,
+    fractionThen(10, 30, u("Sector Area "), true, S(theta), S(360.0), kCalculationColour,
                  x() + S(kCirclePi) + x() + S(r10) + squared() + u(" = ") + AreaText(areas.sector));
     text(10, 60,
          u("Triangle Area = Sin (") + S(theta) + u(") \xc3\x97 .5 \xc3\x97 ") + S(r10) + squared() + u(" = ") +
@@ -573,21 +573,21 @@ void CircleAngles::DrawSegmentArea() {
 }
 
 void CircleAngles::DrawSectorArea() {
-    const float r = Figure.radius, s = Figure.start, e = Figure.end;
+    const double r = Figure.radius, s = Figure.start, e = Figure.end;
     CircleRadius = r;
-    const float cx = 450, cy = 150;
+    const double cx = 450, cy = 150;
     fillWith(10);
     circle(0, cx, cy, r, 10);
     fillWith(12);
-    const float d = e - s;
+    const double d = e - s;
     circle(-4, cx, cy, r, 12, 1, s * kDegreeFactor, e * kDegreeFactor);
     fillOff();
-    const float total = circleArea(r);
-    const float sector = sectorArea(r, d);
+    const double total = circleArea(r);
+    const double sector = sectorArea(r, d);
     const ArcAngles a = arcAngles(s, e);
     text(20, 30, u("Radius.") + LengthText(r), 1, 8, true);
-    text(20, 50, u("Minor sector angle ") + S(float(a.minor)) + degree(), 12, 8, true);
-    text(20, 70, u("Major sector angle ") + S(float(a.major)) + degree(), 2, 8, true);
+    text(20, 50, u("Minor sector angle ") + S(double(a.minor)) + degree(), 12, 8, true);
+    text(20, 70, u("Major sector angle ") + S(double(a.major)) + degree(), 2, 8, true);
     text(20, 90, u("Total Circle Area = ") + AreaText(total), 8, 8, true);
     text(20, 110, u("Sector Area = ") + AreaText(sector), 12, 8, true);
     texts({{20, 220, 12, 0, "Minor sector, area enclosed from the centre to minor arc."},
@@ -599,12 +599,12 @@ void CircleAngles::DrawSectorArea() {
     beginCalculation(*this);
     text(10, 25, u("Total Circle Area = 3.142 \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
          kCalculationColour);
-    fractionThen(10, 60, u("Sector Area"), true, S(d), S(360.0f), kCalculationColour,
+    fractionThen(10, 60, u("Sector Area"), true, S(d), S(360.0), kCalculationColour,
                  x() + S(kCirclePi) + x() + S(r) + squared() + u(" = ") + AreaText(sector));
 }
 
 void CircleAngles::DrawCircleTheorem() {
-    const float a = AngleA;
+    const double a = AngleA;
     circle(-2, 500, 135, 100, 14);
     circle(500, 135, 100, 0);
     line(0, 400, 60, 0, 150, 6);
@@ -612,10 +612,10 @@ void CircleAngles::DrawCircleTheorem() {
     text(385, 205, u("B"), 6, 8, true);
     const QPointF left(400, 135), right(600, 135);
     lineTo(400, 135, 600, 135, 1);
-    const float n = float(whole(200 * double(kit::cosDegrees(a))));
+    const double n = double(whole(200 * double(kit::cosDegrees(a))));
     ray(0, 400, 135, n, a, 1);
     const QPointF apex = circlePoint(400, 135, n, a, kYScale);
-    lineTo(float(apex.x()), float(apex.y()), 600, 135, 1);
+    lineTo(double(apex.x()), double(apex.y()), 600, 135, 1);
     arc30(left, 12, 1, a);
     arc30(right, 5, 90 + a, 180);
     arc30(apex, 9, a + 180, a + 270);
@@ -651,14 +651,14 @@ QSizeF plainSize(const QString& s) {
 
 // The axes through the centre and their degree labels.
 struct Axes {
-    float halfWidth;
+    double halfWidth;
     int verticalInset;
     QPoint zero, ninety, oneEighty, twoSeventy;
 };
 // The axes, and the boxes their labels take.
 std::vector<QRectF> axes(const Axes& a) {
     line(0, 500 - a.halfWidth, 135, 2 * a.halfWidth, 0, 11);
-    line(0, 500, 135 - a.halfWidth + float(a.verticalInset), 0, 2 * a.halfWidth - float(2 * a.verticalInset), 11);
+    line(0, 500, 135 - a.halfWidth + double(a.verticalInset), 0, 2 * a.halfWidth - double(2 * a.verticalInset), 11);
     const std::pair<QPoint, QString> labelled[] = {{a.zero, u("0") + degree()},
                                                    {a.ninety, u("90") + degree()},
                                                    {a.oneEighty, u("180") + degree()},
@@ -678,7 +678,7 @@ struct AnglePoints {
 
 // The radii to the vertex and to the start and end as entered, whichever is the larger. Their names stand clear of
 // the axis labels and of each other, where the two points lie close together or on an axis.
-AnglePoints anglePoints(float start, float end, float radius, int vertexColour, int radiusColour,
+AnglePoints anglePoints(double start, double end, double radius, int vertexColour, int radiusColour,
                         std::vector<QRectF> taken) {
     ray(0, 500, 135, radius, 0, vertexColour);
     ray(0, 500, 135, radius, start, radiusColour);
@@ -692,12 +692,12 @@ AnglePoints anglePoints(float start, float end, float radius, int vertexColour, 
         text(whole(at.x()), whole(at.y()), name, colour);
         taken.emplace_back(at, size);
     }
-    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.start.x()), float(p.start.y()), 4);
-    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.end.x()), float(p.end.y()), 4);
+    lineTo(double(p.vertex.x()), double(p.vertex.y()), double(p.start.x()), double(p.start.y()), 4);
+    lineTo(double(p.vertex.x()), double(p.vertex.y()), double(p.end.x()), double(p.end.y()), 4);
     return p;
 }
 
-void circumferenceFraction(float start, float end) {
+void circumferenceFraction(double start, double end) {
     fractionThen(10, 25, u("Circumference angle"), true, S(end) + u(" - ") + S(start), u("2"), kCalculationColour,
                  u(" = ") + S((end - start) / 2) + degree());
 }
@@ -708,7 +708,7 @@ void CircleAngles::DrawCircumferenceAngle() {
     fillWith(10);
     circle(0, 500, 135, 115, 0);
     fillOff();
-    const float v = 115 * 1.05f / kYScale;
+    const double v = 115 * 1.05 / kYScale;
     const std::vector<QRectF> axisLabels = axes({v,
                                                  5,
                                                  {whole(500 + v + 25), 130},
@@ -716,13 +716,13 @@ void CircleAngles::DrawCircumferenceAngle() {
                                                  {whole(500 - v - 50), 130},
                                                  {490, whole(135 + v)}});
     // The entered start and end stay as typed; the working takes the smaller from the larger.
-    const float s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
+    const double s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
     text(20, 50, u("Start angle ") + S(StartAngle) + degree(), 4, 8, true);
     text(20, 75, u("End angle ") + S(EndAngle) + degree(), 2, 8, true);
     const AnglePoints p = anglePoints(StartAngle, EndAngle, 115, 12, 12, axisLabels);
     arc30(p.vertex, 4, 90 + s / 2, 90 + e / 2);
     text(whole(p.vertex.x() - 10), whole(p.vertex.y() - 5), phi(), 1);
-    const float c = (e - s) / 2;
+    const double c = (e - s) / 2;
     text(20, 115, u("Circumference angle is ") + u(angleClass(c)) + u("."), 1, 8, true);
     text(20, 145, u("angle ") + phi() + u(" = ") + S(c) + degree(), 1, 8, true);
     texts({{20, 255, 6, 0, "The vertex of the angles is positioned on"},
@@ -737,18 +737,18 @@ void CircleAngles::DrawSubtendedAngle() {
     fillWith(14);
     circle(0, 500, 135, 100, 0);
     fillOff();
-    const float w = 100 * 1.2f / kYScale;
+    const double w = 100 * 1.2 / kYScale;
     const std::vector<QRectF> axisLabels = axes(
         {w, 15, {whole(500 + w + 15), 125}, {495, whole(135 - w)}, {whole(500 - w - 35), 130}, {490, whole(135 + w)}});
-    const float s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
-    const float subtended = e - s;
+    const double s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
+    const double subtended = e - s;
     text(20, 50, u("Start angle ") + S(StartAngle) + degree(), 4, 8, true);
     text(20, 75, u("End angle ") + S(EndAngle) + degree(), 2, 8, true);
     text(20, 100, u("Subtended angle = ") + S(subtended) + degree(), 12, 8, true);
     text(20, 125, u("Subtended angle is ") + u(angleClass(subtended)) + u("."), 12, 8, true);
     const AnglePoints p = anglePoints(StartAngle, EndAngle, 100, 11, 15, axisLabels);
-    lineTo(500, 135, float(p.start.x()), float(p.start.y()), 3);
-    lineTo(500, 135, float(p.end.x()), float(p.end.y()), 3);
+    lineTo(500, 135, double(p.start.x()), double(p.start.y()), 3);
+    lineTo(500, 135, double(p.end.x()), double(p.end.y()), 3);
     circle(0, 500, 135, 30, 12, 1, arcRadians(s), arcRadians(e));
     text(480, 163, phi(), 12);
     texts({{20, 270, 12, 0, "The subtended angle is found by joining "},
@@ -769,7 +769,7 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
             {370, 130, u("180") + degree(), 9},
             {490, 220, u("270") + degree(), 9}});
     struct Corner {
-        float position;
+        double position;
         const char* letter;
         int colour;
     };
@@ -787,9 +787,9 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
         letters[i] = letterAt;
         text(whole(letterAt.x()), whole(letterAt.y()), u(corners[i].letter), corners[i].colour, 8, true);
         if (i > 0)
-            lineTo(float(points[i - 1].x()), float(points[i - 1].y()), float(points[i].x()), float(points[i].y()), 4);
+            lineTo(double(points[i - 1].x()), double(points[i - 1].y()), double(points[i].x()), double(points[i].y()), 4);
     }
-    lineTo(float(points[3].x()), float(points[3].y()), float(points[0].x()), float(points[0].y()), 4);
+    lineTo(double(points[3].x()), double(points[3].y()), double(points[0].x()), double(points[0].y()), 4);
     struct Side {
         const char* name;
         CyclicSide side;
@@ -799,7 +799,7 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
                           {"C to D", cyclicSide(PositionC, PositionD)},
                           {"D to A", cyclicSide(PositionA, PositionD)}};
     for (int i = 0; i < 4; ++i)
-        text(20, 160 + 15 * i, u("Distance ") + u(sides[i].name) + u(" ") + LengthText(float(sides[i].side.chord)), 8);
+        text(20, 160 + 15 * i, u("Distance ") + u(sides[i].name) + u(" ") + LengthText(double(sides[i].side.chord)), 8);
     fractionThen(20, 230, u("Distance A to B = Sin("), false, u("B to A"), u("2"), 0, u(") \xc3\x97 Radius \xc3\x97 2"),
                  false, 5);
     text(20, 20, u("Circle Radius = ") + LengthText(100), 8, 8, true);
@@ -813,8 +813,8 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
     beginCalculation(*this);
     for (int i = 0; i < 4; ++i)
         fractionThen(10, 25 + 35 * i, u("Distance ") + u(sides[i].name) + u(" = Sin("), false,
-                     S(float(sides[i].side.angle)), u("2"), kCalculationColour,
-                     u(") \xc3\x97 100 \xc3\x97 2 = ") + LengthText(float(sides[i].side.chord)), false, 5);
+                     S(double(sides[i].side.angle)), u("2"), kCalculationColour,
+                     u(") \xc3\x97 100 \xc3\x97 2 = ") + LengthText(double(sides[i].side.chord)), false, 5);
 }
 
 }  // namespace topics::geometry

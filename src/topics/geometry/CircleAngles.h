@@ -14,21 +14,21 @@ public:
     void TheoryButton() override;
 
     // Lengths in centimetres, angles in degrees. Some pages also use them as working storage for their figures.
-    float Diameter = 0;
-    float CircleRadius = 0;
-    float ChordRadius = 0;
-    float ChordAngle = 0;
-    float AngleA = 0;
-    float StartAngle = 0;
-    float EndAngle = 0;
-    float PositionA = 0;
-    float PositionB = 0;
-    float PositionC = 0;
-    float PositionD = 0;
+    double Diameter = 0;
+    double CircleRadius = 0;
+    double ChordRadius = 0;
+    double ChordAngle = 0;
+    double AngleA = 0;
+    double StartAngle = 0;
+    double EndAngle = 0;
+    double PositionA = 0;
+    double PositionB = 0;
+    double PositionC = 0;
+    double PositionD = 0;
 
     // The random figure the example pages show, drawn anew on a page choice and on "Next Example" only.
     RandomArc Figure{};
-    float ContactAngle = 0;
+    double ContactAngle = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -13,17 +13,17 @@ namespace {
 // The most draws of a random arc before the fixed one is taken; a draw is wide enough far more often than not.
 constexpr int kMaximumDraws = 1000;
 
-float floorOf(float v) {
+double floorOf(double v) {
     return std::floor(v);
 }
 
 }  // namespace
 
-float chordLength(float radius, float angle) {
+double chordLength(double radius, double angle) {
     return radius * kit::sinDegrees(angle / 2) * 2;
 }
 
-const char* angleClass(float degrees) {
+const char* angleClass(double degrees) {
     if (degrees <= 0) return "a zero angle";
     if (degrees < 90) return "acute";
     if (degrees == 90) return "a right angle";
@@ -33,37 +33,37 @@ const char* angleClass(float degrees) {
     return "a full turn";
 }
 
-float circleArea(float radius) {
+double circleArea(double radius) {
     return radius * radius * kCirclePi;
 }
 
-float arcLength(float angle, float radius) {
+double arcLength(double angle, double radius) {
     return angle / 360 * 2 * kCirclePi * radius;
 }
 
-float sectorArea(float radius, float angle) {
+double sectorArea(double radius, double angle) {
     return radius * radius * (angle / 360 * kCirclePi);
 }
 
-SegmentAreas segmentAreas(float radius, float angle) {
-    const float sector = sectorArea(radius, angle);
-    const float triangle = radius * radius * (kit::sinDegrees(angle) * 0.5f);
+SegmentAreas segmentAreas(double radius, double angle) {
+    const double sector = sectorArea(radius, angle);
+    const double triangle = radius * radius * (kit::sinDegrees(angle) * 0.5);
     return {sector, triangle, sector - triangle};
 }
 
-ArcAngles arcAngles(float start, float end) {
+ArcAngles arcAngles(double start, double end) {
     const int minor = int(floorOf(end - start));
     return {minor, 360 - minor};
 }
 
-CyclicSide cyclicSide(float from, float to) {
+CyclicSide cyclicSide(double from, double to) {
     const int angle = int(floorOf(std::fabs(to - from)));
     // Half of a whole turn at most, whose sine is never below 0. The chord is rounded to the nearest centimetre, so
     // that the sine of the half angle times 100 times 2 gives the length shown.
-    return {angle, int(std::lround(std::fabs(100 * kit::sinDegrees(float(angle) / 2) * 2)))};
+    return {angle, int(std::lround(std::fabs(100 * kit::sinDegrees(double(angle) / 2) * 2)))};
 }
 
-QPointF circlePoint(float cx, float cy, float radius, float angle, float yScale) {
+QPointF circlePoint(double cx, double cy, double radius, double angle, double yScale) {
     const double a = double(angle * kDegreeFactor);
     return {std::nearbyint(cx + radius * std::cos(a)), std::nearbyint(cy * yScale - radius * std::sin(a)) / yScale};
 }
@@ -80,27 +80,27 @@ QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken)
     return point + offsets[0];
 }
 
-RandomArc segmentArc(const std::function<float()>& next, float minimumWidth) {
+RandomArc segmentArc(const std::function<double()>& next, double minimumWidth) {
     for (int i = 0; i < kMaximumDraws; ++i) {
         RandomArc arc;
         arc.radius = next() * 50 + 100;
         arc.start = next() * 330;
-        arc.end = std::min(next() * 170 + arc.start - 10, 359.0f);
+        arc.end = std::min(next() * 170 + arc.start - 10, 359.0);
         if (arc.end - arc.start >= minimumWidth) return arc;
     }
     return {125, 100, 100 + minimumWidth};
 }
 
-RandomArc wholeArc(const std::function<float()>& next) {
-    const float start = floorOf(next() * 359);
-    const float end = std::min(floorOf(next() * 180 + start), 359.0f);
+RandomArc wholeArc(const std::function<double()>& next) {
+    const double start = floorOf(next() * 359);
+    const double end = std::min(floorOf(next() * 180 + start), 359.0);
     return {100, start, end};
 }
 
-RandomArc arcLengthArc(const std::function<float()>& next) {
-    const float radius = floorOf(next() * 50 + 100);
-    const float start = next() * 359;
-    return {radius, start, std::min(next() * 180 + start, 359.0f)};
+RandomArc arcLengthArc(const std::function<double()>& next) {
+    const double radius = floorOf(next() * 50 + 100);
+    const double start = next() * 359;
+    return {radius, start, std::min(next() * 180 + start, 359.0)};
 }
 
 }  // namespace topics::geometry

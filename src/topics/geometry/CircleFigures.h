@@ -11,33 +11,33 @@
 namespace topics::geometry {
 
 // pi and the degree factor in single precision, as every circle page works with them.
-inline constexpr float kCirclePi = 3.1415927f;
-inline constexpr float kDegreeFactor = 0.017453292f;
+inline constexpr double kCirclePi = 3.1415927;
+inline constexpr double kDegreeFactor = 0.017453292;
 
 // A chord of a circle of the given radius across an angle in degrees: radius * sin(angle / 2) * 2.
-float chordLength(float radius, float angle);
+double chordLength(double radius, double angle);
 // The area of a circle of the given radius.
-float circleArea(float radius);
+double circleArea(double radius);
 // The length of an arc of angle degrees on a circle of the given radius.
-float arcLength(float angle, float radius);
+double arcLength(double angle, double radius);
 // The area of a sector of angle degrees of a circle of the given radius.
-float sectorArea(float radius, float angle);
+double sectorArea(double radius, double angle);
 
 // The class of an angle in degrees, as it completes "... angle is ": "acute", "a right angle", "obtuse",
 // "a straight angle", "reflex", and "a zero angle" or "a full turn" at the ends.
-const char* angleClass(float degrees);
+const char* angleClass(double degrees);
 
 // A minor segment of a circle: the sector, the isosceles triangle of its chord, and the segment between them.
 struct SegmentAreas {
-    float sector, triangle, segment;
+    double sector, triangle, segment;
 };
-SegmentAreas segmentAreas(float radius, float angle);
+SegmentAreas segmentAreas(double radius, double angle);
 
 // The whole-degree minor angle of an arc from start to end, and the major angle that completes the full turn.
 struct ArcAngles {
     int minor, major;
 };
-ArcAngles arcAngles(float start, float end);
+ArcAngles arcAngles(double start, double end);
 
 // A side of a quadrilateral inscribed in a circle of radius 100 between two positions in degrees: the whole degrees
 // between them (whichever comes first) and the chord across them to the nearest centimetre.
@@ -45,11 +45,11 @@ struct CyclicSide {
     int angle;
     int chord;
 };
-CyclicSide cyclicSide(float from, float to);
+CyclicSide cyclicSide(double from, double to);
 
 // The point of a circle about (cx, cy) at an angle in degrees, as a line drawn from the centre ends: x rounded,
 // y rounded on the scaled picture and taken back to page units.
-QPointF circlePoint(float cx, float cy, float radius, float angle, float yScale);
+QPointF circlePoint(double cx, double cy, double radius, double angle, double yScale);
 
 // Where a point's label of the given size goes: 10 right and 5 above the point, or, where that box would cover a
 // label already placed, the first clear one of one line lower, one line higher, two lines lower and to the left of
@@ -58,16 +58,16 @@ QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken)
 
 // A random arc: its radius, start and end in degrees.
 struct RandomArc {
-    float radius, start, end;
+    double radius, start, end;
 };
 // The arc of the segment and sector pages: radius 100 to below 150, start 0 to below 330, end up to 170 degrees
 // further (at most 359), drawn again until it spans at least minimumWidth degrees. Each draw takes a fresh value
 // from next. After a bounded number of narrow draws it settles on a fixed arc of that width.
-RandomArc segmentArc(const std::function<float()>& next, float minimumWidth);
+RandomArc segmentArc(const std::function<double()>& next, double minimumWidth);
 // The arc of the arc page: whole-degree start 0 to 358 and end up to 180 further, at most 359.
-RandomArc wholeArc(const std::function<float()>& next);
+RandomArc wholeArc(const std::function<double()>& next);
 // The circle and arc of the arc length page: a whole radius 100 to 149, start below 359, end up to 180 further
 // (at most 359).
-RandomArc arcLengthArc(const std::function<float()>& next);
+RandomArc arcLengthArc(const std::function<double()>& next);
 
 }  // namespace topics::geometry

@@ -11,18 +11,18 @@ namespace topics::geometry {
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
+constexpr double kDegree = 0.017453292;
 
 int rounded(double value) {
     return int(vb::roundHalfEven(value));
 }
 
-float degreesOf(float radians) {
+double degreesOf(double radians) {
     return radians / kDegree;
 }
 
 // A drawn length: 100 to below 300.
-float drawnLength(const RandomSource& random) {
+double drawnLength(const RandomSource& random) {
     return 100 + 200 * random.next();
 }
 
@@ -32,22 +32,22 @@ RandomSource programRandom() {
     return {[] { return vb::Rnd(); }, [] { vb::RandomizeFromClock(); }};
 }
 
-int angleAtV2(float height, float run) {
+int angleAtV2(double height, double run) {
     if (run == 0) return 90;
     return rounded(degreesOf(std::atan(height / run)));
 }
 
-TriangleFigure triangleFrom(TriangleKind kind, float drawn1, float drawn2, int a) {
+TriangleFigure triangleFrom(TriangleKind kind, double drawn1, double drawn2, int a) {
     TriangleFigure t;
     t.drawn1 = drawn1;
     t.drawn2 = drawn2;
     t.a = a;
-    t.k = kind == TriangleKind::Congruent ? 320 / (drawn1 + drawn2 + float(a)) : 300 / (drawn1 + drawn2);
+    t.k = kind == TriangleKind::Congruent ? 320 / (drawn1 + drawn2 + double(a)) : 300 / (drawn1 + drawn2);
     t.s1 = drawn1 * t.k;
     t.s2 = drawn2 * t.k;
-    t.dx = kit::cosDegrees(float(a)) * t.s2;
-    t.h = std::sqrt(std::max(0.0f, t.s2 * t.s2 - t.dx * t.dx));
-    const float run = t.s1 - t.dx;
+    t.dx = kit::cosDegrees(double(a)) * t.s2;
+    t.h = std::sqrt(std::max(0.0, t.s2 * t.s2 - t.dx * t.dx));
+    const double run = t.s1 - t.dx;
     t.s3 = std::sqrt(run * run + t.h * t.h);
     t.c = angleAtV2(t.h, run);
     t.b = 180 - (t.a + t.c);
@@ -62,8 +62,8 @@ bool accepted(const TriangleFigure& t) {
 TriangleFigure randomTriangle(TriangleKind kind, const RandomSource& random) {
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         random.reseed();
-        const float s1 = drawnLength(random);
-        const float s2 = drawnLength(random);
+        const double s1 = drawnLength(random);
+        const double s2 = drawnLength(random);
         random.reseed();
         int a = rounded(25 + 125 * double(random.next()));
         if (kind == TriangleKind::Exterior && a > 90) a = 60;
@@ -75,7 +75,7 @@ TriangleFigure randomTriangle(TriangleKind kind, const RandomSource& random) {
     return t;
 }
 
-QuadrilateralFigure quadrilateralFrom(const std::array<float, 3>& drawn, int a, int b) {
+QuadrilateralFigure quadrilateralFrom(const std::array<double, 3>& drawn, int a, int b) {
     QuadrilateralFigure q;
     q.drawn = drawn;
     q.a = a;
@@ -84,11 +84,11 @@ QuadrilateralFigure quadrilateralFrom(const std::array<float, 3>& drawn, int a, 
     q.s1 = drawn[0] * q.k;
     q.s2 = drawn[1] * q.k;
     q.s3 = drawn[2] * q.k;
-    q.dx = kit::cosDegrees(float(a)) * q.s2;
-    q.h = std::sqrt(std::max(0.0f, q.s2 * q.s2 - q.dx * q.dx));
+    q.dx = kit::cosDegrees(double(a)) * q.s2;
+    q.h = std::sqrt(std::max(0.0, q.s2 * q.s2 - q.dx * q.dx));
     q.t = a + b - 180;
-    q.v = kit::sinDegrees(float(q.t)) * q.s3;
-    q.w = std::sqrt(std::max(0.0f, q.s3 * q.s3 - q.v * q.v));
+    q.v = kit::sinDegrees(double(q.t)) * q.s3;
+    q.w = std::sqrt(std::max(0.0, q.s3 * q.s3 - q.v * q.v));
     q.e = q.h - std::fabs(q.v);
     q.o = q.s1 - (q.w + q.dx);
     // V3 level with the base or below it leaves no height to divide by: such an attempt is turned down.
@@ -98,7 +98,7 @@ QuadrilateralFigure quadrilateralFrom(const std::array<float, 3>& drawn, int a, 
     }
     q.s4 = std::sqrt(q.o * q.o + q.e * q.e);
     q.level = a + b == 180;
-    const float v = q.level || q.v == 0 ? 1 : q.v;
+    const double v = q.level || q.v == 0 ? 1 : q.v;
     q.q = std::fabs(degreesOf(std::atan(q.w / v))) + 90;
     return q;
 }
@@ -113,8 +113,8 @@ QuadrilateralCheck check(const QuadrilateralFigure& q) {
 QuadrilateralFigure randomQuadrilateral(const RandomSource& random) {
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         random.reseed();
-        std::array<float, 3> drawn{};
-        for (float& s : drawn) s = drawnLength(random);
+        std::array<double, 3> drawn{};
+        for (double& s : drawn) s = drawnLength(random);
         random.reseed();
         const int a = rounded(60 + 90 * double(random.next()));
         random.reseed();
@@ -137,7 +137,7 @@ Point quadV3(const QuadrilateralFigure& q) {
 }
 
 int octagonOffset(int r) {
-    return rounded(0.707f * float(r));
+    return rounded(0.707 * double(r));
 }
 
 int octagonAfter(int size, bool larger) {
@@ -150,7 +150,7 @@ int scaleAfter(int factor, bool up) {
 
 EnlargementDistances enlargementDistances(int factor) {
     const int d1 = rounded(250.0 / (factor + 1));
-    const float exact = float(250.0 / (factor + 1));
+    const double exact = double(250.0 / (factor + 1));
     return {d1, 250 - d1, exact, 250 - exact};
 }
 
@@ -171,7 +171,7 @@ Bearings bearings(int ax, int ay, int bx, int by, int cx, int cy) {
     return {distance(bx - ax, by - ay), distance(cx - bx, cy - by), distance(cx - ax, cy - ay)};
 }
 
-VectorSum vectorSum(float lineA, float angleA, float lineB, float angleB) {
+VectorSum vectorSum(double lineA, double angleA, double lineB, double angleB) {
     VectorSum s;
     s.x = lineA * kit::sinDegrees(90 - angleA) + lineB * kit::sinDegrees(90 + angleB);
     s.y = lineA * kit::cosDegrees(90 - angleA) - lineB * kit::cosDegrees(90 + angleB);
@@ -179,38 +179,38 @@ VectorSum vectorSum(float lineA, float angleA, float lineB, float angleB) {
     // The direction the two sums give, in the half-open range the page has always shown.
     s.phase = std::atan2(s.y, s.x) / kDegree;
     if (s.phase <= -90) s.phase += 360;
-    const float total = std::fabs(lineA) + std::fabs(lineB) + std::fabs(s.r);
+    const double total = std::fabs(lineA) + std::fabs(lineB) + std::fabs(s.r);
     if (total > 0 && std::isfinite(total)) s.scale = 300 / total;
     return s;
 }
 
-Point vectorTip(float x, float y, int length, float angle) {
-    const float theta = angle * kDegree;
-    return {float(rounded(x + float(length) * std::cos(theta))), float(rounded(y - float(length) * std::sin(theta)))};
+Point vectorTip(double x, double y, int length, double angle) {
+    const double theta = angle * kDegree;
+    return {double(rounded(x + double(length) * std::cos(theta))), double(rounded(y - double(length) * std::sin(theta)))};
 }
 
-bool vectorMeetsBox(Point origin, const DrawnVector& v, float left, float top, float width, float height) {
-    const auto inside = [&](float x, float y) {
+bool vectorMeetsBox(Point origin, const DrawnVector& v, double left, double top, double width, double height) {
+    const auto inside = [&](double x, double y) {
         return x >= left && x <= left + width && y >= top && y <= top + height;
     };
     // The line, a point every unit or so along it.
-    const float dx = v.tip.x - origin.x, dy = v.tip.y - origin.y;
+    const double dx = v.tip.x - origin.x, dy = v.tip.y - origin.y;
     const int steps = std::max(1, int(std::ceil(std::hypot(dx, dy))));
     for (int i = 0; i <= steps; ++i) {
-        const float t = float(i) / float(steps);
+        const double t = double(i) / double(steps);
         if (inside(origin.x + t * dx, origin.y + t * dy)) return true;
     }
     // The name: its box overlaps the block's.
-    const float nameLeft = v.tip.x + 5, nameTop = v.nameY, nameHeight = 12;
+    const double nameLeft = v.tip.x + 5, nameTop = v.nameY, nameHeight = 12;
     return nameLeft <= left + width && nameLeft + v.nameWidth >= left && nameTop <= top + height &&
            nameTop + nameHeight >= top;
 }
 
 int exampleTop(Point origin, const std::array<DrawnVector, 3>& vectors) {
-    constexpr float kLeft = 20, kWidth = 110, kHeight = 94;
+    constexpr double kLeft = 20, kWidth = 110, kHeight = 94;
     const auto met = [&](int top) {
         return std::any_of(vectors.begin(), vectors.end(), [&](const DrawnVector& v) {
-            return vectorMeetsBox(origin, v, kLeft, float(top - 2), kWidth, kHeight);
+            return vectorMeetsBox(origin, v, kLeft, double(top - 2), kWidth, kHeight);
         });
     };
     constexpr int kBelow = 175, kAbove = 20;

@@ -23,7 +23,7 @@ void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t);
 // timesSign: the first calculation line multiplies by the × sign instead of an asterisk.
 void drawOctagonAngles(shell::TopicWindow& window, int size, bool timesSign);
 // directionY: the row of the "Direction of travel" text.
-void drawLocus(float objectX, int directionY);
+void drawLocus(double objectX, int directionY);
 // rayColour: the dotted lines from the object to the image; imageLabelsRight: the image's dimensions end at x 235
 // and 280 instead of starting at x 220 and 250.
 void drawEnlargement(int factor, int rayColour, bool imageLabelsRight);
@@ -31,18 +31,18 @@ void drawEnlargement(int factor, int rayColour, bool imageLabelsRight);
 void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColour, const QString& distanceUnit);
 
 // A line of length from (x, y) at angle degrees with label at its end (size 8, bold).
-void DrawSideLine(int x, int y, float length, int angle, int colour, const QString& label);
+void DrawSideLine(int x, int y, double length, int angle, int colour, const QString& label);
 
 // The icon of the locus page: a small moving object on white, drawn to the icon's size.
 void drawMovingObject(picture::PictureBox& icon);
 // Puts the icon over the picture with its left edge at left and its top edge at top, in picture units.
-void placeObjectIcon(const picture::PictureBox& picture, picture::PictureBox& icon, float left, float top);
+void placeObjectIcon(const picture::PictureBox& picture, picture::PictureBox& icon, double left, double top);
 
 // The locus page's fixed places: the icon's top edge and its size in picture units, the tool tip of the picture.
-inline constexpr float kIconTop = 105;
-inline constexpr float kIconSide = 33;
-inline constexpr float kIconStartLeft = 45;
-inline constexpr float kObjectStartX = 300;
+inline constexpr double kIconTop = 105;
+inline constexpr double kIconSide = 33;
+inline constexpr double kIconStartLeft = 45;
+inline constexpr double kObjectStartX = 300;
 QString locusToolTip();
 
 }  // namespace topics::geometry

@@ -251,7 +251,7 @@ void TriangleAngles::Trigger_Click(int index) {
 
 void TriangleAngles::Picture1_DragDrop(QWidget* source, double x, double) {
     if (page() == kLocusPage && source && source == Picture2.data()) {
-        ObjectX = float(x);
+        ObjectX = double(x);
         IconLeft = ObjectX;
     }
     results();

@@ -13,7 +13,7 @@ namespace topics::geometry {
 struct TriangleAnglesLook {
     int calculationHeight = 148;
     int theoryParagraphs = 4;
-    float iconTop = kIconTop;
+    double iconTop = kIconTop;
     bool octagonTimesSign = false;
     int locusDirectionY = 118;
     int rayColour = 6;
@@ -33,11 +33,11 @@ public:
 
     // The octagon's circumradius, the object's x on the locus page and the scale factor, in picture units.
     int16_t OctagonSize = 100;
-    float ObjectX = kObjectStartX;
+    double ObjectX = kObjectStartX;
     int16_t ScaleFactor = 3;
     // The icon's left edge in picture units: it stands at the left until it is first dropped. Its top edge.
-    float IconLeft = kIconStartLeft;
-    float IconTop = kIconTop;
+    double IconLeft = kIconStartLeft;
+    double IconTop = kIconTop;
 
     // The object icon of the locus page.
     QPointer<picture::PictureBox> Picture2;

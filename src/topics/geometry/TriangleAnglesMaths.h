@@ -11,8 +11,8 @@ public:
     TriangleAnglesMaths();
 
     QString& HeadingText = TopicHeading;
-    float& ObjectLeft = ObjectX;
-    float& ObjectTop = IconTop;
+    double& ObjectLeft = ObjectX;
+    double& ObjectTop = IconTop;
 };
 
 }  // namespace topics::geometry

@@ -25,10 +25,10 @@ constexpr int kTopicNumber = 55;
 constexpr const char* kLengthKind = "Length.";
 constexpr const char* kAngleKind = "Positive Angle.";
 // The start angle of an arc that begins on the x axis.
-constexpr float kArcFromZero = 1e-6f;
+constexpr double kArcFromZero = 1e-6;
 // The largest square of a triangle folded flat, and the tallest opposite side of a ratio triangle, in picture units.
-constexpr float kFlatSquare = 115;
-constexpr float kTallestSide = 240;
+constexpr double kFlatSquare = 115;
+constexpr double kTallestSide = 240;
 constexpr int kOppositeColour = 12, kAdjacentColour = 2, kHypotenuseColour = 9, kExampleColour = 8;
 
 const Triggers kEditorTrigger{kShown};
@@ -38,7 +38,7 @@ Page page(const char* title, std::vector<ValueButton> buttons, int calcboxHeight
             .tools = kCalculationTools,
             .triggers = kEditorTrigger,
             .buttons = std::move(buttons),
-            .yScale = 1.0f,
+            .yScale = 1.0,
             .calcboxHeight = calcboxHeight};
 }
 
@@ -61,12 +61,12 @@ const Page kPageTable[] = {
 constexpr int kPages = int(std::size(kPageTable));
 
 // The angle's upper bound on the pages that take it (0: the page takes no angle).
-constexpr float kAngleLimits[kPages] = {0, 0, 0, 0, 90, 90, 90, 75};
+constexpr double kAngleLimits[kPages] = {0, 0, 0, 0, 90, 90, 90, 75};
 
-QString L(float centimetres) {
+QString L(double centimetres) {
     return values::LengthText(centimetres);
 }
-QString angleText(float degrees) {
+QString angleText(double degrees) {
     return values::AngleText(degrees);
 }
 QString sq() {
@@ -87,7 +87,7 @@ QPoint pen() {
 }
 
 // A line at an angle from (x, y), returning where it ends.
-QPoint lineAtAngleTo(int x, int y, float length, float degrees, int colour) {
+QPoint lineAtAngleTo(int x, int y, double length, double degrees, int colour) {
     QPoint end(x, y);
     draw([&] {
         drawing::DrawLineAtAngle(0, x, y, vb::cint(length), degrees, colour, 0);
@@ -151,7 +151,7 @@ TriangleRatios::TriangleRatios()
                  .heading = "TRIANGLE RATIOS",
                  .triggers = 3,
                  .inputs = 4,
-                 .yScaleAfter = 1.0f,
+                 .yScaleAfter = 1.0,
                  .triggerCaptions = {"Equation Editor"}}) {}
 
 std::span<const Page> TriangleRatios::pages() const {
@@ -177,11 +177,11 @@ void TriangleRatios::Trigger_Click(int) {
 
 void TriangleRatios::valueEntered(int page, int index) {
     if (page < 0 || page >= kPages || index < 0 || index > 1) return;
-    float& value = this->*kPageTable[page].buttons[size_t(index)].value;
+    double& value = this->*kPageTable[page].buttons[size_t(index)].value;
     value = std::fabs(value);
     // A leg is at most the hypotenuse, and the hypotenuse at least the leg given with it.
     if (page == 1 || page == 2) {
-        float& leg = page == 1 ? OppositeSide : AdjacentSide;
+        double& leg = page == 1 ? OppositeSide : AdjacentSide;
         if (index == 0)
             limitEntered(leg, HypotenuseSide, -1);
         else
@@ -251,32 +251,32 @@ void TriangleRatios::TheoryButton() {
 
 void TriangleRatios::DrawPythagoreanTheorem() {
     captionPage();
-    const float o = OppositeSide, a = AdjacentSide;
+    const double o = OppositeSide, a = AdjacentSide;
     text(30, 25, QStringLiteral("opposite = ") + L(o), kOppositeColour, 8, true);
     text(30, 45, QStringLiteral("adjacent = ") + L(a), kAdjacentColour, 8, true);
     HypotenuseSide = triangle::hypotenuse(o, a);
-    const float h = HypotenuseSide;
+    const double h = HypotenuseSide;
     text(30, 65, QStringLiteral("hypotenuse = ") + L(h), kHypotenuseColour, 8, true);
 
     // The direction of the hypotenuse from both legs: an upright one when there is no adjacent side; with neither
     // leg there is no triangle to draw.
     const auto angle = triangle::legsAngle(o, a);
     if (angle) TriangleAngle = *angle;
-    const float perimeter = std::fabs(a) + std::fabs(o) + std::fabs(h);
-    float k = 0;
+    const double perimeter = std::fabs(a) + std::fabs(o) + std::fabs(h);
+    double k = 0;
     if (angle && divideInto(k, 300, perimeter)) {
         // With one leg 0 the two squares stand on one side: at most kFlatSquare high, they keep clear of the value
         // lines above and the notes below.
         if (a == 0 || o == 0) k = std::min(k, kFlatSquare / std::max(std::fabs(a), std::fabs(o)));
-        const float b1 = k * a, a1 = k * o, c1 = k * h;
+        const double b1 = k * a, a1 = k * o, c1 = k * h;
         box(0, 220, 200, b1, b1, kAdjacentColour, QStringLiteral("B"));
         box(0, 220 + b1, 200, a1, -a1, kOppositeColour, QStringLiteral("B"));
         line(0, 220 + b1, 200, 0, -a1, kOppositeColour);
         const QPoint T = pen();
-        lineTo(float(T.x()), float(T.y()), 220, 200, kHypotenuseColour);
+        lineTo(double(T.x()), double(T.y()), 220, 200, kHypotenuseColour);
         const QPoint P = lineAtAngleTo(T.x(), T.y(), c1, TriangleAngle + 90, kHypotenuseColour);
         const QPoint Q = lineAtAngleTo(220, 200, c1, TriangleAngle + 90, kHypotenuseColour);
-        lineTo(float(Q.x()), float(Q.y()), float(P.x()), float(P.y()), kHypotenuseColour);
+        lineTo(double(Q.x()), double(Q.y()), double(P.x()), double(P.y()), kHypotenuseColour);
         text(vb::cint(220 + b1 + 5), vb::cint(200 - a1 / 2), QStringLiteral("opposite"), kOppositeColour);
         text(vb::cint(b1 / 2 + 220), 205, QStringLiteral("adjacent"), kAdjacentColour);
         // An upright hypotenuse lies on the opposite side: its label goes to the left of the line instead.
@@ -329,7 +329,7 @@ void TriangleRatios::DrawPythagoreanTheorem() {
         int y;
         const char* name;
         QString radicand;
-        float side;
+        double side;
     };
     const Root roots[] = {{90, "a", hn + QStringLiteral(" - ") + an, o},
                           {115, "b", hn + QStringLiteral(" - ") + on, a},
@@ -346,15 +346,15 @@ void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
     // An angle the user gave stays as typed (the legs worked from it give it back only to single precision); one
     // found from the sides is kept for the texts.
     if (!angleGiven) TriangleAngle = *angle;
-    float k = 0;
+    double k = 0;
     if (!divideInto(k, 350, std::fabs(AdjacentSide) + std::fabs(OppositeSide))) return;
     // A steep triangle is drawn smaller, so that its top stays in the picture, clear of the value lines.
     if (OppositeSide != 0) k = std::min(k, kTallestSide / std::fabs(OppositeSide));
-    const float a = k * AdjacentSide, o = k * OppositeSide;
+    const double a = k * AdjacentSide, o = k * OppositeSide;
     line(0, 250, 260, a, 0, kAdjacentColour);
     line(0, 250 + a, 260, 0, -o, kOppositeColour);
     const QPoint top = pen();
-    lineTo(float(top.x()), float(top.y()), 250, 260, kHypotenuseColour);
+    lineTo(double(top.x()), double(top.y()), 250, 260, kHypotenuseColour);
 
     text(vb::cint(250 + a + 5), vb::cint(260 - o / 2 - 6), QStringLiteral("side opposite"), kOppositeColour);
     text(vb::cint(250 + a + 5), vb::cint(260 - o / 2 + 6), QStringLiteral("angle ") + phi(), kOppositeColour);
@@ -427,8 +427,8 @@ void TriangleRatios::DrawAngleFromSides(int page) {
              c);
         return;
     }
-    const float side = page == 1 ? OppositeSide : AdjacentSide;
-    float R = 0;
+    const double side = page == 1 ? OppositeSide : AdjacentSide;
+    double R = 0;
     const QString rText = divideInto(R, side, HypotenuseSide) ? values::NumberText(R) : QString();
     calculationFraction(25, ratio + QStringLiteral(" ") + phi(), values::NumberText(side),
                         values::NumberText(HypotenuseSide), QStringLiteral(" = ") + rText);
@@ -450,7 +450,7 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
     captionPage();
     const int colour = row.colour;
     const bool byTangent = page == 6;
-    const float given = byTangent ? AdjacentSide : HypotenuseSide;
+    const double given = byTangent ? AdjacentSide : HypotenuseSide;
     if (byTangent)
         text(30, 30, QStringLiteral("adjacent = ") + L(AdjacentSide), kAdjacentColour, 8, true);
     else
@@ -469,12 +469,12 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
     // Tan 90° is infinite: no triangle has that angle beside its right angle, and the figure keeps its last sides.
     bool infinite = false;
     if (byTangent) {
-        const float opposite = triangle::oppositeByTangent(AdjacentSide, TriangleAngle);
+        const double opposite = triangle::oppositeByTangent(AdjacentSide, TriangleAngle);
         infinite = !std::isfinite(opposite) && AdjacentSide != 0;
         if (std::isfinite(opposite)) OppositeSide = opposite;
     }
     const bool adjacentResult = page == 5;
-    const float result = adjacentResult ? AdjacentSide : OppositeSide;
+    const double result = adjacentResult ? AdjacentSide : OppositeSide;
     const QString resultText = infinite ? QStringLiteral("\u221E") : L(result);
     text(30, 70, (adjacentResult ? QStringLiteral("adjacent = ") : QStringLiteral("opposite = ")) + resultText,
          adjacentResult ? kAdjacentColour : kOppositeColour, 8, true);
@@ -511,40 +511,40 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
 
 void TriangleRatios::DrawTangentProperties() {
     captionPage();
-    const float phiDegrees = TriangleAngle;
+    const double phiDegrees = TriangleAngle;
     circle(150, 150, 80, 3);
     text(420, 20, phi() + QStringLiteral(" = ") + values::NumberText(phiDegrees) + degree(), 4, 8, true);
     text(420, 40, QStringLiteral("a = ") + values::NumberText(90 - phiDegrees) + degree(), 1, 8, true);
     text(420, 230, QStringLiteral("Radius = ") + L(TangentRadius), 2, 8, true);
 
     // The figure keeps one size: only the angle moves C, the radius changes the texts alone.
-    const float drawn = triangle::tangentDistance(80, phiDegrees);
+    const double drawn = triangle::tangentDistance(80, phiDegrees);
     HypotenuseSide = triangle::tangentDistance(TangentRadius, phiDegrees);
     text(420, 255, QStringLiteral("d = ") + L(HypotenuseSide), 12, 8, true);
     line(0, 150, 150, drawn, 0, 8);
     const int cx = pen().x();
-    const float third = 80.0f / 3;
+    const double third = 80.0 / 3;
 
     const QPoint t1 = lineAtAngleTo(150, 150, 80, phiDegrees, 2);
     const QPoint e1 = lineAtAngleTo(t1.x(), t1.y(), 40, phiDegrees + 90, 2);
     // A start of exactly 0 asks DrawCircle for the whole circle: the arc starts a hair above it.
     circle(0, 150, 150, third, 4, 1, kArcFromZero, radians(phiDegrees));
     text(155, 140, QStringLiteral("+") + phi(), 4);
-    circle(0, float(cx), 150, third, 1, 1, radians(90 + phiDegrees), radians(180));
+    circle(0, double(cx), 150, third, 1, 1, radians(90 + phiDegrees), radians(180));
     text(cx - 20, 140, QStringLiteral("+ a"), 1);
 
     const QPoint t2 = lineAtAngleTo(150, 150, 80, -phiDegrees, 2);
     const QPoint e2 = lineAtAngleTo(t2.x(), t2.y(), 40, 270 - phiDegrees, 2);
     circle(0, 150, 150, third, 4, 1, radians(360 - phiDegrees), 0);
     text(157, 148, QStringLiteral("-") + phi(), 4);
-    circle(0, float(cx), 152, third, 1, 1, radians(180), radians(270 - phiDegrees));
+    circle(0, double(cx), 152, third, 1, 1, radians(180), radians(270 - phiDegrees));
     text(cx - 20, 148, QStringLiteral("- a"), 1);
 
     line(2, 150, 153, 0, 100, 8);
-    line(2, float(cx), 153, 0, 100, 8);
+    line(2, double(cx), 153, 0, 100, 8);
     horizontalDimension(150, 253, vb::cint(drawn / 2 - 1), 12, QStringLiteral("d"), true, true);
-    lineTo(float(e1.x()), float(e1.y()), 150 + drawn, 150, 5);
-    lineTo(float(e2.x()), float(e2.y()), 150 + drawn, 150, 5);
+    lineTo(double(e1.x()), double(e1.y()), 150 + drawn, 150, 5);
+    lineTo(double(e2.x()), double(e2.y()), 150 + drawn, 150, 5);
     text(130, 140, QStringLiteral("X"), 9, 10, true);
     text(cx + 20, 140, QStringLiteral("C"), 9, 10, true);
 

@@ -13,9 +13,9 @@ public:
     void TheoryButton() override;
 
     // The sides in centimetres and the angle ø in degrees, shared by every page; pages write their results back.
-    float OppositeSide = 0, AdjacentSide = 0, HypotenuseSide = 0;
-    float TriangleAngle = 0;
-    float TangentRadius = 0;
+    double OppositeSide = 0, AdjacentSide = 0, HypotenuseSide = 0;
+    double TriangleAngle = 0;
+    double TangentRadius = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

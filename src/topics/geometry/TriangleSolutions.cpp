@@ -9,35 +9,35 @@
 
 namespace topics::geometry::triangle {
 
-float hypotenuse(float opposite, float adjacent) {
+double hypotenuse(double opposite, double adjacent) {
     return std::sqrt(opposite * opposite + adjacent * adjacent);
 }
 
-std::optional<float> otherLeg(float hypotenuse, float leg) {
-    const float square = hypotenuse * hypotenuse - leg * leg;
+std::optional<double> otherLeg(double hypotenuse, double leg) {
+    const double square = hypotenuse * hypotenuse - leg * leg;
     if (square < 0 || !std::isfinite(square)) return std::nullopt;
     return std::sqrt(square);
 }
 
-std::optional<float> ratioAngle(float opposite, float adjacent) {
+std::optional<double> ratioAngle(double opposite, double adjacent) {
     if (adjacent == 0) return std::nullopt;
-    const float ratio = opposite / adjacent;
+    const double ratio = opposite / adjacent;
     if (!std::isfinite(ratio)) return std::nullopt;
-    return float(std::atan(double(ratio)) / kRadiansPerDegree);
+    return double(std::atan(double(ratio)) / kRadiansPerDegree);
 }
 
-std::optional<float> legsAngle(float opposite, float adjacent) {
+std::optional<double> legsAngle(double opposite, double adjacent) {
     if (opposite == 0 && adjacent == 0) return std::nullopt;
-    return float(std::atan2(double(opposite), double(adjacent)) / kRadiansPerDegree);
+    return double(std::atan2(double(opposite), double(adjacent)) / kRadiansPerDegree);
 }
 
-Legs bySine(float hypotenuse, float degrees) {
-    const float opposite = float(double(hypotenuse) * double(kit::sinDegrees(degrees)));
+Legs bySine(double hypotenuse, double degrees) {
+    const double opposite = double(double(hypotenuse) * double(kit::sinDegrees(degrees)));
     return {opposite, otherLeg(hypotenuse, opposite).value_or(0)};
 }
 
-Legs byCosine(float hypotenuse, float degrees) {
-    const float adjacent = float(double(hypotenuse) * double(kit::cosDegrees(degrees)));
+Legs byCosine(double hypotenuse, double degrees) {
+    const double adjacent = double(double(hypotenuse) * double(kit::cosDegrees(degrees)));
     return {otherLeg(hypotenuse, adjacent).value_or(0), adjacent};
 }
 
@@ -82,12 +82,12 @@ double tangentOfDegrees(double degrees) {
     return sineOfDegrees(degrees) / c;
 }
 
-float oppositeByTangent(float adjacent, float degrees) {
-    return float(double(adjacent) * tangentOfDegrees(double(degrees)));
+double oppositeByTangent(double adjacent, double degrees) {
+    return double(double(adjacent) * tangentOfDegrees(double(degrees)));
 }
 
-float tangentDistance(float radius, float degrees) {
-    return float(double(radius) / double(kit::sinDegrees(90 - degrees)));
+double tangentDistance(double radius, double degrees) {
+    return double(double(radius) / double(kit::sinDegrees(90 - degrees)));
 }
 
 }  // namespace topics::geometry::triangle

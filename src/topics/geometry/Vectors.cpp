@@ -28,9 +28,9 @@ constexpr int kDotted = 2;
 // The chart's centre on the page: the origin of the coordinates.
 constexpr int kCentreX = 290, kCentreY = 135;
 // The parallelogram's origin O.
-constexpr float kOriginX = 225, kOriginY = 145;
+constexpr double kOriginX = 225, kOriginY = 145;
 
-QString wholeText(float value) {
+QString wholeText(double value) {
     return values::DecimalText(value, -1);
 }
 
@@ -149,9 +149,9 @@ void Vectors::DrawBearings() {
     for (int u = -kXLimit; u <= kXLimit; u += 30) text(int(vb::roundHalfEven(0.99 * u + 288)), 268, S(u), 8, 7);
     text(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, true);
 
-    lineTo(float(a.x()), float(a.y()), float(b.x()), float(b.y()), 12);
-    lineTo(float(b.x()), float(b.y()), float(c.x()), float(c.y()), 5);
-    lineTo(float(c.x()), float(c.y()), float(a.x()), float(a.y()), 2);
+    lineTo(double(a.x()), double(a.y()), double(b.x()), double(b.y()), 12);
+    lineTo(double(b.x()), double(b.y()), double(c.x()), double(c.y()), 5);
+    lineTo(double(c.x()), double(c.y()), double(a.x()), double(a.y()), 2);
     labels({{a.x() + 3, a.y() + 5, QStringLiteral("A"), 12},
             {b.x() + 3, b.y() + 5, QStringLiteral("B"), 5},
             {c.x() + 3, c.y() + 5, QStringLiteral("C"), 2},
@@ -202,8 +202,8 @@ void Vectors::PrintColumnVector(int x, int y, int size, int colour, int top, int
     const int indent = vb::cint(std::abs(wt - wb) / 2.0);
     text(xl + (wt < wb ? indent : 0), yc - h, upper, colour, size);
     text(xl + (wb < wt ? indent : 0), yc, lower, colour, size);
-    circle(0, float(xl - 20), float(yc), 60, colour, 1, 5.934119f, 0.3490658f);
-    circle(0, float(x + 55), float(yc), 60, colour, 1, 2.7925267f, 3.4906585f);
+    circle(0, double(xl - 20), double(yc), 60, colour, 1, 5.934119, 0.3490658);
+    circle(0, double(x + 55), double(yc), 60, colour, 1, 2.7925267, 3.4906585);
     draw([&] {
         drawing::picture().CurrentX = x + 55 + drawing::XOffset;
         drawing::picture().CurrentY = yc * drawing::YScale;
@@ -230,7 +230,7 @@ void Vectors::DrawVectorParallelogram() {
 
     // Each vector from O with its arrowhead and its name just past the tip.
     struct Drawn {
-        float length, angle;
+        double length, angle;
         int colour;
         const char* name;
     };
@@ -247,12 +247,12 @@ void Vectors::DrawVectorParallelogram() {
         // A name that would stand on an earlier one (vectors the same way) goes a line lower.
         int nameY = int(tips[i].y) - 5;
         for (size_t j = 0; j < i; ++j) {
-            const float earlierY = drawn[j].nameY;
-            if (std::fabs(float(nameY) - earlierY) < 12 && tips[i].x + 5 < drawn[j].tip.x + 5 + drawn[j].nameWidth &&
+            const double earlierY = drawn[j].nameY;
+            if (std::fabs(double(nameY) - earlierY) < 12 && tips[i].x + 5 < drawn[j].tip.x + 5 + drawn[j].nameWidth &&
                 drawn[j].tip.x + 5 < tips[i].x + 5 + 100)
                 nameY = int(earlierY) + 14;
         }
-        drawn[i] = {tips[i], float(text(int(tips[i].x) + 5, nameY, QString::fromUtf8(v.name), v.colour)), float(nameY)};
+        drawn[i] = {tips[i], double(text(int(tips[i].x) + 5, nameY, QString::fromUtf8(v.name), v.colour)), double(nameY)};
     }
     lineTo(kDotted, tips[0].x, tips[0].y, tips[2].x, tips[2].y, 6);
     lineTo(kDotted, tips[1].x, tips[1].y, tips[2].x, tips[2].y, 6);

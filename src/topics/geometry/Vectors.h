@@ -17,7 +17,7 @@ public:
     // The three points of the bearings page, in miles from the chart's centre (y grows downwards).
     int16_t Ax = -80, Ay = -70, Bx = 100, By = 55, Cx = -170, Cy = -20;
     // The two vectors of the parallelogram page: lengths in centimetres, angles in degrees.
-    float LineOA = 100, AngleOA = 56, LineOB = 75, AngleOB = -85;
+    double LineOA = 100, AngleOA = 56, LineOB = 75, AngleOB = -85;
 
 protected:
     std::span<const kit::Page> pages() const override;

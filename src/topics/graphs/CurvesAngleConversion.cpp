@@ -19,19 +19,19 @@ namespace topics::graphs {
 
 namespace curves {
 
-float sineValue(float amplitude, float degrees) {
+double sineValue(double amplitude, double degrees) {
     return amplitude * kit::sinDegrees(degrees);
 }
 
-float cosineValue(float amplitude, float degrees) {
+double cosineValue(double amplitude, double degrees) {
     return amplitude * kit::cosDegrees(degrees);
 }
 
-float tangentValue(float degrees) {
+double tangentValue(double degrees) {
     return 10 * std::tan(degrees * kDegreesToRadians);
 }
 
-Resultant combineSines(float a, float b, float theta) {
+Resultant combineSines(double a, double b, double theta) {
     Resultant r;
     if (!values::divideInto(r.s, 80, std::fabs(a) + std::fabs(b))) return r;
     r.As = a * r.s;
@@ -40,19 +40,19 @@ Resultant combineSines(float a, float b, float theta) {
     r.X = r.As * kit::cosDegrees(theta) + r.Bs;
     r.Rs = std::sqrt(r.Y * r.Y + r.X * r.X);
     r.scaled = values::divideInto(r.R, r.Rs, r.s);
-    float ratio = 0;
+    double ratio = 0;
     if (values::divideInto(ratio, r.Y, r.X)) {
         r.phi = std::atan(ratio) / kDegreesToRadians;
         r.angled = true;
     } else if (r.Y != 0) {
         // No horizontal component: the ratio is infinite and the resultant stands at right angles to B.
-        r.phi = r.Y > 0 ? 90.0f : -90.0f;
+        r.phi = r.Y > 0 ? 90.0 : -90.0;
         r.upright = true;
     }
     return r;
 }
 
-float resultantLag(float theta, const Resultant& r) {
+double resultantLag(double theta, const Resultant& r) {
     if (!r.scaled) return 0;
     // The resultant's angle is measured from B, which lags A by theta; atan2 keeps a zero b (B of 0 at 90°) right.
     return theta - std::atan2(r.Y, r.X) / kDegreesToRadians;
@@ -60,7 +60,7 @@ float resultantLag(float theta, const Resultant& r) {
 
 std::array<QString, 2> componentTexts(const Resultant& r) {
     if (!r.scaled) return {};
-    const float a = r.Y / r.s, b = r.X / r.s;
+    const double a = r.Y / r.s, b = r.X / r.s;
     std::array<QString, 2> texts;
     for (int decimals = 2; decimals <= 5; ++decimals) {
         // Rounded once, half away from zero, from each value's shortest decimal.
@@ -69,21 +69,21 @@ std::array<QString, 2> componentTexts(const Resultant& r) {
         const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
         // Against the texts the page shows: the amplitude as a length, the angle as an angle.
         const bool amplitude =
-            values::LengthText(float(std::sqrt(shownA * shownA + shownB * shownB))) == values::LengthText(r.R);
+            values::LengthText(double(std::sqrt(shownA * shownA + shownB * shownB))) == values::LengthText(r.R);
         const bool angle = !r.angled || shownB == 0 ||
-                           values::AngleText(float(std::atan(shownA / shownB) / double(kDegreesToRadians))) ==
+                           values::AngleText(double(std::atan(shownA / shownB) / double(kDegreesToRadians))) ==
                                values::AngleText(r.phi);
         if (amplitude && angle) break;
     }
     return texts;
 }
 
-float degreesToRadians(float degrees) {
-    return float(double(degrees) / kDegreesPerRadian);
+double degreesToRadians(double degrees) {
+    return double(double(degrees) / kDegreesPerRadian);
 }
 
-float radiansToDegrees(float radians) {
-    return float(double(radians) * kDegreesPerRadian);
+double radiansToDegrees(double radians) {
+    return double(double(radians) * kDegreesPerRadian);
 }
 
 }  // namespace curves
@@ -94,24 +94,24 @@ using namespace kit;
 using CA = CurvesAngleConversion;
 
 constexpr int kTopicNumber = 76;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr const char* kLength = "Length.";
 constexpr const char* kAngle = "Positive Angle.";
 
-QString angle(float degrees) {
+QString angle(double degrees) {
     return values::AngleText(degrees);
 }
-QString decimal(float value) {
+QString decimal(double value) {
     return values::DecimalText(value, -1);
 }
-QString number(float value) {
+QString number(double value) {
     return values::NumberText(value, 0);
 }
-QString twoPlaces(float value) {
+QString twoPlaces(double value) {
     return values::Format(value, QStringLiteral("0.00"));
 }
 // A factor of a worked product with the digits the product needs; a negative one in brackets, as the numbers are.
-QString signedFactor(float factor, float other, float product) {
+QString signedFactor(double factor, double other, double product) {
     const QString digits = factorText(std::fabs(factor), std::fabs(other), std::fabs(product));
     return factor < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
 }
@@ -185,9 +185,9 @@ const TheoryNotes kTheory[] = {
 // What the three single-curve pages do differently.
 struct CurveStyle {
     const char* name;   // Sin, Cos, Tan
-    float scaleHeight;  // the height the scale factor divides (0: none, the tangent)
+    double scaleHeight;  // the height the scale factor divides (0: none, the tangent)
     int colour, firstColour;
-    float yAxisFrom, yAxisLength;
+    double yAxisFrom, yAxisLength;
     QPoint plusY, minusY;
     int guideStyle, guide270;
     int valueX;
@@ -225,7 +225,7 @@ void CurvesAngleConversion::presetDefaults(int) {
     AmplitudeB = 10;
     AngleAB = 45;
     AngleDegrees = 45;
-    AngleRadians = 2.3f;
+    AngleRadians = 2.3;
 }
 
 void CurvesAngleConversion::createOwnControls(QWidget*) {
@@ -237,7 +237,7 @@ void CurvesAngleConversion::valueEntered(int page, int index) {
     const auto& buttons = kPageTable[page].buttons;
     if (index >= int(buttons.size())) return;
     const Entry& e = kEntries[size_t(page)][size_t(index)];
-    float& value = this->*buttons[size_t(index)].value;
+    double& value = this->*buttons[size_t(index)].value;
     if (e.magnitude) value = std::fabs(value);
     if (e.limit > 0) limitEntered(value, e.limit, -1);
 }
@@ -274,7 +274,7 @@ void CurvesAngleConversion::drawPage(int page) {
 void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     captionPage();
     const CurveStyle& c = curve == Curve::Sine ? kSine : curve == Curve::Cosine ? kCosine : kTangent;
-    const float phase = PhaseAngle, peak = PeakAmplitude;
+    const double phase = PhaseAngle, peak = PeakAmplitude;
 
     line(0, 100, 140, 225, 0, kGrey);
     text(330, 133, QStringLiteral("x"), kGrey);
@@ -283,7 +283,7 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     text(c.minusY.x(), c.minusY.y(), QStringLiteral("-y"), kGrey);
     line(c.guideStyle, 145, 140, 0, -75, kGrey);
     line(c.guideStyle, 190, 65, 0, 150, kGrey);
-    line(c.guideStyle, float(c.guide270), 140, 0, 75, kGrey);
+    line(c.guideStyle, double(c.guide270), 140, 0, 75, kGrey);
     line(c.guideStyle, 280, 140, 0, 75, kGrey);
     const QString deg = degree();
     labels({{102, 140, "0" + deg, kLightBlue},
@@ -292,7 +292,7 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
             {225, 128, "270" + deg, kLightBlue},
             {270, 128, "360" + deg, kLightBlue}});
 
-    const float v = curve == Curve::Sine     ? curves::sineValue(peak, phase)
+    const double v = curve == Curve::Sine     ? curves::sineValue(peak, phase)
                     : curve == Curve::Cosine ? curves::cosineValue(peak, phase)
                                              : curves::tangentValue(phase);
     const QString phaseText = angle(phase);
@@ -304,19 +304,19 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     text(c.valueX, c.valueY[2], "Amplitude at " + phaseText + " = " + values::LengthText(v), 2, 8, true);
 
     // The sine and cosine are drawn at one height whatever the amplitude; the tangent at 10 units a unit.
-    float k = 0, a = 10, w = v;
+    double k = 0, a = 10, w = v;
     if (curve != Curve::Tangent) {
         values::divideInto(k, c.scaleHeight, std::fabs(peak) + std::fabs(v));
         a = peak * k;
         w = v * k;
     }
-    float px = 100, py = 140;
+    double px = 100, py = 140;
     for (int i = 1; i <= 90; ++i) {
-        const float t = float(4 * i) * curves::kDegreesToRadians;
-        const float height = curve == Curve::Sine     ? a * std::sin(t)
+        const double t = double(4 * i) * curves::kDegreesToRadians;
+        const double height = curve == Curve::Sine     ? a * std::sin(t)
                              : curve == Curve::Cosine ? a * std::cos(t)
                                                       : 10 * std::tan(t);
-        const float x = float(100 + 2 * i), y = 140 - height;
+        const double x = double(100 + 2 * i), y = 140 - height;
         // The tangent has no value at 90° and 270°: its branches are not joined across them.
         const int from = 4 * (i - 1), to = 4 * i;
         const bool acrossAsymptote = curve == Curve::Tangent && ((from < 90 && to > 90) || (from < 270 && to > 270));
@@ -376,7 +376,7 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
 
 void CurvesAngleConversion::DrawCombinedSinesPage() {
     captionPage();
-    const float A = AmplitudeA, B = AmplitudeB, theta = AngleAB;
+    const double A = AmplitudeA, B = AmplitudeB, theta = AngleAB;
 
     line(0, 50, 130, 225, 0, kGrey);
     line(3, 50, 130, 0, -75, kGrey);
@@ -470,7 +470,7 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
 
     // An angle of 0 has no sector. A whole turn is the whole disc: 360 in single-precision radians lies just
     // beyond 2 pi, where the surface takes no arc.
-    const float end = AngleDegrees * curves::kDegreesToRadians;
+    const double end = AngleDegrees * curves::kDegreesToRadians;
     if (end != 0) {
         draw([&] {
             auto& p = drawing::picture();
@@ -480,7 +480,7 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
         if (AngleDegrees >= 360)
             draw([&] { drawing::DrawCircle(0, 250, 150, 100, sectorColour, 0, 0, 1); });
         else
-            draw([&] { drawing::DrawCircle(0, 250, 150, 100, sectorColour, -0.00001f, -end, 1); });
+            draw([&] { drawing::DrawCircle(0, 250, 150, 100, sectorColour, -0.00001, -end, 1); });
     }
     line(0, 250, 150, 100, 0, 0);
     draw([] { drawing::picture().FillStyle = picture::FillTransparent; });
@@ -503,7 +503,7 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
         // The radians carry the digits their product with 57.3 needs.
         const int width =
             text(10, 25,
-                 "Degrees = " + signedFactor(AngleRadians, float(curves::kDegreesPerRadian), AngleDegrees) + " " + x +
+                 "Degrees = " + signedFactor(AngleRadians, double(curves::kDegreesPerRadian), AngleDegrees) + " " + x +
                      " 57.3",
                  kLightBlue);
         text(10 + width + 10, 25, "= " + angle(AngleDegrees), kLightBlue);

@@ -45,7 +45,7 @@ std::optional<ChartTable> chartTable(int page, const ChartValues& v) {
     std::vector<std::vector<double>> series(page == 2 || page == 6 ? 2 : 1);
     for (int x = -r; x <= r; ++x) {
         labels << xLabel(x);
-        const float fx = float(x);
+        const double fx = double(x);
         switch (page) {
             case 2:
                 series[0].push_back(x);
@@ -96,22 +96,22 @@ std::optional<ChartTable> chartTable(int page, const ChartValues& v) {
     return t;
 }
 
-float valueStep(int range) {
-    return range >= 21 ? float(range) / 10 : 1.0f;
+double valueStep(int range) {
+    return range >= 21 ? double(range) / 10 : 1.0;
 }
 
-std::optional<QPointF> crossing(float m, float c) {
-    float q = 0;
+std::optional<QPointF> crossing(double m, double c) {
+    double q = 0;
     if (!values::divideInto(q, c, m + 1)) return std::nullopt;
     // Plus zero, so that a crossing at the origin reads 0.00 rather than -0.00.
-    return QPointF(double(-q + 0.0f), double(q + 0.0f));
+    return QPointF(double(-q + 0.0), double(q + 0.0));
 }
 
-QPointF gridPoint(float x, float y) {
+QPointF gridPoint(double x, double y) {
     return {12 * double(x) + 295, 164 - 12 * double(y)};
 }
 
-float wrappedAngle(float degrees) {
+double wrappedAngle(double degrees) {
     if (degrees > 360) return 0;
     if (degrees < 0) return 360;
     return degrees;
@@ -120,15 +120,15 @@ float wrappedAngle(float degrees) {
 namespace {
 
 // The end of a line drawn from p at an angle, rounded to whole units as the pen is left there.
-QPoint endAtAngle(QPoint p, int length, float degrees) {
-    const float theta = degrees * drawing::kRadiansPerDegree;
-    const float dx = float(length) * std::cos(theta), dy = float(length) * std::sin(theta);
+QPoint endAtAngle(QPoint p, int length, double degrees) {
+    const double theta = degrees * drawing::kRadiansPerDegree;
+    const double dx = double(length) * std::cos(theta), dy = double(length) * std::sin(theta);
     return {whole(double(p.x()) + double(dx)), whole(double(p.y()) - double(dy))};
 }
 
 }  // namespace
 
-Tangent tangent(float x, float y, float degrees) {
+Tangent tangent(double x, double y, double degrees) {
     Tangent t;
     const QPointF p = gridPoint(x, y);
     t.p = {whole(p.x()), whole(p.y())};
@@ -139,32 +139,32 @@ Tangent tangent(float x, float y, float degrees) {
     t.quadrant = degrees <= 90 ? 0 : degrees <= 180 ? 1 : degrees <= 270 ? 2 : 3;
     // A level line has no fall: 180 and 360 degrees read +0 as 0 does.
     t.rising = t.quadrant % 2 == 0 || t.dy == 0;
-    if (t.dx != 0) t.ratio = float(t.dy) / float(t.dx);
+    if (t.dx != 0) t.ratio = double(t.dy) / double(t.dx);
     return t;
 }
 
-std::optional<float> chordAngle(float x1, float y1, float x2, float y2) {
-    const float up = std::fabs(y1 - y2), across = std::fabs(x1 - x2);
+std::optional<double> chordAngle(double x1, double y1, double x2, double y2) {
+    const double up = std::fabs(y1 - y2), across = std::fabs(x1 - x2);
     if ((up == 0 && across == 0) || !std::isfinite(up) || !std::isfinite(across)) return std::nullopt;
     // atan2 gives the vertical chord its right angle, where the ratio up / across has no value.
-    return float(std::atan2(double(up), double(across)) / double(drawing::kRadiansPerDegree));
+    return double(std::atan2(double(up), double(across)) / double(drawing::kRadiansPerDegree));
 }
 
-double clockHours(float reading) {
+double clockHours(double reading) {
     const double hours = std::floor(double(reading) / 100);
     return hours + (double(reading) - 100 * hours) / 60;
 }
 
-QPointF journeyPoint(float time, float miles) {
+QPointF journeyPoint(double time, double miles) {
     return {51 + 60 * (clockHours(time) - 9), 308 - 12 * double(miles) / 10};
 }
 
-Speed speed(float startTime, float startMiles, float endTime, float endMiles) {
+Speed speed(double startTime, double startMiles, double endTime, double endMiles) {
     const QPointF p1 = journeyPoint(startTime, startMiles), p2 = journeyPoint(endTime, endMiles);
     const double hours = std::fabs(p1.x() - p2.x()) / 60, miles = std::fabs(p1.y() - p2.y()) / 12 * 10;
-    Speed s{float(hours), float(miles), std::nullopt};
+    Speed s{double(hours), double(miles), std::nullopt};
     // Equal times span no time at all: there is no speed to give.
-    if (hours > 0 && std::isfinite(miles / hours)) s.mph = float(miles / hours);
+    if (hours > 0 && std::isfinite(miles / hours)) s.mph = double(miles / hours);
     return s;
 }
 
@@ -345,8 +345,8 @@ private:
 // number.
 std::optional<QString> wholeText(double value) {
     const double w = std::round(value);
-    if (!std::isfinite(w) || !std::isfinite(float(w))) return std::nullopt;
-    return N(float(w));
+    if (!std::isfinite(w) || !std::isfinite(double(w))) return std::nullopt;
+    return N(double(w));
 }
 
 // A fraction and the result after its bar; a result that could not be formed is left out.
@@ -377,15 +377,15 @@ std::span<const Page> Graphing::pages() const {
 }
 
 void Graphing::presetDefaults(int page) {
-    FirstValue = -4.5f;
-    SlopeM = 0.45f;
+    FirstValue = -4.5;
+    SlopeM = 0.45;
     ConstantC = -4;
     CoefficientB = 6;
     XRange = 100;
-    PointX1 = 6.5f;
+    PointX1 = 6.5;
     PointY1 = -3;
     LineAngle = 56;
-    PointX2 = 8.2f;
+    PointX2 = 8.2;
     PointY2 = -1;
     switch (page) {
         case 0:
@@ -395,15 +395,15 @@ void Graphing::presetDefaults(int page) {
             FirstValue = 35;
             break;
         case 4:
-            FirstValue = 5.6f;
+            FirstValue = 5.6;
             break;
         case 5:
-            FirstValue = 3.2f;
+            FirstValue = 3.2;
             break;
         case 8:
             PointX1 = 5;
             PointY1 = -5;
-            PointX2 = 7.7f;
+            PointX2 = 7.7;
             PointY2 = -1;
             break;
         case 9:
@@ -504,8 +504,8 @@ void Graphing::valueEntered(int page, int index) {
 void Graphing::DrawCentreGrid() {
     GridX = 150;
     GridY = 140;
-    for (int k = 0; k <= 24; ++k) line(0, float(151 + 12 * k), 18, 0, 288, 7);
-    for (int k = 0; k <= 24; ++k) line(0, 150, float(20 + 12 * k), 288, 0, 7);
+    for (int k = 0; k <= 24; ++k) line(0, double(151 + 12 * k), 18, 0, 288, 7);
+    for (int k = 0; k <= 24; ++k) line(0, 150, double(20 + 12 * k), 288, 0, 7);
     line(0, 295, 15, 0, 298, 8);
     line(0, 148, 164, 295, 0, 8);
     labels({{292, 3, QStringLiteral("+y"), 4},
@@ -528,8 +528,8 @@ void Graphing::drawSideGrid(const QString& verticalTitle, int top, const QString
     GridY = 140;
     int y = 110;
     PrintVerticalText(10, y, verticalTitle, 4, true);
-    for (int k = 0; k <= 40; ++k) line(0, float(51 + 12 * k), 20, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
-    for (int k = 0; k <= 24; ++k) line(0, 50, float(20 + 12 * k), 481, 0, 7);
+    for (int k = 0; k <= 40; ++k) line(0, double(51 + 12 * k), 20, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
+    for (int k = 0; k <= 24; ++k) line(0, 50, double(20 + 12 * k), 481, 0, 7);
     for (int k = 0; k <= 240; k += 20) rightText(45, whole(1.2 * k + 10), QString::number(top - k), 4);
     line(0, 50, 11, 0, 298, 4);
     line(0, 50, 308, 510, 0, 1);
@@ -559,11 +559,11 @@ void Graphing::DrawTimeGrid(const QString& title) {
 void Graphing::HorizontalGraphPage() {
     captionPage();
     DrawValueGrid(QString());
-    const float n = FirstValue;
+    const double n = FirstValue;
     for (int i = 0; i <= 80; i += 10) text(6 * i + 50, 310, QString::number(10 * i), 1, 8);
     rightText(320, 330, QStringLiteral("Values of x"), 1, 8, true);
     text(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4, 8);
-    line(0, 50, 164 - 1.2f * n, 480, 0, 12);
+    line(0, 50, 164 - 1.2 * n, 480, 0, 12);
     text(10, 340, QStringLiteral("y = ") + dec(n), 4, 10, true);
     beginCalculation(*this);
     text(10, 15, QStringLiteral("n = ") + dec(n), kCalculationColour, 8);
@@ -573,10 +573,10 @@ void Graphing::HorizontalGraphPage() {
 void Graphing::VerticalGraphPage() {
     captionPage();
     DrawValueGrid(QString());
-    const float n = FirstValue;
+    const double n = FirstValue;
     for (int i = 0; i <= 80; i += 10) text(6 * i + 50, 310, QString::number(10 * i - 400), 1, 8);
     rightText(320, 330, QStringLiteral("Values of n"), 1, 8, true);
-    line(0, 0.6f * n + 291, 308, 0, -290, 12);
+    line(0, 0.6 * n + 291, 308, 0, -290, 12);
     text(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1, 8);
     text(10, 340, QStringLiteral("x = ") + dec(n), 1, 10, true);
     beginCalculation(*this);
@@ -613,7 +613,7 @@ void Graphing::ChartPage(int page) {
 }
 
 void Graphing::DiagonalsGraphPage() {
-    const float n = FirstValue;
+    const double n = FirstValue;
     text(10, 25, QStringLiteral("y = x"), kCalculationColour, 8);
     text(10, 50, QStringLiteral("N = ") + dec(n), kCalculationColour, 8);
     text(10, 75, QStringLiteral("y = ") + dec(n) + QStringLiteral(" ") + times() + QStringLiteral(" x"),
@@ -621,7 +621,7 @@ void Graphing::DiagonalsGraphPage() {
 }
 
 void Graphing::StraightLineGraphPage() {
-    const float m = SlopeM, c = ConstantC;
+    const double m = SlopeM, c = ConstantC;
     text(10, 25, QStringLiteral("m = ") + dec(m), kCalculationColour, 8);
     text(10, 50, QStringLiteral("c = ") + dec(c), kCalculationColour, 8);
     text(10, 75, QStringLiteral("y = (") + N(m) + QStringLiteral(" ") + times() + QStringLiteral(" x) + ") + dec(c),
@@ -642,8 +642,8 @@ void Graphing::widenCalcbox(double units) {
 void Graphing::QuadraticGraphPage(bool full) {
     // Thirteen columns 40 units apart reach past the box's usual width: it widens to hold them at the same scale.
     widenCalcbox(560);
-    const float a = FirstValue, b = CoefficientB, c = ConstantC;
-    const float s = graphing::valueStep(XRange);
+    const double a = FirstValue, b = CoefficientB, c = ConstantC;
+    const double s = graphing::valueStep(XRange);
     const QString sq = squared();
     text(10, 20, QStringLiteral("x values"), 12, 8);
     if (full) {
@@ -655,11 +655,11 @@ void Graphing::QuadraticGraphPage(bool full) {
         text(10, 100, QStringLiteral("ax") + sq, 4, 8);
     }
     // Each column stands 12 units lower than the one before, so that long numbers do not overwrite each other.
-    float v = 0;
+    double v = 0;
     for (int j = 0; j <= 12; ++j) {
         v += s;
         const int x = 30 + 40 * j, d = 12 * j;
-        const float square = v * v;
+        const double square = v * v;
         // The x values are shown as worked (2.5, 5, 7.5 ...); the results below them are rounded.
         optionalText(x, 35 + d, std::optional<QString>(values::GeneralText(v)), 12);
         if (full) {
@@ -677,7 +677,7 @@ void Graphing::QuadraticGraphPage(bool full) {
 }
 
 void Graphing::SimultaneousEquationsPage() {
-    const float m = SlopeM, c = ConstantC;
+    const double m = SlopeM, c = ConstantC;
     text(10, 25, QStringLiteral("The x and y position, where lines intersect, will satisfy both equations."),
          kCalculationColour, 8);
     text(10, 50, QStringLiteral("y = -x"), kCalculationColour, 8);
@@ -690,8 +690,8 @@ void Graphing::SimultaneousEquationsPage() {
     // Parallel lines (m = -1) never cross: there is no point to give.
     const std::optional<QPointF> point = graphing::crossing(m, c);
     if (!point) return;
-    const QString x = values::Format(float(point->x()), QStringLiteral("0.00"));
-    const QString y = values::Format(float(point->y()), QStringLiteral("0.00"));
+    const QString x = values::Format(double(point->x()), QStringLiteral("0.00"));
+    const QString y = values::Format(double(point->y()), QStringLiteral("0.00"));
     text(penX() + 10, 125, QStringLiteral(" = ") + x, kCalculationColour, 8);
     text(10, 150, QStringLiteral("y = -x"), kCalculationColour, 8);
     text(10, 175, QStringLiteral("= (") + x + QStringLiteral(",") + y + QStringLiteral(")"), kCalculationColour, 8);
@@ -700,9 +700,9 @@ void Graphing::SimultaneousEquationsPage() {
 // ---- Pages 7 to 9: gradients ----
 
 void Graphing::drawCurve() {
-    float xp = -120, yp = 97 - xp * xp / 100;
+    double xp = -120, yp = 97 - xp * xp / 100;
     for (int i = -120; i <= 120; ++i) {
-        const float x = float(i), y = 97 - x * x / 100;
+        const double x = double(i), y = 97 - x * x / 100;
         lineTo(xp + 295, yp + 164, x + 295, y + 164, 12);
         xp = x;
         yp = y;
@@ -714,7 +714,7 @@ void Graphing::PointGradientPage() {
     DrawCentreGrid();
     drawCurve();
     LineAngle = graphing::wrappedAngle(LineAngle);
-    const float angle = LineAngle;
+    const double angle = LineAngle;
     text(490, 10, QStringLiteral("x = ") + dec(PointX1), 1, 8, true);
     text(490, 35, QStringLiteral("y = ") + dec(PointY1), 1, 8, true);
 
@@ -723,22 +723,22 @@ void Graphing::PointGradientPage() {
     const QPoint p = t.p, e1 = t.e1, e2 = t.e2;
     lineAtAngle(p.x(), p.y(), 51, angle, 15, false);
     const QPoint v(e1.x(), e1.y() + 2 * (p.y() - e1.y()));
-    line(2, float(e1.x()), float(e1.y()), 0, float(v.y() - e1.y()), 8);
+    line(2, double(e1.x()), double(e1.y()), 0, double(v.y() - e1.y()), 8);
     lineAtAngle(p.x(), p.y(), 51, angle + 180, 15, false);
-    lineTo(2, float(e2.x()), float(e2.y()), float(v.x()), float(v.y()), 8);
+    lineTo(2, double(e2.x()), double(e2.y()), double(v.x()), double(v.y()), 8);
     lineAtAngle(p.x(), p.y(), 75, angle, 1, false);
     lineAtAngle(p.x(), p.y(), 75, angle + 180, 1, false);
     smallDot(p.x(), p.y(), 1);
 
     // The dimensions stand below a rising line and above a falling one, by the quadrant the angle lies in.
-    const QString across = N(float(t.dx) / 12), up = N(float(t.dy) / 12);
+    const QString across = N(double(t.dx) / 12), up = N(double(t.dy) / 12);
     const bool upper = t.quadrant <= 1, right = t.quadrant == 0 || t.quadrant == 3;
     const QPoint left = right ? e2 : e1;
-    horizontalDimension(float(left.x()), float(e2.y() + (upper ? 10 : -10)),
+    horizontalDimension(double(left.x()), double(e2.y() + (upper ? 10 : -10)),
                         whole(double(right ? e1.x() - e2.x() : e2.x() - e1.x()) / 2), 9, across, true, true);
-    const float verticalX = float(e1.x() + (right ? 10 : -10));
-    const float lowerY = float(upper ? e2.y() : e1.y());
-    const float half = float(upper ? e2.y() - e1.y() : e1.y() - e2.y()) / 2 - 8;
+    const double verticalX = double(e1.x() + (right ? 10 : -10));
+    const double lowerY = double(upper ? e2.y() : e1.y());
+    const double half = double(upper ? e2.y() - e1.y() : e1.y() - e2.y()) / 2 - 8;
     verticalDimension(verticalX, lowerY, half, 9, true, up, true, true);
 
     const QString sign = t.rising ? QStringLiteral("+") : QStringLiteral("-");
@@ -760,7 +760,7 @@ void Graphing::PointGradientPage() {
 }
 
 void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up) {
-    const auto x1 = float(p1.x()), y1 = float(p1.y()), x2 = float(p2.x()), y2 = float(p2.y());
+    const auto x1 = double(p1.x()), y1 = double(p1.y()), x2 = double(p2.x()), y2 = double(p2.y());
     // The chord three times its own length, centred on it.
     lineTo(x1, y1, x2, y2, 1);
     line(0, x1, y1, x1 - x2, y1 - y2, 1);
@@ -779,19 +779,19 @@ void Graphing::CurveGradientPage() {
     captionPage();
     DrawCentreGrid();
     drawCurve();
-    const float x1 = PointX1, y1 = PointY1, x2 = PointX2, y2 = PointY2;
+    const double x1 = PointX1, y1 = PointY1, x2 = PointX2, y2 = PointY2;
     text(490, 10, QStringLiteral("x1 = ") + dec(x1), 4, 8, true);
     text(490, 35, QStringLiteral("y1 = ") + dec(y1), 4, 8, true);
     text(490, 60, QStringLiteral("x2 = ") + dec(x2), 2, 8, true);
     text(490, 85, QStringLiteral("y2 = ") + dec(y2), 2, 8, true);
     const QPointF p1 = graphing::gridPoint(x1, y1), p2 = graphing::gridPoint(x2, y2);
-    drawChord(p1, p2, N(float(std::fabs(p1.x() - p2.x()) / 12)), N(float(std::fabs(p1.y() - p2.y()) / 12)));
+    drawChord(p1, p2, N(double(std::fabs(p1.x() - p2.x()) / 12)), N(double(std::fabs(p1.y() - p2.y()) / 12)));
     for (const auto& [p, x, y, colour] : {std::tuple{p1, x1, y1, 4}, {p2, x2, y2, 2}})
         rightText(whole(p.x() - 10), whole(p.y() - 15),
                   QStringLiteral("(") + dec(x) + QStringLiteral(", ") + dec(y) + QStringLiteral(")"), colour);
 
     // Two points that coincide have no chord, and so no angle: LineAngle keeps the one it had.
-    const std::optional<float> angle = graphing::chordAngle(x1, y1, x2, y2);
+    const std::optional<double> angle = graphing::chordAngle(x1, y1, x2, y2);
     if (angle) LineAngle = *angle;
     const QString a = angle ? QStringLiteral(" = ") + values::AngleText(LineAngle) : QString();
     const QString rise = y1 >= y2 ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
@@ -800,7 +800,7 @@ void Graphing::CurveGradientPage() {
     fractionWithResult(20, 350, inverseTan, false, rise, run, 6, a);
 
     beginCalculation(*this);
-    auto difference = [](float p, float q) {
+    auto difference = [](double p, double q) {
         return p >= q ? dec(p) + QStringLiteral(" - ") + dec(q) : dec(q) + QStringLiteral(" - ") + dec(p);
     };
     fraction(10, 25, inverseTan, false, difference(y1, y2), difference(x1, x2), kCalculationColour);

@@ -31,7 +31,7 @@ namespace graphing {
 
 // The values a chart page plots: N or a (first), m, c, b, and the x range R (x runs from -R to R).
 struct ChartValues {
-    float first = 0, m = 0, c = 0, b = 0;
+    double first = 0, m = 0, c = 0, b = 0;
     int range = 0;
 };
 
@@ -51,18 +51,18 @@ std::optional<ChartTable> chartTable(int page, const ChartValues& values);
 QString xLabel(int x);
 
 // The step of the worked value tables of the quadratic pages: R / 10 from R = 21 up, else 1.
-float valueStep(int range);
+double valueStep(int range);
 
 // The crossing of y = -x and y = mx + c; none when the lines are parallel (m = -1) or it lies beyond any number.
-std::optional<QPointF> crossing(float m, float c);
+std::optional<QPointF> crossing(double m, double c);
 
 // ---- The gradient pages ----
 
 // Where grid point (x, y) of the centre grid stands on the picture: 12 units a square, the origin at (295, 164).
-QPointF gridPoint(float x, float y);
+QPointF gridPoint(double x, double y);
 
 // The tangent's angle brought back into 0 to 360: above 360 it becomes 0, below 0 it becomes 360.
-float wrappedAngle(float degrees);
+double wrappedAngle(double degrees);
 
 // The tangent turned about point (x, y) of the grid: P, the ends E1 and E2 of the two 51-unit construction halves
 // (E1 at the angle, E2 opposite), their distances across and up, the quadrant of the angle, whether the line rises
@@ -73,24 +73,24 @@ struct Tangent {
     // 0 for 0 to 90 degrees, 1 to 180, 2 to 270, 3 to 360.
     int quadrant = 0;
     bool rising = true;
-    std::optional<float> ratio;
+    std::optional<double> ratio;
 };
-Tangent tangent(float x, float y, float degrees);
+Tangent tangent(double x, double y, double degrees);
 
 // The angle of the chord from (x1, y1) to (x2, y2) against the horizontal, 0 to 90 degrees (90 for a vertical
 // chord); none when the two points coincide.
-std::optional<float> chordAngle(float x1, float y1, float x2, float y2);
+std::optional<double> chordAngle(double x1, double y1, double x2, double y2);
 
 // Where (time, miles) stands on the distance/time grid: time 900 and 0 miles at (51, 308), an hour 60 units across
 // and ten miles 12 units up.
-QPointF journeyPoint(float time, float miles);
+QPointF journeyPoint(double time, double miles);
 
 // The hours and miles between two points of the journey and the average speed (none when the times are equal).
 struct Speed {
-    float hours = 0, miles = 0;
-    std::optional<float> mph;
+    double hours = 0, miles = 0;
+    std::optional<double> mph;
 };
-Speed speed(float startTime, float startMiles, float endTime, float endMiles);
+Speed speed(double startTime, double startMiles, double endTime, double endMiles);
 
 }  // namespace graphing
 
@@ -106,16 +106,16 @@ public:
     drawing::ChartModel* chartModel() override { return &chart_; }
     QImage chartPicture() override;
 
-    float FirstValue = -4.5f;
-    float SlopeM = 0.45f;
-    float ConstantC = -4;
-    float CoefficientB = 6;
+    double FirstValue = -4.5;
+    double SlopeM = 0.45;
+    double ConstantC = -4;
+    double CoefficientB = 6;
     int16_t XRange = 100;
-    float PointX1 = 6.5f;
-    float PointY1 = -3;
-    float PointX2 = 8.2f;
-    float PointY2 = -1;
-    float LineAngle = 56;
+    double PointX1 = 6.5;
+    double PointY1 = -3;
+    double PointX2 = 8.2;
+    double PointY2 = -1;
+    double LineAngle = 56;
     int GridX = 0, GridY = 0;
 
     // The chart of pages 2 to 6, inside Picture1.

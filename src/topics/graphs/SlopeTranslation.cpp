@@ -21,16 +21,16 @@ namespace topics::graphs {
 
 namespace slope {
 
-std::optional<Gradient> gradient(float distance, float height) {
+std::optional<Gradient> gradient(double distance, double height) {
     if (distance == 0) return std::nullopt;
-    const float n = height / distance;
+    const double n = height / distance;
     if (!std::isfinite(n)) return std::nullopt;
-    return Gradient{n, float(std::atan(n) / drawing::kRadiansPerDegree)};
+    return Gradient{n, double(std::atan(n) / drawing::kRadiansPerDegree)};
 }
 
-QString workedGradient(float n) {
+QString workedGradient(double n) {
     const auto angleOf = [](double gradient) {
-        return values::AngleText(float(std::atan(gradient) / drawing::kRadiansPerDegree));
+        return values::AngleText(double(std::atan(gradient) / drawing::kRadiansPerDegree));
     };
     const QString shownAngle = angleOf(double(n));
     QString text = kit::rounded(n);
@@ -41,15 +41,15 @@ QString workedGradient(float n) {
     return text;
 }
 
-std::optional<TriangleScale> triangleScale(float distance, float height) {
-    const float span = std::fabs(distance) + std::fabs(height);
+std::optional<TriangleScale> triangleScale(double distance, double height) {
+    const double span = std::fabs(distance) + std::fabs(height);
     if (span == 0) return std::nullopt;
-    const float k = 400 / span;
+    const double k = 400 / span;
     if (!std::isfinite(k)) return std::nullopt;
     return TriangleScale{k * distance, k * height};
 }
 
-LineSlope lineSlope(float x1, float y1, float x2, float y2) {
+LineSlope lineSlope(double x1, double y1, double x2, double y2) {
     LineSlope s;
     s.rise = std::fabs(y2 - y1);
     s.run = std::fabs(x2 - x1);
@@ -58,7 +58,7 @@ LineSlope lineSlope(float x1, float y1, float x2, float y2) {
     return s;
 }
 
-Box translated(const Box& box, float tx, float ty) {
+Box translated(const Box& box, double tx, double ty) {
     return {box.x + tx, box.y + ty, box.width, box.height};
 }
 
@@ -80,11 +80,11 @@ constexpr const char* kLengthKind = "Length.";
 constexpr const char* kDecimalKind = "Decimal No.";
 constexpr const char* kIntegerKind = "Integer No.";
 constexpr const char* kPositiveIntegerKind = "Positive Integer No.";
-constexpr float kYScale = kit::kAlgebraYScale;
+constexpr double kYScale = kit::kAlgebraYScale;
 // One grid square, in picture units each way.
-constexpr float kSquare = 12;
+constexpr double kSquare = 12;
 // How far a point, a box start, a box side and a translation may reach, in squares.
-constexpr float kPointLimit = 12, kSideLimit = 5, kTranslationLimit = 8;
+constexpr double kPointLimit = 12, kSideLimit = 5, kTranslationLimit = 8;
 
 // The values as the pages and their value labels show them.
 constexpr Formatter dec = kit::rounded;
@@ -129,9 +129,9 @@ const std::vector<Page>& pageTable() {
 
 // The grid's origin on the picture, by the grid's left edge: one unit right of the y axis.
 struct Origin {
-    float x, y;
+    double x, y;
     // The caller position of grid point (gx, gy).
-    QPointF at(float gx, float gy) const { return {x + kSquare * gx, y - kSquare * gy / kYScale}; }
+    QPointF at(double gx, double gy) const { return {x + kSquare * gx, y - kSquare * gy / kYScale}; }
 };
 
 int rounded(double v) {
@@ -139,14 +139,14 @@ int rounded(double v) {
 }
 
 // A small cross in colour 13 on a point: arms of 10 units, the vertical one starting `above` units above it.
-void cross(QPointF p, float above = 5) {
-    line(0, float(p.x() - 5), float(p.y()), 10, 0, 13);
-    line(0, float(p.x()), float(p.y() - above), 0, 10, 13);
+void cross(QPointF p, double above = 5) {
+    line(0, double(p.x() - 5), double(p.y()), 10, 0, 13);
+    line(0, double(p.x()), double(p.y() - above), 0, 10, 13);
 }
 
 // A box of the grid from its top left corner, w squares right and h squares down.
 void gridBox(int style, QPointF topLeft, const slope::Box& b, int colour, const char* kind) {
-    box(style, float(topLeft.x()), float(topLeft.y()), kSquare * b.width, kSquare * b.height / kYScale, colour,
+    box(style, double(topLeft.x()), double(topLeft.y()), kSquare * b.width, kSquare * b.height / kYScale, colour,
         QString::fromLatin1(kind));
 }
 
@@ -210,13 +210,13 @@ void SlopeTranslation::valueEntered(int page, int index) {
     // Distances, heights and box sides are magnitudes; the label then shows the value in use.
     if (page == 0 || page == 1) {
         if (index < 0 || index > 1) return;
-        float& v = index == 0 ? DistanceAB : HeightBC;
+        double& v = index == 0 ? DistanceAB : HeightBC;
         if (v < 0) {
             v = -v;
             relabel(*this, index, values::LengthText(v));
         }
     } else if (page == 2 || page == 3) {
-        float* const coords[] = {&CoordX1, &CoordY1, &CoordX2, &CoordY2};
+        double* const coords[] = {&CoordX1, &CoordY1, &CoordX2, &CoordY2};
         if (index < 0 || index > (page == 2 ? 1 : 3)) return;
         limitEntered(*coords[index], kPointLimit, -1);
     } else if (page == 4 || page == 5) {
@@ -227,7 +227,7 @@ void SlopeTranslation::valueEntered(int page, int index) {
             int16_t& v = *box[index];
             if (v < 0) {
                 v = v == -32768 ? int16_t(32767) : int16_t(-v);
-                relabel(*this, index, dec(float(v)));
+                relabel(*this, index, dec(double(v)));
             }
             limitEntered(v, kSideLimit, -1);
         } else if (page == 4 && (index == 4 || index == 5)) {
@@ -237,9 +237,9 @@ void SlopeTranslation::valueEntered(int page, int index) {
 }
 
 void SlopeTranslation::DrawCoordinateGrid(int left) {
-    const float g = float(left);
-    for (int k = 0; k <= 24; ++k) line(0, g + 1 + kSquare * float(k), 18, 0, 288 / kYScale, 7);
-    for (int k = 0; k <= 24; ++k) line(0, g, (10 + kSquare * float(k)) / kYScale + 10, 288, 0, 7);
+    const double g = double(left);
+    for (int k = 0; k <= 24; ++k) line(0, g + 1 + kSquare * double(k), 18, 0, 288 / kYScale, 7);
+    for (int k = 0; k <= 24; ++k) line(0, g, (10 + kSquare * double(k)) / kYScale + 10, 288, 0, 7);
     line(0, g + 145, 15, 0, 298 / kYScale, 8);
     line(0, g - 2, 167 / kYScale, 295, 0, 8);
     labels({{left + 145, 3, QStringLiteral("+y"), 4},
@@ -250,11 +250,11 @@ void SlopeTranslation::DrawCoordinateGrid(int left) {
 
 void SlopeTranslation::GradientPage(bool negative) {
     captionPage();
-    const float ab = DistanceAB, bc = HeightBC;
+    const double ab = DistanceAB, bc = HeightBC;
     // The colours and places where the depression differs from the elevation.
     const int distanceColour = negative ? 1 : 12, heightColour = negative ? 3 : 9;
     const int abColour = negative ? 1 : 5, bcColour = negative ? 3 : 9, acColour = negative ? 12 : 2;
-    const float ay = negative ? 110 : 200;
+    const double ay = negative ? 110 : 200;
     const int letterY = negative ? 100 : 190;
 
     text(30, 30, QStringLiteral("distance AB = ") + values::LengthText(ab), distanceColour, 10, true);
@@ -264,7 +264,7 @@ void SlopeTranslation::GradientPage(bool negative) {
     const bool upright = !g && ab == 0 && bc != 0;
     const QString infinity(QChar(0x221E));
     const slope::TriangleScale t = slope::triangleScale(ab, bc).value_or(slope::TriangleScale{});
-    const float dx = t.dx, dy = t.dy;
+    const double dx = t.dx, dy = t.dy;
 
     // Without a distance there is no triangle to draw: it would stand on end, far above the picture.
     QString gradientText, angleText;
@@ -273,7 +273,7 @@ void SlopeTranslation::GradientPage(bool negative) {
         line(0, 350, ay, dx, 0, abColour);
         horizontalDimension(350, negative ? 100 : 210, rounded(dx / 2), 4, QStringLiteral("distance"), true, true);
         text(rounded(350 + dx + 7), letterY, QStringLiteral("B"), 4, 8, true);
-        const float cx = 350 + dx, cy = ay + (negative ? dy : -dy) / kYScale;
+        const double cx = 350 + dx, cy = ay + (negative ? dy : -dy) / kYScale;
         line(0, cx, ay, 0, (negative ? dy : -dy) / kYScale, bcColour);
         verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, dy / kYScale / 2 - 6, 9, false,
                           QStringLiteral("height"), true, true);
@@ -283,11 +283,11 @@ void SlopeTranslation::GradientPage(bool negative) {
         gradientText = dec(negative ? -g->n : g->n);
         angleText = values::AngleText(negative ? -g->degrees : g->degrees);
         // The angle at A, with its symbol beside the end of an invisible bisector.
-        const float theta = g->degrees;
+        const double theta = g->degrees;
         if (negative)
             // 360° in single-precision radians lands just past a full turn, which the arc refuses: the arc ends
             // just short of it.
-            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), 6.283185f);
+            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), 6.283185);
         else
             circle(0, 350, ay, 40, 6, 1, radians(1), radians(theta));
         lineAtAngle(350, rounded(ay), 20, negative ? -theta / 2 : theta / 2, 15, false);
@@ -299,7 +299,7 @@ void SlopeTranslation::GradientPage(bool negative) {
 
     if (upright) {
         gradientText = (negative ? QStringLiteral("-") : QString()) + infinity;
-        angleText = values::AngleText(negative ? -90.0f : 90.0f);
+        angleText = values::AngleText(negative ? -90.0 : 90.0);
     }
     const int textColour = negative ? 12 : 2;
     if (g || upright) {
@@ -360,13 +360,13 @@ void SlopeTranslation::GradientPage(bool negative) {
 void SlopeTranslation::CoordinatesPage() {
     captionPage();
     DrawCoordinateGrid(150);
-    const float x = CoordX1, y = CoordY1;
+    const double x = CoordX1, y = CoordY1;
     text(490, 30, QStringLiteral("x = ") + dec(x), 1, 10, true);
     text(490, 60, QStringLiteral("y = ") + dec(y), 4, 10, true);
-    const Origin o{296, 130.1f};
+    const Origin o{296, 130.1};
     const QPointF p = o.at(x, y);
-    line(2, o.x, float(p.y()), kSquare * x, 0, 1);
-    line(2, float(p.x()), o.y, 0, -kSquare * y / kYScale, 1);
+    line(2, o.x, double(p.y()), kSquare * x, 0, 1);
+    line(2, double(p.x()), o.y, 0, -kSquare * y / kYScale, 1);
     smallDot(rounded(p.x()), rounded(p.y()), 12);
     // The point's name stands to its right, or to its left where it would run into the quadrant letter D.
     const QString name = pair(dec(x), dec(y));
@@ -391,7 +391,7 @@ void SlopeTranslation::CoordinatesPage() {
 void SlopeTranslation::LineSlopePage() {
     captionPage();
     DrawCoordinateGrid(150);
-    const float x1 = CoordX1, y1 = CoordY1, x2 = CoordX2, y2 = CoordY2;
+    const double x1 = CoordX1, y1 = CoordY1, x2 = CoordX2, y2 = CoordY2;
     for (const auto& [y, name, v, colour] :
          {std::tuple{10, "x1 = ", x1, 2}, {35, "y1 = ", y1, 2}, {60, "x2 = ", x2, 1}, {85, "y2 = ", y2, 1}})
         text(490, y, QString::fromLatin1(name) + dec(v), colour, 10, true);
@@ -399,11 +399,11 @@ void SlopeTranslation::LineSlopePage() {
     // A level line's slope of 0 carries no sign; an upright one's is infinite, and two equal points give none.
     const QString sign = s.slope && *s.slope == 0 ? QString() : s.rising ? QStringLiteral("+") : QStringLiteral("-");
     const bool upright = !s.slope && s.rise != 0;
-    const Origin o{296, 130.1f};
+    const Origin o{296, 130.1};
     const QPointF p1 = o.at(x1, y1), p2 = o.at(x2, y2);
     text(rounded(p1.x() + 5), rounded(p1.y() - 10), pair(dec(x1), dec(y1)), 2, 8);
     text(rounded(p2.x() + 5), rounded(p2.y() - 10), pair(dec(x2), dec(y2)), 1, 8);
-    lineTo(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()), 12);
+    lineTo(double(p1.x()), double(p1.y()), double(p2.x()), double(p2.y()), 12);
     if (s.slope)
         text(430, 275, QStringLiteral("Slope of line = ") + sign + dec(*s.slope), 12, 10, true);
     else if (upright)
@@ -432,12 +432,12 @@ void SlopeTranslation::LineSlopePage() {
 slope::Box SlopeTranslation::boxPage(int sizeColour, QPointF origin) {
     captionPage();
     DrawCoordinateGrid(50);
-    const slope::Box start{float(BoxStartX), float(BoxStartY), float(BoxWidth), float(BoxHeight)};
+    const slope::Box start{double(BoxStartX), double(BoxStartY), double(BoxWidth), double(BoxHeight)};
     labels({{410, 20, QStringLiteral("Start position x = ") + dec(start.x), 9, true},
             {410, 40, QStringLiteral("Start position y = ") + dec(start.y), 9, true},
             {410, 60, QStringLiteral("Box height = ") + dec(start.height), sizeColour, true},
             {410, 80, QStringLiteral("Box width = ") + dec(start.width), sizeColour, true}});
-    const QPointF s = Origin{float(origin.x()), float(origin.y())}.at(start.x, start.y);
+    const QPointF s = Origin{double(origin.x()), double(origin.y())}.at(start.x, start.y);
     gridBox(0, s, start, 9, "BF");
     cross(s);
     label(s, pair(dec(start.x), dec(start.y)), 14);
@@ -445,9 +445,9 @@ slope::Box SlopeTranslation::boxPage(int sizeColour, QPointF origin) {
 }
 
 void SlopeTranslation::TranslationPage() {
-    const Origin o{196, 130.1f};
+    const Origin o{196, 130.1};
     const slope::Box start = boxPage(4, {o.x, o.y});
-    const float tx = CoordX2, ty = CoordY2;
+    const double tx = CoordX2, ty = CoordY2;
     const slope::Box moved = slope::translated(start, tx, ty);
     labels({{410, 100, QStringLiteral("Translated amount x1 = ") + dec(tx), 12, true},
             {410, 120, QStringLiteral("Translated amount y1 = ") + dec(ty), 12, true}});

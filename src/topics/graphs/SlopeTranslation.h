@@ -16,35 +16,35 @@ namespace slope {
 
 // The gradient height / distance and its angle in degrees; none without a distance.
 struct Gradient {
-    float n = 0, degrees = 0;
+    double n = 0, degrees = 0;
 };
-std::optional<Gradient> gradient(float distance, float height);
+std::optional<Gradient> gradient(double distance, double height);
 // A gradient as the worked lines write it: two decimals, or as many more (up to five) as its angle tan⁻¹ worked
 // from the written value needs to come out as shown; a negative one in brackets.
-QString workedGradient(float n);
+QString workedGradient(double n);
 
 // The scale that makes distance and height span 400 units together, and the two drawn lengths; none when both
 // are 0.
 struct TriangleScale {
-    float dx = 0, dy = 0;
+    double dx = 0, dy = 0;
 };
-std::optional<TriangleScale> triangleScale(float distance, float height);
+std::optional<TriangleScale> triangleScale(double distance, double height);
 
 // The line through two points: the distances between them, whether it rises to the right, and its slope rise /
 // run (none for a vertical line).
 struct LineSlope {
-    float rise = 0, run = 0;
+    double rise = 0, run = 0;
     bool rising = true;
-    std::optional<float> slope;
+    std::optional<double> slope;
 };
-LineSlope lineSlope(float x1, float y1, float x2, float y2);
+LineSlope lineSlope(double x1, double y1, double x2, double y2);
 
 // A box on the grid: its top left corner and its size in squares.
 struct Box {
-    float x = 0, y = 0, width = 0, height = 0;
+    double x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Box&) const = default;
 };
-Box translated(const Box& box, float tx, float ty);
+Box translated(const Box& box, double tx, double ty);
 // The images of a box in the y axis and in the x axis.
 Box mirroredInY(const Box& box);
 Box mirroredInX(const Box& box);
@@ -58,8 +58,8 @@ public:
 
     void TheoryButton() override;
 
-    float DistanceAB = 0, HeightBC = 0;
-    float CoordX1 = 0, CoordY1 = 0, CoordX2 = 0, CoordY2 = 0;
+    double DistanceAB = 0, HeightBC = 0;
+    double CoordX1 = 0, CoordY1 = 0, CoordX2 = 0, CoordY2 = 0;
     int16_t BoxStartX = 0, BoxStartY = 0, BoxWidth = 0, BoxHeight = 0;
 
 protected:

@@ -111,8 +111,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
 
 // A diode on a horizontal wire: its bar at the tip x, its triangle reaching back by length (negative: the triangle
 // lies to the right, so the diode points left).
-void diode(float tipX, float y, float length, int colour) {
-    const float baseX = tipX - length;
+void diode(double tipX, double y, double length, int colour) {
+    const double baseX = tipX - length;
     lineTo(12, tipX, y - 8, tipX, y + 8, colour);
     lineTo(tipX, y, baseX, y - 8, colour);
     lineTo(baseX, y - 8, baseX, y + 8, colour);
@@ -126,7 +126,7 @@ void after(int end, int gap, int y, const QString& s, int colour, bool bold = fa
 
 // The end of a multiplier's worked line. The movement alone reaches full scale at FSD x Ra, and a series
 // resistor can only add to that voltage: below it there is no multiplier to work out.
-QString multiplierTail(float rm) {
+QString multiplierTail(double rm) {
     if (rm < 0) {
         text(10, 55,
              QStringLiteral("The voltage is below FSD ") + kit::times() + QStringLiteral(" Ra: no multiplier can give it."),
@@ -137,12 +137,12 @@ QString multiplierTail(float rm) {
 }
 
 // The picture's resistor carries only a value that can exist: none where the working finds no multiplier or shunt.
-float drawnValue(float ohms) {
+double drawnValue(double ohms) {
     return ohms < 0 ? 0 : ohms;
 }
 
 // The picture's result beside its formula: a resistance, or the working's words where none can give the range.
-QString pictureResult(float ohms) {
+QString pictureResult(double ohms) {
     return ohms < 0 ? QStringLiteral("< 0: no multiplier can give it.") : QStringLiteral("= ") + ResistanceText(ohms);
 }
 
@@ -160,10 +160,10 @@ std::span<const Page> AnalogueMeter::pages() const {
 }
 
 void AnalogueMeter::presetDefaults(int page) {
-    VoltageRange = page == 2 ? 1.5f : 100;
-    FsdCurrent = 0.0001f;
+    VoltageRange = page == 2 ? 1.5 : 100;
+    FsdCurrent = 0.0001;
     MeterResistance = 1000;
-    CurrentRange = 0.01f;
+    CurrentRange = 0.01;
     DividerR2 = 15000;
     InputVoltage = 100;
     OhmsPerVolt = 10000;
@@ -197,7 +197,7 @@ void AnalogueMeter::drawPage(int page) {
 void AnalogueMeter::valueEntered(int page, int index) {
     // The movement's values and the ranges are kept as magnitudes; the other pages keep what was entered.
     if (page <= 2) {
-        float* magnitudes[] = {&MeterResistance, &FsdCurrent, page == 1 ? &CurrentRange : &VoltageRange};
+        double* magnitudes[] = {&MeterResistance, &FsdCurrent, page == 1 ? &CurrentRange : &VoltageRange};
         if (index >= 0 && index < 3) *magnitudes[index] = std::fabs(*magnitudes[index]);
     }
     if (page == kOverloadPage && index == 0) limitEntered(InputVoltage, kOverloadInputLimit, -1);
@@ -220,7 +220,7 @@ void AnalogueMeter::TheoryButton() {
     showTheory(kTheory[size_t(p)]);
 }
 
-void AnalogueMeter::keepMultiplier(float rm) {
+void AnalogueMeter::keepMultiplier(double rm) {
     if (std::isfinite(rm)) MultiplierResistance = rm;
 }
 
@@ -237,7 +237,7 @@ void AnalogueMeter::DrawVoltmeterPage() {
     line(0, 468, 80, 0, 70, 8);
     horizontalDimension(190, 140, 138, 4, QStringLiteral("Voltage range.") + VoltageText(VoltageRange), true, true);
 
-    const float rm = multiplierResistance(VoltageRange, FsdCurrent, MeterResistance);
+    const double rm = multiplierResistance(VoltageRange, FsdCurrent, MeterResistance);
     keepMultiplier(rm);
     resistorH(220, 75, QStringLiteral("m"), 6, drawnValue(rm));
     const int end = fraction(340, 160, QStringLiteral("Resistance multiplier Rm"), true, QStringLiteral("V"),
@@ -257,16 +257,16 @@ void AnalogueMeter::DrawVoltmeterPage() {
     struct Multiplier {
         int y;
         const char* label;
-        float ohms;
+        double ohms;
     };
     const Multiplier multipliers[] = {
         {180, "1V", 9000}, {220, "10V", 99000}, {260, "100V", 999000}, {300, "1kV", 9999000}};
     for (size_t i = 0; i < 4; ++i) {
         const Multiplier& m = multipliers[i];
-        lineTo(110, float(m.y), 150, float(m.y), 0);
+        lineTo(110, double(m.y), 150, double(m.y), 0);
         resistorH(150, m.y, QString::number(i + 1), 6, m.ohms);
-        lineTo(219, float(m.y), 300, float(m.y), 0);
-        lineTo(300, float(m.y), 323, 240, 0);
+        lineTo(219, double(m.y), 300, double(m.y), 0);
+        lineTo(300, double(m.y), 323, 240, 0);
         dot(110, m.y, 4);
         text(120, m.y - 15, QString::fromLatin1(m.label), 4);
     }
@@ -335,18 +335,18 @@ void AnalogueMeter::DrawAmmeterPage() {
     lineTo(510, 220, 540, 220, 0);
     dot(290, 220, 12);
     dot(540, 220, 0);
-    const float shunts[] = {111.111f, 10.101f, 1.001f};
+    const double shunts[] = {111.111, 10.101, 1.001};
     const char* labels[] = {"1mA", "10mA", "100mA"};
     for (int i = 0; i < 3; ++i) {
         const int y = 220 + 40 * i;
-        lineTo(324, float(y), 365, float(y), 0);
+        lineTo(324, double(y), 365, double(y), 0);
         resistorH(365, y, QString::number(i + 1), 12, shunts[i]);
-        lineTo(434, float(y), 439, float(y), 0);
-        circle(-2, 439, float(y), 3, 4);
-        circle(-2, 460, float(y), 3, 4);
-        lineTo(460, float(y), 510, float(y), 0);
+        lineTo(434, double(y), 439, double(y), 0);
+        circle(-2, 439, double(y), 3, 4);
+        circle(-2, 460, double(y), 3, 4);
+        lineTo(460, double(y), 510, double(y), 0);
         // Only the middle range's blade is closed.
-        lineTo(12, 442, float(i == 1 ? y : y - 7), 462, float(y), 2);
+        lineTo(12, 442, double(i == 1 ? y : y - 7), 462, double(y), 2);
         text(467, y - 12, QString::fromLatin1(labels[i]), 1);
     }
     for (const QPoint p :
@@ -421,7 +421,7 @@ void AnalogueMeter::DrawOhmmeterPage() {
     text(420, 60, QStringLiteral("FSD = Full scale deflection"), 1);
     text(455, 75, QStringLiteral("current."), 1);
 
-    const float rm = multiplierResistance(VoltageRange, FsdCurrent, MeterResistance);
+    const double rm = multiplierResistance(VoltageRange, FsdCurrent, MeterResistance);
     keepMultiplier(rm);
     resistorH(160, 87, QStringLiteral("m"), 4, drawnValue(rm));
     text(350, 170, pictureResult(rm), 4, 8, true);
@@ -497,15 +497,15 @@ void AnalogueMeter::DrawMeterLoadingPage() {
     verticalDimension(200, 170, 25, 4, false, shown, false, true);
     text(250, 190, result + shown, 4, 8, true);
     // The meter with its test leads, on the circuit or standing clear of it.
-    line(0, float(m), 105, 100, 0, 12);
+    line(0, double(m), 105, 100, 0, 12);
     lineFromPen(0, 16, 12);
-    line(0, float(m + 100), 155, 0, 15, 12);
+    line(0, double(m + 100), 155, 0, 15, 12);
     lineFromPen(-100, 0, 12);
     arrowLeft(m, 105, 12, 7);
     arrowLeft(m, 170, 12, 7);
-    circle(float(m + 100), 138, 20, 4);
-    circle(12, float(m + 100), 145, 20, 7, 1, 45 * drawing::kRadiansPerDegree, 135 * drawing::kRadiansPerDegree);
-    line(12, float(m + 100), 145, float(needle), -16, 0);
+    circle(double(m + 100), 138, 20, 4);
+    circle(12, double(m + 100), 145, 20, 7, 1, 45 * drawing::kRadiansPerDegree, 135 * drawing::kRadiansPerDegree);
+    line(12, double(m + 100), 145, double(needle), -16, 0);
     smallDot(280, 105, 0);
 
     beginCalculation(*this);
@@ -567,16 +567,16 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     box(0, 478, 190, 20, 3, 0, drawing::kFilledBox);
 
     // The input wave: one cycle, blue above its axis and light red below.
-    const float a = o.amplitude;
-    float lastX = 0, lastY = 0;
+    const double a = o.amplitude;
+    double lastX = 0, lastY = 0;
     for (int i = 1; i <= 90; ++i) {
-        const float y = -sinDegrees(4.0f * float(i)) * a;
-        lineTo(lastX + 50, lastY + 100, float(i + 50), y + 100, y > 0 ? 12 : 9);
-        lastX = float(i);
+        const double y = -sinDegrees(4.0 * double(i)) * a;
+        lineTo(lastX + 50, lastY + 100, double(i + 50), y + 100, y > 0 ? 12 : 9);
+        lastX = double(i);
         lastY = y;
     }
-    const float height = std::fabs(a);
-    verticalDimension(20, height + 100, std::max(height - 8, 0.0f), 0, false, VoltageText(InputVoltage), true, true);
+    const double height = std::fabs(a);
+    verticalDimension(20, height + 100, std::max(height - 8, 0.0), 0, false, VoltageText(InputVoltage), true, true);
     text(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + VoltageText(InputVoltage), 4, 8, true);
 
     text(20, 260, QStringLiteral("Voltage developed across the meter movement"), 6, 8, true);
@@ -600,19 +600,19 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     lastX = 200;
     lastY = 200;
     for (int i = 1; i <= 45; ++i) {
-        float y = -sinDegrees(4.0f * float(i)) * a;
+        double y = -sinDegrees(4.0 * double(i)) * a;
         if (o.clamped && y < -5) y = -5;
-        lineTo(lastX, lastY, float(i + 200), y + 200, 9);
-        lastX = float(i + 200);
+        lineTo(lastX, lastY, double(i + 200), y + 200, 9);
+        lastX = double(i + 200);
         lastY = y + 200;
     }
     lastX = 245;
     lastY = 200;
     for (int i = 2; i <= 45; ++i) {
-        float y = sinDegrees(4.0f * float(i)) * a;
+        double y = sinDegrees(4.0 * double(i)) * a;
         if (o.clamped && y > 5) y = 5;
-        lineTo(lastX, lastY, float(i + 245), y + 200, 12);
-        lastX = float(i + 245);
+        lineTo(lastX, lastY, double(i + 245), y + 200, 12);
+        lastX = double(i + 245);
         lastY = y + 200;
     }
 

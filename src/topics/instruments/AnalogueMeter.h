@@ -14,18 +14,18 @@ public:
     void TheoryButton() override;
 
     // Page 0: the voltmeter's range; page 2: the voltage at the wiper of RV1.
-    float VoltageRange = 100;
-    float FsdCurrent = 0.0001f;
-    float MeterResistance = 1000;
-    float CurrentRange = 0.01f;
+    double VoltageRange = 100;
+    double FsdCurrent = 0.0001;
+    double MeterResistance = 1000;
+    double CurrentRange = 0.01;
     // R1 of the divider: the loading page sets it each time it draws.
-    float DividerR1 = 10000;
-    float DividerR2 = 15000;
+    double DividerR1 = 10000;
+    double DividerR2 = 15000;
     // Page 3: the DC supply; page 4: the peak-to-peak input.
-    float InputVoltage = 100;
-    float OhmsPerVolt = 10000;
+    double InputVoltage = 100;
+    double OhmsPerVolt = 10000;
     // The value button of page 4; pages 0 and 2 store the multiplier they compute here.
-    float MultiplierResistance = 10000;
+    double MultiplierResistance = 10000;
     bool MeterConnected = false;
 
 protected:
@@ -43,7 +43,7 @@ private:
     void DrawMeterLoadingPage();
     void DrawOverloadProtectionPage();
     // Stores a multiplier the page computed, unless it has no finite value.
-    void keepMultiplier(float rm);
+    void keepMultiplier(double rm);
 };
 
 }  // namespace topics::instruments

@@ -8,9 +8,9 @@ namespace topics::instruments {
 // current (Va - Vb) / R5. A value whose divisor is zero, or that is not finite, stays 0; sign is the sign of
 // Va - Vb (-1, 0 or 1).
 struct Bridge {
-    float va = 0, vb = 0, current = 0;
+    double va = 0, vb = 0, current = 0;
     int sign = 0;
 };
-Bridge wheatstoneBridge(float vcc, float r1r2, float r3, float r4, float r5);
+Bridge wheatstoneBridge(double vcc, double r1r2, double r3, double r4, double r5);
 
 }  // namespace topics::instruments

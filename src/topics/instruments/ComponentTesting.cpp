@@ -36,7 +36,7 @@ constexpr int kPages = 8;
 constexpr int kTimer1Interval = 250;
 constexpr int kTimer2Interval = 1000;
 constexpr int kPulseInterval = 1000;
-constexpr float kDegree = drawing::kRadiansPerDegree;
+constexpr double kDegree = drawing::kRadiansPerDegree;
 constexpr int kWide = 12;  // line style: solid at pen width 2
 constexpr int kDotted = 2;
 constexpr int kDashDot = 3;
@@ -140,28 +140,28 @@ struct TestList {
     int textX, textTop, textColour;
 };
 void drawTestList(const TestList& l, int step, const std::function<const char*(int)>& test, int count) {
-    box(0, float(l.x), float(l.y), float(l.width), float(l.height), l.fill, drawing::kFilledBox);
-    box(0, float(l.barX), float(l.barTop + 20 * step), float(l.barWidth), 15, l.barColour, drawing::kFilledBox);
+    box(0, double(l.x), double(l.y), double(l.width), double(l.height), l.fill, drawing::kFilledBox);
+    box(0, double(l.barX), double(l.barTop + 20 * step), double(l.barWidth), 15, l.barColour, drawing::kFilledBox);
     for (int k = 0; k < count; ++k) text(l.textX, l.textTop + 20 * k, QString::fromLatin1(test(k)), l.textColour);
 }
 
 // A pie slice of a circle: the wedge of a diode, its angles in degrees counted anticlockwise.
-void wedge(float x, float y, float radius, int colour, float from, float to) {
+void wedge(double x, double y, double radius, int colour, double from, double to) {
     circle(-4, x, y, radius, colour, 1, from * kDegree, to * kDegree);
 }
 
 // The horizontal diode of the diode and SCR tests, the anode on the left (-1) or the right (0).
 void DrawDiodeUnderTest(int x, int y, int direction, int colour = 1) {
     if (direction != -1 && direction != 0) return;
-    box(0, float(x - 75), float(y - 1), 130, 2, colour, drawing::kFilledBox);
+    box(0, double(x - 75), double(y - 1), 130, 2, colour, drawing::kFilledBox);
     if (direction == -1) {
-        wedge(float(x), float(y), 35, colour, 150, 210);
-        box(0, float(x), float(y - 15), 5, 30, colour, drawing::kFilledBox);
+        wedge(double(x), double(y), 35, colour, 150, 210);
+        box(0, double(x), double(y - 15), 5, 30, colour, drawing::kFilledBox);
         text(x - 45, y - 20, QStringLiteral("A"), colour, 10, true);
         text(x + 10, y - 20, QStringLiteral("K"), colour, 10, true);
     } else {
-        wedge(float(x - 20), float(y), 35, colour, 330, 30);
-        box(0, float(x - 25), float(y - 15), 5, 30, colour, drawing::kFilledBox);
+        wedge(double(x - 20), double(y), 35, colour, 330, 30);
+        box(0, double(x - 25), double(y - 15), 5, 30, colour, drawing::kFilledBox);
         text(x - 41, y - 20, QStringLiteral("K"), colour, 10, true);
         text(x + 15, y - 20, QStringLiteral("A"), colour, 10, true);
     }
@@ -169,7 +169,7 @@ void DrawDiodeUnderTest(int x, int y, int direction, int colour = 1) {
 
 void DrawScrUnderTest(int x, int y) {
     DrawDiodeUnderTest(x, y, -1, 5);
-    line(kWide, float(x + 5), float(y + 3), 20, 20, 5);
+    line(kWide, double(x + 5), double(y + 3), 20, 20, 5);
     lineFromPen(0, 30, 5);
     text(x + 30, y + 25, QStringLiteral("G"), 5, 10, true);
 }
@@ -209,11 +209,11 @@ void symbolAt(const std::function<void()>& statement) {
 }
 
 // The charge graph's value at a time of the ramp, and its segment between two points on the picture.
-float rampValue(float time, bool discharging) {
-    return discharging ? 3.5f - std::pow(10.0f, -time) : 2.5f - (1 - std::pow(10.0f, -time));
+double rampValue(double time, bool discharging) {
+    return discharging ? 3.5 - std::pow(10.0, -time) : 2.5 - (1 - std::pow(10.0, -time));
 }
-void rampLine(float fromTime, float fromValue, float toTime, float toValue, bool discharging) {
-    const float base = discharging ? 240.0f : 120.0f;
+void rampLine(double fromTime, double fromValue, double toTime, double toValue, bool discharging) {
+    const double base = discharging ? 240.0 : 120.0;
     lineTo(kWide, 495 + 100 * fromTime, 100 * fromValue - base, 495 + 100 * toTime, 100 * toValue - base, 9);
 }
 
@@ -227,7 +227,7 @@ void DrawSevenSegmentDigit(int x, int y, int digit) {
     const uint8_t lit = sevenSegments(digit);
     for (int s = 0; s < 7; ++s) {
         const Segment& g = segments[s];
-        line(13, float(x + g.dx), float(y + g.dy), float(g.width), float(g.height), (lit >> s) & 1 ? 0 : 7);
+        line(13, double(x + g.dx), double(y + g.dy), double(g.width), double(g.height), (lit >> s) & 1 ? 0 : 7);
     }
 }
 
@@ -320,7 +320,7 @@ void ComponentTesting::presetDefaults(int page) {
     MeterNeedleAngle = 140;
     TestStep = 0;
     ToggleState = page == kCapacitorPage ? -1 : 0;
-    TestCapacitance = 0.0001f;
+    TestCapacitance = 0.0001;
     PulsePhase = 0;
 }
 
@@ -390,9 +390,9 @@ void ComponentTesting::DrawResistorTestPage() {
     captionPage();
     // New values come with the page choice and the button, never with a redraw.
     if (firstDrawOfChange()) Resistor = drawResistor([] { return vb::Rnd(); }, [] { vb::RandomizeFromClock(); });
-    const float r = Resistor.ohms;
-    const float v1 = Resistor.supply;
-    float i1 = 0;
+    const double r = Resistor.ohms;
+    const double v1 = Resistor.supply;
+    double i1 = 0;
     divideInto(i1, v1, r);
 
     line(kDashDot, 350, 10, 0, 295, 8);
@@ -405,7 +405,7 @@ void ComponentTesting::DrawResistorTestPage() {
     commands(90, 100, QStringLiteral("w2 c0 u55 r200 d60"));
     box(0, 140, 30, 100, 30, 11, drawing::kFilledBox);
     const std::array<int, 3> bands = resistorBands(Resistor);
-    for (int b = 0; b < 3; ++b) box(0, float(145 + 20 * b), 30, 10, 30, bands[size_t(b)], drawing::kFilledBox);
+    for (int b = 0; b < 3; ++b) box(0, double(145 + 20 * b), 30, 10, 30, bands[size_t(b)], drawing::kFilledBox);
     box(0, 205, 30, 10, 30, 221 + 256 * 219 + 65536 * 219, drawing::kFilledBox);
 
     // The display: the reading's digits from the right, a decimal point between the digits where it has one.
@@ -420,7 +420,7 @@ void ComponentTesting::DrawResistorTestPage() {
         const int x = 300 - 30 * (n - j + 1);
         const QChar c = digits[j - 1];
         DrawSevenSegmentDigit(x, 100, c.isDigit() ? c.digitValue() : -1);
-        if (point == j) circle(-2, float(x + 25), 137, 2, 0);
+        if (point == j) circle(-2, double(x + 25), 137, 2, 0);
     }
 
     // Ohm's law.
@@ -434,7 +434,7 @@ void ComponentTesting::DrawResistorTestPage() {
     fraction(20, 230, QStringLiteral("R"), true, QStringLiteral("V1"), QStringLiteral("I1"), 2);
 
     // The comparison with the known R1 on 30 V.
-    constexpr float kV2 = 30, kR1 = 10000;
+    constexpr double kV2 = 30, kR1 = 10000;
     battery(390, 100, 4, true);
     commands(390, 100, QStringLiteral("c0 u80 r180 d20"));
     commands(570, 176, QStringLiteral("c0 d19 l180 u51"));
@@ -448,9 +448,9 @@ void ComponentTesting::DrawResistorTestPage() {
     dot(570, 120, 4);
     dot(570, 180, 4);
     text(585, 150, QStringLiteral("?"), 4, 8, true);
-    float i2 = 0;
+    double i2 = 0;
     divideInto(i2, kV2, r + kR1);
-    const float vr1 = i2 * kR1;
+    const double vr1 = i2 * kR1;
     text(590, 90, QStringLiteral("VR1 = ") + VoltageText(vr1), 9);
     horizontalDimension(420, 40, 60, 1, QStringLiteral("I2 = ") + CurrentText(i2), false, true);
     int end = fraction(420, 250, QStringLiteral("I2"), true, QStringLiteral("VR1"), QStringLiteral("R1"), 1);
@@ -532,7 +532,7 @@ void ComponentTesting::startRamp() {
         if (b) b->setText(QStringLiteral("Charge C"));
     } else {
         if (b) b->setText(QStringLiteral("Discharge C"));
-        TestCapacitance = drawTestCapacitance([] { return vb::Rnd(); }, 0.0001f);
+        TestCapacitance = drawTestCapacitance([] { return vb::Rnd(); }, 0.0001);
         MeterNeedleAngle = 140;
     }
 }
@@ -540,7 +540,7 @@ void ComponentTesting::startRamp() {
 void ComponentTesting::drawChargeMeter() {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     box(0, 10, 35, 180, 100, 15, drawing::kFilledBox);
     commands(50, 45, QStringLiteral("c0 l25 d65 r20 br30 r45 u65 l20"));
     box(0, 50, 30, 100, 30, 8, drawing::kFilledBox);
@@ -561,25 +561,25 @@ void ComponentTesting::drawChargeMeter() {
 
     if (Calcbox) Calcbox->Cls();
     beginCalculation(*this);
-    const float xc = reactanceAt1kHz(TestCapacitance);
+    const double xc = reactanceAt1kHz(TestCapacitance);
     const int end = fraction(10, 30, QStringLiteral("C"), true, QStringLiteral("1"),
-                             QStringLiteral("2 ") + times() + u' ' + NumberText(3.14159265f) + u' ' + times() +
+                             QStringLiteral("2 ") + times() + u' ' + NumberText(3.14159265) + u' ' + times() +
                                  QStringLiteral(" 1000 ") + times() + u' ' + N(xc),
                              kCalculationColour);
     setCalcboxHeight(*this, 148);
     beginCalculation(*this);
     text(end + 10, 30, QStringLiteral(" = ") + CapacitanceText(TestCapacitance), kCalculationColour);
     drawing::CurrentPicture = Picture1.data();
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
 }
 
 void ComponentTesting::DrawAnalogueMeter(const QString& label, int angle) {
     box(0, 300, 0, 100, 60, 15, drawing::kFilledBox);
-    circle(0, 350, 65, 60, 5, 1, 0.7330383f, 2.4434609f);
+    circle(0, 350, 65, 60, 5, 1, 0.7330383, 2.4434609);
     circle(-2, 350, 65, 53, 15);
     text(325, 30, label, 5);
     box(kWide, 300, 10, 100, 60, 8, drawing::kBox);
-    draw([&] { drawing::DrawLineAtAngle(kWide, 350, 55, 45, float(angle), 0, 0); });
+    draw([&] { drawing::DrawLineAtAngle(kWide, 350, 55, 45, double(angle), 0, 0); });
     dot(350, 55, 0);
 }
 
@@ -587,14 +587,14 @@ void ComponentTesting::DrawAnalogueMeter(const QString& label, int angle) {
 void ComponentTesting::drawRamp() {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     box(0, 495, 0, 300, 150, 15, drawing::kFilledBox);
     // The points of the ramp so far, from the stored zeros as a tick draws them.
-    float previousTime = 0, previousValue = 0, time = 0;
+    double previousTime = 0, previousValue = 0, time = 0;
     const bool discharging = ToggleState == -1;
     for (int k = 1; k <= RampTicks; ++k) {
-        time += 0.14f;
-        const float value = rampValue(time, discharging);
+        time += 0.14;
+        const double value = rampValue(time, discharging);
         rampLine(previousTime, previousValue, time, value, discharging);
         previousTime = time;
         previousValue = value;
@@ -788,18 +788,18 @@ void ComponentTesting::DrawDiodeProbePage() {
     captionPage();
     const int s = std::clamp(TestStep, 0, kLastStep[6]);
     const int rise = 10 * s, fall = 100 - 10 * s;
-    float x = 50;
+    double x = 50;
     for (int period = 0; period < 4; ++period) {
-        lineTo(kWide, x, 80, x + float(rise), 30, 6);
-        lineTo(kWide, x + float(rise), 30, x + float(rise + fall), 80, 1);
+        lineTo(kWide, x, 80, x + double(rise), 30, 6);
+        lineTo(kWide, x + double(rise), 30, x + double(rise + fall), 80, 1);
         x += 100;
     }
-    line(kDotted, 50, float(80 - 5 * s), 400, 0, 4);
+    line(kDotted, 50, double(80 - 5 * s), 400, 0, 4);
     line(0, 50, 80, 400, 0, 8);
     text(460, 75 - 5 * s, QStringLiteral("Charge developed across 'C'"), 4);
     text(540, 170, QStringLiteral("Voltmeter"), 9);
     verticalDimension(20, 80, 18, 6, false, QStringLiteral("50V"), true, true);
-    verticalDimension(290, 228, 41, 4, true, VoltageText(float(10 * s) / 2), true, true);
+    verticalDimension(290, 228, 41, 4, true, VoltageText(double(10 * s) / 2), true, true);
     commands(264, 140, QStringLiteral("c6 y2 r45 d80"));
     arrowDown(310, 220, 6, 7);
     commands(365, 220, QStringLiteral("c1 y2 u80 r35 d80"));
@@ -909,14 +909,14 @@ void ComponentTesting::DrawLogicProbePage() {
 }
 
 void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
-    wedge(float(x + 22), float(y + 165), 60, 14, 75, 105);
-    wedge(float(x + 22), float(y + 165), 10, 8, 75, 105);
-    commands(float(x - 6), float(y - 20), QStringLiteral("w2 c0 r20 d40 r20"));
-    commands(float(x - 6), float(y - 20), QStringLiteral("w2 c12 u40 r20"));
+    wedge(double(x + 22), double(y + 165), 60, 14, 75, 105);
+    wedge(double(x + 22), double(y + 165), 10, 8, 75, 105);
+    commands(double(x - 6), double(y - 20), QStringLiteral("w2 c0 r20 d40 r20"));
+    commands(double(x - 6), double(y - 20), QStringLiteral("w2 c12 u40 r20"));
     text(x - 30, y - 25, QStringLiteral("OV"), 0, 8, true);
     // On the gate output the probe stands near the right edge: the label stays inside the picture.
     text(std::min(x + 55, 670), y - 25, QStringLiteral("+5V"), 12, 8, true);
-    box(0, float(x), float(y), 45, 120, 3, drawing::kFilledBox);
+    box(0, double(x), double(y), 45, 120, 3, drawing::kFilledBox);
     const char* labels[] = {"High", "Low", "Pulse", "Memory"};
     const int labelX[] = {10, 12, 5, 1};
     for (int i = 0; i < 4; ++i) {
@@ -930,10 +930,10 @@ void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
 
 void ComponentTesting::DrawLed(int x, int y, int colour) {
     drawing::CurrentPicture = Picture1.data();
-    circle(-2, float(x), float(y), 6, colour);
-    circle(float(x), float(y), 6, 8);
-    circle(0, float(x), float(y), 4, 15, 1, 110 * kDegree, 220 * kDegree);
-    circle(0, float(x), float(y), 3, 15, 1, 100 * kDegree, 200 * kDegree);
+    circle(-2, double(x), double(y), 6, colour);
+    circle(double(x), double(y), 6, 8);
+    circle(0, double(x), double(y), 4, 15, 1, 110 * kDegree, 220 * kDegree);
+    circle(0, double(x), double(y), 3, 15, 1, 100 * kDegree, 200 * kDegree);
 }
 
 void ComponentTesting::drawPulseBoxes(int level) {
@@ -946,7 +946,7 @@ void ComponentTesting::drawPulseBoxes(int level) {
 void ComponentTesting::Timer1_Timer() {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     const int p = page();
     if (p == kCapacitorPage) {
         if (MeterNeedleAngle < 40 || MeterNeedleAngle > 140) {
@@ -955,7 +955,7 @@ void ComponentTesting::Timer1_Timer() {
         }
         const bool discharging = ToggleState == -1;
         MeterNeedleAngle += discharging ? 10 : -10;
-        CurveTime += 0.14f;
+        CurveTime += 0.14;
         CurveValue = rampValue(CurveTime, discharging);
         rampLine(PreviousCurveTime, PreviousCurveValue, CurveTime, CurveValue, discharging);
         PreviousCurveTime = CurveTime;
@@ -982,7 +982,7 @@ void ComponentTesting::Timer1_Timer() {
 void ComponentTesting::Timer2_Timer() {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     draw([] { drawing::symbols::LogicLevelBox(490, 255, 4, 0); });
     if (Timer1) Timer1->setEnabled(false);
     if (Timer2) Timer2->setEnabled(false);

@@ -31,8 +31,8 @@ public:
     // 0 or -1, inverted by every click: page 1 discharging (-1) or charging, page 7 the blinking pulse LED.
     int ToggleState = 0;
     int MeterNeedleAngle = 140;
-    float TestCapacitance = 0.0001f;
-    float PreviousCurveTime = 0, CurveTime = 0, PreviousCurveValue = 0, CurveValue = 0;
+    double TestCapacitance = 0.0001;
+    double PreviousCurveTime = 0, CurveTime = 0, PreviousCurveValue = 0, CurveValue = 0;
     // The resistor page's values, drawn when the page is chosen and on "New Values".
     ResistorDraw Resistor;
     // The ticks of the current charge or discharge ramp so far.

@@ -12,17 +12,17 @@ namespace topics::instruments {
 
 namespace {
 
-constexpr float kInfinite = std::numeric_limits<float>::infinity();
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
 // A quotient, or 0 when the divisor is 0 or the result has no finite value.
-float quotient(float numerator, float denominator) {
+double quotient(double numerator, double denominator) {
     if (denominator == 0) return 0;
-    const float q = numerator / denominator;
+    const double q = numerator / denominator;
     return std::isfinite(q) ? q : 0;
 }
 
-float powerOfTen(int exponent) {
-    float p = 1;
+double powerOfTen(int exponent) {
+    double p = 1;
     for (int i = 0; i < exponent; ++i) p *= 10;
     return p;
 }
@@ -58,17 +58,17 @@ constexpr int kCapacitanceDraws = 8;
 
 }  // namespace
 
-float multiplierResistance(float volts, float fsd, float ra) {
+double multiplierResistance(double volts, double fsd, double ra) {
     if (fsd == 0) return kInfinite;
-    const float ratio = volts / fsd;
-    float rm = ratio - ra;
+    const double ratio = volts / fsd;
+    double rm = ratio - ra;
     // A difference below the single-precision resolution of its terms is the rounding of V / FSD, not a
     // resistance: a range of exactly FSD x Ra needs no multiplier.
-    if (std::fabs(rm) <= 4 * std::numeric_limits<float>::epsilon() * std::max(std::fabs(ratio), std::fabs(ra))) rm = 0;
+    if (std::fabs(rm) <= 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(ratio), std::fabs(ra))) rm = 0;
     return std::isnan(rm) ? kInfinite : rm;
 }
 
-Shunt shuntResistance(float range, float fsd, float ra) {
+Shunt shuntResistance(double range, double fsd, double ra) {
     Shunt s;
     s.difference = range - fsd;
     // At the FSD itself no current is left for a shunt: it is an open circuit.
@@ -81,26 +81,26 @@ Shunt shuntResistance(float range, float fsd, float ra) {
     return s;
 }
 
-Loading meterLoading(float vin, float r1, float r2, float ohmsPerVolt) {
+Loading meterLoading(double vin, double r1, double r2, double ohmsPerVolt) {
     Loading l;
     l.unloaded = quotient(r2, r2 + r1) * vin;
     l.meterOhms = ohmsPerVolt * vin;
     if (!std::isfinite(l.meterOhms)) l.meterOhms = 0;
     l.parallel = quotient(l.meterOhms * r2, l.meterOhms + r2);
     l.loaded = quotient(l.parallel * vin, l.parallel + r1);
-    const float error = quotient(l.unloaded - l.loaded, l.unloaded) * 100;
+    const double error = quotient(l.unloaded - l.loaded, l.unloaded) * 100;
     // The error is shown as its number text reads.
-    const float magnitude = float(vb::Val(values::NumberText(std::fabs(error))));
+    const double magnitude = double(vb::Val(values::NumberText(std::fabs(error))));
     l.errorPercent = error < 0 ? -magnitude : magnitude;
     return l;
 }
 
-Overload overloadProtection(float vin, float rm) {
+Overload overloadProtection(double vin, double rm) {
     Overload o;
     o.amplitude = vin / 5;
     o.meterVolts = quotient(1000, rm + 1000) * vin;
     if (!std::isfinite(o.meterVolts)) o.meterVolts = 0;
-    o.clamped = o.meterVolts > 0.6f;
+    o.clamped = o.meterVolts > 0.6;
     return o;
 }
 
@@ -133,26 +133,26 @@ int bandColour(int digit) {
     return rgb.toInt();
 }
 
-float seriesResistor(int index, int exponent) {
+double seriesResistor(int index, int exponent) {
     // The empty entry 0 counts as no value, and a resistor of no value as 1 ohm.
     if (index < 1 || index > 24) return 1;
-    return float(vb::Val(QString::fromLatin1(kE24[index - 1]))) * powerOfTen(exponent);
+    return double(vb::Val(QString::fromLatin1(kE24[index - 1]))) * powerOfTen(exponent);
 }
 
-float snapToSeries(float ohms) {
+double snapToSeries(double ohms) {
     for (int k = 1; k <= 23; ++k)
         for (int v = 0; v <= 6; ++v) {
-            const float lower = seriesResistor(k, v);
-            const float upper = seriesResistor(k + 1, v);
+            const double lower = seriesResistor(k, v);
+            const double upper = seriesResistor(k + 1, v);
             if (lower <= ohms && ohms <= upper) {
-                const float midpoint = std::nearbyint(lower + (upper - lower) / 2);
+                const double midpoint = std::nearbyint(lower + (upper - lower) / 2);
                 return ohms > midpoint ? upper : lower;
             }
         }
     return ohms;
 }
 
-QString bandDigits(float ohms) {
+QString bandDigits(double ohms) {
     QString t;
     if (ohms < 1000)
         t = values::PlainText(ohms) + u'R';
@@ -165,7 +165,7 @@ QString bandDigits(float ohms) {
     return t;
 }
 
-ResistorDraw drawResistor(const std::function<float()>& rnd, const std::function<void()>& reseed) {
+ResistorDraw drawResistor(const std::function<double()>& rnd, const std::function<void()>& reseed) {
     ResistorDraw r;
     reseed();
     r.supply = 30 * rnd() + 1;
@@ -188,16 +188,16 @@ uint8_t sevenSegments(int digit) {
     return digit >= 0 && digit <= 9 ? kSegments[size_t(digit)] : 0;
 }
 
-float drawTestCapacitance(const std::function<float()>& rnd, float fallback) {
+double drawTestCapacitance(const std::function<double()>& rnd, double fallback) {
     for (int i = 0; i < kCapacitanceDraws; ++i) {
-        const float c = 0.001f * rnd();
+        const double c = 0.001 * rnd();
         if (c > 0) return c;
     }
     return fallback;
 }
 
-float reactanceAt1kHz(float farads) {
-    return quotient(1, farads * 6283.1855f);
+double reactanceAt1kHz(double farads) {
+    return quotient(1, farads * 6283.1855);
 }
 
 }  // namespace topics::instruments

@@ -13,32 +13,32 @@ namespace topics::instruments {
 
 // The series multiplier that gives a movement full-scale deflection at volts: V / FSD - Ra. Infinite when the
 // full-scale current is 0 or the quotient overflows.
-float multiplierResistance(float volts, float fsd, float ra);
+double multiplierResistance(double volts, double fsd, double ra);
 
 // The shunt of an ammeter range: Rs = FSD / (I - FSD) * Ra, infinite (no shunt) where the range is the FSD.
 struct Shunt {
-    float difference = 0;
-    float ohms = 0;
+    double difference = 0;
+    double ohms = 0;
 };
-Shunt shuntResistance(float range, float fsd, float ra);
+Shunt shuntResistance(double range, double fsd, double ra);
 
 // A divider R1, R2 across vin, measured across R2 by a meter of ohmsPerVolt on the range vin.
 struct Loading {
-    float unloaded = 0;
-    float meterOhms = 0;
-    float parallel = 0;
-    float loaded = 0;
-    float errorPercent = 0;  // rounded as the number text shows it, sign kept
+    double unloaded = 0;
+    double meterOhms = 0;
+    double parallel = 0;
+    double loaded = 0;
+    double errorPercent = 0;  // rounded as the number text shows it, sign kept
 };
-Loading meterLoading(float vin, float r1, float r2, float ohmsPerVolt);
+Loading meterLoading(double vin, double r1, double r2, double ohmsPerVolt);
 
 // The movement of 1 kOhm behind the multiplier rm on a peak-to-peak input vin.
 struct Overload {
-    float amplitude = 0;   // of the drawn input wave, in picture units
-    float meterVolts = 0;  // 0 when the divider has no value
+    double amplitude = 0;   // of the drawn input wave, in picture units
+    double meterVolts = 0;  // 0 when the divider has no value
     bool clamped = false;  // above the 0.6 V the diodes need
 };
-Overload overloadProtection(float vin, float rm);
+Overload overloadProtection(double vin, double rm);
 
 // ---- The component tests ----
 
@@ -52,21 +52,21 @@ void ColourNameToRgb(QString& name, QString& rgbText);
 int bandColour(int digit);
 
 // A resistor of the series: index 0 (the empty entry) gives 1 ohm whatever the exponent.
-float seriesResistor(int index, int exponent);
+double seriesResistor(int index, int exponent);
 // The value R is snapped to: the lower or upper neighbour of the first pair of series values around it, by the
 // rounded midpoint. A value outside every pair stays as it is.
-float snapToSeries(float ohms);
+double snapToSeries(double ohms);
 // The significant digits the bands show ("47" for 4.7k, "100" for 100 ohms).
-QString bandDigits(float ohms);
+QString bandDigits(double ohms);
 
 // One drawing of the resistor page: the supply, the exponent drawn and the snapped resistor.
 struct ResistorDraw {
-    float supply = 1;
+    double supply = 1;
     int exponent = 0;
-    float ohms = 1;
+    double ohms = 1;
 };
 // Draws the values from rnd (uniform in [0, 1)); reseed runs before each of the two draws.
-ResistorDraw drawResistor(const std::function<float()>& rnd, const std::function<void()>& reseed);
+ResistorDraw drawResistor(const std::function<double()>& rnd, const std::function<void()>& reseed);
 // The colours of bands 1 to 3 for a drawing.
 std::array<int, 3> resistorBands(const ResistorDraw& r);
 
@@ -76,8 +76,8 @@ uint8_t sevenSegments(int digit);
 
 // A capacitance for the charge test from rnd: 0 to 1 mF, drawn again when a draw gives exactly 0 (a bounded
 // number of times, then fallback).
-float drawTestCapacitance(const std::function<float()>& rnd, float fallback);
+double drawTestCapacitance(const std::function<double()>& rnd, double fallback);
 // The reactance at 1 kHz; 0 when the capacitance has none.
-float reactanceAt1kHz(float farads);
+double reactanceAt1kHz(double farads);
 
 }  // namespace topics::instruments

@@ -12,11 +12,11 @@ using namespace kit;
 
 namespace {
 
-constexpr float kDegree = drawing::kRadiansPerDegree;
+constexpr double kDegree = drawing::kRadiansPerDegree;
 constexpr int kWide = 12;  // line style: solid at pen width 2
 
 // An arc of a circle, its angles in degrees.
-void arc(float style, float x, float y, float radius, int colour, float from, float to) {
+void arc(double style, double x, double y, double radius, int colour, double from, double to) {
     circle(style, x, y, radius, colour, 1, from * kDegree, to * kDegree);
 }
 
@@ -41,15 +41,15 @@ void drawMeterMovement(const MovementLayout& m, const QString& fsd, const QStrin
     const int cx = m.centre.x(), cy = m.centre.y();
     text(m.heading1.x(), m.heading1.y(), QStringLiteral("Representation of"), m.headingColour);
     text(m.heading2.x(), m.heading2.y(), QStringLiteral("Analogue Meter Movement."), m.headingColour);
-    circle(-3, float(cx), float(cy), 40, 7);
+    circle(-3, double(cx), double(cy), 40, 7);
     // The coil: a lead, eight strokes about the lead's line, a lead.
-    float x = float(cx - 37);
-    const float y = float(cy + 5);
+    double x = double(cx - 37);
+    const double y = double(cy + 5);
     line(0, x, y, 18, 0, 9);
     x += 18;
-    float lastY = y;
+    double lastY = y;
     for (int s = 1; s <= 8; ++s) {
-        const float nextY = s == 8 ? y : (s % 2 == 1 ? y - 5 : y + 5);
+        const double nextY = s == 8 ? y : (s % 2 == 1 ? y - 5 : y + 5);
         lineTo(x, lastY, x + 5, nextY, 9);
         x += 5;
         lastY = nextY;
@@ -60,13 +60,13 @@ void drawMeterMovement(const MovementLayout& m, const QString& fsd, const QStrin
 }
 
 void drawMeterFace(const FaceLayout& f) {
-    const float px = float(f.pivot.x()), py = float(f.pivot.y());
+    const double px = double(f.pivot.x()), py = double(f.pivot.y());
     // The face first, so it does not cover the scale, case and word drawn on it.
     if (f.filledFace)
         circle(-2, px, py, 53, 15);
     else
         circle(px, py, 53, 15);
-    if (f.bandWidth > 0) arc(float(10 + f.bandWidth), px, py, 62, 15, 45, 135);
+    if (f.bandWidth > 0) arc(double(10 + f.bandWidth), px, py, 62, 15, 45, 135);
     arc(0, px, py, 60, f.colour, 42, 140);
     box(kWide, px - 50, py - 55, 100, 60, 8, drawing::kBox);
     text(int(px) - f.wordOffset, int(py) - 35, QString::fromLatin1(f.word), f.colour);
@@ -75,74 +75,74 @@ void drawMeterFace(const FaceLayout& f) {
 }
 
 void DrawOhmmeter(int x, int y, int angle, int route) {
-    box(0, float(x), float(y), 140, 130, 7, drawing::kFilledBox);
-    box(0, float(x), float(y), 140, 130, 0, drawing::kBox);
-    box(0, float(x + 10), float(y + 10), 120, 70, 15, drawing::kFilledBox);
+    box(0, double(x), double(y), 140, 130, 7, drawing::kFilledBox);
+    box(0, double(x), double(y), 140, 130, 0, drawing::kBox);
+    box(0, double(x + 10), double(y + 10), 120, 70, 15, drawing::kFilledBox);
     text(x + 42, y + 35, QStringLiteral("Ohmmeter"), 4);
     text(x + 35, y + 85, QStringLiteral("Range ") + times() + QStringLiteral(" 100"), 0);
-    circle(0, float(x + 70), float(y + 70), 60, 4, 1, 0.55850536f, 2.6179938f);
-    box(kWide, float(x + 10), float(y + 10), 120, 70, 0, drawing::kBox);
+    circle(0, double(x + 70), double(y + 70), 60, 4, 1, 0.55850536, 2.6179938);
+    box(kWide, double(x + 10), double(y + 10), 120, 70, 0, drawing::kBox);
     text(x - 50, y + 110, QStringLiteral("(+V)"), 4, 10, true);
     text(x + 155, y + 110, QStringLiteral("(-V)"), 4, 10, true);
     // Angles beyond the ends of the scale are drawn as they are: the needle hard over.
-    draw([&] { drawing::DrawLineAtAngle(kWide, x + 70, y + 70, 45, float(angle), 0, 0); });
+    draw([&] { drawing::DrawLineAtAngle(kWide, x + 70, y + 70, 45, double(angle), 0, 0); });
     dot(x + 70, y + 70, 0);
     if (route >= 0 && route < int(kRoutes.size())) {
         const Route& r = kRoutes[size_t(route)];
         const QPoint black(x + r.black.x(), y + r.black.y());
         const QPoint red(x + r.red.x(), y + r.red.y());
         // Black from its terminal out to the left, down and in to the probe's body; red the same on the right.
-        const float blackOut = float(x + 24 - kLeadRun), redOut = float(x + 119 + kLeadRun);
-        lineTo(kWide, float(x + 24), float(y + 105), blackOut, float(y + 105), 0);
-        lineTo(kWide, blackOut, float(y + 105), blackOut, float(black.y()), 0);
-        lineTo(kWide, blackOut, float(black.y()), float(black.x() - 20), float(black.y()), 0);
-        lineTo(kWide, float(x + 119), float(y + 105), redOut, float(y + 105), 12);
-        lineTo(kWide, redOut, float(y + 105), redOut, float(red.y()), 12);
-        lineTo(kWide, redOut, float(red.y()), float(red.x() + 75), float(red.y()), 12);
+        const double blackOut = double(x + 24 - kLeadRun), redOut = double(x + 119 + kLeadRun);
+        lineTo(kWide, double(x + 24), double(y + 105), blackOut, double(y + 105), 0);
+        lineTo(kWide, blackOut, double(y + 105), blackOut, double(black.y()), 0);
+        lineTo(kWide, blackOut, double(black.y()), double(black.x() - 20), double(black.y()), 0);
+        lineTo(kWide, double(x + 119), double(y + 105), redOut, double(y + 105), 12);
+        lineTo(kWide, redOut, double(y + 105), redOut, double(red.y()), 12);
+        lineTo(kWide, redOut, double(red.y()), double(red.x() + 75), double(red.y()), 12);
         DrawBlackProbe(black.x(), black.y());
         DrawRedProbe(red.x(), red.y());
     }
-    circle(-2, float(x + 30), float(y + 105), 8, 0);
-    line(kWide, float(x + 25), float(y + 105), 10, 0, 15);
-    circle(-2, float(x + 110), float(y + 105), 8, 12);
+    circle(-2, double(x + 30), double(y + 105), 8, 0);
+    line(kWide, double(x + 25), double(y + 105), 10, 0, 15);
+    circle(-2, double(x + 110), double(y + 105), 8, 12);
     text(x + 105, y + 98, QStringLiteral("+"), 15, 10, true);
 }
 
 void DrawBlackProbe(int x, int y) {
-    line(kWide, float(x), float(y), 55, 0, 8);
-    box(0, float(x - 20), float(y - 6), 45, 10, 0, drawing::kFilledBox);
+    line(kWide, double(x), double(y), 55, 0, 8);
+    box(0, double(x - 20), double(y - 6), 45, 10, 0, drawing::kFilledBox);
 }
 
 void DrawRedProbe(int x, int y) {
-    line(kWide, float(x), float(y), 55, 0, 8);
-    box(kWide, float(x + 30), float(y - 6), 45, 10, 12, drawing::kFilledBox);
+    line(kWide, double(x), double(y), 55, 0, 8);
+    box(kWide, double(x + 30), double(y - 6), 45, 10, 12, drawing::kFilledBox);
 }
 
 void DrawReadingBox(int x, int y, const QString& reading) {
     text(x - 10, y - 25, QStringLiteral("Typical Resistance."), 0);
-    box(0, float(x - 5), float(y - 5), 100, 30, 8, drawing::kFilledBox);
-    box(0, float(x), float(y), 90, 20, 7, drawing::kFilledBox);
-    line(0, float(x), float(y), 90, 0, 0);
-    line(0, float(x), float(y), 0, 20, 0);
-    line(0, float(x), float(y + 20), 90, 0, 15);
-    line(0, float(x + 90), float(y), 0, 20, 15);
+    box(0, double(x - 5), double(y - 5), 100, 30, 8, drawing::kFilledBox);
+    box(0, double(x), double(y), 90, 20, 7, drawing::kFilledBox);
+    line(0, double(x), double(y), 90, 0, 0);
+    line(0, double(x), double(y), 0, 20, 0);
+    line(0, double(x), double(y + 20), 90, 0, 15);
+    line(0, double(x + 90), double(y), 0, 20, 15);
     draw([&] { drawing::PrintTextRight(x + 88, y + 5, reading, 0, 8, 1); });
 }
 
 void DrawOpenCircuitMark(int x, int y) {
-    box(0, float(x + 2), float(y - 1), 20, 21, 15, drawing::kFilledBox);
-    line(kWide, float(x + 5), float(y), 15, 20, 7);
-    line(kWide, float(x + 20), float(y), -15, 20, 7);
+    box(0, double(x + 2), double(y - 1), 20, 21, 15, drawing::kFilledBox);
+    line(kWide, double(x + 5), double(y), 15, 20, 7);
+    line(kWide, double(x + 20), double(y), -15, 20, 7);
 }
 
 void DrawMeterCircle(int x, int y, int colour, const QString& label) {
     arrowLeft(x, y + 13, colour, 7);
-    line(0, float(x), float(y + 13), 68, 0, colour);
+    line(0, double(x), double(y + 13), 68, 0, colour);
     lineFromPen(0, 9, colour);
     arrowLeft(x, y + 58, colour, 7);
-    line(0, float(x), float(y + 58), 68, 0, colour);
+    line(0, double(x), double(y + 58), 68, 0, colour);
     lineFromPen(0, -9, colour);
-    circle(float(x + 68), float(y + 36), 18, colour);
+    circle(double(x + 68), double(y + 36), 18, colour);
     centredText(x + 68, y + 30, label, colour, 8, true);
     text(x + 52, y + 12, QStringLiteral("+"), colour);
     text(x + 52, y + 47, QStringLiteral("-"), colour);

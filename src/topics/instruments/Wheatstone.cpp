@@ -30,7 +30,7 @@ const Page kPageTable[] = {
                  {"Variable R4", "Resistance.", &W::ResistorR4, ResistanceText},
                  {"R5", "Resistance.", &W::ResistorR5, ResistanceText}},
      .xOffset = 60,
-     .yScale = 1.28f,
+     .yScale = 1.28,
      .calcboxHeight = 167},
 };
 
@@ -76,7 +76,7 @@ void Wheatstone::TheoryButton() {
 
 void Wheatstone::DrawBridgePage() {
     captionPage();
-    const float r = ResistorR1R2;
+    const double r = ResistorR1R2;
     resistorV(200, 50, T("1"), 9, r);
     resistorV(336, 50, T("2"), 9, r);
     resistorV(200, 103, T("4"), 2, ResistorR4);

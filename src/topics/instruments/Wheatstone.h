@@ -13,15 +13,15 @@ public:
     void TheoryButton() override;
 
     // The supply in volts and the resistors in ohms (R1 and R2 always share one value).
-    float SupplyVoltage = 0;
-    float ResistorR1R2 = 0;
-    float ResistorR3 = 0;
-    float ResistorR4 = 0;
-    float ResistorR5 = 0;
+    double SupplyVoltage = 0;
+    double ResistorR1R2 = 0;
+    double ResistorR3 = 0;
+    double ResistorR4 = 0;
+    double ResistorR5 = 0;
     // Worked out by every drawing: the junction voltages and the current through R5.
-    float VoltageA = 0;
-    float VoltageB = 0;
-    float SenseCurrent = 0;
+    double VoltageA = 0;
+    double VoltageB = 0;
+    double SenseCurrent = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

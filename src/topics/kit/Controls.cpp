@@ -193,7 +193,7 @@ picture::PictureBox* addSmallPicture(KitWindow& window, QWidget* parent, const Q
     return p;
 }
 
-void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY, OpenSpotText open) {
+void showSpots(std::span<const SpotInfo> spots, double clickX, double clickY, OpenSpotText open) {
     if (open == OpenSpotText::Hide) shell::hideWindow(QStringLiteral("SubText"));
     for (const SpotInfo& s : spots)
         vb::skip([&] {
@@ -204,7 +204,7 @@ void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY, Open
         });
 }
 
-void showBoxes(std::span<const BoxInfo> boxes, float clickX, float clickY) {
+void showBoxes(std::span<const BoxInfo> boxes, double clickX, double clickY) {
     shell::hideWindow(QStringLiteral("SubText"));
     for (const BoxInfo& b : boxes)
         vb::skip([&] {
@@ -258,7 +258,7 @@ void writeGraphHeading(shell::PlotWindow& plot, const std::function<void()>& tex
     drawing::XOffset = 0;
     if (clearFirst) vb::skip([&] { plot.Picture1->Cls(); });
     struct KeptZoom {
-        float zoom = drawing::ZoomStep;
+        double zoom = drawing::ZoomStep;
         ~KeptZoom() { drawing::ZoomStep = zoom; }
     } kept;
     drawing::ZoomStep = 0;

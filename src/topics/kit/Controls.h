@@ -153,8 +153,8 @@ struct BoxInfo {
 // What a press does to a hot-spot window already open: hidden first, so a press on no spot closes it, or kept, so
 // it shows its text until a press on a spot replaces it.
 enum class OpenSpotText { Hide, Keep };
-void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY, OpenSpotText open = OpenSpotText::Hide);
-void showBoxes(std::span<const BoxInfo> boxes, float clickX, float clickY);
+void showSpots(std::span<const SpotInfo> spots, double clickX, double clickY, OpenSpotText open = OpenSpotText::Hide);
+void showBoxes(std::span<const BoxInfo> boxes, double clickX, double clickY);
 
 // Chart rows for FillChart: a first column of category texts, then one Double column per series.
 drawing::ChartData chartRows(const QStringList& categories, const std::vector<std::vector<double>>& series);

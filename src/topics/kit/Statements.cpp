@@ -55,47 +55,47 @@ int fraction(int x, int y, const QString& name, bool equals, const QString& nume
     return end;
 }
 
-void commands(float x, float y, const QString& s) {
+void commands(double x, double y, const QString& s) {
     vb::skip([&] { drawing::DrawCommands(x, y, s); });
 }
 
-void line(int style, float x1, float y1, float dx, float dy, int colour) {
+void line(int style, double x1, double y1, double dx, double dy, int colour) {
     vb::skip([&] { drawing::DrawLine(style, x1, y1, drawing::Relative, dx, dy, colour, drawing::kLine); });
 }
 
-void lineFromPen(float dx, float dy, int colour) {
+void lineFromPen(double dx, double dy, int colour) {
     vb::skip([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, dx, dy, colour, drawing::kLine); });
 }
 
-void lineTo(float x1, float y1, float x2, float y2, int colour) {
+void lineTo(double x1, double y1, double x2, double y2, int colour) {
     lineTo(0, x1, y1, x2, y2, colour);
 }
 
-void lineTo(int style, float x1, float y1, float x2, float y2, int colour) {
+void lineTo(int style, double x1, double y1, double x2, double y2, int colour) {
     vb::skip([&] { drawing::DrawLine(style, x1, y1, drawing::Absolute, x2, y2, colour, drawing::kLine); });
 }
 
-void box(float x, float y, float width, float height, int colour, bool filled) {
+void box(double x, double y, double width, double height, int colour, bool filled) {
     box(0, x, y, width, height, colour, filled ? drawing::kFilledBox : drawing::kBox);
 }
 
-void box(int style, float x, float y, float width, float height, int colour, const QString& kind) {
+void box(int style, double x, double y, double width, double height, int colour, const QString& kind) {
     vb::skip([&] { drawing::DrawLine(style, x, y, drawing::Relative, width, height, colour, kind); });
 }
 
-void circle(float x, float y, float radius, int colour) {
-    circle(0, x, y, radius, colour, 1.0f);
+void circle(double x, double y, double radius, int colour) {
+    circle(0, x, y, radius, colour, 1.0);
 }
 
-void circle(float style, float x, float y, float radius, int colour, float aspect, float start, float end) {
+void circle(double style, double x, double y, double radius, int colour, double aspect, double start, double end) {
     vb::skip([&] { drawing::DrawCircle(style, x, y, radius, colour, start, end, aspect); });
 }
 
-void resistorV(int x, int y, const QString& name, int colour, float ohms) {
+void resistorV(int x, int y, const QString& name, int colour, double ohms) {
     vb::skip([&] { drawing::symbols::VerticalResistorSymbol(x, y, name, colour, ohms); });
 }
 
-void resistorH(int x, int y, const QString& name, int colour, float ohms) {
+void resistorH(int x, int y, const QString& name, int colour, double ohms) {
     vb::skip([&] { drawing::symbols::HorizontalResistorSymbol(x, y, name, colour, ohms); });
 }
 
@@ -127,11 +127,11 @@ void arrowDown(int x, int y, int colour, int size) {
     vb::skip([&] { drawing::DrawArrowheadDown(x, y, colour, size); });
 }
 
-void horizontalDimension(float x, float y, int half, int colour, const QString& label, bool left, bool right) {
+void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right) {
     vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
 }
 
-void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
+void verticalDimension(double x, double y, double length, int colour, bool centred, const QString& label, bool down,
                        bool up) {
     vb::skip([&] {
         drawing::DrawVerticalDimension(x, y, length, colour, centred ? -1 : 0, label, down ? -1 : 0, up ? -1 : 0);
@@ -157,7 +157,7 @@ void toCalcbox(shell::TopicWindow& window) {
     drawing::YScale = 1;
 }
 
-void backToPicture(shell::TopicWindow& window, int xOffset, float yScale) {
+void backToPicture(shell::TopicWindow& window, int xOffset, double yScale) {
     drawing::CurrentPicture = window.Picture1.data();
     drawing::XOffset = xOffset;
     drawing::YScale = yScale;
@@ -175,16 +175,16 @@ int squareRoot(int x, int y, const QString& name, bool equals, const QString& ra
     return penX();
 }
 
-void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow) {
+void lineAtAngle(int x, int y, int length, double angle, int colour, bool arrow) {
     vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
 }
 
-void sineCycle(int x, int y, float amplitude, int colour, bool inverted) {
+void sineCycle(int x, int y, double amplitude, int colour, bool inverted) {
     if (!std::isfinite(amplitude)) return;
     vb::skip([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, inverted ? -1 : 0); });
 }
 
-float radians(float degrees) {
+double radians(double degrees) {
     return degrees * drawing::kRadiansPerDegree;
 }
 
@@ -195,15 +195,15 @@ namespace {
 // (30 and 60, 210 and 330) give the same magnitudes, so a balanced three-phase sum is exactly zero.
 struct Quarter {
     int q;
-    float sine, cosine;
+    double sine, cosine;
 };
 
-Quarter quarterOf(float degrees) {
+Quarter quarterOf(double degrees) {
     double r = std::fmod(double(degrees), 360.0);
     if (r < 0) r += 360.0;
     int q = int(r / 90.0);
     if (q > 3) q = 3;
-    const float a = float(r - 90.0 * q);
+    const double a = double(r - 90.0 * q);
     if (a == 0) return {q, 0, 1};
     if (a <= 45) return {q, std::sin(radians(a)), std::cos(radians(a))};
     return {q, std::cos(radians(90 - a)), std::sin(radians(90 - a))};
@@ -211,18 +211,18 @@ Quarter quarterOf(float degrees) {
 
 }  // namespace
 
-float sinDegrees(float degrees) {
-    if (!std::isfinite(degrees)) return std::numeric_limits<float>::quiet_NaN();
+double sinDegrees(double degrees) {
+    if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
     const Quarter t = quarterOf(degrees);
-    const float values[4] = {t.sine, t.cosine, -t.sine, -t.cosine};
-    return values[t.q] + 0.0f;  // + 0 turns a -0 into 0
+    const double values[4] = {t.sine, t.cosine, -t.sine, -t.cosine};
+    return values[t.q] + 0.0;  // + 0 turns a -0 into 0
 }
 
-float cosDegrees(float degrees) {
-    if (!std::isfinite(degrees)) return std::numeric_limits<float>::quiet_NaN();
+double cosDegrees(double degrees) {
+    if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
     const Quarter t = quarterOf(degrees);
-    const float values[4] = {t.cosine, -t.sine, -t.cosine, t.sine};
-    return values[t.q] + 0.0f;
+    const double values[4] = {t.cosine, -t.sine, -t.cosine, t.sine};
+    return values[t.q] + 0.0;
 }
 
 QString infiniteResult() {
@@ -234,11 +234,11 @@ QString notWorked() {
 }
 
 void sineChain(const SineChain& w) {
-    float px0 = w.x, py0 = w.y;
+    double px0 = w.x, py0 = w.y;
     for (int i = 1; i <= w.steps; ++i) {
-        float offset = w.amplitude * sinDegrees(float(i) * w.degreesPerStep);
-        if (w.roundedOffset) offset = float(vb::roundHalfEven(offset));
-        const float x = w.x + float(i) * w.dx, y = w.y - offset;
+        double offset = w.amplitude * sinDegrees(double(i) * w.degreesPerStep);
+        if (w.roundedOffset) offset = double(vb::roundHalfEven(offset));
+        const double x = w.x + double(i) * w.dx, y = w.y - offset;
         lineTo(px0, py0, x, y, w.colour);
         px0 = x;
         py0 = y;
@@ -273,7 +273,7 @@ int penX() {
     return int(std::clamp(x, -32768.0, 32767.0));
 }
 
-QString N(float value) {
+QString N(double value) {
     return values::WorkedText(value);
 }
 QString times() {
@@ -298,7 +298,7 @@ QString squared() {
 void messageWhileDrawing(const QString& prompt, int buttons, const QString& title) {
     const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
     const int xOffset = drawing::XOffset;
-    const float yScale = drawing::YScale;
+    const double yScale = drawing::YScale;
     forms::MsgBox(prompt, buttons, title);
     drawing::CurrentPicture = picture;
     drawing::XOffset = xOffset;

@@ -28,23 +28,23 @@ void oneZeroBox(int x, int y, int colour, bool level);
 // PrintFraction (equals: " = " after the name); returns the x at the end of its bar (x when it failed).
 int fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
              int colour, int size = 8, bool bold = false);
-void commands(float x, float y, const QString& s);
+void commands(double x, double y, const QString& s);
 // A line from (x, y) by (dx, dy) in a line style.
-void line(int style, float x1, float y1, float dx, float dy, int colour);
+void line(int style, double x1, double y1, double dx, double dy, int colour);
 // A line from the pen by (dx, dy).
-void lineFromPen(float dx, float dy, int colour);
+void lineFromPen(double dx, double dy, int colour);
 // A line between two points: solid, or in a line style.
-void lineTo(float x1, float y1, float x2, float y2, int colour);
-void lineTo(int style, float x1, float y1, float x2, float y2, int colour);
+void lineTo(double x1, double y1, double x2, double y2, int colour);
+void lineTo(int style, double x1, double y1, double x2, double y2, int colour);
 // A box of the given size from (x, y): filled in the colour, or its outline; or of a DrawLine box kind ("B",
 // "BF", "BFS") in a line style.
-void box(float x, float y, float width, float height, int colour, bool filled);
-void box(int style, float x, float y, float width, float height, int colour, const QString& kind);
+void box(double x, double y, double width, double height, int colour, bool filled);
+void box(int style, double x, double y, double width, double height, int colour, const QString& kind);
 // A full circle; or DrawCircle with style, aspect and angles in radians.
-void circle(float x, float y, float radius, int colour);
-void circle(float style, float x, float y, float radius, int colour, float aspect = 1, float start = 0, float end = 0);
-void resistorV(int x, int y, const QString& name, int colour, float ohms);
-void resistorH(int x, int y, const QString& name, int colour, float ohms);
+void circle(double x, double y, double radius, int colour);
+void circle(double style, double x, double y, double radius, int colour, double aspect = 1, double start = 0, double end = 0);
+void resistorV(int x, int y, const QString& name, int colour, double ohms);
+void resistorH(int x, int y, const QString& name, int colour, double ohms);
 void battery(int x, int y, int cells, bool plusOnTop);
 void smallDot(int x, int y, int colour);
 void dot(int x, int y, int colour);
@@ -52,8 +52,8 @@ void arrowLeft(int x, int y, int colour, int size);
 void arrowRight(int x, int y, int colour, int size);
 void arrowUp(int x, int y, int colour, int size);
 void arrowDown(int x, int y, int colour, int size);
-void horizontalDimension(float x, float y, int half, int colour, const QString& label, bool left, bool right);
-void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
+void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right);
+void verticalDimension(double x, double y, double length, int colour, bool centred, const QString& label, bool down,
                        bool up);
 // Any other drawing statement.
 template <class Statement>
@@ -70,16 +70,16 @@ void messageWhileDrawing(const QString& prompt, const QString& title);
 int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size = 8,
                bool bold = false);
 // A line of a length at an angle in degrees (DrawLineAtAngle), with an arrowhead at its end when arrow.
-void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow);
+void lineAtAngle(int x, int y, int length, double angle, int colour, bool arrow);
 // One sine cycle 30 units wide (SineCycle); an amplitude that is not finite draws nothing.
-void sineCycle(int x, int y, float amplitude, int colour, bool inverted = false);
+void sineCycle(int x, int y, double amplitude, int colour, bool inverted = false);
 
 // Degrees to radians in single precision, as the pages convert them.
-float radians(float degrees);
+double radians(double degrees);
 // The sine and cosine of an angle in degrees, exact at every whole multiple of 90° (cos 90° is 0, not -4.37E-08):
 // the angle is reduced to [0, 360) first. Every sine or cosine of a page's angle in degrees goes through these.
-float sinDegrees(float degrees);
-float cosDegrees(float degrees);
+double sinDegrees(double degrees);
+double cosDegrees(double degrees);
 
 // A worked line whose division failed (a zero divisor, a result that is not finite) shows no number after it: it
 // ends in infiniteResult(), "= ∞", where the quantity is infinite in the physics (an open circuit's resistance, a
@@ -91,11 +91,11 @@ QString notWorked();
 // degreesPerStep)), the first line starting at (x, y). With roundedOffset the offset from the axis is rounded to a
 // whole unit (halves to even) first. Each line is its own skipping statement.
 struct SineChain {
-    float x, y;
+    double x, y;
     int steps;
-    float dx;
-    float degreesPerStep;
-    float amplitude;
+    double dx;
+    double degreesPerStep;
+    double amplitude;
     int colour;
     bool roundedOffset = false;
 };
@@ -105,7 +105,7 @@ void sineChain(const SineChain& wave);
 
 // A wire: a drawing-command string from its start.
 struct Wire {
-    float x, y;
+    double x, y;
     const char* commands;
 };
 void wires(std::span<const Wire> table);
@@ -157,7 +157,7 @@ void beginCalculation(shell::TopicWindow& window);
 // The calculations box becomes the current picture at offset 0 and scale 1, as it was sized before.
 void toCalcbox(shell::TopicWindow& window);
 // Back to the window's picture with an offset and scale.
-void backToPicture(shell::TopicWindow& window, int xOffset, float yScale);
+void backToPicture(shell::TopicWindow& window, int xOffset, double yScale);
 void setCalcboxHeight(shell::TopicWindow& window, int pixels);
 
 // The current picture's pen x, in the caller's units (0 when there is no picture).
@@ -165,7 +165,7 @@ int penX();
 
 // The rounded number text of the worked calculations: NumberText with at least three significant figures where
 // it would round a value away (values::WorkedText).
-QString N(float value);
+QString N(double value);
 // The multiplication sign, micro sign and parallel bars the texts are built with.
 QString times();
 QString micro();

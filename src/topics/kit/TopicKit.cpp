@@ -31,7 +31,7 @@ const Page& emptyPage() {
 struct DrawingContext {
     QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
     int xOffset = drawing::XOffset;
-    float yScale = drawing::YScale;
+    double yScale = drawing::YScale;
     forms::Form* form = shell::CurrentForm;
     ~DrawingContext() {
         drawing::CurrentPicture = picture;
@@ -485,36 +485,25 @@ void relabel(shell::TopicWindow& window, int index, const QString& text) {
     if (index >= 0 && index < int(window.InputLabel.size())) setCaptionQuietly(window.InputLabel[size_t(index)], text);
 }
 
-bool storeEntered(float& target, Formatter format) {
+bool storeEntered(double& target, Formatter format) {
     const double v = enteredNumber();
-    const float f = float(v);
-    if (!std::isfinite(v) || !std::isfinite(f)) {
+    if (!std::isfinite(v)) {
         restoreLabel(format ? format(target) : values::NumberText(target, 0));
         return false;
     }
-    target = f;
+    target = v;
     return true;
 }
 
 bool storeEntered(int16_t& target, Formatter format) {
     const double v = vb::roundHalfEven(enteredNumber());
     if (!std::isfinite(v) || v < -32768 || v > 32767) {
-        restoreLabel(format ? format(float(target)) : QString::number(target));
+        restoreLabel(format ? format(double(target)) : QString::number(target));
         return false;
     }
     target = int16_t(v);
     // The label shows the whole number in use, not the fraction typed.
-    if (format) restoreLabel(format(float(target)));
-    return true;
-}
-
-bool storeEntered(double& target, DoubleFormatter format) {
-    const double v = enteredNumber();
-    if (!std::isfinite(v)) {
-        restoreLabel(format ? format(target) : values::GeneralText(target));
-        return false;
-    }
-    target = v;
+    if (format) restoreLabel(format(double(target)));
     return true;
 }
 
@@ -527,10 +516,6 @@ bool storeEntered(QString& target, Word word) {
     target = paddedWord(entry, word.digits);
     restoreLabel(word.hex ? values::PaddedHexText(target) : target);
     return true;
-}
-
-void limitEntered(float& value, double limit, int mode) {
-    values::LimitInput(value, limit, mode);
 }
 
 void limitEntered(int16_t& value, double limit, int mode) {
@@ -558,11 +543,10 @@ void showEquationEditor() {
 QString ValueButton::labelText(const shell::TopicWindow& w) const {
     if (value) return format ? format(w.*value) : values::NumberText(w.*value);
     if (element) {
-        const float v = element(const_cast<shell::TopicWindow&>(w));
+        const double v = element(const_cast<shell::TopicWindow&>(w));
         return format ? format(v) : values::NumberText(v);
     }
-    if (wholeValue) return format ? format(float(w.*wholeValue)) : QString::number(w.*wholeValue);
-    if (doubleValue) return doubleFormat ? doubleFormat(w.*doubleValue) : values::GeneralText(w.*doubleValue);
+    if (wholeValue) return format ? format(double(w.*wholeValue)) : QString::number(w.*wholeValue);
     if (textValue) {
         if (!word.hex) return w.*textValue;
         values::HexDigitCount = word.digits;
@@ -586,7 +570,6 @@ bool ValueButton::store(shell::TopicWindow& w) const {
     if (value) return storeEntered(w.*value, format);
     if (element) return storeEntered(element(w), format);
     if (wholeValue) return storeEntered(w.*wholeValue, format);
-    if (doubleValue) return storeEntered(w.*doubleValue, doubleFormat);
     if (textValue) return storeEntered(w.*textValue, word);
     return false;
 }

@@ -11,7 +11,7 @@
 //    offers, which triggers show with which captions, its value buttons (caption, input kind, the window variable
 //    it sets, the formatter its label shows the variable with, an optional default), its x offset and y scale,
 //    the height of its worked calculation, a black picture. Return them from pages(). A value button binds a
-//    float, a 16-bit whole number, a double or a text (as typed, or a binary or hexadecimal word of fixed width);
+//    double, a 16-bit whole number, a double or a text (as typed, or a binary or hexadecimal word of fixed width);
 //    keepingCurrentKind() hands its kind straight to the dialog.
 // 3. Override presetDefaults(page) with the plain assignments of the window's defaults; the Frame's rule says
 //    when the kit calls it. Override setUpPage(page) only for what a page's set-up does beyond the description
@@ -71,7 +71,7 @@ class Timer;
 
 namespace topics::kit {
 
-using Formatter = QString (*)(float);
+using Formatter = QString (*)(double);
 
 // The toolbar buttons a page offers, besides the scale buttons every page has.
 enum Tool : int { Print = 1, Copy = 2, Notes = 4, Calculations = 8, Graph = 16 };
@@ -79,7 +79,7 @@ constexpr int kPlainTools = Print | Copy | Notes;
 constexpr int kCalculationTools = kPlainTools | Calculations;
 
 // No default: the variable keeps its value.
-inline constexpr float kNoDefault = std::numeric_limits<float>::quiet_NaN();
+inline constexpr double kNoDefault = std::numeric_limits<double>::quiet_NaN();
 
 // How a text variable of a value button takes an entry and shows it: as typed (digits 0), or as a word of binary
 // or hexadecimal digits padded on the left with "0" to its digits (its rightmost digits kept when longer); a
@@ -96,42 +96,34 @@ constexpr Word hexWord(int digits) {
     return {digits, true};
 }
 
-using DoubleFormatter = QString (*)(double);
-
-// One value button of a page. The variable is a member of the window class the table belongs to: a float (the
-// usual case), a 16-bit whole number (an entry beyond 16 bits is refused), a double, or a text (see Word).
+// One value button of a page. The variable is a member of the window class the table belongs to: a double (the
+// usual case), a 16-bit whole number (an entry beyond 16 bits is refused), or a text (see Word).
 struct ValueButton {
     template <class W>
-    ValueButton(const char* caption, const char* kind, float W::*value, Formatter format,
-                float defaultValue = kNoDefault)
+    ValueButton(const char* caption, const char* kind, double W::*value, Formatter format,
+                double defaultValue = kNoDefault)
         : caption(caption),
           kind(kind),
-          value(static_cast<float shell::TopicWindow::*>(value)),
+          value(static_cast<double shell::TopicWindow::*>(value)),
           format(format),
           defaultValue(defaultValue) {}
     template <class W>
     ValueButton(const char* caption, const char* kind, int16_t W::*value, Formatter format,
-                float defaultValue = kNoDefault)
+                double defaultValue = kNoDefault)
         : caption(caption),
           kind(kind),
           wholeValue(static_cast<int16_t shell::TopicWindow::*>(value)),
           format(format),
           defaultValue(defaultValue) {}
-    // A float entry of a member array: entry index of the window's array.
+    // A double entry of a member array: entry index of the window's array.
     template <class W, size_t N>
-    ValueButton(const char* caption, const char* kind, std::array<float, N> W::*array, size_t index, Formatter format,
-                float defaultValue = kNoDefault)
+    ValueButton(const char* caption, const char* kind, std::array<double, N> W::*array, size_t index, Formatter format,
+                double defaultValue = kNoDefault)
         : caption(caption),
           kind(kind),
-          element([array, index](shell::TopicWindow& w) -> float& { return (static_cast<W&>(w).*array).at(index); }),
+          element([array, index](shell::TopicWindow& w) -> double& { return (static_cast<W&>(w).*array).at(index); }),
           format(format),
           defaultValue(defaultValue) {}
-    template <class W>
-    ValueButton(const char* caption, const char* kind, double W::*value, DoubleFormatter format)
-        : caption(caption),
-          kind(kind),
-          doubleValue(static_cast<double shell::TopicWindow::*>(value)),
-          doubleFormat(format) {}
     template <class W>
     ValueButton(const char* caption, const char* kind, QString W::*value, Word word, const char* defaultText = nullptr)
         : caption(caption),
@@ -156,15 +148,13 @@ struct ValueButton {
 
     const char* caption;
     const char* kind;
-    float shell::TopicWindow::*value = nullptr;
+    double shell::TopicWindow::*value = nullptr;
     int16_t shell::TopicWindow::*wholeValue = nullptr;
-    double shell::TopicWindow::*doubleValue = nullptr;
     QString shell::TopicWindow::*textValue = nullptr;
-    std::function<float&(shell::TopicWindow&)> element;
+    std::function<double&(shell::TopicWindow&)> element;
     Formatter format = nullptr;
-    DoubleFormatter doubleFormat = nullptr;
     Word word{};
-    float defaultValue = kNoDefault;
+    double defaultValue = kNoDefault;
     const char* defaultText = nullptr;
     bool kindStraightToDialog = false;
 };
@@ -193,7 +183,7 @@ struct Page {
     Triggers triggers{};
     std::vector<ValueButton> buttons{};
     int xOffset = 0;
-    float yScale = 1.28f;
+    double yScale = 1.28;
     // The worked calculation's height in pixels (0 leaves Calcbox as it is).
     int calcboxHeight = 0;
     // A black picture background instead of white.
@@ -212,7 +202,7 @@ enum class Defaults {
 
 // Leaves XOffset or YScale as the page drew it.
 inline constexpr int kKeepXOffset = std::numeric_limits<int>::min();
-inline constexpr float kKeepYScale = -1;
+inline constexpr double kKeepYScale = -1;
 
 // What a window states once about its frame.
 struct Frame {
@@ -224,7 +214,7 @@ struct Frame {
     Defaults defaults = Defaults::EveryChoice;
     bool clearsCalcbox = true;
     int xOffsetAfter = 0;
-    float yScaleAfter = 1.28f;
+    double yScaleAfter = 1.28;
     QPointF origin{0, 0};  // the picture's top-left in drawing units
     bool timersRunInactive = false;
     // The calculations button runs Proc_1 with RevealAnswers set instead of showing the calculations window; the
@@ -374,16 +364,14 @@ void openValueEntry(shell::TopicWindow& window, int index, const QString& kind, 
 double enteredNumber();
 // Stores the entered value into target, or refuses it when the variable cannot hold it (beyond single precision
 // or 16 bits): the label then goes back to the value in use, written with format, and false is returned.
-bool storeEntered(float& target, Formatter format);
+bool storeEntered(double& target, Formatter format);
 bool storeEntered(int16_t& target, Formatter format = nullptr);
-bool storeEntered(double& target, DoubleFormatter format);
 // Stores the entry as typed, or as a word padded to its digits; the label then shows the stored word.
 bool storeEntered(QString& target, Word word);
 // Rewrites value label index without its change running (the label then shows the value the page works with).
 void relabel(shell::TopicWindow& window, int index, const QString& text);
 // Limits a value just stored from the value-entry dialog, rewriting the label and telling the user when it changed.
 // A double keeps its precision: it becomes the limit exactly.
-void limitEntered(float& value, double limit, int mode);
 void limitEntered(double& value, double limit, int mode);
 void limitEntered(int16_t& value, double limit, int mode);
 

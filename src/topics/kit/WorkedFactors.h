@@ -16,8 +16,8 @@ namespace topics::kit {
 
 namespace worked_detail {
 
-// The value's shortest round-trip decimal, as a double (a float's 1.8018018 stays 1.8018018, not 1.80180180073).
-inline double shortestOf(float value) {
+// The value's shortest round-trip decimal, as a double (a double's 1.8018018 stays 1.8018018, not 1.80180180073).
+inline double shortestOf(double value) {
     std::array<char, 32> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value);
     if (ec != std::errc()) return double(value);
@@ -26,7 +26,7 @@ inline double shortestOf(float value) {
 }
 
 // The value rounded once, half away from zero, to the given decimals.
-inline double roundedTo(float value, int decimals) {
+inline double roundedTo(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(shortestOf(value) * scale) / scale;
 }
@@ -49,14 +49,14 @@ struct WorkedFactors {
 // The factors as N writes them, or each rounded factor with the fewest further decimals (up to four) whose values, put through op, give a result
 // that reads as N(result). A factor N writes exactly keeps its text. op takes the shown values as an array.
 template <size_t Count, typename Op>
-WorkedFactors<Count> workedFactors(const std::array<float, Count>& factors, Op op, float result) {
+WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result) {
     const QString target = N(result);
     WorkedFactors<Count> out;
     for (size_t k = 0; k < Count; ++k) {
         out.texts[k] = N(factors[k]);
         out.shown[k] = worked_detail::valueOf(out.texts[k]);
     }
-    for (int extra = 1; extra <= 4 && N(float(op(out.shown))) != target; ++extra) {
+    for (int extra = 1; extra <= 4 && N(double(op(out.shown))) != target; ++extra) {
         for (size_t k = 0; k < Count; ++k) {
             const QString own = N(factors[k]);
             const double exact = worked_detail::shortestOf(factors[k]);
@@ -78,19 +78,19 @@ WorkedFactors<Count> workedFactors(const std::array<float, Count>& factors, Op o
 
 // A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then
 // one decimal more at a time (up to seven) until the factor as shown times the other gives the product as shown.
-inline QString factorText(float factor, float other, float product) {
+inline QString factorText(double factor, double other, double product) {
     const QString shown = N(product);
     QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && N(float(text.toDouble() * double(other))) != shown; ++decimals)
+    for (int decimals = 3; decimals <= 7 && N(double(text.toDouble() * double(other))) != shown; ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }
 
 // The same for a result worked from the factor and another value by worked.
-inline QString factorText(float factor, float result, float (*worked)(float, float), float other) {
+inline QString factorText(double factor, double result, double (*worked)(double, double), double other) {
     const QString shown = N(result);
     QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && N(worked(float(text.toDouble()), other)) != shown; ++decimals)
+    for (int decimals = 3; decimals <= 7 && N(worked(double(text.toDouble()), other)) != shown; ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }
@@ -103,14 +103,14 @@ struct PiLine {
     WorkedFactors<Count> rest;
 };
 template <size_t Count, typename Op>
-PiLine<Count> piLine(const std::array<float, Count>& rest, Op op, float result) {
+PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result) {
     static constexpr std::array<const char*, 4> kPiTexts = {"3.142", "3.1416", "3.14159", "3.141593"};
     PiLine<Count> line;
     for (const char* text : kPiTexts) {
         const double pi = QString::fromLatin1(text).toDouble();
         line.pi = QString::fromLatin1(text);
         line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
-        if (N(float(op(pi, line.rest.shown))) == N(result)) break;
+        if (N(double(op(pi, line.rest.shown))) == N(result)) break;
     }
     return line;
 }

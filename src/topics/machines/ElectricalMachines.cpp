@@ -23,8 +23,8 @@ namespace {
 enum PageNumber { SimpleGenerator, GreaterEmf, DcGenerator, DcMotor, StepperMotor, kPageCount };
 
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
-constexpr float kStepperYScale = 1.01f;
+constexpr double kYScale = 1.28;
+constexpr double kStepperYScale = 1.01;
 constexpr int kStepperStartAngle = 225;
 constexpr double kDegree = std::numbers::pi / 180;
 
@@ -34,12 +34,12 @@ QString T(const char* s) {
 QString degree() {
     return vb::Chr(176);
 }
-QString decimal(float v) {
+QString decimal(double v) {
     return values::DecimalText(v, -1);
 }
 
-float radians(double degrees) {
-    return float(degrees * kDegree);
+double radians(double degrees) {
+    return double(degrees * kDegree);
 }
 
 using W = ElectricalMachines;
@@ -84,7 +84,7 @@ const Page kPageTable[kPageCount] = {
 // The bounds an entry is held to, with the message LimitInput gives.
 struct EntryLimit {
     int page, index;
-    float W::*value;
+    double W::*value;
     double limit;
 };
 const EntryLimit kLimits[] = {
@@ -143,25 +143,25 @@ void relabel(const QString& text) {
     values::InputLatch = latch;
 }
 
-void arrowAtAngle(int x, int y, float angle, int colour, int size) {
+void arrowAtAngle(int x, int y, double angle, int colour, int size) {
     draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
 }
 
-void lineAtAngle(int style, int x, int y, int length, float angle, int colour) {
+void lineAtAngle(int style, int x, int y, int length, double angle, int colour) {
     draw([&] { drawing::DrawLineAtAngle(style, x, y, length, angle, colour, 0); });
 }
 
 // The rotation arrow round the armature and the X - X axis it turns on.
 struct RotationMarks {
     QPoint centre;
-    float aspect;
+    double aspect;
     QPoint arrowhead, label, axisFrom, axisBy, firstX, secondX;
 };
 void rotationMarks(const RotationMarks& m) {
-    circle(0, float(m.centre.x()), float(m.centre.y()), 25, 7, m.aspect, radians(85), radians(315));
+    circle(0, double(m.centre.x()), double(m.centre.y()), 25, 7, m.aspect, radians(85), radians(315));
     arrowRight(m.arrowhead.x(), m.arrowhead.y(), 7, 6);
     text(m.label.x(), m.label.y(), T("Rotation."), 8);
-    line(3, float(m.axisFrom.x()), float(m.axisFrom.y()), float(m.axisBy.x()), float(m.axisBy.y()), 0);
+    line(3, double(m.axisFrom.x()), double(m.axisFrom.y()), double(m.axisBy.x()), double(m.axisBy.y()), 0);
     text(m.firstX.x(), m.firstX.y(), T("X"), 0);
     text(m.secondX.x(), m.secondX.y(), T("X"), 0);
 }
@@ -169,8 +169,8 @@ void rotationMarks(const RotationMarks& m) {
 // The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it; where
 // the angles lie too close for one row, the 90 degree label sits a row lower (ninetyY).
 void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY, int ninetyY = 0) {
-    line(0, float(x), float(top), 0, 100, 8);
-    line(0, float(x), float(axisY), float(length), 0, 8);
+    line(0, double(x), double(top), 0, 100, 8);
+    line(0, double(x), double(axisY), double(length), 0, 8);
     text(x - 5, top - 12, T("+E"), 8);
     text(x - 5, top + 100, T("-E"), 8);
     const char* const angleText[4] = {"0", "90", "180", "360"};
@@ -260,7 +260,7 @@ struct CommutatorView {
     QPoint coilStart;
     const char* coil;
     // The arcs (degrees) of the segments joined to A and to B.
-    float aStart, aEnd, bStart, bEnd;
+    double aStart, aEnd, bStart, bEnd;
     QPoint letterA, letterB;
 };
 const char* const kUprightCoil = "w2 c8 u21 m+15,-12 d36 bd21 d25 m-15,12 u27 ";
@@ -278,7 +278,7 @@ const CommutatorView kCommutatorViews[4] = {
 // step, or of a length (by's x) along an angle.
 struct AxisMark {
     QPoint first, second, by;
-    float angle;  // negative: drawn by the step
+    double angle;  // negative: drawn by the step
 };
 const AxisMark kAxisMarks[4] = {
     {{115, 148}, {115, 152}, {170, 0}, -1},
@@ -294,30 +294,30 @@ constexpr int kStepRowBoxY[4] = {281, 294, 308, 322};
 
 // ---- Arithmetic ----
 
-float simpleGeneratorEmf(float lengthCm, float fluxLines, float velocity) {
-    const float e = 2 * (lengthCm / 100) * fluxLines * velocity / 1000000;
-    return std::isfinite(e) ? e : 0.0f;
+double simpleGeneratorEmf(double lengthCm, double fluxLines, double velocity) {
+    const double e = 2 * (lengthCm / 100) * fluxLines * velocity / 1000000;
+    return std::isfinite(e) ? e : 0.0;
 }
 
-QuarterTurn quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute) {
+QuarterTurn quarterTurnEmf(double turns, double fluxLines, double revolutionsPerMinute) {
     QuarterTurn q;
     // The speed's four quarters are counted in a wide integer, so every 16-bit speed forms its time.
     const long long quarters = 4LL * (long long)vb::roundHalfEven(std::fabs(double(revolutionsPerMinute)));
     if (quarters == 0) return q;
     // The flux through the coil changes by all its lines in each quarter turn, so E = N x lines / (t x 10^8),
     // worked with the quarter turns per second r = 1 / t held to four decimals.
-    q.time = float(60.0 / double(quarters));
-    q.rate = float(round4(double(quarters) / 60.0));
+    q.time = double(60.0 / double(quarters));
+    q.rate = double(round4(double(quarters) / 60.0));
     const double e = round4(double(fluxLines) * double(turns) * double(q.rate) / 100000000.0);
-    if (std::isfinite(e) && std::isfinite(float(e))) q.emf = float(e);
+    if (std::isfinite(e) && std::isfinite(double(e))) q.emf = double(e);
     q.worked = true;
     return q;
 }
 
-MotorSpeed motorSpeed(float supply, float current, float armatureOhms, float seriesOhms) {
+MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double seriesOhms) {
     MotorSpeed m;
-    m.designBackEmf = 500 - 2 * (200 + 0.5f);
-    const float eb = supply - (seriesOhms + armatureOhms) * current;
+    m.designBackEmf = 500 - 2 * (200 + 0.5);
+    const double eb = supply - (seriesOhms + armatureOhms) * current;
     if (!std::isfinite(eb)) return m;
     m.backEmf = eb;
     const double n = std::floor(double(eb / m.designBackEmf * 25));
@@ -384,8 +384,8 @@ void ElectricalMachines::presetDefaults(int page) {
     Turns = 100;
     Revolutions = 3000;
     SupplyVoltage = 200;
-    ArmatureCurrent = 0.5f;
-    ArmatureResistance = 0.25f;
+    ArmatureCurrent = 0.5;
+    ArmatureResistance = 0.25;
     SeriesResistance = 22;
 }
 
@@ -394,7 +394,7 @@ void ElectricalMachines::InputLabel_Change(int index) {
     const auto& buttons = currentPage().buttons;
     if (index >= 0 && index < int(buttons.size())) {
         const ValueButton& b = buttons[size_t(index)];
-        const bool wholeCount = b.value == static_cast<float shell::TopicWindow::*>(&W::Revolutions);
+        const bool wholeCount = b.value == static_cast<double shell::TopicWindow::*>(&W::Revolutions);
         vb::skip([&] { storeMagnitude(this->*b.value, b.format, wholeCount); });
     }
     vb::skip([&] { valueEntered(page(), index); });
@@ -462,7 +462,7 @@ void ElectricalMachines::drawPoleBlocks(int fluxColour) {
     for (int i = 1; i <= 21; i += 5)
         for (int j = 1; j <= 21; j += 5) {
             const int x = 210 - 3 * i, y = i + 2 * j + 55;
-            line(0, float(x), float(y), 80, 18, fluxColour);
+            line(0, double(x), double(y), 80, 18, fluxColour);
             arrowAtAngle(x + 80, y + 18, 135, fluxColour, 6);
         }
     text(140, 45, T("N"), 9, 10, true);
@@ -476,9 +476,9 @@ void ElectricalMachines::drawBrushWiring() {
 void ElectricalMachines::SimpleGeneratorPage() {
     captionPage();
     drawPoleBlocks(8);
-    circle(12, 120, 130, 16, 2, 1.4f);
-    circle(12, 90, 140, 15, 5, 1.4f);
-    rotationMarks({{60, 150}, 1.4f, {66, 131}, {5, 115}, {30, 160}, {300, -105}, {20, 155}, {335, 48}});
+    circle(12, 120, 130, 16, 2, 1.4);
+    circle(12, 90, 140, 15, 5, 1.4);
+    rotationMarks({{60, 150}, 1.4, {66, 131}, {5, 115}, {30, 160}, {300, -105}, {20, 155}, {335, 48}});
     text(3, 220, T("Carbon brushes"), 8);
     text(3, 232, T("contact with"), 8);
     text(3, 244, T("rotating slip rings."), 8);
@@ -493,7 +493,7 @@ void ElectricalMachines::SimpleGeneratorPage() {
     box(530, 25, 20, 65, 0, false);
     text(535, 50, T("S"), 14, 10, true);
     for (int y = 28; y <= 88; y += 10) {
-        line(2, 455, float(y), 70, 0, 8);
+        line(2, 455, double(y), 70, 0, 8);
         arrowRight(520, y, 8, 6);
     }
     circle(490, 58, 20, 8);
@@ -506,7 +506,7 @@ void ElectricalMachines::SimpleGeneratorPage() {
     const LoopView& v = kLoopViews[position];
     dot(v.dotA.x(), v.dotA.y(), kA);
     dot(v.dotB.x(), v.dotB.y(), kB);
-    commands(float(v.coilStart.x()), float(v.coilStart.y()), T(v.coil));
+    commands(double(v.coilStart.x()), double(v.coilStart.y()), T(v.coil));
     for (const Conductor& c : v.conductors) {
         text(c.perspective.x(), c.perspective.y(), T(c.letter), c.colour);
         dot(c.end.x(), c.end.y(), c.colour);
@@ -516,15 +516,15 @@ void ElectricalMachines::SimpleGeneratorPage() {
     const char* const kParallel[3] = {"zero EMF as conductors", "are parallel to the lines", "of force"};
     const char* const kCutting[3] = {"max EMF as conductors", "cut across the lines", "of force"};
     for (int i = 0; i < 3; ++i) text(435, 95 + 10 * i, T(v.cutting ? kCutting[i] : kParallel[i]), 1);
-    if (v.marker != 0) line(2, float(v.marker), 130, 0, 100, 4);
+    if (v.marker != 0) line(2, double(v.marker), 130, 0, 100, 4);
     drawBrushWiring();
 
     // The output waveform: one cycle over the four quarter turns.
     outputAxes(415, 120, 170, 150, {416, 444, 476, 537}, 171);
-    float px = 415, py = 170;
+    double px = 415, py = 170;
     for (int a = 0; a <= 90; ++a) {
-        const float x = 415 + 1.5f * float(a);
-        const float y = float(170 - 30 * std::sin(4 * a * kDegree));
+        const double x = 415 + 1.5 * double(a);
+        const double y = double(170 - 30 * std::sin(4 * a * kDegree));
         lineTo(px, py, x, y, 1);
         px = x;
         py = y;
@@ -534,7 +534,7 @@ void ElectricalMachines::SimpleGeneratorPage() {
     text(350, 248, T("No Flux Lines = ") + decimal(FluxLines), 8);
     text(350, 263, T("Velocity of conductor V = ") + values::MetresPerSecondText(ConductorVelocity), 1);
 
-    const float e = simpleGeneratorEmf(ConductorLength, FluxLines, ConductorVelocity);
+    const double e = simpleGeneratorEmf(ConductorLength, FluxLines, ConductorVelocity);
     const QString name = T("E (EMF) = 2 ") + times();
     const QString general = T("No Flux Lines ") + times() + T(" (L") + vb::Chr(247) + T(" 100) ") + times() + T(" V");
     const int end = fraction(300, 290, name, false, general, T("1000000"), 13);
@@ -551,8 +551,8 @@ void ElectricalMachines::GreaterEmfPage() {
     captionPage();
     drawPoleBlocks(3);
     text(250, 300, T("Lines of force are cut four times during each revolution."), 0);
-    circle(12, 120, 130, 16, 2, 1.4f);
-    circle(12, 90, 140, 15, 5, 1.4f);
+    circle(12, 120, 130, 16, 2, 1.4);
+    circle(12, 90, 140, 15, 5, 1.4);
     resistorV(220, 190, T("load"), 6, 0);
     dot(120, 119, kA);
     dot(90, 150, kB);
@@ -594,10 +594,10 @@ const char* const kPoleOutlines = "c0 r60 nm30,-15 d40 nm30,-15 l70 br220 l60 u4
 
 // One rectified half cycle rising from (b, 225).
 void pulse(int b, int colour) {
-    float px = float(b), py = 225;
+    double px = double(b), py = 225;
     for (int a = 0; a <= 45; ++a) {
-        const float x = float(b + a);
-        const float y = float(225 + vb::roundHalfEven(-20 * std::sin(4 * a * kDegree)));
+        const double x = double(b + a);
+        const double y = double(225 + vb::roundHalfEven(-20 * std::sin(4 * a * kDegree)));
         lineTo(px, py, x, y, colour);
         px = x;
         py = y;
@@ -637,7 +637,7 @@ void ElectricalMachines::DcGeneratorPage() {
         if (QPushButton* t = trigger(1)) t->setText(T("Multiple Coils"));
         int b = 275;
         for (int n = 0; n < 5; ++n) pulse(b += 46, 1);
-        line(3, float(drawnWaveMarker(WaveMarkerX)), 180, 0, 45, 4);
+        line(3, double(drawnWaveMarker(WaveMarkerX)), 180, 0, 45, 4);
         text(350, 279, T("Single coil output."), 8);
     }
     line(2, 315, 211, 250, 0, 8);
@@ -646,7 +646,7 @@ void ElectricalMachines::DcGeneratorPage() {
 
     const int position = ArmaturePosition >= 0 && ArmaturePosition <= 3 ? ArmaturePosition : 0;
     const CommutatorView& v = kCommutatorViews[position];
-    commands(float(v.coilStart.x()), float(v.coilStart.y()), T(v.coil));
+    commands(double(v.coilStart.x()), double(v.coilStart.y()), T(v.coil));
     circle(14, 200, 100, 20, 6, 1, radians(v.aStart), radians(v.aEnd));
     circle(14, 200, 100, 20, 12, 1, radians(v.bStart), radians(v.bEnd));
     brushes();
@@ -677,8 +677,8 @@ void ElectricalMachines::DcMotorPage() {
     brushes();
     for (int side = 0; side < 2; ++side)
         for (int x = 100 + 170 * side; x <= 130 + 170 * side; x += 10) {
-            line(12, float(x), 75, 30, -15, 5);
-            line(12, float(x), 75, -3, 55, 5);
+            line(12, double(x), 75, 30, -15, 5);
+            line(12, double(x), 75, -3, 55, 5);
             lineFromPen(12, -8, 5);
         }
     text(180, 10, T("Field coils added to create"), 5);
@@ -694,7 +694,7 @@ void ElectricalMachines::DcMotorPage() {
     resistorH(320, 200, T("series"), 12, SeriesResistance);
     line(0, 320, 220, 55, -45, 12);
     arrowAtAngle(375, 175, 205, 12, 8);
-    for (int k = 1; k <= 65; k += 16) circle(0, float(385 + k), 275, 8, 5, 1, radians(1), radians(185));
+    for (int k = 1; k <= 65; k += 16) circle(0, double(385 + k), 275, 8, 5, 1, radians(1), radians(185));
     text(390, 255, T("Field coils"), 5);
     commands(300, 305, T("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
     dot(300, 305, 4);
@@ -726,7 +726,7 @@ void ElectricalMachines::DcMotorPage() {
         forms::MsgBox(T("Your inputs produce a Back-EMF greater than the supply voltage.") + vb::Chr(10) +
                           T("This should be avoided as the motor will be functioning as a generator."),
                       forms::vbOKOnly, T("Inputs out of design range."));
-    const float n = float(m.revsPerSecond);
+    const double n = double(m.revsPerSecond);
     fraction(-10, 270, T("New speed = design speed ") + times(), false, T("New Back-EMF"), T("Design Back-EMF"), 3);
     text(58, 295, T(" = ") + decimal(n) + T(" revs/sec or ") + decimal(60 * n) + T(" rpm"), 3);
 
@@ -747,7 +747,7 @@ void ElectricalMachines::DcMotorPage() {
 // ---- Page 4: stepper motor ----
 
 void ElectricalMachines::DrawRotor() {
-    for (int c = ArmaturePosition + 360; c >= ArmaturePosition; c -= 60) lineAtAngle(20, 200, 150, 45, float(c), 8);
+    for (int c = ArmaturePosition + 360; c >= ArmaturePosition; c -= 60) lineAtAngle(20, 200, 150, 45, double(c), 8);
     circle(-2, 200, 150, 40, 8);
     dot(200, 150, 0);
 }
@@ -757,22 +757,22 @@ void ElectricalMachines::StepperMotorPage() {
     box(115, 140, 165, 20, 9, true);
     box(189, 75, 22, 150, 9, true);
     circle(200, 150, 5, 0);
-    for (float angle : {45.0f, 315.0f, 135.0f, 225.0f}) lineAtAngle(30, 200, 150, 75, angle, 9);
+    for (double angle : {45.0, 315.0, 135.0, 225.0}) lineAtAngle(30, 200, 150, 75, angle, 9);
     circle(30, 200, 150, 83, 3);
     circle(4, 200, 150, 86, 11);
     circle(4, 200, 150, 82, 11);
     circle(-2, 200, 150, 50, 15);
     for (int i = 1; i <= 11; i += 5) {
-        line(12, 187, float(85 + i), 25, -5, 13);
-        line(12, 187, float(207 + i), 25, -5, 13);
-        line(12, float(133 + i), 164, 3, -27, 13);
-        line(12, float(252 + i), 164, 3, -27, 13);
+        line(12, 187, double(85 + i), 25, -5, 13);
+        line(12, 187, double(207 + i), 25, -5, 13);
+        line(12, double(133 + i), 164, 3, -27, 13);
+        line(12, double(252 + i), 164, 3, -27, 13);
     }
     for (int i = 1; i <= 9; i += 4) {
-        line(12, float(142 + i), float(110 + i), 17, -16, 13);
-        line(12, float(228 + i), float(196 + i), 17, -16, 13);
-        line(12, float(240 - i), float(95 + i), 17, 14, 13);
-        line(12, float(154 - i), float(180 + i), 17, 14, 13);
+        line(12, double(142 + i), double(110 + i), 17, -16, 13);
+        line(12, double(228 + i), double(196 + i), 17, -16, 13);
+        line(12, double(240 - i), double(95 + i), 17, 14, 13);
+        line(12, double(154 - i), double(180 + i), 17, 14, 13);
     }
     DrawRotor();
 
@@ -782,7 +782,7 @@ void ElectricalMachines::StepperMotorPage() {
         const AxisMark& mark = kAxisMarks[quarter / 45];
         for (const QPoint& from : {mark.first, mark.second}) {
             if (mark.angle < 0)
-                line(4, float(from.x()), float(from.y()), float(mark.by.x()), float(mark.by.y()), 11);
+                line(4, double(from.x()), double(from.y()), double(mark.by.x()), double(mark.by.y()), 11);
             else
                 lineAtAngle(4, from.x(), from.y(), mark.by.x(), mark.angle, 11);
         }
@@ -823,12 +823,12 @@ void ElectricalMachines::StepperMotorPage() {
     dot(329, 250, 12);
 
     const int pattern = StepPattern;
-    box(460, float(kStepRowBoxY[pattern]), 125, 12, 14, true);
+    box(460, double(kStepRowBoxY[pattern]), 125, 12, 14, true);
     const std::array<int, 4> bases = stepperBases(pattern, Trigger1Flag);
     for (int i = 0; i < 4; ++i) text(15 + 70 * i, 305, bases[size_t(i)] ? T("1") : T("0"), 12, 8, true);
 
     box(460, 265, 130, 72, 0, false);
-    for (int y : {280, 294, 308, 322}) line(0, 460, float(y), 130, 0, 0);
+    for (int y : {280, 294, 308, 322}) line(0, 460, double(y), 130, 0, 0);
     auto logicLabels = [](int y, const char* labels) {
         draw([&] { drawing::PrintLogicLabels(473, y, T(labels), 0, 8, 0); });
     };

@@ -11,24 +11,24 @@ namespace topics::machines {
 // ---- The arithmetic of the pages, without widgets ----
 
 // The EMF of one loop in volts: 2 x length (cm, turned to metres) x flux lines x velocity (m/s) / 10^6.
-float simpleGeneratorEmf(float lengthCm, float fluxLines, float velocity);
+double simpleGeneratorEmf(double lengthCm, double fluxLines, double velocity);
 
 // The many-turn generator over a quarter revolution, in which the coil's flux changes by all its lines: the time t
 // (s), its reciprocal r (1/s) held to four places and the average EMF E = N x lines x r / 10^8 (V) to four places.
 // A speed of 0 forms none of them: the three stay 0.
 struct QuarterTurn {
-    float time = 0, rate = 0, emf = 0;
+    double time = 0, rate = 0, emf = 0;
     bool worked = false;  // false at rest, where the quarter turn takes for ever
 };
-QuarterTurn quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute);
+QuarterTurn quarterTurnEmf(double turns, double fluxLines, double revolutionsPerMinute);
 
 // The DC motor against its fixed design (500 V, 2 A, 0.5 ohm, 200 ohm, 25 rev/s): the design and the running
 // back-EMF and the running speed in whole revolutions per second (rounded down).
 struct MotorSpeed {
-    float designBackEmf = 0, backEmf = 0;
+    double designBackEmf = 0, backEmf = 0;
     int revsPerSecond = 0;
 };
-MotorSpeed motorSpeed(float supply, float current, float armatureOhms, float seriesOhms);
+MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double seriesOhms);
 
 // The next place of the DC generator's single-coil output marker: a quarter revolution (23 units) on, back to
 // the first quarter after the last pulse; a place before the first pulse counts as the first.
@@ -59,16 +59,16 @@ public:
     // Page 2's output marker, kept for the whole run.
     int WaveMarkerX = 0;
 
-    float ConductorLength = 5;
-    float FluxLines = 2000000;
-    float ConductorVelocity = 20;
-    float Turns = 100;
+    double ConductorLength = 5;
+    double FluxLines = 2000000;
+    double ConductorVelocity = 20;
+    double Turns = 100;
     // A whole number of revolutions per minute within 16 bits.
-    float Revolutions = 3000;
-    float SupplyVoltage = 200;
-    float ArmatureCurrent = 0.5f;
-    float ArmatureResistance = 0.25f;
-    float SeriesResistance = 22;
+    double Revolutions = 3000;
+    double SupplyVoltage = 200;
+    double ArmatureCurrent = 0.5;
+    double ArmatureResistance = 0.25;
+    double SeriesResistance = 22;
 
 protected:
     std::span<const Page> pages() const override;

@@ -28,10 +28,10 @@ QString T(const char* s) {
 QString degree() {
     return vb::Chr(176);
 }
-QString rounded(float v) {
+QString rounded(double v) {
     return values::DecimalText(v, -1);
 }
-QString celsius(float v) {
+QString celsius(double v) {
     return values::TemperatureText(v, -1);
 }
 
@@ -42,7 +42,7 @@ const ValueButton kTime{"Time t", "Time.", &W::UsageTime, values::TimeText};
 const Page kPageTable[kPageCount] = {
     {.title = "Electrical Charge.",
      .tools = kCalculationTools,
-     .buttons = {{"Current I", "Current.", &W::CircuitCurrent, values::CurrentText, 3.75f},
+     .buttons = {{"Current I", "Current.", &W::CircuitCurrent, values::CurrentText, 3.75},
                  {"Time t", "Time.", &W::UsageTime, values::TimeText, 25},
                  {"Battery Ah", "Amp Hours.", &W::BatteryCapacity, values::AmpHourText, 140}},
      .xOffset = kXOffset,
@@ -53,7 +53,7 @@ const Page kPageTable[kPageCount] = {
      .buttons = {{"Element R", "Resistance.", &W::ElementResistance, values::ResistanceText, 5},
                  {"Voltage", "Positive Voltage.", &W::SupplyVoltage, values::VoltageText, 120},
                  {"Time t", "Time.", &W::UsageTime, values::TimeText, 18000},
-                 {"Pence-per-unit", "Positive Decimal No.", &W::PencePerUnit, rounded, 7.4f}},
+                 {"Pence-per-unit", "Positive Decimal No.", &W::PencePerUnit, rounded, 7.4}},
      .xOffset = kXOffset,
      .yScale = 1,
      .calcboxHeight = 200},
@@ -77,7 +77,7 @@ const Page kPageTable[kPageCount] = {
 // The bounds page 3 holds its entries to, with the message LimitInput gives.
 struct EntryLimit {
     int index;
-    float W::*value;
+    double W::*value;
     double limit;
 };
 const EntryLimit kHeatingLimits[] = {{0, &W::WaterMass, 200}, {2, &W::HeaterEfficiency, 100}};
@@ -117,11 +117,11 @@ void rightText(int x, int y, const QString& s, int colour, bool bold = false) {
     draw([&] { drawing::PrintTextRight(x, y, s, colour, 8, bold ? 1 : 0); });
 }
 
-void sineCycle(int x, int y, float amplitude, int colour) {
+void sineCycle(int x, int y, double amplitude, int colour) {
     draw([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, 0); });
 }
 
-float finiteOr(float value, float fallback) {
+double finiteOr(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
@@ -129,14 +129,14 @@ float finiteOr(float value, float fallback) {
 
 // ---- Arithmetic ----
 
-BatteryCharge batteryCharge(float amps, float seconds, float ampHours) {
+BatteryCharge batteryCharge(double amps, double seconds, double ampHours) {
     BatteryCharge c;
     c.charge = finiteOr(amps * seconds, 0);
     divideInto(c.hours, ampHours, amps);
     return c;
 }
 
-EnergyTariff energyTariff(float volts, float ohms, float seconds, float pencePerUnit) {
+EnergyTariff energyTariff(double volts, double ohms, double seconds, double pencePerUnit) {
     EnergyTariff t;
     if (!divideInto(t.current, volts, ohms)) return t;
     t.power = finiteOr(t.current * t.current * ohms, 0);
@@ -147,7 +147,7 @@ EnergyTariff energyTariff(float volts, float ohms, float seconds, float pencePer
     return t;
 }
 
-MeterReading meterReading(float amps, float volts, float seconds) {
+MeterReading meterReading(double amps, double volts, double seconds) {
     MeterReading m;
     divideInto(m.loadOhms, volts, amps);
     m.power = finiteOr(amps * volts, 0);
@@ -156,18 +156,18 @@ MeterReading meterReading(float amps, float volts, float seconds) {
     return m;
 }
 
-float waterHeatingEnergy(float kilograms, float temperatureRise, float efficiency) {
-    float share = 0;
+double waterHeatingEnergy(double kilograms, double temperatureRise, double efficiency) {
+    double share = 0;
     if (!divideInto(share, 100, efficiency)) return 0;
     return finiteOr(kilograms * temperatureRise * 4200 / 3600000 * share, 0);
 }
 
-int waterLevel(float kilograms) {
+int waterLevel(double kilograms) {
     const double level = vb::roundHalfEven(200 - double(kilograms) * 0.46);
     return int(std::clamp(level, -32768.0, 32767.0));
 }
 
-QString poundsText(float pounds) {
+QString poundsText(double pounds) {
     const QString money = values::MoneyText(pounds);
     return money.isEmpty() ? vb::Chr(163) + QStringLiteral("0.00") : money;
 }
@@ -254,9 +254,9 @@ void ElectricalTariff::ChargePage() {
 
     // The battery's capacity tag.
     const int x = 15, y = 350;
-    box(float(x), float(y), 70, 30, 6, true);
-    box(float(x + 10), float(y - 5), 10, 5, 0, true);
-    box(float(x + 50), float(y - 5), 10, 5, 12, true);
+    box(double(x), double(y), 70, 30, 6, true);
+    box(double(x + 10), double(y - 5), 10, 5, 0, true);
+    box(double(x + 50), double(y - 5), 10, 5, 12, true);
     text(x + 15, y, T("-"), 15);
     text(x + 50, y, T("+"), 15);
     centredText(x + 35, y + 11, values::AmpHourText(BatteryCapacity), 15);
@@ -286,8 +286,8 @@ void ElectricalTariff::ChargePage() {
 
 void ElectricalTariff::EnergyTariffPage() {
     captionPage();
-    for (int i = 1; i <= 6; ++i) circle(13, float(250 + 30 * i), 80, 25, 12, 1, 0.0001f, float(kPi));
-    for (int i = 1; i <= 5; ++i) circle(13, float(265 + 30 * i), 95, 10, 12, 1, float(kPi), float(2 * kPi));
+    for (int i = 1; i <= 6; ++i) circle(13, double(250 + 30 * i), 80, 25, 12, 1, 0.0001, double(kPi));
+    for (int i = 1; i <= 5; ++i) circle(13, double(265 + 30 * i), 95, 10, 12, 1, double(kPi), double(2 * kPi));
     commands(235, 78,
              T("w3 c12 r21 br29 d20 br20 u20 br10 d20 br20 u20 br10 d20 br20 u20 br10 d20 br20 u20 br10 d20 br20 "
                "u20 br29 r21 "));
@@ -373,10 +373,10 @@ void ElectricalTariff::MeteringPage() {
 
 void ElectricalTariff::sub3() {
     captionPage(T(kPageTable[HeatingPageNumber].title));
-    constexpr float kCentre = 150, kBase = 200, kAspect = 0.5f;
-    const float k = 150.0f / (120 + 200);
-    const float radius = 120 * k, height = 200 * k;
-    const float rim = kBase - height;
+    constexpr double kCentre = 150, kBase = 200, kAspect = 0.5;
+    const double k = 150.0 / (120 + 200);
+    const double radius = 120 * k, height = 200 * k;
+    const double rim = kBase - height;
 
     rightText(80, 100, T("Capacity = "), 0);
     rightText(80, 120, T("200 litres"), 0);
@@ -385,16 +385,16 @@ void ElectricalTariff::sub3() {
 
     const int level = std::max(waterLevel(WaterMass), int(rim));
     circle(-2, kCentre, kBase, radius, 11, kAspect);
-    for (int y = int(kBase); y >= level; --y) circle(12, kCentre, float(y), radius, 11, kAspect);
-    circle(0, kCentre, float(level - 1), radius, 9, kAspect);
+    for (int y = int(kBase); y >= level; --y) circle(12, kCentre, double(y), radius, 11, kAspect);
+    circle(0, kCentre, double(level - 1), radius, 9, kAspect);
 
-    circle(0, kCentre, rim, radius, 1, kAspect, float(kDegree), float(kPi));
+    circle(0, kCentre, rim, radius, 1, kAspect, double(kDegree), double(kPi));
     line(0, kCentre - radius, kBase, 0, -height, 1);
     line(0, kCentre + radius, kBase, 0, -height, 1);
-    circle(0, kCentre, kBase, radius, 1, kAspect, float(kPi), float(2 * kPi));
+    circle(0, kCentre, kBase, radius, 1, kAspect, double(kPi), double(2 * kPi));
     circle(0, kCentre, rim, radius, 1, kAspect);
 
-    circle(14, kCentre, 190, 25, 12, kAspect, float(kDegree), float(315 * kDegree));
+    circle(14, kCentre, 190, 25, 12, kAspect, double(kDegree), double(315 * kDegree));
     line(14, 174, 191, 30, 7, 12);
     line(14, 169, 198, 33, 7, 12);
     commands(204, 198, T("c0 r25 u70 r150 d45 bd63 d45 l150 u76 l28"));
@@ -403,7 +403,7 @@ void ElectricalTariff::sub3() {
     sineCycle(365, 202, 20, 6);
 
     // A heater of no efficiency never heats the water: the energy it needs is infinite.
-    const float energy = waterHeatingEnergy(WaterMass, TemperatureRise, HeaterEfficiency);
+    const double energy = waterHeatingEnergy(WaterMass, TemperatureRise, HeaterEfficiency);
     const bool energyWorked = HeaterEfficiency != 0;
     const QString noEnergy = WaterMass * TemperatureRise != 0 ? infiniteResult() : notWorked();
     text(50, 20, T("4.2 joules of electrical energy = 1 calorie of heat energy."), 0);

@@ -10,33 +10,33 @@ namespace topics::machines {
 
 // The charge I x t in coulombs and the charging period capacity / I in hours (left at 0 for no current).
 struct BatteryCharge {
-    float charge = 0, hours = 0;
+    double charge = 0, hours = 0;
 };
-BatteryCharge batteryCharge(float amps, float seconds, float ampHours);
+BatteryCharge batteryCharge(double amps, double seconds, double ampHours);
 
 // A heating element on a supply: current, power, work in joules, energy in watt-hours, units (kWh) and the cost
 // in pence at the price of a unit. A zero resistance forms none of them.
 struct EnergyTariff {
-    float current = 0, power = 0, joules = 0, wattHours = 0, units = 0, pence = 0;
+    double current = 0, power = 0, joules = 0, wattHours = 0, units = 0, pence = 0;
 };
-EnergyTariff energyTariff(float volts, float ohms, float seconds, float pencePerUnit);
+EnergyTariff energyTariff(double volts, double ohms, double seconds, double pencePerUnit);
 
 // The metered load: its resistance (0 for no current), its power, the energy in watt-hours and the units the
 // meter reads.
 struct MeterReading {
-    float loadOhms = 0, power = 0, wattHours = 0, units = 0;
+    double loadOhms = 0, power = 0, wattHours = 0, units = 0;
 };
-MeterReading meterReading(float amps, float volts, float seconds);
+MeterReading meterReading(double amps, double volts, double seconds);
 
 // The electrical energy in kWh that raises a mass of water (kg) through a temperature rise (degrees C) with a
 // heater of an efficiency in per cent; 0 for no efficiency.
-float waterHeatingEnergy(float kilograms, float temperatureRise, float efficiency);
+double waterHeatingEnergy(double kilograms, double temperatureRise, double efficiency);
 
 // The water level of the tank for a mass of water, as the page draws it.
-int waterLevel(float kilograms);
+int waterLevel(double kilograms);
 
 // The cost in pounds as the pages write it, "£" and two decimals.
-QString poundsText(float pounds);
+QString poundsText(double pounds);
 
 class ElectricalTariff : public KitWindow {
     Q_OBJECT
@@ -49,15 +49,15 @@ public:
 
     // Amperes (page 1 stores the element's current here), seconds, ampere-hours, volts, ohms, pence, kilograms,
     // degrees Celsius and per cent, as the value buttons enter them. Each page set-up restores its own.
-    float CircuitCurrent = 0;
-    float UsageTime = 0;
-    float BatteryCapacity = 0;
-    float SupplyVoltage = 0;
-    float ElementResistance = 0;
-    float PencePerUnit = 0;
-    float WaterMass = 0;
-    float TemperatureRise = 0;
-    float HeaterEfficiency = 0;
+    double CircuitCurrent = 0;
+    double UsageTime = 0;
+    double BatteryCapacity = 0;
+    double SupplyVoltage = 0;
+    double ElementResistance = 0;
+    double PencePerUnit = 0;
+    double WaterMass = 0;
+    double TemperatureRise = 0;
+    double HeaterEfficiency = 0;
 
 protected:
     std::span<const Page> pages() const override;

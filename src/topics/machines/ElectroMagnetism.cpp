@@ -37,7 +37,7 @@ enum PageNumber {
 };
 
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr int kMagnetLeftmost = 90, kMagnetRightmost = 220, kMagnetStep = 5;
 constexpr double kOneDegree = 0.017453292;
 constexpr double kPi = std::numbers::pi;
@@ -45,10 +45,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kMagnetWidth = 2055, kMagnetHeight = 495, kPoleWidth = 375, kRightPoleLeft = 1680;
 constexpr int kNameLetterLeft = 360, kNameLetterSize = 255;
 
-QString decimal(float v) {
+QString decimal(double v) {
     return values::DecimalText(v, -1);
 }
-QString decimalLabel(float v) {
+QString decimalLabel(double v) {
     return decimal(v);
 }
 QString squared() {
@@ -123,7 +123,7 @@ const Page kPageTable[kPageCount] = {
 // The bounds an entry is held to, with the message LimitInput gives.
 struct EntryLimit {
     int page, index;
-    float W::*value;
+    double W::*value;
     double limit;
     int mode;
 };
@@ -134,8 +134,8 @@ const EntryLimit kLimits[] = {
 
 // The value buttons that take whole counts.
 bool isWholeCount(const ValueButton& b) {
-    return b.value == static_cast<float shell::TopicWindow::*>(&W::Turns) ||
-           b.value == static_cast<float shell::TopicWindow::*>(&W::Conductors);
+    return b.value == static_cast<double shell::TopicWindow::*>(&W::Turns) ||
+           b.value == static_cast<double shell::TopicWindow::*>(&W::Conductors);
 }
 
 const std::array<const char*, 4> kTheory[kPageCount] = {
@@ -241,77 +241,77 @@ void pushToMake(int x, int y, bool pressed, const QString& label) {
     draw([&] { drawing::symbols::PushToMakeSymbol(x, y, pressed ? -1 : 0, label); });
 }
 
-void arrowAtAngle(int x, int y, float angle, int colour, int size) {
+void arrowAtAngle(int x, int y, double angle, int colour, int size) {
     draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
 }
 
 // The flux loops of a magnet or core: for each ring a tall upper half over a flat lower half above it, and the
 // same mirrored below it.
-void fluxLoops(float x, float top, float bottom, float step, int colour) {
+void fluxLoops(double x, double top, double bottom, double step, int colour) {
     for (int i = 1; i <= 5; ++i) {
-        const float r = step * float(i);
-        circle(2, x, top, r, colour, 0.5f, float(kOneDegree), float(kPi));
-        circle(2, x, top, r, colour, 0.1f, float(kPi), float(2 * kPi));
-        circle(2, x, bottom, r, colour, 0.5f, float(kPi), float(2 * kPi));
-        circle(2, x, bottom, r, colour, 0.1f, float(kOneDegree), float(kPi));
+        const double r = step * double(i);
+        circle(2, x, top, r, colour, 0.5, double(kOneDegree), double(kPi));
+        circle(2, x, top, r, colour, 0.1, double(kPi), double(2 * kPi));
+        circle(2, x, bottom, r, colour, 0.5, double(kPi), double(2 * kPi));
+        circle(2, x, bottom, r, colour, 0.1, double(kOneDegree), double(kPi));
     }
 }
 
 // A card in perspective, 220 wide at its top edge and 330 at its bottom, 150 high from top.
 void card(int top, int colour) {
     for (int i = 1; i <= 150; ++i) {
-        const float k = float(i) / 2;
-        lineTo(13, 180 - k, float(top + i), 400 + k, float(top + i), colour);
+        const double k = double(i) / 2;
+        lineTo(13, 180 - k, double(top + i), 400 + k, double(top + i), colour);
     }
 }
 
 // A battery's two plates: the long one 25 high from (longX, top), the short one 3 x 15 from (shortX, top + 5).
 void batteryPlates(int longX, int shortX, int top) {
-    line(0, float(longX), float(top), 0, 25, 0);
-    box(float(shortX), float(top + 5), 3, 15, 0, true);
+    line(0, double(longX), double(top), 0, 25, 0);
+    box(double(shortX), double(top + 5), 3, 15, 0, true);
 }
 
 }  // namespace
 
 // ---- Calculations ----
 
-MagneticCircuit magneticCircuit(float fluxLines, float pathLength, float fieldStrength, float coreArea, bool airGap) {
+MagneticCircuit magneticCircuit(double fluxLines, double pathLength, double fieldStrength, double coreArea, bool airGap) {
     MagneticCircuit c;
     if (!divideInto(c.density, fluxLines, coreArea)) return c;
     c.worked = 1;
     if (!divideInto(c.permeability, c.density, fieldStrength)) return c;
     c.worked = 2;
-    float inverse = 0, ratio = 0;
+    double inverse = 0, ratio = 0;
     if (!divideInto(inverse, 1, c.permeability) || !divideInto(ratio, pathLength, coreArea) ||
         !std::isfinite(inverse * ratio))
         return c;
     c.ironReluctance = inverse * ratio;
     c.totalReluctance = c.ironReluctance;
     if (airGap) {
-        if (!divideInto(c.airReluctance, 0.5f, coreArea)) return c;
+        if (!divideInto(c.airReluctance, 0.5, coreArea)) return c;
         // The sum as its seven-digit text gives it.
-        const float sum = c.ironReluctance + c.airReluctance;
+        const double sum = c.ironReluctance + c.airReluctance;
         if (!std::isfinite(sum)) return c;
-        c.totalReluctance = float(vb::Val(values::GeneralText(sum)));
+        c.totalReluctance = double(vb::Val(values::GeneralText(sum)));
     }
     c.worked = 3;
     const double turns = double(c.totalReluctance * fluxLines) / 1.257;
-    if (!std::isfinite(float(turns))) return c;
-    c.ampereTurns = float(turns);
+    if (!std::isfinite(double(turns))) return c;
+    c.ampereTurns = double(turns);
     c.worked = 4;
     return c;
 }
 
-float conductorForce(float fluxDensity, float pathLength, float current, float conductors) {
+double conductorForce(double fluxDensity, double pathLength, double current, double conductors) {
     const double f = std::pow(10.0, -2) * double(pathLength) * double(fluxDensity) * double(current) *
                      double(conductors);
-    return std::isfinite(float(f)) ? float(f) : 0;
+    return std::isfinite(double(f)) ? double(f) : 0;
 }
 
-float inducedEmf(float flux, float seconds, float turns) {
-    float rate = 0;
+double inducedEmf(double flux, double seconds, double turns) {
+    double rate = 0;
     divideInto(rate, flux, seconds);
-    const float e = turns * rate;
+    const double e = turns * rate;
     return std::isfinite(e) ? e : 0;
 }
 
@@ -373,7 +373,7 @@ void ElectroMagnetism::Form_Load() {
 }
 
 void ElectroMagnetism::scatterFilings() {
-    auto next = [](float scale, float base) {
+    auto next = [](double scale, double base) {
         return int(vb::roundHalfEven(double(vb::Rnd() * scale + base)));
     };
     for (int i = 1; i <= kFilings; ++i) {
@@ -386,7 +386,7 @@ void ElectroMagnetism::scatterFilings() {
 
 void ElectroMagnetism::presetDefaults(int) {
     PoleArea = 40;
-    Flux = 0.01f;
+    Flux = 0.01;
     FluxLines = 280000;
     Turns = 280;
     PathLength = 25;
@@ -396,7 +396,7 @@ void ElectroMagnetism::presetDefaults(int) {
     CurrentValue = 10;
     Conductors = 5;
     MagnetPosition = kMagnetLeftmost;
-    ChangeTime = 0.003f;
+    ChangeTime = 0.003;
     CoilResistance = 20;
 }
 
@@ -524,9 +524,9 @@ void ElectroMagnetism::drawPage(int page) {
 // ---- Shared figures ----
 
 void ElectroMagnetism::DrawFluxSymbol(int x, int y, int colour) {
-    circle(12, float(x), float(y), 4, colour, 0.8f);
-    circle(12, float(x), float(y), 4, colour, 1);
-    line(12, float(x), float(y - 4), 0, 9, colour);
+    circle(12, double(x), double(y), 4, colour, 0.8);
+    circle(12, double(x), double(y), 4, colour, 1);
+    line(12, double(x), double(y - 4), 0, 9, colour);
 }
 
 // The rate of flux change, name "dΦ" over "dt": the flux symbol stands in the gap left after the numerator's
@@ -553,9 +553,9 @@ int ElectroMagnetism::DrawFluxRateFraction(int x, int y, const QString& name, bo
     return right;
 }
 
-void ElectroMagnetism::DrawCentreZeroMeter(float angle) {
-    circle(13, 290, 305, 62, 15, 1, float(kPi / 4), float(3 * kPi / 4));
-    circle(0, 290, 305, 60, 13, 1, 0.733038f, 2.443461f);
+void ElectroMagnetism::DrawCentreZeroMeter(double angle) {
+    circle(13, 290, 305, 62, 15, 1, double(kPi / 4), double(3 * kPi / 4));
+    circle(0, 290, 305, 60, 13, 1, 0.733038, 2.443461);
     withPaletteFill(15, [] { circle(0, 290, 305, 53, 15, 1); });
     text(270, 270, QStringLiteral("Current"), 4);
     draw([&] { drawing::DrawLineAtAngle(12, 290, 305, 50, angle, 0, 0); });
@@ -566,10 +566,10 @@ void ElectroMagnetism::DrawCurrentCurves() {
     line(0, -20, 125, 150, 0, 0);
     line(0, -20, 25, 0, 100, 0);
     const int growth = TriggerState ? 7 : 1, decay = TriggerState ? 2 : 7;
-    for (float c = 0; c <= 1.6f; c += 0.01f) {
-        const float rising = float(1.5 + std::pow(10.0, -double(c)));
+    for (double c = 0; c <= 1.6; c += 0.01) {
+        const double rising = double(1.5 + std::pow(10.0, -double(c)));
         palettePoint(50 * double(c) - 20, double(rising * 100 - 135), growth);
-        const float falling = float(1.5 - std::pow(10.0, -double(c)));
+        const double falling = double(1.5 - std::pow(10.0, -double(c)));
         palettePoint(50 * double(c) + 60, double(falling * 100 - 28), decay);
     }
 }
@@ -585,19 +585,19 @@ void ElectroMagnetism::DrawSupplyBattery() {
 // The secondary coil's eight turns on its former.
 void ElectroMagnetism::drawSecondaryTurns() {
     box(240, 70, 100, 130, 0, false);
-    for (int i = 1; i <= 8; ++i) line(12, float(240 + 10 * i), 205, 12, -140, 4);
+    for (int i = 1; i <= 8; ++i) line(12, double(240 + 10 * i), 205, 12, -140, 4);
 }
 
 void ElectroMagnetism::drawSecondaryEnds() {
     for (int x = 262; x <= 332; x += 10) {
-        circle(0, float(x), 56, 5, 0, 1);
-        circle(0, float(x - 12), 215, 5, 0, 1);
+        circle(0, double(x), 56, 5, 0, 1);
+        circle(0, double(x - 12), 215, 5, 0, 1);
     }
 }
 
 // The coil's induced poles and current marks and the meter: N on the left with "+" at the top, or the other way
 // round; the "+" under the coil stands plusMarkOffset left of the turn.
-void ElectroMagnetism::drawSecondaryCoil(bool inducedNorthLeft, int plusMarkOffset, float meterAngle) {
+void ElectroMagnetism::drawSecondaryCoil(bool inducedNorthLeft, int plusMarkOffset, double meterAngle) {
     text(230, 205, inducedNorthLeft ? QStringLiteral("N") : QStringLiteral("S"), inducedNorthLeft ? 9 : 12, 8, true);
     text(340, 205, inducedNorthLeft ? QStringLiteral("S") : QStringLiteral("N"), inducedNorthLeft ? 12 : 9, 8, true);
     for (int x = 262; x <= 332; x += 10) {
@@ -685,7 +685,7 @@ void ElectroMagnetism::AttractionRepulsionPage() {
     text(20, 25, QStringLiteral("Area of pole = ") + values::AreaText(PoleArea), 6, 8, true);
     DrawFluxSymbol(int(vb::roundHalfEven(50 - double(drawing::ZoomStep) * 0.5)), 233, 5);
     fraction(20, 235, QStringLiteral("B"), true, QString(), QStringLiteral("A"), 5, 8, true);
-    float area = PoleArea / 10000;
+    double area = PoleArea / 10000;
     if (area == 0) area = 1;
     divideInto(FluxDensity, Flux, area);
     const QString density = QStringLiteral(" = ") + decimal(FluxDensity) + QStringLiteral("T");
@@ -698,7 +698,7 @@ void ElectroMagnetism::AttractionRepulsionPage() {
     text(120, 302, QStringLiteral("(unit sq Metres)"), 8, 8, true);
 
     beginCalculation(*this);
-    float quotient = 0;
+    double quotient = 0;
     divideInto(quotient, Flux, area);
     const int end = fraction(10, 25, QStringLiteral("B"), true, N(Flux), values::NumberText(area, 1),
                              kCalculationColour);
@@ -718,11 +718,11 @@ void ElectroMagnetism::StraightConductorPage() {
         text(30, 30, QStringLiteral("Current viewed looking into"), 12);
         text(30, 45, QStringLiteral("the end of the conductor."), 12);
         line(0, 190, 45, 135, 55, 12);
-        circle(0, 325, 109, 15, 12, 0.5f);
-        circle(0, 325, 300, 15, 12, 0.5f);
+        circle(0, 325, 109, 15, 12, 0.5);
+        circle(0, 325, 300, 15, 12, 0.5);
         line(2, 290, 205, 0, 105, 1);
         for (int i = 1; i <= 5; ++i) {
-            circle(2, 290, 205, float(25 * i), 14, 0.5f);
+            circle(2, 290, 205, double(25 * i), 14, 0.5);
             if (SupplyReversed) {
                 arrowDown(290 - 25 * i, 205, 13, 7);
                 arrowUp(290 + 25 * i, 205, 13, 7);
@@ -735,7 +735,7 @@ void ElectroMagnetism::StraightConductorPage() {
         text(40, 185, QStringLiteral("N to S"), 5);
         line(0, 85, 195, 60, 5, 5);
         if (!SupplyReversed) {
-            circle(0, 290, 50, 30, 4, 0.5f, float(120 * kOneDegree), float(350 * kOneDegree));
+            circle(0, 290, 50, 30, 4, 0.5, double(120 * kOneDegree), double(350 * kOneDegree));
             arrowAtAngle(285, 40, 160, 4, 8);
             text(210, 20, QStringLiteral("Clockwise direction of field."), 5);
             arrowDown(290, 150, 1, 10);
@@ -743,7 +743,7 @@ void ElectroMagnetism::StraightConductorPage() {
             text(320, 100, QStringLiteral("+"), 12, 10, true);
             text(321, 290, QStringLiteral("-"), 12, 10, true);
         } else {
-            circle(0, 290, 50, 30, 4, 0.5f, float(45 * kOneDegree), float(250 * kOneDegree));
+            circle(0, 290, 50, 30, 4, 0.5, double(45 * kOneDegree), double(250 * kOneDegree));
             arrowAtAngle(280, 60, 160, 4, 8);
             text(210, 20, QStringLiteral("Anti-clockwise direction of field."), 5);
             arrowUp(290, 150, 1, 10);
@@ -755,8 +755,8 @@ void ElectroMagnetism::StraightConductorPage() {
         text(95, 100, QStringLiteral("current, i.e. + to -."), 1);
     } else {
         for (int i = 1; i <= kFilings; ++i)
-            line(0, float(FilingX[size_t(i)]), float(FilingY[size_t(i)]), float(FilingDX[size_t(i)]),
-                 float(FilingDY[size_t(i)]), 14);
+            line(0, double(FilingX[size_t(i)]), double(FilingY[size_t(i)]), double(FilingDX[size_t(i)]),
+                 double(FilingDY[size_t(i)]), 14);
     }
     DrawSupplyBattery();
     text(100, 70, QStringLiteral("Straight conductor"), 1);
@@ -774,16 +774,16 @@ void ElectroMagnetism::SingleCoilPage() {
     captionPage();
     if (QPushButton* t = trigger(0)) t->setText(QStringLiteral("Reverse Field"));
     card(70, 12);
-    circle(0, 290, 145, 100, 9, 1, float(kOneDegree), float(kPi));
-    circle(2, 290, 145, 100, 9, 1, float(kPi), float(250 * kOneDegree));
-    circle(2, 290, 145, 100, 9, 1, 5.061455f, float(2 * kPi));
+    circle(0, 290, 145, 100, 9, 1, double(kOneDegree), double(kPi));
+    circle(2, 290, 145, 100, 9, 1, double(kPi), double(250 * kOneDegree));
+    circle(2, 290, 145, 100, 9, 1, 5.061455, double(2 * kPi));
     line(0, 253, 220, 0, 50, 9);
     line(0, 325, 220, 0, 50, 9);
     line(0, 290, 90, 0, 110, 14);
     // Rings round each side of the loop; upLeft: the left arrowheads point up.
     auto rings = [](int centre, bool upLeft) {
         for (int i = 1; i <= 5; ++i) {
-            circle(2, float(centre), 145, float(18 * i), 15, 0.5f);
+            circle(2, double(centre), 145, double(18 * i), 15, 0.5);
             const int left = centre - 18 * i, right = centre + 18 * i;
             if (upLeft) {
                 arrowUp(left, 145, 15, 6);
@@ -830,29 +830,29 @@ void ElectroMagnetism::ElectroMagnetPage() {
     const bool closed = TriggerState;
     // The horseshoe magnet and its windings.
     line(12, 450, 192, 38, 2, 9);
-    circle(27, 469, 200, 30, 7, 1, float(kOneDegree), float(kPi));
+    circle(27, 469, 200, 30, 7, 1, double(kOneDegree), double(kPi));
     box(430, 200, 15, 50, 7, true);
     box(492, 200, 15, 50, 7, true);
     text(433, 238, QStringLiteral("N"), 9);
     text(496, 238, QStringLiteral("S"), 9);
     for (int k = 0; k <= 4; ++k) {
-        line(12, 428, float(195 + 9 * k), 21, 3, 9);
-        line(12, 490, float(195 + 9 * k), 21, 3, 9);
+        line(12, 428, double(195 + 9 * k), 21, 3, 9);
+        line(12, 490, double(195 + 9 * k), 21, 3, 9);
     }
     line(0, 400, 240, 30, -3, 9);
     line(0, 510, 234, 30, 4, 9);
     dot(400, 240, 5);
     dot(540, 238, 5);
     const int objectY = closed ? 250 : 280;
-    box(408, float(objectY), 125, 18, 4, true);
+    box(408, double(objectY), 125, 18, 4, true);
     text(413, objectY + 2, QStringLiteral("Ferrous metal object."), 14);
     text(415, 300, QStringLiteral("Horseshoe magnet."), 0);
 
     // The relay.
     box(50, 200, 30, 60, 6, true);
     box(45, 260, 80, 5, 0, true);
-    for (int x : {50, 100, 117}) line(12, float(x), 265, 0, 12, 7);
-    for (int k = 0; k <= 7; ++k) line(12, 47, float(210 + 7 * k), 36, -5, 9);
+    for (int x : {50, 100, 117}) line(12, double(x), 265, 0, 12, 7);
+    for (int k = 0; k <= 7; ++k) line(12, 47, double(210 + 7 * k), 36, -5, 9);
     arrowLeft(112, 200, 4, 5);
     line(12, 117, 195, 0, 65, 8);
     if (closed) {
@@ -890,10 +890,10 @@ void ElectroMagnetism::ElectroMagnetPage() {
         }
     }
     for (int x : {210, 243, 276, 309, 342}) {
-        circle(12, float(x), 70, 8, 0, 1, float(kOneDegree), float(kPi));
-        line(12, float(x + 8), 70, 4, 30, 0);
+        circle(12, double(x), 70, 8, 0, 1, double(kOneDegree), double(kPi));
+        line(12, double(x + 8), 70, 4, 30, 0);
     }
-    for (int x : {210, 243, 276, 309}) circle(12, float(x + 20), 100, 8, 0, 1, float(kPi), float(2 * kPi));
+    for (int x : {210, 243, 276, 309}) circle(12, double(x + 20), 100, 8, 0, 1, double(kPi), double(2 * kPi));
     commands(200, 100, QStringLiteral("w1 c0 d103 r35 br5 r58 br30 r27 u103"));
     pushToMake(300, 187, closed, QStringLiteral("S1"));
 }
@@ -910,7 +910,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         box(180, 40, 30, 60, 7, true);
         box(70, 40, 110, 25, 7, true);
         for (const QRect& r : {QRect(40, 40, 30, 60), QRect(180, 40, 30, 60), QRect(70, 40, 110, 25)})
-            box(float(r.x()), float(r.y()), float(r.width()), float(r.height()), 0, false);
+            box(double(r.x()), double(r.y()), double(r.width()), double(r.height()), 0, false);
         box(40, 100, 170, 25, 8, true);
         box(40, 100, 170, 25, 0, false);
         text(69, 112, QStringLiteral("permanent magnet"), 15);
@@ -937,10 +937,10 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         text(475, 304, QStringLiteral("0.5cm air gap"), 12);
     }
     box(4, 360, 125, 140, 157, 0, drawing::kBox);
-    for (int k = 0; k <= 9; ++k) line(12, 337, float(150 + 12 * k), 56, -5, 9);
+    for (int k = 0; k <= 9; ++k) line(12, 337, double(150 + 12 * k), 56, -5, 9);
     line(12, 300, 154, 40, -5, 9);
     line(12, 395, 254, 72, 0, 9);
-    for (int k = 0; k <= 8; ++k) line(12, 467, float(150 + 12 * k), 56, 5, 9);
+    for (int k = 0; k <= 8; ++k) line(12, 467, double(150 + 12 * k), 56, 5, 9);
     line(12, 522, 140, 40, -5, 9);
     dot(300, 154, 13);
     dot(562, 135, 13);
@@ -1057,9 +1057,9 @@ void ElectroMagnetism::AirGapCircuitPage() {
 
 void ElectroMagnetism::ConductorForcePage() {
     captionPage();
-    const float used = TriggerState ? 0 : CurrentValue;
-    const float force = conductorForce(FluxDensity, PathLength, used, Conductors);
-    const float metres = float(std::pow(10.0, -2) * double(PathLength));
+    const double used = TriggerState ? 0 : CurrentValue;
+    const double force = conductorForce(FluxDensity, PathLength, used, Conductors);
+    const double metres = double(std::pow(10.0, -2) * double(PathLength));
 
     text(70, 75, QStringLiteral("Attracting permanent magnets"), 0);
     text(70, 85, QStringLiteral("held a small distance apart."), 0);
@@ -1071,14 +1071,14 @@ void ElectroMagnetism::ConductorForcePage() {
         text(350, 40, QStringLiteral("having no effect on the magnetic field."), 8);
         line(0, 370, 55, -75, 75, 8);
         for (int y = 100; y <= 160; y += 10) {
-            line(2, 230, float(y), 120, 0, 8);
+            line(2, 230, double(y), 120, 0, 8);
             arrowRight(295, y, 8, 6);
         }
     } else {
         circle(0, 80, 260, 10, 1, 1);
         text(74, 250, QStringLiteral("+"), 1, 14, true);
         for (int i = 2; i <= 4; ++i) {
-            circle(2, 80, 260, float(10 * i), 1, 1);
+            circle(2, 80, 260, double(10 * i), 1, 1);
             arrowRight(83, 263 - 9 * i, 1, 6);
             arrowLeft(77, 257 + 9 * i, 1, 6);
         }
@@ -1098,11 +1098,11 @@ void ElectroMagnetism::ConductorForcePage() {
         line(0, 370, 55, -75, 65, 1);
         if (QPushButton* t = trigger(0)) t->setText(QStringLiteral("Current OFF"));
         for (int i = 1; i <= 4; ++i) {
-            const float a = float(4 * i);
-            const float base = 90 + 2.5f * a;
+            const double a = double(4 * i);
+            const double base = 90 + 2.5 * a;
             for (int v = 45; v <= 134; ++v) {
                 const double d = vb::roundHalfEven(-std::cos(4 * v * kOneDegree) * double(a));
-                line(2, float(170 + 1.33 * v), float(double(base) + d), 1, 0, 6);
+                line(2, double(170 + 1.33 * v), double(double(base) + d), 1, 0, 6);
             }
             line(2, 170, base, 1, 0, 6);
         }
@@ -1112,7 +1112,7 @@ void ElectroMagnetism::ConductorForcePage() {
         line(0, 290, 143, 0, 50, 4);
         arrowDown(290, 193, 4, 7);
         for (int y : {150, 160}) {
-            line(2, 230, float(y), 120, 0, 6);
+            line(2, 230, double(y), 120, 0, 6);
             arrowRight(325, y, 8, 6);
         }
     }
@@ -1148,10 +1148,10 @@ void ElectroMagnetism::MagnetInductionPage() {
     if (QPushButton* t = trigger(0)) t->setText(QStringLiteral("Insert Magnet"));
     if (QPushButton* t = trigger(1)) t->setText(QStringLiteral("Remove Magnet"));
     const int x0 = std::clamp(MagnetPosition, kMagnetLeftmost, kMagnetRightmost);
-    box(float(x0), 120, 140, 30, 7, true);
-    box(float(x0), 120, 30, 30, 12, true);
-    box(float(x0 + 110), 120, 30, 30, 9, true);
-    box(float(x0), 120, 140, 30, 0, false);
+    box(double(x0), 120, 140, 30, 7, true);
+    box(double(x0), 120, 30, 30, 12, true);
+    box(double(x0 + 110), 120, 30, 30, 9, true);
+    box(double(x0), 120, 140, 30, 0, false);
     text(x0 + 7, 125, QStringLiteral("S"), 14, 14, true);
     text(x0 + 116, 125, QStringLiteral("N"), 14, 14, true);
     drawSecondaryTurns();
@@ -1173,14 +1173,14 @@ void ElectroMagnetism::MagnetInductionPage() {
     text(20, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 4);
     const int rateEnd = DrawFluxRateFraction(200, 10, QStringLiteral("Average rate of flux change"), true, 9, 3);
     // A change in no time is an infinite rate: the EMF and current that follow from it are left out.
-    float rate = 0;
+    double rate = 0;
     const bool rateWorked = divideInto(rate, Flux, ChangeTime);
     const QString rateText = rateWorked  ? QStringLiteral("= ") + values::FluxText(rate) + "/sec"
                              : Flux != 0 ? infiniteResult()
                                          : notWorked();
     text(rateEnd + 5, 10, QStringLiteral(" ") + rateText, 3);
     text(470, 300, QStringLiteral("d = change"), 8);
-    const float emf = inducedEmf(Flux, ChangeTime, Turns);
+    const double emf = inducedEmf(Flux, ChangeTime, Turns);
     const QString emfText = values::VoltageText(emf);
     const QString emfFormula = "EMF across coil = -No.turns " + times() + " rate of flux change";
     text(200, 30, rateWorked ? emfFormula + " = -" + emfText : emfFormula, 6);
@@ -1205,17 +1205,17 @@ void ElectroMagnetism::ElectroInductionPage() {
     box(240, 70, 100, 130, 0, false);
     box(210, 120, 165, 30, 7, true);
     coilLeads();
-    for (int i = 1; i <= 16; ++i) line(12, float(200 + 10 * i), 165, 12, -60, 3);
+    for (int i = 1; i <= 16; ++i) line(12, double(200 + 10 * i), 165, 12, -60, 3);
     draw([] {
         auto& p = drawing::picture();
-        drawing::DrawCommands(float(p.CurrentX - drawing::XOffset), float(p.CurrentY - 30),
+        drawing::DrawCommands(double(p.CurrentX - drawing::XOffset), double(p.CurrentY - 30),
                               QStringLiteral("c3 d90 l290 bu30 r126"));
     });
     text(80, 145, QStringLiteral("+"), 0, 12);
     text(80, 195, QStringLiteral("-"), 0, 12);
     for (int x = 222; x <= 372; x += 10) {
-        circle(0, float(x), 95, 5, 1, 1);
-        circle(0, float(x - 12), 175, 5, 1, 1);
+        circle(0, double(x), 95, 5, 1, 1);
+        circle(0, double(x - 12), 175, 5, 1, 1);
         text(x - 1, 88, QStringLiteral("-"), 1);
         text(x - 14, 169, QStringLiteral("+"), 1);
     }
@@ -1247,22 +1247,22 @@ void ElectroMagnetism::SelfInductionPage() {
     if (QPushButton* t = trigger(1)) t->setEnabled(false);
     // A change in no time induces an infinite back-EMF; a coil of no resistance passes an infinite current.
     const bool emfWorked = ChangeTime != 0 && std::isfinite(Flux / ChangeTime);
-    const float backEmf = -inducedEmf(Flux, ChangeTime, Turns);
+    const double backEmf = -inducedEmf(Flux, ChangeTime, Turns);
     const bool currentWorked = emfWorked && divideInto(CurrentValue, backEmf, CoilResistance);
 
     commands(50, 150, QStringLiteral("c0 r70 m+20,50 br110 bu100 m+20,50 r70"));
     dot(50, 150, 3);
     dot(340, 150, 3);
-    for (int x = 150; x <= 250; x += 25) commands(float(x), 100, QStringLiteral("w20 c11 m-10,+100"));
+    for (int x = 150; x <= 250; x += 25) commands(double(x), 100, QStringLiteral("w20 c11 m-10,+100"));
     for (int x = 150; x <= 250; x += 25)
         for (int y : {100, 200}) {
-            const float cx = float(y == 100 ? x : x - 10);
-            circle(2, cx, float(y), 28, 1, 1);
-            circle(2, cx, float(y), 14, 12, 1);
+            const double cx = double(y == 100 ? x : x - 10);
+            circle(2, cx, double(y), 28, 1, 1);
+            circle(2, cx, double(y), 14, 12, 1);
         }
     for (int x = 150; x <= 250; x += 25) {
-        withPaletteFill(11, [&] { circle(0, float(x), 100, 5, 0, 1); });
-        withPaletteFill(11, [&] { circle(0, float(x - 10), 200, 5, 0, 1); });
+        withPaletteFill(11, [&] { circle(0, double(x), 100, 5, 0, 1); });
+        withPaletteFill(11, [&] { circle(0, double(x - 10), 200, 5, 0, 1); });
         text(x - 2, 93, QStringLiteral("-"), 0);
         text(x - 13, 193, QStringLiteral("+"), 0);
         arrowLeft(x - 3, 77, 1, 6);
@@ -1277,8 +1277,8 @@ void ElectroMagnetism::SelfInductionPage() {
     if (QPushButton* t = trigger(0))
         t->setText(increasing ? QStringLiteral("Decrease Current") : QStringLiteral("Increase Current"));
     for (int x = 150; x <= 250; x += 25) {
-        circle(0, float(x), 65, 5, 12, 1);
-        circle(0, float(x - 10), 235, 5, 12, 1);
+        circle(0, double(x), 65, 5, 12, 1);
+        circle(0, double(x - 10), 235, 5, 12, 1);
         if (increasing) {
             text(x - 3, 58, QStringLiteral("+"), 12);
             text(x - 11, 228, QStringLiteral("-"), 12);
@@ -1287,9 +1287,9 @@ void ElectroMagnetism::SelfInductionPage() {
             text(x - 13, 228, QStringLiteral("+"), 12);
         }
     }
-    for (float c = 0; c <= 1.6f; c += 0.01f) {
+    for (double c = 0; c <= 1.6; c += 0.01) {
         const double tail = std::pow(10.0, -double(c));
-        const float b = increasing ? float(1.5 + 0.5 * tail) : float(1.5 - 0.6 * tail);
+        const double b = increasing ? double(1.5 + 0.5 * tail) : double(1.5 - 0.6 * tail);
         // The point goes straight on the picture, offset and scaled here.
         palettePoint(50 * double(c) + 375, double(100 * b + (increasing ? 100 : 150)), 1);
     }

@@ -12,24 +12,24 @@ namespace topics::machines {
 // The magnetic-circuit quantities of one drawing: flux density, permeability, reluctance (page 5: of the iron,
 // the air gap and their total), ampere turns. A quotient whose divisor is 0 is not formed and stays 0.
 struct MagneticCircuit {
-    float density = 0;
-    float permeability = 0;
-    float ironReluctance = 0;
-    float airReluctance = 0;
-    float totalReluctance = 0;
-    float ampereTurns = 0;
+    double density = 0;
+    double permeability = 0;
+    double ironReluctance = 0;
+    double airReluctance = 0;
+    double totalReluctance = 0;
+    double ampereTurns = 0;
     // How many of the steps flux density, permeability, reluctance and ampere turns were worked before a division
     // failed (4 when all were).
     int worked = 0;
 };
 // The closed circuit, or with a 0.5 cm air gap of permeability 1.
-MagneticCircuit magneticCircuit(float fluxLines, float pathLength, float fieldStrength, float coreArea, bool airGap);
+MagneticCircuit magneticCircuit(double fluxLines, double pathLength, double fieldStrength, double coreArea, bool airGap);
 
 // The force on N conductors, B x I x L x N with L in cm.
-float conductorForce(float fluxDensity, float pathLength, float current, float conductors);
+double conductorForce(double fluxDensity, double pathLength, double current, double conductors);
 
 // The induced EMF of a flux change within a time, turns x flux / time; 0 for a zero time.
-float inducedEmf(float flux, float seconds, float turns);
+double inducedEmf(double flux, double seconds, double turns);
 
 class ElectroMagnetism : public KitWindow {
     Q_OBJECT
@@ -45,19 +45,19 @@ public:
     bool TriggerState = false;
     bool SupplyReversed = false;
 
-    float PoleArea = 40;
-    float Flux = 0.01f;
-    float FluxLines = 280000;
-    float Turns = 280;
-    float PathLength = 25;
-    float FieldStrength = 14;
-    float CoreArea = 20;
-    float FluxDensity = 3;
-    float CurrentValue = 10;
-    float Conductors = 5;
+    double PoleArea = 40;
+    double Flux = 0.01;
+    double FluxLines = 280000;
+    double Turns = 280;
+    double PathLength = 25;
+    double FieldStrength = 14;
+    double CoreArea = 20;
+    double FluxDensity = 3;
+    double CurrentValue = 10;
+    double Conductors = 5;
     int MagnetPosition = 90;
-    float ChangeTime = 0.003f;
-    float CoilResistance = 20;
+    double ChangeTime = 0.003;
+    double CoilResistance = 20;
 
     // The scattered iron filings of page 1, entries 1 to 500: a stroke from (FilingX, FilingY) by
     // (FilingDX, FilingDY).
@@ -96,10 +96,10 @@ private:
 
     void DrawFluxSymbol(int x, int y, int colour);
     int DrawFluxRateFraction(int x, int y, const QString& name, bool equals, int symbolY, int colour);
-    void DrawCentreZeroMeter(float angle);
+    void DrawCentreZeroMeter(double angle);
     void DrawCurrentCurves();
     void DrawSupplyBattery();
-    void drawSecondaryCoil(bool inducedNorthLeft, int plusMarkOffset, float meterAngle);
+    void drawSecondaryCoil(bool inducedNorthLeft, int plusMarkOffset, double meterAngle);
     void drawSecondaryTurns();
     void drawSecondaryEnds();
     void circuitPage(bool airGap);

@@ -32,15 +32,15 @@ void layOutValuePanel(shell::TopicWindow& window, PanelPlace first, int pitch, i
     kit::layOutValuePanel(window, {.firstButton = first, .pitch = pitch, .labelTop = labelTop, .triggers = triggers});
 }
 
-bool storeMagnitude(float& target, Formatter format, bool wholeCount) {
+bool storeMagnitude(double& target, Formatter format, bool wholeCount) {
     double v = std::fabs(enteredNumber());
     if (wholeCount) v = vb::roundHalfEven(v);
-    const bool fits = wholeCount ? v <= 32767 : std::isfinite(float(v));
+    const bool fits = wholeCount ? v <= 32767 : std::isfinite(double(v));
     if (!std::isfinite(v) || !fits) {
         restoreLabel(format ? format(target) : values::NumberText(target, 0));
         return false;
     }
-    target = float(v);
+    target = double(v);
     return true;
 }
 

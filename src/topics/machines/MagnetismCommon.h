@@ -26,7 +26,7 @@ void layOutValuePanel(shell::TopicWindow& window, PanelPlace first, int pitch, i
 // Stores the magnitude of the entered value in target. A whole count is rounded half to even and refused beyond
 // 16 bits; a value single precision cannot hold is refused too. A refused entry leaves target as it was, puts the
 // label back to format(target) and returns false.
-bool storeMagnitude(float& target, Formatter format, bool wholeCount);
+bool storeMagnitude(double& target, Formatter format, bool wholeCount);
 
 // A single point in a palette colour at the caller's (x, y): the page adds XOffset and multiplies by YScale
 // itself, as a page drawing on the picture surface does.

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTopicNumber = 39;
 // Degrees to radians as the pages convert them: a single-precision factor, the product in double precision.
-constexpr float kDegree = 0.017453292f;
+constexpr double kDegree = 0.017453292;
 // Root three as the worked lines show it ("√3 = 1.732"), so that their results follow from the numbers shown.
 constexpr double kRoot3 = 1.732;
 
@@ -34,10 +34,10 @@ QString T(const char* s) {
 // A worked factor with the decimals its shown result needs: its worked-line text first, then one decimal more at a
 // time (up to seven) until the result worked from the factor as shown reads as the result shown.
 template <typename Work>
-QString factorDigits(float factor, const QString& shownResult, Work work) {
+QString factorDigits(double factor, const QString& shownResult, Work work) {
     const auto value = [](QString t) { return t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble(); };
     QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && value(N(float(work(value(text))))) != value(shownResult); ++decimals)
+    for (int decimals = 3; decimals <= 7 && value(N(double(work(value(text))))) != value(shownResult); ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }
@@ -52,7 +52,7 @@ const Page kPageTable[] = {
      .tools = kPlainTools,
      .triggers = {"Rotate"},
      .xOffset = 0,
-     .yScale = 1.28f,
+     .yScale = 1.28,
      .blackPicture = true},
     {.title = "Balanced Star Generator.",
      .tools = kCalculationTools,
@@ -190,7 +190,7 @@ void rotorDots(int x, int a, int b, int c) {
     dot(x, 47, a);
     dot(x, 82, a);
     const struct {
-        float angle;
+        double angle;
         int colour;
     } sides[] = {{30, b}, {205, b}, {150, c}, {330, c}};
     for (const auto& s : sides) {
@@ -200,14 +200,14 @@ void rotorDots(int x, int a, int b, int c) {
 }
 
 // The pole pieces, the direction arrow and the rotor ring of one generator centred on x.
-void generator(int x, int rotorColour, int arrowY, float arrowAngle) {
-    commands(float(x - 60), 50, T("c15 r30 d30 l30 br120 l30 u30 r30"));
+void generator(int x, int rotorColour, int arrowY, double arrowAngle) {
+    commands(double(x - 60), 50, T("c15 r30 d30 l30 br120 l30 u30 r30"));
     text(x - 50, 58, T("N"), 8, 8, true);
     text(x + 45, 58, T("S"), 8, 8, true);
-    circle(0, float(x), 20, 20, kWhite, 1, 20 * kDegree, 240 * kDegree);
+    circle(0, double(x), 20, 20, kWhite, 1, 20 * kDegree, 240 * kDegree);
     draw([&] { drawing::DrawArrowheadAtAngle(int16_t(x - 10), int16_t(arrowY), arrowAngle, kWhite, 8); });
     text(x, 25, T("Direction of rotation"), kWhite);
-    circle(float(x), 65, 22, rotorColour);
+    circle(double(x), 65, 22, rotorColour);
 }
 
 void angleLabels(const int (&xs)[5]) {
@@ -216,7 +216,7 @@ void angleLabels(const int (&xs)[5]) {
 }
 
 // The hand-drawn square-root sign over a 3 whose bar starts at (x, y).
-void rootSign(float x, float y, int colour) {
+void rootSign(double x, double y, int colour) {
     commands(x, y, T("c") + QString::number(colour) + T(" f5 m5,-20 r10"));
 }
 
@@ -224,7 +224,7 @@ void rootSign(float x, float y, int colour) {
 void rootThreeUnder(int threeX, int y3, int signX, int signY, int colour) {
     const int shift = int(std::lround(5 * drawing::ZoomStep));
     text(threeX - shift, y3, T("3"), colour);
-    rootSign(float(signX - shift), float(signY), colour);
+    rootSign(double(signX - shift), double(signY), colour);
 }
 
 // "√3 = 1.732", the first line of every worked calculation.
@@ -234,12 +234,12 @@ void rootThreeLine() {
 }
 
 // A vertical dimension with its label beside it (not centred).
-void vDim(float x, float y, float length, int colour, const QString& label, bool down, bool up,
+void vDim(double x, double y, double length, int colour, const QString& label, bool down, bool up,
           bool centred = false) {
     verticalDimension(x, y, length, colour, centred, label, down, up);
 }
 
-void arrowAt(int x, int y, float angle, int colour, int size) {
+void arrowAt(int x, int y, double angle, int colour, int size) {
     draw([&] { drawing::DrawArrowheadAtAngle(int16_t(x), int16_t(y), angle, colour, int16_t(size)); });
 }
 
@@ -247,80 +247,80 @@ void arrowAt(int x, int y, float angle, int colour, int size) {
 
 // ---- Arithmetic ----
 
-float quotient(float numerator, float denominator) {
-    const float q = numerator / denominator;
-    return std::isnan(q) ? 0.0f : q;
+double quotient(double numerator, double denominator) {
+    const double q = numerator / denominator;
+    return std::isnan(q) ? 0.0 : q;
 }
 
-StarVoltages starVoltages(float supply, bool lineGiven) {
+StarVoltages starVoltages(double supply, bool lineGiven) {
     StarVoltages v;
     if (lineGiven) {
         v.line = supply;
-        v.phase = float(double(supply) / kRoot3);
+        v.phase = double(double(supply) / kRoot3);
     } else {
         v.phase = supply;
-        v.line = float(kRoot3 * double(supply));
+        v.line = double(kRoot3 * double(supply));
     }
     return v;
 }
 
-BalancedStar balancedStar(float lineVolts, float ohms) {
+BalancedStar balancedStar(double lineVolts, double ohms) {
     BalancedStar s;
-    s.phaseVolts = float(double(lineVolts) / kRoot3);
+    s.phaseVolts = double(double(lineVolts) / kRoot3);
     s.phaseCurrent = quotient(s.phaseVolts, ohms);
-    const float power = s.phaseCurrent * s.phaseCurrent * ohms;
+    const double power = s.phaseCurrent * s.phaseCurrent * ohms;
     // A short-circuited limb: the current and with it the power are unbounded.
     s.phasePower = std::isnan(power) ? s.phaseCurrent : power;
     s.totalPower = 3 * s.phasePower;
     return s;
 }
 
-UnbalancedStar unbalancedStar(float lineVolts, float redWatts, float yellowWatts, float blueWatts) {
+UnbalancedStar unbalancedStar(double lineVolts, double redWatts, double yellowWatts, double blueWatts) {
     UnbalancedStar u;
-    u.phaseVolts = float(double(lineVolts) / kRoot3);
+    u.phaseVolts = double(double(lineVolts) / kRoot3);
     u.ir = quotient(redWatts, u.phaseVolts);
     u.iy = quotient(yellowWatts, u.phaseVolts);
     u.ib = quotient(blueWatts, u.phaseVolts);
-    const auto cosine = [](float degrees) { return double(kit::cosDegrees(degrees)); };
-    const auto sine = [](float degrees) { return double(kit::sinDegrees(degrees)); };
+    const auto cosine = [](double degrees) { return double(kit::cosDegrees(degrees)); };
+    const auto sine = [](double degrees) { return double(kit::sinDegrees(degrees)); };
     u.cos90 = kit::cosDegrees(90);
     const double re = double(u.ir) * cosine(90) + double(u.ib) * cosine(210) + double(u.iy) * cosine(330);
     const double im = double(u.ir) * sine(90) + double(u.ib) * sine(210) + double(u.iy) * sine(330);
     if (std::isnan(re) || std::isnan(im)) {
         // Unbounded phase currents (no phase voltage): the neutral current is unbounded too.
-        u.real = u.imaginary = u.neutral = std::numeric_limits<float>::infinity();
+        u.real = u.imaginary = u.neutral = std::numeric_limits<double>::infinity();
         return u;
     }
-    u.real = float(re);
-    u.imaginary = float(im);
-    u.neutral = float(std::sqrt(double(u.real) * u.real + double(u.imaginary) * u.imaginary));
+    u.real = double(re);
+    u.imaginary = double(im);
+    u.neutral = double(std::sqrt(double(u.real) * u.real + double(u.imaginary) * u.imaginary));
     return u;
 }
 
-BalancedDelta balancedDelta(float lineVolts, float ohms) {
+BalancedDelta balancedDelta(double lineVolts, double ohms) {
     BalancedDelta d;
-    d.phaseVolts = float(double(lineVolts) / kRoot3);
+    d.phaseVolts = double(double(lineVolts) / kRoot3);
     d.phaseCurrent = quotient(lineVolts, ohms);
-    d.lineCurrent = float(kRoot3 * double(d.phaseCurrent));
+    d.lineCurrent = double(kRoot3 * double(d.phaseCurrent));
     return d;
 }
 
-Transformed starToDelta(float z1, float z2, float z3) {
-    const float p = z1 * z2 + z1 * z3 + z2 * z3;
+Transformed starToDelta(double z1, double z2, double z3) {
+    const double p = z1 * z2 + z1 * z3 + z2 * z3;
     return {{quotient(p, z2), quotient(p, z3), quotient(p, z1)}};
 }
 
-Transformed deltaToStar(float za, float zb, float zc) {
-    const float s = za + zb + zc;
+Transformed deltaToStar(double za, double zb, double zc) {
+    const double s = za + zb + zc;
     return {{quotient(za * zb, s), quotient(zb * zc, s), quotient(za * zc, s)}};
 }
 
-PhasorOutput phasorOutput(float lineVolts, float r1, float r2, float henries, float farads) {
+PhasorOutput phasorOutput(double lineVolts, double r1, double r2, double henries, double farads) {
     PhasorOutput p;
     const double w = 2 * 3.1416 * double(p.frequency);
-    p.xc = quotient(1, float(w * double(farads)));
-    p.xl = float(w * double(henries));
-    p.zyb = float(std::sqrt(double(r2) * r2 + double(p.xl) * p.xl));
+    p.xc = quotient(1, double(w * double(farads)));
+    p.xl = double(w * double(henries));
+    p.zyb = double(std::sqrt(double(r2) * r2 + double(p.xl) * p.xl));
     p.iry = quotient(lineVolts, r1);
     p.iyb = quotient(lineVolts, p.zyb);
     p.ibr = quotient(lineVolts, p.xc);
@@ -328,20 +328,20 @@ PhasorOutput phasorOutput(float lineVolts, float r1, float r2, float henries, fl
     const double limb = std::atan2(double(p.xl), double(r2)) / double(kDegree);
     p.thetaY = int(std::floor(limb)) - 60;
     p.thetaB = 150 - p.thetaY;
-    const auto combine = [](float a, float b, int angle) {
-        const double c = double(a) * a + double(b) * b + 2 * double(a) * b * double(kit::cosDegrees(float(angle)));
-        return std::isnan(c) ? std::numeric_limits<float>::infinity() : float(std::sqrt(c));
+    const auto combine = [](double a, double b, int angle) {
+        const double c = double(a) * a + double(b) * b + 2 * double(a) * b * double(kit::cosDegrees(double(angle)));
+        return std::isnan(c) ? std::numeric_limits<double>::infinity() : double(std::sqrt(c));
     };
     p.ir = combine(p.iry, p.ibr, p.thetaR);
     p.iy = combine(p.iry, p.iyb, p.thetaY);
     p.ib = combine(p.iyb, p.ibr, p.thetaB);
-    const float sum = std::fabs(p.ir) + std::fabs(p.iy) + std::fabs(p.ib);
+    const double sum = std::fabs(p.ir) + std::fabs(p.iy) + std::fabs(p.ib);
     p.scale = std::isfinite(sum) && sum > 0 ? 200 / sum : 0;
     p.iyDirection = 330 - int(std::floor(limb));
     return p;
 }
 
-int phasorLength(float current, float scale) {
+int phasorLength(double current, double scale) {
     const double length = double(current) * scale;
     if (!std::isfinite(length) || length > 1000) return -1;
     return int(std::lround(length));
@@ -350,7 +350,7 @@ int phasorLength(float current, float scale) {
 // ---- The symbols ----
 
 void StarConnectionSymbol(int x, int y, const QString& kind) {
-    const float fx = float(x), fy = float(y);
+    const double fx = double(x), fy = double(y);
     commands(fx, fy, T("c12 d27 bd41 d24 c9 m-20,12 bm-35,24 m-20,12 br149 c14 m-20,-12 bm-35,-24 m-20,-12"));
     text(x + 10, y + 40, T("R"), kRed);
     text(x + 22, y + 125, T("Y"), kYellow);
@@ -360,12 +360,12 @@ void StarConnectionSymbol(int x, int y, const QString& kind) {
     dot(x + 75, y + 141, kYellow);
     if (kind == T("Inductor")) {
         for (int i = 0; i < 3; ++i) {
-            circle(0, fx, fy + 33 + 14 * i, 7, kRed, 1, 4.712389f, 1.5707964f);
+            circle(0, fx, fy + 33 + 14 * i, 7, kRed, 1, 4.712389, 1.5707964);
         }
         const int blue[3][2] = {{25, 108}, {37, 115}, {49, 123}};
         const int yellow[3][2] = {{25, 109}, {37, 116}, {49, 124}};
-        for (const auto& b : blue) circle(0, fx - b[0], fy + b[1], 7, kBlue, 1, 0.5235988f, 4.0142574f);
-        for (const auto& c : yellow) circle(0, fx + c[0], fy + c[1], 7, kYellow, 1, 2.5307274f, 5.9341192f);
+        for (const auto& b : blue) circle(0, fx - b[0], fy + b[1], 7, kBlue, 1, 0.5235988, 4.0142574);
+        for (const auto& c : yellow) circle(0, fx + c[0], fy + c[1], 7, kYellow, 1, 2.5307274, 5.9341192);
     } else if (kind == T("Resistor")) {
         box(0, fx - 7, fy + 26, 14, 41, kRed, drawing::kBox);
         commands(fx - 20, fy + 104, T("c9 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
@@ -374,7 +374,7 @@ void StarConnectionSymbol(int x, int y, const QString& kind) {
 }
 
 void DeltaConnectionSymbol(int x, int y, const QString& kind) {
-    const float fx = float(x), fy = float(y);
+    const double fx = double(x), fy = double(y);
     commands(fx, fy, T("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24"));
     text(x - 10, y + 7, T("R"), kRed);
     text(x - 49, y + 105, T("B"), kBlue);
@@ -421,8 +421,8 @@ void ThreePhase::presetDefaults(int page) {
     ImpedanceZ3 = 30;
     ResistanceR1 = 200;
     ResistanceR2 = 10;
-    InductanceL = 0.195f;
-    CapacitanceC = 0.00025f;
+    InductanceL = 0.195;
+    CapacitanceC = 0.00025;
 }
 
 void ThreePhase::setUpPage(int) {
@@ -506,8 +506,8 @@ void ThreePhase::GenerationOfEmfPage() {
     box(0, 270, 100, 60, 100, 0, drawing::kFilledBox);
     line(3, 290, 20, 0, 280, 0);
     line(0, 330, 100, 0, 100, 0);
-    for (int x : {345, 405, 465, 525}) line(0, float(x), 200, 0, 20, 8);
-    for (int x : {345, 405, 465}) horizontalDimension(float(x), 220, 28, 3, T("120") + degree(), true, true);
+    for (int x : {345, 405, 465, 525}) line(0, double(x), 200, 0, 20, 8);
+    for (int x : {345, 405, 465}) horizontalDimension(double(x), 220, 28, 3, T("120") + degree(), true, true);
 }
 
 void ThreePhase::StarGeneratorPage() {
@@ -563,7 +563,7 @@ void ThreePhase::StarGeneratorPage() {
 
     if (!lineGiven) {
         const int w = text(170, 370, T("Line Voltage (Vry) = "), 3);
-        rootSign(float(170 + w + 2), 382, 3);
+        rootSign(double(170 + w + 2), 382, 3);
         const int after = penX() - drawing::XOffset - 5;
         const int w2 = text(after, 370, T("3 ") + times() + T(" Phase Voltage (Vr)"), 3);
         text(after + w2 + 10, 370, T(" = ") + lineText, 3);
@@ -772,7 +772,7 @@ void ThreePhase::BalancedDeltaLoadPage() {
     rootThreeUnder(143, 362, 132, 373, kWhite);
     fractionThen(400, 300, T("IP"), true, T("Vry"), T("Load R"), kRed, T(" = ") + ip);
     const int w = text(400, 340, T("IL = "), kRed);
-    rootSign(float(400 + w + 2), 350, kRed);
+    rootSign(double(400 + w + 2), 350, kRed);
     const int after = penX() - drawing::XOffset - 5;
     const int w2 = text(after, 340, T("3 ") + times() + T(" IP"), kRed);
     // The pen ends at the last glyph; a space's width keeps the equals sign clear of it.
@@ -825,13 +825,13 @@ void ThreePhase::StarDeltaTransformationPage() {
         arrowLeft(175, 80, kWhite, 10);
     }
 
-    const float a = ImpedanceZ1, b = ImpedanceZ2, cc = ImpedanceZ3;
+    const double a = ImpedanceZ1, b = ImpedanceZ2, cc = ImpedanceZ3;
     const Transformed t = toStar ? deltaToStar(a, b, cc) : starToDelta(a, b, cc);
     // star: Z1, Z2, Z3; delta: Za, Zb, Zc
-    const float star[3] = {toStar ? t.z[0] : a, toStar ? t.z[1] : b, toStar ? t.z[2] : cc};
-    const float delta[3] = {toStar ? a : t.z[0], toStar ? b : t.z[1], toStar ? cc : t.z[2]};
+    const double star[3] = {toStar ? t.z[0] : a, toStar ? t.z[1] : b, toStar ? t.z[2] : cc};
+    const double delta[3] = {toStar ? a : t.z[0], toStar ? b : t.z[1], toStar ? cc : t.z[2]};
     const QString x = times();
-    const auto R = [](float v) { return values::ResistanceText(v); };
+    const auto R = [](double v) { return values::ResistanceText(v); };
     // The three stacked fractions 40 units apart, so that no denominator touches the next numerator.
     if (!toStar) {
         const QString p = T("Z1 ") + x + T(" Z2 + Z1 ") + x + T(" Z3 + Z2 ") + x + T(" Z3");
@@ -853,7 +853,7 @@ void ThreePhase::StarDeltaTransformationPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const auto tail = [&](float v) { return T(" = ") + N(v) + T(" = ") + R(v); };
+    const auto tail = [&](double v) { return T(" = ") + N(v) + T(" = ") + R(v); };
     const QString sp = T(" ") + x + T(" ");
     if (!toStar) {
         const QString p = N(a) + sp + N(b) + T(" + ") + N(a) + sp + N(cc) + T(" + ") + N(b) + sp + N(cc);
@@ -874,12 +874,12 @@ void ThreePhase::PhasorOutputPage() {
     const QString volts = values::VoltageText(SupplyVoltage), hz = values::FrequencyText(p.frequency, 0);
     const QString cText = values::CapacitanceText(CapacitanceC), lText = values::InductanceText(InductanceL);
     const QString x = times(), sq = squared(), d = degree(), o = phi();
-    const auto I = [](float v) { return values::CurrentText(v); };
+    const auto I = [](double v) { return values::CurrentText(v); };
 
     commands(360, 70, T("c15 d20 m-27,44 bm-27,45 m-27,44 r22 br50 r20 br43 r27 m-38,-62 bm-5,-8 c15 m-39,-65"));
     line(13, 386, 163, 25, -18, kWhite);
     line(13, 392, 170, 25, -18, kWhite);
-    for (int cx : {378, 392, 406}) circle(0, float(cx), 223, 7, kWhite, 1, 1 * kDegree, 180 * kDegree);
+    for (int cx : {378, 392, 406}) circle(0, double(cx), 223, 7, kWhite, 1, 1 * kDegree, 180 * kDegree);
     box(0, 300, 213, 50, 20, kWhite, drawing::kBox);
     commands(335, 135, T("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
     text(200, 10, T("Line voltages = ") + volts + T(" @ ") + hz, kWhite);
@@ -922,8 +922,8 @@ void ThreePhase::PhasorOutputPage() {
     text(-20, 285, T("Line current phase angles."), kWhite, 8, false, drawing::Underlined);
     text(-20, 315, T("IR") + o + T(" = ") + values::AngleText(30), kRed);
     const int end = fraction(-20, 347, T("IY") + o + T(" = tansup(-1)"), false, T("XL"), T("R2"), kYellow);
-    text(end + 5, 347, T("- 60") + d + T("  = ") + values::AngleText(float(p.thetaY)), kYellow);
-    text(-20, 380, T("IB") + o + T(" = 180") + d + T(" - 30") + d + T(" - IY = ") + values::AngleText(float(p.thetaB)),
+    text(end + 5, 347, T("- 60") + d + T("  = ") + values::AngleText(double(p.thetaY)), kYellow);
+    text(-20, 380, T("IB") + o + T(" = 180") + d + T(" - 30") + d + T(" - IY = ") + values::AngleText(double(p.thetaB)),
          kBlue);
 
     const auto radicand = [&](const QString& a, const QString& b, const QString& angle) {
@@ -936,9 +936,9 @@ void ThreePhase::PhasorOutputPage() {
         text(e + gap - drawing::XOffset, y, tail, colour);
     };
     rootLine(180, 315, T("IR"), radicand(T("Iry"), T("Ibr"), values::AngleText(30)), T(" = ") + I(p.ir), kRed, 10);
-    rootLine(180, 347, T("IY"), radicand(T("Iry"), T("Iyb"), values::AngleText(float(p.thetaY))),
+    rootLine(180, 347, T("IY"), radicand(T("Iry"), T("Iyb"), values::AngleText(double(p.thetaY))),
              T(" = ") + I(p.iy), kYellow, 10);
-    rootLine(180, 380, T("IB"), radicand(T("Iyb"), T("Ibr"), values::AngleText(float(p.thetaB))),
+    rootLine(180, 380, T("IB"), radicand(T("Iyb"), T("Ibr"), values::AngleText(double(p.thetaB))),
              T(" = ") + I(p.ib), kBlue, 10);
 
     beginCalculation(*this);
@@ -949,12 +949,12 @@ void ThreePhase::PhasorOutputPage() {
     fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), N(p.zyb), c, T(" = ") + I(p.iyb));
     fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), N(p.xc), c, T(" = ") + I(p.ibr));
     const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, N(p.xl), N(ResistanceR2), c);
-    text(e + 5, 145, T("- 60 = ") + values::AngleText(float(p.thetaY)), c);
+    text(e + 5, 145, T("- 60 = ") + values::AngleText(double(p.thetaY)), c);
     text(10, 175,
-         T("IB") + o + T(" = 180 - 30 - ") + N(float(p.thetaY)) + T(" = ") + values::AngleText(float(p.thetaB)), c);
-    rootLine(10, 205, T("IR"), radicand(N(p.iry), N(p.ibr), N(float(p.thetaR))), T(" = ") + I(p.ir), c, 0);
-    rootLine(10, 235, T("IY"), radicand(N(p.iry), N(p.iyb), N(float(p.thetaY))), T(" = ") + I(p.iy), c, 0);
-    rootLine(10, 265, T("IB"), radicand(N(p.iyb), N(p.ibr), N(float(p.thetaB))), T(" = ") + I(p.ib), c, 0);
+         T("IB") + o + T(" = 180 - 30 - ") + N(double(p.thetaY)) + T(" = ") + values::AngleText(double(p.thetaB)), c);
+    rootLine(10, 205, T("IR"), radicand(N(p.iry), N(p.ibr), N(double(p.thetaR))), T(" = ") + I(p.ir), c, 0);
+    rootLine(10, 235, T("IY"), radicand(N(p.iry), N(p.iyb), N(double(p.thetaY))), T(" = ") + I(p.iy), c, 0);
+    rootLine(10, 265, T("IB"), radicand(N(p.iyb), N(p.ibr), N(double(p.thetaB))), T(" = ") + I(p.ib), c, 0);
 
     // The phasor diagram of the line voltages and the line currents, on the picture again.
     drawing::CurrentPicture = Picture1.data();
@@ -967,7 +967,7 @@ void ThreePhase::PhasorOutputPage() {
              colour);
     };
     const struct {
-        float angle;
+        double angle;
         const char* label;
         int dy;
     } voltages[] = {{90, "Vyr", -15}, {210, "Vrb", 2}, {330, "Vby", 2}};
@@ -978,7 +978,7 @@ void ThreePhase::PhasorOutputPage() {
     line(2, 20, 130, 140, 0, 8);
     line(2, 90, 60, 0, 140, 8);
     const struct {
-        float current;
+        double current;
         int angle;
         const char* label;
         int colour, dy;
@@ -986,7 +986,7 @@ void ThreePhase::PhasorOutputPage() {
     for (const auto& i : currents) {
         const int length = phasorLength(i.current, p.scale);
         if (length < 0 || p.scale <= 0) continue;
-        kit::lineAtAngle(90, 130, length, float(i.angle), i.colour, false);
+        kit::lineAtAngle(90, 130, length, double(i.angle), i.colour, false);
         labelAtPen(T(i.label), -10, i.dy, i.colour);
     }
 }

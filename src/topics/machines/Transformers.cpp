@@ -23,7 +23,7 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString turnsText(float turns) {
+QString turnsText(double turns) {
     return values::DecimalText(turns, -1);
 }
 
@@ -108,7 +108,7 @@ void source(int y1, int y2) {
     kit::sineCycle(25, 150, 10, 4);
 }
 
-void turnsLabels(int x1, int y1, int x2, int y2, float n1, float n2) {
+void turnsLabels(int x1, int y1, int x2, int y2, double n1, double n2) {
     text(x1, y1, T("Primary = ") + turnsText(n1) + T(" turns"), 0);
     text(x2, y2, T("Secondary = ") + turnsText(n2) + T(" turns"), 0);
 }
@@ -125,11 +125,11 @@ namespace {
 
 // A division by a zero turns count or a zero current fails and leaves its result as it was before the run (0);
 // so does a result beyond single precision. Every quantity built from one is left at 0 in the same way.
-float settled(float value) {
-    return std::isfinite(value) ? value : 0.0f;
+double settled(double value) {
+    return std::isfinite(value) ? value : 0.0;
 }
-float over(float numerator, float denominator) {
-    return denominator == 0 ? 0.0f : settled(numerator / denominator);
+double over(double numerator, double denominator) {
+    return denominator == 0 ? 0.0 : settled(numerator / denominator);
 }
 
 // A shown quantity: its text when it was worked, else "= ∞" where it is infinite in the physics (the current of a
@@ -153,7 +153,7 @@ void named(int x, int y, const QString& name, const Shown& s, int colour) {
 
 }  // namespace
 
-TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rload) {
+TransformerCurrents transformerCurrents(double v1, double n1, double n2, double rload) {
     TransformerCurrents t;
     t.perTurnWorked = n1 != 0 && std::isfinite(v1 / n1) && std::isfinite(n2 / n1);
     if (!t.perTurnWorked) return t;
@@ -164,12 +164,12 @@ TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rloa
     if (!t.secondaryWorked) return t;
     t.i2 = over(t.v2, rload);
     t.i1 = settled(t.ratio * t.i2);
-    t.loadPower = settled(float(double(t.v2) * t.v2 / rload));
+    t.loadPower = settled(double(double(t.v2) * t.v2 / rload));
     t.inputPower = settled(t.i1 * v1);
     return t;
 }
 
-InputImpedance inputImpedance(float v2, float i2, float n1, float n2) {
+InputImpedance inputImpedance(double v2, double i2, double n1, double n2) {
     InputImpedance z;
     z.v1Worked = n2 != 0;
     z.i1Worked = n1 != 0;
@@ -180,27 +180,27 @@ InputImpedance inputImpedance(float v2, float i2, float n1, float n2) {
     z.rloadWorked = i2 != 0;
     z.rload = over(v2, i2);
     z.zinWorked = z.rloadWorked && n2 != 0;
-    z.zin = n2 == 0 ? 0.0f : settled(float(double(n1) * n1 / (double(n2) * n2) * z.rload));
+    z.zin = n2 == 0 ? 0.0 : settled(double(double(n1) * n1 / (double(n2) * n2) * z.rload));
     z.ratio = over(n2, n1);
     return z;
 }
 
-PowerTransfer powerTransfer(float v1, float rin, float n1, float n2) {
+PowerTransfer powerTransfer(double v1, double rin, double n1, double n2) {
     PowerTransfer p;
     p.i1Worked = rin != 0;
     p.i1 = over(v1, rin + rin);
     // Currents go by the plain turns ratio; only the impedance goes by its square, so an ideal transformer
     // delivers the power it takes.
     p.i2Worked = p.i1Worked && n2 != 0;
-    p.i2 = n2 == 0 ? 0.0f : settled(float(double(p.i1) * (double(n1) / n2)));
+    p.i2 = n2 == 0 ? 0.0 : settled(double(double(p.i1) * (double(n1) / n2)));
     p.rloadWorked = n1 != 0;
-    p.rload = n1 == 0 ? 0.0f : settled(float(double(rin) * (double(n2) * n2 / (double(n1) * n1))));
+    p.rload = n1 == 0 ? 0.0 : settled(double(double(rin) * (double(n2) * n2 / (double(n1) * n1))));
     p.inputPower = settled(p.i1 * p.i1 * rin);
     p.outputPower = settled(p.i2 * p.i2 * p.rload);
     return p;
 }
 
-AutoTransformer autoTransformer(float va, float v1, float v2) {
+AutoTransformer autoTransformer(double va, double v1, double v2) {
     AutoTransformer a;
     a.i1Worked = v1 != 0;
     a.i2Worked = v2 != 0;
@@ -227,7 +227,7 @@ std::span<const kit::TheoryNotes> Transformers::theory() const {
 void Transformers::presetDefaults(int) {
     PrimaryVoltage = 250;
     SecondaryVoltage = 100;
-    SecondaryCurrent = 0.5f;
+    SecondaryCurrent = 0.5;
     PrimaryTurns = 100;
     SecondaryTurns = 200;
     LoadResistance = 500;
@@ -259,7 +259,7 @@ void Transformers::drawPage(int page) {
 
 void Transformers::VoltagesAndCurrentsPage() {
     captionPage();
-    const float v1 = PrimaryVoltage, n1 = PrimaryTurns, n2 = SecondaryTurns, rload = LoadResistance;
+    const double v1 = PrimaryVoltage, n1 = PrimaryTurns, n2 = SecondaryTurns, rload = LoadResistance;
     const TransformerCurrents t = transformerCurrents(v1, n1, n2, rload);
     SecondaryCurrent = t.i2;
     // No primary turns give no EMF per turn and nothing that follows from it; a shorted secondary draws an infinite
@@ -279,8 +279,8 @@ void Transformers::VoltagesAndCurrentsPage() {
     box(0, 190, 90, 80, 120, 1, drawing::kBox);
     text(185, 55, T("closed steel core."), 0);
     box(4, 160, 75, 140, 157, 0, drawing::kBox);
-    for (int i = 0; i < 10; ++i) line(12, 137, float(92 + 12 * i), 56, 5, 9);
-    for (int i = 0; i < 9; ++i) line(12, 267, float(103 + 12 * i), 56, -5, 9);
+    for (int i = 0; i < 10; ++i) line(12, 137, double(92 + 12 * i), 56, 5, 9);
+    for (int i = 0; i < 9; ++i) line(12, 267, double(103 + 12 * i), 56, -5, 9);
     resistorV(400, 120, T("load"), kLoad, rload);
     commands(60, 134, T("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
     source(134, 168);
@@ -306,7 +306,7 @@ void Transformers::VoltagesAndCurrentsPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const auto worked = [](const Shown& s, float value) {
+    const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
     fractionThen(10, 25, T("Transformation ratio"), true, n2t, n1t, c, worked(k, t.ratio));
@@ -325,7 +325,7 @@ void Transformers::VoltagesAndCurrentsPage() {
 
 void Transformers::InputImpedancePage() {
     captionPage();
-    const float v2 = SecondaryVoltage, i2 = SecondaryCurrent, n1 = PrimaryTurns, n2 = SecondaryTurns;
+    const double v2 = SecondaryVoltage, i2 = SecondaryCurrent, n1 = PrimaryTurns, n2 = SecondaryTurns;
     const InputImpedance z = inputImpedance(v2, i2, n1, n2);
     if (z.v1Worked) PrimaryVoltage = z.v1;
     if (z.rloadWorked) LoadResistance = z.rload;
@@ -375,7 +375,7 @@ void Transformers::InputImpedancePage() {
         end = fraction(end + 10, 25, QString(), true, n2t, n1t, c);
         text(end + 10, 25, r.tail(), c);
     }
-    const auto worked = [](const Shown& s, float value) {
+    const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
     fractionThen(10, 55, T("Rload"), true, N(v2), N(i2), c, worked(R, z.rload));
@@ -388,7 +388,7 @@ void Transformers::InputImpedancePage() {
 
 void Transformers::MaximumPowerTransferPage() {
     captionPage();
-    const float v1 = PrimaryVoltage, rin = LoadResistance, n1 = PrimaryTurns, n2 = SecondaryTurns;
+    const double v1 = PrimaryVoltage, rin = LoadResistance, n1 = PrimaryTurns, n2 = SecondaryTurns;
     const PowerTransfer p = powerTransfer(v1, rin, n1, n2);
     SecondaryCurrent = p.i2;
     // A source of no internal resistance into a matched input of none drives an infinite current.
@@ -429,7 +429,7 @@ void Transformers::MaximumPowerTransferPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const auto worked = [](const Shown& s, float value) {
+    const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
     fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin), c, worked(i1s, p.i1));
@@ -451,7 +451,7 @@ void Transformers::MaximumPowerTransferPage() {
 
 void Transformers::AutoTransformerPage() {
     captionPage();
-    const float va = VoltAmpRating, v1 = PrimaryVoltage, v2 = SecondaryVoltage;
+    const double va = VoltAmpRating, v1 = PrimaryVoltage, v2 = SecondaryVoltage;
     const AutoTransformer a = autoTransformer(va, v1, v2);
     SecondaryCurrent = a.i2;
     // A rating at no voltage is an infinite current.
@@ -463,7 +463,7 @@ void Transformers::AutoTransformerPage() {
     line(0, 220, 100, 0, 12, 0);
     lineFromPen(0, -5, 0);
     draw([] {
-        for (int i = 0; i < 12; ++i) drawing::DrawCircle(-1, 0, 11, 7, 0, 4.712389f, 1.5707964f, 1);
+        for (int i = 0; i < 12; ++i) drawing::DrawCircle(-1, 0, 11, 7, 0, 4.712389, 1.5707964, 1);
     });
     line(0, 220, 245, 0, 12, 0);
     line(0, 215, 115, 0, 130, 0);
@@ -492,7 +492,7 @@ void Transformers::AutoTransformerPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const auto worked = [](const Shown& s, float value) {
+    const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
     fractionThen(10, 25, T("Primary current I1"), true, N(va), N(v1), c, worked(i1s, a.i1));

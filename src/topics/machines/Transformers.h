@@ -12,30 +12,30 @@ namespace topics::machines {
 // A division that fails (no primary turns, no load resistance) leaves its quantity and those that follow from it
 // at 0 and says so in its flag.
 struct TransformerCurrents {
-    float emfPerTurn = 0, v2 = 0, ratio = 0, i2 = 0, i1 = 0, loadPower = 0, inputPower = 0;
+    double emfPerTurn = 0, v2 = 0, ratio = 0, i2 = 0, i1 = 0, loadPower = 0, inputPower = 0;
     bool perTurnWorked = false, secondaryWorked = false;
 };
-TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rload);
+TransformerCurrents transformerCurrents(double v1, double n1, double n2, double rload);
 
 // The loaded secondary reflected into the primary.
 struct InputImpedance {
-    float v1 = 0, i1 = 0, voltageRatio = 0, rload = 0, zin = 0, ratio = 0;
+    double v1 = 0, i1 = 0, voltageRatio = 0, rload = 0, zin = 0, ratio = 0;
     bool v1Worked = false, i1Worked = false, voltageRatioWorked = false, rloadWorked = false, zinWorked = false;
 };
-InputImpedance inputImpedance(float v2, float i2, float n1, float n2);
+InputImpedance inputImpedance(double v2, double i2, double n1, double n2);
 
 // A source with internal resistance rin matched to its load by the turns ratio.
 struct PowerTransfer {
-    float i1 = 0, i2 = 0, rload = 0, inputPower = 0, outputPower = 0;
+    double i1 = 0, i2 = 0, rload = 0, inputPower = 0, outputPower = 0;
     bool i1Worked = false, i2Worked = false, rloadWorked = false;
 };
-PowerTransfer powerTransfer(float v1, float rin, float n1, float n2);
+PowerTransfer powerTransfer(double v1, double rin, double n1, double n2);
 
 struct AutoTransformer {
-    float i1 = 0, i2 = 0, lower = 0;
+    double i1 = 0, i2 = 0, lower = 0;
     bool i1Worked = false, i2Worked = false;
 };
-AutoTransformer autoTransformer(float va, float v1, float v2);
+AutoTransformer autoTransformer(double va, double v1, double v2);
 
 class Transformers : public kit::TheoryTableWindow {
     Q_OBJECT
@@ -44,13 +44,13 @@ public:
 
     // Volts, amperes, turns, ohms and volt-amperes, as the value buttons enter them; the pages write I2, V1 and
     // Rload back for the later steps of the same drawing. The defaults hold from the window's creation.
-    float PrimaryVoltage = 250;
-    float SecondaryVoltage = 100;
-    float SecondaryCurrent = 0.5f;
-    float PrimaryTurns = 100;
-    float SecondaryTurns = 200;
-    float LoadResistance = 500;
-    float VoltAmpRating = 20000;
+    double PrimaryVoltage = 250;
+    double SecondaryVoltage = 100;
+    double SecondaryCurrent = 0.5;
+    double PrimaryTurns = 100;
+    double SecondaryTurns = 200;
+    double LoadResistance = 500;
+    double VoltAmpRating = 20000;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -22,7 +22,7 @@ using values::AreaText;
 using values::LengthText;
 
 constexpr int kTopicNumber = 57;
-constexpr float kYScale = 1;
+constexpr double kYScale = 1;
 constexpr int kCalcboxHeight = 148;
 constexpr const char* kLength = "Length.";
 constexpr const char* kAngle = "Positive Angle.";
@@ -123,21 +123,21 @@ using One = std::array<double, 1>;
 using Two = std::array<double, 2>;
 
 // Degrees of an arctangent, as the pages turn it back.
-float atnDegrees(float v) {
-    return float(std::atan(double(v))) / kDegree;
+double atnDegrees(double v) {
+    return double(std::atan(double(v))) / kDegree;
 }
 
-float sine(float degrees) {
+double sine(double degrees) {
     return kit::sinDegrees(degrees);
 }
 
-float cosine(float degrees) {
+double cosine(double degrees) {
     return kit::cosDegrees(degrees);
 }
 
 // The other leg of a right triangle; never the root of a negative rounding remainder.
-float otherLeg(float hypotenuse, float leg) {
-    return std::sqrt(std::max(0.0f, hypotenuse * hypotenuse - leg * leg));
+double otherLeg(double hypotenuse, double leg) {
+    return std::sqrt(std::max(0.0, hypotenuse * hypotenuse - leg * leg));
 }
 
 void exampleOf(int x1, int x2, int y, const char* line1, const char* line2, const char* line3, const char* editor1,
@@ -194,22 +194,22 @@ void AreaOccupied::drawPage(int page) {
 
 void AreaOccupied::ParallelogramPage() {
     captionPage();
-    const float a = AngleA;
-    const float h = sine(a) * SideLength;
-    const float A = h * BaseLength;
+    const double a = AngleA;
+    const double h = sine(a) * SideLength;
+    const double A = h * BaseLength;
 
     text(20, 110, QStringLiteral("base = ") + LengthText(BaseLength), 6, 8, true);
     text(20, 130, QStringLiteral("Area = ") + AreaText(A), 8, 8, true);
 
     // The figure from its bottom-left corner O, scaled so that its width and height together span 400 units, its
     // top and the arcs at its corners below the example block.
-    float s = 0, f = 0, tall = 0;
+    double s = 0, f = 0, tall = 0;
     const bool drawn =
         divideInto(s, h, sine(a)) && drawingScale(f, 400, {cosine(a) * s, otherLeg(s, cosine(a) * s), BaseLength});
     if (drawn && divideInto(tall, 140, std::fabs(h))) f = std::min(f, tall);
-    const float B = f * BaseLength, S = f * s;
-    const float dx = cosine(a) * S, dh = otherLeg(S, dx);
-    const float Tx = 250 + dx, Ty = 240 - dh, Rx = Tx + B, Ry = Ty;
+    const double B = f * BaseLength, S = f * s;
+    const double dx = cosine(a) * S, dh = otherLeg(S, dx);
+    const double Tx = 250 + dx, Ty = 240 - dh, Rx = Tx + B, Ry = Ty;
     auto outline = [&] {
         line(0, 250, 240, B, 0, 0);
         line(0, 250, 240, dx, -dh, 0);
@@ -225,11 +225,11 @@ void AreaOccupied::ParallelogramPage() {
               8, true);
 
     if (drawn) {
-        float slope = 0;
+        double slope = 0;
         if (divideInto(slope, -dx, dh)) {
-            const float d0 = std::floor(90 - atnDegrees(slope));
-            const float c0 = std::floor(180 - d0);
-            const float theta = 90 + atnDegrees(B);
+            const double d0 = std::floor(90 - atnDegrees(slope));
+            const double c0 = std::floor(180 - d0);
+            const double theta = 90 + atnDegrees(B);
             arc(0, 250, 240, 30, 3, 1, a);
             arc(0, Tx, Ty, 30, 2, a + 185, 359);
             arc(0, Rx, Ry, 30, 12, theta, theta + c0 + 5);
@@ -245,7 +245,7 @@ void AreaOccupied::ParallelogramPage() {
         outline();
         // In a narrow angle a or c the letter stands on the angle's middle line, outside its arc, clear of the sides.
         const bool narrow = a < 45;
-        const float outX = 38 * cosine(a / 2), outY = 38 * sine(a / 2);
+        const double outX = 38 * cosine(a / 2), outY = 38 * sine(a / 2);
         if (narrow)
             centredText(whole(250 + outX), whole(240 - outY - 6), QStringLiteral("a"), 3);
         else
@@ -265,14 +265,14 @@ void AreaOccupied::ParallelogramPage() {
     box(380, 380, 75, -50, 3, false);
     centredText(420, 385, QStringLiteral("Rectangle"), 0, 7);
     struct Slanted {
-        float left, side, angle, width;
+        double left, side, angle, width;
         int colour;
         const char* name;
         int labelX;
     };
     for (const Slanted& p :
          {Slanted{475, 50, 45, 50, 1, "Rhombus", 500}, Slanted{575, 50, 75, 75, 9, "Rhomboid", 612}}) {
-        const float ex = cosine(p.angle) * p.side, ey = sine(p.angle) * p.side;
+        const double ex = cosine(p.angle) * p.side, ey = sine(p.angle) * p.side;
         lineTo(p.left, 380, p.left + ex, 380 - ey, p.colour);
         lineTo(p.left + p.width, 380, p.left + p.width + ex, 380 - ey, p.colour);
         lineTo(p.left + ex, 380 - ey, p.left + ex + p.width, 380 - ey, p.colour);
@@ -309,8 +309,8 @@ void AreaOccupied::ParallelogramPage() {
 
 void AreaOccupied::TrapeziumPage() {
     captionPage();
-    const float a = AngleA;
-    const float A = (BaseLength + TopLength) * 0.5f * HeightLength;
+    const double a = AngleA;
+    const double A = (BaseLength + TopLength) * 0.5 * HeightLength;
 
     textLines({{100, 10, QStringLiteral("base = ") + LengthText(BaseLength), 9},
                {250, 10, QStringLiteral("height = ") + LengthText(HeightLength), 6},
@@ -320,19 +320,19 @@ void AreaOccupied::TrapeziumPage() {
 
     // The scale that fits the figure between the height label and the example block, below the angles: at most
     // 450 units for base, top and height together, 280 to the right of O, 90 to its left, 180 high.
-    float f = 0, S = 0, slope = 0;
-    const float run = sine(a) > 0 ? std::fabs(HeightLength) * cosine(a) / sine(a) : 0;
-    const float across = std::max({(std::fabs(BaseLength) + std::fabs(TopLength) + std::fabs(HeightLength)) / 450,
+    double f = 0, S = 0, slope = 0;
+    const double run = sine(a) > 0 ? std::fabs(HeightLength) * cosine(a) / sine(a) : 0;
+    const double across = std::max({(std::fabs(BaseLength) + std::fabs(TopLength) + std::fabs(HeightLength)) / 450,
                                    std::max(std::fabs(BaseLength), run + std::fabs(TopLength)) / 280,
-                                   std::max(0.0f, -run) / 90, std::fabs(HeightLength) / 180});
+                                   std::max(0.0, -run) / 90, std::fabs(HeightLength) / 180});
     const bool drawn = divideInto(f, 1, across);
-    const float B = f * BaseLength, H = f * HeightLength, T = f * TopLength;
+    const double B = f * BaseLength, H = f * HeightLength, T = f * TopLength;
     const bool sloped = drawn && divideInto(S, H, sine(a));
-    const float dx = cosine(a) * S, dh = otherLeg(S, dx);
-    const float Tx = 240 + dx, Ty = 250 - dh, Rx = Tx + T, Ry = Ty, Dx = 240 + B;
+    const double dx = cosine(a) * S, dh = otherLeg(S, dx);
+    const double Tx = 240 + dx, Ty = 250 - dh, Rx = Tx + T, Ry = Ty, Dx = 240 + B;
     // The angle at D as a whole number of degrees (over 90 when the right side leans outwards).
     const bool angled = sloped && divideInto(slope, B - T - dx, dh);
-    const float d = angled ? std::floor(90 - atnDegrees(slope)) : 0, c = 180 - d;
+    const double d = angled ? std::floor(90 - atnDegrees(slope)) : 0, c = 180 - d;
     auto outline = [&](int colour) {
         line(0, 240, 250, B, 0, colour);
         line(0, 240, 250, dx, -dh, colour);
@@ -351,7 +351,7 @@ void AreaOccupied::TrapeziumPage() {
     if (sloped) {
         arc(0, 240, 250, 30, 1, 1, a);
         arc(0, Tx, Ty, 25, 2, a + 180, 359);
-        const float theta = 90 + atnDegrees(T);
+        const double theta = 90 + atnDegrees(T);
         if (angled) {
             arc(0, Rx, Ry, 25, 12, theta, theta + c);
             arc(0, Dx, 250, 25, 5, 180 - d, 180);
@@ -404,10 +404,10 @@ void AreaOccupied::TrapeziumPage() {
 
 void AreaOccupied::TrianglePage() {
     captionPage();
-    const float a = AngleA;
-    const float h = sine(a) * SideLength;
+    const double a = AngleA;
+    const double h = sine(a) * SideLength;
     HeightLength = h;
-    const float A = BaseLength * h / 2;
+    const double A = BaseLength * h / 2;
 
     textLines({{30, 40, QStringLiteral("base = ") + LengthText(BaseLength), 2},
                {30, 60, QStringLiteral("side 1. = ") + LengthText(SideLength), 1},
@@ -417,12 +417,12 @@ void AreaOccupied::TrianglePage() {
               8, true);
 
     // A base up to 250 units and a side up to 180, so the apex stays below the example block.
-    float f = 0;
-    const float across = std::max(std::fabs(BaseLength) / 250, std::fabs(SideLength) / 180);
+    double f = 0;
+    const double across = std::max(std::fabs(BaseLength) / 250, std::fabs(SideLength) / 180);
     if (divideInto(f, 1, across)) {
-        const float B = f * BaseLength, S = f * SideLength;
-        const float L = float(whole(S));
-        const float Px = 225 + cosine(a) * L, Py = 260 - sine(a) * L;
+        const double B = f * BaseLength, S = f * SideLength;
+        const double L = double(whole(S));
+        const double Px = 225 + cosine(a) * L, Py = 260 - sine(a) * L;
         // Left of the side and of the dotted rectangle's edge above O.
         rightText(std::min(220, whole(225 + cosine(a) * S / 2 - 10)), whole(260 - sine(a) * S / 2),
                   QStringLiteral("side 1."), 1);
@@ -442,13 +442,13 @@ void AreaOccupied::TrianglePage() {
     commands(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
     centredText(260, 383, QStringLiteral("Right angle"), 0, 7);
     commands(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
-    circle(0, 340, 380, 20, 12, 1, 0.0001f, 65 * kDegree);
+    circle(0, 340, 380, 20, 12, 1, 0.0001, 65 * kDegree);
     arc(0, 400, 380, 20, 12, 115, 180);
     centredText(370, 383, QStringLiteral("Isosceles"), 0, 7);
     lineAtAngle(450, 380, 80, 60, 2, false);
     lineAtAngle(530, 380, 80, 120, 2, false);
     line(0, 450, 380, 80, 0, 2);
-    circle(0, 450, 380, 20, 12, 1, 0.0001f, 60 * kDegree);
+    circle(0, 450, 380, 20, 12, 1, 0.0001, 60 * kDegree);
     arc(0, 530, 380, 20, 12, 120, 180);
     arc(0, 490, 315, 20, 12, 235, 305);
     centredText(490, 383, QStringLiteral("Equilateral"), 0, 7);
@@ -475,9 +475,9 @@ void AreaOccupied::TrianglePage() {
 
 void AreaOccupied::AnnulusPage() {
     captionPage();
-    const float A = OuterRadius * OuterRadius * kPi;
-    const float B = InnerRadius * InnerRadius * kPi;
-    const float N2 = A - B;
+    const double A = OuterRadius * OuterRadius * kPi;
+    const double B = InnerRadius * InnerRadius * kPi;
+    const double N2 = A - B;
 
     textLines({{20, 40, QStringLiteral("Outer radius Ra = ") + LengthText(OuterRadius), 9},
                {20, 60, QStringLiteral("Inner radius Rb = ") + LengthText(InnerRadius), 12},
@@ -486,19 +486,19 @@ void AreaOccupied::AnnulusPage() {
                {20, 120, QStringLiteral("Annulus area = ") + AreaText(N2), 8}},
               8, true);
 
-    float f = 0;
+    double f = 0;
     if (drawingScale(f, 150, {OuterRadius, InnerRadius})) {
-        const float RA = f * OuterRadius, RB = f * InnerRadius;
+        const double RA = f * OuterRadius, RB = f * InnerRadius;
         circle(-2, 400, 125, RA, 10);
         circle(-2, 400, 125, RB, 3);
         struct Radius {
-            float length, angle;
+            double length, angle;
             int colour;
             const char* name;
             int dx;
         };
         for (const Radius& r : {Radius{RB, 40, 12, "B", -10}, Radius{RA, 145, 9, "A", 1}}) {
-            const float L = float(whole(r.length));
+            const double L = double(whole(r.length));
             lineAtAngle(400, 125, int(L), r.angle, r.colour, true);
             text(whole(400 + cosine(r.angle) * L + r.dx), whole(125 - sine(r.angle) * L + 10),
                  QString::fromUtf8(r.name), r.colour);
@@ -522,7 +522,7 @@ void AreaOccupied::AnnulusPage() {
     beginCalculation(*this);
     const QString cm2 = QStringLiteral("cm") + sq;
     const auto circleArea = [](double pi, const One& v) { return pi * v[0] * v[0]; };
-    const auto within = [&](int y, const char* name, float radius, float area) {
+    const auto within = [&](int y, const char* name, double radius, double area) {
         const PiLine<1> l = piLine<1>({radius}, circleArea, area);
         text(10, y,
              QString::fromLatin1(name) + l.pi + x() + l.rest.texts[0] + sq + QStringLiteral(" = ") + N(area) + cm2,
@@ -539,10 +539,10 @@ void AreaOccupied::AnnulusPage() {
 
 void AreaOccupied::CylinderSurfacePage() {
     captionPage();
-    const float r = CylinderRadius, l = CylinderLength;
-    const float E = r * r * kPi;
-    const float S = r * kTwoPi * l;
-    const float T = 2 * E + S;
+    const double r = CylinderRadius, l = CylinderLength;
+    const double E = r * r * kPi;
+    const double S = r * kTwoPi * l;
+    const double T = 2 * E + S;
 
     textLines({{20, 40, QStringLiteral("radius = ") + LengthText(r), 12},
                {20, 60, QStringLiteral("length = ") + LengthText(l), 9},
@@ -551,20 +551,20 @@ void AreaOccupied::CylinderSurfacePage() {
                {20, 140, QStringLiteral("Total surface area = ") + AreaText(T), 1}},
               8, true);
 
-    float f = 0;
+    double f = 0;
     if (drawingScale(f, 150, {r, l})) {
-        const float R = f * r, L = f * l / drawing::YScale;
+        const double R = f * r, L = f * l / drawing::YScale;
         // The body, the base and the rimmed top: ellipses half as high as wide.
         box(400 - R, 250 - L, 2 * R, L, 11, true);
-        circle(-2, 400, 250, R, 11, 0.5f);
-        circle(-3, 400, 250 - L, R, 11, 0.5f);
-        arc(0, 400, 250, R, 8, 180, 360, 0.5f);
-        arc(2, 400, 250, R, 8, 1, 180, 0.5f);
-        circle(2, 400, 250 - L, R + 5, 4, 0.5f);
+        circle(-2, 400, 250, R, 11, 0.5);
+        circle(-3, 400, 250 - L, R, 11, 0.5);
+        arc(0, 400, 250, R, 8, 180, 360, 0.5);
+        arc(2, 400, 250, R, 8, 1, 180, 0.5);
+        circle(2, 400, 250 - L, R + 5, 4, 0.5);
         line(0, 400, 250, -R, 0, 12);
         arrowLeft(whole(400 - R), 250, 12, 5);
         text(whole(400 - R - 45), 245, QStringLiteral("radius"), 12);
-        centredText(400, int(std::floor(250 - (L + R * 0.5f) - 20)), QStringLiteral("circumference"), 4);
+        centredText(400, int(std::floor(250 - (L + R * 0.5) - 20)), QStringLiteral("circumference"), 4);
         verticalDimension(400 + R + 14, 250, L / 2, 9, false, QStringLiteral("length"), true, true);
     }
 
@@ -605,12 +605,12 @@ void AreaOccupied::CylinderSurfacePage() {
 
 void AreaOccupied::PyramidNetPage() {
     captionPage();
-    const float b = BaseLength, h = HeightLength;
-    const float Q = b * b;
-    const float D = b / 2 * h;
+    const double b = BaseLength, h = HeightLength;
+    const double Q = b * b;
+    const double D = b / 2 * h;
     // The surface area as the number formatter rounds it, its sign kept.
-    const float total = Q + D * 4;
-    const float F = std::copysign(float(vb::Val(values::NumberText(std::fabs(total), 0))), total);
+    const double total = Q + D * 4;
+    const double F = std::copysign(double(vb::Val(values::NumberText(std::fabs(total), 0))), total);
 
     textLines({{20, 30, QStringLiteral("base side. = ") + LengthText(b), 1},
                {20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4},
@@ -619,25 +619,25 @@ void AreaOccupied::PyramidNetPage() {
                {20, 220, QStringLiteral("Surface area = ") + AreaText(F), 5}},
               8, true);
 
-    float f = 0;
+    double f = 0;
     if (drawingScale(f, 200, {b, h})) {
-        const float side = f * b, height = f * h, half = side / 2;
+        const double side = f * b, height = f * h, half = side / 2;
         box(2, 400 - half, 160 - half, side, side, 9, QStringLiteral("B"));
         // Each triangle of the net on its edge of the square: a (top), c (bottom), b (left), d (right).
         struct Edge {
-            float ox, oy;  // outwards
+            double ox, oy;  // outwards
             const char* name;
             int raise;
         };
         for (const Edge& e : {Edge{0, -1, "a", 0}, Edge{0, 1, "c", 5}, Edge{-1, 0, "b", 5}, Edge{1, 0, "d", 5}}) {
-            const float mx = 400 + e.ox * half, my = 160 + e.oy * half;
-            const float ax = mx + e.ox * height, ay = my + e.oy * height;
+            const double mx = 400 + e.ox * half, my = 160 + e.oy * half;
+            const double ax = mx + e.ox * height, ay = my + e.oy * height;
             // The corners of the edge lie half a side either way along it.
-            const float cx = e.oy * half, cy = e.ox * half;
+            const double cx = e.oy * half, cy = e.ox * half;
             lineTo(mx, my, ax, ay, 15);
             lineTo(mx - cx, my - cy, ax, ay, 0);
             lineTo(mx + cx, my + cy, ax, ay, 0);
-            const float lx = mx + e.ox * height / 2, ly = my + e.oy * height / 2;
+            const double lx = mx + e.ox * height / 2, ly = my + e.oy * height / 2;
             lineTo(mx, my, lx, ly, 15);
             centredText(whole(lx), whole(ly - e.raise), QString::fromUtf8(e.name), 9);
         }

@@ -13,15 +13,15 @@ public:
     AreaOccupied();
 
     // Lengths in centimetres; the angle in whole degrees.
-    float BaseLength = 0;
-    float HeightLength = 0;
-    float TopLength = 0;
+    double BaseLength = 0;
+    double HeightLength = 0;
+    double TopLength = 0;
     int16_t AngleA = 0;
-    float SideLength = 0;
-    float OuterRadius = 0;
-    float InnerRadius = 0;
-    float CylinderRadius = 0;
-    float CylinderLength = 0;
+    double SideLength = 0;
+    double OuterRadius = 0;
+    double InnerRadius = 0;
+    double CylinderRadius = 0;
+    double CylinderLength = 0;
 
 protected:
     void presetDefaults(int page) override;

@@ -26,7 +26,7 @@ using values::TimeText;
 using values::VolumeText;
 
 constexpr int kTopicNumber = 8;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr int kCalcboxHeight = 134;
 
 using C = CompoundMeasures;
@@ -201,10 +201,10 @@ CompoundMeasures::CompoundMeasures() : MeasuresWindow(kTable) {}
 void CompoundMeasures::presetDefaults(int) {
     DensityPageMass = 70;
     DensityPageVolume = 35;
-    MassPageDensity = 15.36f;
-    MassPageVolume = 12.5f;
-    VolumePageMass = 19.55f;
-    VolumePageDensity = 23.36f;
+    MassPageDensity = 15.36;
+    MassPageVolume = 12.5;
+    VolumePageMass = 19.55;
+    VolumePageDensity = 23.36;
     SpeedPageDistance = 125;
     SpeedPageTime = 12560;
     DistancePageSpeed = 65;
@@ -238,9 +238,9 @@ void CompoundMeasures::Picture1_Click() {
 void CompoundMeasures::compoundPage(int page) {
     captionPage();
     const CompoundRow& row = kRows[page];
-    const float a = this->*kButtons[page][0].value, b = this->*kButtons[page][1].value;
+    const double a = this->*kButtons[page][0].value, b = this->*kButtons[page][1].value;
     // The result in its own unit; none when a divisor is 0 or it is not finite. The speed pages work in hours.
-    float result = 0, hours = 0, shownDivisor = b;
+    double result = 0, hours = 0, shownDivisor = b;
     bool found = false;
     switch (page) {
         case 0:
@@ -322,7 +322,7 @@ void CompoundMeasures::compoundPage(int page) {
     // result needs (125 / 3.489 = 35.83, not 125 / 3.49).
     beginCalculation(*this);
     using Two = std::array<double, 2>;
-    const float worked = page == 5 ? hours : result;
+    const double worked = page == 5 ? hours : result;
     const auto factors = workedFactors<2>(
         {a, page == 3 ? shownDivisor : b},
         [page](const Two& f) {

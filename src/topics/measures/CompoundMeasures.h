@@ -12,12 +12,12 @@ public:
 
     // Masses in grams, volumes in cubic centimetres, densities in grams per cubic centimetre, distances in miles,
     // speeds in miles per hour, times in seconds.
-    float DensityPageMass = 0, DensityPageVolume = 0;
-    float MassPageDensity = 0, MassPageVolume = 0;
-    float VolumePageMass = 0, VolumePageDensity = 0;
-    float SpeedPageDistance = 0, SpeedPageTime = 0;
-    float DistancePageSpeed = 0, DistancePageTime = 0;
-    float TimePageDistance = 0, TimePageSpeed = 0;
+    double DensityPageMass = 0, DensityPageVolume = 0;
+    double MassPageDensity = 0, MassPageVolume = 0;
+    double VolumePageMass = 0, VolumePageDensity = 0;
+    double SpeedPageDistance = 0, SpeedPageTime = 0;
+    double DistancePageSpeed = 0, DistancePageTime = 0;
+    double TimePageDistance = 0, TimePageSpeed = 0;
 
 protected:
     void presetDefaults(int page) override;

@@ -24,7 +24,7 @@ using namespace kit;
 using values::AngleText;
 
 constexpr int kTopicNumber = 128;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr int kCalcboxHeight = 148;
 constexpr int16_t kDefaultAngle = 50;
 
@@ -125,7 +125,7 @@ const MeasuresTable kTable{.frame = geometryFrame(), .pages = kPages, .theory = 
 // ---- The elements of a construction ----
 
 // A number in the form the headings build: its shortest text, after a blank when it is not negative.
-QString blankSigned(float value) {
+QString blankSigned(double value) {
     return (value >= 0 ? QStringLiteral(" ") : QString()) + values::GeneralText(value);
 }
 
@@ -149,12 +149,12 @@ void pointLabel(int x, int y, const QString& s, int colour, bool bold = true, in
 }
 
 // A ray (DrawVector) from a point; its end is the pen DrawVector leaves, in page units, rounded.
-QPoint ray(int style, QPoint from, int length, float angle, int colour, const QString& label = {}, bool bold = true,
+QPoint ray(int style, QPoint from, int length, double angle, int colour, const QString& label = {}, bool bold = true,
            bool arrow = false) {
     QPoint end = from;
     draw([&] {
         drawing::DrawVector(style, from.x(), from.y(), length, angle, colour, arrow ? -1 : 0, label, bold ? 1 : 0);
-        end = {whole(float(drawing::CurrentPicture->CurrentX)), whole(float(drawing::CurrentPicture->CurrentY))};
+        end = {whole(double(drawing::CurrentPicture->CurrentX)), whole(double(drawing::CurrentPicture->CurrentY))};
     });
     return end;
 }
@@ -164,15 +164,15 @@ QPoint penPoint() {
     QPoint p;
     draw([&] {
         if (!drawing::CurrentPicture || drawing::YScale == 0) return;
-        p = {whole(float(drawing::CurrentPicture->CurrentX) - float(drawing::XOffset)),
-             whole(float(drawing::CurrentPicture->CurrentY) / drawing::YScale)};
+        p = {whole(double(drawing::CurrentPicture->CurrentX) - double(drawing::XOffset)),
+             whole(double(drawing::CurrentPicture->CurrentY) / drawing::YScale)};
     });
     return p;
 }
 
 // An angle brought into one turn, 0 to below 360 degrees.
-float oneTurn(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
+double oneTurn(double degrees) {
+    double d = std::fmod(degrees, 360.0);
     if (d < 0) d += 360;
     return d >= 360 ? 0 : d;
 }
@@ -180,16 +180,16 @@ float oneTurn(float degrees) {
 // A compass arc about a point, counter-clockwise between two angles in degrees. Both angles are brought into one
 // turn, so that no radius is drawn to either end, and a start at 0 is moved just past it (the picture takes a start
 // of 0 for the whole circle); the radius is taken by its size.
-void arc(int style, QPoint centre, float radius, int colour, float from, float to) {
-    float start = oneTurn(from);
-    if (start == 0) start = 0.0001f;
-    circle(float(style), float(centre.x()), float(centre.y()), std::fabs(radius), colour, 0, radians(start),
+void arc(int style, QPoint centre, double radius, int colour, double from, double to) {
+    double start = oneTurn(from);
+    if (start == 0) start = 0.0001;
+    circle(double(style), double(centre.x()), double(centre.y()), std::fabs(radius), colour, 0, radians(start),
            radians(oneTurn(to)));
 }
 
 // An arc of a figure drawn for an angle's magnitude, mirrored in the horizontal when the angle is negative: the arc
 // from -to to -from.
-void arcFor(bool mirrored, int style, QPoint centre, float radius, int colour, float from, float to) {
+void arcFor(bool mirrored, int style, QPoint centre, double radius, int colour, double from, double to) {
     if (mirrored)
         arc(style, centre, radius, colour, -to, -from);
     else
@@ -199,11 +199,11 @@ void arcFor(bool mirrored, int style, QPoint centre, float radius, int colour, f
 // The chord that a pair of compasses copies for an angle t in a circle of radius r, and the direction from the
 // circle's start on the base line to the chord's other end.
 struct Chord {
-    float length;
+    double length;
     int direction;
 };
-Chord copiedChord(float r, float t) {
-    const float c = float(double(r) * double(kit::sinDegrees(t / 2)) * 2);
+Chord copiedChord(double r, double t) {
+    const double c = double(double(r) * double(kit::sinDegrees(t / 2)) * 2);
     return {c, int(vb::roundHalfEven(180 - (90 - double(t) / 2)))};
 }
 
@@ -229,8 +229,8 @@ void baseLine(QPoint start, const QString& left, const QString& right) {
 // One line of a construction drawn from its vertex: its length on the screen, its direction and the label at its
 // end (none for a line without one).
 struct Reach {
-    float length;
-    float angle;
+    double length;
+    double angle;
     QString label;
 };
 
@@ -246,23 +246,23 @@ double labelWidth(const QString& s, int size, bool bold) {
 // The angle's sign at the vertex: inside the angle, beyond its dotted arc, between the first arm and the line
 // halving the angle; in an angle too narrow for it there, beside the arc's end, outside the second arm.
 void angleSign(QPoint vertex, int angle) {
-    const float a = float(angle), sign = angle < 0 ? -1.0f : 1.0f;
-    constexpr float kRadius = 54, kClearance = 9;
+    const double a = double(angle), sign = angle < 0 ? -1.0 : 1.0;
+    constexpr double kRadius = 54, kClearance = 9;
     const bool roomInside = kRadius * std::fabs(kit::sinDegrees(a / 4)) >= kClearance;
-    const float direction = roomInside ? a / 4 : a + sign * 15;
-    const float radius = roomInside ? kRadius : 46;
+    const double direction = roomInside ? a / 4 : a + sign * 15;
+    const double radius = roomInside ? kRadius : 46;
     const double x = vertex.x() + radius * kit::cosDegrees(direction) - labelWidth(phi(), 10, true) / 2;
     const double y = vertex.y() - radius * kit::sinDegrees(direction) - 8;
-    text(whole(float(x)), whole(float(y)), phi(), 1, 10, true);
+    text(whole(double(x)), whole(double(y)), phi(), 1, 10, true);
 }
 
 // A point's letter beside it, off the line through it and off the arc that crosses that line there: a distance
 // away at the given direction in degrees.
-void letterBeside(QPoint p, float direction, const char* letter, int colour, bool bold = true) {
+void letterBeside(QPoint p, double direction, const char* letter, int colour, bool bold = true) {
     const QString s = QString::fromLatin1(letter);
     const double x = p.x() + 15 * kit::cosDegrees(direction) - labelWidth(s, 8, bold) / 2;
     const double y = p.y() - 15 * kit::sinDegrees(direction) - 6;
-    pointLabel(whole(float(x)), whole(float(y)), s, colour, bold);
+    pointLabel(whole(double(x)), whole(double(y)), s, colour, bold);
 }
 
 // Where the vertex of a construction goes: at home, unless the construction would then leave the picture or reach
@@ -325,11 +325,11 @@ QPoint placedVertex(QPoint home, std::initializer_list<Reach> reaches, double te
         needed = std::max(needed, v.x() + (textRight + 8 - x));
     }
     v.setX(std::min(needed, width - 8 - rightmost));
-    return {whole(float(v.x())), whole(float(v.y()))};
+    return {whole(double(v.x())), whole(double(v.y()))};
 }
 
 void lineBetween(int style, QPoint a, QPoint b, int colour) {
-    lineTo(style, float(a.x()), float(a.y()), float(b.x()), float(b.y()), colour);
+    lineTo(style, double(a.x()), double(a.y()), double(b.x()), double(b.y()), colour);
 }
 
 // The bisection of a short length from L to L + 50 at height y: its ticks, the compass arcs and the bisector.
@@ -560,17 +560,17 @@ void Geometry::BisectAnglePage() {
     const int a = ConstructionAngle;
     // The arcs are those of the angle's magnitude, mirrored for a negative angle as its rays are.
     const bool mirrored = a < 0;
-    const float m = std::abs(a);
+    const double m = std::abs(a);
     const QString title = "Steps to bisect an angle of " + degrees(blankSigned(a));
     const char* const steps[] = {"1. Draw the lines for the angle to be bisected.", "2. Scribe two lines at A and B.",
                                  "3. From points A and B scribe two further lines.",
                                  "4. Draw line O - C through intersection."};
     double textRight = 20 + labelWidth(title, 8, true);
     for (const char* t : steps) textRight = std::max(textRight, 20 + labelWidth(QString::fromUtf8(t), 8, false));
-    const float half = float(a) / 2, sign = mirrored ? -1.0f : 1.0f;
+    const double half = double(a) / 2, sign = mirrored ? -1.0 : 1.0;
     const QPoint O =
         placedVertex({150, 275},
-                     {{300, float(a), "X " + degrees(blankSigned(a))},
+                     {{300, double(a), "X " + degrees(blankSigned(a))},
                       {300, 0, QStringLiteral("Y")},
                       {450, half, "C " + degrees(blankSigned(half))},
                       {150, sign * (m + 10), {}},
@@ -582,7 +582,7 @@ void Geometry::BisectAnglePage() {
     drawSteps({
         [&] {
             angleSign(O, a);
-            arcFor(mirrored, kDotted, O, 40, 1, 0.001f, m);
+            arcFor(mirrored, kDotted, O, 40, 1, 0.001, m);
             heading(20, 30, title);
             stepText(20, 50, QString::fromUtf8(steps[0]));
             dotAt(O, 9);
@@ -595,7 +595,7 @@ void Geometry::BisectAnglePage() {
             // A and B stand outside the angle, between their arm and the arc through them.
             A = ray(kSolid, O, 150, a, 5);
             dotAt(A, 5);
-            letterBeside(A, float(a) + sign * 45, "A", 5);
+            letterBeside(A, double(a) + sign * 45, "A", 5);
             B = ray(kSolid, O, 150, 0, 5);
             dotAt(B, 5);
             letterBeside(B, -sign * 45, "B", 5);
@@ -626,19 +626,19 @@ void Geometry::RhombusCentrePage() {
     for (const QString& t : steps) textRight = std::max(textRight, 20 + labelWidth(t, 8, false));
     // The far corner C, and the sides to B and D with their labels.
     const double theta = double(a) * double(drawing::kRadiansPerDegree);
-    const float diagonal = float(225 * std::hypot(1 + std::cos(theta), std::sin(theta)));
+    const double diagonal = double(225 * std::hypot(1 + std::cos(theta), std::sin(theta)));
     // B's and D's letters stand outside the rhombus, halfway round between their two sides.
-    const float sign = mirrored ? -1.0f : 1.0f;
-    const float letterB = sign * 90 + float(a) / 2, letterD = -sign * 90 + float(a) / 2;
-    const QPointF beyondB(225 * kit::cosDegrees(float(a)) + 24 * kit::cosDegrees(letterB),
-                          225 * kit::sinDegrees(float(a)) + 24 * kit::sinDegrees(letterB));
+    const double sign = mirrored ? -1.0 : 1.0;
+    const double letterB = sign * 90 + double(a) / 2, letterD = -sign * 90 + double(a) / 2;
+    const QPointF beyondB(225 * kit::cosDegrees(double(a)) + 24 * kit::cosDegrees(letterB),
+                          225 * kit::sinDegrees(double(a)) + 24 * kit::sinDegrees(letterB));
     const QPoint A = placedVertex({150, 250},
-                                  {{225, float(a), QStringLiteral("B")},
+                                  {{225, double(a), QStringLiteral("B")},
                                    {225, 0, QStringLiteral("D")},
-                                   {diagonal, float(a) / 2, QStringLiteral("C")},
+                                   {diagonal, double(a) / 2, QStringLiteral("C")},
                                    // Room for B's letter beside B.
-                                   {float(std::hypot(beyondB.x(), beyondB.y())),
-                                    float(std::atan2(beyondB.y(), beyondB.x()) / double(drawing::kRadiansPerDegree)),
+                                   {double(std::hypot(beyondB.x(), beyondB.y())),
+                                    double(std::atan2(beyondB.y(), beyondB.x()) / double(drawing::kRadiansPerDegree)),
                                     {}}},
                                   textRight, 77);
     QPoint C;
@@ -647,7 +647,7 @@ void Geometry::RhombusCentrePage() {
             heading(20, 30, title);
             stepText(20, 50, steps[0]);
             angleSign(A, a);
-            arcFor(mirrored, kDotted, A, 40, 1, 0.001f, float(std::abs(a)));
+            arcFor(mirrored, kDotted, A, 40, 1, 0.001, double(std::abs(a)));
             dotAt(A, 9);
             pointLabel(A.x() - 15, A.y() - 5, "A", 0, false);
             const QPoint B = ray(kSolid, A, 225, a, 0);
@@ -671,7 +671,7 @@ void Geometry::RhombusCentrePage() {
 
 void Geometry::CircleCentrePage() {
     captionPage();
-    const float y = drawing::YScale;
+    const double y = drawing::YScale;
     drawSteps({
                   [&] {
                       heading(20, 30, "Steps to find centre.");
@@ -708,12 +708,12 @@ void Geometry::CopyAnglePage() {
     captionPage();
     const int a = ConstructionAngle;
     const bool mirrored = a < 0;
-    const float half = float(a) / 2, m = float(std::abs(a)), mHalf = m / 2;
+    const double half = double(a) / 2, m = double(std::abs(a)), mHalf = m / 2;
     // The copy on the line C-D goes up as far as a negative angle's reach below the line needs: the ray to K, the
     // arc about J and the names under the line.
-    const float below = mirrored ? -90.0f : 90.0f;
+    const double below = mirrored ? -90.0 : 90.0;
     const int baseY = placedVertex({350, 270},
-                                   {{150, float(a), QStringLiteral("K")},
+                                   {{150, double(a), QStringLiteral("K")},
                                     {75, below, {}},
                                     {300, 0, {}},
                                     {100, 180, {}},
@@ -724,7 +724,7 @@ void Geometry::CopyAnglePage() {
     QPoint X, Y;
     drawSteps({
         [&] {
-            heading(320, 10, "Steps to copy an angle of " + degrees(values::GeneralText(float(a))));
+            heading(320, 10, "Steps to copy an angle of " + degrees(values::GeneralText(double(a))));
             stepText(320, 30, "1. Draw the lines for the angle to be copied A-O-B.");
             ray(kSolid, O, 150, half, 0, "A");
             ray(kSolid, O, 150, -half, 0, "B");
@@ -748,8 +748,8 @@ void Geometry::CopyAnglePage() {
         },
         [&] {
             stepText(320, 75, "4. Repeat the O,X radius centred on J, beginning at Q.");
-            const float radius = float(vb::roundHalfEven(150.0 / 2));
-            arcFor(mirrored, kSolid, J, radius, 12, 0.0001f, 120);
+            const double radius = double(vb::roundHalfEven(150.0 / 2));
+            arcFor(mirrored, kSolid, J, radius, 12, 0.0001, 120);
             // Turned below the line, the new arm passes under J: J is named above the line.
             pointLabel(J.x(), J.y() + (mirrored ? -17 : 5), "J", 2);
             dotAt(Q, 12);
@@ -764,19 +764,19 @@ void Geometry::CopyAnglePage() {
         },
         [&] {
             stepText(320, 105, "6. Draw arc using distance X to Y to cut radius at R.");
-            const Chord chord = copiedChord(75, float(a));
+            const Chord chord = copiedChord(75, double(a));
             // Turned below the line, R is named under its end, clear of Q, between the new arm and the arc through R.
             const QPoint R =
-                ray(kDotted, Q, whole(chord.length), float(chord.direction), 8, mirrored ? QString() : "R");
-            if (mirrored) letterBeside(R, float(a) - 45, "R", 8);
+                ray(kDotted, Q, whole(chord.length), double(chord.direction), 8, mirrored ? QString() : "R");
+            if (mirrored) letterBeside(R, double(a) - 45, "R", 8);
             // The arc crosses the ray where it ends: drawn for the angle's magnitude, then mirrored.
             const Chord crossing = copiedChord(75, m);
-            arcFor(mirrored, kSolid, Q, crossing.length, 12, float(crossing.direction - 10),
-                   float(crossing.direction + 10));
+            arcFor(mirrored, kSolid, Q, crossing.length, 12, double(crossing.direction - 10),
+                   double(crossing.direction + 10));
         },
         [&] {
             stepText(320, 120, "7. Draw line J,K to reproduce original angle.");
-            ray(kSolid, J, 150, float(a), 9, "K");
+            ray(kSolid, J, 150, double(a), 9, "K");
         },
     });
 }
@@ -793,14 +793,14 @@ void Geometry::Angles30And60Page() {
         },
         [&] {
             stepText(30, 45, "2. Draw suitable radius centred on P beginning at Q.");
-            arc(kSolid, P, 150, 12, 0.0001f, 120);
+            arc(kSolid, P, 150, 12, 0.0001, 120);
             markedPoint(P, "P", 5);
             markedPoint(Q, "Q", 12);
         },
         [&] {
             stepText(30, 60, "3. Scribe an arc of same radius from Q.");
             const Chord chord = copiedChord(150, 60);
-            const QPoint R = ray(kDotted, Q, whole(chord.length), float(chord.direction), 6);
+            const QPoint R = ray(kDotted, Q, whole(chord.length), double(chord.direction), 6);
             dotAt(R, 12);
             const QPoint pen = penPoint();
             pointLabel(pen.x() - 10, pen.y() - 20, "R", 12);
@@ -808,7 +808,7 @@ void Geometry::Angles30And60Page() {
         },
         [&] {
             stepText(30, 75, "4. Construct 60" + degree() + " line P-R.");
-            ray(kSolid, P, whole(0.75f * 300), 60, 9, degrees("60"), false);
+            ray(kSolid, P, whole(0.75 * 300), 60, 9, degrees("60"), false);
         },
         [&] {
             stepText(30, 90, "5. Draw arcs C,D from point P.");
@@ -840,7 +840,7 @@ void Geometry::Angles90And45Page() {
     captionPage();
     constexpr int kSmaller = 7;
     const QPoint P{170, 275}, Q{320, 275};
-    float c = 0;
+    double c = 0;
     QPoint E, F;
     drawSteps({
         [&] {
@@ -851,7 +851,7 @@ void Geometry::Angles90And45Page() {
         },
         [&] {
             stepText(430, 45, "2. Draw suitable radius centred on P from Q.", kSmaller);
-            arc(kSolid, P, 150, 12, 0.0001f, 180);
+            arc(kSolid, P, 150, 12, 0.0001, 180);
             markedPoint(P, "P", 2);
             markedPoint(Q, "Q", 12);
         },
@@ -861,8 +861,8 @@ void Geometry::Angles90And45Page() {
             c = chord.length;
             ConstructionAngle = int16_t(chord.direction);
             const int d = chord.direction;
-            E = ray(kDotted, Q, whole(c), float(d), 6);
-            arc(kSolid, Q, c, 12, float(d - 5), float(d + 5));
+            E = ray(kDotted, Q, whole(c), double(d), 6);
+            arc(kSolid, Q, c, 12, double(d - 5), double(d + 5));
             line(kDotted, E.x(), E.y(), -c, 0, 6);
             F = penPoint();
             arc(kSolid, E, c, 12, 175, 185);
@@ -885,8 +885,8 @@ void Geometry::Angles90And45Page() {
         },
         [&] {
             stepText(430, 105, "6. Scribe arcs A and B from point P.", kSmaller);
-            arc(kSolid, P, 1.25f * c, 2, 85, 95);
-            arc(kSolid, P, 1.25f * (c + 2), 2, 355, 5);
+            arc(kSolid, P, 1.25 * c, 2, 85, 95);
+            arc(kSolid, P, 1.25 * (c + 2), 2, 355, 5);
             dot(170, 128, 2);
             dot(360, 275, 2);
             pointLabel(180, 128, "A", 2);

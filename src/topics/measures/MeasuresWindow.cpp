@@ -19,7 +19,7 @@ const kit::Triggers kEditorTrigger{kit::kShown};
 
 }  // namespace
 
-kit::Frame measuresFrame(const char* name, int topicNumber, const char* heading, float yScale) {
+kit::Frame measuresFrame(const char* name, int topicNumber, const char* heading, double yScale) {
     return {.name = name,
             .topicNumber = topicNumber,
             .heading = heading,
@@ -30,7 +30,7 @@ kit::Frame measuresFrame(const char* name, int topicNumber, const char* heading,
             .triggerCaptions = {"Equation Editor"}};
 }
 
-kit::Page measuresPage(const char* title, std::vector<kit::ValueButton> buttons, float yScale, int calcboxHeight) {
+kit::Page measuresPage(const char* title, std::vector<kit::ValueButton> buttons, double yScale, int calcboxHeight) {
     return {.title = title,
             .tools = kit::kCalculationTools,
             .triggers = kEditorTrigger,
@@ -81,20 +81,20 @@ void exampleBlock(std::initializer_list<ExampleLine> lines) {
         kit::text(l.x, l.y, l.text, kExampleColour, 8, false, l.heading ? drawing::Underlined : drawing::PlainText);
 }
 
-bool drawingScale(float& scale, float size, std::initializer_list<float> lengths) {
-    float sum = 0;
-    for (float l : lengths) sum += std::fabs(l);
+bool drawingScale(double& scale, double size, std::initializer_list<double> lengths) {
+    double sum = 0;
+    for (double l : lengths) sum += std::fabs(l);
     return kit::divideInto(scale, size, sum);
 }
 
-void arc(float style, float x, float y, float radius, int colour, float fromDegrees, float toDegrees, float aspect) {
+void arc(double style, double x, double y, double radius, int colour, double fromDegrees, double toDegrees, double aspect) {
     // 360 degrees in single precision lies just beyond a full turn.
-    static const float kFullTurn = std::nextafter(kTwoPi, 0.0f);
-    const auto radians = [](float degrees) { return std::clamp(degrees * kDegree, -kFullTurn, kFullTurn); };
+    static const double kFullTurn = std::nextafter(kTwoPi, 0.0);
+    const auto radians = [](double degrees) { return std::clamp(degrees * kDegree, -kFullTurn, kFullTurn); };
     kit::circle(style, x, y, radius, colour, aspect, radians(fromDegrees), radians(toDegrees));
 }
 
-int whole(float value) {
+int whole(double value) {
     if (std::isnan(value)) return 0;
     return int(std::clamp(vb::roundHalfEven(value), -32768.0, 32767.0));
 }

@@ -15,12 +15,12 @@ namespace topics::measures {
 struct EntryLimit {
     EntryLimit(int page, int index, double limit, int mode) : page(page), index(index), limit(limit), mode(mode) {}
     template <class W>
-    EntryLimit(int page, int index, float W::*other, int mode)
-        : page(page), index(index), other(static_cast<float shell::TopicWindow::*>(other)), mode(mode) {}
+    EntryLimit(int page, int index, double W::*other, int mode)
+        : page(page), index(index), other(static_cast<double shell::TopicWindow::*>(other)), mode(mode) {}
 
     int page, index;
     double limit = 0;
-    float shell::TopicWindow::*other = nullptr;
+    double shell::TopicWindow::*other = nullptr;
     int mode;
 };
 
@@ -37,9 +37,9 @@ struct MeasuresTable {
 
 // The frame a measures window's table fills: the window's name, topic number, heading and y scale, three triggers
 // of which the first is "Equation Editor", four value pairs, every default restored by each set-up.
-kit::Frame measuresFrame(const char* name, int topicNumber, const char* heading, float yScale);
+kit::Frame measuresFrame(const char* name, int topicNumber, const char* heading, double yScale);
 // A page of a measures window: print, copy, notes and calculations, the "Equation Editor" trigger alone.
-kit::Page measuresPage(const char* title, std::vector<kit::ValueButton> buttons, float yScale, int calcboxHeight);
+kit::Page measuresPage(const char* title, std::vector<kit::ValueButton> buttons, double yScale, int calcboxHeight);
 
 class MeasuresWindow : public kit::KitWindow {
     Q_OBJECT
@@ -79,20 +79,20 @@ struct ExampleLine {
 void exampleBlock(std::initializer_list<ExampleLine> lines);
 
 // The program's single-precision constants: pi, two pi, and degrees to radians.
-inline constexpr float kPi = 3.1415927f;
-inline constexpr float kTwoPi = 6.2831855f;
-inline constexpr float kDegree = 0.017453292f;
+inline constexpr double kPi = 3.1415927;
+inline constexpr double kTwoPi = 6.2831855;
+inline constexpr double kDegree = 0.017453292;
 
 // The drawing scale size / sum of the magnitudes of the lengths; false (scale untouched) when they are all 0, so
 // the figure is left out.
-bool drawingScale(float& scale, float size, std::initializer_list<float> lengths);
+bool drawingScale(double& scale, double size, std::initializer_list<double> lengths);
 
 // An arc (DrawCircle) from one angle to another in degrees, counter-clockwise from the x axis; an end at a full
 // turn stays within the turn the picture draws.
-void arc(float style, float x, float y, float radius, int colour, float fromDegrees, float toDegrees, float aspect = 1);
+void arc(double style, double x, double y, double radius, int colour, double fromDegrees, double toDegrees, double aspect = 1);
 
 // A coordinate rounded to the nearest whole unit, halves to even, within 16 bits.
-int whole(float value);
+int whole(double value);
 
 // The Windows-1252 signs the measures texts use.
 QString cubed();

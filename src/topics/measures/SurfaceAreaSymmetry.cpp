@@ -24,12 +24,12 @@ using values::AreaText;
 using values::LengthText;
 
 constexpr int kTopicNumber = 58;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr int kXOffset = 75;
 constexpr int kCalcboxHeight = 148;
 
 // Every button takes a length, handing its kind straight to the dialog.
-ValueButton length(const char* caption, float SurfaceAreaSymmetry::*value) {
+ValueButton length(const char* caption, double SurfaceAreaSymmetry::*value) {
     return ValueButton(caption, "Length.", value, LengthText).keepingCurrentKind();
 }
 
@@ -40,13 +40,13 @@ Page surfacePage(const char* title, std::vector<ValueButton> buttons) {
 }
 
 // A symmetry page: a fixed figure with no values, no calculation and no trigger.
-Page symmetryPage(const char* title, int xOffset, float yScale = kYScale) {
+Page symmetryPage(const char* title, int xOffset, double yScale = kYScale) {
     return {.title = title, .tools = kPlainTools, .triggers = kNoTriggers, .xOffset = xOffset, .yScale = yScale};
 }
 
 // The pyramid and cube figures with their closing lines reach further down than the 420 units of a picture without
 // the value panel at the usual scale; drawn a little flatter, all of them stay in view.
-constexpr float kTallFigureYScale = 1.1f;
+constexpr double kTallFigureYScale = 1.1;
 
 const Page kPages[] = {
     surfacePage("Surface Area of a Cone.", {length("Slant height", &SurfaceAreaSymmetry::SlantLength),
@@ -101,13 +101,13 @@ QString x() {
 }
 
 // A product of the pages' calculations; one that is not finite leaves target as it was.
-void keepFinite(float& target, double value) {
-    if (std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max())) target = float(value);
+void keepFinite(double& target, double value) {
+    if (std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<double>::max())) target = double(value);
 }
 
 // An arc of an ellipse or circle between two angles in degrees (the first above 0, so that it is not taken for the
 // whole figure).
-void arcDegrees(float x, float y, float radius, int colour, float from, float to, float aspect) {
+void arcDegrees(double x, double y, double radius, int colour, double from, double to, double aspect) {
     circle(0, x, y, radius, colour, aspect, radians(from), radians(to));
 }
 
@@ -119,13 +119,13 @@ int penPageY() {
     int y = 0;
     draw([&] {
         if (drawing::CurrentPicture && drawing::YScale != 0)
-            y = whole(float(drawing::CurrentPicture->CurrentY) / drawing::YScale);
+            y = whole(double(drawing::CurrentPicture->CurrentY) / drawing::YScale);
     });
     return y;
 }
 
 // A line from the pen to an absolute point.
-void lineFromPenTo(float x, float y, int colour) {
+void lineFromPenTo(double x, double y, int colour) {
     draw([&] { drawing::DrawLine(-3, 0, 0, drawing::Relative, x, y, colour, drawing::kLine); });
 }
 
@@ -178,8 +178,8 @@ void CubeOutline(int x, int y) {
 
 // One end of a tube: its outer and inner edges as ellipses.
 void TubeEllipses(int x, int y, int colour) {
-    circle(0, x, y, 80, colour, 0.3f);
-    circle(0, x, y, 60, colour, 0.3f);
+    circle(0, x, y, 80, colour, 0.3);
+    circle(0, x, y, 60, colour, 0.3);
 }
 
 // One line of a fixed figure: relative (by dx, dy) or absolute (to x2, y2), in a line style.
@@ -297,21 +297,21 @@ void SurfaceAreaSymmetry::drawPage(int page) {
 
 void SurfaceAreaSymmetry::ConeSurfacePage() {
     captionPage();
-    const float r = DiameterLength / 2, s = SlantLength;
+    const double r = DiameterLength / 2, s = SlantLength;
     // The sector angle fails with a slant height of 0; its figure is then left out.
-    float theta = 0, ratio = 0;
+    double theta = 0, ratio = 0;
     const bool angled = divideInto(ratio, r, s) && std::isfinite(ratio * 360);
     if (angled) theta = ratio * 360;
     // The slant height runs from the base's edge to the apex, so it is never shorter than the radius: there is no such
     // cone, and no sector of more than a whole turn.
     const bool noCone = angled && r > s;
-    float k = 0;
+    double k = 0;
     const bool scaled = drawingScale(k, 150, {r, s});
-    const float R = r * k, S = k * s;
-    float C = 0, B = 0;
+    const double R = r * k, S = k * s;
+    double C = 0, B = 0;
     keepFinite(C, 3.1415927 * double(r) * double(s));
     keepFinite(B, double(r) * double(r) * 3.1415927);
-    float T = 0;
+    double T = 0;
     keepFinite(T, double(B + C));
 
     textLines({{-50, 130, QStringLiteral("Shape of cone"), 9}, {-50, 140, QStringLiteral("when folded flat."), 9}}, 7,
@@ -323,26 +323,26 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
 
     if (scaled) {
         // The cone stands on its apex at (400, 230).
-        const float base = 230 - S;
-        circle(0, 400, base, R, 5, 0.25f);
+        const double base = 230 - S;
+        circle(0, 400, base, R, 5, 0.25);
         line(2, 400 - R, base, 0, -R / 2, 8);
         line(2, 400 + R, base, 0, -R / 2, 8);
         lineTo(400, 230, 400 - R, base, 9);
         lineTo(400, 230, 400 + R, base, 9);
         horizontalDimension(400 - R, base - R / 2, whole(R - 1), 4, QStringLiteral("d"), true, true);
         // The name stands left of the slant height's line, clear of the cone's side.
-        rightText(whole(395 - 0.6f * R - 6), whole(230 - 0.6f * S), QStringLiteral("slant height"), 2);
+        rightText(whole(395 - 0.6 * R - 6), whole(230 - 0.6 * S), QStringLiteral("slant height"), 2);
         lineTo(395, 230, 395 - R, base, 2);
         if (angled && !noCone) {
             // Laid flat: the sector and its angle mark; a slant height equal to the radius lays flat as a whole circle.
             line(0, 120, 135, S, 0, 9);
             if (theta >= 360) {
                 circle(0, 120, 135, S, 9, 0);
-                circle(0, 120, 135, 0.3f * S, 12, 0);
+                circle(0, 120, 135, 0.3 * S, 12, 0);
             } else {
                 // The negative angles ask for the radii at both ends.
-                if (theta > 0) circle(0, 120, 135, S, 9, 0, -radians(0.0001f), -radians(theta));
-                if (theta > 1) circle(0, 120, 135, 0.3f * S, 12, 0, radians(1), radians(theta));
+                if (theta > 0) circle(0, 120, 135, S, 9, 0, -radians(0.0001), -radians(theta));
+                if (theta > 1) circle(0, 120, 135, 0.3 * S, 12, 0, radians(1), radians(theta));
             }
             horizontalDimension(120, 145, whole(S / 2), 2, LengthText(s), true, true);
         }
@@ -384,21 +384,21 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
                       : angled ? QStringLiteral(" = ") + AngleText(theta)
                                : QString()));
     // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
-    const auto inShownUnit = [](float area) { return double(area >= 10000.0f ? 10000 : 1); };
+    const auto inShownUnit = [](double area) { return double(area >= 10000.0 ? 10000 : 1); };
     const double cUnit = inShownUnit(C), bUnit = inShownUnit(B), tUnit = inShownUnit(T);
     const auto curved = piLine<2>(
-        {r, s}, [cUnit](double pi, const Two& f) { return pi * f[0] * f[1] / cUnit; }, float(C / cUnit));
+        {r, s}, [cUnit](double pi, const Two& f) { return pi * f[0] * f[1] / cUnit; }, double(C / cUnit));
     text(10, 40,
          QStringLiteral("Surface Area of Cone  ") + curved.pi + x() + curved.rest.texts[0] + x() +
              curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
          kCalculationColour);
     const auto base = piLine<1>(
-        {r}, [bUnit](double pi, const One& f) { return pi * f[0] * f[0] / bUnit; }, float(B / bUnit));
+        {r}, [bUnit](double pi, const One& f) { return pi * f[0] * f[0] / bUnit; }, double(B / bUnit));
     const int width = text(10, 65, QStringLiteral("Area of Base = ") + base.pi + x() + base.rest.texts[0] + squared(),
                            kCalculationColour);
     text(10 + width + 10, 65, QStringLiteral(" = ") + AreaText(B), kCalculationColour);
     const auto total =
-        workedFactors<2>({B, C}, [tUnit](const Two& f) { return (f[0] + f[1]) / tUnit; }, float(T / tUnit));
+        workedFactors<2>({B, C}, [tUnit](const Two& f) { return (f[0] + f[1]) / tUnit; }, double(T / tUnit));
     text(10, 90,
          QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
              QStringLiteral(" = ") + AreaText(T),
@@ -407,8 +407,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
 
 void SurfaceAreaSymmetry::SphereSurfacePage() {
     captionPage();
-    const float r = DiameterLength / 2;
-    float A = 0;
+    const double r = DiameterLength / 2;
+    double A = 0;
     keepFinite(A, 4 * 3.1415927 * (double(r) * double(r)));
     textLines({{20, 40, QStringLiteral("Sphere diameter = ") + LengthText(DiameterLength), 5},
                {20, 70, QStringLiteral("Sphere radius = ") + LengthText(r), 2},
@@ -418,20 +418,20 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
     // The sphere keeps its size whatever the diameter: a disc, its equator's back half in short arcs, its front half
     // whole.
     circle(-2, 400, 135, 75, 11);
-    for (int a = 0; a <= 180; a += 15) arcDegrees(400, 135, 75, 9, a == 0 ? 0.0001f : float(a), float(a + 5), 0.25f);
-    circle(0, 400, 135, 75, 9, 0.25f, kPi, 0);
+    for (int a = 0; a <= 180; a += 15) arcDegrees(400, 135, 75, 9, a == 0 ? 0.0001 : double(a), double(a + 5), 0.25);
+    circle(0, 400, 135, 75, 9, 0.25, kPi, 0);
     lineAtAngle(400, 135, 75, 45, 4, true);
-    float penXAfter = 0, penYAfter = 0;
+    double penXAfter = 0, penYAfter = 0;
     draw([&] {
         if (!drawing::CurrentPicture) return;
-        penXAfter = float(drawing::CurrentPicture->CurrentX);
-        penYAfter = float(drawing::CurrentPicture->CurrentY);
+        penXAfter = double(drawing::CurrentPicture->CurrentX);
+        penYAfter = double(drawing::CurrentPicture->CurrentY);
     });
     text(whole(penXAfter + 5), whole(penYAfter - 10), QStringLiteral("Radius."), 2);
-    const float zoom = drawing::ZoomStep;
-    horizontalDimension(325 - 2 * zoom, 135 - 75 * 1.25f, whole(75 + 2 * zoom), 4, QStringLiteral("d"), true, true);
-    line(0, 325 - 2 * zoom, 135, 0, -75 * 1.25f, 5);
-    line(0, 475 + 2 * zoom, 135, 0, -75 * 1.25f, 5);
+    const double zoom = drawing::ZoomStep;
+    horizontalDimension(325 - 2 * zoom, 135 - 75 * 1.25, whole(75 + 2 * zoom), 4, QStringLiteral("d"), true, true);
+    line(0, 325 - 2 * zoom, 135, 0, -75 * 1.25, 5);
+    line(0, 475 + 2 * zoom, 135, 0, -75 * 1.25, 5);
 
     textLines(
         {{20, 290,
@@ -446,9 +446,9 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
     beginCalculation(*this);
     using One = std::array<double, 1>;
     // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
-    const double unit = A >= 10000.0f ? 10000 : 1;
+    const double unit = A >= 10000.0 ? 10000 : 1;
     const auto sphere =
-        piLine<1>({r}, [unit](double pi, const One& f) { return 4 * pi * f[0] * f[0] / unit; }, float(A / unit));
+        piLine<1>({r}, [unit](double pi, const One& f) { return 4 * pi * f[0] * f[0] / unit; }, double(A / unit));
     text(10, 25,
          QStringLiteral("Surface Area =  4") + x() + sphere.pi + x() + sphere.rest.texts[0] + squared() +
              QStringLiteral(" = ") + AreaText(A),
@@ -488,8 +488,8 @@ void SurfaceAreaSymmetry::PlanesOfSymmetryPage() {
         text(b.x(), b.y(), QStringLiteral("B"), 1, 10, true);
     };
     // Cut across: the cut shows as two dotted ellipses half-way along.
-    circle(2, 125, 100, 80, 13, 0.3f);
-    circle(2, 125, 100, 60, 13, 0.3f);
+    circle(2, 125, 100, 80, 13, 0.3);
+    circle(2, 125, 100, 60, 13, 0.3);
     TubeEllipses(125, 50, 0);
     TubeEllipses(125, 150, 0);
     segments(
@@ -552,7 +552,7 @@ void SurfaceAreaSymmetry::CubeSymmetryPage() {
         }
         halves(plane.a, plane.b, plane.colour);
     }
-    const float zoom = 4 * drawing::ZoomStep;
+    const double zoom = 4 * drawing::ZoomStep;
     text(20, whole(345 - zoom), QStringLiteral("A three dimensional object where one half is"), 1, 8, true);
     text(20, whole(360 - zoom), QStringLiteral("exactly the same size and shape as the other."), 1, 8, true);
 }

@@ -11,8 +11,8 @@ public:
     SurfaceAreaSymmetry();
 
     // Lengths in centimetres.
-    float DiameterLength = 0;
-    float SlantLength = 0;
+    double DiameterLength = 0;
+    double SlantLength = 0;
 
 protected:
     void presetDefaults(int page) override;

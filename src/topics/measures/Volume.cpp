@@ -19,12 +19,12 @@ using values::LengthText;
 using values::VolumeText;
 
 constexpr int kTopicNumber = 59;
-constexpr float kCylinderYScale = 1.28f;
-constexpr float kYScale = 1;
+constexpr double kCylinderYScale = 1.28;
+constexpr double kYScale = 1;
 constexpr int kCalcboxHeight = 148;
 
 // Every button takes a length, handing its kind straight to the dialog.
-ValueButton length(const char* caption, float Volume::*value) {
+ValueButton length(const char* caption, double Volume::*value) {
     return ValueButton(caption, "Length.", value, LengthText).keepingCurrentKind();
 }
 
@@ -106,7 +106,7 @@ void formulaFraction(int y, const QString& name, bool equals, const QString& num
 Volume::Volume() : MeasuresWindow(kTable) {}
 
 void Volume::presetDefaults(int) {
-    RadiusLength = 2.5f;
+    RadiusLength = 2.5;
     SolidLength = 4;
     BaseLength = 5;
     HeightLength = 10;
@@ -137,27 +137,27 @@ void Volume::drawPage(int page) {
 
 void Volume::CylinderVolumePage() {
     captionPage();
-    const float r = RadiusLength, l = SolidLength;
-    const float A = r * r * kPi;
-    const float V = A * l;
+    const double r = RadiusLength, l = SolidLength;
+    const double A = r * r * kPi;
+    const double V = A * l;
     valueLines({{50, 40, QStringLiteral("radius = ") + LengthText(r), 1},
                 {50, 60, QStringLiteral("length = ") + LengthText(l), 4},
                 {50, 80, QStringLiteral("End area = ") + AreaText(A), 9},
                 {50, 100, QStringLiteral("Volume = ") + VolumeText(V), 12}});
 
-    float k = 0;
+    double k = 0;
     if (drawingScale(k, 150, {r, l})) {
         // The drawn height after the y scale is k times the length.
-        const float R = k * r, S = k * l / drawing::YScale;
-        arc(0, 450, 200 - S, R, 8, 1, 180, 0.5f);
+        const double R = k * r, S = k * l / drawing::YScale;
+        arc(0, 450, 200 - S, R, 8, 1, 180, 0.5);
         line(0, 450 - R, 200, 0, -S, 8);
         line(0, 450 + R, 200, 0, -S, 8);
-        circle(0, 450, 200 - S, R, 8, 0.5f);
+        circle(0, 450, 200 - S, R, 8, 0.5);
         // Only the front half of the bottom edge shows.
-        arc(0, 450, 198, R, 8, 180, 360, 0.5f);
+        arc(0, 450, 198, R, 8, 180, 360, 0.5);
         const int L = whole(R - 15);
         lineAtAngle(450, whole(200 - S), L, 30, 1, true);
-        const float ex = 450 + L * std::cos(30 * kDegree), ey = 200 - S - L * std::sin(30 * kDegree) / drawing::YScale;
+        const double ex = 450 + L * std::cos(30 * kDegree), ey = 200 - S - L * std::sin(30 * kDegree) / drawing::YScale;
         text(whole(ex + 10), whole(ey - 10), QStringLiteral("radius"), 9);
         verticalDimension(450 + R + 10, 200, S / 2 - 5, 4, false, QStringLiteral("length"), true, true);
     }
@@ -177,20 +177,20 @@ void Volume::CylinderVolumePage() {
 
 void Volume::PrismVolumePage() {
     captionPage();
-    const float b = BaseLength, l = SolidLength;
-    const float A = b * b / 2;
-    const float V = A * l;
+    const double b = BaseLength, l = SolidLength;
+    const double A = b * b / 2;
+    const double V = A * l;
     valueLines({{30, 40, QStringLiteral("base = ") + LengthText(b), 1},
                 {30, 60, QStringLiteral("height = ") + LengthText(b), 2},
                 {30, 80, QStringLiteral("length = ") + LengthText(l), 4},
                 {30, 100, QStringLiteral("End Area = ") + AreaText(A), 9},
                 {30, 120, QStringLiteral("Volume = ") + VolumeText(V), 6}});
 
-    float k = 0;
+    double k = 0;
     if (drawingScale(k, 250, {b, l})) {
-        const float H = k * b, L = k * l;
+        const double H = k * b, L = k * l;
         // The front end's right angle at (350, 250); its third corner below and to the right.
-        const float cx = 350 + H / 1.5f, cy = 250 + H / 5;
+        const double cx = 350 + H / 1.5, cy = 250 + H / 5;
         line(0, 350, 250 - H, L, -L / 5, 0);
         line(0, 350, 250, L, -L / 5, 0);
         line(0, cx, cy, L, -L / 5, 0);
@@ -222,18 +222,18 @@ void Volume::PrismVolumePage() {
 
 void Volume::PyramidVolumePage() {
     captionPage();
-    const float b = BaseLength, h = HeightLength;
-    const float V = (h / 3) * (b * b);
+    const double b = BaseLength, h = HeightLength;
+    const double V = (h / 3) * (b * b);
     valueLines({{30, 40, QStringLiteral("base = ") + LengthText(b), 1},
                 {30, 60, QStringLiteral("vertical height = ") + LengthText(h), 12},
                 {30, 80, QStringLiteral("Volume ") + VolumeText(V), 5}});
 
-    float k = 0;
+    double k = 0;
     if (drawingScale(k, 280, {b, h})) {
-        const float B = k * b, H = k * h;
+        const double B = k * b, H = k * h;
         // Front corners P and Q, back corners R and T; the hidden edges dotted.
-        const int Px = whole(450 - 0.66f * B), Py = whole(50 + H);
-        const float Qx = Px + B, Rx = Px + 0.33f * B, Ry = Py - 0.2f * B, Tx = Rx + B;
+        const int Px = whole(450 - 0.66 * B), Py = whole(50 + H);
+        const double Qx = Px + B, Rx = Px + 0.33 * B, Ry = Py - 0.2 * B, Tx = Rx + B;
         lineTo(450, 50, Px, Py, 0);
         lineTo(Px, Py, Qx, Py, 0);
         lineTo(Qx, Py, 450, 50, 0);
@@ -243,7 +243,7 @@ void Volume::PyramidVolumePage() {
         lineTo(2, 450, 50, Rx, Ry, 0);
         lineTo(450, 50, Tx, Ry, 0);
         horizontalDimension(Px, 50 + H + 10, whole(B / 2 - 2), 1, QStringLiteral("base"), true, true);
-        verticalDimension(Px + B + 10, 50 + H, H / 2.2f, 12, false, QStringLiteral("vertical height"), true, true);
+        verticalDimension(Px + B + 10, 50 + H, H / 2.2, 12, false, QStringLiteral("vertical height"), true, true);
     }
 
     valueLines({{20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5}});
@@ -259,19 +259,19 @@ void Volume::PyramidVolumePage() {
 
 void Volume::ConeVolumePage() {
     captionPage();
-    const float r = RadiusLength, h = HeightLength;
-    const float A = r * r * kPi;
-    const float V = (h / 3) * A;
+    const double r = RadiusLength, h = HeightLength;
+    const double A = r * r * kPi;
+    const double V = (h / 3) * A;
     valueLines({{30, 40, QStringLiteral("base radius = ") + LengthText(r), 1},
                 {30, 60, QStringLiteral("vertical height = ") + LengthText(h), 12},
                 {30, 80, QStringLiteral("base area = ") + AreaText(A), 6},
                 {30, 100, QStringLiteral("Volume = ") + VolumeText(V), 9}});
 
-    float k = 0;
+    double k = 0;
     if (drawingScale(k, 220, {r, h})) {
-        const float R = k * r, H = k * h;
-        arc(0, 450, 275, R, 0, 180, 360, 0.5f);
-        arc(2, 450, 275, R, 8, 1, 180, 0.5f);
+        const double R = k * r, H = k * h;
+        arc(0, 450, 275, R, 0, 180, 360, 0.5);
+        arc(2, 450, 275, R, 8, 1, 180, 0.5);
         lineTo(450 - R, 275, 450, 275 - H, 0);
         lineTo(450 + R, 275, 449, 275 - H, 0);
         line(0, 450, 275, -R, 0, 1);
@@ -297,22 +297,22 @@ void Volume::ConeVolumePage() {
 
 void Volume::SphereVolumePage() {
     captionPage();
-    const float d = DiameterLength;
-    const float rho = d / 2;
-    const float V = float(double(rho * rho * rho) * (4.0 / 3.0 * double(kPi)));
+    const double d = DiameterLength;
+    const double rho = d / 2;
+    const double V = double(double(rho * rho * rho) * (4.0 / 3.0 * double(kPi)));
     valueLines({{20, 40, QStringLiteral("sphere diameter = ") + LengthText(d), 5},
                 {20, 70, QStringLiteral("sphere radius = ") + LengthText(rho), 4},
                 {20, 100, QStringLiteral("Volume = ") + VolumeText(V), 1}});
 
     // The sphere keeps its size whatever the diameter.
     circle(-2, 500, 165, 75, 14);
-    circle(2, 500, 165, 75, 9, 0.25f);
+    circle(2, 500, 165, 75, 9, 0.25);
     lineAtAngle(500, 165, 75, 45, 4, true);
     // The label stands inside the sphere left of the radius, clear of the diameter's extension line.
     rightText(530, 116, QStringLiteral("radius."), 2);
-    horizontalDimension(425, 71.25f, 74, 4, LengthText(d), true, true);
-    line(0, 425, 165, 0, -93.75f, 5);
-    line(0, 575, 165, 0, -93.75f, 5);
+    horizontalDimension(425, 71.25, 74, 4, LengthText(d), true, true);
+    line(0, 425, 165, 0, -93.75, 5);
+    line(0, 575, 165, 0, -93.75, 5);
 
     valueLines({{20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."), 9}});
     formulaFraction(345, QStringLiteral("Volume"), true, QStringLiteral("4"), QStringLiteral("3"), 6,

@@ -11,11 +11,11 @@ public:
     Volume();
 
     // Lengths in centimetres.
-    float RadiusLength = 0;
-    float SolidLength = 0;
-    float BaseLength = 0;
-    float HeightLength = 0;
-    float DiameterLength = 0;
+    double RadiusLength = 0;
+    double SolidLength = 0;
+    double BaseLength = 0;
+    double HeightLength = 0;
+    double DiameterLength = 0;
 
 protected:
     void presetDefaults(int page) override;

@@ -25,7 +25,7 @@ namespace {
 constexpr int kTopicNumber = 118;
 constexpr int kPairs = 10;
 
-QString decimal(float value) {
+QString decimal(double value) {
     return values::DecimalText(value, -1);
 }
 
@@ -36,8 +36,8 @@ constexpr const char* kAngle = "Angle.";
 constexpr const char* kWhole = "Positive Integer No.";
 
 // The five force and angle buttons of the addition and polygon pages.
-std::vector<ValueButton> fiveForces(const char* const (&names)[5], const std::array<float, 5>& forces,
-                                    const std::array<float, 5>& angles) {
+std::vector<ValueButton> fiveForces(const char* const (&names)[5], const std::array<double, 5>& forces,
+                                    const std::array<double, 5>& angles) {
     static const char* const kAngles[5] = {"F1 angle", "F2 angle", "F3 angle", "F4 angle", "F5 angle"};
     std::vector<ValueButton> buttons;
     for (size_t k = 0; k < 5; ++k) {
@@ -51,11 +51,11 @@ constexpr const char* kShortNames[5] = {"F1", "F2", "F3", "F4", "F5"};
 constexpr const char* kForceNames[5] = {"Force F1", "Force F2", "Force F3", "Force F4", "Force F5"};
 
 // The forces every set-up gives the five-force pages, whatever the page.
-constexpr std::array<float, 5> kCommonForces{15, 28, 36, 20, 33};
-constexpr std::array<float, 5> kCommonAngles{48, 10, 210, 160, 320};
+constexpr std::array<double, 5> kCommonForces{15, 28, 36, 20, 33};
+constexpr std::array<double, 5> kCommonAngles{48, 10, 210, 160, 320};
 
 Page machinesPage(const char* title, std::vector<ValueButton> buttons, int calcboxHeight, int xOffset = 60,
-                  float yScale = 1.28f, int tools = kCalculationTools) {
+                  double yScale = 1.28, int tools = kCalculationTools) {
     return {.title = title,
             .tools = tools,
             .triggers = kNoTriggers,
@@ -94,7 +94,7 @@ const std::vector<Page>& pageTable() {
                       {"Force of Load", kNewton, &M::Load, ForceText, 256}},
                      148),
         machinesPage("The Screw Jack.",
-                     {{"Thread Pitch", kLength, &M::ThreadPitch, LengthText, 1.5f},
+                     {{"Thread Pitch", kLength, &M::ThreadPitch, LengthText, 1.5},
                       {"Handle Radius", kLength, &M::HandleRadius, LengthText, 30},
                       {"Applied Effort", kNewton, &M::Effort, ForceText, 25}},
                      148),
@@ -136,7 +136,7 @@ const std::vector<Page>& pageTable() {
                       {"Vertical Component", kNewton, &M::ForceB, ForceText, 50}},
                      148, 0),
         machinesPage("Parallelogram Forces.",
-                     {{"Force A", kNewton, &M::ForceA, ForceText, 7.5f},
+                     {{"Force A", kNewton, &M::ForceA, ForceText, 7.5},
                       {"Force A angle", kAngle, &M::ForceAAngle, AngleText, 20},
                       {"Force B", kNewton, &M::ForceB, ForceText, 5},
                       {"Force B angle", kAngle, &M::ForceBAngle, AngleText, 300}},
@@ -149,7 +149,7 @@ const std::vector<Page>& pageTable() {
                       {"F2 angle", kAngle, &M::ForceAngle, 2, AngleText, 180},
                       {"Force F3", kNewton, &M::ForceMagnitude, 3, ForceText, 20},
                       {"F3 angle", kAngle, &M::ForceAngle, 3, AngleText, 300}},
-                     247, 0, 1.28f, kPlainTools),
+                     247, 0, 1.28, kPlainTools),
         machinesPage("Polygon of Forces.", fiveForces(kForceNames, {70, 20, 90, 40, 50}, {90, 180, 210, 280, 330}), 247,
                      0),
     };
@@ -279,7 +279,7 @@ void Machines::valueEntered(int page, int index) {
     const ValueButton& b = buttons[size_t(index)];
     if (page >= kFirstForcePage) {
         // The force pages work with magnitudes, so the label shows the magnitude rather than the sign typed.
-        float& v = b.element ? b.element(*this) : this->*b.value;
+        double& v = b.element ? b.element(*this) : this->*b.value;
         if (v < 0) {
             v = std::fabs(v);
             relabel(*this, index, b.format(v));

@@ -19,23 +19,23 @@ public:
     void TheoryButton() override;
 
     // The values of the pages, in the units the value buttons enter them; several pages share one.
-    float BarForce = 0;        // N
-    float BarLength = 0;       // cm
-    float BeamLength = 0;      // cm
-    float DistanceD1 = 0;      // cm
-    float DistanceD2 = 0;      // cm
-    float ForceF1 = 0;         // N
-    float LoadF2 = 0;          // N
-    float PulleyForce = 0;     // N
-    float RadiusRa = 0;        // cm
-    float RadiusRb = 0;        // cm
-    float Load = 0;            // g on the lever page, N elsewhere
-    float InclineLength = 0;   // cm
-    float InclineAngle = 0;    // degrees; the polygon page keeps its resultant angle here
-    float ThreadPitch = 0;     // cm
-    float HandleRadius = 0;    // cm
-    float Effort = 0;          // N
-    float EffortMovement = 0;  // cm
+    double BarForce = 0;        // N
+    double BarLength = 0;       // cm
+    double BeamLength = 0;      // cm
+    double DistanceD1 = 0;      // cm
+    double DistanceD2 = 0;      // cm
+    double ForceF1 = 0;         // N
+    double LoadF2 = 0;          // N
+    double PulleyForce = 0;     // N
+    double RadiusRa = 0;        // cm
+    double RadiusRb = 0;        // cm
+    double Load = 0;            // g on the lever page, N elsewhere
+    double InclineLength = 0;   // cm
+    double InclineAngle = 0;    // degrees; the polygon page keeps its resultant angle here
+    double ThreadPitch = 0;     // cm
+    double HandleRadius = 0;    // cm
+    double Effort = 0;          // N
+    double EffortMovement = 0;  // cm
     int16_t RopeCount = 0;
     int16_t DriverRpm = 0;
     int16_t DriverDiameter = 0;  // cm
@@ -48,19 +48,19 @@ public:
     int16_t DrivenTeeth = 0;
     int16_t IntermediateTeethI1 = 0;
     int16_t IntermediateTeethI2 = 0;
-    float ForceA = 0;                        // N
-    float ForceB = 0;                        // N
-    float ForceAAngle = 0;                   // degrees
-    float ForceBAngle = 0;                   // degrees
-    std::array<float, 11> ForceMagnitude{};  // N; entries 0 to 4 are used
-    std::array<float, 11> ForceAngle{};      // degrees
+    double ForceA = 0;                        // N
+    double ForceB = 0;                        // N
+    double ForceAAngle = 0;                   // degrees
+    double ForceBAngle = 0;                   // degrees
+    std::array<double, 11> ForceMagnitude{};  // N; entries 0 to 4 are used
+    std::array<double, 11> ForceAngle{};      // degrees
 
     // The shift of the force diagrams of pages 14, 15 and 17.
     QPointer<QSlider> Slider1;
     QPointer<QSlider> Slider2;
 
     // The ball rolled up the inclined plane.
-    void Ball(float x, float y);
+    void Ball(double x, double y);
     // The lever page.
     void sub3();
 

@@ -15,16 +15,16 @@ namespace topics::mechanics {
 namespace {
 
 // numerator / denominator, or nothing when the divisor is 0 or the quotient is not finite.
-Maybe quotient(float numerator, float denominator) {
-    float q = 0;
+Maybe quotient(double numerator, double denominator) {
+    double q = 0;
     if (!values::divideInto(q, numerator, denominator)) return std::nullopt;
     return q;
 }
 
 // A product that is finite, or nothing.
 Maybe finite(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return std::nullopt;
-    return float(value);
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<double>::max())) return std::nullopt;
+    return double(value);
 }
 
 // The degrees-to-radians factor of the pages, held in single precision but multiplied in double.
@@ -32,11 +32,11 @@ constexpr double kDegree = double(drawing::kRadiansPerDegree);
 
 }  // namespace
 
-float machinesMoment(float newtons, float centimetres) {
+double machinesMoment(double newtons, double centimetres) {
     return centimetres / 100 * newtons;
 }
 
-MachinesEquilibrium machinesEquilibrium(float beam, float d1, float d2, float f1, float f2) {
+MachinesEquilibrium machinesEquilibrium(double beam, double d1, double d2, double f1, double f2) {
     MachinesEquilibrium e;
     e.pullF3 = f2 - f1;
     e.clockwise = f1 * d1 + f2 * d2;
@@ -45,7 +45,7 @@ MachinesEquilibrium machinesEquilibrium(float beam, float d1, float d2, float f1
     return e;
 }
 
-MachinesTorque machinesTorque(float forceA, float ra, float rb, float total) {
+MachinesTorque machinesTorque(double forceA, double ra, double rb, double total) {
     MachinesTorque t;
     t.torqueA = ra / 100 * forceA;
     t.forceB = quotient(t.torqueA, rb / 100);
@@ -56,9 +56,9 @@ MachinesTorque machinesTorque(float forceA, float ra, float rb, float total) {
     return t;
 }
 
-MachinesLever machinesLever(float grams, float d1, float d2) {
+MachinesLever machinesLever(double grams, double d1, double d2) {
     MachinesLever l;
-    l.weight = float(double(grams) * 9.81 / 1000);
+    l.weight = double(double(grams) * 9.81 / 1000);
     l.effort = quotient(l.weight * d1, d2);
     l.advantage = quotient(d2, d1);
     if (const Maybe k = quotient(430, d1 + d2)) {
@@ -68,7 +68,7 @@ MachinesLever machinesLever(float grams, float d1, float d2) {
     return l;
 }
 
-MachinesIncline machinesIncline(float length, float degrees, float load) {
+MachinesIncline machinesIncline(double length, double degrees, double load) {
     MachinesIncline i;
     i.sine = kit::sinDegrees(degrees);
     i.height = length * i.sine;
@@ -82,14 +82,14 @@ MachinesIncline machinesIncline(float length, float degrees, float load) {
     return i;
 }
 
-MachinesJack machinesJack(float pitch, float handleRadius, float effort) {
+MachinesJack machinesJack(double pitch, double handleRadius, double effort) {
     MachinesJack j;
-    j.advantage = quotient(2 * 3.1415927f * handleRadius, pitch);
+    j.advantage = quotient(2 * 3.1415927 * handleRadius, pitch);
     if (j.advantage) j.load = finite(double(*j.advantage) * effort);
     return j;
 }
 
-MachinesDualPulley machinesDualPulley(float load, float ra, float rb) {
+MachinesDualPulley machinesDualPulley(double load, double ra, double rb) {
     MachinesDualPulley d;
     d.effort = quotient(load * rb, ra);
     if (const Maybe k = quotient(200, ra + rb)) {
@@ -99,7 +99,7 @@ MachinesDualPulley machinesDualPulley(float load, float ra, float rb) {
     return d;
 }
 
-MachinesSinglePulley machinesSinglePulley(float effortMovement) {
+MachinesSinglePulley machinesSinglePulley(double effortMovement) {
     MachinesSinglePulley s;
     s.loadMovement = effortMovement / 2;
     if (const Maybe k = quotient(150, effortMovement + 250))
@@ -117,9 +117,9 @@ MachinesSinglePulley machinesSinglePulley(float effortMovement) {
     return s;
 }
 
-MachinesBlockAndTackle machinesBlockAndTackle(int ropes, float effort) {
+MachinesBlockAndTackle machinesBlockAndTackle(int ropes, double effort) {
     MachinesBlockAndTackle b;
-    b.advantage = quotient(float(ropes) * effort, effort);
+    b.advantage = quotient(double(ropes) * effort, effort);
     if (b.advantage) b.load = finite(double(*b.advantage) * effort);
     b.pulleys = int(std::floor(ropes / 2.0));
     b.firstX = b.pulleys == 1 ? 118 : 120 - 5 * b.pulleys;
@@ -128,13 +128,13 @@ MachinesBlockAndTackle machinesBlockAndTackle(int ropes, float effort) {
 
 MachinesBelt machinesBelt(int driverRpm, int driverDiameter, int drivenDiameter) {
     MachinesBelt b;
-    if (const Maybe k = quotient(120, float(driverDiameter + drivenDiameter))) {
-        b.rA = float(driverDiameter) * *k;
-        b.rB = float(drivenDiameter) * *k;
+    if (const Maybe k = quotient(120, double(driverDiameter + drivenDiameter))) {
+        b.rA = double(driverDiameter) * *k;
+        b.rB = double(drivenDiameter) * *k;
     }
-    float diff = std::fabs(b.rB - b.rA);
+    double diff = std::fabs(b.rB - b.rA);
     if (diff == 0) diff = 1;
-    const float phi = float(std::atan(200.0 / diff) / kDegree);
+    const double phi = double(std::atan(200.0 / diff) / kDegree);
     if (b.rA < b.rB) {
         b.angle1 = phi + 180;
         b.angle2 = 180 - phi;
@@ -142,56 +142,56 @@ MachinesBelt machinesBelt(int driverRpm, int driverDiameter, int drivenDiameter)
         b.angle1 = phi;
         b.angle2 = 360 - phi;
     }
-    b.ratio = quotient(float(driverDiameter), float(drivenDiameter));
+    b.ratio = quotient(double(driverDiameter), double(drivenDiameter));
     if (b.ratio) b.drivenRpm = finite(double(driverRpm) * *b.ratio);
     return b;
 }
 
 MachinesGearing machinesGearing(int driverRpm, int driverTeeth, int drivenTeeth) {
     MachinesGearing g;
-    g.velocityRatio = quotient(float(drivenTeeth), float(driverTeeth));
-    if (g.velocityRatio) g.drivenRpm = quotient(float(driverRpm), *g.velocityRatio);
+    g.velocityRatio = quotient(double(drivenTeeth), double(driverTeeth));
+    if (g.velocityRatio) g.drivenRpm = quotient(double(driverRpm), *g.velocityRatio);
     return g;
 }
 
 MachinesIdlerTrain machinesIdlerTrain(int driverRpm, int driverTeeth, int drivenTeeth) {
     MachinesIdlerTrain t;
-    t.speedRatio = quotient(float(driverTeeth), float(drivenTeeth));
+    t.speedRatio = quotient(double(driverTeeth), double(drivenTeeth));
     if (t.speedRatio) t.drivenRpm = finite(double(driverRpm) * *t.speedRatio);
     return t;
 }
 
 MachinesCompoundTrain machinesCompoundTrain(int driverRpm, int driverTeeth, int i1, int i2, int drivenTeeth) {
     MachinesCompoundTrain t;
-    const Maybe first = quotient(float(i1), float(driverTeeth));
-    const Maybe second = quotient(float(drivenTeeth), float(i2));
+    const Maybe first = quotient(double(i1), double(driverTeeth));
+    const Maybe second = quotient(double(drivenTeeth), double(i2));
     if (first && second) t.overallRatio = finite(double(*first) * *second);
-    if (t.overallRatio) t.drivenRpm = quotient(float(driverRpm), *t.overallRatio);
+    if (t.overallRatio) t.drivenRpm = quotient(double(driverRpm), *t.overallRatio);
     return t;
 }
 
-std::array<int, 4> machinesGearRadii(std::span<const int> teeth, float total) {
+std::array<int, 4> machinesGearRadii(std::span<const int> teeth, double total) {
     std::array<int, 4> radii{};
     int sum = 0;
     for (int t : teeth) sum += t;
-    const Maybe s = quotient(total, float(sum));
+    const Maybe s = quotient(total, double(sum));
     if (!s) return radii;
     for (size_t i = 0; i < teeth.size() && i < radii.size(); ++i)
-        radii[i] = int(vb::roundHalfEven(double(float(teeth[i]) * *s)));
+        radii[i] = int(vb::roundHalfEven(double(double(teeth[i]) * *s)));
     return radii;
 }
 
-MachinesResultant machinesResultant(float horizontal, float vertical) {
+MachinesResultant machinesResultant(double horizontal, double vertical) {
     MachinesResultant r;
     r.horizontal = horizontal;
     r.vertical = vertical;
     r.force = std::sqrt(horizontal * horizontal + vertical * vertical);
     // The true direction of the sum, whatever the signs; a zero resultant has none.
-    if (horizontal != 0 || vertical != 0) r.angle = float(std::atan2(double(vertical), double(horizontal)) / kDegree);
+    if (horizontal != 0 || vertical != 0) r.angle = double(std::atan2(double(vertical), double(horizontal)) / kDegree);
     return r;
 }
 
-float machinesComponent(float force, float degrees, bool vertical) {
+double machinesComponent(double force, double degrees, bool vertical) {
     // The sine and cosine are exact at every quarter turn, so a force straight up has all of itself as its vertical
     // part; a product that is a whole number of hundredths but for the last bits of its digits is not truncated a
     // hundredth below (50 N at 330 degrees has -25, not -25.01, across).
@@ -209,12 +209,12 @@ float machinesComponent(float force, float degrees, bool vertical) {
     const double hundredths = c * 100, nearest = std::round(hundredths);
     const double truncated =
         std::fabs(hundredths - nearest) <= 1e-9 * std::max(1.0, std::fabs(hundredths)) ? nearest : std::floor(hundredths);
-    return std::isfinite(truncated) ? float(truncated / 100) + 0.0f : 0.0f;
+    return std::isfinite(truncated) ? double(truncated / 100) + 0.0 : 0.0;
 }
 
-MachinesForceSum machinesForceSum(std::span<const float> forces, std::span<const float> degrees) {
+MachinesForceSum machinesForceSum(std::span<const double> forces, std::span<const double> degrees) {
     MachinesForceSum s;
-    float h = 0, v = 0;
+    double h = 0, v = 0;
     for (size_t i = 0; i < forces.size() && i < degrees.size() && i < s.hc.size(); ++i) {
         s.hc[i] = machinesComponent(forces[i], degrees[i], false);
         s.vc[i] = machinesComponent(forces[i], degrees[i], true);

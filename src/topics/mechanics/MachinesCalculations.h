@@ -8,69 +8,69 @@
 
 namespace topics::mechanics {
 
-using Maybe = std::optional<float>;
+using Maybe = std::optional<double>;
 
 // The moment of a force about a pivot, in newton metres, from newtons and centimetres.
-float machinesMoment(float newtons, float centimetres);
+double machinesMoment(double newtons, double centimetres);
 
 // A beam pulled up by F1 and F3 at its ends, loaded by F2 and pivoted d1 from its left end.
 struct MachinesEquilibrium {
-    float pullF3 = 0;
-    float clockwise = 0;      // newtons × centimetres
-    float antiClockwise = 0;  // newtons × centimetres
+    double pullF3 = 0;
+    double clockwise = 0;      // newtons × centimetres
+    double antiClockwise = 0;  // newtons × centimetres
     bool balanced = false;    // the two moments exactly equal
 };
-MachinesEquilibrium machinesEquilibrium(float beam, float d1, float d2, float f1, float f2);
+MachinesEquilibrium machinesEquilibrium(double beam, double d1, double d2, double f1, double f2);
 
 // Two pulleys on one axle: the torque of force A on radius Ra, the force on Rb that balances it, and the radii
 // drawn so that the two add up to total.
 struct MachinesTorque {
-    float torqueA = 0;
+    double torqueA = 0;
     Maybe forceB;
-    float drawnRa = 0, drawnRb = 0;
+    double drawnRa = 0, drawnRb = 0;
 };
-MachinesTorque machinesTorque(float forceA, float ra, float rb, float total = 200);
+MachinesTorque machinesTorque(double forceA, double ra, double rb, double total = 200);
 
 // The simple lever: the load's weight in newtons from grams, the balancing effort and the advantage.
 struct MachinesLever {
-    float weight = 0;
+    double weight = 0;
     Maybe effort;
     Maybe advantage;
-    float arm1 = 0, arm2 = 0;  // drawn arm lengths, together 430
+    double arm1 = 0, arm2 = 0;  // drawn arm lengths, together 430
 };
-MachinesLever machinesLever(float grams, float d1, float d2);
+MachinesLever machinesLever(double grams, double d1, double d2);
 
 // The inclined plane: the height raised, the advantage (none on a level plane) and the effort.
 struct MachinesIncline {
-    float sine = 0;
-    float height = 0;
+    double sine = 0;
+    double height = 0;
     Maybe advantage;
     Maybe effort;
 };
-MachinesIncline machinesIncline(float length, float degrees, float load);
+MachinesIncline machinesIncline(double length, double degrees, double load);
 
 // The screw jack: advantage 2 pi r over the pitch and the load the effort lifts.
 struct MachinesJack {
     Maybe advantage;
     Maybe load;
 };
-MachinesJack machinesJack(float pitch, float handleRadius, float effort);
+MachinesJack machinesJack(double pitch, double handleRadius, double effort);
 
 // The dual pulley: the effort on Ra that holds the load on Rb.
 struct MachinesDualPulley {
     Maybe effort;
-    float drawnRa = 0, drawnRb = 0;
+    double drawnRa = 0, drawnRb = 0;
 };
-MachinesDualPulley machinesDualPulley(float load, float ra, float rb);
+MachinesDualPulley machinesDualPulley(double load, double ra, double rb);
 
 // The single movable pulley: how far the load moves and where the drawing puts the effort strand and pulley.
 struct MachinesSinglePulley {
-    float loadMovement = 0;
-    float travel = 0;  // the drawn effort travel, 0 when undefined
+    double loadMovement = 0;
+    double travel = 0;  // the drawn effort travel, 0 when undefined
     int effortTop = 155;
     int pulleyCentre = 275;
 };
-MachinesSinglePulley machinesSinglePulley(float effortMovement);
+MachinesSinglePulley machinesSinglePulley(double effortMovement);
 
 // The block and tackle: advantage (the number of ropes), the load, and the pulleys of each block.
 struct MachinesBlockAndTackle {
@@ -79,13 +79,13 @@ struct MachinesBlockAndTackle {
     int pulleys = 0;
     int firstX = 0;
 };
-MachinesBlockAndTackle machinesBlockAndTackle(int ropes, float effort);
+MachinesBlockAndTackle machinesBlockAndTackle(int ropes, double effort);
 
 // The open belt drive: drawn radii (together 120), the directions where the straight runs leave the pulleys, the
 // speed ratio and the driven speed.
 struct MachinesBelt {
-    float rA = 0, rB = 0;
-    float angle1 = 0, angle2 = 0;
+    double rA = 0, rB = 0;
+    double angle1 = 0, angle2 = 0;
     Maybe ratio;
     Maybe drivenRpm;
 };
@@ -113,27 +113,27 @@ struct MachinesCompoundTrain {
 MachinesCompoundTrain machinesCompoundTrain(int driverRpm, int driverTeeth, int i1, int i2, int drivenTeeth);
 
 // Drawn radii of gears whose teeth share total units, each rounded; all 0 when the teeth add up to 0.
-std::array<int, 4> machinesGearRadii(std::span<const int> teeth, float total = 200);
+std::array<int, 4> machinesGearRadii(std::span<const int> teeth, double total = 200);
 
 // The resultant of a horizontal and a vertical sum: its size and its true direction in degrees (atan2, from -180
 // to 180); no direction when both sums are 0.
 struct MachinesResultant {
-    float horizontal = 0;
-    float vertical = 0;
-    float force = 0;
+    double horizontal = 0;
+    double vertical = 0;
+    double force = 0;
     Maybe angle;
 };
-MachinesResultant machinesResultant(float horizontal, float vertical);
+MachinesResultant machinesResultant(double horizontal, double vertical);
 
 // A component of a force truncated downwards to hundredths, as the addition pages list them.
-float machinesComponent(float force, float degrees, bool vertical);
+double machinesComponent(double force, double degrees, bool vertical);
 
 // The components of up to five forces, their sums and resultant.
 struct MachinesForceSum {
-    std::array<float, 5> hc{}, vc{};
-    float total = 0;  // the sum of the magnitudes
+    std::array<double, 5> hc{}, vc{};
+    double total = 0;  // the sum of the magnitudes
     MachinesResultant resultant;
 };
-MachinesForceSum machinesForceSum(std::span<const float> forces, std::span<const float> degrees);
+MachinesForceSum machinesForceSum(std::span<const double> forces, std::span<const double> degrees);
 
 }  // namespace topics::mechanics

@@ -13,19 +13,19 @@ using namespace drawing;
 
 namespace {
 
-float rad(float degrees) {
+double rad(double degrees) {
     return degrees * kRadiansPerDegree;
 }
 
 }  // namespace
 
-float machinesPenX() {
-    return float(drawing::picture().CurrentX) - float(XOffset);
+double machinesPenX() {
+    return double(drawing::picture().CurrentX) - double(XOffset);
 }
 
-float machinesPenY() {
+double machinesPenY() {
     if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
-    return float(drawing::picture().CurrentY) / YScale;
+    return double(drawing::picture().CurrentY) / YScale;
 }
 
 void DrawPivot(int x, int y, int colour, const QString& label) {
@@ -35,16 +35,16 @@ void DrawPivot(int x, int y, int colour, const QString& label) {
     PrintTextCentred(x, y + 40, label, 0, 8, 0, 0);
 }
 
-int DrawPulleyWheel(int x, int y, float radius, int colour, int angle, const QString& label, bool labelRight) {
+int DrawPulleyWheel(int x, int y, double radius, int colour, int angle, const QString& label, bool labelRight) {
     DrawCircle(-3, x, y, radius, colour, 0, 0, 1);
     const double end = labelRight ? x + radius - 5 : x - (radius - 22);
     PrintTextRight(vb::cint(end), y - 15, label, 15, 8, 0);
-    DrawLineAtAngle(0, x, y, vb::cint(radius), float(labelRight ? angle : angle + 180), 0, -1);
+    DrawLineAtAngle(0, x, y, vb::cint(radius), double(labelRight ? angle : angle + 180), 0, -1);
     return vb::cint(drawing::picture().CurrentX);
 }
 
 void DrawHangingWeight(int x, int y, const QString& label) {
-    DrawCircle(12, x, y, 5, 0, 0, 0, 1.5f);
+    DrawCircle(12, x, y, 5, 0, 0, 0, 1.5);
     DrawLine(0, x - 15, y + 5, Relative, 30, 40, 8, kFilledBox);
     for (int i = 1; i <= 15; ++i) {
         DrawLine(12, x - 15, y + 5, Relative, -i, 41, 8, kLine);
@@ -55,24 +55,24 @@ void DrawHangingWeight(int x, int y, const QString& label) {
 
 void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, const QString& rpmText, bool meshLeft,
                    bool clockwise) {
-    const float t = float(teeth);
-    const float r = 3.5f * t + 12;
-    const float offset = meshLeft ? 180 - 360 / t / 2 : 0;
-    const float step = 360 / t;
+    const double t = double(teeth);
+    const double r = 3.5 * t + 12;
+    const double offset = meshLeft ? 180 - 360 / t / 2 : 0;
+    const double step = 360 / t;
     if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
     // The loop includes its end, so the tooth at 0 may come twice; a count keeps it bounded whatever the step.
     if (std::isfinite(step) && step > 0) {
         int count = 0;
-        for (float a = 0; a <= 360 && count <= teeth + 1; a += step, ++count)
+        for (double a = 0; a <= 360 && count <= teeth + 1; a += step, ++count)
             for (int i = 4; i <= 24; ++i) {
-                const float length = r - 2 * float(i);
+                const double length = r - 2 * double(i);
                 DrawLine(i + 10, x, y, Relative, std::cos(rad(a + offset)) * length,
                          -std::sin(rad(a + offset)) * length / YScale, colour, kLine);
             }
     }
-    DrawCircle(-2, x, y, 2.5f * t, colour, 0, 0, 1);
+    DrawCircle(-2, x, y, 2.5 * t, colour, 0, 0, 1);
     DrawCircle(12, x, y, r / 2, 15, rad(20), rad(160), 1);
-    const float arrowEnd = clockwise ? 0.3490658f : 2.7925267f;
+    const double arrowEnd = clockwise ? 0.3490658 : 2.7925267;
     DrawLine(0, x, y, Relative, std::cos(arrowEnd) * r / 2, -std::sin(arrowEnd) * r / 2 / YScale, colour, kLine);
     DrawArrowheadAtAngle(vb::cint(machinesPenX()), vb::cint(machinesPenY()), clockwise ? 90 : 35, 15, 10);
     PrintTextCentred(x, y - 18, label, 14, 8, -1, 0);
@@ -81,11 +81,11 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
 }
 
 void DrawGearOutline(int x, int y, int radius, int colour, int arrowKind, bool labelBelow, const QString& label) {
-    const float r = float(radius);
+    const double r = double(radius);
     if (arrowKind == -1 || arrowKind == 0) {
         const bool clockwise = arrowKind == -1;
         DrawLineAtAngle(0, x, y, vb::cint(r + 20), clockwise ? 65 : 115, 15, 0);
-        const float px = machinesPenX(), py = float(drawing::picture().CurrentY);
+        const double px = machinesPenX(), py = double(drawing::picture().CurrentY);
         DrawArrowheadAtAngle(vb::cint(px), vb::cint(clockwise ? py : py + 2), clockwise ? 135 : 2, colour, 8);
     }
     DrawCircle(0, x, y, r + 20, colour, rad(65), rad(115), 1);

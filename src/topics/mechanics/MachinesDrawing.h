@@ -10,7 +10,7 @@ namespace topics::mechanics {
 void DrawPivot(int x, int y, int colour, const QString& label);
 // A pulley wheel with a black rim, its label in white and a radius arrow at angle degrees (turned by 180 when the
 // label is on the left). Returns the x where the radius arrow ends on the rim.
-int DrawPulleyWheel(int x, int y, float radius, int colour, int angle, const QString& label, bool labelRight);
+int DrawPulleyWheel(int x, int y, double radius, int colour, int angle, const QString& label, bool labelRight);
 // A ring with a weight hanging from it, labelled in white.
 void DrawHangingWeight(int x, int y, const QString& label);
 // A toothed wheel of teeth teeth with its rotation arrow, name, tooth count and speed.
@@ -21,7 +21,7 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
 void DrawGearOutline(int x, int y, int radius, int colour, int arrowKind, bool labelBelow, const QString& label);
 
 // The pen of the current picture in the caller's units: x without XOffset, y divided by YScale.
-float machinesPenX();
-float machinesPenY();
+double machinesPenX();
+double machinesPenY();
 
 }  // namespace topics::mechanics

@@ -28,7 +28,7 @@ QString T(const char* s) {
 }
 
 // A vector from (x, y) of length newtons × scale; returns its end point, or the start when it could not be drawn.
-QPointF vectorTo(int style, int x, int y, float length, float angle, int colour, bool arrow, const QString& label) {
+QPointF vectorTo(int style, int x, int y, double length, double angle, int colour, bool arrow, const QString& label) {
     QPointF end(x, y);
     draw([&] {
         drawing::DrawVector(style, x, y, vb::cint(length), angle, colour, arrow ? -1 : 0, label, 0);
@@ -40,9 +40,9 @@ QPointF vectorTo(int style, int x, int y, float length, float angle, int colour,
 // The grey square the forces act on, 40 units a side on the screen, with its name below.
 void objectBlock(int x, int y) {
     draw([&] {
-        const float ys = drawing::YScale;
-        drawing::DrawLine(0, float(x - 20), float(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 7, drawing::kFilledBox);
-        drawing::DrawLine(0, float(x - 20), float(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 8, drawing::kBox);
+        const double ys = drawing::YScale;
+        drawing::DrawLine(0, double(x - 20), double(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 7, drawing::kFilledBox);
+        drawing::DrawLine(0, double(x - 20), double(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 8, drawing::kBox);
     });
     centredText(x, y + 20, T("Object"), 8);
 }
@@ -53,8 +53,8 @@ void legend() {
 
 // The dotted lines from a force's end back to the two axes through the origin.
 void projections(QPointF end, int x0, int y0) {
-    lineTo(2, float(end.x()), float(end.y()), float(x0), float(end.y()), 8);
-    lineTo(2, float(end.x()), float(end.y()), float(end.x()), float(y0), 8);
+    lineTo(2, double(end.x()), double(end.y()), double(x0), double(end.y()), 8);
+    lineTo(2, double(end.x()), double(end.y()), double(end.x()), double(y0), 8);
 }
 
 QString angleOf(const MachinesResultant& r) {
@@ -62,8 +62,8 @@ QString angleOf(const MachinesResultant& r) {
 }
 
 // The direction the resultant is drawn at (0 for a resultant of nothing, which has no length).
-float drawnAngle(const MachinesResultant& r) {
-    return r.angle ? drawing::resultantDrawingAngle(*r.angle) : 0.0f;
+double drawnAngle(const MachinesResultant& r) {
+    return r.angle ? drawing::resultantDrawingAngle(*r.angle) : 0.0;
 }
 
 // The formulas of the resultant in the picture and in the calculation: sums names the sums ("hc", "vc" or
@@ -96,7 +96,7 @@ void resultantCalculation(const MachinesResultant& r, const QString& h, const QS
 }
 
 // A sum of components keeps its sign: the force text alone shows the magnitude.
-QString signedForceText(float newtons) {
+QString signedForceText(double newtons) {
     return newtons < 0 ? T("-") + ForceText(-newtons) : ForceText(newtons);
 }
 
@@ -111,7 +111,7 @@ void guidance() {
 }
 
 // The sum lines, the resultant's formulas and the worked components of the five-force pages.
-void fiveForceTexts(const MachinesForceSum& s, std::span<const float> forces, std::span<const float> angles,
+void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, std::span<const double> angles,
                     shell::TopicWindow& window) {
     const MachinesResultant& r = s.resultant;
     draw([&] {
@@ -148,8 +148,8 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const float> forces, st
 
 // The part of the picture a vector drawn from the origin covers, its label placed as DrawVector places it; in picture
 // units about the origin.
-QRectF vectorArea(int length, float angle, const QString& label) {
-    const float ys = drawing::YScale;
+QRectF vectorArea(int length, double angle, const QString& label) {
+    const double ys = drawing::YScale;
     const double theta = double(angle) * double(drawing::kRadiansPerDegree);
     const double cx = length * std::cos(theta), cy = -length * std::sin(theta);
     drawing::setTextFont(T("Verdana"), drawing::fontPoints(8), false);
@@ -177,8 +177,8 @@ int keptInside(int wanted, double low, double high, double size, double scale, d
 }
 
 // The scale of a diagram: units over the sum of the forces, 0 when there is no force.
-float scaleOf(float units, float total) {
-    float scale = 0;
+double scaleOf(double units, double total) {
+    double scale = 0;
     divideInto(scale, units, total);
     return scale;
 }
@@ -192,7 +192,7 @@ void Machines::DrawResolutionPage() {
     objectBlock(150, 200);
     // The two components share 300 units, but the upright one stays within the 200 units above the object, so its
     // label and the resultant's stay inside the picture.
-    const float scale = std::min(scaleOf(300, ForceA + ForceB), ForceB > 0 ? scaleOf(200, ForceB) : 300.0f);
+    const double scale = std::min(scaleOf(300, ForceA + ForceB), ForceB > 0 ? scaleOf(200, ForceB) : 300.0);
     // A component of nothing has no length: its label goes beside the object, not on it (the upright one above
     // it, the level one to its right, the resultant of nothing below that).
     const QString horizontalLabel = T("Horizontal Component ") + ForceText(ForceA) + T(" @ ") + AngleText(0);
@@ -203,7 +203,7 @@ void Machines::DrawResolutionPage() {
     if (noHorizontal) text(175, 186, horizontalLabel, 2);
     if (noVertical) centredText(150, vb::cint(200 - 20 / drawing::YScale - 18), verticalLabel, 1);
     const MachinesResultant r = machinesResultant(ForceA, ForceB);
-    const float drawn = std::hypot(scale * ForceA, scale * ForceB);
+    const double drawn = std::hypot(scale * ForceA, scale * ForceB);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
     // A resultant along one of the components lies on it, and a steep one ends beside the upright component: its
     // label goes below the other label, not on it.
@@ -221,8 +221,8 @@ void Machines::DrawResolutionPage() {
     else if (level)
         text(vb::cint(150 + drawn + 5), 215, resultantLabel, 12);
     draw([&] {
-        line(2, float(end.x()), float(end.y()), -scale * ForceA, 0, 8);
-        line(2, float(end.x()), float(end.y()), 0, scale * ForceB / drawing::YScale, 8);
+        line(2, double(end.x()), double(end.y()), -scale * ForceA, 0, 8);
+        line(2, double(end.x()), double(end.y()), 0, scale * ForceB / drawing::YScale, 8);
     });
     legend();
     resultantFormulas(r, T("hc"), T("vc"));
@@ -238,8 +238,8 @@ void Machines::DrawParallelogramPage() {
     legend();
     const QString x = times();
     // Exact at every multiple of 90 degrees: a force along an axis has no component across it.
-    const float ha = ForceA * kit::cosDegrees(ForceAAngle), va = ForceA * kit::sinDegrees(ForceAAngle);
-    const float hb = ForceB * kit::cosDegrees(ForceBAngle), vb = ForceB * kit::sinDegrees(ForceBAngle);
+    const double ha = ForceA * kit::cosDegrees(ForceAAngle), va = ForceA * kit::sinDegrees(ForceAAngle);
+    const double hb = ForceB * kit::cosDegrees(ForceBAngle), vb = ForceB * kit::sinDegrees(ForceBAngle);
     const drawing::ForceSum sum = drawing::parallelogramSum(ForceA, ForceB, ForceAAngle, ForceBAngle);
     const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
@@ -247,7 +247,7 @@ void Machines::DrawParallelogramPage() {
     const QString labelB = T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle);
     const QString labelR = T("Resultant = ") + ForceText(r.force) + at;
     int x0 = sliderValue(Slider1) + 100, y0 = sliderValue(Slider2) + 120;
-    const float forceScale = scaleOf(300, std::fabs(ForceA) + std::fabs(ForceB));
+    const double forceScale = scaleOf(300, std::fabs(ForceA) + std::fabs(ForceB));
     if (forceScale > 0) {
         draw([&] {
             const QString degree = vb::Chr(176);
@@ -290,7 +290,7 @@ void Machines::DrawParallelogramPage() {
     const QString HA = N(ha), VA = N(va), HB = N(hb), VB = N(vb);
     const struct {
         const char* name;
-        float force, angle;
+        double force, angle;
         const char* function;
         QString value;
     } lines[] = {{"hcA = ", ForceA, ForceAAngle, " Cos ", HA},
@@ -316,12 +316,12 @@ void Machines::DrawAdditionPage() {
     const int x0 = sliderValue(Slider1) + 250, y0 = sliderValue(Slider2) + 150;
     guidance();
     legend();
-    for (int a : {0, 90, 180, 270}) vectorTo(0, x0, y0, 150, float(a), 0, false, QString::number(a) + degree());
-    const std::span<const float> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
+    for (int a : {0, 90, 180, 270}) vectorTo(0, x0, y0, 150, double(a), 0, false, QString::number(a) + degree());
+    const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
     const MachinesForceSum s = machinesForceSum(forces, angles);
     const MachinesResultant& r = s.resultant;
-    const float scale = scaleOf(600, s.total + r.force);
-    circle(-3, float(x0), float(y0), 25, 14);
+    const double scale = scaleOf(600, s.total + r.force);
+    circle(-3, double(x0), double(y0), 25, 14);
     for (size_t i = 0; i < 5; ++i) {
         const QString label = T("F") + forceNumber(i) + T(" = ") + values::GeneralText(forces[i]) + T("N @ ") +
                               values::GeneralText(angles[i]) + degree();
@@ -330,7 +330,7 @@ void Machines::DrawAdditionPage() {
     const QString at = r.angle ? T(" @") + angleOf(r) : QString();
     projections(vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, T("R = ") + ForceText(r.force) + at), x0,
                 y0);
-    const float opposite = r.angle ? drawing::resultantDrawingAngle(*r.angle + 180) : 180.0f;
+    const double opposite = r.angle ? drawing::resultantDrawingAngle(*r.angle + 180) : 180.0;
     projections(vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, T("Equilibrant")), x0, y0);
     fiveForceTexts(s, forces, angles, *this);
 }
@@ -340,8 +340,8 @@ void Machines::DrawAdditionPage() {
 void Machines::DrawTrianglePage() {
     captionPage();
     objectBlock(250, 150);
-    const float total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
-    const float scale = scaleOf(400, total);
+    const double total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
+    const double scale = scaleOf(400, total);
     for (size_t i = 1; i <= 3; ++i)
         vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true,
                  T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N"));
@@ -350,10 +350,10 @@ void Machines::DrawTrianglePage() {
         const QPointF start = pen;
         pen = vectorTo(0, int(start.x()), int(start.y()), scale * ForceMagnitude[i], ForceAngle[i], int(i), false,
                        QString());
-        vectorTo(0, int(start.x()), int(start.y()), ForceMagnitude[i] * 0.5f * scale, ForceAngle[i], int(i), true,
+        vectorTo(0, int(start.x()), int(start.y()), ForceMagnitude[i] * 0.5 * scale, ForceAngle[i], int(i), true,
                  QString());
     }
-    lineTo(1, 550, 180, float(pen.x()), float(pen.y()), 12);
+    lineTo(1, 550, 180, double(pen.x()), double(pen.y()), 12);
     const struct {
         const char* text;
         int y;
@@ -374,10 +374,10 @@ void Machines::DrawPolygonPage() {
     captionPage();
     guidance();
     objectBlock(250, 150);
-    const std::span<const float> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
-    float total = 0;
-    for (float f : forces) total += f;
-    const float scale = scaleOf(400, total);
+    const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
+    double total = 0;
+    for (double f : forces) total += f;
+    const double scale = scaleOf(400, total);
     for (size_t i = 0; i < 5; ++i)
         vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
                  T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
@@ -386,10 +386,10 @@ void Machines::DrawPolygonPage() {
     for (size_t i = 0; i < 5; ++i) {
         const QPointF start = pen;
         pen = vectorTo(0, int(start.x()), int(start.y()), scale * forces[i], angles[i], int(i), false, QString());
-        vectorTo(0, int(start.x()), int(start.y()), forces[i] * 0.5f * scale, angles[i], int(i), true, QString());
+        vectorTo(0, int(start.x()), int(start.y()), forces[i] * 0.5 * scale, angles[i], int(i), true, QString());
         text(int(start.x()) + 5, int(start.y()), T("F") + forceNumber(i), 0, 7);
     }
-    lineTo(1, float(first.x()), float(first.y()), float(pen.x()), float(pen.y()), 12);
+    lineTo(1, double(first.x()), double(first.y()), double(pen.x()), double(pen.y()), 12);
     const MachinesForceSum s = machinesForceSum(forces, angles);
     if (s.resultant.angle) InclineAngle = *s.resultant.angle;
     fiveForceTexts(s, forces, angles, *this);

@@ -20,7 +20,7 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString decimal(float value) {
+QString decimal(double value) {
     return values::DecimalText(value, -1);
 }
 QString decimal(const Maybe& value) {
@@ -38,12 +38,12 @@ QString workedText(const Maybe& value, const QString& text) {
     return value ? T(" = ") + text : T(" ") + notWorked();
 }
 
-void arcDegrees(int style, float x, float y, float radius, int colour, float from, float to) {
-    circle(float(style), x, y, radius, colour, 1, radians(from), radians(to));
+void arcDegrees(int style, double x, double y, double radius, int colour, double from, double to) {
+    circle(double(style), x, y, radius, colour, 1, radians(from), radians(to));
 }
 
 // A dotted line from a centre at an angle; the point where it ends.
-QPointF contact(int x, int y, float length, float angle) {
+QPointF contact(int x, int y, double length, double angle) {
     QPointF end(x, y);
     draw([&] {
         drawing::DrawLineAtAngle(2, x, y, vb::cint(length), angle, 8, 0);
@@ -57,7 +57,7 @@ void outline(int x, int y, int radius, int colour, int arrowKind, bool labelBelo
 }
 
 QString number(int value) {
-    return N(float(value));
+    return N(double(value));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void Machines::DrawBeltDrivePage() {
     captionPage();
     const QString x = times();
     const MachinesBelt b = machinesBelt(DriverRpm, DriverDiameter, DrivenDiameter);
-    const float rA = b.rA, rB = b.rB;
+    const double rA = b.rA, rB = b.rB;
     const QPointF p1a = contact(200, 150, rA + 4, b.angle1);
     const QPointF p1b = contact(400, 150, rB + 4, b.angle1);
     const QPointF p2a = contact(200, 150, rA + 4, b.angle2);
@@ -82,23 +82,23 @@ void Machines::DrawBeltDrivePage() {
         arcDegrees(14, 200, 150, rA + 4, 7, b.angle1, b.angle2);
         arcDegrees(14, 400, 150, rB + 4, 7, b.angle2, b.angle1);
     }
-    lineTo(14, float(p1a.x()), float(p1a.y()), float(p1b.x()), float(p1b.y()), 7);
-    lineTo(14, float(p2a.x()), float(p2a.y()), float(p2b.x()), float(p2b.y()), 7);
+    lineTo(14, double(p1a.x()), double(p1a.y()), double(p1b.x()), double(p1b.y()), 7);
+    lineTo(14, double(p2a.x()), double(p2a.y()), double(p2b.x()), double(p2b.y()), 7);
     for (const auto& [cx, colour] : {std::pair{200, 1}, std::pair{400, 4}}) {
-        line(3, float(cx - 50), 150, 100, 0, 8);
-        line(3, float(cx), 100, 0, 100, 8);
+        line(3, double(cx - 50), 150, 100, 0, 8);
+        line(3, double(cx), 100, 0, 100, 8);
         dot(cx, 150, colour);
     }
-    arcDegrees(0, 200, 150, 0.8f * rA, 9, 90, 270);
+    arcDegrees(0, 200, 150, 0.8 * rA, 9, 90, 270);
     draw([&] { arrowRight(204, vb::cint(150 - 0.8 * rA), 9, 8); });
-    arcDegrees(0, 400, 150, 0.8f * rB, 12, 270, 90);
+    arcDegrees(0, 400, 150, 0.8 * rB, 12, 270, 90);
     draw([&] { arrowLeft(396, vb::cint(150 + 0.8 * rB), 12, 8); });
     line(0, 200, 150 - rA, -(rA + 50), 0, 0);
     line(0, 200, 150 + rA, -(rA + 50), 0, 0);
-    verticalDimension(150 - rA, 150 + rA, rA - 8, 1, true, LengthText(float(DriverDiameter)), true, true);
+    verticalDimension(150 - rA, 150 + rA, rA - 8, 1, true, LengthText(double(DriverDiameter)), true, true);
     line(0, 400, 150 - rB, rB + 50, 0, 0);
     line(0, 400, 150 + rB, rB + 50, 0, 0);
-    verticalDimension(450 + rB, 150 + rB, rB - 8, 4, true, LengthText(float(DrivenDiameter)), true, true);
+    verticalDimension(450 + rB, 150 + rB, rB - 8, 4, true, LengthText(double(DrivenDiameter)), true, true);
 
     const QString ratio = decimal(b.ratio), driven = decimal(b.drivenRpm);
     const int relative = fraction(20, 300, T("Relative driven speed"), true, T("Diameter of driver pulley"),
@@ -111,7 +111,7 @@ void Machines::DrawBeltDrivePage() {
     fractionThen(20, 380, T("r.p.m. driven"), true, T("Driver speed ") + x + T(" Diameter of driver pulley"),
                  T("Diameter of driven pulley"), 5, equalsText(b.drivenRpm, driven + T(" r.p.m.")), true, 10, true);
     draw([&] {
-        centredText(200, vb::cint(150 - rA - 30), T("Driver = ") + decimal(float(DriverRpm)) + T(" r.p.m."), 9, 8,
+        centredText(200, vb::cint(150 - rA - 30), T("Driver = ") + decimal(double(DriverRpm)) + T(" r.p.m."), 9, 8,
                     true);
     });
     if (b.drivenRpm)
@@ -141,7 +141,7 @@ void Machines::DrawGearingPage() {
     captionPage();
     const QString x = times();
     const MachinesGearing g = machinesGearing(MeshDriverRpm, MeshDriverTeeth, MeshDrivenTeeth);
-    const QString rpm = decimal(float(MeshDriverRpm)), driven = decimal(g.drivenRpm), vr = decimal(g.velocityRatio);
+    const QString rpm = decimal(double(MeshDriverRpm)), driven = decimal(g.drivenRpm), vr = decimal(g.velocityRatio);
     draw([&] {
         DrawGearWheel(vb::cint(285 - 3.5 * MeshDriverTeeth), 130, MeshDriverTeeth, 12, T("Driver A"), rpm, false, true);
     });
@@ -151,7 +151,7 @@ void Machines::DrawGearingPage() {
     });
     // The revolutions of the driven gear per driver turn, the smaller side written as 1.
     QString revolutions;
-    float reciprocal = 0;
+    double reciprocal = 0;
     if (g.velocityRatio && divideInto(reciprocal, 1, *g.velocityRatio))
         revolutions =
             MeshDriverTeeth < MeshDrivenTeeth ? T(" = ") + N(reciprocal) + T(" : 1") : T(" = 1 : ") + N(reciprocal);

@@ -28,12 +28,12 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString adviceText(float value) {
+QString adviceText(double value) {
     return values::DecimalText(value, -1);
 }
 
 // A moment of newtons and centimetres, as the equilibrium page works it.
-QString momentText(float value) {
+QString momentText(double value) {
     return N(value) + T("N cm");
 }
 
@@ -45,11 +45,11 @@ void forceArrow(int x, int y, int colour, const QString& outer, const QString& i
     draw([&] { drawing::symbols::ForceArrow(x, y, colour, outer, inner, up ? -1 : 0, centred ? -1 : 0); });
 }
 
-void arc(int style, float x, float y, float radius, int colour, float fromDegrees, float toDegrees, float aspect = 1) {
-    circle(float(style), x, y, radius, colour, aspect, radians(fromDegrees), radians(toDegrees));
+void arc(int style, double x, double y, double radius, int colour, double fromDegrees, double toDegrees, double aspect = 1) {
+    circle(double(style), x, y, radius, colour, aspect, radians(fromDegrees), radians(toDegrees));
 }
 
-void arrowAt(int x, int y, float angle, int colour, int size) {
+void arrowAt(int x, int y, double angle, int colour, int size) {
     draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
 }
 
@@ -75,7 +75,7 @@ void Machines::DrawMomentPage() {
     text(425, 80, T("90") + degree(), 6);
     text(360, 200, T("Twisting action applied"), 0);
     text(360, 215, T("on a fixed pivot point."), 0);
-    const float moment = machinesMoment(BarForce, BarLength);
+    const double moment = machinesMoment(BarForce, BarLength);
     const QString torque = TorqueText(moment);
     text(120, 180, T("Moment = ") + torque, 5, 8, true);
     text(170, 280, T("Moment (Newton metres) = Applied force ") + x + T(" Bar Length"), 4, 8, true);
@@ -93,7 +93,7 @@ void Machines::DrawEquilibriumPage() {
     box(42, 147, 480, 10, 0, true);
     box(40, 145, 480, 10, 5, true);
     // A beam of no length puts its marks at 0.
-    float pivotPlace = 0, loadPlace = 0;
+    double pivotPlace = 0, loadPlace = 0;
     if (divideInto(pivotPlace, DistanceD1, BeamLength)) pivotPlace = pivotPlace * 440 + 55;
     if (divideInto(loadPlace, DistanceD1 + DistanceD2, BeamLength)) loadPlace = loadPlace * 440 + 55;
     int pivotX = 0, loadX = 0;
@@ -107,12 +107,12 @@ void Machines::DrawEquilibriumPage() {
                                          -1, -1);
     });
     draw([&] {
-        drawing::DrawHorizontalDimension(float(pivotX), 182, vb::cint((loadX - pivotX) / 2.0), 9,
+        drawing::DrawHorizontalDimension(double(pivotX), 182, vb::cint((loadX - pivotX) / 2.0), 9,
                                          T("d2 = ") + LengthText(DistanceD2), -1, -1);
     });
     line(2, 65, 40, 0, 155, 8);
     line(2, 495, 40, 0, 105, 8);
-    line(2, float(loadX), 155, 0, 105, 8);
+    line(2, double(loadX), 155, 0, 105, 8);
     forceArrow(65, 40, 12, T("Pull F1"), ForceText(ForceF1), true, false);
     forceArrow(loadX, 275, 12, T("Load F2"), ForceText(LoadF2), false, false);
     forceArrow(495, 40, 12, T("Pull F3"), ForceText(e.pullF3), true, false);
@@ -123,7 +123,7 @@ void Machines::DrawEquilibriumPage() {
     const struct {
         const char* name;
         int y;
-        float value;
+        double value;
     } relations[] = {{"F1 = F2 - F3", 230, ForceF1}, {"F2 = F1 + F3", 245, LoadF2}, {"F3 = F2 - F1", 260, e.pullF3}};
     for (const auto& r : relations) {
         // The value stands at 90, or after the relation where the font makes it wider than that.
@@ -162,7 +162,7 @@ void Machines::DrawTorquePage() {
     const auto groupB = [&] {
         int rim = 370;
         draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRb, 12, 0, T("Rb"), true); });
-        line(0, float(rim), 150, 0, 100, 0);
+        line(0, double(rim), 150, 0, 100, 0);
         draw([&] {
             forceArrow(rim, vb::cint((250 * drawing::YScale + 40) / drawing::YScale), 1, T("Force B"), forceB, false,
                        false);
@@ -171,7 +171,7 @@ void Machines::DrawTorquePage() {
     const auto groupA = [&] {
         int rim = 370;
         draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRa, 9, 0, T("Ra"), true); });
-        line(0, float(rim), 150, 0, -100, 0);
+        line(0, double(rim), 150, 0, -100, 0);
         draw([&] {
             forceArrow(rim, vb::cint((50 * drawing::YScale - 40) / drawing::YScale), 4, T("Force A"),
                        ForceText(PulleyForce), true, false);
@@ -199,9 +199,9 @@ void Machines::DrawTorquePage() {
 
 // ---- Page 3 ----
 
-void Machines::Ball(float x, float y) {
+void Machines::Ball(double x, double y) {
     circle(-2, x, y, 20, 8);
-    const struct { float radius, from, to; } highlights[] = {{18, 100, 180}, {17, 105, 175}, {16, 110, 170}};
+    const struct { double radius, from, to; } highlights[] = {{18, 100, 180}, {17, 105, 175}, {16, 110, 170}};
     for (const auto& h : highlights) arc(0, x, y, h.radius, 15, h.from, h.to);
     draw([&] {
         if (drawing::CurrentPicture && drawing::YScale != 0) drawing::CurrentPicture->CurrentY = y / drawing::YScale;
@@ -212,7 +212,7 @@ void Machines::sub3() {
     captionPage();
     const QString x = times();
     const MachinesLever l = machinesLever(Load, DistanceD1, DistanceD2);
-    const float s1 = l.arm1, s2 = l.arm2;
+    const double s1 = l.arm1, s2 = l.arm2;
     draw([&] { pivot(vb::cint(s1 + 65), 137, T("Fulcrum")); });
     box(s1 + 63, 145, 4, 25, 0, true);
     draw([&] {
@@ -243,7 +243,7 @@ void Machines::sub3() {
                         T(" = ") + ForceText(l.weight));
     calculationFraction(60, T("Effort"), N(l.weight) + T(" ") + x + T(" ") + N(DistanceD1), N(DistanceD2),
                         l.effort ? T(" = ") + N(*l.effort) + T(" = ") + effort : QString());
-    float check = 0;
+    double check = 0;
     const bool checked = l.effort && divideInto(check, l.weight, *l.effort);
     calculationFraction(90, T("Mechanical Advantage"), N(l.weight), l.effort ? N(*l.effort) : QString(),
                         checked ? T(" = ") + N(check) : QString());
@@ -260,11 +260,11 @@ void Machines::DrawInclinedPlanePage() {
     const QString height = LengthText(i.height);
     const QString advantage = i.advantage ? adviceText(*i.advantage) : QString();
     const QString effort = i.effort ? ForceText(*i.effort) : QString();
-    float xt = 65, yt = 200;
+    double xt = 65, yt = 200;
     draw([&] {
         drawing::DrawLineAtAngle(12, 65, 200, 450, InclineAngle, 2, 0);
         xt = machinesPenX();
-        yt = float(drawing::picture().CurrentY);
+        yt = double(drawing::picture().CurrentY);
     });
     draw([&] {
         rightText(vb::cint(xt), vb::cint(yt - 20),
@@ -272,11 +272,11 @@ void Machines::DrawInclinedPlanePage() {
     });
     verticalDimension(xt, 200, (200 - yt) / 2 - 8, 9, true, height, true, true);
     lineAtAngle(65, 215, 450, InclineAngle, 1, true);
-    float xb = 65, yb = 180;
+    double xb = 65, yb = 180;
     draw([&] {
         drawing::DrawLineAtAngle(0, 65, 180, 150, InclineAngle, 15, 0);
         xb = machinesPenX();
-        yb = float(drawing::picture().CurrentY);
+        yb = double(drawing::picture().CurrentY);
     });
     Ball(xb, yb + 2);
     draw(
@@ -344,37 +344,37 @@ void Machines::DrawScrewJackPage() {
     line(3, 530, 305, 0, -170, 0);
     horizontalDimension(290, 305, 118, 12, T("Turning Radius r = ") + LengthText(HandleRadius), true, true);
     for (int i = 1; i <= 12; ++i) {
-        line(12, float(230 + i), 90, -8, -20, 0);
-        line(12, float(338 + i), 90, 8, -20, 0);
+        line(12, double(230 + i), 90, -8, -20, 0);
+        line(12, double(338 + i), 90, 8, -20, 0);
     }
     box(230, 90, 120, 10, 0, true);
     box(200, 150, 180, 30, 3, true);
     box(240, 150, 100, 30, 15, true);
     box(250, 120, 240, 20, 12, true);
     box(450, 117, 70, 26, 8, true);
-    circle(-2, 520, 130, 16, 8, 1.5f);
+    circle(-2, 520, 130, 16, 8, 1.5);
     for (int i = 1; i <= 9; ++i) {
-        line(0, float(450 + 8 * i), 117, -8, 26, 0);
-        line(0, float(443 + 8 * i), 117, 8, 26, 0);
+        line(0, double(450 + 8 * i), 117, -8, 26, 0);
+        line(0, double(443 + 8 * i), 117, 8, 26, 0);
     }
     box(220, 110, 140, 40, 12, true);
     line(0, 360, 120, 0, 20, 0);
     for (int i = 1; i <= 30; ++i) {
-        line(12, float(210 + i), 150, -20, 140, 3);
-        line(12, float(340 + i), 150, 20, 140, 3);
+        line(12, double(210 + i), 150, -20, 140, 3);
+        line(12, double(340 + i), 150, 20, 140, 3);
     }
     box(250, 100, 80, 180, 7, true);
     for (int v = 0; v <= 140; v += 20) {
-        line(0, 240, float(130 + v), 100, -20, 0);
-        for (int i = 1; i <= 5; ++i) line(0, 240, float(130 + v + i), 100, -20, 8);
-        line(0, 240, float(135 + v), 100, -20, 0);
+        line(0, 240, double(130 + v), 100, -20, 0);
+        for (int i = 1; i <= 5; ++i) line(0, 240, double(130 + v + i), 100, -20, 8);
+        line(0, 240, double(135 + v), 100, -20, 0);
     }
     commands(150, 190, T("c9 d25 r95 bd20 l95 d25"));
     arrowDown(150, 215, 9, 7);
     arrowUp(150, 235, 9, 7);
     text(110, 217, T("Pitch = ") + LengthText(ThreadPitch), 9);
     forceArrow(290, 87, 2, T("Load Force"), load, false, true);
-    arc(13, 450, 180, 50, 0, 270, 45, 0.25f);
+    arc(13, 450, 180, 50, 0, 270, 45, 0.25);
     arrowLeft(440, 190, 0, 12);
 
     text(10, 40, T("Mechanical Advantage (MA)"), 0);
@@ -385,7 +385,7 @@ void Machines::DrawScrewJackPage() {
 
     beginCalculation(*this);
     calculationFraction(30, T("Mechanical Advantage"),
-                        T("2 ") + x + T(" ") + N(3.1415927f) + T(" ") + x + T(" ") + N(HandleRadius), N(ThreadPitch),
+                        T("2 ") + x + T(" ") + N(3.1415927) + T(" ") + x + T(" ") + N(HandleRadius), N(ThreadPitch),
                         j.advantage ? T(" = ") + advantage : QString());
     if (j.advantage && j.load)
         text(10, 60,

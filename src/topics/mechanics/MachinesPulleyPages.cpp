@@ -31,11 +31,11 @@ void weight(int x, int y, const QString& label) {
 }
 
 // A pulley wheel with a rope from its rim straight down 100 units and the force arrow 40 screen units below.
-void wheelWithRope(float radius, int colour, bool labelRight, const QString& label, const QString& caption,
+void wheelWithRope(double radius, int colour, bool labelRight, const QString& label, const QString& caption,
                    const QString& value, int arrowColour) {
     int rim = 370;
     draw([&] { rim = DrawPulleyWheel(370, 150, radius, colour, 0, label, labelRight); });
-    line(0, float(rim), 150, 0, 100, 0);
+    line(0, double(rim), 150, 0, 100, 0);
     draw([&] {
         forceArrow(rim, vb::cint((250 * drawing::YScale + 40) / drawing::YScale), arrowColour, caption, value, false);
     });
@@ -45,12 +45,12 @@ void wheelWithRope(float radius, int colour, bool labelRight, const QString& lab
 // moved position with a tick up; returns the y of the moved line's tick top.
 int travelMarks(int x, int top, int moved, int colour) {
     int y2 = moved - 25;
-    line(0, float(x), float(top), 100, 0, colour);
+    line(0, double(x), double(top), 100, 0, colour);
     draw([&] {
         drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, 25, colour, drawing::kLine);
         drawing::DrawArrowheadUp(x + 100, vb::cint((drawing::picture().CurrentY - 25) / drawing::YScale), colour, 8);
     });
-    line(0, float(x), float(moved), 100, 0, colour);
+    line(0, double(x), double(moved), 100, 0, colour);
     draw([&] {
         drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, -25, colour, drawing::kLine);
         y2 = vb::cint(drawing::picture().CurrentY / drawing::YScale);
@@ -96,15 +96,15 @@ void Machines::DrawSinglePulleyBlockPage() {
     captionPage();
     const MachinesSinglePulley s = machinesSinglePulley(EffortMovement);
     const int ye = s.effortTop, yp = s.pulleyCentre;
-    const float d = s.travel;
+    const double d = s.travel;
     line(14, 200, 150, -100, 60, 8);
     box(100, 140, 150, 10, 3, true);
     line(0, 100, 100, 0, 140, 0);
-    for (int y = 100; y <= 240; y += 10) line(0, 100, float(y), -20, 5, 0);
-    circle(12, 245, 155, 5, 0, 1.5f);
-    lineTo(12, 245, 155, 245, float(yp), 0);
-    circle(12, 270, float(yp), 26, 0, 1, radians(180), radians(360));
-    lineTo(12, 296, float(yp), 296, float(ye), 0);
+    for (int y = 100; y <= 240; y += 10) line(0, 100, double(y), -20, 5, 0);
+    circle(12, 245, 155, 5, 0, 1.5);
+    lineTo(12, 245, 155, 245, double(yp), 0);
+    circle(12, 270, double(yp), 26, 0, 1, radians(180), radians(360));
+    lineTo(12, 296, double(yp), 296, double(ye), 0);
     // The arrow's tip 2 screen units above the strand's top.
     int ya = ye - 2;
     draw([&] { ya = vb::cint((ye * drawing::YScale - 2) / drawing::YScale); });
@@ -135,20 +135,20 @@ void Machines::DrawMultiplePulleyBlockPage() {
     const QString advantage = b.advantage ? values::DecimalText(*b.advantage, -1) : QString();
     const QString load = b.load ? ForceText(*b.load) : QString();
     for (int cx : {90, 380}) {
-        for (int i = 0; i <= 100; i += 10) line(0, float(cx + i), 20, 8, -15, 0);
-        line(0, float(cx), 20, 100, 0, 0);
+        for (int i = 0; i <= 100; i += 10) line(0, double(cx + i), 20, 8, -15, 0);
+        line(0, double(cx), 20, 100, 0, 0);
     }
     circle(-2, 430, 75, 30, 7);
     circle(-2, 430, 200, 30, 7);
     draw([] { DrawPulleyWheel(430, 75, 25, 13, 90, QString(), true); });
     draw([] { DrawPulleyWheel(430, 200, 25, 13, 270, QString(), true); });
-    circle(12, 430, 25, 5, 3, 1.5f);
+    circle(12, 430, 25, 5, 3, 1.5);
     line(12, 430, 30, 0, 25, 1);
     line(12, 430, 225, 0, 25, 1);
     circle(12, 430, 75, 26, 0, 1, radians(1), radians(180));
     circle(12, 430, 200, 26, 0, 1, radians(180), radians(360));
     const struct {
-        float x1, y1, x2, y2;
+        double x1, y1, x2, y2;
     } ropes[] = {{405, 75, 405, 200}, {456, 75, 456, 200}, {430, 75, 456, 200}, {456, 75, 488, 250}};
     for (const auto& r : ropes) lineTo(12, r.x1, r.y1, r.x2, r.y2, 0);
     commands(140, 21, T("w2 c3 d8 c1 d5 m-45,10 d33 r89 u33 m-45,-10 "));
@@ -158,18 +158,18 @@ void Machines::DrawMultiplePulleyBlockPage() {
     weight(140, 252, load);
     weight(430, 252, load);
     for (int i = 1; i <= b.pulleys + 1; ++i) {
-        box(float(b.firstX + 12 * i), 55, 2, 45, 7, true);
-        box(float(b.firstX + 12 * i), 175, 2, 45, 7, true);
+        box(double(b.firstX + 12 * i), 55, 2, 45, 7, true);
+        box(double(b.firstX + 12 * i), 175, 2, 45, 7, true);
     }
     for (int i = 1; i <= b.pulleys; ++i) {
-        box(float(b.firstX + 12 * i + 3), 60, 8, 35, 13, true);
-        box(float(b.firstX + 12 * i + 3), 180, 8, 35, 13, true);
-        box(float(b.firstX + 12 * i + 7), 57, 2, 160, 0, true);
+        box(double(b.firstX + 12 * i + 3), 60, 8, 35, 13, true);
+        box(double(b.firstX + 12 * i + 3), 180, 8, 35, 13, true);
+        box(double(b.firstX + 12 * i + 7), 57, 2, 160, 0, true);
     }
     text(10, 303, T("Mechanical Advantage abreviated to (MA)"), 0);
     fractionThen(185, 100, T("MA"), true, T("No. Ropes ") + x + T(" Effort"), T("Effort"), 4,
                  b.advantage ? T(" = ") + advantage : QString(), true, 10, true);
-    text(350, 303, T("No. Pulleys = No. Ropes ") + vb::Chr(247) + T(" 2 = ") + N(float(b.pulleys)), 0);
+    text(350, 303, T("No. Pulleys = No. Ropes ") + vb::Chr(247) + T(" 2 = ") + N(double(b.pulleys)), 0);
     text(185, 130, T("Load = MA ") + x + T(" Effort = ") + load, 8, 8, true);
     text(185, 155, T("check"), 0, 8, true);
     fractionThen(185, 180, T("MA"), true, T("Load"), T("Effort"), 2, b.advantage ? T(" = ") + advantage : QString(),
@@ -177,7 +177,7 @@ void Machines::DrawMultiplePulleyBlockPage() {
 
     beginCalculation(*this);
     const QString tail = b.advantage ? T(" = ") + advantage : QString();
-    calculationFraction(30, T("MA"), N(float(RopeCount)) + T(" ") + x + T(" ") + N(Effort), N(Effort), tail);
+    calculationFraction(30, T("MA"), N(double(RopeCount)) + T(" ") + x + T(" ") + N(Effort), N(Effort), tail);
     if (b.advantage && b.load)
         text(10, 60,
              T("Load = ") + N(*b.advantage) + T(" ") + x + T(" ") + N(Effort) + T(" = ") + N(*b.load) + T(" = ") + load,

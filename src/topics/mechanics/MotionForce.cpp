@@ -33,13 +33,13 @@ constexpr int kTopicNumber = 125;
 constexpr int kPages = 10;
 constexpr int kInputs = 6;
 constexpr int kDisplacementPage = 1;
-constexpr float kGravity = 9.81f;
+constexpr double kGravity = 9.81;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString decimal(float value) {
+QString decimal(double value) {
     return values::DecimalText(value, -1);
 }
 
@@ -62,7 +62,7 @@ const ValueButton kMass{"Mass", "Weight.", &W::Mass, MassText};
 constexpr const char* kDecimalKind = "Positive Decimal No.";
 constexpr const char* kIntegerKind = "Positive Integer No.";
 
-Page motionPage(const char* title, std::vector<ValueButton> buttons, int calcboxHeight, float yScale = 1.28f) {
+Page motionPage(const char* title, std::vector<ValueButton> buttons, int calcboxHeight, double yScale = 1.28) {
     return {.title = title,
             .tools = kCalculationTools,
             .buttons = std::move(buttons),
@@ -75,13 +75,13 @@ const Page kPageTable[kPages] = {
     motionPage("Speed, Velocity and Acceleration.", {kDistance, kTimeTaken, kInitialSpeed, kFinalSpeed}, 148),
     motionPage(
         "Displacement / Time Graph.",
-        {{"Pivot x", kDecimalKind, &W::PointX1, decimal, 10}, {"Pivot y", kDecimalKind, &W::PointY1, decimal, 12.6f}},
+        {{"Pivot x", kDecimalKind, &W::PointX1, decimal, 10}, {"Pivot y", kDecimalKind, &W::PointY1, decimal, 12.6}},
         148, 1),
     motionPage("Velocity / Time Graph.",
                {{"Horizontal x1", kDecimalKind, &W::PointX1, decimal, 12},
-                {"Vertical y1", kDecimalKind, &W::PointY1, decimal, 8.4f},
+                {"Vertical y1", kDecimalKind, &W::PointY1, decimal, 8.4},
                 {"Horizontal x2", kDecimalKind, &W::PointX2, decimal, 15},
-                {"Vertical y2", kDecimalKind, &W::PointY2, decimal, 12.5f},
+                {"Vertical y2", kDecimalKind, &W::PointY2, decimal, 12.5},
                 {"x Scale/div", kIntegerKind, &W::XScalePerDivision, decimal, 1},
                 {"y Scale/div", kIntegerKind, &W::YScalePerDivision, decimal, 10}},
                148, 1),
@@ -115,11 +115,11 @@ constexpr int kAtLeast = 0;  // the magnitude at least the bound
 struct EntryRule {
     bool magnitude = true;
     int mode = kNoBound;
-    float bound = 0;
-    float MotionForce::*boundValue = nullptr;
+    double bound = 0;
+    double MotionForce::*boundValue = nullptr;
 };
 constexpr EntryRule kSigned{false};
-constexpr EntryRule atMost(bool magnitude, float bound) {
+constexpr EntryRule atMost(bool magnitude, double bound) {
     return {magnitude, kAtMost, bound};
 }
 
@@ -249,7 +249,7 @@ const TableRow kKineticFriction[] = {
 
 // ---- Drawing helpers ----
 
-int rounded(float value) {
+int rounded(double value) {
     return int(vb::roundHalfEven(value));
 }
 
@@ -268,13 +268,13 @@ void printTable(std::span<const TableRow> rows, int y, int nameX, int nameColour
 }
 
 // An arc, a filled disc or a filled pie slice; angles in degrees.
-void arc(float x, float y, float radius, float from, float to, int colour) {
+void arc(double x, double y, double radius, double from, double to, int colour) {
     circle(0, x, y, radius, colour, 1, radians(from), radians(to));
 }
-void disc(float x, float y, float radius, int colour) {
+void disc(double x, double y, double radius, int colour) {
     circle(-2, x, y, radius, colour);
 }
-void pie(float x, float y, float radius, float from, float to, int colour) {
+void pie(double x, double y, double radius, double from, double to, int colour) {
     circle(-4, x, y, radius, colour, 1, radians(from), radians(to));
 }
 
@@ -295,7 +295,7 @@ int textThen(int x, int y, const QString& first, int colour, const QString& next
 
 // " = " and a value; where a division by zero left it undefined, "= ∞" for a non-zero quantity over zero (infinite)
 // and words for 0 over 0.
-QString workedText(const std::optional<float>& value, QString (*format)(float), bool infinite,
+QString workedText(const std::optional<double>& value, QString (*format)(double), bool infinite,
                    const QString& unit = {}) {
     if (value) return T(" = ") + format(*value) + unit;
     return T(" ") + (infinite ? infiniteResult() : notWorked());
@@ -307,7 +307,7 @@ constexpr int kBody = -1;  // the car's own colour
 struct CarPart {
     enum Kind { Pie, Box, Disc, Pillar } kind;
     int dx, dy, size, height;
-    float from, to;
+    double from, to;
     int colour;
 };
 // A side view facing right, its anchor the top left of the cabin.
@@ -337,7 +337,7 @@ const SlopeDimensions kSlopeDimensions[4] = {
     {false, -10, 10, true},
 };
 
-int quarterOf(float degrees) {
+int quarterOf(double degrees) {
     if (degrees <= 90) return 0;
     if (degrees <= 180) return 1;
     if (degrees <= 270) return 2;
@@ -348,99 +348,99 @@ int quarterOf(float degrees) {
 
 // ---- Arithmetic ----
 
-SpeedChange speedChange(float distance, float time, float initialSpeed, float finalSpeed) {
+SpeedChange speedChange(double distance, double time, double initialSpeed, double finalSpeed) {
     SpeedChange s;
-    const float change = finalSpeed - initialSpeed;
+    const double change = finalSpeed - initialSpeed;
     s.decelerating = change < 0;
-    float v = 0, r = 0;
+    double v = 0, r = 0;
     if (divideInto(v, distance, time)) s.velocity = v;
     if (divideInto(r, std::fabs(change), time)) s.rate = r;
     return s;
 }
 
-Momentum momentum(float distance, float time, float initialSpeed, float finalSpeed, float mass) {
+Momentum momentum(double distance, double time, double initialSpeed, double finalSpeed, double mass) {
     Momentum m;
-    float v = 0, a = 0;
+    double v = 0, a = 0;
     if (divideInto(v, distance, time)) {
         m.velocity = v;
-        const float p = v * mass / 100;
+        const double p = v * mass / 100;
         if (std::isfinite(p)) m.momentum = p;
     }
     if (divideInto(a, finalSpeed - initialSpeed, time)) {
         m.acceleration = std::fabs(a);
-        const float f = (mass / 1000) * (*m.acceleration / 100);
+        const double f = (mass / 1000) * (*m.acceleration / 100);
         if (std::isfinite(f)) m.force = f;
     }
     return m;
 }
 
-float wrappedAngle(float degrees) {
+double wrappedAngle(double degrees) {
     if (degrees > 360) return 0;
     if (degrees < 0) return 360;
     return degrees;
 }
 
-SlopeLine slopeLine(float pivotX, float pivotY, float angle) {
+SlopeLine slopeLine(double pivotX, double pivotY, double angle) {
     SlopeLine s;
     s.pivot = QPoint(rounded(51 + 12 * pivotX), rounded(308 - 12 * pivotY));
     // The slope triangle's longer leg is six whole divisions, the shorter one six times the tangent (or its
     // reciprocal): rise and run are the legs the dimensions span, and their ratio is the tangent at every angle.
     const double across = std::fabs(double(kit::cosDegrees(angle))), up = std::fabs(double(kit::sinDegrees(angle)));
     const double longer = std::max(across, up);
-    s.run = float(6 * across / longer);
-    s.rise = float(6 * up / longer);
+    s.run = double(6 * across / longer);
+    s.rise = double(6 * up / longer);
     const double c = double(kit::cosDegrees(angle)) / longer, sn = double(kit::sinDegrees(angle)) / longer;
-    s.end1 = QPoint(rounded(float(s.pivot.x() + 36 * c)), rounded(float(s.pivot.y() - 36 * sn)));
-    s.end2 = QPoint(rounded(float(s.pivot.x() - 36 * c)), rounded(float(s.pivot.y() + 36 * sn)));
+    s.end1 = QPoint(rounded(double(s.pivot.x() + 36 * c)), rounded(double(s.pivot.y() - 36 * sn)));
+    s.end2 = QPoint(rounded(double(s.pivot.x() - 36 * c)), rounded(double(s.pivot.y() + 36 * sn)));
     // The gradient carries the rounding of its text; a vertical line's is infinite.
-    s.gradient = across == 0 ? std::numeric_limits<float>::infinity()
-                             : float(vb::Val(values::NumberText(float(s.rise) / float(s.run))));
+    s.gradient = across == 0 ? std::numeric_limits<double>::infinity()
+                             : double(vb::Val(values::NumberText(double(s.rise) / double(s.run))));
     s.rising = angle <= 180;
     return s;
 }
 
-GraphLine graphLine(float x1, float y1, float x2, float y2, float xPerDivision, float yPerDivision) {
+GraphLine graphLine(double x1, double y1, double x2, double y2, double xPerDivision, double yPerDivision) {
     GraphLine g;
     // The two differences go through their text form, as the page shows them.
-    const float dy = float(vb::Val(values::GeneralText(std::max(y1, y2) - std::min(y1, y2))));
-    const float dx = float(vb::Val(values::GeneralText(std::max(x1, x2) - std::min(x1, x2))));
-    if (dx != 0 || dy != 0) g.angle = float(std::atan2(double(dy), double(dx))) / drawing::kRadiansPerDegree;
-    const float s = std::fabs(y2 - y1) * 0.5f * yPerDivision * (x2 - x1) * xPerDivision;
+    const double dy = double(vb::Val(values::GeneralText(std::max(y1, y2) - std::min(y1, y2))));
+    const double dx = double(vb::Val(values::GeneralText(std::max(x1, x2) - std::min(x1, x2))));
+    if (dx != 0 || dy != 0) g.angle = double(std::atan2(double(dy), double(dx))) / drawing::kRadiansPerDegree;
+    const double s = std::fabs(y2 - y1) * 0.5 * yPerDivision * (x2 - x1) * xPerDivision;
     if (std::isfinite(s)) g.distance = s;
     return g;
 }
 
-Density density(float substanceDensity, float volume) {
+Density density(double substanceDensity, double volume) {
     Density d;
     d.mass = substanceDensity * volume;
     d.waterMass = volume * 1;
-    float ratio = 0;
+    double ratio = 0;
     if (divideInto(ratio, volume * substanceDensity, volume)) d.relativeDensity = ratio;
     if (divideInto(ratio, d.mass, volume)) d.density = ratio;
     return d;
 }
 
-float weightOf(float grams) {
+double weightOf(double grams) {
     return grams * kGravity / 1000;
 }
 
-std::optional<float> frictionCoefficient(float appliedForce, float grams) {
-    float mu = 0;
+std::optional<double> frictionCoefficient(double appliedForce, double grams) {
+    double mu = 0;
     if (!divideInto(mu, appliedForce, weightOf(grams))) return std::nullopt;
     return mu;
 }
 
-Stresses stresses(float grams, float area) {
+Stresses stresses(double grams, double area) {
     Stresses s;
     s.weight = weightOf(grams);
-    auto fourPlaces = [](float v) { return float(vb::roundHalfEven(double(v) * 10000) / 10000); };
-    float a = 0, b = 0;
+    auto fourPlaces = [](double v) { return double(vb::roundHalfEven(double(v) * 10000) / 10000); };
+    double a = 0, b = 0;
     if (divideInto(a, s.weight / 2, area)) s.a = fourPlaces(a);
     if (divideInto(b, s.weight / 2, area / 2)) s.b = fourPlaces(b);
     return s;
 }
 
-StrainScale strainScale(float originalLength, float change, float height) {
+StrainScale strainScale(double originalLength, double change, double height) {
     StrainScale s;
     if (!divideInto(s.k, height, originalLength + change)) return s;
     const double length = vb::roundHalfEven(double(s.k * originalLength));
@@ -449,10 +449,10 @@ StrainScale strainScale(float originalLength, float change, float height) {
     return s;
 }
 
-WorkPower workPower(float force, float distance, float time, float efficiency) {
+WorkPower workPower(double force, double distance, double time, double efficiency) {
     WorkPower w;
     w.work = (distance / 100) * force;
-    float power = 0, factor = 0;
+    double power = 0, factor = 0;
     if (!divideInto(power, w.work, time)) return w;
     w.power = power;
     if (divideInto(factor, 100, efficiency) && std::isfinite(factor * power)) w.required = factor * power;
@@ -473,10 +473,10 @@ void MotionForce::presetDefaults(int page) {
     TimeTaken = 5;
     InitialSpeed = 1500;
     FinalSpeed = 3500;
-    SubstanceDensity = 2.7f;
+    SubstanceDensity = 2.7;
     Volume = 10;
     Mass = 250;
-    AppliedForce = 1.3f;
+    AppliedForce = 1.3;
     CrossSectionArea = 75;
     OriginalLength = 125;
     LengthChange = 20;
@@ -507,7 +507,7 @@ void MotionForce::valueEntered(int page, int index) {
     if (page < 0 || page >= kPages || index < 0 || index >= int(buttons.size())) return;
     const ValueButton& button = buttons[size_t(index)];
     const EntryRule& rule = kEntryRules[page][index];
-    float& value = this->*button.value;
+    double& value = this->*button.value;
     if (rule.magnitude && value < 0) {
         // The page works with the magnitude, so the label shows it rather than the sign typed.
         value = std::fabs(value);
@@ -636,13 +636,13 @@ void MotionForce::DisplacementGraphPage() {
     smallDot(p.x(), p.y(), 1);
 
     const SlopeDimensions& d = kSlopeDimensions[quarterOf(LineAngle)];
-    horizontalDimension(float(d.runFromEnd1 ? e1.x() : e2.x()), float(e2.y() + d.runOffset),
-                        rounded(float(std::abs(e1.x() - e2.x())) / 2), 9, N(s.run), true, true);
+    horizontalDimension(double(d.runFromEnd1 ? e1.x() : e2.x()), double(e2.y() + d.runOffset),
+                        rounded(double(std::abs(e1.x() - e2.x())) / 2), 9, N(s.run), true, true);
     // The rise's label stands beside its gap, on the side away from the line, so a steep line keeps it clear.
     const int riseX = e1.x() + d.riseOffset, riseY = d.riseFromEnd1 ? e1.y() : e2.y();
-    const float riseLength = float(std::abs(e2.y() - e1.y())) / 2 - 8;
-    verticalDimension(float(riseX), float(riseY), riseLength, 9, false, QString(), true, true);
-    const int labelY = rounded(float(riseY) - (riseLength + 13));
+    const double riseLength = double(std::abs(e2.y() - e1.y())) / 2 - 8;
+    verticalDimension(double(riseX), double(riseY), riseLength, 9, false, QString(), true, true);
+    const int labelY = rounded(double(riseY) - (riseLength + 13));
     if (d.riseOffset > 0)
         text(riseX + 3, labelY, N(s.rise), 9);
     else
@@ -672,9 +672,9 @@ void MotionForce::VelocityGraphPage() {
 
     const QPointF p1(51 + 12 * PointX1, 308 - 12 * PointY1), p2(51 + 12 * PointX2, 308 - 12 * PointY2);
     const QPointF beyond1 = 2 * p1 - p2, beyond2 = 2 * p2 - p1;
-    lineTo(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()), 1);
-    lineTo(float(p1.x()), float(p1.y()), float(beyond1.x()), float(beyond1.y()), 1);
-    lineTo(float(p2.x()), float(p2.y()), float(beyond2.x()), float(beyond2.y()), 1);
+    lineTo(double(p1.x()), double(p1.y()), double(p2.x()), double(p2.y()), 1);
+    lineTo(double(p1.x()), double(p1.y()), double(beyond1.x()), double(beyond1.y()), 1);
+    lineTo(double(p2.x()), double(p2.y()), double(beyond2.x()), double(beyond2.y()), 1);
     const QString x1 = decimal(PointX1), y1 = decimal(PointY1), x2 = decimal(PointX2), y2 = decimal(PointY2);
     struct Marked {
         QPointF at;
@@ -683,17 +683,17 @@ void MotionForce::VelocityGraphPage() {
     };
     for (const Marked& m :
          {Marked{p1, T("(") + x1 + T(", ") + y1 + T(")"), 4}, Marked{p2, T("(") + x2 + T(", ") + y2 + T(")"), 2}}) {
-        const int x = rounded(float(m.at.x())), y = rounded(float(m.at.y()));
+        const int x = rounded(double(m.at.x())), y = rounded(double(m.at.y()));
         smallDot(x, y, m.colour);
         rightText(x - 10, y - 15, m.label, m.colour);
     }
     for (const QPointF& q : {p1, p2}) {
-        lineTo(2, float(q.x()), float(q.y()), float(q.x()), 290, 8);
-        lineTo(2, float(q.x()), float(q.y()), 100, float(q.y()), 8);
+        lineTo(2, double(q.x()), double(q.y()), double(q.x()), 290, 8);
+        lineTo(2, double(q.x()), double(q.y()), 100, double(q.y()), 8);
     }
-    const float across = float(std::fabs(p1.x() - p2.x())), up = float(std::fabs(p1.y() - p2.y()));
-    horizontalDimension(float(std::min(p1.x(), p2.x())), 290, rounded(across / 2), 5, N(across / 12), true, true);
-    verticalDimension(100, float(std::max(p1.y(), p2.y())), (up - 15) / 2, 5, true, N(up / 12), true, true);
+    const double across = double(std::fabs(p1.x() - p2.x())), up = double(std::fabs(p1.y() - p2.y()));
+    horizontalDimension(double(std::min(p1.x(), p2.x())), 290, rounded(across / 2), 5, N(across / 12), true, true);
+    verticalDimension(100, double(std::max(p1.y(), p2.y())), (up - 15) / 2, 5, true, N(up / 12), true, true);
 
     // A vertical line stands at 90 degrees; two points in one place give no line and no angle.
     const GraphLine g = graphLine(PointX1, PointY1, PointX2, PointY2, XScalePerDivision, YScalePerDivision);
@@ -722,9 +722,9 @@ void MotionForce::VelocityGraphPage() {
 void MotionForce::DensityPage() {
     captionPage();
     struct Sphere {
-        float x, radius;
+        double x, radius;
         int colour;
-        std::array<float, 3> highlights;
+        std::array<double, 3> highlights;
         int labelX;
         const char* label;
     };
@@ -783,10 +783,10 @@ void MotionForce::MomentumPage() {
     text(160, 40, T("Force"), 12, 10, true);
     // The motion trace: arrowheads spaced ever wider along a dotted line.
     line(2, 160, 95, 250, 0, 4);
-    float step = 1;
+    double step = 1;
     for (int i = 1; i <= 7; ++i) {
         arrowRight(160 + rounded(step), 95, 4, 8);
-        step = (step + 10 - float(i)) * 1.5f;
+        step = (step + 10 - double(i)) * 1.5;
     }
     text(350, 30, T("Mass = ") + MassText(Mass), 9, 10, true);
 
@@ -845,8 +845,8 @@ void MotionForce::WeightPage() {
     box(40, 20, 200, 15, 4, true);
     text(80, 21, T("Fixed Support."), 15);
     for (int i = 1; i <= 10; ++i) {
-        circle(0, 200, float(30 + 10 * i), 5, 0, 1.5f);
-        line(0, 200, float(32 + 10 * i), 0, 7, 0);
+        circle(0, 200, double(30 + 10 * i), 5, 0, 1.5);
+        line(0, 200, double(32 + 10 * i), 0, 7, 0);
     }
     pie(200, 100, 100, 250, 291, 9);
     disc(200, 180, 36, 9);
@@ -856,7 +856,7 @@ void MotionForce::WeightPage() {
     text(300, 50, T("Acceleration of Gravity = 9.81m/s") + squared(), 12, 8, true);
     text(300, 70, T("kilogram-force (kfg) = 1 kilogram"), 0);
     text(300, 85, T("with the acceleration of gravity."), 0);
-    const float weight = weightOf(Mass);
+    const double weight = weightOf(Mass);
     formula(50, 250, T("Downward Force (Weight)"), T("Mass ") + times() + T(" Gravity"), T("1000"), 5,
             T(" = ") + ForceText(weight), true);
 
@@ -878,7 +878,7 @@ void MotionForce::FrictionPage() {
     text(10, 285, T("FF equal and opposite to AF"), 0);
 
     WorkForce = weightOf(Mass);
-    const std::optional<float> mu = frictionCoefficient(AppliedForce, Mass);
+    const std::optional<double> mu = frictionCoefficient(AppliedForce, Mass);
     verticalDimension(195, 150, 25, 3, true, T("Normal Reaction Force RF = ") + ForceText(WorkForce), false, true);
     verticalDimension(195, 75, 25, 9, true, T("Force of Gravitation FG = ") + ForceText(WorkForce), true, false);
     horizontalDimension(270, 100, 115, 12, T("Opposing Friction Force FF = ") + ForceText(AppliedForce), false, true);
@@ -903,7 +903,7 @@ void MotionForce::StressPage() {
     const Stresses s = stresses(Mass, CrossSectionArea);
     const QString unit = T(" N/cm") + squared();
     // A load on no cross-section would be an infinite stress; no load on none cannot be worked.
-    const auto general = [](float v) { return values::GeneralText(v); };
+    const auto general = [](double v) { return values::GeneralText(v); };
     const QString stressA = workedText(s.a, general, s.weight != 0, unit),
                   stressB = workedText(s.b, general, s.weight != 0, unit);
 
@@ -916,11 +916,11 @@ void MotionForce::StressPage() {
     text(145, 150, T("A"), 15, 10, true);
     text(346, 150, T("B"), 15, 10, true);
     line(0, 100, 250, 300, 0, 3);
-    for (int x = 100; x <= 400; x += 5) line(0, float(x), 252, -5, 10, 3);
+    for (int x = 100; x <= 400; x += 5) line(0, double(x), 252, -5, 10, 3);
     labels({{200, 150, T("Pillar B has half the"), 0},
             {200, 165, T("cross-sectional area"), 0},
             {200, 180, T("of pillar A."), 0}});
-    for (int x : {150, 350}) verticalDimension(float(x), 100, 20, 0, true, MassText(Mass / 2), true, false);
+    for (int x : {150, 350}) verticalDimension(double(x), 100, 20, 0, true, MassText(Mass / 2), true, false);
     fraction(390, 20, T("Stress"), true, T("Load"), T("Cross-sectional area"), 0);
     fraction(400, 130, T("Stress A"), true, T("Downward force"), T("Cross-sectional area"), 9);
     text(455, 150, stressA, 9);
@@ -941,7 +941,7 @@ void MotionForce::StressPage() {
 
 void MotionForce::StrainPage() {
     captionPage();
-    float ratio = 0;
+    double ratio = 0;
     const bool defined = divideInto(ratio, LengthChange, OriginalLength);
     // A strain over no original length cannot be worked.
     const QString strain = defined ? T(" = ") + decimal(ratio) : T(" ") + notWorked();
@@ -951,50 +951,50 @@ void MotionForce::StrainPage() {
     text(210, 20, T("Compression Strain"), 0, 8, false, drawing::Underlined);
     text(410, 20, T("Shear Strain"), 0, 8, false, drawing::Underlined);
     const int lp = bars.length;
-    const float ep = bars.change;
+    const double ep = bars.change;
 
     // Tensile: the stretched bar dotted around the original one.
     int x = 60;
-    line(0, float(x + 13), 50, 50, 0, 0);
-    box(2, float(x), 50, 10, float(lp) + ep, 9, drawing::kBox);
-    int bottom = rounded(50 + float(lp) + ep);
-    verticalDimension(float(x + 55), float(bottom), ep / 2 - 8, 9, true, T("extension"), true, true);
-    line(0, float(x + 13), float(bottom), 50, 0, 7);
-    verticalDimension(float(x + 5), float(bottom) + 50 / drawing::YScale, 18, 12, true, T("Tensile force"), true,
+    line(0, double(x + 13), 50, 50, 0, 0);
+    box(2, double(x), 50, 10, double(lp) + ep, 9, drawing::kBox);
+    int bottom = rounded(50 + double(lp) + ep);
+    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 9, true, T("extension"), true, true);
+    line(0, double(x + 13), double(bottom), 50, 0, 7);
+    verticalDimension(double(x + 5), double(bottom) + 50 / drawing::YScale, 18, 12, true, T("Tensile force"), true,
                       false);
-    box(float(x), 50, 10, float(lp), 6, true);
-    line(0, float(x + 13), float(50 + lp), 50, 0, 7);
-    verticalDimension(float(x + 55), float(lp + 50), float(lp) / 2 - 8, 6, true, T("original length"), true, true);
+    box(double(x), 50, 10, double(lp), 6, true);
+    line(0, double(x + 13), double(50 + lp), 50, 0, 7);
+    verticalDimension(double(x + 55), double(lp + 50), double(lp) / 2 - 8, 6, true, T("original length"), true, true);
 
     // Compression: the squeezed part over the bottom of the bar.
     x = 200;
-    box(float(x), 50, 10, float(lp), 6, true);
-    line(0, float(x + 13), 50, 75, 0, 0);
-    box(float(x), float(lp + 50) - ep, 10, ep, 2, true);
+    box(double(x), 50, 10, double(lp), 6, true);
+    line(0, double(x + 13), 50, 75, 0, 0);
+    box(double(x), double(lp + 50) - ep, 10, ep, 2, true);
     bottom = lp + 50;
-    verticalDimension(float(x + 55), float(bottom), ep / 2 - 8, 2, true, T("compression"), true, true);
-    line(0, float(x + 13), float(bottom) - ep, 50, 0, 7);
-    line(0, float(x + 13), float(bottom), 75, 0, 7);
-    verticalDimension(float(x + 80), float(bottom), float(lp) / 2 - 8, 6, true, T("original length"), true, true);
-    verticalDimension(float(x + 5), float(bottom + 52), 18, 5, true, T("Compression force"), false, true);
+    verticalDimension(double(x + 55), double(bottom), ep / 2 - 8, 2, true, T("compression"), true, true);
+    line(0, double(x + 13), double(bottom) - ep, 50, 0, 7);
+    line(0, double(x + 13), double(bottom), 75, 0, 7);
+    verticalDimension(double(x + 80), double(bottom), double(lp) / 2 - 8, 6, true, T("original length"), true, true);
+    verticalDimension(double(x + 5), double(bottom + 52), 18, 5, true, T("Compression force"), false, true);
 
     // Shear: the block leans over by the displacement.
     x = 360;
     const int slp = block.length;
-    const float sep = block.change;
-    const float top = float(170 - slp);
-    box(2, float(x), 170, 150, float(-slp), 8, drawing::kBox);
-    verticalDimension(float(x + 100), 170, float(slp) / 2 - 8, 8, true, T("original length"), true, true);
-    lineTo(float(x) + sep, top, float(x), 170, 3);
-    line(0, float(x) + sep, top, 150, 0, 3);
-    draw([&] { drawing::DrawLine(-3, 0, 0, drawing::Relative, float(x + 150), 170, 3, drawing::kLine); });
+    const double sep = block.change;
+    const double top = double(170 - slp);
+    box(2, double(x), 170, 150, double(-slp), 8, drawing::kBox);
+    verticalDimension(double(x + 100), 170, double(slp) / 2 - 8, 8, true, T("original length"), true, true);
+    lineTo(double(x) + sep, top, double(x), 170, 3);
+    line(0, double(x) + sep, top, 150, 0, 3);
+    draw([&] { drawing::DrawLine(-3, 0, 0, drawing::Relative, double(x + 150), 170, 3, drawing::kLine); });
     text(x - 28, 155 - slp, T("sf"), 1);
-    line(0, float(x - 25), top, 20, 0, 1);
+    line(0, double(x - 25), top, 20, 0, 1);
     arrowRight(x - 2, 170 - slp, 1, 7);
-    text(rounded(float(x) - 3 + sep / 2), 125 - slp, T("d"), 4);
-    horizontalDimension(float(x), float(140 - slp), rounded(sep / 2), 4, QString(), true, true);
-    line(0, float(x), top, 0, -30, 7);
-    line(0, float(x) + sep, top, 0, -30, 7);
+    text(rounded(double(x) - 3 + sep / 2), 125 - slp, T("d"), 4);
+    horizontalDimension(double(x), double(140 - slp), rounded(sep / 2), 4, QString(), true, true);
+    line(0, double(x), top, 0, -30, 7);
+    line(0, double(x) + sep, top, 0, -30, 7);
     text(400, 180, T("d = shear displacement"), 4);
     text(400, 195, T("sf = shear force"), 1);
 
@@ -1062,8 +1062,8 @@ void MotionForce::WorkPowerPage() {
 // ---- The graph grid and the car ----
 
 void MotionForce::DrawGraphGrid(const QString& yAxisLabel) {
-    for (int k = 0; k <= 40; ++k) line(0, float(51 + 12 * k), 20, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
-    for (int j = 0; j <= 24; ++j) line(0, 50, float(20 + 12 * j), 481, 0, 7);
+    for (int k = 0; k <= 40; ++k) line(0, double(51 + 12 * k), 20, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
+    for (int j = 0; j <= 24; ++j) line(0, 50, double(20 + 12 * j), 481, 0, 7);
     line(0, 50, 11, 0, 298, 4);
     line(0, 50, 308, 510, 0, 1);
     arrowRight(560, 308, 1, 6);
@@ -1077,16 +1077,16 @@ void MotionForce::DrawGraphGrid(const QString& yAxisLabel) {
 void MotionForce::DrawCar(int x, int y, int colour) {
     for (const CarPart& part : kCar) {
         const int c = part.colour == kBody ? colour : part.colour;
-        const float px = float(x + part.dx), py = float(y + part.dy);
+        const double px = double(x + part.dx), py = double(y + part.dy);
         switch (part.kind) {
             case CarPart::Pie:
-                pie(px, py, float(part.size), part.from, part.to, c);
+                pie(px, py, double(part.size), part.from, part.to, c);
                 break;
             case CarPart::Box:
-                box(px, py, float(part.size), float(part.height), c, true);
+                box(px, py, double(part.size), double(part.height), c, true);
                 break;
             case CarPart::Disc:
-                disc(px, py, float(part.size), c);
+                disc(px, py, double(part.size), c);
                 break;
             case CarPart::Pillar:
                 draw([&] { drawing::DrawLineAtAngle(12, x + part.dx, y + part.dy, part.size, part.from, c, 0); });

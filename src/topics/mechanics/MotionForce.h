@@ -17,21 +17,21 @@ namespace topics::mechanics {
 
 // Velocity and the rate of change of speed over the time taken; a time of 0 defines neither.
 struct SpeedChange {
-    std::optional<float> velocity;  // cm/s
-    std::optional<float> rate;      // |final - initial| / time, cm/s²
+    std::optional<double> velocity;  // cm/s
+    std::optional<double> rate;      // |final - initial| / time, cm/s²
     bool decelerating = false;      // the final speed is below the initial
 };
-SpeedChange speedChange(float distance, float time, float initialSpeed, float finalSpeed);
+SpeedChange speedChange(double distance, double time, double initialSpeed, double finalSpeed);
 
 // The moving car: velocity, momentum (g m/s), acceleration (cm/s²) and the force that accelerates it (N); a time
 // of 0 defines none of them.
 struct Momentum {
-    std::optional<float> velocity, momentum, acceleration, force;
+    std::optional<double> velocity, momentum, acceleration, force;
 };
-Momentum momentum(float distance, float time, float initialSpeed, float finalSpeed, float mass);
+Momentum momentum(double distance, double time, double initialSpeed, double finalSpeed, double mass);
 
 // An angle of the turning line brought back into 0 to 360: above 360 it becomes 0, below 0 it becomes 360.
-float wrappedAngle(float degrees);
+double wrappedAngle(double degrees);
 
 // The turning line of the displacement graph about its pivot (graph units) at an angle: the pivot and the two
 // measuring ends on the line, in picture units, so far apart that the longer leg of their slope triangle is six whole
@@ -39,56 +39,56 @@ float wrappedAngle(float degrees);
 // text (infinite for a vertical line); rising for a line pointing up (0 to 180 degrees).
 struct SlopeLine {
     QPoint pivot, end1, end2;
-    float run = 0, rise = 0, gradient = 0;
+    double run = 0, rise = 0, gradient = 0;
     bool rising = true;
 };
-SlopeLine slopeLine(float pivotX, float pivotY, float angle);
+SlopeLine slopeLine(double pivotX, double pivotY, double angle);
 
 // The line through two points of the velocity graph: its angle (0 to 90 degrees; none when the points coincide)
 // and the distance travelled between them in axis units (cm).
 struct GraphLine {
-    std::optional<float> angle;
-    float distance = 0;
+    std::optional<double> angle;
+    double distance = 0;
 };
-GraphLine graphLine(float x1, float y1, float x2, float y2, float xPerDivision, float yPerDivision);
+GraphLine graphLine(double x1, double y1, double x2, double y2, double xPerDivision, double yPerDivision);
 
 // A volume of a substance against the same volume of water; a volume of 0 defines neither ratio.
 struct Density {
-    float mass = 0, waterMass = 0;
-    std::optional<float> relativeDensity, density;
+    double mass = 0, waterMass = 0;
+    std::optional<double> relativeDensity, density;
 };
-Density density(float substanceDensity, float volume);
+Density density(double substanceDensity, double volume);
 
 // The weight of a mass in grams, in newtons.
-float weightOf(float grams);
+double weightOf(double grams);
 
 // The coefficient of kinetic friction for an applied force on a mass (none when the mass is 0).
-std::optional<float> frictionCoefficient(float appliedForce, float grams);
+std::optional<double> frictionCoefficient(double appliedForce, double grams);
 
 // The weight of a block on two pillars, the second of half the cross-section, and the stress in each (N/cm²,
 // rounded to four places); an area of 0 defines neither stress.
 struct Stresses {
-    float weight = 0;
-    std::optional<float> a, b;
+    double weight = 0;
+    std::optional<double> a, b;
 };
-Stresses stresses(float grams, float area);
+Stresses stresses(double grams, double area);
 
 // A strain diagram drawn height units tall: the scale, the drawn original length (whole units) and the drawn
 // change. Both lengths 0 leave everything at 0.
 struct StrainScale {
-    float k = 0;
+    double k = 0;
     int length = 0;
-    float change = 0;
+    double change = 0;
 };
-StrainScale strainScale(float originalLength, float change, float height);
+StrainScale strainScale(double originalLength, double change, double height);
 
 // Work over a distance in cm, the power over the time taken and the power needed at an efficiency in %; a time or
 // efficiency of 0 defines neither of the powers it divides.
 struct WorkPower {
-    float work = 0;
-    std::optional<float> power, required;
+    double work = 0;
+    std::optional<double> power, required;
 };
-WorkPower workPower(float force, float distance, float time, float efficiency);
+WorkPower workPower(double force, double distance, double time, double efficiency);
 
 class MotionForce : public kit::KitWindow {
     Q_OBJECT
@@ -99,28 +99,28 @@ public:
 
     // Centimetres, seconds, grams and newtons as the value buttons enter them; the graph points and scales in
     // graph units. Pages 4 and 6 leave the force they work out in WorkForce.
-    float Distance = 20000;
-    float TimeTaken = 5;
-    float InitialSpeed = 1500;
-    float FinalSpeed = 3500;
-    float SubstanceDensity = 2.7f;
-    float Volume = 10;
-    float Mass = 250;
-    float AppliedForce = 1.3f;
-    float CrossSectionArea = 75;
-    float OriginalLength = 125;
-    float LengthChange = 20;
-    float WorkForce = 200;
-    float WorkDistance = 350;
-    float WorkTime = 45;
-    float Efficiency = 85;
-    float PointX1 = 10;
-    float PointY1 = 12.6f;
-    float LineAngle = 45;
-    float PointX2 = 15;
-    float PointY2 = 12.5f;
-    float YScalePerDivision = 10;
-    float XScalePerDivision = 1;
+    double Distance = 20000;
+    double TimeTaken = 5;
+    double InitialSpeed = 1500;
+    double FinalSpeed = 3500;
+    double SubstanceDensity = 2.7;
+    double Volume = 10;
+    double Mass = 250;
+    double AppliedForce = 1.3;
+    double CrossSectionArea = 75;
+    double OriginalLength = 125;
+    double LengthChange = 20;
+    double WorkForce = 200;
+    double WorkDistance = 350;
+    double WorkTime = 45;
+    double Efficiency = 85;
+    double PointX1 = 10;
+    double PointY1 = 12.6;
+    double LineAngle = 45;
+    double PointX2 = 15;
+    double PointY2 = 12.5;
+    double YScalePerDivision = 10;
+    double XScalePerDivision = 1;
 
     // The line of page 1 turns by 10 degrees on UpDown1(0) and by 1 degree on UpDown1(1).
     std::array<QPointer<kit::UpDown>, 2> UpDown1;

@@ -45,7 +45,7 @@ enum OpticsPage {
 
 constexpr int kRefractionOffset = 60;
 
-QString indexText(float n) {
+QString indexText(double n) {
     return DecimalText(n, 0);
 }
 
@@ -140,7 +140,7 @@ constexpr int kLensSliderMaximum = 400;
 constexpr int kTickInterval = 25;
 constexpr int kLensTickInterval = 40;
 // The left edge of the lens drawn in the lens page's lower figure.
-constexpr float kLensLeft = 527 - 200;
+constexpr double kLensLeft = 527 - 200;
 
 const TheoryNotes kNotes[] = {
     {"Light travels in straight lines, the base on which opto-electronics and fibre optics are built. The example "
@@ -221,17 +221,17 @@ const TheoryNotes kNotes[] = {
 
 // ---- Drawing helpers of the pages ----
 
-constexpr float k = drawing::kRadiansPerDegree;
+constexpr double k = drawing::kRadiansPerDegree;
 
 // A line of a length at an angle from a point, in a line style and with an arrowhead when asked; returns its end,
 // rounded as the pen holds it, for the page to go on from (the start when the line could not be drawn).
-QPoint ray(QPoint from, float length, float angle, int colour, bool arrow = false, int style = 0) {
+QPoint ray(QPoint from, double length, double angle, int colour, bool arrow = false, int style = 0) {
     QPoint end = from;
     draw([&] {
         const int l = vb::cint(length);
         drawing::DrawLineAtAngle(style, from.x(), from.y(), l, angle, colour, arrow ? -1 : 0);
-        const float t = angle * k;
-        end = QPoint(vb::cint(from.x() + float(l) * std::cos(t)), vb::cint(from.y() - float(l) * std::sin(t)));
+        const double t = angle * k;
+        end = QPoint(vb::cint(from.x() + double(l) * std::cos(t)), vb::cint(from.y() - double(l) * std::sin(t)));
     });
     return end;
 }
@@ -247,7 +247,7 @@ int plainWidth(const QString& text) {
 }
 
 // The point a length from a point at an angle, rounded, where nothing is drawn.
-QPoint pointAt(QPoint from, float length, float angle) {
+QPoint pointAt(QPoint from, double length, double angle) {
     QPoint p = from;
     draw([&] {
         p = QPoint(vb::cint(from.x() + length * std::cos(angle * k)),
@@ -257,11 +257,11 @@ QPoint pointAt(QPoint from, float length, float angle) {
 }
 
 // An arc round a centre from one angle to another, counterclockwise, in degrees.
-void arc(float x, float y, float radius, int colour, float from, float to) {
+void arc(double x, double y, double radius, int colour, double from, double to) {
     circle(0, x, y, radius, colour, 1, from * k, to * k);
 }
 
-void disc(float x, float y, float radius, int colour, float aspect = 1) {
+void disc(double x, double y, double radius, int colour, double aspect = 1) {
     circle(-2, x, y, radius, colour, aspect);
 }
 
@@ -320,7 +320,7 @@ void Optics::createOwnControls(QWidget*) {
 
 void Optics::presetDefaults(int page) {
     IncidenceAngle = 45;
-    RefractiveIndex = page == kApparentPage ? 1.3f : 1.5f;
+    RefractiveIndex = page == kApparentPage ? 1.3 : 1.5;
     ActualDistance = 25;
 }
 
@@ -341,7 +341,7 @@ void Optics::valueEntered(int page, int index) {
     const ValueButton* const button =
         index >= 0 && index < int(currentPage().buttons.size()) ? &currentPage().buttons[size_t(index)] : nullptr;
     if (!button || !button->value) return;
-    float& value = this->*(button->value);
+    double& value = this->*(button->value);
     // Angles of page 2, the index and the distance are taken by their size; the label shows the value in use.
     const bool bySize = page == kReflectionPage || index >= 1;
     if (bySize && value < 0) {
@@ -428,10 +428,10 @@ int Optics::useSlider(QSlider* slider) {
     return slider->value();
 }
 
-void Optics::LightSourceSymbol(float x, float y, int colour) {
+void Optics::LightSourceSymbol(double x, double y, int colour) {
     QPoint centre;
     draw([&] { centre = QPoint(vb::cint(x), vb::cint(y)); });
-    for (int i = 1; i <= 8; ++i) ray(centre, 20, float(45 * i), colour, true);
+    for (int i = 1; i <= 8; ++i) ray(centre, 20, double(45 * i), colour, true);
     centredText(centre.x(), vb::cint(double(y) + 30), QStringLiteral("Light source"), colour);
 }
 
@@ -440,8 +440,8 @@ void Optics::LightSourceSymbol(float x, float y, int colour) {
 void Optics::DrawLightPropagation() {
     captionPage();
     const auto card = [](int x, int y) {
-        commands(float(x), float(y), QStringLiteral("c7 m50,-20 d60 m-50,20 u60"));
-        disc(float(x + 25), float(y + 20), 4, 7, 1.5f);
+        commands(double(x), double(y), QStringLiteral("c7 m50,-20 d60 m-50,20 u60"));
+        disc(double(x + 25), double(y + 20), 4, 7, 1.5);
     };
     card(150, 100);
     // A new light colour comes with the user's change, never with a redraw.
@@ -455,33 +455,33 @@ void Optics::DrawLightPropagation() {
         if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Clear Path"));
         offset = 10;
         length = 220;
-        disc(275, 170, 8, c, 1.5f);
+        disc(275, 170, 8, c, 1.5);
     } else if (QPushButton* b = trigger(0)) {
         b->setText(QStringLiteral("Block Path"));
     }
     card(250 + offset, 150 - offset);
     card(350, 200);
     LightSourceSymbol(75, 70, c);
-    ray({75, 70}, float(length), 333.5f, c, true);
+    ray({75, 70}, double(length), 333.5, c, true);
     text(175, 160, QStringLiteral("Ray of light"), c);
 
     for (int i = 1; i <= 5; ++i) {
-        line(0, 500, float(10 * i + 30), 150, 0, 15);
+        line(0, 500, double(10 * i + 30), 150, 0, 15);
         arrowRight(580, 10 * i + 30, 15, 5);
     }
     text(510, 90, QStringLiteral("Parallel beam (sunlight)."), 15, 7);
     labels({{"Individual", 440, 33}, {"rays", 440, 53}, {"of light", 440, 73}}, 8);
-    for (int y = 130; y <= 170; y += 10) lineTo(500, float(y), 650, 150, 15);
+    for (int y = 130; y <= 170; y += 10) lineTo(500, double(y), 650, 150, 15);
     text(500, 180, QStringLiteral("Convergent beam (focused)."), 15, 7);
-    for (int y = 230; y <= 270; y += 10) lineTo(500, 250, 650, float(y), 15);
+    for (int y = 230; y <= 270; y += 10) lineTo(500, 250, 650, double(y), 15);
     text(480, 280, QStringLiteral("Divergent beam (lamp as point source)."), 15, 7);
 
     // The wavelength scale: 90 units per 100 nm, 1000 nm at the left.
     for (int i = 1; i <= 71; ++i) {
         const int x = 9 * i + 30;
-        line(0, float(x), 360, 0, -5, 15);
+        line(0, double(x), 360, 0, -5, 15);
         if ((i - 1) % 10 == 0) {
-            line(0, float(x), 360, 0, 15, 15);
+            line(0, double(x), 360, 0, 15, 15);
             centredText(x, 375, drawing::IntegerText(1010 - 10 * i), 15);
         }
     }
@@ -502,25 +502,25 @@ void Optics::DrawLightPropagation() {
         {"Ultra-violet", 622, 340, 40, Rgb(192, 192, 255)},
     };
     for (const Band& b : kBands)
-        horizontalDimension(float(b.x), float(b.y), b.half, b.colour, QString::fromLatin1(b.label), true, true);
+        horizontalDimension(double(b.x), double(b.y), b.half, b.colour, QString::fromLatin1(b.label), true, true);
 }
 
 // ---- Page 1 ----
 
 void Optics::DrawRadiation() {
     captionPage();
-    for (int i = 1; i <= 16; ++i) ray({250, 75}, 25, 22.5f * float(i), 14, true);
-    for (int i = 1; i <= 8; ++i) ray({250, 75}, 30, float(45 * i), 14);
+    for (int i = 1; i <= 16; ++i) ray({250, 75}, 25, 22.5 * double(i), 14, true);
+    for (int i = 1; i <= 8; ++i) ray({250, 75}, 30, double(45 * i), 14);
     disc(250, 75, 20, 14);
     text(205, 125, QStringLiteral("Natural daylight"), 15);
     text(155, 20, QStringLiteral("The sun radiates both heat and light."), 10);
 
     const int f = optics::filamentColour(useSlider(Slider1));
-    for (int i = 1; i <= 16; ++i) ray({116, 255}, 100, 22.5f * float(i), f, false, 3);
+    for (int i = 1; i <= 16; ++i) ray({116, 255}, 100, 22.5 * double(i), f, false, 3);
     disc(116, 255, 35, 0);
-    circle(0, 101, 250, 8, f, 1.2f, 1 * k, 180 * k);
-    for (int x : {108, 116, 124}) circle(0, float(x), 250, 8, f, 1.2f);
-    circle(0, 131, 250, 8, f, 1.2f, 1 * k, 180 * k);
+    circle(0, 101, 250, 8, f, 1.2, 1 * k, 180 * k);
+    for (int x : {108, 116, 124}) circle(0, double(x), 250, 8, f, 1.2);
+    circle(0, 131, 250, 8, f, 1.2, 1 * k, 180 * k);
     commands(94, 249,
              QStringLiteral("c") + drawing::IntegerText(f) + QStringLiteral(" d15 m+10,+10 d40 br24 u40 m+10,-10 u15"));
     circle(116, 255, 35, 15);
@@ -556,18 +556,18 @@ void Optics::DrawRadiation() {
 void Optics::DrawReflection() {
     captionPage();
     const QPoint m(300, 250);
-    const float a = IncidenceAngle;
+    const double a = IncidenceAngle;
     line(0, 150, 250, 300, 0, 8);
     text(200, 270, QStringLiteral("Highly polished, smooth, flat surface."), 15);
-    for (int x = 150; x <= 450; x += 10) line(0, float(x), 251, -2, 10, 3);
+    for (int x = 150; x <= 450; x += 10) line(0, double(x), 251, -2, 10, 3);
     ray(m, 170, 90, 13, false, 3);
     text(279, 65, QStringLiteral("Normal"), 13);
 
     int incident = 90;
     draw([&] { incident = vb::cint(a + 90); });
-    const QPoint source = pointAt(m, 240, float(incident));
-    LightSourceSymbol(float(source.x()), float(source.y()), 14);
-    const QPoint in = ray(m, 150, float(incident), 14);
+    const QPoint source = pointAt(m, 240, double(incident));
+    LightSourceSymbol(double(source.x()), double(source.y()), 14);
+    const QPoint in = ray(m, 150, double(incident), 14);
     // Near the normal the two rays' names would meet across it: each stays on its own side.
     const auto nameWidth = [](const QString& name) {
         double width = 0;
@@ -579,35 +579,35 @@ void Optics::DrawReflection() {
     };
     const QString incidentName = QStringLiteral("Incident ray"), reflectedName = QStringLiteral("Reflected ray");
     text(std::min(in.x() - 40, m.x() - 4 - nameWidth(incidentName)), in.y() - 15, incidentName, 14);
-    const QPoint head = pointAt(m, 50, float(incident));
-    draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), float(incident - 23), 14, 7); });
+    const QPoint head = pointAt(m, 50, double(incident));
+    draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), double(incident - 23), 14, 7); });
     int half = 90;
     draw([&] { half = vb::cint(a / 2 + 90); });
     // Between a steep ray and the normal there is no room for the angle's sign: it stands beside the arc's end,
     // outside the ray.
     const bool steep = a < 30;
     if (steep) {
-        const QPoint arcEnd = pointAt(m, 35, float(incident));
+        const QPoint arcEnd = pointAt(m, 35, double(incident));
         rightText(arcEnd.x() - 4, arcEnd.y() - 6, phi(), 14);
     } else {
-        const QPoint phiIn = pointAt(m, 20, float(half));
+        const QPoint phiIn = pointAt(m, 20, double(half));
         text(phiIn.x() - 5, phiIn.y() - 15, phi(), 14);
     }
-    arc(300, 250, 35, 14, 90, float(incident));
+    arc(300, 250, 35, 14, 90, double(incident));
 
     int reflected = 90;
     draw([&] { reflected = vb::cint(90 - a); });
-    const QPoint out = ray(m, 150, float(reflected), 11, true);
+    const QPoint out = ray(m, 150, double(reflected), 11, true);
     text(std::max(out.x() - 40, m.x() + 4), out.y() - 15, reflectedName, 11);
     draw([&] { half = vb::cint(90 - a / 2); });
     if (steep) {
-        const QPoint arcEnd = pointAt(m, 35, float(reflected));
+        const QPoint arcEnd = pointAt(m, 35, double(reflected));
         text(arcEnd.x() + 4, arcEnd.y() - 6, phi() + QStringLiteral("'"), 11);
     } else {
-        const QPoint phiOut = pointAt(m, 20, float(half));
+        const QPoint phiOut = pointAt(m, 20, double(half));
         text(phiOut.x() - 3, phiOut.y() - 15, phi() + QStringLiteral("'"), 11);
     }
-    arc(300, 250, 35, 11, float(reflected), 90);
+    arc(300, 250, 35, 11, double(reflected), 90);
 
     // The periscope: in at the lower left, up the tube, out at the upper right.
     box(595, 215, 37, 142, 3, true);
@@ -630,14 +630,14 @@ void Optics::BallObject(int x, int y, bool isImage, bool isComplex) {
     const auto highlight = [isImage](int cx, int cy) {
         const int from = isImage ? 10 : 100, to = isImage ? 90 : 180;
         for (int i = 0; i < 3; ++i)
-            arc(float(cx), float(cy), float(18 - i), 15, float(from + 5 * i), float(to - 5 * i));
+            arc(double(cx), double(cy), double(18 - i), 15, double(from + 5 * i), double(to - 5 * i));
     };
-    disc(float(x), float(y), 20, 12);
-    if (isComplex) lineTo(15, float(x + side), float(y + 50), float(x), float(y), 7);
+    disc(double(x), double(y), 20, 12);
+    if (isComplex) lineTo(15, double(x + side), double(y + 50), double(x), double(y), 7);
     highlight(x, y);
     if (isComplex) {
         y += 50;
-        disc(float(x + side), float(y), 20, 9);
+        disc(double(x + side), double(y), 20, 9);
         highlight(x + side, y);
     }
 }
@@ -647,7 +647,7 @@ void Optics::DrawPlaneMirror() {
     const int v1 = useSlider(Slider1);
     const int v2 = useSlider(Slider2);
     const optics::MirrorRays m = optics::mirrorRays(v1, v2);
-    const float d = m.distance, s = m.gap;
+    const double d = m.distance, s = m.gap;
     text(190, 365, QStringLiteral("Adjust distance d"), 15);
     centredText(350, 25, QStringLiteral("Plane Mirror."), 8);
     line(0, 350, 50, 0, 300, 7);
@@ -667,10 +667,10 @@ void Optics::DrawPlaneMirror() {
     draw([&] { drawing::PrintTextRight(vb::cint(350 - d), 50, QStringLiteral("Image"), 12, 8, 0); });
 
     // Each ray from the ball's centre to the mirror, reflected, and traced back to the image.
-    const auto mirrorRay = [&](QPoint at, float targetX, float targetY, float angle, int colour, float imageX) {
-        lineTo(float(at.x()), float(at.y()), targetX, targetY, colour);
-        const QPoint end = ray(at, 1.4f * d, -angle, colour, true);
-        lineTo(2, float(at.x()), float(at.y()), imageX, targetY, colour);
+    const auto mirrorRay = [&](QPoint at, double targetX, double targetY, double angle, int colour, double imageX) {
+        lineTo(double(at.x()), double(at.y()), targetX, targetY, colour);
+        const QPoint end = ray(at, 1.4 * d, -angle, colour, true);
+        lineTo(2, double(at.x()), double(at.y()), imageX, targetY, colour);
         return end;
     };
     const QPoint p1(350, 200);
@@ -694,26 +694,26 @@ void Optics::DrawPlaneMirror() {
         // and its gap mark.
         std::vector<optics::Segment> lines = {{350, 50, 350, 350}};
         for (const auto& [at, end, down] : {std::tuple{p1, r1, true}, std::tuple{p2, r2, false}}) {
-            const float x0 = float(at.x()), y0 = float(at.y());
+            const double x0 = double(at.x()), y0 = double(at.y());
             lines.push_back({x0, y0, 350 + d, 100});
-            lines.push_back({x0, y0, float(end.x()), float(end.y())});
+            lines.push_back({x0, y0, double(end.x()), double(end.y())});
             lines.push_back({x0, y0, 350 - d, 100});
             lines.push_back({x0, y0, x0 + 150, y0});
-            lines.push_back({500, y0, 500, y0 + (down ? -20.0f : 20.0f)});
+            lines.push_back({500, y0, 500, y0 + (down ? -20.0 : 20.0)});
         }
         // What the letters keep clear of besides, as boxes (left, top, right, bottom): the ray names, the arrowheads
         // at the rays' ends and the letters placed before.
-        std::vector<std::array<float, 4>> placed;
+        std::vector<std::array<double, 4>> placed;
         const auto letterBox = [](int x, int y, const QString& shown) {
             // The letters fill the middle of the text's line, from 3 to 11 below its top.
-            return std::array<float, 4>{float(x) - 1, float(y + 3), float(x + plainWidth(shown)) + 1, float(y + 11)};
+            return std::array<double, 4>{double(x) - 1, double(y + 3), double(x + plainWidth(shown)) + 1, double(y + 11)};
         };
-        const auto meets = [](const std::array<float, 4>& b, const std::array<float, 4>& o) {
+        const auto meets = [](const std::array<double, 4>& b, const std::array<double, 4>& o) {
             return b[0] < o[2] && o[0] < b[2] && b[1] < o[3] && o[1] < b[3];
         };
         // A name low down stays above the picture's bottom edge.
         int lowest = 384;
-        draw([&] { lowest = vb::cint(float(drawing::picture().ScaleHeight()) - 16); });
+        draw([&] { lowest = vb::cint(double(drawing::picture().ScaleHeight()) - 16); });
         // A reflected ray's name moved left of the ray's end goes above the ray, which falls to the right, and above
         // the other name where the two would meet; a name the normal or the gap mark would cut moves up or down a
         // little, clear of them and of the other name.
@@ -725,7 +725,7 @@ void Optics::DrawPlaneMirror() {
             at = std::min(at, lowest);
             for (int shift : {0, 4, -4, 8, -8, 12, -12, 16, -16, 20, -20, 24, -24}) {
                 const int tried = std::min(at + shift, lowest);
-                const std::array<float, 4> b = letterBox(x, tried, label);
+                const std::array<double, 4> b = letterBox(x, tried, label);
                 if (optics::clearOfSegments(lines, b[0], b[1], b[2], b[3]) &&
                     std::none_of(placed.begin(), placed.end(), [&](const auto& o) { return meets(b, o); })) {
                     at = tried;
@@ -747,21 +747,21 @@ void Optics::DrawPlaneMirror() {
         const int first = reflectedName(r1, r1.y() - 5, reflected1, 11, -100);
         reflectedName(r2, std::max(r2.y() - 5, r1.y() + 10), reflected2, 14, first);
         for (const QPoint end : {r1, r2}) {
-            const float ex = float(end.x()), ey = float(end.y());
+            const double ex = double(end.x()), ey = double(end.y());
             placed.push_back({ex - 12, ey - 12, ex + 12, ey + 12});
         }
         // Each letter stands in the middle of its angle, 20 from the point, or nearer or further along the middle
         // line where the other point's rays, the ray names or the other letters would meet it.
-        const auto letter = [&](QPoint at, float middle, const char* name, int colour) {
+        const auto letter = [&](QPoint at, double middle, const char* name, int colour) {
             const QString shown = QString::fromLatin1(name);
             const auto box = [&](QPoint q) { return letterBox(q.x(), q.y() - 8, shown); };
-            const auto clear = [&](const std::array<float, 4>& b) {
+            const auto clear = [&](const std::array<double, 4>& b) {
                 if (!optics::clearOfSegments(lines, b[0], b[1], b[2], b[3])) return false;
                 return std::none_of(placed.begin(), placed.end(), [&](const auto& o) { return meets(b, o); });
             };
             QPoint chosen = pointAt(at, 20, middle);
-            for (float radius : {20.0f, 16.0f, 24.0f, 12.0f, 28.0f, 32.0f, 36.0f, 40.0f, 44.0f, 48.0f, 52.0f, 56.0f, 60.0f,
-                                 64.0f, 68.0f, 72.0f, 76.0f, 80.0f})
+            for (double radius : {20.0, 16.0, 24.0, 12.0, 28.0, 32.0, 36.0, 40.0, 44.0, 48.0, 52.0, 56.0, 60.0,
+                                 64.0, 68.0, 72.0, 76.0, 80.0})
                 if (const QPoint q = pointAt(at, radius, middle); clear(box(q))) {
                     chosen = q;
                     break;
@@ -773,11 +773,11 @@ void Optics::DrawPlaneMirror() {
         letter(p1, -m.first / 2, "r", 11);
         letter(p2, m.second / 2, "i'", 14);
         letter(p2, -m.second / 2, "r'", 14);
-        const auto angleMarks = [](QPoint at, float angle, int colour, bool down) {
-            arc(float(at.x()), float(at.y()), 35, colour, 360 - angle, angle);
+        const auto angleMarks = [](QPoint at, double angle, int colour, bool down) {
+            arc(double(at.x()), double(at.y()), 35, colour, 360 - angle, angle);
             ray(at, 150, 0, 7, false, 3);
             // The two arrowheads mark the gap between the points where the rays strike.
-            line(0, 500, float(at.y()), 0, down ? -20 : 20, 7);
+            line(0, 500, double(at.y()), 0, down ? -20 : 20, 7);
             if (down)
                 arrowDown(500, at.y(), 7, 6);
             else
@@ -793,7 +793,7 @@ void Optics::DrawPlaneMirror() {
         const QPoint q1(350, 290);
         QPoint q2 = q1;
         draw([&] { q2 = QPoint(350, vb::cint(290 + s)); });
-        const float b1 = std::atan2(140.0f, d + 50) / k, b2 = std::atan2(140 + s, d + 50) / k;
+        const double b1 = std::atan2(140.0, d + 50) / k, b2 = std::atan2(140 + s, d + 50) / k;
         mirrorRay(q1, 400 + d, 150, b1, 10, 300 - d);
         mirrorRay(q2, 400 + d, 150, b2, 13, 300 - d);
     }
@@ -805,7 +805,7 @@ void Optics::DrawPlaneMirror() {
 
 void Optics::DrawRefraction() {
     captionPage();
-    const float i = IncidenceAngle, n = RefractiveIndex;
+    const double i = IncidenceAngle, n = RefractiveIndex;
     text(-20, 5, QStringLiteral("Abbreviations"), 15, 8, true, drawing::Underlined);
     labels({{-20, 20, phi() + QStringLiteral(" = angle"), 15},
             {-20, 35, QStringLiteral("A = medium A"), 15},
@@ -820,20 +820,20 @@ void Optics::DrawRefraction() {
     draw([&] { a = vb::cint(i + 90); });
     const QString ai = AngleText(i);
     text(400, 50, QStringLiteral("Incident ray ") + phi() + QStringLiteral("i ") + ai, 14);
-    const QPoint in = ray(at, 150, float(a), 14);
+    const QPoint in = ray(at, 150, double(a), 14);
     text(in.x() - 40, in.y() - 15, QStringLiteral("Incident ray"), 14);
-    const QPoint head = ray(at, 50, float(a), 14);
-    draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), float(a - 23), 14, 7); });
+    const QPoint head = ray(at, 50, double(a), 14);
+    draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), double(a - 23), 14, 7); });
 
     const optics::Refraction r = optics::refraction(i, n);
     const QString ar = AngleText(r.angle);
     text(400, 70, QStringLiteral("Refracted ray ") + phi() + QStringLiteral("r ") + ar, 8);
-    const float t = std::tan(r.angle * k) * 50;
-    const float length = std::sqrt(50 * 50 + t * t);
+    const double t = std::tan(r.angle * k) * 50;
+    const double length = std::sqrt(50 * 50 + t * t);
     const QPoint bottom = ray(at, length, r.angle + 270, 7);
     ray(at, length / 2, r.angle + 270, 7, true);
     text(400, 90, QStringLiteral("Emerging ray ") + phi() + QStringLiteral("e ") + ai, 12);
-    ray({bottom.x(), 250}, 100, float(a + 180), 12, true);
+    ray({bottom.x(), 250}, 100, double(a + 180), 12, true);
 
     text(-20, 150, QStringLiteral("Typical n values"), 15, 8, true, drawing::Underlined);
     labels({{"Free Space 1", -20, 170},
@@ -856,7 +856,7 @@ void Optics::DrawRefraction() {
                                  QStringLiteral(" Sin ") + phi() + QStringLiteral("r)"),
                              12);
     text(after + 10, 330, QStringLiteral(" = ") + ai, 12);
-    const float light = 3e8f;
+    const double light = 3e8;
     QString speedB;
     if (n != 0) speedB = values::ScientificText(light / n);
     fractionThen(320, 365, QStringLiteral("Speed B"), true, values::ScientificText(light) + QStringLiteral("m/s"),
@@ -896,7 +896,7 @@ void Optics::DrawRefraction() {
 
 void Optics::DrawApparentDistance() {
     captionPage();
-    const float i = IncidenceAngle, n = RefractiveIndex;
+    const double i = IncidenceAngle, n = RefractiveIndex;
     const QPoint at(300, 250);
     lineTo(150, 250, 450, 250, 8);
     labels({{"Surface of other medium", 100, 253}, {"(transparent material)", 100, 268}, {"i.e water.", 100, 283}}, 15);
@@ -904,9 +904,9 @@ void Optics::DrawApparentDistance() {
         lineTo(3, 300, 80, 300, 380, 13);
         text(279, 65, QStringLiteral("Normal"), 13);
     }
-    const float a = i + 90;
+    const double a = i + 90;
     const QPoint source = pointAt(at, 240, a);
-    LightSourceSymbol(float(source.x()), float(source.y()), 14);
+    LightSourceSymbol(double(source.x()), double(source.y()), 14);
     const QPoint in = ray(at, 150, a, 14);
     text(in.x() - 40, in.y() - 15, QStringLiteral("Incident ray"), 14);
     const QPoint head = ray(at, 50, a, 14);
@@ -919,7 +919,7 @@ void Optics::DrawApparentDistance() {
     }
 
     const optics::ApparentDepth depth = optics::apparentDepth(i, n);
-    const float r = depth.ray.angle;
+    const double r = depth.ray.angle;
     text(400, 70, QStringLiteral("Refracted ray = ") + AngleText(r), 11);
     ray(at, 150, r + 270, 11);
     if (i != 0) {
@@ -927,9 +927,9 @@ void Optics::DrawApparentDistance() {
         const QPoint label = ray(at, 20, r / 2 + 270, 0);
         text(label.x(), label.y(), QStringLiteral("r"), 11);
     }
-    const float ox = 300 + depth.dx, oy = 250 + depth.dy;
+    const double ox = 300 + depth.dx, oy = 250 + depth.dy;
     verticalDimension(ox, oy, depth.dy / 2 - 8, 11, false, QStringLiteral("Actual"), true, true);
-    const float ya = depth.apparentY;
+    const double ya = depth.apparentY;
     lineTo(ox, ya, 300, 250, 10);
     lineTo(2, ox, ya, ox + 50, ya, 10);
     verticalDimension(ox + 50, ya, (ya - 250) / 2 - 8, 10, false, QStringLiteral("Apparent"), true, true);
@@ -951,9 +951,9 @@ void Optics::DrawApparentDistance() {
 
 void Optics::DrawTotalInternalReflection() {
     captionPage();
-    const float i = float(useSlider(Slider1)) / 5;
+    const double i = double(useSlider(Slider1)) / 5;
     IncidenceAngle = i;
-    RefractiveIndex = 1.5f;
+    RefractiveIndex = 1.5;
     text(180, 320, QStringLiteral("angle of incidence ") + AngleText(i), 12);
     box(100, 100, 500, 120, 7, true);
     box(100, 80, 500, 40, 15, true);
@@ -961,11 +961,11 @@ void Optics::DrawTotalInternalReflection() {
     labels({{420, 92, QStringLiteral("Surrounding Air"), 9}, {450, 202, QStringLiteral("Less dense medium"), 0}});
 
     // A ray crossing the core's 80 units at i from the normal.
-    const float t = std::tan(i * k) * 80;
-    const float length = std::sqrt(80 * 80 + t * t);
+    const double t = std::tan(i * k) * 80;
+    const double length = std::sqrt(80 * 80 + t * t);
     const QPoint p = ray({100, 200}, length, 90 - i, 12, true);
-    std::vector<optics::Segment> path = {{100, 200, float(p.x()), float(p.y())}};
-    arc(float(p.x()), float(p.y()), 35, 12, 270 - i, 270);
+    std::vector<optics::Segment> path = {{100, 200, double(p.x()), double(p.y())}};
+    arc(double(p.x()), double(p.y()), 35, 12, 270 - i, 270);
     const bool reflected = i >= 42;
     if (reflected) {
         // The ray zig-zags between the walls along the fibre; each segment is at least 80 long, so the walk ends.
@@ -974,14 +974,14 @@ void Optics::DrawTotalInternalReflection() {
         QPoint from = p;
         int travelled = 0;
         for (int segment = 0; travelled < kPath && segment < kMostSegments; ++segment) {
-            const float angle = segment % 2 == 0 ? -(90 - i) : 90 - i;
+            const double angle = segment % 2 == 0 ? -(90 - i) : 90 - i;
             const QPoint to = ray(from, length, angle, 12, true);
-            path.push_back({float(from.x()), float(from.y()), float(to.x()), float(to.y())});
+            path.push_back({double(from.x()), double(from.y()), double(to.x()), double(to.y())});
             from = to;
-            draw([&] { travelled = vb::cint(float(travelled) + length); });
+            draw([&] { travelled = vb::cint(double(travelled) + length); });
         }
         box(600, 80, 150, 170, 0, true);
-    } else if (const std::optional<float> e = optics::arcsineDegrees(std::sin(i * k) / 0.6666f)) {
+    } else if (const std::optional<double> e = optics::arcsineDegrees(std::sin(i * k) / 0.6666)) {
         const QPoint end = ray(p, 100, -(180 + *e) - 90, 10, true);
         text(end.x() + 5, end.y() - 10, QStringLiteral("Refracted ray"), 10);
     }
@@ -1006,7 +1006,7 @@ void Optics::DrawTotalInternalReflection() {
     }
     labels({{"From light", 30, 145}, {"source", 30, 160}, {"To light", 615, 145}, {"sensor", 615, 160}}, 14);
     centredText(p.x(), 35, QStringLiteral("Normal"), 13);
-    lineTo(2, float(p.x()), 50, float(p.x()), 250, 13);
+    lineTo(2, double(p.x()), 50, double(p.x()), 250, 13);
     text(430, 320, QStringLiteral("Symbol for Refractive Index is n"), 15);
     fractionThen(430, 350, QStringLiteral("Critical Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,
                  QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.81"));
@@ -1049,7 +1049,7 @@ void Optics::DrawPrisms() {
         {"Violet", 122, Rgb(192, 0, 192), {567, 92}, {655, 127}},
     };
     for (const Colour& c : kSpectrum) {
-        lineTo(float(c.from.x()), float(c.from.y()), float(c.to.x()), float(c.to.y()), c.colour);
+        lineTo(double(c.from.x()), double(c.from.y()), double(c.to.x()), double(c.to.y()), c.colour);
         text(660, c.y, QString::fromLatin1(c.label), c.colour, 7);
     }
 
@@ -1063,12 +1063,12 @@ void Optics::DrawPrisms() {
     const QPoint normalEnd = ray({470, 270}, 280, 150, 13, false, 2);
     centredText(normalEnd.x(), normalEnd.y() - 15, QStringLiteral("Normal"), 13);
 
-    const float i = float(useSlider(Slider1)) / 6;
+    const double i = double(useSlider(Slider1)) / 6;
     IncidenceAngle = i;
     text(180, 370, QStringLiteral("Adjust Incident Angle"), 15);
-    RefractiveIndex = 1.5f;
+    RefractiveIndex = 1.5;
     const QPoint e(283, 161);
-    const float a = 150 + i;
+    const double a = 150 + i;
     ray(e, 150, a, 14);
     arc(283, 161, 35, 14, 150, a + 1);
     const optics::PrismRay p = optics::prismRay(i);
@@ -1078,16 +1078,16 @@ void Optics::DrawPrisms() {
     const QPoint normal = ray(x, 100, 30, 11, false, 2);
     centredText(normal.x(), normal.y() - 15, QStringLiteral("Normal"), 11);
     // Inside the glass the normal stops at the base, clear of the prism's name below it.
-    ray(x, std::min(100.0f, 2 * float(270 - x.y())), 210, 11, false, 2);
-    arc(float(x.x()), float(x.y()), 35, 12, 150 + p.inside, 210);
+    ray(x, std::min(100.0, 2 * double(270 - x.y())), 210, 11, false, 2);
+    arc(double(x.x()), double(x.y()), 35, 12, 150 + p.inside, 210);
     if (!p.reflected) {
         ray(x, 150, p.emerging, 10, true);
-        arc(float(x.x()), float(x.y()), 35, 10, 360 + p.emerging, 30);
+        arc(double(x.x()), double(x.y()), 35, 10, 360 + p.emerging, 30);
         return;
     }
     // Beyond the critical angle the right face reflects the ray down to the base, where it leaves the glass.
-    float down = 0;
-    draw([&] { down = (270 - float(x.y())) / std::cos(p.inside * k); });
+    double down = 0;
+    draw([&] { down = (270 - double(x.y())) / std::cos(p.inside * k); });
     const QPoint base = ray(x, down, p.downward, 12, true);
     ray(base, 60, p.fromBase, 10, true);
     text(x.x() + 22, x.y() + 2, QStringLiteral("Total internal reflection."), 12);
@@ -1107,23 +1107,23 @@ void Optics::DrawIllumination() {
 
     int half = 0;
     draw([&] { half = vb::cint(e.height / 2); });
-    const float lampY = 300 - 1.5f * e.height;
+    const double lampY = 300 - 1.5 * e.height;
     // The lamp grows a brighter yellow with its intensity.
     LightSourceSymbol(170, lampY, Rgb(intensity, intensity, 0));
     draw([&] { text(200, vb::cint(lampY), QStringLiteral("Candelas (cd) = ") + DecimalText(e.intensity, -1), 14); });
     if (intensity > 5) {
-        lineTo(2, 170, lampY, float(170 - half), 300, 8);
-        lineTo(2, 170, lampY, float(170 + half), 300, 8);
+        lineTo(2, 170, lampY, double(170 - half), 300, 8);
+        lineTo(2, 170, lampY, double(170 + half), 300, 8);
     }
-    const QString dText = LengthText(e.height / 2.55f * 8);
+    const QString dText = LengthText(e.height / 2.55 * 8);
     const QString ep = DecimalText(e.directLux, -1);
-    disc(170, 300, float(half), Rgb(e.spotGrey, e.spotGrey, e.spotGrey), 0.25f);
-    verticalDimension(170, 300, 0.75f * e.height - 35, 11, true, QStringLiteral("d = ") + dText, true, true);
+    disc(170, 300, double(half), Rgb(e.spotGrey, e.spotGrey, e.spotGrey), 0.25);
+    verticalDimension(170, 300, 0.75 * e.height - 35, 11, true, QStringLiteral("d = ") + dText, true, true);
     text(163, 301, QStringLiteral("EP"), 12);
 
     text(550, 45, QStringLiteral("Cosine rule"), 15, 8, false, drawing::Underlined);
     lineTo(400, 220, 600, 220, 3);
-    for (int x = 400; x <= 600; x += 5) lineTo(float(x), 220, float(x - 8), 232, 3);
+    for (int x = 400; x <= 600; x += 5) lineTo(double(x), 220, double(x - 8), 232, 3);
     lineTo(400, 50, 400, 220, 11);
     ray({400, 50}, e.slant, -e.slantAngle, 13);
     const QPoint h = ray({400, 50}, e.slant / 2, 5 - e.slantAngle, 0);
@@ -1134,7 +1134,7 @@ void Optics::DrawIllumination() {
     LightSourceSymbol(400, 50, 14);
     text(420, 285, QStringLiteral("Distance x = ") + LengthText(e.xMetres * 100), 10);
     draw([&] {
-        horizontalDimension(400, 245, vb::cint(float(distance) / 255 * 100), 10, QStringLiteral("x"), true, true);
+        horizontalDimension(400, 245, vb::cint(double(distance) / 255 * 100), 10, QStringLiteral("x"), true, true);
     });
 
     const QString eq = DecimalText(e.sideLux, -1);
@@ -1205,8 +1205,8 @@ void Optics::DrawLensDiagrams() {
     const QPoint focus(340, 100);
     for (const RayIn& r : kInto) {
         const QPoint lens = ray(r.start, 110, 0, 11, true);
-        const QPoint through = ray(lens, float(r.length), float(r.angle), 14);
-        lineTo(float(through.x()), float(through.y()), float(focus.x()), float(focus.y()), 13);
+        const QPoint through = ray(lens, double(r.length), double(r.angle), 14);
+        lineTo(double(through.x()), double(through.y()), double(focus.x()), double(focus.y()), 13);
     }
     struct RayOut {
         int length, angle, shortLength, shortAngle, outgoing;
@@ -1215,9 +1215,9 @@ void Optics::DrawLensDiagrams() {
                                         {158, 0, 10, 0, 0},      {158, 7, 15, 2, 6},      {159, 15, 20, 3, 14},
                                         {162, 22, 28, 5, 24}};
     for (const RayOut& r : kOutOf) {
-        const QPoint lens = ray(focus, float(r.length), float(r.angle), 13, true);
-        const QPoint through = ray(lens, float(r.shortLength), float(r.shortAngle), 14);
-        ray(through, 120, float(r.outgoing), 11, true);
+        const QPoint lens = ray(focus, double(r.length), double(r.angle), 13, true);
+        const QPoint through = ray(lens, double(r.shortLength), double(r.shortAngle), 14);
+        ray(through, 120, double(r.outgoing), 11, true);
     }
 }
 
@@ -1240,12 +1240,12 @@ void Optics::DrawLenses() {
     // either side of the lens. On the object's side the names stand below the axis, on the image's side above it
     // and after the point, clear of the rays that meet the axis there. A lens of almost no focal length has its
     // points too close together to name.
-    const float f = optics::focalLength(l);
+    const double f = optics::focalLength(l);
     if (f >= 30) {
         const Mark marks[] = {{"2f", vb::cint(340 - 2 * f)}, {"F2", vb::cint(340 - f)}, {"F1", vb::cint(340 + f)},
                               {"2f", vb::cint(340 + 2 * f)}};
         for (const Mark& m : marks) {
-            line(0, float(m.x), 296, 0, 8, 11);
+            line(0, double(m.x), 296, 0, 8, 11);
             if (m.x < 340)
                 centredText(m.x, 310, QString::fromLatin1(m.text), 11);
             else
@@ -1253,9 +1253,9 @@ void Optics::DrawLenses() {
         }
     }
     const QPoint o = ray(centre, l.object, 170, 14);
-    lineTo(float(o.x()), float(o.y()), float(o.x()), 300, 12);
+    lineTo(double(o.x()), double(o.y()), double(o.x()), 300, 12);
     const QPoint im = ray(centre, l.image, -10, 15);
-    lineTo(float(im.x()), float(im.y()), float(im.x()), 300, 10);
+    lineTo(double(im.x()), double(im.y()), double(im.x()), 300, 10);
     ray(centre, l.image, -10, 15);
     arrowUp(o.x(), o.y(), 12, 6);
     // Near the lens the object's name moves left of it, so the lens stays clear.
@@ -1265,21 +1265,21 @@ void Optics::DrawLenses() {
         drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
         nameWidth = drawing::textWidth(objectName);
     });
-    if (float(o.x()) + float(nameWidth) / 2 < kLensLeft - 4)
+    if (double(o.x()) + double(nameWidth) / 2 < kLensLeft - 4)
         centredText(o.x(), o.y() - 18, objectName, 12);
     else
         rightText(kLensLeft - 4, o.y() - 18, objectName, 12);
-    const float sc = float(s) / 100;
-    const QPoint lens = ray(o, float(340 - o.x()) - 2.7f * sc - 7, 0, 11, true);
+    const double sc = double(s) / 100;
+    const QPoint lens = ray(o, double(340 - o.x()) - 2.7 * sc - 7, 0, 11, true);
     // The ray parallel to the axis leaves the lens on the line from the image back through F1.
-    QPoint through = pointAt(lens, 4.7f * sc + 16, -(3 - sc) * 3);
+    QPoint through = pointAt(lens, 4.7 * sc + 16, -(3 - sc) * 3);
     draw([&] {
-        const float focus = 340 + f, run = float(im.x()) - focus;
-        if (f > 0 && std::fabs(run) > 0.5f)
-            through.setY(vb::cint(300 + (float(through.x()) - focus) * (float(im.y()) - 300) / run));
+        const double focus = 340 + f, run = double(im.x()) - focus;
+        if (f > 0 && std::fabs(run) > 0.5)
+            through.setY(vb::cint(300 + (double(through.x()) - focus) * (double(im.y()) - 300) / run));
     });
-    lineTo(float(lens.x()), float(lens.y()), float(through.x()), float(through.y()), 14);
-    lineTo(float(through.x()), float(through.y()), float(im.x()), float(im.y()), 13);
+    lineTo(double(lens.x()), double(lens.y()), double(through.x()), double(through.y()), 14);
+    lineTo(double(through.x()), double(through.y()), double(im.x()), double(im.y()), 13);
     arrowDown(im.x(), im.y(), 10, 6);
     centredText(im.x(), im.y() + 5, QStringLiteral("Image"), 10);
 }

@@ -26,9 +26,9 @@ public:
 
     // Pages 0 and 3 share it: a blocked light path, and the complex object. Never reset.
     bool TriggerState = false;
-    float IncidenceAngle = 45;  // degrees
-    float RefractiveIndex = 1.5f;
-    float ActualDistance = 25;  // centimetres
+    double IncidenceAngle = 45;  // degrees
+    double RefractiveIndex = 1.5;
+    double ActualDistance = 25;  // centimetres
     // Page 0's light colour (a colour code 9 to 14): drawn anew when the page is chosen or its trigger pressed.
     int LightColour = 14;
 
@@ -54,7 +54,7 @@ private:
     void DrawLenses();
     void DrawLensDiagrams();
 
-    void LightSourceSymbol(float x, float y, int colour);
+    void LightSourceSymbol(double x, double y, int colour);
     void BallObject(int x, int y, bool isImage, bool isComplex);
     // Shows a slider the page uses and returns its value.
     int useSlider(QSlider* slider);

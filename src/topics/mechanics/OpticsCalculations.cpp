@@ -13,19 +13,19 @@ namespace topics::mechanics::optics {
 
 namespace {
 
-constexpr float k = 0.017453292f;
+constexpr double k = 0.017453292;
 
 // The glass of the prism and the fibre.
-constexpr float kGlassIndex = 1.5f;
+constexpr double kGlassIndex = 1.5;
 
 }  // namespace
 
-std::optional<float> arcsineDegrees(float s) {
+std::optional<double> arcsineDegrees(double s) {
     if (!std::isfinite(s) || std::fabs(s) >= 1) return std::nullopt;
     return std::atan(s / std::sqrt(1 - s * s)) / k;
 }
 
-int lightColourCode(float r) {
+int lightColourCode(double r) {
     return std::clamp(vb::cint(9 + 5 * double(r)), 9, 14);
 }
 
@@ -46,18 +46,18 @@ int filamentColour(int value) {
     return Rgb(255, 255, 255);
 }
 
-Refraction refraction(float incidence, float index) {
+Refraction refraction(double incidence, double index) {
     Refraction r;
     if (index == 0) return r;
     r.sine = std::sin(incidence * k) / index;
-    const std::optional<float> a = arcsineDegrees(r.sine);
+    const std::optional<double> a = arcsineDegrees(r.sine);
     if (!a) return r;
     r.angle = *a;
     r.valid = true;
     return r;
 }
 
-ApparentDepth apparentDepth(float incidence, float index) {
+ApparentDepth apparentDepth(double incidence, double index) {
     ApparentDepth d;
     d.ray = refraction(incidence, index);
     d.dx = std::cos((90 - d.ray.angle) * k) * 150;
@@ -68,24 +68,24 @@ ApparentDepth apparentDepth(float incidence, float index) {
 
 MirrorRays mirrorRays(int slider1, int slider2) {
     MirrorRays m;
-    m.distance = float(slider1) * 0.75f;
-    m.gap = float(slider2) / 5;
-    m.first = std::atan2(100.0f, m.distance) / k;
+    m.distance = double(slider1) * 0.75;
+    m.gap = double(slider2) / 5;
+    m.first = std::atan2(100.0, m.distance) / k;
     m.second = std::atan2(100 + m.gap, m.distance) / k;
     return m;
 }
 
-PrismRay prismRay(float incidence) {
+PrismRay prismRay(double incidence) {
     PrismRay p;
-    const std::optional<float> r1 = arcsineDegrees(std::sin(incidence * k) / kGlassIndex);
+    const std::optional<double> r1 = arcsineDegrees(std::sin(incidence * k) / kGlassIndex);
     if (!r1) return p;
     p.inside = *r1;
-    const float dx = 283 - (407 + (p.inside - 60) * 1.8f);
-    const float dy = 161 - (161 + (p.inside - 60) * 3.3f);
+    const double dx = 283 - (407 + (p.inside - 60) * 1.8);
+    const double dy = 161 - (161 + (p.inside - 60) * 3.3);
     p.length = std::sqrt(dx * dx + dy * dy);
     p.exitSine = std::sin(std::fabs(p.inside - 60) * k) / (1 / kGlassIndex);
     // Out through the right face, bent away from its outward normal (30 degrees) to the angle of emergence.
-    if (const std::optional<float> e = arcsineDegrees(p.exitSine)) {
+    if (const std::optional<double> e = arcsineDegrees(p.exitSine)) {
         p.emerging = 30 - *e;
     } else {
         // Mirrored in the right face (along 120 degrees), the ray goes down at r1 from the base's normal and leaves
@@ -100,16 +100,16 @@ PrismRay prismRay(float incidence) {
 
 Illumination illumination(int heightSlider, int intensitySlider, int distanceSlider) {
     Illumination e;
-    e.height = float(heightSlider);
-    e.intensity = float(intensitySlider) * 10;
-    e.distance = e.height / 2.55f * 8 / 100;
+    e.height = double(heightSlider);
+    e.intensity = double(intensitySlider) * 10;
+    e.distance = e.height / 2.55 * 8 / 100;
     if (e.distance > 0) e.directLux = e.intensity / (e.distance * e.distance);
     e.spotGrey = vb::cint(std::clamp(double(e.directLux) / 0.45, 0.0, 255.0));
-    e.x = float(distanceSlider) / 255 * 200;
+    e.x = double(distanceSlider) / 255 * 200;
     e.slant = std::sqrt(170 * 170 + e.x * e.x);
     // A point straight under the lamp lies at 90 degrees below it, at no distance.
-    e.slantAngle = std::atan2(170.0f, e.x) / k;
-    e.xMetres = e.x / 2.88f * 8 / 100;
+    e.slantAngle = std::atan2(170.0, e.x) / k;
+    e.xMetres = e.x / 2.88 * 8 / 100;
     e.slantSquared = e.distance * e.distance + e.xMetres * e.xMetres;
     if (e.slantSquared > 0) {
         e.cosine = e.distance / std::sqrt(e.slantSquared);
@@ -119,33 +119,33 @@ Illumination illumination(int heightSlider, int intensitySlider, int distanceSli
 }
 
 LensPositions lensPositions(int slider, int maximum) {
-    return {float(maximum - slider) * 0.75f, float(slider) * 0.75f};
+    return {double(maximum - slider) * 0.75, double(slider) * 0.75};
 }
 
-float focalLength(const LensPositions& l) {
-    const float along = kit::cosDegrees(10);
-    const float u = l.object * along, v = l.image * along;
+double focalLength(const LensPositions& l) {
+    const double along = kit::cosDegrees(10);
+    const double u = l.object * along, v = l.image * along;
     if (u <= 0 || v <= 0) return 0;
     return u * v / (u + v);
 }
 
 std::optional<int> clearOfRay(std::span<const Segment> ray, int top, int bottom, int width, int preferred, int left,
                               int right) {
-    constexpr float kGap = 3;
+    constexpr double kGap = 3;
     // The x range each segment covers within the text's band, widened by the gap.
-    std::vector<std::pair<float, float>> blocked;
+    std::vector<std::pair<double, double>> blocked;
     for (const Segment& s : ray) {
-        const float low = std::min(s.y1, s.y2), high = std::max(s.y1, s.y2);
-        if (high < float(top) || low > float(bottom)) continue;
-        const auto xAt = [&s](float y) { return s.y2 == s.y1 ? s.x1 : s.x1 + (s.x2 - s.x1) * (y - s.y1) / (s.y2 - s.y1); };
-        const float a = s.y1 == s.y2 ? s.x1 : xAt(std::clamp(float(top), low, high));
-        const float b = s.y1 == s.y2 ? s.x2 : xAt(std::clamp(float(bottom), low, high));
+        const double low = std::min(s.y1, s.y2), high = std::max(s.y1, s.y2);
+        if (high < double(top) || low > double(bottom)) continue;
+        const auto xAt = [&s](double y) { return s.y2 == s.y1 ? s.x1 : s.x1 + (s.x2 - s.x1) * (y - s.y1) / (s.y2 - s.y1); };
+        const double a = s.y1 == s.y2 ? s.x1 : xAt(std::clamp(double(top), low, high));
+        const double b = s.y1 == s.y2 ? s.x2 : xAt(std::clamp(double(bottom), low, high));
         blocked.emplace_back(std::min(a, b) - kGap, std::max(a, b) + kGap);
     }
     const auto clear = [&](int x) {
         if (x < left || x + width > right) return false;
         for (const auto& [from, to] : blocked)
-            if (float(x + width) >= from && float(x) <= to) return false;
+            if (double(x + width) >= from && double(x) <= to) return false;
         return true;
     };
     // The places worth trying: the preferred one, the ends of the room, and just beside each blocked range.
@@ -160,14 +160,14 @@ std::optional<int> clearOfRay(std::span<const Segment> ray, int top, int bottom,
     return best;
 }
 
-bool clearOfSegments(std::span<const Segment> lines, float left, float top, float right, float bottom) {
+bool clearOfSegments(std::span<const Segment> lines, double left, double top, double right, double bottom) {
     for (const Segment& s : lines) {
         // The part of the segment inside the box's x range, then whether it reaches into the y range.
-        float t0 = 0, t1 = 1;
-        const float dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-        const auto clip = [&](float p, float q) {
+        double t0 = 0, t1 = 1;
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+        const auto clip = [&](double p, double q) {
             if (p == 0) return q >= 0;
-            const float r = q / p;
+            const double r = q / p;
             if (p < 0) {
                 if (r > t1) return false;
                 t0 = std::max(t0, r);

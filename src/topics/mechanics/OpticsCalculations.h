@@ -8,36 +8,36 @@
 namespace topics::mechanics::optics {
 
 // The arcsine in degrees, as the pages take it (the arctangent of s / sqrt(1 - s^2)); none for |s| >= 1.
-std::optional<float> arcsineDegrees(float s);
+std::optional<double> arcsineDegrees(double s);
 
 // Page 0's light colour: the colour code 9 + 5 r rounded, one of 9 to 14, for r in [0, 1).
-int lightColourCode(float r);
+int lightColourCode(double r);
 
 // The lamp filament's colour (an RGB colour code) at the temperature slider's value.
 int filamentColour(int value);
 
 // A ray entering a medium of index n at the angle of incidence i (degrees from the normal).
 struct Refraction {
-    float sine = 0;   // sin i / n
-    float angle = 0;  // the angle of refraction in degrees
+    double sine = 0;   // sin i / n
+    double angle = 0;  // the angle of refraction in degrees
     bool valid = false;
 };
-Refraction refraction(float incidence, float index);
+Refraction refraction(double incidence, double index);
 
 // Page 5: the object 150 units along the refracted ray from the point of incidence, and its apparent depth.
 struct ApparentDepth {
     Refraction ray;
-    float dx = 0, dy = 0;  // the object's offset from the point of incidence
-    float apparentY = 0;   // y of the apparent object: 250 + dy / n
+    double dx = 0, dy = 0;  // the object's offset from the point of incidence
+    double apparentY = 0;   // y of the apparent object: 250 + dy / n
 };
-ApparentDepth apparentDepth(float incidence, float index);
+ApparentDepth apparentDepth(double incidence, double index);
 
 // Page 3: the two rays of the plane mirror from its sliders.
 struct MirrorRays {
-    float distance = 0;  // d, the object's distance from the mirror
-    float gap = 0;       // s, the second ray's offset along the mirror
-    float first = 0;     // i, degrees
-    float second = 0;    // i', degrees
+    double distance = 0;  // d, the object's distance from the mirror
+    double gap = 0;       // s, the second ray's offset along the mirror
+    double first = 0;     // i, degrees
+    double second = 0;    // i', degrees
 };
 MirrorRays mirrorRays(int slider1, int slider2);
 
@@ -45,48 +45,48 @@ MirrorRays mirrorRays(int slider1, int slider2);
 // normal; at the critical angle or beyond (n sin(60 - r1) >= 1) it is reflected there, down to the base, and leaves
 // through the base.
 struct PrismRay {
-    float inside = 0;     // r1, the angle of refraction at the left face
-    float length = 0;     // L, the ray's length inside the prism
-    float exitSine = 0;   // n sin(60 - r1)
+    double inside = 0;     // r1, the angle of refraction at the left face
+    double length = 0;     // L, the ray's length inside the prism
+    double exitSine = 0;   // n sin(60 - r1)
     bool reflected = false;  // totally reflected at the right face
-    float emerging = 0;   // e, the emerging ray's direction in degrees (negative: below the horizontal)
-    float downward = 0;   // the reflected ray's direction inside the prism, towards the base
-    float fromBase = 0;   // the direction of the ray leaving through the base
+    double emerging = 0;   // e, the emerging ray's direction in degrees (negative: below the horizontal)
+    double downward = 0;   // the reflected ray's direction inside the prism, towards the base
+    double fromBase = 0;   // the direction of the ray leaving through the base
     bool valid = false;
 };
-PrismRay prismRay(float incidence);
+PrismRay prismRay(double incidence);
 
 // Page 8: the lamp above the floor (inverse-square law) and the point Q beside it (cosine rule).
 struct Illumination {
-    float height = 0;        // hv, the lamp's height in picture units
-    float intensity = 0;     // I, candelas
-    float distance = 0;      // d, metres
-    float directLux = 0;     // EP
-    float x = 0;             // the horizontal distance in picture units
-    float slant = 0;         // hs, the slant line's length in picture units
-    float slantAngle = 0;    // theta, the slant line's angle below the horizontal, degrees
-    float xMetres = 0;       // xm
-    float slantSquared = 0;  // h2, square metres
-    float cosine = 0;        // c
-    float sideLux = 0;       // EQ
+    double height = 0;        // hv, the lamp's height in picture units
+    double intensity = 0;     // I, candelas
+    double distance = 0;      // d, metres
+    double directLux = 0;     // EP
+    double x = 0;             // the horizontal distance in picture units
+    double slant = 0;         // hs, the slant line's length in picture units
+    double slantAngle = 0;    // theta, the slant line's angle below the horizontal, degrees
+    double xMetres = 0;       // xm
+    double slantSquared = 0;  // h2, square metres
+    double cosine = 0;        // c
+    double sideLux = 0;       // EQ
     int spotGrey = 0;        // the lit spot's grey, 0 to 255
 };
 Illumination illumination(int heightSlider, int intensitySlider, int distanceSlider);
 
 // Page 9: the object's and the image's distances from the lens centre.
 struct LensPositions {
-    float object = 0;  // u
-    float image = 0;   // v
+    double object = 0;  // u
+    double image = 0;   // v
 };
 LensPositions lensPositions(int slider, int maximum);
 
 // The focal length of the lens that forms the image at v of the object at u, both drawn 10 degrees off the axis:
 // 1/f = 1/u + 1/v with the distances along the axis (0 when either is 0).
-float focalLength(const LensPositions& l);
+double focalLength(const LensPositions& l);
 
 // A straight piece of a drawn ray, from (x1, y1) to (x2, y2).
 struct Segment {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 // Where a text width wide, standing between y top and y bottom, crosses none of the ray's segments and lies within
@@ -96,6 +96,6 @@ std::optional<int> clearOfRay(std::span<const Segment> ray, int top, int bottom,
                               int right);
 
 // Whether a box from (left, top) to (right, bottom) is crossed by none of the segments.
-bool clearOfSegments(std::span<const Segment> lines, float left, float top, float right, float bottom);
+bool clearOfSegments(std::span<const Segment> lines, double left, double top, double right, double bottom);
 
 }  // namespace topics::mechanics::optics

@@ -199,7 +199,7 @@ const std::array<const char*, 6> indirectIndexedExample = {"Load Y Register #04h
                                                            "(0500h + #4h = 0504h)", "content of addr 0504h = 56h"};
 
 QString decimal(int64_t value) {
-    return values::NumberText(float(value));
+    return values::NumberText(double(value));
 }
 QString hex(int64_t value) {
     return detail::hexText(value);

@@ -26,10 +26,10 @@ namespace {
 using namespace kit;
 
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr double kYScale = 1.28;
+constexpr double kPi = std::numbers::pi_v<double>;
 
-QString wholeText(float value) {
+QString wholeText(double value) {
     return values::DecimalText(value, 0);
 }
 
@@ -84,7 +84,7 @@ void accumulatorBox() {
 struct OrGate {
     int outerX, lowerY, upperY;
     int innerX, innerY;
-    float innerStart, innerEnd, innerAspect;
+    double innerStart, innerEnd, innerAspect;
     int outlineX, outlineY;
     const char* commands;
 };
@@ -266,18 +266,18 @@ void Alu::Alu1Bit(int x, int y) {
     drawing::XOffset = kXOffset;
     box(x, y, 350, 260, 3, true);
     box(x + 2, y + 2, 346, 256, 15, false);
-    const float r = 30 + drawing::ZoomStep / 4;
-    const float wide = 60 + drawing::ZoomStep / 4;
+    const double r = 30 + drawing::ZoomStep / 4;
+    const double wide = 60 + drawing::ZoomStep / 4;
     // AND
     circle(0, x + 99, y + 42, r, 15, 1, 3 * kPi / 2, kPi / 2);
     commands(x + 98, y + 18, QStringLiteral("c15 L38 D48 R38 BL40 BU12 L40 BU25 R40 BR72 BD13 R20"));
     // OR, XOR and the OR that joins the four switched results: two outer arcs, an input arc and the outline.
     static const OrGate kGates[] = {
-        {80, 121, 72, 50, 96, 5 * kPi / 3, kPi / 3, 1.8f, 86, 74,
+        {80, 121, 72, 50, 96, 5 * kPi / 3, kPi / 3, 1.8, 86, 74,
          "c15 L27 BD45 R23 BL23 BU12 L40 BU25 R40 BR72 BD14 R19"},
-        {80, 176, 127, 48, 151, 5 * kPi / 3, kPi / 3, 1.8f, 83, 129,
+        {80, 176, 127, 48, 151, 5 * kPi / 3, kPi / 3, 1.8, 83, 129,
          "c15 L22 BD45 R22 BL23 BU12 L40 BU25 R40 BR73 BD14 R17"},
-        {280, 146, 98, 255, 122, 29 * kPi / 18, 7 * kPi / 18, 2.5f, 286, 99,
+        {280, 146, 98, 255, 122, 29 * kPi / 18, 7 * kPi / 18, 2.5, 286, 99,
          "c15 L26 BD46 R23 BL19 BU12 L16 BU25 br1 R16 BR71 BD13 c5 R19"},
     };
     for (const OrGate& g : kGates) {
@@ -287,7 +287,7 @@ void Alu::Alu1Bit(int x, int y) {
         commands(x + g.outlineX, y + g.outlineY, QString::fromLatin1(g.commands));
     }
     // XOR's second input arc
-    circle(0, x + 53, y + 151, 30, 15, 1.8f, 5 * kPi / 3, kPi / 3);
+    circle(0, x + 53, y + 151, 30, 15, 1.8, 5 * kPi / 3, kPi / 3);
     // NOT
     circle(x + 110, y + 200, 5, 15);
     commands(x + 20, y + 200, QStringLiteral("c15 R50 U20 M+33,+20 M-33,+20 U20 BR46 R35"));
@@ -319,7 +319,7 @@ void Alu::DrawAluSliceOutline(int x, int y) {
 void Alu::AluSwitch(int x, int y, int state) {
     drawing::XOffset = kXOffset;
     box(x - 4, y - 14, 48, 29, 3, true);
-    draw([&] { drawing::DrawLineAtAngle(12, x, y, 40, state == 0 ? 20.0f : 0.0f, 13, 0); });
+    draw([&] { drawing::DrawLineAtAngle(12, x, y, 40, state == 0 ? 20.0 : 0.0, 13, 0); });
     circle(-2, x, y, 4, 14);
     circle(-2, x + 40, y, 4, 14);
 }
@@ -361,7 +361,7 @@ void Alu::DrawAccumulatorPage() {
     const QString registerBits = bitsOf(RegisterAValue, 8);
     const auto contents = [](int y, const char* name, int value, const QString& bits, int colour) {
         const int w = text(
-            220, y, QString::fromUtf8(name) + values::NumberText(float(value)) + QStringLiteral(" or Binary "), colour);
+            220, y, QString::fromUtf8(name) + values::NumberText(double(value)) + QStringLiteral(" or Binary "), colour);
         text(220 + w + 5, y, bits, colour);
     };
     contents(294, "Accumulator Contents  = Decimal ", AccumulatorValue, AccumulatorText, 4);
@@ -377,7 +377,7 @@ void Alu::DrawAccumulatorPage() {
 void Alu::drawStep(int step, int accumulator) {
     drawing::XOffset = kXOffset;
     const Addition a = addition(accumulator, RegisterAValue);
-    const auto number = [](int v) { return values::NumberText(float(v)); };
+    const auto number = [](int v) { return values::NumberText(double(v)); };
     if (step == 1) {
         box(155, 24, 150, 30, 15, true);
         accumulatorBox();

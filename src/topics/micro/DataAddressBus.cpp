@@ -17,7 +17,7 @@ using namespace kit;
 
 constexpr const char* kKind = "Positive Integer No.";
 
-QString roundedText(float value) {
+QString roundedText(double value) {
     return values::DecimalText(value, 1);
 }
 
@@ -63,7 +63,7 @@ void DataAddressBus::presetDefaults(int) {
 
 void DataAddressBus::valueEntered(int page, int index) {
     if (index != 0) return;
-    float& value = page == DataBus ? DataValue : AddressValue;
+    double& value = page == DataBus ? DataValue : AddressValue;
     // A whole number of the magnitude, halves to the even neighbour.
     value = std::nearbyint(std::fabs(value));
     // The label shows the whole number the page draws with.

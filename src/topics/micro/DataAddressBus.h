@@ -13,8 +13,8 @@ public:
     void TheoryButton() override;
 
     // The value on the data bus (0 to 255) and on the address bus (0 to 65535), whole numbers.
-    float DataValue = 32;
-    float AddressValue = 63222;
+    double DataValue = 32;
+    double AddressValue = 63222;
 
     enum PageNumber { DataBus, AddressBus };
 

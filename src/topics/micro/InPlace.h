@@ -12,7 +12,7 @@ namespace topics::micro {
 
 class InPlace {
 public:
-    InPlace(shell::TopicWindow& window, int xOffset, float yScale) {
+    InPlace(shell::TopicWindow& window, int xOffset, double yScale) {
         shell::CurrentForm = &window;
         drawing::CurrentPicture = window.Picture1.data();
         drawing::XOffset = xOffset;
@@ -30,7 +30,7 @@ public:
 private:
     QPointer<picture::PictureBox> picture_ = drawing::CurrentPicture;
     int xOffset_ = drawing::XOffset;
-    float yScale_ = drawing::YScale;
+    double yScale_ = drawing::YScale;
     forms::Form* form_ = shell::CurrentForm;
 };
 

@@ -124,12 +124,12 @@ void InstructionSetFrame::createOwnControls(QWidget*) {
 }
 
 void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
-    const float scale = drawing::YScale;
+    const double scale = drawing::YScale;
     if (x < 32 || x > 456 || y < 217 * scale || y > 297 * scale) return;
     drawing::XOffset = 30;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     for (int k = 1; k <= 8; ++k) {
-        if (y >= float(207 + 10 * k) * 1.28f && y <= float(216 + 10 * k) * 1.28f) processor::AddressingMode = k;
+        if (y >= double(207 + 10 * k) * 1.28 && y <= double(216 + 10 * k) * 1.28) processor::AddressingMode = k;
     }
     results();
 }

@@ -23,8 +23,8 @@ using namespace kit;
 using W = Instructions;
 
 constexpr int kXOffset = 50;
-constexpr float kYScale = 1.28f;
-constexpr float kChipYScale = 1.21f;
+constexpr double kYScale = 1.28;
+constexpr double kChipYScale = 1.21;
 constexpr int kInterval = 1000;
 
 const Triggers kCodeTriggers{"Code 00", "Code 01", "Code 10", "Code 11"};
@@ -95,7 +95,7 @@ void addressInverter(int x, int y) {
 }
 
 // The gate arc: centre, radius 15, from one angle to the other in degrees.
-void gateArc(int x, int y, float from, float to) {
+void gateArc(int x, int y, double from, double to) {
     circle(0, x, y, 15, 2, 1, radians(from), radians(to));
 }
 
@@ -454,7 +454,7 @@ void Instructions::ChipSelectDecodePage() {
         const int y = 50 + 10 * k;
         line(0, 30, y, 530, 0, 9);
         // The name stands 5 picture units above its line.
-        const int nameY = int(std::nearbyint((float(y) * kChipYScale - 5) / kChipYScale));
+        const int nameY = int(std::nearbyint((double(y) * kChipYScale - 5) / kChipYScale));
         text(575, nameY, QString::fromUtf8(kLines[k]), 9);
     }
 

@@ -24,7 +24,7 @@ namespace {
 using namespace kit;
 
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 
 const Page kPages[] = {
     {.title = "Memory Cell Addressing.", .triggers = {kShown, kShown, kShown, kShown}, .xOffset = kXOffset},
@@ -54,7 +54,7 @@ void DrawMemoryLatch(int x) {
 
 // An AND gate whose output points left, at y.
 void DrawAndGateLeft(int y, int colour) {
-    constexpr float pi = std::numbers::pi_v<float>;
+    constexpr double pi = std::numbers::pi_v<double>;
     circle(0, 440, y, 14, colour, 1, pi / 2, 3 * pi / 2);
     commands(440, y - 11, QStringLiteral("c%1 r20 d22 l21").arg(colour));
     line(0, 460, y - 6, 20, 0, colour);

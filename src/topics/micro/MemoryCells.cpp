@@ -20,7 +20,7 @@ namespace {
 using namespace kit;
 
 constexpr int kXOffset = 50;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 
 const Page kPages[] = {
     {.title = "Transistor Switch.", .triggers = {kShown}, .xOffset = kXOffset},
@@ -38,7 +38,7 @@ QString volts(bool high) {
 // The emitter arrowheads of a page's transistors, size 11.
 struct Arrowhead {
     int x, y;
-    float angle;
+    double angle;
     int colour;
 };
 void arrowheads(std::initializer_list<Arrowhead> table) {
@@ -207,8 +207,8 @@ void MemoryCells::DrawMultiEmitter() {
 }
 
 void MemoryCells::smallNAND(int x, int y) {
-    constexpr float kPi = 3.14159265f;
-    circle(0, x, y, 15 + 0.2f * drawing::ZoomStep, 0, 1, 3 * kPi / 2, kPi / 2);
+    constexpr double kPi = 3.14159265;
+    circle(0, x, y, 15 + 0.2 * drawing::ZoomStep, 0, 1, 3 * kPi / 2, kPi / 2);
     commands(x, y - 12, QStringLiteral("c0 L20 D24 R20 BL20 BU6 L20 BU12 R20 BR43 BD6 R20"));
     circle(x + 20, y, 3, 0);
 }

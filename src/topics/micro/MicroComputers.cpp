@@ -26,9 +26,9 @@ using namespace kit;
 using W = MicroComputers;
 
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 
-QString roundedText(float value) {
+QString roundedText(double value) {
     return values::DecimalText(value, 1);
 }
 
@@ -225,7 +225,7 @@ void architectureStatics() {
     }
     for (int i = 0; i < 6; ++i) {
         const int y = 42 + 10 * i;
-        text(528, y, values::NumberText(float(5 - i)), 4);
+        text(528, y, values::NumberText(double(5 - i)), 4);
         text(545, y, QStringLiteral("0000"), 1);
     }
     labels({{"Accum", 342, 220}, {"Reg A", 342, 230}}, 1);
@@ -437,7 +437,7 @@ void MicroComputers::rwlines(const QString& level) {
 void MicroComputers::architectureStep(int step, bool computing) {
     if (step < 0 || step >= kArchitectureSteps) return;
     box(10, 10, 120, 15, 15, true);
-    text(10, 10, QStringLiteral("Clock Pulse = ") + values::NumberText(float(step)), 1, 8, true);
+    text(10, 10, QStringLiteral("Clock Pulse = ") + values::NumberText(double(step)), 1, 8, true);
     box(130, 10, 400, 15, 15, true);
     text(160, 10, QStringLiteral("Binary Value for A ") + BinaryA + QStringLiteral(" : Binary Value for B ") + BinaryB,
          4);
@@ -445,7 +445,7 @@ void MicroComputers::architectureStep(int step, bool computing) {
     text(15, 270, QStringLiteral("Check."), 8, 8, true, drawing::Underlined);
     text(15, 285,
          values::NumberText(InputA) + QStringLiteral(" + ") + values::NumberText(InputB) + QStringLiteral(" = ") +
-             values::NumberText(float(InputA + InputB)),
+             values::NumberText(double(InputA + InputB)),
          8, 8, true);
     box(10, 223, 80, 10, 4, true);
     text(20, 223, PortWord, 15);

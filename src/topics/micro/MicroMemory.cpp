@@ -22,7 +22,7 @@ namespace {
 using namespace kit;
 
 constexpr int kXOffset = 75;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 
 const Page kPages[] = {
     {.title = "Read Only Memory.", .triggers = {kShown, kShown, "Re-Program"}, .xOffset = kXOffset},

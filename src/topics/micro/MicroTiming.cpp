@@ -21,7 +21,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr int kInterval = 1000;
 
 const Page kPages[] = {
@@ -40,7 +40,7 @@ void curve(int colour, F point) {
     picture::PictureBox* p = drawing::CurrentPicture;
     if (!p) return;
     for (int i = 0; i <= 160; ++i) {
-        const QPointF at = point(float(i) / 100);
+        const QPointF at = point(double(i) / 100);
         p->PSet(at.x(), at.y() * kYScale, drawing::colourOf(colour));
     }
 }
@@ -130,7 +130,7 @@ void MicroTiming::drawClockPage() {
     text(452, 162, QStringLiteral("Q"), 15, 8, false, drawing::Overbar);
     resistorH(92, 110, QStringLiteral("1"), 4, 1500);
     resistorH(178, 110, QStringLiteral("2"), 4, 2700);
-    drawing::symbols::VerticalCapacitorSymbol(40, 200, QStringLiteral("1"), 9, 100e-12f);
+    drawing::symbols::VerticalCapacitorSymbol(40, 200, QStringLiteral("1"), 9, 100e-12);
     resistorV(100, 195, QStringLiteral("3"), 4, 15000);
     labels({{"Xtal 1", 150, 30}, {"2MHz", 150, 40}}, 8);
     commands(40, 190, QStringLiteral("c0 nd12 r60 d10 bd50 d10 l60 nu20 r30"));
@@ -182,7 +182,7 @@ void MicroTiming::drawResetPage() {
     // second inverts it again into the active-low NOT Reset.
     text(530, 105, QStringLiteral("Reset"), 6);
     text(530, 134, QStringLiteral("Reset"), 5, 8, false, drawing::Overbar);
-    drawing::symbols::VerticalCapacitorSymbol(200, 190, QStringLiteral("1"), 9, 100e-6f);
+    drawing::symbols::VerticalCapacitorSymbol(200, 190, QStringLiteral("1"), 9, 100e-6);
     resistorV(210, 80, QStringLiteral("1"), 4, 15000);
     labels({{"D1", 117, 100}, {"k", 155, 88}, {"a", 155, 118}}, 8);
     commands(150, 70, QStringLiteral("d30 r12 d1 l24 u1 r12 m+12,20 l24 m+12,-20 bd20 d30"));
@@ -215,7 +215,7 @@ void MicroTiming::resetAction() {
     line(0, 400, 235, 0, 50, 15);
     text(390, 235, QStringLiteral("+"), 15);
     DrawResetSwitch(30, 220, SwitchOpen, QStringLiteral("S1"));
-    const auto charging = [](float t) { return QPointF(402 + 50 * t, 155 + 50 * (2.5 - (1 - std::pow(10.f, -t)))); };
+    const auto charging = [](double t) { return QPointF(402 + 50 * t, 155 + 50 * (2.5 - (1 - std::pow(10., -t)))); };
     curve(11, charging);
     QPushButton* reset = trigger(0);
     if (SwitchOpen) {
@@ -227,7 +227,7 @@ void MicroTiming::resetAction() {
     } else {
         if (reset) reset->setText(QStringLiteral("Set"));
         curve(14,
-              [](float t) { return QPointF(drawing::XOffset + 482 + 20 * t, 108 + 50 * (3.5 - std::pow(10.f, -t))); });
+              [](double t) { return QPointF(drawing::XOffset + 482 + 20 * t, 108 + 50 * (3.5 - std::pow(10., -t))); });
         labels({{"Capacitor", 510, 255}, {"Discharging.", 510, 265}}, 14);
         oneZeroBox(250, 130, 1, false);
         oneZeroBox(470, 105, 1, true);

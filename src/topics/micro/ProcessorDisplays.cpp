@@ -17,13 +17,13 @@ void print(int x, int y, const QString& text, int colour, int size = 8, bool bol
 
 // A filled box with a black shadow, then its outline.
 void shadowBox(int x, int y, int w, int h, int fill, int outline) {
-    DrawLine(0, float(x), float(y), Relative, float(w), float(h), fill, kShadowFilledBox);
-    DrawLine(0, float(x), float(y), Relative, float(w), float(h), outline, kBox);
+    DrawLine(0, double(x), double(y), Relative, double(w), double(h), fill, kShadowFilledBox);
+    DrawLine(0, double(x), double(y), Relative, double(w), double(h), outline, kBox);
 }
 
 void filledOutlinedBox(int x, int y, int w, int h, int fill, int outline) {
-    DrawLine(0, float(x), float(y), Relative, float(w), float(h), fill, kFilledBox);
-    DrawLine(0, float(x), float(y), Relative, float(w), float(h), outline, kBox);
+    DrawLine(0, double(x), double(y), Relative, double(w), double(h), fill, kFilledBox);
+    DrawLine(0, double(x), double(y), Relative, double(w), double(h), outline, kBox);
 }
 
 struct Spot {
@@ -79,7 +79,7 @@ void drawStatusRegister() {
     print(270, 102, QStringLiteral("Status Register."), 5);
     for (int y : {116, 136}) {
         filledOutlinedBox(268, y, 163, 18, 13, 5);
-        for (int x = 288; x <= 408; x += 20) DrawLine(0, float(x), float(y), Relative, 0, 18, 5, kLine);
+        for (int x = 288; x <= 408; x += 20) DrawLine(0, double(x), double(y), Relative, 0, 18, 5, kLine);
     }
     for (const Letter& l : statusLetters) print(l.x, 117, QLatin1String(l.text), 14, 8, true);
     print(313, 137, QStringLiteral("0"), 5, 8, true);
@@ -123,9 +123,9 @@ const TableLayout stackLayout{110,
 
 void drawTable(const TableLayout& l, const std::vector<processor::TableRow>& rows) {
     shadowBox(505, l.top, 110, l.height, l.fill, l.outline);
-    DrawLine(0, 565, float(l.firstRow), Absolute, 565, float(l.dividerEnd), l.outline, kLine);
+    DrawLine(0, 565, double(l.firstRow), Absolute, 565, double(l.dividerEnd), l.outline, kLine);
     for (int k = 0; k < l.rowCount; ++k)
-        DrawLine(0, 505, float(l.firstRow + 11 * k), Relative, float(l.width), 0, l.outline, kLine);
+        DrawLine(0, 505, double(l.firstRow + 11 * k), Relative, double(l.width), 0, l.outline, kLine);
     for (int i = 0; i < 4; ++i) print(l.headingAt[i].x, l.headingAt[i].y, QLatin1String(l.headings[i]), 15);
     for (size_t k = 0; k < rows.size(); ++k) {
         const int y = l.firstRow + 11 * int(k);
@@ -137,7 +137,7 @@ void drawTable(const TableLayout& l, const std::vector<processor::TableRow>& row
 
 void drawInterruptVector() {
     XOffset = 30;
-    YScale = 1.28f;
+    YScale = 1.28;
     filledOutlinedBox(475, 283, 110, 33, 6, 1);
     DrawLine(0, 475, 295, Relative, 110, 0, 1, kLine);
     DrawLine(0, 475, 305, Relative, 110, 0, 1, kLine);
@@ -230,7 +230,7 @@ void drawRowHighlight(int row) {
     auto& pic = drawing::picture();
     pic.DrawMode = picture::NotXorPen;
     // The pen goes back to copy even when the band fails, so nothing else is ever drawn inverted.
-    vb::skip([&] { DrawLine(0, 32, float(208 + 10 * row), Relative, 417, 10, 13, kFilledBox); });
+    vb::skip([&] { DrawLine(0, 32, double(208 + 10 * row), Relative, 417, 10, 13, kFilledBox); });
     pic.DrawMode = picture::CopyPen;
 }
 

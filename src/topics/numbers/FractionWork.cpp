@@ -29,12 +29,12 @@ int commonDivisor(double a, double b) {
 
 }  // namespace
 
-QString twoDecimals(float value) {
+QString twoDecimals(double value) {
     return values::NumberText(value).trimmed();
 }
 
-float readBack(const QString& text) {
-    return float(vb::Val(text));
+double readBack(const QString& text) {
+    return double(vb::Val(text));
 }
 
 DecimalFraction decimalFraction(const QString& number) {
@@ -52,21 +52,21 @@ DecimalFraction decimalFraction(const QString& number) {
     d.f = vb::Val(digits);
     d.D = vb::Val(QStringLiteral("1") + QString(d.places, u'0'));
     const double w = vb::Val(d.wholeText);
-    d.I = readBack(twoDecimals(float(d.f + d.D * w)));
+    d.I = readBack(twoDecimals(double(d.f + d.D * w)));
     d.sN = d.f;
     d.sD = d.D;
     d.g = commonDivisor(d.f, d.D);
     if (d.g > 0) {
-        d.sN = readBack(twoDecimals(float(d.f / d.g)));
-        d.sD = readBack(twoDecimals(float(d.D / d.g)));
+        d.sN = readBack(twoDecimals(double(d.f / d.g)));
+        d.sD = readBack(twoDecimals(double(d.D / d.g)));
     }
     return d;
 }
 
-SimplifiedResult simplifiedResult(float N, float D) {
+SimplifiedResult simplifiedResult(double N, double D) {
     SimplifiedResult s;
     if (D == 0) return s;
-    const float q = N / D;
+    const double q = N / D;
     if (!std::isfinite(q)) return s;
     s.valid = true;
     s.quotient = twoDecimals(q);
@@ -75,17 +75,17 @@ SimplifiedResult simplifiedResult(float N, float D) {
         return s;
     }
     s.w = s.quotient.left(s.quotient.indexOf(u'.'));
-    const float w = readBack(s.w);
+    const double w = readBack(s.w);
     s.r = twoDecimals(std::fabs(N - w * D));
     s.t = twoDecimals(D);
     if (w == 0) s.w.clear();
     s.rs = s.r;
     s.ts = s.t;
-    const float r = readBack(s.r), t = readBack(s.t);
+    const double r = readBack(s.r), t = readBack(s.t);
     s.g = commonDivisor(r, t);
     if (s.g > 0) {
-        s.rs = twoDecimals(r / float(s.g));
-        s.ts = twoDecimals(t / float(s.g));
+        s.rs = twoDecimals(r / double(s.g));
+        s.ts = twoDecimals(t / double(s.g));
     }
     s.differs = readBack(s.rs) != N || readBack(s.ts) != D;
     return s;

@@ -6,8 +6,8 @@
 namespace topics::numbers {
 
 // The two-decimal text of a value (at most two decimals, ".00" dropped) and the number it reads back as.
-QString twoDecimals(float value);
-float readBack(const QString& text);
+QString twoDecimals(double value);
+double readBack(const QString& text);
 
 // A decimal number's text as a fraction over a power of ten: f over D, the improper numerator I = f + D × whole, and
 // f and D divided by g, their highest common divisor not above 1000.
@@ -33,7 +33,7 @@ struct SimplifiedResult {
     QString rs, ts;
     bool differs = false;  // the simplified fraction differs from N over D: the page writes the final line
 };
-SimplifiedResult simplifiedResult(float N, float D);
+SimplifiedResult simplifiedResult(double N, double D);
 
 // The step between the dividing lines of a fraction pie with denominator d, in whole degrees: 360 / d rounded
 // (halves to even), at least one degree so that the lines end for every denominator; 0 for a denominator of 0.

@@ -26,14 +26,14 @@ constexpr int kTopicNumber = 62;
 constexpr const char* kDecimalKind = "Positive Decimal No.";
 constexpr const char* kIntegerKind = "Positive Integer No.";
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
-QString exact(float value) {
+QString exact(double value) {
     return values::DecimalText(value, 0);
 }
 QString plain(double value) {
-    return values::GeneralText(float(value));
+    return values::GeneralText(double(value));
 }
 QString divided() {
     return vb::Chr(247);
@@ -122,34 +122,34 @@ const TheoryNotes kTheory[] = {
 
 // The operands of an operation page as its lines use them.
 struct Operands {
-    float n1, d1, n2, d2;
+    double n1, d1, n2, d2;
     QString d1Text, d2Text;
 };
 
 // Step 1: the two fractions with the operator; and the common multiple of the denominators.
-float ShowOperandsAndLcm(Operands& o, const QString& op) {
+double ShowOperandsAndLcm(Operands& o, const QString& op) {
     o.d1Text = rounded(o.d1);
     o.d2Text = rounded(o.d2);
     int x = fraction(200, 30, QString(), false, rounded(o.n1), o.d1Text, 5, 10, true) + 10;
     x += text(x, 30, op, 5, 10, true);
     fraction(x + 1, 30, QString(), false, rounded(o.n2), o.d2Text, 5, 10, true);
-    return float(commonMultipleSearch(o.d1, o.d2).x);
+    return double(commonMultipleSearch(o.d1, o.d2).x);
 }
 
 // Step 2 of addition and subtraction: both fractions over L. n1 and n2 become the scaled numerators and the d1 text
 // that of L. True when a subtraction would go below zero: the page then shows no result.
-bool CommonDenominatorStep(float L, Operands& o, float& n1, float& n2, const QString& op, bool subtract) {
-    float first = 0, second = 0;
+bool CommonDenominatorStep(double L, Operands& o, double& n1, double& n2, const QString& op, bool subtract) {
+    double first = 0, second = 0;
     if (!divideInto(first, o.n1, o.d1) || !divideInto(second, o.n2, o.d2)) return false;
     if (subtract && second > first) {
         text(200, 70, QStringLiteral("Calculation error."), 6, 10, true);
         return true;
     }
-    float g = 0, h = 0;
+    double g = 0, h = 0;
     if (!divideInto(g, L, o.d1) || !divideInto(h, L, o.d2)) return false;
     n1 = g * o.n1;
     n2 = h * o.n2;
-    const float m1 = readBack(twoDecimals(g)), m2 = readBack(twoDecimals(h));
+    const double m1 = readBack(twoDecimals(g)), m2 = readBack(twoDecimals(h));
     o.d1Text = twoDecimals(L);
     int x = fraction(200, 70, QString(), false, twoDecimals(n1), o.d1Text, 9, 10, true) + 5;
     x += text(x, 70, op, 9, 10, true);
@@ -162,7 +162,7 @@ bool CommonDenominatorStep(float L, Operands& o, float& n1, float& n2, const QSt
 }
 
 // The result fraction at y 115; gives back N and D as its texts read.
-void ShowResultFraction(float value, const QString& denominator, float& N, float& D) {
+void ShowResultFraction(double value, const QString& denominator, double& N, double& D) {
     const QString numerator = twoDecimals(value);
     fraction(200, 115, QString(), true, numerator, denominator, 12, 10, true);
     N = readBack(numerator);
@@ -171,7 +171,7 @@ void ShowResultFraction(float value, const QString& denominator, float& N, float
 
 // The result as a whole or mixed number: the working block at the right when a common divisor above 1 simplifies
 // it, and the final line when the simplified fraction differs from the result.
-void ShowSimplifiedResult(float N, float D) {
+void ShowSimplifiedResult(double N, double D) {
     const SimplifiedResult s = simplifiedResult(N, D);
     if (!s.valid) return;
     if (s.whole) {
@@ -182,7 +182,7 @@ void ShowSimplifiedResult(float N, float D) {
     if (s.g != 1) {
         fraction(350, 120, (QStringLiteral(" = ") + s.w).trimmed(), false, s.r, s.t, 6);
         text(350, 145, QStringLiteral("Numerator and Denominator both"), 6);
-        text(350, 160, QStringLiteral("divided by ") + twoDecimals(float(s.g)), 6);
+        text(350, 160, QStringLiteral("divided by ") + twoDecimals(double(s.g)), 6);
     }
     if (s.differs) {
         const int x = 200 + text(200, 155, QStringLiteral(" = ") + s.w, 2, 10, true);
@@ -192,7 +192,7 @@ void ShowSimplifiedResult(float N, float D) {
 
 // n1 = ..., d1 = ..., n2 = ..., d2 = ... from y, 20 apart.
 void valueLines(const Operands& o, int y, int colour) {
-    const std::array<std::pair<const char*, float>, 4> lines = {
+    const std::array<std::pair<const char*, double>, 4> lines = {
         {{"n1 = ", o.n1}, {"d1 = ", o.d1}, {"n2 = ", o.n2}, {"d2 = ", o.d2}}};
     for (const auto& [name, value] : lines) {
         text(450, y, QString::fromLatin1(name) + rounded(value), colour, 10, true);
@@ -234,13 +234,13 @@ int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) 
         x = x + width;
     }
     if (n == 0) fillColour = restColour;
-    const float cx = float(x + 35);
-    circle(-2, cx, float(y), 20, fillColour);
+    const double cx = double(x + 35);
+    circle(-2, cx, double(y), 20, fillColour);
     // The rest of the disc, from the end of the fraction's sector round to the start.
     if (n != 0 && n != d)
-        circle(-4, cx, float(y), 20, restColour, 1, float(n) / float(d) * 2 * std::numbers::pi_v<float>, 1.7453292e-6f);
+        circle(-4, cx, double(y), 20, restColour, 1, double(n) / double(d) * 2 * std::numbers::pi_v<double>, 1.7453292e-6);
     const int step = pieStep(d);
-    for (int m = 0; m <= 360; m += step) lineAtAngle(x + 35, y, 20, float(m), 8, false);
+    for (int m = 0; m <= 360; m += step) lineAtAngle(x + 35, y, 20, double(m), 8, false);
     centredText(x + 35, y - 12, QString::number(n), 12, 8, true);
     centredText(x + 35, y + 2, QString::number(d), 12, 8, true);
     box(x + 28, y, 12, 1, 12, true);
@@ -265,7 +265,7 @@ void Fractions::presetDefaults(int) {
     Denominator1 = 5;
     Numerator2 = 1;
     Denominator2 = 8;
-    DecimalValue = 1.25f;
+    DecimalValue = 1.25;
 }
 
 void Fractions::createOwnControls(QWidget*) {
@@ -329,7 +329,7 @@ void Fractions::ProperImproperPage() {
         return;
     }
     double sN = d.sN;
-    const QString divisor = twoDecimals(float(d.g));
+    const QString divisor = twoDecimals(double(d.g));
     if (vb::Val(d.wholeText) == 0) {
         fraction(80, 60, QStringLiteral("Expressed as a Proper Fraction"), true, plain(d.I), plain(d.D), 1, 10, true);
         if (d.g > 1) {
@@ -338,7 +338,7 @@ void Fractions::ProperImproperPage() {
                      true);
         }
     } else {
-        sN = readBack(twoDecimals(float(vb::Val(d.wholeText) * d.sD + d.sN)));
+        sN = readBack(twoDecimals(double(vb::Val(d.wholeText) * d.sD + d.sN)));
         fraction(80, 60, QStringLiteral("Expressed as an Improper Fraction"), false, plain(d.I), plain(d.D), 1, 10,
                  true);
         if (d.g > 1) {
@@ -373,7 +373,7 @@ void Fractions::MixedNumbersPage() {
         if (d.g > 1) {
             text(100, 100,
                  QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") +
-                     twoDecimals(float(d.g)),
+                     twoDecimals(double(d.g)),
                  8);
             x = 80 + text(80, 130, QStringLiteral("As a simplified Mixed Number   ") + d.wholeText, 9, 10, true);
             fraction(x - 4, 130, QString(), false, plain(d.sN), plain(d.sD), 9, 10, true);
@@ -389,7 +389,7 @@ void Fractions::MixedNumbersPage() {
 }
 
 void Fractions::sumOrDifferencePage(bool subtract) {
-    Operands o{float(Numerator1), float(Denominator1), float(Numerator2), float(Denominator2), {}, {}};
+    Operands o{double(Numerator1), double(Denominator1), double(Numerator2), double(Denominator2), {}, {}};
     const QString op = subtract ? QStringLiteral("-") : QStringLiteral("+");
     const int colour = subtract ? 5 : 1;
     valueLines(o, 220, subtract ? 3 : 6);
@@ -399,19 +399,19 @@ void Fractions::sumOrDifferencePage(bool subtract) {
     x = DrawFractionPie(x, 230, Numerator2, Denominator2, 1, 7) + 25;
     const int resultX = x + text(x, 223, QStringLiteral("="), 0, 10, true);
 
-    const float L = ShowOperandsAndLcm(o, op);
+    const double L = ShowOperandsAndLcm(o, op);
     if (o.d2Text != o.d1Text)
         text(20, 88,
              (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + o.d1Text +
                  QStringLiteral(" and ") + o.d2Text + QStringLiteral("."),
              1);
-    float n1 = o.n1, n2 = o.n2;
+    double n1 = o.n1, n2 = o.n2;
     if (CommonDenominatorStep(L, o, n1, n2, op, subtract)) {
         if (firstDrawOfChange())
             messageWhileDrawing(QStringLiteral("The values input have produced an error and cannot be calculated."),
                                 QStringLiteral("Input error."));
     } else {
-        float N = 0, D = 0;
+        double N = 0, D = 0;
         ShowResultFraction(std::fabs(subtract ? n1 - n2 : n1 + n2), o.d1Text, N, D);
         ShowSimplifiedResult(N, D);
         draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7); });
@@ -442,7 +442,7 @@ void Fractions::sumOrDifferencePage(bool subtract) {
 }
 
 void Fractions::FractionMultiplicationPage() {
-    Operands o{float(Numerator1), float(Denominator1), float(Numerator2), float(Denominator2), {}, {}};
+    Operands o{double(Numerator1), double(Denominator1), double(Numerator2), double(Denominator2), {}, {}};
     const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
     valueLines(o, 240, 4);
     ShowOperandsAndLcm(o, timesSign);
@@ -452,14 +452,14 @@ void Fractions::FractionMultiplicationPage() {
              10, true);
     ShowSimplifiedResult(o.n1 * o.n2, o.d1 * o.d2);
 
-    float w = 0;
-    if (divideInto(w, 250.0f, o.d1)) {
+    double w = 0;
+    if (divideInto(w, 250.0, o.d1)) {
         for (int k = 1; k <= int(o.d1); ++k) {
-            const float left = 30 + float(k - 1) * w;
+            const double left = 30 + double(k - 1) * w;
             box(left, 190, w, 15, k <= int(o.n1) ? 13 : 14, true);
             box(left, 190, w, 15, 11, false);
         }
-        float part = 0;
+        double part = 0;
         if (divideInto(part, w * o.n2, o.d2)) box(31, 191, part, 13, 2, true);
     }
     text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0);
@@ -478,7 +478,7 @@ void Fractions::FractionMultiplicationPage() {
 }
 
 void Fractions::FractionDivisionPage() {
-    Operands o{float(Numerator1), float(Denominator1), float(Numerator2), float(Denominator2), {}, {}};
+    Operands o{double(Numerator1), double(Denominator1), double(Numerator2), double(Denominator2), {}, {}};
     const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
     valueLines(o, 240, 1);
     text(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, false, drawing::Underlined);
@@ -492,7 +492,7 @@ void Fractions::FractionDivisionPage() {
     fraction(200, 115, QString(), true, twoDecimals(std::fabs(o.n1 * o.d2)), twoDecimals(std::fabs(o.d1 * o.n2)), 12,
              10, true);
     ShowSimplifiedResult(o.n1 * o.d2, o.d1 * o.n2);
-    float answer = 0;
+    double answer = 0;
     if (divideInto(answer, o.n1 * o.d2, o.d1 * o.n2))
         text(questionEnd + 5, 205, QStringLiteral(" Ans. ") + twoDecimals(answer), 0);
     text(120, 30, QStringLiteral("Step 1."), 0);
@@ -506,14 +506,14 @@ void Fractions::FractionDivisionPage() {
 }
 
 void Fractions::FractionsToDecimalsPage() {
-    const float n = Numerator1, d = Denominator1;
+    const double n = Numerator1, d = Denominator1;
     DrawFractionPie(450, 50, Numerator1, Denominator1, 9, 7);
     fraction(200, 50, QString(), false, rounded(n), rounded(d), 9, 10, true);
     text(200, 90,
          QStringLiteral("= ") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + twoDecimals(d),
          12, 10, true);
     // A zero denominator has no quotient: the line keeps its equals sign alone.
-    float q = 0;
+    double q = 0;
     const bool divides = divideInto(q, n, d);
     text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : QString()), 2, 10, true);
     fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 5, 10, true);
@@ -528,7 +528,7 @@ void Fractions::FractionsToDecimalsPage() {
 }
 
 void Fractions::FractionsToPercentagesPage() {
-    const float n = Numerator1, d = Denominator1;
+    const double n = Numerator1, d = Denominator1;
     const QString hundred = QStringLiteral(" ") + times() + QStringLiteral(" 100");
     DrawFractionPie(450, 50, Numerator1, Denominator1, 2, 7);
     int x = fraction(200, 50, QString(), false, rounded(n), rounded(d), 2, 10, true);
@@ -538,7 +538,7 @@ void Fractions::FractionsToPercentagesPage() {
              twoDecimals(d) + QStringLiteral(")") + hundred,
          13, 10, true);
     // A zero denominator has no percentage: the line keeps its signs alone.
-    float q = 0;
+    double q = 0;
     const bool divides = divideInto(q, n, d);
     text(200, 140, QStringLiteral("= ") + (divides ? twoDecimals(q * 100) : QString()) + QStringLiteral("%"), 4, 10,
          true);

@@ -16,7 +16,7 @@ public:
     void TheoryButton() override;
 
     // The decimal number of the first two pages; n1/d1 and n2/d2 of the operation pages (n/d is n1/d1).
-    float DecimalValue = 0;
+    double DecimalValue = 0;
     int16_t Numerator1 = 0, Denominator1 = 0, Numerator2 = 0, Denominator2 = 0;
 
 protected:

@@ -21,7 +21,7 @@ constexpr int kTopicNumber = 65;
 // The values may carry decimals (2.5 shows as 2.50): the decimal kind keeps the point as typed.
 constexpr const char* kKind = "Decimal No.";
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
 
@@ -187,7 +187,7 @@ QString filledIn(const char* pattern, const QString& a, const QString& b, const 
 
 }  // namespace
 
-std::optional<double> lawAnswer(Law law, float fa, float fb, float fc) {
+std::optional<double> lawAnswer(Law law, double fa, double fb, double fc) {
     const double a = fa, b = fb, c = fc;
     std::optional<double> v;
     const auto quotient = [&v](double x, double y, double z) {
@@ -229,7 +229,7 @@ std::optional<double> lawAnswer(Law law, float fa, float fb, float fc) {
 QString lawAnswerText(double value) {
     const double m = std::fabs(value);
     // Single precision holds every digit below a million with the two decimals shown.
-    if (m < 1e6) return rounded(float(value));
+    if (m < 1e6) return rounded(double(value));
     QString t = m < 1e15 ? values::Format(m, QStringLiteral("0.00")) : values::GeneralText(m);
     if (t.endsWith(QStringLiteral(".00"))) t.chop(3);
     return value < 0 ? QStringLiteral("(-") + t + QStringLiteral(")") : t;
@@ -269,12 +269,12 @@ void Laws::drawPage(int page) {
     if (page < 0 || page >= int(all.size())) return;
     const LawPage& d = all[size_t(page)];
     captionPage();
-    const float a = VariableA, b = VariableB, c = VariableC;
+    const double a = VariableA, b = VariableB, c = VariableC;
     const bool reveal = shell::RevealAnswers;
 
     for (int i = 0; i < 2; ++i)
         if (d.header[size_t(i)]) text(20, 15 + 10 * i, QString::fromUtf8(d.header[size_t(i)]), kExplanationColour);
-    const std::array<std::pair<const char*, float>, 3> variables = {{{"a", a}, {"b", b}, {"c", c}}};
+    const std::array<std::pair<const char*, double>, 3> variables = {{{"a", a}, {"b", b}, {"c", c}}};
     for (size_t i = 0; i < variables.size(); ++i)
         text(350, 20 + 20 * int(i),
              QStringLiteral("Variable ") + QString::fromUtf8(variables[i].first) + QStringLiteral(" = ") +

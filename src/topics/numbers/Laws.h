@@ -22,7 +22,7 @@ enum class Law {
 };
 // The result, worked in double precision so that a product of five-digit values keeps every digit; none for a
 // division by zero or a result that is not finite.
-std::optional<double> lawAnswer(Law law, float a, float b, float c);
+std::optional<double> lawAnswer(Law law, double a, double b, double c);
 // An answer as the page writes it: two decimals as the values show, a negative in brackets; a value past the
 // digits of single precision as its exact digits, or in the general form beyond those of double precision.
 QString lawAnswerText(double value);
@@ -34,7 +34,7 @@ public:
 
     void TheoryButton() override;
 
-    float VariableA = 0, VariableB = 0, VariableC = 0;
+    double VariableA = 0, VariableB = 0, VariableC = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -24,10 +24,10 @@ using namespace kit;
 constexpr int kTopicNumber = 52;
 constexpr const char* kDecimalKind = "Positive Decimal No.";
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
-QString signedTrimmed(float value) {
+QString signedTrimmed(double value) {
     return vb::Trim(values::PlainText(value));
 }
 QString signedTrimmedDouble(double value) {
@@ -84,11 +84,11 @@ std::span<const Page> NumberConversion::pages() const {
 }
 
 void NumberConversion::presetDefaults(int) {
-    DecimalNumber = 1.2345f;
+    DecimalNumber = 1.2345;
     PlacesIndex = 3;
     ExponentText = QStringLiteral("123E-2");
     BaseNumber = 2.123456;
-    OrdinaryNumber = 129.85f;
+    OrdinaryNumber = 129.85;
 }
 
 void NumberConversion::createOwnControls(QWidget*) {
@@ -139,7 +139,7 @@ void NumberConversion::exponentEntered() {
         limitEntered(v, 1E+11, -1);
         limitEntered(v, 1E-11, 0);
         // A limited number stays in exponent form, so the page takes it.
-        if (v != *number) entered = values::GeneralText(float(v));
+        if (v != *number) entered = values::GeneralText(double(v));
     }
     const int marks = exponentMarks(entered);
     if (marks != 1) {
@@ -199,7 +199,7 @@ void NumberConversion::TheoryButton() {
 
 void NumberConversion::RoundingPage() {
     captionPage();
-    const float x = DecimalNumber == 0 ? 1.123456f : DecimalNumber;
+    const double x = DecimalNumber == 0 ? 1.123456 : DecimalNumber;
     const Rounding r = roundToPlaces(x, PlacesIndex);
     text(100, 100, QStringLiteral("Number to be Rounded....") + r.number, 4, 10, true);
     relabel(*this, 0, values::GeneralText(x));
@@ -231,7 +231,7 @@ void NumberConversion::RoundingPage() {
 
 void NumberConversion::SignificantFiguresPage() {
     captionPage();
-    const float x = DecimalNumber;
+    const double x = DecimalNumber;
     const QString e = rounded(PlacesIndex);
     // The figures asked for are read back from their text, as the label shows them.
     const int m = int(std::min(std::fabs(vb::Val(e)), 32767.0));
@@ -280,7 +280,7 @@ void NumberConversion::StandardFormPage() {
         s = values::PlainText(0.0);
     }
     relabel(*this, 0, values::GeneralText(b));
-    const QString index = rounded(float(n));
+    const QString index = rounded(double(n));
 
     const int end =
         100 +
@@ -308,7 +308,7 @@ void NumberConversion::StandardFormPage() {
 void NumberConversion::OrdinaryToStandardPage() {
     captionPage();
     QString s = values::GeneralText(OrdinaryNumber);
-    if (vb::Val(s) == 0) s = values::GeneralText(1.23456f);
+    if (vb::Val(s) == 0) s = values::GeneralText(1.23456);
     text(100, 50, QStringLiteral("Number in Ordinary Form. ") + ordinaryFormText(vb::Val(s)), 12, 10, true);
     relabel(*this, 0, vb::Trim(ordinaryFormText(vb::Val(s))));
 

@@ -16,7 +16,7 @@ public:
     void TheoryButton() override;
 
     // The number of the rounding and significant-figure pages.
-    float DecimalNumber = 0;
+    double DecimalNumber = 0;
     // The decimal places, the significant figures, or the index of the standard form, by page.
     int16_t PlacesIndex = 0;
     // The number in exponent form as typed.
@@ -24,7 +24,7 @@ public:
     // The base of the standard form.
     double BaseNumber = 0;
     // The number brought into standard form.
-    float OrdinaryNumber = 0;
+    double OrdinaryNumber = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

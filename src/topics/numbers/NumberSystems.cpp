@@ -35,22 +35,22 @@ constexpr int kPanelFill = drawing::Rgb(254, 243, 171);
 // The width of a blank at size 10, in picture units.
 constexpr int kBlank = 5;
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
-QString unrounded(float value) {
+QString unrounded(double value) {
     return values::DecimalText(value, 0);
 }
 
 // A whole dividend with all its digits; a fraction as the other whole-number buttons show it.
 QString dividendText(double value) {
     return value == std::trunc(value) && std::fabs(value) < 1e15 ? values::PlainText(value).trimmed()
-                                                                 : rounded(float(value));
+                                                                 : rounded(double(value));
 }
 
 using W = NumberSystems;
 
-ValueButton whole(const char* caption, float W::*value, float defaultValue) {
+ValueButton whole(const char* caption, double W::*value, double defaultValue) {
     return {caption, kWhole, value, rounded, defaultValue};
 }
 
@@ -100,10 +100,10 @@ const Page kPageTable[] = {
     {.title = "Matrices Multiplication.", .tools = kCalculationTools, .triggers = {kShown}, .calcboxHeight = 148},
 };
 
-QString celsiusText(float value) {
+QString celsiusText(double value) {
     return values::TemperatureText(value, 1);
 }
-QString fahrenheitText(float value) {
+QString fahrenheitText(double value) {
     return values::TemperatureText(value, 0);
 }
 
@@ -271,14 +271,14 @@ QString plainDigits(int64_t value) {
 // A whole number's quotient to two decimals, from all its digits: a nine-digit dividend is beyond single precision.
 QString quotientText(int64_t dividend, int64_t divisor) {
     const double q = double(dividend) / double(divisor);
-    if (std::fabs(q) < 1e6) return values::NumberText(float(q));
+    if (std::fabs(q) < 1e6) return values::NumberText(double(q));
     QString t = values::Format(q, QStringLiteral("0.00"));
     if (t.endsWith(QStringLiteral(".00"))) t.chop(3);
     return t;
 }
 
 QString wholeText(int64_t value) {
-    return values::NumberText(float(value));
+    return values::NumberText(double(value));
 }
 
 }  // namespace
@@ -296,10 +296,10 @@ std::span<const Page> NumberSystems::pages() const {
 }
 
 void NumberSystems::presetDefaults(int page) {
-    x = 23.6f;
-    y = 13.5f;
-    a = 63.2f;
-    b = 51.723f;
+    x = 23.6;
+    y = 13.5;
+    a = 63.2;
+    b = 51.723;
     t = 53;
     dividend = 45656;
     if (page == 4) viewNumber = 0;
@@ -331,8 +331,8 @@ void NumberSystems::valueEntered(int page, int index) {
         return;
     }
     if (page < 0 || page >= int(kColumnLimits.size()) || index < 0 || index > 2) return;
-    float* values[] = {&a, &b, &c};
-    float& value = *values[index];
+    double* values[] = {&a, &b, &c};
+    double& value = *values[index];
     if (page == 1 && index == 1) {
         limitEntered(b, a, -1);
         return;
@@ -480,9 +480,9 @@ void NumberSystems::DrawTypesOfNumbers() {
              up ? 2 : 5, 10, true);
         // The terms start a blank after the "0", so the two never run together.
         int tx = std::max(30, 20 + text(20, 90, QStringLiteral("0"), colour, 10, true) + kBlank);
-        float total = 0;
+        double total = 0;
         for (int i = 0; i < 8; ++i) {
-            total += up ? float(countStep) : -float(countStep);
+            total += up ? double(countStep) : -double(countStep);
             const QString term = up ? values::PlainText(total).trimmed() : rounded(total);
             // The blank after each comma keeps its width, which the printed width leaves out.
             tx += text(tx, 90, term + QStringLiteral(","), colour, 10, true) + kBlank;
@@ -502,21 +502,21 @@ void NumberSystems::DrawFurtherAddition() {
     text(50, 10, QStringLiteral("Value x = ") + xText, 9, 10, true);
     text(50, 30, QStringLiteral("Value y = ") + yText, 12, 10, true);
     text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText, 2, 10, true);
-    const float s = x + y;
+    const double s = x + y;
     text(50, 70, QStringLiteral("= ") + signedText(s), 2, 10, true);
 
-    const float k = barScale(80, std::fabs(x) + std::fabs(y));
+    const double k = barScale(80, std::fabs(x) + std::fabs(y));
     lineTo(275, 175, 475, 175, 8);
     struct Bar {
         int left;
-        float height;
+        double height;
         int colour;
         int labelX;
         const char* label;
     };
     const Bar bars[] = {{300, k * x, 9, 315, "x"}, {350, k * y, 12, 365, "y"}, {400, k * s, 2, 406, "x + y"}};
     for (const Bar& bar : bars) {
-        box(float(bar.left), 175, 40, -bar.height, bar.colour, true);
+        box(double(bar.left), 175, 40, -bar.height, bar.colour, true);
         text(bar.labelX, int(std::nearbyint(165 - bar.height / 2)), QString::fromUtf8(bar.label), 15, 8, true);
     }
     lineTo(275, 75, 275, 275, 0);
@@ -545,7 +545,7 @@ void NumberSystems::DrawFurtherSubtraction() {
     lineTo(50, 110, 350, 110, 8);
     labels({{"-n", 30, 115}, {"0", 192, 115}, {"+n", 352, 115}}, 8);
 
-    const float d = x - y;
+    const double d = x - y;
     const QString xText = signedText(x), yText = signedText(y), dText = signedText(d);
     text(300, 210, QStringLiteral("Value x = ") + xText, 5, 10, true);
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
@@ -554,16 +554,16 @@ void NumberSystems::DrawFurtherSubtraction() {
     text(350, 295, QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText,
          1, 8);
 
-    const float k = barScale(220, std::fabs(x) + std::fabs(y) + std::fabs(d));
+    const double k = barScale(220, std::fabs(x) + std::fabs(y) + std::fabs(d));
     struct Bar {
-        float length;
+        double length;
         int top, colour, labelY;
         QString label;
     };
     const Bar bars[] = {{k * x, 70, 5, 128, xText}, {k * y, 80, 12, 140, yText}, {k * d, 90, 9, 152, dText}};
     for (const Bar& bar : bars) {
-        lineTo(2, 195 + bar.length, float(bar.top), 195 + bar.length, float(bar.top + 60), 7);
-        box(195, float(bar.top), bar.length, 10, bar.colour, true);
+        lineTo(2, 195 + bar.length, double(bar.top), 195 + bar.length, double(bar.top + 60), 7);
+        box(195, double(bar.top), bar.length, 10, bar.colour, true);
         text(int(std::nearbyint(195 + bar.length)), bar.labelY, bar.label, bar.colour, 8, true);
     }
 
@@ -605,7 +605,7 @@ void NumberSystems::DrawFurtherMultiplication() {
     text(20, 75, QStringLiteral("Value b. = ") + unrounded(b), 1, 10, true);
     struct Combination {
         int y;
-        float first, second, product;
+        double first, second, product;
         int colour;
     };
     const Combination combinations[] = {
@@ -633,9 +633,9 @@ void NumberSystems::DrawFurtherDivision() {
     const QString divide = QString(QChar(0xF7));
     if (const std::optional<DecimalDigits> db = decimalDigits(b)) {
         const int n = db->places;
-        const float scale = float(std::pow(10.0, n));
-        const float A = scale * a, B = scale * b;
-        const auto plainOf = [](float v) { return values::PlainText(float(unrounded(v).toDouble())).trimmed(); };
+        const double scale = double(std::pow(10.0, n));
+        const double A = scale * a, B = scale * b;
+        const auto plainOf = [](double v) { return values::PlainText(double(unrounded(v).toDouble())).trimmed(); };
         text(420, 220, QStringLiteral("Simplified method."), 0, 8, false, drawing::Underlined);
         const int end = fraction(420, 245, QStringLiteral("Ans c"), true, plainOf(A), plainOf(B), 0, 8);
         text(end + 10, 245, QStringLiteral(" = ") + values::PlainText(A / B).trimmed(), 0, 8);
@@ -654,10 +654,10 @@ void NumberSystems::DrawFurtherDivision() {
         text(140, 150, QStringLiteral("Dividing by zero has resulted in an error."), 0, 10, true);
         return;
     }
-    const float q = a / b;
+    const double q = a / b;
     struct Quotient {
         int y;
-        float top, bottom, quotient;
+        double top, bottom, quotient;
         int colour;
     };
     const Quotient lines[] = {{20, a, b, q, 1}, {60, -a, -b, q, 2}, {100, a, -b, -q, 3}, {140, -a, b, -q, 4}};
@@ -681,7 +681,7 @@ void NumberSystems::DrawFurtherDivision() {
     text(55, 170,
          QStringLiteral("Put another way, ") + unrounded(b) + QStringLiteral(" can be divided into ") + unrounded(a) +
              QStringLiteral("   '") + values::PlainText(whole.times).trimmed() +
-             QStringLiteral("'   times leaving a remainder of   '") + values::NumberText(float(whole.remainder)) +
+             QStringLiteral("'   times leaving a remainder of   '") + values::NumberText(double(whole.remainder)) +
              QStringLiteral("'."),
          0, 8);
 
@@ -697,16 +697,16 @@ void NumberSystems::DrawFurtherDivision() {
 void NumberSystems::DrawNumberSequence() {
     // This page's caption is its title alone.
     setPageCaption(QString::fromUtf8(currentPage().title));
-    const auto num = [](float v) { return values::NumberText(v); };
+    const auto num = [](double v) { return values::NumberText(v); };
     text(500, 20, QStringLiteral("First Term = ") + num(firstTerm), 6, 8, true);
     text(500, 40, QStringLiteral("Common Difference = ") + num(difference), 9, 8, true);
-    text(500, 60, QStringLiteral("No. of Terms = ") + num(float(numberOfTerms)), 3, 8, true);
+    text(500, 60, QStringLiteral("No. of Terms = ") + num(double(numberOfTerms)), 3, 8, true);
     text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, true, drawing::Underlined);
 
     const SequenceWork work = arithmeticSequence(firstTerm, difference, numberOfTerms);
     const int n = int(work.terms.size());
     for (int i = 1; i <= n; ++i) {
-        const float term = work.terms[size_t(i - 1)];
+        const double term = work.terms[size_t(i - 1)];
         text(80 * i + 10, 90, num(term), 12, 12);
         if (i < n)
             text(80 * i + 10, 11 * i + 120,
@@ -733,7 +733,7 @@ void NumberSystems::DrawNumberSequence() {
 
 void NumberSystems::DrawFlowchartSymbol(int sx, int sy, const QString& kind, const QString& line1, const QString& line2,
                                         int colour) {
-    const auto fill = [](float left, float top, float width, float height) {
+    const auto fill = [](double left, double top, double width, double height) {
         box(left, top, width, height, kPanelFill, true);
     };
     const QString c = QString::number(colour);
@@ -757,10 +757,10 @@ void NumberSystems::DrawFlowchartSymbol(int sx, int sy, const QString& kind, con
         centredText(sx, sy + 45, QStringLiteral("Decision"), colour, 7);
     } else if (kind == QLatin1String("visual display")) {
         fill(sx - 40, sy - 17, 80, 43);
-        const float zoom = drawing::ZoomStep / 2;
-        circle(0, sx + 10, sy + 12, 50 + zoom, colour, 0.8f, 1.5707964f, 2.7925267f);
-        circle(0, sx + 10, sy - 12, 50 + zoom, colour, 0.8f, 3.5430183f, 4.712389f);
-        circle(0, sx + 20, sy, 25 + zoom, colour, 2.5f, 4.712389f, 1.5707964f);
+        const double zoom = drawing::ZoomStep / 2;
+        circle(0, sx + 10, sy + 12, 50 + zoom, colour, 0.8, 1.5707964, 2.7925267);
+        circle(0, sx + 10, sy - 12, 50 + zoom, colour, 0.8, 3.5430183, 4.712389);
+        circle(0, sx + 20, sy, 25 + zoom, colour, 2.5, 4.712389, 1.5707964);
         line(0, sx + 10, sy - 20, 13, 0, colour);
         line(0, sx + 10, sy + 20, 13, 0, colour);
         centredText(sx + 50, sy + 15, QStringLiteral("Output"), colour, 7);
@@ -773,7 +773,7 @@ void NumberSystems::DrawTemperatureConversion() {
     captionPage();
     const QString deg = degree();
     // Multiplied before divided, as the flowchart works, so that a whole result (212°F is 100°C) stays whole.
-    const float c = celsius ? t : (t - 32) * 5 / 9;
+    const double c = celsius ? t : (t - 32) * 5 / 9;
     const QString result = celsius ? values::TemperatureText(t * 9 / 5 + 32, 0) : values::TemperatureText(c, 1);
 
     box(10, 15, 470, 295, kPanelFill, true);
@@ -810,12 +810,12 @@ void NumberSystems::DrawTemperatureConversion() {
 
     lineTo(582, 25, 582, 285, 0);
     for (int i = 0; i <= 100; i += 10) {
-        line(0, 570, 2.5f * i + 25, 25, 0, 0);
+        line(0, 570, 2.5 * i + 25, 25, 0, 0);
         const int labelY = int(std::nearbyint(2.5 * i + 20));
         rightText(563, labelY, QString::number(100 - i) + deg + QStringLiteral("C"), 5, 8);
-        rightText(635, labelY, values::NumberText(212 - 1.8f * i) + deg + QStringLiteral("F"), 6, 8);
+        rightText(635, labelY, values::NumberText(212 - 1.8 * i) + deg + QStringLiteral("F"), 6, 8);
     }
-    lineTo(15, 582, 2.5f * (100 - c) + 25, 582, 275, 12);
+    lineTo(15, 582, 2.5 * (100 - c) + 25, 582, 275, 12);
 
     const int formulaX = celsius ? 280 : 14, formulaColour = celsius ? 6 : 5;
     const int end = fraction(formulaX, 265,
@@ -975,7 +975,7 @@ void NumberSystems::DrawMatricesMultiplication() {
 
 void NumberSystems::DrawDirectedNumbers() {
     captionPage();
-    const float dx = a, dy = b;
+    const double dx = a, dy = b;
     lineTo(2, 195, 110, 195, 150, 0);
     lineTo(50, 150, 350, 150, 0);
     labels({{"0", 195, 155}, {"-n", 40, 155}, {"+n", 350, 155}}, 0, 8, true);
@@ -985,20 +985,20 @@ void NumberSystems::DrawDirectedNumbers() {
     text(400, 40, QStringLiteral("x = ") + sx + xText, 4, 8, true);
     text(400, 60, QStringLiteral("y = ") + sy + yText, 12, 8, true);
     const bool adding = addSubtract;
-    const float r = adding ? dx + dy : dx - dy;
+    const double r = adding ? dx + dy : dx - dy;
     text(450, 150, adding ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), 6, 10, true,
          drawing::Underlined);
     captionTrigger(1, adding ? QStringLiteral("Subtract") : QStringLiteral("Add"));
     text(0, 200, directedAnswer(dx, dy, adding), 9, 7, true);
     text(400, 80, QStringLiteral("Answer = ") + signedText(r), 9, 8, true);
 
-    const float k = barScale(120, std::fabs(dx) + std::fabs(dy));
-    const float hx = k * dx, hy = k * dy, hr = adding ? hx + hy : hx - hy;
-    const std::array<std::pair<float, int>, 3> bars = {{{hx, 4}, {hy, 12}, {hr, 9}}};
-    for (size_t i = 0; i < bars.size(); ++i) box(195, 110 + 10 * float(i), bars[i].first, 10, bars[i].second, true);
+    const double k = barScale(120, std::fabs(dx) + std::fabs(dy));
+    const double hx = k * dx, hy = k * dy, hr = adding ? hx + hy : hx - hy;
+    const std::array<std::pair<double, int>, 3> bars = {{{hx, 4}, {hy, 12}, {hr, 9}}};
+    for (size_t i = 0; i < bars.size(); ++i) box(195, 110 + 10 * double(i), bars[i].first, 10, bars[i].second, true);
     const std::array<std::pair<const char*, int>, 3> key = {{{"x", 4}, {"y", 12}, {"Answer", 9}}};
     for (size_t i = 0; i < key.size(); ++i) {
-        box(250, 168 + 15 * float(i), 10, 10, key[i].second, true);
+        box(250, 168 + 15 * double(i), 10, 10, key[i].second, true);
         text(280, 168 + 15 * int(i), QString::fromUtf8(key[i].first), key[i].second, 8);
     }
 
@@ -1006,8 +1006,8 @@ void NumberSystems::DrawDirectedNumbers() {
     text(-20, 290, QStringLiteral("More Negative."), 8, 8);
     text(420, 290, QStringLiteral("More Positive."), 8, 8);
     text(320, 302, QStringLiteral("Number Line."), 8, 8, true, drawing::Underlined);
-    for (int i = 0; i <= 10; ++i) text(-25 + 50 * i, 275, values::NumberText(float(-100 + 20 * i)), 8, 8);
-    const auto marker = [](float v) { return 2.5f * v; };
+    for (int i = 0; i <= 10; ++i) text(-25 + 50 * i, 275, values::NumberText(double(-100 + 20 * i)), 8, 8);
+    const auto marker = [](double v) { return 2.5 * v; };
     text(int(std::nearbyint(marker(dx) + 230)), 220, QStringLiteral("x = ") + sx + xText, 1, 8, true);
     lineTo(marker(dx) + 228, 235, marker(dx) + 228, 275, 1);
     text(int(std::nearbyint(marker(dy) + 230)), 240, QStringLiteral("y = ") + sy + yText, 4, 8, true);

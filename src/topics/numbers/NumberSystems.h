@@ -19,10 +19,10 @@ public:
 
     // The operands: x and y of the signed sums; a, b and c of the column pages, the signed products and the
     // directed numbers; t the temperature.
-    float x = 0, y = 0, a = 0, b = 0, c = 0, t = 0;
+    double x = 0, y = 0, a = 0, b = 0, c = 0, t = 0;
     // The division page's dividend: a double holds its nine digits, which a single would round.
     double dividend = 0;
-    float firstTerm = 0, difference = 0;
+    double firstTerm = 0, difference = 0;
     int16_t numberOfTerms = 0;
     int16_t viewNumber = 0;
     // The step the counting views count in, drawn when the page is chosen or stepped.

@@ -12,33 +12,33 @@ namespace topics::numbers {
 namespace {
 
 // Ten to a power as a single; none where a single cannot hold it (the statement failed, its result stays).
-std::optional<float> powerOfTen(double power) {
-    const float f = float(std::pow(10.0, power));
+std::optional<double> powerOfTen(double power) {
+    const double f = double(std::pow(10.0, power));
     if (!std::isfinite(f) || f == 0) return std::nullopt;
     return f;
 }
 
 // Int(product + 0.5) / divisor in single precision; none when it fails.
-std::optional<float> roundedQuotient(float product, float divisor) {
+std::optional<double> roundedQuotient(double product, double divisor) {
     if (divisor == 0 || !std::isfinite(product)) return std::nullopt;
-    const float r = float(std::floor(double(product) + 0.5) / double(divisor));
+    const double r = double(std::floor(double(product) + 0.5) / double(divisor));
     if (!std::isfinite(r)) return std::nullopt;
     return r;
 }
 
 // The signed text of a single without its leading blank.
-QString leftTrimmed(float value) {
+QString leftTrimmed(double value) {
     return vb::LTrim(values::PlainText(value));
 }
 
 }  // namespace
 
-Rounding roundToPlaces(float number, int places) {
+Rounding roundToPlaces(double number, int places) {
     Rounding r;
     r.number = values::PlainText(number);
     const int point = int(r.number.indexOf(QLatin1Char('.'))) + 1;
     r.places = int(r.number.size()) - point;
-    const float v = float(vb::Val(r.number));
+    const double v = double(vb::Val(r.number));
     if (std::floor(v) == v || !std::isfinite(v)) {
         r.whole = true;
         return r;
@@ -47,7 +47,7 @@ Rounding roundToPlaces(float number, int places) {
         r.tooMany = true;
         return r;
     }
-    float rounded = 0;
+    double rounded = 0;
     if (const auto f = powerOfTen(places))
         if (const auto q = roundedQuotient(v * *f, *f)) rounded = *q;
     r.rounded = leftTrimmed(rounded);
@@ -56,7 +56,7 @@ Rounding roundToPlaces(float number, int places) {
     return r;
 }
 
-SignificantFigures toSignificantFigures(float number, int figures) {
+SignificantFigures toSignificantFigures(double number, int figures) {
     SignificantFigures out;
     const QString s = values::PlainText(number);
     out.number = s;
@@ -75,8 +75,8 @@ SignificantFigures toSignificantFigures(float number, int figures) {
     const double u = vb::Val(QStringLiteral("1") + QString(k, QLatin1Char('0')));
     const double g = vb::Val(G);
     if (u != 0) {
-        out.low = vb::Trim(values::PlainText(float((g - 0.5) / u)));
-        out.high = vb::Trim(values::PlainText(float((g + 0.5) / u)));
+        out.low = vb::Trim(values::PlainText(double((g - 0.5) / u)));
+        out.high = vb::Trim(values::PlainText(double((g + 0.5) / u)));
     }
 
     // The first figure that is not 0: the leading zeros of a value below 1 count before the figures asked for.
@@ -86,11 +86,11 @@ SignificantFigures toSignificantFigures(float number, int figures) {
             z = i;
             break;
         }
-    const float c = float(m + z - 1);
+    const double c = double(m + z - 1);
 
     // The digit string rounded as a fraction ".G".
-    const float fraction = float(vb::Val(QStringLiteral(".") + G));
-    float r = 0;
+    const double fraction = double(vb::Val(QStringLiteral(".") + G));
+    double r = 0;
     if (const auto q = powerOfTen(c))
         if (const auto rounded = roundedQuotient(fraction * *q, *q)) r = *rounded;
 

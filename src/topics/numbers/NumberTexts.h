@@ -15,7 +15,7 @@ struct Rounding {
     QString rounded;        // the rounded value, without its leading blank ("1.235")
     int roundedPlaces = 0;  // the places the rounded text shows (trailing zeros are not kept)
 };
-Rounding roundToPlaces(float number, int places);
+Rounding roundToPlaces(double number, int places);
 
 // A decimal number corrected to a count of significant figures, worked on the digits of its text.
 struct SignificantFigures {
@@ -24,7 +24,7 @@ struct SignificantFigures {
     QString high;
     QString result;  // the number corrected to the figures ("6842.6", "12300", ".0046")
 };
-SignificantFigures toSignificantFigures(float number, int figures);
+SignificantFigures toSignificantFigures(double number, int figures);
 
 // The value of a text that is a number as a whole (an optional sign, digits with at most one point, an optional
 // exponent "E" with an optional sign and digits; blanks around it); none for any other text.

@@ -21,29 +21,29 @@ using namespace kit;
 
 constexpr int kTopicNumber = 53;
 constexpr const char* kKind = "Positive Integer No.";
-constexpr float kPageFiveYScale = 1.0f;
+constexpr double kPageFiveYScale = 1.0;
 // 2^24: every whole number up to it is exact in single precision.
 constexpr double kLargestExactWhole = 16777216;
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
 
 QString num(double value) {
-    return values::NumberText(float(value));
+    return values::NumberText(double(value));
 }
 
 ValueButton button(const char* caption, int16_t NumberTypes::*value) {
     return ValueButton(caption, kKind, value, rounded).keepingCurrentKind();
 }
-ValueButton button(const char* caption, float NumberTypes::*value) {
+ValueButton button(const char* caption, double NumberTypes::*value) {
     return ValueButton(caption, kKind, value, rounded).keepingCurrentKind();
 }
 
 Page valueNPage(const char* title, int xOffset = 0) {
     return {.title = title, .buttons = {button("Value N", &NumberTypes::ValueN)}, .xOffset = xOffset};
 }
-Page twoValuePage(const char* title, float yScale = 1.28f) {
+Page twoValuePage(const char* title, double yScale = 1.28) {
     return {.title = title,
             .buttons = {button("Value N1", &NumberTypes::ValueN1), button("Value N2", &NumberTypes::ValueN2)},
             .yScale = yScale};
@@ -120,7 +120,7 @@ int factorLines(int64_t n, int rightEdge, int verbX, int valueX, std::array<int,
     return y;
 }
 
-int64_t whole(float value) {
+int64_t whole(double value) {
     return std::isfinite(value) ? int64_t(std::nearbyint(value)) : 0;
 }
 
@@ -280,7 +280,7 @@ void NumberTypes::PrimeFactorsPage() {
 
 void NumberTypes::LowestCommonMultiplePage() {
     captionPage();
-    const float a = ValueN1, b = ValueN2;
+    const double a = ValueN1, b = ValueN2;
     text(110, 30, QStringLiteral("N1 = ") + rounded(a), 12, 8, true);
     DrawPrimeFactorisation(whole(a), 10, 12);
     text(110, 90, QStringLiteral("N2 = ") + rounded(b), 2, 8, true);
@@ -300,8 +300,8 @@ void NumberTypes::LowestCommonMultiplePage() {
     }
     // The product of the two is always a common multiple, so the search goes on that far.
     const CommonMultiple found =
-        commonMultipleSearch(a, b, std::max(100, int(std::min(std::ceil(std::max(a, b)), 1e6f))));
-    const float x = float(found.x), y = float(found.y);
+        commonMultipleSearch(a, b, std::max(100, int(std::min(std::ceil(std::max(a, b)), 1e6))));
+    const double x = double(found.x), y = double(found.y);
     if (x != std::trunc(x) || y != std::trunc(y)) {
         closing();
         return;
@@ -313,11 +313,11 @@ void NumberTypes::LowestCommonMultiplePage() {
                                 forms::vbOKOnly | forms::vbInformation, QStringLiteral("Number overflow error."));
         closing();
     };
-    const std::array<std::pair<float, float>, 2> checks = {{{x, a}, {y, b}}};
+    const std::array<std::pair<double, double>, 2> checks = {{{x, a}, {y, b}}};
     int checkY = 160;
     for (const auto& [multiple, value] : checks) {
         const int end = fraction(20, checkY, QStringLiteral("Check."), false, num(multiple), num(value), 0, 8, true);
-        const float q = multiple / value;
+        const double q = multiple / value;
         if (q != std::trunc(q)) return stop();
         text(end + 10, checkY, QStringLiteral(" = ") + num(q), 0, 8, true);
         checkY += 40;

@@ -19,7 +19,7 @@ public:
     // and common factor pages.
     int16_t Numerator = 0, Denominator = 0;
     int16_t ValueN = 0;
-    float ValueN1 = 0, ValueN2 = 0;
+    double ValueN1 = 0, ValueN2 = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

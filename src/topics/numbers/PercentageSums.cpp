@@ -6,24 +6,24 @@
 
 namespace topics::numbers::percent {
 
-float currencyRound(float value) {
+double currencyRound(double value) {
     const double scaled = double(value) * 10000.0;
     // Beyond the 64-bit fixed-point range the sum cannot be held to four places: keep it unrounded.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) return value;
-    return float(std::nearbyint(scaled) / 10000.0);
+    return double(std::nearbyint(scaled) / 10000.0);
 }
 
-float wholePence(float value) {
+double wholePence(double value) {
     const double scaled = double(value) * 100.0;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) return value;
-    return float(std::round(scaled) / 100.0);
+    return double(std::round(scaled) / 100.0);
 }
 
 namespace {
 
 // The decimal a single-precision value was typed as (13.59, not 13.5900001525...), in double precision: the
 // difference of two close measurements then keeps the digits it has.
-double typedDecimal(float value) {
+double typedDecimal(double value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     double d = value;
@@ -33,7 +33,7 @@ double typedDecimal(float value) {
 
 // rate % of a sum of whole pence, to the penny, halves away from zero, worked in exact decimals from the rate as typed
 // (5.5 % of £1055 is £58.025, which is £58.03); beyond the fixed-point range, in double precision.
-double percentOfPence(float ratePercent, double pence) {
+double percentOfPence(double ratePercent, double pence) {
     const double millionths = typedDecimal(ratePercent) * pence * 1e4;  // the amount in millionths of a penny
     if (!std::isfinite(millionths) || std::fabs(millionths) >= 9e18) return std::round(millionths / 1e6);
     const long long m = std::llround(millionths);
@@ -43,15 +43,15 @@ double percentOfPence(float ratePercent, double pence) {
 
 }  // namespace
 
-YearTable yearlyTable(float start, float ratePercent, float years, Growth growth) {
+YearTable yearlyTable(double start, double ratePercent, double years, Growth growth) {
     double pence = std::round(double(wholePence(start)) * 100);
     YearTable table{{}, pence / 100};
-    for (int k = 1; k <= 8 && float(k) <= years; ++k) {
+    for (int k = 1; k <= 8 && double(k) <= years; ++k) {
         // Each year's amount is worked from the opening value as shown and carried on to the penny, so every row
         // adds to the next one as printed.
         const double amount = percentOfPence(ratePercent, pence);
         const double next = growth == Growth::Depreciation ? pence - amount : pence + amount;
-        if (!std::isfinite(float(amount / 100)) || !std::isfinite(float(next / 100))) {
+        if (!std::isfinite(double(amount / 100)) || !std::isfinite(double(next / 100))) {
             table.complete = false;
             break;
         }
@@ -62,26 +62,26 @@ YearTable yearlyTable(float start, float ratePercent, float years, Growth growth
     return table;
 }
 
-double closedFormula(float start, float ratePercent, int years, Growth growth) {
+double closedFormula(double start, double ratePercent, int years, Growth growth) {
     const double r = double(ratePercent) / 100;
     const double v = double(wholePence(start)) * std::pow(growth == Growth::Depreciation ? 1 - r : 1 + r, years);
     return std::isfinite(v) && std::fabs(v) < 9e15 ? std::round(v * 100) / 100 : v;
 }
 
-std::optional<float> percentError(float actual, float correct) {
+std::optional<double> percentError(double actual, double correct) {
     if (correct == 0) return std::nullopt;
     const double c = typedDecimal(correct);
-    const float e = float((typedDecimal(actual) - c) / c * 100);
+    const double e = double((typedDecimal(actual) - c) / c * 100);
     if (!std::isfinite(e)) return std::nullopt;
     return e;
 }
 
-float systemFactor(const std::array<float, 4>& factors) {
+double systemFactor(const std::array<double, 4>& factors) {
     return factors[0] * factors[1] * factors[2] * factors[3];
 }
 
-float operationalPercent(float factor) {
-    return float(std::nearbyint(double(factor * 100) * 100.0) / 100.0);
+double operationalPercent(double factor) {
+    return double(std::nearbyint(double(factor * 100) * 100.0) / 100.0);
 }
 
 }  // namespace topics::numbers::percent

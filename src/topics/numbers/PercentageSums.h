@@ -8,11 +8,11 @@
 namespace topics::numbers::percent {
 
 // A sum of money to the nearest ten-thousandth, halves to even; a value beyond that precision's range stays as it is.
-float currencyRound(float value);
+double currencyRound(double value);
 
 // A sum of money to whole pence, halves away from zero, from the value itself rather than from its seven-digit text;
-// the money pages show and work with this, so every worked line adds up. A value beyond float range stays as it is.
-float wholePence(float value);
+// the money pages show and work with this, so every worked line adds up. A value beyond double range stays as it is.
+double wholePence(double value);
 
 // How a sum changes from year to year: interest and appreciation add, depreciation takes off.
 enum class Growth { Interest, Appreciation, Depreciation };
@@ -33,17 +33,17 @@ struct YearTable {
 // The table of whole years 1 to years (at most 8 rows are ever needed; years is capped there). Every opening value and
 // yearly amount is in whole pence, each year's amount worked from the opening value to the penny, so the rows add up
 // as shown; the end value can then differ by a few pence from the closed formula's.
-YearTable yearlyTable(float start, float ratePercent, float years, Growth growth);
+YearTable yearlyTable(double start, double ratePercent, double years, Growth growth);
 
 // start × (1 ± rate / 100) ^ years worked in one step, to the penny.
-double closedFormula(float start, float ratePercent, int years, Growth growth);
+double closedFormula(double start, double ratePercent, int years, Growth growth);
 
 // (actual - correct) / correct × 100; none when the correct value is 0 or the result is not finite.
-std::optional<float> percentError(float actual, float correct);
+std::optional<double> percentError(double actual, double correct);
 
 // The product of the units' reliability factors, in single precision.
-float systemFactor(const std::array<float, 4>& factors);
+double systemFactor(const std::array<double, 4>& factors);
 // The factor as a percentage rounded to two decimals (halves to even), from the unrounded product.
-float operationalPercent(float factor);
+double operationalPercent(double factor);
 
 }  // namespace topics::numbers::percent

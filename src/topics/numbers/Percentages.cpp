@@ -26,28 +26,28 @@ constexpr const char* kDecimalKind = "Positive Decimal No.";
 constexpr const char* kLengthKind = "Length.";
 constexpr const char* kWholeKind = "Positive Integer No.";
 
-QString exact(float value) {
+QString exact(double value) {
     return values::DecimalText(value, 0);
 }
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
-QString percentLabel(float value) {
+QString percentLabel(double value) {
     return rounded(value) + QStringLiteral("%");
 }
-QString money(float value) {
+QString money(double value) {
     return values::NumberText(value);
 }
 // A sum of money in the yearly tables: whole pence from the value itself, so the rows add up as shown.
 // A sum of money to the penny. Beyond 131072 single precision no longer holds every penny: the sum is written from
 // its double value.
 QString pounds(double value) {
-    if (!std::isfinite(value) || std::fabs(value) < 131072) return values::NumberText(percent::wholePence(float(value)));
+    if (!std::isfinite(value) || std::fabs(value) < 131072) return values::NumberText(percent::wholePence(double(value)));
     QString t = values::Format(std::fabs(value), QStringLiteral("0.00"));
     if (t.endsWith(QLatin1String(".00"))) t.chop(3);
     return value < 0 ? QStringLiteral("(-") + t + QStringLiteral(")") : t;
 }
-QString plain(float value) {
+QString plain(double value) {
     return values::PlainText(value);
 }
 
@@ -110,7 +110,7 @@ const Page kPageTable[] = {
 constexpr int kPages = int(std::size(kPageTable));
 
 // The largest magnitude each value button takes (0: no limit).
-constexpr float kLimits[kPages][4] = {
+constexpr double kLimits[kPages][4] = {
     {250}, {100}, {}, {0, 100}, {}, {0, 0, 8}, {0, 0, 8}, {0, 0, 8}, {1, 1, 1, 1},
 };
 // The one value that keeps its sign: the percentage change.
@@ -119,7 +119,7 @@ constexpr int kSignedPage = 3, kSignedButton = 1;
 // What sets the three yearly pages apart.
 struct YearPage {
     const char* rule;
-    float ruleY;
+    double ruleY;
     int gap;
     const char* header1;
     int colour1;
@@ -172,27 +172,27 @@ std::span<const Page> Percentages::pages() const {
 }
 
 void Percentages::presetDefaults(int) {
-    ConversionValue = 14.0625f;
-    Measurement1 = 12.56f;
+    ConversionValue = 14.0625;
+    Measurement1 = 12.56;
     Measurement2 = 13;
-    ChangeAmount = 24.69f;
-    ChangePercent = 16.5f;
-    ActualMeasurement = 13.59f;
-    CorrectMeasurement = 13.5f;
+    ChangeAmount = 24.69;
+    ChangePercent = 16.5;
+    ActualMeasurement = 13.59;
+    CorrectMeasurement = 13.5;
     StartValue = 1000;
-    RatePercent = 5.5f;
+    RatePercent = 5.5;
     PeriodYears = 5;
-    MonitorFactor = 0.8f;
-    BaseUnitFactor = 0.95f;
-    KeyboardFactor = 0.75f;
-    PrinterFactor = 0.89f;
+    MonitorFactor = 0.8;
+    BaseUnitFactor = 0.95;
+    KeyboardFactor = 0.75;
+    PrinterFactor = 0.89;
 }
 
 void Percentages::valueEntered(int page, int index) {
     if (page < 0 || page >= kPages || index < 0 || index >= 4) return;
     const auto& buttons = kPageTable[page].buttons;
     if (index >= int(buttons.size())) return;
-    float& value = this->*buttons[size_t(index)].value;
+    double& value = this->*buttons[size_t(index)].value;
     if (page != kSignedPage || index != kSignedButton) value = std::fabs(value);
     if (kLimits[page][index] > 0) limitEntered(value, kLimits[page][index], -1);
 }
@@ -295,9 +295,9 @@ void Percentages::TheoryButton() {
 
 void Percentages::DrawDecimalToPercentage() {
     captionPage();
-    const float value = ConversionValue;
-    const float whole = std::floor(value);
-    const float part = value - whole;
+    const double value = ConversionValue;
+    const double whole = std::floor(value);
+    const double part = value - whole;
     const QString partText = plain(part * 100) + QStringLiteral("%");
     const QString wholeText = plain(whole * 100) + QStringLiteral("%");
 
@@ -311,7 +311,7 @@ void Percentages::DrawDecimalToPercentage() {
     text(200, 30, QStringLiteral("= ") + plain(value * 100) + QStringLiteral("%"), 1, 10, true);
     text(20, 188, QStringLiteral("Fractional part."), 9);
 
-    const float p = part * 400;
+    const double p = part * 400;
     text(vb::cint(p + 25), 175, partText, 9);
     line(2, p + 20, 175, 0, 10, 9);
     box(20, 150, p, 20, 9, true);
@@ -321,7 +321,7 @@ void Percentages::DrawDecimalToPercentage() {
     box(20, 90, 420, 20, 14, true);
     text(20, 75, QStringLiteral("Whole number part. = ") + wholeText, 4);
     const int parts = int(whole);
-    for (int k = 1; k <= parts; ++k) line(0, 20 + float(k - 1) * 420 / whole, 90, 0, 20, 4);
+    for (int k = 1; k <= parts; ++k) line(0, 20 + double(k - 1) * 420 / whole, 90, 0, 20, 4);
     box(20, 90, 420, 20, 4, false);
     text(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), 5, 8, true);
     exampleHeading(455, 230, QStringLiteral("Example."));
@@ -332,8 +332,8 @@ void Percentages::DrawDecimalToPercentage() {
 
 void Percentages::DrawPercentageToDecimal() {
     captionPage();
-    const float value = ConversionValue;
-    const float d = value / 100;
+    const double value = ConversionValue;
+    const double d = value / 100;
     text(25, 135, QStringLiteral("0"), 2);
     text(425, 135, QStringLiteral("1.0"), 2);
     box(22, 152, 420, 20, 8, true);
@@ -341,7 +341,7 @@ void Percentages::DrawPercentageToDecimal() {
     text(200, 20, QStringLiteral("Percentage = ") + plain(value) + QStringLiteral("%"), 9, 10, true);
     text(200, 40, QStringLiteral("= ") + plain(value) + QStringLiteral(" ÷ 100"), 6, 10, true);
     text(200, 60, QStringLiteral("= ") + plain(d), 12, 10, true);
-    const float q = value * 4.2f;
+    const double q = value * 4.2;
     text(vb::cint(q + 25), 175, plain(d), 12);
     line(2, q + 20, 170, 0, 15, 12);
     box(20, 150, q, 20, 12, true);
@@ -354,7 +354,7 @@ void Percentages::DrawPercentageToDecimal() {
 
 void Percentages::DrawMeasurementPercentage() {
     captionPage();
-    const float m1 = Measurement1, m2 = Measurement2;
+    const double m1 = Measurement1, m2 = Measurement2;
     draw([] { drawing::DrawSeparatorLine(50, 6); });
     draw([] { drawing::DrawSeparatorLine(235, 6); });
     const QString l1 = values::LengthText(m1), l2 = values::LengthText(m2);
@@ -365,7 +365,7 @@ void Percentages::DrawMeasurementPercentage() {
     text(150, 110, QStringLiteral("=  (") + plain(m1) + QStringLiteral(" ÷ ") + plain(m2) + QStringLiteral(") × 100"),
          12, 10, true);
 
-    float ratio = 0;
+    double ratio = 0;
     if (divideInto(ratio, m1, m2)) {
         const QString r = money(ratio * 100);
         const int width = text(150, 150, r + QStringLiteral("%"), 2, 10, true);
@@ -375,7 +375,7 @@ void Percentages::DrawMeasurementPercentage() {
     // The first measurement is the base (100%) whichever way the change goes.
     const bool decrease = m1 > m2;
     const int colour = decrease ? 6 : 5;
-    const float high = decrease ? m1 : m2, low = decrease ? m2 : m1;
+    const double high = decrease ? m1 : m2, low = decrease ? m2 : m1;
     const QString way = decrease ? QStringLiteral("decrease") : QStringLiteral("increase");
     text(20, 188,
          QStringLiteral("To find % ") + way +
@@ -386,13 +386,13 @@ void Percentages::DrawMeasurementPercentage() {
                   : QStringLiteral("measurement from the second to find the"),
          colour, 7);
     text(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7);
-    const float difference = high - low;
+    const double difference = high - low;
     text(300, 188,
          QStringLiteral("Difference = ") + money(high) + QStringLiteral(" - ") + money(low) + QStringLiteral(" = ") +
              money(difference),
          colour);
     const int bar = fraction(300, 210, QStringLiteral("Percentage ") + way, true, money(difference), money(m1), colour);
-    float share = 0;
+    double share = 0;
     if (divideInto(share, difference, m1))
         text(bar + 10, 210, QStringLiteral("× 100 = ") + money(share * 100) + QStringLiteral("%"), colour);
 
@@ -408,7 +408,7 @@ void Percentages::DrawMeasurementPercentage() {
 
 void Percentages::DrawPercentageChange() {
     captionPage();
-    const float a = ChangeAmount, c = ChangePercent;
+    const double a = ChangeAmount, c = ChangePercent;
     draw([] { drawing::DrawSeparatorLine(60, 11); });
     draw([] { drawing::DrawSeparatorLine(220, 11); });
     const QString aText = exact(a), cText = exact(c);
@@ -417,7 +417,7 @@ void Percentages::DrawPercentageChange() {
     const int end =
         fraction(50, 80, QStringLiteral("Expressed as a fraction"), true, cText, QStringLiteral("100"), 6, 10, true);
     text(end + 10, 80, QStringLiteral("× ") + plain(a), 6, 10, true);
-    const float d = c / 100 * a;
+    const double d = c / 100 * a;
     const QString dText = exact(d);
     text(150, 120,
          QStringLiteral("=  (") + cText + QStringLiteral(" ÷ 100) × ") + plain(a) + QStringLiteral(" = ") + dText, 1,
@@ -438,7 +438,7 @@ void Percentages::DrawPercentageChange() {
 
 void Percentages::DrawPercentageError() {
     captionPage();
-    const float actual = ActualMeasurement, correct = CorrectMeasurement;
+    const double actual = ActualMeasurement, correct = CorrectMeasurement;
     draw([] { drawing::DrawSeparatorLine(60, 13); });
     draw([] { drawing::DrawSeparatorLine(220, 13); });
     const QString aText = values::LengthText(actual), cText = values::LengthText(correct);
@@ -464,7 +464,7 @@ void Percentages::DrawPercentageError() {
 void Percentages::DrawYearlyPage(int page) {
     const YearPage& row = kYearPages[page - 5];
     captionPage();
-    const float P = percent::wholePence(StartValue), R = RatePercent, n = PeriodYears;
+    const double P = percent::wholePence(StartValue), R = RatePercent, n = PeriodYears;
     const QString pText = rounded(P), rText = rounded(R), nText = rounded(n);
     commands(10, row.ruleY, QString::fromUtf8(row.rule));
 
@@ -540,17 +540,17 @@ void Percentages::DrawYearlyPage(int page) {
         return;
     }
     const int x0 = 10 + text(10, 30, QStringLiteral("Value after n years  =    ") + pText + QStringLiteral(" ×"), k);
-    circle(0, float(x0 + 95), 40, 85, k, 1, radians(162), radians(198));
+    circle(0, double(x0 + 95), 40, 85, k, 1, radians(162), radians(198));
     const QString top = (page == 7 ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rText;
     const int x1 = fraction(x0 + 10, 30, QString(), false, top, QStringLiteral("100"), k);
     text(x1 + 15, 15, nText, k);
-    circle(0, float(x1 - 70), 40, 80, k, 1, radians(342), radians(18));
+    circle(0, double(x1 - 70), 40, 80, k, 1, radians(342), radians(18));
     text(x1 + 20, 30, endText, k);
 }
 
 void Percentages::DrawProductOfPercentages() {
     captionPage();
-    const std::array<float, 4> factors{MonitorFactor, BaseUnitFactor, KeyboardFactor, PrinterFactor};
+    const std::array<double, 4> factors{MonitorFactor, BaseUnitFactor, KeyboardFactor, PrinterFactor};
     // The units drawn side by side: the monitor with its screen, the base unit, the keyboard and the printer.
     box(20, 20, 120, 75, 7, true);
     box(20, 20, 120, 75, 0, false);
@@ -567,8 +567,8 @@ void Percentages::DrawProductOfPercentages() {
     smallDot(180, 80, 12);
     box(310, 60, 120, 38, 7, true);
     box(310, 60, 120, 38, 1, false);
-    for (int x = 317; x <= 427; x += 8) line(0, float(x), 65, 0, 27, 1);
-    for (int y = 65; y <= 95; y += 9) line(0, 317, float(y), 105, 0, 1);
+    for (int x = 317; x <= 427; x += 8) line(0, double(x), 65, 0, 27, 1);
+    for (int y = 65; y <= 95; y += 9) line(0, 317, double(y), 105, 0, 1);
     box(390, 62, 6, 33, 7, true);
     box(470, 40, 60, 30, 8, false);
     box(450, 70, 100, 30, 7, true);
@@ -592,7 +592,7 @@ void Percentages::DrawProductOfPercentages() {
                     u.colour);
     }
 
-    const float f = percent::systemFactor(factors);
+    const double f = percent::systemFactor(factors);
     const QString fText = rounded(f), pctText = rounded(percent::operationalPercent(f));
     text(20, 140, QStringLiteral("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = ") + fText, 5, 8,
          true);

@@ -12,12 +12,12 @@ public:
 
     void TheoryButton() override;
 
-    float ConversionValue = 0;
-    float Measurement1 = 0, Measurement2 = 0;
-    float ChangeAmount = 0, ChangePercent = 0;
-    float ActualMeasurement = 0, CorrectMeasurement = 0;
-    float StartValue = 0, RatePercent = 0, PeriodYears = 0;
-    float MonitorFactor = 0, BaseUnitFactor = 0, KeyboardFactor = 0, PrinterFactor = 0;
+    double ConversionValue = 0;
+    double Measurement1 = 0, Measurement2 = 0;
+    double ChangeAmount = 0, ChangePercent = 0;
+    double ActualMeasurement = 0, CorrectMeasurement = 0;
+    double StartValue = 0, RatePercent = 0, PeriodYears = 0;
+    double MonitorFactor = 0, BaseUnitFactor = 0, KeyboardFactor = 0, PrinterFactor = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

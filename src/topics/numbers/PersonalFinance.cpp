@@ -18,17 +18,17 @@ namespace topics::numbers {
 
 namespace finance {
 
-float shownHours(float hours) {
-    const float magnitude = float(vb::Val(values::DecimalText(std::fabs(hours), -1)));
+double shownHours(double hours) {
+    const double magnitude = double(vb::Val(values::DecimalText(std::fabs(hours), -1)));
     return hours < 0 ? -magnitude : magnitude;
 }
 
 using percent::wholePence;
 
-Wages wages(float salary, float deductions, float basicHours, float hourlyRate, float stdHours, float stdRate,
-            float highHours, float highRate) {
+Wages wages(double salary, double deductions, double basicHours, double hourlyRate, double stdHours, double stdRate,
+            double highHours, double highRate) {
     Wages w{};
-    const float rate = wholePence(hourlyRate);
+    const double rate = wholePence(hourlyRate);
     w.grossMonthly = wholePence(salary / 12);
     w.netMonthly = wholePence(w.grossMonthly - wholePence(deductions));
     w.normalWeekly = wholePence(basicHours * rate);
@@ -38,15 +38,15 @@ Wages wages(float salary, float deductions, float basicHours, float hourlyRate, 
     return w;
 }
 
-Vat vat(float cost, float ratePercent) {
-    const float c = wholePence(cost);
-    const float v = wholePence(c / 100 * ratePercent);
+Vat vat(double cost, double ratePercent) {
+    const double c = wholePence(cost);
+    const double v = wholePence(c / 100 * ratePercent);
     return {v, wholePence(c + v)};
 }
 
-HirePurchase hirePurchase(float cashPrice, float depositPercent, float repayment, float months) {
+HirePurchase hirePurchase(double cashPrice, double depositPercent, double repayment, double months) {
     HirePurchase h{};
-    const float cash = wholePence(cashPrice);
+    const double cash = wholePence(cashPrice);
     h.deposit = wholePence(cash / 100 * depositPercent);
     h.repayments = wholePence(months * wholePence(repayment));
     h.creditPrice = wholePence(h.deposit + h.repayments);
@@ -54,26 +54,26 @@ HirePurchase hirePurchase(float cashPrice, float depositPercent, float repayment
     return h;
 }
 
-SimpleInterest simpleInterest(float principal, float ratePercent, float years) {
-    const float p = wholePence(principal);
-    const float interest = wholePence(years * p * ratePercent / 100);
+SimpleInterest simpleInterest(double principal, double ratePercent, double years) {
+    const double p = wholePence(principal);
+    const double interest = wholePence(years * p * ratePercent / 100);
     return {interest, wholePence(interest + p)};
 }
 
-float dollars(float sterling, float exchangeRate) {
+double dollars(double sterling, double exchangeRate) {
     return wholePence(wholePence(sterling) * exchangeRate);
 }
 
-IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate) {
+IncomeTax incomeTax(double monthlyIncome, double allowances, double lowRate, double lowBand, double highRate) {
     IncomeTax t{};
     t.annual = wholePence(wholePence(monthlyIncome) * 12);
     // Allowances beyond the income leave nothing to tax; a taxable income is never negative.
-    const float afterAllowances = wholePence(t.annual - wholePence(allowances));
+    const double afterAllowances = wholePence(t.annual - wholePence(allowances));
     t.belowAllowance = afterAllowances < 0;
-    t.taxable = t.belowAllowance ? 0.0f : afterAllowances;
-    const float band = std::max(0.0f, wholePence(lowBand));
+    t.taxable = t.belowAllowance ? 0.0 : afterAllowances;
+    const double band = std::max(0.0, wholePence(lowBand));
     t.aboveBand = t.taxable > band;
-    t.lowerBase = std::clamp(t.taxable, 0.0f, band);
+    t.lowerBase = std::clamp(t.taxable, 0.0, band);
     t.higherBase = t.aboveBand ? wholePence(t.taxable - band) : 0;
     t.lowerTax = wholePence(t.lowerBase / 100 * lowRate);
     t.higherTax = wholePence(t.higherBase / 100 * highRate);
@@ -91,27 +91,27 @@ constexpr int kTopicNumber = 116;
 constexpr const char* kMoney = "Money.";
 constexpr const char* kDecimal = "Positive Decimal No.";
 constexpr const char* kInteger = "Integer No.";
-constexpr float kPercentLimit = 100;
+constexpr double kPercentLimit = 100;
 
 // A sum of money to the penny: £0.00 is a sum like any other, and a negative sum has its sign before the pound sign.
-QString money(float value) {
+QString money(double value) {
     if (value == 0) return vb::Chr(163) + QStringLiteral("0.00");
     if (value < 0) return QStringLiteral("-") + values::MoneyText(-value);
     return values::MoneyText(value);
 }
-QString decimal(float value) {
+QString decimal(double value) {
     return values::DecimalText(value, -1);
 }
-QString number(float value) {
+QString number(double value) {
     return values::NumberText(value, 0);
 }
 // An exchange rate with the decimals it was given (1.2345), at least two (1.60): the worked line multiplies by it.
-QString rate(float value) {
+QString rate(double value) {
     if (values::Format(value, QStringLiteral("0.00")).toFloat() == value) return decimal(value);
     return values::DecimalText(value, 0);
 }
 // Dollars and cents.
-QString usDollars(float value) {
+QString usDollars(double value) {
     return QStringLiteral("$") + values::Format(value, QStringLiteral("0.00"));
 }
 QString timesSign() {
@@ -124,40 +124,40 @@ const Page kPageTable[] = {
     {.title = "Wages and Salaries.",
      .tools = kCalculationTools,
      .buttons = {{"Salary", kMoney, &PF::Salary, money, 17500},
-                 {"Deductions", kDecimal, &PF::Deductions, money, 230.67f},
-                 {"Basic hrs.", kDecimal, &PF::BasicHours, decimal, 37.5f},
-                 {"Hourly rate", kMoney, &PF::HourlyRate, money, 5.90f},
+                 {"Deductions", kDecimal, &PF::Deductions, money, 230.67},
+                 {"Basic hrs.", kDecimal, &PF::BasicHours, decimal, 37.5},
+                 {"Hourly rate", kMoney, &PF::HourlyRate, money, 5.90},
                  {"Std OT hrs.", kDecimal, &PF::StdOvertimeHours, decimal, 7},
-                 {"Std OT rate", kDecimal, &PF::StdOvertimeRate, decimal, 1.5f},
+                 {"Std OT rate", kDecimal, &PF::StdOvertimeRate, decimal, 1.5},
                  {"High OT hrs.", kDecimal, &PF::HighOvertimeHours, decimal, 5},
                  {"High OT rate", kDecimal, &PF::HighOvertimeRate, decimal, 2}},
      .yScale = 1,
      .calcboxHeight = 234},
     {.title = "VAT (Value Added Tax).",
      .tools = kCalculationTools,
-     .buttons = {{"Product Cost", kMoney, &PF::ProductCost, money, 125.30f},
-                 {"VAT Rate %", kDecimal, &PF::VatRate, decimal, 17.5f}},
+     .buttons = {{"Product Cost", kMoney, &PF::ProductCost, money, 125.30},
+                 {"VAT Rate %", kDecimal, &PF::VatRate, decimal, 17.5}},
      .yScale = 1,
      .calcboxHeight = 100},
     {.title = "Hire Purchase and Credit.",
      .tools = kCalculationTools,
      .buttons = {{"Cash Price", kMoney, &PF::CashPrice, money, 1475},
-                 {"Deposit %", kDecimal, &PF::DepositPercent, decimal, 12.5f},
-                 {"Repayment", kMoney, &PF::Repayment, money, 86.33f},
+                 {"Deposit %", kDecimal, &PF::DepositPercent, decimal, 12.5},
+                 {"Repayment", kMoney, &PF::Repayment, money, 86.33},
                  {"Months", kInteger, &PF::RepaymentMonths, decimal, 24}},
      .yScale = 1,
      .calcboxHeight = 167},
     {.title = "Simple Interest.",
      .tools = kCalculationTools,
      .buttons = {{"Principal", kMoney, &PF::Principal, money, 15000},
-                 {"Rate %", kDecimal, &PF::InterestRate, decimal, 4.5f},
+                 {"Rate %", kDecimal, &PF::InterestRate, decimal, 4.5},
                  {"Years", kInteger, &PF::InvestmentYears, decimal, 8}},
      .yScale = 1,
      .calcboxHeight = 100},
     {.title = "Foreign Currency Conversion.",
      .tools = kCalculationTools,
      .buttons = {{"£ Sterling", kMoney, &PF::SterlingAmount, money, 250},
-                 {"Exch. Rate", kDecimal, &PF::ExchangeRate, rate, 1.6f}},
+                 {"Exch. Rate", kDecimal, &PF::ExchangeRate, rate, 1.6}},
      .yScale = 1,
      .calcboxHeight = 100},
     {.title = "Income Tax.",
@@ -334,7 +334,7 @@ void PersonalFinance::DrawWagesPage() {
               5);
     const int totalWidth = rightText(580, 335, money(w.totalWeekly), 1);
     rightText(575 - totalWidth, 335, QStringLiteral("Total wage for week = "), 1);
-    line(12, 580, 330, float(-totalWidth), 0, 1);
+    line(12, 580, 330, double(-totalWidth), 0, 1);
     text(50, 380, "Excluding deductions made for National Insurance, Income Tax etc, by the employer.", 0, 7, false);
 
     beginCalculation(*this);
@@ -417,7 +417,7 @@ void PersonalFinance::DrawSimpleInterestPage() {
 
 void PersonalFinance::DrawCurrencyPage() {
     captionPage();
-    const float usd = finance::dollars(SterlingAmount, ExchangeRate);
+    const double usd = finance::dollars(SterlingAmount, ExchangeRate);
     for (int y : {25, 115, 250}) separator(y, 10);
     line8(50, 50, "Currency in Sterling = " + money(SterlingAmount), 3);
     line8(50, 75, "US dollar exchange rate " + rate(ExchangeRate), 9);

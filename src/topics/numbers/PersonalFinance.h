@@ -10,38 +10,38 @@ namespace topics::numbers {
 namespace finance {
 
 struct Wages {
-    float grossMonthly, netMonthly, normalWeekly, standardOvertime, higherOvertime, totalWeekly;
+    double grossMonthly, netMonthly, normalWeekly, standardOvertime, higherOvertime, totalWeekly;
 };
 // Overtime hours enter as the page shows them: rounded as their label text is (two decimals).
-float shownHours(float hours);
-Wages wages(float salary, float deductions, float basicHours, float hourlyRate, float stdHours, float stdRate,
-            float highHours, float highRate);
+double shownHours(double hours);
+Wages wages(double salary, double deductions, double basicHours, double hourlyRate, double stdHours, double stdRate,
+            double highHours, double highRate);
 
 struct Vat {
-    float vat, total;
+    double vat, total;
 };
-Vat vat(float cost, float ratePercent);
+Vat vat(double cost, double ratePercent);
 
 struct HirePurchase {
-    float deposit, repayments, creditPrice, saving;
+    double deposit, repayments, creditPrice, saving;
 };
-HirePurchase hirePurchase(float cashPrice, float depositPercent, float repayment, float months);
+HirePurchase hirePurchase(double cashPrice, double depositPercent, double repayment, double months);
 
 struct SimpleInterest {
-    float interest, endValue;
+    double interest, endValue;
 };
-SimpleInterest simpleInterest(float principal, float ratePercent, float years);
+SimpleInterest simpleInterest(double principal, double ratePercent, double years);
 
-float dollars(float sterling, float exchangeRate);
+double dollars(double sterling, double exchangeRate);
 
 // Every pound of the taxable income is taxed once, at the rate of the band it falls in: the first lowBand pounds at
 // the lower rate (lowerBase), the rest (higherBase) at the higher rate. A negative taxable income is not taxed.
 struct IncomeTax {
-    float annual, taxable, lowerBase, higherBase, lowerTax, higherTax, payable;
+    double annual, taxable, lowerBase, higherBase, lowerTax, higherTax, payable;
     bool aboveBand;       // the taxable income reaches beyond the lower band
     bool belowAllowance;  // the allowances exceed the income: nothing is taxable
 };
-IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate);
+IncomeTax incomeTax(double monthlyIncome, double allowances, double lowRate, double lowBand, double highRate);
 
 }  // namespace finance
 
@@ -54,14 +54,14 @@ public:
 
     QString& HeadingText = TopicHeading;
 
-    float Salary = 0, Deductions = 0, BasicHours = 0, HourlyRate = 0;
-    float StdOvertimeHours = 0, StdOvertimeRate = 0, HighOvertimeHours = 0, HighOvertimeRate = 0;
-    float ProductCost = 0, VatRate = 0;
-    float CashPrice = 0, DepositPercent = 0, Repayment = 0, RepaymentMonths = 0;
-    float Principal = 0, InterestRate = 0, InvestmentYears = 0;
-    float SterlingAmount = 0, ExchangeRate = 0;
-    float MonthlyIncome = 0, Allowances = 0, LowTaxRate = 0, LowTaxBand = 0, HighTaxRate = 0;
-    float VatAmount = 0, TotalCost = 0, AnnualIncome = 0;
+    double Salary = 0, Deductions = 0, BasicHours = 0, HourlyRate = 0;
+    double StdOvertimeHours = 0, StdOvertimeRate = 0, HighOvertimeHours = 0, HighOvertimeRate = 0;
+    double ProductCost = 0, VatRate = 0;
+    double CashPrice = 0, DepositPercent = 0, Repayment = 0, RepaymentMonths = 0;
+    double Principal = 0, InterestRate = 0, InvestmentYears = 0;
+    double SterlingAmount = 0, ExchangeRate = 0;
+    double MonthlyIncome = 0, Allowances = 0, LowTaxRate = 0, LowTaxBand = 0, HighTaxRate = 0;
+    double VatAmount = 0, TotalCost = 0, AnnualIncome = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -40,7 +40,7 @@ void Ratio::createOwnControls(QWidget*) {
 }
 
 void Ratio::valueEntered(int, int) {
-    for (float* v : {&PartA, &PartB, &PartC, &Quantity}) *v = std::fabs(*v);
+    for (double* v : {&PartA, &PartB, &PartC, &Quantity}) *v = std::fabs(*v);
 }
 
 void Ratio::drawPage(int page) {

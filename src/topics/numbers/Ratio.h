@@ -13,7 +13,7 @@ public:
     void TheoryButton() override;
 
     // The parts a, b and c and the quantity the second page divides; each holds the magnitude of its entry.
-    float PartA = 0, PartB = 0, PartC = 0, Quantity = 0;
+    double PartA = 0, PartB = 0, PartC = 0, Quantity = 0;
 
 protected:
     // A window showing these pages under its own frame; it gives its own page table.

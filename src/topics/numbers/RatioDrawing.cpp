@@ -15,7 +15,7 @@ namespace {
 
 using namespace kit;
 
-QString num(float value) {
+QString num(double value) {
     return values::NumberText(value);
 }
 
@@ -31,30 +31,30 @@ constexpr int kPartsExampleX = 500;
 
 }  // namespace
 
-QString ratioLabel(float value) {
+QString ratioLabel(double value) {
     return values::DecimalText(value, -1);
 }
 
-RatioBar ratioBar(float a, float b, float c) {
+RatioBar ratioBar(double a, double b, double c) {
     RatioBar bar;
     bar.total = a + b + c;
-    float k = 0;
-    divideInto(k, 620.0f, std::fabs(bar.total));
+    double k = 0;
+    divideInto(k, 620.0, std::fabs(bar.total));
     bar.widths = {k * a, k * b, k * c};
     bar.left = vb::cint((700 - (bar.widths[0] + bar.widths[1] + bar.widths[2])) / 2);
     return bar;
 }
 
-ProportionalShares proportionalShares(float quantity, float a, float b, float c) {
+ProportionalShares proportionalShares(double quantity, double a, double b, double c) {
     ProportionalShares s;
     s.total = a + b + c;
-    float perPart = 0;
+    double perPart = 0;
     if (divideInto(perPart, quantity, s.total)) s.shares = {perPart * a, perPart * b, perPart * c};
-    divideInto(s.barScale, 200.0f, std::fabs(s.shares[0]) + std::fabs(s.shares[1]) + std::fabs(s.shares[2]));
+    divideInto(s.barScale, 200.0, std::fabs(s.shares[0]) + std::fabs(s.shares[1]) + std::fabs(s.shares[2]));
     return s;
 }
 
-void drawRatioPicture(float a, float b, float c) {
+void drawRatioPicture(double a, double b, double c) {
     const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};
     text(40, 180, QStringLiteral("Part a. = ") + t[0], 12, 10, true);
     text(40, 200, QStringLiteral("Part b. = ") + t[1], 13, 10, true);
@@ -62,14 +62,14 @@ void drawRatioPicture(float a, float b, float c) {
 
     const RatioBar bar = ratioBar(a, b, c);
     text(250, 15, QStringLiteral("a + b + c = ") + num(bar.total) + QStringLiteral(" parts"), 8, 10, true);
-    float x = float(bar.left);
+    double x = double(bar.left);
     for (size_t i = 0; i < 3; ++i) {
         box(0, x, 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
         horizontalDimension(x, 80, vb::cint(bar.widths[i] / 2 - 1), kBarColours[i], t[i] + QStringLiteral(" parts"),
                             true, true);
         x += bar.widths[i];
     }
-    horizontalDimension(float(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
+    horizontalDimension(double(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
                         true);
 
     text(200, 180, QStringLiteral("Ratio  ") + t[0] + QStringLiteral(" : ") + t[1] + QStringLiteral(" : ") + t[2], 1,
@@ -91,7 +91,7 @@ void drawRatioPicture(float a, float b, float c) {
     exampleLine(520, 270, QStringLiteral("whole = a/d + b/d + c/d"));
 }
 
-void writeRatioCalculation(float a, float b, float c) {
+void writeRatioCalculation(double a, double b, double c) {
     const QString total = num(a + b + c);
     const int k = kCalculationColour;
     // Parts that add up to nothing are no fractions of a whole.
@@ -107,7 +107,7 @@ void writeRatioCalculation(float a, float b, float c) {
     text(x + 5, 20, QStringLiteral(" = 1"), k);
 }
 
-void drawProportionalPartsPicture(float quantity, float a, float b, float c) {
+void drawProportionalPartsPicture(double quantity, double a, double b, double c) {
     const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};
     text(30, 25, QStringLiteral("Quantity. = ") + ratioLabel(quantity), 9, 10, true);
     text(30, 45, QStringLiteral("a. = ") + t[0] + QStringLiteral(" parts"), 12, 10, true);
@@ -116,8 +116,8 @@ void drawProportionalPartsPicture(float quantity, float a, float b, float c) {
 
     const ProportionalShares s = proportionalShares(quantity, a, b, c);
     for (size_t i = 0; i < 3; ++i) {
-        const float height = s.shares[i] * s.barScale;
-        const float x = 245 + 55 * float(i);
+        const double height = s.shares[i] * s.barScale;
+        const double x = 245 + 55 * double(i);
         box(0, x, 190 - height, 50, height, kShareColours[i], QStringLiteral("BFS"));
         // Each bar's parts stand under it in its colour, the number over the word, so neighbours keep apart.
         centredText(int(x) + 25, 197, t[i], kShareColours[i]);
@@ -144,7 +144,7 @@ void drawProportionalPartsPicture(float quantity, float a, float b, float c) {
                     QStringLiteral(" b + y ") + times() + QStringLiteral(" c"));
 }
 
-void writeProportionalPartsCalculation(float quantity, float a, float b, float c) {
+void writeProportionalPartsCalculation(double quantity, double a, double b, double c) {
     const ProportionalShares s = proportionalShares(quantity, a, b, c);
     const QString tt = ratioLabel(s.total);
     const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};

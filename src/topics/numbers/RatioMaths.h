@@ -11,9 +11,9 @@ public:
     RatioMaths();
 
     QString& HeadingText = TopicHeading;
-    float& ValueA = PartA;
-    float& ValueB = PartB;
-    float& ValueC = PartC;
+    double& ValueA = PartA;
+    double& ValueB = PartB;
+    double& ValueC = PartC;
 
     void Trigger_Click(int index) override;
     void TheoryButton() override;

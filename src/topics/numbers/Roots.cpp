@@ -21,10 +21,10 @@ namespace {
 using namespace kit;
 
 constexpr int kTopicNumber = 54;
-constexpr float kYScale = 1.2f;
+constexpr double kYScale = 1.2;
 constexpr const char* kDecimalKind = "Positive Decimal No.";
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
 
@@ -78,10 +78,10 @@ std::span<const Page> Roots::pages() const {
 }
 
 void Roots::presetDefaults(int) {
-    RootNumber = 2.54f;
+    RootNumber = 2.54;
     ValueA = 5;
-    ValueB = 2.3f;
-    ValueC = 9.4f;
+    ValueB = 2.3;
+    ValueC = 9.4;
 }
 
 void Roots::drawPage(int page) {
@@ -139,13 +139,13 @@ void Roots::SquareRootsPage() {
     draw([] { drawing::DrawSeparatorLine(50, 6); });
     draw([] { drawing::DrawSeparatorLine(220, 6); });
 
-    const float number = RootNumber;
+    const double number = RootNumber;
     const QString Nt = rounded(number);
     text(120, 70, QStringLiteral("Number ...  ") + Nt, 2, 10, true);
     squareRoot(120, 110, QString(), true, Nt, 5, 10);
 
     // A negative number has no root: the root stays 0.
-    float root = 0;
+    double root = 0;
     if (number >= 0) root = std::sqrt(number);
     text(120, 160, QStringLiteral("Square root = ") + values::PlainText(root), 12, 10, true);
 
@@ -169,7 +169,7 @@ void Roots::RootOfProductPage() {
     draw([] { drawing::DrawSeparatorLine(50, 3); });
     draw([] { drawing::DrawSeparatorLine(220, 3); });
 
-    const float a = ValueA, b = ValueB, c = ValueC;
+    const double a = ValueA, b = ValueB, c = ValueC;
     int x = 100 + text(100, 30, QStringLiteral("a = ") + rounded(a), 9, 10, true);
     x += 100 + text(x + 100, 30, QStringLiteral("b = ") + rounded(b), 2, 10, true);
     text(x + 100, 30, QStringLiteral("c = ") + rounded(c), 12, 10, true);
@@ -182,7 +182,7 @@ void Roots::RootOfProductPage() {
     squareRoot(x + 10, 115, timesSign(), false, ct, 12, 10);
 
     // A negative product has no root, and one beyond single precision none to show: the result is left out.
-    const float abc = a * b * c;
+    const double abc = a * b * c;
     QString result;
     if (abc >= 0 && std::isfinite(abc)) result = N(std::sqrt(abc));
     text(150, 145, QStringLiteral("= ") + result, 1, 10, true);
@@ -209,14 +209,14 @@ void Roots::RootOfProductPage() {
 
 void Roots::CubeRootsPage() {
     captionPage();
-    const float number = RootNumber;
+    const double number = RootNumber;
     const QString cube = values::VolumeText(number);
     relabel(*this, 0, cube);
     text(280, 15, QStringLiteral("Cube number = ") + cube, 9, 10, true);
 
     // A negative number has no real cube root here: the side stays 0.
-    float side = 0;
-    if (number >= 0) side = float(std::pow(double(number), 1.0 / 3.0));
+    double side = 0;
+    if (number >= 0) side = double(std::pow(double(number), 1.0 / 3.0));
     // The side with all its digits under the root: cubed, it gives the number back (1.36³ is only 2.52).
     const QString st = values::GeneralText(side);
     const QString sideText = values::LengthText(side);
@@ -227,7 +227,7 @@ void Roots::CubeRootsPage() {
     cubeIndex(311, 152, 6, 8);
 
     // The cube is drawn at one size whatever the number: a square front face and its receding edges.
-    const float D = 100, Y = drawing::YScale, depth = D / 3;
+    const double D = 100, Y = drawing::YScale, depth = D / 3;
     box(100, 70, D, D / Y, 0, false);
     line(0, 100, 70, depth, -depth / Y, 0);
     line(0, 100 + D, 70, depth, -depth / Y, 0);

@@ -13,8 +13,8 @@ public:
     void TheoryButton() override;
 
     // N, the number whose root a page takes (cubic centimetres on the cube page), and a, b, c of the product.
-    float RootNumber = 0;
-    float ValueA = 0, ValueB = 0, ValueC = 0;
+    double RootNumber = 0;
+    double ValueA = 0, ValueB = 0, ValueC = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

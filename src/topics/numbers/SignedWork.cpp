@@ -8,27 +8,27 @@
 
 namespace topics::numbers {
 
-float barScale(float span, float total) {
-    const float k = span / total;
+double barScale(double span, double total) {
+    const double k = span / total;
     return total != 0 && std::isfinite(k) ? k : 0;
 }
 
-QString signPrefix(float value) {
+QString signPrefix(double value) {
     return value > 0 ? QStringLiteral("+") : QString();
 }
 
-QString signedText(float value) {
+QString signedText(double value) {
     return values::DecimalText(value, -1);
 }
 
-QString directedAnswer(float x, float y, bool adding) {
-    const float r = adding ? x + y : x - y;
-    const auto term = [](float v) { return signPrefix(v) + signedText(v); };
+QString directedAnswer(double x, double y, bool adding) {
+    const double r = adding ? x + y : x - y;
+    const auto term = [](double v) { return signPrefix(v) + signedText(v); };
     return QStringLiteral("Answer = ") + term(x) + (adding ? QStringLiteral(" + ") : QStringLiteral(" - ")) + term(y) +
            QStringLiteral(" = ") + term(r);
 }
 
-std::optional<DecimalDigits> decimalDigits(float value) {
+std::optional<DecimalDigits> decimalDigits(double value) {
     const QString plain = values::PlainText(value).trimmed();
     const qsizetype point = plain.indexOf(u'.');
     if (point < 0 || plain.contains(u'E', Qt::CaseInsensitive)) return std::nullopt;
@@ -45,7 +45,7 @@ QString pointedProduct(long long product, int places) {
     return (product < 0 ? QStringLiteral("-") : QString()) + digits;
 }
 
-WholeTimes wholeTimes(float a, float b) {
+WholeTimes wholeTimes(double a, double b) {
     const QString top = values::PlainText(std::fabs(a)).trimmed(), bottom = values::PlainText(std::fabs(b)).trimmed();
     const auto placesOf = [](const QString& t) {
         const qsizetype point = t.indexOf(u'.');
@@ -62,9 +62,9 @@ WholeTimes wholeTimes(float a, float b) {
     return {times, double(std::fabs(a)) - times * double(std::fabs(b))};
 }
 
-SequenceWork arithmeticSequence(float first, float difference, int count) {
+SequenceWork arithmeticSequence(double first, double difference, int count) {
     SequenceWork work;
-    float term = first;
+    double term = first;
     for (int i = 0; i < count; ++i) {
         work.terms.push_back(term);
         work.sum += term;

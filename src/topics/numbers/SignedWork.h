@@ -9,17 +9,17 @@ namespace topics::numbers {
 
 // The scale that makes bars of magnitudes summing to total fill span; 0 (flat bars) when the total is 0 or not
 // finite.
-float barScale(float span, float total);
+double barScale(double span, double total);
 
 // "+" before a value above 0; nothing before 0 or a negative value, whose text carries its own sign.
-QString signPrefix(float value);
+QString signPrefix(double value);
 
 // The rounded text of a signed value: a negative value reads "(-" magnitude ")".
-QString signedText(float value);
+QString signedText(double value);
 
 // The answer line of the directed numbers: "Answer = " x " + " or " - " y " = " and the result, each with its sign
 // prefix.
-QString directedAnswer(float x, float y, bool adding);
+QString directedAnswer(double x, double y, bool adding);
 
 // A decimal written as a whole number: its digits without the point (leading zeros dropped) and how many of them
 // stood after the point.
@@ -29,7 +29,7 @@ struct DecimalDigits {
     bool operator==(const DecimalDigits&) const = default;
 };
 // The digits of a value's plain text, when it has a decimal point (none for a whole number or an exponent form).
-std::optional<DecimalDigits> decimalDigits(float value);
+std::optional<DecimalDigits> decimalDigits(double value);
 
 // A whole-number product with the decimal point put back places digits from its right, zeros written in front where
 // it has fewer digits: (632 × 51723, 4) reads 3268.8936, (5 × 2, 2) reads 0.10.
@@ -41,14 +41,14 @@ struct WholeTimes {
     double times;
     double remainder;
 };
-WholeTimes wholeTimes(float a, float b);
+WholeTimes wholeTimes(double a, double b);
 
 // The terms of an arithmetic sequence and their sum, each term the one before plus the difference, in single
 // precision as the page adds them.
 struct SequenceWork {
-    std::vector<float> terms;
-    float sum = 0;
+    std::vector<double> terms;
+    double sum = 0;
 };
-SequenceWork arithmeticSequence(float first, float difference, int count);
+SequenceWork arithmeticSequence(double first, double difference, int count);
 
 }  // namespace topics::numbers

@@ -8,22 +8,22 @@
 
 namespace topics::opamps {
 
-int schmittState(float wiperVoltage, int remembered) {
+int schmittState(double wiperVoltage, int remembered) {
     if (remembered == kOutputHigh && wiperVoltage <= kSchmittUpper) return kOutputHigh;
     if (remembered == kOutputLow && wiperVoltage <= kSchmittLower) return kOutputHigh;
     return kOutputLow;
 }
 
-float schmittReference(int state) {
+double schmittReference(int state) {
     return state == kOutputHigh ? kSchmittUpper : kSchmittLower;
 }
 
-OutputCurrent outputCurrent(float wiperVoltage) {
+OutputCurrent outputCurrent(double wiperVoltage) {
     OutputCurrent o;
     o.sinking = wiperVoltage >= 6;
     o.state = o.sinking ? kOutputLow : kOutputHigh;
     o.output = o.sinking ? QStringLiteral("0V") : QStringLiteral("12V");
-    o.current = 12.0f / 1000.0f;
+    o.current = 12.0 / 1000.0;
     return o;
 }
 
@@ -33,7 +33,7 @@ LightComparator lightComparator(bool lit) {
     c.ldr = lit ? kLitLdr : kDarkLdr;
     c.colour = lit ? 14 : 15;
     c.trigger = lit ? QStringLiteral("Dark") : QStringLiteral("Light");
-    c.voltage = c.ldr * (5.0f / (c.ldr + 10000.0f));
+    c.voltage = c.ldr * (5.0 / (c.ldr + 10000.0));
     const bool dark = c.ldr == kDarkLdr;
     c.output = dark ? QStringLiteral("Almost 0V") : QStringLiteral("Almost 5V");
     c.outputColour = dark ? 1 : 4;
@@ -43,19 +43,19 @@ LightComparator lightComparator(bool lit) {
 namespace {
 
 // The step value of a step, accumulated in single precision as the animation counts it.
-float timerStepValue(int step) {
-    float d = 0;
-    for (int i = 0; i < step; ++i) d += 0.01f;
+double timerStepValue(int step) {
+    double d = 0;
+    for (int i = 0; i < step; ++i) d += 0.01;
     return d;
 }
 
-float timerVoltage(float d, bool discharging) {
-    const float rise = 1.0f - std::pow(10.0f, -d);
-    return discharging ? 5.0f - 5.1f * rise : 5.1f * rise;
+double timerVoltage(double d, bool discharging) {
+    const double rise = 1.0 - std::pow(10.0, -d);
+    return discharging ? 5.0 - 5.1 * rise : 5.1 * rise;
 }
 
 // The comparator's output is low while the capacitor stands above the threshold on the inverting input.
-bool outputLow(float voltage) {
+bool outputLow(double voltage) {
     return voltage > kTimerThreshold;
 }
 
@@ -63,9 +63,9 @@ bool outputLow(float voltage) {
 
 TimerStep timerStep(int step, bool discharging) {
     TimerStep s;
-    const float d = timerStepValue(step);
+    const double d = timerStepValue(step);
     s.d = d;
-    const float rise = 1.0f - std::pow(10.0f, -d);
+    const double rise = 1.0 - std::pow(10.0, -d);
     s.voltage = timerVoltage(d, discharging);
     const bool low = outputLow(s.voltage);
     // The lamp lights while the output is high.
@@ -74,42 +74,42 @@ TimerStep timerStep(int step, bool discharging) {
     s.outputSwitches = step > 0 && low != outputLow(timerVoltage(timerStepValue(step - 1), discharging));
     s.output = low ? QStringLiteral("0V") : QStringLiteral("5V");
     s.x = 50 * d + 202;
-    s.y = discharging ? 50 * (2.5f + rise) - 67 : 50 * (2.5f - rise) - 20;
+    s.y = discharging ? 50 * (2.5 + rise) - 67 : 50 * (2.5 - rise) - 20;
     return s;
 }
 
-float timerThresholdLevel() {
+double timerThresholdLevel() {
     // Where the charging curve, 50 units for its 5.1 V from y 105 up, reaches the threshold.
-    return std::round(105 - 50 * kTimerThreshold / 5.1f);
+    return std::round(105 - 50 * kTimerThreshold / 5.1);
 }
 
-DifferenceStage differenceStage(float r, float rf, float va, float vb) {
+DifferenceStage differenceStage(double r, double rf, double va, double vb) {
     DifferenceStage s;
-    float ratio = 0;
+    double ratio = 0;
     if (values::divideInto(ratio, rf, r)) s.d = ratio * (va - vb);
     s.negative = va > vb;
     return s;
 }
 
-SummingStage summingStage(float r, float rf, float v1, float v2, float v3) {
+SummingStage summingStage(double r, double rf, double v1, double v2, double v3) {
     SummingStage s;
     values::divideInto(s.gain, rf, r);
     values::divideInto(s.i1, v1, r);
     values::divideInto(s.i2, v2, r);
     values::divideInto(s.i3, v3, r);
     s.sum = s.i1 + s.i2 + s.i3;
-    float ratio = 0;
+    double ratio = 0;
     if (values::divideInto(ratio, rf, r)) s.w = (v1 + v2 + v3) * ratio;
     return s;
 }
 
-IntegratorStage integratorStage(float vin, float r1, float c1) {
+IntegratorStage integratorStage(double vin, double r1, double c1) {
     IntegratorStage s;
     s.vin = -std::fabs(vin);
     s.t = r1 * c1;
     // The inverting integrator: the negative input ramps the output up, as the drawn -Vin × dt / (C × R) says.
     values::divideInto(s.vout, -s.vin * s.t, r1 * c1);
-    float perSecond = 0;
+    double perSecond = 0;
     if (values::divideInto(perSecond, s.vout, s.t)) s.slope = perSecond / 1000;
     return s;
 }
@@ -117,25 +117,25 @@ IntegratorStage integratorStage(float vin, float r1, float c1) {
 WeightedDac weightedDac(int data) {
     WeightedDac dac;
     dac.bits = values::BinaryText(QString::number(data), 8);
-    float g = 0;
+    double g = 0;
     for (int k = 0; k < 8; ++k) {
-        dac.resistors[size_t(k)] = kDacBaseResistance * float(1 << k);
-        if (dac.bits.mid(k, 1) == QLatin1String("1")) g += 1.0f / (10.0f * float(1 << k));
+        dac.resistors[size_t(k)] = kDacBaseResistance * double(1 << k);
+        if (dac.bits.mid(k, 1) == QLatin1String("1")) g += 1.0 / (10.0 * double(1 << k));
     }
     dac.open = g == 0;
     if (dac.open) g = kOpenConductance;
     dac.conductance = g;
-    dac.rin = (1.0f / g) * 1000.0f;
+    dac.rin = (1.0 / g) * 1000.0;
     dac.vout = kDacFeedbackResistance / dac.rin * kDacSupply;
     return dac;
 }
 
-LadderDac ladderDac(int dataInput, float reference) {
+LadderDac ladderDac(int dataInput, double reference) {
     LadderDac dac;
     dac.data = values::EightBitText(dataInput).right(8);
     for (const QChar c : dac.data) dac.switches += c == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
     dac.value = values::BinaryValue(dac.data);
-    dac.vout = float(dac.value) / 255.0f * reference;
+    dac.vout = double(dac.value) / 255.0 * reference;
     return dac;
 }
 

@@ -16,30 +16,30 @@ inline constexpr int kOutputLow = -1;
 // while the output is high (R1 and R3 in parallel above R2) and at 4 V while it is low. The output goes low when
 // the inverting input rises above the 8 V, high again when it falls to the 4 V or below, and keeps its state in
 // between.
-inline constexpr float kSchmittUpper = 8;
-inline constexpr float kSchmittLower = 4;
-int schmittState(float wiperVoltage, int remembered);
+inline constexpr double kSchmittUpper = 8;
+inline constexpr double kSchmittLower = 4;
+int schmittState(double wiperVoltage, int remembered);
 // The non-inverting input the output state holds: 8 V while high, 4 V while low.
-float schmittReference(int state);
+double schmittReference(int state);
 
 // The loaded comparator: a wiper at half the supply or above sinks current into the low output.
 struct OutputCurrent {
     int state = kOutputHigh;
     QString output;  // "0V" or "12V"
     bool sinking = false;
-    float current = 0;  // the diode current 12 V / 1 kOhm
+    double current = 0;  // the diode current 12 V / 1 kOhm
 };
-OutputCurrent outputCurrent(float wiperVoltage);
+OutputCurrent outputCurrent(double wiperVoltage);
 
 // The light-dependent divider: the LDR used in the sum (1k lit, 10M dark), the inverting input's voltage, the colours and texts.
 struct LightComparator {
-    float ldr = 0, voltage = 0;
+    double ldr = 0, voltage = 0;
     int colour = 15;
     QString trigger, output;
     int outputColour = 1;
 };
-inline constexpr float kLitLdr = 1000;
-inline constexpr float kDarkLdr = 10000000;
+inline constexpr double kLitLdr = 1000;
+inline constexpr double kDarkLdr = 10000000;
 LightComparator lightComparator(bool lit);
 
 // One step of the timer's charge or discharge animation (0 to kTimerSteps - 1): the step value, the capacitor
@@ -47,52 +47,52 @@ LightComparator lightComparator(bool lit);
 // threshold on the inverting input) and the output it then shows, and the curve point in picture units (before the
 // offset and scale are applied).
 inline constexpr int kTimerSteps = 161;
-inline constexpr float kTimerThreshold = 3.15f;
+inline constexpr double kTimerThreshold = 3.15;
 struct TimerStep {
-    float d = 0, voltage = 0;
+    double d = 0, voltage = 0;
     int lampColour = 15;
     bool outputSwitches = false;
     QString output;
-    float x = 0, y = 0;
+    double x = 0, y = 0;
 };
 TimerStep timerStep(int step, bool discharging);
 // The height of the graph's dotted threshold line, in picture units.
-float timerThresholdLevel();
+double timerThresholdLevel();
 
 // ---- Summing, difference and integrating amplifiers ----
 
 // The difference amplifier: D = Rf / R × (Va - Vb); the output is -D, shown as |D| with "-" when Va > Vb.
 struct DifferenceStage {
-    float d = 0;
+    double d = 0;
     bool negative = false;
 };
-DifferenceStage differenceStage(float r, float rf, float va, float vb);
+DifferenceStage differenceStage(double r, double rf, double va, double vb);
 
 // The summing amplifier: gain Rf / R, the three input currents and their sum, W = (V1 + V2 + V3) × Rf / R.
 struct SummingStage {
-    float gain = 0, i1 = 0, i2 = 0, i3 = 0, sum = 0, w = 0;
+    double gain = 0, i1 = 0, i2 = 0, i3 = 0, sum = 0, w = 0;
 };
-SummingStage summingStage(float r, float rf, float v1, float v2, float v3);
+SummingStage summingStage(double r, double rf, double v1, double v2, double v3);
 
 // The integrator: the input made negative, t = R1 × C1, the output -Vin × t / (R1 × C1) after t and its slope
 // per millisecond.
 struct IntegratorStage {
-    float vin = 0, t = 0, vout = 0, slope = 0;
+    double vin = 0, t = 0, vout = 0, slope = 0;
 };
-IntegratorStage integratorStage(float vin, float r1, float c1);
+IntegratorStage integratorStage(double vin, double r1, double c1);
 
 // ---- The converters ----
 
 // The binary-weighted converter: the eight bits of D (MSB first), the sum of the switched-in conductances in
 // 1/kOhm (the open-circuit value when none is in), their parallel resistance and the output voltage.
-inline constexpr float kDacBaseResistance = 10000;
-inline constexpr float kDacFeedbackResistance = 5000;
-inline constexpr float kDacSupply = 5;
-inline constexpr float kOpenConductance = 1e-7f;
+inline constexpr double kDacBaseResistance = 10000;
+inline constexpr double kDacFeedbackResistance = 5000;
+inline constexpr double kDacSupply = 5;
+inline constexpr double kOpenConductance = 1e-7;
 struct WeightedDac {
     QString bits;
-    std::array<float, 8> resistors{};  // R × 1 to R × 128, MSB first
-    float conductance = 0, rin = 0, vout = 0;
+    std::array<double, 8> resistors{};  // R × 1 to R × 128, MSB first
+    double conductance = 0, rin = 0, vout = 0;
     bool open = false;
 };
 WeightedDac weightedDac(int data);
@@ -102,8 +102,8 @@ WeightedDac weightedDac(int data);
 struct LadderDac {
     QString data, switches;
     int value = 0;
-    float vout = 0;
+    double vout = 0;
 };
-LadderDac ladderDac(int dataInput, float reference);
+LadderDac ladderDac(int dataInput, double reference);
 
 }  // namespace topics::opamps

@@ -57,7 +57,7 @@ const Page kPageTable[kPages] = {
 };
 
 // The bound each value button's entry is held to (0 for none); page 4 stores magnitudes.
-constexpr float kLimits[kPages][4] = {
+constexpr double kLimits[kPages][4] = {
     {0, 0, 12, 0}, {0, 0, 12, 0}, {0, 0, 12, 0}, {6, 0, 0, 0},
     {12, 12, 0, 0}, {12, 0, 0, 0}, {12, 0, 0, 0}, {12, 12, 0, 0},
 };
@@ -138,21 +138,21 @@ std::span<const Page> BasicOpAmp::pages() const {
 void BasicOpAmp::presetDefaults(int) {
     ResistorR1 = 10000;
     ResistorRf = 100000;
-    InputVoltage = 0.2f;
+    InputVoltage = 0.2;
     ResistorR2 = 100000;
     WiperVoltage = 4;
     InputResistance = 10000;
-    FeedbackCapacitance = 0.000001f;
-    RampPeriod = 0.00025f;
-    InputVoltageA = 2.3f;
-    InputVoltageB = 1.2f;
+    FeedbackCapacitance = 0.000001;
+    RampPeriod = 0.00025;
+    InputVoltageA = 2.3;
+    InputVoltageB = 1.2;
 }
 
 void BasicOpAmp::valueEntered(int page, int index) {
     if (page < 0 || page >= kPages || index < 0 || index >= 4) return;
     const auto& buttons = kPageTable[page].buttons;
     if (index >= int(buttons.size())) return;
-    float& value = this->*buttons[size_t(index)].value;
+    double& value = this->*buttons[size_t(index)].value;
     if (page == kMagnitudePage) value = std::fabs(value);
     if (kLimits[page][index] > 0) limitEntered(value, kLimits[page][index], -1);
 }
@@ -179,19 +179,19 @@ void BasicOpAmp::TheoryButton() {
         showTheory(std::array<const char*, 4>{});
 }
 
-void BasicOpAmp::DrawInputWaveform(int x, int y, float amplitude, int colour) {
+void BasicOpAmp::DrawInputWaveform(int x, int y, double amplitude, int colour) {
     commands(x, y, T("C0 U25 D50 U25 R50"));
     sineCurve(x, y, amplitude, colour, 45, 8);
 }
 
-void BasicOpAmp::DrawInvertedWaveform(int x, int y, float amplitude, int colour) {
+void BasicOpAmp::DrawInvertedWaveform(int x, int y, double amplitude, int colour) {
     commands(x, y, T("C0 U50 D100 U50 R50"));
     sineCurve(x, y, -amplitude, colour, 45, 8);
 }
 
 void BasicOpAmp::DrawInvertingPage() {
     captionPage();
-    const float rin = ResistorR1, rf = ResistorRf, vin = InputVoltage;
+    const double rin = ResistorR1, rf = ResistorRf, vin = InputVoltage;
     opAmp(250, 85);
     wires({{100, 100, "c0 r30"},
            {199, 100, "c0 r21"},
@@ -230,7 +230,7 @@ void BasicOpAmp::DrawInvertingPage() {
 
 void BasicOpAmp::DrawNonInverting1Page() {
     captionPage();
-    const float r1 = ResistorR1, rf = ResistorRf, vin = InputVoltage;
+    const double r1 = ResistorR1, rf = ResistorRf, vin = InputVoltage;
     opAmp(160, 80, true);
     dot(85, 95, 9);
     dot(276, 115, 12);
@@ -241,8 +241,8 @@ void BasicOpAmp::DrawNonInverting1Page() {
            {50, 226, "c0 r250"}});
     draw([] { drawing::symbols::EarthSymbol(200, 226); });
     // The input and output icons: one cycle each, always the same size and phase.
-    sineCurve(30, 80, -12, 9, 360, 1, 1.0f / 12);
-    sineCurve(300, 110, -12, 12, 360, 1, 1.0f / 12);
+    sineCurve(30, 80, -12, 9, 360, 1, 1.0 / 12);
+    sineCurve(300, 110, -12, 12, 360, 1, 1.0 / 12);
     resistorV(130, 170, T("1"), 4, r1);
     resistorH(162, 170, T("f"), 2, rf);
 
@@ -267,7 +267,7 @@ void BasicOpAmp::DrawNonInverting1Page() {
 
 void BasicOpAmp::DrawNonInverting2Page() {
     captionPage();
-    const float r1 = ResistorR1, rf = ResistorRf, vin = InputVoltage;
+    const double r1 = ResistorR1, rf = ResistorRf, vin = InputVoltage;
     opAmp(200, 85);
     dot(70, 140, 4);
     dot(370, 120, 9);
@@ -423,7 +423,7 @@ void BasicOpAmp::DrawInputDifferencePage() {
     // The stage's output change is the size of the difference times the gain, whichever input is the higher,
     // and the supply rail holds it to 12 V.
     const QString size = d.difference < 0 ? T("|-") + N(-d.difference) + T("|") : N(d.difference);
-    const float product = std::fabs(d.difference * 1.25f);
+    const double product = std::fabs(d.difference * 1.25);
     text(10, 50,
          T("Voltage out = ") + size + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
              (d.clamped ? T(", held to ") + VoltageText(d.output) + T(" by the rail") : QString()),
@@ -454,7 +454,7 @@ void BasicOpAmp::DrawBufferPage() {
 
 void BasicOpAmp::DrawIntegratorPage() {
     captionPage();
-    const float vin = InputVoltageA, r = InputResistance, c = FeedbackCapacitance, t = RampPeriod;
+    const double vin = InputVoltageA, r = InputResistance, c = FeedbackCapacitance, t = RampPeriod;
     opAmp(230, 110);
     resistorH(132, 125, QString(), 9, r);
     draw([&] { drawing::symbols::HorizontalCapacitorSymbol(230, 95, QString(), 12, c, 0); });
@@ -503,7 +503,7 @@ void BasicOpAmp::DrawIntegratorPage() {
 
 void BasicOpAmp::DrawDifferentialPage() {
     captionPage();
-    const float a = InputVoltageA, b = InputVoltageB, r1 = ResistorR1, r2 = ResistorR2;
+    const double a = InputVoltageA, b = InputVoltageB, r1 = ResistorR1, r2 = ResistorR2;
     opAmp(260, 100);
     dot(125, 115, 1);
     dot(125, 155, 4);

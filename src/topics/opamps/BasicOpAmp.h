@@ -14,16 +14,16 @@ public:
     void TheoryButton() override;
 
     // Resistors in ohms, voltages in volts, the capacitance in farads and the period in seconds.
-    float ResistorR1 = 0;
-    float ResistorRf = 0;
-    float InputVoltage = 0;
-    float ResistorR2 = 0;
-    float WiperVoltage = 0;
-    float InputResistance = 0;
-    float FeedbackCapacitance = 0;
-    float RampPeriod = 0;
-    float InputVoltageA = 0;
-    float InputVoltageB = 0;
+    double ResistorR1 = 0;
+    double ResistorRf = 0;
+    double InputVoltage = 0;
+    double ResistorR2 = 0;
+    double WiperVoltage = 0;
+    double InputResistance = 0;
+    double FeedbackCapacitance = 0;
+    double RampPeriod = 0;
+    double InputVoltageA = 0;
+    double InputVoltageB = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;
@@ -40,8 +40,8 @@ private:
     void DrawBufferPage();
     void DrawIntegratorPage();
     void DrawDifferentialPage();
-    void DrawInputWaveform(int x, int y, float amplitude, int colour);
-    void DrawInvertedWaveform(int x, int y, float amplitude, int colour);
+    void DrawInputWaveform(int x, int y, double amplitude, int colour);
+    void DrawInvertedWaveform(int x, int y, double amplitude, int colour);
 };
 
 }  // namespace topics::opamps

@@ -155,7 +155,7 @@ void OPAmpApplications::createOwnControls(QWidget*) {
 
 void OPAmpApplications::presetDefaults(int) {
     TimingResistor = 10000;
-    TimingCapacitor = 0.00022f;
+    TimingCapacitor = 0.00022;
     WiperVoltage = 6;
 }
 
@@ -247,7 +247,7 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
                   {440, 260}});
     text(20, 300, T("Time Constant = R4 ") + times() + T(" C1"), 12, 8, true);
 
-    const float t = TimingResistor * TimingCapacitor;
+    const double t = TimingResistor * TimingCapacitor;
     beginCalculation(*this);
     text(10, 25,
          T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") + N(t) +
@@ -306,7 +306,7 @@ void OPAmpApplications::DrawSchmittTriggerPage() {
     line(2, 392, 95 - 5 * kSchmittLower, 100, 0, 9);
     text(492, 48, T("+8V"), 9);
     text(492, 68, T("+4V"), 9);
-    const float level = 95 - 5 * WiperVoltage;
+    const double level = 95 - 5 * WiperVoltage;
     line(12, 340, level, 100, 0, 9);
     text(323, int(std::nearbyint(83 - 5 * WiperVoltage)), VoltageText(WiperVoltage), 9);
     text(370, 105, T("Schmitt Trigger Threshold."), 9, 8, true);
@@ -346,7 +346,7 @@ void OPAmpApplications::DrawOutputCurrentPage() {
 void OPAmpApplications::DrawTimerGraphAxes() {
     line(0, 200, 108, 100, 0, 0);
     line(0, 200, 58, 0, 50, 0);
-    const float level = timerThresholdLevel();
+    const double level = timerThresholdLevel();
     line(2, 200, level, 100, 0, 0);
     text(165, int(level) - 5, T("3.15V"), 8);
 }
@@ -397,7 +397,7 @@ void OPAmpApplications::DrawTimerDelayPage() {
     draw([&] { sym::VerticalCapacitorSymbol(50, 130, T("1"), 9, TimingCapacitor); });
     DrawTimerGraphAxes();
     text(200, 110, T("Voltage at inverting (-) input."), 0);
-    const float t = TimingResistor * TimingCapacitor;
+    const double t = TimingResistor * TimingCapacitor;
     text(400, 300, T("t = ") + TimeText(t), 9, 8, true);
     smallDots(0,
               {{50, 40}, {145, 40}, {470, 40}, {50, 110}, {165, 140}, {50, 270}, {110, 270}, {145, 270}, {240, 270}});
@@ -434,7 +434,7 @@ void OPAmpApplications::DrawLightComparatorPage() {
     ledResistor(6);
     draw([] { sym::EarthSymbol(240, 270); });
     resistorV(80, 76, T("1"), 5, 10000);
-    verticalDimension(167, 270, 37, 2, false, VoltageText(2.5f), false, true);
+    verticalDimension(167, 270, 37, 2, false, VoltageText(2.5), false, true);
     verticalDimension(202, 270, 57, 12, false, VoltageText(c.voltage), false, true);
     text(285, 130, c.output, c.outputColour);
     draw([&] { sym::LdrSymbol(80, 180, QString(), c.colour); });
@@ -467,7 +467,7 @@ void OPAmpApplications::RunTimerDelayAnimation() {
     if (animationRunning()) results();
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = kOpAmpXOffset;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     box(0, 199, 50, 150, 60, 15, drawing::kFilledBox);
     DrawTimerGraphAxes();
     draw([] { sym::SidewaysPushToBreakSymbol(110, 235, -1, T("S1")); });
@@ -486,7 +486,7 @@ void OPAmpApplications::Timer1_Timer() {
         return;
     }
     drawing::XOffset = kOpAmpXOffset;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     const bool discharging = AnimationStep >= kTimerSteps;
     const int step = AnimationStep % kTimerSteps;
     if (discharging && step == 0) {
@@ -505,7 +505,7 @@ void OPAmpApplications::Timer1_Timer() {
     text(60, 120, VoltageText(s.voltage), discharging ? 5 : 12);
     // The curve's points are set on the picture itself, offset and scaled here.
     draw([&] {
-        drawing::picture().PSet(s.x + float(drawing::XOffset), s.y * drawing::YScale,
+        drawing::picture().PSet(s.x + double(drawing::XOffset), s.y * drawing::YScale,
                                 drawing::colourOf(discharging ? 5 : 12));
     });
     ++AnimationStep;

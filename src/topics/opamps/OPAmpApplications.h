@@ -18,9 +18,9 @@ public:
     void Form_Deactivate() override;
 
     // R4 of the oscillator and R1 of the timer in ohms, C1 of both in farads, the wiper of VR1 in volts.
-    float TimingResistor = 0;
-    float TimingCapacitor = 0;
-    float WiperVoltage = 0;
+    double TimingResistor = 0;
+    double TimingCapacitor = 0;
+    double WiperVoltage = 0;
     // Shared by the Schmitt trigger (its remembered output, 0 high, -1 low), the output-current page (its output)
     // and the comparator (non-zero lit). No set-up resets it.
     int SwitchState = 0;

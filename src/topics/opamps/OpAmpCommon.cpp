@@ -19,7 +19,7 @@ kit::Page opAmpPage(const char* title, int tools, std::vector<kit::ValueButton> 
             .tools = tools,
             .buttons = std::move(buttons),
             .xOffset = kOpAmpXOffset,
-            .yScale = 1.28f,
+            .yScale = 1.28,
             .calcboxHeight = (tools & kit::Calculations) ? calcboxHeight : 0};
 }
 
@@ -33,11 +33,11 @@ void opAmp(int x, int y, bool swapped) {
     kit::text(x + 6, y + 46, QStringLiteral("-"), 0, 10, true);
 }
 
-void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx) {
-    float px = x, py = y;
+void sineCurve(double x, double y, double amplitude, int colour, int steps, int degrees, double dx) {
+    double px = x, py = y;
     for (int i = 1; i <= steps; ++i) {
-        const float s = -kit::sinDegrees(float(i * degrees));
-        const float nx = x + float(i) * dx, ny = y + amplitude * s;
+        const double s = -kit::sinDegrees(double(i * degrees));
+        const double nx = x + double(i) * dx, ny = y + amplitude * s;
         if (!std::isfinite(ny)) return;
         kit::lineTo(px, py, nx, ny, colour);
         px = nx;
@@ -45,11 +45,11 @@ void sineCurve(float x, float y, float amplitude, int colour, int steps, int deg
     }
 }
 
-QString roundedDecimal(float value) {
+QString roundedDecimal(double value) {
     return values::DecimalText(value, -1);
 }
 
-QString percentText(float value) {
+QString percentText(double value) {
     return values::DecimalText(value, -1) + QStringLiteral("%");
 }
 

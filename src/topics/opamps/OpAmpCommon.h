@@ -22,7 +22,7 @@ void opAmp(int x, int y, bool swapped = false);
 
 // A sine curve of steps line segments from (x, y), step i at (x + i × dx, y + amplitude × sin(-i × degrees)):
 // a positive amplitude rises first.
-void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx = 1);
+void sineCurve(double x, double y, double amplitude, int colour, int steps, int degrees, double dx = 1);
 
 // A text of the pages' tables, which are UTF-8.
 inline QString T(const char* s) {
@@ -30,8 +30,8 @@ inline QString T(const char* s) {
 }
 
 // The label formatters of gains and percentages: two decimals at most.
-QString roundedDecimal(float value);
-QString percentText(float value);
+QString roundedDecimal(double value);
+QString percentText(double value);
 
 
 // The feedback fraction's symbol.

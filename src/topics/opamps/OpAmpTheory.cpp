@@ -125,16 +125,16 @@ std::span<const Page> OpAmpTheory::pages() const {
 }
 
 void OpAmpTheory::presetDefaults(int page) {
-    InputVoltage = 0.2f;
+    InputVoltage = 0.2;
     AmplifierGain = 5;
     InputResistance = 1000;
-    FeedbackPercent = 2.5f;
+    FeedbackPercent = 2.5;
     ResistorR1 = 1000;
     ResistorR2 = 100000;
     // The common mode values return to their defaults only when their own page is set up.
     if (page == kCmrrPage) {
-        OutputVoltage = 0.05f;
-        CommonInputVoltage = 2.4f;
+        OutputVoltage = 0.05;
+        CommonInputVoltage = 2.4;
         OpenLoopGain = 250;
     }
 }
@@ -181,7 +181,7 @@ void OpAmpTheory::DrawNonInvertingLongTailPairPage() {
 
 void OpAmpTheory::longTailedPairPage(bool inverting) {
     captionPage();
-    const float vin = InputVoltage;
+    const double vin = InputVoltage;
     // The pair: rail and wiring, the loads, the tail and both transistors.
     commands(200, 30,
              inverting ? T("C0 R150 L90 BD55 D20 BU20 BR30 D20 BD75 L30 BD59 L35 R100")
@@ -263,7 +263,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
         int input, gain, original, originalMarker, feedback, effective, newOutput, changed, newGain;
     };
     const Colours c = positive ? Colours{2, 8, 3, 3, 5, 1, 12, 4, 4} : Colours{12, 4, 1, 4, 5, 2, 9, 5, 4};
-    const float vin = InputVoltage, av = AmplifierGain, percent = FeedbackPercent;
+    const double vin = InputVoltage, av = AmplifierGain, percent = FeedbackPercent;
     const FeedbackStage f = feedbackStage(vin, av, percent, positive);
     const QString sign = positive ? T("+") : T("-");
     // The new gain's denominator: 1 + Av × ß with negative feedback, 1 - Av × ß with positive.
@@ -299,7 +299,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
 
     beginCalculation(*this);
     const QString x = spaced(times());
-    const float fraction100 = percent / 100;
+    const double fraction100 = percent / 100;
     text(10, 30,
          T("Original Output Voltage = ") + N(vin) + x + N(av) + T(" = ") + N(f.original) + T(" = ") +
              VoltageText(f.original),
@@ -331,7 +331,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
 
     // The waves are drawn on the picture at the calculation's offset and scale, 180 units a cycle.
     drawing::CurrentPicture = Picture1.data();
-    const float ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.base,
+    const double ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.base,
                 ae = f.scale * f.effective;
     sineCurve(100, 120, ai, c.input, 90, 4, 2);
     if (f.newGainValid) {
@@ -341,7 +341,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
     sineCurve(100, 120, ao, c.original, 90, 4, 2);
     if (f.newGainValid) sineCurve(100, 120, ae, c.effective, 90, 4, 2);
 
-    const auto marker = [](float y, float from, float length, int colour, const QString& label, int labelX,
+    const auto marker = [](double y, double from, double length, int colour, const QString& label, int labelX,
                            int labelDy) {
         if (!std::isfinite(y)) return;
         line(3, from, y, length, 0, colour);
@@ -360,8 +360,8 @@ void OpAmpTheory::feedbackPage(bool positive) {
 
 void OpAmpTheory::DrawVirtualEarthPage() {
     captionPage();
-    const float vin = InputVoltage, rin = InputResistance;
-    constexpr float kRadians = 0.017453292f;
+    const double vin = InputVoltage, rin = InputResistance;
+    constexpr double kRadians = 0.017453292;
     circle(-4, 230, 70, 90, 7, 1, 270 * kRadians, 325 * kRadians);
     circle(-4, 230, 186, 90, 7, 1, 35 * kRadians, 90 * kRadians);
     circle(-4, 340, 128, 90, 7, 1, 147 * kRadians, 215 * kRadians);
@@ -424,9 +424,9 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     lineTo(320, 115, 540, 268, 9);
     text(390, 150, T("Open Loop Gain."), 9);
     // Seven decades on both axes.
-    float multiplier = 1;
+    double multiplier = 1;
     int across = 0;
-    for (float y = 240; y >= 100; y -= 22) {
+    for (double y = 240; y >= 100; y -= 22) {
         multiplier *= 10;
         across += 30;
         const QString decade = DecadeText(multiplier);
@@ -436,7 +436,7 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     text(270, 70, T("Voltage Gain."), 4);
     text(470, 280, T("Frequency (Hz)"), 1);
 
-    const float r1 = limitedInputResistor(ResistorR1, ResistorR2), r2 = ResistorR2;
+    const double r1 = limitedInputResistor(ResistorR1, ResistorR2), r2 = ResistorR2;
     resistorH(59, 115, T("1"), 6, r1);
     resistorH(148, 80, T("2"), 2, r2);
     const GainFrequency g = gainFrequency(r1, r2);
@@ -459,19 +459,19 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     text(20, 295, T("Negative sign indicates inverted output."), 0, 8, true);
 
     beginCalculation(*this);
-    float gain = 0;
+    double gain = 0;
     fraction(10, 30, T("Gain Av = -"), false, N(r2), N(r1), kCalculationColour);
     if (divideInto(gain, r2, r1)) text(penX() + 10, 30, T(" = -") + N(gain), kCalculationColour);
 }
 
-void OpAmpTheory::DrawSignalWave(int x, int y, int mode, float amplitude, int colour) {
+void OpAmpTheory::DrawSignalWave(int x, int y, int mode, double amplitude, int colour) {
     if (mode < 0 || mode > 2) return;
-    sineCurve(x, y, mode == 2 ? -amplitude : amplitude, colour, 90, mode == 0 ? 4 : 8, 1.0f / 3);
+    sineCurve(x, y, mode == 2 ? -amplitude : amplitude, colour, 90, mode == 0 ? 4 : 8, 1.0 / 3);
 }
 
 void OpAmpTheory::DrawCmrrPage() {
     captionPage();
-    const float vo = OutputVoltage, vcm = CommonInputVoltage, aol = OpenLoopGain;
+    const double vo = OutputVoltage, vcm = CommonInputVoltage, aol = OpenLoopGain;
     const CommonModeRejection r = commonModeRejection(vo, vcm, aol);
     const QString acmText = roundedDecimal(r.commonGain), aolText = roundedDecimal(aol),
                   cmrrText = roundedDecimal(r.decibels);

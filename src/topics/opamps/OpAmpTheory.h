@@ -14,15 +14,15 @@ public:
     void TheoryButton() override;
 
     // Voltages in volts, resistances in ohms, gains as ratios, the feedback in percent.
-    float InputVoltage = 0;
-    float AmplifierGain = 0;
-    float FeedbackPercent = 0;
-    float InputResistance = 0;
-    float ResistorR1 = 0;
-    float ResistorR2 = 0;
-    float OutputVoltage = 0;
-    float CommonInputVoltage = 0;
-    float OpenLoopGain = 0;
+    double InputVoltage = 0;
+    double AmplifierGain = 0;
+    double FeedbackPercent = 0;
+    double InputResistance = 0;
+    double ResistorR1 = 0;
+    double ResistorR2 = 0;
+    double OutputVoltage = 0;
+    double CommonInputVoltage = 0;
+    double OpenLoopGain = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;
@@ -40,7 +40,7 @@ private:
     void DrawCmrrPage();
     void longTailedPairPage(bool inverting);
     void feedbackPage(bool positive);
-    void DrawSignalWave(int x, int y, int mode, float amplitude, int colour);
+    void DrawSignalWave(int x, int y, int mode, double amplitude, int colour);
 };
 
 }  // namespace topics::opamps

@@ -36,7 +36,7 @@ constexpr int kPages = 5;
 constexpr int kWeightedPage = 3;
 constexpr int kLadderPage = 4;
 
-QString eightBitLabel(float value) {
+QString eightBitLabel(double value) {
     return values::EightBitText(int32_t(value));
 }
 
@@ -67,8 +67,8 @@ const Page kPageTable[kPages] = {
 };
 
 // The bound of each value button's entry (0 for none).
-constexpr float kLimits[kPages][5] = {
-    {0, 0, 12, 12, 0}, {0, 0, 12, 12, 12}, {12, 0, 1e-7f, 0, 0}, {255, 0, 0, 0, 0}, {12, 11111111, 0, 0, 0},
+constexpr double kLimits[kPages][5] = {
+    {0, 0, 12, 12, 0}, {0, 0, 12, 12, 12}, {12, 0, 1e-7, 0, 0}, {255, 0, 0, 0, 0}, {12, 11111111, 0, 0, 0},
 };
 
 const std::array<std::array<const char*, 4>, kPages> kTheory = {{
@@ -143,14 +143,14 @@ void SumDiffAmp::createOwnControls(QWidget*) {
 void SumDiffAmp::presetDefaults(int) {
     InputResistor = 10000;
     ResistorRf = 10000;
-    VoltageVa = 0.6f;
-    VoltageVb = 0.2f;
-    VoltageV1 = 1.1f;
-    VoltageV2 = 2.2f;
-    VoltageV3 = 3.3f;
-    InputVoltage = 0.5f;
-    TimeConstant = 0.0005f;
-    CapacitorC1 = 1e-6f;
+    VoltageVa = 0.6;
+    VoltageVb = 0.2;
+    VoltageV1 = 1.1;
+    VoltageV2 = 2.2;
+    VoltageV3 = 3.3;
+    InputVoltage = 0.5;
+    TimeConstant = 0.0005;
+    CapacitorC1 = 1e-6;
     DecimalInput = 125;
     ReferenceVoltage = 6;
     DataInput = 11110000;
@@ -166,7 +166,7 @@ void SumDiffAmp::valueEntered(int page, int index) {
     if (page < 0 || page >= kPages || index < 0 || index >= 5) return;
     const auto& buttons = kPageTable[page].buttons;
     if (index >= int(buttons.size())) return;
-    float& value = this->*buttons[size_t(index)].value;
+    double& value = this->*buttons[size_t(index)].value;
     if (page == kWeightedPage) {
         // A whole number from the magnitude; one beyond 16 bits is refused and the value in use stays.
         const double whole = vb::roundHalfEven(std::fabs(double(value)));
@@ -175,7 +175,7 @@ void SumDiffAmp::valueEntered(int page, int index) {
             restoreLabel(roundedDecimal(value));
             return;
         }
-        value = float(whole);
+        value = double(whole);
     } else if (page == kLadderPage && index == 1) {
         const double whole = vb::roundHalfEven(double(value));
         if (!(std::fabs(whole) <= 2147483647.0)) {
@@ -183,7 +183,7 @@ void SumDiffAmp::valueEntered(int page, int index) {
             restoreLabel(eightBitLabel(value));
             return;
         }
-        value = float(whole);
+        value = double(whole);
     }
     if (kLimits[page][index] > 0) limitEntered(value, kLimits[page][index], -1);
 }
@@ -216,7 +216,7 @@ void SumDiffAmp::TheoryButton() {
 
 void SumDiffAmp::DrawDifferenceAmplifierPage() {
     captionPage();
-    const float r = InputResistor, rf = ResistorRf, va = VoltageVa, vb = VoltageVb;
+    const double r = InputResistor, rf = ResistorRf, va = VoltageVa, vb = VoltageVb;
     opAmp(245, 85);
     wires({{80, 100, "c0 r20"},
            {169, 100, "c0 r46"},
@@ -238,7 +238,7 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
     smallDots(0, {{200, 100}, {200, 140}, {200, 200}, {230, 200}, {350, 120}});
 
     const DifferenceStage s = differenceStage(r, rf, va, vb);
-    const float magnitude = std::fabs(s.d);
+    const double magnitude = std::fabs(s.d);
     const QString sign = s.negative ? T("-") : QString();
     labels({{50, 90, T("Va"), 4},
             {50, 105, VoltageText(va), 4},
@@ -260,7 +260,7 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
         fraction(10, 25, s.negative ? T("Vout = -(") : T("Vout = "), false, N(rf), N(r), kCalculationColour);
     // Vout = Rf/R x (Vb - Va): written as -(Rf/R x (Va - Vb)) when Va is the higher, so the bracket is never
     // negative and the sign stands in front.
-    const float higher = s.negative ? std::fabs(va) : std::fabs(vb), lower = s.negative ? std::fabs(vb) : std::fabs(va);
+    const double higher = s.negative ? std::fabs(va) : std::fabs(vb), lower = s.negative ? std::fabs(vb) : std::fabs(va);
     const QString bracket = T(" ") + times() + T(" (") + N(higher) + T(" - ") + N(lower);
     text(calcEnd + 10, 25,
          s.negative ? bracket + T(")) = -") + N(magnitude) + T(" = -") + VoltageText(magnitude)
@@ -270,7 +270,7 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
 
 void SumDiffAmp::DrawSummingAmplifierPage() {
     captionPage();
-    const float r = InputResistor, rf = ResistorRf;
+    const double r = InputResistor, rf = ResistorRf;
     opAmp(240, 85);
     wires({{90, 60, "c0 r10"},
            {90, 100, "c0 r10"},
@@ -294,8 +294,8 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
     smallDots(0, {{350, 120}, {210, 200}, {230, 200}, {185, 100}});
 
     const SummingStage s = summingStage(r, rf, VoltageV1, VoltageV2, VoltageV3);
-    const std::array<float, 3> v = {VoltageV1, VoltageV2, VoltageV3};
-    const std::array<float, 3> i = {s.i1, s.i2, s.i3};
+    const std::array<double, 3> v = {VoltageV1, VoltageV2, VoltageV3};
+    const std::array<double, 3> i = {s.i1, s.i2, s.i3};
     for (int k = 0; k < 3; ++k) {
         const QString n = QString::number(k + 1);
         text(60, 50 + 40 * k, T("V") + n, 12);
@@ -349,12 +349,12 @@ void SumDiffAmp::DrawIntegratorAmplifierPage() {
 
     // The charging sketch: a picture of the waveform, the same whatever the values.
     commands(400, 135, T("c0 d75 r140"));
-    float u = 0;
+    double u = 0;
     for (int k = 0; k <= 160; ++k) {
-        const float v = 2.5f - (1.0f - std::pow(10.0f, -u));
-        const float x = 400 + 65 * u, y = 45 + 65 * v;
-        draw([&] { drawing::picture().PSet(x + float(drawing::XOffset), y * drawing::YScale, drawing::colourOf(9)); });
-        u += 0.01f;
+        const double v = 2.5 - (1.0 - std::pow(10.0, -u));
+        const double x = 400 + 65 * u, y = 45 + 65 * v;
+        draw([&] { drawing::picture().PSet(x + double(drawing::XOffset), y * drawing::YScale, drawing::colourOf(9)); });
+        u += 0.01;
     }
     text(402, 215, T("Capacitor charging waveform."), 0);
     line(0, 395, 215, 40, -70, 6);
@@ -455,7 +455,7 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
             if (dac.bits.mid(k - 1, 1) != QLatin1String("1")) continue;
             ++j;
             const int x = 275 + 35 * j;
-            end = unitFraction(x, 175, T("R") + N(float(k)), 12);
+            end = unitFraction(x, 175, T("R") + N(double(k)), 12);
             if (j < ones) text(x + 30, 175, T("+"), 12);
         }
         lineTo(315, 167, end, 167, 12);
@@ -497,7 +497,7 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
         const int x = 40 * k + 40;
         text(40 * k + 35, 280, dac.data.mid(k - 1, 1), 12);
         const bool toEarth = dac.switches.mid(k - 1, 1) == QLatin1String("1");
-        draw([&] { sym::TwoWaySwitchSymbol(x, 149, T("S") + N(float(k)), toEarth ? -1 : 0); });
+        draw([&] { sym::TwoWaySwitchSymbol(x, 149, T("S") + N(double(k)), toEarth ? -1 : 0); });
         box(x - 8, 90, 16, 30, 0, false);
         draw([&] {
             int width = 0;

@@ -14,20 +14,20 @@ public:
     void TheoryButton() override;
 
     // Resistors in ohms, voltages in volts, the time constant in seconds and the capacitance in farads.
-    float InputResistor = 0;
-    float ResistorRf = 0;
-    float VoltageVa = 0;
-    float VoltageVb = 0;
-    float VoltageV1 = 0;
-    float VoltageV2 = 0;
-    float VoltageV3 = 0;
-    float InputVoltage = 0;
-    float TimeConstant = 0;
-    float CapacitorC1 = 0;
+    double InputResistor = 0;
+    double ResistorRf = 0;
+    double VoltageVa = 0;
+    double VoltageVb = 0;
+    double VoltageV1 = 0;
+    double VoltageV2 = 0;
+    double VoltageV3 = 0;
+    double InputVoltage = 0;
+    double TimeConstant = 0;
+    double CapacitorC1 = 0;
     // The converters' data: a whole number 0 to 255, and eight binary digits written as a decimal number.
-    float DecimalInput = 0;
-    float ReferenceVoltage = 0;
-    float DataInput = 0;
+    double DecimalInput = 0;
+    double ReferenceVoltage = 0;
+    double DataInput = 0;
 
 protected:
     void createOwnControls(QWidget* client) override;
@@ -45,8 +45,8 @@ private:
     void DrawResistorLadderDacPage();
 
     // The data values before an entry, for an entry the variable cannot hold.
-    float decimalBefore_ = 0;
-    float dataBefore_ = 0;
+    double decimalBefore_ = 0;
+    double dataBefore_ = 0;
 };
 
 }  // namespace topics::opamps

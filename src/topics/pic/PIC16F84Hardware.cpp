@@ -372,7 +372,7 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
         Registers.indirect = IndirectStep::None;
     }
     // An oscillator value beyond the single-precision range is refused: the label goes back to the value in use.
-    if (p == RcOscillator && (index == 0 || index == 1) && !std::isfinite(float(values::InputValueNumber()))) {
+    if (p == RcOscillator && (index == 0 || index == 1) && !std::isfinite(double(values::InputValueNumber()))) {
         values::InputLatch = true;
         if (InputLabel[size_t(index)])
             InputLabel[size_t(index)]->setCaption(index == 0 ? values::ResistanceText(Registers.ResistorValue)

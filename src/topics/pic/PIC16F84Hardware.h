@@ -46,7 +46,7 @@ private:
     void DrawDataMemoryPage();
     void DrawRegisterMapCell(int x, int y, int fillColour, int textColour, const QString& name);
     // Tests register cell `cell` of the data-memory page against a press; a hit selects it. Returns the hit.
-    bool ShowRegisterPanel(int cell, float clickX, float clickY);
+    bool ShowRegisterPanel(int cell, double clickX, double clickY);
     // The panel of the selected register, drawn by the data-memory page.
     void DrawSelectedRegisterPanel();
     void DrawAddressingPage();

@@ -380,7 +380,7 @@ void PIC16F84Hardware::DrawStackTable() {
     text(428, 166, QStringLiteral("Content."), 15);
     for (int i = 1; i <= processor::PicStackLevels; ++i) {
         const int y = 180 + 11 * (i - 1);
-        text(390, y, values::NumberText(float(i)), 14);
+        text(390, y, values::NumberText(double(i)), 14);
         QString entry;
         draw([&] { entry = vb::Trim(processor::PicStackEntry(i)); });
         overbarText(425, y, vb::Right(QStringLiteral("00") + entry, 4) + u'h', i == processor::StackPointer ? 11 : 14);
@@ -406,7 +406,7 @@ void PIC16F84Hardware::DrawProgramMemoryMap() {
     box(0, 340, 30, 180, 55, 5, QStringLiteral("BFS"));
     text(350, 33, QStringLiteral("Program Counter."), 14);
     text(390, 44, paddedHex(pc, 4) + u'h', 15, 10, true);
-    const QString decimal = values::NumberText(float(pc));
+    const QString decimal = values::NumberText(double(pc));
     text(350, 60, QStringLiteral("Decimal = ") + decimal, 15);
     text(350, 70, QStringLiteral("Binary = ") + values::BinaryText(decimal, 13), 15);
 }
@@ -415,7 +415,7 @@ void PIC16F84Hardware::PICstackpointer() {
     box(0, 225, 180, 100, 50, 11, QStringLiteral("BFS"));
     box(0, 225, 180, 100, 50, 1, drawing::kBox);
     text(235, 185, QStringLiteral("TOS."), 1, 8, false, drawing::Underlined);
-    text(275, 196, values::NumberText(float(processor::StackPointer)), 1, 10, true);
+    text(275, 196, values::NumberText(double(processor::StackPointer)), 1, 10, true);
     text(235, 215, QStringLiteral("Top of stack"), 1);
     line(0, 325, 205, 50, 0, 0);
     arrowRight(375, 205, 1, 7);
@@ -463,7 +463,7 @@ void PIC16F84Hardware::DrawDataMemoryPage() {
     toolTip(Picture1, "Click over file register map for details.");
     box(0, 302, 30, 395, 30, 15, QStringLiteral("BFS"));
     box(0, 302, 30, 395, 30, 0, drawing::kBox);
-    for (int n = 7; n >= 0; --n) text(313 + 50 * (7 - n), 40, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
+    for (int n = 7; n >= 0; --n) text(313 + 50 * (7 - n), 40, QStringLiteral("Bit ") + values::NumberText(double(n)), 0);
     for (int k = 0; k <= 8; ++k) line(0, 302 + 50 * k, 30, 0, 30, 0);
 }
 
@@ -613,7 +613,7 @@ void PIC16F84Hardware::DrawBitRegisterPage(int member) {
     box(0, 92, 30, 395, 30, m.lineColour, drawing::kBox);
     const QString bits = registerBits(Registers.RegisterValue);
     for (int k = 1; k <= 8; ++k) digit(112 + 50 * (k - 1), 35, bits.mid(k - 1, 1), m.digitColour);
-    for (int n = 7; n >= 0; --n) text(103 + 50 * (7 - n), 15, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
+    for (int n = 7; n >= 0; --n) text(103 + 50 * (7 - n), 15, QStringLiteral("Bit ") + values::NumberText(double(n)), 0);
     for (int k = 0; k <= 7; ++k) line(0, 92 + 50 * k, 30, 0, 30, m.lineColour);
     for (const BitName& b : m.names)
         text(b.x, 65, QString::fromUtf8(b.name), m.nameColour, 8, false, b.bar ? drawing::Overbar : drawing::PlainText);
@@ -647,7 +647,7 @@ void PIC16F84Hardware::DrawProgramCounterPage() {
     commands(100, 190, QStringLiteral("c8 f8 r43 f8 e8 r43 e8"));
     text(130, 210, QStringLiteral("Not used"), 8);
     for (int n = 12; n >= 0; --n)
-        text(46 + 40 * (12 - n), 43, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
+        text(46 + 40 * (12 - n), 43, QStringLiteral("Bit ") + values::NumberText(double(n)), 0);
     for (int x = 241; x <= 561; x += 40) line(0, x, 60, 0, 25, 14);
     for (int x = 40; x <= 200; x += 40) line(0, x, 60, 0, 25, 14);
     box(0, 102, 162, 320, 25, 0, drawing::kFilledBox);
@@ -662,7 +662,7 @@ void PIC16F84Hardware::DrawProgramCounterPage() {
     const auto drawLatchCells = [&] {
         for (int x = 100; x <= 420; x += 40) line(0, x, 160, 0, 25, 5);
         for (int n = 7; n >= 0; --n)
-            text(105 + 40 * (7 - n), 145, QStringLiteral("Bit ") + values::NumberText(float(n)), n >= 5 ? 8 : 0);
+            text(105 + 40 * (7 - n), 145, QStringLiteral("Bit ") + values::NumberText(double(n)), n >= 5 ? 8 : 0);
     };
     const auto drawLatchDigits = [&] {
         for (int k = 0; k < 8; ++k) digit(117 + 40 * k, 165, latch.mid(k, 1), 5);
@@ -728,7 +728,7 @@ void PIC16F84Hardware::DrawConfigurationFusesPage() {
     const QString low = values::BinaryText(QStringLiteral("23"), 4);
     for (int k = 0; k < 4; ++k) digit(451 + 45 * k, 35, low.mid(k, 1), 11);
     for (int n = 13; n >= 0; --n)
-        text(-15 + 45 * (13 - n), 15, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
+        text(-15 + 45 * (13 - n), 15, QStringLiteral("Bit ") + values::NumberText(double(n)), 0);
     for (int x = -20; x <= 610; x += 45) line(0, x, 30, 0, 30, 11);
     text(431, 65, QStringLiteral("PWRTE"), 4, 8, false, drawing::Overbar);
     text(480, 65, QStringLiteral("WDTE"), 4);
@@ -757,19 +757,19 @@ void PIC16F84Hardware::DrawPinDiagramPage() {
     const int r = kPinPageRaise;
     box(0, 240, 50 - r, 100, 145, 0, drawing::kBox);
     // Half a turn from the left, through the bottom; the end stays just inside the largest angle allowed.
-    circle(0, 290, 50 - r, 20, 0, 1, 3.14159f, 6.28318f);
+    circle(0, 290, 50 - r, 20, 0, 1, 3.14159, 6.28318);
     for (int i = 1; i <= 9; ++i) {
         const int y = 40 + 15 * i - r;
         const int inward = i == 4 || i == 5 ? 15 : 0, outward = i == 3 || i == 5 ? 15 : 0;
         box(0, 230, y, 10, 12, 0, drawing::kBox);
-        text(244, y, values::NumberText(float(i)), 0);
+        text(244, y, values::NumberText(double(i)), 0);
         arrowLeft(180, y + 6, inward, 7);
         arrowRight(225, y + 6, 0, 7);
         line(0, 180, y + 6, 40, 0, 0);
         arrowLeft(355, y + 6, inward, 7);
         arrowRight(395, y + 6, outward, 7);
         line(0, 355, y + 6, 40, 0, 0);
-        text(322, y, values::NumberText(float(19 - i)), 0);
+        text(322, y, values::NumberText(double(19 - i)), 0);
         box(0, 340, y, 10, 12, 0, drawing::kBox);
     }
     arrowLeft(355, 121 - r, 0, 7);

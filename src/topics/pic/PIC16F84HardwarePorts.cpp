@@ -25,17 +25,17 @@ using namespace kit;
 
 namespace {
 
-float radians(float degrees) {
+double radians(double degrees) {
     return degrees * drawing::kRadiansPerDegree;
 }
 
 // An arc in black, angles in degrees.
-void arc(float x, float y, float radius, float aspect, float fromDegrees, float toDegrees) {
+void arc(double x, double y, double radius, double aspect, double fromDegrees, double toDegrees) {
     circle(0, x, y, radius, 0, aspect, radians(fromDegrees), radians(toDegrees));
 }
 
 // A shadowed box filled in a colour; outlined in another unless the outline is negative.
-void shadowedBox(float x, float y, float width, float height, int fill, int outline) {
+void shadowedBox(double x, double y, double width, double height, int fill, int outline) {
     box(0, x, y, width, height, fill, drawing::kShadowFilledBox);
     if (outline >= 0) box(0, x, y, width, height, outline, drawing::kBox);
 }
@@ -43,23 +43,23 @@ void shadowedBox(float x, float y, float width, float height, int fill, int outl
 // ---- The port pages' pieces ----
 
 void DrawPortLatch(int x, int y, int fill, const QString& caption) {
-    shadowedBox(float(x), float(y), 70, 70, fill, 0);
+    shadowedBox(double(x), double(y), 70, 70, fill, 0);
     text(x + 5, y + 8, QStringLiteral("D"), 0);
     text(x + 7, y + 48, QStringLiteral("CK"), 0);
     text(x + 57, y + 8, QStringLiteral("Q"), 0);
     text(x + 57, y + 48, QStringLiteral("Q"), 0, 8, false, drawing::Overbar);
-    commands(float(x - 25), float(y + 12), QStringLiteral("c0 R25 BR95 BD47 L25 BL70 BL25 BU4 R25 BU4 F4 G4"));
-    commands(float(x + 23), float(y + 45), QStringLiteral("c0 r10 f10 r10"));
+    commands(double(x - 25), double(y + 12), QStringLiteral("c0 R25 BR95 BD47 L25 BL70 BL25 BU4 R25 BU4 F4 G4"));
+    commands(double(x + 23), double(y + 45), QStringLiteral("c0 r10 f10 r10"));
     draw([&] { drawing::DrawArrowheadAtAngle(x + 40, y + 52, 105, 0, 8); });
     text(x + 5, y - 15, caption, 0);
 }
 
 void DrawEnableLatch(int x, int y, int fill) {
-    shadowedBox(float(x), float(y), 70, 70, fill, 0);
+    shadowedBox(double(x), double(y), 70, 70, fill, 0);
     text(x + 5, y + 8, QStringLiteral("Q"), 0);
     text(x + 57, y + 8, QStringLiteral("D"), 0);
     text(x + 47, y + 48, QStringLiteral("EN"), 0);
-    commands(float(x - 15), float(y + 12), QStringLiteral("c0 R15 BR70 R15 BD47 L15"));
+    commands(double(x - 15), double(y + 12), QStringLiteral("c0 R15 BR70 R15 BD47 L15"));
 }
 
 struct BufferKind {
@@ -78,13 +78,13 @@ constexpr BufferKind kBufferKinds[6] = {
 void DrawBufferSymbol(int x, int y, int kind) {
     if (kind < 1 || kind > 6) return;
     const BufferKind& k = kBufferKinds[size_t(kind - 1)];
-    commands(float(x), float(y), QString::fromUtf8(k.commands));
-    if (k.bubble) circle(float(x + k.bubbleDx), float(y + k.bubbleDy), 4, 0);
+    commands(double(x), double(y), QString::fromUtf8(k.commands));
+    if (k.bubble) circle(double(x + k.bubbleDx), double(y + k.bubbleDy), 4, 0);
 }
 
 void DrawAndGate(int x, int y) {
-    arc(float(x), float(y), 16, 1, 270, 90);
-    commands(float(x), float(y - 13), QStringLiteral("c0 L20 D26 R20 BL20 BU6 L40 nd75 BU13 br20 R20 BR36 BD6 R20"));
+    arc(double(x), double(y), 16, 1, 270, 90);
+    commands(double(x), double(y - 13), QStringLiteral("c0 L20 D26 R20 BL20 BU6 L40 nd75 BU13 br20 R20 BR36 BD6 R20"));
 }
 
 void DrawOpenCircle(int x, int y) {
@@ -92,15 +92,15 @@ void DrawOpenCircle(int x, int y) {
     if (!p) return;
     p->FillStyle = picture::FillSolid;
     p->FillColor = Qt::white;
-    circle(float(x), float(y), 4, 0);
+    circle(double(x), double(y), 4, 0);
     p->FillStyle = picture::FillTransparent;
 }
 
 void DrawOrGateLeft(int x, int y) {
-    arc(float(x), float(y + 2), 71, 0.35f, 125, 180);
-    arc(float(x), float(y - 2), 71, 0.35f, 187, 237);
-    arc(float(x - 20), float(y), 25, 1.95f, 140, 225);
-    commands(float(x - 90), float(y), QStringLiteral("c0 R20 br30 bu14 r10 bd28 l11"));
+    arc(double(x), double(y + 2), 71, 0.35, 125, 180);
+    arc(double(x), double(y - 2), 71, 0.35, 187, 237);
+    arc(double(x - 20), double(y), 25, 1.95, 140, 225);
+    commands(double(x - 90), double(y), QStringLiteral("c0 R20 br30 bu14 r10 bd28 l11"));
 }
 
 // ---- The port pages: one family drawn from a table ----
@@ -112,7 +112,7 @@ struct Element {
     const char* s = "";
     int colour = 0;
     // Arc: radius, aspect, from and to (degrees); Line: dx; ArrowDown: size.
-    float a = 0, b = 1, c = 0, d = 0;
+    double a = 0, b = 1, c = 0, d = 0;
 };
 
 struct Point {
@@ -162,7 +162,7 @@ const Element portAWiring[] = {
 const Element portA0Elements[] = {
     {E::Arc, 295, 114, "", 0, 41, 1, 32, 90},
     {E::Arc, 295, 80, "", 0, 40, 1, 270, 330},
-    {E::Arc, 275, 97, "", 0, 25, 1.95f, 315, 48},
+    {E::Arc, 275, 97, "", 0, 25, 1.95, 315, 48},
     {E::Cmd, 285, 89, "l40 bd15 nd28 r40 bd7 r10 bu29 l10 bd14 br44 r30"},
     {E::Cmd, 220, 132, "r27 br17 bd2 u46"},
     {E::Arc, 305, 141, "", 0, 16, 1, 270, 90},
@@ -254,7 +254,7 @@ const Element portB4Elements[] = {
     {E::Cmd, 130, 240, "c0 r20 D25 l20 "},
     {E::OrGate, 100, 260},
     {E::OrGate, 260, 300},
-    {E::Arc, 248, 300, "", 0, 25, 1.95f, 140, 225},
+    {E::Arc, 248, 300, "", 0, 25, 1.95, 140, 225},
     {E::Text, 5, 235, "Set RBIF", 13},
     {E::Dot, 10, 260, "", 13},
     {E::Text, 35, 285, "From other"},
@@ -362,7 +362,7 @@ void drawElement(const Element& e) {
     const QString s = QString::fromUtf8(e.s);
     switch (e.kind) {
         case E::Cmd:
-            commands(float(e.x), float(e.y), s);
+            commands(double(e.x), double(e.y), s);
             break;
         case E::Text:
             text(e.x, e.y, s, e.colour);
@@ -374,10 +374,10 @@ void drawElement(const Element& e) {
             dot(e.x, e.y, e.colour);
             break;
         case E::Line:
-            line(0, float(e.x), float(e.y), e.a, 0, e.colour);
+            line(0, double(e.x), double(e.y), e.a, 0, e.colour);
             break;
         case E::Arc:
-            arc(float(e.x), float(e.y), e.a, e.b, e.c, e.d);
+            arc(double(e.x), double(e.y), e.a, e.b, e.c, e.d);
             break;
         case E::AndGate:
             DrawAndGate(e.x, e.y);
@@ -421,15 +421,15 @@ void PIC16F84Hardware::DrawPortPage(int page) {
     QPushButton* button = trigger(0);
     if (Registers.PageSwitch != 0) {
         if (button) button->setText(QStringLiteral("As Output"));
-        commands(float(m.input.firstFrom.x), float(m.input.firstFrom.y), QString::fromUtf8(m.input.first));
+        commands(double(m.input.firstFrom.x), double(m.input.firstFrom.y), QString::fromUtf8(m.input.first));
         arrowLeft(m.input.firstArrow.x, m.input.firstArrow.y, 12, 7);
-        commands(float(m.input.secondFrom.x), float(m.input.secondFrom.y), QString::fromUtf8(m.input.second));
+        commands(double(m.input.secondFrom.x), double(m.input.secondFrom.y), QString::fromUtf8(m.input.second));
         arrowLeft(m.input.secondArrow.x, m.input.secondArrow.y, 12, 7);
     } else {
         if (button) button->setText(QStringLiteral("As Input"));
-        line(0, float(m.output.firstFrom.x), float(m.output.firstFrom.y), 80, 0, 2);
+        line(0, double(m.output.firstFrom.x), double(m.output.firstFrom.y), 80, 0, 2);
         arrowRight(m.output.firstArrow.x, m.output.firstArrow.y, 2, 7);
-        commands(float(m.output.secondFrom.x), float(m.output.secondFrom.y), QString::fromUtf8(m.output.second));
+        commands(double(m.output.secondFrom.x), double(m.output.secondFrom.y), QString::fromUtf8(m.output.second));
         arrowRight(m.output.secondArrow.x, m.output.secondArrow.y, 2, 7);
     }
 }
@@ -439,8 +439,8 @@ void PIC16F84Hardware::DrawPortPage(int page) {
 namespace {
 
 void DrawMuxBox(int x, int y, int fill, int textColour) {
-    box(0, float(x), float(y), 30, 60, fill, drawing::kFilledBox);
-    box(0, float(x + 3), float(y + 2), 24, 56, textColour, drawing::kBox);
+    box(0, double(x), double(y), 30, 60, fill, drawing::kFilledBox);
+    box(0, double(x + 3), double(y + 2), 24, 56, textColour, drawing::kBox);
     text(x + 11, y + 10, QStringLiteral("M"), textColour);
     text(x + 11, y + 25, QStringLiteral("U"), textColour);
     text(x + 11, y + 40, QStringLiteral("X"), textColour);
@@ -497,14 +497,14 @@ void PIC16F84Hardware::DrawPrescalerPage() {
     commands(80, 200, QStringLiteral("c0 r40 nr40 d55 r165 d20"));
     commands(487, 300, QStringLiteral("y2 c8 d10 l125 u165 l57 u6 bl130 bd100 d43 nr60 d28 r200"));
     for (const Point& p : {Point{205, 80}, Point{175, 200}, Point{305, 100}, Point{57, 240}})
-        line(0, float(p.x), float(p.y), 0, 40, 0);
+        line(0, double(p.x), double(p.y), 0, 40, 0);
     line(0, 225, 282, 40, 0, 0);
     draw([] { drawing::ColourSwatch(20, 70, 10, 207, 218); });
     // The T0SE edge select: an exclusive-OR gate.
     arc(115, 104, 40, 1, 35, 90);
     arc(115, 70, 39, 1, 270, 330);
-    arc(85, 87, 25, 1.95f, 315, 48);
-    arc(95, 87, 25, 1.95f, 315, 48);
+    arc(85, 87, 25, 1.95, 315, 48);
+    arc(95, 87, 25, 1.95, 315, 48);
     commands(95, 79, QStringLiteral("l60 bd15 br30 nd28 r30 br10 bd7 r10 bu29 l10 bd14 br44 r40 bu30 l30 u36"));
     DrawMuxBox(190, 40, 6, 15);
     DrawMuxBox(290, 55, 1, 11);
@@ -540,7 +540,7 @@ void PIC16F84Hardware::DrawPrescalerPage() {
     // The OPTION register.
     box(0, 375, 280, 200, 20, 3, drawing::kFilledBox);
     box(0, 375, 280, 200, 20, 11, drawing::kBox);
-    for (int k = 0; k <= 8; ++k) line(0, float(375 + 25 * k), 280, 0, 20, 11);
+    for (int k = 0; k <= 8; ++k) line(0, double(375 + 25 * k), 280, 0, 20, 11);
     text(460, 245, QStringLiteral("OPTION Reg."), 0, 8, true, drawing::Underlined);
     text(375, 265, QStringLiteral("RBPU    T0CS      PSA       PS1"), 0);
     box(0, 375, 264, 30, 1, 0, drawing::kFilledBox);
@@ -590,7 +590,7 @@ void PIC16F84Hardware::DrawEepromPage() {
     shadowedBox(25, 115, 161, 25, 13, 9);
     text(65, 75, QStringLiteral("EEADR."), 0, 8, true, drawing::Underlined);
     for (int j = 0; j < 8; ++j) text(28 + 20 * j, 100, QString::number(7 - j) + u'b', 0);
-    for (int k = 1; k <= 8; ++k) line(0, float(25 + 20 * k), 115, 0, 25, 9);
+    for (int k = 1; k <= 8; ++k) line(0, double(25 + 20 * k), 115, 0, 25, 9);
     for (int k = 1; k <= 8 && k <= int(address.size()); ++k) text(10 + 20 * k, 120, address.mid(k - 1, 1), 9, 10, true);
     text(55, 145, QStringLiteral("from opcode"), 0);
     text(60, 160, QStringLiteral(" = ") + Registers.EeadrValue + u'h', 12, 10, true);
@@ -603,7 +603,7 @@ void PIC16F84Hardware::DrawEepromPage() {
     shadowedBox(205, 255, 161, 25, 12, 11);
     text(125, 255, QStringLiteral("EEDATA."), 0, 8, true, drawing::Underlined);
     for (int j = 0; j < 8; ++j) text(208 + 20 * j, 240, QString::number(7 - j) + u'b', 0);
-    for (int k = 1; k <= 8; ++k) line(0, float(205 + 20 * k), 255, 0, 25, 11);
+    for (int k = 1; k <= 8; ++k) line(0, double(205 + 20 * k), 255, 0, 25, 11);
     for (int k = 1; k <= 8 && k <= int(data.size()); ++k) text(190 + 20 * k, 260, data.mid(k - 1, 1), 11, 10, true);
     text(235, 285, QStringLiteral("from opcode"), 0);
     text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.fileRegister(processor::MemoryAddress)), 12, 10,
@@ -613,7 +613,7 @@ void PIC16F84Hardware::DrawEepromPage() {
     // EECON1.
     const QString control = registerBits(Registers.Eecon1Value, 8);
     shadowedBox(375, 80, 200, 20, 3, 11);
-    for (int k = 0; k <= 8; ++k) line(0, float(375 + 25 * k), 80, 0, 20, 11);
+    for (int k = 0; k <= 8; ++k) line(0, double(375 + 25 * k), 80, 0, 20, 11);
     text(400, 45, QStringLiteral("EECON1 Reg."), 0, 8, true, drawing::Underlined);
     text(452, 65, QStringLiteral("EEIF      WREN    RD"), 0);
     text(470, 103, QStringLiteral("WRERR   WR"), 0);
@@ -633,7 +633,7 @@ void PIC16F84Hardware::DrawEepromTable() {
     text(265, 32, QStringLiteral("EEPROM"), 1);
     text(243, 46, QStringLiteral("EEADR"), 1);
     text(295, 46, QStringLiteral("Content."), 1);
-    for (int j = 0; j < 13; ++j) line(0, 235, float(60 + 11 * j), 110, 0, 2);
+    for (int j = 0; j < 13; ++j) line(0, 235, double(60 + 11 * j), 110, 0, 2);
     const int first = eepromTableFirst(processor::MemoryAddress);
     for (int j = 0; j < 13; ++j) {
         const int a = first + j;
@@ -680,14 +680,14 @@ void chip(int fill, int osc1Colour, int osc2Colour) {
 
 CrystalChoice crystalChoice(int row) {
     const CrystalRow& r = crystalRows[size_t(row < 0 || row > 6 ? 0 : row)];
-    return {float(r.picofarads) * 1e-12f, QString::fromUtf8(r.frequency), r.y};
+    return {double(r.picofarads) * 1e-12, QString::fromUtf8(r.frequency), r.y};
 }
 
-RcFrequencies rcOscillator(float ohms, float farads) {
+RcFrequencies rcOscillator(double ohms, double farads) {
     RcFrequencies out;
-    const float product = ohms * farads;
-    const float fosc = 1.0f / product;
-    // A zero product or a quotient beyond the float range leaves the frequency 0.
+    const double product = ohms * farads;
+    const double fosc = 1.0 / product;
+    // A zero product or a quotient beyond the double range leaves the frequency 0.
     if (product != 0 && std::isfinite(fosc)) out.fosc = fosc;
     out.foscText = values::FrequencyText(out.fosc);
     out.clkoutText = values::FrequencyText(out.fosc / 4);
@@ -725,7 +725,7 @@ void PIC16F84Hardware::DrawCrystalOscillatorPage() {
         fitted(481, r.y, QString::fromUtf8(r.c1), 12, 542);
         fitted(544, r.y, QString::fromUtf8(r.c2), 9, 605);
     }
-    for (int y : {225, 275, 310}) line(0, 395, float(y), 210, 0, 0);
+    for (int y : {225, 275, 310}) line(0, 395, double(y), 210, 0, 0);
     text(150, 230, QStringLiteral("LP Low Power Crystal."), 5);
     text(150, 250, QStringLiteral("XT Crystal/Resonator."), 5);
     text(150, 270, QStringLiteral("HS High Speed Crystal/Resonator."), 5);
@@ -737,9 +737,9 @@ void PIC16F84Hardware::DrawCrystalSelection() {
     draw([&] { drawing::symbols::HorizontalCapacitorSymbol(100, 125, QStringLiteral("1"), 12, c.farads, 0); });
     draw([&] { drawing::symbols::HorizontalCapacitorSymbol(100, 185, QStringLiteral("2"), 9, c.farads, 0); });
     text(200, 130, c.frequency, 6);
-    shadowedBox(396, float(c.rowY - 2), 208, 15, 14, -1);
+    shadowedBox(396, double(c.rowY - 2), 208, 15, 14, -1);
     box(0, 395, 170, 210, 140, 0, drawing::kBox);
-    for (int x : {430, 480, 542}) line(0, float(x), 170, 0, 140, 0);
+    for (int x : {430, 480, 542}) line(0, double(x), 170, 0, 140, 0);
     line(0, 395, 190, 210, 0, 0);
 }
 

@@ -553,11 +553,11 @@ RegisterPanelData panelOf(const RegisterCell& cell) {
 
 }  // namespace
 
-bool PIC16F84Hardware::ShowRegisterPanel(int cell, float clickX, float clickY) {
+bool PIC16F84Hardware::ShowRegisterPanel(int cell, double clickX, double clickY) {
     if (cell < 0 || cell >= int(std::size(registerCells))) return false;
     const RegisterCell& c = registerCells[size_t(cell)];
     const int x = vb::checkedInt16(static_cast<long long>(c.x) + drawing::XOffset);
-    const int y = vb::checkedInt16(double(float(c.y) * drawing::YScale));
+    const int y = vb::checkedInt16(double(double(c.y) * drawing::YScale));
     // The press area is 15 high, unscaled: the upper part of the drawn cell.
     if (!(x < clickX && clickX < x + kCellWidth && y < clickY && clickY < y + kCellPressHeight)) return false;
     SelectedRegister = cell;
@@ -576,7 +576,7 @@ void PIC16F84Hardware::Picture1_MouseDown(int, int, double x, double y) {
     shell::TheoryText2.clear();
     shell::TheoryText3.clear();
     shell::TheoryText4.clear();
-    const float clickX = float(x), clickY = float(y);
+    const double clickX = double(x), clickY = double(y);
     const int p = page();
     if (p == DataMemoryPage) {
         bool hit = false;

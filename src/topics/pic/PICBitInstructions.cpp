@@ -149,9 +149,9 @@ const std::vector<BitPage>& bitPages() {
 
 // The bit number b in binary.
 void BitNumberBox(int x, int y, const QString& bits) {
-    kit::box(float(x + 2), float(y + 2), 80, 50, 0, true);
-    kit::box(float(x), float(y), 80, 50, 2, true);
-    kit::box(float(x), float(y), 80, 50, 14, false);
+    kit::box(double(x + 2), double(y + 2), 80, 50, 0, true);
+    kit::box(double(x), double(y), 80, 50, 2, true);
+    kit::box(double(x), double(y), 80, 50, 14, false);
     kit::text(x + 10, y + 5, QStringLiteral("b"), 14, 8, false, drawing::Underlined);
     kit::text(x + 20, y + 23, bits, 11, 10, true);
 }
@@ -194,7 +194,7 @@ std::vector<OperandButton> PICBitInstructions::operandButtons(int page) const {
     if (page == BitFormat) return {};
     return {{"File Map addr", kHexKind, paddedHex(Registers.FileAddress, 2) + u'h'},
             {"File Content", kHexKind, byteText(Registers.selected())},
-            {"bit", kWholeNumberKind, vb::Trim(values::NumberText(float(Registers.BitNumber)))}};
+            {"bit", kWholeNumberKind, vb::Trim(values::NumberText(double(Registers.BitNumber)))}};
 }
 
 std::optional<EntryMessage> PICBitInstructions::enterOperand(int, int index, const QString& entry) {
@@ -210,7 +210,7 @@ std::optional<EntryMessage> PICBitInstructions::enterOperand(int, int index, con
             // 8 counts as 8, so no conversion can overflow.
             double v = std::fabs(vb::Val(entry));
             if (!(v <= 8)) v = 8;
-            float b = float(std::nearbyint(v));
+            double b = double(std::nearbyint(v));
             kit::limitEntered(b, 7, -1);
             Registers.setBitNumber(int(b));
             return std::nullopt;

@@ -407,7 +407,7 @@ QString unitBottom(const BytePage& d, const ByteRegisters& m) {
 
 // The operand f from the f box into the unit.
 void fInput(const BytePage& d) {
-    kit::line(0, float(d.fBox.x() + 20), 240, 100, 0, d.k);
+    kit::line(0, double(d.fBox.x() + 20), 240, 100, 0, d.k);
     kit::arrowRight(d.unit.x(), 240, d.k, 7);
 }
 
@@ -422,14 +422,14 @@ void destinationPath(const BytePage& d, int destinationBit) {
     const int x = d.fBox.x() + 140;
     const QString colour = QStringLiteral("c") + QString::number(d.k);
     if (destinationBit != 0) {
-        kit::commands(float(x), 290, colour + QStringLiteral(" d20 l107 u45"));
+        kit::commands(double(x), 290, colour + QStringLiteral(" d20 l107 u45"));
         kit::arrowUp(x - 107, 267, d.k, 7);
         kit::text(d.labelToF, 295, QStringLiteral("destination"), d.k, 8);
         return;
     }
     // The rise ends under the W box, raised or not.
     const bool raised = d.wBox.y() == 230;
-    kit::commands(float(x), 290, colour + (raised ? QStringLiteral(" d20 r110 u45") : QStringLiteral(" d20 r110 u25")));
+    kit::commands(double(x), 290, colour + (raised ? QStringLiteral(" d20 r110 u45") : QStringLiteral(" d20 r110 u25")));
     kit::arrowUp(x + 110, raised ? 267 : 282, d.k, 7);
     kit::text(d.labelToW, 295, QStringLiteral("destination"), d.k, 8);
 }
@@ -447,7 +447,7 @@ void twoOperandDiagram(const BytePage& d, const ByteRegisters& m) {
 
 void moveWDiagram(const BytePage& d, const ByteRegisters& m) {
     // The upper arrow points from the unit into f.
-    kit::line(0, float(d.fBox.x() + 20), 240, 100, 0, d.k);
+    kit::line(0, double(d.fBox.x() + 20), 240, 100, 0, d.k);
     kit::arrowLeft(215, 240, d.k, 7);
     wInput(d);
     fBox(d, m);
@@ -467,7 +467,7 @@ void rotateDiagram(const BytePage& d, const ByteRegisters& m, bool left) {
     fBox(d, m);
     unit(d, m.StatusC + QStringLiteral("     ") + m.ResultBits, QStringLiteral(" "), QString::fromUtf8(d.unitMiddle));
     // The short arrow and its line move with the unit's text as it grows with the zoom; the loop stays.
-    const float z = drawing::ZoomStep;
+    const double z = drawing::ZoomStep;
     const int arrowY = int(std::nearbyint(z + 240));
     if (left) {
         kit::arrowLeft(int(std::nearbyint(2 * z + 255)), arrowY, 15, 5);
@@ -484,7 +484,7 @@ void rotateDiagram(const BytePage& d, const ByteRegisters& m, bool left) {
 
 void clearDiagram(const BytePage& d, const ByteRegisters& m, bool intoW) {
     kit::text(d.zero.x(), d.zero.y(), QStringLiteral("00h"), d.k, 10, true);
-    kit::line(0, float(d.zero.x() + 40), 270, 30, 0, d.k);
+    kit::line(0, double(d.zero.x() + 40), 270, 30, 0, d.k);
     kit::arrowRight(d.zero.x() + 70, 270, d.k, 7);
     if (intoW)
         wBox(d, m);

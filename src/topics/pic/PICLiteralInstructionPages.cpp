@@ -25,8 +25,8 @@ using drawing::Rgb;
 
 // The literal box: k or the address over "(field, constant or label)".
 void LiteralBox(int x, int y, int width, int valueDx, int noteDx, const QString& value) {
-    kit::box(0, float(x), float(y), float(width), 60, 2, drawing::kShadowFilledBox);
-    kit::box(float(x), float(y), float(width), 60, 11, false);
+    kit::box(0, double(x), double(y), double(width), 60, 2, drawing::kShadowFilledBox);
+    kit::box(double(x), double(y), double(width), 60, 11, false);
     kit::text(x + 10, y + 5, QStringLiteral("Literal k."), 11, 8, false, drawing::Underlined);
     kit::text(x + valueDx, y + 22, value, 11, 10, true);
     kit::text(x + noteDx, y + 45, QStringLiteral("(field, constant or label)"), 11, 7);
@@ -48,7 +48,7 @@ void WBox(int x, int y, const LiteralRegisters& m) {
 
 // The program counter, value 50 units in.
 void ProgramCounterBox(int x, int y) {
-    kit::box(0, float(x), float(y), 180, 55, 5, drawing::kShadowFilledBox);
+    kit::box(0, double(x), double(y), 180, 55, 5, drawing::kShadowFilledBox);
     kit::text(x + 10, y + 3, QStringLiteral("Program Counter."), 14, 8);
     kit::text(x + 50, y + 20, lastHexDigits(processor::ProgramCounter, 3) + u'h', 15, 10, true);
 }
@@ -59,7 +59,7 @@ void StackPointerBox() {
     kit::text(285, 225, QStringLiteral("Stack Pointer."), 1, 8);
     const QString digits = lastHexDigits(processor::StackPointer, 2);
     kit::text(295, 236, digits + u'h', 1, 10, true);
-    kit::text(285, 252, QStringLiteral("Decimal = ") + values::NumberText(float(values::HexValue(digits))), 1, 8);
+    kit::text(285, 252, QStringLiteral("Decimal = ") + values::NumberText(double(values::HexValue(digits))), 1, 8);
     kit::line(0, 375, 245, 50, 0, 0);
     kit::arrowRight(425, 245, 1, 7);
 }
@@ -68,14 +68,14 @@ void StackPanel() {
     kit::box(0, 425, 180, 110, 128, 3, drawing::kShadowFilledBox);
     kit::box(425, 180, 110, 129, 4, false);
     kit::line(0, 475, 220, 0, 90, 4);
-    for (int k = 0; k < 9; ++k) kit::line(0, 425, float(220 + 11 * k), 110, 0, 4);
+    for (int k = 0; k < 9; ++k) kit::line(0, 425, double(220 + 11 * k), 110, 0, 4);
     kit::text(430, 182, QStringLiteral("PIC16F84"), 15, 8);
     kit::text(463, 194, QStringLiteral("Stack."), 15, 8);
     kit::text(430, 206, QStringLiteral("Level."), 15, 8);
     kit::text(478, 206, QStringLiteral("Content."), 15, 8);
     for (int level = 1; level <= processor::PicStackLevels; ++level) {
         const int y = 220 + 11 * (level - 1);
-        kit::text(440, y, values::NumberText(float(level)), 14, 8);
+        kit::text(440, y, values::NumberText(double(level)), 14, 8);
         const int colour = level == processor::StackPointer ? 11 : 14;
         kit::draw([&] {
             drawing::PrintTextOverbar(485, y, stackEntryText(processor::PicStackEntry(level)), colour, 8, 0,
@@ -90,7 +90,7 @@ void ProgramMemoryPanel() {
     kit::box(0, 510, 10, 60, 283, 4, drawing::kShadowFilledBox);
     kit::box(510, 10, 60, 283, 3, false);
     constexpr int kRows = 22;
-    for (int k = 0; k < kRows; ++k) kit::line(0, 510, float(50 + 11 * k), 60, 0, 3);
+    for (int k = 0; k < kRows; ++k) kit::line(0, 510, double(50 + 11 * k), 60, 0, 3);
     kit::text(515, 12, QStringLiteral("Program"), 15, 8);
     kit::text(517, 22, QStringLiteral("Memory"), 15, 8);
     kit::text(517, 36, QStringLiteral("Address"), 15, 8);
@@ -136,7 +136,7 @@ void PowerStatusBox(const LiteralRegisters& m, bool rule, int gap) {
 // The watchdog diagram of CLRWDT and SLEEP: 00h into the counter and the prescaler.
 void WatchdogDiagram(const LiteralRegisters& m) {
     for (int y : {245, 290}) {
-        kit::line(0, 350, float(y), 100, 0, 15);
+        kit::line(0, 350, double(y), 100, 0, 15);
         kit::arrowRight(430, y, 15, 7);
     }
     NamedBox(430, 230, 2, 11, QStringLiteral("WDT counter"), byteText(m.WatchdogTimer));

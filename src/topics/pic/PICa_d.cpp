@@ -34,7 +34,7 @@ constexpr int kAdcon0Page = 3;
 constexpr int kAdcon1Page = 4;
 constexpr int kConversionPage = 5;
 constexpr int kProcedurePage = 7;
-constexpr float kSupplyVoltage = 5;
+constexpr double kSupplyVoltage = 5;
 
 const Page pageTable[kPageCount] = {
     {.title = "PIC16C71 Block Diagram.", .xOffset = 75},
@@ -84,15 +84,15 @@ void pinLegend(std::span<const PinSwatch> pins) {
 }
 
 // A filled box with shadow, the DrawLine "BFS" kind.
-void shadowBox(float x, float y, float w, float h, int colour) {
+void shadowBox(double x, double y, double w, double h, int colour) {
     box(0, x, y, w, h, colour, drawing::kShadowFilledBox);
 }
 
-void filledBox(float x, float y, float w, float h, int colour) {
+void filledBox(double x, double y, double w, double h, int colour) {
     box(0, x, y, w, h, colour, drawing::kFilledBox);
 }
 
-void outline(float x, float y, float w, float h, int colour) {
+void outline(double x, double y, double w, double h, int colour) {
     box(x, y, w, h, colour, false);
 }
 
@@ -144,7 +144,7 @@ const Theory theory[kPageCount] = {
 
 // ---- Calculations ----
 
-AdConversion convertAd(const QString& adcon0, const QString& adcon1, float inputVoltage, float referenceVoltage) {
+AdConversion convertAd(const QString& adcon0, const QString& adcon1, double inputVoltage, double referenceVoltage) {
     AdConversion c;
     c.adcon0Bits = registerBits(adcon0);
     c.adcon1Bits = registerBits(adcon1);
@@ -154,7 +154,7 @@ AdConversion convertAd(const QString& adcon0, const QString& adcon1, float input
     constexpr int analogueChannels[4] = {4, 3, 2, 0};
     c.analogue = c.channel < analogueChannels[pcfg];
     c.inputInUse = inputVoltage;
-    float reference = kSupplyVoltage;
+    double reference = kSupplyVoltage;
     if (c.external) {
         reference = referenceVoltage;
         if (c.inputInUse > reference) c.inputInUse = reference;
@@ -163,7 +163,7 @@ AdConversion convertAd(const QString& adcon0, const QString& adcon1, float input
         c.adres = -1;
         return c;
     }
-    const float counts = reference != 0 ? 255.0f / reference * c.inputInUse : 0.0f;
+    const double counts = reference != 0 ? 255.0 / reference * c.inputInUse : 0.0;
     c.adres = std::isfinite(counts) ? int(std::floor(counts)) : 0;
     c.adresBits = values::BinaryText(QString::number(c.adres), 8);
     return c;
@@ -176,7 +176,7 @@ QString channelPin(int channel) {
 ProcedureResult procedureResult(int value) {
     ProcedureResult r;
     r.bits = values::BinaryText(QString::number(value), 8);
-    const float volts = float(vb::Val(QString::number(double(value) / 51.0, 'f', 2)));
+    const double volts = double(vb::Val(QString::number(double(value) / 51.0, 'f', 2)));
     r.voltage = values::VoltageText(volts);
     return r;
 }
@@ -212,8 +212,8 @@ void PICa_d::createOwnControls(QWidget*) {
 
 void PICa_d::presetDefaults(int) {
     RegisterValue = QStringLiteral("C1");
-    InputVoltage = 4.5f;
-    ReferenceVoltage = 3.2f;
+    InputVoltage = 4.5;
+    ReferenceVoltage = 3.2;
     ADCON0Value = QStringLiteral("53");
     // All four PORTA pins analogue with VDD as the reference, so the channel ADCON0 selects (RA2/AN2) converts.
     ADCON1Value = QStringLiteral("00");
@@ -327,7 +327,7 @@ void PICa_d::InputLabel_Change(int index) {
         if (p != kConversionPage) return;
         switch (index) {
             case 0:
-                InputVoltage = std::fabs(float(values::InputValueNumber()));
+                InputVoltage = std::fabs(double(values::InputValueNumber()));
                 limitEntered(InputVoltage, ExternalVref ? ReferenceVoltage : kSupplyVoltage, -1);
                 break;
             case 1:
@@ -338,7 +338,7 @@ void PICa_d::InputLabel_Change(int index) {
                 lowerInputToReference();
                 break;
             case 3:
-                ReferenceVoltage = std::fabs(float(values::InputValueNumber()));
+                ReferenceVoltage = std::fabs(double(values::InputValueNumber()));
                 limitEntered(ReferenceVoltage, kSupplyVoltage, -1);
                 lowerInputToReference();
                 break;
@@ -383,7 +383,7 @@ void PICa_d::DrawADBlockDiagramPage() {
     text(393, 37, QStringLiteral("PORTA"), 0);
     for (int k = 0; k <= 4; ++k) {
         const int y = 73 + 20 * k;
-        line(0, 452, float(y), 40, 0, 0);
+        line(0, 452, double(y), 40, 0, 0);
         arrowLeft(452, y, 0, 7);
         arrowRight(492, y, 0, 7);
     }
@@ -401,7 +401,7 @@ void PICa_d::DrawADBlockDiagramPage() {
     shadowBox(-50, 260, 336, 25, 10);
     filledBox(35, 260, 40, 25, 15);
     outline(-50, 260, 336, 25, 5);
-    for (int k = 0; k <= 8; ++k) line(0, float(-50 + 42 * k), 260, 0, 25, 5);
+    for (int k = 0; k <= 8; ++k) line(0, double(-50 + 42 * k), 260, 0, 25, 5);
     for (int k = 0; k <= 7; ++k) text(-45 + 42 * k, 245, QStringLiteral("Bit ") + QString::number(7 - k), 5);
     // The two clock-select names fill their cells: one size smaller, so they stand apart.
     text(-46, 268, QStringLiteral("ADCS1"), 5, 7);
@@ -437,7 +437,7 @@ void PICa_d::DrawADBlockDiagramPage() {
     shadowBox(300, 260, 336, 25, 11);
     filledBox(300, 260, 252, 25, 15);
     outline(300, 260, 336, 25, 12);
-    for (int k = 0; k <= 8; ++k) line(0, float(300 + 42 * k), 260, 0, 25, 12);
+    for (int k = 0; k <= 8; ++k) line(0, double(300 + 42 * k), 260, 0, 25, 12);
     for (int k = 0; k <= 7; ++k) text(305 + 42 * k, 245, QStringLiteral("Bit ") + QString::number(7 - k), 12);
     text(390, 290, QStringLiteral("ADCON1 Register(address 88h)"), 0);
     text(555, 268, QStringLiteral("PCFG1"), 12, 7);
@@ -454,7 +454,7 @@ void PICa_d::DrawADBlockDiagramPage() {
     text(-20, 87, QStringLiteral("ADRES Register"), 0);
     text(-20, 100, QStringLiteral("(address 09h)"), 0);
     for (int k = 0; k <= 7; ++k) text(8 + 20 * k, 40, QStringLiteral("b") + QString::number(7 - k), 0);
-    for (int k = 1; k <= 8; ++k) line(0, float(5 + 20 * k), 55, 0, 25, 11);
+    for (int k = 1; k <= 8; ++k) line(0, double(5 + 20 * k), 55, 0, 25, 11);
     for (int k = 1; k <= 8; ++k) text(20 * k - 10, 60, bits.mid(k - 1, 1), 11, 10, true);
 }
 
@@ -494,7 +494,7 @@ void PICa_d::drawControlRegisterPage(int member) {
     const QString bits = registerBits(RegisterValue);
     for (int k = 1; k <= 8; ++k) text(112 + 50 * (k - 1), 35, bits.mid(k - 1, 1), colour, 10, true);
     for (int k = 0; k <= 7; ++k) text(103 + 50 * k, 15, QStringLiteral("Bit ") + QString::number(7 - k), 0);
-    for (int k = 0; k <= 8; ++k) line(0, float(92 + 50 * k), 30, 0, 30, adcon0 ? 5 : 0);
+    for (int k = 0; k <= 8; ++k) line(0, double(92 + 50 * k), 30, 0, 30, adcon0 ? 5 : 0);
     if (adcon0) {
         text(95, 65, QStringLiteral("ADCS1"), colour);
         text(145, 65, QStringLiteral("ADCS0"), colour);
@@ -534,12 +534,12 @@ void PICa_d::DrawADConversionPage() {
     box(2, 280, 190, 70, 80, 8, QStringLiteral("B"));
     text(377, 17, QStringLiteral("CHS1 : CHS0"), 12);
     for (int x : {398, 430}) {
-        line(0, float(x), 30, 0, 20, 12);
+        line(0, double(x), 30, 0, 20, 12);
         arrowDown(x, 50, 12, 7);
     }
     text(270, 297, QStringLiteral("PCFG1 : PCFG0"), 5);
     for (int x : {298, 330}) {
-        line(0, float(x), 270, 0, 20, 5);
+        line(0, double(x), 270, 0, 20, 5);
         arrowUp(x, 272, 5, 7);
     }
     smallDot(387, 110, 6);
@@ -547,7 +547,7 @@ void PICa_d::DrawADConversionPage() {
     smallDot(394, 195, 0);
     for (int k = 0; k <= 3; ++k) {
         const int y = 68 + 30 * k;
-        line(0, 388, float(y), 108, 0, 0);
+        line(0, 388, double(y), 108, 0, 0);
         arrowLeft(452, y, 0, 7);
     }
     text(372, 181, QStringLiteral("VDD = 5V"), 0);
@@ -609,7 +609,7 @@ void PICa_d::DrawADConversionPage() {
     outline(15, 55, 161, 25, 11);
     text(25, 87, QStringLiteral("ADRES"), 0);
     for (int k = 0; k <= 7; ++k) text(18 + 20 * k, 40, QStringLiteral("b") + QString::number(7 - k), 0);
-    for (int k = 1; k <= 8; ++k) line(0, float(20 * k - 4), 55, 0, 25, 11);
+    for (int k = 1; k <= 8; ++k) line(0, double(20 * k - 4), 55, 0, 25, 11);
     for (int k = 1; k <= 8; ++k) text(20 * k + 3, 60, c.adresBits.mid(k - 1, 1), 11, 10, true);
     text(520, 180, QStringLiteral("= ") + values::VoltageText(ReferenceVoltage), 1);
     // The entered voltage after the name of the pin it is on.
@@ -681,7 +681,7 @@ void PICa_d::DrawADProcedurePage() {
     const ProcedureResult r = procedureResult(VScroll1 ? VScroll1->value() : 255);
     for (int k = 1; k <= 8; ++k) {
         const int y = 140 + 12 * (k - 1);
-        line(0, 380, float(y), 20, 0, 0);
+        line(0, 380, double(y), 20, 0, 0);
         // RB7 (pin 13) at the top down to RB0 (pin 6).
         text(405, y - 7, QString::number(14 - k), 0);
         const bool lit = r.bits.mid(k - 1, 1) == QStringLiteral("1");

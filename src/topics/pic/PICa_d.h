@@ -24,13 +24,13 @@ struct AdConversion {
     // the reference, 10: AN0 and AN1, 11: none). A digital pin has nothing to convert: ADRES is then -1 and
     // its bits are empty.
     bool analogue = true;
-    float inputInUse = 0;   // VIN on the selected channel, lowered to the external reference when above it
+    double inputInUse = 0;   // VIN on the selected channel, lowered to the external reference when above it
     int adres = 0;
     QString adresBits;
 };
 // The pin name of a channel 0 to 3: "RA0/AN0" to "RA3/AN3".
 QString channelPin(int channel);
-AdConversion convertAd(const QString& adcon0, const QString& adcon1, float inputVoltage, float referenceVoltage);
+AdConversion convertAd(const QString& adcon0, const QString& adcon1, double inputVoltage, double referenceVoltage);
 
 // The conversion routine's result shown on PORTB: the eight lamp states (bit 7 first) and the voltage text of
 // the scroll value.
@@ -52,10 +52,10 @@ struct RegisterCell {
 std::span<const RegisterCell> adRegisterCells();
 // The cell a press at (x, y) falls on (the last in the list that holds it), or -1: from (x + xOffset, y x yScale
 // rounded), 120 wide and 15 high unscaled, edges excluded.
-int registerCellAt(double x, double y, int xOffset, float yScale);
+int registerCellAt(double x, double y, int xOffset, double yScale);
 // Whether a press on a PORTA, ADCON0 or ADCON1 cell also falls inside the narrower area that prints the
 // register's own bit labels into the panel.
-bool bitLabelsAt(int cell, double x, double y, int xOffset, float yScale);
+bool bitLabelsAt(int cell, double x, double y, int xOffset, double yScale);
 
 // One hot-spot row of a page: a box (left, top, right, bottom) or, on the conversion routine, a code line
 // from (left, top); caption and the two paragraphs.
@@ -76,8 +76,8 @@ public:
     QString RegisterValue = QStringLiteral("C1");
     QString ADCON0Value = QStringLiteral("53");
     QString ADCON1Value = QStringLiteral("00");
-    float InputVoltage = 4.5f;
-    float ReferenceVoltage = 3.2f;
+    double InputVoltage = 4.5;
+    double ReferenceVoltage = 3.2;
     // Whether the conversion page was last drawn with the external reference; lasts the whole run.
     bool ExternalVref = false;
 

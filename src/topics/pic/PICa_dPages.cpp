@@ -55,8 +55,8 @@ void swatchWithName(int y, int colour, const char* name, int textY) {
     text(513, textY, QString::fromUtf8(name), 0);
 }
 
-void pie(float x, float y, int colour, float from, float to) {
-    constexpr float kDegree = std::numbers::pi_v<float> / 180;
+void pie(double x, double y, int colour, double from, double to) {
+    constexpr double kDegree = std::numbers::pi_v<double> / 180;
     draw([&] { drawing::DrawCircle(-4, x, y, 7, colour, from * kDegree, to * kDegree, 1); });
 }
 
@@ -112,14 +112,14 @@ void PICa_d::DrawPIC16C71BlockDiagramPage() {
     registerBoxes(registers);
 
     // Address multiplexer, multiplexer and ALU, one two-unit line per unit of x.
-    for (int x = 300; x <= 340; ++x) line(12, float(x), 105, -15, 15, 9);
-    for (int x = 305; x <= 345; ++x) line(12, float(x), 105, 15, 15, 9);
+    for (int x = 300; x <= 340; ++x) line(12, double(x), 105, -15, 15, 9);
+    for (int x = 305; x <= 345; ++x) line(12, double(x), 105, 15, 15, 9);
     text(297, 107, QStringLiteral("Addr Mux"), 14);
-    for (int x = 295; x <= 355; ++x) line(12, float(x), 210, 15, 15, 10);
-    for (int x = 350; x <= 380; ++x) line(12, float(x), 210, -15, 15, 10);
+    for (int x = 295; x <= 355; ++x) line(12, double(x), 210, 15, 15, 10);
+    for (int x = 350; x <= 380; ++x) line(12, double(x), 210, -15, 15, 10);
     text(322, 212, QStringLiteral("MUX"), 1);
-    for (int x = 280; x <= 310; ++x) line(12, float(x), 240, 15, 20, 6);
-    for (int x = 340; x <= 370; ++x) line(12, float(x), 240, -15, 20, 6);
+    for (int x = 280; x <= 310; ++x) line(12, double(x), 240, 15, 20, 6);
+    for (int x = 340; x <= 370; ++x) line(12, double(x), 240, -15, 20, 6);
     box(0, 310, 245, 30, 14, 6, drawing::kFilledBox);
     text(315, 246, QStringLiteral("ALU"), 14);
     const Block w[] = {{303, 280, 14, 5, "W reg.  ", "", ""}};
@@ -127,9 +127,9 @@ void PICa_d::DrawPIC16C71BlockDiagramPage() {
 
     const int portColour = drawing::Rgb(204, 74, 136);
     for (int top : {30, 140}) {
-        box(0, 420, float(top), 50, 90, portColour, drawing::kFilledBox);
-        box(0, 430, float(top + 8), 30, 75, 11, drawing::kFilledBox);
-        line(0, 445, float(top + 8), 0, 76, portColour);
+        box(0, 420, double(top), 50, 90, portColour, drawing::kFilledBox);
+        box(0, 430, double(top + 8), 30, 75, 11, drawing::kFilledBox);
+        line(0, 445, double(top + 8), 0, 76, portColour);
     }
     text(430, 15, QStringLiteral("Port A"), 0);
     text(430, 125, QStringLiteral("Port B"), 0);
@@ -142,7 +142,7 @@ void PICa_d::DrawPIC16C71BlockDiagramPage() {
     swatchWithName(165, drawing::Rgb(55, 255, 85), "RB0/INT", 167);
     swatchWithName(185, drawing::Rgb(10, 207, 218), "RB7:RB1", 187);
     for (int y : {44, 59, 74, 89, 104, 172}) {
-        line(0, 448, float(y), 45, 0, 0);
+        line(0, 448, double(y), 45, 0, 0);
         arrowLeft(448, y, 0, 7);
         arrowRight(493, y, 0, 7);
     }
@@ -166,7 +166,7 @@ void PICa_d::DrawPIC16C71BlockDiagramPage() {
     draw([] { drawing::ColourSwatch(115, 300, 151, 77, 114); });
     text(58, 302, QStringLiteral("VDD,VSS"), 0);
     for (int y : {288, 308}) {
-        line(0, 130, float(y), 20, 0, 0);
+        line(0, 130, double(y), 20, 0, 0);
         arrowRight(148, y, 0, 7);
     }
     draw([] { drawing::BusWidthMark(130, 153, QStringLiteral("8")); });
@@ -194,8 +194,8 @@ void PICa_d::DrawPIC16C71Buses() {
 void PICa_d::DrawRegisterCell(int x, int y, int fillColour, int textColour, const QString& name) {
     int width = 0;
     vb::skip([&] { drawing::PrintText(1000, 1000, name, textColour, 8, width, drawing::PlainText); });
-    box(0, float(x), float(y), 120, 15, fillColour, drawing::kShadowFilledBox);
-    box(0, float(x), float(y), 120, 15, 0, QStringLiteral("B"));
+    box(0, double(x), double(y), 120, 15, fillColour, drawing::kShadowFilledBox);
+    box(0, double(x), double(y), 120, 15, 0, QStringLiteral("B"));
     text(x + (120 - width) / 2, y + 2, name, textColour);
 }
 
@@ -207,8 +207,8 @@ void PICa_d::DrawPIC16C71DataMemoryPage() {
         for (const MapCell& c : kMapCells)
             DrawRegisterCell(x, c.y, bank == 0 ? c.fill0 : c.fill1, c.textColour,
                              QString::fromUtf8(bank == 0 ? c.bank0 : c.bank1));
-        box(0, float(x), 190, 120, 100, 13, drawing::kFilledBox);
-        box(0, float(x), 190, 120, 100, 0, QStringLiteral("B"));
+        box(0, double(x), 190, 120, 100, 13, drawing::kFilledBox);
+        box(0, double(x), 190, 120, 100, 0, QStringLiteral("B"));
         if (bank == 0) {
             text(80, 192, QStringLiteral("GPR"), 0);
             text(65, 293, QStringLiteral("Bank 0"), 0);
@@ -226,8 +226,8 @@ void PICa_d::DrawPIC16C71DataMemoryPage() {
     setToolTip("Click file register map for details.");
     box(0, 302, 30, 395, 30, 15, drawing::kShadowFilledBox);
     box(0, 302, 30, 395, 30, 0, QStringLiteral("B"));
-    for (int b = 7; b >= 0; --b) text(313 + 50 * (7 - b), 40, QStringLiteral("Bit ") + values::NumberText(float(b)), 0);
-    for (int k = 0; k <= 8; ++k) line(0, float(302 + 50 * k), 30, 0, 30, 0);
+    for (int b = 7; b >= 0; --b) text(313 + 50 * (7 - b), 40, QStringLiteral("Bit ") + values::NumberText(double(b)), 0);
+    for (int k = 0; k <= 8; ++k) line(0, double(302 + 50 * k), 30, 0, 30, 0);
     drawSelectedRegister();
 }
 
@@ -236,23 +236,23 @@ void PICa_d::DrawPIC16C71DataMemoryPage() {
 void PICa_d::DrawPIC16C71PinDiagramPage() {
     captionPage();
     box(0, 240, 50, 100, 145, 0, QStringLiteral("B"));
-    circle(0, 290, 50, 20, 0, 1, std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>);
+    circle(0, 290, 50, 20, 0, 1, std::numbers::pi_v<double>, 2 * std::numbers::pi_v<double>);
     for (int i = 1; i <= 9; ++i) {
         const int y = 55 + 15 * (i - 1);
         const int right = 19 - i;
         const bool whiteLeftOut = i == 4 || i == 5;
         const bool whiteRightOut = right == 14 || right == 16;
         const bool whiteRightIn = right == 15;
-        box(0, 230, float(y), 10, 12, 0, QStringLiteral("B"));
-        text(244, y, values::NumberText(float(i)), 0);
-        line(0, 180, float(y + 6), 40, 0, 0);
+        box(0, 230, double(y), 10, 12, 0, QStringLiteral("B"));
+        text(244, y, values::NumberText(double(i)), 0);
+        line(0, 180, double(y + 6), 40, 0, 0);
         arrowLeft(180, y + 6, whiteLeftOut ? 15 : 0, 7);
         arrowRight(225, y + 6, 0, 7);
-        text(320, y, values::NumberText(float(right)), 0);
-        line(0, 355, float(y + 6), 40, 0, 0);
+        text(320, y, values::NumberText(double(right)), 0);
+        line(0, 355, double(y + 6), 40, 0, 0);
         arrowLeft(355, y + 6, whiteRightIn || right == 14 ? 15 : 0, 7);
         arrowRight(395, y + 6, whiteRightOut ? 15 : 0, 7);
-        box(0, 340, float(y), 10, 12, 0, QStringLiteral("B"));
+        box(0, 340, double(y), 10, 12, 0, QStringLiteral("B"));
     }
     arrowLeft(355, 121, 0, 7);
     text(255, 210, QStringLiteral("PIC16C71"), 0, 10, true);

@@ -479,18 +479,18 @@ std::span<const RegisterCell> adRegisterCells() {
     return kCells;
 }
 
-int registerCellAt(double x, double y, int xOffset, float yScale) {
+int registerCellAt(double x, double y, int xOffset, double yScale) {
     int hit = -1;
     for (int i = 0; i < int(std::size(kCells)); ++i) {
         const RegisterCell& c = kCells[i];
         const double left = c.x + xOffset;
-        const double top = vb::roundHalfEven(double(float(c.y) * yScale));
+        const double top = vb::roundHalfEven(double(double(c.y) * yScale));
         if (left < x && x < left + 120 && top < y && y < top + 15) hit = i;
     }
     return hit;
 }
 
-bool bitLabelsAt(int cell, double x, double y, int xOffset, float yScale) {
+bool bitLabelsAt(int cell, double x, double y, int xOffset, double yScale) {
     double left = 34, right = 145, top = 0, bottom = 0;
     switch (cell) {
         case kPortaCell:
@@ -505,14 +505,14 @@ bool bitLabelsAt(int cell, double x, double y, int xOffset, float yScale) {
         default:
             return false;
     }
-    return left + xOffset < x && x < right + xOffset && float(top) * yScale < y && y < float(bottom) * yScale;
+    return left + xOffset < x && x < right + xOffset && double(top) * yScale < y && y < double(bottom) * yScale;
 }
 
 void PICa_d::Picture1_MouseDown(int, int, double x, double y) {
     const int p = page();
     beginPicturePress(*this, currentPage().xOffset);
     if (p < 0 || p > 7 || p == 5 || p == 6) return;
-    const float clickX = float(x), clickY = float(y);
+    const double clickX = double(x), clickY = double(y);
     if (p == 1) {
         const int cell = registerCellAt(x, y, drawing::XOffset, drawing::YScale);
         if (cell < 0) return;

@@ -69,19 +69,19 @@ void texts(std::span<const TextRow> rows) {
 }
 
 void braces(std::span<const CommandRow> rows) {
-    for (const CommandRow& c : rows) commands(float(c.x), float(c.y), QString::fromUtf8(c.commands));
+    for (const CommandRow& c : rows) commands(double(c.x), double(c.y), QString::fromUtf8(c.commands));
 }
 
 // A block with a black shadow 2 units down and right, outlined in black.
 void shadowBlock(int x, int y, int width, int height, int colour) {
-    box(float(x + 2), float(y + 2), float(width), float(height), 0, true);
-    box(float(x), float(y), float(width), float(height), colour, true);
-    box(float(x), float(y), float(width), float(height), 0, false);
+    box(double(x + 2), double(y + 2), double(width), double(height), 0, true);
+    box(double(x), double(y), double(width), double(height), colour, true);
+    box(double(x), double(y), double(width), double(height), 0, false);
 }
 
 void flowBoxes(std::span<const FlowBox> boxes) {
     for (const FlowBox& b : boxes) {
-        box(0, float(b.x), float(b.y), float(b.width), 20, b.colour, drawing::kShadowFilledBox);
+        box(0, double(b.x), double(b.y), double(b.width), 20, b.colour, drawing::kShadowFilledBox);
         text(b.textX, b.textY, QString::fromUtf8(b.text), b.textColour);
     }
 }
@@ -106,8 +106,8 @@ void lamp(int x, int y, bool lit) {
 // The chip body with its name, oscillator and reset pins and port names, from its top-left corner; the basic
 // application and the code example draw the same chip at different places.
 void chipBody(int x) {
-    box(float(x + 2), 82, 100, 150, 0, true);
-    box(float(x), 80, 100, 150, 3, true);
+    box(double(x + 2), 82, 100, 150, 0, true);
+    box(double(x), 80, 100, 150, 3, true);
     chipName(x + 50, 160);
     text(x + 3, 188, QStringLiteral("Osc1"), 14, 8, true);
     text(x + 3, 215, QStringLiteral("Osc2"), 14, 8, true);
@@ -207,7 +207,7 @@ void PICintroduction::DrawOperationDiagramPage() {
     shadowBlock(430, 50, 100, 150, 11);
     texts(operationTexts());
     for (const ArrowRow& a : operationArrows())
-        horizontalDimension(float(a.x), float(a.y), a.half, a.colour, QString::fromUtf8(a.label), a.left, a.right);
+        horizontalDimension(double(a.x), double(a.y), a.half, a.colour, QString::fromUtf8(a.label), a.left, a.right);
     setToolTip("Click over for details.");
 }
 
@@ -239,22 +239,22 @@ void PICintroduction::DrawBasicApplicationPage() {
     text(90, 200, QStringLiteral("4MHz"), 8);
     text(90, 210, QStringLiteral("Crystal"), 8);
     for (const std::pair<int, const char*>& c : {std::pair{80, "1"}, std::pair{145, "2"}})
-        draw([&] { drawing::symbols::VerticalCapacitorSymbol(c.first, 220, QString::fromUtf8(c.second), 5, 1.5e-11f); });
+        draw([&] { drawing::symbols::VerticalCapacitorSymbol(c.first, 220, QString::fromUtf8(c.second), 5, 1.5e-11); });
     earth(80, 270);
     earth(145, 270);
     // The switch bank: four cells, one per switch.
     box(392, 90, 15, 50, 7, true);
     line(0, 407, 90, 0, 52, 8);
-    for (int y : {103, 116, 129, 142}) line(0, 392, float(y), 15, 0, 8);
+    for (int y : {103, 116, 129, 142}) line(0, 392, double(y), 15, 0, 8);
     portANames(270);
-    for (int k = 0; k <= 2; ++k) line(0, 302, float(97 + 14 * k), 90, 0, 0);
+    for (int k = 0; k <= 2; ++k) line(0, 302, double(97 + 14 * k), 90, 0, 0);
     for (const auto& [x, y] : {std::pair{250, 50}, std::pair{400, 50}, std::pair{145, 194}, std::pair{145, 227}})
         smallDot(x, y, 0);
     const SwitchChoice& choice = switchChoice(ActiveSwitch);
     for (int k = 0; k < 3; ++k) text(345, 85 + 14 * k, QString::fromUtf8(choice.portA[size_t(k)]), 12);
     for (int k = 0; k <= 7; ++k) {
         const int y = 90 + 12 * k;
-        line(0, 160, float(y), 40, 0, 0);
+        line(0, 160, double(y), 40, 0, 0);
         text(205, y - 7, numbered("RB", k), 15);
         lamp(152, y, lampLit(ActiveSwitch, k));
     }
@@ -281,8 +281,8 @@ void PICintroduction::DrawInstructionSetPage() {
 void PICintroduction::DrawRegisterSummaryCell(int x, int y, const QString& name) {
     // A cell without a register (07h and 87h: the PIC16F84 has no port C) is unimplemented and reads as 0.
     const bool implemented = !name.isEmpty();
-    box(float(x), float(y), 120, 15, implemented ? 11 : 15, true);
-    box(float(x), float(y), 120, 15, 0, false);
+    box(double(x), double(y), 120, 15, implemented ? 11 : 15, true);
+    box(double(x), double(y), 120, 15, 0, false);
     centredText(x + 60, y + 2, implemented ? name : QStringLiteral("Not used"), implemented ? 0 : 8);
 }
 
@@ -294,8 +294,8 @@ void PICintroduction::DrawRegisterFilePage() {
         DrawRegisterSummaryCell(350, 10 + 15 * r, QString::fromUtf8(cells[size_t(r)][1]));
     }
     for (const auto& [x, textX, bank] : {std::tuple{130, 180, 165}, std::tuple{350, 395, 380}}) {
-        box(float(x), 190, 120, 100, 13, true);
-        box(float(x), 190, 120, 100, 0, false);
+        box(double(x), 190, 120, 100, 13, true);
+        box(double(x), 190, 120, 100, 0, false);
         text(textX, 192, QStringLiteral("GPR"), 0);
         text(bank, 293, x == 130 ? QStringLiteral("Bank 0") : QStringLiteral("Bank 1"), 0);
     }
@@ -334,14 +334,14 @@ void PICintroduction::DrawCodeExampleChip() {
     portANames(130);
     for (int k = 0; k <= 7; ++k) {
         const int y = 90 + 12 * k;
-        line(0, 20, float(y), 40, 0, 0);
+        line(0, 20, double(y), 40, 0, 0);
         text(65, y - 7, numbered("RB", k), 15);
     }
     text(130, 35, QStringLiteral("5V"), 12);
     commands(70, 50, QStringLiteral("c0 r40 nd30 r40"));
     supplyPins(98, 82, 108, 213);
     earth(118, 233);
-    for (int k = 0; k <= 4; ++k) line(0, 162, float(97 + 14 * k), 30, 0, 0);
+    for (int k = 0; k <= 4; ++k) line(0, 162, double(97 + 14 * k), 30, 0, 0);
 }
 
 void PICintroduction::DrawCodeExamplePage() {
@@ -369,9 +369,9 @@ void PICintroduction::DrawCodeExamplePage() {
 
 // ---- Hot-spots ----
 
-void ShowItemInfo(int x, int y, const QString& caption, const QString& text1, const QString& text2, float clickX,
-                  float clickY) {
-    const int top = vb::checkedInt16(double(float(y) * drawing::YScale));
+void ShowItemInfo(int x, int y, const QString& caption, const QString& text1, const QString& text2, double clickX,
+                  double clickY) {
+    const int top = vb::checkedInt16(double(double(y) * drawing::YScale));
     const int left = vb::checkedInt16(static_cast<long long>(x) + drawing::XOffset);
     if (!(left < clickX && clickX < left + 100 && top < clickY && clickY < top + 15)) return;
     shell::ParagraphBreak = QStringLiteral("\n\n");
@@ -384,7 +384,7 @@ void ShowItemInfo(int x, int y, const QString& caption, const QString& text1, co
 
 void PICintroduction::Picture1_MouseDown(int, int, double x, double y) {
     beginPicturePress(*this, currentPage().xOffset);
-    const float clickX = float(x), clickY = float(y);
+    const double clickX = double(x), clickY = double(y);
     // Every row is tested: where areas overlap the last row that holds the point is the one shown.
     for (const HotSpot& s : hotSpots(page())) {
         const QString caption = QString::fromUtf8(s.caption);
@@ -400,7 +400,7 @@ void PICintroduction::Picture1_MouseDown(int, int, double x, double y) {
                 break;
             case HotSpot::PictureArea: {
                 // Picture corners go back through the offset and scale that ShowBoxInfo applies.
-                const auto unscaled = [](int v) { return vb::checkedInt16(double(float(v) / drawing::YScale)); };
+                const auto unscaled = [](int v) { return vb::checkedInt16(double(double(v) / drawing::YScale)); };
                 shell::ShowBoxInfo(vb::checkedInt16(static_cast<long long>(s.a) - drawing::XOffset), unscaled(s.b),
                                    vb::checkedInt16(static_cast<long long>(s.c) - drawing::XOffset), unscaled(s.d),
                                    caption, text1, text2, clickX, clickY);

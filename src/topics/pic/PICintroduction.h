@@ -48,7 +48,7 @@ private:
 
 // One item hot-spot: an area 100 wide and 15 high from (x + XOffset, y x YScale rounded); a press strictly inside
 // fills and shows the hot-spot text with the caption and the two paragraphs.
-void ShowItemInfo(int x, int y, const QString& caption, const QString& text1, const QString& text2, float clickX,
-                  float clickY);
+void ShowItemInfo(int x, int y, const QString& caption, const QString& text1, const QString& text2, double clickX,
+                  double clickY);
 
 }  // namespace topics::pic

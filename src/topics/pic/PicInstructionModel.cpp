@@ -193,7 +193,7 @@ void executeBitInstruction(BitRegisters& m, int instruction) {
     // Bit b is the (8 - b)th digit from the left.
     const qsizetype at = 7 - std::clamp(m.BitNumber, 0, 7);
     const bool set = bits.at(at) == u'1';
-    const QString bit = QStringLiteral("Bit ") + values::NumberText(float(m.BitNumber));
+    const QString bit = QStringLiteral("Bit ") + values::NumberText(double(m.BitNumber));
     switch (instruction) {
         case BCF:
         case BSF:

@@ -18,18 +18,18 @@ constexpr int kBits = 14;
 
 void drawFormatBar(const FormatBar& bar) {
     for (const FormatStretch& s : bar.stretches)
-        kit::box(float(s.x), float(bar.y), float(s.width), kBarHeight, s.colour, true);
-    kit::box(kBarX, float(bar.y), kBarWidth, kBarHeight, bar.gridColour, false);
+        kit::box(double(s.x), double(bar.y), double(s.width), kBarHeight, s.colour, true);
+    kit::box(kBarX, double(bar.y), kBarWidth, kBarHeight, bar.gridColour, false);
     for (int k = 0; k < kBits; ++k)
-        kit::line(0, float(kBarX + kCellWidth * k), float(bar.y), 0, kBarHeight, bar.gridColour);
+        kit::line(0, double(kBarX + kCellWidth * k), double(bar.y), 0, kBarHeight, bar.gridColour);
     for (const FormatFieldLabel& l : bar.labels) {
-        if (l.boxWidth > 0) kit::box(float(l.boxX), float(bar.y + 3), float(l.boxWidth), 16, l.boxColour, true);
+        if (l.boxWidth > 0) kit::box(double(l.boxX), double(bar.y + 3), double(l.boxWidth), 16, l.boxColour, true);
         kit::text(l.textX, bar.y + 5, QString::fromUtf8(l.text), bar.labelColour, 8, true);
     }
     // Bit 13 stands over the leftmost cell.
     for (int k = 0; k < kBits; ++k)
         kit::text(16 + kCellWidth * k, bar.y - 17,
-                  QStringLiteral("Bit ") + values::NumberText(float(kBits - 1 - k)) + u':', 0, 8, false);
+                  QStringLiteral("Bit ") + values::NumberText(double(kBits - 1 - k)) + u':', 0, 8, false);
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ void drawFormatBar(const FormatBar& bar) {
 void drawFormatPage(const FormatPage& page) {
     const QPoint at = page.legend;
     const QSize size = page.legendSize;
-    kit::box(float(at.x() + 5), float(at.y() + 5), float(size.width()), float(size.height()), 8, true);
-    kit::box(float(at.x()), float(at.y()), float(size.width()), float(size.height()), 7, true);
+    kit::box(double(at.x() + 5), double(at.y() + 5), double(size.width()), double(size.height()), 8, true);
+    kit::box(double(at.x()), double(at.y()), double(size.width()), double(size.height()), 7, true);
     for (const FormatText& t : page.texts)
         kit::text(t.x, t.y, QString::fromUtf8(t.text), t.colour, t.size, true, t.style);
     for (const FormatBar& bar : page.bars) drawFormatBar(bar);
@@ -55,7 +55,7 @@ void drawEncoding(const std::array<const char*, 4>& fields) {
     kit::box(0, 20, 40, 280, 15, 9, drawing::kShadowFilledBox);
     kit::box(20, 40, 280, 15, 14, false);
     for (size_t i = 0; i < fields.size(); ++i) kit::text(kFieldX[i], 42, QString::fromUtf8(fields[i]), 14, 8);
-    for (int x : kSeparatorX) kit::line(0, float(x), 40, 0, 15, 14);
+    for (int x : kSeparatorX) kit::line(0, double(x), 40, 0, 15, 14);
 }
 
 void drawDescription(std::span<const char* const> lines) {
@@ -80,21 +80,21 @@ void drawExample(std::span<const ExampleLine> lines) {
 }
 
 void drawOperationBox(QPoint box, QPoint shadow, int fill, int outline, int titleColour, QSize size) {
-    const float w = float(size.width()), h = float(size.height());
-    kit::box(float(shadow.x()), float(shadow.y()), w, h, 0, true);
-    kit::box(float(box.x()), float(box.y()), w, h, fill, true);
-    kit::box(float(box.x()), float(box.y()), w, h, outline, false);
+    const double w = double(size.width()), h = double(size.height());
+    kit::box(double(shadow.x()), double(shadow.y()), w, h, 0, true);
+    kit::box(double(box.x()), double(box.y()), w, h, fill, true);
+    kit::box(double(box.x()), double(box.y()), w, h, outline, false);
     kit::text(box.x() + 10, box.y() + 2, QStringLiteral("Operation"), titleColour, 8, false, drawing::Underlined);
 }
 
 void FileRegisterPanel(const InstructionFile& file, int shadowX) {
-    kit::box(float(shadowX), 22, 60, 273, 0, true);
+    kit::box(double(shadowX), 22, 60, 273, 0, true);
     kit::box(545, 20, 60, 273, 12, true);
     kit::box(545, 20, 60, 273, 14, false);
     kit::text(560, 22, QStringLiteral("File f"), 14, 8);
     kit::text(549, 36, QStringLiteral("Registers"), 14, 8);
     constexpr int kRows = 22;
-    for (int k = 0; k < kRows; ++k) kit::line(0, 550, float(50 + 11 * k), 55, 0, 3);
+    for (int k = 0; k < kRows; ++k) kit::line(0, 550, double(50 + 11 * k), 55, 0, 3);
     const int first = firstShownRow(file.FileAddress);
     for (int k = 0; k < kRows; ++k) {
         const int a = first + k;
@@ -107,8 +107,8 @@ void FileRegisterPanel(const InstructionFile& file, int shadowX) {
 }
 
 void StatusBitsBox(int x, int y, bool zeroOnly, const QString& carry, const QString& digitCarry, const QString& zero) {
-    kit::box(0, float(x), float(y), 160, 60, 1, drawing::kShadowFilledBox);
-    kit::box(float(x), float(y), 160, 60, 9, false);
+    kit::box(0, double(x), double(y), 160, 60, 1, drawing::kShadowFilledBox);
+    kit::box(double(x), double(y), 160, 60, 9, false);
     kit::text(x + 10, y + 5, QStringLiteral("Status register."), 15, 8, false, drawing::Underlined);
     if (zeroOnly) {
         kit::text(x + 25, y + 32, QStringLiteral("Zero = ") + zero, 15, 8);
@@ -120,15 +120,15 @@ void StatusBitsBox(int x, int y, bool zeroOnly, const QString& carry, const QStr
 }
 
 void DestinationBitBox(int x, int y, int destinationBit) {
-    kit::box(0, float(x), float(y), 60, 50, 14, drawing::kShadowFilledBox);
-    kit::box(float(x), float(y), 60, 50, 4, false);
+    kit::box(0, double(x), double(y), 60, 50, 14, drawing::kShadowFilledBox);
+    kit::box(double(x), double(y), 60, 50, 4, false);
     kit::text(x + 10, y + 5, QStringLiteral("d bit."), 4, 8, false, drawing::Underlined);
-    kit::text(x + 25, y + 23, values::NumberText(float(destinationBit)), 12, 10, true);
+    kit::text(x + 25, y + 23, values::NumberText(double(destinationBit)), 12, 10, true);
 }
 
 void WValueBox(int x, int y, const QString& w, int width, int valueDx) {
-    kit::box(0, float(x), float(y), float(width), 60, 11, drawing::kShadowFilledBox);
-    kit::box(float(x), float(y), float(width), 60, 12, false);
+    kit::box(0, double(x), double(y), double(width), 60, 11, drawing::kShadowFilledBox);
+    kit::box(double(x), double(y), double(width), 60, 12, false);
     kit::text(x + 10, y + 5, QStringLiteral("W register."), 12, 8, false, drawing::Underlined);
     kit::text(x + valueDx, y + 22, byteText(w), 12, 10, true);
 }

@@ -82,7 +82,7 @@ void PicInstructionWindow::TheoryButton() {
 void PicInstructionWindow::Picture1_MouseDown(int, int, double x, double y) {
     beginPicturePress(*this, currentPage().xOffset);
     if (page() != 0) return;
-    kit::showBoxes(formatSpots(), float(x), float(y));
+    kit::showBoxes(formatSpots(), double(x), double(y));
 }
 
 void PicInstructionWindow::SelectButton_Click(int index) {

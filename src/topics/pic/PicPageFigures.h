@@ -23,7 +23,7 @@ QString eepromCellText(const QString& cell);
 
 // A row of the crystal table: the load capacitance of C1 and C2, the frequency label and the row's text line.
 struct CrystalChoice {
-    float farads;
+    double farads;
     QString frequency;
     int rowY;
 };
@@ -31,10 +31,10 @@ CrystalChoice crystalChoice(int row);
 
 // The RC oscillator: Fosc = 1 / (R x C), CLKOUT = Fosc / 4; 0 Hz where the division fails.
 struct RcFrequencies {
-    float fosc = 0;
+    double fosc = 0;
     QString foscText;
     QString clkoutText;
 };
-RcFrequencies rcOscillator(float ohms, float farads);
+RcFrequencies rcOscillator(double ohms, double farads);
 
 }  // namespace topics::pic

@@ -8,7 +8,7 @@ class TopicWindow;
 namespace topics::pic {
 
 // The y scale every PIC page is drawn and pressed with.
-inline constexpr float kPicYScale = 1.28f;
+inline constexpr double kPicYScale = 1.28;
 
 // Hides the hot-spot text and makes the window's own picture current with the x offset of its page on show and
 // the PIC y scale, so the rows tested next are measured against what this window drew, whatever another window

@@ -61,7 +61,7 @@ void presetRegisters(Pic84Registers& m, int page) {
     processor::MemoryAddress = values::HexValue(m.EeadrValue);
     m.setFileRegister(processor::MemoryAddress, m.EedataValue);
     m.ResistorValue = 33000;
-    m.CapacitorValue = 1e-08f;
+    m.CapacitorValue = 1e-08;
     for (int d = 0; d < 16; ++d) m.NibbleTable[size_t(d)] = hexDigits(d) + values::BinaryText(QString::number(d), 4);
     m.indirect = IndirectStep::None;
     if (page == Addressing) {
@@ -154,10 +154,10 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
             m.Eecon1Value = fixedText(text, 2);
             return std::nullopt;
         case RcOscillator * 10 + 0:
-            m.ResistorValue = float(number);
+            m.ResistorValue = double(number);
             return std::nullopt;
         case RcOscillator * 10 + 1:
-            m.CapacitorValue = float(number);
+            m.CapacitorValue = double(number);
             return std::nullopt;
         default:
             return std::nullopt;

@@ -66,8 +66,8 @@ struct Pic84Registers {
     // page, pin direction on the port pages); it carries over from page to page.
     int PageSwitch = 0;
     int CrystalRow = 0;
-    float ResistorValue = 33000;
-    float CapacitorValue = 1e-08f;
+    double ResistorValue = 33000;
+    double CapacitorValue = 1e-08;
     std::array<QString, 16> NibbleTable{};
     IndirectStep indirect = IndirectStep::None;
 

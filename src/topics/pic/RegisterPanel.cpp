@@ -88,7 +88,7 @@ void drawRegisterPanel(const RegisterPanelData& panel) {
     });
     // The register body with its eight bit cells, bit 7 on the left.
     box(0, 302, 80, 395, 35, panel.fillColour, drawing::kShadowFilledBox);
-    for (int k = 0; k <= 8; ++k) line(0, float(302 + 50 * k), 80, 0, 35, panel.textColour);
+    for (int k = 0; k <= 8; ++k) line(0, double(302 + 50 * k), 80, 0, 35, panel.textColour);
     for (int bit = 7; bit >= 0; --bit) {
         const QString& raw = panel.bits[size_t(7 - bit)];
         QString shown = raw;
@@ -97,7 +97,7 @@ void drawRegisterPanel(const RegisterPanelData& panel) {
         draw([&] { width = measure(shown.trimmed()); });
         const PanelBitText t = layoutPanelBit(bit, raw, width);
         if (t.stripWidth > 0)
-            box(0, float(t.stripX), kTextY, float(t.stripWidth), 13, panel.fillColour, drawing::kFilledBox);
+            box(0, double(t.stripX), kTextY, double(t.stripWidth), 13, panel.fillColour, drawing::kFilledBox);
         if (t.upper.isEmpty()) continue;
         text(t.x, kTextY, t.upper, panel.textColour, 8, false, t.barred ? drawing::Overbar : drawing::PlainText);
         if (!t.lower.isEmpty()) text(t.x, kLowerY, t.lower, panel.textColour);
@@ -106,7 +106,7 @@ void drawRegisterPanel(const RegisterPanelData& panel) {
     box(0, 703, 80, 30, 35, 15, drawing::kFilledBox);
     box(0, 703, 82, 2, 33, 0, drawing::kFilledBox);
     box(0, 302, 80, 395, 35, panel.textColour, drawing::kBox);
-    for (const PanelBar& b : panel.bars) box(0, float(b.x), float(b.y), float(b.width), 1, 0, drawing::kFilledBox);
+    for (const PanelBar& b : panel.bars) box(0, double(b.x), double(b.y), double(b.width), 1, 0, drawing::kFilledBox);
     for (size_t k = 0; k < panel.lines.size() && k < 8; ++k) {
         const QString& line = panel.lines[k];
         if (line.isEmpty()) continue;

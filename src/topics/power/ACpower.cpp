@@ -26,17 +26,17 @@ constexpr int kTopicNumber = 32;
 constexpr int kXOffset = 60;
 constexpr int kCalcboxHeight = 148;
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
 // Whether a power ratio out / in has a logarithm: power in, and a ratio above 0.
-bool ratioWorks(float in, float out) {
+bool ratioWorks(double in, double out) {
     return in != 0 && std::isfinite(out / in) && out / in > 0;
 }
 
 // What a ratio or its logarithm shows where it has none: "= ∞" for power out of no power in, words otherwise.
-QString ratioFailure(float in, float out) {
+QString ratioFailure(double in, double out) {
     if (in == 0) return out != 0 ? infiniteResult() : notWorked();
     return QStringLiteral("cannot be worked: no logarithm of ") + N(out / in);
 }
@@ -236,20 +236,20 @@ std::span<const TheoryNotes> ACpower::theory() const {
 }
 
 void ACpower::presetDefaults(int page) {
-    PowerIn = 0.001f;
+    PowerIn = 0.001;
     PowerOut = 10;
     RmsVoltage = 100;
-    RmsCurrent = 0.02f;
+    RmsCurrent = 0.02;
     CircuitResistance = 1000;
-    CircuitCapacitance = 1e-7f;
+    CircuitCapacitance = 1e-7;
     SupplyFrequency = 895;
-    CircuitInductance = 0.25f;
+    CircuitInductance = 0.25;
     if (page == 6) {
         RmsVoltage = 250;
         SupplyFrequency = 50;
         CircuitResistance = 500;
-        CircuitInductance = 2.5f;
-        CircuitCapacitance = 1e-6f;
+        CircuitInductance = 2.5;
+        CircuitCapacitance = 1e-6;
     }
 }
 
@@ -372,7 +372,7 @@ void ACpower::RlSeriesPowerPage() {
 
 void ACpower::seriesPowerPage(const SeriesLayout& d) {
     captionPage();
-    const float I = RmsCurrent, R = CircuitResistance;
+    const double I = RmsCurrent, R = CircuitResistance;
     const SeriesPower s = d.inductive ? rlSeriesPower(I, R, CircuitInductance, SupplyFrequency)
                                       : rcSeriesPower(I, R, CircuitCapacitance, SupplyFrequency);
     RmsVoltage = s.supplyVoltage;
@@ -395,7 +395,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
     verticalDimension(240, d.reactiveArrowY, d.reactiveArrowLength, d.reactiveColour, false,
                       values::VoltageText(s.reactiveVoltage), false, true);
     draw([&] {
-        float size = 180;
+        double size = 180;
         // The capacitive triangle hangs beside the value column: when resistance dominates, its reactive side's
         // label would reach the column at x 400, so the triangle is drawn smaller.
         if (!d.inductive) {
@@ -403,7 +403,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
             const double room = 400 - 3 - 3 - 220 - drawing::textWidth(T(d.reactiveLabel));
             const double total = std::fabs(double(R)) + std::fabs(double(s.reactance)), across = std::fabs(double(R));
             if (across > 0 && std::isfinite(total) && across / total * size > room)
-                size = float(std::max(40.0, room * total / across));
+                size = double(std::max(40.0, room * total / across));
         }
         drawing::symbols::ImpedanceTriangle(220, d.triangleY, size, R, s.reactance, 6, d.reactiveColour,
                                             d.supplyColour, T("VR(True)"), T(d.reactiveLabel), T("V(Apparent)"),
@@ -493,30 +493,30 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     line(0, 150, 120, 0, 160, 0);
 
     // The waves share one scale; the current is plotted in milliamperes.
-    const float milliamps = r.current * 1000;
-    float scale = 0;
+    const double milliamps = r.current * 1000;
+    double scale = 0;
     if (d.inductive)
         divideInto(scale, 25, std::fabs(r.voltage) + std::fabs(r.current));
     else
         divideInto(scale, 70, std::fabs(r.voltage) + std::fabs(milliamps));
-    const float av = r.voltage * scale, ai = milliamps * scale;
-    const float k = kRadiansPerDegree;
+    const double av = r.voltage * scale, ai = milliamps * scale;
+    const double k = kRadiansPerDegree;
     // The first wave is a sine, the second a negative cosine 90 degrees ahead of it.
-    const float firstAmplitude = d.inductive ? ai : av, secondAmplitude = d.inductive ? av : ai;
+    const double firstAmplitude = d.inductive ? ai : av, secondAmplitude = d.inductive ? av : ai;
     const int firstColour = d.inductive ? 1 : 2, secondColour = d.inductive ? 9 : 1;
-    const auto wave = [](int steps, float xStep, float xFirst, int colour, auto y) {
-        float px = 150, py = 200;
+    const auto wave = [](int steps, double xStep, double xFirst, int colour, auto y) {
+        double px = 150, py = 200;
         for (int n = 1; n <= steps; ++n) {
-            const float nx = 150 + (float(n) - xFirst) * xStep, ny = y(n);
+            const double nx = 150 + (double(n) - xFirst) * xStep, ny = y(n);
             lineTo(px, py, nx, ny, colour);
             px = nx;
             py = ny;
         }
     };
-    wave(360, 0.5f, 1, firstColour, [&](int n) { return 200 + firstAmplitude * std::sin(-float(n) * k); });
-    wave(360, 0.5f, 1, secondColour, [&](int n) { return 200 - secondAmplitude * std::cos(float(n) * k); });
-    wave(720, 0.25f, 0, 4, [&](int n) {
-        return 200 + (ai * std::sin(-float(n) * k) * 0.707f + av * std::sin(-float(n) * k));
+    wave(360, 0.5, 1, firstColour, [&](int n) { return 200 + firstAmplitude * std::sin(-double(n) * k); });
+    wave(360, 0.5, 1, secondColour, [&](int n) { return 200 - secondAmplitude * std::cos(double(n) * k); });
+    wave(720, 0.25, 0, 4, [&](int n) {
+        return 200 + (ai * std::sin(-double(n) * k) * 0.707 + av * std::sin(-double(n) * k));
     });
 
     const QString xName = T(d.reactanceName);
@@ -543,7 +543,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
 void ACpower::PowerFactorCorrectionPage() {
     captionPage();
     draw([&] { shell::plotWindow()->setCaption(Caption()); });
-    const float V = RmsVoltage, f = SupplyFrequency, R = CircuitResistance, L = CircuitInductance,
+    const double V = RmsVoltage, f = SupplyFrequency, R = CircuitResistance, L = CircuitInductance,
                 C = CircuitCapacitance;
     const PowerFactorCorrection p = powerFactorCorrection(V, f, R, L, C);
     const QString x = times(), sq = squared();

@@ -16,14 +16,14 @@ public:
     ACpower();
 
     // Watts, volts, amperes, ohms, farads, hertz and henries, as the value buttons enter them.
-    float PowerIn = 0;
-    float PowerOut = 0;
-    float RmsVoltage = 0;
-    float RmsCurrent = 0;
-    float CircuitResistance = 0;
-    float CircuitCapacitance = 0;
-    float SupplyFrequency = 0;
-    float CircuitInductance = 0;
+    double PowerIn = 0;
+    double PowerOut = 0;
+    double RmsVoltage = 0;
+    double RmsCurrent = 0;
+    double CircuitResistance = 0;
+    double CircuitCapacitance = 0;
+    double SupplyFrequency = 0;
+    double CircuitInductance = 0;
 
 protected:
     std::span<const Page> pages() const override;

@@ -15,31 +15,31 @@ namespace topics::power {
 namespace {
 
 // The pages' constant for 2 pi in the reactance of pages 2 to 5.
-constexpr float kTwoPiShort = 6.28f;
+constexpr double kTwoPiShort = 6.28;
 
 
-float finiteOrZero(double value) {
-    return std::isfinite(value) ? float(value) : 0.0f;
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? double(value) : 0.0;
 }
 
-float log10Ratio(float ratio) {
-    return float(std::log(double(ratio)) / std::log(10.0));
+double log10Ratio(double ratio) {
+    return double(std::log(double(ratio)) / std::log(10.0));
 }
 
 }  // namespace
 
-float roundedToTwoPlaces(float value) {
+double roundedToTwoPlaces(double value) {
     if (!std::isfinite(value)) return 0;
     return values::Format(value, QStringLiteral("0.00")).toFloat();
 }
 
-float amplifierGain(float powerIn, float powerOut) {
-    float ratio = 0;
+double amplifierGain(double powerIn, double powerOut) {
+    double ratio = 0;
     if (!values::divideInto(ratio, powerOut, powerIn) || ratio <= 0) return 0;
     return roundedToTwoPlaces(log10Ratio(ratio) * 10);
 }
 
-DecibelLevels decibelLevels(float powerIn, float powerOut) {
+DecibelLevels decibelLevels(double powerIn, double powerOut) {
     DecibelLevels d;
     values::divideInto(d.ratio, powerOut, powerIn);
     d.shownRatio = roundedToTwoPlaces(d.ratio);
@@ -53,7 +53,7 @@ DecibelLevels decibelLevels(float powerIn, float powerOut) {
 namespace {
 
 // What the two series pages share once the reactance and the angle are known.
-void finishSeries(SeriesPower& s, float current, float resistance) {
+void finishSeries(SeriesPower& s, double current, double resistance) {
     s.reactiveVoltage = finiteOrZero(s.reactance * current);
     s.supplyVoltage = finiteOrZero(std::sqrt(double(s.reactiveVoltage) * s.reactiveVoltage +
                                              double(s.resistorVoltage) * s.resistorVoltage));
@@ -63,30 +63,30 @@ void finishSeries(SeriesPower& s, float current, float resistance) {
 
 }  // namespace
 
-SeriesPower rcSeriesPower(float current, float resistance, float capacitance, float frequency) {
+SeriesPower rcSeriesPower(double current, double resistance, double capacitance, double frequency) {
     SeriesPower s;
     s.resistorVoltage = finiteOrZero(double(resistance) * current);
     values::divideInto(s.reactance, 1, frequency * kTwoPiShort * capacitance);
-    float tangent = 0;
+    double tangent = 0;
     if (values::divideInto(tangent, s.reactance, resistance)) s.angle = -(std::atan(tangent) / kRadiansPerDegree);
     finishSeries(s, current, resistance);
     s.reactivePower = finiteOrZero(kit::sinDegrees(-s.angle) * current * s.supplyVoltage);
     return s;
 }
 
-SeriesPower rlSeriesPower(float current, float resistance, float inductance, float frequency) {
+SeriesPower rlSeriesPower(double current, double resistance, double inductance, double frequency) {
     SeriesPower s;
     s.resistorVoltage = finiteOrZero(double(resistance) * current);
     s.reactance = finiteOrZero(frequency * kTwoPiShort * inductance);
-    float tangent = 0;
+    double tangent = 0;
     if (values::divideInto(tangent, s.reactance, resistance))
-        s.angle = float(vb::roundHalfEven(std::atan(tangent) / kRadiansPerDegree));
+        s.angle = double(vb::roundHalfEven(std::atan(tangent) / kRadiansPerDegree));
     finishSeries(s, current, resistance);
     s.reactivePower = finiteOrZero(kit::sinDegrees(s.angle) * current * s.supplyVoltage);
     return s;
 }
 
-ReactivePower capacitiveReactivePower(float voltage, float capacitance, float frequency) {
+ReactivePower capacitiveReactivePower(double voltage, double capacitance, double frequency) {
     ReactivePower r;
     r.voltage = voltage;
     values::divideInto(r.reactance, 1, frequency * kTwoPiShort * capacitance);
@@ -95,7 +95,7 @@ ReactivePower capacitiveReactivePower(float voltage, float capacitance, float fr
     return r;
 }
 
-ReactivePower inductiveReactivePower(float current, float inductance, float frequency) {
+ReactivePower inductiveReactivePower(double current, double inductance, double frequency) {
     ReactivePower r;
     r.current = current;
     r.reactance = finiteOrZero(frequency * kTwoPiShort * inductance);
@@ -104,19 +104,19 @@ ReactivePower inductiveReactivePower(float current, float inductance, float freq
     return r;
 }
 
-PowerFactorCorrection powerFactorCorrection(float voltage, float frequency, float resistance, float inductance,
-                                            float capacitance) {
-    constexpr float twoPi = 2 * 3.1415927f;
+PowerFactorCorrection powerFactorCorrection(double voltage, double frequency, double resistance, double inductance,
+                                            double capacitance) {
+    constexpr double twoPi = 2 * 3.1415927;
     PowerFactorCorrection p;
     p.inductiveReactance = finiteOrZero(twoPi * frequency * inductance);
     values::divideInto(p.capacitiveReactance, 1, twoPi * frequency * capacitance);
     values::divideInto(p.resistorCurrent, voltage, resistance);
     values::divideInto(p.inductorCurrent, voltage, p.inductiveReactance);
     values::divideInto(p.capacitorCurrent, voltage, p.capacitiveReactance);
-    const float difference = p.inductorCurrent - p.capacitorCurrent;
+    const double difference = p.inductorCurrent - p.capacitorCurrent;
     p.supplyCurrent =
         finiteOrZero(std::sqrt(double(difference) * difference + double(p.resistorCurrent) * p.resistorCurrent));
-    float tangent = 0;
+    double tangent = 0;
     if (values::divideInto(tangent, std::fabs(difference), p.resistorCurrent))
         p.phase = std::atan(tangent) / kRadiansPerDegree;
     p.capacitive = p.capacitorCurrent >= p.inductorCurrent;
@@ -147,23 +147,23 @@ const LatchRow& latchRow(bool resetPressed, bool triggerPressed, bool latched) {
     return kLatchTable[0];
 }
 
-float timeDelay(float resistance, float capacitance) {
+double timeDelay(double resistance, double capacitance) {
     return finiteOrZero(double(resistance) * capacitance);
 }
 
-int phaseFiringAngle(float loadResistance) {
+int phaseFiringAngle(double loadResistance) {
     const double angle = vb::roundHalfEven(180.0 / 1000.0 * double(loadResistance));
     return std::isfinite(angle) ? int(std::clamp(angle, -32768.0, 32767.0)) : 0;
 }
 
-TriacFiring triacFiring(float timingResistance) {
+TriacFiring triacFiring(double timingResistance) {
     TriacFiring t;
     t.timeConstant = finiteOrZero(double(timingResistance) * kTriacCapacitance);
     t.halfLength = finiteOrZero(double(t.timeConstant) * 9000);
     t.angle = finiteOrZero(2.0 * t.halfLength);
     t.wholeAngle = int(std::clamp(vb::roundHalfEven(t.angle), -32768.0, 32767.0));
     // In single precision throughout, so the limit of 1000 ohms delivers exactly 0 per cent.
-    t.power = finiteOrZero(100.0f - t.timeConstant / 0.0001f);
+    t.power = finiteOrZero(100.0 - t.timeConstant / 0.0001);
     return t;
 }
 

@@ -5,68 +5,68 @@
 namespace topics::power {
 
 // Degrees to radians as the pages convert them.
-inline constexpr float kRadiansPerDegree = 0.017453292f;
+inline constexpr double kRadiansPerDegree = 0.017453292;
 
 // A number written with two decimals and read back, as the decibel pages round.
-float roundedToTwoPlaces(float value);
+double roundedToTwoPlaces(double value);
 
 // Gain or loss of an amplifier in decibels, rounded to two places: 10 log(out / in).
-float amplifierGain(float powerIn, float powerOut);
+double amplifierGain(double powerIn, double powerOut);
 
 // The power ratio as a number, its logarithm and its decibels: the exact ratio and the three shown figures,
 // each rounded to two places (the logarithm and decibels from the exact ratio).
 struct DecibelLevels {
-    float ratio = 0;
-    float shownRatio = 0;
-    float logarithm = 0;
-    float decibels = 0;
+    double ratio = 0;
+    double shownRatio = 0;
+    double logarithm = 0;
+    double decibels = 0;
 };
-DecibelLevels decibelLevels(float powerIn, float powerOut);
+DecibelLevels decibelLevels(double powerIn, double powerOut);
 
 // A series circuit of a resistor and a reactance fed with a current: the component voltages, the phase angle in
 // degrees, the supply voltage and the true, apparent and reactive power.
 struct SeriesPower {
-    float resistorVoltage = 0;
-    float reactance = 0;
-    float reactiveVoltage = 0;
-    float angle = 0;
-    float supplyVoltage = 0;
-    float truePower = 0;
-    float apparentPower = 0;
-    float reactivePower = 0;
+    double resistorVoltage = 0;
+    double reactance = 0;
+    double reactiveVoltage = 0;
+    double angle = 0;
+    double supplyVoltage = 0;
+    double truePower = 0;
+    double apparentPower = 0;
+    double reactivePower = 0;
 };
 // The capacitor's angle is negative and unrounded; the inductor's is positive and rounded to a whole degree.
-SeriesPower rcSeriesPower(float current, float resistance, float capacitance, float frequency);
-SeriesPower rlSeriesPower(float current, float resistance, float inductance, float frequency);
+SeriesPower rcSeriesPower(double current, double resistance, double capacitance, double frequency);
+SeriesPower rlSeriesPower(double current, double resistance, double inductance, double frequency);
 
 // A capacitor across a voltage, or an inductor carrying a current: voltage, reactance, current, reactive power.
 struct ReactivePower {
-    float voltage = 0;
-    float reactance = 0;
-    float current = 0;
-    float power = 0;
+    double voltage = 0;
+    double reactance = 0;
+    double current = 0;
+    double power = 0;
 };
-ReactivePower capacitiveReactivePower(float voltage, float capacitance, float frequency);
-ReactivePower inductiveReactivePower(float current, float inductance, float frequency);
+ReactivePower capacitiveReactivePower(double voltage, double capacitance, double frequency);
+ReactivePower inductiveReactivePower(double current, double inductance, double frequency);
 
 // A parallel RL load with a compensating capacitor across it.
 struct PowerFactorCorrection {
-    float inductiveReactance = 0;
-    float capacitiveReactance = 0;
-    float resistorCurrent = 0;
-    float inductorCurrent = 0;
-    float capacitorCurrent = 0;
-    float supplyCurrent = 0;
-    float phase = 0;  // magnitude of the phase angle in degrees
+    double inductiveReactance = 0;
+    double capacitiveReactance = 0;
+    double resistorCurrent = 0;
+    double inductorCurrent = 0;
+    double capacitorCurrent = 0;
+    double supplyCurrent = 0;
+    double phase = 0;  // magnitude of the phase angle in degrees
     bool capacitive = false;  // the capacitor current has reached the inductor current
-    float truePower = 0;
-    float apparentPower = 0;
-    float powerFactor = 0;
+    double truePower = 0;
+    double apparentPower = 0;
+    double powerFactor = 0;
     // The angle shown: positive when capacitive, negative (lagging) otherwise.
-    float shownAngle() const { return capacitive ? phase : -phase; }
+    double shownAngle() const { return capacitive ? phase : -phase; }
 };
-PowerFactorCorrection powerFactorCorrection(float voltage, float frequency, float resistance, float inductance,
-                                            float capacitance);
+PowerFactorCorrection powerFactorCorrection(double voltage, double frequency, double resistance, double inductance,
+                                            double capacitance);
 
 // ---- The thyristor pages ----
 
@@ -83,22 +83,22 @@ struct LatchRow {
 const LatchRow& latchRow(bool resetPressed, bool triggerPressed, bool latched);
 
 // The delay of the R-C time-delay switch in seconds.
-float timeDelay(float resistance, float capacitance);
+double timeDelay(double resistance, double capacitance);
 
 // The firing angle of the SCR phase control from the load (0 to 1000 ohms gives 0 to 180 degrees), rounded to a
 // whole degree.
-int phaseFiringAngle(float loadResistance);
+int phaseFiringAngle(double loadResistance);
 
 // The triac's R1-C1 network: the time constant, its length on the graphs' time axis, the firing angle with its
 // whole-degree form, and the power delivered in per cent.
-inline constexpr float kTriacCapacitance = 0.00001f;
+inline constexpr double kTriacCapacitance = 0.00001;
 struct TriacFiring {
-    float timeConstant = 0;
-    float halfLength = 0;
-    float angle = 0;
+    double timeConstant = 0;
+    double halfLength = 0;
+    double angle = 0;
     int wholeAngle = 0;
-    float power = 0;
+    double power = 0;
 };
-TriacFiring triacFiring(float timingResistance);
+TriacFiring triacFiring(double timingResistance);
 
 }  // namespace topics::power

@@ -21,7 +21,7 @@ namespace {
 constexpr int kTopicNumber = 33;
 constexpr int kCalcboxHeight = 148;
 // The phase-control pages keep their resistances within 1000 ohms, so the firing angle stays within 0 to 180.
-constexpr float kResistanceLimit = 1000;
+constexpr double kResistanceLimit = 1000;
 
 const ValueButton kR1{"Resistor R1", "Resistance.", &SCR::DelayResistance, values::ResistanceText};
 const ValueButton kC1{"Capacitor C1", "Capacitance.", &SCR::DelayCapacitance, values::CapacitanceText};
@@ -98,18 +98,18 @@ int vbBool(bool b) {
     return b ? -1 : 0;
 }
 
-constexpr float k = kRadiansPerDegree;
+constexpr double k = kRadiansPerDegree;
 
 // A sine arc of the mains, 40 units high, from angle `from` to `to` on a baseline, two degrees to a unit from
 // x0. The previous angle and offset carry the arc on from where the caller left it; below hangs it under the line.
-void sineArc(int from, int to, float baseline, float x0, int colour, float previousAngle, float previousOffset,
+void sineArc(int from, int to, double baseline, double x0, int colour, double previousAngle, double previousOffset,
              bool below = false) {
-    const float sign = below ? -1 : 1;
+    const double sign = below ? -1 : 1;
     for (int i = from; i <= to; ++i) {
-        const float y = std::sin(-float(i) * k) * 40;
-        lineTo(previousAngle / 2 + x0, baseline + sign * previousOffset, float(i) / 2 + x0, baseline + sign * y,
+        const double y = std::sin(-double(i) * k) * 40;
+        lineTo(previousAngle / 2 + x0, baseline + sign * previousOffset, double(i) / 2 + x0, baseline + sign * y,
                colour);
-        previousAngle = float(i);
+        previousAngle = double(i);
         previousOffset = y;
     }
 }
@@ -121,7 +121,7 @@ void terminal(int x, int y) {
 // The axes of a time graph from (30, top): 50 high and `length` long, "time" at the end of its time axis with an
 // arrowhead at arrowX (on arrowY, the axis itself unless given), and "(+)" beside its top.
 void timeGraph(int top, int length, int timeX, int timeY, int arrowX, int arrowSize, int arrowY = -1) {
-    commands(30, float(top), T("c0 d50 r") + QString::number(length));
+    commands(30, double(top), T("c0 d50 r") + QString::number(length));
     text(timeX, timeY, T("time"), 0);
     arrowRight(arrowX, arrowY < 0 ? top + 50 : arrowY, 0, arrowSize);
     text(6, top, T("(+)"), 0, 8, true);  // clear of the axis at the larger sizes too
@@ -146,7 +146,7 @@ std::span<const TheoryNotes> SCR::theory() const {
 }
 
 void SCR::presetDefaults(int) {
-    DelayCapacitance = 0.00001f;
+    DelayCapacitance = 0.00001;
     DelayResistance = 27000;
     LoadResistance = 500;
     TimingResistance = 500;
@@ -239,7 +239,7 @@ void SCR::BasicOperationPage() {
     // The latch was set by the switch press or page choice that led here.
     captionTrigger(0, ResetPressed ? "Release S1" : "Reset SCR");
     captionTrigger(1, TriggerPressed ? "Release S2" : "Trigger SCR");
-    const float anode = ResetPressed ? 0 : 6, gate = TriggerPressed ? 6 : 0;
+    const double anode = ResetPressed ? 0 : 6, gate = TriggerPressed ? 6 : 0;
     const bool lit = latchRow(ResetPressed, TriggerPressed, OperationLatched).lit;
 
     draw([&] { drawing::symbols::PushToBreakSymbol(270, 40, vbBool(ResetPressed), T("S1")); });
@@ -264,7 +264,7 @@ void SCR::BasicOperationPage() {
 
 void SCR::AlarmLatchPage() {
     captionPage();
-    const float leftHalfStart = 90 * k, leftHalfEnd = 270 * k;
+    const double leftHalfStart = 90 * k, leftHalfEnd = 270 * k;
     commands(180, 55, T("c0 r40 br25 r105 nd20 r100 bd127 d50 l270"));
     text(170, 40, T("+6V"), 4);
     commands(350, 55, T("c0 d45 bd53 d35 nr71 l20 bl5 bd33 d10"));
@@ -317,7 +317,7 @@ void SCR::TimeDelayPage() {
     smallDot(450, 188, 0);
     smallDot(450, 232, 0);
 
-    const float delay = timeDelay(DelayResistance, DelayCapacitance);
+    const double delay = timeDelay(DelayResistance, DelayCapacitance);
     text(350, 260, T("Time Delay = ") + values::TimeText(delay), 6, 8, true);
 
     text(80, 85, T("C1 Charging Waveform."), 2, 8, true, drawing::Underlined);
@@ -336,13 +336,13 @@ void SCR::TimeDelayPage() {
     draw([&] {
         picture::PictureBox* pic = drawing::CurrentPicture;
         if (!pic) return;
-        const float yScale = drawing::YScale;
+        const double yScale = drawing::YScale;
         const QColor charge = drawing::paletteColour(chargeColour), discharge = drawing::paletteColour(dischargeColour);
         // A single-precision counter, as the curve was always stepped: about 161 points each.
-        for (float t = 0; t <= 1.6f; t += 0.01f) {
-            const float fall = std::pow(10.0f, -t) - 1;
-            pic->PSet(t * 75 + 52, ((fall + 2.5f) * 90 - 30) * yScale, charge);
-            pic->PSet(t * 75 + 172, ((2.5f - fall) * 90 - 120) * yScale, discharge);
+        for (double t = 0; t <= 1.6; t += 0.01) {
+            const double fall = std::pow(10.0, -t) - 1;
+            pic->PSet(t * 75 + 52, ((fall + 2.5) * 90 - 30) * yScale, charge);
+            pic->PSet(t * 75 + 172, ((2.5 - fall) * 90 - 120) * yScale, discharge);
         }
     });
     draw([&] { drawing::symbols::PushToBreakSymbol(320, 40, vbBool(ResetPressed), T("S1")); });
@@ -398,12 +398,12 @@ void SCR::PhaseControlPage() {
 
     // The gate pulse and the output start at the firing angle the load sets.
     const int angle = phaseFiringAngle(LoadResistance);
-    const float firingX = float(angle) / 2 + 30;
-    const float q = std::sin(-float(angle) * k) * 40;
+    const double firingX = double(angle) / 2 + 30;
+    const double q = std::sin(-double(angle) * k) * 40;
     line(0, firingX, 180, 0, -40, 3);
     lineFromPen(5, 40, 3);
     lineTo(firingX, q + 280, firingX, 280, 12);
-    sineArc(angle, 180, 280, 30, 12, float(angle), q);
+    sineArc(angle, 180, 280, 30, 12, double(angle), q);
 }
 
 void SCR::TriacDiacPage() {
@@ -458,12 +458,12 @@ void SCR::TriacDiacPage() {
     lineFromPen(0, -30, 9);
 
     // The output from the firing point to the end of each half cycle; the negative one hangs below the line.
-    const float q = std::sin(-f.angle * k) * 40;
-    const float positiveX = float(f.wholeAngle) / 2 + 30, negativeX = float(f.wholeAngle) / 2 + 120;
+    const double q = std::sin(-f.angle * k) * 40;
+    const double positiveX = double(f.wholeAngle) / 2 + 30, negativeX = double(f.wholeAngle) / 2 + 120;
     lineTo(positiveX, q + 260, positiveX, 260, 12);
-    sineArc(f.wholeAngle, 180, 260, 30, 12, float(f.wholeAngle), q);
+    sineArc(f.wholeAngle, 180, 260, 30, 12, double(f.wholeAngle), q);
     lineTo(negativeX, 260 - q, negativeX, 260, 1);
-    sineArc(f.wholeAngle, 180, 260, 120, 1, float(f.wholeAngle), q, true);
+    sineArc(f.wholeAngle, 180, 260, 120, 1, double(f.wholeAngle), q, true);
 
     text(350, 270, T("R,C time constant = R1 ") + x + T(" C1 = ") + values::TimeText(f.timeConstant), 6);
     const QString power = values::DecimalText(f.power, -1);

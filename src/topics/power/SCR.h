@@ -13,10 +13,10 @@ public:
     SCR();
 
     // Ohms and farads, as the value buttons enter them.
-    float DelayResistance = 0;
-    float DelayCapacitance = 0;
-    float LoadResistance = 0;
-    float TimingResistance = 0;
+    double DelayResistance = 0;
+    double DelayCapacitance = 0;
+    double LoadResistance = 0;
+    double TimingResistance = 0;
     // The push-switches S1 (reset) and S2 (trigger), and the latches of the two latch pages. They last the whole
     // run: no set-up resets them, so a switch left pressed on one page acts on the next.
     bool ResetPressed = false;

@@ -44,7 +44,7 @@ enum RadioPage {
     kFibrePage = 13,
 };
 
-QString frequencyLabel(float v) {
+QString frequencyLabel(double v) {
     return FrequencyText(v);
 }
 
@@ -362,10 +362,10 @@ void Radio::Trigger_Click(int index) {
 }
 
 void Radio::Picture1_MouseDown(int, int, double x, double y) {
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     shell::hideWindow(QStringLiteral("Theory"));
-    if (page() == kTransmitterPage) showBoxes(kTransmitterBlocks, float(x), float(y));
-    if (page() == kReceiverPage) showBoxes(kReceiverBlocks, float(x), float(y));
+    if (page() == kTransmitterPage) showBoxes(kTransmitterBlocks, double(x), double(y));
+    if (page() == kReceiverPage) showBoxes(kReceiverBlocks, double(x), double(y));
 }
 
 void Radio::Timer1_Timer() {

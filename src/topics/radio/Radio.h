@@ -22,11 +22,11 @@ public:
     QPointer<QSlider> Slider1;
 
     // Set by every set-up: hertz, and the wavelength in centimetres.
-    float SignalFrequency = 100000;
-    float WavelengthCm = 1500;
-    float CarrierFreq = 1000000;
-    float AudioFreq = 5000;
-    float FreqDeviation = 75000;
+    double SignalFrequency = 100000;
+    double WavelengthCm = 1500;
+    double CarrierFreq = 1000000;
+    double AudioFreq = 5000;
+    double FreqDeviation = 75000;
 
     // The state of the stepped pages lasts the run; each page keeps its own switch.
     MessageWalk Message;

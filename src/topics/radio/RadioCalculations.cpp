@@ -9,20 +9,20 @@
 namespace topics::radio {
 
 // The angle is turned in double precision, as the single-precision factor is widened for the product.
-float risingSine(float degrees) {
-    return float(std::sin(-double(degrees) * double(kDegree)));
+double risingSine(double degrees) {
+    return double(std::sin(-double(degrees) * double(kDegree)));
 }
 
 int roundEven(double v) {
     return int(vb::roundHalfEven(v));
 }
 
-WavelengthFigures wavelengthOf(float hertz) {
+WavelengthFigures wavelengthOf(double hertz) {
     WavelengthFigures w;
     if (hertz == 0) return w;
-    const float metres = kWaveSpeed / hertz;
+    const double metres = kWaveSpeed / hertz;
     if (!std::isfinite(metres) || metres == 0) return w;
-    const float check = kWaveSpeed / metres;
+    const double check = kWaveSpeed / metres;
     if (!std::isfinite(check)) return w;
     w.valid = true;
     w.metres = metres;
@@ -30,20 +30,20 @@ WavelengthFigures wavelengthOf(float hertz) {
     return w;
 }
 
-float frequencyOf(float wavelengthCm, float previousHertz) {
+double frequencyOf(double wavelengthCm, double previousHertz) {
     if (wavelengthCm == 0) return previousHertz;
-    const float f = kWaveSpeed / wavelengthCm * 100;
+    const double f = kWaveSpeed / wavelengthCm * 100;
     return std::isfinite(f) ? f : previousHertz;
 }
 
-AmFigures amFigures(float carrier, float audio) {
+AmFigures amFigures(double carrier, double audio) {
     return {2 * audio, carrier - audio, carrier + audio};
 }
 
-FmFigures fmFigures(float audio, float deviation) {
+FmFigures fmFigures(double audio, double deviation) {
     FmFigures f{(audio + deviation) * 2, false, 0};
     if (audio != 0) {
-        const float m = deviation / audio;
+        const double m = deviation / audio;
         if (std::isfinite(m)) {
             f.hasIndex = true;
             f.modulationIndex = m;
@@ -53,13 +53,13 @@ FmFigures fmFigures(float audio, float deviation) {
 }
 
 AntennaLengths antennaLengths(int megahertz) {
-    const float f = float(megahertz);
-    const float lambda = megahertz == 0 ? 0 : 300 / f * 100;
-    return {lambda, lambda / 2, lambda * 0.25f, lambda * 0.625f, lambda * 0.75f};
+    const double f = double(megahertz);
+    const double lambda = megahertz == 0 ? 0 : 300 / f * 100;
+    return {lambda, lambda / 2, lambda * 0.25, lambda * 0.625, lambda * 0.75};
 }
 
 DipolePoint dipoleAt(int position) {
-    const float a = float(position + 90);
+    const double a = double(position + 90);
     DipolePoint p{-kit::cosDegrees(a), -kit::sinDegrees(a) * 100, 0};
     if (p.current == 0 || !std::isfinite(p.voltage / p.current))
         p.infiniteImpedance = true;
@@ -145,9 +145,9 @@ QString channelOutput(const Multiplexer& m) {
 }
 
 DemodulatorFigures demodulatorAt(int slider) {
-    const float s = float(slider);
-    float c = s / 5;
-    if (c < 1.5f) c = 1.5f;
+    const double s = double(slider);
+    double c = s / 5;
+    if (c < 1.5) c = 1.5;
     return {roundEven(s / 2.0 + 45), c, 255 - s / 7};
 }
 

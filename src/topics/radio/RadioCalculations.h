@@ -7,45 +7,45 @@
 namespace topics::radio {
 
 // The degree-to-radian factor the radio pages turn angles with, in single precision (just below pi / 180).
-inline constexpr float kDegree = 0.017453292f;
+inline constexpr double kDegree = 0.017453292;
 // The sine of the negated angle in degrees: a wave drawn with it rises first, y growing downwards.
-float risingSine(float degrees);
+double risingSine(double degrees);
 // Rounds to the nearest whole number, a half going to the even one.
 int roundEven(double v);
 
 // The speed of radio waves, metres per second.
-inline constexpr float kWaveSpeed = 300000000.0f;
+inline constexpr double kWaveSpeed = 300000000.0;
 
 // Measuring wavelength: the wavelength in metres of a frequency, and the frequency computed back from it (the
 // check). A zero frequency gives nothing: valid is false and both stay 0.
 struct WavelengthFigures {
     bool valid = false;
-    float metres = 0;
-    float checkFrequency = 0;
+    double metres = 0;
+    double checkFrequency = 0;
 };
-WavelengthFigures wavelengthOf(float hertz);
+WavelengthFigures wavelengthOf(double hertz);
 
 // Wavelength to frequency: the frequency of a wavelength held in centimetres; a wavelength that gives no finite
 // frequency (0) leaves the previous frequency.
-float frequencyOf(float wavelengthCm, float previousHertz);
+double frequencyOf(double wavelengthCm, double previousHertz);
 
 // Amplitude modulation: the bandwidth and the two sidebands of a carrier and its highest audio frequency.
 struct AmFigures {
-    float bandwidth, lowerSideband, upperSideband;
+    double bandwidth, lowerSideband, upperSideband;
 };
-AmFigures amFigures(float carrier, float audio);
+AmFigures amFigures(double carrier, double audio);
 
 // Frequency modulation: the bandwidth and, when the audio frequency is not 0, the modulation index.
 struct FmFigures {
-    float bandwidth;
+    double bandwidth;
     bool hasIndex;
-    float modulationIndex;
+    double modulationIndex;
 };
-FmFigures fmFigures(float audio, float deviation);
+FmFigures fmFigures(double audio, double deviation);
 
 // The antenna lengths, in centimetres, for a frequency in MHz (the wavelength is 300 / f metres).
 struct AntennaLengths {
-    float wavelength, halfWave, quarterWave, fiveEighths, electrical;
+    double wavelength, halfWave, quarterWave, fiveEighths, electrical;
 };
 AntennaLengths antennaLengths(int megahertz);
 
@@ -53,7 +53,7 @@ AntennaLengths antennaLengths(int megahertz);
 // centre, 180 the right end): current in amperes (1 A at the centre, none at the ends), voltage in volts (100 V
 // at the ends, none at the centre) and the impedance V / I, infinite at the ends where no current flows.
 struct DipolePoint {
-    float current, voltage, impedance;
+    double current, voltage, impedance;
     bool infiniteImpedance = false;
 };
 DipolePoint dipoleAt(int position);
@@ -96,8 +96,8 @@ QString channelOutput(const Multiplexer& m);
 // and the output level line's y.
 struct DemodulatorFigures {
     int theta;
-    float cycleDivisor;
-    float levelY;
+    double cycleDivisor;
+    double levelY;
 };
 DemodulatorFigures demodulatorAt(int slider);
 

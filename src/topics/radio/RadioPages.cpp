@@ -37,7 +37,7 @@ void curve(QPointF start, int first, int last, Point point, int colour) {
     QPointF previous = start;
     for (int i = first; i <= last; ++i) {
         const QPointF p = point(i);
-        lineTo(float(previous.x()), float(previous.y()), float(p.x()), float(p.y()), colour);
+        lineTo(double(previous.x()), double(previous.y()), double(p.x()), double(p.y()), colour);
         previous = p;
     }
 }
@@ -60,7 +60,7 @@ void fewerSegmentsCurve(QPointF start, int first, int last, Point point, int col
         if (dx <= 0) continue;
         double dy = p.y() - from.y();
         if (dy < low * dx || dy > high * dx) {
-            lineTo(float(from.x()), float(from.y()), float(previous.x()), float(previous.y()), colour);
+            lineTo(double(from.x()), double(from.y()), double(previous.x()), double(previous.y()), colour);
             from = previous;
             dx = p.x() - from.x();
             dy = p.y() - from.y();
@@ -71,22 +71,22 @@ void fewerSegmentsCurve(QPointF start, int first, int last, Point point, int col
         high = std::min(high, (dy + kLeftOutWithin) / dx);
         previous = p;
     }
-    if (previous != from) lineTo(float(from.x()), float(from.y()), float(previous.x()), float(previous.y()), colour);
+    if (previous != from) lineTo(double(from.x()), double(from.y()), double(previous.x()), double(previous.y()), colour);
 }
 
 // A rounded sine point of a wave: amplitude times the rising sine of the angle.
-int waveY(float amplitude, int degrees) {
-    return roundEven(amplitude * risingSine(float(degrees)));
+int waveY(double amplitude, int degrees) {
+    return roundEven(amplitude * risingSine(double(degrees)));
 }
 
 // One sine cycle 7.2 units wide of the block diagrams' signals.
 void DrawSignalCycle(int x, int y, int amplitude, int colour) {
     fewerSegmentsCurve(QPointF(x, y), 0, 360,
-                       [&](int i) { return QPointF(x + i / 50.0, y + waveY(float(amplitude), i)); }, colour);
+                       [&](int i) { return QPointF(x + i / 50.0, y + waveY(double(amplitude), i)); }, colour);
 }
 
 // Twenty cycles 8 apart whose height rises and falls twice.
-void modulatedEnvelope(float factor, int x0, int y0, int colour) {
+void modulatedEnvelope(double factor, int x0, int y0, int colour) {
     int x = x0;
     for (int round = 0; round < 2; ++round)
         for (int j : {1, 2, 3, 4, 5, 5, 4, 3, 2, 1}) {
@@ -96,17 +96,17 @@ void modulatedEnvelope(float factor, int x0, int y0, int colour) {
 }
 
 // An audio wave of a number of degrees, a cycle 72 units wide.
-void audioWave(int degrees, int x0, int y0, float amplitude, int colour) {
+void audioWave(int degrees, int x0, int y0, double amplitude, int colour) {
     fewerSegmentsCurve(QPointF(x0, y0), 1, degrees,
                        [&](int i) { return QPointF(x0 + i / 5.0, y0 + waveY(amplitude, i)); }, colour);
 }
 
 // A pointer line from a label to its wave.
-void pointer(int x, int y, int length, float angle, int colour) {
+void pointer(int x, int y, int length, double angle, int colour) {
     draw([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, 0); });
 }
 
-void lineAtAngle(int style, int x, int y, int length, float angle, int colour, bool arrow) {
+void lineAtAngle(int style, int x, int y, int length, double angle, int colour, bool arrow) {
     draw([&] { drawing::DrawLineAtAngle(style, x, y, length, angle, colour, arrow ? -1 : 0); });
 }
 
@@ -122,20 +122,20 @@ void block(int x, int y, int fill, int textColour, const QString& l1, const QStr
 void soundFans(int x, int y, std::initializer_list<int> radii, int colour) {
     for (int r : radii)
         for (int a : {1, 11, 21, 31, 310, 320, 330, 340, 350})
-            circle(0, float(x), float(y), float(r), colour, 1, float(a) * kDegree, float(a + 5) * kDegree);
+            circle(0, double(x), double(y), double(r), colour, 1, double(a) * kDegree, double(a + 5) * kDegree);
 }
 
 // A box filled with a shadow and outlined 2 units inside.
 void shadowBox(int x, int y, int width, int height, int fill, int outline) {
-    box(0, float(x), float(y), float(width), float(height), fill, drawing::kShadowFilledBox);
-    box(0, float(x + 2), float(y + 2), float(width - 4), float(height - 4), outline, drawing::kBox);
+    box(0, double(x), double(y), double(width), double(height), fill, drawing::kShadowFilledBox);
+    box(0, double(x + 2), double(y + 2), double(width - 4), double(height - 4), outline, drawing::kBox);
 }
 
 void white(int x, int y, int width, int height) {
-    box(float(x), float(y), float(width), float(height), 15, true);
+    box(double(x), double(y), double(width), double(height), 15, true);
 }
 
-void vCap(int x, int y, const QString& name, int colour, float farads) {
+void vCap(int x, int y, const QString& name, int colour, double farads) {
     draw([&] { sym::VerticalCapacitorSymbol(x, y, name, colour, farads); });
 }
 
@@ -149,15 +149,15 @@ void diode(int x, int y, int direction, const QString& label) {
 
 // The tip of a line at an angle from (x, y), in logical units as whole numbers: the line is true length on the
 // screen, so its vertical part is divided by the y scale.
-QPoint tipOf(int x, int y, int length, float angle) {
+QPoint tipOf(int x, int y, int length, double angle) {
     const double a = double(angle) * double(kDegree);
     return {roundEven(x + length * std::cos(a)), roundEven(y - length * std::sin(a) / double(drawing::YScale))};
 }
 
-QString F(float v) {
+QString F(double v) {
     return FrequencyText(v, -1);
 }
-QString f(float v) {
+QString f(double v) {
     return FrequencyText(v);
 }
 
@@ -193,7 +193,7 @@ void Radio::DrawTransmitterBlockDiagram() {
 
     text(80, 260, QStringLiteral("Un-modulated Carrier."), 6);
     fewerSegmentsCurve(QPointF(60, 210), 0, 7200,
-                       [](int a) { return QPointF(60 + a / 50.0, 210 + 25 * risingSine(float(a))); }, 6);
+                       [](int a) { return QPointF(60 + a / 50.0, 210 + 25 * risingSine(double(a))); }, 6);
     pointer(335, 150, 190, 190, 6);
 
     text(430, 55, QStringLiteral("Modulated Carrier."), 9);
@@ -252,7 +252,7 @@ void Radio::DrawAntennaTypes() {
         int x, y, length;
     };
     auto element = [](const Element& e, int style, int colour) {
-        for (float angle : {330.0f, 150.0f}) lineAtAngle(style, e.x, e.y, e.length, angle, colour, false);
+        for (double angle : {330.0, 150.0}) lineAtAngle(style, e.x, e.y, e.length, angle, colour, false);
     };
     element({80, 160, 84}, 0, 0);
     element({110, 152, 80}, 12, 2);
@@ -277,10 +277,10 @@ void Radio::DrawAntennaTypes() {
 
     // The quarter-wave ground plane and the five-eighths whip stand on the same base.
     auto base = [](int x) {
-        line(0, float(x - 10), 290, 0, 40, 0);
-        line(0, float(x + 10), 290, 0, 40, 0);
-        for (float angle : {35.0f, 140.0f, 215.0f, 320.0f}) lineAtAngle(0, x, 290, 70, angle, 0, false);
-        circle(-3, float(x), 290, 10, 15, 0.5f);
+        line(0, double(x - 10), 290, 0, 40, 0);
+        line(0, double(x + 10), 290, 0, 40, 0);
+        for (double angle : {35.0, 140.0, 215.0, 320.0}) lineAtAngle(0, x, 290, 70, angle, 0, false);
+        circle(-3, double(x), 290, 10, 15, 0.5);
     };
     base(200);
     box(199, 290, 2, -80, 5, true);
@@ -292,8 +292,8 @@ void Radio::DrawAntennaTypes() {
 
     base(500);
     box(499, 235, 2, 100, 12, true);
-    for (int y : {250, 259, 268, 277}) circle(0, 500, float(y), 8, 12, 1, 270 * kDegree, 90 * kDegree);
-    for (int y : {255, 264, 273}) circle(0, 500, float(y), 2, 12, 1, 90 * kDegree, 270 * kDegree);
+    for (int y : {250, 259, 268, 277}) circle(0, 500, double(y), 8, 12, 1, 270 * kDegree, 90 * kDegree);
+    for (int y : {255, 264, 273}) circle(0, 500, double(y), 2, 12, 1, 90 * kDegree, 270 * kDegree);
     line(0, 500, 283, 0, 10, 12);
     line(0, 500, 235, 0, 10, 12);
     line(2, 505, 135, 30, 0, 8);
@@ -307,7 +307,7 @@ void Radio::DrawAntennaTypes() {
     text(330, 325, QStringLiteral("Frequency"), 3);
     text(420, 325, QStringLiteral("450 MHz"), 3);
 
-    text(20, 10, QStringLiteral("Frequency = ") + values::NumberText(float(mhz)) + QStringLiteral("MHz"), 3);
+    text(20, 10, QStringLiteral("Frequency = ") + values::NumberText(double(mhz)) + QStringLiteral("MHz"), 3);
     fraction(20, 35, QStringLiteral("Wavelength "), true, QStringLiteral("300,000,000"), QStringLiteral("Frequency"),
              4);
     text(20, 55, QStringLiteral("= ") + LengthText(len.wavelength), 4);
@@ -326,23 +326,23 @@ void Radio::DrawDipoleDistribution() {
     draw([&] {
         picture::PictureBox& pic = drawing::picture();
         auto distribution = [&](auto y, int colour) {
-            float px = -465, py = 200 + y(0);
+            double px = -465, py = 200 + y(0);
             for (int i = 1; i <= 360; ++i) {
-                const float x = -465 + 3.0f * float(i), yy = 200 + y(i);
+                const double x = -465 + 3.0 * double(i), yy = 200 + y(i);
                 pic.Line(px, py, x, yy, drawing::paletteColour(i < 180 ? 15 : colour));
                 px = x;
                 py = yy;
             }
         };
-        distribution([](int i) { return 100 * std::sin(float(i) * kDegree); }, 9);
-        distribution([](int i) { return -100 * std::cos(float(i) * kDegree); }, 12);
+        distribution([](int i) { return 100 * std::sin(double(i) * kDegree); }, 9);
+        distribution([](int i) { return -100 * std::cos(double(i) * kDegree); }, 12);
     });
 
     const DipolePoint p = dipoleAt(v);
     const QString iText = values::CurrentText(p.current), vText = values::VoltageText(p.voltage),
                   zText = p.infiniteImpedance ? QStringLiteral("\u221E") : values::ResistanceText(p.impedance),
-                  angle = values::AngleText(float(v - 90));
-    const float x = 72 + 3.02f * float(v);
+                  angle = values::AngleText(double(v - 90));
+    const double x = 72 + 3.02 * double(v);
     line(2, x, 180, 0, -120, 2);
     verticalDimension(x, 220, 20, 2, true, QStringLiteral("Z @ ") + angle + QStringLiteral(" = ") + zText, false, true);
 
@@ -373,7 +373,7 @@ void Radio::DrawCommunicationsSystem() {
                            Block{150, 50, 120, 11, "Encoder or", "Modulator.", 210, 62, 2},
                            Block{430, 140, 120, 14, "Decoder or", "Demodulator.", 490, 152, 5},
                            Block{430, 230, 120, 14, "Output", "Device.", 490, 242, 12}}) {
-        box(0, float(b.x), float(b.y), float(b.width), 50, b.fill, drawing::kShadowFilledBox);
+        box(0, double(b.x), double(b.y), double(b.width), 50, b.fill, drawing::kShadowFilledBox);
         centredText(b.cx, b.y1, QString::fromUtf8(b.l1), b.colour);
         centredText(b.cx, b.y1 + 13, QString::fromUtf8(b.l2), b.colour);
     }
@@ -398,7 +398,7 @@ void Radio::DrawCommunicationsSystem() {
     commands(385, 70, QStringLiteral("w2 c12 m+30,-10 m-10,+10 m+50,-15"));
     commands(380, 85, QStringLiteral("w2 c12 m+30,-10 m-10,+10 m+50,-15"));
     text(220, 285, Message.received, 12, 8, true);
-    lineTo(240, 303, float(penX()), 303, 12);
+    lineTo(240, 303, double(penX()), 303, 12);
 }
 
 // ---- Page 5: the Morse key ----
@@ -413,7 +413,7 @@ void Radio::DrawMorseCodeSystem() {
     text(300, 35, QStringLiteral("Output"), 4);
     text(295, 70, QStringLiteral("via flexible cable link."), 4);
     resistorH(343, 50, QStringLiteral("1"), 6, 100);
-    draw([] { sym::HorizontalCapacitorSymbol(410, 50, QString(), 2, 0.00047f, -1); });
+    draw([] { sym::HorizontalCapacitorSymbol(410, 50, QString(), 2, 0.00047, -1); });
     commands(290, 50,
              QStringLiteral("c0 r5 br5 r5 br5 r5 br5 r5 br5 r5 br5 r5 br105 r30 d40 bd20 d40 u40 l10 u20 r20 d20 l20 "
                             "r20 uf10 u40 g10"));
@@ -452,11 +452,11 @@ void Radio::DrawMorseKey(bool pressed) {
     commands(170, 50, QStringLiteral("c0 l45 d18 bd6 bl1 m+14,20 l26 m+14,-20 bd20 d20 r110 d60 bd20 d30 l110 d30"));
     circle(125, 70, 4, 0);
     text(255, 140, QStringLiteral("Morse key."), 4);
-    commands(185, float(140 + d), QStringLiteral("w10 c0 r40"));
-    box(195, float(140 + d), 20, 20, 0, true);
+    commands(185, double(140 + d), QStringLiteral("w10 c0 r40"));
+    box(195, double(140 + d), 20, 20, 0, true);
     commands(345, 170, QStringLiteral("w10 c4 d18"));
-    commands(235, float(168 + d), QStringLiteral("w10 c12 d5"));
-    commands(195, float(165 + d), QStringLiteral("w10 c14 m+190,") + drawing::IntegerText(pressed ? -4 : 0));
+    commands(235, double(168 + d), QStringLiteral("w10 c12 d5"));
+    commands(195, double(165 + d), QStringLiteral("w10 c14 m+190,") + drawing::IntegerText(pressed ? -4 : 0));
     commands(235, 183, QStringLiteral("w10 c12 d10"));
     box(175, 188, 250, 10, 6, true);
     resistorV(126, 115, QString(), 4, 10000);
@@ -479,7 +479,7 @@ void Radio::DrawMeasuringWavelength() {
     arrowUp(50, 100, 0, 7);
     text(10, 80, QStringLiteral("Amplitude."), 6);
     text(460, 132, QStringLiteral("Distance."), 8);
-    curve(QPointF(50, 150), 1, 360, [](int i) { return QPointF(50 + i, 150 + 40 * risingSine(3.0f * float(i))); },
+    curve(QPointF(50, 150), 1, 360, [](int i) { return QPointF(50 + i, 150 + 40 * risingSine(3.0 * double(i))); },
           12);
     commands(201, 100, QStringLiteral("c0 u16 d8 c4 r50 br20 r50 c0 u8 d16"));
     arrowLeft(201, 92, 4, 7);
@@ -498,7 +498,7 @@ void Radio::DrawMeasuringWavelength() {
     text(300, 40, QStringLiteral("Wavelength = ") + wavelengthText, 4, 8, true);
 
     text(0, 235, QStringLiteral("Wavelength ("), 4, 8, true);
-    commands(float(after(10)), 245, QStringLiteral("w2 c4 ") + kLambda);
+    commands(double(after(10)), 245, QStringLiteral("w2 c4 ") + kLambda);
     fraction(afterOffsetPen(10), 235, QStringLiteral(")"), true, QStringLiteral("300,000,000"),
              QStringLiteral("Frequency"), 4, 8, true);
     fraction(0, 270, QStringLiteral("Frequency"), true, QStringLiteral("300,000,000"), QString(), 1, 8, true);
@@ -537,7 +537,7 @@ void Radio::DrawWavelengthToFrequency() {
 
     struct Wave {
         int last;
-        float amplitude;
+        double amplitude;
         int y0, divisor, colour;
     };
     for (const Wave& w : {Wave{1020, 20, 50, 5, 2}, Wave{2040, 22, 100, 10, 6}, Wave{4080, 25, 160, 20, 12}})
@@ -582,7 +582,7 @@ void modulationAudio(int colour) {
 }
 
 // Cycles of a carrier from x0, pitch apart, each a / squeeze wide per degree.
-void carrierCycles(int count, int x0, int pitch, double squeeze, int y0, float amplitude, int colour) {
+void carrierCycles(int count, int x0, int pitch, double squeeze, int y0, double amplitude, int colour) {
     for (int c = 0; c < count; ++c) {
         const int x = x0 + pitch * c;
         curve(QPointF(x, y0), 1, 360, [&](int a) { return QPointF(x + a / squeeze, y0 + waveY(amplitude, a)); },
@@ -596,7 +596,7 @@ void labelInWhite(int x, int y, int width, int labelX, const QString& label, int
 }
 
 void DrawAmCycle(int x, int amplitude) {
-    curve(QPointF(x, 240), 1, 360, [&](int a) { return QPointF(x + a / 24.0, 240 + waveY(float(amplitude), a)); },
+    curve(QPointF(x, 240), 1, 360, [&](int a) { return QPointF(x + a / 24.0, 240 + waveY(double(amplitude), a)); },
           6);
 }
 
@@ -716,11 +716,11 @@ namespace {
 void DrawCarrierCycle(int x, int amplitude, bool half) {
     if (!half) {
         curve(QPointF(x, 100), 0, 360,
-              [&](int a) { return QPointF(x + a / 24.0, 100 + waveY(float(amplitude), a)); }, 6);
+              [&](int a) { return QPointF(x + a / 24.0, 100 + waveY(double(amplitude), a)); }, 6);
         return;
     }
     curve(QPointF(x, 100), 180, 360,
-          [&](int a) { return QPointF(x + a / 24.0, 100 + waveY(float(amplitude), a)); }, 5);
+          [&](int a) { return QPointF(x + a / 24.0, 100 + waveY(double(amplitude), a)); }, 5);
 }
 
 }  // namespace
@@ -730,7 +730,7 @@ void Radio::DrawAmDiodeDetector() {
     if (QPushButton* b = trigger(0))
         b->setText(DetectorTransmit ? QStringLiteral("Stop Transmit") : QStringLiteral("Transmit"));
     if (DetectorTransmit)
-        for (int r : {10, 100, 200, 400, 600, 800, 1000}) circle(1, 100, 180, float(r), 6, 0.2f);
+        for (int r : {10, 100, 200, 400, 600, 800, 1000}) circle(1, 100, 180, double(r), 6, 0.2);
 
     commands(380, 262, QStringLiteral("c0 nd30 r280 bu57 l280"));
     vCap(380, 148, QStringLiteral("1"), 4, 0);
@@ -747,7 +747,7 @@ void Radio::DrawAmDiodeDetector() {
     line(14, 500, 20, 0, 100, 4);
     lineTo(20, 25, 500, 25, 8);
     smallDot(480, 25, 0);
-    circle(0, 380, 28, 150, 0, 1.5f, 270 * kDegree, 360 * kDegree);
+    circle(0, 380, 28, 150, 0, 1.5, 270 * kDegree, 360 * kDegree);
     dot(380, 148, 6);
     text(210, 10, QStringLiteral("Long Wire Antenna."), 0);
     text(398, 302, QStringLiteral("Earth Stake."), 0);
@@ -770,7 +770,7 @@ void Radio::DrawAmDiodeDetector() {
         int labelY, colour;
         int px, py, dx, dy;
         int ax, ay;
-        float angle;
+        double angle;
     };
     static const View kViews[] = {
         {"Detected", "Modulated Carrier.", 160, 6, 388, 120, 50, 80, 440, 200, 100},
@@ -792,7 +792,7 @@ void Radio::DrawAmDiodeDetector() {
         for (int x : {100, 253})
             curve(QPointF(x, 75), 1, 360, [&](int a) { return QPointF(x + a / 2.35, 75 + waveY(22, a)); }, 9);
     }
-    line(0, float(v.px), float(v.py), float(v.dx), float(v.dy), v.colour);
+    line(0, double(v.px), double(v.py), double(v.dx), double(v.dy), v.colour);
     draw([&] { drawing::DrawArrowheadAtAngle(v.ax, v.ay, v.angle, v.colour, 9); });
 }
 
@@ -822,31 +822,31 @@ void Radio::DrawFmDemodulator() {
     for (const Marker& m : {Marker{"L2V1", 250, 110, 20, 4}, Marker{"L2V2", 250, 175, 20, 4},
                             Marker{"VL3", 197, 185, 20, 9}, Marker{"VAB", 335, 208, 70, 12},
                             Marker{"VAC", 270, 209, 8, 12}})
-        verticalDimension(float(m.x), float(m.y), float(m.length), m.colour, false, QString::fromUtf8(m.label), true,
+        verticalDimension(double(m.x), double(m.y), double(m.length), m.colour, false, QString::fromUtf8(m.label), true,
                           true);
 
     vCap(70, 95, QStringLiteral("1"), 0, 0);
     vCap(300, 84, QStringLiteral("2"), 3, 0);
-    vCap(510, 51, QStringLiteral("4"), 4, 1e-9f);
-    vCap(510, 123, QStringLiteral("5"), 4, 1e-8f);
-    vCap(570, 84, QStringLiteral("6"), 2, 1e-5f);
-    vCap(450, 211, QStringLiteral("7"), 13, 1e-9f);
+    vCap(510, 51, QStringLiteral("4"), 4, 1e-9);
+    vCap(510, 123, QStringLiteral("5"), 4, 1e-8);
+    vCap(570, 84, QStringLiteral("6"), 2, 1e-5);
+    vCap(450, 211, QStringLiteral("7"), 13, 1e-9);
     resistorV(630, 51, QStringLiteral("1"), 8, 10000);
     resistorV(630, 122, QStringLiteral("2"), 8, 10000);
 
     // The coils: a lead, half circles 11 apart, a lead.
     auto coil = [](int x, int y, int arcs, bool right, int colour) {
-        line(0, float(x), float(y), 0, 12, colour);
-        const float start = (right ? 270 : 90) * kDegree, end = (right ? 90 : 270) * kDegree;
+        line(0, double(x), double(y), 0, 12, colour);
+        const double start = (right ? 270 : 90) * kDegree, end = (right ? 90 : 270) * kDegree;
         int centre = y + 7;
         for (int k = 0; k < arcs; ++k) {
             centre += 11;
-            circle(0, float(x), float(centre), 7, colour, 1, start, end);
+            circle(0, double(x), double(centre), 7, colour, 1, start, end);
         }
-        line(0, float(x), float(centre + 6), 0, 12, colour);
+        line(0, double(x), double(centre + 6), 0, 12, colour);
     };
     coil(150, 50, 11, true, 5);
-    for (int x : {162, 166, 170}) line(0, float(x), 62, 0, 121, 0);
+    for (int x : {162, 166, 170}) line(0, double(x), 62, 0, 121, 0);
     coil(235, 50, 4, false, 0);
     coil(235, 110, 4, false, 0);
     coil(185, 126, 4, false, 0);
@@ -854,7 +854,7 @@ void Radio::DrawFmDemodulator() {
     diode(400, 50, 1, QStringLiteral("D1"));
     diode(400, 178, 0, QStringLiteral("D2"));
     arrowRight(575, 210, 0, 7);
-    const float w = fig.levelY;
+    const double w = fig.levelY;
     text(575, roundEven(w - 12), QStringLiteral("Audio Output"), 13);
     text(575, roundEven(w), QStringLiteral("Level"), 13);
     line(0, 500, w, 70, 0, 13);
@@ -864,20 +864,20 @@ void Radio::DrawFmDemodulator() {
                           {450, 267}})
         smallDot(dx, dy, 0);
 
-    const float c = fig.cycleDivisor;
-    curve(QPointF(470, 310), 0, 360, [&](int a) { return QPointF(470 + a / c, 310 + 25 * risingSine(float(a))); }, 5);
+    const double c = fig.cycleDivisor;
+    curve(QPointF(470, 310), 0, 360, [&](int a) { return QPointF(470 + a / c, 310 + 25 * risingSine(double(a))); }, 5);
 
     // The phasors about O: each resultant joins O to the tip of a secondary phasor moved 70 left.
     lineAtAngle(0, 290, 295, 70, 180, 9, true);
     text(195, 285, QStringLiteral("VL3"), 9, 7);
     auto half = [&](int theta, const QString& resultant, const QString& name, int labelDy) {
-        lineAtAngle(0, 290, 295, 90, float(theta), 4, true);
-        const QPoint tip = tipOf(290, 295, 90, float(theta));
-        line(2, float(tip.x()), float(tip.y()), -70, 0, 8);
-        lineAtAngle(2, 220, 295, 90, float(theta), 8, false);
+        lineAtAngle(0, 290, 295, 90, double(theta), 4, true);
+        const QPoint tip = tipOf(290, 295, 90, double(theta));
+        line(2, double(tip.x()), double(tip.y()), -70, 0, 8);
+        lineAtAngle(2, 220, 295, 90, double(theta), 8, false);
         const double dx = 290 - (tip.x() - 70), dy = (tip.y() - 295) * double(drawing::YScale);
         const int length = roundEven(std::sqrt(dx * dx + dy * dy));
-        const float angle = float(std::atan2(dy, dx) * 180 / M_PI + 180);
+        const double angle = double(std::atan2(dy, dx) * 180 / M_PI + 180);
         lineAtAngle(0, 290, 295, length, angle, 12, true);
         text(tip.x() - 75, roundEven(tip.y() + labelDy), resultant, 12, 7);
         text(tip.x() - 5, roundEven(tip.y() + labelDy), name, 4, 7);
@@ -891,7 +891,7 @@ void Radio::DrawFmDemodulator() {
 
 void Radio::DrawSignalMultiplexer() {
     captionPage();
-    for (int x : {145, 230, 430, 510}) line(4, float(x), 50, 0, 250, 7);
+    for (int x : {145, 230, 430, 510}) line(4, double(x), 50, 0, 250, 7);
     struct Channel {
         int x, y, fill, colour;
         const char* letter;
@@ -912,7 +912,7 @@ void Radio::DrawSignalMultiplexer() {
     commands(130, 95, QStringLiteral("c12 r50 d20 bd30 c2 d20 l50"));
     commands(530, 95, QStringLiteral("c12 l50 d20 bd30 c2 d20 r50"));
     for (int x : {250, 370}) {
-        line(0, float(x), 105, 50, 25, 9);
+        line(0, double(x), 105, 50, 25, 9);
         lineFromPen(-50, 25, 9);
         lineFromPen(0, -50, 9);
     }
@@ -924,7 +924,7 @@ void Radio::DrawSignalMultiplexer() {
     commands(295, 140, QStringLiteral("c9 m+30,-10 m-10,+10 m+30,-10"));
     box(0, 215, 35, 240, 30, 3, drawing::kShadowFilledBox);
     text(255, 38, QStringLiteral("Transmitted sequence."), 14);
-    for (auto [bx, by] : {std::pair{110, 48}, {110, 212}, {560, 48}, {560, 212}}) circle(0, bx, by, 50, 8, 0.5f);
+    for (auto [bx, by] : {std::pair{110, 48}, {110, 212}, {560, 48}, {560, 212}}) circle(0, bx, by, 50, 8, 0.5);
     text(80, 37, QStringLiteral("Message A"), 12);
     text(525, 37, QStringLiteral("Message A"), 12);
     text(80, 50, channelAMessage(), 12);
@@ -982,7 +982,7 @@ void Radio::DrawFibreOpticLink() {
     if (pressed) soundFans(545, 170, {40, 50, 60, 70, 80, 90, 100}, 9);
 
     for (int y : {85, 98}) {
-        line(0, 165, float(y), 30, -10, light);
+        line(0, 165, double(y), 30, -10, light);
         lineFromPen(-10, 10, light);
         lineFromPen(50, -15, light);
     }

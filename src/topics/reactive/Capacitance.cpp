@@ -21,10 +21,10 @@ namespace {
 
 enum PageNumber { Charging, Discharging, Cycle, Value, Charge, Waveforms, TimeConstantPage };
 
-QString decimalText(float value) {
+QString decimalText(double value) {
     return values::DecimalText(value, -1);
 }
-QString spacingText(float value) {
+QString spacingText(double value) {
     return values::DecimalText(value, -1) + QStringLiteral("mm");
 }
 
@@ -128,7 +128,7 @@ QString x() {
     return times();
 }
 
-void capacitorV(int x, int y, const QString& name, int colour, float value) {
+void capacitorV(int x, int y, const QString& name, int colour, double value) {
     draw([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, value); });
 }
 
@@ -142,7 +142,7 @@ void subSupText(int x, int y, const QString& s, int colour, bool bold) {
 }
 
 // A curve point whose y is in drawing units, scaled here as the curves always were.
-void scaledPoint(float x, float y, int colour) {
+void scaledPoint(double x, double y, int colour) {
     curvePoint(x, y * drawing::YScale, colour);
 }
 
@@ -162,8 +162,8 @@ void Capacitance::presetDefaults(int) {
     PlateSpacing = 2;
     DielectricConstant = 8;
     TimingResistance = 10000;
-    TimingCapacitance = 0.00001f;
-    ChargeTime = 0.1f;
+    TimingCapacitance = 0.00001;
+    ChargeTime = 0.1;
 }
 
 void Capacitance::drawPage(int page) {
@@ -198,7 +198,7 @@ void Capacitance::drawPage(int page) {
 
 void Capacitance::CapacitorChargingPage() {
     captionPage();
-    const float v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
+    const double v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
     battery(120, 80, 4, true);
     commands(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
     resistorV(250, 50, QStringLiteral("1"), 2, r);
@@ -212,9 +212,9 @@ void Capacitance::CapacitorChargingPage() {
     text(200, 100, QStringLiteral("IC"), 1);
     text(70, 95, values::VoltageText(v), 12);
 
-    float t = 0;
+    double t = 0;
     if (multiplyInto(t, r, c)) ChargeTime = t;
-    const float vy = v * 0.63f;
+    const double vy = v * 0.63;
     text(380, 25, QStringLiteral("V = ") + values::VoltageText(v), 4, 8, true);
     text(380, 40, QStringLiteral("R = ") + values::ResistanceText(r), 2, 8, true);
     text(380, 55, QStringLiteral("C = ") + values::CapacitanceText(c), 6, 8, true);
@@ -228,8 +228,8 @@ void Capacitance::CapacitorChargingPage() {
     text(390, 115, QStringLiteral("+"), 0);
     text(500, 185, QStringLiteral("Time >>>"), 4);
     text(390, 215, QStringLiteral("Charging waveform across C."), 0);
-    forEachCurveStep([](float a) {
-        const float s = 2.5f - (1 - decay(a));
+    forEachCurveStep([](double a) {
+        const double s = 2.5 - (1 - decay(a));
         scaledPoint(75 * a + 402, 50 * s + 59, 12);
     });
 
@@ -252,7 +252,7 @@ void Capacitance::CapacitorChargingPage() {
 
 void Capacitance::CapacitorDischargingPage() {
     captionPage();
-    const float r = TimingResistance, c = TimingCapacitance;
+    const double r = TimingResistance, c = TimingCapacitance;
     battery(120, 80, 4, true);
     text(70, 105, QStringLiteral("6V"), 4);
     commands(120, 80, QStringLiteral("c0 u40 r60 d20 br20 bd25 d30 bd35 d20 l80 u47"));
@@ -266,21 +266,21 @@ void Capacitance::CapacitorDischargingPage() {
     text(350, 260, QStringLiteral("C1 = ") + values::CapacitanceText(c), 9, 8, true);
     smallDot(200, 170, 0);
 
-    float t = 0;
+    double t = 0;
     if (multiplyInto(t, r, c)) ChargeTime = t;
     DrawChargeSwitch(ChargePosition);
     QString label;
     if (ChargePosition) {
         if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Discharge C1"));
-        forEachCurveStep([](float a) {
-            const float s = 2.5f - (1 - decay(a));
+        forEachCurveStep([](double a) {
+            const double s = 2.5 - (1 - decay(a));
             scaledPoint(75 * a + 402, 100 * s - 70, 12);
         });
         label = QStringLiteral("Charging waveform across C");
     } else {
         if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Charge C1"));
-        forEachCurveStep([](float a) {
-            const float s = (1 - decay(a)) + 2.5f;
+        forEachCurveStep([](double a) {
+            const double s = (1 - decay(a)) + 2.5;
             scaledPoint(75 * a + 402, 100 * s - 170, 12);
         });
         text(370, 150, QStringLiteral("37%"), 1);
@@ -318,7 +318,7 @@ void Capacitance::DrawChargeSwitch(bool charging) {
 
 void Capacitance::ChargeDischargeCyclePage() {
     captionPage();
-    const float v = SupplyVoltage, r1 = ChargeResistance, r2 = DischargeResistance;
+    const double v = SupplyVoltage, r1 = ChargeResistance, r2 = DischargeResistance;
     if (QPushButton* b = trigger(1)) b->setText(QStringLiteral("Reverse Charge"));
     commands(50, 95, QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U48"));
     resistorH(93, 57, QStringLiteral("1"), 6, r1);
@@ -383,7 +383,7 @@ void Capacitance::ChargeDischargeCyclePage() {
     smallDot(190, 57, 0);
     smallDot(190, 193, 0);
 
-    float i1 = 0, i2 = 0;
+    double i1 = 0, i2 = 0;
     divideInto(i1, v, r1);
     divideInto(i2, v, r2);
     text(360, 25, QStringLiteral("Battery Voltage = ") + values::VoltageText(v), 4, 8, true);
@@ -408,21 +408,21 @@ void Capacitance::DrawCycleWaveform(bool charging, bool normal) {
     const int chargeColour = charging ? 9 : 7, dischargeColour = charging ? 7 : 12;
     setPointWidth(2);
     if (normal) {
-        forEachCurveStep([&](float a) {
-            const float s = 2.5f - (1 - decay(a));
+        forEachCurveStep([&](double a) {
+            const double s = 2.5 - (1 - decay(a));
             scaledPoint(50 * a + 400, 50 * s + 58, chargeColour);
         });
-        forEachCurveStep([&](float a) {
-            const float s = 2.5f - (decay(a) + 1);
+        forEachCurveStep([&](double a) {
+            const double s = 2.5 - (decay(a) + 1);
             scaledPoint(50 * a + 480, 50 * s + 110, dischargeColour);
         });
     } else {
-        forEachCurveStep([&](float a) {
-            const float s = 2.5f - (1 - decay(a));
+        forEachCurveStep([&](double a) {
+            const double s = 2.5 - (1 - decay(a));
             scaledPoint(50 * a + 480, 50 * s + 110, dischargeColour);
         });
-        forEachCurveStep([&](float a) {
-            const float s = 2.5f - (decay(a) + 1);
+        forEachCurveStep([&](double a) {
+            const double s = 2.5 - (decay(a) + 1);
             scaledPoint(50 * a + 400, 50 * s + 162, chargeColour);
         });
     }
@@ -433,7 +433,7 @@ void Capacitance::DrawCycleWaveform(bool charging, bool normal) {
 
 void Capacitance::CapacitorValuePage() {
     captionPage();
-    const float area = PlateArea, d = PlateSpacing, k = DielectricConstant;
+    const double area = PlateArea, d = PlateSpacing, k = DielectricConstant;
     text(370, 15, QStringLiteral("Typical Dielectric"), 0, 8, true);
     text(350, 30, QStringLiteral("Constants.  Symbol k"), 0, 8, true);
     static const char* const kDielectrics[][2] = {{"Air", "1.0"},         {"Ceramic", "10"}, {"Glass", "6.0"},
@@ -455,7 +455,7 @@ void Capacitance::CapacitorValuePage() {
 
     // The figures are not to scale: the side view stands far enough left, and large plates and a wide spacing are
     // drawn no larger than the picture has room for, so the views and their labels stay apart and on the picture.
-    const float l = std::min(plates.plateLength, 130.0f), s = std::min(plates.separation, 200.0f);
+    const double l = std::min(plates.plateLength, 130.0), s = std::min(plates.separation, 200.0);
     box(460, 240, l, -2, 4, true);
     box(460, 240 - s / 2 - 1, l, 2, 6, true);
     line(0, 460 + l, 239, 20, 0, 12);
@@ -468,13 +468,13 @@ void Capacitance::CapacitorValuePage() {
     });
     text(280, 180, QStringLiteral("Capacitor plates"), 0, 8, true);
 
-    const float scale = drawing::YScale;
+    const double scale = drawing::YScale;
     box(300, 200, l, l / scale, 4, true);
     box(300 + s / 10, 200 + s / 8, l, l / scale, 6, true);
     // The top view's label under its lower plate, kept on the picture when the plates are large.
     draw([&] {
-        const float bottom = float(drawing::picture().ScaleHeight()) / scale - 14;
-        const float under = 200 + s / 8 + l / scale + 3;
+        const double bottom = double(drawing::picture().ScaleHeight()) / scale - 14;
+        const double under = 200 + s / 8 + l / scale + 3;
         text(320, int(std::floor(std::min(under, bottom))), QStringLiteral("Plate Area."), 0);
     });
 
@@ -500,7 +500,7 @@ void Capacitance::CapacitorValuePage() {
 
 void Capacitance::CapacitorChargePage() {
     captionPage();
-    const float c = TimingCapacitance, v = SupplyVoltage, t = ChargeTime;
+    const double c = TimingCapacitance, v = SupplyVoltage, t = ChargeTime;
     const CapacitorCharge q = capacitorCharge(c, v, t);
     const QString squared = vb::Chr(178);
     text(20, 20, QStringLiteral("Capacitor C = ") + values::CapacitanceText(c), 4, 8, true);
@@ -561,7 +561,7 @@ void Capacitance::ChargingWaveformsPage() {
     if (firstDrawOfChange()) takeWaveformStep();
     drawWaveformSteps();
 
-    const float v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
+    const double v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
     text(60, 290, QStringLiteral("Capacitor Charging Wave forms and Time Constant."), 2, 8, true);
     commands(80, 75, QStringLiteral("u35 r38 br30 r31"));
     battery(80, 73, 3, true);
@@ -574,15 +574,15 @@ void Capacitance::ChargingWaveformsPage() {
     resistorV(180, 40, QStringLiteral("1"), 4, r);
     resistorV(258, 90, QStringLiteral("2"), 4, r);
     text(380, 50, QStringLiteral("R1 and R2 = ") + values::ResistanceText(r), 4, 8, true);
-    float ic = 0, t = 0;
+    double ic = 0, t = 0;
     divideInto(ic, v, r);
     text(380, 65, QStringLiteral("IC = ") + values::CurrentText(ic), 12, 8, true);
     if (multiplyInto(t, c, r)) ChargeTime = t;
     text(380, 80, QStringLiteral("C,R Time constant ") + values::TimeText(t), 4, 8, true);
     text(380, 95, QStringLiteral("Full Charge ") + values::TimeText(5 * t), 0, 8, true);
-    text(380, 110, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * 0.63f),
+    text(380, 110, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * 0.63),
          8, 8, true);
-    text(380, 125, QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(ic * 0.37f),
+    text(380, 125, QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(ic * 0.37),
          8, 8, true);
     smallDot(180, 90, 0);
     smallDot(180, 145, 0);
@@ -622,16 +622,16 @@ void Capacitance::drawWaveformSteps() {
 }
 
 void Capacitance::DrawWaveformSegment(bool charging, int x0) {
-    const float x = float(x0);
+    const double x = double(x0);
     commands(x, charging ? 170 : 195, QStringLiteral("C12 D25"));
-    auto y = [](float s) { return 25 * s + s + 20; };
-    forEachCurveStep([&](float a) {
+    auto y = [](double s) { return 25 * s + s + 20; };
+    forEachCurveStep([&](double a) {
         if (charging) {
-            scaledPoint(x + 30 * a, y(7.75f - (decay(a) + 1)), 12);
+            scaledPoint(x + 30 * a, y(7.75 - (decay(a) + 1)), 12);
             scaledPoint(x + 30 * a, y(9 - (1 - decay(a))), 9);
         } else {
             scaledPoint(x + 30 * a, y(10 - (decay(a) + 1)), 9);
-            scaledPoint(x + 30 * a, y(7.75f - (1 - decay(a))), 12);
+            scaledPoint(x + 30 * a, y(7.75 - (1 - decay(a))), 12);
         }
     });
 }
@@ -640,7 +640,7 @@ void Capacitance::DrawWaveformSegment(bool charging, int x0) {
 
 void Capacitance::RcTimeConstantPage() {
     captionPage();
-    const float v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
+    const double v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
     // Beyond full charge t1 counts as five time constants; the entered time stays as entered.
     const TimeConstant tc = rcTimeConstant(v, r, c, ChargeTime);
     commands(180, 75, QStringLiteral("u35 r38 br30 r32 bd102 l100 u38"));
@@ -655,12 +655,12 @@ void Capacitance::RcTimeConstantPage() {
     text(460, 55, QStringLiteral("IC = ") + values::CurrentText(tc.current), 12, 8, true);
     text(460, 70, QStringLiteral("C,R Time constant ") + values::TimeText(tc.constant), 6, 8, true);
     text(460, 85, QStringLiteral("Full Charge ") + values::TimeText(tc.fullCharge), 0, 8, true);
-    text(460, 100, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * 0.63f), 4,
+    text(460, 100, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * 0.63), 4,
          8, true);
     text(460, 115,
-         QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(tc.current * 0.37f), 12,
+         QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(tc.current * 0.37), 12,
          8, true);
-    float initial = 0;
+    double initial = 0;
     divideInto(initial, v, r);
     text(460, 130, QStringLiteral("Initial Charging Current IC"), 2, 8, true);
     text(460, 145, QStringLiteral("= ") + values::CurrentText(initial), 2, 8, true);
@@ -713,12 +713,12 @@ void Capacitance::RcTimeConstantPage() {
 }
 
 void Capacitance::DrawLeakageWaveforms(int x0, const QString& resistance) {
-    auto y = [](float s) { return 25 * s + s; };
-    float x = float(x0);
+    auto y = [](double s) { return 25 * s + s; };
+    double x = double(x0);
     commands(x, 130, QStringLiteral("C12 D25"));
-    forEachCurveStep([&](float a) {
+    forEachCurveStep([&](double a) {
         scaledPoint(x + 30 * a, y(7 - (decay(a) + 1)), 12);
-        scaledPoint(x + 30 * a, y(8.3f - (1 - decay(a))), 4);
+        scaledPoint(x + 30 * a, y(8.3 - (1 - decay(a))), 4);
     });
     // The leakage path stands far enough right that the capacitor's value keeps clear of it.
     line(2, 285, 88, 80, 0, 0);
@@ -727,8 +727,8 @@ void Capacitance::DrawLeakageWaveforms(int x0, const QString& resistance) {
     text(250, 150, QStringLiteral("Leakage path. R = ") + resistance, 8);
     commands(x + 50, 155, QStringLiteral("C12 D25"));
     x += 50;
-    forEachCurveStep([&](float a) {
-        scaledPoint(x + 30 * a, y(9.3f - (decay(a) + 1)), 4);
+    forEachCurveStep([&](double a) {
+        scaledPoint(x + 30 * a, y(9.3 - (decay(a) + 1)), 4);
         scaledPoint(x + 30 * a, y(7 - (1 - decay(a))), 12);
     });
 }

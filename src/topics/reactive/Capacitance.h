@@ -21,15 +21,15 @@ public:
     bool NormalPolarity = true;
     // The x of the next waveform step on page 5.
     int NextSegmentX = 50;
-    float SupplyVoltage = 0;
-    float ChargeResistance = 0;
-    float DischargeResistance = 0;
-    float PlateArea = 0;     // cm²
-    float PlateSpacing = 0;  // mm
-    float DielectricConstant = 0;
-    float TimingResistance = 0;
-    float TimingCapacitance = 0;
-    float ChargeTime = 0;  // page 4 the period of charge, page 6 the time t1; pages 0, 1 and 5 store R × C in it
+    double SupplyVoltage = 0;
+    double ChargeResistance = 0;
+    double DischargeResistance = 0;
+    double PlateArea = 0;     // cm²
+    double PlateSpacing = 0;  // mm
+    double DielectricConstant = 0;
+    double TimingResistance = 0;
+    double TimingCapacitance = 0;
+    double ChargeTime = 0;  // page 4 the period of charge, page 6 the time t1; pages 0, 1 and 5 store R × C in it
 
     // The waveform steps of page 5 on the chart since it was last cleared: the charging flag of each, from x 50.
     const std::vector<bool>& waveformSteps() const { return steps_; }

@@ -33,11 +33,11 @@ const TheoryNotes kTheory[] = {
 };
 
 // In series the positive plate is the left one, in parallel the right one.
-void horizontalCapacitor(int x, int y, const QString& name, int colour, float value, bool series) {
+void horizontalCapacitor(int x, int y, const QString& name, int colour, double value, bool series) {
     drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, value, series ? -1 : 0);
 }
 
-void verticalCapacitor(int x, int y, int colour, float value) {
+void verticalCapacitor(int x, int y, int colour, double value) {
     drawing::symbols::VerticalCapacitorSymbol(x, y, QString(), colour, value);
 }
 
@@ -53,7 +53,7 @@ const TwinWindow kCapacitors{
     .frequency = windowValue(&C::SupplyFrequency),
     .voltage = windowValue(&C::AppliedVoltage),
     .partValues = {windowValue(&C::CapacitorC1), windowValue(&C::CapacitorC2), windowValue(&C::CapacitorC3)},
-    .defaults = {1e-6f, 1000, 10, 1e-7f, 4.7e-8f, 1e-7f},
+    .defaults = {1e-6, 1000, 10, 1e-7, 4.7e-8, 1e-7},
     .reactanceButtons = {"Capacitor C", "Frequency F"},
     .circuitButtons = {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
     .inputKind = "Capacitance.",
@@ -125,19 +125,19 @@ CapacitorCircuit asCapacitors(const TwinCircuit& t) {
 
 }  // namespace
 
-ReactanceChart capacitiveReactanceChart(float farads, float hertz) {
+ReactanceChart capacitiveReactanceChart(double farads, double hertz) {
     return reactanceChart(Reactance::Capacitive, farads, hertz);
 }
 
-bool capacitiveReactance(float farads, float hertz, float& ohms) {
+bool capacitiveReactance(double farads, double hertz, double& ohms) {
     return reactanceAt(Reactance::Capacitive, farads, hertz, ohms);
 }
 
-CapacitorCircuit seriesCapacitors(float volts, float hertz, float c1, float c2, float c3) {
+CapacitorCircuit seriesCapacitors(double volts, double hertz, double c1, double c2, double c3) {
     return asCapacitors(seriesCircuit(Reactance::Capacitive, volts, hertz, c1, c2, c3));
 }
 
-CapacitorCircuit parallelCapacitors(float volts, float hertz, float c1, float c2, float c3) {
+CapacitorCircuit parallelCapacitors(double volts, double hertz, double c1, double c2, double c3) {
     return asCapacitors(parallelCircuit(Reactance::Capacitive, volts, hertz, c1, c2, c3));
 }
 

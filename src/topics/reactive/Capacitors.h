@@ -7,33 +7,33 @@
 namespace topics::reactive {
 
 // The reactance chart of a capacitor for the graph window (see ReactanceChart).
-ReactanceChart capacitiveReactanceChart(float farads, float hertz);
+ReactanceChart capacitiveReactanceChart(double farads, double hertz);
 
 // The reactance the picture and the calculation show: 1 / (2 x 3.1416 x f x C); false when it is infinite.
-bool capacitiveReactance(float farads, float hertz, float& ohms);
+bool capacitiveReactance(double farads, double hertz, double& ohms);
 
 // Three capacitors in series and in parallel across V at f, with 2 pi taken as 6.28.
 struct CapacitorCircuit {
-    float totalC = 0;
-    float totalXc = 0;
-    float xc[3] = {0, 0, 0};
-    float current = 0;
-    float parts[3] = {0, 0, 0};  // series: the voltage drops; parallel: the branch currents
+    double totalC = 0;
+    double totalXc = 0;
+    double xc[3] = {0, 0, 0};
+    double current = 0;
+    double parts[3] = {0, 0, 0};  // series: the voltage drops; parallel: the branch currents
 };
-CapacitorCircuit seriesCapacitors(float volts, float hertz, float c1, float c2, float c3);
-CapacitorCircuit parallelCapacitors(float volts, float hertz, float c1, float c2, float c3);
+CapacitorCircuit seriesCapacitors(double volts, double hertz, double c1, double c2, double c3);
+CapacitorCircuit parallelCapacitors(double volts, double hertz, double c1, double c2, double c3);
 
 class Capacitors : public ReactanceTwin {
     Q_OBJECT
 public:
     Capacitors();
 
-    float CapacitorValue = 0;
-    float SupplyFrequency = 0;
-    float AppliedVoltage = 0;
-    float CapacitorC1 = 0;
-    float CapacitorC2 = 0;
-    float CapacitorC3 = 0;
+    double CapacitorValue = 0;
+    double SupplyFrequency = 0;
+    double AppliedVoltage = 0;
+    double CapacitorC1 = 0;
+    double CapacitorC2 = 0;
+    double CapacitorC3 = 0;
 };
 
 }  // namespace topics::reactive

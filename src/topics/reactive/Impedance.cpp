@@ -20,11 +20,11 @@ namespace {
 enum PageNumber { RcSeries, RlSeries, RclSeries, RcParallel, RlParallel, RclParallel, AdmittancePageNumber };
 
 // 2 pi as the single-precision product of the pages that take pi as 3.1415927, and as the pages that round it.
-constexpr float kTwoPi = 2 * 3.1415927f;
-constexpr float kTwoPiRounded = 6.28f;
-constexpr float kPi = 3.1415927f;
+constexpr double kTwoPi = 2 * 3.1415927;
+constexpr double kTwoPiRounded = 6.28;
+constexpr double kPi = 3.1415927;
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
@@ -109,7 +109,7 @@ const TheoryNotes kTheory[] = {
      "imaginary part (\u00b1j), the two at \u00b190\u00b0."},
 };
 
-QString angle(float degrees) {
+QString angle(double degrees) {
     return values::AngleText(degrees);
 }
 
@@ -126,7 +126,7 @@ void result(int x, int y, const QString& s) {
 
 // ---- The figures ----
 
-SeriesImpedance rcSeriesImpedance(float ohms, float farads, float hertz) {
+SeriesImpedance rcSeriesImpedance(double ohms, double farads, double hertz) {
     SeriesImpedance s;
     // The reactance is worked from w as the page shows it (2 x 3.14 x F).
     assignFinite(s.w, hertz * kTwoPiRounded);
@@ -136,7 +136,7 @@ SeriesImpedance rcSeriesImpedance(float ohms, float farads, float hertz) {
     return s;
 }
 
-SeriesImpedance rlSeriesImpedance(float ohms, float henries, float hertz) {
+SeriesImpedance rlSeriesImpedance(double ohms, double henries, double hertz) {
     SeriesImpedance s;
     assignFinite(s.w, hertz * kTwoPiRounded);
     assignFinite(s.reactance, s.w * henries);
@@ -145,11 +145,11 @@ SeriesImpedance rlSeriesImpedance(float ohms, float henries, float hertz) {
     return s;
 }
 
-RclSeriesImpedance rclSeriesImpedance(float ohms, float farads, float henries, float hertz) {
+RclSeriesImpedance rclSeriesImpedance(double ohms, double farads, double henries, double hertz) {
     RclSeriesImpedance s;
     assignFinite(s.xc, 1 / (hertz * kTwoPiRounded * farads));
     assignFinite(s.xl, hertz * kTwoPiRounded * henries);
-    const float d = s.xc - s.xl;
+    const double d = s.xc - s.xl;
     assignFinite(s.z, std::sqrt(ohms * ohms + d * d));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent((s.xl - s.xc) / ohms));
     assignFinite(s.w, hertz * kTwoPiRounded);
@@ -158,13 +158,13 @@ RclSeriesImpedance rclSeriesImpedance(float ohms, float farads, float henries, f
 
 namespace {
 
-ParallelImpedance parallelImpedance(float volts, float ohms, float reactance) {
+ParallelImpedance parallelImpedance(double volts, double ohms, double reactance) {
     ParallelImpedance s;
     s.reactance = reactance;
     if (ohms != 0) assignFinite(s.ir, volts / ohms);
     if (reactance != 0) assignFinite(s.ix, volts / reactance);
     assignFinite(s.i, std::sqrt(s.ir * s.ir + s.ix * s.ix));
-    const float root = std::sqrt(ohms * ohms + reactance * reactance);
+    const double root = std::sqrt(ohms * ohms + reactance * reactance);
     if (root != 0) assignFinite(s.z, reactance * ohms / root);
     if (s.ir != 0) assignFinite(s.phase, degreesFromTangent(s.ix / s.ir));
     return s;
@@ -172,36 +172,36 @@ ParallelImpedance parallelImpedance(float volts, float ohms, float reactance) {
 
 }  // namespace
 
-ParallelImpedance rcParallelImpedance(float volts, float ohms, float farads, float hertz) {
-    float xc = 0;
+ParallelImpedance rcParallelImpedance(double volts, double ohms, double farads, double hertz) {
+    double xc = 0;
     assignFinite(xc, 1 / (hertz * kTwoPiRounded * farads));
     return parallelImpedance(volts, ohms, xc);
 }
 
-ParallelImpedance rlParallelImpedance(float volts, float ohms, float henries, float hertz) {
-    float xl = 0;
+ParallelImpedance rlParallelImpedance(double volts, double ohms, double henries, double hertz) {
+    double xl = 0;
     assignFinite(xl, hertz * kTwoPiRounded * henries);
     return parallelImpedance(volts, ohms, xl);
 }
 
-RclParallelImpedance rclParallelImpedance(float volts, float ohms, float farads, float henries, float hertz) {
+RclParallelImpedance rclParallelImpedance(double volts, double ohms, double farads, double henries, double hertz) {
     RclParallelImpedance s;
     assignFinite(s.xc, 1 / (kTwoPi * hertz * farads));
     assignFinite(s.xl, kTwoPi * hertz * henries);
     if (ohms != 0) assignFinite(s.ir, volts / ohms);
     if (s.xc != 0) assignFinite(s.ic, volts / s.xc);
     if (s.xl != 0) assignFinite(s.il, volts / s.xl);
-    const float split = s.il - s.ic;
+    const double split = s.il - s.ic;
     assignFinite(s.i, std::sqrt(s.ir * s.ir + split * split));
-    const float d = std::fabs(s.xl - s.xc);
-    const float root = std::sqrt(d * d * ohms * ohms + s.xc * s.xc * s.xl * s.xl);
+    const double d = std::fabs(s.xl - s.xc);
+    const double root = std::sqrt(d * d * ohms * ohms + s.xc * s.xc * s.xl * s.xl);
     if (root != 0) assignFinite(s.z, s.xl * ohms * s.xc / root);
     if (s.ir != 0 && assignFinite(s.phase, degreesFromTangent(std::fabs(s.ic - s.il) / s.ir)) && s.ic < s.il)
         s.phase = -s.phase;
     return s;
 }
 
-Admittance rcAdmittance(float ohms, float farads, float hertz) {
+Admittance rcAdmittance(double ohms, double farads, double hertz) {
     Admittance s;
     assignFinite(s.xc, 1 / (hertz * kTwoPiRounded * farads));
     if (ohms != 0) assignFinite(s.g, 1 / ohms);
@@ -217,9 +217,9 @@ Impedance::Impedance() : ReactiveWindow(reactiveFrame(QStringLiteral("Impedance"
 
 void Impedance::presetDefaults(int) {
     CircuitResistance = 100;
-    CircuitCapacitance = 0.0001f;
+    CircuitCapacitance = 0.0001;
     SourceFrequency = 50;
-    CircuitInductance = 0.5f;
+    CircuitInductance = 0.5;
     SourceVoltage = 50;
 }
 
@@ -271,7 +271,7 @@ void Impedance::RlParallelImpedancePage() {
 
 void Impedance::seriesPage(bool inductive) {
     captionPage();
-    const float r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance, f = SourceFrequency;
+    const double r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance, f = SourceFrequency;
     const SeriesImpedance s = inductive ? rlSeriesImpedance(r, l, f) : rcSeriesImpedance(r, c, f);
     const int resistorColour = inductive ? 4 : 6;
     const QString x = spacedTimes();
@@ -361,7 +361,7 @@ void Impedance::seriesPage(bool inductive) {
 
 void Impedance::RclSeriesImpedancePage() {
     captionPage();
-    const float r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance, f = SourceFrequency;
+    const double r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance, f = SourceFrequency;
     const RclSeriesImpedance s = rclSeriesImpedance(r, c, l, f);
     const QString x = spacedTimes();
 
@@ -386,8 +386,8 @@ void Impedance::RclSeriesImpedancePage() {
 
     // The phasors share 200 units, but no more than the room above the axis (to the picture's top) takes for XL and
     // below it (to the formulas) for Xc.
-    float phasorSize = 200;
-    if (const float total = std::fabs(s.xl) + std::fabs(s.xc) + std::fabs(r); total > 0) {
+    double phasorSize = 200;
+    if (const double total = std::fabs(s.xl) + std::fabs(s.xc) + std::fabs(r); total > 0) {
         if (s.xl > 0) phasorSize = std::min(phasorSize, 109 * total / s.xl);
         if (s.xc > 0) phasorSize = std::min(phasorSize, 36 * total / s.xc);
     }
@@ -425,7 +425,7 @@ void Impedance::RclSeriesImpedancePage() {
 
 void Impedance::parallelPage(bool inductive) {
     captionPage();
-    const float v = SourceVoltage, r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance,
+    const double v = SourceVoltage, r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance,
                 f = SourceFrequency;
     const ParallelImpedance s = inductive ? rlParallelImpedance(v, r, l, f) : rcParallelImpedance(v, r, c, f);
     const QString x = spacedTimes();
@@ -524,7 +524,7 @@ void Impedance::parallelPage(bool inductive) {
 
 void Impedance::RclParallelImpedancePage() {
     captionPage();
-    const float v = SourceVoltage, r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance,
+    const double v = SourceVoltage, r = CircuitResistance, c = CircuitCapacitance, l = CircuitInductance,
                 f = SourceFrequency;
     const RclParallelImpedance s = rclParallelImpedance(v, r, c, l, f);
     const QString x = spacedTimes();
@@ -575,8 +575,8 @@ void Impedance::RclParallelImpedancePage() {
 
     // The phasors share 180 units, but no more than the room above the axis takes for IC, below it (to the
     // picture's foot) for IL and to its right for IR.
-    float phasorSize = 180;
-    if (const float total = std::fabs(s.ic) + std::fabs(s.il) + std::fabs(s.ir); total > 0) {
+    double phasorSize = 180;
+    if (const double total = std::fabs(s.ic) + std::fabs(s.il) + std::fabs(s.ir); total > 0) {
         if (s.ic > 0) phasorSize = std::min(phasorSize, 119 * total / s.ic);
         if (s.il > 0) phasorSize = std::min(phasorSize, 50 * total / s.il);
         if (s.ir > 0) phasorSize = std::min(phasorSize, 100 * total / s.ir);  // clear of the values on the right
@@ -601,7 +601,7 @@ void Impedance::RclParallelImpedancePage() {
     const QString product = QStringLiteral("R") + x + QStringLiteral("XL") + x + QStringLiteral("Xc");
     const int productWidth = text(1200, 1, product, 9, 8, true);
     value(vb::cint((75 + rootEnd) / 2.0 - productWidth / 2.0), 263, product, 9);
-    line(0, 75, 277, float(rootEnd - 75), 0, 9);
+    line(0, 75, 277, double(rootEnd - 75), 0, 9);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
@@ -637,7 +637,7 @@ void Impedance::RclParallelImpedancePage() {
 
 void Impedance::AdmittancePage() {
     captionPage();
-    const float r = CircuitResistance, c = CircuitCapacitance, f = SourceFrequency;
+    const double r = CircuitResistance, c = CircuitCapacitance, f = SourceFrequency;
     const Admittance s = rcAdmittance(r, c, f);
 
     commands(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
@@ -677,7 +677,7 @@ void Impedance::AdmittancePage() {
     const int k = kCalculationColour;
     // Y is written with the digits its reciprocal needs, so 1 / Y as shown gives Z as shown.
     QString yText = N(s.y);
-    for (int decimals = 4; decimals <= 9 && s.y != 0 && N(float(1 / yText.toDouble())) != N(s.z); ++decimals)
+    for (int decimals = 4; decimals <= 9 && s.y != 0 && N(double(1 / yText.toDouble())) != N(s.z); ++decimals)
         yText = QString::number(double(s.y), 'f', decimals);
     result(fraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), N(r), k), 20,
            QStringLiteral(" = ") + N(s.g) + QStringLiteral(" = ") + values::ConductanceText(s.g));

@@ -12,69 +12,69 @@ using namespace topics::kit;
 
 // RC or RL in series (pages 0 and 1): the reactance uses 2 x 3.1415927, w is F x 6.28.
 struct SeriesImpedance {
-    float w = 0;
-    float reactance = 0;
-    float z = 0;
-    float phase = 0;  // degrees, of the magnitude
+    double w = 0;
+    double reactance = 0;
+    double z = 0;
+    double phase = 0;  // degrees, of the magnitude
 };
-SeriesImpedance rcSeriesImpedance(float ohms, float farads, float hertz);
-SeriesImpedance rlSeriesImpedance(float ohms, float henries, float hertz);
+SeriesImpedance rcSeriesImpedance(double ohms, double farads, double hertz);
+SeriesImpedance rlSeriesImpedance(double ohms, double henries, double hertz);
 
 // RCL in series (page 2), with 6.28 for 2 pi: the phase is positive when inductive, negative when capacitive.
 struct RclSeriesImpedance {
-    float w = 0;
-    float xc = 0;
-    float xl = 0;
-    float z = 0;
-    float phase = 0;
+    double w = 0;
+    double xc = 0;
+    double xl = 0;
+    double z = 0;
+    double phase = 0;
 };
-RclSeriesImpedance rclSeriesImpedance(float ohms, float farads, float henries, float hertz);
+RclSeriesImpedance rclSeriesImpedance(double ohms, double farads, double henries, double hertz);
 
 // RC or RL in parallel across V (pages 3 and 4), with 6.28 for 2 pi; the phase is of the magnitude.
 struct ParallelImpedance {
-    float reactance = 0;
-    float ir = 0;
-    float ix = 0;  // IC or IL
-    float i = 0;
-    float z = 0;
-    float phase = 0;
+    double reactance = 0;
+    double ir = 0;
+    double ix = 0;  // IC or IL
+    double i = 0;
+    double z = 0;
+    double phase = 0;
 };
-ParallelImpedance rcParallelImpedance(float volts, float ohms, float farads, float hertz);
-ParallelImpedance rlParallelImpedance(float volts, float ohms, float henries, float hertz);
+ParallelImpedance rcParallelImpedance(double volts, double ohms, double farads, double hertz);
+ParallelImpedance rlParallelImpedance(double volts, double ohms, double henries, double hertz);
 
 // RCL in parallel across V (page 5), with 2 x 3.1415927: the phase is positive while IC is at least IL.
 struct RclParallelImpedance {
-    float xc = 0;
-    float xl = 0;
-    float ir = 0;
-    float ic = 0;
-    float il = 0;
-    float i = 0;
-    float z = 0;
-    float phase = 0;
+    double xc = 0;
+    double xl = 0;
+    double ir = 0;
+    double ic = 0;
+    double il = 0;
+    double i = 0;
+    double z = 0;
+    double phase = 0;
 };
-RclParallelImpedance rclParallelImpedance(float volts, float ohms, float farads, float henries, float hertz);
+RclParallelImpedance rclParallelImpedance(double volts, double ohms, double farads, double henries, double hertz);
 
 // The RC parallel circuit through its conductance, susceptance and admittance (page 6), with 6.28 for 2 pi.
 struct Admittance {
-    float xc = 0;
-    float g = 0;
-    float bc = 0;
-    float y = 0;
-    float z = 0;
+    double xc = 0;
+    double g = 0;
+    double bc = 0;
+    double y = 0;
+    double z = 0;
 };
-Admittance rcAdmittance(float ohms, float farads, float hertz);
+Admittance rcAdmittance(double ohms, double farads, double hertz);
 
 class Impedance : public ReactiveWindow {
     Q_OBJECT
 public:
     Impedance();
 
-    float SourceVoltage = 0;
-    float CircuitResistance = 0;
-    float CircuitCapacitance = 0;
-    float SourceFrequency = 0;
-    float CircuitInductance = 0;
+    double SourceVoltage = 0;
+    double CircuitResistance = 0;
+    double CircuitCapacitance = 0;
+    double SourceFrequency = 0;
+    double CircuitInductance = 0;
 
 protected:
     void presetDefaults(int page) override;

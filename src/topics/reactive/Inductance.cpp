@@ -114,7 +114,7 @@ void pushToMake(int x, int y, bool pressed, const QString& label) {
     draw([&] { drawing::symbols::PushToMakeSymbol(x, y, pressed ? -1 : 0, label); });
 }
 
-void inductorV(int x, int y, float henries) {
+void inductorV(int x, int y, double henries) {
     draw([&] { drawing::symbols::VerticalInductorSymbol(x, y, 0, QString(), 3, 12, henries); });
 }
 
@@ -147,13 +147,13 @@ void decayLoop(int colour) {
 
 // A point of a curve straight from the 16-colour palette (7 is light grey), with the picture's own point
 // operation: the caller has applied the offset and scale.
-void palettePoint(float px, float py, int colour) {
+void palettePoint(double px, double py, int colour) {
     if (!std::isfinite(px) || !std::isfinite(py)) return;
     vb::skip([&] { drawing::picture().PSet(px, py, drawing::paletteColour(colour)); });
 }
 
 // A waveform point whose y is 26 s, scaled here as the waveforms always were.
-void waveformPoint(float px, float s, int colour) {
+void waveformPoint(double px, double s, int colour) {
     palettePoint(px, (25 * s + s) * drawing::YScale, colour);
 }
 
@@ -161,12 +161,12 @@ void waveformPoint(float px, float s, int colour) {
 
 // ---- The figures ----
 
-InducedVoltage inducedVoltage(float henries, float i1, float i2, float seconds) {
+InducedVoltage inducedVoltage(double henries, double i1, double i2, double seconds) {
     InducedVoltage v;
     v.changes = i1 != i2;
-    float rate = 0;
+    double rate = 0;
     if (divideInto(rate, i1 - i2, seconds)) {
-        const float e = rate * henries;
+        const double e = rate * henries;
         if (std::isfinite(e)) {
             v.e = e;
             v.worked = true;
@@ -176,26 +176,26 @@ InducedVoltage inducedVoltage(float henries, float i1, float i2, float seconds) 
     return v;
 }
 
-InductiveEnergy inductiveEnergy(float henries, float amps, float seconds) {
+InductiveEnergy inductiveEnergy(double henries, double amps, double seconds) {
     InductiveEnergy w;
-    const float square = amps * amps;
-    const float energy = square * (0.5f * henries);
+    const double square = amps * amps;
+    const double energy = square * (0.5 * henries);
     if (std::isfinite(energy)) w.energy = energy;
-    float perTime = 0;
-    if (divideInto(perTime, square * henries, seconds) && std::isfinite(perTime * 0.5f)) {
-        w.power = perTime * 0.5f;
+    double perTime = 0;
+    if (divideInto(perTime, square * henries, seconds) && std::isfinite(perTime * 0.5)) {
+        w.power = perTime * 0.5;
         w.worked = true;
     }
     w.infinite = !w.worked && seconds == 0 && square * henries != 0;
     return w;
 }
 
-BackEmf backEmf(float volts, float r1, float seconds, float henries) {
+BackEmf backEmf(double volts, double r1, double seconds, double henries) {
     BackEmf b;
     divideInto(b.current, volts, r1);
-    float rate = 0;
+    double rate = 0;
     if (divideInto(rate, b.current, seconds)) {
-        const float e = rate * henries;
+        const double e = rate * henries;
         if (std::isfinite(e)) {
             b.e = e;
             b.worked = true;
@@ -216,11 +216,11 @@ Inductance::Inductance() : ReactiveWindow(reactiveFrame(QStringLiteral("Inductan
 
 void Inductance::presetDefaults(int) {
     AppliedVoltage = 100;
-    CoilInductance = 0.25f;
+    CoilInductance = 0.25;
     DecayResistance = 25;
-    TimeInterval = 0.00025f;
-    CurrentI1 = 0.3f;
-    CurrentI2 = 0.6f;
+    TimeInterval = 0.00025;
+    CurrentI1 = 0.3;
+    CurrentI2 = 0.6;
     SeriesResistance = 500;
     WaveformX = kFirstStepX;
     steps_.clear();
@@ -264,7 +264,7 @@ void Inductance::StoringInductorEnergyPage() {
     // The button names what its next click does, as S1 is drawn.
     if (QPushButton* b = trigger(0))
         b->setText(SwitchClosed ? QStringLiteral("Current Decay") : QStringLiteral("Build Current"));
-    const float v = AppliedVoltage, l = CoilInductance, r1 = SeriesResistance, r2 = DecayResistance,
+    const double v = AppliedVoltage, l = CoilInductance, r1 = SeriesResistance, r2 = DecayResistance,
                 t = TimeInterval;
     DrawSolenoidCoil();
     battery(50, 95, 5, true);
@@ -300,18 +300,18 @@ void Inductance::StoringInductorEnergyPage() {
 }
 
 void Inductance::DrawSolenoidCoil() {
-    const float y = drawing::YScale;
+    const double y = drawing::YScale;
     // The pen starts at the first front turn's centre.
     palettePoint(200, 80 * y, 15);
     for (int i = 0; i < 4; ++i)
-        circle(-8, 0, i == 0 ? 0 : 30, 29, 0, 1, float(3 * std::numbers::pi / 2), float(std::numbers::pi / 2));
+        circle(-8, 0, i == 0 ? 0 : 30, 29, 0, 1, double(3 * std::numbers::pi / 2), double(std::numbers::pi / 2));
     // The point only moves the pen: plotted in the picture's own colour, it leaves no mark at the top edge.
     vb::skip([] {
         auto& p = drawing::picture();
         p.PSet(180, 0, p.BackColor());
     });
     for (int i = 0; i < 3; ++i)
-        circle(-8, 0, i == 0 ? 95 : 30, 10, 0, 1, float(std::numbers::pi / 2), float(3 * std::numbers::pi / 2));
+        circle(-8, 0, i == 0 ? 95 : 30, 10, 0, 1, double(std::numbers::pi / 2), double(3 * std::numbers::pi / 2));
     for (const int row : {87, 103, 117, 133, 147, 163}) line(12, 180, row, 20, 0, 0);
 }
 
@@ -348,11 +348,11 @@ void Inductance::CoilCurrentCurves() {
     line(0, 380, 85, 0, 100, 0);
     text(365, 85, QStringLiteral("+"), 0, 10, true);
     setPointWidth(2);
-    const float y = drawing::YScale;
+    const double y = drawing::YScale;
     forEachCurveStep(
-        [&](float c) { palettePoint(400 + 50 * c, ((2.5f - (1 - decay(c))) * 100 - 75) * y, SwitchClosed ? 9 : 7); });
+        [&](double c) { palettePoint(400 + 50 * c, ((2.5 - (1 - decay(c))) * 100 - 75) * y, SwitchClosed ? 9 : 7); });
     forEachCurveStep(
-        [&](float c) { palettePoint(480 + 50 * c, ((2.5f - (decay(c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2); });
+        [&](double c) { palettePoint(480 + 50 * c, ((2.5 - (decay(c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2); });
     setPointWidth(1);
 }
 
@@ -360,8 +360,8 @@ void Inductance::Timer1_Timer(int index) {
     if (index < 0 || index > 3 || page() != StoringEnergy) return;
     backToPicture(*this);
     const FieldRing ring = fieldRing(index, SwitchClosed);
-    circle(0, 160, 125, float(ring.radius), ring.colour, 2);
-    circle(0, 232, 125, float(ring.radius), ring.colour, 2);
+    circle(0, 160, 125, double(ring.radius), ring.colour, 2);
+    circle(0, 232, 125, double(ring.radius), ring.colour, 2);
     // The last collapsing ring crosses the decay path.
     if (index == 3 && !SwitchClosed) commands(240, 90, QStringLiteral("C2 U20 R50 D110 L50 U90"));
     if (Timer1[size_t(index)]) Timer1[size_t(index)]->setEnabled(false);
@@ -377,7 +377,7 @@ void Inductance::Timer1_Timer(int index) {
 
 void Inductance::InducedVoltagePage() {
     captionPage();
-    const float l = CoilInductance, i1 = CurrentI1, i2 = CurrentI2, t = TimeInterval;
+    const double l = CoilInductance, i1 = CurrentI1, i2 = CurrentI2, t = TimeInterval;
     line(0, 120, 90, 150, 0, 1);
     arrowRight(270, 90, 1, 8);
     inductorH(150, 80, 4);
@@ -385,7 +385,7 @@ void Inductance::InducedVoltagePage() {
     text(100, 115, QStringLiteral("or change between I1 and I2."), 1);
 
     const InducedVoltage iv = inducedVoltage(l, i1, i2, t);
-    const float e = std::fabs(iv.e);
+    const double e = std::fabs(iv.e);
     text(500, 50, QStringLiteral("L = ") + values::InductanceText(l), 12, 8, true);
     text(500, 70, QStringLiteral("I1 = ") + values::CurrentText(i1), 2, 8, true);
     text(500, 90, QStringLiteral("I2 = ") + values::CurrentText(i2), 6, 8, true);
@@ -429,9 +429,9 @@ void Inductance::InducedVoltagePage() {
 
 void Inductance::InductiveEnergyPage() {
     captionPage();
-    const float l = CoilInductance, i = CurrentI1, t = TimeInterval;
+    const double l = CoilInductance, i = CurrentI1, t = TimeInterval;
     inductorH(150, 100, 9);
-    for (const int r : {30, 50, 70, 90}) circle(2, 190, 100, float(r), 6, 2);
+    for (const int r : {30, 50, 70, 90}) circle(2, 190, 100, double(r), 6, 2);
     line(0, 120, 105, 150, 0, 1);
     arrowRight(270, 105, 1, 8);
     text(245, 92, QStringLiteral("I"), 1, 8, true);
@@ -478,7 +478,7 @@ void Inductance::InductiveWaveformsPage() {
     if (firstDrawOfChange()) takeWaveformStep(SwitchClosed, WaveformX, steps_);
     drawWaveformSteps();
 
-    const float v = AppliedVoltage, l = CoilInductance, r = SeriesResistance;
+    const double v = AppliedVoltage, l = CoilInductance, r = SeriesResistance;
     text(110, 250, QStringLiteral("Inductance Wave forms and Time Constant."), 4, 8, true);
     commands(80, 75, QStringLiteral("c0 u35 r38 br30 r31"));
     battery(80, 73, 3, true);
@@ -492,16 +492,16 @@ void Inductance::InductiveWaveformsPage() {
     resistorV(180, 40, QStringLiteral("1"), 6, r);
     resistorV(258, 90, QStringLiteral("2"), 6, r);
     text(500, 50, QStringLiteral("R1 and R2 = ") + values::ResistanceText(r), 6, 8, true);
-    float il = 0;
+    double il = 0;
     divideInto(il, v, r);
     text(500, 65, QStringLiteral("IL = ") + values::CurrentText(il), 5, 8, true);
     divideInto(TimeInterval, l, r);
-    const float tau = TimeInterval;
+    const double tau = TimeInterval;
     text(500, 80, QStringLiteral("L,R Time constant ") + values::TimeText(tau), 9, 8, true);
     smallDot(180, 90, 0);
-    text(500, 95, QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * 0.37f),
+    text(500, 95, QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * 0.37),
          5, 8, true);
-    text(500, 110, QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(il * 0.63f),
+    text(500, 110, QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(il * 0.63),
          2, 8, true);
 
     fraction(50, 285, QStringLiteral("L,R Time constant tc"), true, QStringLiteral("L"), QStringLiteral("R"), 9, 8,
@@ -519,11 +519,11 @@ void Inductance::InductiveWaveformsPage() {
                         QStringLiteral(" = ") + N(tau) + QStringLiteral(" = ") + values::TimeText(tau));
     text(10, 60,
          QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = ") + N(v) + QStringLiteral(" ") + x() +
-             QStringLiteral(" .37 = ") + N(v * 0.37f) + QStringLiteral(" = ") + values::VoltageText(v * 0.37f),
+             QStringLiteral(" .37 = ") + N(v * 0.37) + QStringLiteral(" = ") + values::VoltageText(v * 0.37),
          k);
     text(10, 90,
          QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = ") + N(il) + QStringLiteral(" ") + x() +
-             QStringLiteral(" .63 = ") + N(il * 0.63f) + QStringLiteral(" = ") + values::CurrentText(il * 0.63f),
+             QStringLiteral(" .63 = ") + N(il * 0.63) + QStringLiteral(" = ") + values::CurrentText(il * 0.63),
          k);
 }
 
@@ -558,15 +558,15 @@ void Inductance::drawWaveformSteps() {
 }
 
 void Inductance::DrawInductorWaveformSegment(bool closed, int x0) {
-    const float px = float(x0);
+    const double px = double(x0);
     commands(px, closed ? 150 : 175, QStringLiteral("C5 D25"));
-    forEachCurveStep([&](float a) {
+    forEachCurveStep([&](double a) {
         if (closed) {
-            waveformPoint(px + 30 * a, 7.75f - (decay(a) + 1), 5);
+            waveformPoint(px + 30 * a, 7.75 - (decay(a) + 1), 5);
             waveformPoint(px + 30 * a, 9 - (1 - decay(a)), 2);
         } else {
             waveformPoint(px + 30 * a, 10 - (decay(a) + 1), 2);
-            waveformPoint(px + 30 * a, 7.75f - (1 - decay(a)), 5);
+            waveformPoint(px + 30 * a, 7.75 - (1 - decay(a)), 5);
         }
     });
 }
@@ -575,8 +575,8 @@ void Inductance::DrawInductorWaveformSegment(bool closed, int x0) {
 
 void Inductance::RlTimeConstantPage() {
     captionPage();
-    const float v = AppliedVoltage, l = CoilInductance, r = SeriesResistance;
-    float tau = 0;
+    const double v = AppliedVoltage, l = CoilInductance, r = SeriesResistance;
+    double tau = 0;
     divideInto(tau, l, r);
     // Beyond saturation t1 counts as five time constants; the entered time stays as entered.
     const TimeConstant tc = timeConstantAt(v, r, tau, TimeInterval);
@@ -592,10 +592,10 @@ void Inductance::RlTimeConstantPage() {
     text(500, 55, QStringLiteral("IL = ") + values::CurrentText(tc.current), 12, 8, true);
     text(500, 70, QStringLiteral("L,R Time constant ") + values::TimeText(tc.constant), 6, 8, true);
     text(500, 85, QStringLiteral("To Steady State ") + values::TimeText(tc.fullCharge), 0, 8, true);
-    text(500, 100, QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * 0.37f), 4,
+    text(500, 100, QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * 0.37), 4,
          8, true);
     text(500, 115,
-         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(tc.current * 0.63f), 12,
+         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(tc.current * 0.63), 12,
          8, true);
     text(500, 130, QStringLiteral("Steady State Current IL"), 2, 8, true);
     text(495, 145, QStringLiteral("= ") + values::CurrentText(tc.current), 2, 8, true);
@@ -645,11 +645,11 @@ void Inductance::RlTimeConstantPage() {
 }
 
 void Inductance::DrawInductorLeakageWaveforms(int x0, const QString& resistance) {
-    float px = float(x0);
+    double px = double(x0);
     commands(px, 130, QStringLiteral("C12 D25"));
-    forEachCurveStep([&](float b) {
+    forEachCurveStep([&](double b) {
         waveformPoint(px + 30 * b, 7 - (decay(b) + 1), 12);
-        waveformPoint(px + 30 * b, 8.3f - (1 - decay(b)), 2);
+        waveformPoint(px + 30 * b, 8.3 - (1 - decay(b)), 2);
     });
     line(2, 285, 88, 65, 0, 0);
     line(2, 285, 142, 65, 0, 0);
@@ -657,8 +657,8 @@ void Inductance::DrawInductorLeakageWaveforms(int x0, const QString& resistance)
     text(250, 150, QStringLiteral("Leakage path. R = ") + resistance, 8);
     commands(px + 50, 155, QStringLiteral("C12 D25"));
     px += 50;
-    forEachCurveStep([&](float b) {
-        waveformPoint(px + 30 * b, 9.3f - (decay(b) + 1), 2);
+    forEachCurveStep([&](double b) {
+        waveformPoint(px + 30 * b, 9.3 - (decay(b) + 1), 2);
         waveformPoint(px + 30 * b, 7 - (1 - decay(b)), 12);
     });
 }

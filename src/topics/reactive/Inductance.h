@@ -16,32 +16,32 @@ using namespace topics::kit;
 // The induced voltage of a current change from I1 to I2 within t, E = (I1 - I2) / t x L, and the inductance worked
 // back from it; each stays 0 and unworked where its division fails (t = 0, or I1 = I2 for the check).
 struct InducedVoltage {
-    float e = 0;
-    float check = 0;
+    double e = 0;
+    double check = 0;
     bool changes = false;  // I1 and I2 differ
     bool worked = false;
     bool checked = false;
 };
-InducedVoltage inducedVoltage(float henries, float i1, float i2, float seconds);
+InducedVoltage inducedVoltage(double henries, double i1, double i2, double seconds);
 
 // The energy a current stores in L, I² x (0.5 x L), and its average power over t: unworked for t = 0, where the
 // power is infinite unless there is no energy.
 struct InductiveEnergy {
-    float energy = 0;
-    float power = 0;
+    double energy = 0;
+    double power = 0;
     bool worked = false;
     bool infinite = false;
 };
-InductiveEnergy inductiveEnergy(float henries, float amps, float seconds);
+InductiveEnergy inductiveEnergy(double henries, double amps, double seconds);
 
 // The switching on page 0: the coil current that R1 sets, V / R1, and the back EMF when it collapses within t,
 // (V / R1) / t x L. Not worked where the division by t fails: the instant switch of t = 0.
 struct BackEmf {
-    float current = 0;
-    float e = 0;
+    double current = 0;
+    double e = 0;
     bool worked = false;
 };
-BackEmf backEmf(float volts, float r1, float seconds, float henries);
+BackEmf backEmf(double volts, double r1, double seconds, double henries);
 
 // One ring of the field animation: its radius and colour (8 grey draws it, 15 white erases it).
 struct FieldRing {
@@ -56,13 +56,13 @@ class Inductance : public ReactiveWindow {
 public:
     Inductance();
 
-    float AppliedVoltage = 0;
-    float CoilInductance = 0;
-    float DecayResistance = 0;
-    float TimeInterval = 0;  // page 0 the switch time, pages 1 and 2 the time t, page 3 stores L / R1, page 4 t1
-    float CurrentI1 = 0;
-    float CurrentI2 = 0;  // page 0 stores the coil current V / R1 that the decay loop takes over
-    float SeriesResistance = 0;
+    double AppliedVoltage = 0;
+    double CoilInductance = 0;
+    double DecayResistance = 0;
+    double TimeInterval = 0;  // page 0 the switch time, pages 1 and 2 the time t, page 3 stores L / R1, page 4 t1
+    double CurrentI1 = 0;
+    double CurrentI2 = 0;  // page 0 stores the coil current V / R1 that the decay loop takes over
+    double SeriesResistance = 0;
     // The x of the next waveform step on page 3.
     int WaveformX = 50;
     // S1 closed and S2 open (the current building up); kept across set-ups.

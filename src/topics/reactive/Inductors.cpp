@@ -28,12 +28,12 @@ const TheoryNotes kTheory[] = {
      nullptr, nullptr},
 };
 
-void horizontalInductor(int x, int y, const QString& name, int colour, float value, bool) {
+void horizontalInductor(int x, int y, const QString& name, int colour, double value, bool) {
     QString n = name;
     drawing::symbols::HorizontalInductorSymbol(x, y, n, colour, value);
 }
 
-void verticalInductor(int x, int y, int colour, float value) {
+void verticalInductor(int x, int y, int colour, double value) {
     drawing::symbols::VerticalInductorSymbol(x, y, 0, QString(), 3, colour, value);
 }
 
@@ -49,7 +49,7 @@ const TwinWindow kInductors{
     .frequency = windowValue(&L::SupplyFrequency),
     .voltage = windowValue(&L::AppliedVoltage),
     .partValues = {windowValue(&L::InductorL1), windowValue(&L::InductorL2), windowValue(&L::InductorL3)},
-    .defaults = {0.25f, 10000, 25, 0.0025f, 0.005f, 0.001f},
+    .defaults = {0.25, 10000, 25, 0.0025, 0.005, 0.001},
     .reactanceButtons = {"Inductance L", "Frequency"},
     .circuitButtons = {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
     .inputKind = "Inductance.",

@@ -11,12 +11,12 @@ class Inductors : public ReactanceTwin {
 public:
     Inductors();
 
-    float InductorValue = 0;
-    float SupplyFrequency = 0;
-    float AppliedVoltage = 0;
-    float InductorL1 = 0;
-    float InductorL2 = 0;
-    float InductorL3 = 0;
+    double InductorValue = 0;
+    double SupplyFrequency = 0;
+    double AppliedVoltage = 0;
+    double InductorL1 = 0;
+    double InductorL2 = 0;
+    double InductorL3 = 0;
 };
 
 }  // namespace topics::reactive

@@ -21,22 +21,22 @@ namespace {
 
 enum PageNumber { ReactancePage, SeriesPage, ParallelPage };
 
-constexpr float kPi = 3.1415927f;
+constexpr double kPi = 3.1415927;
 // 2 pi of the series and parallel pages.
-constexpr float kTwoPiRounded = 6.28f;
+constexpr double kTwoPiRounded = 6.28;
 
-QString frequencyText(float hertz) {
+QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
 // A result turned into its seven-digit text and read back.
-float readBack(float value) {
+double readBack(double value) {
     if (!std::isfinite(value)) return value;
     return QString::number(double(value), 'g', 7).toFloat();
 }
 
 // The reactance of a component from the product 2 pi f times its value.
-float fromProduct(Reactance kind, float product) {
+double fromProduct(Reactance kind, double product) {
     return kind == Reactance::Capacitive ? 1 / product : product;
 }
 
@@ -88,20 +88,20 @@ void drawFigure(const std::vector<FigureStep>& figure) {
 
 // ---- The figures ----
 
-bool reactanceAt(Reactance kind, float value, float hertz, float& ohms) {
-    const float product = float(2 * 3.1416) * hertz * value;
+bool reactanceAt(Reactance kind, double value, double hertz, double& ohms) {
+    const double product = double(2 * 3.1416) * hertz * value;
     if (!std::isfinite(product) || (kind == Reactance::Capacitive && product == 0)) return false;
-    const float x = fromProduct(kind, product);
+    const double x = fromProduct(kind, product);
     if (!std::isfinite(x)) return false;
     ohms = x;
     return true;
 }
 
-ReactanceChart reactanceChart(Reactance kind, float value, float hertz) {
+ReactanceChart reactanceChart(Reactance kind, double value, double hertz) {
     ReactanceChart chart;
-    const auto reactance = [kind, value](float f) { return fromProduct(kind, 2 * kPi * value * f); };
+    const auto reactance = [kind, value](double f) { return fromProduct(kind, 2 * kPi * value * f); };
     chart.atSupply = reactance(hertz);
-    chart.atLowest = reactance(0.001f);
+    chart.atLowest = reactance(0.001);
     if (chart.atSupply >= 1000) {
         chart.divisor = 1000;
         chart.unit = QStringLiteral("kOhms");
@@ -110,7 +110,7 @@ ReactanceChart reactanceChart(Reactance kind, float value, float hertz) {
         chart.divisor = 1000000;
         chart.unit = QStringLiteral("Mohms");
     }
-    float top = 0;
+    double top = 0;
     values::NextPowerOfTen(hertz, top);
     chart.top = top;
     if (!(top > 0)) return chart;
@@ -120,9 +120,9 @@ ReactanceChart reactanceChart(Reactance kind, float value, float hertz) {
     // Each row is the reactance at its own label. A capacitor's is infinite at 0 Hz, so its chart starts one step
     // up; an inductor's starts at 0 Hz with none.
     for (int r = kind == Reactance::Capacitive ? 1 : 0; r <= 50; ++r) {
-        const float f = float(r) * chart.step;
+        const double f = double(r) * chart.step;
         chart.labels << values::FrequencyText(f, 0);
-        const float v = reactance(f) / chart.divisor;
+        const double v = reactance(f) / chart.divisor;
         chart.values.push_back(std::isfinite(v) ? double(v) : 0.0);
     }
     return chart;
@@ -132,9 +132,9 @@ namespace {
 
 // The three parts' reactances and the total: capacitors in series and inductors in parallel combine as
 // reciprocals, the others add.
-TwinCircuit combined(Reactance kind, bool series, float hertz, float a, float b, float c) {
+TwinCircuit combined(Reactance kind, bool series, double hertz, double a, double b, double c) {
     TwinCircuit s;
-    const float v[3] = {a, b, c};
+    const double v[3] = {a, b, c};
     const bool reciprocal = series == (kind == Reactance::Capacitive);
     s.total = reciprocal ? 1 / (1 / a + 1 / b + 1 / c) : a + b + c;
     if (kind == Reactance::Capacitive && series) s.total = readBack(s.total);
@@ -145,7 +145,7 @@ TwinCircuit combined(Reactance kind, bool series, float hertz, float a, float b,
 
 }  // namespace
 
-TwinCircuit seriesCircuit(Reactance kind, float volts, float hertz, float a, float b, float c) {
+TwinCircuit seriesCircuit(Reactance kind, double volts, double hertz, double a, double b, double c) {
     TwinCircuit s = combined(kind, true, hertz, a, b, c);
     s.current = volts / (s.reactance[0] + s.reactance[1] + s.reactance[2]);
     for (int k = 0; k < 3; ++k) {
@@ -155,7 +155,7 @@ TwinCircuit seriesCircuit(Reactance kind, float volts, float hertz, float a, flo
     return s;
 }
 
-TwinCircuit parallelCircuit(Reactance kind, float volts, float hertz, float a, float b, float c) {
+TwinCircuit parallelCircuit(Reactance kind, double volts, double hertz, double a, double b, double c) {
     TwinCircuit s = combined(kind, false, hertz, a, b, c);
     s.current = volts / (1 / (1 / s.reactance[0] + 1 / s.reactance[1] + 1 / s.reactance[2]));
     for (int k = 0; k < 3; ++k) {
@@ -199,14 +199,14 @@ void ReactanceTwin::reactancePage() {
     const bool capacitive = table_.kind == Reactance::Capacitive;
     captionPage();
     if (l.captionsGraph) vb::skip([&] { shell::plotWindow()->setCaption(Caption()); });
-    const float v = at(table_.value), f = at(table_.frequency);
+    const double v = at(table_.value), f = at(table_.frequency);
     const auto symbol = [&] { draw([&] { table_.verticalSymbol(l.symbol.x, l.symbol.y, l.symbol.colour, v); }); };
     if (l.symbolFirst) symbol();
-    drawFigure({commandsStep(float(l.wires.x), float(l.wires.y), "C0 U10 R50 BD56 L50 U10"),
-                sourceStep(float(l.source.x), float(l.source.y), l.source.colour)});
+    drawFigure({commandsStep(double(l.wires.x), double(l.wires.y), "C0 U10 R50 BD56 L50 U10"),
+                sourceStep(double(l.source.x), double(l.source.y), l.source.colour)});
     if (!l.symbolFirst) symbol();
 
-    float x = 0;
+    double x = 0;
     const QString reactance =
         reactanceAt(table_.kind, v, f, x) ? values::ResistanceText(x) : QStringLiteral("Infinity");
     const QString letter = QString::fromLatin1(table_.letter), name = QString::fromLatin1(table_.reactanceName);
@@ -240,7 +240,7 @@ void ReactanceTwin::fillReactanceGraph() {
     shell::PlotWindow* plot = loadedGraphWindow();
     if (!plot) return;
     shell::CurrentForm = plot;
-    const float v = at(table_.value), f = at(table_.frequency);
+    const double v = at(table_.value), f = at(table_.frequency);
     const ReactanceChart chart = reactanceChart(table_.kind, v, f);
     // The figure at the top of the range is the minimum of a falling reactance and the maximum of a rising one.
     const bool falls = table_.kind == Reactance::Capacitive;
@@ -259,7 +259,7 @@ void ReactanceTwin::fillReactanceGraph() {
         if (chart.ranged) {
             text(350, 2, topName + values::ResistanceText(chart.atTop), 8);
             text(x, 20,
-                 QStringLiteral("Freq. range = ") + frequencyText(0.001f) + QStringLiteral(" to ") +
+                 QStringLiteral("Freq. range = ") + frequencyText(0.001) + QStringLiteral(" to ") +
                      frequencyText(chart.top),
                  0);
         }
@@ -278,8 +278,8 @@ void ReactanceTwin::circuitPage(bool series) {
     captionPage();
     drawFigure(l.figure);
 
-    const float v = at(table_.voltage), f = at(table_.frequency);
-    const float p[3] = {at(table_.partValues[0]), at(table_.partValues[1]), at(table_.partValues[2])};
+    const double v = at(table_.voltage), f = at(table_.frequency);
+    const double p[3] = {at(table_.partValues[0]), at(table_.partValues[1]), at(table_.partValues[2])};
     const TwinCircuit s = series ? seriesCircuit(table_.kind, v, f, p[0], p[1], p[2])
                                  : parallelCircuit(table_.kind, v, f, p[0], p[1], p[2]);
     const QString letter = QString::fromLatin1(table_.letter), name = QString::fromLatin1(table_.reactanceName);
@@ -351,7 +351,7 @@ void ReactanceTwin::circuitPage(bool series) {
     if (series) {
         const auto productsMatch = [&] {
             for (int k = 0; k < 3; ++k)
-                if (values::VoltageText(float(amps.toDouble() * N(s.reactance[k]).toDouble())) !=
+                if (values::VoltageText(double(amps.toDouble() * N(s.reactance[k]).toDouble())) !=
                     values::VoltageText(s.parts[k]))
                     return false;
             return true;

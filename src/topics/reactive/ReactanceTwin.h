@@ -18,7 +18,7 @@ enum class Reactance { Capacitive, Inductive };
 
 // The reactance the reactance page's picture and calculation show, with 2 x 3.1416: 1 / (2 pi f C) or 2 pi f L.
 // False, and ohms unchanged, when it is infinite or cannot be worked out.
-bool reactanceAt(Reactance kind, float value, float hertz, float& ohms);
+bool reactanceAt(Reactance kind, double value, double hertz, double& ohms);
 
 // The reactance chart for the graph window: rows 50 steps from 0 Hz up to the next power of ten above the supply
 // frequency, each the reactance at its label (single-precision pi), a capacitor's from one step up, as it has
@@ -27,35 +27,35 @@ bool reactanceAt(Reactance kind, float value, float hertz, float& ohms);
 // there are no rows and no figures at the top frequency.
 struct ReactanceChart {
     bool ranged = false;
-    float top = 0;
-    float step = 0;
-    float atSupply = 0;
-    float divisor = 1;
+    double top = 0;
+    double step = 0;
+    double atSupply = 0;
+    double divisor = 1;
     QString unit = QStringLiteral("Ohms");
-    float atTop = 0;     // the reactance at the top frequency
-    float atLowest = 0;  // at 0.001 Hz, the bottom of the range
+    double atTop = 0;     // the reactance at the top frequency
+    double atLowest = 0;  // at 0.001 Hz, the bottom of the range
     QStringList labels;
     std::vector<double> values;
 };
-ReactanceChart reactanceChart(Reactance kind, float value, float hertz);
+ReactanceChart reactanceChart(Reactance kind, double value, double hertz);
 
 // Three components in series or in parallel across V at f, with 2 pi taken as 6.28. A capacitor page reads its
 // series total and each part back through its text, as it always did.
 struct TwinCircuit {
-    float total = 0;
-    float totalReactance = 0;
-    float reactance[3] = {0, 0, 0};
-    float current = 0;
-    float parts[3] = {0, 0, 0};  // series: the voltage drops; parallel: the branch currents
+    double total = 0;
+    double totalReactance = 0;
+    double reactance[3] = {0, 0, 0};
+    double current = 0;
+    double parts[3] = {0, 0, 0};  // series: the voltage drops; parallel: the branch currents
 };
-TwinCircuit seriesCircuit(Reactance kind, float volts, float hertz, float a, float b, float c);
-TwinCircuit parallelCircuit(Reactance kind, float volts, float hertz, float a, float b, float c);
+TwinCircuit seriesCircuit(Reactance kind, double volts, double hertz, double a, double b, double c);
+TwinCircuit parallelCircuit(Reactance kind, double volts, double hertz, double a, double b, double c);
 
 // ---- The per-window table ----
 
-using WindowValue = float shell::TopicWindow::*;
+using WindowValue = double shell::TopicWindow::*;
 template <class W>
-WindowValue windowValue(float W::*member) {
+WindowValue windowValue(double W::*member) {
     return static_cast<WindowValue>(member);
 }
 
@@ -63,26 +63,26 @@ WindowValue windowValue(float W::*member) {
 // size-8 label, or an arrowhead pointing right (size 7).
 struct FigureStep {
     enum Kind { Commands, Source, Dimension, Label, ArrowRight } kind;
-    float x, y;
+    double x, y;
     const char* text = nullptr;  // the commands or the label
     int colour = 0;
     int half = 0;                      // a dimension's half-length
     bool left = false, right = false;  // a dimension's arrowheads
     bool bold = false;                 // a label's
 };
-constexpr FigureStep commandsStep(float x, float y, const char* s) {
+constexpr FigureStep commandsStep(double x, double y, const char* s) {
     return {FigureStep::Commands, x, y, s};
 }
-constexpr FigureStep sourceStep(float x, float y, int colour) {
+constexpr FigureStep sourceStep(double x, double y, int colour) {
     return {FigureStep::Source, x, y, nullptr, colour};
 }
-constexpr FigureStep dimensionStep(float x, float y, int half, int colour, const char* label, bool left, bool right) {
+constexpr FigureStep dimensionStep(double x, double y, int half, int colour, const char* label, bool left, bool right) {
     return {FigureStep::Dimension, x, y, label, colour, half, left, right};
 }
-constexpr FigureStep labelStep(float x, float y, const char* s, int colour, bool bold = false) {
+constexpr FigureStep labelStep(double x, double y, const char* s, int colour, bool bold = false) {
     return {FigureStep::Label, x, y, s, colour, 0, false, false, bold};
 }
-constexpr FigureStep arrowStep(float x, float y, int colour) {
+constexpr FigureStep arrowStep(double x, double y, int colour) {
     return {FigureStep::ArrowRight, x, y, nullptr, colour};
 }
 
@@ -121,7 +121,7 @@ struct ReactanceLayout {
 struct TwinWindow {
     const char* name;  // the row of the frame table
     Reactance kind;
-    QString (*valueText)(float);
+    QString (*valueText)(double);
     const char* letter;         // "C"
     const char* reactanceName;  // "Xc"
     const char* quantity;       // "Capacitance", in the graph window's first line
@@ -129,15 +129,15 @@ struct TwinWindow {
     WindowValue value, frequency, voltage;
     std::array<WindowValue, 3> partValues;
     // Their defaults, in the same order.
-    std::array<float, 6> defaults;
+    std::array<double, 6> defaults;
     // Captions: the reactance page's two buttons, then the circuit pages' five.
     std::array<const char*, 2> reactanceButtons;
     std::array<const char*, 5> circuitButtons;
     const char* inputKind;  // of the component values
     std::array<const char*, 3> titles;
     // The horizontal and vertical symbols (the series flag for a capacitor's polarity).
-    void (*horizontalSymbol)(int x, int y, const QString& name, int colour, float value, bool series);
-    void (*verticalSymbol)(int x, int y, int colour, float value);
+    void (*horizontalSymbol)(int x, int y, const QString& name, int colour, double value, bool series);
+    void (*verticalSymbol)(int x, int y, int colour, double value);
     ReactanceLayout reactance;
     CircuitLayout series, parallel;
     std::span<const TheoryNotes> notes;
@@ -156,7 +156,7 @@ private:
     void reactancePage();
     void circuitPage(bool series);
     void fillReactanceGraph();
-    float& at(WindowValue v) { return this->*v; }
+    double& at(WindowValue v) { return this->*v; }
 
     const TwinWindow& table_;
 };

@@ -6,22 +6,22 @@
 
 namespace topics::signalcircuits {
 
-std::optional<float> attenuationDb(float vin, float vout) {
+std::optional<double> attenuationDb(double vin, double vout) {
     if (vin == 0) return std::nullopt;
     const double ratio = double(vout / vin);
     if (!(ratio > 0) || !std::isfinite(ratio)) return std::nullopt;
-    const float loss = float(20 * std::log(ratio) / std::log(10.0));
+    const double loss = double(20 * std::log(ratio) / std::log(10.0));
     if (!std::isfinite(loss)) return std::nullopt;
     return loss;
 }
 
-Cascade cascade(float vin, const std::array<float, 3>& gains) {
+Cascade cascade(double vin, const std::array<double, 3>& gains) {
     Cascade c;
     c.overall = gains[0] + gains[1] + gains[2];
-    float input = vin;
+    double input = vin;
     for (size_t k = 0; k < 3; ++k) {
         c.exponent[k] = gains[k] / 20;
-        c.ratio[k] = std::pow(10.0f, c.exponent[k]);
+        c.ratio[k] = std::pow(10.0, c.exponent[k]);
         c.output[k] = input * c.ratio[k];
         input = c.output[k];
     }
@@ -42,59 +42,59 @@ std::optional<T> quotient(T a, T b) {
     return a / b;
 }
 
-void ratio(Network& n, float db) {
+void ratio(Network& n, double db) {
     n.exponent = db / 20;
-    n.N = std::pow(10.0f, n.exponent);
+    n.N = std::pow(10.0, n.exponent);
 }
 
 }  // namespace
 
-Network symmetricalTDesign(float ro, float db) {
+Network symmetricalTDesign(double ro, double db) {
     Network n;
     ratio(n, db);
     if (auto q = quotient(n.N - 1, n.N + 1)) n.R1 = *q * ro;
     if (auto q = quotient(2 * n.N, n.N * n.N - 1)) n.R2 = *q * ro;
     // No attenuation: the series arms vanish and the shunt arm is an open circuit.
-    else n.R2 = std::numeric_limits<float>::infinity();
+    else n.R2 = std::numeric_limits<double>::infinity();
     return n;
 }
 
-Network symmetricalTAnalysis(float r1, float r2) {
+Network symmetricalTAnalysis(double r1, double r2) {
     Network n;
     n.R1 = r1;
     n.R2 = r2;
     if (r1 * r1 + 2 * r1 * r2 >= 0) n.Ro = std::sqrt(r1 * r1 + 2 * r1 * r2);
     if (auto q = quotient(n.Ro + r1, n.Ro - r1)) n.N = *q;
-    if (!(n.N <= 0)) n.dB = float(20 * std::log(double(n.N)) / std::log(10.0));
+    if (!(n.N <= 0)) n.dB = double(20 * std::log(double(n.N)) / std::log(10.0));
     return n;
 }
 
-Network asymmetricalT(float source, float load, float db, float r1, float r2) {
+Network asymmetricalT(double source, double load, double db, double r1, double r2) {
     Network n;
     ratio(n, db);
     n.R1 = r1;
     n.R2 = r2;
     const double N = n.N, n2 = N * N;
     const double product = double(source) * double(load);
-    if (auto q = quotient(N, n2 - 1); q && product >= 0) n.R2 = float(*q * 2 * std::sqrt(product));
+    if (auto q = quotient(N, n2 - 1); q && product >= 0) n.R2 = double(*q * 2 * std::sqrt(product));
     if (auto q = quotient(n2 + 1, n2 - 1)) {
-        n.R1 = float(double(source) * *q - double(n.R2));
-        n.R3 = float(double(load) * *q - double(n.R2));
+        n.R1 = double(double(source) * *q - double(n.R2));
+        n.R3 = double(double(load) * *q - double(n.R2));
     }
     return n;
 }
 
-Network symmetricalPiDesign(float ro, float db) {
+Network symmetricalPiDesign(double ro, double db) {
     Network n;
     ratio(n, db);
     if (auto q = quotient(n.N * n.N - 1, 2 * n.N)) n.R1 = *q * ro;
     if (auto q = quotient(n.N + 1, n.N - 1)) n.R2 = *q * ro;
     // No attenuation: the series arm vanishes and the shunt arms are open circuits.
-    else n.R2 = std::numeric_limits<float>::infinity();
+    else n.R2 = std::numeric_limits<double>::infinity();
     return n;
 }
 
-Network symmetricalPiAnalysis(float r1, float r2) {
+Network symmetricalPiAnalysis(double r1, double r2) {
     Network n;
     n.R1 = r1;
     n.R2 = r2;
@@ -102,12 +102,12 @@ Network symmetricalPiAnalysis(float r1, float r2) {
     return n;
 }
 
-Network asymmetricalPi(float source, float load, float db, float r1, float r2) {
+Network asymmetricalPi(double source, double load, double db, double r1, double r2) {
     Network n;
     ratio(n, db);
     n.R1 = r1;
     n.R2 = r2;
-    const float N = n.N, n2 = N * N;
+    const double N = n.N, n2 = N * N;
     if (auto q = quotient(source, load); q && !(*q < 0)) n.S = std::sqrt(*q);
     if (auto q = quotient(n2 - 1, n2 - 2 * N * n.S + 1)) n.R1 = *q * source;
     if (source * load >= 0) n.P = std::sqrt(source * load);

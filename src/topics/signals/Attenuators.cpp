@@ -22,12 +22,12 @@ namespace {
 constexpr int kTopicNumber = 24;
 constexpr int kXOffset = 60;
 
-QString decimalRounded(float v) {
+QString decimalRounded(double v) {
     return values::DecimalText(v, -1);
 }
 
 // The voltage ratio N as the resistor lines use it: to four decimals, the digits their two-decimal results need.
-QString ratioText(float v) {
+QString ratioText(double v) {
     const double r = std::round(double(v) * 1e4) / 1e4;
     if (!std::isfinite(r) || r == std::floor(r)) return decimalRounded(v);
     return values::Format(r, QStringLiteral("0.0#######"));
@@ -131,26 +131,26 @@ const TheoryNotes kNotes[] = {
 };
 
 // A value's text, or nothing where the value is not a number.
-QString shown(float v, QString (*format)(float)) {
+QString shown(double v, QString (*format)(double)) {
     return std::isfinite(v) ? format(v) : QString();
 }
 
 // Whether every value a text shows is finite: a value beyond single precision leaves its text out.
-bool finite(std::initializer_list<float> values) {
-    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+bool finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 // The value a resistor symbol is drawn with: none where the value is not finite.
-float ohms(float v) {
+double ohms(double v) {
     return std::isfinite(v) ? v : 0;
 }
 
 // The label of the impedance arrows.
-QString impedanceLabel(float ro) {
+QString impedanceLabel(double ro) {
     return std::isfinite(ro) ? QStringLiteral("Ro = ") + ResistanceText(ro) : QString();
 }
 
-QString dbText(float v) {
+QString dbText(double v) {
     return N(v) + QStringLiteral("dB");
 }
 
@@ -158,7 +158,7 @@ const QString kTWiring = QStringLiteral("c0 r30 br60 r40 nd40 r40 br60 r30 bd120
 
 // The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the
 // text that leads N's value.
-void ratioLines(const QString& nName, const QString& antilog, const QString& eq, float db, const Network& n) {
+void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
     const int c = kCalculationColour;
     fraction(10, 30, nName, nName == QStringLiteral("n"), N(db), QStringLiteral("20"), c);
     text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
@@ -190,7 +190,7 @@ double shownValue(QString text) {
 // A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
 // to seven) until the line worked from it as shown (work gives the result's text) reads as the result shown.
 template <typename Work>
-QString digitsFor(float value, const QString& shownResult, Work work) {
+QString digitsFor(double value, const QString& shownResult, Work work) {
     QString text = N(value);
     for (int decimals = 3; decimals <= 7 && shownValue(work(shownValue(text))) != shownValue(shownResult); ++decimals)
         text = QString::number(double(value), 'f', decimals);
@@ -200,14 +200,14 @@ QString digitsFor(float value, const QString& shownResult, Work work) {
 // The two factors of a worked product, each with the decimals the product as shown needs: their worked-line texts
 // first, then one decimal more at a time on the second (up to seven), and where that is not enough one more on the
 // first as well, until the factors as shown multiply to the product as shown.
-std::pair<QString, QString> factorsFor(float first, float second, float product) {
+std::pair<QString, QString> factorsFor(double first, double second, double product) {
     const double shown = shownValue(N(product));
     const auto decimals = [](const QString& t) {
         const qsizetype point = t.indexOf(QLatin1Char('.'));
         return point < 0 ? 0 : int(t.size() - point - 1);
     };
     const auto matches = [&](const QString& a, const QString& b) {
-        return shownValue(N(float(shownValue(a) * shownValue(b)))) == shown;
+        return shownValue(N(double(shownValue(a) * shownValue(b)))) == shown;
     };
     const QString firstText = N(first), secondText = N(second);
     for (int more = 0; more <= 5; ++more) {
@@ -221,7 +221,7 @@ std::pair<QString, QString> factorsFor(float first, float second, float product)
     return {firstText, secondText};
 }
 
-QString resistorLine(float r) {
+QString resistorLine(double r) {
     return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
 }
 
@@ -244,8 +244,8 @@ std::span<const TheoryNotes> Attenuators::theoryNotes() const {
 }
 
 void Attenuators::presetDefaults(int) {
-    InputVoltage = 25.36f;
-    OutputVoltage = 9.58f;
+    InputVoltage = 25.36;
+    OutputVoltage = 9.58;
     Stage1Gain = 5;
     Stage2Gain = -6;
     Stage3Gain = -12;
@@ -325,7 +325,7 @@ void Attenuators::DrawAttenuation() {
 
 void Attenuators::DrawCascadingStages() {
     captionPage();
-    const std::array<float, 3> gains{Stage1Gain, Stage2Gain, Stage3Gain};
+    const std::array<double, 3> gains{Stage1Gain, Stage2Gain, Stage3Gain};
     const Cascade c = cascade(InputVoltage, gains);
     line(0, 30, 125, 500, 0, 4);
     line(0, 30, 175, 500, 0, 4);
@@ -366,7 +366,7 @@ void Attenuators::DrawCascadingStages() {
          QStringLiteral("Overall Gain/Loss = ") + N(gains[0]) + QStringLiteral("dB + ") + N(gains[1]) +
              QStringLiteral("dB + ") + N(gains[2]) + QStringLiteral(" dB = ") + N(c.overall) + QStringLiteral("dB"),
          col);
-    float input = InputVoltage;
+    double input = InputVoltage;
     for (int k = 0; k < 3; ++k) {
         const size_t s = size_t(k);
         const int y = 50 + 75 * k;
@@ -395,7 +395,7 @@ void Attenuators::DrawSymmetricalTAttenuator() {
     const bool design = FindResistorValues;
     const Network n =
         design ? symmetricalTDesign(ImpedanceRo, AttenuationDb) : symmetricalTAnalysis(ResistorR1, ResistorR2);
-    const float ro = design ? ImpedanceRo : n.Ro;
+    const double ro = design ? ImpedanceRo : n.Ro;
     const QString x = times(), sq = squared();
     resistorH(180, 70, QStringLiteral("1"), 2, ohms(n.R1));
     resistorH(330, 70, QStringLiteral("1"), 2, ohms(n.R1));
@@ -447,17 +447,17 @@ void Attenuators::DrawSymmetricalTAttenuator() {
             text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
             // Ro carries the digits the ratio needs to give N as shown.
             const QString roText = digitsFor(n.Ro, decimalRounded(n.N), [&](double v) {
-                return decimalRounded(float((shownValue(N(n.R1)) + v) / (v - shownValue(N(n.R1)))));
+                return decimalRounded(double((shownValue(N(n.R1)) + v) / (v - shownValue(N(n.R1)))));
             });
             fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + roText,
                      roText + QStringLiteral(" - ") + N(n.R1), c);
             if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
         }
-        const float log = n.N > 0 ? float(std::log(double(n.N)) / std::log(10.0)) : 0;
+        const double log = n.N > 0 ? double(std::log(double(n.N)) / std::log(10.0)) : 0;
         if (finite({log, n.dB}))
             text(10, 85,
                  QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") +
-                     digitsFor(log, decimalRounded(n.dB), [](double v) { return decimalRounded(float(20 * v)); }) +
+                     digitsFor(log, decimalRounded(n.dB), [](double v) { return decimalRounded(double(20 * v)); }) +
                      QStringLiteral(" = ") + decimalRounded(n.dB) + QStringLiteral("dB"),
                  c);
     }
@@ -515,8 +515,8 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     const struct {
         int y;
         const char* name;
-        float z;
-        float r;
+        double z;
+        double r;
     } arms[] = {{140, "R1 = ", SourceImpedance, n.R1}, {180, "R3 = ", LoadImpedance, n.R3}};
     for (const auto& arm : arms) {
         fraction(10, arm.y, QLatin1String(arm.name) + N(arm.z) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
@@ -533,7 +533,7 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
     const bool design = FindResistorValues;
     const Network n =
         design ? symmetricalPiDesign(ImpedanceRo, AttenuationDb) : symmetricalPiAnalysis(ResistorR1, ResistorR2);
-    const float ro = design ? ImpedanceRo : n.Ro;
+    const double ro = design ? ImpedanceRo : n.Ro;
     const QString x = times(), sq = squared();
     const int c1 = design ? 5 : 2, c2 = design ? 9 : 1;
     resistorH(255, 70, QStringLiteral("1"), c1, ohms(n.R1));
@@ -624,10 +624,10 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     if (finite({n.N, n.S, n.R1, n.R3})) {
         const double ratioShown = shownValue(ratioText(n.N)), n2 = ratioShown * ratioShown;
         const QString forR1 = digitsFor(n.S, N(n.R1), [&](double v) {
-            return N(float(double(SourceImpedance) * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
+            return N(double(double(SourceImpedance) * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
         });
         const QString forR3 = digitsFor(n.S, N(n.R3), [&](double v) {
-            return N(float(double(LoadImpedance) * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
+            return N(double(double(LoadImpedance) * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
         });
         sText = forR3.size() > forR1.size() ? forR3 : forR1;
     }
@@ -640,7 +640,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     if (finite({n.N, n.P, n.R2})) {
         const double ratioShown = shownValue(ratioText(n.N));
         pText = digitsFor(n.P, N(n.R2),
-                          [&](double v) { return N(float(v / 2 * (ratioShown * ratioShown - 1) / ratioShown)); });
+                          [&](double v) { return N(double(v / 2 * (ratioShown * ratioShown - 1) / ratioShown)); });
     }
     if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + pText, c);
     const QString ratio = ratioText(n.N), shunt = ratio + sq + QStringLiteral(" - 1");

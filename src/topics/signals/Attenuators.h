@@ -13,17 +13,17 @@ public:
     Attenuators();
 
     // Every page choice puts all values back to their defaults; the mode of pages 2 and 4 lasts the run.
-    float InputVoltage = 25.36f;
-    float OutputVoltage = 9.58f;
-    float Stage1Gain = 5;
-    float Stage2Gain = -6;
-    float Stage3Gain = -12;
-    float AttenuationDb = 15;
-    float ImpedanceRo = 50;
-    float ResistorR1 = 1000;
-    float ResistorR2 = 1500;
-    float SourceImpedance = 100;
-    float LoadImpedance = 50;
+    double InputVoltage = 25.36;
+    double OutputVoltage = 9.58;
+    double Stage1Gain = 5;
+    double Stage2Gain = -6;
+    double Stage3Gain = -12;
+    double AttenuationDb = 15;
+    double ImpedanceRo = 50;
+    double ResistorR1 = 1000;
+    double ResistorR2 = 1500;
+    double SourceImpedance = 100;
+    double LoadImpedance = 50;
     bool FindResistorValues = false;
 
 protected:

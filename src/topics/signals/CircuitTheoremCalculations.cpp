@@ -11,27 +11,27 @@ namespace topics::signalcircuits {
 namespace {
 
 // A step's result: taken when it is a single-precision number, else the target keeps its value.
-bool take(float& target, double value) {
-    const float v = float(value);
+bool take(double& target, double value) {
+    const double v = double(value);
     if (!std::isfinite(value) || !std::isfinite(v)) return false;
     target = v;
     return true;
 }
 
-std::optional<float> result(double value) {
-    float v = 0;
+std::optional<double> result(double value) {
+    double v = 0;
     if (!take(v, value)) return std::nullopt;
     return v;
 }
 
 // x squared as the pages' power operator gives it, in double precision.
-double sq(float x) {
+double sq(double x) {
     return double(x) * double(x);
 }
 
 }  // namespace
 
-SuperpositionNetwork superposition(float v1, float v2, float r1, float r2, float r3) {
+SuperpositionNetwork superposition(double v1, double v2, double r1, double r2, double r3) {
     SuperpositionNetwork n;
     take(n.P13, r1 * r3 / (r1 + r3));
     take(n.P23, r2 * r3 / (r2 + r3));
@@ -42,8 +42,8 @@ SuperpositionNetwork superposition(float v1, float v2, float r1, float r2, float
     return n;
 }
 
-ConductorVoltages conductorVoltages(float v1, float v2, float r1, float ra, float rb, bool aiding) {
-    const float R = kConductorOhms;
+ConductorVoltages conductorVoltages(double v1, double v2, double r1, double ra, double rb, bool aiding) {
+    const double R = kConductorOhms;
     ConductorVoltages c;
     take(c.P1b, r1 * rb / (r1 + rb));
     take(c.VR1, R / (ra + R + c.P1b) * v1);
@@ -53,7 +53,7 @@ ConductorVoltages conductorVoltages(float v1, float v2, float r1, float ra, floa
     return c;
 }
 
-VoltageSource voltageSource(float vs, float rs, float rload) {
+VoltageSource voltageSource(double vs, double rs, double rload) {
     VoltageSource s;
     take(s.Iload, vs / (rs + rload));
     take(s.Vload, s.Iload * rload);
@@ -64,7 +64,7 @@ VoltageSource voltageSource(float vs, float rs, float rload) {
     return s;
 }
 
-CurrentGenerator currentGenerator(float is, float rp, float rload) {
+CurrentGenerator currentGenerator(double is, double rp, double rload) {
     CurrentGenerator g;
     take(g.V, (rp * rload) / (rp + rload) * is);
     take(g.Iload, g.V / rload);
@@ -73,7 +73,7 @@ CurrentGenerator currentGenerator(float is, float rp, float rload) {
     return g;
 }
 
-LoadedDivider loadedDivider(float vin, float r1, float r2, float iload) {
+LoadedDivider loadedDivider(double vin, double r1, double r2, double iload) {
     LoadedDivider d;
     if (r1 + r2 == 0) return d;
     d.divided = true;
@@ -84,7 +84,7 @@ LoadedDivider loadedDivider(float vin, float r1, float r2, float iload) {
     return d;
 }
 
-TheveninSource theveninSource(float v, float rs, float r1, float r2) {
+TheveninSource theveninSource(double v, double rs, double r1, double r2) {
     TheveninSource t;
     if (r1 + rs == 0) return t;
     t.VTH = result(r1 / (r1 + rs) * v);
@@ -92,7 +92,7 @@ TheveninSource theveninSource(float v, float rs, float r1, float r2) {
     return t;
 }
 
-NortonNetwork norton(float vin, float r1, float r2, float r3, float rload) {
+NortonNetwork norton(double vin, double r1, double r2, double r3, double rload) {
     NortonNetwork n;
     n.divided = r1 + r2 != 0;
     if (n.divided) {
@@ -114,11 +114,11 @@ NortonNetwork norton(float vin, float r1, float r2, float r3, float rload) {
     return n;
 }
 
-PowerTransfer powerTransfer(float vs, float rs, float rload) {
+PowerTransfer powerTransfer(double vs, double rs, double rload) {
     PowerTransfer t;
     take(t.I, vs / (rs + rload));
     take(t.step, rload / 100);
-    float rl = 0;
+    double rl = 0;
     for (size_t i = 1; i <= 100; ++i) {
         take(t.P[i], sq(vs / (rl + rs)) * double(rl));
         t.L[i] = rl;
@@ -131,21 +131,21 @@ PowerTransfer powerTransfer(float vs, float rs, float rload) {
     return t;
 }
 
-PowerChart powerChart(const PowerTransfer& t, float rload) {
+PowerChart powerChart(const PowerTransfer& t, double rload) {
     PowerChart c;
     c.yTitle = QStringLiteral("Power W");
     if (!(t.Pact > 1)) {
         c.factor = 1000;
         c.yTitle = QStringLiteral("Power mW");
     }
-    if (!(t.Pact > 0.001f)) {
+    if (!(t.Pact > 0.001)) {
         c.factor = 1000000;
         c.yTitle = QStringLiteral("Power ") + vb::Chr(181) + QStringLiteral("W");
     }
     for (size_t i = 0; i < t.L.size(); ++i) {
-        const float l = rload > 10 ? std::floor(t.L[i]) : t.L[i];
+        const double l = rload > 10 ? std::floor(t.L[i]) : t.L[i];
         c.labels << values::ResistanceText(l);
-        float v = 0;
+        double v = 0;
         c.values.push_back(take(v, c.factor * double(t.P[i])) ? QVariant(double(v)) : QVariant());
     }
     return c;

@@ -94,7 +94,7 @@ const std::vector<EntryCheck>& checks() {
         for (int p : {0, 1, 2, 3, 7}) {
             const auto& buttons = pageTable()[size_t(p)].buttons;
             for (size_t i = 0; i < buttons.size(); ++i)
-                out.push_back({p, int(i), static_cast<float C::*>(buttons[i].value), true});
+                out.push_back({p, int(i), static_cast<double C::*>(buttons[i].value), true});
         }
         return out;
     }();
@@ -166,7 +166,7 @@ void then(int y, const QString& s, int colour) {
     text(after(10), y, s, colour);
 }
 
-QString eq(float v, QString (*unit)(float)) {
+QString eq(double v, QString (*unit)(double)) {
     return QStringLiteral(" = ") + N(v) + QStringLiteral(" = ") + unit(v);
 }
 
@@ -178,10 +178,10 @@ double shownValue(QString text) {
 // A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
 // to seven) until the line worked from it as shown (work) reads as the result shown.
 template <typename Work>
-QString digitsFor(float value, float result, Work work) {
+QString digitsFor(double value, double result, Work work) {
     const double shown = shownValue(N(result));
     QString text = N(value);
-    for (int decimals = 3; decimals <= 7 && shownValue(N(float(work(shownValue(text))))) != shown; ++decimals)
+    for (int decimals = 3; decimals <= 7 && shownValue(N(double(work(shownValue(text))))) != shown; ++decimals)
         text = QString::number(double(value), 'f', decimals);
     return text;
 }
@@ -232,10 +232,10 @@ void CircuitTheorems::presetDefaults(int) {
     Resistor3 = 3000;
     InternalResistanceA = 2;
     InternalResistanceB = 3;
-    SeriesResistance = 4.2f;
-    SourceCurrent = 0.3f;
-    ParallelResistance = 0.25f;
-    LoadCurrent = 0.0025f;
+    SeriesResistance = 4.2;
+    SourceCurrent = 0.3;
+    ParallelResistance = 0.25;
+    LoadCurrent = 0.0025;
     LoadResistance = 500;
 }
 
@@ -292,7 +292,7 @@ void CircuitTheorems::drawPage(int page) {
 
 void CircuitTheorems::DrawSuperpositionTheorem1() {
     captionPage();
-    const float V1 = SourceVoltage, V2 = SecondSourceVoltage, R1 = Resistor1, R2 = Resistor2, R3 = Resistor3;
+    const double V1 = SourceVoltage, V2 = SecondSourceVoltage, R1 = Resistor1, R2 = Resistor2, R3 = Resistor3;
     const SuperpositionNetwork n = superposition(V1, V2, R1, R2, R3);
     const QString x = times();
     if (QPushButton* b = trigger(0))
@@ -382,7 +382,7 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
 
 void CircuitTheorems::DrawSuperpositionTheorem2() {
     captionPage();
-    const float V1 = SourceVoltage, V2 = SecondSourceVoltage, R1 = Resistor1, Ra = InternalResistanceA,
+    const double V1 = SourceVoltage, V2 = SecondSourceVoltage, R1 = Resistor1, Ra = InternalResistanceA,
                 Rb = InternalResistanceB;
     const bool aiding = AlternateCircuit;
     const ConductorVoltages v = conductorVoltages(V1, V2, R1, Ra, Rb, aiding);
@@ -479,7 +479,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
 
 void CircuitTheorems::DrawConstantVoltageSource() {
     captionPage();
-    const float Vs = SourceVoltage, Rs = SeriesResistance, Rload = LoadResistance;
+    const double Vs = SourceVoltage, Rs = SeriesResistance, Rload = LoadResistance;
     box(100, 10, 140, 180, 10, true);
     box(100, 10, 140, 180, 0, false);
     commands(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
@@ -529,7 +529,7 @@ void CircuitTheorems::DrawConstantVoltageSource() {
 
 void CircuitTheorems::DrawConstantCurrentGenerator() {
     captionPage();
-    const float Is = SourceCurrent, Rp = ParallelResistance, Rload = LoadResistance;
+    const double Is = SourceCurrent, Rp = ParallelResistance, Rload = LoadResistance;
     box(90, 10, 255, 140, 11, true);
     box(90, 10, 255, 140, 0, false);
     commands(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
@@ -573,7 +573,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
 
 void CircuitTheorems::DrawTheveninTheorem1() {
     captionPage(joined(currentPage().title));
-    const float Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, Iload = LoadCurrent;
+    const double Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, Iload = LoadCurrent;
     const LoadedDivider d = loadedDivider(Vin, R1, R2, Iload);
     // The window's one check, told once for the change or page choice that made it, never again on a redraw.
     if (!(d.VTH > 0) && firstDrawOfChange())
@@ -581,7 +581,7 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                       QStringLiteral("Circuit results error."));
     if (d.Rload) LoadResistance = *d.Rload;
     // No load current is an open circuit: its resistance is infinite, and the load is drawn without a value.
-    const float Rload = d.Rload ? LoadResistance : 0;
+    const double Rload = d.Rload ? LoadResistance : 0;
     const QString rloadTail = d.Rload      ? QStringLiteral(" = ") + ResistanceText(Rload)
                               : d.VTH != 0 ? QStringLiteral(" ") + infiniteResult()
                                            : QStringLiteral(" ") + notWorked();
@@ -661,7 +661,7 @@ void CircuitTheorems::DrawTheveninTheorem1() {
 
 void CircuitTheorems::DrawTheveninTheorem2() {
     captionPage(joined(currentPage().title));
-    const float V = SourceVoltage, Rs = SeriesResistance, R1 = Resistor1, R2 = Resistor2;
+    const double V = SourceVoltage, Rs = SeriesResistance, R1 = Resistor1, R2 = Resistor2;
     // R1 + Rs of zero (negative entries keep their sign here) gives no Thévenin voltage or resistance: what
     // depends on them is left out and the rest is drawn.
     const TheveninSource t = theveninSource(V, Rs, R1, R2);
@@ -728,10 +728,10 @@ void CircuitTheorems::DrawTheveninTheorem2() {
 
 void CircuitTheorems::DrawNortonTheorem() {
     captionPage();
-    const float Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, R3 = Resistor3, Rload = LoadResistance;
+    const double Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, R3 = Resistor3, Rload = LoadResistance;
     const NortonNetwork n = norton(Vin, R1, R2, R3, Rload);
     if (n.Iload) LoadCurrent = *n.Iload;
-    const float Iload = LoadCurrent;
+    const double Iload = LoadCurrent;
     const QString x = times();
 
     resistorH(85, 40, QStringLiteral("1"), 5, R1);
@@ -838,7 +838,7 @@ void CircuitTheorems::DrawNortonTheorem() {
 
 void CircuitTheorems::DrawMaximumPowerTransfer() {
     captionPage();
-    const float Vs = SourceVoltage, Rs = SeriesResistance, Rload = LoadResistance;
+    const double Vs = SourceVoltage, Rs = SeriesResistance, Rload = LoadResistance;
     const QString x = times(), sq = squared();
     box(150, 10, 140, 180, 14, true);
     box(150, 10, 140, 180, 0, false);

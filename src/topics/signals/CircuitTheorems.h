@@ -14,19 +14,19 @@ public:
     CircuitTheorems();
 
     // Twelve inputs shared by the pages under their own captions; every page choice restores them all.
-    float SourceVoltage = 25;
-    float SecondSourceVoltage = 32;
-    float Resistor1 = 5000;
-    float Resistor2 = 2000;
-    float Resistor3 = 3000;
-    float InternalResistanceA = 2;
-    float InternalResistanceB = 3;
-    float SeriesResistance = 4.2f;
-    float SourceCurrent = 0.3f;
-    float ParallelResistance = 0.25f;
+    double SourceVoltage = 25;
+    double SecondSourceVoltage = 32;
+    double Resistor1 = 5000;
+    double Resistor2 = 2000;
+    double Resistor3 = 3000;
+    double InternalResistanceA = 2;
+    double InternalResistanceB = 3;
+    double SeriesResistance = 4.2;
+    double SourceCurrent = 0.3;
+    double ParallelResistance = 0.25;
     // Page 3 and page 6 leave their computed load current here, page 4 its computed load resistance.
-    float LoadCurrent = 0.0025f;
-    float LoadResistance = 500;
+    double LoadCurrent = 0.0025;
+    double LoadResistance = 500;
     // The arrangement of pages 0 and 1 lasts the whole run.
     bool AlternateCircuit = false;
 

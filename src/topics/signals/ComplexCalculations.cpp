@@ -9,9 +9,9 @@
 
 namespace topics::signalcircuits {
 
-bool settle(float& target, double value) {
+bool settle(double& target, double value) {
     if (!std::isfinite(value)) return false;
-    const float f = float(value);
+    const double f = double(value);
     if (!std::isfinite(f)) return false;
     target = f;
     return true;
@@ -19,7 +19,7 @@ bool settle(float& target, double value) {
 
 namespace {
 
-double square(float v) {
+double square(double v) {
     return std::pow(double(v), 2);
 }
 
@@ -31,7 +31,7 @@ std::optional<double> quotient(double a, double b) {
     return q;
 }
 
-bool settleQuotient(float& target, double a, double b) {
+bool settleQuotient(double& target, double a, double b) {
     if (const auto q = quotient(a, b)) return settle(target, *q);
     return false;
 }
@@ -53,7 +53,7 @@ void powerFromVoltageAndResistance(PowerCircuit& c) {
     c.pUnknown = !settleQuotient(c.P, square(c.V), c.R);
 }
 
-SeriesPower seriesPower(float current, const std::array<float, 3>& ohms) {
+SeriesPower seriesPower(double current, const std::array<double, 3>& ohms) {
     SeriesPower s;
     const double i2 = square(current);
     for (size_t n = 0; n < 3; ++n) settle(s.power[n], i2 * double(ohms[n]));
@@ -61,13 +61,13 @@ SeriesPower seriesPower(float current, const std::array<float, 3>& ohms) {
     return s;
 }
 
-ParallelPower parallelPower(float voltage, const std::array<float, 3>& ohms) {
+ParallelPower parallelPower(double voltage, const std::array<double, 3>& ohms) {
     ParallelPower p;
     const double v2 = square(voltage);
     double conductance = 0;
     bool open = false;
     for (size_t n = 0; n < 3; ++n) {
-        float in = 0;
+        double in = 0;
         if (settle(in, quotient(voltage, ohms[n]).value_or(NAN))) p.current[n] = in;
         settleQuotient(p.power[n], v2, ohms[n]);
         if (const auto g = quotient(1, ohms[n]))
@@ -83,7 +83,7 @@ ParallelPower parallelPower(float voltage, const std::array<float, 3>& ohms) {
     return p;
 }
 
-void ComplexNumberText(float value, QString& text, int imaginary) {
+void ComplexNumberText(double value, QString& text, int imaginary) {
     if (imaginary != -1 && imaginary != 0) return;
     QString number = values::nonFiniteText(std::fabs(value));
     if (number.isEmpty()) {
@@ -98,26 +98,26 @@ void ComplexNumberText(float value, QString& text, int imaginary) {
     text = text.trimmed();
 }
 
-QString realText(float value) {
+QString realText(double value) {
     QString t;
     ComplexNumberText(value, t, 0);
     return t;
 }
 
-QString imaginaryText(float value) {
+QString imaginaryText(double value) {
     QString t;
     ComplexNumberText(value, t, -1);
     return t;
 }
 
-Polar toPolar(float real, float imaginary) {
+Polar toPolar(double real, double imaginary) {
     Polar p;
     settle(p.amplitude, std::sqrt(square(real) + square(imaginary)));
     // The direction from both parts, as atan2 gives it, written as the principal angle and its quadrant
     // correction so that the texts can show both. A zero imaginary part (of either sign) counts as positive.
     const double x = real, y = imaginary == 0 ? 0.0 : double(imaginary);
     if (x == 0) {
-        p.principal = y < 0 ? -90.0f : y > 0 ? 90.0f : 0.0f;
+        p.principal = y < 0 ? -90.0 : y > 0 ? 90.0 : 0.0;
     } else {
         settle(p.principal, std::atan(y / x) / double(kDegreeFactor));
     }
@@ -126,33 +126,33 @@ Polar toPolar(float real, float imaginary) {
     return p;
 }
 
-Rectangular toRectangular(float amplitude, float degrees) {
+Rectangular toRectangular(double amplitude, double degrees) {
     Rectangular r;
     settle(r.real, double(amplitude) * double(kit::cosDegrees(degrees)));
     settle(r.imaginary, double(amplitude) * double(kit::sinDegrees(degrees)));
     return r;
 }
 
-std::optional<float> sharedScale(std::initializer_list<float> magnitudes, float span) {
+std::optional<double> sharedScale(std::initializer_list<double> magnitudes, double span) {
     double sum = 0;
-    for (float m : magnitudes) sum += std::fabs(double(m));
-    float scale = 0;
+    for (double m : magnitudes) sum += std::fabs(double(m));
+    double scale = 0;
     if (const auto q = quotient(span, sum); q && settle(scale, *q)) return scale;
     return std::nullopt;
 }
 
-std::optional<float> planeScale(std::initializer_list<float> magnitudes) {
+std::optional<double> planeScale(std::initializer_list<double> magnitudes) {
     const auto scale = sharedScale(magnitudes, 300);
     if (!scale) return scale;
-    float longest = 0;
-    for (float m : magnitudes) longest = std::max(longest, std::fabs(m));
+    double longest = 0;
+    for (double m : magnitudes) longest = std::max(longest, std::fabs(m));
     const auto fit = quotient(100, longest);
-    float limited = *scale;
+    double limited = *scale;
     if (fit && settle(limited, std::min(double(*scale), *fit))) return limited;
     return scale;
 }
 
-RectangularResult combine(float real1, float imaginary1, float real2, float imaginary2, bool subtract) {
+RectangularResult combine(double real1, double imaginary1, double real2, double imaginary2, bool subtract) {
     RectangularResult r;
     r.first = toPolar(real1, imaginary1);
     r.second = toPolar(real2, imaginary2);
@@ -166,7 +166,7 @@ RectangularResult combine(float real1, float imaginary1, float real2, float imag
 
 namespace {
 
-PolarResult polarResult(float amplitudeA, float angleA, float amplitudeB, float angleB, bool product) {
+PolarResult polarResult(double amplitudeA, double angleA, double amplitudeB, double angleB, bool product) {
     PolarResult p;
     p.a = toRectangular(amplitudeA, angleA);
     p.b = toRectangular(amplitudeB, angleB);
@@ -184,15 +184,15 @@ PolarResult polarResult(float amplitudeA, float angleA, float amplitudeB, float 
 
 }  // namespace
 
-PolarResult multiply(float amplitudeA, float angleA, float amplitudeB, float angleB) {
+PolarResult multiply(double amplitudeA, double angleA, double amplitudeB, double angleB) {
     return polarResult(amplitudeA, angleA, amplitudeB, angleB, true);
 }
 
-PolarResult divide(float amplitudeA, float angleA, float amplitudeB, float angleB) {
+PolarResult divide(double amplitudeA, double angleA, double amplitudeB, double angleB) {
     return polarResult(amplitudeA, angleA, amplitudeB, angleB, false);
 }
 
-RcSeries rcSeries(float volts, float ohms, float farads, float hertz) {
+RcSeries rcSeries(double volts, double ohms, double farads, double hertz) {
     RcSeries s;
     settleQuotient(s.Xc, 1, 2 * double(kCircuitPi) * double(hertz) * double(farads));
     settle(s.Z, std::sqrt(square(s.Xc) + square(ohms)));
@@ -203,7 +203,7 @@ RcSeries rcSeries(float volts, float ohms, float farads, float hertz) {
     return s;
 }
 
-ComplexCircuit circuitFromComplex(float volts, float hertz, float real, float imaginary, float capacitance) {
+ComplexCircuit circuitFromComplex(double volts, double hertz, double real, double imaginary, double capacitance) {
     ComplexCircuit c;
     c.C = capacitance;
     c.X = std::fabs(imaginary);

@@ -28,10 +28,10 @@ namespace {
 constexpr int kTopicNumber = 77;
 constexpr int kXOffset = 60;
 
-QString decimalRounded(float v) {
+QString decimalRounded(double v) {
     return values::DecimalText(v, -1);
 }
-QString frequencyText(float v) {
+QString frequencyText(double v) {
     return values::FrequencyText(v, 0);
 }
 
@@ -137,14 +137,14 @@ QString x() {
 }
 
 // A phasor on a scale that could be formed; none otherwise.
-void phasor(int ox, int oy, std::optional<float> scale, float magnitude, float angle, const QString& realLabel,
+void phasor(int ox, int oy, std::optional<double> scale, double magnitude, double angle, const QString& realLabel,
             const QString& imagLabel, int colour, PhasorLabels* placed = nullptr, PhasorPart part = PhasorPart::Whole) {
     if (!scale) return;
     draw([&] { ComplexPhasor(ox, oy, *scale, magnitude, angle, realLabel, imagLabel, colour, placed, part); });
 }
 
 // The scale that makes one phasor 100 units long.
-std::optional<float> unitScale(float magnitude) {
+std::optional<double> unitScale(double magnitude) {
     return sharedScale({magnitude}, 100);
 }
 
@@ -181,9 +181,9 @@ const QString kZeroMessage = QStringLiteral("Zero input could result in calculat
 
 }  // namespace
 
-void PrintPolarNotation(int x0, int y, const QString& amplitudeText, float angle, int colour, bool bold) {
+void PrintPolarNotation(int x0, int y, const QString& amplitudeText, double angle, int colour, bool bold) {
     text(x0, y, QStringLiteral("Polar form = ") + amplitudeText, colour, 8, bold);
-    commands(float(after(6)), float(y),
+    commands(double(after(6)), double(y),
              QStringLiteral("c") + drawing::IntegerText(colour) + QStringLiteral(" m-5,15 r20"));
     text(afterOffsetPen(-13), y, AngleText(angle), colour, 8, bold);
 }
@@ -216,10 +216,10 @@ double shownValue(QString text) {
 // A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
 // to seven) until the line worked from it as shown (work) reads as the result shown.
 template <typename Work>
-QString digitsFor(double value, float result, Work work) {
+QString digitsFor(double value, double result, Work work) {
     const double shown = shownValue(N(result));
-    QString text = N(float(value));
-    for (int decimals = 3; decimals <= 7 && shownValue(N(float(work(shownValue(text))))) != shown; ++decimals)
+    QString text = N(double(value));
+    for (int decimals = 3; decimals <= 7 && shownValue(N(double(work(shownValue(text))))) != shown; ++decimals)
         text = QString::number(value, 'f', decimals);
     return text;
 }
@@ -227,17 +227,17 @@ QString digitsFor(double value, float result, Work work) {
 }  // namespace
 
 void ComplexNumbers::presetDefaults(int page) {
-    PolarAmplitude = 6.2f;
+    PolarAmplitude = 6.2;
     PhaseAngle = 45;
-    RealPart = page == 7 ? 2.6f : -2.6f;
-    ImaginaryPart = 5.4f;
-    FirstReal = 3.3f;
-    FirstImaginary = -2.5f;
-    SecondReal = -6.9f;
-    SecondImaginary = 7.3f;
+    RealPart = page == 7 ? 2.6 : -2.6;
+    ImaginaryPart = 5.4;
+    FirstReal = 3.3;
+    FirstImaginary = -2.5;
+    SecondReal = -6.9;
+    SecondImaginary = 7.3;
     AppliedVoltage = 100;
     ResistorR = 60;
-    CapacitorC = 0.00035f;
+    CapacitorC = 0.00035;
     SupplyFrequency = 12;
     if (page == 4 || page == 5) {
         AmplitudeA = 2;
@@ -318,9 +318,9 @@ void ComplexNumbers::DrawPolarToRectangular() {
     // The cosine and sine keep their two decimals where those give r and j as shown, else carry the digits needed.
     const QString v = decimalRounded(PolarAmplitude);
     const double amplitude = shownValue(v);
-    const auto factor = [&](float value, float result) {
+    const auto factor = [&](double value, double result) {
         const QString two = decimalRounded(value);
-        if (shownValue(N(float(amplitude * shownValue(two)))) == shownValue(N(result))) return two;
+        if (shownValue(N(double(amplitude * shownValue(two)))) == shownValue(N(result))) return two;
         return digitsFor(value, result, [&](double k) { return amplitude * k; });
     };
     const QString cosText = factor(cosDegrees(PhaseAngle), r.real), sinText = factor(sinDegrees(PhaseAngle), r.imaginary);
@@ -422,7 +422,7 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
         text(400, n.y + 20, o + QStringLiteral(" Imaginary No. = ") + n.j, n.colour, 8, true);
         text(400, n.y + 40, o + QStringLiteral(" Rectangular No. = ") + n.r + QStringLiteral(" ") + n.j, n.colour, 8,
              true);
-        line(2, 400, float(n.y + 56), 175, 0, 8);
+        line(2, 400, double(n.y + 56), 175, 0, 8);
     }
 
     // The true parts and directions of all three numbers; with every magnitude 0 there is no scale and no phasor.
@@ -480,7 +480,7 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
     const QString aA = realText(AmplitudeA), aB = realText(AmplitudeB), aR = realText(r.amplitude);
     const struct {
         QString amplitudeLine, angleLine, amplitude;
-        float magnitude, angle;
+        double magnitude, angle;
         Rectangular rect;
         Colours colours;
         int y;
@@ -499,7 +499,7 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
         PrintPolarNotation(400, n.y + 40, n.amplitude, n.angle, 6, true);
         const QString rText = realText(n.rect.real), jText = imaginaryText(n.rect.imaginary);
         text(400, n.y + 60, QStringLiteral("Rectangular form ") + rText + jText, n.colours.rectangular, 8, true);
-        if (k < 2) line(2, 400, float(n.y + 76), 175, 0, 8);
+        if (k < 2) line(2, 400, double(n.y + 76), 175, 0, 8);
     }
     // All three vectors first, then their labels clear of every vector.
     for (const PhasorPart part : {PhasorPart::Vector, PhasorPart::Labels})
@@ -535,7 +535,7 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
 
 void ComplexNumbers::DrawRcSeriesComplex() {
     captionPage();
-    const float V = AppliedVoltage, R = ResistorR, F = SupplyFrequency, Cf = CapacitorC;
+    const double V = AppliedVoltage, R = ResistorR, F = SupplyFrequency, Cf = CapacitorC;
     const RcSeries s = rcSeries(V, R, Cf, F);
     commands(80, 30, QStringLiteral("c0 r100 bd102 l100"));
     dot(80, 30, 3);
@@ -555,9 +555,9 @@ void ComplexNumbers::DrawRcSeriesComplex() {
 
     // The voltage triangle: Vr across, -jVc down, V the hypotenuse, on one scale for both legs.
     if (const auto u = sharedScale({s.Xc, R}, 150)) {
-        const float across = *u * R, down = *u * s.Xc / drawing::YScale;
+        const double across = *u * R, down = *u * s.Xc / drawing::YScale;
         line(0, 160, 150, across, 0, 6);
-        const auto at = [](float v) { return int(vb::roundHalfEven(v)); };
+        const auto at = [](double v) { return int(vb::roundHalfEven(v)); };
         text(at(160 + across / 2), 138, QStringLiteral("Vr"), 6, 8, true);
         line(0, 160 + across, 150, 0, down, 12);
         text(at(165 + across), at(145 + down / 2), QStringLiteral("-jVc"), 12, 8, true);
@@ -613,7 +613,7 @@ void ComplexNumbers::DrawRcSeriesComplex() {
 
 void ComplexNumbers::DrawCircuitFromComplex() {
     captionPage();
-    const float V = AppliedVoltage, F = SupplyFrequency, r = RealPart;
+    const double V = AppliedVoltage, F = SupplyFrequency, r = RealPart;
     const ComplexCircuit cc = circuitFromComplex(V, F, r, ImaginaryPart, CapacitorC);
     CapacitorC = cc.C;
     const QString rText = realText(r), jText = imaginaryText(ImaginaryPart);
@@ -662,8 +662,8 @@ void ComplexNumbers::DrawCircuitFromComplex() {
     const QString w =
         QStringLiteral("2") + x() +
         // Compared in mH and µF, the units their value texts show them in.
-        (cc.inductive ? digitsFor(kCircuitPi, cc.L * 1e3f, [&](double pi) { return 1e3 * xv / (2 * pi * f); })
-                      : digitsFor(kCircuitPi, cc.C * 1e6f, [&](double pi) { return 1e6 / (2 * pi * f * xv); })) +
+        (cc.inductive ? digitsFor(kCircuitPi, cc.L * 1e3, [&](double pi) { return 1e3 * xv / (2 * pi * f); })
+                      : digitsFor(kCircuitPi, cc.C * 1e6, [&](double pi) { return 1e6 / (2 * pi * f * xv); })) +
         x() + N(F);
     if (cc.inductive) {
         fraction(10, 25, QStringLiteral("L"), true, N(cc.X), w, c);

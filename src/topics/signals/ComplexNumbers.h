@@ -16,23 +16,23 @@ public:
 
     // Every page choice puts these back to their defaults; the four of pages 4 and 5 only when one of those pages
     // is chosen. Degrees, volts, ohms, farads, hertz.
-    float PolarAmplitude = 6.2f;
-    float PhaseAngle = 45;
-    float RealPart = -2.6f;
-    float ImaginaryPart = 5.4f;
-    float FirstReal = 3.3f;
-    float FirstImaginary = -2.5f;
-    float SecondReal = -6.9f;
-    float SecondImaginary = 7.3f;
-    float AmplitudeA = 2;
-    float PhaseAngleA = 45;
-    float AmplitudeB = 3;
-    float PhaseAngleB = 250;
-    float AppliedVoltage = 100;
-    float ResistorR = 60;
+    double PolarAmplitude = 6.2;
+    double PhaseAngle = 45;
+    double RealPart = -2.6;
+    double ImaginaryPart = 5.4;
+    double FirstReal = 3.3;
+    double FirstImaginary = -2.5;
+    double SecondReal = -6.9;
+    double SecondImaginary = 7.3;
+    double AmplitudeA = 2;
+    double PhaseAngleA = 45;
+    double AmplitudeB = 3;
+    double PhaseAngleB = 250;
+    double AppliedVoltage = 100;
+    double ResistorR = 60;
     // Page 7 leaves the capacitance it finds here.
-    float CapacitorC = 0.00035f;
-    float SupplyFrequency = 12;
+    double CapacitorC = 0.00035;
+    double SupplyFrequency = 12;
 
 protected:
     std::span<const kit::Page> pages() const override;
@@ -56,7 +56,7 @@ private:
 };
 
 // "Polar form = " and the amplitude at (x, y), then an angle sign and the angle after it, in the colour.
-void PrintPolarNotation(int x, int y, const QString& amplitudeText, float angle, int colour, bool bold);
+void PrintPolarNotation(int x, int y, const QString& amplitudeText, double angle, int colour, bool bold);
 // The axes of the complex plane of the arithmetic pages, crossing at (200, 140), with the labels at their ends;
 // returns those labels' boxes, for the phasors' labels to be set clear of them.
 PhasorLabels DrawComplexPlane();

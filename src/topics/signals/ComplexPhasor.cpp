@@ -36,18 +36,18 @@ QRectF phasorLabelBox(double x, int y, const QString& label, bool bold) {
     return QRectF(x, y, textWidth(label), textHeight(label) / (YScale == 0 ? 1 : YScale));
 }
 
-void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, const QString& realLabel,
+void ComplexPhasor(int x, int y, double scale, double magnitude, double angle, const QString& realLabel,
                    const QString& imagLabel, int colour, PhasorLabels* placed, PhasorPart part) {
     using namespace drawing;
-    const float k = kRadiansPerDegree;
-    const float h = std::sin((90 - angle) * k) * magnitude * scale;
-    const float v = std::cos((90 - angle) * k) * magnitude / YScale * scale;
+    const double k = kRadiansPerDegree;
+    const double h = std::sin((90 - angle) * k) * magnitude * scale;
+    const double v = std::cos((90 - angle) * k) * magnitude / YScale * scale;
     if (!std::isfinite(h) || !std::isfinite(v)) vb::raise(vb::ErrorCode::Overflow);
     if (part != PhasorPart::Labels) {
-        DrawLine(0, float(x), float(y), Relative, h, -v, colour, kLine);
+        DrawLine(0, double(x), double(y), Relative, h, -v, colour, kLine);
         DrawArrowheadAtPen(magnitude < 0 ? angle + 180 : angle, colour, 7);
-        DrawLine(2, float(x) + h, float(y), Relative, 0, -v, 8, kLine);
-        DrawLine(2, float(x), float(y) - v, Relative, h, 0, 8, kLine);
+        DrawLine(2, double(x) + h, double(y), Relative, 0, -v, 8, kLine);
+        DrawLine(2, double(x), double(y) - v, Relative, h, 0, 8, kLine);
     }
     if (part == PhasorPart::Vector) {
         if (!placed) return;
@@ -67,13 +67,13 @@ void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, cons
     // far side of the j axis. So no label lies on its own axis, phasor or arrowhead.
     const QString real = QStringLiteral("(") + realLabel + QStringLiteral(")");
     const QRectF realBox = phasorLabelBox(0, 0, real);
-    const float realX = h >= 0 ? float(x) + h + 2 : float(x) + h - 2 - float(realBox.width());
+    const double realX = h >= 0 ? double(x) + h + 2 : double(x) + h - 2 - double(realBox.width());
     const int realY = v >= 0 ? y : int(vb::roundHalfEven(double(y) - realBox.height()));
     PrintText(realX, clearRow(realX, realY, real, placed, v >= 0 ? 1 : -1), real, colour, 8, 0, PlainText);
     const QString imaginary = QStringLiteral("(") + imagLabel + QStringLiteral(")");
     const QRectF imaginaryBox = phasorLabelBox(0, 0, imaginary);
-    const float imaginaryX = h > 0 ? float(x) - 2 - float(imaginaryBox.width()) : float(x) + 2;
-    const double imaginaryY = double(float(y) - v);
+    const double imaginaryX = h > 0 ? double(x) - 2 - double(imaginaryBox.width()) : double(x) + 2;
+    const double imaginaryY = double(double(y) - v);
     PrintText(imaginaryX, clearRow(imaginaryX, int(vb::roundHalfEven(imaginaryY)), imaginary, placed), imaginary,
               colour, 8, 0, PlainText);
 }

@@ -26,7 +26,7 @@ QRectF phasorLabelBox(double x, int y, const QString& label, bool bold = false);
 // crosses a label: the Vector part draws the vector, its arrowhead and projections and adds the vector's path to
 // the list, for the labels of the Labels round to stand clear of it.
 enum class PhasorPart { Whole, Vector, Labels };
-void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, const QString& realLabel,
+void ComplexPhasor(int x, int y, double scale, double magnitude, double angle, const QString& realLabel,
                    const QString& imagLabel, int colour, PhasorLabels* placed = nullptr,
                    PhasorPart part = PhasorPart::Whole);
 

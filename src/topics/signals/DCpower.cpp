@@ -104,7 +104,7 @@ std::span<const TheoryNotes> DCpower::theoryNotes() const {
 
 void DCpower::presetDefaults(int) {
     VoltageV = 30;
-    CurrentI = 0.02f;
+    CurrentI = 0.02;
     ResistanceR = 1500;
     ResistanceR1 = 10;
     ResistanceR2 = 20;
@@ -202,14 +202,14 @@ void DCpower::DrawPowerPage(int page) {
 
 void DCpower::DrawPowerFormulaWheel(int x0, int y0) {
     const int cx = x0 + 50, cy = y0;
-    circle(float(cx), float(cy), 140, 0);
+    circle(double(cx), double(cy), 140, 0);
     // Pie-slice outlines: negative angles draw the radius lines at both ends of each arc.
-    constexpr float slices[4][2] = {
-        {-0.5235988f, -1.0471976f}, {-2.0943952f, -2.6179938f}, {-3.6651914f, -4.1887903f}, {-5.2359877f, -5.7595863f}};
-    for (const auto& s : slices) circle(0, float(cx), float(cy), 110, 0, 1, s[0], s[1]);
-    circle(float(cx), float(cy), 110, 0);
-    line(0, float(cx - 140), float(cy), 280, 0, 0);
-    line(0, float(cx), float(cy - 110), 0, 220, 0);
+    constexpr double slices[4][2] = {
+        {-0.5235988, -1.0471976}, {-2.0943952, -2.6179938}, {-3.6651914, -4.1887903}, {-5.2359877, -5.7595863}};
+    for (const auto& s : slices) circle(0, double(cx), double(cy), 110, 0, 1, s[0], s[1]);
+    circle(double(cx), double(cy), 110, 0);
+    line(0, double(cx - 140), double(cy), 280, 0, 0);
+    line(0, double(cx), double(cy - 110), 0, 220, 0);
 
     text(cx - 99, cy - 75, QStringLiteral("P"), kPowerColour, 14, true);
     text(cx + 86, cy - 75, QStringLiteral("V"), kVoltageColour, 14, true);
@@ -287,8 +287,8 @@ void DCpower::WritePowerFormulaCalculations() {
 
 void DCpower::DrawSeriesResistorPower() {
     captionPage();
-    const float i = CurrentI;
-    const std::array<float, 3> ohms{ResistanceR1, ResistanceR2, ResistanceR3};
+    const double i = CurrentI;
+    const std::array<double, 3> ohms{ResistanceR1, ResistanceR2, ResistanceR3};
     const SeriesPower s = seriesPower(i, ohms);
     battery(130, 95, 4, true);
     commands(130, 95, QStringLiteral("c0 U55 R120 D10"));
@@ -328,7 +328,7 @@ void DCpower::DrawSeriesResistorPower() {
              ni2 + N(ohms[n]) + QStringLiteral(" = ") + N(s.power[n]) + QStringLiteral(" = ") + PowerText(s.power[n]),
              c);
     }
-    float sum = 0;
+    double sum = 0;
     settle(sum, double(ohms[0]) + double(ohms[1]) + double(ohms[2]));
     text(10, 100, QStringLiteral("Total Power = "), c);
     text(after(10), 100, ni2 + N(sum) + QStringLiteral(" = ") + N(s.total) + QStringLiteral(" = ") + PowerText(s.total),
@@ -337,8 +337,8 @@ void DCpower::DrawSeriesResistorPower() {
 
 void DCpower::DrawParallelResistorPower() {
     captionPage();
-    const float v = VoltageV;
-    const std::array<float, 3> ohms{ResistanceR1, ResistanceR2, ResistanceR3};
+    const double v = VoltageV;
+    const std::array<double, 3> ohms{ResistanceR1, ResistanceR2, ResistanceR3};
     const ParallelPower p = parallelPower(v, ohms);
     battery(130, 85, 4, true);
     commands(130, 85, QStringLiteral("c0 U45 R120 D20 BL50 BD30 U30 R100 D30 BL50 U30"));
@@ -388,7 +388,7 @@ void DCpower::DrawParallelResistorPower() {
     // The parallel resistance carries the digits the total's line needs to give the total as shown.
     const auto value = [](QString t) { return t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble(); };
     QString parallel = N(p.parallel);
-    for (int decimals = 3; decimals <= 7 && value(N(float(value(N(v)) * value(N(v)) / value(parallel)))) !=
+    for (int decimals = 3; decimals <= 7 && value(N(double(value(N(v)) * value(N(v)) / value(parallel)))) !=
                                                 value(N(p.total));
          ++decimals)
         parallel = QString::number(double(p.parallel), 'f', decimals);

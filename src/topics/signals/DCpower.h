@@ -16,13 +16,13 @@ public:
     // Volts, amperes, ohms and watts; every page choice puts the inputs back to their defaults. The pages write
     // what they compute back here: page 0 R, page 1 V, page 2 I, pages 0 to 2 P, page 4 each branch current in
     // turn.
-    float VoltageV = 30;
-    float CurrentI = 0.02f;
-    float ResistanceR = 1500;
-    float ResistanceR1 = 10;
-    float ResistanceR2 = 20;
-    float ResistanceR3 = 30;
-    float PowerP = 0;
+    double VoltageV = 30;
+    double CurrentI = 0.02;
+    double ResistanceR = 1500;
+    double ResistanceR1 = 10;
+    double ResistanceR2 = 20;
+    double ResistanceR3 = 30;
+    double PowerP = 0;
     // The quantities the last drawing could not work out (a division by zero).
     struct Unknown {
         bool r = false, i = false, p = false;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTopicNumber = 29;
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr int kWienPage = 3;
 constexpr int kAstablePage = 4;
 constexpr int kUjtOscillatorPage = 6;
@@ -38,13 +38,13 @@ constexpr int kStarterInterval = 200;
 constexpr int kTraceStart = 50;
 constexpr int kTraceEnd = 480;
 
-QString decimalRounded(float v) {
+QString decimalRounded(double v) {
     return values::DecimalText(v, -1);
 }
-QString frequencyLabel(float v) {
+QString frequencyLabel(double v) {
     return FrequencyText(v);
 }
-QString percentText(float v) {
+QString percentText(double v) {
     return values::DecimalText(v, -1) + QStringLiteral("%");
 }
 
@@ -93,7 +93,7 @@ std::vector<Page> pageTable(bool forced) {
         page("UJT Oscillator.",
              {{"VBB", "Positive Voltage.", &O::OscillatorVoltage, VoltageText, 5},
               {"Resistor R1", "Resistance.", &O::OscillatorResistance, ResistanceText, 2500},
-              {"Capacitor C1", "Capacitance.", &O::OscillatorCapacitance, CapacitanceText, 1e-7f}},
+              {"Capacitor C1", "Capacitance.", &O::OscillatorCapacitance, CapacitanceText, 1e-7}},
              148),
     };
 }
@@ -204,18 +204,18 @@ void Oscillators::createOwnControls(QWidget* client) {
 
 // Every load puts the values back to their defaults; page 3's mode and the astable's state last the run.
 void Oscillators::Form_Load() {
-    AmplifierInputVoltage = 0.2f;
+    AmplifierInputVoltage = 0.2;
     AmplifierGain = 5;
-    FeedbackPercent = 2.5f;
-    InductanceL1 = 0.25f;
-    OscillatorCapacitance = 1e-7f;
+    FeedbackPercent = 2.5;
+    InductanceL1 = 0.25;
+    OscillatorCapacitance = 1e-7;
     OscillatorResistance = 2500;
     OscillatorVoltage = 5;
     OscillatorFrequency = 1000;
     AstableR1 = 10000;
-    AstableC1 = 1e-6f;
+    AstableC1 = 1e-6;
     AstableR2 = 25000;
-    AstableC2 = 1e-5f;
+    AstableC2 = 1e-5;
     SignalWindow::Form_Load();
 }
 
@@ -327,7 +327,7 @@ void Oscillators::DrawPositiveFeedback() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const float ratio = FeedbackPercent / 100;
+    const double ratio = FeedbackPercent / 100;
     text(10, 30,
          QStringLiteral("Original Output = ") + N(AmplifierInputVoltage) + sx + N(AmplifierGain) + QStringLiteral(" = ") +
              N(pf.output) + QStringLiteral(" = ") + VoltageText(pf.output),
@@ -365,8 +365,8 @@ void Oscillators::DrawPositiveFeedback() {
 // ---- Pages 1 and 2 ----
 
 void Oscillators::drawSupplyRails(int vccFrom, int zeroFrom, int end, int labelX) {
-    line(0, float(vccFrom), 45, float(end - vccFrom), 0, 0);
-    line(0, float(zeroFrom), 295, float(end - zeroFrom), 0, 0);
+    line(0, double(vccFrom), 45, double(end - vccFrom), 0, 0);
+    line(0, double(zeroFrom), 295, double(end - zeroFrom), 0, 0);
     dot(end, 45, 4);
     dot(end, 295, 0);
     text(labelX, 30, QStringLiteral("Vcc"), 4);
@@ -476,7 +476,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     if (const auto f = phaseShiftFrequency(OscillatorResistance, OscillatorCapacitance)) OscillatorFrequency = *f;
     text(-20, 50, QStringLiteral("f = ") + FrequencyText(OscillatorFrequency), 6, 8, true);
-    float phase = 0;
+    double phase = 0;
     if (const auto p = sectionPhaseDegrees(OscillatorFrequency, OscillatorResistance, OscillatorCapacitance))
         phase = *p;
     const QString phaseText = values::AngleText(phase);
@@ -558,7 +558,7 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     // The network cannot be worked out with no resistance: 0 stands for 1 ohm.
     if (OscillatorResistance == 0) OscillatorResistance = 1;
-    const float r = OscillatorResistance, cap = OscillatorCapacitance;
+    const double r = OscillatorResistance, cap = OscillatorCapacitance;
     const auto f = wienFrequency(r, cap);
     const QString pi = N(kPi);
 
@@ -582,7 +582,7 @@ void Oscillators::DrawWienBridgeOscillator() {
         return;
     }
 
-    const float vin = OscillatorVoltage, forcedF = OscillatorFrequency;
+    const double vin = OscillatorVoltage, forcedF = OscillatorFrequency;
     const WienDivider w = wienDivider(vin, forcedF, r, cap);
     if (f) text(-20, 5, QStringLiteral("Natural resonate freqency ") + FrequencyText(*f), 12);
     text(-20, 20, QStringLiteral("Freqency forced to ") + FrequencyText(forcedF), 13);
@@ -758,24 +758,24 @@ void Oscillators::drawAstableMarks() {
     text(420, 165, Tr1Conducting ? off : on, 0, 8, true);
 }
 
-void Oscillators::drawPulseDiagram(float mark, float space) {
+void Oscillators::drawPulseDiagram(double mark, double space) {
     line(0, 30, 60, 5, 0, 12);
-    for (auto [dx, dy] : {std::pair{0.0f, -20.0f}, {mark, 0.0f}, {0.0f, 20.0f}, {space, 0.0f}, {0.0f, -20.0f},
-                          {5.0f, 0.0f}})
+    for (auto [dx, dy] : {std::pair{0.0, -20.0}, {mark, 0.0}, {0.0, 20.0}, {space, 0.0}, {0.0, -20.0},
+                          {5.0, 0.0}})
         lineFromPen(dx, dy, 12);
-    for (float mx : {35.0f, 35 + mark, 35 + mark + space}) line(2, mx, 65, 0, 10, 8);
+    for (double mx : {35.0, 35 + mark, 35 + mark + space}) line(2, mx, 65, 0, 10, 8);
     text(int(vb::roundHalfEven(mark / 2 + 32)), 75, QStringLiteral("t1"), 2);
     text(int(vb::roundHalfEven(space / 2 + mark + 32)), 75, QStringLiteral("t2"), 3);
 }
 
 void Oscillators::drawTraceStep(const TraceStep& s) {
     // TR2's collector swings between y 232 (6V) and 257 (0V), TR1's between 282 and 307.
-    const float tr2From = s.tr1On ? 257 : 232, tr2To = s.tr1On ? 232 : 257;
-    const float tr1From = s.tr1On ? 282 : 307, tr1To = s.tr1On ? 307 : 282;
-    lineTo(float(s.tr2X), tr2From, float(s.tr2X), tr2To, 12);
-    line(0, float(s.tr2X), tr2To, s.length, 0, 12);
-    lineTo(float(s.tr1X), tr1From, float(s.tr1X), tr1To, 1);
-    line(0, float(s.tr1X), tr1To, s.length, 0, 1);
+    const double tr2From = s.tr1On ? 257 : 232, tr2To = s.tr1On ? 232 : 257;
+    const double tr1From = s.tr1On ? 282 : 307, tr1To = s.tr1On ? 307 : 282;
+    lineTo(double(s.tr2X), tr2From, double(s.tr2X), tr2To, 12);
+    line(0, double(s.tr2X), tr2To, s.length, 0, 12);
+    lineTo(double(s.tr1X), tr1From, double(s.tr1X), tr1To, 1);
+    line(0, double(s.tr1X), tr1To, s.length, 0, 1);
 }
 
 void Oscillators::drawTraceLabels() {
@@ -787,17 +787,17 @@ void Oscillators::drawTraceLabels() {
 
 void Oscillators::drawEmitterCharacteristic(int shift, int markerStyle) {
     commands(250 + shift, 30, QStringLiteral("c0 d100 r180"));
-    constexpr float kRadians = 0.0174532924f;
-    for (float i = 1; i <= 48; ++i)
+    constexpr double kRadians = 0.0174532924;
+    for (double i = 1; i <= 48; ++i)
         lineTo(239 + shift + i, 130 - 100 * std::sin(3 * (i - 1) * kRadians), 240 + shift + i,
                130 - 100 * std::sin(3 * i * kRadians), 13);
-    circle(0, 385 + shift, 60, 98, 13, 0.75f, 3.3161256f, 5.323254f);
+    circle(0, 385 + shift, 60, 98, 13, 0.75, 3.3161256, 5.323254);
     subSupText(230 + shift, 30, QStringLiteral("Vsub(E)"), 3);
     subSupText(420 + shift, 132, QStringLiteral("Isub(E)"), 8);
     text(afterOffsetPen(0), 132, QStringLiteral("mA"), 8);
     // The scale stops at x 420 on both pages.
     int n = 1;
-    for (int sxp = 270 + shift; sxp <= 420; sxp += 17) text(sxp, 132, N(float(n++)), 8);
+    for (int sxp = 270 + shift; sxp <= 420; sxp += 17) text(sxp, 132, N(double(n++)), 8);
     line(markerStyle, 270 + shift, 25, 0, 105, 7);
     subSupText(280 + shift, 25, QStringLiteral("Vsub(Epeak)"), 13);
     text(280 + shift, 150, QStringLiteral("UJT emitter characteristics"), 0);
@@ -816,8 +816,8 @@ void Oscillators::DrawUnijunctionTransistor() {
     box(120, 80, 40, 100, 14, true);
     box(120, 80, 40, 100, 1, false);
     box(120, 180, 40, 5, 3, true);
-    circle(-2, 120, 150, 15, 9, 2.25f);
-    circle(0, 120, 150, 15, 5, 2.25f);
+    circle(-2, 120, 150, 15, 9, 2.25);
+    circle(0, 120, 150, 15, 5, 2.25);
     line(0, 50, 150, 70, 0, 9);
     dot(50, 150, 9);
     text(50, 130, QStringLiteral("Emitter"), 9);
@@ -861,7 +861,7 @@ void Oscillators::DrawUnijunctionTransistor() {
     text(310, 65, QStringLiteral("Negative resistance"), 8);
     text(350, 78, QStringLiteral("region"), 8);
 
-    const float vbb = OscillatorVoltage, vp = ujtPeakVoltage(vbb), ib2 = ujtBaseCurrent(vbb);
+    const double vbb = OscillatorVoltage, vp = ujtPeakVoltage(vbb), ib2 = ujtBaseCurrent(vbb);
     fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("RB1"),
              QStringLiteral("RB1 + RB2"), 12);
     text(after(10), 240, QStringLiteral(" = .7"), 12);
@@ -889,7 +889,7 @@ void Oscillators::DrawUnijunctionTransistor() {
 void Oscillators::DrawUjtOscillator() {
     captionPage();
     const QString x = times(), sx = QStringLiteral(" ") + times() + QStringLiteral(" ");
-    const float vbb = OscillatorVoltage, r1 = OscillatorResistance, c1 = OscillatorCapacitance;
+    const double vbb = OscillatorVoltage, r1 = OscillatorResistance, c1 = OscillatorCapacitance;
 
     // The circuit.
     commands(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
@@ -942,7 +942,7 @@ void Oscillators::DrawUjtOscillator() {
 
     // The period and frequency, left out where the circuit does not oscillate.
     const auto t = ujtPeriod(vbb, r1, c1);
-    std::optional<float> f;
+    std::optional<double> f;
     if (t) f = 1 / *t;
     subSupText(10, 260, QStringLiteral("t = C1 ") + x + QStringLiteral(" R1 ") + x + QStringLiteral(" Logsub( e)"), 12);
     fraction(afterOffsetPen(0), 260, QStringLiteral("("), false, QStringLiteral("VBB - VEB1sat"),
@@ -967,11 +967,11 @@ void Oscillators::DrawUjtOscillator() {
 void Oscillators::PlotUjtCapacitorCycle(int& x) {
     picture::PictureBox& p = drawing::picture();
     const QColor charge = drawing::paletteColour(11), discharge = drawing::paletteColour(1);
-    for (float u = 0; u <= 1.6f; u += 0.01f)
-        p.PSet(x + 30 * u, 26 * (8 + std::pow(10.0f, -u)) * drawing::YScale, charge);
+    for (double u = 0; u <= 1.6; u += 0.01)
+        p.PSet(x + 30 * u, 26 * (8 + std::pow(10.0, -u)) * drawing::YScale, charge);
     x = vb::checkedInt16(vb::roundHalfEven(p.CurrentX));
-    for (float u = 0; u <= 1.6f; u += 0.01f)
-        p.PSet(x + 4 * u, 26 * (9 - std::pow(10.0f, -u)) * drawing::YScale, discharge);
+    for (double u = 0; u <= 1.6; u += 0.01)
+        p.PSet(x + 4 * u, 26 * (9 - std::pow(10.0, -u)) * drawing::YScale, discharge);
 }
 
 }  // namespace topics::signalcircuits

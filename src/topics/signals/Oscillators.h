@@ -25,19 +25,19 @@ public:
 
     // The window's values, set to their defaults whenever the window loads; a value shown on several pages is one
     // value. Volts, ratios, per cent, henries, farads, ohms, hertz.
-    float AmplifierInputVoltage = 0.2f;
-    float AmplifierGain = 5;
-    float FeedbackPercent = 2.5f;
-    float InductanceL1 = 0.25f;
-    float OscillatorCapacitance = 1e-7f;
-    float OscillatorResistance = 2500;
-    float OscillatorVoltage = 5;
+    double AmplifierInputVoltage = 0.2;
+    double AmplifierGain = 5;
+    double FeedbackPercent = 2.5;
+    double InductanceL1 = 0.25;
+    double OscillatorCapacitance = 1e-7;
+    double OscillatorResistance = 2500;
+    double OscillatorVoltage = 5;
     // Page 3's forced frequency; the drawings of pages 1, 2 and 4 leave the frequency they compute here.
-    float OscillatorFrequency = 1000;
-    float AstableR1 = 10000;
-    float AstableC1 = 1e-6f;
-    float AstableR2 = 25000;
-    float AstableC2 = 1e-5f;
+    double OscillatorFrequency = 1000;
+    double AstableR1 = 10000;
+    double AstableC1 = 1e-6;
+    double AstableR2 = 25000;
+    double AstableC2 = 1e-5;
 
     // Page 3's mode and the astable's state last the whole run.
     bool FrequencyForced = false;
@@ -51,7 +51,7 @@ public:
         int tr2X;
         int tr1X;
         bool tr1On;
-        float length;
+        double length;
     };
     const std::vector<TraceStep>& traceSteps() const { return traceSteps_; }
 
@@ -86,7 +86,7 @@ private:
     // What the ticks so far have drawn: output voltages and marks, the pulse diagram, the traces.
     void drawAstableState();
     void drawAstableMarks();
-    void drawPulseDiagram(float mark, float space);
+    void drawPulseDiagram(double mark, double space);
     void drawTraceStep(const TraceStep& step);
     void drawTraceLabels();
     // The UJT's emitter characteristic, at a shift to the right.

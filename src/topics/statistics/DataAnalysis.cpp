@@ -20,9 +20,9 @@ using namespace kit;
 namespace {
 
 constexpr int kTopicNumber = 78;
-constexpr float kLastWeek = 50;
+constexpr double kLastWeek = 50;
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, 1);
 }
 
@@ -199,9 +199,9 @@ const TheoryNotes kNotes[] = {
 };
 
 // The pairs of the correlation page: each entry i lies between i and i + 10.
-void fillPairs(std::array<float, 25>& values) {
+void fillPairs(std::array<double, 25>& values) {
     vb::RandomizeFromClock();
-    for (size_t i = 1; i <= 24; ++i) values[i] = round2(vb::Rnd() * 10 + float(i));
+    for (size_t i = 1; i <= 24; ++i) values[i] = round2(vb::Rnd() * 10 + double(i));
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ void DataAnalysis::presetDefaults(int page) {
     QuarterCount = 12;
     WeekCount = 20;
     PointCount = 5;
-    Tolerance = 0.8f;
+    Tolerance = 0.8;
     ScatterShown = 0;
     MakeNewValues = -1;
     switch (page) {
@@ -442,7 +442,7 @@ void DataAnalysis::newData(int page) {
         }
         case 1:
             vb::RandomizeFromClock();
-            for (float& d : DeviationData) d = float(roundEven(9 * vb::Rnd() + 1));
+            for (double& d : DeviationData) d = double(roundEven(9 * vb::Rnd() + 1));
             break;
         case 2:
             vb::RandomizeFromClock();
@@ -483,7 +483,7 @@ void DataAnalysis::newData(int page) {
             ThrowCount = int16_t(std::min(ThrowCount + 1, 32767));
             vb::RandomizeFromClock();
             const int dice = int(DiceCount);
-            if (float(dice) != DiceCount || dice < 1 || dice > 6) break;
+            if (double(dice) != DiceCount || dice < 1 || dice > 6) break;
             bool all = true;
             for (int k = 1; k <= dice; ++k) {
                 DiceFaces[size_t(k)] = int16_t(std::floor(vb::Rnd() * 6) + 1);
@@ -494,7 +494,7 @@ void DataAnalysis::newData(int page) {
             break;
         }
         case 7: {
-            const float range = RangeMax;
+            const double range = RangeMax;
             for (int16_t& v : RawSample) {
                 vb::RandomizeFromClock();
                 v = int16_t(roundEven(range * vb::Rnd()));
@@ -516,14 +516,14 @@ void DataAnalysis::newData(int page) {
         case 11: {
             vb::RandomizeFromClock();
             const int weeks = wholeCount(WeekCount, 1, int(kLastWeek));
-            for (int i = 0; i <= weeks; ++i) WeeklyValues[size_t(i)] = 25 * vb::Rnd() + float(i) / float(weeks);
-            const float points = PointCount;
-            ExampleWeek = int16_t(std::clamp(roundEven(points + (float(weeks) - points) * vb::Rnd()), 0, weeks));
+            for (int i = 0; i <= weeks; ++i) WeeklyValues[size_t(i)] = 25 * vb::Rnd() + double(i) / double(weeks);
+            const double points = PointCount;
+            ExampleWeek = int16_t(std::clamp(roundEven(points + (double(weeks) - points) * vb::Rnd()), 0, weeks));
             break;
         }
         case 12: {
             const int n = wholeCount(QuarterCount, 0, 25);
-            for (int x = 0; x < n; ++x) QuarterValues[size_t(x)] = round2(vb::Rnd() * float(x % 4 + 1));
+            for (int x = 0; x < n; ++x) QuarterValues[size_t(x)] = round2(vb::Rnd() * double(x % 4 + 1));
             vb::RandomizeFromClock();
             ExampleQuarter = int16_t(std::floor(4 * vb::Rnd()));
             break;
@@ -535,9 +535,9 @@ void DataAnalysis::newData(int page) {
 
 void DataAnalysis::stepQuartiles() {
     if (RangeMin > RangeMax) {
-        const float oldMin = RangeMin;
+        const double oldMin = RangeMin;
         RangeMin = RangeMax;
-        RangeMax = float(roundEven(oldMin));
+        RangeMax = double(roundEven(oldMin));
         relabel(*this, 0, values::GeneralText(RangeMin));
         relabel(*this, 1, values::GeneralText(RangeMax));
     }

@@ -23,20 +23,20 @@ public:
     int16_t CycleIndex = 0;
     std::array<int16_t, 1001> DataValues{};
     std::array<int16_t, 11> FrequencyCounts{};
-    std::array<float, 25> XValues{}, YValues{};
+    std::array<double, 25> XValues{}, YValues{};
 
     // The value buttons' variables.
-    float DiceCount = 2;
+    double DiceCount = 2;
     int16_t DiceValue = 1;
-    float RangeMin = 25, RangeMax = 480;
-    float LowerValue = -25, UpperValue = 50;
-    float ValueCount = 24;
-    float Tolerance = 0.8f;
-    float WeekCount = 20, PointCount = 5;
-    float QuarterCount = 12;
+    double RangeMin = 25, RangeMax = 480;
+    double LowerValue = -25, UpperValue = 50;
+    double ValueCount = 24;
+    double Tolerance = 0.8;
+    double WeekCount = 20, PointCount = 5;
+    double QuarterCount = 12;
 
     // Page states: the last data drawn, so that a redraw shows them again.
-    std::array<float, 12> DeviationData{};  // page 1
+    std::array<double, 12> DeviationData{};  // page 1
     std::array<int16_t, 10> PieValues{};    // page 2
     std::array<int16_t, 3> CoinFaces{};     // page 3: 1 heads, 0 tails
     std::array<int16_t, 9> BallColours{};   // page 4: entries 1 to 8
@@ -52,13 +52,13 @@ public:
     bool QuartilesShown = false;                   // page 6: the view drawn is the quartile view
     std::array<int16_t, 48> ValuesAsMade{};        // page 6
     std::array<int16_t, 300> RawSample{};          // page 7
-    std::array<float, 21> RandomFractions{};       // page 8
+    std::array<double, 21> RandomFractions{};       // page 8
     bool RoundedMethod = false;
     std::array<int16_t, 25> ShopSales{};   // page 9: entries 1 to 24
     int16_t ScatterShown = 0;              // page 10
-    std::array<float, 51> WeeklyValues{};  // page 11
+    std::array<double, 51> WeeklyValues{};  // page 11
     int16_t ExampleWeek = 0;
-    std::array<float, 26> QuarterValues{};  // page 12
+    std::array<double, 26> QuarterValues{};  // page 12
     int16_t ExampleQuarter = 0;
 
 protected:
@@ -93,8 +93,8 @@ private:
     // The pointer of page 4 and the score after its throws, drawn onto the ring.
     void drawThrows();
     void drawScore();
-    void fillMovingAverageChart(const std::vector<float>& averages, int weeks);
-    void fillSeasonalityChart(const std::vector<float>& trend, const std::vector<float>& deviations, int quarters);
+    void fillMovingAverageChart(const std::vector<double>& averages, int weeks);
+    void fillSeasonalityChart(const std::vector<double>& trend, const std::vector<double>& deviations, int quarters);
 };
 
 }  // namespace topics::statistics

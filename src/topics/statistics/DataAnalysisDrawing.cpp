@@ -25,21 +25,18 @@ void captionTrigger(shell::TopicWindow& window, int index, const char* caption) 
         window.Trigger[size_t(index)]->setText(T(caption));
 }
 
-int wholeCount(float value, int lowest, int highest) {
+int wholeCount(double value, int lowest, int highest) {
     if (!std::isfinite(value)) return lowest;
     return std::clamp(roundEven(value), lowest, highest);
 }
 
-QString blank(float value) {
-    return values::PlainText(value);
-}
 QString blank(double value) {
     return values::PlainText(value);
 }
 QString blank(int value) {
     return values::PlainText(value);
 }
-QString rounded2(float value) {
+QString rounded2(double value) {
     return values::GeneralText(round2(value));
 }
 
@@ -67,7 +64,7 @@ void sigma(int x, int y, int colour) {
     vb::skip([&] { drawing::SigmaSymbol(x, y, colour); });
 }
 
-void disc(float style, float x, float y, float radius, int colour, float fromDegrees, float toDegrees) {
+void disc(double style, double x, double y, double radius, int colour, double fromDegrees, double toDegrees) {
     circle(style, x, y, radius, colour, 1, radians(fromDegrees), radians(toDegrees));
 }
 
@@ -75,18 +72,18 @@ void DrawSigmaRange(int x, int y, int half, int colour, const QString& label) {
     vb::skip([&] {
         drawing::DrawLine(0, x, y - 15, drawing::Relative, 0, 20, 0, drawing::kLine);
         drawing::DrawHorizontalDimension(x, y, half, colour, vb::Chr(177) + label + QString(QChar(0x03C3)), -1, -1);
-        const float end = float(drawing::CurrentPicture->CurrentX);
+        const double end = double(drawing::CurrentPicture->CurrentX);
         drawing::DrawLine(0, end, y - 15, drawing::Relative, 0, 20, 0, drawing::kLine);
     });
 }
 
 void drawCurve(int colour) {
-    static const std::array<float, 51> y = curveTable();
+    static const std::array<double, 51> y = curveTable();
     for (int side = 0; side < 2; ++side) {
-        float px = side == 0 ? 228 : 528, py = 150;
+        double px = side == 0 ? 228 : 528, py = 150;
         for (int k = 1; k <= 50; ++k) {
-            const float nx = side == 0 ? float(228 + 3 * k) : float(528 - 3 * k);
-            const float ny = 150 - y[size_t(k)];
+            const double nx = side == 0 ? double(228 + 3 * k) : double(528 - 3 * k);
+            const double ny = 150 - y[size_t(k)];
             lineTo(px, py, nx, ny, colour);
             px = nx;
             py = ny;

@@ -17,13 +17,12 @@ inline QString T(const char* s) {
 // Captions a page button of the window.
 void captionTrigger(shell::TopicWindow& window, int index, const char* caption);
 // A count the pages loop over, a whole number held to the range their stores have.
-int wholeCount(float value, int lowest, int highest);
+int wholeCount(double value, int lowest, int highest);
 
 // The blank-signed text of a number (" 4.37", "-.5") and the two-decimal rounded text.
-QString blank(float value);
 QString blank(double value);
 QString blank(int value);
-QString rounded2(float value);
+QString rounded2(double value);
 
 // PrintTextRight: the trimmed text ending at x.
 using kit::rightText;
@@ -34,7 +33,7 @@ int fractionOverRoot(int x, int y, const QString& name, bool equals, const QStri
                      const QString& denominator, int colour, int size = 8);
 void sigma(int x, int y, int colour);
 // A circle, disc or arc in degrees.
-void disc(float style, float x, float y, float radius, int colour, float fromDegrees = 0, float toDegrees = 0);
+void disc(double style, double x, double y, double radius, int colour, double fromDegrees = 0, double toDegrees = 0);
 // The marker of a standard-deviation range: ticks at both ends of a dimension line labelled ±nσ.
 void DrawSigmaRange(int x, int y, int half, int colour, const QString& label);
 // The drawn normal curve's heights from a table, as line chains from both ends to the peak.

@@ -30,7 +30,7 @@ void DrawBall(int x, int y, int colour) {
     disc(-2, x, y, 20, colour);
     struct Highlight {
         int dx, radius;
-        float from, to;
+        double from, to;
     };
     static constexpr Highlight kHighlights[] = {
         {-20, 35, 330, 30}, {-32, 45, 335, 25}, {-44, 55, 340, 20}, {-56, 70, 345, 15}};
@@ -52,7 +52,7 @@ void DrawDie(int x, int y, int face) {
     box(0, x - 5, y - 29, 50, 58, 11, drawing::kFilledBox);
     box(0, x - 15, y - 20, 10, 40, 11, drawing::kFilledBox);
     box(0, x + 45, y - 20, 10, 40, 11, drawing::kFilledBox);
-    static constexpr float kArcs[4][2] = {{90, 180}, {1, 90}, {180, 270}, {270, 1}};
+    static constexpr double kArcs[4][2] = {{90, 180}, {1, 90}, {180, 270}, {270, 1}};
     for (size_t i = 0; i < 4; ++i) disc(0, corners[i].x(), corners[i].y(), 11, 0, kArcs[i][0], kArcs[i][1]);
     lineTo(x - 5, y - 29, x + 45, y - 29, 0);
     lineTo(x - 5, y + 29, x + 45, y + 29, 0);
@@ -120,7 +120,7 @@ void fractionLine(int x, int y, const QString& name, bool equals, int n, int d, 
                        colour, 8, true);
     // Eighths end within three decimals; a score such as 2/3 is shown to three decimals too.
     const double share = std::round(double(n) / d * 1000) / 1000;
-    text(end + gap, y, T(" = ") + values::GeneralText(float(share)), colour, 8, true);
+    text(end + gap, y, T(" = ") + values::GeneralText(double(share)), colour, 8, true);
 }
 
 void eighthsLine(int x, int y, const QString& name, bool equals, int n, int colour, int gap) {
@@ -130,7 +130,7 @@ void eighthsLine(int x, int y, const QString& name, bool equals, int n, int colo
 // The pointer in the ring's centre, a solid line of width 2 with an arrowhead (the ring's x offset excluded).
 void drawPointer(int angle) {
     vb::skip([&] {
-        drawing::DrawLineAtAngle(12, 315, 125, int16_t(roundEven(92 - drawing::ZoomStep)), float(angle), 6, -1);
+        drawing::DrawLineAtAngle(12, 315, 125, int16_t(roundEven(92 - drawing::ZoomStep)), double(angle), 6, -1);
     });
 }
 
@@ -333,7 +333,7 @@ void DataAnalysis::DrawStandardDeviation() {
         text(185, y, T(" - "), c);
         text(205, y, blank(d.mean), c);
         text(240, y, T(" = "), c);
-        const float dev = d.deviations[k];
+        const double dev = d.deviations[k];
         rightText(291, y, dev < 0 ? blank(dev) : T("+") + blank(dev).trimmed(), c);
         rightText(370, y, blank(round2(d.squares[k])), c);
     }
@@ -347,7 +347,7 @@ void DataAnalysis::DrawStandardDeviation() {
                  T(" = ") + blank(round2(d.variance)));
     text(200, 270, T("7. Standard Deviation"), c, 8, true);
     const int end = rootOfFraction(200, 300, QString(), false, blank(round2(d.sumSquares)), T("12"), c);
-    text(end + 10, 300, T(" = ") + blank(round2(float(d.deviation))), c);
+    text(end + 10, 300, T(" = ") + blank(round2(double(d.deviation))), c);
 }
 
 // ---- Page 2: pie chart ----
@@ -358,7 +358,7 @@ void DataAnalysis::DrawPieChart() {
     captionTrigger(*this, 0, "Random Values");
     int total = 0;
     for (int16_t v : PieValues) total += v;
-    const float factor = sliceFactor(total);
+    const double factor = sliceFactor(total);
     const QString factorText = sliceFactorText(factor);
     text(-20, 205, T("Total values = ") + blank(total), 1, 8, true);
     text(120, 205, T("Slice factor = ") + factorText, 4, 8, true);
@@ -377,16 +377,16 @@ void DataAnalysis::DrawPieChart() {
     int e = 0;
     for (size_t i = 0; i < 10; ++i) {
         const int n = ends[i];
-        const float start = i == 0 ? 0.001f : float(e);
-        lineAtAngle(450, 120, 140, float(e) + float(angles[i]) / 2, 15, false);
+        const double start = i == 0 ? 0.001 : double(e);
+        lineAtAngle(450, 120, 140, double(e) + double(angles[i]) / 2, 15, false);
         const double px = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentX : 0;
         const double py = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
         // The line leaves its end in the picture's pen already taken back through the y scale.
         angleLabels.push_back({roundEven(px - drawing::XOffset), roundEven(py), blank(angles[i]) + degree()});
         // The angles in single precision stay within a whole turn, as the sector primitive takes them.
-        const float turn = std::nextafter(float(2 * M_PI), 0.0f);
-        circle(-4, 450, 120, 120, int(i + 1), 0, std::min(float(start * 0.017453292), turn),
-               std::min(float(n * 0.017453292), turn));
+        const double turn = std::nextafter(double(2 * M_PI), 0.0);
+        circle(-4, 450, 120, 120, int(i + 1), 0, std::min(double(start * 0.017453292), turn),
+               std::min(double(n * 0.017453292), turn));
         e = n;
     }
     for (const AngleLabel& label : angleLabels) centredText(label.x, label.y, label.text, 0);
@@ -402,7 +402,7 @@ void DataAnalysis::DrawPieChart() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const int end = fraction(10, 25, T("Slice factor"), true, T("360") + degree(), NumberText(float(total)), c);
+    const int end = fraction(10, 25, T("Slice factor"), true, T("360") + degree(), NumberText(double(total)), c);
     text(end + 10, 25, T(" = ") + factorText, c);
     text(50, 50, T("Individual slice angles "), c);
     for (size_t i = 0; i < 10; ++i) {
@@ -511,7 +511,7 @@ void DataAnalysis::DrawAdditionLaw() {
     int x = fraction(10, 25, T("Probability of selecting a red ball"), true, T("1"), T("8"), c);
     for (int i = 1; i < RedBallCount; ++i) x = fraction(x + 10, 25, T(" + "), false, T("1"), T("8"), c);
     x = fraction(x + 10, 25, QString(), true, QString::number(RedBallCount), T("8"), c);
-    text(x + 10, 25, T(" = ") + values::GeneralText(float(RedBallCount) / 8), c);
+    text(x + 10, 25, T(" = ") + values::GeneralText(double(RedBallCount) / 8), c);
 }
 
 // The throws made on this ring, the last pointer and the score, as the throws drew them.
@@ -540,7 +540,7 @@ void DataAnalysis::throwPointer() {
     }
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
+    drawing::YScale = 1.28;
     ++PointerThrowCount;
     disc(-2, 315, 125, 92, 15);
     PointedBall = int16_t(kBallAt[(PointerAngle / 45) % 8]);
@@ -573,10 +573,10 @@ void DataAnalysis::DrawMultiplicationLaw() {
     for (int k = 1; k <= dice && k <= 6; ++k) DrawDie(dieX(dice, k), 90, DiceFaces[size_t(k)]);
     text(100, 20, T("Throws = ") + blank(int(ThrowCount)), 1, 10, true);
     text(250, 20, T("Success = ") + blank(int(SuccessCount)), 1, 10, true);
-    float ratio = 0;
+    double ratio = 0;
     if (ThrowCount != 0) {
-        ratio = float(SuccessCount) / float(ThrowCount);
-        if (DiceCount >= 5) ratio = float(vb::roundHalfEven(double(ratio) * 10000) / 10000);
+        ratio = double(SuccessCount) / double(ThrowCount);
+        if (DiceCount >= 5) ratio = double(vb::roundHalfEven(double(ratio) * 10000) / 10000);
     }
     const int end = fraction(300, 180, T("Actual"), true, T("Success ") + blank(int(SuccessCount)),
                              T("Throws ") + blank(int(ThrowCount)), 2, 10, true);

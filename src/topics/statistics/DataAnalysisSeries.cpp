@@ -61,8 +61,8 @@ void DataAnalysis::DrawQuartiles() {
     captionTrigger(*this, 0, "Random values");
     shell::setToolbarButtonVisible(4, true);
     setCalcboxHeight(*this, 148);
-    const float k = 1.3f;
-    const auto at = [k](int n) { return roundEven(double(k * float(n))); };
+    const double k = 1.3;
+    const auto at = [k](int n) { return roundEven(double(k * double(n))); };
     text(160, 10, heading, 9, 10, true);
     lineTo(15, 200, 575, 200, 0);
     text(5, 50, T("Largest value."), 12);
@@ -74,7 +74,7 @@ void DataAnalysis::DrawQuartiles() {
     static constexpr int kGroupAt[] = {15, 127, 239, 350};
     for (int g = 0; g < 4; ++g) {
         text(at(kTitleAt[g]), 205, T(kTitles[g]), g + 1);
-        line(4, k * float(kLineAt[g]), 30, 0, 200, 11);
+        line(4, k * double(kLineAt[g]), 30, 0, 200, 11);
         const int x0 = at(kGroupAt[g]);
         for (int m = 0; m < 12; ++m) {
             const int x = x0 + 10 * m;
@@ -98,7 +98,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
     captionPage();
     setCalcboxHeight(*this, 200);
     captionTrigger(*this, 0, "New Values");
-    const float range = RangeMax;
+    const double range = RangeMax;
     for (size_t i = 0; i < 300; ++i)
         rightText(-20 + 40 * int(i / 20), 10 + 10 * int(i % 20), blank(int(RawSample[i])), 8);
     text(120, 230, T("Total of 1000 random values between 0 and ") + blank(range), 9);
@@ -106,10 +106,10 @@ void DataAnalysis::DrawCumulativeFrequency() {
     // The box plot of the sorted values: the median always at x 230.
     const std::array<int, 5> five = {DataValues[1], DataValues[250], DataValues[500], DataValues[750],
                                      DataValues[1000]};
-    const float s = boxPlotScale(five);
+    const double s = boxPlotScale(five);
     std::array<int, 5> x{};
-    const int median = roundEven(double(float(five[2]) * s));
-    for (size_t i = 0; i < 5; ++i) x[i] = roundEven(double(float(five[i]) * s)) - median + 230;
+    const int median = roundEven(double(double(five[2]) * s));
+    for (size_t i = 0; i < 5; ++i) x[i] = roundEven(double(double(five[i]) * s)) - median + 230;
     text(-50, 235, T("Box Plot diagram"), 2, 8, false, 1);
     lineTo(x[1], 270, x[0], 270, 2);
     lineTo(x[0], 260, x[0], 300, 8);
@@ -143,7 +143,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
         rightText(375, y, blank(cumulative[k]), 2);
     }
 
-    backToPicture(*this, 65, 1.28f);
+    backToPicture(*this, 65, 1.28);
     box(128, 7, 300, 210, 8, true);
     box(125, 5, 300, 210, 7, true);
     lineTo(200, 195, 400, 195, 0);
@@ -156,15 +156,15 @@ void DataAnalysis::DrawCumulativeFrequency() {
     text(380, 197, blank(range), 1);
     text(188, 193, T("0"), 2);
     text(175, 37, T("999"), 2);
-    float xs = 0, ys = 0;
-    divideInto(xs, 200.0f, range);
-    divideInto(ys, 180.0f, float(cumulative[9]));
+    double xs = 0, ys = 0;
+    divideInto(xs, 200.0, range);
+    divideInto(ys, 180.0, double(cumulative[9]));
     const int extent = roundEven(double(range * xs));
-    lineTo(200, 195, 200, 195 - float(cumulative[0]) * ys, 13);
-    float px = 200, py = 195 - float(cumulative[0]) * ys;
+    lineTo(200, 195, 200, 195 - double(cumulative[0]) * ys, 13);
+    double px = 200, py = 195 - double(cumulative[0]) * ys;
     size_t k = 0;
     for (int t = 1; t <= extent && k < 10; t += 20, ++k) {
-        const float nx = float(t + 200), ny = 195 - float(cumulative[k]) * ys;
+        const double nx = double(t + 200), ny = 195 - double(cumulative[k]) * ys;
         lineTo(px, py, nx, ny, 12);
         dot(roundEven(nx), roundEven(ny), 12);
         px = nx;
@@ -195,8 +195,8 @@ void DataAnalysis::DrawEvenDistribution() {
     }
     for (int i = 1; i <= 20; ++i) {
         text(15 * i + 97, 160, blank(i), 0, 6);
-        const float r = RandomFractions[size_t(i)];
-        const float v = RoundedMethod ? roundedValue(LowerValue, UpperValue, r) : exactValue(LowerValue, UpperValue, r);
+        const double r = RandomFractions[size_t(i)];
+        const double v = RoundedMethod ? roundedValue(LowerValue, UpperValue, r) : exactValue(LowerValue, UpperValue, r);
         dot(15 * i + 100, roundEven(155 - 2 * double(v)), RoundedMethod ? 9 : 12);
     }
 
@@ -204,14 +204,14 @@ void DataAnalysis::DrawEvenDistribution() {
     const int c = kCalculationColour;
     for (int i = 1; i <= 20; ++i) {
         const int y = 5 + 15 * i;
-        const float r = RandomFractions[size_t(i)];
+        const double r = RandomFractions[size_t(i)];
         const QString worked = T("(") + NumberText(UpperValue) + (RoundedMethod ? T(" + 1 - ") : T(" - ")) +
                                NumberText(LowerValue) + T(" ) ") + times() + T(" ") + blank(round2(r)) + T(" + ") +
                                NumberText(LowerValue);
         const int w = text(10, y, worked, c);
         const int equalsX = 10 + w + 10;
         const int ew = text(equalsX, y, T(" = "), c);
-        const float n = RoundedMethod ? std::floor(LowerValue + r * (UpperValue + 1 - LowerValue))
+        const double n = RoundedMethod ? std::floor(LowerValue + r * (UpperValue + 1 - LowerValue))
                                       : round2(exactValue(LowerValue, UpperValue, r));
         const QString result = (n >= 0 ? T("+") : T("-")) + NumberText(std::fabs(n));
         rightText(equalsX + ew + (RoundedMethod ? 40 : 60), y, result, c);
@@ -242,24 +242,24 @@ void DataAnalysis::DrawSamplingTheory() {
 
     const Sampling s = sampling(sales, Tolerance);
     // The area under the curve: green from each end up to a boundary that nears the centre as P falls.
-    static const std::array<float, 51> heights = curveTable();
-    const float boundary = 50 - (50.0f / 30) * s.p10;
+    static const std::array<double, 51> heights = curveTable();
+    const double boundary = 50 - (50.0 / 30) * s.p10;
     const int strokeStyle = 14 + roundEven(drawing::ZoomStep / 2);
     for (int side = 0; side < 2; ++side) {
         int previousK = 0;
-        float previousH = 0;
+        double previousH = 0;
         for (int k = 1; k <= 51; ++k) {
-            const float h = heights[size_t(k - 1)];
-            const int colour = boundary > float(k) ? 2 : 9;
-            const float x0 = side == 0 ? float(228 + 3 * previousK) : float(528 - 3 * previousK);
-            const float x1 = side == 0 ? float(228 + 3 * k) : float(528 - 3 * k);
+            const double h = heights[size_t(k - 1)];
+            const int colour = boundary > double(k) ? 2 : 9;
+            const double x0 = side == 0 ? double(228 + 3 * previousK) : double(528 - 3 * previousK);
+            const double x1 = side == 0 ? double(228 + 3 * k) : double(528 - 3 * k);
             lineTo(x0, 150 + previousH, x1, 150 - h, colour);
             lineTo(strokeStyle, x0, 150 + previousH, x0, 150, colour);
             previousK = k;
             previousH = -h;
         }
     }
-    text(10, 170, T("No shops sampled = ") + NumberText(float(n)), 4);
+    text(10, 170, T("No shops sampled = ") + NumberText(double(n)), 4);
     text(10, 185, T("tolerance = ") + NumberText(Tolerance) + T(" item(s)"), 6);
     text(10, 200, T("average sales = ") + NumberText(s.mean) + T(" ") + vb::Chr(177) + NumberText(Tolerance), 2);
     rootOfFraction(415, 285, QString(), false, T(" .  (X - ") + micro() + T(")") + squared(), T("N"), 12, 10);
@@ -271,19 +271,19 @@ void DataAnalysis::DrawSamplingTheory() {
     text(510, 255, T("N = No. shops sampled"), 0, 7);
     const int end =
         fraction(15, 275, T("P"), true, T("tolerance ") + times() + T("     N"), T("Standard Deviation"), 9);
-    commands(float(end - 30 + roundEven(drawing::ZoomStep)), 275, T("c9 m3,3 m5,-8 r10"));
+    commands(double(end - 30 + roundEven(drawing::ZoomStep)), 275, T("c9 m3,3 m5,-8 r10"));
     text(10, 300, T("Probability (fractional area under curve) = ") + s.probability, 9);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     const int rootEnd =
-        rootOfFraction(10, 30, T("Standard Deviation"), true, NumberText(s.sumSquares), NumberText(float(n)), c);
+        rootOfFraction(10, 30, T("Standard Deviation"), true, NumberText(s.sumSquares), NumberText(double(n)), c);
     text(rootEnd + 10, 30, T(" = ") + NumberText(s.deviation), c);
-    fractionThen(10, 65, T("P"), true, NumberText(Tolerance) + T(" ") + times() + T(" ") + NumberText(float(s.rootN)),
+    fractionThen(10, 65, T("P"), true, NumberText(Tolerance) + T(" ") + times() + T(" ") + NumberText(double(s.rootN)),
                  NumberText(s.deviation), c, T(" = ") + NumberText(s.p10 / 10));
     text(10, 95,
-         T("Using table data for 'P' = 2 ") + times() + T(" ") + NumberText(0.5f - s.qk) + T(" ") + times() +
-             T(" 100 = ") + NumberText((0.5f - s.qk) * 2 * 100),
+         T("Using table data for 'P' = 2 ") + times() + T(" ") + NumberText(0.5 - s.qk) + T(" ") + times() +
+             T(" 100 = ") + NumberText((0.5 - s.qk) * 2 * 100),
          c);
     text(10, 125, T("Probability of sample same as population. = ") + s.probability, c);
 }
@@ -296,7 +296,7 @@ void DataAnalysis::DrawCorrelation() {
     if (Picture1) Picture1->setToolTipText(T("To best see 'X,Y' relationships make N = 5 "));
     captionTrigger(*this, 0, "New Values");
     const int n = wholeCount(ValueCount, 1, 24);
-    const std::span<const float> xs(XValues.data() + 1, size_t(n)), ys(YValues.data() + 1, size_t(n));
+    const std::span<const double> xs(XValues.data() + 1, size_t(n)), ys(YValues.data() + 1, size_t(n));
     const Correlation r = correlation(xs, ys);
     const QString sq = squared(), by = times();
     struct Column {
@@ -311,9 +311,9 @@ void DataAnalysis::DrawCorrelation() {
     const int rows = std::min(n, 10);
     for (int i = 1; i <= rows; ++i) {
         const int y = 12 * i + 25;
-        const float x = XValues[size_t(i)], yv = YValues[size_t(i)];
+        const double x = XValues[size_t(i)], yv = YValues[size_t(i)];
         text(40, y, QString(QChar(64 + i)), 12, 8, true);
-        const float cells[] = {x, yv, x * x, yv * yv, x * yv, x + yv, (x + yv) * (x + yv)};
+        const double cells[] = {x, yv, x * x, yv * yv, x * yv, x + yv, (x + yv) * (x + yv)};
         for (size_t c = 0; c < 7; ++c)
             rightText(columns[c].rightX, y, values::GeneralText(round2(cells[c])), columns[c].colour);
     }
@@ -323,10 +323,10 @@ void DataAnalysis::DrawCorrelation() {
         text(40, 12 * j + 15, T("more ..."), 12);
     }
     sigma(46, 12 * j + 37, 12);
-    const float sums[] = {r.sumX, r.sumY, r.sumX2, r.sumY2, r.sumXY, r.sumXplusY, r.sumXplusY2};
+    const double sums[] = {r.sumX, r.sumY, r.sumX2, r.sumY2, r.sumXY, r.sumXplusY, r.sumXplusY2};
     for (size_t c = 0; c < 7; ++c) rightText(columns[c].rightX, 12 * j + 35, NumberText(sums[c]), columns[c].colour);
 
-    backToPicture(*this, 0, 1.28f);
+    backToPicture(*this, 0, 1.28);
     const int end = fractionOverRoot(20, 250, T("r"), true,
                                      T("(N ") + by + T(" SUM(X ") + by + T(" Y)) - (SUM(X) ") + by + T(" SUM(Y))"),
                                      T("(N ") + by + T(" SUM(X") + sq + T(") - (SUM(X))") + sq + T(") ") + by +
@@ -338,7 +338,7 @@ void DataAnalysis::DrawCorrelation() {
          T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + sq + T(" + SUM(Y)") + sq + T(" + 2 ") + by + T(" SUM(X ") + by +
              T(" Y) = SUM(X + Y)") + sq,
          0);
-    backToPicture(*this, 65, 1.28f);
+    backToPicture(*this, 65, 1.28);
     sigma(385, 223, 6);
     static const PlainLabel kLegend[] = {{"Sum of values", 390, 220},
                                          {"N = No. pairs of observations", 377, 235},
@@ -364,7 +364,7 @@ void DataAnalysis::DrawCorrelation() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString N = NumberText(float(n));
+    const QString N = NumberText(double(n));
     const QString spaced = T(" ") + by + T(" ");
     const int rEnd = fractionOverRoot(10, 35, T("r"), true,
                                       T("(") + N + spaced + NumberText(r.sumXY) + T(") - ( ") + NumberText(r.sumX) +
@@ -398,39 +398,39 @@ void DataAnalysis::DrawMovingAverage() {
     text(180, 5, T("Sum"), 12, 8, true);
     text(237, 5, T("Moving"), 2, 8, true);
     text(237, 17, T("average"), 2, 8, true);
-    const std::span<const float> values(WeeklyValues.data(), size_t(weeks) + 1);
+    const std::span<const double> values(WeeklyValues.data(), size_t(weeks) + 1);
     const MovingAverage m = movingAverage(values, weeks, points);
     for (int i = 1; i <= weeks; ++i) {
-        rightText(70, 12 * i + 20, NumberText(float(i)), 9);
+        rightText(70, 12 * i + 20, NumberText(double(i)), 9);
         rightText(140, 12 * i + 20, rounded2(WeeklyValues[size_t(i)]), 1);
     }
     for (int i = points; i <= weeks; ++i) {
         rightText(205, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
-        rightText(270, roundEven((i - points / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / float(points)), 2);
+        rightText(270, roundEven((i - points / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / double(points)), 2);
     }
     draw([&] { drawing::DrawBrace(220, 34, int16_t(6 * points - 18), 2, QString(), QString(), QString(), 0); });
-    verticalDimension(160, float(12 * points + 18), float(6 * points - 15), 12, false,
+    verticalDimension(160, double(12 * points + 18), double(6 * points - 15), 12, false,
                       QString::number(points) + T(" weeks"), true, false);
     text(157, 12 * points + 17, T(" = "), 12, 8, true);
 
     const int k = std::clamp<int>(ExampleWeek, points, weeks);
-    backToPicture(*this, 100, 1.28f);
+    backToPicture(*this, 100, 1.28);
     text(280, 105, T("Example."), 6, 10, true, 1);
-    text(280, 130, T("Sum for week ") + NumberText(float(k)) + T(" = Sum for wk.") + NumberText(float(k - 1)), 6);
+    text(280, 130, T("Sum for week ") + NumberText(double(k)) + T(" = Sum for wk.") + NumberText(double(k - 1)), 6);
     text(280, 145,
-         T("+ (Data wk. ") + NumberText(float(k)) + T(" - Data wk. ") + NumberText(float(k - points)) + T(")"), 6);
+         T("+ (Data wk. ") + NumberText(double(k)) + T(" - Data wk. ") + NumberText(double(k - points)) + T(")"), 6);
     text(280, 160, T(" = ") + NumberText(m.sums[size_t(k)]), 6);
 
     beginCalculation(*this);
     text(10, 25,
-         T("Sum for week ") + NumberText(float(k)) + T(" = ") + NumberText(m.sums[size_t(k - 1)]) + T(" + (") +
+         T("Sum for week ") + NumberText(double(k)) + T(" = ") + NumberText(m.sums[size_t(k - 1)]) + T(" + (") +
              NumberText(WeeklyValues[size_t(k)]) + T(" - ") + NumberText(WeeklyValues[size_t(k - points)]) + T(") = ") +
              NumberText(m.sums[size_t(k)]),
          kCalculationColour);
     fillMovingAverageChart(m.averages, weeks);
 }
 
-void DataAnalysis::fillMovingAverageChart(const std::vector<float>& averages, int weeks) {
+void DataAnalysis::fillMovingAverageChart(const std::vector<double>& averages, int weeks) {
     shell::PlotWindow* plot = loadedGraphWindow();
     if (!plot) return;
     plot->setCaption(Caption());
@@ -460,8 +460,8 @@ void DataAnalysis::DrawSeasonality() {
     captionPage();
     setCalcboxHeight(*this, 300);
     const int n = wholeCount(QuarterCount, 4, 16);
-    const float scale = 1.3f;
-    const auto at = [scale](int base) { return roundEven(double(scale * float(base))); };
+    const double scale = 1.3;
+    const auto at = [scale](int base) { return roundEven(double(scale * double(base))); };
     struct Head {
         const char* text;
         int base, colour;
@@ -470,19 +470,19 @@ void DataAnalysis::DrawSeasonality() {
         {"Year", 20, 9},   {"Qtr.", 70, 1}, {"Data 'Y'", 110, 12}, {"Quarters 'X'", 163, 5},
         {"X × Y", 255, 4}, {"X²", 320, 2},  {"Trend 't'", 380, 3}, {"Deviations 'Y - t'", 430, 6}};
     for (const Head& h : kHeads) text(at(h.base), 5, T(h.text), h.colour, 8, true);
-    const std::span<const float> values(QuarterValues.data(), size_t(n));
+    const std::span<const double> values(QuarterValues.data(), size_t(n));
     const Trend t = seasonalTrend(values);
     int year = 0;
     for (int x = 0; x < n; ++x) {
         const int y = 12 * x + 22;
         const int quarter = x % 4 + 1;
         if (quarter == 1) text(at(20), y, T("200") + QString::number(year++), 9);
-        text(at(75), y, NumberText(float(quarter)), 1);
-        const float v = QuarterValues[size_t(x)];
+        text(at(75), y, NumberText(double(quarter)), 1);
+        const double v = QuarterValues[size_t(x)];
         rightText(at(135), y, rounded2(v), 12);
-        rightText(at(200), y, NumberText(float(x)), 5);
-        rightText(at(280), y, rounded2(float(x) * v), 4);
-        rightText(at(330), y, NumberText(float(x * x)), 2);
+        rightText(at(200), y, NumberText(double(x)), 5);
+        rightText(at(280), y, rounded2(double(x) * v), 4);
+        rightText(at(330), y, NumberText(double(x * x)), 2);
         rightText(at(410), y, rounded2(t.trend[size_t(x)]), 3);
         rightText(at(490), y, rounded2(t.deviations[size_t(x)]), 6);
     }
@@ -494,11 +494,11 @@ void DataAnalysis::DrawSeasonality() {
     sigma(91, 12 * n + 34, 0);
 
     const int ex = std::clamp<int>(ExampleQuarter, 0, 3);
-    const float exampleValue = round2(t.m * float(ex) + t.c);
+    const double exampleValue = round2(t.m * double(ex) + t.c);
     const QString by = T(" ") + times() + T(" ");
     text(220, 245, T("Trend line 't' = mx + c"), 3);
     text(420, 245,
-         T("Year 2000, Qrt.") + NumberText(float(ex + 1)) + T(" = m") + by + T("x + c = ") +
+         T("Year 2000, Qrt.") + NumberText(double(ex + 1)) + T(" = m") + by + T("x + c = ") +
              values::GeneralText(exampleValue),
          3);
     text(20, 265, T("where"), 0);
@@ -514,7 +514,7 @@ void DataAnalysis::DrawSeasonality() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString N = NumberText(float(n));
+    const QString N = NumberText(double(n));
     end = fraction(
         10, 35, T("m"), true,
         T("(") + N + by + NumberText(t.sumXY) + T(" ) - ( ") + NumberText(t.sumX) + by + NumberText(t.sumY) + T(" )"),
@@ -525,7 +525,7 @@ void DataAnalysis::DrawSeasonality() {
     text(end + 10, 75, T(" = ") + NumberText(t.c), c);
     text(10, 100, T("Example."), c);
     text(10, 120,
-         T("Year 2000, Qrt.") + NumberText(float(ex + 1)) + T(" = ") + NumberText(t.m) + by + NumberText(float(ex)) +
+         T("Year 2000, Qrt.") + NumberText(double(ex + 1)) + T(" = ") + NumberText(t.m) + by + NumberText(double(ex)) +
              T(" + ") + NumberText(t.c) + T(" = ") + values::GeneralText(exampleValue),
          c);
     text(95, 148, T("Deviations 'Y - t' are the quarterly correction factors."), c);
@@ -543,7 +543,7 @@ void DataAnalysis::DrawSeasonality() {
     fillSeasonalityChart(t.trend, t.deviations, n);
 }
 
-void DataAnalysis::fillSeasonalityChart(const std::vector<float>& trend, const std::vector<float>& deviations,
+void DataAnalysis::fillSeasonalityChart(const std::vector<double>& trend, const std::vector<double>& deviations,
                                         int quarters) {
     shell::PlotWindow* plot = loadedGraphWindow();
     if (!plot) return;

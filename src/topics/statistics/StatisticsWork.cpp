@@ -10,9 +10,9 @@
 
 namespace topics::statistics {
 
-float round2(float value) {
+double round2(double value) {
     if (!std::isfinite(value)) return value;
-    return float(vb::roundHalfEven(double(value) * 100.0) / 100.0);
+    return double(vb::roundHalfEven(double(value) * 100.0) / 100.0);
 }
 
 int roundEven(double value) {
@@ -31,16 +31,16 @@ Averages frequencyAverages(std::span<const int16_t, 10> counts) {
     int largest = 0;
     for (int v = 0; v < 10; ++v) {
         const int f = counts[size_t(v)];
-        a.sumX += float(v);
-        a.sumF += float(f);
-        a.sumFX += float(f * v);
+        a.sumX += double(v);
+        a.sumF += double(f);
+        a.sumFX += double(f * v);
         if (f >= largest) {
             largest = f;
             a.mode = v;
         }
     }
     if (a.sumF != 0) a.mean = a.sumFX / a.sumF;
-    a.estimatedMedian = (2 * a.mean + float(a.mode)) / 3;
+    a.estimatedMedian = (2 * a.mean + double(a.mode)) / 3;
     return a;
 }
 
@@ -49,9 +49,9 @@ double middleMedian(std::span<const int16_t> sorted) {
     return (double(sorted[49]) + double(sorted[50])) / 2;
 }
 
-Deviations standardDeviation(std::span<const float, 12> values) {
+Deviations standardDeviation(std::span<const double, 12> values) {
     Deviations d;
-    for (float v : values) d.total += v;
+    for (double v : values) d.total += v;
     d.mean = round2(d.total / 12);
     for (size_t k = 0; k < 12; ++k) {
         d.deviations[k] = round2(values[k] - d.mean);
@@ -63,27 +63,27 @@ Deviations standardDeviation(std::span<const float, 12> values) {
     return d;
 }
 
-std::array<float, 51> curveTable() {
-    std::array<float, 51> y{};
-    const double pi = double(3.1415927f);
+std::array<double, 51> curveTable() {
+    std::array<double, 51> y{};
+    const double pi = double(3.1415927);
     const double sigma = 14, mean = 50;
     for (int k = 1; k <= 50; ++k)
-        y[size_t(k)] = float(3500 * (1 / std::sqrt(sigma * sigma * 2 * pi)) *
+        y[size_t(k)] = double(3500 * (1 / std::sqrt(sigma * sigma * 2 * pi)) *
                              std::exp(-(k - mean) * (k - mean) / (sigma * sigma + sigma * sigma)));
     return y;
 }
 
-float sliceFactor(int total) {
-    return total == 0 ? 0.0f : float(360.0 / total);
+double sliceFactor(int total) {
+    return total == 0 ? 0.0 : double(360.0 / total);
 }
 
-QString sliceFactorText(float factor) {
+QString sliceFactorText(double factor) {
     // Four decimals, halves away from zero; the plain form drops the zeros after the last digit.
     const QString s = values::PlainText(std::round(double(factor) * 10000.0) / 10000.0).trimmed();
     return s.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + s : s;
 }
 
-QString workedSliceAngle(int value, float factor) {
+QString workedSliceAngle(int value, double factor) {
     return values::Format(double(value) * sliceFactorText(factor).toDouble(), QStringLiteral("0.0"));
 }
 
@@ -135,10 +135,10 @@ std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> des
     return out;
 }
 
-Classes classIntervals(float range) {
+Classes classIntervals(double range) {
     Classes c;
-    const float w = range / 10;
-    float b = w;
+    const double w = range / 10;
+    double b = w;
     for (size_t k = 0; k < 10; ++k) {
         c.upper[k] = roundEven(b);
         c.lower[k] = roundEven(b - (w - 1));
@@ -153,64 +153,64 @@ std::array<int, 10> shapedFrequencies(std::span<const int16_t> values, const Cla
     for (int16_t v : values)
         for (size_t k = 0; k < 10; ++k)
             if (classes.lower[k] <= v && v <= classes.upper[k]) ++counts[k];
-    float total = 0;
+    double total = 0;
     for (size_t k = 0; k < 10; ++k) {
         counts[k] = roundEven(counts[k] * kWeights[k]);
-        total += float(counts[k]);
+        total += double(counts[k]);
     }
     if (total == 0) return counts;
-    const float factor = 1000 / total;
-    for (int& c : counts) c = roundEven(double(float(c) * factor));
+    const double factor = 1000 / total;
+    for (int& c : counts) c = roundEven(double(double(c) * factor));
     return counts;
 }
 
 std::array<int, 10> cumulativeCounts(const std::array<int, 10>& counts) {
     std::array<int, 10> out{};
-    float c = 0;
+    double c = 0;
     for (size_t k = 0; k < 10; ++k) {
-        c += float(counts[k]);
+        c += double(counts[k]);
         out[k] = roundEven(c);
     }
     return out;
 }
 
-float boxPlotScale(const std::array<int, 5>& fiveValues) {
+double boxPlotScale(const std::array<int, 5>& fiveValues) {
     const int sum = std::accumulate(fiveValues.begin(), fiveValues.end(), 0);
-    return sum == 0 ? 0.0f : 1100.0f / float(sum);
+    return sum == 0 ? 0.0 : 1100.0 / double(sum);
 }
 
-float exactValue(float lower, float upper, float r) {
+double exactValue(double lower, double upper, double r) {
     return lower + (upper - lower) * r;
 }
 
-float roundedValue(float lower, float upper, float r) {
+double roundedValue(double lower, double upper, double r) {
     return std::floor(lower + (upper + 1 - lower) * r);
 }
 
-float tailArea(int k) {
-    if (k >= 30) return 0.00135f;
-    if (k < 0) return 0.5f;
+double tailArea(int k) {
+    if (k >= 30) return 0.00135;
+    if (k < 0) return 0.5;
     const double q = 0.5 * std::erfc(k / 10.0 / std::sqrt(2.0));
-    return float(vb::roundHalfEven(q * 10000) / 10000);
+    return double(vb::roundHalfEven(q * 10000) / 10000);
 }
 
-Sampling sampling(std::span<const int16_t> sales, float tolerance) {
+Sampling sampling(std::span<const int16_t> sales, double tolerance) {
     Sampling s;
     const int n = int(sales.size());
     if (n == 0) return s;
-    float sum = 0;
-    for (int16_t v : sales) sum += float(v);
-    s.mean = sum / float(n);
+    double sum = 0;
+    for (int16_t v : sales) sum += double(v);
+    s.mean = sum / double(n);
     for (int16_t v : sales) {
         const double d = double(v) - double(s.mean);
-        s.sumSquares += float(d * d);
+        s.sumSquares += double(d * d);
     }
-    s.deviation = float(std::sqrt(double(s.sumSquares / float(n))));
+    s.deviation = double(std::sqrt(double(s.sumSquares / double(n))));
     s.rootN = std::sqrt(double(n));
     // P is worked from its two-decimal text, as the page shows it; with no spread it stays 0.
     if (s.deviation != 0) {
-        const float p = float(double(tolerance) * s.rootN / double(s.deviation));
-        if (std::isfinite(p)) s.p = float(vb::Val(values::NumberText(p)));
+        const double p = double(double(tolerance) * s.rootN / double(s.deviation));
+        if (std::isfinite(p)) s.p = double(vb::Val(values::NumberText(p)));
     }
     lookUpP(s);
     return s;
@@ -222,7 +222,7 @@ void lookUpP(Sampling& s) {
     s.qk = 0;
     s.probability.clear();
     for (int k = 0; k <= 30; ++k)
-        if (float(k) <= s.p10 && s.p10 < float(k + 1)) {
+        if (double(k) <= s.p10 && s.p10 < double(k + 1)) {
             s.row = k;
             break;
         }
@@ -231,64 +231,64 @@ void lookUpP(Sampling& s) {
     s.probability = values::NumberText((1 - 2 * s.qk) * 100) + QStringLiteral("%");
 }
 
-Correlation correlation(std::span<const float> x, std::span<const float> y) {
+Correlation correlation(std::span<const double> x, std::span<const double> y) {
     Correlation c;
     const size_t n = std::min(x.size(), y.size());
     for (size_t i = 0; i < n; ++i) {
         c.sumX += x[i];
         c.sumY += y[i];
-        c.sumX2 += float(double(x[i]) * x[i]);
-        c.sumY2 += float(double(y[i]) * y[i]);
+        c.sumX2 += double(double(x[i]) * x[i]);
+        c.sumY2 += double(double(y[i]) * y[i]);
         c.sumXY += x[i] * y[i];
         c.sumXplusY += x[i] + y[i];
         const double s = double(x[i]) + y[i];
-        c.sumXplusY2 += float(s * s);
+        c.sumXplusY2 += double(s * s);
     }
-    const float nf = float(n);
+    const double nf = double(n);
     const double spread = double(nf * c.sumX2 - c.sumX * c.sumX) * double(nf * c.sumY2 - c.sumY * c.sumY);
     if (spread > 0) {
         const double r = double(nf * c.sumXY - c.sumX * c.sumY) / std::sqrt(spread);
-        if (std::isfinite(r)) c.r = float(r);
+        if (std::isfinite(r)) c.r = double(r);
     }
     return c;
 }
 
-MovingAverage movingAverage(std::span<const float> values, int weeks, int points) {
+MovingAverage movingAverage(std::span<const double> values, int weeks, int points) {
     MovingAverage m;
     const int last = std::min(weeks, int(values.size()) - 1);
     if (last < 0) return m;
-    m.sums.assign(size_t(last) + 1, 0.0f);
-    m.averages.assign(size_t(last) + 1, 0.0f);
+    m.sums.assign(size_t(last) + 1, 0.0);
+    m.averages.assign(size_t(last) + 1, 0.0);
     for (int i = 1; i <= last; ++i) m.averages[size_t(i)] = values[size_t(i)];
     if (points < 1) return m;
     for (int i = points; i <= last; ++i) {
-        float s = 0;
+        double s = 0;
         for (int j = i - points + 1; j <= i; ++j) s += values[size_t(j)];
         m.sums[size_t(i)] = s;
-        m.averages[size_t(i - points / 2)] = round2(s / float(points));
+        m.averages[size_t(i - points / 2)] = round2(s / double(points));
     }
     return m;
 }
 
-Trend seasonalTrend(std::span<const float> values) {
+Trend seasonalTrend(std::span<const double> values) {
     Trend t;
     const int n = int(values.size());
     for (int x = 0; x < n; ++x) {
-        const float y = values[size_t(x)];
+        const double y = values[size_t(x)];
         t.sumY += y;
-        t.sumXY += float(x) * y;
-        t.sumX += float(x);
-        t.sumX2 += float(x * x);
+        t.sumXY += double(x) * y;
+        t.sumX += double(x);
+        t.sumX2 += double(x * x);
     }
-    const float nf = float(n);
-    const float denominator = nf * t.sumX2 - t.sumX * t.sumX;
+    const double nf = double(n);
+    const double denominator = nf * t.sumX2 - t.sumX * t.sumX;
     if (denominator != 0) t.m = round2((nf * t.sumXY - t.sumX * t.sumY) / denominator);
     if (n > 0) t.c = round2((t.sumY - t.m * t.sumX) / nf);
-    t.trend.assign(size_t(n) + 1, 0.0f);
-    t.deviations.assign(size_t(n) + 1, 0.0f);
+    t.trend.assign(size_t(n) + 1, 0.0);
+    t.deviations.assign(size_t(n) + 1, 0.0);
     std::array<int, 4> held{};
     for (int x = 0; x <= n; ++x) {
-        t.trend[size_t(x)] = x == 0 ? t.c : t.m * float(x) + t.c;
+        t.trend[size_t(x)] = x == 0 ? t.c : t.m * double(x) + t.c;
         if (x < n) {
             t.deviations[size_t(x)] = values[size_t(x)] - t.trend[size_t(x)];
             t.quarterSums[size_t(x % 4)] += t.deviations[size_t(x)];
@@ -296,7 +296,7 @@ Trend seasonalTrend(std::span<const float> values) {
         }
     }
     for (size_t q = 0; q < 4; ++q)
-        if (held[q] > 0) t.corrections[q] = t.quarterSums[q] / float(held[q]);
+        if (held[q] > 0) t.corrections[q] = t.quarterSums[q] / double(held[q]);
     return t;
 }
 

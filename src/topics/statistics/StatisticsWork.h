@@ -11,7 +11,7 @@
 namespace topics::statistics {
 
 // A value rounded to two decimal places, halves to even, in single precision.
-float round2(float value);
+double round2(double value);
 // A whole number, halves to even.
 int roundEven(double value);
 
@@ -20,11 +20,11 @@ int roundEven(double value);
 // The counts of the values 0 to 9 in a list (entries outside 0 to 9 are not counted).
 std::array<int16_t, 10> countValues(std::span<const int16_t> values);
 struct Averages {
-    float sumX = 0, sumF = 0, sumFX = 0;
-    float mean = 0;
+    double sumX = 0, sumF = 0, sumFX = 0;
+    double mean = 0;
     int mode = 0;
     // (2 × mean + mode) / 3.
-    float estimatedMedian = 0;
+    double estimatedMedian = 0;
 };
 // The averages of the values 0 to 9 from their counts; a tie for the mode goes to the highest value.
 Averages frequencyAverages(std::span<const int16_t, 10> counts);
@@ -34,27 +34,27 @@ double middleMedian(std::span<const int16_t> sorted);
 // ---- Standard deviation ----
 
 struct Deviations {
-    float total = 0;
-    float mean = 0;  // rounded to two places
-    std::array<float, 12> deviations{};
-    std::array<float, 12> squares{};
-    float sumSquares = 0;
-    float variance = 0;
+    double total = 0;
+    double mean = 0;  // rounded to two places
+    std::array<double, 12> deviations{};
+    std::array<double, 12> squares{};
+    double sumSquares = 0;
+    double variance = 0;
     double deviation = 0;
 };
 // The seven steps on twelve values, dividing by the number of values.
-Deviations standardDeviation(std::span<const float, 12> values);
+Deviations standardDeviation(std::span<const double, 12> values);
 // Heights of the drawn normal curve of mean 50 and deviation 14, entries 1 to 50 (entry 0 is 0).
-std::array<float, 51> curveTable();
+std::array<double, 51> curveTable();
 
 // ---- Pie chart ----
 
 // 360 / total, in single precision (0 for a total of 0).
-float sliceFactor(int total);
+double sliceFactor(int total);
 // The slice factor as the working shows it: four decimals at most, trailing zeros dropped (0.6883, 0.36, 36).
-QString sliceFactorText(float factor);
+QString sliceFactorText(double factor);
 // A slice's angle as the working shows it: the value times the factor as shown, to one decimal.
-QString workedSliceAngle(int value, float factor);
+QString workedSliceAngle(int value, double factor);
 // Each slice's angle in whole degrees: its share of 360 rounded down, the degrees left over going to the slices
 // with the largest remainders, so the ten angles total exactly 360 (all zero when every value is 0).
 std::array<int, 10> sliceAngles(std::span<const int16_t, 10> values);
@@ -82,34 +82,34 @@ struct Classes {
     std::array<int, 10> lower{}, upper{};
 };
 // Ten classes of width range / 10 over 1 to range, bounds rounded halves to even.
-Classes classIntervals(float range);
+Classes classIntervals(double range);
 // The class counts of the values (a value on a shared bound counts in both), shaped towards a normal curve by the
 // class weights and scaled to a total of about 1000.
 std::array<int, 10> shapedFrequencies(std::span<const int16_t> values, const Classes& classes);
 // The running totals of the counts.
 std::array<int, 10> cumulativeCounts(const std::array<int, 10>& counts);
 // The box plot scale: 1100 / the sum of the five values (0 when that sum is 0).
-float boxPlotScale(const std::array<int, 5>& fiveValues);
+double boxPlotScale(const std::array<int, 5>& fiveValues);
 
 // ---- Continuous even distribution ----
 
-float exactValue(float lower, float upper, float r);
-float roundedValue(float lower, float upper, float r);
+double exactValue(double lower, double upper, double r);
+double roundedValue(double lower, double upper, double r);
 
 // ---- Sampling theory ----
 
 // The area under the standard normal curve beyond k / 10, for k = 0 to 30 (0.00135 at 30).
-float tailArea(int k);
+double tailArea(int k);
 struct Sampling {
-    float mean = 0, sumSquares = 0, deviation = 0;
+    double mean = 0, sumSquares = 0, deviation = 0;
     double rootN = 0;
-    float p = 0;  // read back from its two-decimal text
-    float p10 = 0;
+    double p = 0;  // read back from its two-decimal text
+    double p10 = 0;
     int row = -1;  // -1: beyond the table
-    float qk = 0;
+    double qk = 0;
     QString probability;
 };
-Sampling sampling(std::span<const int16_t> sales, float tolerance);
+Sampling sampling(std::span<const int16_t> sales, double tolerance);
 // The table row of P (its whole part of ten times P), the tail area there and the probability text
 // "(1 - 2Q) × 100%"; beyond the table the row is -1, the area 0 and the text empty.
 void lookUpP(Sampling& s);
@@ -117,32 +117,32 @@ void lookUpP(Sampling& s);
 // ---- Correlation ----
 
 struct Correlation {
-    float sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
-    float r = 0;
+    double sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
+    double r = 0;
 };
 // The sums of the pairs and the product-moment coefficient, as computed (negative values included).
-Correlation correlation(std::span<const float> x, std::span<const float> y);
+Correlation correlation(std::span<const double> x, std::span<const double> y);
 
 // ---- Moving average ----
 
 struct MovingAverage {
-    std::vector<float> sums;      // entry i: the sum of the window ending at week i (0 before the first window)
-    std::vector<float> averages;  // entry i: the weekly value, or the average of the window centred there
+    std::vector<double> sums;      // entry i: the sum of the window ending at week i (0 before the first window)
+    std::vector<double> averages;  // entry i: the weekly value, or the average of the window centred there
 };
 // Windows of points weeks over weeks 1 to weeks of values (entries 0 to weeks); a window's average stands at its
 // middle week (for an even count the week after the middle).
-MovingAverage movingAverage(std::span<const float> values, int weeks, int points);
+MovingAverage movingAverage(std::span<const double> values, int weeks, int points);
 
 // ---- Seasonality ----
 
 struct Trend {
-    float sumX = 0, sumY = 0, sumXY = 0, sumX2 = 0;
-    float m = 0, c = 0;
-    std::vector<float> trend, deviations;  // entries 0 to n
-    std::array<float, 4> corrections{};    // quarter averages of the deviations
-    std::array<float, 4> quarterSums{};
+    double sumX = 0, sumY = 0, sumXY = 0, sumX2 = 0;
+    double m = 0, c = 0;
+    std::vector<double> trend, deviations;  // entries 0 to n
+    std::array<double, 4> corrections{};    // quarter averages of the deviations
+    std::array<double, 4> quarterSums{};
 };
 // The least-squares trend of the quarterly values (X from 0), its deviations and the seasonal correction factors.
-Trend seasonalTrend(std::span<const float> values);
+Trend seasonalTrend(std::span<const double> values);
 
 }  // namespace topics::statistics

@@ -24,17 +24,17 @@ QString T(const char* s) {
 }
 
 // A text centred on a point that need not be whole: the library rounds it as it takes it.
-void centred(float x, float y, const QString& s, int colour) {
+void centred(double x, double y, const QString& s, int colour) {
     draw([&] { drawing::PrintTextCentred(x, y, s, colour, 8, 0, 0); });
 }
 
 // Electrons on a circle of radius 30 about (x, y), each a rimmed disc with a white "-" above its middle; the
 // circle is drawn unscaled, so the vertical offset is divided by the y scale to stay on it.
-void electronRing(int x, int y, const std::vector<int>& angles, int colour, float labelDy) {
+void electronRing(int x, int y, const std::vector<int>& angles, int colour, double labelDy) {
     for (int a : angles) {
         const double t = a * kRadians;
-        const float px = float(x + 30 * std::cos(t));
-        const float py = float(y - 30 * std::sin(t) / double(drawing::YScale));
+        const double px = double(x + 30 * std::cos(t));
+        const double py = double(y - 30 * std::sin(t) / double(drawing::YScale));
         chargedDisc(px, py, 5, colour, T("-"), 1, labelDy, 15);
     }
 }
@@ -82,11 +82,11 @@ std::vector<int> valenceAngles(int count) {
     }
 }
 
-void DrawOrbit(float tilt, int a, int b, int count, int colour) {
+void DrawOrbit(double tilt, int a, int b, int count, int colour) {
     draw([&] {
         picture::PictureBox& pic = drawing::picture();
         const double k = std::tan(tilt * kRadians) / 5;
-        const float scale = drawing::YScale;
+        const double scale = drawing::YScale;
         const std::vector<int> electrons = orbitElectronAngles(count);
         size_t next = 0;
         for (int i = 0; i <= 360; ++i) {
@@ -105,7 +105,7 @@ void DrawOrbit(float tilt, int a, int b, int count, int colour) {
 }
 
 void DrawNucleon(int dx, int dy, int colour) {
-    circle(-2, float(kNucleusX + dx), float(kNucleusY + dy), 5, colour);
+    circle(-2, double(kNucleusX + dx), double(kNucleusY + dy), 5, colour);
 }
 
 void DrawNucleus(const NucleonTable& table, int count) {
@@ -132,46 +132,46 @@ void drawShellLegend(int k, int l, int m, int n) {
     centredText(520, 219, QString::number(k + l + m + n) + T(" electrons in orbit"), 11, 10, true);
 }
 
-void chargedDisc(float x, float y, float radius, int colour, const QString& label, float labelDx, float labelDy,
+void chargedDisc(double x, double y, double radius, int colour, const QString& label, double labelDx, double labelDy,
                  int labelColour) {
     // A light label wider than its disc would lose its ends on the white around it: the disc grows to hold it.
-    float r = radius;
+    double r = radius;
     draw([&] {
         drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
-        r = std::max(radius, float(drawing::textWidth(vb::Trim(label))) / 2 + 2);
+        r = std::max(radius, double(drawing::textWidth(vb::Trim(label))) / 2 + 2);
     });
     circle(-3, x, y, r, colour);
     centred(x + labelDx, y + labelDy, label, labelColour);
 }
 
 void ElementValenceDiagram(int x, int y, int colour, int count, const QString& name) {
-    circle(0, float(x), float(y), 30, 0);
+    circle(0, double(x), double(y), 30, 0);
     electronRing(x, y, count == 4 ? std::vector<int>{0, 90, 180, 270} : std::vector<int>{90}, colour, -6);
-    chargedDisc(float(x), float(y), 8, 4, T("+") + values::NumberText(float(count), 0), 0, -6, 15);
-    centred(float(x), float(y + 35), T("Valence electron diagram"), colour);
-    centred(float(x), float(y + 45), T("for a ") + name + T(" atom."), colour);
+    chargedDisc(double(x), double(y), 8, 4, T("+") + values::NumberText(double(count), 0), 0, -6, 15);
+    centred(double(x), double(y + 35), T("Valence electron diagram"), colour);
+    centred(double(x), double(y + 45), T("for a ") + name + T(" atom."), colour);
 }
 
 void ValenceDiagram(int x, int y, int count, const QString& name) {
-    circle(0, float(x), float(y), 30, 0);
+    circle(0, double(x), double(y), 30, 0);
     electronRing(x, y, valenceAngles(count), 12, -7);
-    chargedDisc(float(x), float(y), 8, 4, T("+") + values::NumberText(float(count), 0), 0, -7, 15);
-    centred(float(x), float(y + 35), T("Valence electron diagram."), 12);
-    centred(float(x), float(y + 48), T("for a ") + name + T(" atom."), 12);
+    chargedDisc(double(x), double(y), 8, 4, T("+") + values::NumberText(double(count), 0), 0, -7, 15);
+    centred(double(x), double(y + 35), T("Valence electron diagram."), 12);
+    centred(double(x), double(y + 48), T("for a ") + name + T(" atom."), 12);
 }
 
 void CrystalAtom(int x, int y) {
     electronRing(x, y, {30, 120, 210, 300}, 12, -9);
-    chargedDisc(float(x), float(y), 8, 4, T("+4"), 0, -8, 15);
+    chargedDisc(double(x), double(y), 8, 4, T("+4"), 0, -8, 15);
 }
 
 void BondPairAtom(int x, int y) {
-    chargedDisc(float(x), float(y), 8, 4, T("+4"), 0, -8, 15);
-    const float fx = float(x), fy = float(y);
-    circle(0, fx + 25, fy, 8, 0, 1, float(90 * kRadians), float(270 * kRadians));
-    circle(0, fx, fy - 20, 8, 0, 1, float(180 * kRadians), float(360 * kRadians));
-    circle(0, fx - 25, fy, 8, 0, 1, float(270 * kRadians), float(90 * kRadians));
-    circle(0, fx, fy + 20, 8, 0, 1, float(kRadians), float(180 * kRadians));
+    chargedDisc(double(x), double(y), 8, 4, T("+4"), 0, -8, 15);
+    const double fx = double(x), fy = double(y);
+    circle(0, fx + 25, fy, 8, 0, 1, double(90 * kRadians), double(270 * kRadians));
+    circle(0, fx, fy - 20, 8, 0, 1, double(180 * kRadians), double(360 * kRadians));
+    circle(0, fx - 25, fy, 8, 0, 1, double(270 * kRadians), double(90 * kRadians));
+    circle(0, fx, fy + 20, 8, 0, 1, double(kRadians), double(180 * kRadians));
     commands(fx - 8, fy - 20,
              T("c0 u25 br16 d25 br15 bd12 r25 bd16 l25 bl48 l25 bu16 r25 br17 bd25 d25 br16 u25"));
     chargedDisc(fx + 25, fy, 5, 12, T("-"), 1, -9, 15);

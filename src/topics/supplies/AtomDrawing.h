@@ -23,7 +23,7 @@ std::vector<int> orbitElectronAngles(int count);
 std::vector<int> valenceAngles(int count);
 
 // One orbit about (220, 135): an ellipse of semi-axes a and b sheared by the tilt, 361 points, with its electrons.
-void DrawOrbit(float tilt, int a, int b, int count, int colour);
+void DrawOrbit(double tilt, int a, int b, int count, int colour);
 // The first count / 3 particles of the table about (220, 138).
 void DrawNucleus(const NucleonTable& table, int count);
 void DrawNucleon(int dx, int dy, int colour);
@@ -38,7 +38,7 @@ void CrystalAtom(int x, int y);
 // One atom with its four covalent-bond loops.
 void BondPairAtom(int x, int y);
 // A rimmed disc with a text centred at an offset from its middle; the disc is made wide enough for its text.
-void chargedDisc(float x, float y, float radius, int colour, const QString& label, float labelDx, float labelDy,
+void chargedDisc(double x, double y, double radius, int colour, const QString& label, double labelDx, double labelDy,
                  int labelColour);
 
 }  // namespace topics::supplies

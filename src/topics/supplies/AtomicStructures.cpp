@@ -20,7 +20,7 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-Page picturePage(const char* title, int xOffset = 0, float yScale = 1.28f, Triggers triggers = kNoTriggers) {
+Page picturePage(const char* title, int xOffset = 0, double yScale = 1.28, Triggers triggers = kNoTriggers) {
     return {.title = title, .tools = kPlainTools, .triggers = triggers, .xOffset = xOffset, .yScale = yScale};
 }
 
@@ -36,7 +36,7 @@ const Page kPageTable[] = {
 };
 
 struct Orbit {
-    float tilt;
+    double tilt;
     int a, b, electrons, colour;
 };
 
@@ -184,11 +184,11 @@ void AtomicStructures::drawPage(int page) {
 void AtomicStructures::HydrogenAtomPage() {
     captionPage();
     text(350, 290, T("The electron is in the 'K' shell."), 1, 8, true, 1);
-    circle(-2, 220, 118, 10, 2, 0.35f);
-    circle(-2, 220, 118, 4, 4, 0.35f);
-    constexpr float rad = 0.017453292f;
-    for (int i = 1; i <= 351; i += 10) circle(0, 220, 118, 115, 8, 0.35f, float(i) * rad, float(i + 5) * rad);
-    circle(-2, 290, 93, 4, 12, 0.5f);
+    circle(-2, 220, 118, 10, 2, 0.35);
+    circle(-2, 220, 118, 4, 4, 0.35);
+    constexpr double rad = 0.017453292;
+    for (int i = 1; i <= 351; i += 10) circle(0, 220, 118, 115, 8, 0.35, double(i) * rad, double(i + 5) * rad);
+    circle(-2, 290, 93, 4, 12, 0.5);
     text(390, 55, T("Single electron in orbit"), 12);
     commands(300, 90, T("c12 m+80,-27 "));
     int x = 300;
@@ -202,7 +202,7 @@ void AtomicStructures::ElectronShellsPage() {
     captionPage();
     circle(-2, 275, 138, 140, 1);
     circle(-2, 275, 138, 10, 12);
-    for (int r : {40, 65, 90, 115}) circle(0, 275, 138, float(r), 11);
+    for (int r : {40, 65, 90, 115}) circle(0, 275, 138, double(r), 11);
     box(0, 295, 130, 110, 17, 1, drawing::kFilledBox);
     text(307, 132, T("K"), 14, 10, true);
     text(335, 132, T("L"), 14, 10, true);
@@ -229,7 +229,7 @@ void AtomicStructures::CovalentBondsPage() {
     ValenceDiagram(100, 75, 4, T("silicon"));
     // Every electron path first, so no circle is drawn over an electron.
     for (int x = 250; x <= 650; x += 50)
-        for (int y = 70; y <= 320; y += 50) circle(2, float(x), float(y), 30, 7);
+        for (int y = 70; y <= 320; y += 50) circle(2, double(x), double(y), 30, 7);
     for (int x = 250; x <= 650; x += 50)
         for (int y = 70; y <= 320; y += 50) CrystalAtom(x, y);
     BondPairAtom(100, 220);
@@ -281,7 +281,7 @@ void AtomicStructures::DopedMaterialsPage() {
     centredText(400, 382, T("electron"), 12);
     chargedDisc(563, 370, 5, 12, T("-"), 1, -8, 15);
     chargedDisc(537, 370, 5, 12, T("-"), 1, -8, 15);
-    constexpr float rad = 0.017453292f;
+    constexpr double rad = 0.017453292;
     circle(0, 537, 370, 8, 0, 1, 90 * rad, 270 * rad);
     circle(0, 563, 370, 8, 0, 1, 270 * rad, 90 * rad);
     commands(537, 362, T("c0 r26 bd16 l28"));

@@ -31,7 +31,7 @@ constexpr int kOptoPage = 2;
 constexpr int kSegmentPage = 3;
 constexpr int kStarterDesigned = 200;
 constexpr int kPulseDesigned = 500;
-constexpr float kBatteryLimit = 12;
+constexpr double kBatteryLimit = 12;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -124,19 +124,19 @@ int segmentColour(bool lit) {
 
 void HorizontalSegment(int x, int y, bool lit) {
     const int c = segmentColour(lit);
-    commands(float(x), float(y), T("c") + drawing::IntegerText(c) + T(" m+5,-5 r30 m+5,+5 m-5,+5 l30 m-5,-5"));
-    box(12, float(x + 5), float(y - 5), 30, 10, c, drawing::kFilledBox);
-    circle(-2, float(x + 5), float(y), 4, c);
-    circle(-2, float(x + 35), float(y), 4, c);
+    commands(double(x), double(y), T("c") + drawing::IntegerText(c) + T(" m+5,-5 r30 m+5,+5 m-5,+5 l30 m-5,-5"));
+    box(12, double(x + 5), double(y - 5), 30, 10, c, drawing::kFilledBox);
+    circle(-2, double(x + 5), double(y), 4, c);
+    circle(-2, double(x + 35), double(y), 4, c);
 }
 
 void VerticalSegment(int x, int y, bool lit) {
     const int c = segmentColour(lit);
-    commands(float(x), float(y), T("c") + drawing::IntegerText(c) + T(" m+5,-5 m+5,+5 m-4,30 m-5,+5 m-5,-5 m+4,-30"));
-    line(19, float(x) + 6.5f, float(y + 2), -4, 20, c);
+    commands(double(x), double(y), T("c") + drawing::IntegerText(c) + T(" m+5,-5 m+5,+5 m-4,30 m-5,+5 m-5,-5 m+4,-30"));
+    line(19, double(x) + 6.5, double(y + 2), -4, 20, c);
     static const int kStrokes[][3] = {{6, -4, 38}, {7, -3, 36}, {8, -2, 34}, {9, -1, 32}, {5, -5, 40},
                                       {4, -4, 38}, {3, -3, 36}, {2, -2, 34}, {1, -1, 32}};
-    for (const auto& s : kStrokes) line(12, float(x + s[0]), float(y + s[1]), -4, float(s[2]), c);
+    for (const auto& s : kStrokes) line(12, double(x + s[0]), double(y + s[1]), -4, double(s[2]), c);
 }
 
 void drawSegment(const Segment& s, bool lit) {
@@ -147,7 +147,7 @@ void drawSegment(const Segment& s, bool lit) {
 }
 
 void SegmentLedSymbol(int x, int y, int colour) {
-    const float fx = float(x), fy = float(y);
+    const double fx = double(x), fy = double(y);
     line(0, fx, fy, 0, 19, colour);
     line(0, fx - 12, fy + 18, 24, 0, colour);
     line(0, fx - 12, fy + 18, 12, 18, colour);
@@ -163,7 +163,7 @@ void SegmentLedSymbol(int x, int y, int colour) {
 }
 
 // The forward voltage of the LED of the battery page.
-constexpr float kLed2ForwardVolts = 1.9f;
+constexpr double kLed2ForwardVolts = 1.9;
 
 void led(int x, int y, int colour) {
     draw([&] { drawing::symbols::LedSymbol(x, y, colour, T("LD1")); });
@@ -234,11 +234,11 @@ int stepSegmentCount(int count, int step) {
     return next;
 }
 
-int starterInterval(float r) {
+int starterInterval(double r) {
     return int(r * 200) + 100;
 }
 
-int pulseInterval(float r) {
+int pulseInterval(double r) {
     return int(r * 500) + 20;
 }
 
@@ -372,12 +372,12 @@ void DiodeApplications::LightEmittingDiode1Page() {
     text(450, 60, T("Vcc = 5V"), 4, 8, true);
     text(450, 100, T("R1 = ") + ResistanceText(SeriesResistance), 6, 8, true);
     smallDot(250, 37, 0);
-    float current = 0;
+    double current = 0;
     int ledColour = 0;
     if (TriggerFlag0 == -1) {
         TriggerFlag1 = 0;
         ledColour = 12;
-        divideInto(current, 5 - 1.7f, SeriesResistance);
+        divideInto(current, 5 - 1.7, SeriesResistance);
         line(0, 235, 60, 0, 60, 1);
         arrowDown(235, 120, 1, 7);
         text(215, 100, T("If"), 1, 8, true);
@@ -416,7 +416,7 @@ void DiodeApplications::LightEmittingDiode2Page() {
     // Below its forward voltage the LED does not conduct: no current flows, R1 drops nothing and LD1 stays dark.
     const bool conducts = BatteryVolts > kLed2ForwardVolts;
     led(250, 105, conducts ? 12 : 0);
-    for (int y : {40, 105, 170}) line(0, 270, float(y), 60, 0, 0);
+    for (int y : {40, 105, 170}) line(0, 270, double(y), 60, 0, 0);
     line(0, 235, 60, 0, 60, 1);
     arrowDown(235, 120, 1, 7);
     text(215, 80, T("If"), 1, 8, true);
@@ -426,10 +426,10 @@ void DiodeApplications::LightEmittingDiode2Page() {
     text(400, 45, T("Vf = 1.9V"), 9, 8, true);
     resistorV(250, 50, T("1"), 2, SeriesResistance);
     text(400, 75, T("R1 = ") + ResistanceText(SeriesResistance), 2, 8, true);
-    const float vr = conducts ? BatteryVolts - kLed2ForwardVolts : 0;
+    const double vr = conducts ? BatteryVolts - kLed2ForwardVolts : 0;
     const QString vrText = conducts ? VoltageText(vr) : T("0V");
     text(400, 60, T("VR = ") + vrText, 6, 8, true);
-    float current = 0;
+    double current = 0;
     if (conducts) divideInto(current, vr, SeriesResistance);
     text(400, 90, T("If = ") + CurrentText(current), 1, 8, true);
     verticalDimension(320, 105, 25, 6, false, vrText, false, true);
@@ -462,12 +462,12 @@ void DiodeApplications::SevenSegmentPage() {
     box(0, 20, 100, 140, 140, 3, drawing::kFilledBox);
     box(0, 20, 100, 140, 140, 8, drawing::kBox);
     commands(20, 100, T("c0 m+30,-15 r140 nm-30,15 d140 m-30,15"));
-    for (int x = 67; x <= 170; x += 22) commands(float(x), 85, T("c0 m+30,-15 m+3,+3 m-22,11"));
+    for (int x = 67; x <= 170; x += 22) commands(double(x), 85, T("c0 m+30,-15 m+3,+3 m-22,11"));
     for (const Segment& s : kSegments) text(s.letterX, s.letterY, T(s.letter), 1);
     text(120, 212, T("D.P."), 1);
     for (int i = 0; i < 8; ++i) {
         const int x = 230 + 45 * i;
-        circle(0, float(x), 108, 4, 0);
+        circle(0, double(x), 108, 4, 0);
         centredText(x, 90, i < 7 ? QString(QChar(65 + i)) : T("D.P."), 4);
         SegmentLedSymbol(x, 110, 0);
     }
@@ -500,8 +500,8 @@ void DiodeApplications::SevenSegmentPage() {
 void DiodeApplications::OscilloscopeScreen() {
     box(0, 360, 75, 200, 120, 1, drawing::kFilledBox);
     box(0, 363, 78, 194, 114, 11, drawing::kFilledBox);
-    for (int y = 90; y <= 180; y += 15) line(0, 363, float(y), 194, 0, 8);
-    for (int x = 380; x <= 540; x += 20) line(0, float(x), 75, 0, 120, 8);
+    for (int y = 90; y <= 180; y += 15) line(0, 363, double(y), 194, 0, 8);
+    for (int x = 380; x <= 540; x += 20) line(0, double(x), 75, 0, 120, 8);
 }
 
 void DiodeApplications::ProtectionDiode(bool connected) {

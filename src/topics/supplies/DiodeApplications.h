@@ -18,8 +18,8 @@ int litSegments(int count);
 // The count after one step up or down: above 10 it wraps to 0, below 0 to 10.
 int stepSegmentCount(int count, int step);
 // The opto coupler's next timer intervals from two random numbers in [0, 1): 100 to 299 ms and 20 to 519 ms.
-int starterInterval(float r);
-int pulseInterval(float r);
+int starterInterval(double r);
+int pulseInterval(double r);
 
 class DiodeApplications : public kit::TheoryTableWindow {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
     DiodeApplications();
 
     // Ohms and volts, restored by every set-up.
-    float SeriesResistance = 0;
-    float BatteryVolts = 0;
+    double SeriesResistance = 0;
+    double BatteryVolts = 0;
     // Shared by the pages and kept for the life of the window: the logic input, the data level, the relay; the
     // LED page's second state, the protection diode; and the number the display shows.
     int TriggerFlag0 = 0;

@@ -23,15 +23,15 @@ namespace {
 
 constexpr int kTopicNumber = 40;
 constexpr int kCalcboxHeight = 148;
-constexpr float kDefaultBias = 0.0005f;
-constexpr float kForwardLimit = 2;
-constexpr float kReverseLimit = 50;
-constexpr float kPointVoltsLimit = 0.9f;
-constexpr float kPointCurrentLimit = 0.015f;
+constexpr double kDefaultBias = 0.0005;
+constexpr double kForwardLimit = 2;
+constexpr double kReverseLimit = 50;
+constexpr double kPointVoltsLimit = 0.9;
+constexpr double kPointCurrentLimit = 0.015;
 // The reverse current below breakdown.
-constexpr float kLeakageCurrent = 1e-8f;
+constexpr double kLeakageCurrent = 1e-8;
 // Where the junction's resistance falls to its forward value.
-constexpr float kKnee = 0.6f;
+constexpr double kKnee = 0.6;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -117,10 +117,10 @@ QString exampleBattery(int colour, bool longPlateOnAnode) {
 
 // The hole, ion and electron key beside the junction.
 void carrierLegend(int top) {
-    circle(-2, 376, float(top + 9), 2, 2);
-    circle(-2, 370, float(top + 15), 4, 4);
-    circle(-2, 376, float(top + 34), 2, 9);
-    circle(-2, 370, float(top + 40), 4, 1);
+    circle(-2, 376, double(top + 9), 2, 2);
+    circle(-2, 370, double(top + 15), 4, 4);
+    circle(-2, 376, double(top + 34), 2, 9);
+    circle(-2, 370, double(top + 40), 4, 1);
     text(380, top, T("+ hole"), 2);
     text(380, top + 10, T("+ ion"), 4);
     text(382, top + 25, T("- electron"), 9);
@@ -129,28 +129,28 @@ void carrierLegend(int top) {
 
 // The junction block with its contacts, the dotted junction line and the leads.
 void junction(int top, int junctionColour) {
-    box(0, 100, float(top), 200, 50, 0, drawing::kBox);
-    box(0, 89, float(top), 10, 50, 1, drawing::kFilledBox);
-    box(0, 301, float(top), 10, 50, 1, drawing::kFilledBox);
-    line(2, 200, float(top), 0, 50, junctionColour);
-    commands(60, float(top + 25), T("C0 R29 BR222 R29 "));
+    box(0, 100, double(top), 200, 50, 0, drawing::kBox);
+    box(0, 89, double(top), 10, 50, 1, drawing::kFilledBox);
+    box(0, 301, double(top), 10, 50, 1, drawing::kFilledBox);
+    line(2, 200, double(top), 0, 50, junctionColour);
+    commands(60, double(top + 25), T("C0 R29 BR222 R29 "));
 }
 
-constexpr float kRad = 0.017453292f;
+constexpr double kRad = 0.017453292;
 
 }  // namespace
 
-ForwardJunction forwardJunction(float volts) {
-    if (volts < kKnee) return {float(std::pow(std::exp(1.0 - volts), 10) + 100), 20, false};
+ForwardJunction forwardJunction(double volts) {
+    if (volts < kKnee) return {double(std::pow(std::exp(1.0 - volts), 10) + 100), 20, false};
     return {60, 5, true};
 }
 
-ReverseJunction reverseJunction(float volts) {
+ReverseJunction reverseJunction(double volts) {
     if (volts < 11) return {20, kLeakageCurrent};
     if (volts < 21) return {40, kLeakageCurrent};
     if (volts < 31) return {60, kLeakageCurrent};
     if (volts < 41) return {80, kLeakageCurrent};
-    return {100, 0.1f};
+    return {100, 0.1};
 }
 
 bool columnDepleted(int x, int halfWidth) {
@@ -161,7 +161,7 @@ int reverseMarkerX(int halfWidth) {
     return int(vb::roundHalfEven(475 - halfWidth / 1.5));
 }
 
-void CarrierColumn(float x, float y, int ionColour, int carrierColour) {
+void CarrierColumn(double x, double y, int ionColour, int carrierColour) {
     for (int k = 0; k < 4; ++k) {
         circle(-2, x, y + 10 * k, 4, ionColour);
         circle(-2, x + 6, y - 6 + 10 * k, 2, carrierColour);
@@ -169,14 +169,14 @@ void CarrierColumn(float x, float y, int ionColour, int carrierColour) {
 }
 
 void CircuitDiode(int x, int y, bool forward) {
-    circle(0, float(x + 5), float(y), 15, 12);
+    circle(0, double(x + 5), double(y), 15, 12);
     text(x - 21, y - 15, forward ? T("a            k") : T("k            a"), 12);
     if (forward) {
-        commands(float(x - 20), float(y), T("c12 r18 u7 m+12,+7 r15 l15 m-12,+7 u7"));
-        box(0, float(x + 11), float(y - 7), 2, 14, 12, drawing::kFilledBox);
+        commands(double(x - 20), double(y), T("c12 r18 u7 m+12,+7 r15 l15 m-12,+7 u7"));
+        box(0, double(x + 11), double(y - 7), 2, 14, 12, drawing::kFilledBox);
     } else {
-        commands(float(x - 18), float(y), T("c12 r18 m+12,-7 d7 r15 l15 d7 m-12,-7"));
-        box(0, float(x - 3), float(y - 7), 2, 14, 12, drawing::kFilledBox);
+        commands(double(x - 18), double(y), T("c12 r18 m+12,-7 d7 r15 l15 d7 m-12,-7"));
+        box(0, double(x - 3), double(y - 7), 2, 14, 12, drawing::kFilledBox);
     }
 }
 
@@ -202,8 +202,8 @@ void DiodeTheory::Form_Load() {
 void DiodeTheory::presetDefaults(int page) {
     DiodeVolts = kDefaultBias;
     if (page == 4) {
-        DiodeVolts = 0.64f;
-        DiodeCurrent = 0.003f;
+        DiodeVolts = 0.64;
+        DiodeCurrent = 0.003;
     }
 }
 
@@ -258,7 +258,7 @@ void DiodeTheory::JunctionCharacteristicsPage() {
     text(280, 110, T("+V"), 0);
     text(190, 180, T("-I"), 0);
     line(0, 195, 120, 15, 0, 4);
-    circle(0, 210, 104, 20, 4, 1, 4.712389f, 6.108652f);
+    circle(0, 210, 104, 20, 4, 1, 4.712389, 6.108652);
     line(0, 230, 107, 5, -70, 4);
     line(0, 195, 120, -100, 3, 1);
     circle(0, 95, 131, 10, 1, 1, 90 * kRad, 180 * kRad);
@@ -274,19 +274,19 @@ void DiodeTheory::JunctionCharacteristicsPage() {
     // The two biased examples: a diode over its battery, in a coloured panel.
     for (const bool forward : {false, true}) {
         const int top = forward ? 145 : 25, colour = forward ? 4 : 1;
-        box(0, 430, float(top), 120, 100, 11, drawing::kFilledBox);
-        box(0, 430, float(top), 120, 100, colour, drawing::kBox);
+        box(0, 430, double(top), 120, 100, 11, drawing::kFilledBox);
+        box(0, 430, double(top), 120, 100, colour, drawing::kBox);
         text(465, top + 11, T("a          k"), colour);
         text(468, top + 52, forward ? T("+          -") : T("-          +"), colour);
-        commands(450, float(top + 35), exampleDiode(colour));
-        commands(450, float(top + 35), exampleBattery(colour, forward));
+        commands(450, double(top + 35), exampleDiode(colour));
+        commands(450, double(top + 35), exampleBattery(colour, forward));
         text(440, top + 85, forward ? T("Forward Biased") : T("Reverse Biased"), colour);
     }
     junction(240, 9);
     text(55, 215, T("p-type (trivalent atoms)"), 0);
     text(225, 215, T("n-type (pentavalent atoms)"), 0);
-    for (int x : {170, 150, 130, 110}) CarrierColumn(float(x), 250, 4, 2);
-    for (int x : {230, 250, 270, 290}) CarrierColumn(float(x), 250, 1, 9);
+    for (int x : {170, 150, 130, 110}) CarrierColumn(double(x), 250, 4, 2);
+    for (int x : {230, 250, 270, 290}) CarrierColumn(double(x), 250, 1, 9);
     CarrierColumn(190, 250, 4, 15);
     CarrierColumn(210, 250, 1, 15);
     carrierLegend(257);
@@ -339,8 +339,8 @@ void DiodeTheory::biasFrame(bool forward) {
     text(forward ? 245 : 240, 25, T("n type"), 0);
     text(178, 30, T("Junction"), 0);
     if (forward) {
-        for (int x : {170, 150, 130, 110}) CarrierColumn(float(x), 60, 4, 2);
-        for (int x : {230, 250, 270, 290}) CarrierColumn(float(x), 60, 1, 9);
+        for (int x : {170, 150, 130, 110}) CarrierColumn(double(x), 60, 4, 2);
+        for (int x : {230, 250, 270, 290}) CarrierColumn(double(x), 60, 1, 9);
     }
     carrierLegend(27);
     text(180, 130, forward ? T("+          -") : T("-          +"), 0);
@@ -351,8 +351,8 @@ void DiodeTheory::biasFrame(bool forward) {
     const int colour = forward ? 4 : 2, ex = forward ? 120 : 140, ey = forward ? 170 : 190;
     text(ex + 15, ey - 18, T("a          k"), colour);
     text(ex + 18, ey + 17, forward ? T("+          -") : T("-          +"), colour);
-    commands(float(ex), float(ey), exampleDiode(colour));
-    commands(float(ex), float(ey), exampleBattery(colour, forward));
+    commands(double(ex), double(ey), exampleDiode(colour));
+    commands(double(ex), double(ey), exampleBattery(colour, forward));
     if (forward)
         text(115, 220, T("Forward Biased"), colour);
     else
@@ -387,9 +387,9 @@ void DiodeTheory::ForwardBiasedJunctionPage() {
     DiodeResistance = j.resistance;
     CarrierColumn(190, 60, 4, j.middleCarriers ? 2 : 15);
     CarrierColumn(210, 60, 1, j.middleCarriers ? 9 : 15);
-    line(2, float(200 - j.halfWidth), 40, 0, 70, 0);
-    line(2, float(200 + j.halfWidth), 40, 0, 70, 0);
-    const float h = std::fabs(DiodeVolts) * 25;
+    line(2, double(200 - j.halfWidth), 40, 0, 70, 0);
+    line(2, double(200 + j.halfWidth), 40, 0, 70, 0);
+    const double h = std::fabs(DiodeVolts) * 25;
     divideInto(DiodeCurrent, DiodeVolts, DiodeResistance);
     const QString current = CurrentText(DiodeCurrent);
     divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
@@ -417,16 +417,16 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
     DiodeCurrent = j.current;
     for (int x = 110; x <= 290; x += 20) {
         if (columnDepleted(x, j.halfWidth))
-            CarrierColumn(float(x), 60, 7, 15);
+            CarrierColumn(double(x), 60, 7, 15);
         else if (x <= 190)
-            CarrierColumn(float(x), 60, 4, 2);
+            CarrierColumn(double(x), 60, 4, 2);
         else
-            CarrierColumn(float(x), 60, 1, 9);
+            CarrierColumn(double(x), 60, 1, 9);
     }
-    line(2, float(200 - j.halfWidth), 40, 0, 70, 0);
-    line(2, float(200 + j.halfWidth), 40, 0, 70, 0);
+    line(2, double(200 - j.halfWidth), 40, 0, 70, 0);
+    line(2, double(200 + j.halfWidth), 40, 0, 70, 0);
     const int mx = reverseMarkerX(j.halfWidth);
-    line(2, float(mx), 93, 0, 50, 4);
+    line(2, double(mx), 93, 0, 50, 4);
     // Past breakdown the marker stands on the curve's steep fall: its label goes left of it, off the curve.
     if (j.current > kLeakageCurrent)
         rightText(mx - 3, 145, bias, 4);
@@ -451,26 +451,26 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
 }
 
 void DiodeTheory::ResistanceGraph() {
-    for (int x = 70; x <= 520; x += 10) line(0, float(x), 20, 0, 360, 7);
-    for (int y = 20; y <= 380; y += 10) line(0, 70, float(y), 450, 0, 7);
-    for (int x = 70; x <= 520; x += 50) line(0, float(x), 382, 0, -5, 8);
-    for (int y = 20; y <= 360; y += 20) line(0, 68, float(y), 5, 0, 8);
+    for (int x = 70; x <= 520; x += 10) line(0, double(x), 20, 0, 360, 7);
+    for (int y = 20; y <= 380; y += 10) line(0, 70, double(y), 450, 0, 7);
+    for (int x = 70; x <= 520; x += 50) line(0, double(x), 382, 0, -5, 8);
+    for (int y = 20; y <= 360; y += 20) line(0, 68, double(y), 5, 0, 8);
     line(0, 70, 10, 0, 370, 8);
     line(0, 70, 380, 450, 0, 8);
     // The labels are single-precision sums, as the scale is stepped.
-    float amps = 0;
-    for (int n = 0; n <= 18; ++n, amps += 0.001f) rightText(55, 369 - 20 * n, CurrentText(amps), 1);
-    float volts = 0;
-    for (int n = 0; n <= 9; ++n, volts += 0.1f) text(61 + 50 * n, 385, values::NumberText(volts) + T("V"), 4);
-    const float zoom = drawing::ZoomStep;
+    double amps = 0;
+    for (int n = 0; n <= 18; ++n, amps += 0.001) rightText(55, 369 - 20 * n, CurrentText(amps), 1);
+    double volts = 0;
+    for (int n = 0; n <= 9; ++n, volts += 0.1) text(61 + 50 * n, 385, values::NumberText(volts) + T("V"), 4);
+    const double zoom = drawing::ZoomStep;
     lineTo(70, 380, 324, 378, 12);
-    circle(0, 325, 128 + zoom, 250, 12, 2.5f, 4.712389f, 5.934119f);
+    circle(0, 325, 128 + zoom, 250, 12, 2.5, 4.712389, 5.934119);
     line(0, 419, 214 + zoom, 20, -195, 12);
 }
 
 void DiodeTheory::ForwardResistancePage() {
     captionPage();
-    const float px = 70 + 500 * DiodeVolts, py = 380 - 20000 * DiodeCurrent;
+    const double px = 70 + 500 * DiodeVolts, py = 380 - 20000 * DiodeCurrent;
     ResistanceGraph();
     lineTo(2, px, py, 70, py, 1);
     lineTo(2, px, py, px, 380, 1);
@@ -480,7 +480,7 @@ void DiodeTheory::ForwardResistancePage() {
     const QString volts = VoltageText(DiodeVolts), current = CurrentText(DiodeCurrent);
     // No current is an open circuit: the resistance is infinite.
     if (DiodeCurrent == 0)
-        DiodeResistance = std::numeric_limits<float>::infinity();
+        DiodeResistance = std::numeric_limits<double>::infinity();
     else
         divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
     const QString resistance = ResistanceText(DiodeResistance);

@@ -9,18 +9,18 @@ namespace topics::supplies {
 // The simple model of the forward-biased junction: below 0.6V a high, falling resistance and a wide depletion
 // region without carriers in its middle; from 0.6V 60 ohms and a narrow region.
 struct ForwardJunction {
-    float resistance;  // ohms
+    double resistance;  // ohms
     int halfWidth;     // of the depletion region, picture units
     bool middleCarriers;
 };
-ForwardJunction forwardJunction(float volts);
+ForwardJunction forwardJunction(double volts);
 
 // The reverse-biased junction: the depletion region widens in 10V steps; from 41V the junction breaks down.
 struct ReverseJunction {
     int halfWidth;
-    float current;  // amperes
+    double current;  // amperes
 };
-ReverseJunction reverseJunction(float volts);
+ReverseJunction reverseJunction(double volts);
 // Whether the carrier column at x lies inside a depletion region of this half-width about x 200.
 bool columnDepleted(int x, int halfWidth);
 // Where the reverse bias is marked on the small characteristic.
@@ -32,9 +32,9 @@ public:
     DiodeTheory();
 
     // Volts, amperes and ohms.
-    float DiodeVolts = 0;
-    float DiodeCurrent = 0;
-    float DiodeResistance = 0;
+    double DiodeVolts = 0;
+    double DiodeCurrent = 0;
+    double DiodeResistance = 0;
     // The bias of the simple circuit's diode: -1 forward, 0 reverse; only the page's button changes it.
     int ForwardBiased = 0;
 
@@ -61,7 +61,7 @@ private:
 };
 
 // The ions and carriers of one column of the junction pictures.
-void CarrierColumn(float x, float y, int ionColour, int carrierColour);
+void CarrierColumn(double x, double y, int ionColour, int carrierColour);
 // The diode of the simple circuit, pointing right when forward.
 void CircuitDiode(int x, int y, bool forward);
 

@@ -33,7 +33,7 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString decimalRounded(float value) {
+QString decimalRounded(double value) {
     return values::DecimalText(value, -1);
 }
 
@@ -129,29 +129,29 @@ const kit::TheoryNotes kTheory[] = {
 
 // The half-wave and bridge rectifiers differ in where their waveforms lie and how the ripple is marked.
 struct RectifierLayout {
-    float inputX, inputAxis, inputScale;
+    double inputX, inputAxis, inputScale;
     int inputColour;
-    float outputX;
+    double outputX;
     bool fullWave;
     int rippleLabelX, rippleLabelTop;
-    float dischargeSpacing;
+    double dischargeSpacing;
     int dischargeLines;
     int levelStyle;
 };
 const RectifierLayout kHalfWave{20, 110, 1, 4, 360, false, 470, 100, 45, 2, 2};
-const RectifierLayout kBridge{0, 60, 0.75f, 2, 400, true, 450, 80, 22, 4, 3};
+const RectifierLayout kBridge{0, 60, 0.75, 2, 400, true, 450, 80, 22, 4, 3};
 
-constexpr float kRadiansPerDegree = float(M_PI) / 180;
+constexpr double kRadiansPerDegree = double(M_PI) / 180;
 
 // The input sine and the rectified output over 90 steps of 8 degrees, each on its axis; the half-wave output
 // follows the positive half cycles only, the bridge's folds the negative ones up.
-void rectifierWaveforms(const RectifierLayout& l, float inputAmplitude, float outputAmplitude) {
-    float previousX = 0, previousIn = 0, previousOut = 0;
-    float a = outputAmplitude;
+void rectifierWaveforms(const RectifierLayout& l, double inputAmplitude, double outputAmplitude) {
+    double previousX = 0, previousIn = 0, previousOut = 0;
+    double a = outputAmplitude;
     for (int t = 1; t <= 90; ++t) {
-        const float s = std::sin(float(8 * t) * kRadiansPerDegree);
-        const float yi = -s * inputAmplitude * l.inputScale;
-        float yo = -s * a / 1.2f;
+        const double s = std::sin(double(8 * t) * kRadiansPerDegree);
+        const double yi = -s * inputAmplitude * l.inputScale;
+        double yo = -s * a / 1.2;
         if (l.fullWave) {
             if ((t >= 22 && t <= 45) || t >= 67) yo = -yo;
         } else {
@@ -159,7 +159,7 @@ void rectifierWaveforms(const RectifierLayout& l, float inputAmplitude, float ou
             if (t > 45) a = outputAmplitude;
             if (t > 66) a = 0;
         }
-        const float x = float(t);
+        const double x = double(t);
         lineTo(previousX + l.inputX, previousIn + l.inputAxis, x + l.inputX, yi + l.inputAxis, l.inputColour);
         lineTo(previousX + l.inputX, l.inputAxis, x + l.inputX, l.inputAxis, 0);
         lineTo(previousX + l.outputX, previousOut + 100, x + l.outputX, yo + 100, 9);
@@ -172,23 +172,23 @@ void rectifierWaveforms(const RectifierLayout& l, float inputAmplitude, float ou
 
 // The ripple on the output: its label, the discharge lines from each peak to where the next rising edge meets
 // the trough, and the levels of peak and trough.
-void rippleMarking(const RectifierLayout& l, float peak, float rippleUnits) {
-    text(l.rippleLabelX, int(vb::roundHalfEven(double(float(l.rippleLabelTop) - peak))), T("Ripple Voltage."), 6);
+void rippleMarking(const RectifierLayout& l, double peak, double rippleUnits) {
+    text(l.rippleLabelX, int(vb::roundHalfEven(double(double(l.rippleLabelTop) - peak))), T("Ripple Voltage."), 6);
     const RippleMark m = rippleMark(peak, rippleUnits);
-    const float xm = float(m.step) + l.outputX, ym = m.y;
+    const double xm = double(m.step) + l.outputX, ym = m.y;
     for (int k = 0; k < l.dischargeLines; ++k)
-        lineTo(l.outputX + 12 + l.dischargeSpacing * float(k), 100 - peak, xm + l.dischargeSpacing * float(k + 1), ym,
+        lineTo(l.outputX + 12 + l.dischargeSpacing * double(k), 100 - peak, xm + l.dischargeSpacing * double(k + 1), ym,
                12);
     line(l.levelStyle, l.outputX, 100 - peak, 100, 0, 6);
     line(l.levelStyle, l.outputX, ym, 100, 0, 6);
 }
 
 // Both waveforms and the ripple marked on the output, scaled so the input peak is 50 units.
-void rectifierGraphs(const RectifierLayout& l, float inputVolts, const Rectifier& r) {
-    float scale = 0;
+void rectifierGraphs(const RectifierLayout& l, double inputVolts, const Rectifier& r) {
+    double scale = 0;
     divideInto(scale, 50, std::fabs(inputVolts));
     rectifierWaveforms(l, scale * inputVolts, r.loadVolts * scale);
-    rippleMarking(l, r.loadVolts * scale / 1.2f, r.ripple * scale);
+    rippleMarking(l, r.loadVolts * scale / 1.2, r.ripple * scale);
 }
 
 struct ValueLine {
@@ -222,13 +222,13 @@ void PowerSupply::presetDefaults(int) {
     InputVolts = 100;
     SeriesResistance = 5;
     LoadResistance = 1500;
-    SmoothingCapacitance = 0.0001f;
+    SmoothingCapacitance = 0.0001;
     DropperResistance = 500;
-    ZenerVolts = 5.1f;
-    CurveZenerVolts = 5.1f;
-    LoadOrTotalCurrent = 0.072f;
-    ZenerCurrent = 0.047f;
-    LoadCurrent = 0.025f;
+    ZenerVolts = 5.1;
+    CurveZenerVolts = 5.1;
+    LoadOrTotalCurrent = 0.072;
+    ZenerCurrent = 0.047;
+    LoadCurrent = 0.025;
     MinimumLoad = 1000;
     MaximumLoad = 5000;
     OutputVolts = 12;
@@ -263,7 +263,7 @@ void PowerSupply::limitValue(int page, int index) {
             break;
         case 7:
             if (index >= 0 && index < int(currentPage().buttons.size())) {
-                float& value = this->*currentPage().buttons[size_t(index)].value;
+                double& value = this->*currentPage().buttons[size_t(index)].value;
                 value = std::fabs(value);
             }
             break;
@@ -340,7 +340,7 @@ void PowerSupply::HalfWaveRectifierPage() {
                  {T("Series Resistor = ") + ResistanceText(SeriesResistance), 2},
                  {T("Load Resistor = ") + ResistanceText(LoadResistance), 12},
                  {T("Voltage drop Rs = ") + VoltageText(r.seriesDrop), 2},
-                 {T("Voltage drop D1 = ") + VoltageText(0.6f), 5},
+                 {T("Voltage drop D1 = ") + VoltageText(0.6), 5},
                  {T("Peak voltage Load = ") + VoltageText(r.loadVolts), 9},
                  {T("Peak Current Load = ") + CurrentText(r.current), 8},
                  {T("C1 = ") + CapacitanceText(SmoothingCapacitance), 1},
@@ -428,13 +428,13 @@ void PowerSupply::ZenerCharacteristicsPage() {
     captionPage();
     int v = -8;
     for (int x = 185; x <= 530; x += 40, v += 2) {
-        if (v != 0) text(x, 168, VoltageText(float(std::abs(v))), 4);
-        line(0, float(x + 5), 165, 0, -6, 8);
+        if (v != 0) text(x, 168, VoltageText(double(std::abs(v))), 4);
+        line(0, double(x + 5), 165, 0, -6, 8);
     }
-    float c = -0.025f;
-    for (int y = 285; y >= 20; y -= 25, c += 0.005f) {
-        if (!(c > -0.005f && c < 0.005f)) text(315, y, CurrentText(std::fabs(c)), 1);
-        line(0, 350, float(y + 5), 7, 0, 8);
+    double c = -0.025;
+    for (int y = 285; y >= 20; y -= 25, c += 0.005) {
+        if (!(c > -0.005 && c < 0.005)) text(315, y, CurrentText(std::fabs(c)), 1);
+        line(0, 350, double(y + 5), 7, 0, 8);
     }
     subSupText(400, 20, T("Isub(Foward)"), 0);
     subSupText(400, 295, T("Isub(Reverse)"), 0);
@@ -443,14 +443,14 @@ void PowerSupply::ZenerCharacteristicsPage() {
     line(0, 350, 40, 0, 250, 8);
     line(0, 175, 165, 350, 0, 8);
 
-    const float deg = kRadiansPerDegree;
+    const double deg = kRadiansPerDegree;
     circle(12, 350, 157, 10, 12, 1, 270 * deg, 350 * deg);
     line(12, 360, 161, 20, -120, 12);
     line(12, 350, 165, 15 - 20 * CurveZenerVolts, 0, 9);
     const int xz = int(vb::roundHalfEven(double(365 - 20 * CurveZenerVolts)));
-    line(12, float(xz - 11), 173, 0, 120, 9);
-    circle(12, float(xz), 173, 11, 9, 1, 90 * deg, 180 * deg);
-    line(2, float(xz - 13), 173, 0, -40, 8);
+    line(12, double(xz - 11), 173, 0, 120, 9);
+    circle(12, double(xz), 173, 11, 9, 1, 90 * deg, 180 * deg);
+    line(2, double(xz - 13), 173, 0, -40, 8);
     // The marker's name stands left of its line: right of it where it would run into the symbol's caption, and
     // further left where it would run into the current scale.
     const bool nearCaption = xz - 35 < 190, nearScale = xz > 290;
@@ -492,9 +492,9 @@ void PowerSupply::ZenerRegulationPage() {
     text(400, 90, T("Zener Voltage = ") + zener, 4, 8, true);
     zenerDiode(250, 147, T("1"), 4, zener);
     verticalDimension(333, 198, 18, 4, false, zener, false, true);
-    const float drop = InputVolts - ZenerVolts;
+    const double drop = InputVolts - ZenerVolts;
     text(400, 110, T("R1 voltage drop = ") + VoltageText(drop), 2, 8, true);
-    float current = 0;
+    double current = 0;
     divideInto(current, drop, DropperResistance);
     text(170, 80, T("I = ") + CurrentText(current), 1);
     smallDot(250, 143, 0);
@@ -515,7 +515,7 @@ void PowerSupply::ZenerRegulationPage() {
 namespace {
 
 // The drop across R1 over the zener voltage beside the zener diodes of pages 4 and 5.
-void zenerDimensions(float drop, float zenerVolts, int joinColour) {
+void zenerDimensions(double drop, double zenerVolts, int joinColour) {
     verticalDimension(180, 141, 16, 12, true, VoltageText(drop), false, true);
     verticalDimension(180, 200, 21, 2, true, VoltageText(zenerVolts), false, true);
     line(0, 170, 142, 20, 0, joinColour);
@@ -683,7 +683,7 @@ void PowerSupply::ZenerPowerRatingPage() {
 
 void PowerSupply::TurnsRatioPage() {
     captionPage();
-    const float deg = kRadiansPerDegree;
+    const double deg = kRadiansPerDegree;
     circle(0, 200, 100, 20, 4);
     draw([] {
         int x = 185, y = 100;
@@ -692,7 +692,7 @@ void PowerSupply::TurnsRatioPage() {
     terminal(240, 56, 2);
     terminal(240, 143, 2);
     commands(200, 84, T("c2 u28 r35 br9 r35 bd88 l36 bl8 l35 u28"));
-    for (int s = -40; s <= 40; s += 8) circle(0, 280, float(100 + s), 5, 2, 1, 270 * deg, 90 * deg);
+    for (int s = -40; s <= 40; s += 8) circle(0, 280, double(100 + s), 5, 2, 1, 270 * deg, 90 * deg);
 
     const Turns t = transformerTurns(SupplyVolts, SecondaryVolts, TurnsPerVolt);
     const QString primary = values::DecimalText(t.primary, -1), secondary = values::DecimalText(t.secondary, -1);
@@ -704,11 +704,11 @@ void PowerSupply::TurnsRatioPage() {
     const int top = t.stepUp ? 31 : 72, bottom = t.stepUp ? 169 : 128, terminalColour = t.stepUp ? 6 : 1;
     terminal(400, top, terminalColour);
     terminal(400, bottom, terminalColour);
-    verticalDimension(400, float(bottom - 4), t.stepUp ? 57 : 17, t.stepUp ? 9 : 5, false, VoltageText(SecondaryVolts),
+    verticalDimension(400, double(bottom - 4), t.stepUp ? 57 : 17, t.stepUp ? 9 : 5, false, VoltageText(SecondaryVolts),
                       false, true);
-    commands(396, float(top), t.stepUp ? T("c0 l86 bd138 r86") : T("c0 l86 bd56 r86"));
+    commands(396, double(top), t.stepUp ? T("c0 l86 bd138 r86") : T("c0 l86 bd56 r86"));
     const int reach = t.stepUp ? 64 : 24, loopColour = t.stepUp ? 0 : 1;
-    for (int s = -reach; s <= reach; s += 8) circle(0, 310, float(100 + s), 5, loopColour, 1, 90 * deg, 270 * deg);
+    for (int s = -reach; s <= reach; s += 8) circle(0, 310, double(100 + s), 5, loopColour, 1, 90 * deg, 270 * deg);
 
     text(290, 37, T("T1"), 0);
     commands(293, 52, T("d100 br3 u100 br3 d100"));

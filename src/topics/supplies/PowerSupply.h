@@ -12,23 +12,23 @@ public:
     PowerSupply();
 
     // Volts, ohms, farads and amperes, as the value buttons enter them; TurnsPerVolt in turns per volt.
-    float InputVolts = 0;
-    float SeriesResistance = 0;
-    float LoadResistance = 0;
-    float SmoothingCapacitance = 0;
-    float DropperResistance = 0;
-    float ZenerVolts = 0;
-    float CurveZenerVolts = 0;
-    float LoadOrTotalCurrent = 0;
-    float ZenerCurrent = 0;
+    double InputVolts = 0;
+    double SeriesResistance = 0;
+    double LoadResistance = 0;
+    double SmoothingCapacitance = 0;
+    double DropperResistance = 0;
+    double ZenerVolts = 0;
+    double CurveZenerVolts = 0;
+    double LoadOrTotalCurrent = 0;
+    double ZenerCurrent = 0;
     // The load current of the zener-current page; the rectifier pages store their peak load current in it.
-    float LoadCurrent = 0;
-    float MinimumLoad = 0;
-    float MaximumLoad = 0;
-    float OutputVolts = 0;
-    float SupplyVolts = 0;
-    float SecondaryVolts = 0;
-    float TurnsPerVolt = 0;
+    double LoadCurrent = 0;
+    double MinimumLoad = 0;
+    double MaximumLoad = 0;
+    double OutputVolts = 0;
+    double SupplyVolts = 0;
+    double SecondaryVolts = 0;
+    double TurnsPerVolt = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -9,24 +9,24 @@ namespace topics::supplies {
 
 namespace {
 
-constexpr float kDiodeDrop = 0.6f;
-constexpr float kDegreesPerStep = 8;
+constexpr double kDiodeDrop = 0.6;
+constexpr double kDegreesPerStep = 8;
 constexpr int kRippleSteps = 22;
-constexpr float kReference = 1.25f;
-constexpr float kR1 = 240;
+constexpr double kReference = 1.25;
+constexpr double kR1 = 240;
 // The 10 kilohm adjustment resistor and R6 of 200 ohms in series.
-constexpr float kDivider = 10200;
-constexpr float kAdjustResistor = 10000;
+constexpr double kDivider = 10200;
+constexpr double kAdjustResistor = 10000;
 
 // A product that is not finite leaves target as it was.
-void multiplyInto(float& target, float a, float b) {
-    const float p = a * b;
+void multiplyInto(double& target, double a, double b) {
+    const double p = a * b;
     if (std::isfinite(p)) target = p;
 }
 
 }  // namespace
 
-Rectifier halfWaveRectifier(float inputVolts, float seriesResistance, float loadResistance, float capacitance) {
+Rectifier halfWaveRectifier(double inputVolts, double seriesResistance, double loadResistance, double capacitance) {
     Rectifier r;
     r.currentValid = kit::divideInto(r.current, inputVolts, loadResistance + seriesResistance);
     multiplyInto(r.seriesDrop, r.current, seriesResistance);
@@ -35,7 +35,7 @@ Rectifier halfWaveRectifier(float inputVolts, float seriesResistance, float load
     return r;
 }
 
-Rectifier bridgeRectifier(float inputVolts, float loadResistance, float capacitance) {
+Rectifier bridgeRectifier(double inputVolts, double loadResistance, double capacitance) {
     Rectifier r;
     r.loadVolts = inputVolts - 2 * kDiodeDrop;
     r.currentValid = kit::divideInto(r.current, r.loadVolts, loadResistance);
@@ -47,11 +47,11 @@ bool rippleExceedsLoad(const Rectifier& r) {
     return r.ripple > r.loadVolts;
 }
 
-RippleMark rippleMark(float peak, float rippleUnits) {
+RippleMark rippleMark(double peak, double rippleUnits) {
     RippleMark m;
-    const float trough = 100 - peak + rippleUnits;
+    const double trough = 100 - peak + rippleUnits;
     for (int t = 1; t <= kRippleSteps; ++t) {
-        const float y = -std::sin(float(t) * kDegreesPerStep * float(M_PI) / 180) * peak;
+        const double y = -std::sin(double(t) * kDegreesPerStep * double(M_PI) / 180) * peak;
         m.step = t;
         m.y = y + 100;
         if (trough >= m.y) {
@@ -62,7 +62,7 @@ RippleMark rippleMark(float peak, float rippleUnits) {
     return m;
 }
 
-SeriesResistorDesign zenerSeriesResistor(float inputVolts, float zenerVolts, float loadCurrent, float zenerCurrent) {
+SeriesResistorDesign zenerSeriesResistor(double inputVolts, double zenerVolts, double loadCurrent, double zenerCurrent) {
     SeriesResistorDesign d;
     d.drop = inputVolts - zenerVolts;
     d.totalCurrent = loadCurrent + zenerCurrent;
@@ -70,7 +70,7 @@ SeriesResistorDesign zenerSeriesResistor(float inputVolts, float zenerVolts, flo
     return d;
 }
 
-ZenerCurrentDesign zenerCurrentDesign(float inputVolts, float zenerVolts, float totalCurrent, float loadCurrent) {
+ZenerCurrentDesign zenerCurrentDesign(double inputVolts, double zenerVolts, double totalCurrent, double loadCurrent) {
     ZenerCurrentDesign d;
     d.drop = inputVolts - zenerVolts;
     kit::divideInto(d.resistance, d.drop, totalCurrent);
@@ -79,9 +79,9 @@ ZenerCurrentDesign zenerCurrentDesign(float inputVolts, float zenerVolts, float 
     return d;
 }
 
-PowerRating zenerPowerRating(float inputVolts, float outputVolts, float minimumLoad, float maximumLoad) {
+PowerRating zenerPowerRating(double inputVolts, double outputVolts, double minimumLoad, double maximumLoad) {
     PowerRating p;
-    const float supplied = (inputVolts - outputVolts) / kRatingResistor;
+    const double supplied = (inputVolts - outputVolts) / kRatingResistor;
     if (kit::divideInto(p.loadMaximum, outputVolts, minimumLoad)) p.zenerMinimum = supplied - p.loadMaximum;
     if (kit::divideInto(p.loadMinimum, outputVolts, maximumLoad)) p.zenerMaximum = supplied - p.loadMinimum;
     multiplyInto(p.rating, p.zenerMaximum, outputVolts);
@@ -90,7 +90,7 @@ PowerRating zenerPowerRating(float inputVolts, float outputVolts, float minimumL
     return p;
 }
 
-void SimplifyRatio(float& a, float& b) {
+void SimplifyRatio(double& a, double& b) {
     const double x = std::trunc(std::fabs(double(a))), y = std::trunc(double(b));
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     double rx = x, ry = y;
@@ -101,11 +101,11 @@ void SimplifyRatio(float& a, float& b) {
             break;
         }
     if (rx == ry) rx = ry = 1;
-    a = float(rx);
-    b = float(ry);
+    a = double(rx);
+    b = double(ry);
 }
 
-Turns transformerTurns(float supplyVolts, float secondaryVolts, float turnsPerVolt) {
+Turns transformerTurns(double supplyVolts, double secondaryVolts, double turnsPerVolt) {
     Turns t;
     multiplyInto(t.primary, supplyVolts, turnsPerVolt);
     multiplyInto(t.secondary, secondaryVolts, turnsPerVolt);
@@ -116,34 +116,34 @@ Turns transformerTurns(float supplyVolts, float secondaryVolts, float turnsPerVo
     return t;
 }
 
-FixedRegulator fixedRegulator(float unregulatedVolts, float regulatedVolts) {
+FixedRegulator fixedRegulator(double unregulatedVolts, double regulatedVolts) {
     FixedRegulator f;
     f.outputVolts = regulatedVolts > unregulatedVolts ? unregulatedVolts : regulatedVolts;
     f.overhead = unregulatedVolts - f.outputVolts;
     f.poorlyStabilised = f.overhead < kMinimumOverhead;
-    float scale = 0;
+    double scale = 0;
     if (kit::divideInto(scale, 150, unregulatedVolts + f.outputVolts)) f.levelOffset = scale * f.outputVolts / 2;
     return f;
 }
 
-float adjustableOutput(float adjustResistance) {
+double adjustableOutput(double adjustResistance) {
     return (adjustResistance / kR1 + 1) * kReference;
 }
 
-DiscreteRegulator discreteRegulator(float setVolts, float loadResistance, float previousLoadCurrent) {
+DiscreteRegulator discreteRegulator(double setVolts, double loadResistance, double previousLoadCurrent) {
     DiscreteRegulator d;
     d.loadCurrent = previousLoadCurrent;
     kit::divideInto(d.loadCurrent, setVolts, loadResistance);
     d.dividerCurrent = setVolts / kDivider;
     d.outputVolts = setVolts - (d.dividerCurrent + d.loadCurrent) * kSenseResistance;
     d.senseVolts = setVolts - d.outputVolts;
-    d.overload = d.senseVolts > 0.6f;
+    d.overload = d.senseVolts > 0.6;
     d.limitedVolts = setVolts;
     if (d.overload) multiplyInto(d.limitedVolts, loadResistance, kOverloadCurrent);
     return d;
 }
 
-float adjustmentVolts(float dividerCurrent) {
+double adjustmentVolts(double dividerCurrent) {
     return dividerCurrent * kAdjustResistor;
 }
 

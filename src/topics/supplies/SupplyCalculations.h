@@ -7,16 +7,16 @@ namespace topics::supplies {
 // A rectifier's peak load current and voltage, the drop across its series resistor and the peak-to-peak ripple.
 // A division that fails leaves its result at 0 and valid false.
 struct Rectifier {
-    float current = 0;
-    float seriesDrop = 0;
-    float loadVolts = 0;
-    float ripple = 0;
+    double current = 0;
+    double seriesDrop = 0;
+    double loadVolts = 0;
+    double ripple = 0;
     bool currentValid = false;
 };
 // The half-wave rectifier with series resistor Rs: one charge of C1 per 50Hz cycle, one diode drop.
-Rectifier halfWaveRectifier(float inputVolts, float seriesResistance, float loadResistance, float capacitance);
+Rectifier halfWaveRectifier(double inputVolts, double seriesResistance, double loadResistance, double capacitance);
 // The bridge: two diode drops in series, two charges of C1 per cycle.
-Rectifier bridgeRectifier(float inputVolts, float loadResistance, float capacitance);
+Rectifier bridgeRectifier(double inputVolts, double loadResistance, double capacitance);
 // The ripple is beyond what the load has: the pages warn.
 bool rippleExceedsLoad(const Rectifier& r);
 
@@ -25,80 +25,80 @@ bool rippleExceedsLoad(const Rectifier& r);
 // which the rising edge reaches the trough; when none does (a ripple too small to see), the last step.
 struct RippleMark {
     int step = 0;
-    float y = 0;
+    double y = 0;
     bool met = false;
 };
-RippleMark rippleMark(float peak, float rippleUnits);
+RippleMark rippleMark(double peak, double rippleUnits);
 
 // The zener shunt-regulator designs.
 struct SeriesResistorDesign {
-    float totalCurrent = 0;
-    float resistance = 0;
-    float drop = 0;
+    double totalCurrent = 0;
+    double resistance = 0;
+    double drop = 0;
 };
-SeriesResistorDesign zenerSeriesResistor(float inputVolts, float zenerVolts, float loadCurrent, float zenerCurrent);
+SeriesResistorDesign zenerSeriesResistor(double inputVolts, double zenerVolts, double loadCurrent, double zenerCurrent);
 struct ZenerCurrentDesign {
-    float drop = 0;
-    float resistance = 0;
-    float zenerCurrent = 0;
-    float zenerPower = 0;
+    double drop = 0;
+    double resistance = 0;
+    double zenerCurrent = 0;
+    double zenerPower = 0;
 };
-ZenerCurrentDesign zenerCurrentDesign(float inputVolts, float zenerVolts, float totalCurrent, float loadCurrent);
+ZenerCurrentDesign zenerCurrentDesign(double inputVolts, double zenerVolts, double totalCurrent, double loadCurrent);
 // Page 6's fixed series resistor.
-inline constexpr float kRatingResistor = 1000;
+inline constexpr double kRatingResistor = 1000;
 struct PowerRating {
-    float zenerMinimum = 0;
-    float zenerMaximum = 0;
-    float loadMinimum = 0;
-    float loadMaximum = 0;
-    float rating = 0;
-    float total = 0;
-    float averageLoad = 0;
+    double zenerMinimum = 0;
+    double zenerMaximum = 0;
+    double loadMinimum = 0;
+    double loadMaximum = 0;
+    double rating = 0;
+    double total = 0;
+    double averageLoad = 0;
 };
-PowerRating zenerPowerRating(float inputVolts, float outputVolts, float minimumLoad, float maximumLoad);
+PowerRating zenerPowerRating(double inputVolts, double outputVolts, double minimumLoad, double maximumLoad);
 
 // Reduces a : b as whole numbers (a by its magnitude) by the largest divisor from 1 to 1000 both share; equal
 // results become 1 : 1.
-void SimplifyRatio(float& a, float& b);
+void SimplifyRatio(double& a, double& b);
 struct Turns {
-    float primary = 0;
-    float secondary = 0;
+    double primary = 0;
+    double secondary = 0;
     // The whole turn counts reduced together.
-    float ratioPrimary = 0;
-    float ratioSecondary = 0;
+    double ratioPrimary = 0;
+    double ratioSecondary = 0;
     bool stepUp = false;
 };
-Turns transformerTurns(float supplyVolts, float secondaryVolts, float turnsPerVolt);
+Turns transformerTurns(double supplyVolts, double secondaryVolts, double turnsPerVolt);
 
 // The fixed regulator: the output lowered to the input when it is above it, the overhead across the regulator
 // (the design needs 3V), and the drawn output level's offset.
-inline constexpr float kMinimumOverhead = 3;
+inline constexpr double kMinimumOverhead = 3;
 struct FixedRegulator {
-    float outputVolts = 0;
-    float overhead = 0;
-    float levelOffset = 0;
+    double outputVolts = 0;
+    double overhead = 0;
+    double levelOffset = 0;
     bool poorlyStabilised = false;
 };
-FixedRegulator fixedRegulator(float unregulatedVolts, float regulatedVolts);
+FixedRegulator fixedRegulator(double unregulatedVolts, double regulatedVolts);
 // The adjustable regulator's output from its 1.25V reference across R1 of 240 ohms.
-float adjustableOutput(float adjustResistance);
+double adjustableOutput(double adjustResistance);
 
 // The discrete series regulator with T3 and R4 as current-overload protection, from the slider's voltage and the
 // load. In overload the load current is held at 1.2A and the output falls to 1.2A times the load.
-inline constexpr float kSenseResistance = 0.5f;
-inline constexpr float kOverloadCurrent = 1.2f;
+inline constexpr double kSenseResistance = 0.5;
+inline constexpr double kOverloadCurrent = 1.2;
 struct DiscreteRegulator {
-    float loadCurrent = 0;
-    float dividerCurrent = 0;
-    float outputVolts = 0;
-    float senseVolts = 0;
+    double loadCurrent = 0;
+    double dividerCurrent = 0;
+    double outputVolts = 0;
+    double senseVolts = 0;
     bool overload = false;
     // The output the protection leaves (the set voltage when there is no overload).
-    float limitedVolts = 0;
+    double limitedVolts = 0;
 };
 // A load current that cannot be worked out (no load resistance) stays at previousLoadCurrent.
-DiscreteRegulator discreteRegulator(float setVolts, float loadResistance, float previousLoadCurrent);
+DiscreteRegulator discreteRegulator(double setVolts, double loadResistance, double previousLoadCurrent);
 // The voltage across the 10 kilohm adjustment resistor.
-float adjustmentVolts(float dividerCurrent);
+double adjustmentVolts(double dividerCurrent);
 
 }  // namespace topics::supplies

@@ -21,7 +21,7 @@ kit::Page supplyPage(const char* title, std::vector<kit::ValueButton> buttons, i
             .calcboxHeight = calcboxHeight};
 }
 
-void capacitorV(int x, int y, const QString& name, int colour, float farads) {
+void capacitorV(int x, int y, const QString& name, int colour, double farads) {
     kit::draw([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, farads); });
 }
 
@@ -30,7 +30,7 @@ void zenerDiode(int x, int y, const QString& name, int colour, const QString& va
 }
 
 void terminal(int x, int y, int colour) {
-    kit::circle(float(x), float(y), 4, colour);
+    kit::circle(double(x), double(y), 4, colour);
 }
 
 }  // namespace topics::supplies

@@ -11,7 +11,7 @@ namespace topics::supplies {
 // A page of these windows: drawn 60 units in, with the calculations button and a worked calculation.
 kit::Page supplyPage(const char* title, std::vector<kit::ValueButton> buttons, int calcboxHeight = 148);
 
-void capacitorV(int x, int y, const QString& name, int colour, float farads);
+void capacitorV(int x, int y, const QString& name, int colour, double farads);
 void zenerDiode(int x, int y, const QString& name, int colour, const QString& valueText);
 // A terminal: a circle of radius 4.
 void terminal(int x, int y, int colour);

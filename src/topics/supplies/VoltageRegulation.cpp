@@ -75,7 +75,7 @@ const char* const kRipple = "c4 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-
 
 // A white box over a text the overload replaces.
 void blank(int x, int y, int width, int height) {
-    box(0, float(x), float(y), float(width), float(height), 15, drawing::kFilledBox);
+    box(0, double(x), double(y), double(width), double(height), 15, drawing::kFilledBox);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void VoltageRegulation::limitValue(int page, int index) {
 
 void VoltageRegulation::Slider1_Scroll() {
     if (!Slider1) return;
-    SetVolts = float(Slider1->sliderPosition());
+    SetVolts = double(Slider1->sliderPosition());
     if (Label2) Label2->setText(VoltageText(SetVolts));
 }
 
@@ -188,7 +188,7 @@ void VoltageRegulation::FixedRegulatorPage() {
     smallDot(280, 220, 0);
     commands(50, 62, T(kRipple));
     line(3, 50, 65, 140, 0, 4);
-    const float h = f.levelOffset;
+    const double h = f.levelOffset;
     line(0, 350, 105 - h, 140, 0, 9);
     text(390, int(vb::roundHalfEven(double(92 - h))), output, 9);
     text(416, 120, T("+") + output, 9);
@@ -238,7 +238,7 @@ void VoltageRegulation::VariableRegulatorPage() {
     // Drawn over the first, it adds the value; its "RV" falls on the first two letters of "RV1".
     resistorV(370, 160, T("V"), 4, AdjustResistance);
 
-    const float output = adjustableOutput(AdjustResistance);
+    const double output = adjustableOutput(AdjustResistance);
     verticalDimension(436, 226, 54, 6, false, VoltageText(output), false, true);
     for (int y : {100, 165, 220, 230}) smallDot(370, y, 0);
     const QString x = times();
@@ -271,8 +271,8 @@ void VoltageRegulation::RegulatedSupplyPage() {
     resistorV(436, 80, T("6"), 3, 200);
     resistorV(290, 107, T("5"), 3, 1200);
     resistorV(436, 215, T(" adj volts."), 9, 10000);
-    capacitorV(45, 212, T("1"), 5, 0.001f);
-    capacitorV(290, 160, T("2"), 5, 0.00000000025f);
+    capacitorV(45, 212, T("1"), 5, 0.001);
+    capacitorV(290, 160, T("2"), 5, 0.00000000025);
     commands(20, 50,
              T("c0 r130 br65 r75 nd58 br69 nd80 r176 l99 d35 bd50 d85 bd50 d30 nr99 l77 nu20 l214 nd15 l100 nl20 u50 "
                "bu30 u40 nr5 u10 bu50 u13 nr40 u57"));
@@ -305,26 +305,26 @@ void VoltageRegulation::RegulatedSupplyPage() {
     text(498, 115, ResistanceText(LoadResistance), 2);
     text(490, 70, CurrentText(LoadCurrent), 1);
     text(480, 35, VoltageText(d.outputVolts), 4);
-    text(180, 220, VoltageText(SetVolts + 1.2f), 4);
+    text(180, 220, VoltageText(SetVolts + 1.2), 4);
     text(240, 7, T("Voltage across R4 = ") + VoltageText(d.senseVolts), 4);
     text(440, 130, CurrentText(d.dividerCurrent), 1);
     text(440, 210, VoltageText(adjustmentVolts(d.dividerCurrent)), 4);
 
-    const float limited = d.limitedVolts;
+    const double limited = d.limitedVolts;
     if (d.overload) {
         commands(350, 60, T("c12 d75 bd55 d20 l165 u38 l90 bl25 l10 u15 bu25 u75"));
         text(150, 240, T("Current overload T3 conducts"), 12);
         text(150, 255, T("reducing T1,T2 bias voltage."), 12);
         blank(230, 35, 60, 10);
-        text(230, 35, VoltageText(limited + 0.6f), 4);
+        text(230, 35, VoltageText(limited + 0.6), 4);
         blank(490, 70, 35, 10);
         text(490, 70, CurrentText(kOverloadCurrent), 1);
         blank(480, 35, 70, 10);
         text(480, 35, VoltageText(limited), 4);
         blank(180, 220, 70, 10);
-        text(180, 220, VoltageText(limited + 1.8f), 4);
+        text(180, 220, VoltageText(limited + 1.8), 4);
         blank(240, 7, 200, 10);
-        text(240, 7, T("Voltage across R4 = ") + VoltageText(0.6f), 4);
+        text(240, 7, T("Voltage across R4 = ") + VoltageText(0.6), 4);
         blank(440, 130, 75, 92);
     } else {
         commands(60, 60, T("c9 d70 bd25 d15 r10 br25 r90 d38 r165 d6 bd65 d20"));

@@ -16,13 +16,13 @@ public:
     VoltageRegulation();
 
     // Volts and ohms, as the value buttons enter them.
-    float UnregulatedVolts = 0;
-    float RegulatedVolts = 0;
-    float AdjustResistance = 0;
-    float LoadResistance = 0;
+    double UnregulatedVolts = 0;
+    double RegulatedVolts = 0;
+    double AdjustResistance = 0;
+    double LoadResistance = 0;
     // The whole volts the slider sets on page 2, and the load current that page works out.
-    float SetVolts = 0;
-    float LoadCurrent = 0;
+    double SetVolts = 0;
+    double LoadCurrent = 0;
 
     QPointer<QSlider> Slider1;
     QPointer<QLabel> Label2;

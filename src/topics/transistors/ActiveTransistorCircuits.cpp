@@ -25,9 +25,9 @@ namespace {
 
 constexpr int kTopicNumber = 45;
 constexpr int kXOffset = 70;
-constexpr float kYScale = 1.28f;
-constexpr float kDividerResistor = 10000;
-constexpr float kPresetOhms = 1000;
+constexpr double kYScale = 1.28;
+constexpr double kDividerResistor = 10000;
+constexpr double kPresetOhms = 1000;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -92,7 +92,7 @@ void thermistor(int x, int y, bool hot) {
 }
 
 void openCircle(int x, int y) {
-    circle(0, float(x), float(y), 4, 0);
+    circle(0, double(x), double(y), 4, 0);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void ActiveTransistorCircuits::DividerPage(bool thermistorPage) {
     for (auto [px, py] : {std::pair{160, 70}, {160, 135}, {160, 225}, {360, 70}, {360, 135}, {360, 225}})
         smallDot(px, py, 0);
 
-    float rs = 0;
+    double rs = 0;
     int ldrColour = 15;
     if (thermistorPage) {
         rs = thermistorOhms(LightOrHot);
@@ -195,9 +195,9 @@ void ActiveTransistorCircuits::DividerPage(bool thermistorPage) {
 
     // One divider's current arrow, sensor, output voltage and current text.
     auto divider = [&](int arrowX, int arrowY, int sensorY, const char* name, int outputX, int outputColour,
-                       float volts, int textX, int textY) {
+                       double volts, int textX, int textY) {
         arrowDown(arrowX, arrowY, currentColour, 7);
-        line(0, float(arrowX), float(arrowY), 0, -50, currentColour);
+        line(0, double(arrowX), double(arrowY), 0, -50, currentColour);
         if (thermistorPage)
             thermistor(arrowX + 15, sensorY, LightOrHot);
         else
@@ -239,8 +239,8 @@ void ActiveTransistorCircuits::LightSwitchPage() {
     for (auto [px, py] : {std::pair{215, 40}, {390, 40}, {215, 150}, {215, 225}, {389, 225}}) smallDot(px, py, 0);
 
     const bool lit = LightOrHot;
-    const float rs = ldrOhms(lit);
-    const float vj = ldrSwitchJunction(lit);
+    const double rs = ldrOhms(lit);
+    const double vj = ldrSwitchJunction(lit);
     const int formulaColour = lit ? 12 : 0;
     if (lit) {
         text(15, 110, T("Light Junction = ") + VoltageText(vj), 12);
@@ -256,7 +256,7 @@ void ActiveTransistorCircuits::LightSwitchPage() {
         constexpr double kDegree = std::numbers::pi / 180;
         for (int r = 40; r <= 100; r += 20)
             for (int a : {1, 11, 21, 31, 310, 320, 330, 340, 350})
-                circle(2, 445, 70, float(r), 4, 1, float(a * kDegree), float((a + 5) * kDegree));
+                circle(2, 445, 70, double(r), 4, 1, double(a * kDegree), double((a + 5) * kDegree));
     }
     ldr(215, 158, T("1"), lit ? 14 : 15);
     const int end = fraction(20, 270, T("Junction Voltage"), true, T("Supply Volts"), T("R1 + Ldr1"), formulaColour,
@@ -309,8 +309,8 @@ void ActiveTransistorCircuits::RelayPage(bool thermistorPage) {
 
     // Lit drives the LDR stage on; cold drives the thermistor stage on.
     const bool on = thermistorPage ? !LightOrHot : LightOrHot;
-    const float rs = thermistorPage ? thermistorOhms(LightOrHot) : ldrOhms(LightOrHot);
-    const float vj = thermistorPage ? thermistorRelayJunction(rs) : ldrRelayJunction(rs);
+    const double rs = thermistorPage ? thermistorOhms(LightOrHot) : ldrOhms(LightOrHot);
+    const double vj = thermistorPage ? thermistorRelayJunction(rs) : ldrRelayJunction(rs);
     caption0(*this, thermistorPage ? (LightOrHot ? "Cold" : "Hot") : (LightOrHot ? "Dark" : "Light"));
     const int formulaColour = thermistorPage ? (LightOrHot ? 4 : 1) : (LightOrHot ? 12 : 0);
     const int statusColour = thermistorPage ? 12 : 5;

@@ -15,36 +15,36 @@ namespace {
 constexpr double kRadiansPerDegree = 0.017453292;
 
 // A step's result kept in single precision; false (and the target unchanged) when it is no number or too large.
-bool keep(float& target, double value) {
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return false;
-    target = float(value);
+bool keep(double& target, double value) {
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<double>::max())) return false;
+    target = double(value);
     return true;
 }
 
-bool keepQuotient(float& target, double numerator, double denominator) {
+bool keepQuotient(double& target, double numerator, double denominator) {
     return denominator != 0 && keep(target, numerator / denominator);
 }
 
 }  // namespace
 
-FollowerBias followerBias(float r1, float r2) {
+FollowerBias followerBias(double r1, double r2) {
     FollowerBias b;
     if (double(r1) + r2 != 0) keep(b.base, double(r2) * (12.0 / (double(r1) + r2)));
     keep(b.emitter, double(b.base) - 0.6);
     keep(b.biasLevel, 138 + 12 * std::sin(-1 * kRadiansPerDegree) - 4.0 * b.base);
-    b.clipsPositive = b.emitter > 7.5f;
-    b.clipsNegative = b.emitter < 1.5f;
+    b.clipsPositive = b.emitter > 7.5;
+    b.clipsNegative = b.emitter < 1.5;
     return b;
 }
 
-float clippedOutput(float s, float baseVolts) {
-    float o = s - 4 * baseVolts;
+double clippedOutput(double s, double baseVolts) {
+    double o = s - 4 * baseVolts;
     if (o > 0) o = 0;
     if (o < -45) o = -45;
     return o;
 }
 
-LoadLine loadLine(float supply, float emitterCurrent, bool ac) {
+LoadLine loadLine(double supply, double emitterCurrent, bool ac) {
     LoadLine l;
     const double vcc = supply;
     keep(l.collectorVolts, vcc - vcc / 3.33);
@@ -70,10 +70,10 @@ LoadLine loadLine(float supply, float emitterCurrent, bool ac) {
     return l;
 }
 
-std::vector<float> currentAxis(float emitterCurrent, int count) {
-    std::vector<float> labels;
-    float value = 0;
-    const float step = 2 * emitterCurrent / 8;
+std::vector<double> currentAxis(double emitterCurrent, int count) {
+    std::vector<double> labels;
+    double value = 0;
+    const double step = 2 * emitterCurrent / 8;
     for (int i = 0; i < count; ++i) {
         labels.push_back(value * 1000);
         value += step;
@@ -81,7 +81,7 @@ std::vector<float> currentAxis(float emitterCurrent, int count) {
     return labels;
 }
 
-CurrentGainStage currentGainStage(float baseCurrent, float loadResistor) {
+CurrentGainStage currentGainStage(double baseCurrent, double loadResistor) {
     CurrentGainStage s;
     keep(s.collectorCurrent, double(baseCurrent) * kFixedCurrentGain);
     keep(s.outputVolts, double(s.collectorCurrent) * loadResistor);
@@ -90,14 +90,14 @@ CurrentGainStage currentGainStage(float baseCurrent, float loadResistor) {
     return s;
 }
 
-std::optional<float> pushPullPower(float supplyVolts, float load) {
+std::optional<double> pushPullPower(double supplyVolts, double load) {
     const double total = 2.0 * supplyVolts;
-    float p = 0;
+    double p = 0;
     if (!keepQuotient(p, total * total, 8.0 * load)) return std::nullopt;
     return p;
 }
 
-PowerStage powerStage(float supply, float amplifierCurrent, float collectorEmitterVolts, float collectorCurrent) {
+PowerStage powerStage(double supply, double amplifierCurrent, double collectorEmitterVolts, double collectorCurrent) {
     PowerStage s;
     const double rounded = vb::roundHalfEven(double(supply));
     if (std::fabs(rounded) <= 32767) s.rows = int(rounded);
@@ -110,18 +110,18 @@ PowerStage powerStage(float supply, float amplifierCurrent, float collectorEmitt
     return s;
 }
 
-CurveUnit curveUnit(float maxDissipation) {
+CurveUnit curveUnit(double maxDissipation) {
     if (maxDissipation > 1) return {1, QStringLiteral("A (IC)")};
-    if (maxDissipation > 0.001f) return {1000, QStringLiteral("mA (IC)")};
+    if (maxDissipation > 0.001) return {1000, QStringLiteral("mA (IC)")};
     return {1000000, vb::Chr(181) + QStringLiteral("A (IC)")};
 }
 
-std::vector<CurveRow> collectorPowerCurve(float maxDissipation, int rows) {
-    const float multiplier = curveUnit(maxDissipation).multiplier;
+std::vector<CurveRow> collectorPowerCurve(double maxDissipation, int rows) {
+    const double multiplier = curveUnit(maxDissipation).multiplier;
     std::vector<CurveRow> curve;
     for (int n = 0; n <= rows; ++n) {
-        CurveRow row{values::NumberText(float(n)) + QStringLiteral("V"), QString()};
-        float current = 0;
+        CurveRow row{values::NumberText(double(n)) + QStringLiteral("V"), QString()};
+        double current = 0;
         if (n != 0 && keep(current, double(maxDissipation) / n * multiplier)) row.value = values::NumberText(current);
         curve.push_back(row);
     }
@@ -133,7 +133,7 @@ bool gainProductFits(double g1, double g2) {
     return product >= -32768 && product <= 32767;
 }
 
-TwoStages twoStages(float vin, int16_t g1, int16_t g2) {
+TwoStages twoStages(double vin, int16_t g1, int16_t g2) {
     TwoStages t;
     keep(t.stage1, double(g1) * vin);
     keep(t.stage2, double(g1) * vin * g2);
@@ -145,7 +145,7 @@ TwoStages twoStages(float vin, int16_t g1, int16_t g2) {
     return t;
 }
 
-CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float base) {
+CouplingCapacitors couplingCapacitors(double cutOff, double r1, double r2, double rc, double base) {
     CouplingCapacitors c;
     if (r1 != 0 && r2 != 0 && base != 0) keepQuotient(c.inputResistance, 1, (1.0 / r1 + 1.0 / r2) + 1.0 / base);
     const double angular = 2.0 * double(kPi) * cutOff;

@@ -12,73 +12,73 @@ namespace topics::transistors {
 
 // The emitter follower on 12V: the base voltage from R1 over R2 and the emitter 0.6V below it.
 struct FollowerBias {
-    float base = 0, emitter = 0;
+    double base = 0, emitter = 0;
     // The height of the output curve's centre at its first sample (4 units a volt, 0V at 138).
-    float biasLevel = 0;
+    double biasLevel = 0;
     bool clipsPositive = false, clipsNegative = false;
 };
-FollowerBias followerBias(float r1, float r2);
+FollowerBias followerBias(double r1, double r2);
 // The output wave at a point of the input wave s: clipped at 0V (0) and at 11.25V (-45).
-float clippedOutput(float s, float baseVolts);
+double clippedOutput(double s, double baseVolts);
 
 // The class A stage's load line from the supply and the emitter current (raised to 1mA when smaller).
 struct LoadLine {
-    float collectorVolts = 0, emitterVolts = 0, collectorEmitterVolts = 0;
-    float emitterCurrent = 0;
-    float collectorResistor = 0, emitterResistor = 0;
+    double collectorVolts = 0, emitterVolts = 0, collectorEmitterVolts = 0;
+    double emitterCurrent = 0;
+    double collectorResistor = 0, emitterResistor = 0;
     // The slope in mA per volt: 1 / (RC + RE) for the DC line, 1 / RC for the AC line.
-    float slope = 0;
+    double slope = 0;
     // The voltage axis: units between labels (0 when VCE is below 1V) and the highest label.
     int axisStep = 0, axisTop = 0;
 };
-inline constexpr float kLeastEmitterCurrent = 0.001f;
-LoadLine loadLine(float supply, float emitterCurrent, bool ac);
+inline constexpr double kLeastEmitterCurrent = 0.001;
+LoadLine loadLine(double supply, double emitterCurrent, bool ac);
 // The current axis's labels in mA: count of them, each IE / 4 above the last from 0.
-std::vector<float> currentAxis(float emitterCurrent, int count);
+std::vector<double> currentAxis(double emitterCurrent, int count);
 
 // The common-emitter stage with a current gain of 170 driven by Ib into RL.
 struct CurrentGainStage {
-    float collectorCurrent = 0, outputVolts = 0;
-    float waveSize = 0, outputAmplitude = 0;
+    double collectorCurrent = 0, outputVolts = 0;
+    double waveSize = 0, outputAmplitude = 0;
 };
-inline constexpr float kFixedCurrentGain = 170;
-CurrentGainStage currentGainStage(float baseCurrent, float loadResistor);
+inline constexpr double kFixedCurrentGain = 170;
+CurrentGainStage currentGainStage(double baseCurrent, double loadResistor);
 
 // The push-pull stage's maximum power: the total supply 2 Vcc squared over 8 times the load.
-std::optional<float> pushPullPower(float supplyVolts, float load);
+std::optional<double> pushPullPower(double supplyVolts, double load);
 
 // The power output stage's figures.
 struct PowerStage {
     int rows = 0;  // the supply rounded, the last row of the collector power curve
-    float collectorRms = 0, voltsRms = 0;
-    float dcPower = 0, acPower = 0, efficiency = 0, dissipation = 0;
+    double collectorRms = 0, voltsRms = 0;
+    double dcPower = 0, acPower = 0, efficiency = 0, dissipation = 0;
 };
-PowerStage powerStage(float supply, float amplifierCurrent, float collectorEmitterVolts, float collectorCurrent);
+PowerStage powerStage(double supply, double amplifierCurrent, double collectorEmitterVolts, double collectorCurrent);
 // The curve's unit for the largest dissipation: its multiplier and the y-axis title.
 struct CurveUnit {
-    float multiplier = 1;
+    double multiplier = 1;
     QString title;
 };
-CurveUnit curveUnit(float maxDissipation);
+CurveUnit curveUnit(double maxDissipation);
 // The curve's rows 0 to rows: the label "nV" and the largest collector current at n volts (none at 0V).
 struct CurveRow {
     QString label;
     QString value;  // empty where the division fails
 };
-std::vector<CurveRow> collectorPowerCurve(float maxDissipation, int rows);
+std::vector<CurveRow> collectorPowerCurve(double maxDissipation, int rows);
 
 // The two stages: each output, the overall gain (none when the product leaves 16 bits) and the waves' scale
 // that makes the three amplitudes add up to 120 units.
 struct TwoStages {
-    float stage1 = 0, stage2 = 0;
+    double stage1 = 0, stage2 = 0;
     std::optional<int16_t> overall;
-    float scale = 0;
+    double scale = 0;
     // The scale the waves are drawn with: the same, but never so large that the largest wave, drawn about y 70,
     // leaves the picture.
-    float drawnScale = 0;
+    double drawnScale = 0;
 };
-inline constexpr float kLargestWave = 65;
-TwoStages twoStages(float vin, int16_t g1, int16_t g2);
+inline constexpr double kLargestWave = 65;
+TwoStages twoStages(double vin, int16_t g1, int16_t g2);
 // Whether the product of two gains fits a 16-bit integer.
 bool gainProductFits(double g1, double g2);
 
@@ -87,12 +87,12 @@ bool gainProductFits(double g1, double g2);
 // the transistor's input resistance hie. The capacitors are worked with pi as 3.14 and the check of their reactances
 // with pi as 3.142, as the lines show them.
 struct CouplingCapacitors {
-    float inputResistance = 0;
-    float input = 0, output = 0;
-    float inputReactance = 0, outputReactance = 0;
+    double inputResistance = 0;
+    double input = 0, output = 0;
+    double inputReactance = 0, outputReactance = 0;
 };
-inline constexpr float kPi = 3.14f;
-inline constexpr float kCheckPi = 3.142f;
-CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float base);
+inline constexpr double kPi = 3.14;
+inline constexpr double kCheckPi = 3.142;
+CouplingCapacitors couplingCapacitors(double cutOff, double r1, double r2, double rc, double base);
 
 }  // namespace topics::transistors

@@ -53,13 +53,13 @@ QString T(const char* s) {
 
 // The label formatters beyond the unit texts: gains and ratios as NumberText writes them, whole gains with up to
 // eight decimals, frequencies in their short form.
-QString roundedDecimal(float v) {
+QString roundedDecimal(double v) {
     return values::DecimalText(v, -1);
 }
-QString plainDecimal(float v) {
+QString plainDecimal(double v) {
     return values::DecimalText(v, 0);
 }
-QString frequencyText(float v) {
+QString frequencyText(double v) {
     return values::FrequencyText(v, 0);
 }
 
@@ -68,7 +68,7 @@ Page bipolarPage(const char* title, int tools, int calcbox, Triggers triggers = 
             .tools = tools,
             .triggers = triggers,
             .xOffset = xOffset,
-            .yScale = 1.28f,
+            .yScale = 1.28,
             .calcboxHeight = calcbox};
 }
 
@@ -99,7 +99,7 @@ enum class Read {
 // A LimitInput call after the value is stored: a fixed limit or another of the window's values.
 struct Bound {
     double limit = 0;
-    float W::*other = nullptr;
+    double W::*other = nullptr;
     int mode = 0;
     bool applies() const { return other != nullptr || limit != 0; }
 };
@@ -109,10 +109,10 @@ constexpr Bound atMost(double limit) {
 constexpr Bound atLeast(double limit) {
     return {limit, nullptr, 0};
 }
-constexpr Bound atMostValueOf(float W::*other) {
+constexpr Bound atMostValueOf(double W::*other) {
     return {0, other, -1};
 }
-constexpr Bound atLeastValueOf(float W::*other) {
+constexpr Bound atLeastValueOf(double W::*other) {
     return {0, other, 0};
 }
 
@@ -121,14 +121,14 @@ constexpr unsigned pageBit(int page) {
 }
 
 // One value button: the pages (and, on the cascaded amplifier, the view) that show it, its index, caption, the
-// variable (a float, or a 16-bit whole number), the label's formatter, the entry's kind, how the entry is read
+// variable (a double, or a 16-bit whole number), the label's formatter, the entry's kind, how the entry is read
 // and the limits it is held to.
 struct ValueRow {
     unsigned pages;
     int stage;
     int index;
     const char* caption;
-    float W::*value;
+    double W::*value;
     int16_t W::*whole;
     Formatter format;
     const char* kind;
@@ -275,7 +275,7 @@ void npnNamed(int x, int y, const QString& name) {
 void pnpNamed(int x, int y, const QString& name) {
     draw([&] { drawing::symbols::PnpSymbol(x, y, name); });
 }
-void sineCycle(int x, int y, float amplitude, int colour, bool inverted) {
+void sineCycle(int x, int y, double amplitude, int colour, bool inverted) {
     draw([&] {
         int px = x, py = y;
         drawing::symbols::SineCycle(px, py, amplitude, colour, inverted ? -1 : 0);
@@ -288,8 +288,8 @@ void boldSubText(int x, int y, const QString& s, int colour) {
     draw([&] { drawing::PrintSubSupText(x, y, s, colour, 8, 1); });
 }
 // An arc of the given radius between two angles in degrees.
-void arc(float x, float y, float radius, int colour, double fromDegrees, double toDegrees) {
-    circle(0, x, y, radius, colour, 1, float(fromDegrees * kRadiansPerDegree), float(toDegrees * kRadiansPerDegree));
+void arc(double x, double y, double radius, int colour, double fromDegrees, double toDegrees) {
+    circle(0, x, y, radius, colour, 1, double(fromDegrees * kRadiansPerDegree), double(toDegrees * kRadiansPerDegree));
 }
 
 // A formula and, 10 units after its end, the value that completes its line in the same colour.
@@ -306,8 +306,8 @@ void textValue(int x, int y, const QString& formula, int colour, const QString& 
 // A polyline through the points that fn gives for i = from to to, starting at (x0, y0); a point that is no number
 // ends it.
 template <class Fn>
-void trace(float x0, float y0, int from, int to, int colour, Fn fn) {
-    float px = x0, py = y0;
+void trace(double x0, double y0, int from, int to, int colour, Fn fn) {
+    double px = x0, py = y0;
     for (int i = from; i <= to; ++i) {
         const auto [nx, ny] = fn(i);
         if (!std::isfinite(nx) || !std::isfinite(ny)) return;
@@ -317,12 +317,12 @@ void trace(float x0, float y0, int from, int to, int colour, Fn fn) {
     }
 }
 
-float sinDegrees(double degrees) {
-    return kit::sinDegrees(float(degrees));
+double sinDegrees(double degrees) {
+    return kit::sinDegrees(double(degrees));
 }
 
 // One decimal, as the base graph labels its bias level.
-QString oneDecimal(float v) {
+QString oneDecimal(double v) {
     if (!std::isfinite(v)) return values::nonFiniteText(v);
     return QString::number(double(v), 'f', 1);
 }
@@ -331,7 +331,7 @@ QString oneDecimal(float v) {
 void DrawTransformerWinding(int x, int y, bool facingLeft) {
     line(0, x, y, 0, 12, 0);
     for (int turn = 0; turn < 3; ++turn) {
-        const float cy = float(y + 16 + 11 * turn);
+        const double cy = double(y + 16 + 11 * turn);
         if (facingLeft)
             arc(x, cy, 7, 0, 90, 270);
         else
@@ -363,28 +363,28 @@ void BipolarTransistors::presetDefaults(int page) {
     ResistorR2 = 22000;
     LoadResistance = 1500;
     SupplyVoltage = 12;
-    EmitterCurrent = 0.05f;
-    BaseCurrent = 0.0002f;
+    EmitterCurrent = 0.05;
+    BaseCurrent = 0.0002;
     SpeakerImpedance = 4;
     AmplifierCurrent = 5;
-    CollectorCurrent = 3.85f;
+    CollectorCurrent = 3.85;
     CollectorEmitterVoltage = 6;
     MaxDissipation = 60;
-    InputVoltage = 0.002f;
+    InputVoltage = 0.002;
     Stage1Gain = 2;
     Stage2Gain = 5;
-    CascadeV1 = 0.002f;
+    CascadeV1 = 0.002;
     CascadeRs = 1000;
     CascadeRc1 = 1000;
     CascadeRe2 = 5000;
     T1Hie = 2000;
     T1Hfe = 50;
-    T1Hre = 0.001f;
-    T1Hoe = 0.000025f;
+    T1Hre = 0.001;
+    T1Hoe = 0.000025;
     T2Hic = 2000;
     T2Hfc = -51;
     T2Hrc = 1;
-    T2Hoc = 0.000025f;
+    T2Hoc = 0.000025;
     if (page == 9) {
         CutOffFrequency = 50;
         ResistorR1 = 100000;
@@ -412,7 +412,7 @@ void BipolarTransistors::writeValueButtons(int page) {
         const ValueRow* r = valueRow(page, AnalysisStage, i);
         if (!r) continue;
         if (QPushButton* b = SelectButton[size_t(i)]) b->setText(QString::fromUtf8(r->caption));
-        const float v = r->value ? this->*r->value : float(this->*r->whole);
+        const double v = r->value ? this->*r->value : double(this->*r->whole);
         if (forms::ValueLabel* l = InputLabel[size_t(i)]) l->setCaption(r->format(v));
         last = i;
     }
@@ -472,11 +472,11 @@ void BipolarTransistors::InputLabel_Change(int index) {
                 const int16_t other = r->whole == &W::Stage1Gain ? Stage2Gain : Stage1Gain;
                 if (v && std::isfinite(*v) && *v >= -32768 && *v <= 32767 && gainProductFits(*v, other))
                     this->*r->whole = int16_t(*v);
-            } else if (v && std::isfinite(*v) && std::fabs(*v) <= double(std::numeric_limits<float>::max())) {
-                this->*r->value = float(*v);
+            } else if (v && std::isfinite(*v) && std::fabs(*v) <= double(std::numeric_limits<double>::max())) {
+                this->*r->value = double(*v);
             }
             // The label shows the value in use.
-            relabel(*this, index, r->format(r->value ? this->*r->value : float(this->*r->whole)));
+            relabel(*this, index, r->format(r->value ? this->*r->value : double(this->*r->whole)));
             if (r->value)
                 for (const Bound& b : r->bounds)
                     if (b.applies())
@@ -506,7 +506,7 @@ void BipolarTransistors::Picture1_Click() {
 
 void BipolarTransistors::DrawSignalClippingPage() {
     captionPage();
-    const float r1 = ResistorR1, r2 = ResistorR2;
+    const double r1 = ResistorR1, r2 = ResistorR2;
     const FollowerBias b = followerBias(r1, r2);
 
     text(300, 22, T("Vcc = +12V"), 4);
@@ -567,10 +567,10 @@ void BipolarTransistors::DrawSignalClippingPage() {
     if (b.clipsNegative) text(440, int(vb::roundHalfEven(b.biasLevel + 15)), T("Clipping neg peaks."), 1);
 
     const auto s = [](int i) { return -12 * sinDegrees(i); };
-    trace(30, 80, 1, 1080, 6, [&](int i) { return std::pair{30 + i / 12.0f, 80 + s(i)}; });
-    trace(30, 205, 1, 1080, 12, [&](int i) { return std::pair{30 + i / 12.0f, 205 + s(i)}; });
+    trace(30, 80, 1, 1080, 6, [&](int i) { return std::pair{30 + i / 12.0, 80 + s(i)}; });
+    trace(30, 205, 1, 1080, 12, [&](int i) { return std::pair{30 + i / 12.0, 205 + s(i)}; });
     trace(440, 138 - 4 * b.base, 1, 1080, 2, [&](int i) {
-        return std::pair{440 + i / 12.0f, 138 + clippedOutput(s(i), b.base)};
+        return std::pair{440 + i / 12.0, 138 + clippedOutput(s(i), b.base)};
     });
 }
 
@@ -579,7 +579,7 @@ void BipolarTransistors::DrawSignalClippingPage() {
 namespace {
 
 // The value list beside the load lines.
-void loadLineValues(const LoadLine& l, float supply, int rcColour, bool withRe) {
+void loadLineValues(const LoadLine& l, double supply, int rcColour, bool withRe) {
     text(420, 30, T("Vcc = ") + VoltageText(supply), 6, 8, true);
     text(420, 45, T("VC = ") + VoltageText(l.collectorVolts), 8, 8, true);
     text(420, 60, T("VE = ") + VoltageText(l.emitterVolts), 8, 8, true);
@@ -590,10 +590,10 @@ void loadLineValues(const LoadLine& l, float supply, int rcColour, bool withRe) 
 
 // The axes' scales: the current in mA from 212 upwards, the voltage labels along the foot.
 void loadLineScales(const LoadLine& l, int labels, int spacing) {
-    const std::vector<float> currents = currentAxis(l.emitterCurrent, labels);
+    const std::vector<double> currents = currentAxis(l.emitterCurrent, labels);
     for (size_t k = 0; k < currents.size(); ++k) rightText(75, 212 - spacing * int(k), N(currents[k]), 1);
     if (l.axisStep <= 0) return;
-    for (int k = 0; k <= l.axisTop; ++k) text(72 + k * l.axisStep, 225, N(float(k)), 4);
+    for (int k = 0; k <= l.axisTop; ++k) text(72 + k * l.axisStep, 225, N(double(k)), 4);
 }
 
 void loadLineCalculation(const LoadLine& l, const QString& name, const QString& denominator) {
@@ -674,10 +674,10 @@ void BipolarTransistors::DrawAcLoadLinePage() {
 
 void BipolarTransistors::DrawAcCurrentGainPage() {
     captionPage();
-    const float ib = BaseCurrent, rl = LoadResistance;
+    const double ib = BaseCurrent, rl = LoadResistance;
     const CurrentGainStage s = currentGainStage(ib, rl);
     CollectorCurrent = s.collectorCurrent;
-    const float a = s.waveSize, g = s.outputAmplitude;
+    const double a = s.waveSize, g = s.outputAmplitude;
 
     // The circuit.
     npnNamed(419, 230, QString());
@@ -702,8 +702,8 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     lineTo(195, 50, 295, 145, 6);
     lineTo(190, 60, 180, 150, 0);
     for (int k = 0; k < 5; ++k) {
-        circle(0, float(200 - 2 * k), float(60 + 20 * k), 10, 0, 1, 1.914f, 3.132f);
-        line(0, float(195 - k), float(52 + 20 * k), 130, -5, 0);
+        circle(0, double(200 - 2 * k), double(60 + 20 * k), 10, 0, 1, 1.914, 3.132);
+        line(0, double(195 - k), double(52 + 20 * k), 130, -5, 0);
     }
     const std::array<const char*, 5> curves = {"300", "250", "200", "150", "100"};
     for (size_t k = 0; k < curves.size(); ++k) text(330, 42 + 20 * int(k), T(curves[k]) + micro() + T("A"), 2);
@@ -716,12 +716,12 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
             {450, 60, T("Output v = ") + VoltageText(s.outputVolts), 5, true}});
 
     // The waves, projected through the operating point Q at (250, 100).
-    trace(258, 94.5f, 1, 90, 9, [&](int i) {
-        const float d = -0.65f * a * sinDegrees(4 * i);
-        return std::pair{258 + i + d, 95 - i / 2.0f + d};
+    trace(258, 94.5, 1, 90, 9, [&](int i) {
+        const double d = -0.65 * a * sinDegrees(4 * i);
+        return std::pair{258 + i + d, 95 - i / 2.0 + d};
     });
-    trace(60, 100, 1, 90, 12, [&](int i) { return std::pair{float(60 + i), 100 + g * sinDegrees(4 * i)}; });
-    trace(250, 170, 1, 90, 5, [&](int i) { return std::pair{250 - g * sinDegrees(4 * i), 170 + 0.75f * i}; });
+    trace(60, 100, 1, 90, 12, [&](int i) { return std::pair{double(60 + i), 100 + g * sinDegrees(4 * i)}; });
+    trace(250, 170, 1, 90, 5, [&](int i) { return std::pair{250 - g * sinDegrees(4 * i), 170 + 0.75 * i}; });
     line(2, 250, 100, -200, 0, 3);
     line(2, 250, 100, 0, 140, 3);
     line(2, 250, 100, 70, -35, 3);
@@ -740,7 +740,7 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     text(20, 295, T("Output Voltage = Ic ") + times() + T(" RL"), 5, 8, true);
 
     beginCalculation(*this);
-    float gain = 0;
+    double gain = 0;
     // With no base current the ratio has nothing to divide by: the gain is the transistor's, not worked here.
     const bool worked = divideInto(gain, s.collectorCurrent, ib);
     calculationFraction(25, T("Stage Gain"), N(s.collectorCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
@@ -755,7 +755,7 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
 void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, int& bold) {
     const int c = colour;
     const bool heavy = bold != 0;
-    const float total = 2 * SupplyVoltage;
+    const double total = 2 * SupplyVoltage;
     const QString v = numbers ? N(total) : T("Vcc");
     const QString z = (numbers ? N(SpeakerImpedance) : T("Zload")).trimmed();
 
@@ -788,7 +788,7 @@ void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, i
     const int first = fraction(e + 25, y + 4, times(), false, T("1"), z, c, 8, heavy);
     const int second =
         fraction(first + 10, y + 4, QString(), true, v + vb::Chr(178), T("8 ") + times() + T(" ") + z, c, 8, heavy);
-    if (const std::optional<float> p = pushPullPower(SupplyVoltage, SpeakerImpedance))
+    if (const std::optional<double> p = pushPullPower(SupplyVoltage, SpeakerImpedance))
         text(second + 10, y + 4, T(" = ") + PowerText(*p), c, 8, heavy);
     bold = h;
 }
@@ -823,14 +823,14 @@ void BipolarTransistors::DrawPushPullOutputPage() {
     line(0, 450, 180, 90, 0, 0);
     labels({{105, 110, T("0V"), 8}, {545, 170, T("0V"), 8}});
     const auto s = [](int a) { return -30 * sinDegrees(a); };
-    trace(10, 120, 1, 180, 5, [&](int a) { return std::pair{10 + a / 4.0f, 120 + s(a)}; });
-    trace(450, 180, 1, 180, 6, [&](int a) { return std::pair{450 + a / 4.0f, 180 + s(a)}; });
+    trace(10, 120, 1, 180, 5, [&](int a) { return std::pair{10 + a / 4.0, 120 + s(a)}; });
+    trace(450, 180, 1, 180, 6, [&](int a) { return std::pair{450 + a / 4.0, 180 + s(a)}; });
     text(20, 70, T("Positive input half cycle."), 5);
     text(400, 135, T("TR1 conducts + half cycle."), 6);
 
     commands(153, 146, T("c12 r40 d37 r56 bm+74,+42 u79 r59 d54"));
-    trace(55, 120 + s(180), 180, 360, 12, [&](int a) { return std::pair{10 + a / 4.0f, 120 + s(a)}; });
-    trace(495, 180 + s(180), 180, 360, 6, [&](int a) { return std::pair{450 + a / 4.0f, 180 + s(a)}; });
+    trace(55, 120 + s(180), 180, 360, 12, [&](int a) { return std::pair{10 + a / 4.0, 120 + s(a)}; });
+    trace(495, 180 + s(180), 180, 360, 6, [&](int a) { return std::pair{450 + a / 4.0, 180 + s(a)}; });
     text(20, 150, T("Negative input half cycle."), 12);
     text(400, 220, T("TR2 conducts - half cycle."), 6);
     text(10, 175, T("Input voltage waveform."), 0, 8, false, 1);
@@ -851,10 +851,10 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
     line(0, 220, 20, 0, 100, 0);
     line(0, 220, 120, 370, 0, 0);
     labels({{190, 30, T("+V"), 8}, {205, 115, T("0V"), 8}});
-    trace(220, 120, 1, 360, 9, [](int a) { return std::pair{220.0f + a, 120 - 100 * sinDegrees(a)}; });
+    trace(220, 120, 1, 360, 9, [](int a) { return std::pair{220.0 + a, 120 - 100 * sinDegrees(a)}; });
     text(355, 30, T("Input Signal."), 9);
 
-    const auto positive = [](int a) { return std::pair{235 + a / 1.2f, 110 - 70 * sinDegrees(a)}; };
+    const auto positive = [](int a) { return std::pair{235 + a / 1.2, 110 - 70 * sinDegrees(a)}; };
     trace(235, 110, 1, 175, 2, positive);
     const auto [px, py] = positive(175);
     trace(px, py, 176, 180, 15, positive);
@@ -863,7 +863,7 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
     text(420, 70, T("Crossover Distortion."), 4);
     line(0, 450, 85, -40, 30, 4);
 
-    const auto negative = [](int a) { return std::pair{266 + a / 1.2f, 129 - 70 * sinDegrees(a)}; };
+    const auto negative = [](int a) { return std::pair{266 + a / 1.2, 129 - 70 * sinDegrees(a)}; };
     const auto [nx, ny] = negative(180);
     trace(nx, ny, 181, 189, 15, negative);
     const auto [gx, gy] = negative(189);
@@ -909,8 +909,8 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
 
 void BipolarTransistors::DrawPowerOutputStagePage() {
     captionPage();
-    const float vcc = SupplyVoltage, i = AmplifierCurrent, vce = CollectorEmitterVoltage, ic = CollectorCurrent;
-    const float ptot = MaxDissipation;
+    const double vcc = SupplyVoltage, i = AmplifierCurrent, vce = CollectorEmitterVoltage, ic = CollectorCurrent;
+    const double ptot = MaxDissipation;
     const PowerStage s = powerStage(vcc, i, vce, ic);
     const QString efficiency = values::DecimalText(s.efficiency, -1) + T("%");
 
@@ -1006,7 +1006,7 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     FillCollectorPowerCurve(ptot, s.rows);
 }
 
-void BipolarTransistors::FillCollectorPowerCurve(float maxDissipation, int rows) {
+void BipolarTransistors::FillCollectorPowerCurve(double maxDissipation, int rows) {
     shell::PlotWindow* plot = loadedGraphWindow();
     if (!plot) return;
     writeGraphHeading(
@@ -1032,7 +1032,7 @@ void BipolarTransistors::FillCollectorPowerCurve(float maxDissipation, int rows)
 
 void BipolarTransistors::DrawTwoStageAmplifierPage() {
     captionPage();
-    const float vin = InputVoltage;
+    const double vin = InputVoltage;
     const TwoStages t = twoStages(vin, Stage1Gain, Stage2Gain);
 
     wires({{209, 40, "c0 r200"},
@@ -1103,7 +1103,7 @@ namespace {
 struct CascadeTexts {
     QString ai2, ri2, av2, v1, rl, ai1, ri1, av1, yo1, ro1, zo1, v2, yo2, ro2, z, ai, av, v3;
 };
-CascadeTexts cascadeTexts(const CascadeAnalysis& a, float v1) {
+CascadeTexts cascadeTexts(const CascadeAnalysis& a, double v1) {
     return {roundedDecimal(a.ai2),  ResistanceText(a.ri2), roundedDecimal(a.av2), VoltageText(v1),
             ResistanceText(a.rl),   roundedDecimal(a.ai1), ResistanceText(a.ri1), roundedDecimal(a.av1),
             AmpsPerVoltText(a.yo1), ResistanceText(a.ro1), ResistanceText(a.zo1), VoltageText(a.v2),
@@ -1116,7 +1116,7 @@ void title(int x, int y, const QString& s) {
 }
 
 // The small-signal equivalent circuit of the analysis views.
-void equivalentCircuit(float rs, float rc1, float re2) {
+void equivalentCircuit(double rs, double rc1, double re2) {
     circle(0, 20, 175, 12, 9);
     subText(14, 168, T("Vsub(s)"), 9);
     labels({{8, 155, T("+"), 9}, {8, 180, T("-"), 9}});
@@ -1332,7 +1332,7 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
 
 void BipolarTransistors::DrawCouplingCapacitorPage() {
     captionPage();
-    const float fc = CutOffFrequency, r1 = ResistorR1, r2 = ResistorR2, rc = CollectorResistance,
+    const double fc = CutOffFrequency, r1 = ResistorR1, r2 = ResistorR2, rc = CollectorResistance,
                 re = EmitterResistance;
     // Ce bypasses Re for the signal, so Cin sees the transistor's own input resistance at the base. The page has no
     // button for it: it takes the hie of the window's transistor figures.
@@ -1350,7 +1350,7 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
            {200, 122, "c0 u19 r10"},
            {200, 159, "c0 d30"},
            {350, 130, "c0 r60 d3"}});
-    draw([] { drawing::symbols::VerticalCapacitorSymbol(490, 70, QStringLiteral("supply"), 6, 0.0025f); });
+    draw([] { drawing::symbols::VerticalCapacitorSymbol(490, 70, QStringLiteral("supply"), 6, 0.0025); });
     smallDots(0, {{350, 20}, {350, 79}, {265, 103}, {265, 189}, {350, 189}, {350, 130}, {410, 189}});
     dot(200, 122, 5);
     dot(200, 159, 5);
@@ -1361,7 +1361,7 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     resistorV(350, 133, T("e"), 6, re);
     resistorV(265, 20, T("1"), 12, r1);
     resistorV(265, 133, T("2"), 12, r2);
-    draw([] { drawing::symbols::VerticalCapacitorSymbol(410, 133, QStringLiteral("e"), 8, 0.0001f); });
+    draw([] { drawing::symbols::VerticalCapacitorSymbol(410, 133, QStringLiteral("e"), 8, 0.0001); });
     draw([&] { drawing::symbols::HorizontalCapacitorSymbol(210, 103, QStringLiteral("in"), 5, cc.input, -1); });
 
     // What Cin sees.
@@ -1401,7 +1401,7 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
             {328, 303, T("Frequency Pass Band"), 2},
             {262, 303, T("fc cut-off"), 4}});
     line(0, 250, 298, 10, -3, 1);
-    trace(257, 295, -89, 90, 1, [](int a) { return std::pair{302 + a / 2.0f, 263 + 32 * sinDegrees(-a)}; });
+    trace(257, 295, -89, 90, 1, [](int a) { return std::pair{302 + a / 2.0, 263 + 32 * sinDegrees(-a)}; });
     line(0, 345, 231, 78, 0, 1);
     line(2, 322, 245, 92, 0, 2);
     line(2, 322, 245, 0, 70, 4);

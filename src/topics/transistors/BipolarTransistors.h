@@ -23,35 +23,35 @@ public:
 
     // Ohms, volts, amperes, watts and hertz as the value buttons enter them; Proc_1 restores them all. Pages 1 and 2
     // leave their VCE, RC (and page 1 its RE) here, page 3 its collector current.
-    float ResistorR1 = 0;
-    float ResistorR2 = 0;
-    float LoadResistance = 0;
-    float SupplyVoltage = 0;
-    float EmitterCurrent = 0;
-    float BaseCurrent = 0;
-    float SpeakerImpedance = 0;
-    float CutOffFrequency = 0;
-    float AmplifierCurrent = 0;
-    float CollectorCurrent = 0;
-    float CollectorEmitterVoltage = 0;
-    float MaxDissipation = 0;
-    float CollectorResistance = 0;
-    float EmitterResistance = 0;
-    float InputVoltage = 0;
+    double ResistorR1 = 0;
+    double ResistorR2 = 0;
+    double LoadResistance = 0;
+    double SupplyVoltage = 0;
+    double EmitterCurrent = 0;
+    double BaseCurrent = 0;
+    double SpeakerImpedance = 0;
+    double CutOffFrequency = 0;
+    double AmplifierCurrent = 0;
+    double CollectorCurrent = 0;
+    double CollectorEmitterVoltage = 0;
+    double MaxDissipation = 0;
+    double CollectorResistance = 0;
+    double EmitterResistance = 0;
+    double InputVoltage = 0;
     int16_t Stage1Gain = 0;
     int16_t Stage2Gain = 0;
-    float CascadeV1 = 0;
-    float CascadeRs = 0;
-    float CascadeRc1 = 0;
-    float CascadeRe2 = 0;
-    float T1Hie = 0;
-    float T1Hfe = 0;
-    float T1Hre = 0;
-    float T1Hoe = 0;
-    float T2Hic = 0;
-    float T2Hfc = 0;
-    float T2Hrc = 0;
-    float T2Hoc = 0;
+    double CascadeV1 = 0;
+    double CascadeRs = 0;
+    double CascadeRc1 = 0;
+    double CascadeRe2 = 0;
+    double T1Hie = 0;
+    double T1Hfe = 0;
+    double T1Hre = 0;
+    double T1Hoe = 0;
+    double T2Hic = 0;
+    double T2Hfc = 0;
+    double T2Hrc = 0;
+    double T2Hoc = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;
@@ -75,7 +75,7 @@ private:
     void DrawPushPullOutputPage();
     void DrawCrossoverDistortionPage();
     void DrawPowerOutputStagePage();
-    void FillCollectorPowerCurve(float maxDissipation, int rows);
+    void FillCollectorPowerCurve(double maxDissipation, int rows);
     void DrawTwoStageAmplifierPage();
     void DrawCascadedAmplifierPage();
     void DrawCouplingCapacitorPage();

@@ -24,8 +24,8 @@ namespace {
 
 constexpr int kTopicNumber = 46;
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
-constexpr float kGateLeakVolts = 1e-4f;
+constexpr double kYScale = 1.28;
+constexpr double kGateLeakVolts = 1e-4;
 
 enum PageNumber : int { Jfet, Mosfet, NegativeBiasing, AutomaticBiasing, DualMode, Enhancement };
 
@@ -107,17 +107,17 @@ const kit::TheoryNotes kTheory[] = {
 };
 
 // A line between two points in the picture's units.
-void joined(float x1, float y1, float x2, float y2, int colour) {
+void joined(double x1, double y1, double x2, double y2, int colour) {
     lineTo(x1, y1, x2, y2, colour);
 }
 
 // The inverted output cycle of the MOSFET and automatic-bias stages: 45 units wide from x0, about y0.
-void outputCycle(float x0, float y0) {
-    float px = 0, py = 0;
+void outputCycle(double x0, double y0) {
+    double px = 0, py = 0;
     for (int i = 1; i <= 45; ++i) {
-        const float y = 25 * sinDegrees(8.0f * float(i));
-        joined(px + x0, py + y0, float(i) + x0, y + y0, 6);
-        px = float(i);
+        const double y = 25 * sinDegrees(8.0 * double(i));
+        joined(px + x0, py + y0, double(i) + x0, y + y0, 6);
+        px = double(i);
         py = y;
     }
 }
@@ -135,66 +135,66 @@ void terminalLetters(int dy, int colour) {
 JfetBias stepJfet(JfetBias b, int direction) {
     if (direction > 0) {
         b.depletionWidth += 5;
-        b.gateVolts += 0.5f;
+        b.gateVolts += 0.5;
     } else if (direction < 0) {
         b.depletionWidth -= 5;
-        b.gateVolts -= 0.5f;
+        b.gateVolts -= 0.5;
     }
     b.depletionWidth = std::clamp(b.depletionWidth, 0, 40);
-    b.gateVolts = std::clamp(b.gateVolts, 0.0f, 4.0f);
+    b.gateVolts = std::clamp(b.gateVolts, 0.0, 4.0);
     return b;
 }
 
 MosfetBias stepMosfet(MosfetBias b, int direction) {
     if (direction > 0) {
         b.depletionOffset -= 2;
-        b.gateVolts = float(double(b.gateVolts) + 0.2);
+        b.gateVolts = double(double(b.gateVolts) + 0.2);
     } else if (direction < 0) {
         b.depletionOffset += 2;
-        b.gateVolts = float(double(b.gateVolts) - 0.2);
+        b.gateVolts = double(double(b.gateVolts) - 0.2);
     }
     b.depletionOffset = std::clamp(b.depletionOffset, -10, 16);
-    b.gateVolts = std::clamp(b.gateVolts, -1.6f, 1.0f);
+    b.gateVolts = std::clamp(b.gateVolts, -1.6, 1.0);
     return b;
 }
 
-QString mosfetMode(float gateVolts) {
+QString mosfetMode(double gateVolts) {
     return gateVolts < 0 ? T("Depletion mode.") : T("Enhancement mode.");
 }
 
-float stepGateBias(float tenths, int direction) {
-    return std::clamp(tenths + float(direction > 0) - float(direction < 0), 0.0f, 20.0f);
+double stepGateBias(double tenths, int direction) {
+    return std::clamp(tenths + double(direction > 0) - double(direction < 0), 0.0, 20.0);
 }
 
-NegativeBias negativeBias(float tenths) {
+NegativeBias negativeBias(double tenths) {
     NegativeBias n;
     n.gateVolts = -tenths / 10;
-    n.drainVolts = float(double(tenths) / 10 + 1.45);
+    n.drainVolts = double(double(tenths) / 10 + 1.45);
     n.level = 4 * tenths;
     n.clipsPositive = n.level > 45;
     n.clipsNegative = n.level < 40;
     return n;
 }
 
-float negativeBiasOutput(int degrees, float tenths) {
-    const float s = -40 * sinDegrees(float(degrees));
-    float d = s - 4 * tenths;
+double negativeBiasOutput(int degrees, double tenths) {
+    const double s = -40 * sinDegrees(double(degrees));
+    double d = s - 4 * tenths;
     if (d > 0) d = 0;
-    return std::clamp(d, -85.0f, 85.0f);
+    return std::clamp(d, -85.0, 85.0);
 }
 
-AutomaticBias automaticBias(float drainCurrent, float sourceResistor) {
+AutomaticBias automaticBias(double drainCurrent, double sourceResistor) {
     AutomaticBias a;
     const double vs = double(drainCurrent) * double(sourceResistor);
-    a.finite = std::isfinite(float(vs));
-    a.source = a.finite ? float(vs) : 0;
+    a.finite = std::isfinite(double(vs));
+    a.source = a.finite ? double(vs) : 0;
     a.gate = kGateLeakVolts;
-    a.gateSource = float(-(double(a.source) - double(a.gate)));
+    a.gateSource = double(-(double(a.source) - double(a.gate)));
     return a;
 }
 
-BiasPoint stepBiasPoint(BiasPoint p, int direction, float lowest, float highest) {
-    const float step = direction > 0 ? 0.5f : direction < 0 ? -0.5f : 0.0f;
+BiasPoint stepBiasPoint(BiasPoint p, int direction, double lowest, double highest) {
+    const double step = direction > 0 ? 0.5 : direction < 0 ? -0.5 : 0.0;
     p.gateVolts += step;
     p.drainMilliamps += step;
     p.marker += int(step * 10);
@@ -223,7 +223,7 @@ std::span<const kit::TheoryNotes> FieldEffectTransistors::theory() const {
 }
 
 void FieldEffectTransistors::presetDefaults(int) {
-    DrainCurrent = 0.001f;
+    DrainCurrent = 0.001;
     SourceResistor = 5000;
     GateBiasTenths = 11;
     JfetGateVoltage = 2;
@@ -307,10 +307,10 @@ void FieldEffectTransistors::captionSteps(const char* increase, const char* decr
 void FieldEffectTransistors::JfetPage() {
     captionPage();
     captionSteps("Increase Bias", "Decrease Bias");
-    const float w = float(JfetDepletionWidth);
+    const double w = double(JfetDepletionWidth);
     box(250, 80, 80, 120, 2, true);
     for (int y = 85; y <= 195; y += 5)
-        for (int x = 253; x <= 323; x += 5) box(float(x), float(y), 2, 3, 7, true);
+        for (int x = 253; x <= 323; x += 5) box(double(x), double(y), 2, 3, 7, true);
     // The depletion regions cover the electrons beside each gate.
     box(250, 80, w, 120, 2, true);
     box(330, 80, -w, 120, 2, true);
@@ -359,7 +359,7 @@ void FieldEffectTransistors::JfetPage() {
 
 void FieldEffectTransistors::MosfetPage() {
     captionPage();
-    const float d = float(MosfetDepletionOffset);
+    const double d = double(MosfetDepletionOffset);
     box(200, 70, 80, 140, 2, true);
     box(200, 70, 40, 15, 9, true);
     box(200, 195, 40, 15, 9, true);
@@ -387,7 +387,7 @@ void FieldEffectTransistors::MosfetPage() {
     battery(115, 187, 1, true);
     text(30, 270, mosfetMode(MosfetGateVoltage), 0, 10, true);
     for (int y = 86; y <= 189; y += 5)
-        for (int x = 201; x <= 231; x += 5) box(float(x), float(y), 2, 3, 14, true);
+        for (int x = 201; x <= 231; x += 5) box(double(x), double(y), 2, 3, 14, true);
     // The depleted layer beside the insulator, with its tapered edge.
     box(201, 86, 15 + d, 108, 6, true);
     line(0, 201, 87, d, 0, 15);
@@ -401,7 +401,7 @@ void FieldEffectTransistors::MosfetPage() {
     text(420, 30, T("MOSFET Symbols"), 8, 8, true);
     commands(445, 75, T("c0 d20 l30 br40 r20 d20 bu60 d20 l20 bd10 br2  r30"));
     arrowLeft(455, 85, 0, 5);
-    for (int y : {150, 160, 170}) box(450, float(y), 5, 8, 0, true);
+    for (int y : {150, 160, 170}) box(450, double(y), 5, 8, 0, true);
     commands(445, 155, T("c0 d20 l30 br40 r20 d20 bu60 d20 l20 bd10 r30"));
     arrowLeft(455, 165, 0, 5);
     for (int top : {0, 80}) {
@@ -439,7 +439,7 @@ void FieldEffectTransistors::NegativeBiasPage() {
     text(170, 240, T("-VGG"), 4);
     for (auto [x, y] : {std::pair{260, 35}, {260, 180}, {341, 180}, {260, 90}}) smallDot(x, y, 0);
 
-    const float b = GateBiasTenths;
+    const double b = GateBiasTenths;
     const NegativeBias n = negativeBias(b);
     text(140, 260, VoltageText(n.gateVolts), 4);
     verticalDimension(300, 180, 37, 6, false, VoltageText(n.drainVolts), false, true);
@@ -450,11 +450,11 @@ void FieldEffectTransistors::NegativeBiasPage() {
     if (n.clipsPositive) text(440, 85, T("Clipping pos peaks."), 8);
     if (n.clipsNegative) text(440, 205, T("Clipping neg peaks."), 8);
 
-    float prevX = 0, prevIn = 0, prevOut = 0;
+    double prevX = 0, prevIn = 0, prevOut = 0;
     for (int theta = 1; theta <= 720; ++theta) {
-        const float s = -40 * sinDegrees(float(theta));
-        const float out = negativeBiasOutput(theta, b);
-        const float x = float(theta) / 12;
+        const double s = -40 * sinDegrees(double(theta));
+        const double out = negativeBiasOutput(theta, b);
+        const double x = double(theta) / 12;
         joined(prevX + 30, -prevIn / 3 + 160, x + 30, -s / 3 + 160, 1);
         joined(prevX + 440, prevOut + 190, x + 440, out + 190, 2);
         prevX = x;
@@ -470,7 +470,7 @@ void FieldEffectTransistors::AutomaticBiasPage() {
     text(405, 30, T("VDD"), 5, 8, true);
     resistorV(260, 35, T("L"), 4, 0);
     box(230, 100, 5, 30, 0, true);
-    resistorV(170, 145, T("G"), 2, 1e6f);
+    resistorV(170, 145, T("G"), 2, 1e6);
     resistorV(260, 145, T("S"), 12, SourceResistor);
     capacitorH(110, 125, T("in"), 1, 0, false);
     commands(100, 125, T("c0 r20 br40 r45 r24"));
@@ -524,17 +524,17 @@ void FieldEffectTransistors::transferValues(const BiasPoint& p, QPoint gateAt, Q
     text(460, 210, T("Drain"), 1);
     text(460, 220, T("Current."), 1);
     // The transfer curve: an arc rising off the VGS axis, then its straight part.
-    arc(373, 229, 50 + drawing::ZoomStep * 0.5f, 12, 270, 315);
+    arc(373, 229, 50 + drawing::ZoomStep * 0.5, 12, 270, 315);
     line(0, 408, 258, 40, -50, 12);
     captionSteps("Increase VGS", "Decrease VGS");
     // Labels, not worked lines: a negative VGS reads -0.50V, without the brackets of a substituted value.
-    const auto label = [](float v) { return v < 0 ? T("-") + values::NumberText(-v) : values::NumberText(v); };
+    const auto label = [](double v) { return v < 0 ? T("-") + values::NumberText(-v) : values::NumberText(v); };
     const QString gate = label(p.gateVolts) + T("V"), drain = label(p.drainMilliamps) + T("mA");
     text(gateAt.x(), gateAt.y(), T("VGS = ") + gate, 4);
     text(drainAt.x(), drainAt.y(), T("ID = ") + drain, 1);
     text(legendX, 230, T("= ") + gate, 4);
     text(460, 230, T("= ") + drain, 1);
-    line(2, float(420 + p.marker), 270, 0, -60, 4);
+    line(2, double(420 + p.marker), 270, 0, -60, 4);
     outputCycle(420, 135);
 }
 
@@ -609,7 +609,7 @@ void FieldEffectTransistors::EnhancementPage() {
     box(320, 180, 230, 125, 4, false);
     box(395, 269, 50, -55, 3, true);
     line(0, 350, 270, 125, 0, 0);
-    for (int i = 1; i <= 10; ++i) text(12 * i + 346, 275, N(float(i)), 8);
+    for (int i = 1; i <= 10; ++i) text(12 * i + 346, 275, N(double(i)), 8);
     text(375, 288, T("Operating Region."), 3);
     if (!EnhancementReady) {
         EnhancementGateVoltage = 6;

@@ -15,7 +15,7 @@ namespace topics::transistors {
 // 0.5V a step), each held to its own range.
 struct JfetBias {
     int depletionWidth = 0;
-    float gateVolts = 0;
+    double gateVolts = 0;
 };
 JfetBias stepJfet(JfetBias b, int direction);
 
@@ -23,44 +23,44 @@ JfetBias stepJfet(JfetBias b, int direction);
 // voltage (-1.6V to 1V, 0.2V a step).
 struct MosfetBias {
     int depletionOffset = 0;
-    float gateVolts = 0;
+    double gateVolts = 0;
 };
 MosfetBias stepMosfet(MosfetBias b, int direction);
-QString mosfetMode(float gateVolts);
+QString mosfetMode(double gateVolts);
 
 // The negative-bias page: the bias in tenths of a volt, 0 to 20.
-float stepGateBias(float tenths, int direction);
+double stepGateBias(double tenths, int direction);
 struct NegativeBias {
-    float gateVolts = 0;   // VGG, -b / 10
-    float drainVolts = 0;  // VD, b / 10 + 1.45
-    float level = 0;       // the drain's DC level above the 0V line, 4 units a tenth
+    double gateVolts = 0;   // VGG, -b / 10
+    double drainVolts = 0;  // VD, b / 10 + 1.45
+    double level = 0;       // the drain's DC level above the 0V line, 4 units a tenth
     bool clipsPositive = false;
     bool clipsNegative = false;
 };
-NegativeBias negativeBias(float tenths);
+NegativeBias negativeBias(double tenths);
 // The output trace at a degree of the input, in units above (negative) the 0V line: inverted, cut at the 0V line
 // and flattened at the VDD line 85 units up.
-float negativeBiasOutput(int degrees, float tenths);
+double negativeBiasOutput(int degrees, double tenths);
 
 // The automatic-bias page: the source volts ID × RS, the gate at 100µV, and the gate to source volts.
 struct AutomaticBias {
-    float source = 0;
-    float gate = 0;
-    float gateSource = 0;
+    double source = 0;
+    double gate = 0;
+    double gateSource = 0;
     bool finite = true;
 };
-AutomaticBias automaticBias(float drainCurrent, float sourceResistor);
+AutomaticBias automaticBias(double drainCurrent, double sourceResistor);
 
 // A transfer characteristic's bias point: VGS in volts, ID in mA (1 mA a volt) and the marker's offset from the ID
 // axis, stepped by 0.5V and held between a lowest and a highest VGS (ID 1 to 7 mA, marker -30 to 30).
 struct BiasPoint {
-    float gateVolts = 0;
-    float drainMilliamps = 0;
+    double gateVolts = 0;
+    double drainMilliamps = 0;
     int marker = 0;
 };
-BiasPoint stepBiasPoint(BiasPoint p, int direction, float lowest, float highest);
-inline constexpr float kDualModeLowest = -3, kDualModeHighest = 3;
-inline constexpr float kEnhancementLowest = 3, kEnhancementHighest = 9;
+BiasPoint stepBiasPoint(BiasPoint p, int direction, double lowest, double highest);
+inline constexpr double kDualModeLowest = -3, kDualModeHighest = 3;
+inline constexpr double kEnhancementLowest = 3, kEnhancementHighest = 9;
 
 class FieldEffectTransistors : public kit::TheoryTableWindow {
     Q_OBJECT
@@ -68,25 +68,25 @@ public:
     FieldEffectTransistors();
 
     // The JFET page's gate voltage (restored to 2V by every set-up) and depletion width (kept for the run).
-    float JfetGateVoltage = 0;
+    double JfetGateVoltage = 0;
     int JfetDepletionWidth = 0;
     // The MOSFET page's gate voltage and layer offset, kept for the run.
-    float MosfetGateVoltage = 0;
+    double MosfetGateVoltage = 0;
     int MosfetDepletionOffset = 0;
     // The negative-bias page's bias in tenths of a volt, restored to 11 by every set-up.
-    float GateBiasTenths = 0;
+    double GateBiasTenths = 0;
     // The two transfer-characteristic pages' bias points, each set on its page's first drawing and kept for the run.
-    float DualModeGateVoltage = 0;
-    float DualModeDrainCurrent = 0;
+    double DualModeGateVoltage = 0;
+    double DualModeDrainCurrent = 0;
     int DualModeBiasMarker = 0;
     bool DualModeReady = false;
-    float EnhancementGateVoltage = 0;
-    float EnhancementDrainCurrent = 0;
+    double EnhancementGateVoltage = 0;
+    double EnhancementDrainCurrent = 0;
     int EnhancementBiasMarker = 0;
     bool EnhancementReady = false;
     // The automatic-bias page's values in amperes and ohms, restored by every set-up.
-    float DrainCurrent = 0;
-    float SourceResistor = 0;
+    double DrainCurrent = 0;
+    double SourceResistor = 0;
 
 protected:
     std::span<const kit::Page> pages() const override;

@@ -9,13 +9,13 @@ namespace topics::transistors {
 namespace {
 
 // Stores a step's result when it is a number single precision can hold; otherwise the figure stays as it was.
-void keep(float& target, double value) {
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return;
-    target = float(value);
+void keep(double& target, double value) {
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<double>::max())) return;
+    target = double(value);
 }
 
 // A step with a division, (numerator / denominator) x factor: nothing is stored when the divisor is zero.
-void keepQuotient(float& target, double numerator, double denominator, double factor = 1) {
+void keepQuotient(double& target, double numerator, double denominator, double factor = 1) {
     if (denominator == 0) return;
     keep(target, numerator / denominator * factor);
 }

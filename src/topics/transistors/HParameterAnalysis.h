@@ -5,34 +5,34 @@
 namespace topics::transistors {
 
 struct CascadeValues {
-    float v1 = 0;                              // input amplitude, volts
-    float rs = 0;                              // source resistance
-    float rc1 = 0;                             // TR1's collector resistor
-    float re2 = 0;                             // TR2's emitter resistor
-    float hie = 0, hfe = 0, hre = 0, hoe = 0;  // TR1, common emitter
-    float hic = 0, hfc = 0, hrc = 0, hoc = 0;  // TR2, common collector
+    double v1 = 0;                              // input amplitude, volts
+    double rs = 0;                              // source resistance
+    double rc1 = 0;                             // TR1's collector resistor
+    double re2 = 0;                             // TR2's emitter resistor
+    double hie = 0, hfe = 0, hre = 0, hoe = 0;  // TR1, common emitter
+    double hic = 0, hfc = 0, hrc = 0, hoc = 0;  // TR2, common collector
 };
 
 // Every figure starts at 0; a step whose division has a zero divisor or whose result does not fit single
 // precision leaves its figure at 0, and the later steps go on with that 0.
 struct CascadeAnalysis {
-    float ai2 = 0;  // TR2's current gain
-    float ri2 = 0;  // TR2's input impedance
-    float av2 = 0;  // TR2's voltage gain
-    float rl = 0;   // TR1's load: Rc1 in parallel with Ri2
-    float ai1 = 0;  // TR1's current gain
-    float ri1 = 0;  // TR1's input impedance
-    float av1 = 0;  // TR1's voltage gain
-    float yo1 = 0;  // TR1's output admittance
-    float ro1 = 0;  // TR1's output resistance
-    float zo1 = 0;  // first stage's output impedance: Ro1 in parallel with Rc1
-    float v2 = 0;   // signal at TR1's collector
-    float yo2 = 0;  // TR2's output admittance, driven from Zo1
-    float ro2 = 0;  // TR2's output resistance
-    float z = 0;    // the amplifier's output impedance: Ro2 in parallel with Re2
-    float ai = 0;   // overall current gain
-    float av = 0;   // overall voltage gain
-    float v3 = 0;   // output signal at TR2's emitter
+    double ai2 = 0;  // TR2's current gain
+    double ri2 = 0;  // TR2's input impedance
+    double av2 = 0;  // TR2's voltage gain
+    double rl = 0;   // TR1's load: Rc1 in parallel with Ri2
+    double ai1 = 0;  // TR1's current gain
+    double ri1 = 0;  // TR1's input impedance
+    double av1 = 0;  // TR1's voltage gain
+    double yo1 = 0;  // TR1's output admittance
+    double ro1 = 0;  // TR1's output resistance
+    double zo1 = 0;  // first stage's output impedance: Ro1 in parallel with Rc1
+    double v2 = 0;   // signal at TR1's collector
+    double yo2 = 0;  // TR2's output admittance, driven from Zo1
+    double ro2 = 0;  // TR2's output resistance
+    double z = 0;    // the amplifier's output impedance: Ro2 in parallel with Re2
+    double ai = 0;   // overall current gain
+    double av = 0;   // overall voltage gain
+    double v3 = 0;   // output signal at TR2's emitter
 };
 
 // TR2 first, since its input impedance loads TR1; each step in double precision, kept in single.

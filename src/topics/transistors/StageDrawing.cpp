@@ -6,11 +6,11 @@
 
 namespace topics::transistors {
 
-void sineCycle(int x, int y, float amplitude, int colour) {
+void sineCycle(int x, int y, double amplitude, int colour) {
     kit::draw([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, 0); });
 }
 
-void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees) {
+void arc(double x, double y, double radius, int colour, double fromDegrees, double toDegrees) {
     kit::circle(0, x, y, radius, colour, 1, fromDegrees * kRadiansPerDegree, toDegrees * kRadiansPerDegree);
 }
 

@@ -7,11 +7,11 @@
 namespace topics::transistors {
 
 // The angle the pages' arcs and sine traces turn by, per degree.
-inline constexpr float kRadiansPerDegree = 0.017453292f;
+inline constexpr double kRadiansPerDegree = 0.017453292;
 
 // One cycle of the sine symbol at (x, y), upright.
-void sineCycle(int x, int y, float amplitude, int colour);
+void sineCycle(int x, int y, double amplitude, int colour);
 // An arc of the circle primitive, its angles in degrees anticlockwise from three o'clock.
-void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees);
+void arc(double x, double y, double radius, int colour, double fromDegrees, double toDegrees);
 
 }  // namespace topics::transistors

@@ -11,7 +11,7 @@
 namespace topics::transistors {
 
 // A quotient, or nothing when the divisor is zero or the result is not finite.
-std::optional<float> quotient(double numerator, double denominator);
+std::optional<double> quotient(double numerator, double denominator);
 
 // ---- Bias and load arithmetic ----
 
@@ -19,9 +19,9 @@ std::optional<float> quotient(double numerator, double denominator);
 // same currents; level L shows L electron columns).
 inline constexpr int kBiasLevels = 12;
 struct PrincipleCurrents {
-    float collector = 0;
-    float base = 0;
-    float emitter = 0;
+    double collector = 0;
+    double base = 0;
+    double emitter = 0;
 };
 PrincipleCurrents principleCurrents(int level);
 // One step up or down, held to 0 to 11.
@@ -30,104 +30,104 @@ int stepBias(int level, int step);
 // The three configurations' current gains from the base and collector currents; a gain whose divisor is zero is
 // left out.
 struct ConfigurationGains {
-    float emitter = 0;
-    std::optional<float> commonEmitter;   // IC / IB
-    std::optional<float> commonBase;      // IC / IE
-    std::optional<float> commonCollector; // IE / IB
+    double emitter = 0;
+    std::optional<double> commonEmitter;   // IC / IB
+    std::optional<double> commonBase;      // IC / IE
+    std::optional<double> commonCollector; // IE / IB
 };
-ConfigurationGains configurationGains(float baseCurrent, float collectorCurrent);
+ConfigurationGains configurationGains(double baseCurrent, double collectorCurrent);
 
 // The common-emitter stage fed from 9V and 1.5V in series: base current through Rb from the 1.5V cell less the
 // 0.6V junction, a gain of 100, the collector clamped at zero volts when Rc would pull it below.
 struct OperatingPoint {
-    std::optional<float> base;
-    float collector = 0;
-    float collectorVolts = 0;
+    std::optional<double> base;
+    double collector = 0;
+    double collectorVolts = 0;
     bool saturated = false;
 };
-OperatingPoint operatingPoint(float baseResistor, float collectorResistor);
+OperatingPoint operatingPoint(double baseResistor, double collectorResistor);
 
 // The transistor switch: 12V supply, 2.5V base battery through 1k, Rc 250 ohms, 10 ohms on and 10 megohms off.
 struct SwitchState {
-    float transistorResistance = 0;
-    float baseVolts = 0;
-    float base = 0;
-    float collector = 0;
-    float collectorVolts = 0;
+    double transistorResistance = 0;
+    double baseVolts = 0;
+    double base = 0;
+    double collector = 0;
+    double collectorVolts = 0;
 };
-inline constexpr float kSwitchSupply = 12;
-inline constexpr float kSwitchBaseResistor = 1000;
-inline constexpr float kSwitchCollectorResistor = 250;
+inline constexpr double kSwitchSupply = 12;
+inline constexpr double kSwitchBaseResistor = 1000;
+inline constexpr double kSwitchCollectorResistor = 250;
 SwitchState switchState(bool closed);
 
 // The signal amplifier: the output Av times the input, clipped at the 12V supply.
 struct SignalOutput {
-    float product = 0;  // Av times the input, before the supply clips it
-    float volts = 0;
+    double product = 0;  // Av times the input, before the supply clips it
+    double volts = 0;
     bool distorted = false;
 };
-SignalOutput signalOutput(float inputVolts, int gain);
+SignalOutput signalOutput(double inputVolts, int gain);
 
 // The DC bias of a common-emitter stage with a divider bias and an emitter resistor, from the supply and the
 // emitter current: the collector at two thirds of the supply, the emitter at a sixth and a bit, IB 2% of IE, the
 // divider carrying ten times IB.
 struct BiasDesign {
-    float supply = 0;
-    float emitter = 0;
-    float collectorVolts = 0;
-    float emitterVolts = 0;
-    float collectorEmitterVolts = 0;
-    float baseVolts = 0;
-    float base = 0;
-    std::optional<float> collectorResistor;
-    std::optional<float> emitterResistor;
-    std::optional<float> biasResistor1;
-    std::optional<float> biasResistor2;
+    double supply = 0;
+    double emitter = 0;
+    double collectorVolts = 0;
+    double emitterVolts = 0;
+    double collectorEmitterVolts = 0;
+    double baseVolts = 0;
+    double base = 0;
+    std::optional<double> collectorResistor;
+    std::optional<double> emitterResistor;
+    std::optional<double> biasResistor1;
+    std::optional<double> biasResistor2;
 };
-BiasDesign biasDesign(float supplyVolts, float emitterCurrent);
+BiasDesign biasDesign(double supplyVolts, double emitterCurrent);
 
 // The reactance of a capacitor at the angular frequency the pages use (F times 6.28).
-float angularFrequency(float hertz);
-std::optional<float> reactance(float angular, float farads);
+double angularFrequency(double hertz);
+std::optional<double> reactance(double angular, double farads);
 
 // The hybrid parameters from the port voltages and currents.
 struct HParameters {
-    std::optional<float> input;       // hie = Vbe / Ib
-    std::optional<float> forward;     // hfe = Ic / Ib
-    std::optional<float> output;      // hoe = Ic / Vce
-    std::optional<float> reverse;     // hre = Vbe / Vce
-    std::optional<float> outputResistance;  // Vce / Ic
-    std::optional<float> voltageGain;       // Vce / Vbe
+    std::optional<double> input;       // hie = Vbe / Ib
+    std::optional<double> forward;     // hfe = Ic / Ib
+    std::optional<double> output;      // hoe = Ic / Vce
+    std::optional<double> reverse;     // hre = Vbe / Vce
+    std::optional<double> outputResistance;  // Vce / Ic
+    std::optional<double> voltageGain;       // Vce / Vbe
 };
-HParameters hParameters(float inputVolts, float outputVolts, float inputCurrent, float outputCurrent);
+HParameters hParameters(double inputVolts, double outputVolts, double inputCurrent, double outputCurrent);
 
 // The biased stage's equivalent circuit: Rout from hoe (to four decimals), the input resistance of R1, R2 and hie
 // in parallel, the collector load R'L of Rout and RL in parallel and the current gain.
 struct EquivalentCircuit {
-    std::optional<float> outputResistance;
-    std::optional<float> inputResistance;
-    std::optional<float> load;
-    std::optional<float> currentGain;
+    std::optional<double> outputResistance;
+    std::optional<double> inputResistance;
+    std::optional<double> load;
+    std::optional<double> currentGain;
 };
-EquivalentCircuit equivalentCircuit(const HParameters& h, float r1, float r2, float loadResistor);
+EquivalentCircuit equivalentCircuit(const HParameters& h, double r1, double r2, double loadResistor);
 
 // A sensor divider across 12V with R1 of 10k: the current, the volts across the sensor at the bottom (A) and
 // across R1 at the bottom (B).
 struct SensorDivider {
-    float current = 0;
-    float sensorVolts = 0;
-    float resistorVolts = 0;
+    double current = 0;
+    double sensorVolts = 0;
+    double resistorVolts = 0;
 };
-SensorDivider sensorDivider(float sensorOhms);
+SensorDivider sensorDivider(double sensorOhms);
 
 // The sensor resistances: an LDR lit or dark, a thermistor hot or cold.
-float ldrOhms(bool lit);
-float thermistorOhms(bool hot);
+double ldrOhms(bool lit);
+double thermistorOhms(bool hot);
 // The junction of the LDR switch's 10k over LDR divider on 5V, cut to three decimals.
-float ldrSwitchJunction(bool lit);
+double ldrSwitchJunction(bool lit);
 // The relay circuits' junction on 5V: VR1 set to 1k below the LDR, or above the thermistor.
-float ldrRelayJunction(float sensorOhms);
-float thermistorRelayJunction(float sensorOhms);
+double ldrRelayJunction(double sensorOhms);
+double thermistorRelayJunction(double sensorOhms);
 
 // ---- Drawing statements ----
 
@@ -139,8 +139,8 @@ int reciprocalSum(int x, int y, const QString& name, const QString& a, const QSt
 void npn(int x, int y);
 void npnEmitterUp(int x, int y);
 void npnEmitterLeft(int x, int y);
-void capacitorH(int x, int y, const QString& name, int colour, float farads, bool plusLeft);
-void capacitorV(int x, int y, const QString& name, int colour, float farads);
+void capacitorH(int x, int y, const QString& name, int colour, double farads, bool plusLeft);
+void capacitorV(int x, int y, const QString& name, int colour, double farads);
 void earth(int x, int y);
 
 // The degree and multiplication signs the texts are built with.

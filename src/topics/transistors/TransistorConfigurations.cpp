@@ -32,14 +32,14 @@ namespace {
 
 constexpr int kTopicNumber = 44;
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.28f;
+constexpr double kYScale = 1.28;
 constexpr int kLevelShiftPage = 3;
 constexpr int kStabilisationPage = 5;
-constexpr float kJunctionDrop = 0.6f;
-constexpr float kCommonEmitterSupply = 12;
+constexpr double kJunctionDrop = 0.6;
+constexpr double kCommonEmitterSupply = 12;
 
 // A voltage of a cut-off or saturated stage: exactly 0 reads 0V.
-QString stageVolts(float v) {
+QString stageVolts(double v) {
     return v == 0 ? QStringLiteral("0V") : values::VoltageText(v);
 }
 
@@ -47,7 +47,7 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString gainText(float v) {
+QString gainText(double v) {
     return values::DecimalText(v, 1);
 }
 
@@ -147,7 +147,7 @@ const kit::TheoryNotes kTheory[] = {
      "the horizontal scale."},
 };
 
-int rounded(float v) {
+int rounded(double v) {
     return int(vb::roundHalfEven(double(v)));
 }
 
@@ -161,23 +161,23 @@ picture::PictureBox* graphPicture() {
 
 // ---- Arithmetic ----
 
-float emitterFollowerOutput(float inputVolts) {
+double emitterFollowerOutput(double inputVolts) {
     // Below the junction drop the transistor is cut off: no emitter current, and the output rests at 0V.
-    return std::max(0.0f, float(double(inputVolts) - kJunctionDrop));
+    return std::max(0.0, double(double(inputVolts) - kJunctionDrop));
 }
 
-float inputImpedance(float gain, float emitterResistor) {
-    return float((double(gain) + 1) * double(emitterResistor));
+double inputImpedance(double gain, double emitterResistor) {
+    return double((double(gain) + 1) * double(emitterResistor));
 }
 
-float biasWaveAt(int degrees, float biasVolts) {
-    return -30 * sinDegrees(float(degrees)) - 13 * biasVolts;
+double biasWaveAt(int degrees, double biasVolts) {
+    return -30 * sinDegrees(double(degrees)) - 13 * biasVolts;
 }
 
-BiasDistortion biasDistortion(float biasVolts) {
+BiasDistortion biasDistortion(double biasVolts) {
     // The trace as the page draws it: above 0 it would pass the 0V line, below -70 the +5V line.
     for (int i = 1; i <= kBiasWaveDegrees; ++i) {
-        const float v = biasWaveAt(i, biasVolts);
+        const double v = biasWaveAt(i, biasVolts);
         if (v > 0) return BiasDistortion::Clipped;
         if (v < -70) return BiasDistortion::Saturated;
     }
@@ -196,30 +196,30 @@ QString distortionWord(BiasDistortion d) {
     return {};
 }
 
-CommonEmitterConditions commonEmitterConditions(float r1, float r2, float r3, float r4) {
+CommonEmitterConditions commonEmitterConditions(double r1, double r2, double r3, double r4) {
     CommonEmitterConditions c;
-    c.base = float(double(r2) * (kCommonEmitterSupply / (double(r1) + double(r2))));
+    c.base = double(double(r2) * (kCommonEmitterSupply / (double(r1) + double(r2))));
     // A base below the junction drop leaves the transistor cut off: no current, the collector at the supply.
     if (double(c.base) < kJunctionDrop) {
         c.cutOff = true;
         c.hasCurrent = true;
-        c.collectorEmitter = float(kCommonEmitterSupply);
-        c.output = float(kCommonEmitterSupply);
+        c.collectorEmitter = double(kCommonEmitterSupply);
+        c.output = double(kCommonEmitterSupply);
         return c;
     }
-    c.emitter = float(double(c.base) - kJunctionDrop);
-    const std::optional<float> ie = quotient(c.emitter, r4);
+    c.emitter = double(double(c.base) - kJunctionDrop);
+    const std::optional<double> ie = quotient(c.emitter, r4);
     c.hasCurrent = ie.has_value();
     c.emitterCurrent = ie.value_or(0);
-    c.collectorResistorVolts = float(double(c.emitterCurrent) * double(r3));
-    c.collectorEmitter = float(kCommonEmitterSupply - (double(c.collectorResistorVolts) + double(c.emitter)));
+    c.collectorResistorVolts = double(double(c.emitterCurrent) * double(r3));
+    c.collectorEmitter = double(kCommonEmitterSupply - (double(c.collectorResistorVolts) + double(c.emitter)));
     // The collector cannot fall below the emitter: the transistor saturates, VCE is about 0 and R3 takes the rest.
     if (c.collectorEmitter < 0) {
         c.saturated = true;
         c.collectorEmitter = 0;
-        c.collectorResistorVolts = float(kCommonEmitterSupply - double(c.emitter));
+        c.collectorResistorVolts = double(kCommonEmitterSupply - double(c.emitter));
     }
-    c.output = float(double(c.collectorEmitter) + double(c.emitter));
+    c.output = double(double(c.collectorEmitter) + double(c.emitter));
     return c;
 }
 
@@ -245,26 +245,26 @@ double simpleBiasCurrent(double supply, double baseEmitter, double gain) {
 
 }  // namespace
 
-BiasCurrents biasCurrents(float supply, float baseEmitter, float gain) {
+BiasCurrents biasCurrents(double supply, double baseEmitter, double gain) {
     BiasCurrents c;
     const double vs = supply, vbe = baseEmitter, hfe = gain;
-    c.dividerDenominator = float(dividerDenominator(hfe));
-    c.dividerFeedback = float(dividerCurrent(vs, vbe, c.dividerDenominator));
-    c.dividerBase = float(kStabiliserDivider * vs / (2 * double(kStabiliserDivider)));
-    c.dividerEmitter = float(double(c.dividerBase) - vbe);
-    c.collectorFeedback = float(collectorFeedbackCurrent(vs, vbe, hfe));
-    c.feedbackCollector = float(vs - double(c.collectorFeedback) * kStabiliserLoad);
-    c.simple = float(simpleBiasCurrent(vs, vbe, hfe));
+    c.dividerDenominator = double(dividerDenominator(hfe));
+    c.dividerFeedback = double(dividerCurrent(vs, vbe, c.dividerDenominator));
+    c.dividerBase = double(kStabiliserDivider * vs / (2 * double(kStabiliserDivider)));
+    c.dividerEmitter = double(double(c.dividerBase) - vbe);
+    c.collectorFeedback = double(collectorFeedbackCurrent(vs, vbe, hfe));
+    c.feedbackCollector = double(vs - double(c.collectorFeedback) * kStabiliserLoad);
+    c.simple = double(simpleBiasCurrent(vs, vbe, hfe));
     return c;
 }
 
-StabilisationGraph stabilisationGraph(int kind, float supply, float baseEmitter, float gain) {
+StabilisationGraph stabilisationGraph(int kind, double supply, double baseEmitter, double gain) {
     StabilisationGraph g;
     const BiasCurrents at = biasCurrents(supply, baseEmitter, gain);
     if (at.dividerFeedback > 1) {
         g.unit = T("A");
         g.factor = 1;
-    } else if (at.dividerFeedback > 0.001f) {
+    } else if (at.dividerFeedback > 0.001) {
         g.unit = T("mA");
         g.factor = 1000;
     } else {
@@ -273,9 +273,9 @@ StabilisationGraph stabilisationGraph(int kind, float supply, float baseEmitter,
     }
     auto addRow = [&](const QString& label, double vs, double vbe, double hfe, double denominator) {
         g.labels << label;
-        g.currents[0].push_back(double(float(dividerCurrent(vs, vbe, denominator))) * g.factor);
-        g.currents[1].push_back(double(float(collectorFeedbackCurrent(vs, vbe, hfe))) * g.factor);
-        g.currents[2].push_back(double(float(simpleBiasCurrent(vs, vbe, hfe))) * g.factor);
+        g.currents[0].push_back(double(double(dividerCurrent(vs, vbe, denominator))) * g.factor);
+        g.currents[1].push_back(double(double(collectorFeedbackCurrent(vs, vbe, hfe))) * g.factor);
+        g.currents[2].push_back(double(double(simpleBiasCurrent(vs, vbe, hfe))) * g.factor);
     };
     switch (kind) {
         case HfeSpread:
@@ -289,16 +289,16 @@ StabilisationGraph stabilisationGraph(int kind, float supply, float baseEmitter,
             g.title = T("IE for changes in Supply Potential Vs.");
             // Fourteen whole-volt supplies from 2V to 15V, each row labelled with the supply it is worked at.
             for (int i = 0; i <= 13; ++i) {
-                const float vs = float(2 + i);
+                const double vs = double(2 + i);
                 addRow(VoltageText(vs), vs, baseEmitter, gain, at.dividerDenominator);
             }
             break;
         case VbeSpread: {
             g.title = T("IE for spread of VBE values.");
-            float vbe = 0.65f;
+            double vbe = 0.65;
             for (int i = 0; i <= 10; ++i) {
                 addRow(VoltageText(vbe), supply, vbe, gain, at.dividerDenominator);
-                vbe += 0.02f;
+                vbe += 0.02;
             }
             break;
         }
@@ -342,16 +342,16 @@ std::span<const kit::TheoryNotes> TransistorConfigurations::theory() const {
 }
 
 void TransistorConfigurations::presetDefaults(int) {
-    BiasInputVoltage = 3.2f;
+    BiasInputVoltage = 3.2;
     CurrentGain = 100;
     EmitterResistor = 1000;
-    BaseBiasVoltage = 1.3f;
+    BaseBiasVoltage = 1.3;
     ResistorR1 = 100000;
     ResistorR2 = 15000;
     ResistorR3 = 5600;
     ResistorR4 = 1000;
     SupplyVs = 12;
-    BaseEmitterVoltage = 0.65f;
+    BaseEmitterVoltage = 0.65;
 }
 
 void TransistorConfigurations::setUpPage(int) {
@@ -366,7 +366,7 @@ void TransistorConfigurations::setUpPage(int) {
 void TransistorConfigurations::limitValue(int page, int index) {
     const auto& buttons = currentPage().buttons;
     if (index < 0 || index >= int(buttons.size())) return;
-    float& value = this->*buttons[size_t(index)].value;
+    double& value = this->*buttons[size_t(index)].value;
     for (const EntryBound& b : kBounds) {
         if (b.page != page || b.index != index) continue;
         limitEntered(value, b.upper, -1);
@@ -420,7 +420,7 @@ void TransistorConfigurations::drawPage(int page) {
 
 void TransistorConfigurations::EmitterFollowerPage() {
     captionPage();
-    const float vout = emitterFollowerOutput(BiasInputVoltage);
+    const double vout = emitterFollowerOutput(BiasInputVoltage);
     commands(149, 50, T("c0 r250 l80 d35 bd75 nr80 bd57 r80 l250 bu97 r150"));
     npn(250, 120);
     resistorV(319, 160, T("1"), 2, 1000);
@@ -447,7 +447,7 @@ void TransistorConfigurations::EmitterFollowerPage() {
 
 void TransistorConfigurations::InputImpedancePage() {
     captionPage();
-    const float zin = inputImpedance(CurrentGain, EmitterResistor);
+    const double zin = inputImpedance(CurrentGain, EmitterResistor);
     const bool finite = std::isfinite(zin);
     text(250, 37, T("12V"), 4);
     commands(149, 50, T("c0 r300 l130 d35 bd75 nr130 bd56 r130 l300 bu96 r150"));
@@ -488,8 +488,8 @@ void TransistorConfigurations::InputImpedancePage() {
 
 void TransistorConfigurations::BiasingVoltagePage() {
     captionPage();
-    const float b = BaseBiasVoltage;
-    const float d = 13 * b;
+    const double b = BaseBiasVoltage;
+    const double d = 13 * b;
     box(115, 50, 300, 30, 11, true);
     box(115, 152, 300, 30, 11, true);
     text(160, 58, T("Output Waveform Saturation Region."), 4);
@@ -519,13 +519,13 @@ void TransistorConfigurations::BiasingVoltagePage() {
     if (!word.isEmpty()) text(430, rounded(148 - d), word, 12);
     text(430, rounded(160 - d), T("Output Voltage(Ve)"), 12);
 
-    float inX = 113, inY = 151 - d, outX = 115, outY = 151 - d;
+    double inX = 113, inY = 151 - d, outX = 115, outY = 151 - d;
     for (int i = 1; i <= kBiasWaveDegrees; ++i) {
-        const float vi = biasWaveAt(i, b);
-        float vo = vi;
+        const double vi = biasWaveAt(i, b);
+        double vo = vi;
         if (vo > 0) vo = 0;
         if (vo < -70) vo = -70;
-        const float x = float(i) / 2;
+        const double x = double(i) / 2;
         lineTo(inX, inY, x + 113, vi + 151, 6);
         lineTo(outX, outY, x + 115, vo + 151, 12);
         inX = x + 113;
@@ -547,19 +547,19 @@ struct SmallGraph {
 };
 
 void drawSmallGraph(const SmallGraph& g) {
-    commands(float(g.axisX), float(g.axisY), T(g.axis));
+    commands(double(g.axisX), double(g.axisY), T(g.axis));
     text(g.timeX, g.timeY, T("Time."), 8);
-    line(2, float(g.axisX), float(g.centreY), 120, 0, g.centreColour);
+    line(2, double(g.axisX), double(g.centreY), 120, 0, g.centreColour);
     for (const auto& [label, at] : g.labels)
         if (label) text(at.x(), at.y(), T(label), 8);
 }
 
 // Three cycles of a 12-unit sine over 90 units from x0 about the centre y, rising first.
-void sineTrace(float x0, float centre, int colour) {
-    float px = x0, py = centre;
+void sineTrace(double x0, double centre, int colour) {
+    double px = x0, py = centre;
     for (int i = 1; i <= 1080; ++i) {
-        const float v = -12 * sinDegrees(float(i));
-        const float x = float(i) / 12 + x0;
+        const double v = -12 * sinDegrees(double(i));
+        const double x = double(i) / 12 + x0;
         lineTo(px, py, x, v + centre, colour);
         px = x;
         py = v + centre;
@@ -611,7 +611,7 @@ void TransistorConfigurations::LevelShiftPage() {
     resistorV(180, 170, T("2"), 8, 120000);
     text(250, 35, T("+12V"), 4);
     resistorV(319, 191, T("3"), 8, 5600);
-    capacitorH(100, 150, T("1"), 8, 4.7e-8f, false);
+    capacitorH(100, 150, T("1"), 8, 4.7e-8, false);
     commands(54, 150, T("c0 r45 br81 d30 bd45 d22 bu95 u30 bu45 u27 br50 bd100 d50 r170"));
     dot(50, 150, 1);
     line(0, 430, 185, 40, 0, 0);
@@ -637,7 +637,7 @@ void TransistorConfigurations::LevelShiftPage() {
     if (QPushButton* b = trigger(0)) b->setText(T(EmitterSelected ? "S1 DOWN" : "S1 UP"));
     const SmallGraph& selected = EmitterSelected ? kSelectedEmitter : kSelectedBase;
     drawSmallGraph(selected);
-    sineTrace(335, float(selected.centreY), EmitterSelected ? 2 : 12);
+    sineTrace(335, double(selected.centreY), EmitterSelected ? 2 : 12);
     text(120, 275, T("Selected Output Waveform."), 5, 8, true);
     draw([&] { drawing::symbols::ChangeoverSwitchLeftSymbol(430, 185, EmitterSelected ? -1 : 0); });
 }
@@ -647,7 +647,7 @@ void TransistorConfigurations::CommonEmitterPage() {
     const CommonEmitterConditions c = commonEmitterConditions(ResistorR1, ResistorR2, ResistorR3, ResistorR4);
     commands(69, 50, T("c0 r300 l100 d20 bd177 r80 nr20 l250 bu97 r150"));
     npn(200, 150);
-    capacitorH(50, 150, T("1"), 0, 1e-7f, false);
+    capacitorH(50, 150, T("1"), 0, 1e-7, false);
     commands(54, 150, T("c0 br76 d30 bd45 d22 bu95 u30 bu45 u27 "));
     dot(46, 150, 6);
     text(10, 140, T("Input."), 8);
@@ -666,7 +666,7 @@ void TransistorConfigurations::CommonEmitterPage() {
     if (c.hasCurrent) {
         verticalDimension(400, 120, 27, 12, true, stageVolts(c.collectorResistorVolts), false, true);
     }
-    for (int y : {50, 120, 169}) line(0, 390, float(y), 20, 0, 8);
+    for (int y : {50, 120, 169}) line(0, 390, double(y), 20, 0, 8);
     if (c.hasCurrent) {
         verticalDimension(400, 169, 17, 9, true, stageVolts(c.collectorEmitter), false, true);
         text(420, 110, T("Output = ") + VoltageText(c.output), 4);
@@ -699,10 +699,10 @@ void TransistorConfigurations::CommonEmitterPage() {
     const int currentEnd = fraction(10, 75, T("Emitter I"), true, N(c.emitter), N(ResistorR4), c9);
     text(currentEnd + 10, 75, T(" = ") + N(c.emitterCurrent) + T(" = ") + CurrentText(c.emitterCurrent), c9);
     // The current with the digits the collector voltage needs (12 - 0.0009652 × 5600 = 6.59).
-    const float r3 = ResistorR3;
+    const double r3 = ResistorR3;
     if (c.saturated) {
         // 12 - IE × R3 would fall below the emitter: the collector stops at the emitter's voltage.
-        const float unclamped = float(12 - double(c.emitterCurrent) * double(r3));
+        const double unclamped = double(12 - double(c.emitterCurrent) * double(r3));
         text(10, 100, T("Collector V = 12 - (") + N(c.emitterCurrent) + T(" ") + x + T(" ") + N(ResistorR3), c9);
         text(penX() + 1, 100, T(") = ") + N(unclamped) + T(", below the Emitter V:"), c9);
         text(10, 125, T("the transistor is saturated, VCE = 0 and Collector V = ") + VoltageText(c.output), c9);

@@ -14,17 +14,17 @@ namespace topics::transistors {
 // ---- Arithmetic of the pages ----
 
 // The emitter follower's output, 0.6V below its input; 0V while the input is below the drop (cut off).
-float emitterFollowerOutput(float inputVolts);
+double emitterFollowerOutput(double inputVolts);
 // The input impedance (hFE + 1) × Re.
-float inputImpedance(float gain, float emitterResistor);
+double inputImpedance(double gain, double emitterResistor);
 
 // What the biasing page's output waveform shows at a base bias: its lower peaks cut at the 0V line, its upper part
 // flat at the +5V line, or an undistorted copy of the input.
 enum class BiasDistortion { None, Clipped, Saturated };
 // The trace over one and a half cycles: its value at a degree, in picture units above (negative) the 0V line.
 inline constexpr int kBiasWaveDegrees = 560;
-float biasWaveAt(int degrees, float biasVolts);
-BiasDistortion biasDistortion(float biasVolts);
+double biasWaveAt(int degrees, double biasVolts);
+BiasDistortion biasDistortion(double biasVolts);
 // The word the page writes beside the output ("Clipped", "Saturated" or none).
 QString distortionWord(BiasDistortion d);
 
@@ -32,39 +32,39 @@ QString distortionWord(BiasDistortion d);
 // below the 0.6V junction drop cuts the transistor off (no current, the collector at 12V); a collector that would
 // fall below the emitter saturates it (VCE 0); a zero R4 leaves the emitter current out.
 struct CommonEmitterConditions {
-    float base = 0;
-    float emitter = 0;
-    float emitterCurrent = 0;
-    float collectorResistorVolts = 0;
-    float collectorEmitter = 0;
-    float output = 0;  // collector, VCE + VE
+    double base = 0;
+    double emitter = 0;
+    double emitterCurrent = 0;
+    double collectorResistorVolts = 0;
+    double collectorEmitter = 0;
+    double output = 0;  // collector, VCE + VE
     bool hasCurrent = false;
     bool cutOff = false;
     bool saturated = false;
 };
-CommonEmitterConditions commonEmitterConditions(float r1, float r2, float r3, float r4);
+CommonEmitterConditions commonEmitterConditions(double r1, double r2, double r3, double r4);
 
 // The stabilisation page's fixed resistors: the divider, the emitter and collector resistors, the collector-to-base
 // and the supply-to-base resistors.
-inline constexpr float kStabiliserDivider = 15000;
-inline constexpr float kStabiliserLoad = 2700;
-inline constexpr float kCollectorFeedbackResistor = 330000;
-inline constexpr float kSimpleBiasResistor = 680000;
+inline constexpr double kStabiliserDivider = 15000;
+inline constexpr double kStabiliserLoad = 2700;
+inline constexpr double kCollectorFeedbackResistor = 330000;
+inline constexpr double kSimpleBiasResistor = 680000;
 
 // The emitter currents of the three bias circuits: a divider with emitter feedback, collector-to-base feedback and
 // a single base resistor from the supply.
 struct BiasCurrents {
-    float dividerFeedback = 0;
-    float collectorFeedback = 0;
-    float simple = 0;
+    double dividerFeedback = 0;
+    double collectorFeedback = 0;
+    double simple = 0;
     // The divider circuit's base and emitter volts, the collector volts of the feedback circuit.
-    float dividerBase = 0;
-    float dividerEmitter = 0;
-    float feedbackCollector = 0;
+    double dividerBase = 0;
+    double dividerEmitter = 0;
+    double feedbackCollector = 0;
     // The divider circuit's denominator R1 R2 / ((R1 + R2)(hFE + 1)) + R3.
-    float dividerDenominator = 0;
+    double dividerDenominator = 0;
 };
-BiasCurrents biasCurrents(float supply, float baseEmitter, float gain);
+BiasCurrents biasCurrents(double supply, double baseEmitter, double gain);
 
 // The graph of the three currents over a spread of hFE, a change of supply or a spread of VBE.
 enum GraphKinds : int { HfeSpread = 0, SupplyChange = 1, VbeSpread = 2 };
@@ -75,7 +75,7 @@ struct StabilisationGraph {
     QStringList labels;
     std::array<std::vector<double>, 3> currents;
 };
-StabilisationGraph stabilisationGraph(int kind, float supply, float baseEmitter, float gain);
+StabilisationGraph stabilisationGraph(int kind, double supply, double baseEmitter, double gain);
 // The trigger caption on the stabilisation page: the graph its next click shows.
 QString nextGraphCaption(int kind);
 
@@ -85,16 +85,16 @@ public:
     TransistorConfigurations();
 
     // Volts, ohms and gains as the value buttons enter them; Proc_1 restores all ten.
-    float BiasInputVoltage = 0;
-    float CurrentGain = 0;
-    float EmitterResistor = 0;
-    float BaseBiasVoltage = 0;
-    float ResistorR1 = 0;
-    float ResistorR2 = 0;
-    float ResistorR3 = 0;
-    float ResistorR4 = 0;
-    float SupplyVs = 0;
-    float BaseEmitterVoltage = 0;
+    double BiasInputVoltage = 0;
+    double CurrentGain = 0;
+    double EmitterResistor = 0;
+    double BaseBiasVoltage = 0;
+    double ResistorR1 = 0;
+    double ResistorR2 = 0;
+    double ResistorR3 = 0;
+    double ResistorR4 = 0;
+    double SupplyVs = 0;
+    double BaseEmitterVoltage = 0;
 
     // The level-shift page's switch S1 on the emitter signal, and the stabilisation graph shown: both kept for the
     // whole run and changed only by their page's button.

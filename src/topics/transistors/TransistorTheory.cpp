@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kTopicNumber = 42;
 constexpr int kXOffset = 60;
-constexpr float kYScale = 1.25f;
+constexpr double kYScale = 1.25;
 constexpr int kPrinciplePage = 1;
 constexpr int kSwitchPage = 4;
 constexpr int kSignalPage = 5;
@@ -41,8 +41,8 @@ constexpr int kDcAmplifierPage = 6;
 constexpr double kInputLimit = 0.5;
 constexpr double kSupplyLimit = 18;
 constexpr double kEmitterLimit = 0.02;
-constexpr float kSupplyFloor = 6;
-constexpr float kEmitterFloor = 0.001f;
+constexpr double kSupplyFloor = 6;
+constexpr double kEmitterFloor = 0.001;
 constexpr int kGainMaximum = 32767;
 // The Ib beside a current generator's hfe, far enough right that the two do not run into each other.
 constexpr int kGeneratorIbX = 277;
@@ -51,15 +51,15 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString D(float v) {
+QString D(double v) {
     return values::DecimalText(v, 1);
 }
 
-QString gainText(float v) {
+QString gainText(double v) {
     return values::DecimalText(v, 1);
 }
 
-QString frequencyText(float v) {
+QString frequencyText(double v) {
     return values::FrequencyText(v, 0);
 }
 
@@ -219,20 +219,20 @@ std::span<const kit::TheoryNotes> TransistorTheory::theory() const {
 void TransistorTheory::presetDefaults(int) {
     CollectorResistor = 3300;
     BaseResistor = 100000;
-    InputVoltage = 0.15f;
+    InputVoltage = 0.15;
     SupplyVoltage = 12;
-    EmitterCurrent = 0.005f;
+    EmitterCurrent = 0.005;
     SignalFrequency = 3000;
-    InputCapacitor = 0.000001f;
-    OutputCapacitor = 0.00001f;
-    EmitterCapacitor = 0.0001f;
-    CollectorCurrent = 0.001f;
-    BaseCurrent = 0.00001f;
+    InputCapacitor = 0.000001;
+    OutputCapacitor = 0.00001;
+    EmitterCapacitor = 0.0001;
+    CollectorCurrent = 0.001;
+    BaseCurrent = 0.00001;
     VoltageGain = 100;
     GainEntry = 100;
-    PortInputCurrent = 0.002f;
-    PortOutputCurrent = 0.005f;
-    PortInputVoltage = 1.5f;
+    PortInputCurrent = 0.002;
+    PortOutputCurrent = 0.005;
+    PortInputVoltage = 1.5;
     PortOutputVoltage = 12;
     BiasResistor1 = 56000;
     BiasResistor2 = 12000;
@@ -247,7 +247,7 @@ void TransistorTheory::setUpPage(int page) {
 void TransistorTheory::limitValue(int page, int index) {
     // The entries below are kept as magnitudes within their limits; whenever the page works with another value
     // than the one entered (a dropped sign, a floor), the label shows the value in use.
-    auto bound = [&](float& value, double limit, float floor, Formatter format) {
+    auto bound = [&](double& value, double limit, double floor, Formatter format) {
         const bool negative = value < 0;
         value = std::fabs(value);
         limitEntered(value, limit, -1);
@@ -363,14 +363,14 @@ namespace {
 // The carriers of the principle page: electrons entering from the emitter, crossing to the collector, and the
 // holes of the base.
 void emitterElectronDot(int x, int y) {
-    box(float(x), float(y), 3, 3, 4, true);
-    line(0, float(x - 1), float(y), 0, 3, 14);
+    box(double(x), double(y), 3, 3, 4, true);
+    line(0, double(x - 1), double(y), 0, 3, 14);
 }
 void collectorElectronDot(int x, int y) {
-    box(float(x), float(y), 3, 3, 4, true);
+    box(double(x), double(y), 3, 3, 4, true);
 }
 void baseElectronDot(int x, int y) {
-    box(float(x), float(y), 3, 3, 14, true);
+    box(double(x), double(y), 3, 3, 14, true);
 }
 void electronColumn(int x) {
     for (int y = 148; y <= 214; y += 11) emitterElectronDot(x, y);
@@ -430,10 +430,10 @@ void TransistorTheory::PrinciplePage() {
 
     beginCalculation(*this);
     // The currents are worked in mA, as a teacher writes them: 2 + 0.04, not 0.002 + 4E-05.
-    const auto mA = [](float amps) { return N(float(double(amps) * 1000)); };
+    const auto mA = [](double amps) { return N(double(double(amps) * 1000)); };
     const QString ic = mA(CollectorCurrent), ib = mA(BaseCurrent), ie = mA(EmitterCurrent);
     // The result in mA, then in the unit the picture shows where that differs (0.04mA = 40µA).
-    const auto result = [](const QString& inMa, float amps) {
+    const auto result = [](const QString& inMa, double amps) {
         const QString shown = CurrentText(amps);
         return inMa + T("mA") + (shown == inMa + T("mA") ? QString() : T(" = ") + shown);
     };
@@ -447,8 +447,8 @@ void TransistorTheory::ConfigurationsPage() {
     captionPage();
     const ConfigurationGains g = configurationGains(BaseCurrent, CollectorCurrent);
     EmitterCurrent = g.emitter;
-    const float ic = CollectorCurrent, ib = BaseCurrent, ie = EmitterCurrent;
-    auto gainLine = [](int x, int y, const std::optional<float>& gain) {
+    const double ic = CollectorCurrent, ib = BaseCurrent, ie = EmitterCurrent;
+    auto gainLine = [](int x, int y, const std::optional<double>& gain) {
         if (gain) text(x, y, T("Current gain = ") + D(*gain), 0);
     };
 
@@ -507,7 +507,7 @@ void TransistorTheory::ConfigurationsPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    auto gainCalculation = [&](int y, const char* name, float num, float den, const std::optional<float>& gain) {
+    auto gainCalculation = [&](int y, const char* name, double num, double den, const std::optional<double>& gain) {
         if (gain) calculationFraction(y, T(name), N(num), N(den), T("= ") + D(*gain));
     };
     text(10, 20, T("Common emitter."), c);
@@ -558,18 +558,18 @@ void TransistorTheory::OperatingConditionsPage() {
         messageWhileDrawing(T("Large values of IB will drive the transistor into saturation,\n"
                               "i.e. collector clamped to zero volts. Reduce Rc value."),
                             forms::vbOKOnly | forms::vbExclamation, T("Transistor Saturated."));
-    const float vc = p.collectorVolts;
+    const double vc = p.collectorVolts;
     verticalDimension(318, 210, 53, 4, false, VoltageText(vc), false, true);
     text(400, 110, T("VC = ") + VoltageText(vc), 4);
 
     beginCalculation(*this);
-    if (p.base) calculationFraction(25, T("Base current IB"), N(1.5f) + T(" - 0.6"), N(BaseResistor),
+    if (p.base) calculationFraction(25, T("Base current IB"), N(1.5) + T(" - 0.6"), N(BaseResistor),
                                     T("= ") + CurrentText(BaseCurrent));
     text(10, 50, T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") +
                      CurrentText(CollectorCurrent), kCalculationColour);
     // Saturated, the formula's value lies below zero: the line shows it, then the clamped collector.
     const QString result =
-        p.saturated ? N(float(10.5 - double(CollectorResistor) * double(CollectorCurrent))) + T(" < 0:") : VoltageText(vc);
+        p.saturated ? N(double(10.5 - double(CollectorResistor) * double(CollectorCurrent))) + T(" < 0:") : VoltageText(vc);
     text(10, 75, T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") +
                      N(CollectorCurrent) + T(") = ") + result, kCalculationColour);
     if (p.saturated) text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);
@@ -636,11 +636,11 @@ void TransistorTheory::SignalAmplifierPage() {
     for (auto [px, py] : {std::pair{210, 45}, {210, 108}, {125, 135}, {170, 200}}) smallDot(px, py, 0);
     earth(170, 200);
 
-    const float vin = InputVoltage;
+    const double vin = InputVoltage;
     draw([&] { drawing::symbols::SineGraph(50, 250, double(vin) * 100, 9); });
     const SignalOutput out = signalOutput(vin, VoltageGain);
     if (out.distorted) text(380, 150, T("Output Distorted."), 2);
-    float amplitude = float(double(out.volts) * 5);
+    double amplitude = double(double(out.volts) * 5);
     draw([&] { drawing::symbols::SineAmplitude(300, 180, amplitude, 12); });
     text(260, 30, T("12V"), 4);
     text(50, 162, T("Input"), 9);
@@ -802,7 +802,7 @@ void TransistorTheory::AcAmplifierPage() {
     double previous = 0;
     for (int k = 1; k <= 45; ++k) {
         const double y = -25 * std::sin(8.0 * k * std::numbers::pi / 180);
-        lineTo(float(319 + k), float(100 + previous), float(320 + k), float(100 + y), 9);
+        lineTo(double(319 + k), double(100 + previous), double(320 + k), double(100 + y), 9);
         previous = y;
     }
     commands(217, 150, T("C6 R55 D48"));
@@ -816,7 +816,7 @@ void TransistorTheory::AcAmplifierPage() {
 
     // The DC design of the stage at 12V and 5mA, whatever the DC page was left with.
     SupplyVoltage = 12;
-    EmitterCurrent = 0.005f;
+    EmitterCurrent = 0.005;
     const BiasDesign d = biasDesign(SupplyVoltage, EmitterCurrent);
     text(265, 20, T("Vcc = ") + VoltageText(d.supply), 8);
     text(400, 30, T("Vcc = ") + VoltageText(d.supply), 8);
@@ -827,7 +827,7 @@ void TransistorTheory::AcAmplifierPage() {
     CollectorResistor = d.collectorResistor.value_or(CollectorResistor);
     resistorV(210, 35, T("c"), 2, CollectorResistor);
     text(400, 105, T("Rc = ") + ResistanceText(CollectorResistor), 2);
-    const float re = d.emitterResistor.value_or(0);
+    const double re = d.emitterResistor.value_or(0);
     resistorV(210, 148, T("e"), 6, re);
     text(400, 120, T("Re = ") + ResistanceText(re), 6);
     text(400, 135, T("VB = ") + VoltageText(d.baseVolts), 1);
@@ -840,19 +840,19 @@ void TransistorTheory::AcAmplifierPage() {
     resistorV(125, 148, T("2"), 5, BiasResistor2);
     text(400, 180, T("R2 = ") + ResistanceText(BiasResistor2), 5);
 
-    const float w = angularFrequency(SignalFrequency);
+    const double w = angularFrequency(SignalFrequency);
     text(400, 195, T("Frequency = ") + values::FrequencyText(SignalFrequency, 0), 9);
     capacitorH(70, 118, T("in"), 12, InputCapacitor, false);
     text(400, 210, T("Cin = ") + CapacitanceText(InputCapacitor), 12);
-    const std::optional<float> xin = reactance(w, InputCapacitor);
+    const std::optional<double> xin = reactance(w, InputCapacitor);
     if (xin) text(400, 225, T("Xc in = ") + ResistanceText(*xin), 12);
     capacitorH(225, 94, T("out"), 2, OutputCapacitor, true);
     text(400, 240, T("Cout = ") + CapacitanceText(OutputCapacitor), 2);
-    const std::optional<float> xout = reactance(w, OutputCapacitor);
+    const std::optional<double> xout = reactance(w, OutputCapacitor);
     if (xout) text(400, 255, T("Xc out = ") + ResistanceText(*xout), 2);
     capacitorV(289, 148, T("e"), 6, EmitterCapacitor);
     text(400, 270, T("CE = ") + CapacitanceText(EmitterCapacitor), 6);
-    const std::optional<float> xce = reactance(w, EmitterCapacitor);
+    const std::optional<double> xce = reactance(w, EmitterCapacitor);
     if (xce) text(400, 285, T("Xce = ") + ResistanceText(*xce), 6);
 
     text(160, 215, T("w = 2 ") + x + T(" pi ") + x + T(" freq"), 9);
@@ -861,9 +861,9 @@ void TransistorTheory::AcAmplifierPage() {
     fraction(160, 295, T("Xce"), true, T("1"), T("w ") + x + T(" CE"), 6);
 
     beginCalculation(*this);
-    text(10, 25, T("w = 2 ") + x + T(" ") + N(3.1415927f) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
+    text(10, 25, T("w = 2 ") + x + T(" ") + N(3.1415927) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
          kCalculationColour);
-    auto reactanceLine = [&](int y, const char* name, float farads, const std::optional<float>& xc) {
+    auto reactanceLine = [&](int y, const char* name, double farads, const std::optional<double>& xc) {
         if (xc)
             calculationFraction(y, T(name), T("1"), N(w) + T(" ") + x + T(" ") + N(farads),
                                 T("= ") + N(*xc) + T(" = ") + ResistanceText(*xc));
@@ -875,7 +875,7 @@ void TransistorTheory::AcAmplifierPage() {
 
 void TransistorTheory::TwoPortPage() {
     captionPage();
-    const float vin = PortInputVoltage, vout = PortOutputVoltage, iin = PortInputCurrent, iout = PortOutputCurrent;
+    const double vin = PortInputVoltage, vout = PortOutputVoltage, iin = PortInputCurrent, iout = PortOutputCurrent;
     line(0, 150, 125, 300, 0, 0);
     line(0, 150, 175, 300, 0, 0);
     box(0, 200, 100, 200, 100, 11, drawing::kShadowFilledBox);
@@ -926,8 +926,8 @@ namespace {
 
 // The current generator of the hybrid circuits: two overlapping circles.
 void currentGenerator(int x, int y) {
-    circle(float(x), float(y), 10, 0);
-    circle(float(x), float(y + 10), 10, 0);
+    circle(double(x), double(y), 10, 0);
+    circle(double(x), double(y + 10), 10, 0);
 }
 
 }  // namespace
@@ -935,7 +935,7 @@ void currentGenerator(int x, int y) {
 void TransistorTheory::HybridPage() {
     captionPage();
     const QString x = times();
-    const float vbe = PortInputVoltage, vce = PortOutputVoltage, ib = PortInputCurrent, ic = PortOutputCurrent;
+    const double vbe = PortInputVoltage, vce = PortOutputVoltage, ib = PortInputCurrent, ic = PortOutputCurrent;
     // The full hybrid circuit.
     box(0, 100, 80, 42, 14, 0, drawing::kBox);
     circle(180, 110, 10, 0);
@@ -972,7 +972,7 @@ void TransistorTheory::HybridPage() {
     if (h.output) subText(420, 110, T("hsub(oe) = ") + ConductanceText(*h.output), 4);
     if (h.reverse) subText(420, 125, T("hsub(re) = ") + D(*h.reverse), 1);
     // The source and the generator, hre times Vce and hfe times Ib, where their parameters exist.
-    const float source = h.reverse.value_or(0) * vce, generator = h.forward.value_or(0) * ib;
+    const double source = h.reverse.value_or(0) * vce, generator = h.forward.value_or(0) * ib;
     if (h.reverse) subText(subText(420, 160, T("hsub(re)"), 1), 160, T("Vsub(ce) = ") + VoltageText(source), 1);
     if (h.forward) subText(subText(420, 180, T("hsub(fe)"), 6), 180, T("Isub(b) = ") + CurrentText(generator), 6);
     if (h.outputResistance) subText(420, 200, T("Rsub(out) = ") + ResistanceText(*h.outputResistance), 4);
@@ -1034,7 +1034,7 @@ void TransistorTheory::EquivalentCircuitPage() {
     if (h.output) subText(420, 40, T("hsub(oe) = ") + ConductanceText(*h.output), 4);
     if (h.reverse) subText(420, 55, T("hsub(re) = ") + D(*h.reverse), 1);
     for (auto [px, py] : {std::pair{210, 94}, {125, 204}, {210, 204}}) smallDot(px, py, 0);
-    const float r1 = BiasResistor1, r2 = BiasResistor2, rl = LoadResistor;
+    const double r1 = BiasResistor1, r2 = BiasResistor2, rl = LoadResistor;
     resistorV(125, 35, T("1"), 8, r1);
     text(420, 70, T("R1 = ") + ResistanceText(r1), 8);
     resistorV(125, 148, T("2"), 5, r2);
@@ -1042,7 +1042,7 @@ void TransistorTheory::EquivalentCircuitPage() {
     resistorV(210, 35, T("L"), 12, rl);
     text(420, 100, T("RL = ") + ResistanceText(rl), 12);
     const EquivalentCircuit e = equivalentCircuit(h, r1, r2, rl);
-    const float rout = e.outputResistance.value_or(0);
+    const double rout = e.outputResistance.value_or(0);
     if (e.outputResistance) subText(420, 115, T("Rsub(out) = ") + ResistanceText(rout), 0);
 
     // The AC equivalent circuit.

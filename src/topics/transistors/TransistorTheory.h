@@ -14,27 +14,27 @@ public:
     TransistorTheory();
 
     // Ohms, volts, amperes, hertz and farads, as the value buttons enter them; Proc_1 restores them all.
-    float CollectorResistor = 0;
-    float BaseResistor = 0;
-    float InputVoltage = 0;
-    float SupplyVoltage = 0;
-    float EmitterCurrent = 0;
-    float SignalFrequency = 0;
-    float InputCapacitor = 0;
-    float OutputCapacitor = 0;
-    float EmitterCapacitor = 0;
-    float CollectorCurrent = 0;
-    float BaseCurrent = 0;
+    double CollectorResistor = 0;
+    double BaseResistor = 0;
+    double InputVoltage = 0;
+    double SupplyVoltage = 0;
+    double EmitterCurrent = 0;
+    double SignalFrequency = 0;
+    double InputCapacitor = 0;
+    double OutputCapacitor = 0;
+    double EmitterCapacitor = 0;
+    double CollectorCurrent = 0;
+    double BaseCurrent = 0;
     // The AC gain as the value button enters it, and the whole number the signal amplifier works with.
-    float GainEntry = 0;
+    double GainEntry = 0;
     int16_t VoltageGain = 0;
-    float PortInputCurrent = 0;
-    float PortOutputCurrent = 0;
-    float PortInputVoltage = 0;
-    float PortOutputVoltage = 0;
-    float BiasResistor1 = 0;
-    float BiasResistor2 = 0;
-    float LoadResistor = 0;
+    double PortInputCurrent = 0;
+    double PortOutputCurrent = 0;
+    double PortInputVoltage = 0;
+    double PortOutputVoltage = 0;
+    double BiasResistor1 = 0;
+    double BiasResistor2 = 0;
+    double LoadResistor = 0;
 
     // The principle page's bias step, 0 to 11, and the switch page's S1: each kept for the whole run and changed
     // only by its own page's buttons.

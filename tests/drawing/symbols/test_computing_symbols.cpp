@@ -33,7 +33,7 @@ const std::vector<ExtentCase>& extentCases() {
         {"DesktopComputerSymbol", [](int x, int y) { DesktopComputerSymbol(x, y, "PC"); }, from(0, 0, 120, 115)},
         {"MainframeSymbol", [](int x, int y) { MainframeSymbol(x, y); }, from(-3, -5, 79, 80)},
         {"HardDiskSymbol", [](int x, int y) { HardDiskSymbol(x, y, 1); }, from(-50, 32, 50, 74)},
-        {"HardDiskSymbol at 1.5", [](int x, int y) { HardDiskSymbol(x, y, 1.5f); }, from(-75, 41, 75, 111)},
+        {"HardDiskSymbol at 1.5", [](int x, int y) { HardDiskSymbol(x, y, 1.5); }, from(-75, 41, 75, 111)},
         {"TapeDriveSymbol", [](int x, int y) { TapeDriveSymbol(x, y); }, from(-15, 0, 75, 80)},
         {"TerminalSymbol", [](int x, int y) { TerminalSymbol(x, y, "VDU"); }, from(0, 0, 120, 85)},
         {"InputOutputShape", [](int x, int y) { InputOutputShape(x, y, 12, 1, "Input"); }, from(-31, 0, 119, 60)},
@@ -80,15 +80,15 @@ private slots:
 
     void insideExtent_data() {
         QTest::addColumn<int>("index");
-        QTest::addColumn<float>("yScale");
+        QTest::addColumn<double>("yScale");
         for (size_t i = 0; i < extentCases().size(); ++i) {
-            QTest::newRow(extentCases()[i].name) << int(i) << 1.0f;
-            QTest::newRow(qPrintable(QString(extentCases()[i].name) + " scaled")) << int(i) << 1.28f;
+            QTest::newRow(extentCases()[i].name) << int(i) << 1.0;
+            QTest::newRow(qPrintable(QString(extentCases()[i].name) + " scaled")) << int(i) << 1.28;
         }
     }
     void insideExtent() {
         QFETCH(int, index);
-        QFETCH(float, yScale);
+        QFETCH(double, yScale);
         const ExtentCase& c = extentCases()[size_t(index)];
         drawing::YScale = yScale;
         drawing::XOffset = 10;
@@ -113,13 +113,13 @@ private slots:
     }
 
     void diskPlatters_data() {
-        QTest::addColumn<float>("scale");
+        QTest::addColumn<double>("scale");
         QTest::addColumn<QList<double>>("centres");
-        QTest::newRow("scale 1") << 1.0f << QList<double>{160, 153, 146};
-        QTest::newRow("scale 1.5") << 1.5f << QList<double>{190, 183, 176, 169, 162};
+        QTest::newRow("scale 1") << 1.0 << QList<double>{160, 153, 146};
+        QTest::newRow("scale 1.5") << 1.5 << QList<double>{190, 183, 176, 169, 162};
     }
     void diskPlatters() {
-        QFETCH(float, scale);
+        QFETCH(double, scale);
         QFETCH(QList<double>, centres);
         HardDiskSymbol(300, 100, scale);
         QList<double> discs;
@@ -131,7 +131,7 @@ private slots:
     }
 
     void desktopScaled() {
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         DesktopComputerSymbol(55, 10, "PC");
         double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
         for (const DrawOp& op : box->drawLog()) {

@@ -29,7 +29,7 @@ struct LeadCase {
     Draw draw;
     std::vector<QPointF> ends;
     int xOffset = 0;
-    float yScale = 1.0f;
+    double yScale = 1.0;
 };
 
 // Every symbol is drawn at (200, 150) unless a row says otherwise.
@@ -37,7 +37,7 @@ const std::vector<LeadCase>& leadCases() {
     static const std::vector<LeadCase> cases = {
         {"NpnSymbol", [] { NpnSymbol(200, 150, "TR1"); }, {{200, 150}, {269, 111}, {269, 191}}},
         {"NpnSymbol offset and scaled", [] { NpnSymbol(200, 150, "TR1"); }, {{250, 192}, {319, 142.08}, {319, 244.48}},
-         50, 1.28f},
+         50, 1.28},
         {"NpnFacingLeftSymbol", [] { NpnFacingLeftSymbol(200, 150, ""); }, {{200, 150}, {131, 111}, {131, 191}}},
         {"NpnEmitterRightSymbol", [] { NpnEmitterRightSymbol(200, 150); }, {{200, 150}, {278, 150}, {239, 209}}},
         {"DarlingtonSymbol", [] { DarlingtonSymbol(200, 150, 14); }, {{140, 128}, {260, 68}, {260, 190}}},
@@ -55,7 +55,7 @@ const std::vector<LeadCase>& leadCases() {
          {{200, 150}, {251, 150}}},
         {"HorizontalInductorSymbol", [] {
              QString name = "1";
-             HorizontalInductorSymbol(200, 150, name, 0, 0.1f);
+             HorizontalInductorSymbol(200, 150, name, 0, 0.1);
          }, {{200, 150}, {276, 150}}},
         {"TransformerSymbol", [] { TransformerSymbol(200, 150, "1", 3, 0); },
          {{200, 150}, {235, 150}, {200, 208}, {235, 208}}},
@@ -173,7 +173,7 @@ const std::vector<GalleryItem>& galleryItems() {
         {"FormulaTriangle", [] { FormulaTriangle(300, 50, "V", "I", "R", 12, 9, 2, 0); }},
         {"SineGraph", [] { SineGraph(100, 100, 20, 12); }},
         {"SineAmplitude", [] {
-             float a = 80;
+             double a = 80;
              SineAmplitude(100, 100, a, 7);
          }},
         {"SineCycle", [] {
@@ -182,7 +182,7 @@ const std::vector<GalleryItem>& galleryItems() {
          }},
         {"PhaseWaveform", [] {
              int x = 100, y = 100;
-             float a = 20;
+             double a = 20;
              PhaseWaveform(x, y, a, 0, 3, 4);
          }},
         {"RclPhasorDiagram", [] {
@@ -190,7 +190,7 @@ const std::vector<GalleryItem>& galleryItems() {
              RclPhasorDiagram(x, y, 230, 10, 4, 6, 4, 1, 2, 0, "VL", "VC", "VR", "Resultant");
          }},
         {"ImpedanceTriangle", [] {
-             float size = 180;
+             double size = 180;
              ImpedanceTriangle(100, 200, size, 3, 4, 2, 4, 0, "VR(True)", "VL(Reactive)", "V(Apparent)", 1);
          }},
         {"PhasorSum",
@@ -219,12 +219,12 @@ const std::vector<GalleryItem>& galleryItems() {
         {"OpAmpSymbol", [] { OpAmpSymbol(200, 150); }},
         {"VerticalResistorSymbol", [] { VerticalResistorSymbol(200, 150, "1", 0, 4700); }},
         {"HorizontalResistorSymbol", [] { HorizontalResistorSymbol(200, 150, "sub(TH)", 8, 100); }},
-        {"VerticalCapacitorSymbol", [] { VerticalCapacitorSymbol(200, 150, "1", 1, 4.7e-6f); }},
+        {"VerticalCapacitorSymbol", [] { VerticalCapacitorSymbol(200, 150, "1", 1, 4.7e-6); }},
         {"HorizontalCapacitorSymbol", [] { HorizontalCapacitorSymbol(200, 150, "1", 0, 4.7e-6, -1); }},
-        {"VerticalInductorSymbol", [] { VerticalInductorSymbol(200, 150, 0, "1", 4, 4, 0.01f); }},
+        {"VerticalInductorSymbol", [] { VerticalInductorSymbol(200, 150, 0, "1", 4, 4, 0.01); }},
         {"HorizontalInductorSymbol", [] {
              QString name = "1";
-             HorizontalInductorSymbol(200, 150, name, 4, 0.01f);
+             HorizontalInductorSymbol(200, 150, name, 4, 0.01);
          }},
         {"BatterySymbol", [] {
              int y = 150;
@@ -383,20 +383,20 @@ private slots:
         name = "1";
         HorizontalInductorSymbol(100, 100, name, 0, 0);
         QCOMPARE(name, QStringLiteral("1"));
-        float amplitude = 80;
+        double amplitude = 80;
         SineAmplitude(100, 100, amplitude, 0);
-        QCOMPARE(amplitude, 50.0f);
-        float size = 100;
+        QCOMPARE(amplitude, 50.0);
+        double size = 100;
         ImpedanceTriangle(100, 200, size, 3, 4, 0, 0, 0, "R", "X", "Z", 1);
-        QCOMPARE(size, 100.0f / 7);
+        QCOMPARE(size, 100.0 / 7);
         drawing::XOffset = 50;
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         int px = 100, py = 100;
-        float waveAmplitude = 10;
+        double waveAmplitude = 10;
         PhaseWaveform(px, py, waveAmplitude, 0, 1, 0);
         QCOMPARE(px, 150);
         QCOMPARE(py, 128);
-        QCOMPARE(waveAmplitude, 12.8f);
+        QCOMPARE(waveAmplitude, 12.8);
     }
 
     void pushButtonRedrawnInPlace() {
@@ -445,18 +445,18 @@ private slots:
     }
 
     void rclPhasorFailures_data() {
-        QTest::addColumn<float>("vL");
-        QTest::addColumn<float>("vC");
-        QTest::addColumn<float>("vR");
-        QTest::newRow("no resistance") << 3.0f << 1.0f << 0.0f;
-        QTest::newRow("all zero") << 0.0f << 0.0f << 0.0f;
+        QTest::addColumn<double>("vL");
+        QTest::addColumn<double>("vC");
+        QTest::addColumn<double>("vR");
+        QTest::newRow("no resistance") << 3.0 << 1.0 << 0.0;
+        QTest::newRow("all zero") << 0.0 << 0.0 << 0.0;
     }
     void rclPhasorFailures() {
-        QFETCH(float, vL);
-        QFETCH(float, vC);
-        QFETCH(float, vR);
+        QFETCH(double, vL);
+        QFETCH(double, vC);
+        QFETCH(double, vR);
         drawing::XOffset = 50;
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         int x = 100, y = 100;
         QVERIFY(drawingtest::raises(vb::ErrorCode::DivisionByZero, [&] {
             RclPhasorDiagram(x, y, 230, vL, vC, vR, 4, 1, 2, 0, "VL", "VC", "VR", "Z");
@@ -467,17 +467,17 @@ private slots:
     }
 
     void impedanceTriangleFailures() {
-        float size = 100;
+        double size = 100;
         QVERIFY(drawingtest::raises(vb::ErrorCode::DivisionByZero, [&] {
             ImpedanceTriangle(100, 200, size, 0, 0, 0, 0, 0, "R", "X", "Z", 1);
         }));
         QVERIFY(box->drawLog().empty());
-        QCOMPARE(size, 100.0f);
+        QCOMPARE(size, 100.0);
         // With no horizontal side the triangle is drawn; only the angle mark is missing.
         QVERIFY(drawingtest::raises(vb::ErrorCode::DivisionByZero, [&] {
             ImpedanceTriangle(100, 200, size, 0, 4, 0, 0, 0, "R", "X", "Z", 1);
         }));
-        QCOMPARE(size, 25.0f);
+        QCOMPARE(size, 25.0);
         QVERIFY(!box->drawLog().empty());
         for (const auto& op : box->drawLog()) QVERIFY(op.text != vb::Chr(248));
     }
@@ -514,7 +514,7 @@ private slots:
     }
     void gallery() {
         QFETCH(int, index);
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         const GalleryItem& item = galleryItems()[std::size_t(index)];
         const std::size_t before = box->drawLog().size();
         try {

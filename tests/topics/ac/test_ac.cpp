@@ -325,8 +325,8 @@ private slots:
         // No current: the opposition to it is infinite, an open circuit.
         QVERIFY(texts(w->Calcbox).contains(u("= ∞")));
         auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
-        const float kept[] = {avc->Resistance, avc->CapacitiveReactance, avc->InductiveReactance};
-        QCOMPARE(kept[page], 500.0f);
+        const double kept[] = {avc->Resistance, avc->CapacitiveReactance, avc->InductiveReactance};
+        QCOMPARE(kept[page], 500.0);
         verifyFinite(w);
     }
 
@@ -403,15 +403,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 5);
         auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
-        QVERIFY(qAbs(avc->PhaseAngle - 23.13f) < 0.01f);
+        QVERIFY(qAbs(avc->PhaseAngle - 23.13) < 0.01);
         QVERIFY(pagecheck::enterValue(w, 0, "50"));
         // Another page's set-up restores the six shared values but keeps the parallelogram's own four.
         w = openPosition(kVoltsCurrent + 4);
-        QCOMPARE(avc->PhaseAngle, 45.0f);
+        QCOMPARE(avc->PhaseAngle, 45.0);
         QCOMPARE(w->InputLabel[0]->caption(), u(" 45°"));
-        QCOMPARE(avc->VoltageA, 50.0f);
+        QCOMPARE(avc->VoltageA, 50.0);
         w = openPosition(kVoltsCurrent + 5);
-        QCOMPARE(avc->VoltageA, 100.0f);
+        QCOMPARE(avc->VoltageA, 100.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("100V"));
     }
 
@@ -420,7 +420,7 @@ private slots:
         auto* w = openPosition(kVoltsCurrent + 1);
         auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
         QVERIFY(pagecheck::enterValue(w, 0, "20"));
-        QCOMPARE(avc->CapacitiveReactance, 200.0f);
+        QCOMPARE(avc->CapacitiveReactance, 200.0);
         QVERIFY(findText(w->Picture1, "Xc = 200R"));
         w = openPosition(kVoltsCurrent + 3);
         QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("2k"));
@@ -472,14 +472,14 @@ private slots:
             QCOMPARE(factors.size(), 2);
             const double worked = 1 / (factors[0].toDouble() * factors[1].toDouble());
             const QString result = calc[at + 3].section(QLatin1Char(' '), 1, 1);
-            QVERIFY2(topics::kit::N(float(worked)) == result, qPrintable(calc.join('|')));
+            QVERIFY2(topics::kit::N(double(worked)) == result, qPrintable(calc.join('|')));
             QVERIFY(calc.contains("No div's complete cycle = " + factors[1]));
             w->Trigger[0]->click();
         }
     }
 
     void oscilloscopeRepeatsUnderItsSeed() {
-        float first = 0;
+        double first = 0;
         {
             testsupport::ShellFixture fx(true, 11);
             first = dynamic_cast<topics::ac::ACtheory*>(openPosition(kTheory + 6))->scopeExercise().amplitude;
@@ -491,16 +491,16 @@ private slots:
     void sumsOfSines() {
         using topics::ac::addSines;
         const auto s = addSines(100, 200, 60);
-        QVERIFY(qAbs(s.quadrature - 173.205f) < 0.01f);
-        QVERIFY(qAbs(s.inPhase - 200) < 0.01f);
-        QVERIFY(qAbs(s.magnitude - 264.575f) < 0.01f);
-        QVERIFY(qAbs(s.phase - 40.89f) < 0.01f);
+        QVERIFY(qAbs(s.quadrature - 173.205) < 0.01);
+        QVERIFY(qAbs(s.inPhase - 200) < 0.01);
+        QVERIFY(qAbs(s.magnitude - 264.575) < 0.01);
+        QVERIFY(qAbs(s.phase - 40.89) < 0.01);
         const auto quarter = addSines(100, 100, 90);
-        QVERIFY(qAbs(quarter.magnitude - 141.42f) < 0.01f);
-        QVERIFY(qAbs(quarter.phase - 45) < 0.01f);
-        QCOMPARE(topics::ac::phaseOf(0, 0), 0.0f);
-        QVERIFY(qAbs(topics::ac::phaseOf(1, 0) - 90) < 0.001f);
-        QVERIFY(qAbs(topics::ac::phaseOf(1, -1) - 135) < 0.001f);
+        QVERIFY(qAbs(quarter.magnitude - 141.42) < 0.01);
+        QVERIFY(qAbs(quarter.phase - 45) < 0.01);
+        QCOMPARE(topics::ac::phaseOf(0, 0), 0.0);
+        QVERIFY(qAbs(topics::ac::phaseOf(1, 0) - 90) < 0.001);
+        QVERIFY(qAbs(topics::ac::phaseOf(1, -1) - 135) < 0.001);
     }
 
     void theoryNotes() {

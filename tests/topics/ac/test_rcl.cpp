@@ -254,24 +254,24 @@ private slots:
     // The unit of a chart follows the size of its resultant, each window by its own rule.
     void chartUnits_data() {
         QTest::addColumn<bool>("voltage");
-        QTest::addColumn<float>("resultant");
+        QTest::addColumn<double>("resultant");
         QTest::addColumn<QString>("unit");
-        QTest::addColumn<float>("factor");
-        QTest::newRow("1 V") << true << 1.0f << "V" << 1.0f;
-        QTest::newRow("just below 1 V") << true << 0.999f << "mV" << 1000.0f;
-        QTest::newRow("1 mV") << true << 0.001f << "mV" << 1000.0f;
-        QTest::newRow("just below 1 mV") << true << 0.000999f << u("µV") << 1e6f;
-        QTest::newRow("just above 1 A") << false << 1.001f << "A" << 1.0f;
-        QTest::newRow("1 A") << false << 1.0f << "mA" << 1000.0f;
-        QTest::newRow("just above 1 mA") << false << 0.00101f << "mA" << 1000.0f;
-        QTest::newRow("1 mA") << false << 0.001f << u("µA") << 1e6f;
-        QTest::newRow("no current") << false << 0.0f << u("µA") << 1e6f;
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1 V") << true << 1.0 << "V" << 1.0;
+        QTest::newRow("just below 1 V") << true << 0.999 << "mV" << 1000.0;
+        QTest::newRow("1 mV") << true << 0.001 << "mV" << 1000.0;
+        QTest::newRow("just below 1 mV") << true << 0.000999 << u("µV") << 1e6;
+        QTest::newRow("just above 1 A") << false << 1.001 << "A" << 1.0;
+        QTest::newRow("1 A") << false << 1.0 << "mA" << 1000.0;
+        QTest::newRow("just above 1 mA") << false << 0.00101 << "mA" << 1000.0;
+        QTest::newRow("1 mA") << false << 0.001 << u("µA") << 1e6;
+        QTest::newRow("no current") << false << 0.0 << u("µA") << 1e6;
     }
     void chartUnits() {
         QFETCH(bool, voltage);
-        QFETCH(float, resultant);
+        QFETCH(double, resultant);
         QFETCH(QString, unit);
-        QFETCH(float, factor);
+        QFETCH(double, factor);
         const topics::ac::ChartUnit u =
             voltage ? topics::ac::voltageChartUnit(resultant) : topics::ac::currentChartUnit(resultant);
         QCOMPARE(u.text, unit);
@@ -334,7 +334,7 @@ private slots:
         const auto labels = shell::plotWindow()->Picture1->texts();
         QCOMPARE(int(labels.size()), 5);
         for (const picture::DrawOp* op : labels) QCOMPARE(op->fontSize, 9.0);
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
         drawing::ZoomStep = 0;
         QVERIFY(openPosition(kSeries + 3));
         QVERIFY(!shell::plotWindow()->isLoaded());
@@ -377,7 +377,7 @@ private slots:
         auto* w = openPosition(position);
         QVERIFY(pagecheck::enterValue(w, button, "0"));
         for (int redraw = 0; redraw < 2; ++redraw) {
-            QCOMPARE(parallel(w)->ResistorCurrent, 0.0f);
+            QCOMPARE(parallel(w)->ResistorCurrent, 0.0);
             const QStringList drawn = texts(w->Picture1);
             // The phasor diagram shows the reactive phasors and their resultant on the vertical axis.
             verifyContains(drawn, {resultant, phase, "Resultant"});
@@ -400,10 +400,10 @@ private slots:
 
     // The illustrative series current and the parallel pages' applied voltage step at 100 of their inputs.
     void illustrationSteps() {
-        QCOMPARE(topics::ac::RCLseries::seriesCurrent(99.99f), 0.0005f);
-        QCOMPARE(topics::ac::RCLseries::seriesCurrent(100), 0.001f);
-        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(99.99f), 5.0f);
-        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(100), 10.0f);
+        QCOMPARE(topics::ac::RCLseries::seriesCurrent(99.99), 0.0005);
+        QCOMPARE(topics::ac::RCLseries::seriesCurrent(100), 0.001);
+        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(99.99), 5.0);
+        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(100), 10.0);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kSeries);
         QVERIFY(pagecheck::enterValue(w, 0, "60"));
@@ -440,7 +440,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kParallel);
         QVERIFY(pagecheck::enterValue(w, 1, "-0.2"));
-        QCOMPARE(parallel(w)->ResistorCurrent, 0.2f);
+        QCOMPARE(parallel(w)->ResistorCurrent, 0.2);
         verifyContains(texts(w->Picture1), {"Resultant I = 217.31mA"});
     }
 
@@ -515,25 +515,25 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kSeries + 2);
         auto* s = series(w);
-        s->ResistorVoltage = 3e38f;
-        s->InductorVoltage = 3e38f;
+        s->ResistorVoltage = 3e38;
+        s->InductorVoltage = 3e38;
         s->CapacitorVoltage = 0;
         w->results();
         QVERIFY(!texts(w->Picture1).join('|').contains("Resultant or Applied Voltage"));
         verifyFinite(w);
 
         w = openPosition(kSeries + 3);
-        s->ResistorVoltage = 3e38f;
-        s->CapacitorVoltage = 3e38f;
+        s->ResistorVoltage = 3e38;
+        s->CapacitorVoltage = 3e38;
         w->results();
-        QCOMPARE(s->AppliedVoltage, 75.0f);
+        QCOMPARE(s->AppliedVoltage, 75.0);
         verifyContains(texts(w->Picture1), {"Applied Voltage V = 75V"});
         verifyFinite(w);
 
         w = openPosition(kParallel + 3);
         auto* p = parallel(w);
-        p->AppliedVoltage = 1e-30f;
-        p->ParallelResistance = p->CapacitiveReactance = p->InductiveReactance = 1e30f;
+        p->AppliedVoltage = 1e-30;
+        p->ParallelResistance = p->CapacitiveReactance = p->InductiveReactance = 1e30;
         w->results();
         verifyFinite(w);
         // Every current wave lies on its axis.

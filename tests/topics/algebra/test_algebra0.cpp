@@ -41,11 +41,11 @@ void showCalculations(Algebra0* w) {
 }
 
 // Scripted draws that give the whole numbers wanted, each of range.
-std::function<float()> scripted(std::vector<int> wanted, std::vector<int> ranges) {
+std::function<double()> scripted(std::vector<int> wanted, std::vector<int> ranges) {
     auto at = std::make_shared<size_t>(0);
     return [=] {
         const size_t i = (*at)++;
-        return (float(wanted[i]) - 0.5f) / float(ranges[i]);
+        return (double(wanted[i]) - 0.5) / double(ranges[i]);
     };
 }
 
@@ -126,24 +126,24 @@ private slots:
     }
 
     void balance_data() {
-        QTest::addColumn<QList<float>>("n");
-        QTest::addColumn<float>("left");
-        QTest::addColumn<float>("right");
+        QTest::addColumn<QList<double>>("n");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("right");
         QTest::addColumn<int>("tilt");
-        const float none = NAN;
-        QTest::newRow("defaults balance") << QList<float>{5, 10, 4, 6, 5, 10, 4, 6} << 70.0f / 6 << 70.0f / 6 << 0;
-        QTest::newRow("left cancelled") << QList<float>{6, 10, 4, 6, 5, 10, 4, 6} << 14.0f << 70.0f / 6 << 5;
-        QTest::newRow("right heavier") << QList<float>{6, 10, 4, 6, 6, 10, 5, 6} << 14.0f << 15.0f << -5;
-        QTest::newRow("negative") << QList<float>{-5, 10, 4, 6, 5, 10, 4, 6} << -70.0f / 6 << 70.0f / 6 << -5;
-        QTest::newRow("N4 zero") << QList<float>{5, 10, 4, 0, 5, 10, 4, 6} << none << 70.0f / 6 << 0;
-        QTest::newRow("N8 zero") << QList<float>{5, 10, 4, 6, 5, 10, 4, 0} << 70.0f / 6 << none << 0;
+        const double none = NAN;
+        QTest::newRow("defaults balance") << QList<double>{5, 10, 4, 6, 5, 10, 4, 6} << 70.0 / 6 << 70.0 / 6 << 0;
+        QTest::newRow("left cancelled") << QList<double>{6, 10, 4, 6, 5, 10, 4, 6} << 14.0 << 70.0 / 6 << 5;
+        QTest::newRow("right heavier") << QList<double>{6, 10, 4, 6, 6, 10, 5, 6} << 14.0 << 15.0 << -5;
+        QTest::newRow("negative") << QList<double>{-5, 10, 4, 6, 5, 10, 4, 6} << -70.0 / 6 << 70.0 / 6 << -5;
+        QTest::newRow("N4 zero") << QList<double>{5, 10, 4, 0, 5, 10, 4, 6} << none << 70.0 / 6 << 0;
+        QTest::newRow("N8 zero") << QList<double>{5, 10, 4, 6, 5, 10, 4, 0} << 70.0 / 6 << none << 0;
     }
     void balance() {
-        QFETCH(QList<float>, n);
-        QFETCH(float, left);
-        QFETCH(float, right);
+        QFETCH(QList<double>, n);
+        QFETCH(double, left);
+        QFETCH(double, right);
         QFETCH(int, tilt);
-        std::array<float, 8> values{};
+        std::array<double, 8> values{};
         std::copy(n.begin(), n.end(), values.begin());
         const topics::algebra::Balance b = topics::algebra::balanceOf(values);
         QCOMPARE(b.left.has_value(), !std::isnan(left));
@@ -154,19 +154,19 @@ private slots:
     }
 
     void complexAnswer_data() {
-        QTest::addColumn<QList<float>>("n");
+        QTest::addColumn<QList<double>>("n");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("defaults") << QList<float>{16, 4, 3, 3, 23, 3} << ".44";
-        QTest::newRow("N4 two") << QList<float>{16, 4, 3, 2, 23, 3} << ".6";
-        QTest::newRow("negative") << QList<float>{16, 4, 3, 3, 1, 3} << "-.44";
-        QTest::newRow("final coefficient zero") << QList<float>{1, 1, 2, 3, 23, 3} << QString();
+        QTest::newRow("defaults") << QList<double>{16, 4, 3, 3, 23, 3} << ".44";
+        QTest::newRow("N4 two") << QList<double>{16, 4, 3, 2, 23, 3} << ".6";
+        QTest::newRow("negative") << QList<double>{16, 4, 3, 3, 1, 3} << "-.44";
+        QTest::newRow("final coefficient zero") << QList<double>{1, 1, 2, 3, 23, 3} << QString();
     }
     void complexAnswer() {
-        QFETCH(QList<float>, n);
+        QFETCH(QList<double>, n);
         QFETCH(QString, answer);
-        std::array<float, 6> values{};
+        std::array<double, 6> values{};
         std::copy(n.begin(), n.end(), values.begin());
-        const std::optional<float> a = topics::algebra::complexAnswer(values);
+        const std::optional<double> a = topics::algebra::complexAnswer(values);
         QCOMPARE(a.has_value(), !answer.isEmpty());
         if (a) QCOMPARE(topics::algebra::complexAnswerText(*a), answer);
     }
@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(topics::algebra::carriedQuotientText(8.0), QStringLiteral("8"));
         QCOMPARE(topics::algebra::carriedQuotientText(2.0 / 3), QStringLiteral("0.6667"));
         // The extremes of the draws stay in range.
-        const auto low = topics::algebra::drawOrderNumbers([] { return 0.0f; });
-        const auto high = topics::algebra::drawOrderNumbers([] { return 0.99999f; });
+        const auto low = topics::algebra::drawOrderNumbers([] { return 0.0; });
+        const auto high = topics::algebra::drawOrderNumbers([] { return 0.99999; });
         QCOMPARE((std::array{low.a, low.e}), (std::array{1, 1}));
         QCOMPARE((std::array{high.a, high.n, high.e}), (std::array{8, 8, 4}));
     }
@@ -253,7 +253,7 @@ private slots:
                                                   .e = w->PowerExponent};
             for (int v : {k.a, k.b, k.c, k.d, k.n}) QVERIFY(v >= 1 && v <= 8);
             QVERIFY(k.e >= 1 && k.e <= 4);
-            QVERIFY(shows(w->Picture1, values::NumberText(float(topics::algebra::orderAnswer(k)), 0)));
+            QVERIFY(shows(w->Picture1, values::NumberText(double(topics::algebra::orderAnswer(k)), 0)));
         } else {
             const std::array<QString, 6> lines = topics::algebra::likeTermsLines(w->Terms);
             VERIFY_SHOWS_ALL(w->Picture1, QStringList(lines.begin(), lines.end()));

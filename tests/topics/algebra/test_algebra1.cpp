@@ -167,7 +167,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         Algebra1* w = open(3);
         QVERIFY(enterValue(w, 0, QStringLiteral("1e39")));
-        QCOMPARE(w->VariableA, 9.0f);
+        QCOMPARE(w->VariableA, 9.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("9"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 63"));
     }

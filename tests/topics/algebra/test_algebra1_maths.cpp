@@ -209,7 +209,7 @@ private slots:
         }
         QCOMPARE(open(page), w);
         QCOMPARE((std::array{w->VariableA, w->VariableB, w->VariableC, w->VariableD}),
-                 (std::array{9.f, 6.f, 2.f, 3.f}));
+                 (std::array{9., 6., 2., 3.}));
     }
 
     // The five shared pages draw the same texts in both windows; they differ in topic number, the place of the

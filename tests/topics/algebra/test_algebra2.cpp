@@ -142,20 +142,20 @@ private slots:
         QVERIFY(enterValue(w, 1, QStringLiteral("7")));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Variable b = 7"));
         QCOMPARE(open(2), w);
-        QCOMPARE(w->ValueB, 4.0f);
+        QCOMPARE(w->ValueB, 4.0);
         QCOMPARE(shownValueButtons(w), (QStringList{"Variable a=2", "Variable b=4", "Variable c=6"}));
     }
 
     void displayedValues_data() {
-        QTest::addColumn<float>("value");
-        QTest::addColumn<float>("shown");
-        QTest::newRow("whole") << 4.0f << 4.0f;
-        QTest::newRow("two decimals") << 1.234f << 1.23f;
-        QTest::newRow("negative in brackets") << -2.5f << -2.5f;
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("whole") << 4.0 << 4.0;
+        QTest::newRow("two decimals") << 1.234 << 1.23;
+        QTest::newRow("negative in brackets") << -2.5 << -2.5;
     }
     void displayedValues() {
-        QFETCH(float, value);
-        QFETCH(float, shown);
+        QFETCH(double, value);
+        QFETCH(double, shown);
         QCOMPARE(topics::algebra::displayedValue(values::DecimalText(value, -1)), shown);
     }
 };

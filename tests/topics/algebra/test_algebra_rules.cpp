@@ -126,7 +126,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         AlgebraRules* w = open();
         QVERIFY(enterValue(w, 0, QStringLiteral("-2.5")));
-        QCOMPARE(w->RuleValueA, 2.5f);
+        QCOMPARE(w->RuleValueA, 2.5);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2.5"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Variable a = 2.50"));
     }
@@ -179,12 +179,12 @@ private slots:
         QCOMPARE(rulesShown(w), 5);
         QCOMPARE(open(), w);
         QCOMPARE(rulesShown(w), 1);
-        QCOMPARE(w->RuleValueA, 6.0f);
+        QCOMPARE(w->RuleValueA, 6.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("6"));
         w->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open();
-        QCOMPARE(w->RuleValueA, 1.3f);
+        QCOMPARE(w->RuleValueA, 1.3);
     }
 
     // The equation editor's trigger of each algebra window opens the editor and hands nothing over.
@@ -213,23 +213,23 @@ private slots:
 
     void results_data() {
         QTest::addColumn<int>("rule");
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
         QTest::addColumn<bool>("defined");
-        QTest::addColumn<float>("result");
-        QTest::newRow("rule 4") << 4 << 6.0f << 7.0f << true << 42.0f;
-        QTest::newRow("fourth root") << 9 << 16.0f << 0.0f << true << 2.0f;
-        QTest::newRow("no fourth root of a negative") << 9 << -16.0f << 0.0f << false << 0.0f;
-        QTest::newRow("beyond single precision") << 5 << 1e10f << 0.0f << false << 0.0f;
-        QTest::newRow("rule 1 has no result") << 1 << 6.0f << 7.0f << false << 0.0f;
+        QTest::addColumn<double>("result");
+        QTest::newRow("rule 4") << 4 << 6.0 << 7.0 << true << 42.0;
+        QTest::newRow("fourth root") << 9 << 16.0 << 0.0 << true << 2.0;
+        QTest::newRow("no fourth root of a negative") << 9 << -16.0 << 0.0 << false << 0.0;
+        QTest::newRow("beyond single precision") << 5 << 1e10 << 0.0 << false << 0.0;
+        QTest::newRow("rule 1 has no result") << 1 << 6.0 << 7.0 << false << 0.0;
     }
     void results() {
         QFETCH(int, rule);
-        QFETCH(float, a);
-        QFETCH(float, b);
+        QFETCH(double, a);
+        QFETCH(double, b);
         QFETCH(bool, defined);
-        QFETCH(float, result);
-        const std::optional<float> r = topics::algebra::shorthandResult(rule, a, b);
+        QFETCH(double, result);
+        const std::optional<double> r = topics::algebra::shorthandResult(rule, a, b);
         QCOMPARE(r.has_value(), defined);
         if (defined) QCOMPARE(*r, result);
     }

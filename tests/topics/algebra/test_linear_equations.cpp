@@ -103,9 +103,9 @@ private slots:
 
     // Each uniform draw becomes a whole number from 1 to 9.
     void randomValuesFromUniformDraws() {
-        std::deque<float> u{0.0f, 0.5f, 0.999999f, 0.11f};
+        std::deque<double> u{0.0, 0.5, 0.999999, 0.11};
         const RandomValues v = algebra::randomValues([&] {
-            const float x = u.front();
+            const double x = u.front();
             u.pop_front();
             return x;
         });

@@ -198,7 +198,7 @@ private slots:
         w->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open(3);
-        QCOMPARE(w->RealX, 86.2f);
+        QCOMPARE(w->RealX, 86.2);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Identity x = 86.20"));
     }
 
@@ -255,19 +255,19 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<bool>("limited");
         QTest::addColumn<QString>("drawn");
-        QTest::newRow("v2 above") << 5 << 1 << "150" << 100.0f << true << "Value v2 = 100";
-        QTest::newRow("v1 below") << 5 << 0 << "-250" << -100.0f << true << "Value v1 = (-100)";
-        QTest::newRow("at the limit") << 5 << 0 << "-100" << -100.0f << false << "Value v1 = (-100)";
-        QTest::newRow("other pages") << 0 << 1 << "150" << 150.0f << false << "Number b = 150";
+        QTest::newRow("v2 above") << 5 << 1 << "150" << 100.0 << true << "Value v2 = 100";
+        QTest::newRow("v1 below") << 5 << 0 << "-250" << -100.0 << true << "Value v1 = (-100)";
+        QTest::newRow("at the limit") << 5 << 0 << "-100" << -100.0 << false << "Value v1 = (-100)";
+        QTest::newRow("other pages") << 0 << 1 << "150" << 150.0 << false << "Number b = 150";
     }
     void entryLimit() {
         QFETCH(int, page);
         QFETCH(int, button);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(bool, limited);
         QFETCH(QString, drawn);
         testsupport::ShellFixture fx(true);
@@ -283,27 +283,27 @@ private slots:
     }
 
     void calculations_data() {
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
         QTest::addColumn<bool>("hasQuotient");
-        QTest::addColumn<float>("product");
-        QTest::addColumn<float>("quotient");
-        QTest::newRow("unlike signs") << 25.0f << -30.0f << true << -750.0f << 25.0f / -30.0f;
-        QTest::newRow("like signs") << -55.0f << -63.0f << true << 3465.0f << 55.0f / 63.0f;
-        QTest::newRow("divisor 0") << 5.0f << 0.0f << false << 0.0f << 0.0f;
-        QTest::newRow("both 0") << 0.0f << 0.0f << false << 0.0f << 0.0f;
+        QTest::addColumn<double>("product");
+        QTest::addColumn<double>("quotient");
+        QTest::newRow("unlike signs") << 25.0 << -30.0 << true << -750.0 << 25.0 / -30.0;
+        QTest::newRow("like signs") << -55.0 << -63.0 << true << 3465.0 << 55.0 / 63.0;
+        QTest::newRow("divisor 0") << 5.0 << 0.0 << false << 0.0 << 0.0;
+        QTest::newRow("both 0") << 0.0 << 0.0 << false << 0.0 << 0.0;
     }
     void calculations() {
-        QFETCH(float, a);
-        QFETCH(float, b);
+        QFETCH(double, a);
+        QFETCH(double, b);
         QFETCH(bool, hasQuotient);
-        QFETCH(float, product);
-        QFETCH(float, quotient);
+        QFETCH(double, product);
+        QFETCH(double, quotient);
         QCOMPARE(*topics::algebra::signRuleProduct(a, b), product);
-        const std::optional<float> q = topics::algebra::signRuleQuotient(a, b);
+        const std::optional<double> q = topics::algebra::signRuleQuotient(a, b);
         QCOMPARE(q.has_value(), hasQuotient);
         if (hasQuotient) QCOMPARE(*q, quotient);
-        QVERIFY(!topics::algebra::signRuleProduct(3e38f, 10).has_value());
+        QVERIFY(!topics::algebra::signRuleProduct(3e38, 10).has_value());
     }
 };
 

@@ -213,14 +213,14 @@ private slots:
         testsupport::ShellFixture fx(true);
         PowersIndices* w = open(0);
         QVERIFY(enterValue(w, 0, QStringLiteral("-2.5")));
-        QCOMPARE(w->BaseNumber, 2.5f);
+        QCOMPARE(w->BaseNumber, 2.5);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2.50"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Base number = 2.50"));
         QVERIFY(fx.boxes.empty());
         w = open(4);
         w->trigger(1)->click();
         QVERIFY(enterValue(w, 0, QStringLiteral("-2")));
-        QCOMPARE(w->BaseN1, -2.0f);
+        QCOMPARE(w->BaseN1, -2.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-2)"));
     }
 
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(w->IndexI1, int16_t(4));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("81 ") + times() + QStringLiteral(" 25"));
         QVERIFY(enterValue(w, 1, QStringLiteral("2")));
-        QCOMPARE(w->BaseN2, 2.0f);
+        QCOMPARE(w->BaseN2, 2.0);
         QCOMPARE(w->IndexI1, int16_t(4));
         w->setWidth(w->Width() + 150);
         QCOMPARE(w->BaseValuesMode, -1);
@@ -338,8 +338,8 @@ private slots:
         QVERIFY(!indexPower(3e38, 9));
         QCOMPARE(signSpaced(2401), QStringLiteral(" 2401"));
         QCOMPARE(signSpaced(-8), QStringLiteral("-8"));
-        QCOMPARE(*fractionalIndexRoot(7, 4), 1.626577f);
-        QCOMPARE(*fractionalIndexRoot(8, 3), 2.0f);
+        QCOMPARE(*fractionalIndexRoot(7, 4), 1.626577);
+        QCOMPARE(*fractionalIndexRoot(8, 3), 2.0);
         QVERIFY(!fractionalIndexRoot(7, 0));
         const StandardForm f = standardForm({3, 5, 8, 6}, {4, 2, 5, -3});
         QCOMPARE(*f.product, 2025.0);

@@ -182,7 +182,7 @@ private slots:
         w->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open(3);
-        QCOMPARE(w->VarA, 5.0f);
+        QCOMPARE(w->VarA, 5.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-10)"));
     }
 
@@ -191,44 +191,44 @@ private slots:
         testsupport::ShellFixture fx(true);
         Simplifying* w = open(5);
         QVERIFY(enterValue(w, 2, QString()));
-        QCOMPARE(w->VarC, 3.0f);
+        QCOMPARE(w->VarC, 3.0);
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("3"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 14"));
     }
 
     void values_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
-        QTest::addColumn<float>("c");
-        QTest::addColumn<float>("value");
-        QTest::newRow("0 defaults") << 0 << 5.0f << 7.0f << 3.0f << 350.0f;
-        QTest::newRow("0 example") << 0 << 2.0f << 0.0f << 8.0f << -80.0f;
-        QTest::newRow("1 defaults") << 1 << 5.0f << 7.0f << 3.0f << -138.0f;
-        QTest::newRow("1 example") << 1 << 8.0f << 2.0f << 0.0f << 276.0f;
-        QTest::newRow("2 defaults") << 2 << 5.0f << 7.0f << 3.0f << 120.0f;
-        QTest::newRow("2 example") << 2 << 0.0f << 0.0f << 6.0f << 462.0f;
-        QTest::newRow("3 defaults") << 3 << 5.0f << 7.0f << 3.0f << -10.0f;
-        QTest::newRow("3 example") << 3 << 3.0f << 2.0f << 0.0f << 5.0f;
-        QTest::newRow("4 defaults") << 4 << 5.0f << 7.0f << 3.0f << 78.0f;
-        QTest::newRow("4 example") << 4 << 7.0f << 3.0f << 0.0f << 48.0f;
-        QTest::newRow("5 defaults") << 5 << 5.0f << 7.0f << 3.0f << 14.0f;
-        QTest::newRow("5 example") << 5 << 23.0f << 31.0f << -19.0f << 322.0f;
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("value");
+        QTest::newRow("0 defaults") << 0 << 5.0 << 7.0 << 3.0 << 350.0;
+        QTest::newRow("0 example") << 0 << 2.0 << 0.0 << 8.0 << -80.0;
+        QTest::newRow("1 defaults") << 1 << 5.0 << 7.0 << 3.0 << -138.0;
+        QTest::newRow("1 example") << 1 << 8.0 << 2.0 << 0.0 << 276.0;
+        QTest::newRow("2 defaults") << 2 << 5.0 << 7.0 << 3.0 << 120.0;
+        QTest::newRow("2 example") << 2 << 0.0 << 0.0 << 6.0 << 462.0;
+        QTest::newRow("3 defaults") << 3 << 5.0 << 7.0 << 3.0 << -10.0;
+        QTest::newRow("3 example") << 3 << 3.0 << 2.0 << 0.0 << 5.0;
+        QTest::newRow("4 defaults") << 4 << 5.0 << 7.0 << 3.0 << 78.0;
+        QTest::newRow("4 example") << 4 << 7.0 << 3.0 << 0.0 << 48.0;
+        QTest::newRow("5 defaults") << 5 << 5.0 << 7.0 << 3.0 << 14.0;
+        QTest::newRow("5 example") << 5 << 23.0 << 31.0 << -19.0 << 322.0;
     }
     void values() {
         QFETCH(int, page);
-        QFETCH(float, a);
-        QFETCH(float, b);
-        QFETCH(float, c);
-        QFETCH(float, value);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, c);
+        QFETCH(double, value);
         QCOMPARE(*topics::algebra::simplifiedValue(page, a, b, c), value);
     }
 
     // A value beyond single precision leaves the result line out; the rest of the page is drawn.
     void beyondSinglePrecision() {
         using topics::algebra::simplifiedValue;
-        const float big = std::numeric_limits<float>::max();
-        QVERIFY(!simplifiedValue(0, 1e20f, 0, 1e20f));
+        const double big = std::numeric_limits<double>::max();
+        QVERIFY(!simplifiedValue(0, 1e20, 0, 1e20));
         QVERIFY(!simplifiedValue(1, big, -big, 0));
         QVERIFY(!simplifiedValue(4, big, big, 0));
         QVERIFY(!simplifiedValue(6, 1, 1, 1));

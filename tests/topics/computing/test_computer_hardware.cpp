@@ -71,43 +71,43 @@ private slots:
     // ---- Calculations ----
 
     void diskResults_data() {
-        QTest::addColumn<float>("speed");
-        QTest::addColumn<float>("surfaces");
-        QTest::addColumn<float>("sectors");
-        QTest::addColumn<float>("tracks");
-        QTest::addColumn<float>("bytes");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<double>("surfaces");
+        QTest::addColumn<double>("sectors");
+        QTest::addColumn<double>("tracks");
+        QTest::addColumn<double>("bytes");
         QTest::addColumn<QString>("delay");
         QTest::addColumn<QString>("access");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("capacity");
-        QTest::newRow("defaults") << 2400.f << 10.f << 8.f << 200.f << 512.f << "12.50ms"
+        QTest::newRow("defaults") << 2400. << 10. << 8. << 200. << 512. << "12.50ms"
                                   << "62.50ms"
                                   << "163.84Kbytes"
                                   << "8.19Mbytes";
-        QTest::newRow("double speed") << 4800.f << 10.f << 8.f << 200.f << 512.f << "6.25ms"
+        QTest::newRow("double speed") << 4800. << 10. << 8. << 200. << 512. << "6.25ms"
                                       << "56.25ms"
                                       << "327.68Kbytes"
                                       << "8.19Mbytes";
-        QTest::newRow("largest pack") << 2400.f << 12.f << 100.f << 500.f << 1000000.f << "12.50ms"
+        QTest::newRow("largest pack") << 2400. << 12. << 100. << 500. << 1000000. << "12.50ms"
                                       << "62.50ms"
                                       << "4Gbytes"
                                       << "600Gbytes";
-        QTest::newRow("standing still") << 0.f << 10.f << 8.f << 200.f << 512.f << ""
+        QTest::newRow("standing still") << 0. << 10. << 8. << 200. << 512. << ""
                                         << ""
                                         << "0bytes"
                                         << "8.19Mbytes";
     }
     void diskResults() {
-        QFETCH(float, speed);
-        QFETCH(float, surfaces);
-        QFETCH(float, sectors);
-        QFETCH(float, tracks);
-        QFETCH(float, bytes);
+        QFETCH(double, speed);
+        QFETCH(double, surfaces);
+        QFETCH(double, sectors);
+        QFETCH(double, tracks);
+        QFETCH(double, bytes);
         QFETCH(QString, delay);
         QFETCH(QString, access);
         QFETCH(QString, rate);
         QFETCH(QString, capacity);
-        const hw::DiskResults r = hw::diskResults({speed, 0.05f, surfaces, sectors, tracks, bytes});
+        const hw::DiskResults r = hw::diskResults({speed, 0.05, surfaces, sectors, tracks, bytes});
         QCOMPARE(r.rotationDelay ? values::TimeText(*r.rotationDelay) : QString(), delay);
         QCOMPARE(r.accessTime ? values::TimeText(*r.accessTime) : QString(), access);
         QCOMPARE(values::BytesText(r.transferRate), rate);
@@ -311,12 +311,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         ComputerHardware* w = openAt(7);
         QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("12")));
-        QCOMPARE(w->Surfaces, 12.f);
+        QCOMPARE(w->Surfaces, 12.);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Disk Capacity = Surfaces \u00d7 Sectors \u00d7 Tracks \u00d7 "
                                                  "Bytes/Sector = 9.83Mbytes"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 12.50ms"));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
-        QCOMPARE(w->RotationSpeed, 0.f);
+        QCOMPARE(w->RotationSpeed, 0.);
         // No rotation: a sector never comes round, so the delay and the access time are infinite, never a number;
         // the rest is drawn.
         QVERIFY(textsStarting(w->Picture1, "= ").filter("ms").isEmpty());
@@ -328,8 +328,8 @@ private slots:
         // Any page choice restores the six values.
         w = openAt(1);
         w = openAt(7);
-        QCOMPARE(w->RotationSpeed, 2400.f);
-        QCOMPARE(w->Surfaces, 10.f);
+        QCOMPARE(w->RotationSpeed, 2400.);
+        QCOMPARE(w->Surfaces, 10.);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 12.50ms"));
     }
 
@@ -365,8 +365,8 @@ private slots:
         pagecheck::verifyLimitedEntry(fx, w, button, entry, label, message);
         if (QTest::currentTestFailed() || message.isEmpty()) return;
         // The page shows the limit in use.
-        const float limits[] = {10000, 1, 12, 100, 500, 1000000};
-        const float values[] = {w->RotationSpeed, w->SeekTime, w->Surfaces, w->Sectors, w->Tracks, w->BytesPerSector};
+        const double limits[] = {10000, 1, 12, 100, 500, 1000000};
+        const double values[] = {w->RotationSpeed, w->SeekTime, w->Surfaces, w->Sectors, w->Tracks, w->BytesPerSector};
         QCOMPARE(values[button], limits[button]);
     }
 

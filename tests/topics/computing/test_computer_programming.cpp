@@ -229,17 +229,17 @@ private slots:
         testsupport::ShellFixture fx(true);
         ComputerProgramming* w = open(6);
         QVERIFY(enterPrincipal(w, "34000"));
-        QCOMPARE(w->Principal, 34000.0f);
+        QCOMPARE(w->Principal, 34000.0);
         // Beyond single precision the principal and the page keep their values.
         QVERIFY(enterPrincipal(w, "1" + QString(40, '0')));
-        QCOMPARE(w->Principal, 34000.0f);
+        QCOMPARE(w->Principal, 34000.0);
         VERIFY_SHOWS(w->Picture1, interestLine("34000.00", "5100.00"));
         // An empty entry changes nothing either.
         QVERIFY(enterPrincipal(w, ""));
-        QCOMPARE(w->Principal, 34000.0f);
+        QCOMPARE(w->Principal, 34000.0);
         // The set-up brings the default back.
         w = open(6);
-        QCOMPARE(w->Principal, 10000.0f);
+        QCOMPARE(w->Principal, 10000.0);
         VERIFY_SHOWS(w->Picture1, interestLine("10000.00", "1000.00"));
     }
 
@@ -279,9 +279,9 @@ private slots:
             w->Picture1->Cls();
             // The tick draws on its own picture and leaves the drawing context as it found it.
             drawing::CurrentPicture = nullptr;
-            drawing::YScale = 0.5f;
+            drawing::YScale = 0.5;
             w->Timer1->fire();
-            QVERIFY(!drawing::CurrentPicture && drawing::YScale == 0.5f);
+            QVERIFY(!drawing::CurrentPicture && drawing::YScale == 0.5);
             QCOMPARE(litSegments(w), digits[i]);
         }
         VERIFY_SHOWS(w->Picture1, "Seven Segment LED Display.");
@@ -332,10 +332,10 @@ private slots:
             QVERIFY2(pagecheck::near(lit.x(), p.x(), 0.6) && pagecheck::near(lit.y(), p.y(), 0.6),
                      qPrintable(QStringLiteral("%1,%2").arg(lit.x()).arg(lit.y())));
         }
-        QCOMPARE(w->LitAngle, 225.0f);
+        QCOMPARE(w->LitAngle, 225.0);
         press(w, 1);
         QVERIFY(!w->Timer1->Enabled());
-        QCOMPARE(w->LitAngle, 360.0f);
+        QCOMPARE(w->LitAngle, 360.0);
         QVERIFY(!w->Trigger[0]->isHidden() && w->Trigger[1]->isHidden());
         press(w, 0);
         w->Timer1->fire();
@@ -345,12 +345,12 @@ private slots:
     // The For...Next flowchart's process boxes (100 units wide, centred on x 80) hold their texts clear of their
     // sides at the default scale and scaled up.
     void flowchartTextsInsideTheirBoxes_data() {
-        QTest::addColumn<float>("zoom");
-        QTest::newRow("default scale") << 0.0f;
-        QTest::newRow("scaled up") << 2.0f;
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("default scale") << 0.0;
+        QTest::newRow("scaled up") << 2.0;
     }
     void flowchartTextsInsideTheirBoxes() {
-        QFETCH(float, zoom);
+        QFETCH(double, zoom);
         testsupport::ShellFixture fx(true);
         ComputerProgramming* w = open(7);
         drawing::ZoomStep = zoom;
@@ -377,8 +377,8 @@ private slots:
         QCOMPARE(nextLoopCount(8, false).next, 9);
         QVERIFY(nextLoopCount(9, false).ended && nextLoopCount(8, true).ended);
         QCOMPARE(nextLoopCount(8, true).next, 0);
-        QCOMPARE(nextLitAngle(360), 315.0f);
-        QCOMPARE(nextLitAngle(45), 360.0f);
+        QCOMPARE(nextLitAngle(360), 315.0);
+        QCOMPARE(nextLitAngle(45), 360.0);
         const QPointF up = topics::computing::radialOffset(50, 90), down = topics::computing::radialOffset(50, 270);
         QCOMPARE(up, QPointF(0, -50));
         QCOMPARE(down, QPointF(0, 50));

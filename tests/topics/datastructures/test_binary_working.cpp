@@ -29,55 +29,55 @@ private slots:
     }
 
     void signAndMagnitude_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<bool>("pad");
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QString>("integer");
         QTest::addColumn<QString>("fraction");
         QTest::addColumn<QString>("ones");
-        QTest::newRow("default") << -56.125f << false << "1"
+        QTest::newRow("default") << -56.125 << false << "1"
                                  << "111000"
                                  << "001"
                                  << "000111.110";
-        QTest::newRow("zero") << 0.0f << false << "0"
+        QTest::newRow("zero") << 0.0 << false << "0"
                               << "0"
                               << ""
                               << "0";
-        QTest::newRow("twelve") << 12.0f << false << "0"
+        QTest::newRow("twelve") << 12.0 << false << "0"
                                 << "1100"
                                 << ""
                                 << "1100";
-        QTest::newRow("half") << 0.5f << false << "0"
+        QTest::newRow("half") << 0.5 << false << "0"
                               << "0"
                               << "1"
                               << "0.1";
-        QTest::newRow("tenth cut at 12") << 0.1f << false << "0"
+        QTest::newRow("tenth cut at 12") << 0.1 << false << "0"
                                          << "0"
                                          << "000110011001"
                                          << "0.000110011001";
-        QTest::newRow("-5 padded") << -5.0f << true << "1"
+        QTest::newRow("-5 padded") << -5.0 << true << "1"
                                    << "0101"
                                    << ""
                                    << "1010";
-        QTest::newRow("-0.5 not padded") << -0.5f << true << "1"
+        QTest::newRow("-0.5 not padded") << -0.5 << true << "1"
                                          << "0"
                                          << "1"
                                          << "1.0";
-        QTest::newRow("6.75") << 6.75f << true << "0"
+        QTest::newRow("6.75") << 6.75 << true << "0"
                               << "0110"
                               << "11"
                               << "0110.11";
-        QTest::newRow("exponent form large") << 1.5e10f << false << "0"
+        QTest::newRow("exponent form large") << 1.5e10 << false << "0"
                                              << "1101111110000100011101011000000000"
                                              << ""
                                              << "1101111110000100011101011000000000";
-        QTest::newRow("exponent form small") << 1.5e-5f << false << "0"
+        QTest::newRow("exponent form small") << 1.5e-5 << false << "0"
                                              << "0"
                                              << "000000000000"
                                              << "0.000000000000";
     }
     void signAndMagnitude() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(bool, pad);
         QFETCH(QString, sign);
         QFETCH(QString, integer);
@@ -92,28 +92,28 @@ private slots:
     }
 
     void twos_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("magnitude");
         QTest::addColumn<QString>("ones");
         QTest::addColumn<QString>("twos");
-        QTest::newRow("default") << -87.0f << "01010111"
+        QTest::newRow("default") << -87.0 << "01010111"
                                  << "10101000"
                                  << "10101001";
-        QTest::newRow("-1") << -1.0f << "00000001"
+        QTest::newRow("-1") << -1.0 << "00000001"
                             << "11111110"
                             << "11111111";
-        QTest::newRow("-255") << -255.0f << "11111111"
+        QTest::newRow("-255") << -255.0 << "11111111"
                               << "00000000"
                               << "00000001";
-        QTest::newRow("0") << 0.0f << "00000000"
+        QTest::newRow("0") << 0.0 << "00000000"
                            << "00000000"
                            << "00000000";
-        QTest::newRow("255") << 255.0f << "11111111"
+        QTest::newRow("255") << 255.0 << "11111111"
                              << "11111111"
                              << "11111111";
     }
     void twos() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, magnitude);
         QFETCH(QString, ones);
         QFETCH(QString, twos);
@@ -125,18 +125,18 @@ private slots:
     }
 
     void bcd_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("binary");
         QTest::addColumn<QString>("bcd");
-        QTest::newRow("default") << 45679.0f << "1011001001101111"
+        QTest::newRow("default") << 45679.0 << "1011001001101111"
                                  << " 0100 0101 0110 0111 1001";
-        QTest::newRow("zero") << 0.0f << "0"
+        QTest::newRow("zero") << 0.0 << "0"
                               << " 0000";
-        QTest::newRow("largest") << 99999.0f << "11000011010011111"
+        QTest::newRow("largest") << 99999.0 << "11000011010011111"
                                  << " 1001 1001 1001 1001 1001";
     }
     void bcd() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, binary);
         QFETCH(QString, bcd);
         const BcdForm b = bcdForm(value);
@@ -145,36 +145,36 @@ private slots:
     }
 
     void addition_data() {
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("bottom");
         QTest::addColumn<QString>("sum");
         QTest::addColumn<QString>("carries");
-        QTest::newRow("defaults") << 251.0f << 37.0f << "11111011"
+        QTest::newRow("defaults") << 251.0 << 37.0 << "11111011"
                                   << "00100101"
                                   << "100100000"
                                   << "11111111";
-        QTest::newRow("8 and 25") << 8.0f << 25.0f << "11001"
+        QTest::newRow("8 and 25") << 8.0 << 25.0 << "11001"
                                   << "01000"
                                   << "100001"
                                   << "11000";
-        QTest::newRow("1 and 1") << 1.0f << 1.0f << "0001"
+        QTest::newRow("1 and 1") << 1.0 << 1.0 << "0001"
                                  << "0001"
                                  << "0010"
                                  << "0001";
-        QTest::newRow("15 and 1") << 15.0f << 1.0f << "1111"
+        QTest::newRow("15 and 1") << 15.0 << 1.0 << "1111"
                                   << "0001"
                                   << "10000"
                                   << "1111";
-        QTest::newRow("1000 and 1000") << 1000.0f << 1000.0f << "1111101000"
+        QTest::newRow("1000 and 1000") << 1000.0 << 1000.0 << "1111101000"
                                        << "1111101000"
                                        << "11111010000"
                                        << "1111101000";
     }
     void addition() {
-        QFETCH(float, a);
-        QFETCH(float, b);
+        QFETCH(double, a);
+        QFETCH(double, b);
         QFETCH(QString, top);
         QFETCH(QString, bottom);
         QFETCH(QString, sum);
@@ -188,41 +188,41 @@ private slots:
     }
 
     void subtraction_data() {
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("complement");
         QTest::addColumn<QString>("sum");
         QTest::addColumn<QString>("discarded");
-        QTest::newRow("defaults") << 251.0f << 37.0f << "11111011"
+        QTest::newRow("defaults") << 251.0 << 37.0 << "11111011"
                                   << "11011011"
                                   << "111010110"
                                   << "11010110";
-        QTest::newRow("swapped") << 37.0f << 251.0f << "11111011"
+        QTest::newRow("swapped") << 37.0 << 251.0 << "11111011"
                                  << "11011011"
                                  << "111010110"
                                  << "11010110";
-        QTest::newRow("equal") << 100.0f << 100.0f << "01100100"
+        QTest::newRow("equal") << 100.0 << 100.0 << "01100100"
                                << "10011100"
                                << "100000000"
                                << "00000000";
-        QTest::newRow("255 and 1") << 255.0f << 1.0f << "11111111"
+        QTest::newRow("255 and 1") << 255.0 << 1.0 << "11111111"
                                    << "11111111"
                                    << "111111110"
                                    << "11111110";
         // Above 255 the word widens to the larger number, so the discarded sum is the true difference.
-        QTest::newRow("1000 and 37") << 1000.0f << 37.0f << "1111101000"
+        QTest::newRow("1000 and 37") << 1000.0 << 37.0 << "1111101000"
                                      << "1111011011"
                                      << "11111000011"
                                      << "1111000011";
-        QTest::newRow("300 and 299") << 300.0f << 299.0f << "100101100"
+        QTest::newRow("300 and 299") << 300.0 << 299.0 << "100101100"
                                      << "011010101"
                                      << "1000000001"
                                      << "000000001";
     }
     void subtraction() {
-        QFETCH(float, a);
-        QFETCH(float, b);
+        QFETCH(double, a);
+        QFETCH(double, b);
         QFETCH(QString, first);
         QFETCH(QString, complement);
         QFETCH(QString, sum);
@@ -243,7 +243,7 @@ private slots:
     // bit and five digits of integer twos complement (-32 to 31); "- -" marks an exponent that does not fit.
     void floatingPoint_data() {
         QTest::addColumn<double>("mantissa");
-        QTest::addColumn<float>("exponent");
+        QTest::addColumn<double>("exponent");
         QTest::addColumn<QString>("ordinary");
         QTest::addColumn<QString>("normal");
         QTest::addColumn<int>("e");
@@ -251,64 +251,64 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("binary");  // the normalised mantissa and its power of two
         // 233678000000 = 0.85007... x 2^38: 38 is beyond the exponent's 31.
-        QTest::newRow("defaults") << 233.678 << 9.0f << "233678000000"
+        QTest::newRow("defaults") << 233.678 << 9.0 << "233678000000"
                                   << "0.233678" << 12 << "0 110110011 - -"
                                   << "0 110110011 - -"
                                   << "0.110110011 38";
-        QTest::newRow("negative mantissa") << -233.678 << 9.0f << "233678000000"
+        QTest::newRow("negative mantissa") << -233.678 << 9.0 << "233678000000"
                                            << "0.233678" << 12 << "1 001001101 - -"
                                            << "1 001001101 - -"
                                            << "-0.110110011 38";
         // 2.33678E-10 = 0.5018 x 2^-31: kept unnormalised below 1, every digit is lost.
-        QTest::newRow("negative exponent") << 233.678 << -12.0f << "2.33678E-10"
+        QTest::newRow("negative exponent") << 233.678 << -12.0 << "2.33678E-10"
                                            << "0.233678" << -9 << "0 000000000 0 00000"
                                            << "0 100000000 1 00001"
                                            << "0.1 -31";
-        QTest::newRow("a tenth") << 0.1 << 0.0f << "0.1"
+        QTest::newRow("a tenth") << 0.1 << 0.0 << "0.1"
                                  << "0.1" << 0 << "0 000110011 0 00000"
                                  << "0 110011001 1 11101"
                                  << "0.110011001 -3";
-        QTest::newRow("minus a tenth") << -0.1 << 0.0f << "0.1"
+        QTest::newRow("minus a tenth") << -0.1 << 0.0 << "0.1"
                                        << "0.1" << 0 << "1 111001101 0 00000"
                                        << "1 001100111 1 11101"
                                        << "-0.110011001 -3";
-        QTest::newRow("13.25 = 1101.01") << 13.25 << 0.0f << "13.25"
+        QTest::newRow("13.25 = 1101.01") << 13.25 << 0.0 << "13.25"
                                          << "0.1325" << 2 << "0 110101000 0 00100"
                                          << "0 110101000 0 00100"
                                          << "0.110101 4";
-        QTest::newRow("-13.25") << -13.25 << 0.0f << "13.25"
+        QTest::newRow("-13.25") << -13.25 << 0.0 << "13.25"
                                 << "0.1325" << 2 << "1 001011000 0 00100"
                                 << "1 001011000 0 00100"
                                 << "-0.110101 4";
         // -0.5 is 1.1 x 2^0; normalised, its first digit differs from the sign bit: 1.0 x 2^-1.
-        QTest::newRow("minus a half") << -0.5 << 0.0f << "0.5"
+        QTest::newRow("minus a half") << -0.5 << 0.0 << "0.5"
                                       << "0.5" << 0 << "1 100000000 0 00000"
                                       << "1 000000000 1 11111"
                                       << "-0.1 0";
-        QTest::newRow("rounds to one") << 999.7 << 0.0f << "999.7"
+        QTest::newRow("rounds to one") << 999.7 << 0.0 << "999.7"
                                        << "0.9997" << 3 << "0 111110011 0 01010"
                                        << "0 111110011 0 01010"
                                        << "0.111110011 10";
-        QTest::newRow("zero") << 0.0 << 0.0f << "0"
+        QTest::newRow("zero") << 0.0 << 0.0 << "0"
                               << "0" << 0 << "0 000000000 0 00000"
                               << "0 000000000 0 00000"
                               << "0 0";
-        QTest::newRow("too small: 2^-39") << 1.0 << -12.0f << "1E-12"
+        QTest::newRow("too small: 2^-39") << 1.0 << -12.0 << "1E-12"
                                           << "0.1" << -11 << "0 000000000 0 00000"
                                           << "0 100011001 - -"
                                           << "0.100011001 -39";
-        QTest::newRow("largest exponent 31") << 2.0 << 9.0f << "2000000000"
+        QTest::newRow("largest exponent 31") << 2.0 << 9.0 << "2000000000"
                                              << "0.2" << 10 << "0 111011100 0 11111"
                                              << "0 111011100 0 11111"
                                              << "0.1110111 31";
-        QTest::newRow("256 exactly") << 2.56 << 2.0f << "256"
+        QTest::newRow("256 exactly") << 2.56 << 2.0 << "256"
                                      << "0.256" << 3 << "0 100000000 0 01001"
                                      << "0 100000000 0 01001"
                                      << "0.1 9";
     }
     void floatingPoint() {
         QFETCH(double, mantissa);
-        QFETCH(float, exponent);
+        QFETCH(double, exponent);
         QFETCH(QString, ordinary);
         QFETCH(QString, normal);
         QFETCH(int, e);
@@ -342,8 +342,8 @@ private slots:
     }
 
     void fractionBitsOfTheRoundedLabel() {
-        QCOMPARE(FractionBits(0.233678f), QStringLiteral("0011101011100001"));
-        QCOMPARE(FractionBits(0.9997f), QString());
+        QCOMPARE(FractionBits(0.233678), QStringLiteral("0011101011100001"));
+        QCOMPARE(FractionBits(0.9997), QString());
     }
 };
 

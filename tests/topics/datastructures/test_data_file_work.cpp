@@ -52,25 +52,25 @@ private slots:
     }
 
     void bucket_data() {
-        QTest::addColumn<float>("search");
-        QTest::addColumn<float>("firstBucket");
-        QTest::addColumn<float>("records");
-        QTest::addColumn<float>("firstKey");
+        QTest::addColumn<double>("search");
+        QTest::addColumn<double>("firstBucket");
+        QTest::addColumn<double>("records");
+        QTest::addColumn<double>("firstKey");
         QTest::addColumn<int>("bucket");
         QTest::addColumn<int>("place");
         QTest::addColumn<QString>("location");  // as the worked line shows it: its whole part is the bucket
-        QTest::newRow("defaults") << 1234.0f << 125.0f << 12.0f << 100.0f << 219 << 7 << "219.50";
-        QTest::newRow("worked example") << 12764.0f << 1200.0f << 10.0f << 1425.0f << 2333 << 10 << "2333.90";
-        QTest::newRow("first key") << 100.0f << 125.0f << 12.0f << 100.0f << 125 << 1 << "125.00";
-        QTest::newRow("97 of 100") << 197.0f << 1.0f << 100.0f << 100.0f << 1 << 98 << "1.97";
-        QTest::newRow("97 of 100 from bucket 125") << 197.0f << 125.0f << 100.0f << 100.0f << 125 << 98 << "125.97";
-        QTest::newRow("last of 20000") << 20099.0f << 125.0f << 20000.0f << 100.0f << 125 << 20000 << "125.9999";
+        QTest::newRow("defaults") << 1234.0 << 125.0 << 12.0 << 100.0 << 219 << 7 << "219.50";
+        QTest::newRow("worked example") << 12764.0 << 1200.0 << 10.0 << 1425.0 << 2333 << 10 << "2333.90";
+        QTest::newRow("first key") << 100.0 << 125.0 << 12.0 << 100.0 << 125 << 1 << "125.00";
+        QTest::newRow("97 of 100") << 197.0 << 1.0 << 100.0 << 100.0 << 1 << 98 << "1.97";
+        QTest::newRow("97 of 100 from bucket 125") << 197.0 << 125.0 << 100.0 << 100.0 << 125 << 98 << "125.97";
+        QTest::newRow("last of 20000") << 20099.0 << 125.0 << 20000.0 << 100.0 << 125 << 20000 << "125.9999";
     }
     void bucket() {
-        QFETCH(float, search);
-        QFETCH(float, firstBucket);
-        QFETCH(float, records);
-        QFETCH(float, firstKey);
+        QFETCH(double, search);
+        QFETCH(double, firstBucket);
+        QFETCH(double, records);
+        QFETCH(double, firstKey);
         QFETCH(int, bucket);
         QFETCH(int, place);
         const auto b = bucketPlace(search, firstBucket, records, firstKey);
@@ -118,9 +118,9 @@ private slots:
     }
 
     void polynomial() {
-        QCOMPARE(packetPolynomial({10, 20, 30, 40, 50, 60, 70, 80}, 4), 81600.0f);
-        QCOMPARE(packetPolynomial({255, 255, 255, 255, 255, 255, 255, 255}, 9), 4681800.0f);
-        QCOMPARE(packetPolynomial({}, 1), 0.0f);
+        QCOMPARE(packetPolynomial({10, 20, 30, 40, 50, 60, 70, 80}, 4), 81600.0);
+        QCOMPARE(packetPolynomial({255, 255, 255, 255, 255, 255, 255, 255}, 9), 4681800.0);
+        QCOMPARE(packetPolynomial({}, 1), 0.0);
     }
 };
 

@@ -33,7 +33,7 @@ void click(DataStructures* w, int trigger, int times = 1) {
     for (int i = 0; i < times; ++i) w->trigger(trigger)->click();
 }
 
-QString twoPlaces(float v) {
+QString twoPlaces(double v) {
     return values::Format(v, QStringLiteral("#0.00"));
 }
 
@@ -177,8 +177,8 @@ private slots:
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("14")));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("5")));
         QVERIFY(fx.boxes.empty());
-        QCOMPARE(w->StartIndex, 14.0f);
-        QCOMPARE(w->ArraySize, 5.0f);
+        QCOMPARE(w->StartIndex, 14.0);
+        QCOMPARE(w->ArraySize, 5.0);
     }
 
     void randomDataStayOnRedraw_data() {
@@ -238,14 +238,14 @@ private slots:
     void sortAgainInTheOtherOrder() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(0);
-        std::vector<float> ascending(w->DataArray.begin(), w->DataArray.begin() + 9);
+        std::vector<double> ascending(w->DataArray.begin(), w->DataArray.begin() + 9);
         QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
         click(w, 0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Sort Ascending"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Descending order"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("No. interchanges required to complete sort is  36"));
         QCOMPARE(int(pagecheck::texts(w->Calcbox).filter(QStringLiteral("swap")).size()), 16);
-        std::vector<float> descending(w->DataArray.begin(), w->DataArray.begin() + 9);
+        std::vector<double> descending(w->DataArray.begin(), w->DataArray.begin() + 9);
         std::reverse(descending.begin(), descending.end());
         QCOMPARE(descending, ascending);
         // A redraw sorts the same values in the same order again.
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(pagecheck::texts(w->Picture1), shown);
         click(w, 0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Sort Descending"));
-        QCOMPARE(std::vector<float>(w->DataArray.begin(), w->DataArray.begin() + 9), ascending);
+        QCOMPARE(std::vector<double>(w->DataArray.begin(), w->DataArray.begin() + 9), ascending);
     }
 
     // However many items the sort shows, its columns, labels and count stay in the picture and clear of each other.
@@ -355,7 +355,7 @@ private slots:
         }
         QVERIFY(fx.boxes.empty());
         QCOMPARE(int(count), size);
-        QCOMPARE(w->BufferOut, 0.0f);
+        QCOMPARE(w->BufferOut, 0.0);
         click(w, 0);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, fullTitle);
@@ -366,7 +366,7 @@ private slots:
         w = openAt(page);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(int(count), size);
-        const float first = lastInFirstOut ? float(size) : 1.0f;
+        const double first = lastInFirstOut ? double(size) : 1.0;
         click(w, 1);
         QCOMPARE(w->BufferOut, first);
         VERIFY_SHOWS(w->Picture1, twoPlaces(first));
@@ -475,7 +475,7 @@ private slots:
         const QStringList calc = pagecheck::texts(w->Calcbox);
         QVERIFY(calc.contains(QStringLiteral("Index  25")));
         QVERIFY(calc.contains(QStringLiteral("Index  39")));
-        float total = 0;
+        double total = 0;
         for (int k = 21; k <= 25; ++k) total += w->DataArray[size_t(k)];
         // Rows 21 to 25 carry a value; the fourteen beyond carry their index alone.
         QCOMPARE(int(calc.size()), 19 + 5 + 1);
@@ -486,7 +486,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(3);
         QVERIFY(pagecheck::typeValue(w, 3, QStringLiteral("3")));
-        const float total = w->DataArray[2] + w->DataArray[3] + w->DataArray[4];
+        const double total = w->DataArray[2] + w->DataArray[3] + w->DataArray[4];
         VERIFY_SHOWS(w->Calcbox, twoPlaces(w->DataArray[3]));
         const picture::DrawOp* shown = pagecheck::findText(w->Picture1, twoPlaces(total));
         QVERIFY(shown);

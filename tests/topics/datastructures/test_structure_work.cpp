@@ -25,28 +25,28 @@ class TestStructureWork : public QObject {
     Q_OBJECT
 private slots:
     void sortOrderAndInterchanges_data() {
-        QTest::addColumn<std::vector<float>>("values");
+        QTest::addColumn<std::vector<double>>("values");
         QTest::addColumn<bool>("descending");
-        QTest::addColumn<std::vector<float>>("sorted");
+        QTest::addColumn<std::vector<double>>("sorted");
         QTest::addColumn<int>("interchanges");
         QTest::addColumn<int>("partials");
-        QTest::newRow("ascending") << std::vector<float>{3, 1, 2} << false << std::vector<float>{1, 2, 3} << 2 << 0;
-        QTest::newRow("sorted nine reversed") << std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9} << true
-                                              << std::vector<float>{9, 8, 7, 6, 5, 4, 3, 2, 1} << 36 << 3;
+        QTest::newRow("ascending") << std::vector<double>{3, 1, 2} << false << std::vector<double>{1, 2, 3} << 2 << 0;
+        QTest::newRow("sorted nine reversed") << std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9} << true
+                                              << std::vector<double>{9, 8, 7, 6, 5, 4, 3, 2, 1} << 36 << 3;
         QTest::newRow("equal entries stay ascending")
-            << std::vector<float>{5, 5} << false << std::vector<float>{5, 5} << 0 << 0;
+            << std::vector<double>{5, 5} << false << std::vector<double>{5, 5} << 0 << 0;
         QTest::newRow("only pairs out of order exchanged")
-            << std::vector<float>{2, 1, 2} << false << std::vector<float>{1, 2, 2} << 1 << 0;
+            << std::vector<double>{2, 1, 2} << false << std::vector<double>{1, 2, 2} << 1 << 0;
         QTest::newRow("equal entries stay descending")
-            << std::vector<float>{5, 5} << true << std::vector<float>{5, 5} << 0 << 0;
-        QTest::newRow("one item") << std::vector<float>{4} << false << std::vector<float>{4} << 0 << 0;
-        QTest::newRow("negatives") << std::vector<float>{-2.5f, 7, -9} << false << std::vector<float>{-9, -2.5f, 7} << 2
+            << std::vector<double>{5, 5} << true << std::vector<double>{5, 5} << 0 << 0;
+        QTest::newRow("one item") << std::vector<double>{4} << false << std::vector<double>{4} << 0 << 0;
+        QTest::newRow("negatives") << std::vector<double>{-2.5, 7, -9} << false << std::vector<double>{-9, -2.5, 7} << 2
                                    << 0;
     }
     void sortOrderAndInterchanges() {
-        QFETCH(std::vector<float>, values);
+        QFETCH(std::vector<double>, values);
         QFETCH(bool, descending);
-        QFETCH(std::vector<float>, sorted);
+        QFETCH(std::vector<double>, sorted);
         QFETCH(int, interchanges);
         QFETCH(int, partials);
         const SortRun run = exchangeSort(values, descending);
@@ -58,41 +58,41 @@ private slots:
     }
 
     void sortRecordsTheStateBeforeEachShownExchange() {
-        std::vector<float> v = {1, 2, 3, 4};
+        std::vector<double> v = {1, 2, 3, 4};
         const SortRun run = exchangeSort(v, true);
         QCOMPARE(run.interchanges, 6);
         QCOMPARE(run.shown[0].i, 0);
         QCOMPARE(run.shown[0].j, 1);
-        QCOMPARE(run.shown[0].first, 1.0f);
-        QCOMPARE(run.shown[0].second, 2.0f);
+        QCOMPARE(run.shown[0].first, 1.0);
+        QCOMPARE(run.shown[0].second, 2.0);
         // The third exchange (entries 0 and 3) finds 3, 1, 2, 4.
-        QCOMPARE(run.partial.at(0), (std::vector<float>{3, 1, 2, 4}));
+        QCOMPARE(run.partial.at(0), (std::vector<double>{3, 1, 2, 4}));
     }
 
     void mergeOrder_data() {
-        QTest::addColumn<std::vector<float>>("file1");
-        QTest::addColumn<std::vector<float>>("file2");
-        QTest::addColumn<std::vector<float>>("output");
+        QTest::addColumn<std::vector<double>>("file1");
+        QTest::addColumn<std::vector<double>>("file2");
+        QTest::addColumn<std::vector<double>>("output");
         QTest::addColumn<QString>("sources");  // 1 or 2 per step
-        QTest::newRow("interleaved") << std::vector<float>{90, 50, 20, kEndOfFile}
-                                     << std::vector<float>{70, 60, 10, kEndOfFile}
-                                     << std::vector<float>{90, 70, 60, 50, 20, 10, kEndOfFile} << "122112";
-        QTest::newRow("empty file #1") << std::vector<float>{kEndOfFile} << std::vector<float>{30, 20, kEndOfFile}
-                                       << std::vector<float>{30, 20, kEndOfFile} << "22";
-        QTest::newRow("empty file #2") << std::vector<float>{30, kEndOfFile} << std::vector<float>{kEndOfFile}
-                                       << std::vector<float>{30, kEndOfFile} << "1";
-        QTest::newRow("both empty") << std::vector<float>{kEndOfFile} << std::vector<float>{kEndOfFile}
-                                    << std::vector<float>{kEndOfFile} << "";
+        QTest::newRow("interleaved") << std::vector<double>{90, 50, 20, kEndOfFile}
+                                     << std::vector<double>{70, 60, 10, kEndOfFile}
+                                     << std::vector<double>{90, 70, 60, 50, 20, 10, kEndOfFile} << "122112";
+        QTest::newRow("empty file #1") << std::vector<double>{kEndOfFile} << std::vector<double>{30, 20, kEndOfFile}
+                                       << std::vector<double>{30, 20, kEndOfFile} << "22";
+        QTest::newRow("empty file #2") << std::vector<double>{30, kEndOfFile} << std::vector<double>{kEndOfFile}
+                                       << std::vector<double>{30, kEndOfFile} << "1";
+        QTest::newRow("both empty") << std::vector<double>{kEndOfFile} << std::vector<double>{kEndOfFile}
+                                    << std::vector<double>{kEndOfFile} << "";
         QTest::newRow("equal records take file #2 first")
-            << std::vector<float>{40, kEndOfFile} << std::vector<float>{40, kEndOfFile}
-            << std::vector<float>{40, 40, kEndOfFile} << "21";
-        QTest::newRow("file without its end record") << std::vector<float>{80} << std::vector<float>{60, kEndOfFile}
-                                                     << std::vector<float>{80, 60, kEndOfFile} << "12";
+            << std::vector<double>{40, kEndOfFile} << std::vector<double>{40, kEndOfFile}
+            << std::vector<double>{40, 40, kEndOfFile} << "21";
+        QTest::newRow("file without its end record") << std::vector<double>{80} << std::vector<double>{60, kEndOfFile}
+                                                     << std::vector<double>{80, 60, kEndOfFile} << "12";
     }
     void mergeOrder() {
-        QFETCH(std::vector<float>, file1);
-        QFETCH(std::vector<float>, file2);
-        QFETCH(std::vector<float>, output);
+        QFETCH(std::vector<double>, file1);
+        QFETCH(std::vector<double>, file2);
+        QFETCH(std::vector<double>, output);
         QFETCH(QString, sources);
         const MergeRun run = mergeFiles(file1, file2);
         QCOMPARE(run.output, output);
@@ -102,7 +102,7 @@ private slots:
     }
 
     void mergeStepsNameTheExhaustedFile() {
-        const std::vector<float> file1 = {15, kEndOfFile}, file2 = {50, 40, kEndOfFile};
+        const std::vector<double> file1 = {15, kEndOfFile}, file2 = {50, 40, kEndOfFile};
         const MergeRun run = mergeFiles(file1, file2);
         QCOMPARE(int(run.steps.size()), 3);
         QCOMPARE(run.steps[2].fromFirst, true);
@@ -113,24 +113,24 @@ private slots:
 
     void binarySearchProbes_data() {
         QTest::addColumn<int>("entries");
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<bool>("found");
         QTest::addColumn<std::vector<int>>("mids");
         // The table holds 10, 20, 30, ...
-        QTest::newRow("middle at once") << 17 << 90.0f << true << std::vector<int>{8};
-        QTest::newRow("found after moving back") << 17 << 30.0f << true << std::vector<int>{8, 3, 1, 2};
-        QTest::newRow("between two values") << 17 << 35.0f << false << std::vector<int>{8, 3, 1, 2};
-        QTest::newRow("below all") << 25 << 1.0f << false << std::vector<int>{12, 5, 2, 0};
-        QTest::newRow("above all") << 25 << 1000.0f << false << std::vector<int>{12, 18, 21, 23, 24};
-        QTest::newRow("single entry") << 1 << 12.63f << false << std::vector<int>{0};
+        QTest::newRow("middle at once") << 17 << 90.0 << true << std::vector<int>{8};
+        QTest::newRow("found after moving back") << 17 << 30.0 << true << std::vector<int>{8, 3, 1, 2};
+        QTest::newRow("between two values") << 17 << 35.0 << false << std::vector<int>{8, 3, 1, 2};
+        QTest::newRow("below all") << 25 << 1.0 << false << std::vector<int>{12, 5, 2, 0};
+        QTest::newRow("above all") << 25 << 1000.0 << false << std::vector<int>{12, 18, 21, 23, 24};
+        QTest::newRow("single entry") << 1 << 12.63 << false << std::vector<int>{0};
     }
     void binarySearchProbes() {
         QFETCH(int, entries);
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(bool, found);
         QFETCH(std::vector<int>, mids);
-        std::vector<float> table(static_cast<size_t>(entries));
-        for (int k = 0; k < entries; ++k) table[size_t(k)] = float(10 * (k + 1));
+        std::vector<double> table(static_cast<size_t>(entries));
+        for (int k = 0; k < entries; ++k) table[size_t(k)] = double(10 * (k + 1));
         const SearchRun run = binarySearch(table, value);
         QCOMPARE(run.found, found);
         std::vector<int> got;
@@ -142,34 +142,34 @@ private slots:
 
     void comparisonsOfAFile() {
         // At most Int(Log2 N) + 1 probes: 35000 records need 16, 16 records 5, one record 1.
-        QCOMPARE(comparisonsFor(35000), std::optional<float>(16));
-        QCOMPARE(comparisonsFor(16), std::optional<float>(5));
-        QCOMPARE(comparisonsFor(15), std::optional<float>(4));
-        QCOMPARE(comparisonsFor(1), std::optional<float>(1));
+        QCOMPARE(comparisonsFor(35000), std::optional<double>(16));
+        QCOMPARE(comparisonsFor(16), std::optional<double>(5));
+        QCOMPARE(comparisonsFor(15), std::optional<double>(4));
+        QCOMPARE(comparisonsFor(1), std::optional<double>(1));
         QCOMPARE(comparisonsFor(0), std::nullopt);
     }
 
     void rangeSums_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("count");
-        QTest::addColumn<float>("total");
+        QTest::addColumn<double>("total");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("valued");
         // Entry k holds k + 1.
-        QTest::newRow("defaults") << 2 << 3 << 12.0f << 3 << 3;
-        QTest::newRow("one cell") << 2 << 1 << 3.0f << 1 << 1;
-        QTest::newRow("no cells") << 5 << 0 << 0.0f << 0 << 0;
-        QTest::newRow("past the last entry") << 24 << 5 << 51.0f << 5 << 2;
-        QTest::newRow("wholly beyond") << 30 << 2 << 0.0f << 2 << 0;
+        QTest::newRow("defaults") << 2 << 3 << 12.0 << 3 << 3;
+        QTest::newRow("one cell") << 2 << 1 << 3.0 << 1 << 1;
+        QTest::newRow("no cells") << 5 << 0 << 0.0 << 0 << 0;
+        QTest::newRow("past the last entry") << 24 << 5 << 51.0 << 5 << 2;
+        QTest::newRow("wholly beyond") << 30 << 2 << 0.0 << 2 << 0;
     }
     void rangeSums() {
         QFETCH(int, start);
         QFETCH(int, count);
-        QFETCH(float, total);
+        QFETCH(double, total);
         QFETCH(int, rows);
         QFETCH(int, valued);
         Cells cells{};
-        std::iota(cells.begin(), cells.end(), 1.0f);
+        std::iota(cells.begin(), cells.end(), 1.0);
         const RangeSum sum = rangeSum(cells, start, count);
         QCOMPARE(sum.total, total);
         QCOMPARE(int(sum.rows.size()), rows);
@@ -181,45 +181,45 @@ private slots:
     void stackFullEmptyAndOrder() {
         Cells cells{};
         int16_t count = 0;
-        float out = -1;
+        double out = -1;
         QCOMPARE(pop(cells, count, 16, out), StepResult::Empty);
-        QCOMPARE(out, -1.0f);
-        for (int k = 1; k <= 16; ++k) QCOMPARE(push(cells, count, 16, float(k)), StepResult::Done);
+        QCOMPARE(out, -1.0);
+        for (int k = 1; k <= 16; ++k) QCOMPARE(push(cells, count, 16, double(k)), StepResult::Done);
         const Cells full = cells;
         QCOMPARE(push(cells, count, 16, 99), StepResult::Full);
         QCOMPARE(count, int16_t(16));
         QCOMPARE(cells, full);
         for (int k = 16; k >= 1; --k) {
             QCOMPARE(pop(cells, count, 16, out), StepResult::Done);
-            QCOMPARE(out, float(k));
+            QCOMPARE(out, double(k));
         }
         QCOMPARE(pop(cells, count, 16, out), StepResult::Empty);
-        QCOMPARE(push(cells, count, 16, 12.345f), StepResult::Done);
-        QCOMPARE(cells[0], 12.35f);
+        QCOMPARE(push(cells, count, 16, 12.345), StepResult::Done);
+        QCOMPARE(cells[0], 12.35);
     }
 
     void stackSmallerThanItsItems() {
         Cells cells{};
         int16_t count = 0;
-        for (int k = 1; k <= 5; ++k) push(cells, count, 16, float(k));
+        for (int k = 1; k <= 5; ++k) push(cells, count, 16, double(k));
         QCOMPARE(push(cells, count, 3, 6), StepResult::Full);
-        float out = 0;
+        double out = 0;
         QCOMPARE(pop(cells, count, 3, out), StepResult::Done);
-        QCOMPARE(out, 5.0f);
+        QCOMPARE(out, 5.0);
         QCOMPARE(count, int16_t(4));
     }
 
     void queueFullEmptyAndOrder() {
         Cells cells{};
         int16_t count = 0;
-        float out = -1;
+        double out = -1;
         QCOMPARE(remove(cells, count, 15, out), StepResult::Empty);
-        for (int k = 1; k <= 15; ++k) QCOMPARE(add(cells, count, 15, float(10 * k)), StepResult::Done);
+        for (int k = 1; k <= 15; ++k) QCOMPARE(add(cells, count, 15, double(10 * k)), StepResult::Done);
         QCOMPARE(add(cells, count, 15, 1), StepResult::Full);
         QCOMPARE(count, int16_t(15));
         for (int k = 1; k <= 15; ++k) {
             QCOMPARE(remove(cells, count, 15, out), StepResult::Done);
-            QCOMPARE(out, float(10 * k));
+            QCOMPARE(out, double(10 * k));
         }
         QCOMPARE(count, int16_t(0));
         QCOMPARE(remove(cells, count, 15, out), StepResult::Empty);

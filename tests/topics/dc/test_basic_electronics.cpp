@@ -25,8 +25,8 @@ private slots:
         QTest::addColumn<QString>("picture");  // a text the page draws with its defaults
         QTest::addColumn<QString>("calculation");
         const QString times = vb::Chr(215);
-        auto D = [](float v) { return values::DecimalText(v, -1); };
-        const float i0 = 6.3f / 92.0f, i1 = 0.0685f;
+        auto D = [](double v) { return values::DecimalText(v, -1); };
+        const double i0 = 6.3 / 92.0, i1 = 0.0685;
         QTest::newRow("voltages") << 0 << "Finding Circuit Voltages." << QStringList{"Battery Voltage", "R1"}
                                   << "I = " + values::CurrentText(i0)
                                   // 6.3 / 92 = 0.0685 A: 0.0685 x 47 = 3.22 V.
@@ -42,23 +42,23 @@ private slots:
                                   << "Rtotal = " + values::ResistanceText(6025)
                                   << "25 +  1000 +  5000 =  6025 = " + values::ResistanceText(6025);
         QTest::newRow("negative") << 4 << "Adding Negative Values." << QStringList{"I1", "I2", "I3"}
-                                  << "Itotal = " + values::CurrentText(-0.09f)
+                                  << "Itotal = " + values::CurrentText(-0.09)
                                   // The three currents are added as the negative values they are.
-                                  << "Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = " + values::CurrentText(-0.09f);
+                                  << "Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = " + values::CurrentText(-0.09);
         QTest::newRow("signed") << 5 << "Adding Signed Values." << QStringList{"V1", "V2"}
                                 << "vt = " + values::VoltageText(-30)
                                 << "vt = 20 + (-50) = (-30) = " + values::VoltageText(-30);
         QTest::newRow("currents") << 6 << "Algebraic Addition of Currents." << QStringList{"I1", "I2"}
-                                  << "Current through R = " + values::CurrentText(0.05f)
-                                  << "Resultant Current = " + D(0.02f) + " + " + D(0.03f) + " = " +
-                                         D(0.02f + 0.03f) + " = " + values::CurrentText(0.05f);
+                                  << "Current through R = " + values::CurrentText(0.05)
+                                  << "Resultant Current = " + D(0.02) + " + " + D(0.03) + " = " +
+                                         D(0.02 + 0.03) + " = " + values::CurrentText(0.05);
         QTest::newRow("voltages subtracted") << 7 << "Subtracting Signed Voltages." << QStringList{"V1", "V2"}
                                              << "Potential Difference = " + values::VoltageText(70)
                                              << "20 - (-50) = 70 = " + values::VoltageText(70);
         QTest::newRow("currents subtracted") << 8 << "Subtracting Negative Currents." << QStringList{"I1", "I2"}
                                              // (-I1) - (-I2) = (-20mA) - (-30mA) = +10mA.
-                                             << "Result = " + values::CurrentText(0.01f)
-                                             << "(-0.02) - (-0.03) = 0.01 = " + values::CurrentText(0.01f);
+                                             << "Result = " + values::CurrentText(0.01)
+                                             << "(-0.02) - (-0.03) = 0.01 = " + values::CurrentText(0.01);
     }
     void pagesDrawTheirDefaults() {
         QFETCH(int, page);
@@ -85,13 +85,13 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("page 1 battery") << 1 << 0 << "25" << 20.0f
+        QTest::newRow("page 1 battery") << 1 << 0 << "25" << 20.0
                                         << "Your input value is out of range and has been restricted to " +
                                                values::VoltageText(20);
-        QTest::newRow("page 0 battery") << 0 << 0 << "25" << 25.0f << "";
-        QTest::newRow("page 2 VR1") << 2 << 1 << "500" << 1000.0f
+        QTest::newRow("page 0 battery") << 0 << 0 << "25" << 25.0 << "";
+        QTest::newRow("page 2 VR1") << 2 << 1 << "500" << 1000.0
                                     << "Your input value is out of range and must be greater than " +
                                            values::ResistanceText(1000);
     }
@@ -99,7 +99,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
@@ -131,12 +131,12 @@ private slots:
         QCOMPARE(w->Slider1->value(), 4000);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Voltage output = ") + values::VoltageText(6)));
         // A track longer than the slider can count is limited to its range.
-        w->ResistanceR1 = 1e12f;
+        w->ResistanceR1 = 1e12;
         w->results();
         QCOMPARE(w->Slider1->maximum(), INT_MAX);
         // Choosing page 0 afterwards shows R1 at 47 ohms again.
         w = openPage<BasicElectronics>(BasicElectronicsGroup, 0);
-        QCOMPARE(w->ResistanceR1, 47.0f);
+        QCOMPARE(w->ResistanceR1, 47.0);
     }
 
     void barsOfTheDifference() {

@@ -117,7 +117,7 @@ private slots:
         auto* w = openPage<Conductor>(ConductorGroup, 2);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Step Volts"));
         const QList<int> steps = {100, 150, 200, 250, 300, 50};
-        const QList<float> volts = {1.5f, 3, 4.5f, 6, 7.5f, 0};
+        const QList<double> volts = {1.5, 3, 4.5, 6, 7.5, 0};
         QCOMPARE(w->VoltStep, 50);
         QVERIFY(texts(w->Picture1).contains(values::VoltageText(0)));
         for (int i = 0; i < steps.size(); ++i) {
@@ -128,14 +128,14 @@ private slots:
         // A step outside the table reads as the nearest tapping point.
         w->VoltStep = 5000;
         w->results();
-        QVERIFY(texts(w->Picture1).contains(values::VoltageText(7.5f)));
+        QVERIFY(texts(w->Picture1).contains(values::VoltageText(7.5)));
     }
 
     void cableResistanceDefaults() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Conductor>(ConductorGroup, 3);
         const QStringList captions = {"Cable Rm", "Length L", "Supply V", "R Load"};
-        const QStringList labels = {values::ResistanceText(0.000025f), values::LengthText(10000),
+        const QStringList labels = {values::ResistanceText(0.000025), values::LengthText(10000),
                                     values::VoltageText(250), values::ResistanceText(30)};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(w->SelectButton[size_t(i)]->text(), captions[i]);
@@ -144,15 +144,15 @@ private slots:
         const QString times = vb::Chr(215);
         const QStringList picture = texts(w->Picture1);
         QVERIFY(picture.contains(QStringLiteral("Total Cable Resistance =  (Rm ") + times + " L) " + times + " 2 = " +
-                                 values::ResistanceText(0.005f)));
+                                 values::ResistanceText(0.005)));
         QVERIFY(picture.contains(QStringLiteral("Effective Length = ") + values::LengthText(20000)));
-        const float current = 250.0f / (0.005f + 30.0f);
+        const double current = 250.0 / (0.005 + 30.0);
         QVERIFY(picture.contains(QStringLiteral("Vout = I ") + times + " R Load = " +
-                                 values::VoltageText(current * 30.0f)));
+                                 values::VoltageText(current * 30.0)));
         const QStringList calc = texts(w->Calcbox);
-        QVERIFY(calc.contains(QStringLiteral("Total Cable Resistance = (") + values::NumberText(0.000025f) + " " + times +
-                              " 100) " + times + " 2 = " + values::NumberText(0.005f) + " = " +
-                              values::ResistanceText(0.005f)));
+        QVERIFY(calc.contains(QStringLiteral("Total Cable Resistance = (") + values::NumberText(0.000025) + " " + times +
+                              " 100) " + times + " 2 = " + values::NumberText(0.005) + " = " +
+                              values::ResistanceText(0.005)));
         QVERIFY(calc.contains(QStringLiteral("= 8.332 = ") + values::CurrentText(current)));
     }
 
@@ -188,14 +188,14 @@ private slots:
 
     void cableRmIsLimitedToOneOhmPerMetre_data() {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<bool>("message");
-        QTest::newRow("above") << "2" << 1.0f << true;
-        QTest::newRow("within") << "0.5" << 0.5f << false;
+        QTest::newRow("above") << "2" << 1.0 << true;
+        QTest::newRow("within") << "0.5" << 0.5 << false;
     }
     void cableRmIsLimitedToOneOhmPerMetre() {
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(bool, message);
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Conductor>(ConductorGroup, 3);
@@ -218,11 +218,11 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Conductor>(ConductorGroup, 3);
         QVERIFY(enter(w, 1, QStringLiteral("20000")));
-        QCOMPARE(w->CableLength, 20000.0f);
+        QCOMPARE(w->CableLength, 20000.0);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Effective Length = ") + values::LengthText(40000)));
         // Choosing the page again restores its defaults.
         w = openPage<Conductor>(ConductorGroup, 3);
-        QCOMPARE(w->CableLength, 10000.0f);
+        QCOMPARE(w->CableLength, 10000.0);
     }
 };
 

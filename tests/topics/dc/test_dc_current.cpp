@@ -63,12 +63,12 @@ private slots:
     void pagesZeroAndOneAgree() {
         testsupport::ShellFixture fx(true);
         auto* w = dynamic_cast<topics::dc::DcCurrent*>(openPosition(kFirstPosition));
-        const float i1 = w->BranchCurrent1, i3 = w->BranchCurrent3;
-        const float total = w->BatteryVoltage / w->EquivalentResistance;
+        const double i1 = w->BranchCurrent1, i3 = w->BranchCurrent3;
+        const double total = w->BatteryVoltage / w->EquivalentResistance;
         openPosition(kFirstPosition + 1);
         QVERIFY(pagecheck::enterValue(w, 0, QString::number(double(total), 'g', 9)));
-        QVERIFY(qAbs(w->BranchCurrent1 - i1) < 1e-6f);
-        QVERIFY(qAbs(w->BranchCurrent3 - i3) < 1e-6f);
+        QVERIFY(qAbs(w->BranchCurrent1 - i1) < 1e-6);
+        QVERIFY(qAbs(w->BranchCurrent3 - i3) < 1e-6);
         QVERIFY(findText(w->Picture1, "V = 12V"));
     }
 

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(findText(w->Picture1, "R = 12.50k"));
         QVERIFY(pagecheck::enterValue(w, 1, "0"));
         auto* ohms = dynamic_cast<topics::dc::OhmsLaw*>(w);
-        QCOMPARE(ohms->CircuitResistance, 12500.0f);
+        QCOMPARE(ohms->CircuitResistance, 12500.0);
         // No current through a voltage is an open circuit: its resistance is infinite, and no number follows the
         // division by zero.
         QVERIFY(findText(w->Picture1, QStringLiteral("R = \u221E")));
@@ -164,7 +164,7 @@ private slots:
         w->results();
         QCOMPARE(pagecheck::texts(w->Picture1), before);
         QCOMPARE(drawing::XOffset, 0);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
     }
 
     void theoryNotes() {

@@ -28,24 +28,24 @@ private slots:
     }
 
     void bandsAndAnswer_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QStringList>("bands");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("1 ohm") << 1.0f << QStringList{"BROWN ", "BLACK ", "Gold "} << "Resistor value =  1ohms or " + values::ResistanceText(1);
-        QTest::newRow("1.1 ohm") << 1.1f << QStringList{"BROWN ", "BROWN ", "Gold "}
-                                 << "Resistor value =  1.1ohms or " + values::ResistanceText(1.1f);
-        QTest::newRow("4.7 ohm") << 4.7f << QStringList{"YELLOW ", "VIOLET ", "Gold "}
-                                 << "Resistor value =  4.7ohms or " + values::ResistanceText(4.7f);
-        QTest::newRow("10 ohm") << 10.0f << QStringList{"BROWN ", "BLACK ", "BLACK "}
+        QTest::newRow("1 ohm") << 1.0 << QStringList{"BROWN ", "BLACK ", "Gold "} << "Resistor value =  1ohms or " + values::ResistanceText(1);
+        QTest::newRow("1.1 ohm") << 1.1 << QStringList{"BROWN ", "BROWN ", "Gold "}
+                                 << "Resistor value =  1.1ohms or " + values::ResistanceText(1.1);
+        QTest::newRow("4.7 ohm") << 4.7 << QStringList{"YELLOW ", "VIOLET ", "Gold "}
+                                 << "Resistor value =  4.7ohms or " + values::ResistanceText(4.7);
+        QTest::newRow("10 ohm") << 10.0 << QStringList{"BROWN ", "BLACK ", "BLACK "}
                                 << "Resistor value =  10ohms or " + values::ResistanceText(10);
-        QTest::newRow("2k") << 2000.0f << QStringList{"RED ", "BLACK ", "RED "} << "Resistor value =  2kOhms or " + values::ResistanceText(2000);
-        QTest::newRow("4k7") << 4700.0f << QStringList{"YELLOW ", "VIOLET ", "RED "}
+        QTest::newRow("2k") << 2000.0 << QStringList{"RED ", "BLACK ", "RED "} << "Resistor value =  2kOhms or " + values::ResistanceText(2000);
+        QTest::newRow("4k7") << 4700.0 << QStringList{"YELLOW ", "VIOLET ", "RED "}
                              << "Resistor value =  4.7kOhms or " + values::ResistanceText(4700);
-        QTest::newRow("9M1") << 9100000.0f << QStringList{"WHITE ", "BROWN ", "GREEN "}
+        QTest::newRow("9M1") << 9100000.0 << QStringList{"WHITE ", "BROWN ", "GREEN "}
                              << "Resistor value =  9.1MOhms or " + values::ResistanceText(9100000);
     }
     void bandsAndAnswer() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QStringList, bands);
         QFETCH(QString, answer);
         testsupport::ShellFixture fx(true);
@@ -67,7 +67,7 @@ private slots:
         vb::Randomize(12345);
         const int n = vb::cint(double(vb::Rnd()) * 24);
         const int d = vb::cint(double(vb::Rnd()) * 6);
-        const float expected = n == 0 ? 1.0f : w->PreferredValues[size_t(n)] * std::pow(10.0f, float(d));
+        const double expected = n == 0 ? 1.0 : w->PreferredValues[size_t(n)] * std::pow(10.0, double(d));
         vb::Randomize(12345);
         w->Trigger[0]->click();
         QCOMPARE(w->ResistorValue, expected);
@@ -82,7 +82,7 @@ private slots:
     void redrawsKeepTheQuestion() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
-        const float value = w->ResistorValue;
+        const double value = w->ResistorValue;
         w->results();
         w->results();
         QCOMPARE(w->ResistorValue, value);

@@ -87,19 +87,19 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage(0);
         QVERIFY(pagecheck::enterValue(w, 0, "50"));
-        QCOMPARE(w->BatteryVoltage, 50.0f);
-        QCOMPARE(w->Resistance1, 4700.0f);
+        QCOMPARE(w->BatteryVoltage, 50.0);
+        QCOMPARE(w->Resistance1, 4700.0);
         QVERIFY(findText(w->Picture1, "I = 6.85mA"));
         w = openPage(1);
         QVERIFY(pagecheck::enterValue(w, 0, "2500"));
-        QCOMPARE(w->Resistance1, 2500.0f);
+        QCOMPARE(w->Resistance1, 2500.0);
         QVERIFY(findText(w->Picture1, "Equiv R = 1.25k"));
     }
 
     void zeroSumKeepsTheEquivalent() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(1);
-        const float before = w->EquivalentResistance;
+        const double before = w->EquivalentResistance;
         w->Resistance1 = 100;
         w->Resistance2 = -100;
         w->results();
@@ -128,7 +128,7 @@ private slots:
         w->Picture1->onDragDrop(r1Pointer ? w->Picture3.data() : w->Picture4.data(), x, y);
         const QStringList drawn = pagecheck::texts(w->Picture1);
         for (const QString& t : readings) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
-        QCOMPARE(w->R1PointerY, 276.0f);
+        QCOMPARE(w->R1PointerY, 276.0);
         QVERIFY(w->R2PointerX <= 300 && w->R2PointerY <= 276);
         // Each pointer is placed from its clamped tip: the R1 arrow under its scale, the R2 arrow ending at its point.
         const QPointF r1 = w->Picture1->toPixels(w->R1PointerX - 15, w->R1PointerY);
@@ -159,7 +159,7 @@ private slots:
         const QStringList before = pagecheck::texts(w->Picture1);
         w->Picture1->onDragDrop(w->Picture3.data(), 100, 100);
         QCOMPARE(pagecheck::texts(w->Picture1), before);
-        QCOMPARE(w->R1PointerX, 300.0f);
+        QCOMPARE(w->R1PointerX, 300.0);
     }
 };
 

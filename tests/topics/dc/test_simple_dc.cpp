@@ -74,8 +74,8 @@ private slots:
     void seriesDropsAddUp() {
         testsupport::ShellFixture fx(true);
         auto* w = dynamic_cast<topics::dc::SimpleDC*>(openPosition(kFirstPosition));
-        const float I = w->CircuitCurrent;
-        QVERIFY(qAbs(I * (100 + 470 + 220) - 6.3f) < 1e-5f);
+        const double I = w->CircuitCurrent;
+        QVERIFY(qAbs(I * (100 + 470 + 220) - 6.3) < 1e-5);
         QVERIFY(pagecheck::enterValue(w, 3, "430"));
         QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("430R"));
         QVERIFY(findText(w->Picture1, "Total R = 1k"));

@@ -54,7 +54,7 @@ private slots:
         w->Trigger[0]->click();
         QCOMPARE(w->SwitchOn, -1);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Release S1"));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("I = ") + values::CurrentText(9.0f / 42.0f)));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("I = ") + values::CurrentText(9.0 / 42.0)));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Close S1"));
     }
@@ -63,13 +63,13 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 1);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Buzzer"));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(9.0f / 27.0f)));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(9.0 / 27.0)));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Lamp"));
-        const float current = 9.0f / 5.25f;
+        const double current = 9.0 / 5.25;
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(current)));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Loaded battery voltage PD = ") +
-                                            values::VoltageText(9.0f - 2.0f * current)));
+                                            values::VoltageText(9.0 - 2.0 * current)));
         // The PD is the EMF less the internal drop Ir, and the current carries the digits both products need:
         // 1.714 x 5.25 = 9.00 and 9 - 1.714 x 2 = 5.57.
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("PD across the load V = E - Ir")));
@@ -124,15 +124,15 @@ private slots:
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("ON"));
         for (int i = 1; i < 4; ++i) QVERIFY(!w->Trigger[size_t(i)]->isEnabled());
         const QStringList calc = texts(w->Calcbox);
-        for (float watts : {500.0f, 1000.0f, 2000.0f}) QVERIFY(calc.contains(QStringLiteral("= ") + values::PowerText(watts)));
-        QVERIFY(calc.contains(QStringLiteral("Requiv = ") + values::NumberText(62.5f) + " = " + values::ResistanceText(62.5f)));
+        for (double watts : {500.0, 1000.0, 2000.0}) QVERIFY(calc.contains(QStringLiteral("= ") + values::PowerText(watts)));
+        QVERIFY(calc.contains(QStringLiteral("Requiv = ") + values::NumberText(62.5) + " = " + values::ResistanceText(62.5)));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("OFF"));
         for (int i = 1; i < 4; ++i) QVERIFY(w->Trigger[size_t(i)]->isEnabled());
         w->Trigger[3]->click();
         QCOMPARE(w->SwitchSelection, 3);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Requiv = Re1 ") + vb::Chr(215) + " 0.5 = " +
-                                            values::ResistanceText(31.25f)));
+                                            values::ResistanceText(31.25)));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("= ") + values::PowerText(2000)));
         // Switching off keeps the setting but disables the setting buttons.
         w->Trigger[0]->click();
@@ -152,10 +152,10 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 1);
         QVERIFY(enter(w, 1, QStringLiteral("43")));
-        QCOMPARE(w->LampResistance, 43.0f);
+        QCOMPARE(w->LampResistance, 43.0);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Lamp resistance = ") + values::ResistanceText(43)));
         w = openPage<SwitchTypes>(SwitchTypesGroup, 1);
-        QCOMPARE(w->LampResistance, 25.0f);
+        QCOMPARE(w->LampResistance, 25.0);
     }
 };
 

@@ -41,23 +41,23 @@ private slots:
         QCOMPARE(!w->Slider1->isHidden(), slider);
         QCOMPARE(!w->Label2->isHidden(), slider);
         QCOMPARE(shell::ToolbarMask(7), 7);
-        QCOMPARE(w->VariableResistance, 47.0f);
+        QCOMPARE(w->VariableResistance, 47.0);
     }
 
     void batteryVoltageIsLimited_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<bool>("message");
-        QTest::newRow("page 0 above") << 0 << "20" << 9.0f << true;
-        QTest::newRow("page 0 within") << 0 << "7" << 7.0f << false;
-        QTest::newRow("page 2 above") << 2 << "20" << 12.0f << true;
-        QTest::newRow("page 3 within") << 3 << "11" << 11.0f << false;
+        QTest::newRow("page 0 above") << 0 << "20" << 9.0 << true;
+        QTest::newRow("page 0 within") << 0 << "7" << 7.0 << false;
+        QTest::newRow("page 2 above") << 2 << "20" << 12.0 << true;
+        QTest::newRow("page 3 within") << 3 << "11" << 11.0 << false;
     }
     void batteryVoltageIsLimited() {
         QFETCH(int, page);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(bool, message);
         testsupport::ShellFixture fx(true);
         auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, page);

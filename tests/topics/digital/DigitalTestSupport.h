@@ -37,7 +37,7 @@ inline QStringList texts(const shell::TopicWindow* w) {
 inline const picture::DrawOp* lastTextOpAt(const shell::TopicWindow* w, int x, int y, int xOffset, double yScale) {
     const picture::DrawOp* found = nullptr;
     if (!w || !w->Picture1) return found;
-    const double px = x + xOffset, py = std::nearbyint(double(float(y) * float(yScale)));
+    const double px = x + xOffset, py = std::nearbyint(double(double(y) * double(yScale)));
     for (const picture::DrawOp* op : w->Picture1->texts())
         if (std::abs(op->p1.x() - px) < 0.6 && std::abs(op->p1.y() - py) < 0.6) found = op;
     return found;

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(shownNow, triggers);
         QVERIFY(texts(w).size() >= 5);
         QCOMPARE(drawing::XOffset, 0);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         QCOMPARE(shell::ToolbarMask(w->topicNumber()), 7);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());

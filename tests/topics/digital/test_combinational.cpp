@@ -28,7 +28,7 @@ QString levelsAt(CombinationalLogic* w, std::initializer_list<QPoint> at, int xO
 // Texts drawn at a row in one colour.
 int textsInColour(CombinationalLogic* w, int y, int colour) {
     int n = 0;
-    const double py = std::nearbyint(double(float(y) * float(kY)));
+    const double py = std::nearbyint(double(double(y) * double(kY)));
     for (const picture::DrawOp* op : w->Picture1->texts())
         if (std::abs(op->p1.y() - py) < 0.6 && op->colour == drawing::paletteColour(colour)) ++n;
     return n;
@@ -42,22 +42,22 @@ private slots:
     // ---- Words ----
 
     void wordsReadByCharacter_data() {
-        QTest::addColumn<float>("word");
+        QTest::addColumn<double>("word");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("bits");  // bit 0 first
-        QTest::newRow("four bits") << 1101.0f << "00001101"
+        QTest::newRow("four bits") << 1101.0 << "00001101"
                                    << "10110000";
-        QTest::newRow("byte") << 11001111.0f << "11001111"
+        QTest::newRow("byte") << 11001111.0 << "11001111"
                               << "11110011";
-        QTest::newRow("zero") << 0.0f << "00000000"
+        QTest::newRow("zero") << 0.0 << "00000000"
                               << "00000000";
-        QTest::newRow("more than eight digits keeps the last eight") << 1111111111.0f << "11111111"
+        QTest::newRow("more than eight digits keeps the last eight") << 1111111111.0 << "11111111"
                                                                      << "11111111";
-        QTest::newRow("far beyond what the text holds") << 1e20f << "11111111"
+        QTest::newRow("far beyond what the text holds") << 1e20 << "11111111"
                                                         << "11111111";
     }
     void wordsReadByCharacter() {
-        QFETCH(float, word);
+        QFETCH(double, word);
         QFETCH(QString, digits);
         QFETCH(QString, bits);
         const dg::BinaryWord w = dg::binaryWord(word);
@@ -314,7 +314,7 @@ private slots:
             if (op.kind == picture::DrawOp::Line && op.colour == drawing::paletteColour(12)) ++lit;
         QCOMPARE(lit, 2 * litLines);
         QVERIFY(dg::bcdDigits(10).isEmpty());
-        QVERIFY(dg::bcdDigits(2.5f).isEmpty());
+        QVERIFY(dg::bcdDigits(2.5).isEmpty());
     }
 
     void multiplexerPassesTheSelectedBit_data() {

@@ -102,8 +102,8 @@ private slots:
         QCOMPARE(w.layout == TriggerLayout::Pair, pair);
         for (int p = 0; p < xOffsets.size(); ++p) QCOMPARE(topics::digital::pageXOffset(w, p), xOffsets[p]);
         QCOMPARE(w.xOffsetAfter, xAfter);
-        QCOMPARE(double(w.yScale), double(float(yScale)));
-        QCOMPARE(double(w.yScaleAfter), double(float(yAfter)));
+        QCOMPARE(double(w.yScale), double(double(yScale)));
+        QCOMPARE(double(w.yScaleAfter), double(double(yAfter)));
         QCOMPARE(w.timer1Ms, timers[0]);
         QCOMPARE(w.timer2Ms, timers[1]);
         // The contents opens the window under the same topic number with the same page count.
@@ -167,7 +167,7 @@ private slots:
             QVERIFY(!shown(w, 2));
             QVERIFY(texts(w).size() >= 5);
             QCOMPARE(drawing::XOffset, 0);
-            QCOMPARE(drawing::YScale, 1.28f);
+            QCOMPARE(drawing::YScale, 1.28);
             // Notes, print and copy; no calculations or graph.
             QCOMPARE(shell::ToolbarMask(79), 7);
             w->TheoryButton();
@@ -343,7 +343,7 @@ private slots:
             QVERIFY(!shown(w, 2));
             // Drawn at 75 and 1.3; left at 75 and 1.28.
             QCOMPARE(drawing::XOffset, 75);
-            QCOMPARE(drawing::YScale, 1.28f);
+            QCOMPARE(drawing::YScale, 1.28);
             QCOMPARE(shell::ToolbarMask(80), 7);
             w->TheoryButton();
             QVERIFY(!shell::TheoryText1.isEmpty());

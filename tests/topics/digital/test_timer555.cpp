@@ -41,24 +41,24 @@ class TestTimer555 : public QObject {
     Q_OBJECT
 private slots:
     void timesFollowTheFormulas_data() {
-        QTest::addColumn<float>("r2");
-        QTest::addColumn<float>("vr1");
-        QTest::addColumn<float>("c1");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<double>("vr1");
+        QTest::addColumn<double>("c1");
         QTest::addColumn<QString>("t1");
         QTest::addColumn<QString>("f");
         QTest::addColumn<double>("percent");
         QTest::addColumn<QString>("t");
-        QTest::newRow("defaults") << 1000.0f << 2000.0f << 1e-4f << "210ms"
+        QTest::newRow("defaults") << 1000.0 << 2000.0 << 1e-4 << "210ms"
                                   << "2.86Hz" << 60.0 << "220ms";
-        QTest::newRow("equal resistors") << 1000.0f << 1000.0f << 1e-4f << "140ms"
+        QTest::newRow("equal resistors") << 1000.0 << 1000.0 << 1e-4 << "140ms"
                                          << "4.76Hz" << 200.0 / 3 << "110ms";
-        QTest::newRow("VR1 of one ohm") << 1000.0f << 1.0f << 1e-4f << "70.07ms"
+        QTest::newRow("VR1 of one ohm") << 1000.0 << 1.0 << 1e-4 << "70.07ms"
                                         << "14.26Hz" << 70.07 / 70.14 * 100 << "110" + QString(QChar(0xb5)) + "s";
     }
     void timesFollowTheFormulas() {
-        QFETCH(float, r2);
-        QFETCH(float, vr1);
-        QFETCH(float, c1);
+        QFETCH(double, r2);
+        QFETCH(double, vr1);
+        QFETCH(double, c1);
         QFETCH(QString, t1);
         QFETCH(QString, f);
         QFETCH(double, percent);
@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calcbox");
         // C1 as the worked lines write it.
-        const QString c = values::WorkedText(1e-4f);
+        const QString c = values::WorkedText(1e-4);
         QTest::newRow("astable defaults")
             << 0 << -1 << ""
             << QStringList{"Output frequency = 2.86Hz", "t2 = 0.7 " + x() + " VR1 " + x() + " C1", "1k", "2k"}
@@ -118,7 +118,7 @@ private slots:
             << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + c + " = 220ms"};
         QTest::newRow("monostable after C1 of 10uF")
             << 2 << 1 << "10" << QStringList{"Time t = 22ms", "C1 = 10" + QString(QChar(0xb5)) + "F"}
-            << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::WorkedText(1e-5f) + " = 22ms"};
+            << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::WorkedText(1e-5) + " = 22ms"};
     }
     void pagesShowTheirResultsAndCalculations() {
         QFETCH(int, page);
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4.70k"));
         w = openPage<Timer555>(kWindow, page);
         QCOMPARE(w->InputLabel[0]->caption(), labels[0]);
-        QCOMPARE(w->VariableVR1, 2000.0f);
+        QCOMPARE(w->VariableVR1, 2000.0);
         w->TheoryButton();
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 0);
         QVERIFY(!shell::TheoryText3.isEmpty());

@@ -105,32 +105,32 @@ private slots:
 
     void figuresAtCutOff_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<float>("r1");
-        QTest::addColumn<float>("r2");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
         QTest::addColumn<double>("fc");
         QTest::addColumn<double>("zin");
         QTest::addColumn<double>("av");
         QTest::addColumn<double>("vout");
-        QTest::newRow("buffer") << 0 << 1000.0f << 10000.0f << 1591.55 << 1414.21 << 0.0 << 0.00070711;
-        QTest::newRow("buffer, R1 doubled") << 0 << 2000.0f << 10000.0f << 795.77 << 2828.43 << 0.0 << 0.00070711;
-        QTest::newRow("low pass") << 1 << 1000.0f << 10000.0f << 159.15 << 5000.0 << -5.0 << -0.005;
-        QTest::newRow("low pass, R1 doubled") << 1 << 2000.0f << 10000.0f << 159.15 << 5000.0 << -2.5 << -0.0025;
-        QTest::newRow("high pass") << 2 << 1000.0f << 10000.0f << 1591.55 << 1414.21 << -7.0711 << -0.0070711;
-        QTest::newRow("high pass, R2 doubled") << 2 << 1000.0f << 20000.0f << 1591.55 << 1414.21 << -14.142
+        QTest::newRow("buffer") << 0 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << 0.0 << 0.00070711;
+        QTest::newRow("buffer, R1 doubled") << 0 << 2000.0 << 10000.0 << 795.77 << 2828.43 << 0.0 << 0.00070711;
+        QTest::newRow("low pass") << 1 << 1000.0 << 10000.0 << 159.15 << 5000.0 << -5.0 << -0.005;
+        QTest::newRow("low pass, R1 doubled") << 1 << 2000.0 << 10000.0 << 159.15 << 5000.0 << -2.5 << -0.0025;
+        QTest::newRow("high pass") << 2 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << -7.0711 << -0.0070711;
+        QTest::newRow("high pass, R2 doubled") << 2 << 1000.0 << 20000.0 << 1591.55 << 1414.21 << -14.142
                                                << -0.014142;
     }
     void figuresAtCutOff() {
         QFETCH(int, page);
-        QFETCH(float, r1);
-        QFETCH(float, r2);
+        QFETCH(double, r1);
+        QFETCH(double, r2);
         QFETCH(double, fc);
         QFETCH(double, zin);
         QFETCH(double, av);
         QFETCH(double, vout);
         using namespace topics::filters;
-        const ActiveFilter a = page == 0   ? lowPassBuffer(0.001f, r1, 1e-7f)
-                               : page == 1 ? lowPassActive(0.001f, r1, r2, 1e-7f)
-                                           : highPassActive(0.001f, r1, r2, 1e-7f);
+        const ActiveFilter a = page == 0   ? lowPassBuffer(0.001, r1, 1e-7)
+                               : page == 1 ? lowPassActive(0.001, r1, r2, 1e-7)
+                                           : highPassActive(0.001, r1, r2, 1e-7);
         QVERIFY2(near(a.fc, fc, 0.01), qPrintable(QString::number(a.fc)));
         QVERIFY2(near(a.zin, zin, 0.01), qPrintable(QString::number(a.zin)));
         QVERIFY(near(a.av, av, 1e-3));
@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QList<double>, levels);
         QFETCH(double, reference);
-        const FilterChart chart = topics::filters::activeChart(page, 1000, 10000, 1e-7f);
+        const FilterChart chart = topics::filters::activeChart(page, 1000, 10000, 1e-7);
         QCOMPARE(chart.labels.size(), 9);
         QCOMPARE(chart.labels.first(), QStringLiteral("1Hz"));
         QCOMPARE(chart.labels.last(), QStringLiteral("100MHz"));
@@ -197,15 +197,15 @@ private slots:
         QVERIFY(a);
         // Button 2 is the capacitor on page 0.
         QVERIFY(pagecheck::enterValue(w, 2, "0.2"));
-        QCOMPARE(a->FilterCapacitance, 2e-7f);
-        QCOMPARE(a->ResistorR2, 10000.0f);
+        QCOMPARE(a->FilterCapacitance, 2e-7);
+        QCOMPARE(a->ResistorR2, 10000.0);
         QVERIFY(findText(w->Picture1, "fc cut-off @ -3dB point = 795.77Hz"));
         // ... and the resistor R2 on page 1, whose set-up restores the defaults.
         w = openPosition(activeFirst() + 1);
-        QCOMPARE(a->FilterCapacitance, 1e-7f);
+        QCOMPARE(a->FilterCapacitance, 1e-7);
         QVERIFY(pagecheck::enterValue(w, 2, "20000"));
-        QCOMPARE(a->ResistorR2, 20000.0f);
-        QCOMPARE(a->FilterCapacitance, 1e-7f);
+        QCOMPARE(a->ResistorR2, 20000.0);
+        QCOMPARE(a->FilterCapacitance, 1e-7);
         QVERIFY(findText(w->Picture1, "fc cut-off @ -3dB point = 79.58Hz"));
         QVERIFY(findText(w->Picture1, "Av = (-10)"));
         QVERIFY(findText(shell::plotWindow()->Picture1, "R2 = 20k"));

@@ -122,17 +122,17 @@ private slots:
 
     void rcFigures_data() {
         QTest::addColumn<bool>("highPass");
-        QTest::addColumn<float>("farads");
+        QTest::addColumn<double>("farads");
         QTest::addColumn<double>("fc");
         QTest::addColumn<double>("vout");
-        QTest::newRow("low pass") << false << 1e-7f << 636.62 << 70.71;
-        QTest::newRow("high pass") << true << 1e-7f << 636.62 << 70.71;
-        QTest::newRow("low pass, C doubled") << false << 2e-7f << 318.31 << 70.71;
-        QTest::newRow("high pass, C doubled") << true << 2e-7f << 318.31 << 70.71;
+        QTest::newRow("low pass") << false << 1e-7 << 636.62 << 70.71;
+        QTest::newRow("high pass") << true << 1e-7 << 636.62 << 70.71;
+        QTest::newRow("low pass, C doubled") << false << 2e-7 << 318.31 << 70.71;
+        QTest::newRow("high pass, C doubled") << true << 2e-7 << 318.31 << 70.71;
     }
     void rcFigures() {
         QFETCH(bool, highPass);
-        QFETCH(float, farads);
+        QFETCH(double, farads);
         QFETCH(double, fc);
         QFETCH(double, vout);
         const auto f = topics::filters::rcFilter(highPass, 100, 2500, farads);
@@ -146,19 +146,19 @@ private slots:
     }
 
     void largeResistancesWorkWithoutOverflow_data() {
-        QTest::addColumn<float>("ohms");
-        QTest::newRow("1E21, the longest entry in megohms") << 1e21f;
-        QTest::newRow("1E30, R squared beyond single precision") << 1e30f;
+        QTest::addColumn<double>("ohms");
+        QTest::newRow("1E21, the longest entry in megohms") << 1e21;
+        QTest::newRow("1E30, R squared beyond single precision") << 1e30;
     }
     void largeResistancesWorkWithoutOverflow() {
         // The impedance is the root of R squared plus X squared even where R squared would overflow: at the cut-off
         // Xc = R, Z = 1.414 R and Vout = 0.707 Vin; in band pass at resonance Z = R and Vout = 0.707 Vin.
-        QFETCH(float, ohms);
-        const auto f = topics::filters::rcFilter(false, 100, ohms, 1e-7f);
+        QFETCH(double, ohms);
+        const auto f = topics::filters::rcFilter(false, 100, ohms, 1e-7);
         QVERIFY2(near(f.z / ohms, 1.41421, 1e-4), qPrintable(QString::number(f.z)));
         QVERIFY(near(f.vout, 70.71, 0.01));
         QVERIFY(near(f.db, -3.0103, 1e-3));
-        const auto b = topics::filters::bandPass(100, ohms, 1e-7f, 0.5f);
+        const auto b = topics::filters::bandPass(100, ohms, 1e-7, 0.5);
         QVERIFY2(near(b.z / ohms, 1, 1e-4), qPrintable(QString::number(b.z)));
         QVERIFY(near(b.i * ohms, 100, 0.01));
         QVERIFY(near(b.vout3, 70.7, 0.01));
@@ -178,7 +178,7 @@ private slots:
         QFETCH(bool, highPass);
         QFETCH(QList<double>, levels);
         QFETCH(double, tolerance);
-        const FilterChart chart = topics::filters::rcChart(highPass, 100, 2500, 1e-7f);
+        const FilterChart chart = topics::filters::rcChart(highPass, 100, 2500, 1e-7);
         QCOMPARE(chart.labels.size(), levels.size());
         QCOMPARE(chart.labels.first(), QStringLiteral("1Hz"));
         QCOMPARE(chart.labels.last(), highPass ? QStringLiteral("100MHz") : QStringLiteral("10MHz"));
@@ -190,7 +190,7 @@ private slots:
     }
 
     void bandFilters() {
-        const auto p = topics::filters::bandPass(100, 2500, 1e-7f, 0.5f);
+        const auto p = topics::filters::bandPass(100, 2500, 1e-7, 0.5);
         QVERIFY(near(p.fr, 711.7625, 0.01));
         QVERIFY(near(p.xc, 2236.068, 0.05));
         QVERIFY(near(p.xl, 2236.068, 0.05));
@@ -200,13 +200,13 @@ private slots:
         QVERIFY(near(p.i, 0.04, 1e-6));
         QVERIFY(near(p.vout3, 70.7, 1e-3));
 
-        const auto s = topics::filters::bandStop(100, 2500, 1e-7f, 0.5f);
+        const auto s = topics::filters::bandStop(100, 2500, 1e-7, 0.5);
         QVERIFY(near(s.fr, 711.7625, 0.01));
         QVERIFY(near(s.vout, 0.318979, 1e-5));
         QVERIFY(near(s.q, 0.891574, 1e-5));
         QVERIFY(near(s.bandwidth, 798.321, 0.02));
         // The winding resistance is part of the figures whatever R is.
-        const auto s2 = topics::filters::bandStop(100, 100, 1e-7f, 0.5f);
+        const auto s2 = topics::filters::bandStop(100, 100, 1e-7, 0.5);
         QVERIFY(near(s2.vout, 100 * 8 / 108.0, 1e-4));
     }
 
@@ -225,10 +225,10 @@ private slots:
         QFETCH(int, extremeRow);
         QFETCH(QList<double>, levels);
         QFETCH(double, reference);
-        const FilterChart chart = stop ? topics::filters::bandStopChart(100, 2500, 1e-7f, 0.5f)
-                                       : topics::filters::bandPassChart(100, 2500, 1e-7f, 0.5f);
+        const FilterChart chart = stop ? topics::filters::bandStopChart(100, 2500, 1e-7, 0.5)
+                                       : topics::filters::bandPassChart(100, 2500, 1e-7, 0.5);
         QCOMPARE(chart.labels.size(), rows);
-        QCOMPARE(chart.frequencies.front(), 1.0f);
+        QCOMPARE(chart.frequencies.front(), 1.0);
         const double step = (stop ? 2 : 3) * 711.7625 / 100;
         QVERIFY(near(chart.frequencies.back(), 1 + (rows - 1) * step, 0.05));
         QCOMPARE(chart.labels.back(), values::FrequencyText(chart.frequencies.back(), 0));
@@ -245,12 +245,12 @@ private slots:
     }
 
     void wideBandFigures() {
-        const auto w = topics::filters::wideBand(100, 2500, 1000, 1e6f);
+        const auto w = topics::filters::wideBand(100, 2500, 1000, 1e6);
         QVERIFY(near(w.fh, 1.001e6, 0.5));
         QVERIFY(near(w.cLow, 6.3662e-8, 1e-12));
         QVERIFY(near(w.cHigh, 6.3598e-11, 1e-14));
         QVERIFY(near(w.vout3, 70.7, 1e-3));
-        const FilterChart chart = topics::filters::wideBandChart(100, 2500, 1000, 1e6f);
+        const FilterChart chart = topics::filters::wideBandChart(100, 2500, 1000, 1e6);
         QCOMPARE(chart.labels.size(), 10);
         QCOMPARE(chart.labels.last(), QStringLiteral("1GHz"));
         QCOMPARE(int(chart.series.size()), 3);
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(near(*chart.series[1][9], -60, 0.05));
         QVERIFY(constantReference(chart, -3.0103, 1e-3));
         // The rows stay the same ten decades; only the responses move with fl.
-        const FilterChart moved = topics::filters::wideBandChart(100, 2500, 10, 1e6f);
+        const FilterChart moved = topics::filters::wideBandChart(100, 2500, 10, 1e6);
         QCOMPARE(moved.labels, chart.labels);
         QVERIFY(near(*moved.series[0][1], -3.01, 0.01));
         QVERIFY(constantReference(moved, -3.0103, 1e-3));
@@ -304,7 +304,7 @@ private slots:
         drawing::ZoomStep = 2;
         auto* w = openPosition(passiveFirst() + 3);
         QVERIFY(w);
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
         const picture::DrawOp* q = findText(shell::plotWindow()->Picture1, "Circuit Q = 0.89");
         QVERIFY(q);
         QCOMPARE(q->fontSize, 9.0);

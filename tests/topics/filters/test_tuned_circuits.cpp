@@ -123,17 +123,17 @@ private slots:
     }
 
     void responseChart_data() {
-        QTest::addColumn<float>("ohms");
+        QTest::addColumn<double>("ohms");
         QTest::addColumn<QList<double>>("levels");  // rows 0, 37, 38, 100
         QTest::addColumn<double>("reference");
-        QTest::newRow("100R") << 100.0f << QList<double>{-16.355, -0.005, -0.005, -10.325} << -3.02;
-        QTest::newRow("250R") << 250.0f << QList<double>{-8.894, -0.001, -0.001, -4.09} << -6.99;
+        QTest::newRow("100R") << 100.0 << QList<double>{-16.355, -0.005, -0.005, -10.325} << -3.02;
+        QTest::newRow("250R") << 250.0 << QList<double>{-8.894, -0.001, -0.001, -4.09} << -6.99;
     }
     void responseChart() {
-        QFETCH(float, ohms);
+        QFETCH(double, ohms);
         QFETCH(QList<double>, levels);
         QFETCH(double, reference);
-        const auto chart = topics::filters::responseChart(ohms, 1e-7f, 0.003f);
+        const auto chart = topics::filters::responseChart(ohms, 1e-7, 0.003);
         QCOMPARE(chart.labels.size(), 101);
         QCOMPARE(int(chart.levels.size()), 101);
         const int rows[] = {0, 37, 38, 100};
@@ -153,7 +153,7 @@ private slots:
         drawing::ZoomStep = 2;
         auto* w = openPosition(tunedFirst() + 4);
         QVERIFY(w);
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
         shell::PlotWindow* plot = shell::plotWindow();
         QCOMPARE(plot->Caption(), w->Caption());
         // The heading keeps its normal size when the window is scaled up.
@@ -183,8 +183,8 @@ private slots:
         auto* t = dynamic_cast<TunedCircuits*>(w);
         QVERIFY(t);
         QVERIFY(pagecheck::enterValue(w, 2, "0.001"));
-        QCOMPARE(t->CurrentI1, 0.001f);
-        QCOMPARE(t->CurrentI2, 0.005f);
+        QCOMPARE(t->CurrentI1, 0.001);
+        QCOMPARE(t->CurrentI2, 0.005);
         // The labels show the currents as stored, as the picture does.
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"20mV", "1mA", "5mA", "1ms"}));
         QVERIFY(findText(w->Picture1, "I1 = 1mA"));
@@ -192,8 +192,8 @@ private slots:
         QVERIFY(findText(w->Picture1, "M = 5mH"));
         // An entry for I1 is stored as it comes, even above I2.
         QVERIFY(pagecheck::enterValue(w, 1, "0.009"));
-        QCOMPARE(t->CurrentI1, 0.009f);
-        QCOMPARE(t->CurrentI2, 0.005f);
+        QCOMPARE(t->CurrentI1, 0.009);
+        QCOMPARE(t->CurrentI2, 0.005);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"20mV", "9mA", "5mA", "1ms"}));
         QVERIFY(findText(w->Picture1, "M = 5mH"));
         // Equal currents give no rate of change: M cannot be worked, shows no value, and the check is left out.
@@ -209,24 +209,24 @@ private slots:
     }
 
     void acceptorQ_data() {
-        QTest::addColumn<float>("r1");
+        QTest::addColumn<double>("r1");
         QTest::addColumn<double>("q");
         QTest::addColumn<double>("bandwidth");
-        QTest::newRow("default") << 100.0f << 5.0 << 636.94;
-        QTest::newRow("R1 above XL1") << 1000.0f << 0.5 << 6369.4;
-        QTest::newRow("Q just below 2") << 260.0f << 1.0 << 3184.7;
-        QTest::newRow("Q beyond a whole number") << 0.01f << 50000.0 << 0.0637;
+        QTest::newRow("default") << 100.0 << 5.0 << 636.94;
+        QTest::newRow("R1 above XL1") << 1000.0 << 0.5 << 6369.4;
+        QTest::newRow("Q just below 2") << 260.0 << 1.0 << 3184.7;
+        QTest::newRow("Q beyond a whole number") << 0.01 << 50000.0 << 0.0637;
     }
     void acceptorQ() {
-        QFETCH(float, r1);
+        QFETCH(double, r1);
         QFETCH(double, q);
         QFETCH(double, bandwidth);
-        const auto s = topics::filters::selectivity(r1, 1e-7f, 0.025f, 10, 1e-6f, 0.25f);
+        const auto s = topics::filters::selectivity(r1, 1e-7, 0.025, 10, 1e-6, 0.25);
         QVERIFY(qAbs(s.f1 - 3184.71) < 0.01);
         QVERIFY2(qAbs(s.q1 - q) < 1e-3 * qMax(1.0, q), qPrintable(QString::number(s.q1)));
         QVERIFY2(qAbs(s.bw1 - bandwidth) < 1e-3 * bandwidth + 0.05, qPrintable(QString::number(s.bw1)));
         QVERIFY(qAbs(s.bw1 - s.f1 / s.q1) < 1e-3 * s.bw1);
-        QCOMPARE(s.q2, 49.0f);
+        QCOMPARE(s.q2, 49.0);
         QVERIFY(qAbs(s.zd - 25000) < 0.1);
     }
 
@@ -240,10 +240,10 @@ private slots:
 
     void rejectorWithoutAResonance() {
         // R2 squared over L2 above 1 / (L2 C2): no resonant frequency, and no bandwidth to speak of.
-        const auto s = topics::filters::selectivity(100, 1e-7f, 0.025f, 1e4f, 1e-6f, 0.25f);
-        QCOMPARE(s.f2, 0.0f);
-        QCOMPARE(s.q2, 1.0f);
-        QCOMPARE(s.bw2, 0.0f);
+        const auto s = topics::filters::selectivity(100, 1e-7, 0.025, 1e4, 1e-6, 0.25);
+        QCOMPARE(s.f2, 0.0);
+        QCOMPARE(s.q2, 1.0);
+        QCOMPARE(s.bw2, 0.0);
         QVERIFY(s.zd > 0);
     }
 };

@@ -51,16 +51,16 @@ private slots:
     }
 
     void lineEnds_data() {
-        QTest::addColumn<float>("degrees");
+        QTest::addColumn<double>("degrees");
         QTest::addColumn<QPoint>("end");
-        QTest::newRow("right") << 0.0f << QPoint(420, 200);
-        QTest::newRow("up") << 90.0f << QPoint(340, 120);
-        QTest::newRow("50") << 50.0f << QPoint(391, 139);
-        QTest::newRow("opposite 50") << 230.0f << QPoint(289, 261);
-        QTest::newRow("opposite 10") << 190.0f << QPoint(261, 214);
+        QTest::newRow("right") << 0.0 << QPoint(420, 200);
+        QTest::newRow("up") << 90.0 << QPoint(340, 120);
+        QTest::newRow("50") << 50.0 << QPoint(391, 139);
+        QTest::newRow("opposite 50") << 230.0 << QPoint(289, 261);
+        QTest::newRow("opposite 10") << 190.0 << QPoint(261, 214);
     }
     void lineEnds() {
-        QFETCH(float, degrees);
+        QFETCH(double, degrees);
         QFETCH(QPoint, end);
         QCOMPARE(topics::geometry::lineEnd({340, 200}, 80, degrees), end);
     }

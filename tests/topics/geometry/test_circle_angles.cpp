@@ -23,7 +23,7 @@ CircleAngles* open(int page) {
 }
 
 // A generator handing out the given values in turn, then the last one for ever.
-std::function<float()> sequence(std::vector<float> values) {
+std::function<double()> sequence(std::vector<double> values) {
     auto at = std::make_shared<size_t>(0);
     return [values, at] { return values[std::min((*at)++, values.size() - 1)]; };
 }
@@ -41,18 +41,18 @@ class TestCircleAngles : public QObject {
     Q_OBJECT
 private slots:
     void chords_data() {
-        QTest::addColumn<float>("radius");
-        QTest::addColumn<float>("angle");
-        QTest::addColumn<float>("chord");
-        QTest::newRow("defaults") << 25.0f << 35.0f << 15.0360f;
-        QTest::newRow("diameter") << 25.0f << 180.0f << 50.0f;
-        QTest::newRow("no angle") << 25.0f << 0.0f << 0.0f;
-        QTest::newRow("equilateral") << 7.0f << 60.0f << 7.0f;
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("chord");
+        QTest::newRow("defaults") << 25.0 << 35.0 << 15.0360;
+        QTest::newRow("diameter") << 25.0 << 180.0 << 50.0;
+        QTest::newRow("no angle") << 25.0 << 0.0 << 0.0;
+        QTest::newRow("equilateral") << 7.0 << 60.0 << 7.0;
     }
     void chords() {
-        QFETCH(float, radius);
-        QFETCH(float, angle);
-        QFETCH(float, chord);
+        QFETCH(double, radius);
+        QFETCH(double, angle);
+        QFETCH(double, chord);
         QVERIFY(pagecheck::near(chordLength(radius, angle), chord, 1e-3));
     }
 
@@ -68,17 +68,17 @@ private slots:
 
     // The whole minor angle and the major angle always make a full turn.
     void arcAnglesMakeAFullTurn_data() {
-        QTest::addColumn<float>("start");
-        QTest::addColumn<float>("end");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
         QTest::addColumn<int>("minor");
-        QTest::newRow("whole") << 10.0f << 50.0f << 40;
-        QTest::newRow("fractional") << 10.25f << 53.75f << 43;
-        QTest::newRow("just under a degree more") << 100.0f << 140.99f << 40;
-        QTest::newRow("equal") << 30.0f << 30.0f << 0;
+        QTest::newRow("whole") << 10.0 << 50.0 << 40;
+        QTest::newRow("fractional") << 10.25 << 53.75 << 43;
+        QTest::newRow("just under a degree more") << 100.0 << 140.99 << 40;
+        QTest::newRow("equal") << 30.0 << 30.0 << 0;
     }
     void arcAnglesMakeAFullTurn() {
-        QFETCH(float, start);
-        QFETCH(float, end);
+        QFETCH(double, start);
+        QFETCH(double, end);
         QFETCH(int, minor);
         const ArcAngles a = arcAngles(start, end);
         QCOMPARE(a.minor, minor);
@@ -86,23 +86,23 @@ private slots:
     }
 
     void cyclicSides_data() {
-        QTest::addColumn<float>("from");
-        QTest::addColumn<float>("to");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
         QTest::addColumn<int>("angle");
         QTest::addColumn<int>("chord");
-        QTest::newRow("A to B") << 35.0f << 105.0f << 70 << 115;
-        QTest::newRow("B to C") << 105.0f << 173.0f << 68 << 112;
-        QTest::newRow("C to D") << 173.0f << 264.0f << 91 << 143;
-        QTest::newRow("D to A") << 35.0f << 264.0f << 229 << 182;
-        QTest::newRow("out of order") << 105.0f << 35.0f << 70 << 115;
-        QTest::newRow("fractional") << 35.9f << 105.2f << 69 << 113;
-        QTest::newRow("fractional out of order") << 105.2f << 35.9f << 69 << 113;
-        QTest::newRow("equal") << 90.0f << 90.0f << 0 << 0;
-        QTest::newRow("full turn") << 0.0f << 360.0f << 360 << 0;
+        QTest::newRow("A to B") << 35.0 << 105.0 << 70 << 115;
+        QTest::newRow("B to C") << 105.0 << 173.0 << 68 << 112;
+        QTest::newRow("C to D") << 173.0 << 264.0 << 91 << 143;
+        QTest::newRow("D to A") << 35.0 << 264.0 << 229 << 182;
+        QTest::newRow("out of order") << 105.0 << 35.0 << 70 << 115;
+        QTest::newRow("fractional") << 35.9 << 105.2 << 69 << 113;
+        QTest::newRow("fractional out of order") << 105.2 << 35.9 << 69 << 113;
+        QTest::newRow("equal") << 90.0 << 90.0 << 0 << 0;
+        QTest::newRow("full turn") << 0.0 << 360.0 << 360 << 0;
     }
     void cyclicSides() {
-        QFETCH(float, from);
-        QFETCH(float, to);
+        QFETCH(double, from);
+        QFETCH(double, to);
         QFETCH(int, angle);
         QFETCH(int, chord);
         const CyclicSide side = cyclicSide(from, to);
@@ -156,19 +156,19 @@ private slots:
     // A narrow arc is drawn again until it is wide enough; a generator that never gives one ends on the fixed arc.
     void randomArcs() {
         // Radius, start, end per draw: first 330 * .5 + 170 * .1 - 10 = 172 (7 wide), then 165 + 85 - 10 (75 wide).
-        const RandomArc a = segmentArc(sequence({.2f, .5f, .1f, .4f, .5f, .5f}), 40);
-        QCOMPARE(a.radius, 120.0f);
-        QCOMPARE(a.start, 165.0f);
-        QCOMPARE(a.end, 240.0f);
-        const RandomArc fixed = segmentArc(sequence({.5f, .9f, 0}), 10);
+        const RandomArc a = segmentArc(sequence({.2, .5, .1, .4, .5, .5}), 40);
+        QCOMPARE(a.radius, 120.0);
+        QCOMPARE(a.start, 165.0);
+        QCOMPARE(a.end, 240.0);
+        const RandomArc fixed = segmentArc(sequence({.5, .9, 0}), 10);
         QVERIFY(fixed.end - fixed.start >= 10);
         // An end past 359 stops there.
-        QCOMPARE(segmentArc(sequence({0, .999f, .999f}), 10).end, 359.0f);
-        const RandomArc whole = wholeArc(sequence({.999f, .999f}));
-        QCOMPARE(whole.start, 358.0f);
-        QCOMPARE(whole.end, 359.0f);
-        const RandomArc length = arcLengthArc(sequence({.999f, .5f, .001f}));
-        QCOMPARE(length.radius, 149.0f);
+        QCOMPARE(segmentArc(sequence({0, .999, .999}), 10).end, 359.0);
+        const RandomArc whole = wholeArc(sequence({.999, .999}));
+        QCOMPARE(whole.start, 358.0);
+        QCOMPARE(whole.end, 359.0);
+        const RandomArc length = arcLengthArc(sequence({.999, .5, .001}));
+        QCOMPARE(length.radius, 149.0);
         QVERIFY(length.end - length.start < 1);
     }
 
@@ -287,7 +287,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         CircleAngles* w = open(1);
         QVERIFY(pagecheck::enterValue(w, 0, u("1e39")));
-        QCOMPARE(w->CircleRadius, 55.0f);
+        QCOMPARE(w->CircleRadius, 55.0);
         QCOMPARE(w->InputLabel[0]->caption(), u("55cm"));
         VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
     }
@@ -370,7 +370,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, "Radius = 23cm");
         open(7);
         open(1);
-        QCOMPARE(w->CircleRadius, 55.0f);
+        QCOMPARE(w->CircleRadius, 55.0);
         VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
         QCOMPARE(w->InputLabel[0]->caption(), u("55cm"));
     }
@@ -418,7 +418,7 @@ private slots:
     void directionKept() {
         testsupport::ShellFixture fx(true);
         CircleAngles* w = open(0);
-        const float direction = w->PositionA;
+        const double direction = w->PositionA;
         QVERIFY(direction >= 0 && direction < 360 && direction == std::floor(direction));
         w->results();
         QVERIFY(pagecheck::typeValue(w, 0, u("300")));
@@ -432,7 +432,7 @@ private slots:
         w->trigger(0)->click();
         forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
         QVERIFY(editor && editor->isVisible());
-        QCOMPARE(w->PositionA, 35.0f);
+        QCOMPARE(w->PositionA, 35.0);
     }
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 // A random source that hands out its values in turn, from the start again when they run out, and counts them.
 struct Script {
-    std::vector<float> values;
+    std::vector<double> values;
     size_t taken = 0;
     int reseeds = 0;
     RandomSource source() {
@@ -31,17 +31,17 @@ class TestGeometryFigures : public QObject {
     Q_OBJECT
 private slots:
     void angleAtV2_data() {
-        QTest::addColumn<float>("height");
-        QTest::addColumn<float>("run");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("run");
         QTest::addColumn<int>("angle");
-        QTest::newRow("apex straight above V2") << 80.0f << 0.0f << 90;
-        QTest::newRow("45 degrees") << 50.0f << 50.0f << 45;
-        QTest::newRow("steep") << 100.0f << 10.0f << 84;
-        QTest::newRow("obtuse comes out negative") << 50.0f << -50.0f << -45;
+        QTest::newRow("apex straight above V2") << 80.0 << 0.0 << 90;
+        QTest::newRow("45 degrees") << 50.0 << 50.0 << 45;
+        QTest::newRow("steep") << 100.0 << 10.0 << 84;
+        QTest::newRow("obtuse comes out negative") << 50.0 << -50.0 << -45;
     }
     void angleAtV2() {
-        QFETCH(float, height);
-        QFETCH(float, run);
+        QFETCH(double, height);
+        QFETCH(double, run);
         QFETCH(int, angle);
         QCOMPARE(topics::geometry::angleAtV2(height, run), angle);
     }
@@ -49,7 +49,7 @@ private slots:
     // Each attempt takes two lengths and an angle, after a reseed before each.
     void scriptedTriangles_data() {
         QTest::addColumn<TriangleKind>("kind");
-        QTest::addColumn<std::vector<float>>("values");
+        QTest::addColumn<std::vector<double>>("values");
         QTest::addColumn<int>("taken");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
@@ -57,22 +57,22 @@ private slots:
         QTest::addColumn<int>("side1");
         QTest::addColumn<int>("side2");
         QTest::newRow("equilateral at once")
-            << TriangleKind::Interior << std::vector<float>{0.5f, 0.5f, 0.28f} << 3 << 60 << 60 << 60 << 200 << 200;
+            << TriangleKind::Interior << std::vector<double>{0.5, 0.5, 0.28} << 3 << 60 << 60 << 60 << 200 << 200;
         QTest::newRow("obtuse at V2 turned down")
-            << TriangleKind::Interior << std::vector<float>{0, 0.995f, 0, 0.5f, 0.5f, 0.28f} << 6 << 60 << 60 << 60
+            << TriangleKind::Interior << std::vector<double>{0, 0.995, 0, 0.5, 0.5, 0.28} << 6 << 60 << 60 << 60
             << 200 << 200;
         QTest::newRow("obtuse at V1 kept")
-            << TriangleKind::Interior << std::vector<float>{0.5f, 0.5f, 0.904f} << 3 << 138 << 21 << 21 << 200 << 200;
+            << TriangleKind::Interior << std::vector<double>{0.5, 0.5, 0.904} << 3 << 138 << 21 << 21 << 200 << 200;
         QTest::newRow("exterior page: above 90 becomes 60")
-            << TriangleKind::Exterior << std::vector<float>{0.5f, 0.5f, 0.9f} << 3 << 60 << 60 << 60 << 200 << 200;
+            << TriangleKind::Exterior << std::vector<double>{0.5, 0.5, 0.9} << 3 << 60 << 60 << 60 << 200 << 200;
         QTest::newRow("congruent page scales with the angle")
-            << TriangleKind::Congruent << std::vector<float>{0.25f, 0.75f, 0.28f} << 3 << 60 << 37 << 83 << 150 << 250;
-        QTest::newRow("largest a") << TriangleKind::Interior << std::vector<float>{0.9999f, 0.9999f, 0.9999f} << 3
+            << TriangleKind::Congruent << std::vector<double>{0.25, 0.75, 0.28} << 3 << 60 << 37 << 83 << 150 << 250;
+        QTest::newRow("largest a") << TriangleKind::Interior << std::vector<double>{0.9999, 0.9999, 0.9999} << 3
                                    << 150 << 15 << 15 << 299 << 299;
     }
     void scriptedTriangles() {
         QFETCH(TriangleKind, kind);
-        QFETCH(std::vector<float>, values);
+        QFETCH(std::vector<double>, values);
         QFETCH(int, taken);
         QFETCH(int, a);
         QFETCH(int, b);
@@ -89,8 +89,8 @@ private slots:
         QCOMPARE(int(t.drawn1), side1);
         QCOMPARE(int(t.drawn2), side2);
         QVERIFY(!t.fallback);
-        const float scale =
-            kind == TriangleKind::Congruent ? 320 / (t.drawn1 + t.drawn2 + float(a)) : 300 / (t.drawn1 + t.drawn2);
+        const double scale =
+            kind == TriangleKind::Congruent ? 320 / (t.drawn1 + t.drawn2 + double(a)) : 300 / (t.drawn1 + t.drawn2);
         QCOMPARE(t.k, scale);
         QCOMPARE(t.s1, t.drawn1 * scale);
     }
@@ -124,7 +124,7 @@ private slots:
     }
 
     void trianglesFallBackWhenEveryAttemptFails() {
-        Script script{{0, 0.995f, 0}};
+        Script script{{0, 0.995, 0}};
         const TriangleFigure t = randomTriangle(TriangleKind::Interior, script.source());
         QCOMPARE(int(script.taken), 3 * kMaxAttempts);
         QVERIFY(t.fallback);
@@ -136,18 +136,18 @@ private slots:
     void quadrilateralChecks_data() {
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::addColumn<float>("side2");
+        QTest::addColumn<double>("side2");
         QTest::addColumn<int>("check");
-        QTest::newRow("a above 90") << 91 << 80 << 200.0f << int(QuadrilateralCheck::ObtuseStart);
-        QTest::newRow("b above 90") << 80 << 120 << 200.0f << int(QuadrilateralCheck::ObtuseStart);
-        QTest::newRow("V3 below the base") << 70 << 70 << 100.0f << int(QuadrilateralCheck::BelowBase);
-        QTest::newRow("accepted") << 78 << 74 << 200.0f << int(QuadrilateralCheck::Accepted);
-        QTest::newRow("both right angles") << 90 << 90 << 200.0f << int(QuadrilateralCheck::Accepted);
+        QTest::newRow("a above 90") << 91 << 80 << 200.0 << int(QuadrilateralCheck::ObtuseStart);
+        QTest::newRow("b above 90") << 80 << 120 << 200.0 << int(QuadrilateralCheck::ObtuseStart);
+        QTest::newRow("V3 below the base") << 70 << 70 << 100.0 << int(QuadrilateralCheck::BelowBase);
+        QTest::newRow("accepted") << 78 << 74 << 200.0 << int(QuadrilateralCheck::Accepted);
+        QTest::newRow("both right angles") << 90 << 90 << 200.0 << int(QuadrilateralCheck::Accepted);
     }
     void quadrilateralChecks() {
         QFETCH(int, a);
         QFETCH(int, b);
-        QFETCH(float, side2);
+        QFETCH(double, side2);
         QFETCH(int, check);
         const QuadrilateralFigure q = quadrilateralFrom({200, side2, 200}, a, b);
         QCOMPARE(int(topics::geometry::check(q)), check);
@@ -171,9 +171,9 @@ private slots:
 
     // Each attempt takes three lengths and two angles, with a reseed before the lengths and before each angle.
     void scriptedQuadrilateral() {
-        Script script{{0.5f, 0.5f, 0.5f, 0.9f, 0.1f,       // a = 141: turned down
-                       0.5f, 0.5f, 0.5f, 0.2f, 0.9f,       // b = 190: turned down
-                       0.5f, 0.5f, 0.5f, 0.2f, 0.0966f}};  // a = 78, b = 74
+        Script script{{0.5, 0.5, 0.5, 0.9, 0.1,       // a = 141: turned down
+                       0.5, 0.5, 0.5, 0.2, 0.9,       // b = 190: turned down
+                       0.5, 0.5, 0.5, 0.2, 0.0966}};  // a = 78, b = 74
         const QuadrilateralFigure q = randomQuadrilateral(script.source());
         QCOMPARE(int(script.taken), 15);
         QCOMPARE(script.reseeds, 9);
@@ -200,7 +200,7 @@ private slots:
     }
 
     void quadrilateralFallsBackWhenEveryAttemptFails() {
-        Script script{{0.5f, 0.5f, 0.5f, 0.99f, 0.99f}};
+        Script script{{0.5, 0.5, 0.5, 0.99, 0.99}};
         const QuadrilateralFigure q = randomQuadrilateral(script.source());
         QCOMPARE(int(script.taken), 5 * kMaxAttempts);
         QVERIFY(q.fallback);
@@ -291,33 +291,33 @@ private slots:
     }
 
     void vectorSums_data() {
-        QTest::addColumn<float>("lineA");
-        QTest::addColumn<float>("angleA");
-        QTest::addColumn<float>("lineB");
-        QTest::addColumn<float>("angleB");
-        QTest::addColumn<float>("resultant");
-        QTest::addColumn<float>("phase");
-        QTest::newRow("defaults") << 100.0f << 56.0f << 75.0f << -85.0f << 62.99f << 7.47f;
-        QTest::newRow("worked example") << 25.0f << 45.0f << 25.0f << -45.0f << 35.36f << 0.0f;
-        QTest::newRow("into the left half") << 100.0f << 150.0f << 75.0f << 170.0f << 172.40f << 158.56f;
-        QTest::newRow("down to the left") << 100.0f << 200.0f << 75.0f << 250.0f << 158.96f << 221.19f;
-        QTest::newRow("horizontal sum 0") << 100.0f << 90.0f << 75.0f << -90.0f << 25.0f << 90.0f;
-        QTest::newRow("straight down") << 100.0f << -90.0f << 75.0f << 90.0f << 25.0f << -90.0f;
-        QTest::newRow("straight left") << 100.0f << 180.0f << 75.0f << 0.0f << 25.0f << 180.0f;
+        QTest::addColumn<double>("lineA");
+        QTest::addColumn<double>("angleA");
+        QTest::addColumn<double>("lineB");
+        QTest::addColumn<double>("angleB");
+        QTest::addColumn<double>("resultant");
+        QTest::addColumn<double>("phase");
+        QTest::newRow("defaults") << 100.0 << 56.0 << 75.0 << -85.0 << 62.99 << 7.47;
+        QTest::newRow("worked example") << 25.0 << 45.0 << 25.0 << -45.0 << 35.36 << 0.0;
+        QTest::newRow("into the left half") << 100.0 << 150.0 << 75.0 << 170.0 << 172.40 << 158.56;
+        QTest::newRow("down to the left") << 100.0 << 200.0 << 75.0 << 250.0 << 158.96 << 221.19;
+        QTest::newRow("horizontal sum 0") << 100.0 << 90.0 << 75.0 << -90.0 << 25.0 << 90.0;
+        QTest::newRow("straight down") << 100.0 << -90.0 << 75.0 << 90.0 << 25.0 << -90.0;
+        QTest::newRow("straight left") << 100.0 << 180.0 << 75.0 << 0.0 << 25.0 << 180.0;
     }
     void vectorSums() {
-        QFETCH(float, lineA);
-        QFETCH(float, angleA);
-        QFETCH(float, lineB);
-        QFETCH(float, angleB);
-        QFETCH(float, resultant);
-        QFETCH(float, phase);
+        QFETCH(double, lineA);
+        QFETCH(double, angleA);
+        QFETCH(double, lineB);
+        QFETCH(double, angleB);
+        QFETCH(double, resultant);
+        QFETCH(double, phase);
         const VectorSum s = vectorSum(lineA, angleA, lineB, angleB);
-        QVERIFY2(std::fabs(s.r - resultant) < 0.01f, qPrintable(QString::number(s.r)));
+        QVERIFY2(std::fabs(s.r - resultant) < 0.01, qPrintable(QString::number(s.r)));
         // -90 stands for straight down, within a rounding of the sum's cosines either side.
-        const float shown = s.phase > 269.9f ? s.phase - 360 : s.phase;
-        QVERIFY2(std::fabs(shown - phase) < 0.01f, qPrintable(QString::number(s.phase)));
-        QVERIFY(s.phase > -90.01f && s.phase <= 270);
+        const double shown = s.phase > 269.9 ? s.phase - 360 : s.phase;
+        QVERIFY2(std::fabs(shown - phase) < 0.01, qPrintable(QString::number(s.phase)));
+        QVERIFY(s.phase > -90.01 && s.phase <= 270);
         QCOMPARE(s.scale, 300 / (lineA + lineB + s.r));
         // The resultant's drawn tip lies where its sums point.
         const Point tip = vectorTip(225, 145, 100, s.phase);
@@ -327,7 +327,7 @@ private slots:
 
     void defaultVectorsAreDrawnToTheirScale() {
         const VectorSum s = vectorSum(100, 56, 75, -85);
-        QVERIFY(std::fabs(s.scale - 1.2606f) < 0.0005f);
+        QVERIFY(std::fabs(s.scale - 1.2606) < 0.0005);
         QCOMPARE(vb::cint(100.0 * s.scale), 126);
         QCOMPARE(vb::cint(75.0 * s.scale), 95);
         QCOMPARE(vb::cint(double(s.r) * s.scale), 79);
@@ -335,12 +335,12 @@ private slots:
 
     void cancellingAndEmptyVectors() {
         const VectorSum cancel = vectorSum(50, 30, 50, 210);
-        QVERIFY(cancel.r < 0.001f);
+        QVERIFY(cancel.r < 0.001);
         QVERIFY(std::isfinite(cancel.phase));
         const VectorSum none = vectorSum(0, 30, 0, 60);
-        QCOMPARE(none.r, 0.0f);
-        QCOMPARE(none.phase, 0.0f);
-        QCOMPARE(none.scale, 0.0f);
+        QCOMPARE(none.r, 0.0);
+        QCOMPARE(none.phase, 0.0);
+        QCOMPARE(none.scale, 0.0);
     }
 };
 

@@ -204,22 +204,22 @@ private slots:
     void locusDrops_data() {
         QTest::addColumn<bool>("icon");
         QTest::addColumn<double>("x");
-        QTest::addColumn<float>("objectX");
+        QTest::addColumn<double>("objectX");
         QTest::addColumn<int>("lineColour");
-        QTest::newRow("to the right") << true << 400.0 << 400.0f << 12;
-        QTest::newRow("left of the line's start") << true << 120.0 << 120.0f << 15;
-        QTest::newRow("another control") << false << 400.0 << 300.0f << 12;
+        QTest::newRow("to the right") << true << 400.0 << 400.0 << 12;
+        QTest::newRow("left of the line's start") << true << 120.0 << 120.0 << 15;
+        QTest::newRow("another control") << false << 400.0 << 300.0 << 12;
     }
     void locusDrops() {
         QFETCH(bool, icon);
         QFETCH(double, x);
-        QFETCH(float, objectX);
+        QFETCH(double, objectX);
         QFETCH(int, lineColour);
         testsupport::ShellFixture fx(true);
         TriangleAngles* w = open(5);
         QVERIFY(w);
         // The icon starts at the left while the object's construction stands at 300.
-        QCOMPARE(w->ObjectX, 300.0f);
+        QCOMPARE(w->ObjectX, 300.0);
         QVERIFY(std::abs(w->Picture2->x() - w->Picture1->toPixels(45, 0).x()) <= 1);
         w->Picture1->onDragDrop(icon ? w->Picture2.data() : w->Picture1.data(), x, 140);
         QCOMPARE(w->ObjectX, objectX);
@@ -243,7 +243,7 @@ private slots:
         w->results();
         QCOMPARE(w->ObjectX, objectX);
         open(5);
-        QCOMPARE(w->ObjectX, 300.0f);
+        QCOMPARE(w->ObjectX, 300.0);
     }
 
     void dropOnAnotherPageOnlyRedraws() {
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(w);
         const QStringList before = texts(w->Picture1);
         w->Picture1->onDragDrop(w->Picture2.data(), 420, 140);
-        QCOMPARE(w->ObjectX, 300.0f);
+        QCOMPARE(w->ObjectX, 300.0);
         QCOMPARE(texts(w->Picture1), before);
         QVERIFY(w->Picture2->isHidden());
     }

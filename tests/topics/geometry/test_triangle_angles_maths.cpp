@@ -51,7 +51,7 @@ int filledParagraphs() {
 
 // A random source that hands out its values in turn, from the start again when they run out, and counts them.
 struct Script {
-    std::vector<float> values;
+    std::vector<double> values;
     size_t taken = 0;
     RandomSource source() {
         return {[this] { return values[taken++ % values.size()]; }, [] {}};
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(!w->Picture2->isHidden(), page == 5);
         QCOMPARE(w->Picture1->ToolTipText().isEmpty(), page != 5);
         QCOMPARE(int(w->OctagonSize), 100);
-        QCOMPARE(w->ObjectLeft, 300.0f);
-        QCOMPARE(w->ObjectTop, 85.0f);
+        QCOMPARE(w->ObjectLeft, 300.0);
+        QCOMPARE(w->ObjectTop, 85.0);
         QCOMPARE(int(w->ScaleFactor), 3);
         QVERIFY(fx.boxes.empty());
 
@@ -230,43 +230,43 @@ private slots:
     // turned down ends in the fixed figure after the attempts' bound.
     void scriptedRandomPages_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<std::vector<float>>("values");
+        QTest::addColumn<std::vector<double>>("values");
         QTest::addColumn<int>("taken");
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QString>("calculation");
         QTest::newRow("interior, obtuse at V1")
-            << 0 << std::vector<float>{0.5f, 0.5f, 0.904f} << 3
+            << 0 << std::vector<double>{0.5, 0.5, 0.904} << 3
             << QStringList{u("angle a = 138°"), u("angle b = 21°"), u("angle c = 21°"), "Side 1. = 200cm"}
             << u("angles a + b + c = 138 + 21 + 21 = 180°");
         QTest::newRow("interior, obtuse at V2 turned down")
-            << 0 << std::vector<float>{0, 0.995f, 0, 0.5f, 0.5f, 0.28f} << 6
+            << 0 << std::vector<double>{0, 0.995, 0, 0.5, 0.5, 0.28} << 6
             << QStringList{u("angle a = 60°"), u("angle b = 60°"), u("angle c = 60°")}
             << u("angles a + b + c = 60 + 60 + 60 = 180°");
         QTest::newRow("interior, every attempt turned down")
-            << 0 << std::vector<float>{0, 0.995f, 0} << 3 * topics::geometry::kMaxAttempts
+            << 0 << std::vector<double>{0, 0.995, 0} << 3 * topics::geometry::kMaxAttempts
             << QStringList{u("angle a = 60°"), u("angle b = 60°"), u("angle c = 60°"), "Side 1. = 200cm"}
             << u("angles a + b + c = 60 + 60 + 60 = 180°");
-        QTest::newRow("congruent") << 1 << std::vector<float>{0.25f, 0.75f, 0.28f} << 3
+        QTest::newRow("congruent") << 1 << std::vector<double>{0.25, 0.75, 0.28} << 3
                                    << QStringList{"angle a = 60", "angle b = 37", "angle c = 83", "Side 1. = 150",
                                                   "Side 2. = 250"}
                                    << QString();
-        QTest::newRow("quadrilateral") << 2 << std::vector<float>{0.5f, 0.5f, 0.5f, 0.9f, 0.1f, 0.5f, 0.5f,   0.5f,
-                                                                  0.2f, 0.9f, 0.5f, 0.5f, 0.5f, 0.2f, 0.0966f}
+        QTest::newRow("quadrilateral") << 2 << std::vector<double>{0.5, 0.5, 0.5, 0.9, 0.1, 0.5, 0.5,   0.5,
+                                                                  0.2, 0.9, 0.5, 0.5, 0.5, 0.2, 0.0966}
                                        << 15
                                        << QStringList{u("angle a = 78°"), u("angle b = 74°"), u("angle c = 108°"),
                                                       u("angle d = 100°")}
                                        << u("angles a + b + c + d = 78 + 74 + 108 + 100 = 360°");
         QTest::newRow("quadrilateral, every attempt turned down")
-            << 2 << std::vector<float>{0.5f, 0.5f, 0.5f, 0.99f, 0.99f} << 5 * topics::geometry::kMaxAttempts
+            << 2 << std::vector<double>{0.5, 0.5, 0.5, 0.99, 0.99} << 5 * topics::geometry::kMaxAttempts
             << QStringList{u("angle a = 90°"), u("angle b = 90°"), u("angle c = 90°"), u("angle d = 90°")}
             << u("angles a + b + c + d = 90 + 90 + 90 + 90 = 360°");
         QTest::newRow("exterior, a above 90 becomes 60")
-            << 3 << std::vector<float>{0.5f, 0.5f, 0.9f} << 3 << QStringList{"a.", u("60°"), u("120°")}
+            << 3 << std::vector<double>{0.5, 0.5, 0.9} << 3 << QStringList{"a.", u("60°"), u("120°")}
             << u("Sum of External angles. = 120 + 120 + 120 = 360°");
     }
     void scriptedRandomPages() {
         QFETCH(int, page);
-        QFETCH(std::vector<float>, values);
+        QFETCH(std::vector<double>, values);
         QFETCH(int, taken);
         QFETCH(QStringList, pictureTexts);
         QFETCH(QString, calculation);
@@ -298,7 +298,7 @@ private slots:
         open(5);
         QCOMPARE(int(w->ScaleFactor), 3);
         w->Picture1->onDragDrop(w->Picture2.data(), 420, 140);
-        QCOMPARE(w->ObjectLeft, 420.0f);
+        QCOMPARE(w->ObjectLeft, 420.0);
         const QPointF iconAt = w->Picture1->toPixels(420, 85);
         QVERIFY(std::abs(w->Picture2->x() - iconAt.x()) <= 1);
         QVERIFY(std::abs(w->Picture2->y() - iconAt.y()) <= 1);
@@ -306,7 +306,7 @@ private slots:
         // The triangle angles window's own page and values are left alone.
         QCOMPARE(shell::TopicPage(56), 0);
         open(5);
-        QCOMPARE(w->ObjectLeft, 300.0f);
+        QCOMPARE(w->ObjectLeft, 300.0);
     }
 };
 

@@ -34,20 +34,20 @@ class TestTriangleRatios : public QObject {
     Q_OBJECT
 private slots:
     void solutions() {
-        QCOMPARE(triangle::hypotenuse(3, 4), 5.f);
-        QCOMPARE(*triangle::otherLeg(5, 3), 4.f);
+        QCOMPARE(triangle::hypotenuse(3, 4), 5.);
+        QCOMPARE(*triangle::otherLeg(5, 3), 4.);
         QVERIFY(!triangle::otherLeg(3, 5));
-        QVERIFY(qAbs(*triangle::ratioAngle(3, 4) - 36.8699f) < 1e-3f);
+        QVERIFY(qAbs(*triangle::ratioAngle(3, 4) - 36.8699) < 1e-3);
         QVERIFY(!triangle::ratioAngle(3, 0));
-        QVERIFY(qAbs(*triangle::legsAngle(3, 0) - 90.f) < 1e-3f);
+        QVERIFY(qAbs(*triangle::legsAngle(3, 0) - 90.) < 1e-3);
         QVERIFY(!triangle::legsAngle(0, 0));
         const auto bySine = triangle::bySine(5, 60);
-        QVERIFY(qAbs(bySine.opposite - 4.330127f) < 1e-4f && qAbs(bySine.adjacent - 2.5f) < 1e-4f);
+        QVERIFY(qAbs(bySine.opposite - 4.330127) < 1e-4 && qAbs(bySine.adjacent - 2.5) < 1e-4);
         const auto byCosine = triangle::byCosine(5, 60);
-        QVERIFY(qAbs(byCosine.adjacent - 2.5f) < 1e-4f && qAbs(byCosine.opposite - 4.330127f) < 1e-4f);
-        QVERIFY(qAbs(triangle::oppositeByTangent(4, 45) - 4.f) < 1e-4f);
-        QVERIFY(qAbs(triangle::tangentDistance(80, 60) - 160.f) < 1e-3f);
-        QVERIFY(qAbs(triangle::tangentDistance(1, 75) - 3.8637f) < 1e-3f);
+        QVERIFY(qAbs(byCosine.adjacent - 2.5) < 1e-4 && qAbs(byCosine.opposite - 4.330127) < 1e-4);
+        QVERIFY(qAbs(triangle::oppositeByTangent(4, 45) - 4.) < 1e-4);
+        QVERIFY(qAbs(triangle::tangentDistance(80, 60) - 160.) < 1e-3);
+        QVERIFY(qAbs(triangle::tangentDistance(1, 75) - 3.8637) < 1e-3);
     }
 
     // The working of a side from the angle typed: the function's value in full is the textbook one (Sin 30° is 0.5,
@@ -180,31 +180,31 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<float>("angle");
-        QTest::newRow("upright hypotenuse") << 0 << 1 << "0" << QStringList{"hypotenuse = 3cm", "hypotenuse"} << 90.f;
-        QTest::newRow("flat triangle") << 0 << 0 << "0" << QStringList{"hypotenuse = 4cm"} << 0.f;
+        QTest::addColumn<double>("angle");
+        QTest::newRow("upright hypotenuse") << 0 << 1 << "0" << QStringList{"hypotenuse = 3cm", "hypotenuse"} << 90.;
+        QTest::newRow("flat triangle") << 0 << 0 << "0" << QStringList{"hypotenuse = 4cm"} << 0.;
         QTest::newRow("opposite equals hypotenuse")
-            << 1 << 0 << "5" << QStringList{u("angle ø =  90°"), "hypotenuse", "opposite"} << 90.f;
+            << 1 << 0 << "5" << QStringList{u("angle ø =  90°"), "hypotenuse", "opposite"} << 90.;
         QTest::newRow("no adjacent for the cosine")
-            << 2 << 0 << "0" << QStringList{u("angle ø =  90°"), "hypotenuse", "opposite"} << 90.f;
+            << 2 << 0 << "0" << QStringList{u("angle ø =  90°"), "hypotenuse", "opposite"} << 90.;
         QTest::newRow("no adjacent for the tangent")
-            << 3 << 1 << "0" << QStringList{u("angle ø =  90°"), "adjacent = 0cm", "hypotenuse"} << 90.f;
+            << 3 << 1 << "0" << QStringList{u("angle ø =  90°"), "adjacent = 0cm", "hypotenuse"} << 90.;
         QTest::newRow("no hypotenuse for the cosine")
-            << 5 << 0 << "0" << QStringList{"adjacent = 0cm", "hypotenuse", "adjacent"} << 60.f;
-        QTest::newRow("metres") << 0 << 0 << "300" << QStringList{"opposite = 3m", "hypotenuse = 3m"} << 89.236f;
+            << 5 << 0 << "0" << QStringList{"adjacent = 0cm", "hypotenuse", "adjacent"} << 60.;
+        QTest::newRow("metres") << 0 << 0 << "300" << QStringList{"opposite = 3m", "hypotenuse = 3m"} << 89.236;
     }
     void zeroAndChangedSides() {
         QFETCH(int, page);
         QFETCH(int, button);
         QFETCH(QString, entry);
         QFETCH(QStringList, shown);
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         testsupport::ShellFixture fx(true);
         TriangleRatios* w = open(page);
         const QStringList defaults = pagecheck::shownValueButtons(w);
         QVERIFY(pagecheck::enterValue(w, button, entry));
         VERIFY_SHOWS_ALL(w->Picture1, shown);
-        QVERIFY2(qAbs(w->TriangleAngle - angle) < 1e-2f, qPrintable(QString::number(w->TriangleAngle)));
+        QVERIFY2(qAbs(w->TriangleAngle - angle) < 1e-2, qPrintable(QString::number(w->TriangleAngle)));
         // Choosing the page again restores the defaults.
         open(page);
         QCOMPARE(pagecheck::shownValueButtons(w), defaults);
@@ -240,7 +240,7 @@ private slots:
         TriangleRatios* w = open(5);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("5")));
-        QCOMPARE(w->TriangleAngle, 60.0f);
+        QCOMPARE(w->TriangleAngle, 60.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("adjacent = 2.50cm"));
         VERIFY_SHOWS(w->Picture1, u("angle =  60°"));
     }

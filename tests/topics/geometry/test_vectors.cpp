@@ -175,7 +175,7 @@ private slots:
         const QStringList before = texts(w->Picture1);
         w->Picture1->onDragDrop(angles->Picture2.data(), 10, 10);
         QCOMPARE(angles->Picture2->pos(), iconAt);
-        QCOMPARE(angles->ObjectX, 300.0f);
+        QCOMPARE(angles->ObjectX, 300.0);
         QCOMPARE(texts(w->Picture1), before);
     }
 };

@@ -37,46 +37,46 @@ class TestCurvesAngleConversion : public QObject {
 private slots:
     void curveValues_data() {
         QTest::addColumn<int>("curve");
-        QTest::addColumn<float>("amplitude");
-        QTest::addColumn<float>("degrees");
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("degrees");
         QTest::addColumn<double>("expected");
-        QTest::newRow("sine at 45") << 0 << 75.0f << 45.0f << 53.033;
-        QTest::newRow("sine at 270") << 0 << 75.0f << 270.0f << -75.0;
-        QTest::newRow("cosine at 45") << 1 << 75.0f << 45.0f << 53.033;
-        QTest::newRow("cosine at 0") << 1 << 150.0f << 0.0f << 150.0;
-        QTest::newRow("tangent at 45") << 2 << 0.0f << 45.0f << 10.0;
-        QTest::newRow("tangent at 80") << 2 << 0.0f << 80.0f << 56.713;
+        QTest::newRow("sine at 45") << 0 << 75.0 << 45.0 << 53.033;
+        QTest::newRow("sine at 270") << 0 << 75.0 << 270.0 << -75.0;
+        QTest::newRow("cosine at 45") << 1 << 75.0 << 45.0 << 53.033;
+        QTest::newRow("cosine at 0") << 1 << 150.0 << 0.0 << 150.0;
+        QTest::newRow("tangent at 45") << 2 << 0.0 << 45.0 << 10.0;
+        QTest::newRow("tangent at 80") << 2 << 0.0 << 80.0 << 56.713;
     }
     void curveValues() {
         QFETCH(int, curve);
-        QFETCH(float, amplitude);
-        QFETCH(float, degrees);
+        QFETCH(double, amplitude);
+        QFETCH(double, degrees);
         QFETCH(double, expected);
-        const float v = curve == 0   ? curves::sineValue(amplitude, degrees)
+        const double v = curve == 0   ? curves::sineValue(amplitude, degrees)
                         : curve == 1 ? curves::cosineValue(amplitude, degrees)
                                      : curves::tangentValue(degrees);
         QVERIFY2(near(v, expected, 0.001), qPrintable(QString::number(v)));
     }
 
     void resultant_data() {
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
-        QTest::addColumn<float>("theta");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("theta");
         QTest::addColumn<double>("componentA");
         QTest::addColumn<double>("componentB");
         QTest::addColumn<double>("amplitude");
         QTest::addColumn<double>("angle");
         QTest::addColumn<double>("lag");
-        QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << 3.536 << 13.536 << 13.99 << 14.64 << 30.36;
-        QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << 0.0 << 15.0 << 15.0 << 0.0 << 0.0;
-        QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << 5.0 << 10.0 << 11.18 << 26.57 << 63.43;
-        QTest::newRow("no A") << 0.0f << 10.0f << 45.0f << 0.0 << 10.0 << 10.0 << 0.0 << 45.0;
-        QTest::newRow("large amplitudes") << 500.0f << 1000.0f << 45.0f << 353.6 << 1353.6 << 1399.0 << 14.64 << 30.36;
+        QTest::newRow("defaults") << 5.0 << 10.0 << 45.0 << 3.536 << 13.536 << 13.99 << 14.64 << 30.36;
+        QTest::newRow("in phase") << 5.0 << 10.0 << 0.0 << 0.0 << 15.0 << 15.0 << 0.0 << 0.0;
+        QTest::newRow("at the limit") << 5.0 << 10.0 << 90.0 << 5.0 << 10.0 << 11.18 << 26.57 << 63.43;
+        QTest::newRow("no A") << 0.0 << 10.0 << 45.0 << 0.0 << 10.0 << 10.0 << 0.0 << 45.0;
+        QTest::newRow("large amplitudes") << 500.0 << 1000.0 << 45.0 << 353.6 << 1353.6 << 1399.0 << 14.64 << 30.36;
     }
     void resultant() {
-        QFETCH(float, a);
-        QFETCH(float, b);
-        QFETCH(float, theta);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, theta);
         QFETCH(double, componentA);
         QFETCH(double, componentB);
         QFETCH(double, amplitude);
@@ -91,11 +91,11 @@ private slots:
         QVERIFY2(near(r.phi, angle, 0.01), qPrintable(QString::number(r.phi)));
         // Drawn at its lag behind A, the resultant is the sum of A and of B drawn theta behind it.
         QFETCH(double, lag);
-        const float drawnLag = curves::resultantLag(theta, r);
+        const double drawnLag = curves::resultantLag(theta, r);
         QVERIFY2(near(drawnLag, lag, 0.01), qPrintable(QString::number(drawnLag)));
         for (int t = 0; t < 360; t += 30) {
-            const double sum = curves::sineValue(a, float(t)) + curves::sineValue(b, float(t) - theta);
-            const double drawn = curves::sineValue(r.R, float(t) - drawnLag);
+            const double sum = curves::sineValue(a, double(t)) + curves::sineValue(b, double(t) - theta);
+            const double drawn = curves::sineValue(r.R, double(t) - drawnLag);
             QVERIFY2(near(drawn, sum, tolerance), qPrintable(QString::number(t)));
         }
     }
@@ -103,21 +103,21 @@ private slots:
     // The components carry the decimals that make √(a² + b²) and tan⁻¹(a / b), worked from them as written, come
     // out as the page shows them: 3.54 and 13.54 would give 14.00 and 14.65.
     void componentDigits_data() {
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
-        QTest::addColumn<float>("theta");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("theta");
         QTest::addColumn<QString>("componentA");
         QTest::addColumn<QString>("componentB");
-        QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << QString("3.536") << QString("13.536");
-        QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << QString("0.00") << QString("15.00");
-        QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << QString("5.00") << QString("10.00");
-        QTest::newRow("no B at the limit") << 5.0f << 0.0f << 90.0f << QString("5.00") << QString("0.00");
-        QTest::newRow("large, in metres") << 500.0f << 1000.0f << 45.0f << QString("353.55") << QString("1353.55");
+        QTest::newRow("defaults") << 5.0 << 10.0 << 45.0 << QString("3.536") << QString("13.536");
+        QTest::newRow("in phase") << 5.0 << 10.0 << 0.0 << QString("0.00") << QString("15.00");
+        QTest::newRow("at the limit") << 5.0 << 10.0 << 90.0 << QString("5.00") << QString("10.00");
+        QTest::newRow("no B at the limit") << 5.0 << 0.0 << 90.0 << QString("5.00") << QString("0.00");
+        QTest::newRow("large, in metres") << 500.0 << 1000.0 << 45.0 << QString("353.55") << QString("1353.55");
     }
     void componentDigits() {
-        QFETCH(float, a);
-        QFETCH(float, b);
-        QFETCH(float, theta);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, theta);
         QFETCH(QString, componentA);
         QFETCH(QString, componentB);
         const curves::Resultant r = curves::combineSines(a, b, theta);
@@ -125,33 +125,33 @@ private slots:
         QCOMPARE(texts[0], componentA);
         QCOMPARE(texts[1], componentB);
         const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
-        QCOMPARE(values::LengthText(float(std::sqrt(shownA * shownA + shownB * shownB))), values::LengthText(r.R));
+        QCOMPARE(values::LengthText(double(std::sqrt(shownA * shownA + shownB * shownB))), values::LengthText(r.R));
     }
 
     void noAmplitudesNoScale() {
         const curves::Resultant r = curves::combineSines(0, 0, 45);
         QVERIFY(!r.scaled && !r.angled && !r.upright);
-        QCOMPARE(r.s, 0.0f);
-        QCOMPARE(r.R, 0.0f);
-        QCOMPARE(r.phi, 0.0f);
+        QCOMPARE(r.s, 0.0);
+        QCOMPARE(r.R, 0.0);
+        QCOMPARE(r.phi, 0.0);
     }
 
     void conversions_data() {
         QTest::addColumn<bool>("toRadians");
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<double>("expected");
-        QTest::newRow("45 degrees") << true << 45.0f << 0.7853;
-        QTest::newRow("360 degrees") << true << 360.0f << 6.2827;
-        QTest::newRow("5 degrees") << true << 5.0f << 0.0873;
-        QTest::newRow("2.3 radians") << false << 2.3f << 131.79;
-        QTest::newRow("6.28 radians") << false << 6.28f << 359.844;
-        QTest::newRow("1 radian") << false << 1.0f << 57.3;
+        QTest::newRow("45 degrees") << true << 45.0 << 0.7853;
+        QTest::newRow("360 degrees") << true << 360.0 << 6.2827;
+        QTest::newRow("5 degrees") << true << 5.0 << 0.0873;
+        QTest::newRow("2.3 radians") << false << 2.3 << 131.79;
+        QTest::newRow("6.28 radians") << false << 6.28 << 359.844;
+        QTest::newRow("1 radian") << false << 1.0 << 57.3;
     }
     void conversions() {
         QFETCH(bool, toRadians);
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(double, expected);
-        const float got = toRadians ? curves::degreesToRadians(value) : curves::radiansToDegrees(value);
+        const double got = toRadians ? curves::degreesToRadians(value) : curves::radiansToDegrees(value);
         QVERIFY2(near(got, expected, 0.0005), qPrintable(QString::number(got)));
     }
 
@@ -360,9 +360,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         CurvesAngleConversion* w = open(0);
         QVERIFY(typeValue(w, 1, QStringLiteral("30")));
-        QCOMPARE(w->PhaseAngle, 30.0f);
+        QCOMPARE(w->PhaseAngle, 30.0);
         open(3);
-        QCOMPARE(w->PhaseAngle, 45.0f);
+        QCOMPARE(w->PhaseAngle, 45.0);
         VERIFY_SHOWS(w->Picture1, u("Amplitude at  45° = 10cm"));
     }
 };

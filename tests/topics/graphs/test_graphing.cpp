@@ -55,8 +55,8 @@ class TestGraphing : public QObject {
 private slots:
     void chartTables_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<float>("first");
-        QTest::addColumn<float>("m");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("m");
         QTest::addColumn<int>("range");
         QTest::addColumn<int>("series");
         QTest::addColumn<QList<int>>("colours");
@@ -64,31 +64,31 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<QList<double>>("values");
         const QString sq = u("²");
-        QTest::newRow("diagonals") << 2 << -4.5f << 0.45f << 100 << 2 << QList<int>{0, 12, 9}
+        QTest::newRow("diagonals") << 2 << -4.5 << 0.45 << 100 << 2 << QList<int>{0, 12, 9}
                                    << "Equation 3.    y = x  and  y = Nx" << 10 << QList<double>{10, -45};
-        QTest::newRow("straight line") << 3 << -4.5f << 0.45f << 100 << 1 << QList<int>{0, 6}
+        QTest::newRow("straight line") << 3 << -4.5 << 0.45 << 100 << 1 << QList<int>{0, 6}
                                        << "Equation 4.   y = mx + c" << 20 << QList<double>{5};
-        QTest::newRow("level line") << 3 << -4.5f << 0.0f << 10 << 1 << QList<int>{0, 6} << "Equation 4.   y = mx + c"
+        QTest::newRow("level line") << 3 << -4.5 << 0.0 << 10 << 1 << QList<int>{0, 6} << "Equation 4.   y = mx + c"
                                     << -10 << QList<double>{-4};
-        QTest::newRow("falling line") << 3 << -4.5f << -2.0f << 10 << 1 << QList<int>{0, 6}
+        QTest::newRow("falling line") << 3 << -4.5 << -2.0 << 10 << 1 << QList<int>{0, 6}
                                       << "Equation 4.   y = mx + c" << 3 << QList<double>{-10};
-        QTest::newRow("quadratic") << 4 << 5.6f << 0.45f << 100 << 1 << QList<int>{0, 4} << "Equation 5.    y = ax" + sq
+        QTest::newRow("quadratic") << 4 << 5.6 << 0.45 << 100 << 1 << QList<int>{0, 4} << "Equation 5.    y = ax" + sq
                                    << -10 << QList<double>{560};
-        QTest::newRow("inverted quadratic") << 4 << -2.0f << 0.45f << 10 << 1 << QList<int>{0, 4}
+        QTest::newRow("inverted quadratic") << 4 << -2.0 << 0.45 << 10 << 1 << QList<int>{0, 4}
                                             << "Equation 5.    y = ax" + sq << 3 << QList<double>{-18};
-        QTest::newRow("full quadratic") << 5 << 3.2f << 0.45f << 25 << 1 << QList<int>{0, 9}
+        QTest::newRow("full quadratic") << 5 << 3.2 << 0.45 << 25 << 1 << QList<int>{0, 9}
                                         << "Equation 6.    y = ax" + sq + " + bx + c" << -2
                                         << QList<double>{3.2 * 4 - 12 - 4};
-        QTest::newRow("simultaneous") << 6 << -4.5f << 0.45f << 100 << 2 << QList<int>{0, 12, 9}
+        QTest::newRow("simultaneous") << 6 << -4.5 << 0.45 << 100 << 2 << QList<int>{0, 12, 9}
                                       << "Equation 7.    y = -x   :   y = mx + c" << 20 << QList<double>{5, -20};
         QTest::newRow("simultaneous, falling")
-            << 6 << -4.5f << -1.0f << 5 << 2 << QList<int>{0, 12, 9} << "Equation 7.    y = -x   :   y = mx + c" << 5
+            << 6 << -4.5 << -1.0 << 5 << 2 << QList<int>{0, 12, 9} << "Equation 7.    y = -x   :   y = mx + c" << 5
             << QList<double>{-9, -5};
     }
     void chartTables() {
         QFETCH(int, page);
-        QFETCH(float, first);
-        QFETCH(float, m);
+        QFETCH(double, first);
+        QFETCH(double, m);
         QFETCH(int, range);
         QFETCH(int, series);
         QFETCH(QList<int>, colours);
@@ -120,16 +120,16 @@ private slots:
 
     void valueSteps_data() {
         QTest::addColumn<int>("range");
-        QTest::addColumn<float>("step");
-        QTest::newRow("default") << 100 << 10.0f;
-        QTest::newRow("quarter") << 25 << 2.5f;
-        QTest::newRow("first stepped") << 21 << 2.1f;
-        QTest::newRow("twenty") << 20 << 1.0f;
-        QTest::newRow("none") << 0 << 1.0f;
+        QTest::addColumn<double>("step");
+        QTest::newRow("default") << 100 << 10.0;
+        QTest::newRow("quarter") << 25 << 2.5;
+        QTest::newRow("first stepped") << 21 << 2.1;
+        QTest::newRow("twenty") << 20 << 1.0;
+        QTest::newRow("none") << 0 << 1.0;
     }
     void valueSteps() {
         QFETCH(int, range);
-        QFETCH(float, step);
+        QFETCH(double, step);
         QCOMPARE(graphing::valueStep(range), step);
     }
 
@@ -159,7 +159,7 @@ private slots:
     }
 
     void crossings() {
-        const std::optional<QPointF> p = graphing::crossing(0.45f, -4);
+        const std::optional<QPointF> p = graphing::crossing(0.45, -4);
         QVERIFY(p);
         QVERIFY(near(p->x(), 2.7586, 1e-4));
         QVERIFY(near(p->y(), -2.7586, 1e-4));
@@ -171,28 +171,28 @@ private slots:
     }
 
     void tangents_data() {
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<int>("dx");
         QTest::addColumn<int>("dy");
         QTest::addColumn<bool>("rising");
         QTest::addColumn<double>("ratio");  // -1: none
-        QTest::newRow("defaults") << 56.0f << 58 << 84 << true << 84.0 / 58;
-        QTest::newRow("left branch") << 124.0f << 58 << 84 << false << 84.0 / 58;
-        QTest::newRow("the same line turned round") << 236.0f << 58 << 84 << true << 84.0 / 58;
-        QTest::newRow("falling") << 290.0f << 34 << 96 << false << 96.0 / 34;
-        QTest::newRow("level") << 0.0f << 102 << 0 << true << 0.0;
-        QTest::newRow("level, turned") << 180.0f << 102 << 0 << true << 0.0;
-        QTest::newRow("level, a whole turn") << 360.0f << 102 << 0 << true << 0.0;
-        QTest::newRow("vertical") << 90.0f << 0 << 102 << true << -1.0;
-        QTest::newRow("vertical, down") << 270.0f << 0 << 102 << true << -1.0;
+        QTest::newRow("defaults") << 56.0 << 58 << 84 << true << 84.0 / 58;
+        QTest::newRow("left branch") << 124.0 << 58 << 84 << false << 84.0 / 58;
+        QTest::newRow("the same line turned round") << 236.0 << 58 << 84 << true << 84.0 / 58;
+        QTest::newRow("falling") << 290.0 << 34 << 96 << false << 96.0 / 34;
+        QTest::newRow("level") << 0.0 << 102 << 0 << true << 0.0;
+        QTest::newRow("level, turned") << 180.0 << 102 << 0 << true << 0.0;
+        QTest::newRow("level, a whole turn") << 360.0 << 102 << 0 << true << 0.0;
+        QTest::newRow("vertical") << 90.0 << 0 << 102 << true << -1.0;
+        QTest::newRow("vertical, down") << 270.0 << 0 << 102 << true << -1.0;
     }
     void tangents() {
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(bool, rising);
         QFETCH(double, ratio);
-        const graphing::Tangent t = graphing::tangent(6.5f, -3, angle);
+        const graphing::Tangent t = graphing::tangent(6.5, -3, angle);
         QCOMPARE(t.p, QPoint(373, 200));
         QCOMPARE(t.dx, dx);
         QCOMPARE(t.dy, dy);
@@ -202,18 +202,18 @@ private slots:
     }
 
     void tangentPage_data() {
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("label");
-        QTest::newRow("defaults") << 56.0f << "= +1.45" << u(" 56°");
-        QTest::newRow("left branch") << 124.0f << "= -1.45" << u(" 124°");
-        QTest::newRow("vertical: infinite") << 90.0f << u("= ∞") << u(" 90°");
-        QTest::newRow("vertical downward") << 270.0f << u("= ∞") << u(" 270°");
-        QTest::newRow("level") << 0.0f << "= +0" << u(" 0°");
-        QTest::newRow("level, a whole turn") << 360.0f << "= +0" << u(" 360°");
+        QTest::newRow("defaults") << 56.0 << "= +1.45" << u(" 56°");
+        QTest::newRow("left branch") << 124.0 << "= -1.45" << u(" 124°");
+        QTest::newRow("vertical: infinite") << 90.0 << u("= ∞") << u(" 90°");
+        QTest::newRow("vertical downward") << 270.0 << u("= ∞") << u(" 270°");
+        QTest::newRow("level") << 0.0 << "= +0" << u(" 0°");
+        QTest::newRow("level, a whole turn") << 360.0 << "= +0" << u(" 360°");
     }
     void tangentPage() {
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         QFETCH(QString, result);
         QFETCH(QString, label);
         testsupport::ShellFixture fx(true);
@@ -227,20 +227,20 @@ private slots:
     }
 
     void upDownTurnsTheTangent_data() {
-        QTest::addColumn<float>("start");
+        QTest::addColumn<double>("start");
         QTest::addColumn<QString>("clicks");  // U/D: tens up or down, u/d: single degrees
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ten up") << 56.0f << "U" << 66.0f << u(" 66°");
-        QTest::newRow("ten up past a turn") << 355.0f << "U" << 0.0f << u(" 0°");
-        QTest::newRow("one down below none") << 0.0f << "d" << 360.0f << u(" 360°");
-        QTest::newRow("ten down below none") << 5.0f << "D" << 360.0f << u(" 360°");
-        QTest::newRow("mixed") << 56.0f << "UdDu" << 56.0f << u(" 56°");
+        QTest::newRow("ten up") << 56.0 << "U" << 66.0 << u(" 66°");
+        QTest::newRow("ten up past a turn") << 355.0 << "U" << 0.0 << u(" 0°");
+        QTest::newRow("one down below none") << 0.0 << "d" << 360.0 << u(" 360°");
+        QTest::newRow("ten down below none") << 5.0 << "D" << 360.0 << u(" 360°");
+        QTest::newRow("mixed") << 56.0 << "UdDu" << 56.0 << u(" 56°");
     }
     void upDownTurnsTheTangent() {
-        QFETCH(float, start);
+        QFETCH(double, start);
         QFETCH(QString, clicks);
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         QFETCH(QString, shown);
         testsupport::ShellFixture fx(true);
         Graphing* w = open(7);
@@ -255,30 +255,30 @@ private slots:
         }
         QCOMPARE(w->LineAngle, angle);
         QCOMPARE(w->Label2->text(), shown);
-        QCOMPARE(graphing::wrappedAngle(361), 0.0f);
-        QCOMPARE(graphing::wrappedAngle(360), 360.0f);
-        QCOMPARE(graphing::wrappedAngle(-0.5f), 360.0f);
+        QCOMPARE(graphing::wrappedAngle(361), 0.0);
+        QCOMPARE(graphing::wrappedAngle(360), 360.0);
+        QCOMPARE(graphing::wrappedAngle(-0.5), 360.0);
     }
 
     void chordAngles_data() {
-        QTest::addColumn<float>("x1");
-        QTest::addColumn<float>("y1");
-        QTest::addColumn<float>("x2");
-        QTest::addColumn<float>("y2");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("y1");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("y2");
         QTest::addColumn<double>("degrees");
-        QTest::newRow("defaults") << 5.0f << -5.0f << 7.7f << -1.0f << 55.98;
-        QTest::newRow("swapped") << 7.7f << -1.0f << 5.0f << -5.0f << 55.98;
-        QTest::newRow("falling") << 0.0f << 3.0f << 3.0f << 0.0f << 45.0;
-        QTest::newRow("level") << -2.0f << 1.0f << 6.0f << 1.0f << 0.0;
-        QTest::newRow("vertical") << 5.0f << -5.0f << 5.0f << -1.0f << 90.0;
+        QTest::newRow("defaults") << 5.0 << -5.0 << 7.7 << -1.0 << 55.98;
+        QTest::newRow("swapped") << 7.7 << -1.0 << 5.0 << -5.0 << 55.98;
+        QTest::newRow("falling") << 0.0 << 3.0 << 3.0 << 0.0 << 45.0;
+        QTest::newRow("level") << -2.0 << 1.0 << 6.0 << 1.0 << 0.0;
+        QTest::newRow("vertical") << 5.0 << -5.0 << 5.0 << -1.0 << 90.0;
     }
     void chordAngles() {
-        QFETCH(float, x1);
-        QFETCH(float, y1);
-        QFETCH(float, x2);
-        QFETCH(float, y2);
+        QFETCH(double, x1);
+        QFETCH(double, y1);
+        QFETCH(double, x2);
+        QFETCH(double, y2);
         QFETCH(double, degrees);
-        const std::optional<float> a = graphing::chordAngle(x1, y1, x2, y2);
+        const std::optional<double> a = graphing::chordAngle(x1, y1, x2, y2);
         QVERIFY(a);
         QVERIFY2(near(*a, degrees, 0.005), qPrintable(QString::number(*a)));
     }
@@ -288,41 +288,41 @@ private slots:
         testsupport::ShellFixture fx(true);
         Graphing* w = open(8);
         QVERIFY(typeValue(w, 2, QStringLiteral("5")));
-        QCOMPARE(w->LineAngle, 90.0f);
+        QCOMPARE(w->LineAngle, 90.0);
         VERIFY_SHOWS(w->Picture1, u("=  90°"));
         VERIFY_SHOWS(w->Calcbox, u("=  90°"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("5 - 5"));
         // The same point twice has no chord: the angle is left out and LineAngle keeps its value.
         QVERIFY(typeValue(w, 3, QStringLiteral("-5")));
-        QCOMPARE(w->LineAngle, 90.0f);
+        QCOMPARE(w->LineAngle, 90.0);
         QVERIFY(!showsPart(w->Picture1, u("°")));
         QVERIFY(!showsPart(w->Calcbox, u("°")));
     }
 
     void speeds_data() {
-        QTest::addColumn<float>("t1");
-        QTest::addColumn<float>("m1");
-        QTest::addColumn<float>("t2");
-        QTest::addColumn<float>("m2");
-        QTest::addColumn<float>("hours");
-        QTest::addColumn<float>("miles");
-        QTest::addColumn<float>("mph");
-        QTest::newRow("defaults") << 1300.0f << 125.0f << 1400.0f << 163.0f << 1.0f << 38.0f << 38.0f;
-        QTest::newRow("working day") << 900.0f << 0.0f << 1700.0f << 240.0f << 8.0f << 240.0f << 30.0f;
-        QTest::newRow("backwards in time") << 1400.0f << 163.0f << 1300.0f << 125.0f << 1.0f << 38.0f << 38.0f;
+        QTest::addColumn<double>("t1");
+        QTest::addColumn<double>("m1");
+        QTest::addColumn<double>("t2");
+        QTest::addColumn<double>("m2");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<double>("miles");
+        QTest::addColumn<double>("mph");
+        QTest::newRow("defaults") << 1300.0 << 125.0 << 1400.0 << 163.0 << 1.0 << 38.0 << 38.0;
+        QTest::newRow("working day") << 900.0 << 0.0 << 1700.0 << 240.0 << 8.0 << 240.0 << 30.0;
+        QTest::newRow("backwards in time") << 1400.0 << 163.0 << 1300.0 << 125.0 << 1.0 << 38.0 << 38.0;
         // Times are clock readings: 1200 to 1330 is an hour and a half, 1300 to 1330 half an hour.
-        QTest::newRow("standing still") << 1200.0f << 125.0f << 1330.0f << 125.0f << 1.5f << 0.0f << 0.0f;
-        QTest::newRow("half an hour") << 1300.0f << 125.0f << 1330.0f << 140.0f << 0.5f << 15.0f << 30.0f;
-        QTest::newRow("quarter past to ten to") << 945.0f << 0.0f << 1050.0f << 65.0f << 1.08333f << 65.0f << 60.0f;
+        QTest::newRow("standing still") << 1200.0 << 125.0 << 1330.0 << 125.0 << 1.5 << 0.0 << 0.0;
+        QTest::newRow("half an hour") << 1300.0 << 125.0 << 1330.0 << 140.0 << 0.5 << 15.0 << 30.0;
+        QTest::newRow("quarter past to ten to") << 945.0 << 0.0 << 1050.0 << 65.0 << 1.08333 << 65.0 << 60.0;
     }
     void speeds() {
-        QFETCH(float, t1);
-        QFETCH(float, m1);
-        QFETCH(float, t2);
-        QFETCH(float, m2);
-        QFETCH(float, hours);
-        QFETCH(float, miles);
-        QFETCH(float, mph);
+        QFETCH(double, t1);
+        QFETCH(double, m1);
+        QFETCH(double, t2);
+        QFETCH(double, m2);
+        QFETCH(double, hours);
+        QFETCH(double, miles);
+        QFETCH(double, mph);
         const graphing::Speed s = graphing::speed(t1, m1, t2, m2);
         QVERIFY(near(s.hours, hours, 1e-5));
         QVERIFY(near(s.miles, miles, 1e-4));
@@ -617,7 +617,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         Graphing* w = open(3);
         w->SlopeM = 0;
-        w->ConstantC = 1e30f;
+        w->ConstantC = 1e30;
         w->results();
         // The value axis spans a band around the line rather than a range of no width.
         std::unique_ptr<QChart> chart(shell::buildChart(*w->chartModel()));
@@ -631,15 +631,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         Graphing* w = open(3);
         QVERIFY(typeValue(w, 0, QStringLiteral("2")));
-        QCOMPARE(w->SlopeM, 2.0f);
+        QCOMPARE(w->SlopeM, 2.0);
         open(6);
-        QCOMPARE(w->SlopeM, 0.45f);
-        QCOMPARE(w->ConstantC, -4.0f);
+        QCOMPARE(w->SlopeM, 0.45);
+        QCOMPARE(w->ConstantC, -4.0);
         // Page 2 sets no N of its own: it takes the common default.
         open(2);
-        QCOMPARE(w->FirstValue, -4.5f);
+        QCOMPARE(w->FirstValue, -4.5);
         open(7);
-        QCOMPARE(w->LineAngle, 56.0f);
+        QCOMPARE(w->LineAngle, 56.0);
     }
 };
 

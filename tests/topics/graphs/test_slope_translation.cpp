@@ -32,18 +32,18 @@ class TestSlopeTranslation : public QObject {
     Q_OBJECT
 private slots:
     void gradients_data() {
-        QTest::addColumn<float>("distance");
-        QTest::addColumn<float>("height");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<double>("height");
         QTest::addColumn<double>("n");
         QTest::addColumn<double>("degrees");
-        QTest::newRow("defaults") << 20.0f << 15.0f << 0.75 << 36.87;
-        QTest::newRow("level") << 20.0f << 0.0f << 0.0 << 0.0;
-        QTest::newRow("one in one") << 7.0f << 7.0f << 1.0 << 45.0;
-        QTest::newRow("steep") << 1.0f << 100.0f << 100.0 << 89.43;
+        QTest::newRow("defaults") << 20.0 << 15.0 << 0.75 << 36.87;
+        QTest::newRow("level") << 20.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("one in one") << 7.0 << 7.0 << 1.0 << 45.0;
+        QTest::newRow("steep") << 1.0 << 100.0 << 100.0 << 89.43;
     }
     void gradients() {
-        QFETCH(float, distance);
-        QFETCH(float, height);
+        QFETCH(double, distance);
+        QFETCH(double, height);
         QFETCH(double, n);
         QFETCH(double, degrees);
         const std::optional<slope::Gradient> g = slope::gradient(distance, height);
@@ -58,15 +58,15 @@ private slots:
     // The worked gradient carries the digits that its angle, worked from it as written, needs: tan⁻¹(0.43) is
     // 23.27°, not the 23.20° of 3 over 7.
     void workedGradients_data() {
-        QTest::addColumn<float>("n");
+        QTest::addColumn<double>("n");
         QTest::addColumn<QString>("text");
-        QTest::newRow("defaults") << 0.75f << "0.75";
-        QTest::newRow("three in seven") << 3.0f / 7 << "0.4286";
-        QTest::newRow("three in seven down") << -3.0f / 7 << "(-0.4286)";
-        QTest::newRow("steep") << 100.0f << "100";
+        QTest::newRow("defaults") << 0.75 << "0.75";
+        QTest::newRow("three in seven") << 3.0 / 7 << "0.4286";
+        QTest::newRow("three in seven down") << -3.0 / 7 << "(-0.4286)";
+        QTest::newRow("steep") << 100.0 << "100";
     }
     void workedGradients() {
-        QFETCH(float, n);
+        QFETCH(double, n);
         QFETCH(QString, text);
         QCOMPARE(slope::workedGradient(n), text);
     }
@@ -79,24 +79,24 @@ private slots:
     }
 
     void lineSlopes_data() {
-        QTest::addColumn<float>("x1");
-        QTest::addColumn<float>("y1");
-        QTest::addColumn<float>("x2");
-        QTest::addColumn<float>("y2");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("y1");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("y2");
         QTest::addColumn<bool>("rising");
         QTest::addColumn<double>("expected");
-        QTest::newRow("defaults") << 5.0f << -6.0f << -3.0f << 6.0f << false << 1.5;
-        QTest::newRow("up right") << 0.0f << 0.0f << 4.0f << 2.0f << true << 0.5;
-        QTest::newRow("up left") << 0.0f << 0.0f << -4.0f << 2.0f << false << 0.5;
-        QTest::newRow("down left") << 0.0f << 0.0f << -4.0f << -2.0f << true << 0.5;
-        QTest::newRow("down right") << 0.0f << 0.0f << 4.0f << -2.0f << false << 0.5;
-        QTest::newRow("level") << -2.0f << 3.0f << 4.0f << 3.0f << true << 0.0;
+        QTest::newRow("defaults") << 5.0 << -6.0 << -3.0 << 6.0 << false << 1.5;
+        QTest::newRow("up right") << 0.0 << 0.0 << 4.0 << 2.0 << true << 0.5;
+        QTest::newRow("up left") << 0.0 << 0.0 << -4.0 << 2.0 << false << 0.5;
+        QTest::newRow("down left") << 0.0 << 0.0 << -4.0 << -2.0 << true << 0.5;
+        QTest::newRow("down right") << 0.0 << 0.0 << 4.0 << -2.0 << false << 0.5;
+        QTest::newRow("level") << -2.0 << 3.0 << 4.0 << 3.0 << true << 0.0;
     }
     void lineSlopes() {
-        QFETCH(float, x1);
-        QFETCH(float, y1);
-        QFETCH(float, x2);
-        QFETCH(float, y2);
+        QFETCH(double, x1);
+        QFETCH(double, y1);
+        QFETCH(double, x2);
+        QFETCH(double, y2);
         QFETCH(bool, rising);
         QFETCH(double, expected);
         const slope::LineSlope s = slope::lineSlope(x1, y1, x2, y2);
@@ -339,10 +339,10 @@ private slots:
         testsupport::ShellFixture fx(true);
         SlopeTranslation* w = open(3);
         QVERIFY(typeValue(w, 2, QStringLiteral("4")));
-        QCOMPARE(w->CoordX2, 4.0f);
+        QCOMPARE(w->CoordX2, 4.0);
         open(4);
-        QCOMPARE(w->CoordX2, -3.0f);
-        QCOMPARE(w->CoordY2, 6.0f);
+        QCOMPARE(w->CoordX2, -3.0);
+        QCOMPARE(w->CoordY2, 6.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Translated amount x1 = (-3)"));
     }
 };

@@ -58,30 +58,30 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
-        QTest::addColumn<float>("multiplier");
+        QTest::addColumn<double>("multiplier");
         QTest::newRow("voltmeter") << 0 << "Measuring Voltage. (Voltmeter)"
                                    << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Voltage range=100V"}
                                    << QStringList{"= 999k", "999k", "Voltage range.100V", "Rm", "1kV", "Common"}
-                                   << QStringList{"- 1000 = 999000 = 999k"} << 999000.0f;
+                                   << QStringList{"- 1000 = 999000 = 999k"} << 999000.0;
         QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
                                  << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Current range=10mA"}
                                  << QStringList{"10.10R", "10mA", "100mA"}
-                                 << QStringList{kTimes + " 1000 = 10.10 = 10.10R"} << 10000.0f;
+                                 << QStringList{kTimes + " 1000 = 10.10 = 10.10R"} << 10000.0;
         QTest::newRow("ohmmeter") << 2 << "Measuring Resistance. (Ohmmeter)"
                                   << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "RV1 Volts=1.50V"}
                                   << QStringList{"3V", "= 14k", "14k", "100" + kMicro + "A FSD.", "1k coil resistance."}
-                                  << QStringList{"- 1000 = 14000 = 14k"} << 14000.0f;
+                                  << QStringList{"- 1000 = 14000 = 14k"} << 14000.0;
         QTest::newRow("loading, disconnected")
             << 3 << "Effect of Meter Loading." << QStringList{"Vin=100V", "R2=15k", "Meter Ohms/volt=10k"}
             << QStringList{"With meter disconnected, Vout = 60V", "Meter Voltage range = 100V"}
             << QStringList{"= 60 = 60V", "Effective meter resistance = 100 " + kTimes + " 10000 = 1000000 = 1M",
                            "= 59.64 = 59.64V", kTimes + " 100 = 0.6"}
-            << 10000.0f;
+            << 10000.0;
         QTest::newRow("overload, clamped")
             << 4 << "Meter Overload Protection." << QStringList{"Pk-Pk input=100V", "Rm=10k"}
             << QStringList{"= 9.09V", "(clamped to \u00b1 0.6V)", "Diode D1 conducts.", "Diode D2 conducts.",
                            "FSD = 100" + kMicro + "A"}
-            << QStringList{"= 9.09 = 9.09V"} << 10000.0f;
+            << QStringList{"= 9.09 = 9.09V"} << 10000.0;
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QStringList, buttons);
         QFETCH(QStringList, picture);
         QFETCH(QStringList, calculation);
-        QFETCH(float, multiplier);
+        QFETCH(double, multiplier);
         testsupport::ShellFixture fx(true);
         AnalogueMeter* w = openPage(page);
         QVERIFY(w);
@@ -178,26 +178,26 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("variable");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::newRow("FSD as its magnitude") << 0 << 1 << "-0.0002"
-                                              << "FsdCurrent" << 0.0002f;
+                                              << "FsdCurrent" << 0.0002;
         QTest::newRow("current range as its magnitude") << 1 << 2 << "-0.05"
-                                                        << "CurrentRange" << 0.05f;
+                                                        << "CurrentRange" << 0.05;
         QTest::newRow("supply as entered") << 3 << 0 << "-50"
-                                           << "InputVoltage" << -50.0f;
+                                           << "InputVoltage" << -50.0;
         QTest::newRow("sensitivity as entered") << 3 << 2 << "-20000"
-                                                << "OhmsPerVolt" << -20000.0f;
+                                                << "OhmsPerVolt" << -20000.0;
     }
     void magnitudesAndEnteredValues() {
         QFETCH(int, page);
         QFETCH(int, button);
         QFETCH(QString, value);
         QFETCH(QString, variable);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         testsupport::ShellFixture fx(true);
         AnalogueMeter* w = openPage(page);
         QVERIFY(enter(w, button, value));
-        const float got = variable == "FsdCurrent"     ? w->FsdCurrent
+        const double got = variable == "FsdCurrent"     ? w->FsdCurrent
                           : variable == "CurrentRange" ? w->CurrentRange
                           : variable == "InputVoltage" ? w->InputVoltage
                                                        : w->OhmsPerVolt;
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
         QCOMPARE(fx.boxes[0].prompt,
                  QStringLiteral("Your input value is out of range and has been restricted to 200V"));
-        QCOMPARE(w->InputVoltage, 200.0f);
+        QCOMPARE(w->InputVoltage, 200.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("200V"));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Peak-to-Peak measured AC voltage = 200V")));
     }
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(enter(w, 2, QStringLiteral("50")));
         w = openPage(2);
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("1.50V"));
-        QCOMPARE(w->MultiplierResistance, 14000.0f);
+        QCOMPARE(w->MultiplierResistance, 14000.0);
         w = openPage(0);
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("100V"));
         w = openPage(4);
@@ -259,17 +259,17 @@ private slots:
     // keeps the last one, and the rest of the page is drawn.
     void zeroFullScaleCurrent_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<float>("kept");
-        QTest::newRow("voltmeter") << 0 << 999000.0f;
-        QTest::newRow("ohmmeter") << 2 << 14000.0f;
+        QTest::addColumn<double>("kept");
+        QTest::newRow("voltmeter") << 0 << 999000.0;
+        QTest::newRow("ohmmeter") << 2 << 14000.0;
     }
     void zeroFullScaleCurrent() {
         QFETCH(int, page);
-        QFETCH(float, kept);
+        QFETCH(double, kept);
         testsupport::ShellFixture fx(true);
         AnalogueMeter* w = openPage(page);
         QVERIFY(enter(w, 1, QStringLiteral("0")));
-        QCOMPARE(w->FsdCurrent, 0.0f);
+        QCOMPARE(w->FsdCurrent, 0.0);
         QCOMPARE(w->MultiplierResistance, kept);
         const QStringList drawn = texts(w->Picture1);
         QVERIFY2(drawn.contains(QStringLiteral("= \u221e")), qPrintable(drawn.join(u'|')));

@@ -68,49 +68,49 @@ class TestComponentTesting : public QObject {
     Q_OBJECT
 private slots:
     void snapsToThePreferredValues_data() {
-        QTest::addColumn<float>("ohms");
-        QTest::addColumn<float>("snapped");
-        for (const auto& [from, to] : std::initializer_list<std::pair<float, float>>{
-                 {1.6f, 1.5f}, {1.8f, 1.6f}, {2, 1.8f}, {2.7f, 2.4f}, {3, 2.7f}, {3.9f, 3.6f}, {12, 11}, {16, 15}})
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("snapped");
+        for (const auto& [from, to] : std::initializer_list<std::pair<double, double>>{
+                 {1.6, 1.5}, {1.8, 1.6}, {2, 1.8}, {2.7, 2.4}, {3, 2.7}, {3.9, 3.6}, {12, 11}, {16, 15}})
             QTest::addRow("%g drops", double(from)) << from << to;
-        QTest::newRow("1 stays") << 1.0f << 1.0f;
-        QTest::newRow("10 stays") << 10.0f << 10.0f;
-        QTest::newRow("47 stays") << 47.0f << 47.0f;
-        QTest::newRow("9.1k stays") << 9100.0f << 9100.0f;
-        QTest::newRow("4.7M stays") << 4700000.0f << 4700000.0f;
+        QTest::newRow("1 stays") << 1.0 << 1.0;
+        QTest::newRow("10 stays") << 10.0 << 10.0;
+        QTest::newRow("47 stays") << 47.0 << 47.0;
+        QTest::newRow("9.1k stays") << 9100.0 << 9100.0;
+        QTest::newRow("4.7M stays") << 4700000.0 << 4700000.0;
     }
     void snapsToThePreferredValues() {
-        QFETCH(float, ohms);
-        QFETCH(float, snapped);
+        QFETCH(double, ohms);
+        QFETCH(double, snapped);
         QCOMPARE(ins::snapToSeries(ohms), snapped);
     }
 
     void bandsOfAResistor_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("exponent");
-        QTest::addColumn<float>("ohms");
+        QTest::addColumn<double>("ohms");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("bands");
-        QTest::newRow("4.7M") << 17 << 6 << 4700000.0f << "47"
+        QTest::newRow("4.7M") << 17 << 6 << 4700000.0 << "47"
                               << "YELLOW VIOLET GREEN";
-        QTest::newRow("9.1k") << 24 << 3 << 9100.0f << "91"
+        QTest::newRow("9.1k") << 24 << 3 << 9100.0 << "91"
                               << "WHITE BROWN RED";
-        QTest::newRow("47R") << 17 << 1 << 47.0f << "47"
+        QTest::newRow("47R") << 17 << 1 << 47.0 << "47"
                              << "YELLOW VIOLET BLACK";
-        QTest::newRow("100R") << 1 << 2 << 100.0f << "100"
+        QTest::newRow("100R") << 1 << 2 << 100.0 << "100"
                               << "BROWN BLACK BROWN";
-        QTest::newRow("empty entry, e 0") << 0 << 0 << 1.0f << "1"
+        QTest::newRow("empty entry, e 0") << 0 << 0 << 1.0 << "1"
                                           << "BROWN BLACK BLACK";
-        QTest::newRow("empty entry, e 4") << 0 << 4 << 1.0f << "1"
+        QTest::newRow("empty entry, e 4") << 0 << 4 << 1.0 << "1"
                                           << "BROWN BLACK ORANGE";
     }
     void bandsOfAResistor() {
         QFETCH(int, index);
         QFETCH(int, exponent);
-        QFETCH(float, ohms);
+        QFETCH(double, ohms);
         QFETCH(QString, digits);
         QFETCH(QString, bands);
-        const float r = ins::snapToSeries(ins::seriesResistor(index, exponent));
+        const double r = ins::snapToSeries(ins::seriesResistor(index, exponent));
         QCOMPARE(r, ohms);
         QCOMPARE(ins::bandDigits(r), digits);
         const std::array<int, 3> colours = ins::resistorBands({1, exponent, r});
@@ -153,17 +153,17 @@ private slots:
 
     void capacitanceDrawsAgainOnZero() {
         int calls = 0;
-        QCOMPARE(ins::drawTestCapacitance([&] { return calls++ == 0 ? 0.0f : 0.5f; }, 0.0001f), 0.0005f);
-        QCOMPARE(ins::drawTestCapacitance([] { return 0.0f; }, 0.0001f), 0.0001f);
-        QCOMPARE(values::NumberText(ins::reactanceAt1kHz(0.0001f)), QStringLiteral("1.59"));
-        QCOMPARE(ins::reactanceAt1kHz(0), 0.0f);
+        QCOMPARE(ins::drawTestCapacitance([&] { return calls++ == 0 ? 0.0 : 0.5; }, 0.0001), 0.0005);
+        QCOMPARE(ins::drawTestCapacitance([] { return 0.0; }, 0.0001), 0.0001);
+        QCOMPARE(values::NumberText(ins::reactanceAt1kHz(0.0001)), QStringLiteral("1.59"));
+        QCOMPARE(ins::reactanceAt1kHz(0), 0.0);
     }
 
     // The resistor page: new values on the page choice and the button, the same values on a redraw, and a fixed
     // seed that gives the same resistor and capacitor on every run.
     void randomValuesFollowTheSeedAndSurviveRedraws() {
         ins::ResistorDraw first;
-        float firstCapacitance = 0;
+        double firstCapacitance = 0;
         for (int run = 0; run < 2; ++run) {
             testsupport::ShellFixture fx(true, 7);
             ComponentTesting* w = openPage(0);
@@ -179,8 +179,8 @@ private slots:
             QCOMPARE(w->Resistor.supply, drawn.supply);
             QCOMPARE(texts(w->Picture1), shown);
             w = openPage(1);
-            const float c = w->TestCapacitance;
-            QVERIFY(c > 0 && c <= 0.001f);
+            const double c = w->TestCapacitance;
+            QVERIFY(c > 0 && c <= 0.001);
             w->results();
             QCOMPARE(w->TestCapacitance, c);
             if (run == 0) {
@@ -194,7 +194,7 @@ private slots:
         }
         testsupport::ShellFixture fx(true, 7);
         ComponentTesting* w = openPage(0);
-        const float supply = w->Resistor.supply;
+        const double supply = w->Resistor.supply;
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("New Values"));
         click(w);
         QVERIFY(w->Resistor.supply != supply);
@@ -282,7 +282,7 @@ private slots:
         QVERIFY2(k >= 0 && k + 1 < calc.size(), qPrintable(calc.join(QLatin1Char('|'))));
         const double vr1 = calc[k].mid(5).toDouble(), i2 = calc[k + 1].toDouble();
         QVERIFY(i2 > 0);
-        const QString shown = values::ResistanceText(float((30 - vr1) / i2));
+        const QString shown = values::ResistanceText(double((30 - vr1) / i2));
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
     }
 
@@ -293,7 +293,7 @@ private slots:
         for (int s = 0; s <= 11; ++s) {
             const int step = s % 11;
             QCOMPARE(w->TestStep, step);
-            QVERIFY2(texts(w->Picture1).contains(values::VoltageText(float(5 * step))), qPrintable(QString::number(s)));
+            QVERIFY2(texts(w->Picture1).contains(values::VoltageText(double(5 * step))), qPrintable(QString::number(s)));
             click(w);
         }
     }
@@ -308,9 +308,9 @@ private slots:
         QCOMPARE(w->ToggleState, 0);
         QCOMPARE(w->MeterNeedleAngle, 140);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C"));
-        QVERIFY(w->TestCapacitance != 0.0001f);
+        QVERIFY(w->TestCapacitance != 0.0001);
         QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= ") + values::CapacitanceText(w->TestCapacitance)));
-        const float c = w->TestCapacitance;
+        const double c = w->TestCapacitance;
         for (int tick = 1; tick <= 11; ++tick) {
             w->Timer1->fire();
             QCOMPARE(w->MeterNeedleAngle, 140 - 10 * tick);
@@ -323,7 +323,7 @@ private slots:
                 QVERIFY(w->Timer1->Enabled());
             }
         }
-        QVERIFY(std::abs(w->CurveTime - 1.54f) < 1e-4f);
+        QVERIFY(std::abs(w->CurveTime - 1.54) < 1e-4);
         QVERIFY(w->Timer1->Enabled());
         w->Timer1->fire();
         QVERIFY(!w->Timer1->Enabled());
@@ -341,7 +341,7 @@ private slots:
         click(w);
         QCOMPARE(w->ToggleState, 0);
         QCOMPARE(w->MeterNeedleAngle, 140);
-        QCOMPARE(w->CurveTime, 0.0f);
+        QCOMPARE(w->CurveTime, 0.0);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C"));
         // Another page stops the ramp.
         w = openPage(2);

@@ -37,31 +37,31 @@ class TestWheatstone : public QObject {
     Q_OBJECT
 private slots:
     void bridgeArithmetic_data() {
-        QTest::addColumn<float>("r4");
-        QTest::addColumn<float>("vb");
-        QTest::addColumn<float>("current");
+        QTest::addColumn<double>("r4");
+        QTest::addColumn<double>("vb");
+        QTest::addColumn<double>("current");
         QTest::addColumn<int>("sign");
-        QTest::newRow("defaults") << 2500.0f << 6.25f << -0.00025f << -1;
-        QTest::newRow("balanced") << 1500.0f << 5.0f << 0.0f << 0;
-        QTest::newRow("R4 1k") << 1000.0f << 4.0f << 0.0002f << 1;
+        QTest::newRow("defaults") << 2500.0 << 6.25 << -0.00025 << -1;
+        QTest::newRow("balanced") << 1500.0 << 5.0 << 0.0 << 0;
+        QTest::newRow("R4 1k") << 1000.0 << 4.0 << 0.0002 << 1;
     }
     void bridgeArithmetic() {
-        QFETCH(float, r4);
-        QFETCH(float, vb);
-        QFETCH(float, current);
+        QFETCH(double, r4);
+        QFETCH(double, vb);
+        QFETCH(double, current);
         QFETCH(int, sign);
         const auto b = topics::instruments::wheatstoneBridge(10, 1000, 1500, r4, 5000);
-        QCOMPARE(b.va, 5.0f);
+        QCOMPARE(b.va, 5.0);
         QCOMPARE(b.vb, vb);
-        QVERIFY(std::fabs(b.current - current) < 1e-9f);
+        QVERIFY(std::fabs(b.current - current) < 1e-9);
         QCOMPARE(b.sign, sign);
     }
 
     void zeroDivisorsLeaveZero() {
         const auto b = topics::instruments::wheatstoneBridge(10, 0, 0, 0, 0);
-        QCOMPARE(b.va, 0.0f);
-        QCOMPARE(b.vb, 0.0f);
-        QCOMPARE(b.current, 0.0f);
+        QCOMPARE(b.va, 0.0);
+        QCOMPARE(b.vb, 0.0);
+        QCOMPARE(b.current, 0.0);
     }
 
     void pageAtItsDefaults() {
@@ -76,9 +76,9 @@ private slots:
                           "(variable).", "R5 current balance sensor.", "Check. When bridge balanced."});
         VERIFY_SHOWS_ALL(w->Calcbox, {kNote});
         QCOMPARE(shell::ToolbarMask(92), 15);
-        QCOMPARE(w->VoltageA, 5.0f);
-        QCOMPARE(w->VoltageB, 6.25f);
-        QCOMPARE(w->SenseCurrent, -0.00025f);
+        QCOMPARE(w->VoltageA, 5.0);
+        QCOMPARE(w->VoltageB, 6.25);
+        QCOMPARE(w->SenseCurrent, -0.00025);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText4.isEmpty());
     }

@@ -19,27 +19,27 @@ private slots:
         QTest::addColumn<int>("inputs");
         QTest::addColumn<bool>("oncePerLoad");
         QTest::addColumn<bool>("clearsCalcbox");
-        QTest::addColumn<float>("yScale");
+        QTest::addColumn<double>("yScale");
         QTest::addColumn<bool>("hidesAnswers");
         QTest::addColumn<QString>("trigger0");
         auto row = [](AlgebraWindow w, const char* name, int topic, const char* heading, int triggers, int inputs,
-                      bool once, bool clears, float yScale, bool hides, const char* trigger0) {
+                      bool once, bool clears, double yScale, bool hides, const char* trigger0) {
             QTest::newRow(name) << int(w) << name << topic << heading << triggers << inputs << once << clears << yScale
                                 << hides << trigger0;
         };
-        row(AlgebraWindow::AlgebraRules, "AlgebraRules", 66, "ALGEBRA", 3, 4, true, false, 1.28f, true, "Next Example");
-        row(AlgebraWindow::Algebra1, "Algebra1", 67, "ALGEBRA 1", 3, 4, false, true, 1.28f, false, "Equation Editor");
-        row(AlgebraWindow::Algebra2, "Algebra2", 68, "ALGEBRA 2", 3, 4, false, true, 1.28f, false, "Equation Editor");
-        row(AlgebraWindow::MathematicalRules, "MathematicalRules", 69, "MATHEMATICAL RULES", 3, 4, true, false, 1.28f,
+        row(AlgebraWindow::AlgebraRules, "AlgebraRules", 66, "ALGEBRA", 3, 4, true, false, 1.28, true, "Next Example");
+        row(AlgebraWindow::Algebra1, "Algebra1", 67, "ALGEBRA 1", 3, 4, false, true, 1.28, false, "Equation Editor");
+        row(AlgebraWindow::Algebra2, "Algebra2", 68, "ALGEBRA 2", 3, 4, false, true, 1.28, false, "Equation Editor");
+        row(AlgebraWindow::MathematicalRules, "MathematicalRules", 69, "MATHEMATICAL RULES", 3, 4, true, false, 1.28,
             true, "Equation Editor");
-        row(AlgebraWindow::PowersIndices, "PowersIndices", 70, "POWERS AND INDICES", 3, 4, false, false, 1.28f, false,
+        row(AlgebraWindow::PowersIndices, "PowersIndices", 70, "POWERS AND INDICES", 3, 4, false, false, 1.28, false,
             "Equation Editor");
-        row(AlgebraWindow::Simplifying, "Simplifying", 71, "SIMPLIFYING", 3, 4, true, false, 1.28f, true,
+        row(AlgebraWindow::Simplifying, "Simplifying", 71, "SIMPLIFYING", 3, 4, true, false, 1.28, true,
             "Equation Editor");
-        row(AlgebraWindow::LinearEquations, "LinearEquations", 72, "LINEAR EQUATIONS", 3, 4, false, false, 1.28f, false,
+        row(AlgebraWindow::LinearEquations, "LinearEquations", 72, "LINEAR EQUATIONS", 3, 4, false, false, 1.28, false,
             "Equation Editor");
-        row(AlgebraWindow::Graphing, "Graphing", 73, "GRAPHING", 0, 4, false, true, 1.0f, false, "");
-        row(AlgebraWindow::SlopeTranslation, "SlopeTranslation", 74, "SLOPE and TRANSLATION", 0, 6, false, true, 1.28f,
+        row(AlgebraWindow::Graphing, "Graphing", 73, "GRAPHING", 0, 4, false, true, 1.0, false, "");
+        row(AlgebraWindow::SlopeTranslation, "SlopeTranslation", 74, "SLOPE and TRANSLATION", 0, 6, false, true, 1.28,
             false, "");
     }
     void frames() {
@@ -51,7 +51,7 @@ private slots:
         QFETCH(int, inputs);
         QFETCH(bool, oncePerLoad);
         QFETCH(bool, clearsCalcbox);
-        QFETCH(float, yScale);
+        QFETCH(double, yScale);
         QFETCH(bool, hidesAnswers);
         QFETCH(QString, trigger0);
         const topics::kit::Frame& f = algebraFrame(AlgebraWindow(window));

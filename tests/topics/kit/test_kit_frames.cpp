@@ -36,7 +36,7 @@ const TheoryNotes kNotes[] = {{"First.", nullptr, "Third.", nullptr}};
 class TableProbe : public TheoryTableWindow {
 public:
     TableProbe(const char* name, Entry entry) : TheoryTableWindow(probeFrame(name), entry) {}
-    float Volts = 0, Amps = 0;
+    double Volts = 0, Amps = 0;
     int presets = 0;
 
 protected:
@@ -63,7 +63,7 @@ protected:
 class SignalProbe : public SignalWindow {
 public:
     SignalProbe() : SignalWindow(probeFrame("KitSignal")) {}
-    float Volts = 0, Amps = 0;
+    double Volts = 0, Amps = 0;
 
 protected:
     std::span<const Page> pages() const override {
@@ -102,7 +102,7 @@ private:
     }
 
 public:
-    float Value = 1;
+    double Value = 1;
 };
 
 }  // namespace
@@ -137,36 +137,36 @@ private slots:
     void tableEntryStorage_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::newRow("as entered keeps the sign") << "KitAsEntered"
-                                                   << "-5" << -5.0f << QString();
+                                                   << "-5" << -5.0 << QString();
         QTest::newRow("by magnitude: the label shows the value in use") << "KitMagnitude"
-                                                                        << "-5" << 5.0f << values::VoltageText(5);
+                                                                        << "-5" << 5.0 << values::VoltageText(5);
         QTest::newRow("a positive entry by magnitude") << "KitMagnitude"
-                                                       << "7" << 7.0f << QString();
+                                                       << "7" << 7.0 << QString();
     }
     void tableEntryStorage() {
         QFETCH(QString, window);
         QFETCH(QString, typed);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         auto* w = open<TableProbe>(window.toUtf8().constData(), 0);
         QVERIFY(pagecheck::enterValue(w, 0, typed));
         QCOMPARE(w->Volts, stored);
         if (!label.isEmpty()) QCOMPARE(w->InputLabel[0]->caption(), label);
         // The other button keeps its own value.
-        QCOMPARE(w->Amps, 1.0f);
+        QCOMPARE(w->Amps, 1.0);
     }
 
     void tableDefaultsEverySetUp() {
         auto* w = open<TableProbe>("KitAsEntered", 0);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("3")));
-        QCOMPARE(w->Volts, 3.0f);
+        QCOMPARE(w->Volts, 3.0);
         const int before = w->presets;
         w = open<TableProbe>("KitAsEntered", 0);
         QCOMPARE(w->presets, before + 1);
-        QCOMPARE(w->Volts, 12.0f);
+        QCOMPARE(w->Volts, 12.0);
         QCOMPARE(w->HeadingText, QStringLiteral("FRAME TEST"));
     }
 
@@ -269,19 +269,19 @@ private slots:
     }
 
     void decibelsOfAVoltageRatio() {
-        float db = 5;
-        QVERIFY(topics::kit::decibelsInto(db, 0.707f));
+        double db = 5;
+        QVERIFY(topics::kit::decibelsInto(db, 0.707));
         QVERIFY(qAbs(db + 3.01) < 0.01);
         QVERIFY(topics::kit::decibelsInto(db, 10));
         QVERIFY(qAbs(db - 20) < 1e-4);
         QVERIFY(!topics::kit::decibelsInto(db, 0));
-        QCOMPARE(db, 20.0f);
+        QCOMPARE(db, 20.0);
     }
 
     void curvesHave161Points() {
         int n = 0;
-        float last = 0;
-        topics::kit::forEachCurveStep([&](float a) {
+        double last = 0;
+        topics::kit::forEachCurveStep([&](double a) {
             ++n;
             last = a;
         });
@@ -294,12 +294,12 @@ private slots:
     void signalEntryChecks() {
         auto* w = open<SignalProbe>("KitSignal", 0);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("-4")));
-        QCOMPARE(w->Volts, 4.0f);
+        QCOMPARE(w->Volts, 4.0);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("25")));
-        QCOMPARE(w->Volts, 10.0f);
+        QCOMPARE(w->Volts, 10.0);
         // A button without a check stores the entry as it is.
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("-4")));
-        QCOMPARE(w->Amps, -4.0f);
+        QCOMPARE(w->Amps, -4.0);
         w->TheoryButton();
         QCOMPARE(shell::TheoryText3, QStringLiteral("Third."));
     }

@@ -45,7 +45,7 @@ public:
         : KitWindow(testFrame(name, rule)) {}
     explicit KitTestWindow(const Frame& frame) : KitWindow(frame) {}
 
-    float Resistance = 0, Voltage = 0;
+    double Resistance = 0, Voltage = 0;
     int draws = 0, changes = 0, ticks = 0, presets = 0, slides = 0, scrolls = 0, sliderClicks = 0, ups = 0, downs = 0,
         cellClicks = 0, keyCode = 0, keyAscii = 0;
     bool ribbon = false;
@@ -65,7 +65,7 @@ public:
     void Picture1_MouseDown(int, int, double x, double y) override {
         static const SpotInfo spots[] = {{10, 10, 100, 50, "Wide", "first", ""},
                                          {20, 20, 10, 10, "Inner", "second", ""}};
-        showSpots(spots, float(x), float(y));
+        showSpots(spots, double(x), double(y));
     }
     void Picture1_KeyDown(int code, int) override { keyCode = code; }
     void Picture1_KeyPress(int ascii) override { keyAscii = ascii; }
@@ -137,7 +137,7 @@ public:
 
     int16_t Count = 0;
     QString Word8, Address;
-    float Ratio = 0;
+    double Ratio = 0;
     double Base = 0;
     QPointer<forms::Timer> Timer1, Timer2;
 
@@ -171,7 +171,7 @@ protected:
     }
 
 private:
-    static QString rounded(float v) { return values::DecimalText(v, -1); }
+    static QString rounded(double v) { return values::DecimalText(v, -1); }
 };
 
 }  // namespace
@@ -239,23 +239,23 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("multiplier");
         QTest::addColumn<QString>("overtyped");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::newRow("a resistance") << "470"
                                       << ""
-                                      << "" << 470.0f;
+                                      << "" << 470.0;
         QTest::newRow("kilohms") << "4.7"
                                  << "kOhms"
-                                 << "" << 4700.0f;
+                                 << "" << 4700.0;
         // Fifteen nines in megohms, then the exponent's first digit overtyped: more than a Single holds.
         QTest::newRow("beyond single precision is refused") << "999999999999999"
                                                             << "Mohms"
-                                                            << "9.99999999999999E+90" << 100.0f;
+                                                            << "9.99999999999999E+90" << 100.0;
     }
     void valueEntry() {
         QFETCH(QString, typed);
         QFETCH(QString, multiplier);
         QFETCH(QString, overtyped);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         KitTestWindow* w = open("KitEvery", 0);
         const int draws = w->draws;
         w->SelectButton[0]->click();
@@ -274,25 +274,25 @@ private slots:
         entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
         QCOMPARE(w->Resistance, stored);
         // A refused value changes nothing, so nothing is drawn again.
-        if (stored == 100.0f) QCOMPARE(w->InputLabel[0]->text(), values::ResistanceText(100));
-        QCOMPARE(w->draws > draws, stored != 100.0f);
+        if (stored == 100.0) QCOMPARE(w->InputLabel[0]->text(), values::ResistanceText(100));
+        QCOMPARE(w->draws > draws, stored != 100.0);
     }
 
     void defaultsRules_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<float>("afterSamePage");
-        QTest::addColumn<float>("afterOtherPage");
-        QTest::newRow("every choice") << "KitEvery" << 5.0f << 5.0f;
-        QTest::newRow("once per load") << "KitOnce" << 9.0f << 9.0f;
-        QTest::newRow("new page choice") << "KitNewPage" << 9.0f << 5.0f;
+        QTest::addColumn<double>("afterSamePage");
+        QTest::addColumn<double>("afterOtherPage");
+        QTest::newRow("every choice") << "KitEvery" << 5.0 << 5.0;
+        QTest::newRow("once per load") << "KitOnce" << 9.0 << 9.0;
+        QTest::newRow("new page choice") << "KitNewPage" << 9.0 << 5.0;
     }
     void defaultsRules() {
         QFETCH(QString, window);
-        QFETCH(float, afterSamePage);
-        QFETCH(float, afterOtherPage);
+        QFETCH(double, afterSamePage);
+        QFETCH(double, afterOtherPage);
         const QByteArray name = window.toUtf8();
         KitTestWindow* w = open(name.constData(), 0);
-        QCOMPARE(w->Voltage, 5.0f);
+        QCOMPARE(w->Voltage, 5.0);
         w->Voltage = 9;
         open(name.constData(), 0);
         QCOMPARE(w->Voltage, afterSamePage);
@@ -542,39 +542,39 @@ private slots:
 
     // Sines and cosines of degrees are exact at every multiple of 90°, whichever turn the angle is in.
     void quadrantSinesAndCosines_data() {
-        QTest::addColumn<float>("degrees");
-        QTest::addColumn<float>("sine");
-        QTest::addColumn<float>("cosine");
-        QTest::newRow("0") << 0.0f << 0.0f << 1.0f;
-        QTest::newRow("90") << 90.0f << 1.0f << 0.0f;
-        QTest::newRow("180") << 180.0f << 0.0f << -1.0f;
-        QTest::newRow("270") << 270.0f << -1.0f << 0.0f;
-        QTest::newRow("360") << 360.0f << 0.0f << 1.0f;
-        QTest::newRow("-90") << -90.0f << -1.0f << 0.0f;
-        QTest::newRow("450") << 450.0f << 1.0f << 0.0f;
-        QTest::newRow("-720") << -720.0f << 0.0f << 1.0f;
-        QTest::newRow("30") << 30.0f << 0.5f << 0.8660254f;
-        QTest::newRow("-45") << -45.0f << -0.70710677f << 0.70710677f;
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<double>("sine");
+        QTest::addColumn<double>("cosine");
+        QTest::newRow("0") << 0.0 << 0.0 << 1.0;
+        QTest::newRow("90") << 90.0 << 1.0 << 0.0;
+        QTest::newRow("180") << 180.0 << 0.0 << -1.0;
+        QTest::newRow("270") << 270.0 << -1.0 << 0.0;
+        QTest::newRow("360") << 360.0 << 0.0 << 1.0;
+        QTest::newRow("-90") << -90.0 << -1.0 << 0.0;
+        QTest::newRow("450") << 450.0 << 1.0 << 0.0;
+        QTest::newRow("-720") << -720.0 << 0.0 << 1.0;
+        QTest::newRow("30") << 30.0 << 0.5 << 0.8660254;
+        QTest::newRow("-45") << -45.0 << -0.70710677 << 0.70710677;
     }
     void quadrantSinesAndCosines() {
-        QFETCH(float, degrees);
-        QFETCH(float, sine);
-        QFETCH(float, cosine);
-        QVERIFY2(std::fabs(sinDegrees(degrees) - sine) < 1e-6f, qPrintable(QString::number(sinDegrees(degrees))));
-        QVERIFY2(std::fabs(cosDegrees(degrees) - cosine) < 1e-6f, qPrintable(QString::number(cosDegrees(degrees))));
+        QFETCH(double, degrees);
+        QFETCH(double, sine);
+        QFETCH(double, cosine);
+        QVERIFY2(std::fabs(sinDegrees(degrees) - sine) < 1e-6, qPrintable(QString::number(sinDegrees(degrees))));
+        QVERIFY2(std::fabs(cosDegrees(degrees) - cosine) < 1e-6, qPrintable(QString::number(cosDegrees(degrees))));
         // An exact zero is exactly zero, so no microvolts or 1E-08 can show.
-        if (sine == 0) QCOMPARE(sinDegrees(degrees), 0.0f);
-        if (cosine == 0) QCOMPARE(cosDegrees(degrees), 0.0f);
-        QVERIFY(std::isnan(sinDegrees(std::numeric_limits<float>::infinity())));
+        if (sine == 0) QCOMPARE(sinDegrees(degrees), 0.0);
+        if (cosine == 0) QCOMPARE(cosDegrees(degrees), 0.0);
+        QVERIFY(std::isnan(sinDegrees(std::numeric_limits<double>::infinity())));
     }
     // Mirrored angles give equal magnitudes, so three equal phasors 120° apart sum to exactly zero.
     void mirroredAnglesCancel() {
         QCOMPARE(cosDegrees(210), -cosDegrees(330));
         QCOMPARE(sinDegrees(30), cosDegrees(60));
         QCOMPARE(sinDegrees(210), sinDegrees(330));
-        const float i = 0.41736f;
-        QCOMPARE(i * cosDegrees(90) + i * cosDegrees(210) + i * cosDegrees(330), 0.0f);
-        QCOMPARE(i * sinDegrees(90) + i * sinDegrees(210) + i * sinDegrees(330), 0.0f);
+        const double i = 0.41736;
+        QCOMPARE(i * cosDegrees(90) + i * cosDegrees(210) + i * cosDegrees(330), 0.0);
+        QCOMPARE(i * sinDegrees(90) + i * sinDegrees(210) + i * sinDegrees(330), 0.0);
     }
 
     // A failed division ends its worked line in words or "= ∞", never in a number; the checked division keeps the
@@ -582,13 +582,13 @@ private slots:
     void failedDivisionTexts() {
         QCOMPARE(infiniteResult(), QString::fromUtf8("= ∞"));
         QCOMPARE(notWorked(), QStringLiteral("cannot be worked: division by zero"));
-        float target = 1500;
+        double target = 1500;
         QVERIFY(!divideInto(target, 30, 0));
-        QCOMPARE(target, 1500.0f);
-        QVERIFY(!divideInto(target, 1e30f, 1e-30f));
-        QCOMPARE(target, 1500.0f);
-        QVERIFY(divideInto(target, 30, 0.02f));
-        QCOMPARE(target, 1500.0f);
+        QCOMPARE(target, 1500.0);
+        QVERIFY(!divideInto(target, 1e30, 1e-30));
+        QCOMPARE(target, 1500.0);
+        QVERIFY(divideInto(target, 30, 0.02));
+        QCOMPARE(target, 1500.0);
     }
 
     // A fixed kind goes straight to the dialog; the kind the other buttons use stays.
@@ -602,7 +602,7 @@ private slots:
         QCOMPARE(values::CurrentInputKind, QStringLiteral("Resistance."));
         entry->control<QLineEdit>(QStringLiteral("ActualValue"))->setText(QStringLiteral("9"));
         entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
-        QCOMPARE(w->Ratio, 9.0f);
+        QCOMPARE(w->Ratio, 9.0);
         QCOMPARE(values::CurrentInputKind, QStringLiteral("Resistance."));
         // A button without it sets the current kind.
         w->SelectButton[0]->click();
@@ -703,9 +703,9 @@ private slots:
     void reseedsMixTheClock() {
         vb::fixRandomSequence(5);
         vb::RandomizeFromClock();
-        const float first = vb::Rnd();
+        const double first = vb::Rnd();
         vb::RandomizeFromClock();
-        const float second = vb::Rnd();
+        const double second = vb::Rnd();
         QVERIFY(first != second);
         vb::fixRandomSequence(5);
         vb::RandomizeFromClock();

@@ -25,7 +25,7 @@ bool near(double actual, double expected, double tolerance) {
 }
 
 // Where a text was drawn, in the page's own units (XOffset 60 taken off, the y scale divided out).
-QPointF drawnAt(const picture::PictureBox* p, const QString& text, float yScale) {
+QPointF drawnAt(const picture::PictureBox* p, const QString& text, double yScale) {
     const picture::DrawOp* op = pagecheck::findText(p, text);
     return op ? QPointF(op->p1.x() - 60, op->p1.y() / yScale) : QPointF(-1, -1);
 }
@@ -54,38 +54,38 @@ private slots:
     // ---- Arithmetic ----
 
     void simpleGeneratorEmf_data() {
-        QTest::addColumn<float>("length");
-        QTest::addColumn<float>("velocity");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("velocity");
         QTest::addColumn<double>("emf");
-        QTest::newRow("defaults") << 5.0f << 20.0f << 4.0;
-        QTest::newRow("no length") << 0.0f << 20.0f << 0.0;
-        QTest::newRow("a metre, faster") << 100.0f << 50.0f << 200.0;
+        QTest::newRow("defaults") << 5.0 << 20.0 << 4.0;
+        QTest::newRow("no length") << 0.0 << 20.0 << 0.0;
+        QTest::newRow("a metre, faster") << 100.0 << 50.0 << 200.0;
     }
     void simpleGeneratorEmf() {
-        QFETCH(float, length);
-        QFETCH(float, velocity);
+        QFETCH(double, length);
+        QFETCH(double, velocity);
         QFETCH(double, emf);
         QVERIFY(near(topics::machines::simpleGeneratorEmf(length, 2000000, velocity), emf, 1e-6));
     }
 
     void quarterTurn_data() {
-        QTest::addColumn<float>("revolutions");
+        QTest::addColumn<double>("revolutions");
         QTest::addColumn<double>("time");
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("emf");
         // The flux changes by all its lines each quarter turn: E = N x lines / (t x 10^8), 400 V at the defaults.
-        QTest::newRow("defaults") << 3000.0f << 0.005 << 200.0 << 400.0;
+        QTest::newRow("defaults") << 3000.0 << 0.005 << 200.0 << 400.0;
         // 60 / 28 is used whole; its reciprocal is held as 0.4667 and the EMF follows from that.
-        QTest::newRow("7 rev/min") << 7.0f << 60.0 / 28 << 0.4667 << 0.9334;
-        QTest::newRow("8191 rev/min") << 8191.0f << 60.0 / 32764 << 546.0667 << 1092.1334;
+        QTest::newRow("7 rev/min") << 7.0 << 60.0 / 28 << 0.4667 << 0.9334;
+        QTest::newRow("8191 rev/min") << 8191.0 << 60.0 / 32764 << 546.0667 << 1092.1334;
         // 60 / 32768 is 1.83 ms, not the 1.8 ms of a time rounded to four places.
-        QTest::newRow("8192 rev/min") << 8192.0f << 60.0 / 32768 << 546.1333 << 1092.2666;
-        QTest::newRow("16-bit top") << 32767.0f << 60.0 / 131068 << 2184.4667 << 4368.9334;
+        QTest::newRow("8192 rev/min") << 8192.0 << 60.0 / 32768 << 546.1333 << 1092.2666;
+        QTest::newRow("16-bit top") << 32767.0 << 60.0 / 131068 << 2184.4667 << 4368.9334;
         // At rest no time is formed: t, r and E are 0.
-        QTest::newRow("at rest") << 0.0f << 0.0 << 0.0 << 0.0;
+        QTest::newRow("at rest") << 0.0 << 0.0 << 0.0 << 0.0;
     }
     void quarterTurn() {
-        QFETCH(float, revolutions);
+        QFETCH(double, revolutions);
         QFETCH(double, time);
         QFETCH(double, rate);
         QFETCH(double, emf);
@@ -96,26 +96,26 @@ private slots:
     }
 
     void motorSpeed_data() {
-        QTest::addColumn<float>("supply");
-        QTest::addColumn<float>("current");
-        QTest::addColumn<float>("ra");
-        QTest::addColumn<float>("rs");
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("ra");
+        QTest::addColumn<double>("rs");
         QTest::addColumn<double>("backEmf");
         QTest::addColumn<int>("revs");
-        QTest::newRow("defaults") << 200.0f << 0.5f << 0.25f << 22.0f << 188.875 << 47;
-        QTest::newRow("design values") << 500.0f << 2.0f << 0.5f << 200.0f << 99.0 << 25;
-        QTest::newRow("beyond the design") << 200.0f << 5.0f << 5.0f << 200.0f << -825.0 << -209;
-        QTest::newRow("no back-EMF") << 205.0f << 1.0f << 5.0f << 200.0f << 0.0 << 0;
+        QTest::newRow("defaults") << 200.0 << 0.5 << 0.25 << 22.0 << 188.875 << 47;
+        QTest::newRow("design values") << 500.0 << 2.0 << 0.5 << 200.0 << 99.0 << 25;
+        QTest::newRow("beyond the design") << 200.0 << 5.0 << 5.0 << 200.0 << -825.0 << -209;
+        QTest::newRow("no back-EMF") << 205.0 << 1.0 << 5.0 << 200.0 << 0.0 << 0;
     }
     void motorSpeed() {
-        QFETCH(float, supply);
-        QFETCH(float, current);
-        QFETCH(float, ra);
-        QFETCH(float, rs);
+        QFETCH(double, supply);
+        QFETCH(double, current);
+        QFETCH(double, ra);
+        QFETCH(double, rs);
         QFETCH(double, backEmf);
         QFETCH(int, revs);
         const MotorSpeed m = topics::machines::motorSpeed(supply, current, ra, rs);
-        QCOMPARE(m.designBackEmf, 99.0f);
+        QCOMPARE(m.designBackEmf, 99.0);
         QVERIFY(near(m.backEmf, backEmf, 1e-6));
         QCOMPARE(m.revsPerSecond, revs);
     }
@@ -247,7 +247,7 @@ private slots:
         // B on top and A at the bottom in both views.
         const picture::DrawOp* b = pagecheck::findText(w->Picture1, QStringLiteral("B"));
         QVERIFY(b);
-        const QPointF at = drawnAt(w->Picture1, QStringLiteral("B"), 1.28f);
+        const QPointF at = drawnAt(w->Picture1, QStringLiteral("B"), 1.28);
         QVERIFY(std::fabs(at.x() - 160) < 0.5 && std::fabs(at.y() - 90) < 0.5);
         w->Trigger[0]->click();
         w->Trigger[0]->click();
@@ -339,7 +339,7 @@ private slots:
         ElectricalMachines* w = openPage(0);
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("30")));
-        QCOMPARE(w->ConductorVelocity, 30.0f);
+        QCOMPARE(w->ConductorVelocity, 30.0);
         QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("30Mtrs/sec"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 6V"));
     }
@@ -349,13 +349,13 @@ private slots:
         ElectricalMachines* w = openPage(1);
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("10000")));
-        QCOMPARE(w->Revolutions, 10000.0f);
+        QCOMPARE(w->Revolutions, 10000.0);
         // 60 / 40000 = 0.0015 s, r = 666.6667, E = 2000000 x 100 x 666.6667 / 10^8.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.50ms"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.33kV"));
         // Beyond 16 bits the entry is refused and its label goes back to the speed in use.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("40000")));
-        QCOMPARE(w->Revolutions, 10000.0f);
+        QCOMPARE(w->Revolutions, 10000.0);
         QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("10000"));
         // At rest a quarter turn takes for ever: t reads "= ∞" and no EMF is worked from it, nor any last speed's.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));

@@ -38,19 +38,19 @@ private slots:
     // ---- Arithmetic ----
 
     void charge_data() {
-        QTest::addColumn<float>("amps");
-        QTest::addColumn<float>("seconds");
-        QTest::addColumn<float>("ampHours");
+        QTest::addColumn<double>("amps");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("ampHours");
         QTest::addColumn<double>("charge");
         QTest::addColumn<double>("hours");
-        QTest::newRow("defaults") << 3.75f << 25.0f << 140.0f << 93.75 << 37.3333;
-        QTest::newRow("10 A for an hour") << 10.0f << 3600.0f << 200.0f << 36000.0 << 20.0;
-        QTest::newRow("no current") << 0.0f << 25.0f << 140.0f << 0.0 << 0.0;
+        QTest::newRow("defaults") << 3.75 << 25.0 << 140.0 << 93.75 << 37.3333;
+        QTest::newRow("10 A for an hour") << 10.0 << 3600.0 << 200.0 << 36000.0 << 20.0;
+        QTest::newRow("no current") << 0.0 << 25.0 << 140.0 << 0.0 << 0.0;
     }
     void charge() {
-        QFETCH(float, amps);
-        QFETCH(float, seconds);
-        QFETCH(float, ampHours);
+        QFETCH(double, amps);
+        QFETCH(double, seconds);
+        QFETCH(double, ampHours);
         QFETCH(double, charge);
         QFETCH(double, hours);
         const BatteryCharge c = batteryCharge(amps, seconds, ampHours);
@@ -59,28 +59,28 @@ private slots:
     }
 
     void tariff_data() {
-        QTest::addColumn<float>("volts");
-        QTest::addColumn<float>("ohms");
-        QTest::addColumn<float>("seconds");
-        QTest::addColumn<float>("price");
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("price");
         QTest::addColumn<double>("current");
         QTest::addColumn<double>("power");
         QTest::addColumn<double>("joules");
         QTest::addColumn<double>("wattHours");
         QTest::addColumn<double>("pence");
         QTest::addColumn<QString>("cost");
-        QTest::newRow("defaults") << 120.0f << 5.0f << 18000.0f << 7.4f << 24.0 << 2880.0 << 51840000.0 << 14400.0
+        QTest::newRow("defaults") << 120.0 << 5.0 << 18000.0 << 7.4 << 24.0 << 2880.0 << 51840000.0 << 14400.0
                                   << 106.56 << QString::fromUtf8("\u00a31.07");
-        QTest::newRow("an hour at 230 V") << 230.0f << 23.0f << 3600.0f << 10.0f << 10.0 << 2300.0 << 8280000.0
+        QTest::newRow("an hour at 230 V") << 230.0 << 23.0 << 3600.0 << 10.0 << 10.0 << 2300.0 << 8280000.0
                                           << 2300.0 << 23.0 << QString::fromUtf8("\u00a30.23");
-        QTest::newRow("free") << 230.0f << 23.0f << 3600.0f << 0.0f << 10.0 << 2300.0 << 8280000.0 << 2300.0 << 0.0
+        QTest::newRow("free") << 230.0 << 23.0 << 3600.0 << 0.0 << 10.0 << 2300.0 << 8280000.0 << 2300.0 << 0.0
                               << QString::fromUtf8("\u00a30.00");
     }
     void tariff() {
-        QFETCH(float, volts);
-        QFETCH(float, ohms);
-        QFETCH(float, seconds);
-        QFETCH(float, price);
+        QFETCH(double, volts);
+        QFETCH(double, ohms);
+        QFETCH(double, seconds);
+        QFETCH(double, price);
         QFETCH(double, current);
         QFETCH(double, power);
         QFETCH(double, joules);
@@ -99,18 +99,18 @@ private slots:
 
     void meterAndHeating() {
         const MeterReading d = meterReading(5, 250, 7200);
-        QCOMPARE(d.loadOhms, 50.0f);
-        QCOMPARE(d.power, 1250.0f);
-        QCOMPARE(d.wattHours, 2500.0f);
-        QCOMPARE(d.units, 2.5f);
+        QCOMPARE(d.loadOhms, 50.0);
+        QCOMPARE(d.power, 1250.0);
+        QCOMPARE(d.wattHours, 2500.0);
+        QCOMPARE(d.units, 2.5);
         const MeterReading m = meterReading(10, 230, 3600);
-        QCOMPARE(m.loadOhms, 23.0f);
-        QCOMPARE(m.units, 2.3f);
+        QCOMPARE(m.loadOhms, 23.0);
+        QCOMPARE(m.units, 2.3);
         // No current: the load is labelled 0 ohms.
-        QCOMPARE(meterReading(0, 230, 3600).loadOhms, 0.0f);
+        QCOMPARE(meterReading(0, 230, 3600).loadOhms, 0.0);
         QVERIFY(near(waterHeatingEnergy(150, 100, 85), 20.588235, 1e-6));
         QVERIFY(near(waterHeatingEnergy(150, 100, 100), 17.5, 1e-6));
-        QCOMPARE(waterHeatingEnergy(150, 100, 0), 0.0f);
+        QCOMPARE(waterHeatingEnergy(150, 100, 0), 0.0);
         QCOMPARE(waterLevel(200), 108);
         QCOMPARE(waterLevel(1), 200);
         QCOMPARE(waterLevel(150), 131);
@@ -185,29 +185,29 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 20h"));
         // Page 1 sets up its own values and stores its computed current; the capacity of page 0 stays.
         QVERIFY(openPage(1));
-        QCOMPARE(w->UsageTime, 18000.0f);
-        QCOMPARE(w->CircuitCurrent, 24.0f);
-        QCOMPARE(w->BatteryCapacity, 200.0f);
+        QCOMPARE(w->UsageTime, 18000.0);
+        QCOMPARE(w->CircuitCurrent, 24.0);
+        QCOMPARE(w->BatteryCapacity, 200.0);
         QVERIFY(openPage(0));
-        QCOMPARE(w->CircuitCurrent, 3.75f);
-        QCOMPARE(w->UsageTime, 25.0f);
-        QCOMPARE(w->BatteryCapacity, 140.0f);
+        QCOMPARE(w->CircuitCurrent, 3.75);
+        QCOMPARE(w->UsageTime, 25.0);
+        QCOMPARE(w->BatteryCapacity, 140.0);
     }
 
     void heatingLimits_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entered");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<bool>("told");
-        QTest::newRow("mass beyond the tank") << 0 << "250" << 200.0f << true;
-        QTest::newRow("mass within") << 0 << "120" << 120.0f << false;
-        QTest::newRow("efficiency above 100") << 2 << "120" << 100.0f << true;
-        QTest::newRow("efficiency of 100") << 2 << "100" << 100.0f << false;
+        QTest::newRow("mass beyond the tank") << 0 << "250" << 200.0 << true;
+        QTest::newRow("mass within") << 0 << "120" << 120.0 << false;
+        QTest::newRow("efficiency above 100") << 2 << "120" << 100.0 << true;
+        QTest::newRow("efficiency of 100") << 2 << "100" << 100.0 << false;
     }
     void heatingLimits() {
         QFETCH(int, index);
         QFETCH(QString, entered);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(bool, told);
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(3);

@@ -108,49 +108,49 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("pictureText");
         QTest::addColumn<QString>("calculationText");
-        QTest::addColumn<float>("current");  // CurrentValue after the drawing
+        QTest::addColumn<double>("current");  // CurrentValue after the drawing
         const QString x = vb::Chr(215);
-        const QString density = values::DecimalText(2.5f, -1), force = values::DecimalText(37.5f, -1);
+        const QString density = values::DecimalText(2.5, -1), force = values::DecimalText(37.5, -1);
         QTest::newRow("flux density") << 0 << "= " + density + "T"
-                                      << "= " + values::NumberText(2.5f) + " = " + density + "T" << 10.0f;
-        QTest::newRow("closed circuit") << 4 << "= " + values::CurrentText(278.44f / 280) << "= 278.44" << 0.99443f;
-        QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.02625" << "= 5847.26" << 20.8831f;
+                                      << "= " + values::NumberText(2.5) + " = " + density + "T" << 10.0;
+        QTest::newRow("closed circuit") << 4 << "= " + values::CurrentText(278.44 / 280) << "= 278.44" << 0.99443;
+        QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.02625" << "= 5847.26" << 20.8831;
         QTest::newRow("force") << 6 << "= " + force + " Newtons"
-                               << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0f;
+                               << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0;
         QTest::newRow("induced") << 7 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
-                                             values::VoltageText(933.3333f)
-                                 << "EMF across coil = -280 " + x + " 3.33 = -" + values::VoltageText(933.3333f)
-                                 << 37.33333f;
-        QTest::newRow("back emf") << 9 << "= " + values::VoltageText(-933.3333f)
-                                  << "= " + values::CurrentText(-46.66667f) << -46.66667f;
+                                             values::VoltageText(933.3333)
+                                 << "EMF across coil = -280 " + x + " 3.33 = -" + values::VoltageText(933.3333)
+                                 << 37.33333;
+        QTest::newRow("back emf") << 9 << "= " + values::VoltageText(-933.3333)
+                                  << "= " + values::CurrentText(-46.66667) << -46.66667;
     }
     void defaultCalculations() {
         QFETCH(int, page);
         QFETCH(QString, pictureText);
         QFETCH(QString, calculationText);
-        QFETCH(float, current);
+        QFETCH(double, current);
         testsupport::ShellFixture fx(true);
         ElectroMagnetism* w = openPage(page);
         QVERIFY2(texts(w->Picture1).contains(pictureText), qPrintable(texts(w->Picture1).join(" | ")));
         QVERIFY2(texts(w->Calcbox).contains(calculationText), qPrintable(texts(w->Calcbox).join(" | ")));
-        QVERIFY(std::fabs(w->CurrentValue - current) < 1e-3f * std::max(1.0f, std::fabs(current)));
+        QVERIFY(std::fabs(w->CurrentValue - current) < 1e-3 * std::max(1.0, std::fabs(current)));
     }
 
     void magneticCircuitQuantities() {
         const auto closed = topics::machines::magneticCircuit(280000, 25, 14, 20, false);
-        QCOMPARE(closed.density, 14000.0f);
-        QCOMPARE(closed.permeability, 1000.0f);
-        QCOMPARE(closed.totalReluctance, 0.00125f);
+        QCOMPARE(closed.density, 14000.0);
+        QCOMPARE(closed.permeability, 1000.0);
+        QCOMPARE(closed.totalReluctance, 0.00125);
         const auto gap = topics::machines::magneticCircuit(280000, 25, 14, 20, true);
-        QCOMPARE(gap.airReluctance, 0.025f);
-        QCOMPARE(gap.totalReluctance, 0.02625f);
-        QVERIFY(std::fabs(gap.ampereTurns - 5847.26f) < 0.01f);
+        QCOMPARE(gap.airReluctance, 0.025);
+        QCOMPARE(gap.totalReluctance, 0.02625);
+        QVERIFY(std::fabs(gap.ampereTurns - 5847.26) < 0.01);
         // A zero core area or field strength leaves every later quotient at 0.
         for (const auto& c : {topics::machines::magneticCircuit(280000, 25, 14, 0, true),
                               topics::machines::magneticCircuit(280000, 25, 0, 20, false)}) {
-            QCOMPARE(c.permeability, 0.0f);
-            QCOMPARE(c.ironReluctance, 0.0f);
-            QCOMPARE(c.ampereTurns, 0.0f);
+            QCOMPARE(c.permeability, 0.0);
+            QCOMPARE(c.ironReluctance, 0.0);
+            QCOMPARE(c.ampereTurns, 0.0);
         }
     }
 
@@ -158,31 +158,31 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("message");  // empty: none
-        QTest::newRow("area limited") << 0 << 1 << "20000" << 10000.0f
+        QTest::newRow("area limited") << 0 << 1 << "20000" << 10000.0
                                       << "Your input value is out of range and has been restricted to " +
                                              values::AreaText(10000);
-        QTest::newRow("negative area") << 0 << 1 << "-50" << 50.0f << "";
-        QTest::newRow("air-gap path raised") << 5 << 1 << "0.2" << 0.5f
+        QTest::newRow("negative area") << 0 << 1 << "-50" << 50.0 << "";
+        QTest::newRow("air-gap path raised") << 5 << 1 << "0.2" << 0.5
                                              << "Your input value is out of range and must be greater than " +
-                                                    values::LengthText(0.5f);
-        QTest::newRow("closed path unlimited") << 4 << 1 << "0.2" << 0.2f << "";
-        QTest::newRow("turns half down") << 4 << 4 << "2.5" << 2.0f << "";
-        QTest::newRow("turns half up") << 9 << 2 << "3.5" << 4.0f << "";
-        QTest::newRow("negative conductors") << 6 << 3 << "-7" << 7.0f << "";
-        QTest::newRow("flux lines unrounded") << 5 << 0 << "1000.5" << 1000.5f << "";
+                                                    values::LengthText(0.5);
+        QTest::newRow("closed path unlimited") << 4 << 1 << "0.2" << 0.2 << "";
+        QTest::newRow("turns half down") << 4 << 4 << "2.5" << 2.0 << "";
+        QTest::newRow("turns half up") << 9 << 2 << "3.5" << 4.0 << "";
+        QTest::newRow("negative conductors") << 6 << 3 << "-7" << 7.0 << "";
+        QTest::newRow("flux lines unrounded") << 5 << 0 << "1000.5" << 1000.5 << "";
     }
     void valueEntryStoresMagnitudesWithinLimits() {
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
         ElectroMagnetism* w = openPage(page);
         QVERIFY(enter(w, index, entry));
-        float* const byButton[10][5] = {
+        double* const byButton[10][5] = {
             {&w->Flux, &w->PoleArea},
             {},
             {},
@@ -208,15 +208,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectroMagnetism* w = openPage(6);
         QVERIFY(enter(w, 3, QStringLiteral("40000")));
-        QCOMPARE(w->Conductors, 5.0f);
+        QCOMPARE(w->Conductors, 5.0);
         QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("5"));
-        QVERIFY(texts(w->Picture1).contains("= " + values::DecimalText(37.5f, -1) + " Newtons"));
+        QVERIFY(texts(w->Picture1).contains("= " + values::DecimalText(37.5, -1) + " Newtons"));
         w = openPage(7);
         QVERIFY(enter(w, 2, QStringLiteral("-32768")));
-        QCOMPARE(w->Turns, 280.0f);
+        QCOMPARE(w->Turns, 280.0);
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("280"));
         QVERIFY(enter(w, 2, QStringLiteral("32767")));
-        QCOMPARE(w->Turns, 32767.0f);
+        QCOMPARE(w->Turns, 32767.0);
     }
 
     // A flux change in no time is an infinite rate and EMF: the line ends in "= ∞" and the EMF and current worked
@@ -225,7 +225,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         for (int page : {7, 9}) {
             ElectroMagnetism* w = openPage(page);
-            const float before = w->CurrentValue;
+            const double before = w->CurrentValue;
             QVERIFY(enter(w, 1, QStringLiteral("0")));
             QCOMPARE(w->CurrentValue, before);
             QVERIFY(texts(w->Calcbox).contains(QString::fromUtf8("= \u221E")));
@@ -259,7 +259,7 @@ private slots:
         const QString cannot = QStringLiteral("cannot be worked: division by zero");
         testsupport::ShellFixture fx(true);
         ElectroMagnetism* w = openPage(page);
-        const float before = w->CurrentValue;
+        const double before = w->CurrentValue;
         QVERIFY(enter(w, index, QStringLiteral("0")));
         const QStringList calc = texts(w->Calcbox);
         QVERIFY2(calc.contains(failure), qPrintable(calc.join(" | ")));

@@ -61,26 +61,26 @@ private slots:
     void starVoltagesBothWays() {
         const StarVoltages up = starVoltages(240, false);
         QVERIFY(near(up.line, 415.68, 1e-3));
-        QCOMPARE(up.phase, 240.0f);
+        QCOMPARE(up.phase, 240.0);
         const StarVoltages down = starVoltages(240, true);
         QVERIFY(near(down.phase, 138.568, 1e-3));
-        QCOMPARE(down.line, 240.0f);
+        QCOMPARE(down.line, 240.0);
     }
 
     void balancedLoads_data() {
-        QTest::addColumn<float>("line");
-        QTest::addColumn<float>("ohms");
+        QTest::addColumn<double>("line");
+        QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("phaseVolts");
         QTest::addColumn<double>("starCurrent");
         QTest::addColumn<double>("starTotal");
         QTest::addColumn<double>("deltaPhaseCurrent");
         QTest::addColumn<double>("deltaLineCurrent");
-        QTest::newRow("defaults") << 415.0f << 65.0f << 239.607 << 3.6863 << 2649.77 << 6.3846 << 11.0582;
-        QTest::newRow("200V, 65 ohms") << 200.0f << 65.0f << 115.473 << 1.7765 << 615.42 << 3.0769 << 5.3292;
+        QTest::newRow("defaults") << 415.0 << 65.0 << 239.607 << 3.6863 << 2649.77 << 6.3846 << 11.0582;
+        QTest::newRow("200V, 65 ohms") << 200.0 << 65.0 << 115.473 << 1.7765 << 615.42 << 3.0769 << 5.3292;
     }
     void balancedLoads() {
-        QFETCH(float, line);
-        QFETCH(float, ohms);
+        QFETCH(double, line);
+        QFETCH(double, ohms);
         QFETCH(double, phaseVolts);
         QFETCH(double, starCurrent);
         QFETCH(double, starTotal);
@@ -103,17 +103,17 @@ private slots:
         QVERIFY(std::isinf(s.totalPower));
         QVERIFY(std::isinf(balancedDelta(415, 0).lineCurrent));
         // No voltage across no resistance: nothing flows, nothing is undefined.
-        QCOMPARE(balancedDelta(0, 0).phaseCurrent, 0.0f);
+        QCOMPARE(balancedDelta(0, 0).phaseCurrent, 0.0);
     }
 
     void unbalancedNeutral_data() {
-        QTest::addColumn<float>("pr");
-        QTest::addColumn<float>("py");
-        QTest::addColumn<float>("pb");
+        QTest::addColumn<double>("pr");
+        QTest::addColumn<double>("py");
+        QTest::addColumn<double>("pb");
         QTest::addColumn<double>("neutral");
-        QTest::newRow("defaults") << 50.0f << 100.0f << 25.0f << 0.27605;
-        QTest::newRow("only red") << 50.0f << 0.0f << 0.0f << 50 / 239.6074;
-        QTest::newRow("balanced") << 50.0f << 50.0f << 50.0f << 0.0;
+        QTest::newRow("defaults") << 50.0 << 100.0 << 25.0 << 0.27605;
+        QTest::newRow("only red") << 50.0 << 0.0 << 0.0 << 50 / 239.6074;
+        QTest::newRow("balanced") << 50.0 << 50.0 << 50.0 << 0.0;
     }
     // A balanced star load on the page: the neutral current is exactly zero, with no 1E-08 in the working.
     void balancedStarPage() {
@@ -122,15 +122,15 @@ private slots:
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("50")));
         QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("50")));
-        QCOMPARE(unbalancedStar(415, 50, 50, 50).neutral, 0.0f);
+        QCOMPARE(unbalancedStar(415, 50, 50, 50).neutral, 0.0);
         VERIFY_SHOWS(w->Picture1, QString::fromUtf8("In = 0\u00b5A"));
         for (const QString& t : pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox))
             QVERIFY2(!t.contains(QStringLiteral("E-0")) && !t.contains(QStringLiteral("-0 ")), qPrintable(t));
     }
     void unbalancedNeutral() {
-        QFETCH(float, pr);
-        QFETCH(float, py);
-        QFETCH(float, pb);
+        QFETCH(double, pr);
+        QFETCH(double, py);
+        QFETCH(double, pb);
         QFETCH(double, neutral);
         const UnbalancedStar u = unbalancedStar(415, pr, py, pb);
         QVERIFY2(near(u.neutral, neutral, 1e-5), qPrintable(QString::number(u.neutral)));
@@ -144,27 +144,27 @@ private slots:
         QVERIFY(near(u.real, 0.2711, 1e-4));
         QVERIFY(near(u.imaginary, -0.0522, 1e-4));
         // The cosine of 90 degrees is exactly zero.
-        QCOMPARE(u.cos90, 0.0f);
+        QCOMPARE(u.cos90, 0.0);
     }
 
     void transformations_data() {
         QTest::addColumn<bool>("toStar");
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
-        QTest::addColumn<float>("c");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("c");
         QTest::addColumn<double>("r0");
         QTest::addColumn<double>("r1");
         QTest::addColumn<double>("r2");
-        QTest::newRow("star to delta") << false << 10.0f << 20.0f << 30.0f << 55.0 << 36.667 << 110.0;
-        QTest::newRow("delta to star") << true << 10.0f << 20.0f << 30.0f << 3.333 << 10.0 << 5.0;
-        QTest::newRow("equal star") << false << 65.0f << 65.0f << 65.0f << 195.0 << 195.0 << 195.0;
-        QTest::newRow("equal delta") << true << 195.0f << 195.0f << 195.0f << 65.0 << 65.0 << 65.0;
+        QTest::newRow("star to delta") << false << 10.0 << 20.0 << 30.0 << 55.0 << 36.667 << 110.0;
+        QTest::newRow("delta to star") << true << 10.0 << 20.0 << 30.0 << 3.333 << 10.0 << 5.0;
+        QTest::newRow("equal star") << false << 65.0 << 65.0 << 65.0 << 195.0 << 195.0 << 195.0;
+        QTest::newRow("equal delta") << true << 195.0 << 195.0 << 195.0 << 65.0 << 65.0 << 65.0;
     }
     void transformations() {
         QFETCH(bool, toStar);
-        QFETCH(float, a);
-        QFETCH(float, b);
-        QFETCH(float, c);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, c);
         QFETCH(double, r0);
         QFETCH(double, r1);
         QFETCH(double, r2);
@@ -183,12 +183,12 @@ private slots:
         QVERIFY(std::isinf(starToDelta(10, 0, 30).z[0]));
         // All three zero: nothing is defined, so nothing changes from 0.
         const Transformed t = deltaToStar(0, 0, 0);
-        QCOMPARE(t.z[0], 0.0f);
-        QCOMPARE(t.z[2], 0.0f);
+        QCOMPARE(t.z[0], 0.0);
+        QCOMPARE(t.z[2], 0.0);
     }
 
     void phasorOutputDefaults() {
-        const PhasorOutput p = phasorOutput(415, 200, 10, 0.195f, 0.00025f);
+        const PhasorOutput p = phasorOutput(415, 200, 10, 0.195, 0.00025);
         QVERIFY(near(p.xc, 12.732, 1e-3));
         QVERIFY(near(p.xl, 61.261, 1e-3));
         QVERIFY(near(p.zyb, 62.072, 1e-3));
@@ -208,26 +208,26 @@ private slots:
     }
 
     void phasorOutputEdges_data() {
-        QTest::addColumn<float>("volts");
-        QTest::addColumn<float>("r1");
-        QTest::addColumn<float>("r2");
-        QTest::addColumn<float>("henries");
-        QTest::addColumn<float>("farads");
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<double>("henries");
+        QTest::addColumn<double>("farads");
         QTest::addColumn<int>("thetaY");
         QTest::addColumn<int>("iyDirection");
         QTest::addColumn<bool>("scaled");
-        QTest::newRow("small L") << 415.0f << 200.0f << 10.0f << 0.0063f << 0.00025f << -49 << 319 << true;
+        QTest::newRow("small L") << 415.0 << 200.0 << 10.0 << 0.0063 << 0.00025 << -49 << 319 << true;
         // A zero R2 leaves the Y-B limb purely inductive: 90 degrees.
-        QTest::newRow("zero R2") << 415.0f << 200.0f << 0.0f << 0.195f << 0.00025f << 30 << 240 << true;
-        QTest::newRow("zero R1") << 415.0f << 0.0f << 10.0f << 0.195f << 0.00025f << 20 << 250 << false;
-        QTest::newRow("no voltage") << 0.0f << 200.0f << 10.0f << 0.195f << 0.00025f << 20 << 250 << false;
+        QTest::newRow("zero R2") << 415.0 << 200.0 << 0.0 << 0.195 << 0.00025 << 30 << 240 << true;
+        QTest::newRow("zero R1") << 415.0 << 0.0 << 10.0 << 0.195 << 0.00025 << 20 << 250 << false;
+        QTest::newRow("no voltage") << 0.0 << 200.0 << 10.0 << 0.195 << 0.00025 << 20 << 250 << false;
     }
     void phasorOutputEdges() {
-        QFETCH(float, volts);
-        QFETCH(float, r1);
-        QFETCH(float, r2);
-        QFETCH(float, henries);
-        QFETCH(float, farads);
+        QFETCH(double, volts);
+        QFETCH(double, r1);
+        QFETCH(double, r2);
+        QFETCH(double, henries);
+        QFETCH(double, farads);
         QFETCH(int, thetaY);
         QFETCH(int, iyDirection);
         QFETCH(bool, scaled);
@@ -359,7 +359,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Z2 = 10R"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Z3 = 5R"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Za = 10R"));
-        QCOMPARE(w->ImpedanceZ1, 10.0f);
+        QCOMPARE(w->ImpedanceZ1, 10.0);
         w->trigger(0)->click();
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Za = 55R"));
         // A page choice starts again at star to delta.
@@ -373,35 +373,35 @@ private slots:
         ThreePhase* w = openPage(2);
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("-100")));
-        QCOMPARE(w->SupplyVoltage, 100.0f);
+        QCOMPARE(w->SupplyVoltage, 100.0);
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("10")));
-        QCOMPARE(w->LoadResistance, 10.0f);
+        QCOMPARE(w->LoadResistance, 10.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("57.74V"));
         QVERIFY(openPage(3));
         QVERIFY(openPage(2));
-        QCOMPARE(w->LoadResistance, 65.0f);
+        QCOMPARE(w->LoadResistance, 65.0);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"415V", "65R"}));
     }
 
     // The star load's power lines: the current and the phase power carry the digits that give the powers shown.
     void starPowerLines_data() {
-        QTest::addColumn<float>("lineVolts");
-        QTest::addColumn<float>("ohms");
+        QTest::addColumn<double>("lineVolts");
+        QTest::addColumn<double>("ohms");
         QTest::addColumn<QString>("single");
         QTest::addColumn<QString>("total");
         const QString x = QStringLiteral(" \u00d7 ");
-        QTest::newRow("415V 65R") << 415.0f << 65.0f << "3.68627\u00b2" + x + "65 = 883.26 = 883.26W"
+        QTest::newRow("415V 65R") << 415.0 << 65.0 << "3.68627\u00b2" + x + "65 = 883.26 = 883.26W"
                                   << "3" + x + "883.257 = 2649.77 = 2.65kW";
-        QTest::newRow("240V 10R") << 240.0f << 10.0f << "13.8568\u00b2" + x + "10 = 1920.11 = 1.92kW"
+        QTest::newRow("240V 10R") << 240.0 << 10.0 << "13.8568\u00b2" + x + "10 = 1920.11 = 1.92kW"
                                   << "3" + x + "1920.113 = 5760.34 = 5.76kW";
-        QTest::newRow("415V 1R") << 415.0f << 1.0f << "239.60739\u00b2" + x + "1 = 57411.70 = 57.41kW"
+        QTest::newRow("415V 1R") << 415.0 << 1.0 << "239.60739\u00b2" + x + "1 = 57411.70 = 57.41kW"
                                  << "3" + x + "57411.703 = 172235.11 = 172.24kW";
-        QTest::newRow("24V 1k") << 24.0f << 1000.0f << "0.01386\u00b2" + x + "1000 = 0.192 = 192.01mW"
+        QTest::newRow("24V 1k") << 24.0 << 1000.0 << "0.01386\u00b2" + x + "1000 = 0.192 = 192.01mW"
                                 << "3" + x + "0.192 = 0.576 = 576.03mW";
     }
     void starPowerLines() {
-        QFETCH(float, lineVolts);
-        QFETCH(float, ohms);
+        QFETCH(double, lineVolts);
+        QFETCH(double, ohms);
         QFETCH(QString, single);
         QFETCH(QString, total);
         testsupport::ShellFixture fx(true);
@@ -432,7 +432,7 @@ private slots:
         ThreePhase* w = openPage(page);
         QVERIFY(w);
         // A zero as it reaches the page (the value entry corrects a zero of these kinds before it gets there).
-        float* values[7][5] = {{},
+        double* values[7][5] = {{},
                                {},
                                {&w->SupplyVoltage, &w->LoadResistance},
                                {&w->SupplyVoltage, &w->LoadPowerRed, &w->LoadPowerYellow, &w->LoadPowerBlue},

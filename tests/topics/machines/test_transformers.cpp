@@ -32,20 +32,20 @@ private slots:
     // ---- Arithmetic ----
 
     void voltagesAndCurrents_data() {
-        QTest::addColumn<float>("n2");
-        QTest::addColumn<float>("rload");
+        QTest::addColumn<double>("n2");
+        QTest::addColumn<double>("rload");
         QTest::addColumn<double>("v2");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<double>("i2");
         QTest::addColumn<double>("i1");
         QTest::addColumn<double>("power");
-        QTest::newRow("defaults: step-up") << 200.0f << 500.0f << 500.0 << 2.0 << 1.0 << 2.0 << 500.0;
-        QTest::newRow("step-down") << 50.0f << 500.0f << 125.0 << 0.5 << 0.25 << 0.125 << 31.25;
-        QTest::newRow("Rload alone") << 200.0f << 1000.0f << 500.0 << 2.0 << 0.5 << 1.0 << 250.0;
+        QTest::newRow("defaults: step-up") << 200.0 << 500.0 << 500.0 << 2.0 << 1.0 << 2.0 << 500.0;
+        QTest::newRow("step-down") << 50.0 << 500.0 << 125.0 << 0.5 << 0.25 << 0.125 << 31.25;
+        QTest::newRow("Rload alone") << 200.0 << 1000.0 << 500.0 << 2.0 << 0.5 << 1.0 << 250.0;
     }
     void voltagesAndCurrents() {
-        QFETCH(float, n2);
-        QFETCH(float, rload);
+        QFETCH(double, n2);
+        QFETCH(double, rload);
         QFETCH(double, v2);
         QFETCH(double, ratio);
         QFETCH(double, i2);
@@ -63,21 +63,21 @@ private slots:
     }
 
     void inputImpedance_data() {
-        QTest::addColumn<float>("i2");
-        QTest::addColumn<float>("n1");
-        QTest::addColumn<float>("n2");
+        QTest::addColumn<double>("i2");
+        QTest::addColumn<double>("n1");
+        QTest::addColumn<double>("n2");
         QTest::addColumn<double>("v1");
         QTest::addColumn<double>("i1");
         QTest::addColumn<double>("rload");
         QTest::addColumn<double>("zin");
-        QTest::newRow("defaults") << 0.5f << 100.0f << 200.0f << 50.0 << 1.0 << 200.0 << 50.0;
-        QTest::newRow("turns swapped") << 0.5f << 200.0f << 100.0f << 200.0 << 0.25 << 200.0 << 800.0;
-        QTest::newRow("tiny I2") << 1e-6f << 100.0f << 200.0f << 50.0 << 2e-6 << 1e8 << 2.5e7;
+        QTest::newRow("defaults") << 0.5 << 100.0 << 200.0 << 50.0 << 1.0 << 200.0 << 50.0;
+        QTest::newRow("turns swapped") << 0.5 << 200.0 << 100.0 << 200.0 << 0.25 << 200.0 << 800.0;
+        QTest::newRow("tiny I2") << 1e-6 << 100.0 << 200.0 << 50.0 << 2e-6 << 1e8 << 2.5e7;
     }
     void inputImpedance() {
-        QFETCH(float, i2);
-        QFETCH(float, n1);
-        QFETCH(float, n2);
+        QFETCH(double, i2);
+        QFETCH(double, n1);
+        QFETCH(double, n2);
         QFETCH(double, v1);
         QFETCH(double, i1);
         QFETCH(double, rload);
@@ -92,20 +92,20 @@ private slots:
     }
 
     void powerTransfer_data() {
-        QTest::addColumn<float>("rin");
-        QTest::addColumn<float>("n2");
+        QTest::addColumn<double>("rin");
+        QTest::addColumn<double>("n2");
         QTest::addColumn<double>("i1");
         QTest::addColumn<double>("i2");
         QTest::addColumn<double>("rload");
         QTest::addColumn<double>("pin");
         QTest::addColumn<double>("pout");
-        QTest::newRow("defaults") << 500.0f << 200.0f << 0.25 << 0.125 << 2000.0 << 31.25 << 31.25;
-        QTest::newRow("equal turns") << 500.0f << 100.0f << 0.25 << 0.25 << 500.0 << 31.25 << 31.25;
-        QTest::newRow("Rin doubled") << 1000.0f << 200.0f << 0.125 << 0.0625 << 4000.0 << 15.625 << 15.625;
+        QTest::newRow("defaults") << 500.0 << 200.0 << 0.25 << 0.125 << 2000.0 << 31.25 << 31.25;
+        QTest::newRow("equal turns") << 500.0 << 100.0 << 0.25 << 0.25 << 500.0 << 31.25 << 31.25;
+        QTest::newRow("Rin doubled") << 1000.0 << 200.0 << 0.125 << 0.0625 << 4000.0 << 15.625 << 15.625;
     }
     void powerTransfer() {
-        QFETCH(float, rin);
-        QFETCH(float, n2);
+        QFETCH(double, rin);
+        QFETCH(double, n2);
         QFETCH(double, i1);
         QFETCH(double, i2);
         QFETCH(double, rload);
@@ -120,22 +120,22 @@ private slots:
     }
 
     void autoTransformer_data() {
-        QTest::addColumn<float>("va");
-        QTest::addColumn<float>("v1");
-        QTest::addColumn<float>("v2");
+        QTest::addColumn<double>("va");
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
         QTest::addColumn<double>("i1");
         QTest::addColumn<double>("i2");
         QTest::addColumn<double>("lower");
-        QTest::newRow("defaults") << 20000.0f << 250.0f << 100.0f << 80.0 << 200.0 << 120.0;
-        QTest::newRow("V2 = V1") << 20000.0f << 250.0f << 250.0f << 80.0 << 80.0 << 0.0;
-        QTest::newRow("V1 lowered") << 20000.0f << 50.0f << 100.0f << 400.0 << 200.0 << -200.0;
-        QTest::newRow("rating doubled") << 40000.0f << 250.0f << 100.0f << 160.0 << 400.0 << 240.0;
-        QTest::newRow("no rating") << 0.0f << 250.0f << 100.0f << 0.0 << 0.0 << 0.0;
+        QTest::newRow("defaults") << 20000.0 << 250.0 << 100.0 << 80.0 << 200.0 << 120.0;
+        QTest::newRow("V2 = V1") << 20000.0 << 250.0 << 250.0 << 80.0 << 80.0 << 0.0;
+        QTest::newRow("V1 lowered") << 20000.0 << 50.0 << 100.0 << 400.0 << 200.0 << -200.0;
+        QTest::newRow("rating doubled") << 40000.0 << 250.0 << 100.0 << 160.0 << 400.0 << 240.0;
+        QTest::newRow("no rating") << 0.0 << 250.0 << 100.0 << 0.0 << 0.0 << 0.0;
     }
     void autoTransformer() {
-        QFETCH(float, va);
-        QFETCH(float, v1);
-        QFETCH(float, v2);
+        QFETCH(double, va);
+        QFETCH(double, v1);
+        QFETCH(double, v2);
         QFETCH(double, i1);
         QFETCH(double, i2);
         QFETCH(double, lower);
@@ -148,19 +148,19 @@ private slots:
     void zeroTurnsAndCurrent() {
         // A division by a zero turns count or current leaves its result, and what is built from it, at 0.
         const TransformerCurrents t = transformerCurrents(250, 0, 200, 500);
-        QCOMPARE(t.emfPerTurn, 0.0f);
-        QCOMPARE(t.v2, 0.0f);
-        QCOMPARE(t.inputPower, 0.0f);
+        QCOMPARE(t.emfPerTurn, 0.0);
+        QCOMPARE(t.v2, 0.0);
+        QCOMPARE(t.inputPower, 0.0);
         const InputImpedance z = topics::machines::inputImpedance(100, 0, 100, 200);
-        QCOMPARE(z.rload, 0.0f);
-        QCOMPARE(z.zin, 0.0f);
-        QCOMPARE(z.v1, 50.0f);
+        QCOMPARE(z.rload, 0.0);
+        QCOMPARE(z.zin, 0.0);
+        QCOMPARE(z.v1, 50.0);
         const PowerTransfer p = topics::machines::powerTransfer(250, 500, 0, 0);
-        QCOMPARE(p.i2, 0.0f);
-        QCOMPARE(p.rload, 0.0f);
-        QCOMPARE(p.inputPower, 31.25f);
+        QCOMPARE(p.i2, 0.0);
+        QCOMPARE(p.rload, 0.0);
+        QCOMPARE(p.inputPower, 31.25);
         // A product beyond single precision is left at 0 too.
-        QCOMPARE(topics::machines::powerTransfer(250, 500, 1e20f, 1).outputPower, 0.0f);
+        QCOMPARE(topics::machines::powerTransfer(250, 500, 1e20, 1).outputPower, 0.0);
     }
 
     // ---- The window ----
@@ -168,13 +168,13 @@ private slots:
     void defaultsFromCreation() {
         testsupport::ShellFixture fx(true);
         Transformers w;
-        QCOMPARE(w.PrimaryVoltage, 250.0f);
-        QCOMPARE(w.SecondaryVoltage, 100.0f);
-        QCOMPARE(w.SecondaryCurrent, 0.5f);
-        QCOMPARE(w.PrimaryTurns, 100.0f);
-        QCOMPARE(w.SecondaryTurns, 200.0f);
-        QCOMPARE(w.LoadResistance, 500.0f);
-        QCOMPARE(w.VoltAmpRating, 20000.0f);
+        QCOMPARE(w.PrimaryVoltage, 250.0);
+        QCOMPARE(w.SecondaryVoltage, 100.0);
+        QCOMPARE(w.SecondaryCurrent, 0.5);
+        QCOMPARE(w.PrimaryTurns, 100.0);
+        QCOMPARE(w.SecondaryTurns, 200.0);
+        QCOMPARE(w.LoadResistance, 500.0);
+        QCOMPARE(w.VoltAmpRating, 20000.0);
     }
 
     void pages_data() {
@@ -241,15 +241,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         Transformers* w = openPage(1);
         QVERIFY(w);
-        QCOMPARE(w->PrimaryVoltage, 50.0f);
-        QCOMPARE(w->LoadResistance, 200.0f);
+        QCOMPARE(w->PrimaryVoltage, 50.0);
+        QCOMPARE(w->LoadResistance, 200.0);
         // The load resistor shows the computed load.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("200R"));
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("-1")));
-        QCOMPARE(w->SecondaryCurrent, 1.0f);
-        QCOMPARE(w->LoadResistance, 100.0f);
+        QCOMPARE(w->SecondaryCurrent, 1.0);
+        QCOMPARE(w->LoadResistance, 100.0);
         QVERIFY(openPage(0));
-        QCOMPARE(w->SecondaryCurrent, 1.0f);  // page 0 stores its I2
+        QCOMPARE(w->SecondaryCurrent, 1.0);  // page 0 stores its I2
         QVERIFY(openPage(1));
         QCOMPARE(pagecheck::visibleLabels(w).at(1), QStringLiteral("500mA"));
     }
@@ -317,15 +317,15 @@ private slots:
 
     void secondaryLimitedToPrimary_data() {
         QTest::addColumn<QString>("entered");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<bool>("told");
-        QTest::newRow("above") << "300" << 250.0f << true;
-        QTest::newRow("equal") << "250" << 250.0f << false;
-        QTest::newRow("below") << "120" << 120.0f << false;
+        QTest::newRow("above") << "300" << 250.0 << true;
+        QTest::newRow("equal") << "250" << 250.0 << false;
+        QTest::newRow("below") << "120" << 120.0 << false;
     }
     void secondaryLimitedToPrimary() {
         QFETCH(QString, entered);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(bool, told);
         testsupport::ShellFixture fx(true);
         Transformers* w = openPage(3);

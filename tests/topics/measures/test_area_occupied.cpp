@@ -121,11 +121,11 @@ private slots:
     void pageDefaultsComeBack() {
         testsupport::ShellFixture fx(true);
         AreaOccupied* w = open(5);
-        QCOMPARE(w->HeightLength, 43.0f);
+        QCOMPARE(w->HeightLength, 43.0);
         QVERIFY(enter(w, 1, QStringLiteral("50")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("vertical height = 50cm")));
         open(1);
-        QCOMPARE(w->HeightLength, 19.0f);
+        QCOMPARE(w->HeightLength, 19.0);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("19cm"));
     }
 
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(editor && editor->isVisible());
         w->trigger(0)->click();
         QVERIFY(editor->isVisible());
-        QCOMPARE(w->BaseLength, 28.0f);
+        QCOMPARE(w->BaseLength, 28.0);
     }
 };
 

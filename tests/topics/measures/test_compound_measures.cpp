@@ -124,7 +124,7 @@ private slots:
         QVERIFY(texts(w->Calcbox).contains(u("= 42.86 = 42.86g/cm³")));
         // A redraw keeps the value, choosing the page again restores the default.
         w->results();
-        QCOMPARE(w->DensityPageMass, 1500.0f);
+        QCOMPARE(w->DensityPageMass, 1500.0);
         open(0);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Mass = 70g")));
     }

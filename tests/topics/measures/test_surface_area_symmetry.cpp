@@ -137,7 +137,7 @@ private slots:
         QVERIFY(enter(w, 1, QStringLiteral("-7")));
         // The kind goes straight to the dialog; a negative length is taken by its size.
         QCOMPARE(values::CurrentInputKind, QStringLiteral("Weight."));
-        QCOMPARE(w->DiameterLength, 7.0f);
+        QCOMPARE(w->DiameterLength, 7.0);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("7cm"));
         VERIFY_TEXTS(w->Picture1, (QStringList{u("Sector angle = 96.92°"), u("Curved Surface Area  = 142.94cm²"),
                                                u("base area  = 38.48cm²"), u("Total Surface Area  = 181.43cm²")}));
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(near(sector[0].radius, 150 * 13 / 16.5, 0.001));
 
         open(1);
-        QCOMPARE(w->DiameterLength, 75.0f);
+        QCOMPARE(w->DiameterLength, 75.0);
         QVERIFY(enter(w, 0, QStringLiteral("12.5")));
         VERIFY_TEXTS(w->Picture1, (QStringList{"Sphere radius = 6.25cm", u("Surface Area = 490.87cm²")}));
         VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area =  4 × 3.14159 × 6.25² = 490.87cm²")}));

@@ -50,19 +50,19 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("message");
-        QTest::newRow("above 99") << 0 << 0 << "150" << 99.0f << "99cm" << true;
-        QTest::newRow("exactly 99") << 0 << 0 << "99" << 99.0f << "99cm" << false;
-        QTest::newRow("negative") << 3 << 1 << "-6" << 6.0f << "6cm" << false;
-        QTest::newRow("negative above 99") << 4 << 0 << "-120" << 99.0f << "99cm" << true;
+        QTest::newRow("above 99") << 0 << 0 << "150" << 99.0 << "99cm" << true;
+        QTest::newRow("exactly 99") << 0 << 0 << "99" << 99.0 << "99cm" << false;
+        QTest::newRow("negative") << 3 << 1 << "-6" << 6.0 << "6cm" << false;
+        QTest::newRow("negative above 99") << 4 << 0 << "-120" << 99.0 << "99cm" << true;
     }
     void entries() {
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, typed);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(bool, message);
         testsupport::ShellFixture fx(true);
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(enter(w, index, typed));
         // The kind goes straight to the dialog.
         QCOMPARE(values::CurrentInputKind, QStringLiteral("Weight."));
-        const float value = page == 4 ? w->DiameterLength : index == 0 ? w->RadiusLength : w->HeightLength;
+        const double value = page == 4 ? w->DiameterLength : index == 0 ? w->RadiusLength : w->HeightLength;
         QCOMPARE(value, stored);
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         QCOMPARE(int(fx.boxes.size()), message ? 1 : 0);
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(shell::TheoryText2.isEmpty());
         QVERIFY(enter(w, 0, QStringLiteral("7")));
         open(0);
-        QCOMPARE(w->RadiusLength, 2.5f);
+        QCOMPARE(w->RadiusLength, 2.5);
     }
 };
 

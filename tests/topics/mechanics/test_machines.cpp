@@ -50,20 +50,20 @@ private slots:
     // ---- Arithmetic ----
 
     void resultantDirection_data() {
-        QTest::addColumn<float>("h");
-        QTest::addColumn<float>("v");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("v");
         QTest::addColumn<double>("angle");
-        QTest::newRow("first quadrant") << 3.0f << 3.0f << 45.0;
-        QTest::newRow("second quadrant") << -3.0f << 3.0f << 135.0;
-        QTest::newRow("third quadrant") << -3.0f << -3.0f << -135.0;
-        QTest::newRow("fourth quadrant") << 3.0f << -3.0f << -45.0;
-        QTest::newRow("straight up, no horizontal sum") << 0.0f << 5.0f << 90.0;
-        QTest::newRow("straight down, no horizontal sum") << 0.0f << -5.0f << -90.0;
-        QTest::newRow("to the left") << -4.0f << 0.0f << 180.0;
+        QTest::newRow("first quadrant") << 3.0 << 3.0 << 45.0;
+        QTest::newRow("second quadrant") << -3.0 << 3.0 << 135.0;
+        QTest::newRow("third quadrant") << -3.0 << -3.0 << -135.0;
+        QTest::newRow("fourth quadrant") << 3.0 << -3.0 << -45.0;
+        QTest::newRow("straight up, no horizontal sum") << 0.0 << 5.0 << 90.0;
+        QTest::newRow("straight down, no horizontal sum") << 0.0 << -5.0 << -90.0;
+        QTest::newRow("to the left") << -4.0 << 0.0 << 180.0;
     }
     void resultantDirection() {
-        QFETCH(float, h);
-        QFETCH(float, v);
+        QFETCH(double, h);
+        QFETCH(double, v);
         QFETCH(double, angle);
         const MachinesResultant r = machinesResultant(h, v);
         QVERIFY(r.angle);
@@ -74,41 +74,41 @@ private slots:
             drawing::parallelogramSum(std::fabs(h), std::fabs(v), h < 0 ? 180 : 0, v < 0 ? 270 : 90);
         QVERIFY2(near(std::remainder(s.angle - angle, 360.0), 0, 1e-3), qPrintable(QString::number(s.angle)));
         // Drawn down and to the left, it keeps the direction and stays within 0 to 360.
-        const float drawn = drawing::resultantDrawingAngle(*r.angle);
+        const double drawn = drawing::resultantDrawingAngle(*r.angle);
         QVERIFY(near(std::fmod(drawn - *r.angle + 720, 360.0), 0, 1e-3));
         QVERIFY(drawn >= -90 && drawn <= 360);
     }
 
     void zeroResultantHasNoDirection() {
         QVERIFY(!machinesResultant(0, 0).angle);
-        QCOMPARE(machinesResultant(0, 0).force, 0.0f);
+        QCOMPARE(machinesResultant(0, 0).force, 0.0);
     }
 
     void truncatedComponents() {
         // Truncated downwards to hundredths, with the sines exact at quarter turns: 70 N at 90 degrees has all 70 N
         // upwards, 20 N at 180 gives -20 and 0, and 50 N at 330 degrees -25 upwards (50 × -0.5), not -25.01.
-        QCOMPARE(machinesComponent(70, 90, true), 70.0f);
-        QCOMPARE(machinesComponent(50, 330, true), -25.0f);
-        QCOMPARE(machinesComponent(40, 280, true), -39.4f);
-        QCOMPARE(machinesComponent(40, 270, false), 0.0f);
-        QCOMPARE(machinesComponent(70, 90, false), 0.0f);
-        QCOMPARE(machinesComponent(20, 180, false), -20.0f);
-        QCOMPARE(machinesComponent(20, 180, true), 0.0f);
-        QCOMPARE(machinesComponent(36, 210, false), -31.18f);
+        QCOMPARE(machinesComponent(70, 90, true), 70.0);
+        QCOMPARE(machinesComponent(50, 330, true), -25.0);
+        QCOMPARE(machinesComponent(40, 280, true), -39.4);
+        QCOMPARE(machinesComponent(40, 270, false), 0.0);
+        QCOMPARE(machinesComponent(70, 90, false), 0.0);
+        QCOMPARE(machinesComponent(20, 180, false), -20.0);
+        QCOMPARE(machinesComponent(20, 180, true), 0.0);
+        QCOMPARE(machinesComponent(36, 210, false), -31.18);
     }
 
     void undefinedResults() {
         QVERIFY(!machinesDualPulley(120000, 0, 25).effort);
-        QCOMPARE(machinesDualPulley(0, 0, 0).drawnRa, 0.0f);
+        QCOMPARE(machinesDualPulley(0, 0, 0).drawnRa, 0.0);
         const MachinesSinglePulley s = machinesSinglePulley(-250);
-        QCOMPARE(s.travel, 0.0f);
+        QCOMPARE(s.travel, 0.0);
         QCOMPARE(s.effortTop, 155);
         QVERIFY(!machinesBlockAndTackle(4, 0).advantage);
         QVERIFY(!machinesBlockAndTackle(4, 0).load);
         const MachinesBelt b = machinesBelt(300, 0, 0);
         QVERIFY(!b.ratio);
         QVERIFY(!b.drivenRpm);
-        QCOMPARE(b.rA, 0.0f);
+        QCOMPARE(b.rA, 0.0);
         QVERIFY(!machinesTorque(60, 30, 0).forceB);
         QVERIFY(!machinesJack(0, 30, 25).load);
     }
@@ -116,10 +116,10 @@ private slots:
     void levelIncline() {
         // A level plane raises nothing: height 0, no advantage, and an effort of load × height ÷ length = 0.
         const MachinesIncline i = machinesIncline(500, 0, 256);
-        QCOMPARE(i.height, 0.0f);
+        QCOMPARE(i.height, 0.0);
         QVERIFY(!i.advantage);
         QVERIFY(i.effort);
-        QCOMPARE(*i.effort, 0.0f);
+        QCOMPARE(*i.effort, 0.0);
         const MachinesIncline steep = machinesIncline(500, 30, 256);
         QVERIFY(near(steep.height, 250, 1e-3));
         QVERIFY(near(*steep.advantage, 2, 1e-5));
@@ -305,14 +305,14 @@ private slots:
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
         QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("12")));
-        QCOMPARE(w->ForceF1, 12.0f);
+        QCOMPARE(w->ForceF1, 12.0);
         const picture::DrawOp* m = findText(w->Picture1, QStringLiteral("The resultant forces are not in balance."));
         QVERIFY(m);
         QVERIFY(showsPart(w->Picture1, QStringLiteral("9600N cm")));
         QVERIFY(showsPart(w->Picture1, QStringLiteral("8640N cm")));
         // Choosing the page again restores its defaults.
         w = openPage(1);
-        QCOMPARE(w->ForceF1, 10.0f);
+        QCOMPARE(w->ForceF1, 10.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("The resultant forces are in balance."));
     }
 
@@ -320,7 +320,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(4);
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0")));
-        QCOMPARE(w->InclineAngle, 0.0f);
+        QCOMPARE(w->InclineAngle, 0.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("0cm"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("0N"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0 = 0N"));
@@ -589,10 +589,10 @@ private slots:
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(16);
         // The triangle sets F1 to F3 (entries 1 to 3); entries 0 and 4 keep the common defaults.
-        QCOMPARE(w->ForceMagnitude[0], 15.0f);
-        QCOMPARE(w->ForceMagnitude[4], 33.0f);
-        QCOMPARE(w->ForceMagnitude[1], 10.0f);
-        QCOMPARE(w->ForceAngle[3], 300.0f);
+        QCOMPARE(w->ForceMagnitude[0], 15.0);
+        QCOMPARE(w->ForceMagnitude[4], 33.0);
+        QCOMPARE(w->ForceMagnitude[1], 10.0);
+        QCOMPARE(w->ForceAngle[3], 300.0);
     }
 
     void theoryNotes_data() {

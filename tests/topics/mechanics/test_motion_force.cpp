@@ -37,8 +37,8 @@ QStringList results(const picture::PictureBox* p) {
     return out;
 }
 
-float MotionForce::*field(const QString& name) {
-    static const std::map<QString, float MotionForce::*> fields = {
+double MotionForce::*field(const QString& name) {
+    static const std::map<QString, double MotionForce::*> fields = {
         {"Distance", &MotionForce::Distance},
         {"InitialSpeed", &MotionForce::InitialSpeed},
         {"FinalSpeed", &MotionForce::FinalSpeed},
@@ -64,22 +64,22 @@ private slots:
     // ---- Arithmetic ----
 
     void speedAndMomentum_data() {
-        QTest::addColumn<float>("time");
-        QTest::addColumn<float>("initial");
-        QTest::addColumn<float>("final");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("initial");
+        QTest::addColumn<double>("final");
         QTest::addColumn<double>("velocity");
         QTest::addColumn<double>("rate");
         QTest::addColumn<bool>("decelerating");
         QTest::addColumn<double>("force");
-        QTest::newRow("defaults") << 5.0f << 1500.0f << 3500.0f << 4000.0 << 400.0 << false << 1.0;
-        QTest::newRow("slowing down") << 5.0f << 3500.0f << 1500.0f << 4000.0 << 400.0 << true << 1.0;
-        QTest::newRow("steady") << 5.0f << 1500.0f << 1500.0f << 4000.0 << 0.0 << false << 0.0;
-        QTest::newRow("twice as long") << 10.0f << 1500.0f << 3500.0f << 2000.0 << 200.0 << false << 0.5;
+        QTest::newRow("defaults") << 5.0 << 1500.0 << 3500.0 << 4000.0 << 400.0 << false << 1.0;
+        QTest::newRow("slowing down") << 5.0 << 3500.0 << 1500.0 << 4000.0 << 400.0 << true << 1.0;
+        QTest::newRow("steady") << 5.0 << 1500.0 << 1500.0 << 4000.0 << 0.0 << false << 0.0;
+        QTest::newRow("twice as long") << 10.0 << 1500.0 << 3500.0 << 2000.0 << 200.0 << false << 0.5;
     }
     void speedAndMomentum() {
-        QFETCH(float, time);
-        QFETCH(float, initial);
-        QFETCH(float, final);
+        QFETCH(double, time);
+        QFETCH(double, initial);
+        QFETCH(double, final);
         QFETCH(double, velocity);
         QFETCH(double, rate);
         QFETCH(bool, decelerating);
@@ -104,30 +104,30 @@ private slots:
     }
 
     void slopeLine_data() {
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<QPoint>("end1");
         QTest::addColumn<QPoint>("end2");
         QTest::addColumn<double>("gradient");
         QTest::addColumn<bool>("rising");
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("45 degrees") << 45.0f << QPoint(207, 121) << QPoint(135, 193) << 1.0 << true;
-        QTest::newRow("level") << 0.0f << QPoint(207, 157) << QPoint(135, 157) << 0.0 << true;
-        QTest::newRow("upright") << 90.0f << QPoint(171, 121) << QPoint(171, 193) << inf << true;
-        QTest::newRow("level back") << 180.0f << QPoint(135, 157) << QPoint(207, 157) << 0.0 << true;
-        QTest::newRow("downright") << 270.0f << QPoint(171, 193) << QPoint(171, 121) << inf << false;
-        QTest::newRow("level falling") << 360.0f << QPoint(207, 157) << QPoint(135, 157) << 0.0 << false;
+        QTest::newRow("45 degrees") << 45.0 << QPoint(207, 121) << QPoint(135, 193) << 1.0 << true;
+        QTest::newRow("level") << 0.0 << QPoint(207, 157) << QPoint(135, 157) << 0.0 << true;
+        QTest::newRow("upright") << 90.0 << QPoint(171, 121) << QPoint(171, 193) << inf << true;
+        QTest::newRow("level back") << 180.0 << QPoint(135, 157) << QPoint(207, 157) << 0.0 << true;
+        QTest::newRow("downright") << 270.0 << QPoint(171, 193) << QPoint(171, 121) << inf << false;
+        QTest::newRow("level falling") << 360.0 << QPoint(207, 157) << QPoint(135, 157) << 0.0 << false;
         // The gradient is the tangent with the rounding of its text, not the ratio of the rounded ends: the rise is
         // six divisions, the run 6 / tan 56° = 4.05 and 6 / tan 85° = 0.52.
-        QTest::newRow("steep") << 56.0f << QPoint(195, 121) << QPoint(147, 193) << 1.48 << true;
-        QTest::newRow("near upright") << 85.0f << QPoint(174, 121) << QPoint(168, 193) << 11.43 << true;
+        QTest::newRow("steep") << 56.0 << QPoint(195, 121) << QPoint(147, 193) << 1.48 << true;
+        QTest::newRow("near upright") << 85.0 << QPoint(174, 121) << QPoint(168, 193) << 11.43 << true;
     }
     void slopeLine() {
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         QFETCH(QPoint, end1);
         QFETCH(QPoint, end2);
         QFETCH(double, gradient);
         QFETCH(bool, rising);
-        const SlopeLine s = topics::mechanics::slopeLine(10, 12.6f, angle);
+        const SlopeLine s = topics::mechanics::slopeLine(10, 12.6, angle);
         QCOMPARE(s.pivot, QPoint(171, 157));
         QCOMPARE(s.end1, end1);
         QCOMPARE(s.end2, end2);
@@ -147,7 +147,7 @@ private slots:
     // Every angle the up-down buttons reach gives the tangent, rounded as its text is.
     void gradientIsTheTangentAtEveryAngle() {
         for (int angle = 0; angle <= 360; ++angle) {
-            const SlopeLine s = topics::mechanics::slopeLine(10, 12.6f, float(angle));
+            const SlopeLine s = topics::mechanics::slopeLine(10, 12.6, double(angle));
             const double tangent = std::abs(std::tan(angle * M_PI / 180));
             if (angle % 180 == 90)
                 QVERIFY(std::isinf(s.gradient));
@@ -157,39 +157,39 @@ private slots:
     }
 
     void wrappedAngle_data() {
-        QTest::addColumn<float>("angle");
-        QTest::addColumn<float>("wrapped");
-        QTest::newRow("past a turn") << 365.0f << 0.0f;
-        QTest::newRow("just past") << 361.0f << 0.0f;
-        QTest::newRow("a full turn") << 360.0f << 360.0f;
-        QTest::newRow("none") << 0.0f << 0.0f;
-        QTest::newRow("below none") << -1.0f << 360.0f;
-        QTest::newRow("inside") << 85.0f << 85.0f;
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("wrapped");
+        QTest::newRow("past a turn") << 365.0 << 0.0;
+        QTest::newRow("just past") << 361.0 << 0.0;
+        QTest::newRow("a full turn") << 360.0 << 360.0;
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("below none") << -1.0 << 360.0;
+        QTest::newRow("inside") << 85.0 << 85.0;
     }
     void wrappedAngle() {
-        QFETCH(float, angle);
-        QFETCH(float, wrapped);
+        QFETCH(double, angle);
+        QFETCH(double, wrapped);
         QCOMPARE(topics::mechanics::wrappedAngle(angle), wrapped);
     }
 
     void graphLine_data() {
-        QTest::addColumn<float>("x1");
-        QTest::addColumn<float>("y1");
-        QTest::addColumn<float>("x2");
-        QTest::addColumn<float>("y2");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("y1");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("y2");
         QTest::addColumn<double>("angle");  // NaN: none
         QTest::addColumn<double>("distance");
-        QTest::newRow("defaults") << 12.0f << 8.4f << 15.0f << 12.5f << 53.8068 << 61.5;
-        QTest::newRow("points swapped") << 15.0f << 12.5f << 12.0f << 8.4f << 53.8068 << -61.5;
-        QTest::newRow("level") << 12.0f << 8.4f << 15.0f << 8.4f << 0.0 << 0.0;
-        QTest::newRow("vertical") << 12.0f << 8.4f << 12.0f << 12.5f << 90.0 << 0.0;
-        QTest::newRow("one point") << 12.0f << 8.4f << 12.0f << 8.4f << double(NAN) << 0.0;
+        QTest::newRow("defaults") << 12.0 << 8.4 << 15.0 << 12.5 << 53.8068 << 61.5;
+        QTest::newRow("points swapped") << 15.0 << 12.5 << 12.0 << 8.4 << 53.8068 << -61.5;
+        QTest::newRow("level") << 12.0 << 8.4 << 15.0 << 8.4 << 0.0 << 0.0;
+        QTest::newRow("vertical") << 12.0 << 8.4 << 12.0 << 12.5 << 90.0 << 0.0;
+        QTest::newRow("one point") << 12.0 << 8.4 << 12.0 << 8.4 << double(NAN) << 0.0;
     }
     void graphLine() {
-        QFETCH(float, x1);
-        QFETCH(float, y1);
-        QFETCH(float, x2);
-        QFETCH(float, y2);
+        QFETCH(double, x1);
+        QFETCH(double, y1);
+        QFETCH(double, x2);
+        QFETCH(double, y2);
         QFETCH(double, angle);
         QFETCH(double, distance);
         const GraphLine g = topics::mechanics::graphLine(x1, y1, x2, y2, 1, 10);
@@ -199,35 +199,35 @@ private slots:
     }
 
     void materials() {
-        const Density d = density(2.7f, 10);
+        const Density d = density(2.7, 10);
         QVERIFY(near(d.mass, 27) && near(d.waterMass, 10) && near(*d.relativeDensity, 2.7) && near(*d.density, 2.7));
-        const Density empty = density(2.7f, 0);
+        const Density empty = density(2.7, 0);
         QVERIFY(!empty.relativeDensity && !empty.density);
         QVERIFY(near(weightOf(250), 2.4525));
-        QVERIFY(near(*frictionCoefficient(1.3f, 250), 0.530071));
-        QVERIFY(!frictionCoefficient(1.3f, 0));
+        QVERIFY(near(*frictionCoefficient(1.3, 250), 0.530071));
+        QVERIFY(!frictionCoefficient(1.3, 0));
         const Stresses s = stresses(250, 75);
-        QCOMPARE(*s.a, 0.0164f);
-        QCOMPARE(*s.b, 0.0327f);
+        QCOMPARE(*s.a, 0.0164);
+        QCOMPARE(*s.b, 0.0327);
         const Stresses none = stresses(250, 0);
         QVERIFY(!none.a && !none.b);
     }
 
     void strainScale_data() {
-        QTest::addColumn<float>("length");
-        QTest::addColumn<float>("change");
-        QTest::addColumn<float>("height");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("change");
+        QTest::addColumn<double>("height");
         QTest::addColumn<int>("drawnLength");
         QTest::addColumn<double>("drawnChange");
-        QTest::newRow("bars") << 125.0f << 20.0f << 200.0f << 172 << 27.5862;
-        QTest::newRow("shear block") << 125.0f << 20.0f << 100.0f << 86 << 13.7931;
-        QTest::newRow("no change") << 125.0f << 0.0f << 200.0f << 200 << 0.0;
-        QTest::newRow("no lengths") << 0.0f << 0.0f << 200.0f << 0 << 0.0;
+        QTest::newRow("bars") << 125.0 << 20.0 << 200.0 << 172 << 27.5862;
+        QTest::newRow("shear block") << 125.0 << 20.0 << 100.0 << 86 << 13.7931;
+        QTest::newRow("no change") << 125.0 << 0.0 << 200.0 << 200 << 0.0;
+        QTest::newRow("no lengths") << 0.0 << 0.0 << 200.0 << 0 << 0.0;
     }
     void strainScale() {
-        QFETCH(float, length);
-        QFETCH(float, change);
-        QFETCH(float, height);
+        QFETCH(double, length);
+        QFETCH(double, change);
+        QFETCH(double, height);
         QFETCH(int, drawnLength);
         QFETCH(double, drawnChange);
         const StrainScale s = topics::mechanics::strainScale(length, change, height);
@@ -236,19 +236,19 @@ private slots:
     }
 
     void workPower_data() {
-        QTest::addColumn<float>("time");
-        QTest::addColumn<float>("efficiency");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("efficiency");
         QTest::addColumn<double>("power");
         QTest::addColumn<double>("required");
-        QTest::newRow("defaults") << 45.0f << 85.0f << 15.5556 << 18.3007;
-        QTest::newRow("no losses") << 45.0f << 100.0f << 15.5556 << 15.5556;
+        QTest::newRow("defaults") << 45.0 << 85.0 << 15.5556 << 18.3007;
+        QTest::newRow("no losses") << 45.0 << 100.0 << 15.5556 << 15.5556;
         // A failed division defines no power (nan here).
-        QTest::newRow("no time") << 0.0f << 85.0f << qQNaN() << qQNaN();
-        QTest::newRow("no efficiency") << 45.0f << 0.0f << 15.5556 << qQNaN();
+        QTest::newRow("no time") << 0.0 << 85.0 << qQNaN() << qQNaN();
+        QTest::newRow("no efficiency") << 45.0 << 0.0 << 15.5556 << qQNaN();
     }
     void workPower() {
-        QFETCH(float, time);
-        QFETCH(float, efficiency);
+        QFETCH(double, time);
+        QFETCH(double, efficiency);
         QFETCH(double, power);
         QFETCH(double, required);
         const WorkPower w = topics::mechanics::workPower(200, 350, time, efficiency);
@@ -382,37 +382,37 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");  // empty: none
         QTest::newRow("pivot x past the grid") << 1 << 0 << "50"
-                                               << "PointX1" << 40.0f << "40" << kRestricted + "40";
+                                               << "PointX1" << 40.0 << "40" << kRestricted + "40";
         QTest::newRow("pivot x at the grid") << 1 << 0 << "40"
-                                             << "PointX1" << 40.0f << "40"
+                                             << "PointX1" << 40.0 << "40"
                                              << "";
         QTest::newRow("pivot y negative past the grid") << 1 << 1 << "-30"
-                                                        << "PointY1" << 24.0f << "24" << kRestricted + "24";
+                                                        << "PointY1" << 24.0 << "24" << kRestricted + "24";
         QTest::newRow("y1 past the grid") << 2 << 1 << "30"
-                                          << "PointY1" << 24.0f << "24" << kRestricted + "24";
+                                          << "PointY1" << 24.0 << "24" << kRestricted + "24";
         QTest::newRow("x1 keeps its sign") << 2 << 0 << "-50"
-                                           << "PointX1" << -40.0f << "(-40)" << kRestricted + "(-40)";
+                                           << "PointX1" << -40.0 << "(-40)" << kRestricted + "(-40)";
         QTest::newRow("y scale past 100") << 2 << 5 << "150"
-                                          << "YScalePerDivision" << 100.0f << "100" << kRestricted + "100";
+                                          << "YScalePerDivision" << 100.0 << "100" << kRestricted + "100";
         QTest::newRow("final speed below the initial") << 4 << 3 << "1000"
-                                                       << "FinalSpeed" << 1500.0f << "15m/s" << kGreater + "15m/s";
+                                                       << "FinalSpeed" << 1500.0 << "15m/s" << kGreater + "15m/s";
         QTest::newRow("initial speed above the final") << 4 << 2 << "5000"
-                                                       << "InitialSpeed" << 3500.0f << "35m/s" << kRestricted + "35m/s";
+                                                       << "InitialSpeed" << 3500.0 << "35m/s" << kRestricted + "35m/s";
         QTest::newRow("change beyond the length") << 8 << 1 << "200"
-                                                  << "LengthChange" << 125.0f << "1.25m" << kRestricted + "1.25m";
+                                                  << "LengthChange" << 125.0 << "1.25m" << kRestricted + "1.25m";
         QTest::newRow("length below the change") << 8 << 0 << "10"
-                                                 << "OriginalLength" << 20.0f << "20cm" << kGreater + "20cm";
+                                                 << "OriginalLength" << 20.0 << "20cm" << kGreater + "20cm";
         QTest::newRow("efficiency past 100") << 9 << 3 << "150"
-                                             << "Efficiency" << 100.0f << "100" << kRestricted + "100";
+                                             << "Efficiency" << 100.0 << "100" << kRestricted + "100";
         QTest::newRow("force as typed") << 9 << 0 << "-50"
-                                        << "WorkForce" << -50.0f << "50N"
+                                        << "WorkForce" << -50.0 << "50N"
                                         << "";
         QTest::newRow("distance by magnitude") << 0 << 0 << "-500"
-                                               << "Distance" << 500.0f << "5m"
+                                               << "Distance" << 500.0 << "5m"
                                                << "";
     }
     void entryLimits() {
@@ -420,7 +420,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(QString, value);
         QFETCH(QString, field);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
@@ -436,21 +436,21 @@ private slots:
     }
 
     void upDownTurnsTheLine_data() {
-        QTest::addColumn<float>("start");
+        QTest::addColumn<double>("start");
         QTest::addColumn<QString>("clicks");  // U/D: tens up or down, u/d: single degrees
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("shown");
         const QString deg = QStringLiteral("\u00b0");
-        QTest::newRow("four tens up") << 45.0f << "UUUU" << 85.0f << " 85" + deg;
-        QTest::newRow("ten up past a turn") << 355.0f << "U" << 0.0f << " 0" + deg;
-        QTest::newRow("one down below none") << 0.0f << "d" << 360.0f << " 360" + deg;
-        QTest::newRow("one up past a turn") << 360.0f << "u" << 0.0f << " 0" + deg;
-        QTest::newRow("mixed") << 45.0f << "UdD" << 44.0f << " 44" + deg;
+        QTest::newRow("four tens up") << 45.0 << "UUUU" << 85.0 << " 85" + deg;
+        QTest::newRow("ten up past a turn") << 355.0 << "U" << 0.0 << " 0" + deg;
+        QTest::newRow("one down below none") << 0.0 << "d" << 360.0 << " 360" + deg;
+        QTest::newRow("one up past a turn") << 360.0 << "u" << 0.0 << " 0" + deg;
+        QTest::newRow("mixed") << 45.0 << "UdD" << 44.0 << " 44" + deg;
     }
     void upDownTurnsTheLine() {
-        QFETCH(float, start);
+        QFETCH(double, start);
         QFETCH(QString, clicks);
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         QFETCH(QString, shown);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(1);
@@ -468,17 +468,17 @@ private slots:
     }
 
     void steepLinesOfTheDisplacementGraph_data() {
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("gradient");
-        QTest::newRow("up") << 90.0f << QStringLiteral("= +\u221e");
-        QTest::newRow("down") << 270.0f << QStringLiteral("= -\u221e");
+        QTest::newRow("up") << 90.0 << QStringLiteral("= +\u221e");
+        QTest::newRow("down") << 270.0 << QStringLiteral("= -\u221e");
         // A level line's gradient is 0, with no sign, whichever way the line points.
-        QTest::newRow("level falling") << 360.0f << QStringLiteral("= 0");
-        QTest::newRow("level rising") << 180.0f << QStringLiteral("= 0");
-        QTest::newRow("near upright") << 85.0f << QStringLiteral("= +11.43");
+        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0");
+        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0");
+        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +11.43");
     }
     void steepLinesOfTheDisplacementGraph() {
-        QFETCH(float, angle);
+        QFETCH(double, angle);
         QFETCH(QString, gradient);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(1);
@@ -498,10 +498,10 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"= 10000 = 100m/s"});
         // A redraw keeps what was entered; choosing the page again restores its defaults.
         w->results();
-        QCOMPARE(w->Distance, 100000.0f);
+        QCOMPARE(w->Distance, 100000.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 100m/s"));
         w = openPage(0);
-        QCOMPARE(w->Distance, 20000.0f);
+        QCOMPARE(w->Distance, 20000.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 40m/s"));
     }
 
@@ -553,9 +553,9 @@ private slots:
         MotionForce* w = openPage(page);
         QVERIFY(pagecheck::enterValue(w, 0, distance));
         QVERIFY(pagecheck::enterValue(w, 3, finalSpeed));
-        const float force = w->WorkForce;
+        const double force = w->WorkForce;
         QVERIFY(pagecheck::enterValue(w, 1, "0"));
-        QCOMPARE(w->TimeTaken, 0.0f);
+        QCOMPARE(w->TimeTaken, 0.0);
         QVERIFY(fx.boxes.empty());
         VERIFY_SHOWS_ALL(w->Picture1, picture);
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Velocity = 40m/s")));
@@ -603,15 +603,15 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("angle");  // empty: left out
-        QTest::addColumn<float>("lineAngle");
-        QTest::newRow("vertical") << 2 << "12" << QStringLiteral("=  90\u00b0") << 90.0f;
-        QTest::newRow("level") << 3 << "8.4" << QStringLiteral("=  0\u00b0") << 0.0f;
+        QTest::addColumn<double>("lineAngle");
+        QTest::newRow("vertical") << 2 << "12" << QStringLiteral("=  90\u00b0") << 90.0;
+        QTest::newRow("level") << 3 << "8.4" << QStringLiteral("=  0\u00b0") << 0.0;
     }
     void pointsOfTheVelocityGraph() {
         QFETCH(int, button);
         QFETCH(QString, value);
         QFETCH(QString, angle);
-        QFETCH(float, lineAngle);
+        QFETCH(double, lineAngle);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(2);
         QVERIFY(pagecheck::enterValue(w, button, value));
@@ -624,7 +624,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(2);
         QVERIFY(pagecheck::enterValue(w, 2, "12"));
-        const float before = w->LineAngle;
+        const double before = w->LineAngle;
         QVERIFY(pagecheck::enterValue(w, 3, "8.4"));
         QCOMPARE(w->LineAngle, before);
         QCOMPARE(results(w->Picture1), QStringList{});
@@ -640,7 +640,7 @@ private slots:
         QVERIFY(near(w->WorkForce, 1));
         // Choosing the work page restores its own force.
         w = openPage(9);
-        QCOMPARE(w->WorkForce, 200.0f);
+        QCOMPARE(w->WorkForce, 200.0);
     }
 };
 

@@ -29,7 +29,7 @@ Optics* open(int page) {
 const QString phi = vb::Chr(248);
 const QString sq = vb::Chr(178);
 
-QString angle(float degrees) {
+QString angle(double degrees) {
     return values::AngleText(degrees);
 }
 
@@ -57,26 +57,26 @@ private slots:
     // ---- Calculations ----
 
     void refractionAndDepth() {
-        const optics::Refraction r = optics::refraction(45, 1.5f);
+        const optics::Refraction r = optics::refraction(45, 1.5);
         QVERIFY(r.valid);
         QVERIFY(near(r.sine, 0.4714045, 1e-6));
         QCOMPARE(angle(r.angle), QStringLiteral("28.13°"));
         // An index of 1 lets the ray pass straight on.
         QVERIFY(near(optics::refraction(30, 1).angle, 30, 1e-4));
-        const optics::ApparentDepth d = optics::apparentDepth(45, 1.3f);
+        const optics::ApparentDepth d = optics::apparentDepth(45, 1.3);
         QCOMPARE(angle(d.ray.angle), QStringLiteral("32.95°"));
         QVERIFY(near(300 + d.dx, 381.6, 0.05) && near(250 + d.dy, 375.9, 0.05));
         QVERIFY(near(d.apparentY, 346.8, 0.05));
         // Straight down: the object lies 150 below the surface, the apparent one 150 / n.
-        const optics::ApparentDepth down = optics::apparentDepth(0, 1.5f);
+        const optics::ApparentDepth down = optics::apparentDepth(0, 1.5);
         QVERIFY(near(down.dx, 0, 1e-3) && near(down.apparentY, 350, 1e-3));
         QVERIFY(!optics::arcsineDegrees(1).has_value());
     }
 
     void mirrorRays() {
         const optics::MirrorRays m = optics::mirrorRays(150, 125);
-        QCOMPARE(m.distance, 112.5f);
-        QCOMPARE(m.gap, 25.0f);
+        QCOMPARE(m.distance, 112.5);
+        QCOMPARE(m.gap, 25.0);
         QCOMPARE(angle(m.first), QStringLiteral("41.63°"));
         QCOMPARE(angle(m.second), QStringLiteral("48.01°"));
         QCOMPARE(angle(m.second - m.first), QStringLiteral("6.38°"));
@@ -100,11 +100,11 @@ private slots:
         QFETCH(double, inside);
         QFETCH(bool, reflected);
         QFETCH(double, direction);
-        const optics::PrismRay p = optics::prismRay(float(slider) / 6);
+        const optics::PrismRay p = optics::prismRay(double(slider) / 6);
         QVERIFY(p.valid);
         QVERIFY2(near(p.inside, inside, 0.01), qPrintable(QString::number(p.inside)));
         QCOMPARE(p.reflected, reflected);
-        const float shown = reflected ? p.fromBase : p.emerging;
+        const double shown = reflected ? p.fromBase : p.emerging;
         QVERIFY2(near(shown, direction, 0.01), qPrintable(QString::number(shown)));
         // Mirrored in the right face the ray goes down at r1 from the base's normal.
         if (reflected) QVERIFY(near(p.downward, 270 - inside, 0.01));
@@ -128,7 +128,7 @@ private slots:
         QFETCH(double, focal);
         QFETCH(bool, named);
         const optics::LensPositions l = optics::lensPositions(slider, 400);
-        const float f = optics::focalLength(l);
+        const double f = optics::focalLength(l);
         QVERIFY2(near(f, focal, 0.01), qPrintable(QString::number(f)));
         testsupport::ShellFixture fx(true);
         Optics* w = open(9);
@@ -250,17 +250,17 @@ private slots:
 
     // A box is clear of a segment that misses it, not of one that crosses it or ends inside it.
     void boxClearOfSegments_data() {
-        QTest::addColumn<QList<float>>("segment");  // x1, y1, x2, y2 against the box (10, 10) to (20, 20)
+        QTest::addColumn<QList<double>>("segment");  // x1, y1, x2, y2 against the box (10, 10) to (20, 20)
         QTest::addColumn<bool>("clear");
-        QTest::newRow("across") << QList<float>{0, 15, 30, 15} << false;
-        QTest::newRow("diagonal through") << QList<float>{0, 0, 30, 30} << false;
-        QTest::newRow("ends inside") << QList<float>{15, 15, 40, 40} << false;
-        QTest::newRow("above") << QList<float>{0, 5, 30, 5} << true;
-        QTest::newRow("past the corner") << QList<float>{0, 15, 15, 0} << true;
-        QTest::newRow("short of it") << QList<float>{0, 0, 8, 8} << true;
+        QTest::newRow("across") << QList<double>{0, 15, 30, 15} << false;
+        QTest::newRow("diagonal through") << QList<double>{0, 0, 30, 30} << false;
+        QTest::newRow("ends inside") << QList<double>{15, 15, 40, 40} << false;
+        QTest::newRow("above") << QList<double>{0, 5, 30, 5} << true;
+        QTest::newRow("past the corner") << QList<double>{0, 15, 15, 0} << true;
+        QTest::newRow("short of it") << QList<double>{0, 0, 8, 8} << true;
     }
     void boxClearOfSegments() {
-        QFETCH(QList<float>, segment);
+        QFETCH(QList<double>, segment);
         QFETCH(bool, clear);
         const optics::Segment s{segment[0], segment[1], segment[2], segment[3]};
         QCOMPARE(optics::clearOfSegments(std::span(&s, 1), 10, 10, 20, 20), clear);
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(values::LengthText(e.xMetres * 100), xText);
         if (distance == 0) QCOMPARE(e.sideLux, e.directLux);
         if (height == 150 && intensity == 125) {
-            QCOMPARE(values::LengthText(e.height / 2.55f * 8), QStringLiteral("4.71m"));
+            QCOMPARE(values::LengthText(e.height / 2.55 * 8), QStringLiteral("4.71m"));
             QCOMPARE(e.spotGrey, 125);
         }
     }
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(optics::filamentColour(240), Rgb(255, 255, 255));
         QCOMPARE(optics::filamentColour(255), Rgb(255, 255, 255));
         QCOMPARE(optics::lightColourCode(0), 9);
-        QCOMPARE(optics::lightColourCode(0.999f), 14);
+        QCOMPARE(optics::lightColourCode(0.999), 14);
         for (int i = 0; i < 1000; ++i) {
             const int c = optics::lightColourCode(vb::Rnd());
             QVERIFY(c >= 9 && c <= 14);
@@ -433,37 +433,37 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString restricted = "Your input value is out of range and has been restricted to ";
         const QString above = "Your input value is out of range and must be greater than ";
         const QString atLeast = "Your input value is out of range and must be greater than or equal to ";
-        QTest::newRow("reflection 5") << 2 << 0 << "5" << 10.0f << angle(10) << above + angle(10);
-        QTest::newRow("reflection 80") << 2 << 0 << "80" << 70.0f << angle(70) << restricted + angle(70);
-        QTest::newRow("reflection -30") << 2 << 0 << "-30" << 30.0f << angle(30) << "";
-        QTest::newRow("refraction -20") << 4 << 0 << "-20" << 0.0f << angle(0) << atLeast + angle(0);
-        QTest::newRow("refraction 80") << 4 << 0 << "80" << 75.0f << angle(75) << restricted + angle(75);
-        QTest::newRow("refraction -20 on page 5") << 5 << 0 << "-20" << 0.0f << angle(0) << atLeast + angle(0);
-        QTest::newRow("index 0.5") << 4 << 1 << "0.5" << 1.0f << "1" << atLeast + "1";
-        QTest::newRow("index 4") << 5 << 1 << "4" << 3.0f << "3" << restricted + "3";
-        QTest::newRow("index -2") << 5 << 1 << "-2" << 2.0f << "2"
+        QTest::newRow("reflection 5") << 2 << 0 << "5" << 10.0 << angle(10) << above + angle(10);
+        QTest::newRow("reflection 80") << 2 << 0 << "80" << 70.0 << angle(70) << restricted + angle(70);
+        QTest::newRow("reflection -30") << 2 << 0 << "-30" << 30.0 << angle(30) << "";
+        QTest::newRow("refraction -20") << 4 << 0 << "-20" << 0.0 << angle(0) << atLeast + angle(0);
+        QTest::newRow("refraction 80") << 4 << 0 << "80" << 75.0 << angle(75) << restricted + angle(75);
+        QTest::newRow("refraction -20 on page 5") << 5 << 0 << "-20" << 0.0 << angle(0) << atLeast + angle(0);
+        QTest::newRow("index 0.5") << 4 << 1 << "0.5" << 1.0 << "1" << atLeast + "1";
+        QTest::newRow("index 4") << 5 << 1 << "4" << 3.0 << "3" << restricted + "3";
+        QTest::newRow("index -2") << 5 << 1 << "-2" << 2.0 << "2"
                                   << "";
-        QTest::newRow("actual -40") << 5 << 2 << "-40" << 40.0f << "40cm"
+        QTest::newRow("actual -40") << 5 << 2 << "-40" << 40.0 << "40cm"
                                     << "";
     }
     void entryLimits() {
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
         Optics* w = open(page);
         fx.boxes.clear();
         QVERIFY(enterValue(w, index, entry));
-        const float value = index == 0 ? w->IncidenceAngle : index == 1 ? w->RefractiveIndex : w->ActualDistance;
+        const double value = index == 0 ? w->IncidenceAngle : index == 1 ? w->RefractiveIndex : w->ActualDistance;
         QCOMPARE(value, stored);
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         QCOMPARE(fx.boxes.size(), size_t(message.isEmpty() ? 0 : 1));
@@ -479,8 +479,8 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1.3"));
         QVERIFY(enterValue(w, 0, QStringLiteral("30")));
         w = open(4);
-        QCOMPARE(w->RefractiveIndex, 1.5f);
-        QCOMPARE(w->IncidenceAngle, 45.0f);
+        QCOMPARE(w->RefractiveIndex, 1.5);
+        QCOMPARE(w->IncidenceAngle, 45.0);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1.5"));
     }
 

@@ -128,7 +128,7 @@ private slots:
         values::CurrentInputKind = QStringLiteral("HEX.");
         QVERIFY(microtest::enter(w, 0, "7"));
         QCOMPARE(values::CurrentInputKind, QStringLiteral("HEX."));
-        QCOMPARE(w->DataValue, 7.f);
+        QCOMPARE(w->DataValue, 7.);
     }
 };
 

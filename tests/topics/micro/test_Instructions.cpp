@@ -21,7 +21,7 @@ struct Shown {
     QString text;
     QColor colour;
 };
-Shown shownAt(const Instructions* w, int x, int y, float yScale) {
+Shown shownAt(const Instructions* w, int x, int y, double yScale) {
     Shown found;
     const double px = x + kXOffset, py = std::nearbyint(y * yScale);
     for (const picture::DrawOp* op : w->Picture1->texts())
@@ -30,7 +30,7 @@ Shown shownAt(const Instructions* w, int x, int y, float yScale) {
 }
 
 // Whether the last thing drawn over a tag's place (page units) is a white filled box: the tag blanked.
-bool blankedAt(const Instructions* w, int x, int y, float yScale) {
+bool blankedAt(const Instructions* w, int x, int y, double yScale) {
     const QPointF textAt(x + kXOffset, std::nearbyint(y * yScale));
     const QPointF inside = textAt + QPointF(1, 1);
     bool blank = false;
@@ -46,8 +46,8 @@ QColor colour(int code) {
     return drawing::colourOf(code);
 }
 
-constexpr float kControlScale = 1.28f;
-constexpr float kChipScale = 1.21f;
+constexpr double kControlScale = 1.28;
+constexpr double kChipScale = 1.21;
 
 }  // namespace
 
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("INSTRUCTIONS and CONTROL:   Instruction Register."));
         QCOMPARE(w->ResultBits, QStringLiteral("10000001"));
-        QCOMPARE(shownAt(w, 90, 55, 1.28f).text, QStringLiteral("10000001"));
+        QCOMPARE(shownAt(w, 90, 55, 1.28).text, QStringLiteral("10000001"));
         QVERIFY(microtest::click(w, 3));
         QCOMPARE(w->OperationCode, QStringLiteral("11"));
         QCOMPARE(w->ResultBits, QStringLiteral("01010000"));
@@ -152,7 +152,7 @@ private slots:
         drawing::ZoomStep = 2;
         w->results();
         VERIFY_SHOWS(w->Picture1, QStringLiteral("1    0"));
-        QCOMPARE(shownAt(w, 116, 260, 1.28f).text, QStringLiteral("B"));
+        QCOMPARE(shownAt(w, 116, 260, 1.28).text, QStringLiteral("B"));
         drawing::ZoomStep = 0;
     }
 

@@ -206,7 +206,7 @@ private slots:
         std::array<std::array<QString, 5>, 5> table{};
         for (int b = 0; b < 4; ++b) table[size_t(b)][0] = b % 2 ? QStringLiteral("1") : QStringLiteral("x");
         {
-            topics::micro::InPlace in(*w, 75, 1.28f);
+            topics::micro::InPlace in(*w, 75, 1.28);
             w->ReadRamCell(table);
         }
         QCOMPARE(dataLines(w), QStringLiteral("1010"));

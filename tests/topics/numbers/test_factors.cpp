@@ -180,35 +180,35 @@ private slots:
     }
 
     void simplifiedResults_data() {
-        QTest::addColumn<float>("N");
-        QTest::addColumn<float>("D");
+        QTest::addColumn<double>("N");
+        QTest::addColumn<double>("D");
         QTest::addColumn<bool>("whole");
         QTest::addColumn<QString>("quotient");
         QTest::addColumn<QString>("w");
         QTest::addColumn<int>("g");
         QTest::addColumn<QString>("reduced");
         QTest::addColumn<bool>("differs");
-        QTest::newRow("21/40") << 21.f << 40.f << false << "0.53"
+        QTest::newRow("21/40") << 21. << 40. << false << "0.53"
                                << "" << 1 << "21/40" << false;
-        QTest::newRow("2/4") << 2.f << 4.f << false << "0.5"
+        QTest::newRow("2/4") << 2. << 4. << false << "0.5"
                              << "" << 2 << "1/2" << true;
-        QTest::newRow("6/4") << 6.f << 4.f << false << "1.5"
+        QTest::newRow("6/4") << 6. << 4. << false << "1.5"
                              << "1" << 2 << "1/2" << true;
-        QTest::newRow("16/5") << 16.f << 5.f << false << "3.2"
+        QTest::newRow("16/5") << 16. << 5. << false << "3.2"
                               << "3" << 1 << "1/5" << true;
-        QTest::newRow("2/40") << 2.f << 40.f << false << "0.05"
+        QTest::newRow("2/40") << 2. << 40. << false << "0.05"
                               << "" << 2 << "1/20" << true;
-        QTest::newRow("2/2") << 2.f << 2.f << true << "1"
+        QTest::newRow("2/2") << 2. << 2. << true << "1"
                              << "" << 0 << "/" << false;
-        QTest::newRow("0/2") << 0.f << 2.f << true << "0"
+        QTest::newRow("0/2") << 0. << 2. << true << "0"
                              << "" << 0 << "/" << false;
         // 1.0025 rounds to a whole number at two decimals.
-        QTest::newRow("401/400") << 401.f << 400.f << true << "1"
+        QTest::newRow("401/400") << 401. << 400. << true << "1"
                                  << "" << 0 << "/" << false;
     }
     void simplifiedResults() {
-        QFETCH(float, N);
-        QFETCH(float, D);
+        QFETCH(double, N);
+        QFETCH(double, D);
         QFETCH(bool, whole);
         QFETCH(QString, quotient);
         QFETCH(QString, w);
@@ -247,37 +247,37 @@ private slots:
     }
 
     void ratioArithmetic_data() {
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
-        QTest::addColumn<float>("c");
-        QTest::addColumn<QList<float>>("widths");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<QList<double>>("widths");
         QTest::addColumn<int>("left");
-        QTest::newRow("defaults") << 25.f << 12.f << 5.f << QList<float>{369.05f, 177.14f, 73.81f} << 40;
-        QTest::newRow("1 1 2") << 1.f << 1.f << 2.f << QList<float>{155, 155, 310} << 40;
-        QTest::newRow("all zero") << 0.f << 0.f << 0.f << QList<float>{0, 0, 0} << 350;
+        QTest::newRow("defaults") << 25. << 12. << 5. << QList<double>{369.05, 177.14, 73.81} << 40;
+        QTest::newRow("1 1 2") << 1. << 1. << 2. << QList<double>{155, 155, 310} << 40;
+        QTest::newRow("all zero") << 0. << 0. << 0. << QList<double>{0, 0, 0} << 350;
     }
     void ratioArithmetic() {
-        QFETCH(float, a);
-        QFETCH(float, b);
-        QFETCH(float, c);
-        QFETCH(QList<float>, widths);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, c);
+        QFETCH(QList<double>, widths);
         QFETCH(int, left);
         const RatioBar bar = ratioBar(a, b, c);
-        for (int i = 0; i < 3; ++i) QVERIFY(std::fabs(bar.widths[size_t(i)] - widths[i]) < 0.01f);
+        for (int i = 0; i < 3; ++i) QVERIFY(std::fabs(bar.widths[size_t(i)] - widths[i]) < 0.01);
         QCOMPARE(bar.left, left);
     }
 
     void proportionalShares() {
         const ProportionalShares s = topics::numbers::proportionalShares(500, 25, 12, 5);
-        QCOMPARE(s.total, 42.f);
-        const std::array<float, 3> shares = {297.62f, 142.86f, 59.52f}, heights = {119.05f, 57.14f, 23.81f};
+        QCOMPARE(s.total, 42.);
+        const std::array<double, 3> shares = {297.62, 142.86, 59.52}, heights = {119.05, 57.14, 23.81};
         for (size_t i = 0; i < 3; ++i) {
-            QVERIFY(std::fabs(s.shares[i] - shares[i]) < 0.01f);
-            QVERIFY(std::fabs(s.shares[i] * s.barScale - heights[i]) < 0.01f);
+            QVERIFY(std::fabs(s.shares[i] - shares[i]) < 0.01);
+            QVERIFY(std::fabs(s.shares[i] * s.barScale - heights[i]) < 0.01);
         }
         const ProportionalShares none = topics::numbers::proportionalShares(500, 0, 0, 0);
-        QCOMPARE(none.shares, (std::array<float, 3>{0, 0, 0}));
-        QCOMPARE(none.barScale, 0.f);
+        QCOMPARE(none.shares, (std::array<double, 3>{0, 0, 0}));
+        QCOMPARE(none.barScale, 0.);
     }
 };
 

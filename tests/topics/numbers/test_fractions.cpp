@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(w->Numerator1, int16_t(7));
         open(2);
         QCOMPARE(w->Numerator1, int16_t(2));
-        QCOMPARE(w->DecimalValue, 1.25f);
+        QCOMPARE(w->DecimalValue, 1.25);
     }
 };
 

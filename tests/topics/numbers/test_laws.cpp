@@ -113,7 +113,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         Laws* w = open(4);
         QVERIFY(enter(w, 1, QStringLiteral("2.5")));
-        QCOMPARE(w->VariableB, 2.5f);
+        QCOMPARE(w->VariableB, 2.5);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Variable b = 2.50")));
         QVERIFY(texts(w->Picture1).contains(u("12 × (2.50 + 4 ) =")));
         revealAnswers(w);
@@ -128,12 +128,12 @@ private slots:
         QVERIFY(enter(w, 0, QStringLiteral("7")));
         open(2);
         open(2);
-        QCOMPARE(w->VariableA, 7.0f);
+        QCOMPARE(w->VariableA, 7.0);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("7 + 3 + 4 =")));
         w->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open(2);
-        QCOMPARE(w->VariableA, 12.0f);
+        QCOMPARE(w->VariableA, 12.0);
     }
 
     // A quotient by zero shows "?" when the answers are revealed, never another line's value.
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(box);
         QTest::keyClicks(box, QStringLiteral("2.5"));
         entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
-        QCOMPARE(w->VariableB, 2.5f);
+        QCOMPARE(w->VariableB, 2.5);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Variable b = 2.50")));
     }
 };

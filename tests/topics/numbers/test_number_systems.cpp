@@ -401,34 +401,34 @@ private slots:
     }
 
     void signedTexts_data() {
-        QTest::addColumn<float>("x");
-        QTest::addColumn<float>("y");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
         QTest::addColumn<bool>("adding");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("subtracting a positive") << -5.f << 3.f << false << "Answer = (-5) - +3 = (-8)";
-        QTest::newRow("adding a negative") << 10.f << -4.f << true << "Answer = +10 + (-4) = +6";
-        QTest::newRow("zero result") << 7.f << 7.f << false << "Answer = +7 - +7 = 0";
+        QTest::newRow("subtracting a positive") << -5. << 3. << false << "Answer = (-5) - +3 = (-8)";
+        QTest::newRow("adding a negative") << 10. << -4. << true << "Answer = +10 + (-4) = +6";
+        QTest::newRow("zero result") << 7. << 7. << false << "Answer = +7 - +7 = 0";
     }
     void signedTexts() {
-        QFETCH(float, x);
-        QFETCH(float, y);
+        QFETCH(double, x);
+        QFETCH(double, y);
         QFETCH(bool, adding);
         QFETCH(QString, answer);
         QCOMPARE(directedAnswer(x, y, adding), answer);
     }
 
     void barScales_data() {
-        QTest::addColumn<float>("span");
-        QTest::addColumn<float>("total");
-        QTest::addColumn<float>("scale");
-        QTest::newRow("addition") << 80.f << 37.1f << 80.f / 37.1f;
-        QTest::newRow("subtraction: d fills half") << 220.f << 75.f << 220.f / 75.f;
-        QTest::newRow("both zero: flat") << 120.f << 0.f << 0.f;
+        QTest::addColumn<double>("span");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("addition") << 80. << 37.1 << 80. / 37.1;
+        QTest::newRow("subtraction: d fills half") << 220. << 75. << 220. / 75.;
+        QTest::newRow("both zero: flat") << 120. << 0. << 0.;
     }
     void barScales() {
-        QFETCH(float, span);
-        QFETCH(float, total);
-        QFETCH(float, scale);
+        QFETCH(double, span);
+        QFETCH(double, total);
+        QFETCH(double, scale);
         QCOMPARE(barScale(span, total), scale);
     }
 
@@ -496,16 +496,16 @@ private slots:
     }
 
     void decimalChecks_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<int>("places");
-        QTest::newRow("63.2") << 63.2f << "632" << 1;
-        QTest::newRow("51.723") << 51.723f << "51723" << 3;
-        QTest::newRow("leading zero dropped") << 0.25f << "25" << 2;
-        QTest::newRow("whole number: none") << 63.f << "" << 0;
+        QTest::newRow("63.2") << 63.2 << "632" << 1;
+        QTest::newRow("51.723") << 51.723 << "51723" << 3;
+        QTest::newRow("leading zero dropped") << 0.25 << "25" << 2;
+        QTest::newRow("whole number: none") << 63. << "" << 0;
     }
     void decimalChecks() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, digits);
         QFETCH(int, places);
         const std::optional<DecimalDigits> got = decimalDigits(value);
@@ -593,23 +593,23 @@ private slots:
     }
 
     void sequenceTerms_data() {
-        QTest::addColumn<float>("first");
-        QTest::addColumn<float>("difference");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("difference");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QList<float>>("terms");
-        QTest::addColumn<float>("sum");
-        QTest::newRow("defaults") << -7.f << 3.f << 5 << QList<float>{-7, -4, -1, 2, 5} << -5.f;
-        QTest::newRow("two terms") << 1.f << 1.f << 2 << QList<float>{1, 2} << 3.f;
-        QTest::newRow("falling") << 9.f << -4.f << 4 << QList<float>{9, 5, 1, -3} << 12.f;
+        QTest::addColumn<QList<double>>("terms");
+        QTest::addColumn<double>("sum");
+        QTest::newRow("defaults") << -7. << 3. << 5 << QList<double>{-7, -4, -1, 2, 5} << -5.;
+        QTest::newRow("two terms") << 1. << 1. << 2 << QList<double>{1, 2} << 3.;
+        QTest::newRow("falling") << 9. << -4. << 4 << QList<double>{9, 5, 1, -3} << 12.;
     }
     void sequenceTerms() {
-        QFETCH(float, first);
-        QFETCH(float, difference);
+        QFETCH(double, first);
+        QFETCH(double, difference);
         QFETCH(int, count);
-        QFETCH(QList<float>, terms);
-        QFETCH(float, sum);
+        QFETCH(QList<double>, terms);
+        QFETCH(double, sum);
         const SequenceWork work = arithmeticSequence(first, difference, count);
-        QCOMPARE(QList<float>(work.terms.begin(), work.terms.end()), terms);
+        QCOMPARE(QList<double>(work.terms.begin(), work.terms.end()), terms);
         QCOMPARE(work.sum, sum);
     }
 
@@ -700,7 +700,7 @@ private slots:
         QVERIFY(typeValue(w, 0, QStringLiteral("70")));
         w->Trigger[1]->click();
         QCOMPARE(w->celsius, !before);
-        QCOMPARE(w->t, 53.f);
+        QCOMPARE(w->t, 53.);
         w = open(11);
         QCOMPARE(w->celsius, !before);
         w->TheoryButton();

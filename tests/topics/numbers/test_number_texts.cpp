@@ -11,20 +11,20 @@ class TestNumberTexts : public QObject {
     Q_OBJECT
 private slots:
     void rounding_data() {
-        QTest::addColumn<float>("number");
+        QTest::addColumn<double>("number");
         QTest::addColumn<int>("places");
         QTest::addColumn<QString>("signedText");
         QTest::addColumn<int>("shownPlaces");
         QTest::addColumn<QString>("rounded");
         QTest::addColumn<int>("roundedPlaces");
-        QTest::newRow("default") << 1.2345f << 3 << " 1.2345" << 4 << "1.235" << 3;
-        QTest::newRow("rounds up to a whole number") << 1.99567f << 2 << " 1.99567" << 5 << "2" << 0;
-        QTest::newRow("trailing zeros are not kept") << 1.2045f << 2 << " 1.2045" << 4 << "1.2" << 1;
-        QTest::newRow("half rounds up") << 2.5f << 0 << " 2.5" << 1 << "3" << 0;
-        QTest::newRow("below one") << 0.456f << 1 << " .456" << 3 << ".5" << 1;
+        QTest::newRow("default") << 1.2345 << 3 << " 1.2345" << 4 << "1.235" << 3;
+        QTest::newRow("rounds up to a whole number") << 1.99567 << 2 << " 1.99567" << 5 << "2" << 0;
+        QTest::newRow("trailing zeros are not kept") << 1.2045 << 2 << " 1.2045" << 4 << "1.2" << 1;
+        QTest::newRow("half rounds up") << 2.5 << 0 << " 2.5" << 1 << "3" << 0;
+        QTest::newRow("below one") << 0.456 << 1 << " .456" << 3 << ".5" << 1;
     }
     void rounding() {
-        QFETCH(float, number);
+        QFETCH(double, number);
         QFETCH(int, places);
         QFETCH(QString, signedText);
         QFETCH(int, shownPlaces);
@@ -39,16 +39,16 @@ private slots:
     }
 
     void roundingRefused_data() {
-        QTest::addColumn<float>("number");
+        QTest::addColumn<double>("number");
         QTest::addColumn<int>("places");
         QTest::addColumn<bool>("whole");
         QTest::addColumn<bool>("tooMany");
-        QTest::newRow("a whole number") << 5.0f << 2 << true << false;
-        QTest::newRow("too large to have a fraction") << 3e9f << 1 << true << false;
-        QTest::newRow("more places than the text shows") << 0.5f << 2 << false << true;
+        QTest::newRow("a whole number") << 5.0 << 2 << true << false;
+        QTest::newRow("too large to have a fraction") << 3e9 << 1 << true << false;
+        QTest::newRow("more places than the text shows") << 0.5 << 2 << false << true;
     }
     void roundingRefused() {
-        QFETCH(float, number);
+        QFETCH(double, number);
         QFETCH(int, places);
         QFETCH(bool, whole);
         QFETCH(bool, tooMany);
@@ -59,28 +59,28 @@ private slots:
     }
 
     void significantFigures_data() {
-        QTest::addColumn<float>("number");
+        QTest::addColumn<double>("number");
         QTest::addColumn<int>("figures");
         QTest::addColumn<QString>("result");
-        QTest::newRow("default") << 1.2345f << 3 << "1.23";
-        QTest::newRow("worked example") << 6842.561f << 5 << "6842.6";
-        QTest::newRow("zeros of a whole number come back") << 12345.0f << 3 << "12300";
-        QTest::newRow("leading zeros do not count") << 0.0045678f << 2 << ".0046";
-        QTest::newRow("trailing decimals dropped") << 1200.5f << 2 << "1200";
-        QTest::newRow("carry into a new figure") << 9.96f << 2 << "10";
-        QTest::newRow("carry of a whole number") << 95.0f << 1 << "100";
-        QTest::newRow("carry below one") << 0.996f << 2 << "1";
-        QTest::newRow("more figures than the number has") << 1.2345f << 7 << "1.2345";
+        QTest::newRow("default") << 1.2345 << 3 << "1.23";
+        QTest::newRow("worked example") << 6842.561 << 5 << "6842.6";
+        QTest::newRow("zeros of a whole number come back") << 12345.0 << 3 << "12300";
+        QTest::newRow("leading zeros do not count") << 0.0045678 << 2 << ".0046";
+        QTest::newRow("trailing decimals dropped") << 1200.5 << 2 << "1200";
+        QTest::newRow("carry into a new figure") << 9.96 << 2 << "10";
+        QTest::newRow("carry of a whole number") << 95.0 << 1 << "100";
+        QTest::newRow("carry below one") << 0.996 << 2 << "1";
+        QTest::newRow("more figures than the number has") << 1.2345 << 7 << "1.2345";
     }
     void significantFigures() {
-        QFETCH(float, number);
+        QFETCH(double, number);
         QFETCH(int, figures);
         QFETCH(QString, result);
         QCOMPARE(toSignificantFigures(number, figures).result, result);
     }
 
     void significantFiguresRange() {
-        const SignificantFigures f = toSignificantFigures(1.2345f, 3);
+        const SignificantFigures f = toSignificantFigures(1.2345, 3);
         QCOMPARE(f.number, QStringLiteral(" 1.2345"));
         QCOMPARE(f.low, QStringLiteral("1.23445"));
         QCOMPARE(f.high, QStringLiteral("1.23455"));
@@ -88,15 +88,15 @@ private slots:
 
     // Texts the pages cannot read as digits still give a bounded, finite answer.
     void significantFiguresOfExtremeNumbers_data() {
-        QTest::addColumn<float>("number");
+        QTest::addColumn<double>("number");
         QTest::addColumn<int>("figures");
-        QTest::newRow("exponent form") << 1e-20f << 3;
-        QTest::newRow("huge") << 3e38f << 2;
-        QTest::newRow("many figures") << 1.5f << 32767;
-        QTest::newRow("zero") << 0.0f << 3;
+        QTest::newRow("exponent form") << 1e-20 << 3;
+        QTest::newRow("huge") << 3e38 << 2;
+        QTest::newRow("many figures") << 1.5 << 32767;
+        QTest::newRow("zero") << 0.0 << 3;
     }
     void significantFiguresOfExtremeNumbers() {
-        QFETCH(float, number);
+        QFETCH(double, number);
         QFETCH(int, figures);
         const SignificantFigures f = toSignificantFigures(number, figures);
         QVERIFY(!f.result.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
@@ -167,54 +167,54 @@ private slots:
 
     void lawAnswers_data() {
         QTest::addColumn<int>("law");
-        QTest::addColumn<float>("c");
+        QTest::addColumn<double>("c");
         QTest::addColumn<bool>("valid");
-        QTest::addColumn<float>("answer");
-        QTest::newRow("sum") << int(Law::Sum) << 4.0f << true << 19.0f;
-        QTest::newRow("product") << int(Law::Product) << 4.0f << true << 144.0f;
-        QTest::newRow("nested difference") << int(Law::NestedDifference) << 4.0f << true << 13.0f;
-        QTest::newRow("reversed difference") << int(Law::ReversedDifference) << 4.0f << true << -11.0f;
-        QTest::newRow("nested quotient") << int(Law::NestedQuotient) << 4.0f << true << 16.0f;
-        QTest::newRow("quotient") << int(Law::Quotient) << 4.0f << true << 1.0f;
-        QTest::newRow("distributive") << int(Law::Distributive) << 4.0f << true << 84.0f;
-        QTest::newRow("nested quotient by zero") << int(Law::NestedQuotient) << 0.0f << false << 0.0f;
-        QTest::newRow("quotient by zero") << int(Law::Quotient) << 0.0f << false << 0.0f;
-        QTest::newRow("reversed quotient of zero") << int(Law::ReversedQuotient) << 0.0f << true << 0.0f;
+        QTest::addColumn<double>("answer");
+        QTest::newRow("sum") << int(Law::Sum) << 4.0 << true << 19.0;
+        QTest::newRow("product") << int(Law::Product) << 4.0 << true << 144.0;
+        QTest::newRow("nested difference") << int(Law::NestedDifference) << 4.0 << true << 13.0;
+        QTest::newRow("reversed difference") << int(Law::ReversedDifference) << 4.0 << true << -11.0;
+        QTest::newRow("nested quotient") << int(Law::NestedQuotient) << 4.0 << true << 16.0;
+        QTest::newRow("quotient") << int(Law::Quotient) << 4.0 << true << 1.0;
+        QTest::newRow("distributive") << int(Law::Distributive) << 4.0 << true << 84.0;
+        QTest::newRow("nested quotient by zero") << int(Law::NestedQuotient) << 0.0 << false << 0.0;
+        QTest::newRow("quotient by zero") << int(Law::Quotient) << 0.0 << false << 0.0;
+        QTest::newRow("reversed quotient of zero") << int(Law::ReversedQuotient) << 0.0 << true << 0.0;
     }
     void lawAnswers() {
         QFETCH(int, law);
-        QFETCH(float, c);
+        QFETCH(double, c);
         QFETCH(bool, valid);
-        QFETCH(float, answer);
+        QFETCH(double, answer);
         const std::optional<double> v = lawAnswer(Law(law), 12, 3, c);
         QCOMPARE(v.has_value(), valid);
-        if (v) QCOMPARE(float(*v), answer);
+        if (v) QCOMPARE(double(*v), answer);
     }
 
     // What the revealed answer reads: 99999 cubed is 999970000299999, every digit of it.
     void lawAnswerTexts_data() {
         QTest::addColumn<int>("law");
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
-        QTest::addColumn<float>("c");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("c");
         QTest::addColumn<QString>("text");
-        QTest::newRow("defaults") << int(Law::Product) << 12.0f << 3.0f << 4.0f << "144";
-        QTest::newRow("cube of 99999") << int(Law::Product) << 99999.0f << 99999.0f << 99999.0f
+        QTest::newRow("defaults") << int(Law::Product) << 12.0 << 3.0 << 4.0 << "144";
+        QTest::newRow("cube of 99999") << int(Law::Product) << 99999.0 << 99999.0 << 99999.0
                                        << "999970000299999";
-        QTest::newRow("negative cube") << int(Law::Product) << -99999.0f << 99999.0f << 99999.0f
+        QTest::newRow("negative cube") << int(Law::Product) << -99999.0 << 99999.0 << 99999.0
                                        << "(-999970000299999)";
-        QTest::newRow("distributive of large values") << int(Law::Distributive) << 99999.0f << 99999.0f << 99999.0f
+        QTest::newRow("distributive of large values") << int(Law::Distributive) << 99999.0 << 99999.0 << 99999.0
                                                       << "19999600002";
-        QTest::newRow("a decimal value") << int(Law::Distributive) << 12.0f << 2.5f << 4.0f << "78";
-        QTest::newRow("a decimal product") << int(Law::Product) << 99999.0f << 99999.0f << 2.5f << "24999500002.50";
-        QTest::newRow("reversed difference") << int(Law::ReversedDifference) << 12.0f << 3.0f << 4.0f << "(-11)";
-        QTest::newRow("quotient") << int(Law::ReversedQuotient) << 12.0f << 3.0f << 4.0f << "0.11";
+        QTest::newRow("a decimal value") << int(Law::Distributive) << 12.0 << 2.5 << 4.0 << "78";
+        QTest::newRow("a decimal product") << int(Law::Product) << 99999.0 << 99999.0 << 2.5 << "24999500002.50";
+        QTest::newRow("reversed difference") << int(Law::ReversedDifference) << 12.0 << 3.0 << 4.0 << "(-11)";
+        QTest::newRow("quotient") << int(Law::ReversedQuotient) << 12.0 << 3.0 << 4.0 << "0.11";
     }
     void lawAnswerTexts() {
         QFETCH(int, law);
-        QFETCH(float, a);
-        QFETCH(float, b);
-        QFETCH(float, c);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, c);
         QFETCH(QString, text);
         const std::optional<double> v = lawAnswer(Law(law), a, b, c);
         QVERIFY(v.has_value());

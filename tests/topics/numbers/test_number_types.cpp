@@ -245,12 +245,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         NumberTypes* w = open(4);
         QVERIFY(enterAll(w, {"0=12"}));
-        QCOMPARE(w->ValueN1, 12.f);
+        QCOMPARE(w->ValueN1, 12.);
         open(5);
-        QCOMPARE(w->ValueN1, 16.f);
-        QCOMPARE(w->ValueN2, 24.f);
+        QCOMPARE(w->ValueN1, 16.);
+        QCOMPARE(w->ValueN2, 24.);
         open(4);
-        QCOMPARE(w->ValueN1, 30.f);
+        QCOMPARE(w->ValueN1, 30.);
         QCOMPARE(w->ValueN, int16_t(64));
     }
 };

@@ -26,9 +26,9 @@ class TestPercentages : public QObject {
 private slots:
     void yearlyTables_data() {
         QTest::addColumn<int>("growth");
-        QTest::addColumn<float>("start");
-        QTest::addColumn<float>("rate");
-        QTest::addColumn<float>("years");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("years");
         QTest::addColumn<QList<double>>("openings");
         QTest::addColumn<double>("end");
         QTest::addColumn<bool>("complete");
@@ -37,31 +37,31 @@ private slots:
         // Every row in whole pence, each year's amount to the penny, so the rows add up as shown: 5.5 % of £1055 is
         // £58.025, £58.03, and £1055 + £58.03 opens year 3.
         QTest::newRow("interest carries whole pence")
-            << interest << 1000.f << 5.5f << 5.f << QList<double>{1000, 1055, 1113.03, 1174.25, 1238.83} << 1306.97
+            << interest << 1000. << 5.5 << 5. << QList<double>{1000, 1055, 1113.03, 1174.25, 1238.83} << 1306.97
             << true;
         QTest::newRow("depreciation carries whole pence")
-            << depreciation << 1000.f << 5.5f << 5.f << QList<double>{1000, 945, 893.02, 843.9, 797.49} << 753.63
+            << depreciation << 1000. << 5.5 << 5. << QList<double>{1000, 945, 893.02, 843.9, 797.49} << 753.63
             << true;
         // 3.3 % of £15 is 49.5p exactly, which is 50p (single precision's 3.3 would give 49.49999p).
         QTest::newRow("a half penny of a rate as typed")
-            << interest << 15.f << 3.3f << 1.f << QList<double>{15} << 15.5 << true;
+            << interest << 15. << 3.3 << 1. << QList<double>{15} << 15.5 << true;
         // Beyond single precision's pennies the rows keep theirs: £1234567 at 3.3 % is £40740.71 in its first year.
         QTest::newRow("a sum beyond single precision's pennies")
-            << interest << 1234567.f << 3.3f << 3.f << QList<double>{1234567, 1275307.71, 1317392.86} << 1360866.82
+            << interest << 1234567. << 3.3 << 3. << QList<double>{1234567, 1275307.71, 1317392.86} << 1360866.82
             << true;
-        QTest::newRow("a start in part pence") << depreciation << 99.999f << 10.f << 1.f << QList<double>{100} << 90.0
+        QTest::newRow("a start in part pence") << depreciation << 99.999 << 10. << 1. << QList<double>{100} << 90.0
                                                 << true;
-        QTest::newRow("no years") << interest << 1000.f << 5.5f << 0.f << QList<double>{} << 1000.0 << true;
-        QTest::newRow("no rate") << depreciation << 250.f << 0.f << 3.f << QList<double>{250, 250, 250} << 250.0 << true;
+        QTest::newRow("no years") << interest << 1000. << 5.5 << 0. << QList<double>{} << 1000.0 << true;
+        QTest::newRow("no rate") << depreciation << 250. << 0. << 3. << QList<double>{250, 250, 250} << 250.0 << true;
         // A sum beyond single precision ends the table at the last year that could be held.
         QTest::newRow("beyond single precision")
-            << interest << 1000.f << 1e36f << 5.f << QList<double>{1000} << 1e37 << false;
+            << interest << 1000. << 1e36 << 5. << QList<double>{1000} << 1e37 << false;
     }
     void yearlyTables() {
         QFETCH(int, growth);
-        QFETCH(float, start);
-        QFETCH(float, rate);
-        QFETCH(float, years);
+        QFETCH(double, start);
+        QFETCH(double, rate);
+        QFETCH(double, years);
         QFETCH(QList<double>, openings);
         QFETCH(double, end);
         QFETCH(bool, complete);
@@ -85,25 +85,25 @@ private slots:
     }
 
     void sums() {
-        QCOMPARE(percent::currencyRound(61.216375f), 61.2164f);
-        QCOMPARE(percent::currencyRound(1e30f), 1e30f);
-        QCOMPARE(percent::wholePence(1238.8247f), 1238.82f);
-        QCOMPARE(percent::wholePence(184.375f), 184.38f);
-        QCOMPARE(percent::wholePence(-0.125f), -0.13f);
-        QCOMPARE(percent::wholePence(1e30f), 1e30f);
+        QCOMPARE(percent::currencyRound(61.216375), 61.2164);
+        QCOMPARE(percent::currencyRound(1e30), 1e30);
+        QCOMPARE(percent::wholePence(1238.8247), 1238.82);
+        QCOMPARE(percent::wholePence(184.375), 184.38);
+        QCOMPARE(percent::wholePence(-0.125), -0.13);
+        QCOMPARE(percent::wholePence(1e30), 1e30);
         // The closed formula in one step: 1000 × 1.055⁵ = 1306.96, 1000 × 0.945⁵ = 753.63.
-        QCOMPARE(percent::closedFormula(1000, 5.5f, 5, percent::Growth::Interest), 1306.96);
-        QCOMPARE(percent::closedFormula(1000, 5.5f, 5, percent::Growth::Depreciation), 753.63);
-        QCOMPARE(percent::closedFormula(125, 24.5f, 7, percent::Growth::Appreciation), 579.56);
-        QCOMPARE(percent::closedFormula(1000, 5.5f, 0, percent::Growth::Interest), 1000.0);
-        QVERIFY(!percent::percentError(13.59f, 0));
+        QCOMPARE(percent::closedFormula(1000, 5.5, 5, percent::Growth::Interest), 1306.96);
+        QCOMPARE(percent::closedFormula(1000, 5.5, 5, percent::Growth::Depreciation), 753.63);
+        QCOMPARE(percent::closedFormula(125, 24.5, 7, percent::Growth::Appreciation), 579.56);
+        QCOMPARE(percent::closedFormula(1000, 5.5, 0, percent::Growth::Interest), 1000.0);
+        QVERIFY(!percent::percentError(13.59, 0));
         // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 0.6666667 %, not 0.6666678 %.
-        QCOMPARE(*percent::percentError(13.59f, 13.5f), 0.6666667f);
-        QCOMPARE(*percent::percentError(10.35f, 10.26f), float((10.35 - 10.26) / 10.26 * 100));
-        const float f = percent::systemFactor({0.8f, 0.95f, 0.75f, 0.89f});
-        QCOMPARE(percent::operationalPercent(f), 50.73f);
-        QCOMPARE(percent::operationalPercent(percent::systemFactor({1, 1, 1, 1})), 100.f);
-        QCOMPARE(percent::operationalPercent(percent::systemFactor({0, 0.9f, 1, 1})), 0.f);
+        QCOMPARE(*percent::percentError(13.59, 13.5), 0.6666667);
+        QCOMPARE(*percent::percentError(10.35, 10.26), double((10.35 - 10.26) / 10.26 * 100));
+        const double f = percent::systemFactor({0.8, 0.95, 0.75, 0.89});
+        QCOMPARE(percent::operationalPercent(f), 50.73);
+        QCOMPARE(percent::operationalPercent(percent::systemFactor({1, 1, 1, 1})), 100.);
+        QCOMPARE(percent::operationalPercent(percent::systemFactor({0, 0.9, 1, 1})), 0.);
     }
 
     void defaultPages_data() {
@@ -323,13 +323,13 @@ private slots:
         testsupport::ShellFixture fx(true);
         Percentages* w = open(3);
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("-10")));
-        QCOMPARE(w->ChangePercent, -10.f);
+        QCOMPARE(w->ChangePercent, -10.);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("-50")));
-        QCOMPARE(w->ChangeAmount, 50.f);
+        QCOMPARE(w->ChangeAmount, 50.);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("=  50 + (-5) =  45"));
         open(3);
-        QCOMPARE(w->ChangeAmount, 24.69f);
-        QCOMPARE(w->ChangePercent, 16.5f);
+        QCOMPARE(w->ChangeAmount, 24.69);
+        QCOMPARE(w->ChangePercent, 16.5);
     }
 };
 

@@ -11,7 +11,7 @@ using namespace pagecheck;
 using topics::numbers::PersonalFinance;
 namespace finance = topics::numbers::finance;
 
-Q_DECLARE_METATYPE(std::vector<float>)
+Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 
@@ -22,7 +22,7 @@ PersonalFinance* open(int page) {
 using pagecheck::u;
 
 // The results of one calculation, in the order its struct holds them.
-std::vector<float> results(int page, const std::vector<float>& in) {
+std::vector<double> results(int page, const std::vector<double>& in) {
     switch (page) {
         case 0: {
             const auto w = finance::wages(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7]);
@@ -56,44 +56,44 @@ class TestPersonalFinance : public QObject {
 private slots:
     void calculations_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<std::vector<float>>("inputs");
-        QTest::addColumn<std::vector<float>>("expected");
-        QTest::newRow("wages") << 0 << std::vector<float>{17500, 230.67f, 37.5f, 5.9f, 7, 1.5f, 5, 2}
-                               << std::vector<float>{1458.33f, 1227.66f, 221.25f, 61.95f, 59, 342.2f};
-        QTest::newRow("overtime hours as shown") << 0 << std::vector<float>{0, 0, 0, 10, 7.126f, 1, -2.004f, 1}
-                                                 << std::vector<float>{0, 0, 0, 71.3f, -20, 51.3f};
-        QTest::newRow("vat") << 1 << std::vector<float>{125.3f, 17.5f} << std::vector<float>{21.93f, 147.23f};
-        QTest::newRow("vat at 0") << 1 << std::vector<float>{125.3f, 0} << std::vector<float>{0, 125.3f};
-        QTest::newRow("hire purchase") << 2 << std::vector<float>{1475, 12.5f, 86.33f, 24}
-                                       << std::vector<float>{184.38f, 2071.92f, 2256.3f, 781.3f};
+        QTest::addColumn<std::vector<double>>("inputs");
+        QTest::addColumn<std::vector<double>>("expected");
+        QTest::newRow("wages") << 0 << std::vector<double>{17500, 230.67, 37.5, 5.9, 7, 1.5, 5, 2}
+                               << std::vector<double>{1458.33, 1227.66, 221.25, 61.95, 59, 342.2};
+        QTest::newRow("overtime hours as shown") << 0 << std::vector<double>{0, 0, 0, 10, 7.126, 1, -2.004, 1}
+                                                 << std::vector<double>{0, 0, 0, 71.3, -20, 51.3};
+        QTest::newRow("vat") << 1 << std::vector<double>{125.3, 17.5} << std::vector<double>{21.93, 147.23};
+        QTest::newRow("vat at 0") << 1 << std::vector<double>{125.3, 0} << std::vector<double>{0, 125.3};
+        QTest::newRow("hire purchase") << 2 << std::vector<double>{1475, 12.5, 86.33, 24}
+                                       << std::vector<double>{184.38, 2071.92, 2256.3, 781.3};
         QTest::newRow("money still owed")
-            << 2 << std::vector<float>{1475, 0, 50, 10} << std::vector<float>{0, 500, 500, -975};
-        QTest::newRow("negative months") << 2 << std::vector<float>{1000, 10, 50, -2}
-                                         << std::vector<float>{100, -100, 0, -1000};
-        QTest::newRow("simple interest") << 3 << std::vector<float>{15000, 4.5f, 8} << std::vector<float>{5400, 20400};
-        QTest::newRow("no years") << 3 << std::vector<float>{15000, 4.5f, 0} << std::vector<float>{0, 15000};
-        QTest::newRow("negative years") << 3 << std::vector<float>{15000, 4.5f, -1} << std::vector<float>{-675, 14325};
-        QTest::newRow("currency") << 4 << std::vector<float>{250, 1.6f} << std::vector<float>{400};
-        QTest::newRow("income tax") << 5 << std::vector<float>{1200, 4768, 23, 9200, 40}
-                                    << std::vector<float>{14400, 9632, 2116, 172.8f, 2288.8f};
+            << 2 << std::vector<double>{1475, 0, 50, 10} << std::vector<double>{0, 500, 500, -975};
+        QTest::newRow("negative months") << 2 << std::vector<double>{1000, 10, 50, -2}
+                                         << std::vector<double>{100, -100, 0, -1000};
+        QTest::newRow("simple interest") << 3 << std::vector<double>{15000, 4.5, 8} << std::vector<double>{5400, 20400};
+        QTest::newRow("no years") << 3 << std::vector<double>{15000, 4.5, 0} << std::vector<double>{0, 15000};
+        QTest::newRow("negative years") << 3 << std::vector<double>{15000, 4.5, -1} << std::vector<double>{-675, 14325};
+        QTest::newRow("currency") << 4 << std::vector<double>{250, 1.6} << std::vector<double>{400};
+        QTest::newRow("income tax") << 5 << std::vector<double>{1200, 4768, 23, 9200, 40}
+                                    << std::vector<double>{14400, 9632, 2116, 172.8, 2288.8};
         QTest::newRow("every taxable pound taxed once")
-            << 5 << std::vector<float>{1200, 4768, 100, 9200, 100} << std::vector<float>{14400, 9632, 9200, 432, 9632};
-        QTest::newRow("taxable income inside the band") << 5 << std::vector<float>{800, 4768, 23, 9200, 40}
-                                                        << std::vector<float>{9600, 4832, 1111.36f, 0, 1111.36f};
+            << 5 << std::vector<double>{1200, 4768, 100, 9200, 100} << std::vector<double>{14400, 9632, 9200, 432, 9632};
+        QTest::newRow("taxable income inside the band") << 5 << std::vector<double>{800, 4768, 23, 9200, 40}
+                                                        << std::vector<double>{9600, 4832, 1111.36, 0, 1111.36};
         QTest::newRow("an income of 500")
-            << 5 << std::vector<float>{500, 4768, 23, 9200, 40} << std::vector<float>{6000, 1232, 283.36f, 0, 283.36f};
+            << 5 << std::vector<double>{500, 4768, 23, 9200, 40} << std::vector<double>{6000, 1232, 283.36, 0, 283.36};
         QTest::newRow("taxable income below the band")
-            << 5 << std::vector<float>{600, 4768, 23, 9200, 40} << std::vector<float>{7200, 2432, 559.36f, 0, 559.36f};
+            << 5 << std::vector<double>{600, 4768, 23, 9200, 40} << std::vector<double>{7200, 2432, 559.36, 0, 559.36};
         QTest::newRow("income below the allowance")
-            << 5 << std::vector<float>{300, 4768, 23, 9200, 40} << std::vector<float>{3600, 0, 0, 0, 0};
+            << 5 << std::vector<double>{300, 4768, 23, 9200, 40} << std::vector<double>{3600, 0, 0, 0, 0};
         QTest::newRow("income equal to the allowance")
-            << 5 << std::vector<float>{397.34f, 4768.08f, 23, 9200, 40} << std::vector<float>{4768.08f, 0, 0, 0, 0};
+            << 5 << std::vector<double>{397.34, 4768.08, 23, 9200, 40} << std::vector<double>{4768.08, 0, 0, 0, 0};
     }
     void calculations() {
         QFETCH(int, page);
-        QFETCH(std::vector<float>, inputs);
-        QFETCH(std::vector<float>, expected);
-        const std::vector<float> got = results(page, inputs);
+        QFETCH(std::vector<double>, inputs);
+        QFETCH(std::vector<double>, expected);
+        const std::vector<double> got = results(page, inputs);
         QCOMPARE(got.size(), expected.size());
         for (size_t i = 0; i < got.size(); ++i)
             QVERIFY2(near(got[i], expected[i], 0.002), qPrintable(QString::number(i) + ": " + QString::number(got[i])));
@@ -301,11 +301,11 @@ private slots:
         open(3);
         QVERIFY(typeValue(w, 0, QStringLiteral("1000")));
         open(3);
-        QCOMPARE(w->Principal, 15000.0f);
-        QCOMPARE(w->ProductCost, 200.0f);
+        QCOMPARE(w->Principal, 15000.0);
+        QCOMPARE(w->ProductCost, 200.0);
         open(1);
-        QCOMPARE(w->ProductCost, 125.3f);
-        QCOMPARE(w->VatAmount, 21.93f);
+        QCOMPARE(w->ProductCost, 125.3);
+        QCOMPARE(w->VatAmount, 21.93);
     }
 };
 

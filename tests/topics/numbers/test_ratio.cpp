@@ -125,8 +125,8 @@ private slots:
                 if (op.kind == picture::DrawOp::FilledBox && op.colour == QColor(255, 0, 0)) QCOMPARE(op.p1.x(), 350.0);
         // Choosing the page again brings the defaults back.
         open(page);
-        QCOMPARE(w->PartA, 25.f);
-        QCOMPARE(w->Quantity, 500.f);
+        QCOMPARE(w->PartA, 25.);
+        QCOMPARE(w->Quantity, 500.);
     }
 };
 

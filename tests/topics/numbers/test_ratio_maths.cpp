@@ -129,19 +129,19 @@ private slots:
     // single precision is refused and its label goes back to the value in use.
     void valueEntry_data() {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("ratio");
-        QTest::newRow("negative") << "-7" << 7.f << "(-7)"
+        QTest::newRow("negative") << "-7" << 7. << "(-7)"
                                   << "Ratio  25 : 7 : 5";
-        QTest::newRow("large") << "100000" << 100000.f << "100000"
+        QTest::newRow("large") << "100000" << 100000. << "100000"
                                << "Ratio  25 : 100000 : 5";
-        QTest::newRow("beyond single precision") << "9.99999999999999E+90" << 12.f << "12"
+        QTest::newRow("beyond single precision") << "9.99999999999999E+90" << 12. << "12"
                                                  << "Ratio  25 : 12 : 5";
     }
     void valueEntry() {
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(QString, ratio);
         testsupport::ShellFixture fx(true);
@@ -152,7 +152,7 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{ratio});
         QVERIFY(fx.boxes.empty());
         open(0);
-        QCOMPARE(w->ValueB, 12.f);
+        QCOMPARE(w->ValueB, 12.);
     }
 
     void equationEditorKeepsThePage() {

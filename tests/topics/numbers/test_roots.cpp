@@ -93,8 +93,8 @@ private slots:
         if (page == 2) QCOMPARE(w->Picture1->drawLog().size(), lines);
         // Choosing the page again brings the defaults back.
         open(page);
-        QCOMPARE(w->RootNumber, 2.54f);
-        QCOMPARE(w->ValueB, 2.3f);
+        QCOMPARE(w->RootNumber, 2.54);
+        QCOMPARE(w->ValueB, 2.3);
     }
 
     void checkLineOfTheEntry() {
@@ -111,7 +111,7 @@ private slots:
         w->trigger(0)->click();
         forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
         QVERIFY(editor && editor->isVisible());
-        QCOMPARE(w->ValueA, 5.0f);
+        QCOMPARE(w->ValueA, 5.0);
     }
 };
 

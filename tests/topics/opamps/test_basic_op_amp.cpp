@@ -157,31 +157,31 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("input V above 12") << 0 << 2 << "15" << 12.0f << "12V" << 1;
-        QTest::newRow("input V within") << 1 << 2 << "11" << 11.0f << "11V" << 0;
-        QTest::newRow("wiper above 6") << 3 << 0 << "7" << 6.0f << "6V" << 1;
-        QTest::newRow("wiper below -6") << 3 << 0 << "-9" << -6.0f << "-6V" << 1;
-        QTest::newRow("V1 negative stored as magnitude") << 4 << 0 << "-3" << 3.0f << "-3V" << 0;
+        QTest::newRow("input V above 12") << 0 << 2 << "15" << 12.0 << "12V" << 1;
+        QTest::newRow("input V within") << 1 << 2 << "11" << 11.0 << "11V" << 0;
+        QTest::newRow("wiper above 6") << 3 << 0 << "7" << 6.0 << "6V" << 1;
+        QTest::newRow("wiper below -6") << 3 << 0 << "-9" << -6.0 << "-6V" << 1;
+        QTest::newRow("V1 negative stored as magnitude") << 4 << 0 << "-3" << 3.0 << "-3V" << 0;
         // 12 against 2.3 also clamps the output.
-        QTest::newRow("V2 above 12") << 4 << 1 << "20" << 12.0f << "12V" << 2;
-        QTest::newRow("buffer above 12") << 5 << 0 << "13" << 12.0f << "12V" << 1;
-        QTest::newRow("integrator input above 12") << 6 << 0 << "100" << 12.0f << "12V" << 1;
-        QTest::newRow("Vin B above 12") << 7 << 1 << "12.5" << 12.0f << "12V" << 1;
+        QTest::newRow("V2 above 12") << 4 << 1 << "20" << 12.0 << "12V" << 2;
+        QTest::newRow("buffer above 12") << 5 << 0 << "13" << 12.0 << "12V" << 1;
+        QTest::newRow("integrator input above 12") << 6 << 0 << "100" << 12.0 << "12V" << 1;
+        QTest::newRow("Vin B above 12") << 7 << 1 << "12.5" << 12.0 << "12V" << 1;
     }
     void entryLimits() {
         QFETCH(int, page);
         QFETCH(int, button);
         QFETCH(QString, value);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(int, boxes);
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(page);
         QVERIFY(opamptest::enter(w, button, value));
-        const float BasicOpAmp::*variables[8][4] = {
+        const double BasicOpAmp::*variables[8][4] = {
             {&BasicOpAmp::ResistorR1, &BasicOpAmp::ResistorRf, &BasicOpAmp::InputVoltage},
             {&BasicOpAmp::ResistorR1, &BasicOpAmp::ResistorRf, &BasicOpAmp::InputVoltage},
             {&BasicOpAmp::ResistorR1, &BasicOpAmp::ResistorRf, &BasicOpAmp::InputVoltage},
@@ -229,12 +229,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(0);
         QVERIFY(opamptest::enter(w, 2, "5"));
-        QCOMPARE(w->InputVoltage, 5.0f);
+        QCOMPARE(w->InputVoltage, 5.0);
         w = openPage(1);
-        QCOMPARE(w->InputVoltage, 0.2f);
+        QCOMPARE(w->InputVoltage, 0.2);
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("200mV"));
-        QCOMPARE(w->ResistorRf, 100000.0f);
-        QCOMPARE(w->RampPeriod, 0.00025f);
+        QCOMPARE(w->ResistorRf, 100000.0);
+        QCOMPARE(w->RampPeriod, 0.00025);
     }
 
     void redrawKeepsThePage() {
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(opamptest::texts(w->Picture1), picture);
         QCOMPARE(opamptest::texts(w->Calcbox), calc);
         QCOMPARE(drawing::XOffset, 0);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
     }
 };
 

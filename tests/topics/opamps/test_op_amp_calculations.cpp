@@ -20,37 +20,37 @@ class TestOpAmpCalculations : public QObject {
 private slots:
     void invertingAndNonInverting_data() {
         QTest::addColumn<bool>("inverting");
-        QTest::addColumn<float>("r1");
-        QTest::addColumn<float>("rf");
-        QTest::addColumn<float>("vin");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("rf");
+        QTest::addColumn<double>("vin");
         QTest::addColumn<double>("gain");
         QTest::addColumn<double>("output");
         QTest::addColumn<double>("inputAmplitude");
         QTest::addColumn<double>("outputAmplitude");
-        QTest::newRow("inverting defaults") << true << 10000.0f << 100000.0f << 0.2f << 10.0 << 2.0 << 60 / 2.2 * 0.2
+        QTest::newRow("inverting defaults") << true << 10000.0 << 100000.0 << 0.2 << 10.0 << 2.0 << 60 / 2.2 * 0.2
                                             << 60 / 2.2 * 2;
-        QTest::newRow("inverting unity") << true << 4700.0f << 4700.0f << 1.0f << 1.0 << 1.0 << 30.0 << 30.0;
-        QTest::newRow("inverting 12V unclamped") << true << 10000.0f << 100000.0f << 12.0f << 10.0 << 120.0
+        QTest::newRow("inverting unity") << true << 4700.0 << 4700.0 << 1.0 << 1.0 << 1.0 << 30.0 << 30.0;
+        QTest::newRow("inverting 12V unclamped") << true << 10000.0 << 100000.0 << 12.0 << 10.0 << 120.0
                                                  << 60 / 132.0 * 12 << 60 / 132.0 * 120;
-        QTest::newRow("inverting zero Rin") << true << 0.0f << 100000.0f << 0.2f << 0.0 << 0.0 << 60.0 << 0.0;
-        QTest::newRow("non-inverting defaults") << false << 10000.0f << 100000.0f << 0.2f << 11.0 << 2.2 << 5.0
+        QTest::newRow("inverting zero Rin") << true << 0.0 << 100000.0 << 0.2 << 0.0 << 0.0 << 60.0 << 0.0;
+        QTest::newRow("non-inverting defaults") << false << 10000.0 << 100000.0 << 0.2 << 11.0 << 2.2 << 5.0
                                                 << 55.0;
-        QTest::newRow("non-inverting 12V") << false << 10000.0f << 100000.0f << 12.0f << 11.0 << 132.0 << 5.0
+        QTest::newRow("non-inverting 12V") << false << 10000.0 << 100000.0 << 12.0 << 11.0 << 132.0 << 5.0
                                            << 55.0;
-        QTest::newRow("non-inverting small Rf") << false << 100000.0f << 1.0f << 1.0f << 1.00001 << 1.00001
+        QTest::newRow("non-inverting small Rf") << false << 100000.0 << 1.0 << 1.0 << 1.00001 << 1.00001
                                                 << 60 / 2.00001 << 60 / 2.00001 * 1.00001;
-        QTest::newRow("non-inverting zero R1") << false << 0.0f << 100000.0f << 0.2f << 0.0 << 0.0 << 60.0 << 0.0;
+        QTest::newRow("non-inverting zero R1") << false << 0.0 << 100000.0 << 0.2 << 0.0 << 0.0 << 60.0 << 0.0;
     }
     void invertingAndNonInverting() {
         QFETCH(bool, inverting);
-        QFETCH(float, r1);
-        QFETCH(float, rf);
-        QFETCH(float, vin);
+        QFETCH(double, r1);
+        QFETCH(double, rf);
+        QFETCH(double, vin);
         QFETCH(double, gain);
         QFETCH(double, output);
         QFETCH(double, inputAmplitude);
         QFETCH(double, outputAmplitude);
-        float g, o, a, b;
+        double g, o, a, b;
         if (inverting) {
             const InvertingStage s = invertingStage(r1, rf, vin);
             g = s.gain, o = s.magnitude, a = s.inputAmplitude, b = s.outputAmplitude;
@@ -65,16 +65,16 @@ private slots:
     }
 
     void comparator_data() {
-        QTest::addColumn<float>("wiper");
+        QTest::addColumn<double>("wiper");
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("state");
-        QTest::newRow("default 4V") << 4.0f << "-6V" << -1;
-        QTest::newRow("just negative") << -0.001f << "+6V" << 0;
-        QTest::newRow("zero") << 0.0f << "0V" << -2;
-        QTest::newRow("negative rail") << -6.0f << "+6V" << 0;
+        QTest::newRow("default 4V") << 4.0 << "-6V" << -1;
+        QTest::newRow("just negative") << -0.001 << "+6V" << 0;
+        QTest::newRow("zero") << 0.0 << "0V" << -2;
+        QTest::newRow("negative rail") << -6.0 << "+6V" << 0;
     }
     void comparator() {
-        QFETCH(float, wiper);
+        QFETCH(double, wiper);
         QFETCH(QString, output);
         QFETCH(int, state);
         const ComparatorState c = comparatorState(wiper);
@@ -83,20 +83,20 @@ private slots:
     }
 
     void inputDifferencePair_data() {
-        QTest::addColumn<float>("v1");
-        QTest::addColumn<float>("v2");
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
         QTest::addColumn<double>("difference");
         QTest::addColumn<double>("output");
         QTest::addColumn<bool>("clamped");
-        QTest::newRow("defaults") << 2.3f << 1.2f << 1.1 << 1.375 << false;
-        QTest::newRow("equal") << 5.0f << 5.0f << 0.0 << 0.0 << false;
-        QTest::newRow("negative difference") << 1.2f << 2.3f << -1.1 << 1.375 << false;
-        QTest::newRow("clamped at the rail") << 12.0f << 2.0f << 10.0 << 12.0 << true;
-        QTest::newRow("just inside the rail") << 12.0f << 3.0f << 9.0 << 11.25 << false;
+        QTest::newRow("defaults") << 2.3 << 1.2 << 1.1 << 1.375 << false;
+        QTest::newRow("equal") << 5.0 << 5.0 << 0.0 << 0.0 << false;
+        QTest::newRow("negative difference") << 1.2 << 2.3 << -1.1 << 1.375 << false;
+        QTest::newRow("clamped at the rail") << 12.0 << 2.0 << 10.0 << 12.0 << true;
+        QTest::newRow("just inside the rail") << 12.0 << 3.0 << 9.0 << 11.25 << false;
     }
     void inputDifferencePair() {
-        QFETCH(float, v1);
-        QFETCH(float, v2);
+        QFETCH(double, v1);
+        QFETCH(double, v2);
         QFETCH(double, difference);
         QFETCH(double, output);
         QFETCH(bool, clamped);
@@ -107,46 +107,46 @@ private slots:
     }
 
     void integratorAndDifferential() {
-        IntegratorRamp i = integratorRamp(2.3f, 10000, 0.000001f, 0.00025f);
+        IntegratorRamp i = integratorRamp(2.3, 10000, 0.000001, 0.00025);
         QVERIFY(near(i.timeConstant, 0.01));
         QVERIFY(near(i.output, -0.0575));
-        QVERIFY(near(integratorRamp(2.3f, 10000, 0.000001f, 0.0005f).output, -0.115));
-        QVERIFY(near(integratorRamp(2.3f, 20000, 0.000001f, 0.00025f).output, -0.02875));
-        QVERIFY(near(integratorRamp(12, 1000, 0.000001f, 1).output, -12000));
-        QCOMPARE(integratorRamp(2.3f, 10000, 0.000001f, 0).output, 0.0f);
-        QCOMPARE(integratorRamp(2.3f, 0, 0.000001f, 1).output, 0.0f);
+        QVERIFY(near(integratorRamp(2.3, 10000, 0.000001, 0.0005).output, -0.115));
+        QVERIFY(near(integratorRamp(2.3, 20000, 0.000001, 0.00025).output, -0.02875));
+        QVERIFY(near(integratorRamp(12, 1000, 0.000001, 1).output, -12000));
+        QCOMPARE(integratorRamp(2.3, 10000, 0.000001, 0).output, 0.0);
+        QCOMPARE(integratorRamp(2.3, 0, 0.000001, 1).output, 0.0);
 
-        DifferentialStage d = differentialStage(2.3f, 1.2f, 10000, 100000);
+        DifferentialStage d = differentialStage(2.3, 1.2, 10000, 100000);
         QVERIFY(near(d.gain, 10));
         QVERIFY(near(d.output, -11));
-        QCOMPARE(differentialStage(3, 3, 10000, 470000).output, 0.0f);
-        QVERIFY(near(differentialStage(0.1f, 12, 10000, 100000).output, 119));
-        QVERIFY(near(differentialStage(1.2f, 2.3f, 10000, 100000).output, 11));
-        d = differentialStage(2.3f, 1.2f, 0, 100000);
-        QCOMPARE(d.gain, 0.0f);
-        QCOMPARE(d.output, 0.0f);
+        QCOMPARE(differentialStage(3, 3, 10000, 470000).output, 0.0);
+        QVERIFY(near(differentialStage(0.1, 12, 10000, 100000).output, 119));
+        QVERIFY(near(differentialStage(1.2, 2.3, 10000, 100000).output, 11));
+        d = differentialStage(2.3, 1.2, 0, 100000);
+        QCOMPARE(d.gain, 0.0);
+        QCOMPARE(d.output, 0.0);
     }
 
     void longTailedPairs_data() {
         QTest::addColumn<bool>("inverting");
-        QTest::addColumn<float>("av");
+        QTest::addColumn<double>("av");
         QTest::addColumn<QString>("gainText");
         QTest::addColumn<double>("output");
         QTest::addColumn<double>("inputAmplitude");
         QTest::addColumn<double>("outputAmplitude");
-        QTest::newRow("inverting defaults") << true << 5.0f << "5" << -1.0 << 80 / 1.4 * 0.2 << -80 / 1.4;
-        QTest::newRow("non-inverting defaults") << false << 5.0f << "5" << 1.0 << 80 / 1.4 * 0.2 << 80 / 1.4;
-        QTest::newRow("gain shown and used rounded") << true << 2.346f << "2.35" << -0.47 << 80 / 0.87 * 0.2
+        QTest::newRow("inverting defaults") << true << 5.0 << "5" << -1.0 << 80 / 1.4 * 0.2 << -80 / 1.4;
+        QTest::newRow("non-inverting defaults") << false << 5.0 << "5" << 1.0 << 80 / 1.4 * 0.2 << 80 / 1.4;
+        QTest::newRow("gain shown and used rounded") << true << 2.346 << "2.35" << -0.47 << 80 / 0.87 * 0.2
                                                      << -80 / 0.87 * 0.47;
     }
     void longTailedPairs() {
         QFETCH(bool, inverting);
-        QFETCH(float, av);
+        QFETCH(double, av);
         QFETCH(QString, gainText);
         QFETCH(double, output);
         QFETCH(double, inputAmplitude);
         QFETCH(double, outputAmplitude);
-        const LongTailedPair p = longTailedPair(0.2f, av, inverting);
+        const LongTailedPair p = longTailedPair(0.2, av, inverting);
         QCOMPARE(p.gainText, gainText);
         QVERIFY(near(p.output, output));
         QVERIFY(near(p.inputAmplitude, inputAmplitude));
@@ -155,35 +155,35 @@ private slots:
 
     void feedback_data() {
         QTest::addColumn<bool>("positive");
-        QTest::addColumn<float>("av");
-        QTest::addColumn<float>("percent");
+        QTest::addColumn<double>("av");
+        QTest::addColumn<double>("percent");
         QTest::addColumn<double>("effective");
         QTest::addColumn<double>("newGain");
         QTest::addColumn<double>("newOutput");
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("valid");
         // The effective input is Vin -/+ ß x the new output, so Av x the effective input is the new output.
-        QTest::newRow("negative defaults") << false << 5.0f << 2.5f << 0.2 / 1.125 << 5 / 1.125 << 0.2 * 5 / 1.125
+        QTest::newRow("negative defaults") << false << 5.0 << 2.5 << 0.2 / 1.125 << 5 / 1.125 << 0.2 * 5 / 1.125
                                            << 100.0 << true;
-        QTest::newRow("positive defaults") << true << 5.0f << 2.5f << 0.2 / 0.875 << 5 / 0.875 << 0.2 * 5 / 0.875
+        QTest::newRow("positive defaults") << true << 5.0 << 2.5 << 0.2 / 0.875 << 5 / 0.875 << 0.2 * 5 / 0.875
                                            << 80.0 << true;
-        QTest::newRow("positive beyond unity loop") << true << 50.0f << 2.5f << 0.2 / -0.25 << -200.0 << -40.0 << 8.0
+        QTest::newRow("positive beyond unity loop") << true << 50.0 << 2.5 << 0.2 / -0.25 << -200.0 << -40.0 << 8.0
                                                     << true;
-        QTest::newRow("negative heavy feedback") << false << 1000.0f << 10.0f << 0.2 / 101 << 1000 / 101.0
+        QTest::newRow("negative heavy feedback") << false << 1000.0 << 10.0 << 0.2 / 101 << 1000 / 101.0
                                                  << 0.2 * 1000 / 101.0 << 0.5 << true;
-        QTest::newRow("zero gain") << false << 0.0f << 2.5f << 0.2 << 0.0 << 0.0 << 100.0 << true;
-        QTest::newRow("positive loop gain of one") << true << 40.0f << 2.5f << 0.0 << 0.0 << 0.0 << 10.0 << false;
+        QTest::newRow("zero gain") << false << 0.0 << 2.5 << 0.2 << 0.0 << 0.0 << 100.0 << true;
+        QTest::newRow("positive loop gain of one") << true << 40.0 << 2.5 << 0.0 << 0.0 << 0.0 << 10.0 << false;
     }
     void feedback() {
         QFETCH(bool, positive);
-        QFETCH(float, av);
-        QFETCH(float, percent);
+        QFETCH(double, av);
+        QFETCH(double, percent);
         QFETCH(double, effective);
         QFETCH(double, newGain);
         QFETCH(double, newOutput);
         QFETCH(double, scale);
         QFETCH(bool, valid);
-        const FeedbackStage f = feedbackStage(0.2f, av, percent, positive);
+        const FeedbackStage f = feedbackStage(0.2, av, percent, positive);
         QVERIFY2(near(f.effective, effective), qPrintable(QString::number(f.effective)));
         QVERIFY2(near(f.newGain, newGain), qPrintable(QString::number(f.newGain)));
         QVERIFY(near(f.newOutput, newOutput));
@@ -192,37 +192,37 @@ private slots:
         QVERIFY(near(f.effective * av, f.newOutput));
         QVERIFY(near(f.feedback, f.newOutput * percent / 100));
         // The original output is the waves' base, 1 V when it is 0.
-        QCOMPARE(f.base, av == 0 ? 1.0f : 0.2f * av);
+        QCOMPARE(f.base, av == 0 ? 1.0 : 0.2 * av);
     }
 
     // Vin - Rin × Iin is zero: the single-precision rounding of the current leaves no microvolts to show.
     void virtualEarthResidue() {
-        const VirtualEarth v = virtualEarth(0.2f, 1000);
-        QCOMPARE(v.current, 0.0002f);
-        QCOMPARE(v.earth, 0.0f);
+        const VirtualEarth v = virtualEarth(0.2, 1000);
+        QCOMPARE(v.current, 0.0002);
+        QCOMPARE(v.earth, 0.0);
         QVERIFY(!std::signbit(v.earth));
-        for (const auto& [vin, rin] : {std::pair{0.2f, 2000.0f}, {12.0f, 3300.0f}, {0.7f, 1.0f}, {5.0f, 1e6f}}) {
+        for (const auto& [vin, rin] : {std::pair{0.2, 2000.0}, {12.0, 3300.0}, {0.7, 1.0}, {5.0, 1e6}}) {
             const VirtualEarth e = virtualEarth(vin, rin);
-            QCOMPARE(e.earth, 0.0f);
+            QCOMPARE(e.earth, 0.0);
             QVERIFY(near(e.current, double(vin) / rin));
         }
-        QCOMPARE(virtualEarth(0.2f, 0).current, 0.0f);
+        QCOMPARE(virtualEarth(0.2, 0).current, 0.0);
     }
 
     void gainFrequencyGraph_data() {
-        QTest::addColumn<float>("r1");
-        QTest::addColumn<float>("r2");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
         QTest::addColumn<double>("gain");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("length");
-        QTest::newRow("defaults") << 1000.0f << 100000.0f << 100.0 << 2000 / 45.0 << 2 * (110 - 2000 / 60.0) - 5;
-        QTest::newRow("unity gain") << 100000.0f << 100000.0f << 1.0 << 0.0 << 215.0;
-        QTest::newRow("R1 above R2 works at unity") << 200000.0f << 100000.0f << 1.0 << 0.0 << 215.0;
-        QTest::newRow("gain above a million") << 1.0f << 1e7f << 1e6 << 5999 / 45.0 << 2 * (110 - 5999 / 60.0) - 5;
+        QTest::newRow("defaults") << 1000.0 << 100000.0 << 100.0 << 2000 / 45.0 << 2 * (110 - 2000 / 60.0) - 5;
+        QTest::newRow("unity gain") << 100000.0 << 100000.0 << 1.0 << 0.0 << 215.0;
+        QTest::newRow("R1 above R2 works at unity") << 200000.0 << 100000.0 << 1.0 << 0.0 << 215.0;
+        QTest::newRow("gain above a million") << 1.0 << 1e7 << 1e6 << 5999 / 45.0 << 2 * (110 - 5999 / 60.0) - 5;
     }
     void gainFrequencyGraph() {
-        QFETCH(float, r1);
-        QFETCH(float, r2);
+        QFETCH(double, r1);
+        QFETCH(double, r2);
         QFETCH(double, gain);
         QFETCH(double, height);
         QFETCH(double, length);
@@ -233,37 +233,37 @@ private slots:
     }
 
     void decades_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("10") << 10.0f << "10";
-        QTest::newRow("100") << 100.0f << "100";
-        QTest::newRow("1k") << 1000.0f << "1k";
-        QTest::newRow("100k") << 100000.0f << "100k";
-        QTest::newRow("1M") << 1e6f << "1M";
-        QTest::newRow("10M") << 1e7f << "10M";
+        QTest::newRow("10") << 10.0 << "10";
+        QTest::newRow("100") << 100.0 << "100";
+        QTest::newRow("1k") << 1000.0 << "1k";
+        QTest::newRow("100k") << 100000.0 << "100k";
+        QTest::newRow("1M") << 1e6 << "1M";
+        QTest::newRow("10M") << 1e7 << "10M";
     }
     void decades() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(DecadeText(value), text);
     }
 
     void commonMode_data() {
-        QTest::addColumn<float>("vo");
-        QTest::addColumn<float>("vcm");
-        QTest::addColumn<float>("aol");
+        QTest::addColumn<double>("vo");
+        QTest::addColumn<double>("vcm");
+        QTest::addColumn<double>("aol");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<double>("decibels");
-        QTest::newRow("defaults") << 0.05f << 2.4f << 250.0f << 12000.0 << 81.5836;
-        QTest::newRow("higher open-loop gain") << 0.05f << 2.4f << 1000.0f << 48000.0 << 93.6248;
-        QTest::newRow("unity common gain") << 2.0f << 2.0f << 250.0f << 250.0 << 47.9588;
-        QTest::newRow("open-loop below common gain") << 2.0f << 1.0f << 1.0f << 0.5 << -6.0206;
-        QTest::newRow("zero open-loop gain") << 0.05f << 2.4f << 0.0f << 0.0 << 0.0;
+        QTest::newRow("defaults") << 0.05 << 2.4 << 250.0 << 12000.0 << 81.5836;
+        QTest::newRow("higher open-loop gain") << 0.05 << 2.4 << 1000.0 << 48000.0 << 93.6248;
+        QTest::newRow("unity common gain") << 2.0 << 2.0 << 250.0 << 250.0 << 47.9588;
+        QTest::newRow("open-loop below common gain") << 2.0 << 1.0 << 1.0 << 0.5 << -6.0206;
+        QTest::newRow("zero open-loop gain") << 0.05 << 2.4 << 0.0 << 0.0 << 0.0;
     }
     void commonMode() {
-        QFETCH(float, vo);
-        QFETCH(float, vcm);
-        QFETCH(float, aol);
+        QFETCH(double, vo);
+        QFETCH(double, vcm);
+        QFETCH(double, aol);
         QFETCH(double, ratio);
         QFETCH(double, decibels);
         const CommonModeRejection c = commonModeRejection(vo, vcm, aol);

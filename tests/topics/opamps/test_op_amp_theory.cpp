@@ -115,15 +115,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(4);
         QVERIFY(opamptest::enter(w, 1, "2200"));
-        QCOMPARE(w->InputResistance, 2200.0f);
-        QCOMPARE(w->AmplifierGain, 5.0f);
+        QCOMPARE(w->InputResistance, 2200.0);
+        QCOMPARE(w->AmplifierGain, 5.0);
         w = openPage(5);
         QVERIFY(opamptest::enter(w, 1, "47000"));
-        QCOMPARE(w->ResistorR2, 47000.0f);
+        QCOMPARE(w->ResistorR2, 47000.0);
         w = openPage(6);
         QVERIFY(opamptest::enter(w, 1, "3"));
-        QCOMPARE(w->CommonInputVoltage, 3.0f);
-        QCOMPARE(w->ResistorR2, 100000.0f);
+        QCOMPARE(w->CommonInputVoltage, 3.0);
+        QCOMPARE(w->ResistorR2, 100000.0);
     }
 
     void commonModeValuesResetOnlyOnTheirPage() {
@@ -132,29 +132,29 @@ private slots:
         QVERIFY(opamptest::enter(w, 2, "1000"));
         QVERIFY(opamptest::enter(w, 0, "0.1"));
         w = openPage(0);
-        QCOMPARE(w->OpenLoopGain, 1000.0f);
-        QCOMPARE(w->OutputVoltage, 0.1f);
+        QCOMPARE(w->OpenLoopGain, 1000.0);
+        QCOMPARE(w->OutputVoltage, 0.1);
         w = openPage(6);
-        QCOMPARE(w->OpenLoopGain, 250.0f);
-        QCOMPARE(w->OutputVoltage, 0.05f);
-        QCOMPARE(w->CommonInputVoltage, 2.4f);
+        QCOMPARE(w->OpenLoopGain, 250.0);
+        QCOMPARE(w->OutputVoltage, 0.05);
+        QCOMPARE(w->CommonInputVoltage, 2.4);
     }
 
     void inputResistorNeverAboveFeedbackResistor() {
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(5);
         QVERIFY(opamptest::enter(w, 0, "200000"));
-        QCOMPARE(w->ResistorR1, 100000.0f);
+        QCOMPARE(w->ResistorR1, 100000.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("100k"));
         VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"= -1"});
         QVERIFY(fx.boxes.empty());
         // Lowering R2 below R1 brings R1 down with it.
         QVERIFY(opamptest::enter(w, 1, "50000"));
-        QCOMPARE(w->ResistorR1, 50000.0f);
+        QCOMPARE(w->ResistorR1, 50000.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("50k"));
         // The next set-up of the page restores the default.
         w = openPage(5);
-        QCOMPARE(w->ResistorR1, 1000.0f);
+        QCOMPARE(w->ResistorR1, 1000.0);
     }
 
     // Av x ß = 1: the gain is infinite, so the new output, the feedback taken from it and the effective input are
@@ -183,7 +183,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(6);
         QVERIFY(opamptest::enter(w, 2, "0"));
-        QCOMPARE(w->OpenLoopGain, 0.0f);
+        QCOMPARE(w->OpenLoopGain, 0.0);
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Open-Loop Voltage Gain = 0", "= 0 dB"});
         QVERIFY(fx.boxes.empty());
         // A zero stage gain leaves a zero output whose wave is drawn at full size on the 1 V base.

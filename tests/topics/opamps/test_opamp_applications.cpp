@@ -108,7 +108,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(opamptest::enter(w, 0, "1000000"));
         QVERIFY(opamptest::enter(w, 1, "1"));
-        QCOMPARE(w->TimingCapacitor, 1e-6f);
+        QCOMPARE(w->TimingCapacitor, 1e-6);
         VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("Time Constant = 1000000 \u00d7 1E-06 = 1 = 1000ms")});
     }
 
@@ -148,16 +148,16 @@ private slots:
     void schmittRulesDirectly() {
         using namespace topics::opamps;
         QCOMPARE(schmittState(8, kOutputHigh), kOutputHigh);
-        QCOMPARE(schmittState(8.01f, kOutputHigh), kOutputLow);
+        QCOMPARE(schmittState(8.01, kOutputHigh), kOutputLow);
         QCOMPARE(schmittState(4, kOutputLow), kOutputHigh);
-        QCOMPARE(schmittState(4.01f, kOutputLow), kOutputLow);
-        QCOMPARE(schmittReference(kOutputHigh), 8.0f);
-        QCOMPARE(schmittReference(kOutputLow), 4.0f);
+        QCOMPARE(schmittState(4.01, kOutputLow), kOutputLow);
+        QCOMPARE(schmittReference(kOutputHigh), 8.0);
+        QCOMPARE(schmittReference(kOutputLow), 4.0);
         QCOMPARE(outputCurrent(6).state, kOutputLow);
-        QCOMPARE(outputCurrent(5.99f).state, kOutputHigh);
-        QVERIFY(std::fabs(lightComparator(true).voltage - 0.454545f) < 1e-5f);
+        QCOMPARE(outputCurrent(5.99).state, kOutputHigh);
+        QVERIFY(std::fabs(lightComparator(true).voltage - 0.454545) < 1e-5);
         // Dark, the LDR is the 10M its label shows: 10M / (10k + 10M) of 5 V.
-        QVERIFY(std::fabs(lightComparator(false).voltage - 4.995005f) < 1e-5f);
+        QVERIFY(std::fabs(lightComparator(false).voltage - 4.995005) < 1e-5);
     }
 
     void outputCurrentDirection_data() {
@@ -195,18 +195,18 @@ private slots:
     void wiperEntryLimits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("message");
-        QTest::newRow("schmitt 15") << 1 << "15" << 12.0f << "12V" << true;
-        QTest::newRow("schmitt -5") << 1 << "-5" << 5.0f << "-5V" << false;
-        QTest::newRow("current 15") << 2 << "15" << 12.0f << "12V" << true;
-        QTest::newRow("current 12") << 2 << "12" << 12.0f << "12V" << false;
+        QTest::newRow("schmitt 15") << 1 << "15" << 12.0 << "12V" << true;
+        QTest::newRow("schmitt -5") << 1 << "-5" << 5.0 << "-5V" << false;
+        QTest::newRow("current 15") << 2 << "15" << 12.0 << "12V" << true;
+        QTest::newRow("current 12") << 2 << "12" << 12.0 << "12V" << false;
     }
     void wiperEntryLimits() {
         QFETCH(int, page);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(bool, message);
         testsupport::ShellFixture fx(true);
@@ -251,9 +251,9 @@ private slots:
         w->Trigger[0]->click();
         QVERIFY(openPage(0));
         QCOMPARE(w->SwitchState, -1);
-        QCOMPARE(w->TimingResistor, 10000.0f);
-        QCOMPARE(w->TimingCapacitor, 0.00022f);
-        QCOMPARE(w->WiperVoltage, 6.0f);
+        QCOMPARE(w->TimingResistor, 10000.0);
+        QCOMPARE(w->TimingCapacitor, 0.00022);
+        QCOMPARE(w->WiperVoltage, 6.0);
     }
 
     // The capacitor charges as 5.1 × (1 - 10^-d): it passes the 3.15 V threshold at d = 0.42 (3.16 V; 3.12 V at
@@ -262,30 +262,30 @@ private slots:
     void timerSteps_data() {
         QTest::addColumn<bool>("discharging");
         QTest::addColumn<int>("step");
-        QTest::addColumn<float>("voltage");
+        QTest::addColumn<double>("voltage");
         QTest::addColumn<int>("lamp");
         QTest::addColumn<bool>("switches");
         QTest::addColumn<QString>("output");
-        QTest::newRow("charge start") << false << 0 << 0.0f << 14 << false << "5V";
-        QTest::newRow("charge d 0.28") << false << 28 << 2.4235f << 14 << false << "5V";
-        QTest::newRow("charge d 0.41") << false << 41 << 3.1158f << 14 << false << "5V";
-        QTest::newRow("charge d 0.42") << false << 42 << 3.1610f << 15 << true << "0V";
-        QTest::newRow("charge d 0.43") << false << 43 << 3.2050f << 15 << false << "0V";
-        QTest::newRow("discharge start") << true << 0 << 5.0f << 15 << false << "0V";
-        QTest::newRow("discharge d 0.19") << true << 19 << 3.1930f << 15 << false << "0V";
-        QTest::newRow("discharge d 0.20") << true << 20 << 3.1181f << 14 << true << "5V";
-        QTest::newRow("discharge d 0.28") << true << 28 << 2.5765f << 14 << false << "5V";
+        QTest::newRow("charge start") << false << 0 << 0.0 << 14 << false << "5V";
+        QTest::newRow("charge d 0.28") << false << 28 << 2.4235 << 14 << false << "5V";
+        QTest::newRow("charge d 0.41") << false << 41 << 3.1158 << 14 << false << "5V";
+        QTest::newRow("charge d 0.42") << false << 42 << 3.1610 << 15 << true << "0V";
+        QTest::newRow("charge d 0.43") << false << 43 << 3.2050 << 15 << false << "0V";
+        QTest::newRow("discharge start") << true << 0 << 5.0 << 15 << false << "0V";
+        QTest::newRow("discharge d 0.19") << true << 19 << 3.1930 << 15 << false << "0V";
+        QTest::newRow("discharge d 0.20") << true << 20 << 3.1181 << 14 << true << "5V";
+        QTest::newRow("discharge d 0.28") << true << 28 << 2.5765 << 14 << false << "5V";
     }
     void timerSteps() {
         using namespace topics::opamps;
         QFETCH(bool, discharging);
         QFETCH(int, step);
-        QFETCH(float, voltage);
+        QFETCH(double, voltage);
         QFETCH(int, lamp);
         QFETCH(bool, switches);
         QFETCH(QString, output);
         const TimerStep s = timerStep(step, discharging);
-        QVERIFY2(std::fabs(s.voltage - voltage) < 5e-4f, qPrintable(QString::number(s.voltage)));
+        QVERIFY2(std::fabs(s.voltage - voltage) < 5e-4, qPrintable(QString::number(s.voltage)));
         QCOMPARE(s.lampColour, lamp);
         QCOMPARE(s.outputSwitches, switches);
         QCOMPARE(s.output, output);
@@ -294,15 +294,15 @@ private slots:
     void timerCurveAndThreshold() {
         using namespace topics::opamps;
         const TimerStep first = timerStep(0, false), last = timerStep(kTimerSteps - 1, false);
-        QCOMPARE(first.y, 105.0f);
-        QVERIFY(last.d < 1.6f && last.d > 1.59f);
-        QVERIFY(std::fabs(last.voltage - 4.97f) < 0.01f);
-        QCOMPARE(timerStep(0, true).y, 58.0f);
-        QVERIFY(std::fabs(timerStep(kTimerSteps - 1, true).voltage - 0.028f) < 0.001f);
+        QCOMPARE(first.y, 105.0);
+        QVERIFY(last.d < 1.6 && last.d > 1.59);
+        QVERIFY(std::fabs(last.voltage - 4.97) < 0.01);
+        QCOMPARE(timerStep(0, true).y, 58.0);
+        QVERIFY(std::fabs(timerStep(kTimerSteps - 1, true).voltage - 0.028) < 0.001);
         // The dotted threshold line lies where the plotted charging curve stands at 3.15 V: 105 - 50 × 3.15 / 5.1.
-        QCOMPARE(timerThresholdLevel(), 74.0f);
+        QCOMPARE(timerThresholdLevel(), 74.0);
         const TimerStep crossing = timerStep(42, false);
-        QVERIFY(std::fabs(crossing.y - 74) < 0.5f);
+        QVERIFY(std::fabs(crossing.y - 74) < 0.5);
     }
 
     void timerAnimationTickByTick() {

@@ -158,15 +158,15 @@ private slots:
         const WeightedDac d125 = weightedDac(125);
         QCOMPARE(d125.bits, QStringLiteral("01111101"));
         QVERIFY(std::fabs(d125.rin - 10240) < 1);
-        QVERIFY(std::fabs(d125.vout - 2.441f) < 0.001f);
+        QVERIFY(std::fabs(d125.vout - 2.441) < 0.001);
         const WeightedDac open = weightedDac(0);
         QVERIFY(open.open);
         QCOMPARE(open.conductance, kOpenConductance);
-        QVERIFY(std::fabs(open.rin - 1e10f) < 1e4f);
+        QVERIFY(std::fabs(open.rin - 1e10) < 1e4);
         const LadderDac ladder = ladderDac(11110000, 6);
         QCOMPARE(ladder.value, 240);
         QCOMPARE(ladder.switches, QStringLiteral("00001111"));
-        QVERIFY(std::fabs(ladder.vout - 5.647f) < 0.001f);
+        QVERIFY(std::fabs(ladder.vout - 5.647) < 0.001);
         QCOMPARE(ladderDac(1010, 6).data, QStringLiteral("00001010"));
         QCOMPARE(ladderDac(1010, 6).value, 10);
     }
@@ -233,13 +233,13 @@ private slots:
         SumDiffAmp* w = openPage(3);
         QVERIFY(w);
         QVERIFY(opamptest::enter(w, 0, "-7"));
-        QCOMPARE(w->DecimalInput, 7.0f);
+        QCOMPARE(w->DecimalInput, 7.0);
         VERIFY_SHOWS_ALL(w->Picture1, {"00000111"});
         QVERIFY(opamptest::enter(w, 0, "40000"));
-        QCOMPARE(w->DecimalInput, 7.0f);
+        QCOMPARE(w->DecimalInput, 7.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("7"));
         QVERIFY(opamptest::enter(w, 0, "12.5"));
-        QCOMPARE(w->DecimalInput, 12.0f);
+        QCOMPARE(w->DecimalInput, 12.0);
     }
 
     void everyPageChoiceRestoresAllDefaults() {
@@ -249,23 +249,23 @@ private slots:
         QVERIFY(opamptest::enter(w, 0, "470"));
         QVERIFY(openPage(2));
         QVERIFY(opamptest::enter(w, 2, "0.05"));
-        QCOMPARE(w->InputVoltage, -0.5f);
+        QCOMPARE(w->InputVoltage, -0.5);
         QVERIFY(openPage(4));
         QVERIFY(opamptest::enter(w, 1, "1"));
         QVERIFY(openPage(1));
-        QCOMPARE(w->InputResistor, 10000.0f);
-        QCOMPARE(w->ResistorRf, 10000.0f);
-        QCOMPARE(w->VoltageVa, 0.6f);
-        QCOMPARE(w->VoltageVb, 0.2f);
-        QCOMPARE(w->VoltageV1, 1.1f);
-        QCOMPARE(w->VoltageV2, 2.2f);
-        QCOMPARE(w->VoltageV3, 3.3f);
-        QCOMPARE(w->InputVoltage, 0.5f);
-        QCOMPARE(w->TimeConstant, 0.0005f);
-        QCOMPARE(w->CapacitorC1, 1e-6f);
-        QCOMPARE(w->DecimalInput, 125.0f);
-        QCOMPARE(w->ReferenceVoltage, 6.0f);
-        QCOMPARE(w->DataInput, 11110000.0f);
+        QCOMPARE(w->InputResistor, 10000.0);
+        QCOMPARE(w->ResistorRf, 10000.0);
+        QCOMPARE(w->VoltageVa, 0.6);
+        QCOMPARE(w->VoltageVb, 0.2);
+        QCOMPARE(w->VoltageV1, 1.1);
+        QCOMPARE(w->VoltageV2, 2.2);
+        QCOMPARE(w->VoltageV3, 3.3);
+        QCOMPARE(w->InputVoltage, 0.5);
+        QCOMPARE(w->TimeConstant, 0.0005);
+        QCOMPARE(w->CapacitorC1, 1e-6);
+        QCOMPARE(w->DecimalInput, 125.0);
+        QCOMPARE(w->ReferenceVoltage, 6.0);
+        QCOMPARE(w->DataInput, 11110000.0);
         QCOMPARE(w->TopicHeading, QStringLiteral("SUM AND DIFFERENCE AMPLIFIERS"));
     }
 };

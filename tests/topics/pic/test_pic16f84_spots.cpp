@@ -107,7 +107,7 @@ private slots:
         shell::TheoryText1 = QStringLiteral("old");
         press(w, x, y, button);
         QVERIFY(shell::TheoryText1.isEmpty());
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         shell::SubTextWindow* sub = shell::subTextWindow();
         QCOMPARE(sub->isVisible(), !caption.isEmpty());
         if (!caption.isEmpty()) QCOMPARE(sub->Caption(), caption);
@@ -396,7 +396,7 @@ private slots:
         w->results();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Select Freq"));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("68pF")));
-        QCOMPARE(w->Registers.CapacitorValue, 68e-12f);
+        QCOMPARE(w->Registers.CapacitorValue, 68e-12);
         const int rowY[7] = {195, 210, 230, 245, 260, 280, 295};
         for (int step = 1; step <= 7; ++step) {
             w->Trigger[0]->click();
@@ -405,27 +405,27 @@ private slots:
             QCOMPARE(c.rowY, rowY[step % 7]);
             QVERIFY(texts(w->Picture1).contains(c.frequency));
         }
-        QCOMPARE(topics::pic::crystalChoice(2).farads, 100e-12f);
+        QCOMPARE(topics::pic::crystalChoice(2).farads, 100e-12);
         QCOMPARE(topics::pic::crystalChoice(4).frequency, topics::pic::crystalChoice(5).frequency);
     }
 
     void rcOscillator_data() {
-        QTest::addColumn<float>("ohms");
-        QTest::addColumn<float>("farads");
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("farads");
         QTest::addColumn<QString>("fosc");
         QTest::addColumn<QString>("clkout");
-        QTest::newRow("set-up values") << 33000.0f << 1e-08f << "3.03kHz"
+        QTest::newRow("set-up values") << 33000.0 << 1e-08 << "3.03kHz"
                                        << "757.58Hz";
-        QTest::newRow("10k and 1nF") << 10000.0f << 1e-09f << "100kHz"
+        QTest::newRow("10k and 1nF") << 10000.0 << 1e-09 << "100kHz"
                                      << "25kHz";
-        QTest::newRow("zero product") << 0.0f << 1e-08f << "0Hz"
+        QTest::newRow("zero product") << 0.0 << 1e-08 << "0Hz"
                                       << "0Hz";
-        QTest::newRow("beyond the float range") << 1e-30f << 1e-30f << "0Hz"
+        QTest::newRow("beyond the float range") << 1e-30 << 1e-30 << "0Hz"
                                                 << "0Hz";
     }
     void rcOscillator() {
-        QFETCH(float, ohms);
-        QFETCH(float, farads);
+        QFETCH(double, ohms);
+        QFETCH(double, farads);
         QFETCH(QString, fosc);
         QFETCH(QString, clkout);
         const topics::pic::RcFrequencies rc = topics::pic::rcOscillator(ohms, farads);
@@ -442,7 +442,7 @@ private slots:
         // A resistance beyond the single-precision range is refused: the value in use stays, and the label the
         // click emptied shows it again.
         QVERIFY(enter(w, 0, QStringLiteral("9E99")));
-        QCOMPARE(w->Registers.ResistorValue, 33000.0f);
+        QCOMPARE(w->Registers.ResistorValue, 33000.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("33k"));
         QVERIFY(!texts(w->Picture1).join(u'|').contains(QChar(0x221E)));
     }

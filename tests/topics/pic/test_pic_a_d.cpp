@@ -93,50 +93,50 @@ private slots:
     void conversion_data() {
         QTest::addColumn<QString>("adcon0");
         QTest::addColumn<QString>("adcon1");
-        QTest::addColumn<float>("vin");
-        QTest::addColumn<float>("vref");
+        QTest::addColumn<double>("vin");
+        QTest::addColumn<double>("vref");
         QTest::addColumn<int>("channel");
         QTest::addColumn<bool>("external");
         QTest::addColumn<int>("adres");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<bool>("analogue");
         QTest::newRow("defaults") << "53"
-                                  << "00" << 4.5f << 3.2f << 2 << false << 229 << "11100101" << true;
+                                  << "00" << 4.5 << 3.2 << 2 << false << 229 << "11100101" << true;
         QTest::newRow("external lowers VIN") << "53"
-                                             << "01" << 4.5f << 3.2f << 2 << true << 255 << "11111111" << true;
+                                             << "01" << 4.5 << 3.2 << 2 << true << 255 << "11111111" << true;
         QTest::newRow("page example") << "17"
-                                      << "01" << 2.3f << 3.6f << 2 << true << 162 << "10100010" << true;
+                                      << "01" << 2.3 << 3.6 << 2 << true << 162 << "10100010" << true;
         QTest::newRow("5 V full scale") << "53"
-                                        << "00" << 5.0f << 3.2f << 2 << false << 255 << "11111111" << true;
+                                        << "00" << 5.0 << 3.2 << 2 << false << 255 << "11111111" << true;
         QTest::newRow("1 V") << "53"
-                             << "00" << 1.0f << 3.2f << 2 << false << 51 << "00110011" << true;
+                             << "00" << 1.0 << 3.2 << 2 << false << 51 << "00110011" << true;
         // PCFG 10: only AN0 and AN1 are analogue, PCFG 11: none, so RA2/AN2 has nothing to convert.
         QTest::newRow("ADCON1 02h: RA2 digital") << "53"
-                                                 << "02" << 1.0f << 3.2f << 2 << false << -1 << "" << false;
+                                                 << "02" << 1.0 << 3.2 << 2 << false << -1 << "" << false;
         QTest::newRow("ADCON1 03h: all digital") << "53"
-                                                 << "03" << 4.5f << 3.2f << 2 << false << -1 << "" << false;
+                                                 << "03" << 4.5 << 3.2 << 2 << false << -1 << "" << false;
         QTest::newRow("ADCON1 02h: RA1 analogue") << "08"
-                                                  << "02" << 1.0f << 3.2f << 1 << false << 51 << "00110011" << true;
+                                                  << "02" << 1.0 << 3.2 << 1 << false << 51 << "00110011" << true;
         QTest::newRow("ADCON1 05h external") << "53"
-                                             << "05" << 1.6f << 3.2f << 2 << true << 127 << "01111111" << true;
+                                             << "05" << 1.6 << 3.2 << 2 << true << 127 << "01111111" << true;
         QTest::newRow("ADCON1 FDh external") << "53"
-                                             << "FD" << 1.6f << 3.2f << 2 << true << 127 << "01111111" << true;
+                                             << "FD" << 1.6 << 3.2 << 2 << true << 127 << "01111111" << true;
         QTest::newRow("external: RA3 is the reference") << "18"
-                                                        << "01" << 1.6f << 3.2f << 3 << true << -1 << "" << false;
+                                                        << "01" << 1.6 << 3.2 << 3 << true << -1 << "" << false;
         QTest::newRow("channel 0") << "C1"
-                                   << "00" << 1.0f << 3.2f << 0 << false << 51 << "00110011" << true;
+                                   << "00" << 1.0 << 3.2 << 0 << false << 51 << "00110011" << true;
         QTest::newRow("channel 1") << "08"
-                                   << "00" << 1.0f << 3.2f << 1 << false << 51 << "00110011" << true;
+                                   << "00" << 1.0 << 3.2 << 1 << false << 51 << "00110011" << true;
         QTest::newRow("channel 3") << "18"
-                                   << "00" << 1.0f << 3.2f << 3 << false << 51 << "00110011" << true;
+                                   << "00" << 1.0 << 3.2 << 3 << false << 51 << "00110011" << true;
         QTest::newRow("one digit, not hex") << "Z "
-                                            << "1 " << 1.6f << 3.2f << 0 << true << 127 << "01111111" << true;
+                                            << "1 " << 1.6 << 3.2 << 0 << true << 127 << "01111111" << true;
     }
     void conversion() {
         QFETCH(QString, adcon0);
         QFETCH(QString, adcon1);
-        QFETCH(float, vin);
-        QFETCH(float, vref);
+        QFETCH(double, vin);
+        QFETCH(double, vref);
         QFETCH(int, channel);
         QFETCH(bool, external);
         QFETCH(int, adres);
@@ -205,7 +205,7 @@ private slots:
         PICa_d* w = openPage(5);
         QVERIFY(enter(w, 2, QStringLiteral("01")));
         // The label shows the VIN in use, with no message; the drawing agrees with it.
-        QCOMPARE(w->InputVoltage, 3.2f);
+        QCOMPARE(w->InputVoltage, 3.2);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("3.20V"));
         QVERIFY(fx.boxes.empty());
         QVERIFY(w->ExternalVref);
@@ -332,7 +332,7 @@ private slots:
         w->VScroll1->setValue(128);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("2.51V")));
         QCOMPARE(drawing::XOffset, 50);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         // The value survives a page change.
         w = openPage(7);
         QCOMPARE(w->VScroll1->value(), 128);

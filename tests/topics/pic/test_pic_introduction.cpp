@@ -267,9 +267,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         PICintroduction* w = open(0);
         drawing::XOffset = kXOffset;
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         // "Sync" at (170, 236): picture x 220 to 320, y 302 to 317, not scaled in height.
-        topics::pic::ShowItemInfo(170, 236, QStringLiteral("Sync"), QStringLiteral("first"), QString(), 221, 316.5f);
+        topics::pic::ShowItemInfo(170, 236, QStringLiteral("Sync"), QStringLiteral("first"), QString(), 221, 316.5);
         shell::SubTextWindow* sub = shell::subTextWindow();
         QVERIFY(sub->isVisible());
         QCOMPARE(sub->Caption(), QStringLiteral("Sync"));
@@ -277,8 +277,8 @@ private slots:
         QCOMPARE(sub->labelText(), QStringLiteral("first\n\n"));
         sub->hide();
         for (const QPointF& p : {QPointF(220, 310), QPointF(320, 310), QPointF(250, 302), QPointF(250, 317)}) {
-            topics::pic::ShowItemInfo(170, 236, QStringLiteral("Sync"), QString(), QString(), float(p.x()),
-                                      float(p.y()));
+            topics::pic::ShowItemInfo(170, 236, QStringLiteral("Sync"), QString(), QString(), double(p.x()),
+                                      double(p.y()));
             QVERIFY(!sub->isVisible());
         }
         Q_UNUSED(w);

@@ -134,8 +134,8 @@ private slots:
         Pic84Registers m;
         enterValue(m, 15, 0, QStringLiteral("4.7k"), 4700);
         enterValue(m, 15, 1, QStringLiteral("100p"), 1e-10);
-        QCOMPARE(m.ResistorValue, 4700.0f);
-        QCOMPARE(m.CapacitorValue, 1e-10f);
+        QCOMPARE(m.ResistorValue, 4700.0);
+        QCOMPARE(m.CapacitorValue, 1e-10);
     }
 
     // A Content entry goes to the bank RP0 selects, and to both for a shared register; INDF reads 00h.

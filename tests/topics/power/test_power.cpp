@@ -45,27 +45,27 @@ private slots:
     // ---- Arithmetic ----
 
     void decibels_data() {
-        QTest::addColumn<float>("in");
-        QTest::addColumn<float>("out");
-        QTest::addColumn<float>("gain");
-        QTest::addColumn<float>("shownRatio");
-        QTest::addColumn<float>("logarithm");
-        QTest::addColumn<float>("decibels");
-        QTest::newRow("defaults") << 0.001f << 10.0f << 40.0f << 10000.0f << 4.0f << 40.0f;
-        QTest::newRow("halving") << 1.0f << 0.5f << -3.01f << 0.5f << -0.3f << -3.01f;
-        QTest::newRow("doubling") << 1.0f << 2.0f << 3.01f << 2.0f << 0.3f << 3.01f;
-        QTest::newRow("small ratio") << 1.0f << 0.001f << -30.0f << 0.0f << -3.0f << -30.0f;
-        QTest::newRow("equal") << 5.0f << 5.0f << 0.0f << 1.0f << 0.0f << 0.0f;
-        QTest::newRow("no input") << 0.0f << 1.0f << 0.0f << 0.0f << 0.0f << 0.0f;
-        QTest::newRow("negative ratio") << -1.0f << 1.0f << 0.0f << -1.0f << 0.0f << 0.0f;
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("shownRatio");
+        QTest::addColumn<double>("logarithm");
+        QTest::addColumn<double>("decibels");
+        QTest::newRow("defaults") << 0.001 << 10.0 << 40.0 << 10000.0 << 4.0 << 40.0;
+        QTest::newRow("halving") << 1.0 << 0.5 << -3.01 << 0.5 << -0.3 << -3.01;
+        QTest::newRow("doubling") << 1.0 << 2.0 << 3.01 << 2.0 << 0.3 << 3.01;
+        QTest::newRow("small ratio") << 1.0 << 0.001 << -30.0 << 0.0 << -3.0 << -30.0;
+        QTest::newRow("equal") << 5.0 << 5.0 << 0.0 << 1.0 << 0.0 << 0.0;
+        QTest::newRow("no input") << 0.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("negative ratio") << -1.0 << 1.0 << 0.0 << -1.0 << 0.0 << 0.0;
     }
     void decibels() {
-        QFETCH(float, in);
-        QFETCH(float, out);
-        QFETCH(float, gain);
-        QFETCH(float, shownRatio);
-        QFETCH(float, logarithm);
-        QFETCH(float, decibels);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QFETCH(double, gain);
+        QFETCH(double, shownRatio);
+        QFETCH(double, logarithm);
+        QFETCH(double, decibels);
         QCOMPARE(amplifierGain(in, out), gain);
         const DecibelLevels d = decibelLevels(in, out);
         QCOMPARE(d.shownRatio, shownRatio);
@@ -74,7 +74,7 @@ private slots:
     }
 
     void seriesPower() {
-        const SeriesPower rc = rcSeriesPower(0.02f, 1000, 1e-7f, 895);
+        const SeriesPower rc = rcSeriesPower(0.02, 1000, 1e-7, 895);
         QVERIFY(near(rc.resistorVoltage, 20, 1e-4));
         QVERIFY(near(rc.reactance, 1779, 1));
         QVERIFY(near(rc.reactiveVoltage, 35.6, 0.05));
@@ -83,69 +83,73 @@ private slots:
         QVERIFY(near(rc.truePower, 0.4, 1e-5));
         QVERIFY(near(rc.apparentPower, 0.816, 0.001));
         QVERIFY(near(rc.reactivePower, 0.712, 0.001));
-        const SeriesPower rl = rlSeriesPower(0.02f, 1000, 0.25f, 895);
+        const SeriesPower rl = rlSeriesPower(0.02, 1000, 0.25, 895);
         QVERIFY(near(rl.reactance, 1405, 1));
         QVERIFY(near(rl.reactiveVoltage, 28.1, 0.05));
-        QCOMPARE(rl.angle, 55.0f);
+        QCOMPARE(rl.angle, 55.0);
         QVERIFY(near(rl.supplyVoltage, 34.5, 0.05));
         QVERIFY(near(rl.reactivePower, std::sin(55 * kRadiansPerDegree) * 0.02 * rl.supplyVoltage, 1e-5));
         // No current: no voltages or power, the angle and reactance unchanged.
-        const SeriesPower none = rcSeriesPower(0, 1000, 1e-7f, 895);
-        QCOMPARE(none.supplyVoltage, 0.0f);
-        QCOMPARE(none.truePower, 0.0f);
+        const SeriesPower none = rcSeriesPower(0, 1000, 1e-7, 895);
+        QCOMPARE(none.supplyVoltage, 0.0);
+        QCOMPARE(none.truePower, 0.0);
         QCOMPARE(none.angle, rc.angle);
         // A zero frequency: no reactance, no angle, the supply is VR.
-        const SeriesPower dc = rcSeriesPower(0.02f, 1000, 1e-7f, 0);
-        QCOMPARE(dc.reactance, 0.0f);
-        QCOMPARE(dc.angle, 0.0f);
+        const SeriesPower dc = rcSeriesPower(0.02, 1000, 1e-7, 0);
+        QCOMPARE(dc.reactance, 0.0);
+        QCOMPARE(dc.angle, 0.0);
         QCOMPARE(dc.supplyVoltage, dc.resistorVoltage);
         // A zero resistance: the angle fails and shows 0.
-        QCOMPARE(rcSeriesPower(0.02f, 0, 1e-7f, 895).angle, 0.0f);
+        QCOMPARE(rcSeriesPower(0.02, 0, 1e-7, 895).angle, 0.0);
     }
 
     void reactivePower() {
-        const ReactivePower c = capacitiveReactivePower(100, 1e-7f, 895);
+        const ReactivePower c = capacitiveReactivePower(100, 1e-7, 895);
         QVERIFY(near(c.reactance, 1779, 1));
         QVERIFY(near(c.current, 0.0562, 0.0001));
         QVERIFY(near(c.power, 5.62, 0.01));
-        const ReactivePower l = inductiveReactivePower(0.02f, 0.25f, 895);
+        const ReactivePower l = inductiveReactivePower(0.02, 0.25, 895);
         QVERIFY(near(l.reactance, 1405, 1));
         QVERIFY(near(l.voltage, 28.1, 0.05));
         QVERIFY(near(l.power, 0.562, 0.001));
-        const ReactivePower none = inductiveReactivePower(0, 0.25f, 895);
-        QCOMPARE(none.voltage, 0.0f);
-        QCOMPARE(none.power, 0.0f);
+        const ReactivePower none = inductiveReactivePower(0, 0.25, 895);
+        QCOMPARE(none.voltage, 0.0);
+        QCOMPARE(none.power, 0.0);
     }
 
     void powerFactor() {
-        const PowerFactorCorrection p = powerFactorCorrection(250, 50, 500, 2.5f, 1e-6f);
+        const PowerFactorCorrection p = powerFactorCorrection(250, 50, 500, 2.5, 1e-6);
         QVERIFY(near(p.inductiveReactance, 785.4, 0.1));
         QVERIFY(near(p.capacitiveReactance, 3183, 1));
-        QCOMPARE(p.resistorCurrent, 0.5f);
+        QCOMPARE(p.resistorCurrent, 0.5);
         QVERIFY(near(p.inductorCurrent, 0.318, 0.001));
         QVERIFY(near(p.capacitorCurrent, 0.0785, 0.0001));
         QVERIFY(near(p.supplyCurrent, 0.555, 0.001));
         QVERIFY(near(p.shownAngle(), -25.6, 0.05));
         QVERIFY(near(p.powerFactor, 0.90, 0.005));
-        QCOMPARE(p.truePower, 125.0f);
+        QCOMPARE(p.truePower, 125.0);
         QVERIFY(!p.capacitive);
         // The true power does not change with C; above the balance the angle turns positive.
-        const PowerFactorCorrection over = powerFactorCorrection(250, 50, 500, 2.5f, 5e-6f);
+        const PowerFactorCorrection over = powerFactorCorrection(250, 50, 500, 2.5, 5e-6);
         QVERIFY(over.capacitive);
         QCOMPARE(over.truePower, p.truePower);
         QVERIFY(over.shownAngle() > 0);
         // At the balancing capacitor the power factor is 1, and equality already counts as capacitive.
-        float c = 4.0e-6f;
-        while (!powerFactorCorrection(250, 50, 500, 2.5f, c).capacitive && c < 4.1e-6f) c = std::nextafter(c, 1.0f);
-        const PowerFactorCorrection at = powerFactorCorrection(250, 50, 500, 2.5f, c);
+        // The smallest capacitive value, by bisection between a lagging and a leading one.
+        double below = 4.0e-6, c = 4.1e-6;
+        for (int i = 0; i < 200 && std::nextafter(below, 1.0) < c; ++i) {
+            const double mid = below + (c - below) / 2;
+            (powerFactorCorrection(250, 50, 500, 2.5, mid).capacitive ? c : below) = mid;
+        }
+        const PowerFactorCorrection at = powerFactorCorrection(250, 50, 500, 2.5, c);
         QVERIFY(near(c, 4.05e-6, 0.01e-6));
         QVERIFY(at.capacitorCurrent >= at.inductorCurrent);
-        QVERIFY(!powerFactorCorrection(250, 50, 500, 2.5f, std::nextafter(c, 0.0f)).capacitive);
+        QVERIFY(!powerFactorCorrection(250, 50, 500, 2.5, std::nextafter(c, 0.0)).capacitive);
         QVERIFY(near(at.powerFactor, 1, 1e-4));
         // No load resistance: the angle and power factor stay 0.
-        const PowerFactorCorrection open = powerFactorCorrection(250, 50, 0, 2.5f, 1e-6f);
-        QCOMPARE(open.phase, 0.0f);
-        QCOMPARE(open.powerFactor, 0.0f);
+        const PowerFactorCorrection open = powerFactorCorrection(250, 50, 0, 2.5, 1e-6);
+        QCOMPARE(open.phase, 0.0);
+        QCOMPARE(open.powerFactor, 0.0);
     }
 
     // ---- The AC power window ----
@@ -261,7 +265,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = open<ACpower>(2);
         QVERIFY(pagecheck::enterValue(w, 0, "-0.04"));
-        QCOMPARE(w->RmsCurrent, -0.04f);
+        QCOMPARE(w->RmsCurrent, -0.04);
         QVERIFY(pagecheck::enterValue(w, 0, "0.04"));
         // The page writes its supply voltage back.
         QVERIFY(near(w->RmsVoltage, 81.6, 0.1));
@@ -269,13 +273,13 @@ private slots:
         w->results();
         VERIFY_SHOWS(w->Picture1, "True = 1.60W");
         w = open<ACpower>(4);
-        QCOMPARE(w->RmsVoltage, 100.0f);
-        QCOMPARE(w->RmsCurrent, 0.02f);
+        QCOMPARE(w->RmsVoltage, 100.0);
+        QCOMPARE(w->RmsCurrent, 0.02);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100V", "100nF", "895Hz"}));
         w = open<ACpower>(6);
-        QCOMPARE(w->RmsVoltage, 250.0f);
-        QCOMPARE(w->PowerIn, 0.001f);
-        QCOMPARE(w->PowerOut, 10.0f);
+        QCOMPARE(w->RmsVoltage, 250.0);
+        QCOMPARE(w->PowerIn, 0.001);
+        QCOMPARE(w->PowerOut, 10.0);
     }
 
     void acCapacitiveWarningOnce() {
@@ -283,7 +287,7 @@ private slots:
         auto* w = open<ACpower>(6);
         QVERIFY(fx.boxes.empty());
         QVERIFY(pagecheck::enterValue(w, 4, "5"));
-        QCOMPARE(w->CircuitCapacitance, 5e-6f);
+        QCOMPARE(w->CircuitCapacitance, 5e-6);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Input error."));
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("The circuit has become capacitive, you should reduce the value of C"));
@@ -296,7 +300,7 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 1);
         QVERIFY(pagecheck::enterValue(w, 4, "6"));
         QCOMPARE(int(fx.boxes.size()), 2);
-        QCOMPARE(w->CircuitCapacitance, 6e-6f);
+        QCOMPARE(w->CircuitCapacitance, 6e-6);
     }
 
     // ---- The SCR window ----
@@ -430,38 +434,38 @@ private slots:
         w->trigger(0)->click();
         // Choosing the page again restores the defaults; S1 stays as it was.
         w = open<SCR>(2);
-        QCOMPARE(w->DelayResistance, 27000.0f);
-        QCOMPARE(w->DelayCapacitance, 0.00001f);
+        QCOMPARE(w->DelayResistance, 27000.0);
+        QCOMPARE(w->DelayCapacitance, 0.00001);
     }
 
     void firingAngles_data() {
-        QTest::addColumn<float>("ohms");
+        QTest::addColumn<double>("ohms");
         QTest::addColumn<int>("angle");
-        QTest::newRow("1 ohm") << 1.0f << 0;
-        QTest::newRow("125 ohms") << 125.0f << 22;
-        QTest::newRow("250 ohms") << 250.0f << 45;
-        QTest::newRow("default") << 500.0f << 90;
-        QTest::newRow("limit") << 1000.0f << 180;
+        QTest::newRow("1 ohm") << 1.0 << 0;
+        QTest::newRow("125 ohms") << 125.0 << 22;
+        QTest::newRow("250 ohms") << 250.0 << 45;
+        QTest::newRow("default") << 500.0 << 90;
+        QTest::newRow("limit") << 1000.0 << 180;
     }
     void firingAngles() {
-        QFETCH(float, ohms);
+        QFETCH(double, ohms);
         QFETCH(int, angle);
         QCOMPARE(phaseFiringAngle(ohms), angle);
     }
 
     void triac_data() {
-        QTest::addColumn<float>("ohms");
+        QTest::addColumn<double>("ohms");
         QTest::addColumn<int>("angle");
-        QTest::addColumn<float>("half");
+        QTest::addColumn<double>("half");
         QTest::addColumn<QString>("power");
-        QTest::newRow("default") << 500.0f << 90 << 45.0f << "50";
-        QTest::newRow("250 ohms") << 250.0f << 45 << 22.5f << "75";
-        QTest::newRow("limit") << 1000.0f << 180 << 90.0f << "0";
+        QTest::newRow("default") << 500.0 << 90 << 45.0 << "50";
+        QTest::newRow("250 ohms") << 250.0 << 45 << 22.5 << "75";
+        QTest::newRow("limit") << 1000.0 << 180 << 90.0 << "0";
     }
     void triac() {
-        QFETCH(float, ohms);
+        QFETCH(double, ohms);
         QFETCH(int, angle);
-        QFETCH(float, half);
+        QFETCH(double, half);
         QFETCH(QString, power);
         const TriacFiring f = triacFiring(ohms);
         QCOMPARE(f.wholeAngle, angle);
@@ -493,18 +497,18 @@ private slots:
     void resistanceLimit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<int>("messages");
         QTest::addColumn<QString>("label");
-        QTest::newRow("phase over") << 3 << "2500" << 1000.0f << 1 << "1k";
-        QTest::newRow("phase negative") << 3 << "-300" << 300.0f << 0 << "300R";
-        QTest::newRow("triac over") << 4 << "5000" << 1000.0f << 1 << "1k";
-        QTest::newRow("triac within") << 4 << "750" << 750.0f << 0 << "750R";
+        QTest::newRow("phase over") << 3 << "2500" << 1000.0 << 1 << "1k";
+        QTest::newRow("phase negative") << 3 << "-300" << 300.0 << 0 << "300R";
+        QTest::newRow("triac over") << 4 << "5000" << 1000.0 << 1 << "1k";
+        QTest::newRow("triac within") << 4 << "750" << 750.0 << 0 << "750R";
     }
     void resistanceLimit() {
         QFETCH(int, page);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(int, messages);
         QFETCH(QString, label);
         testsupport::ShellFixture fx(true);
@@ -523,7 +527,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = open<SCR>(2);
         QVERIFY(pagecheck::enterValue(w, 0, "5000000"));
-        QCOMPARE(w->DelayResistance, 5000000.0f);
+        QCOMPARE(w->DelayResistance, 5000000.0);
         QVERIFY(fx.boxes.empty());
     }
 };

@@ -38,16 +38,16 @@ private slots:
     // ---- The calculations ----
 
     void wavelengthOfFrequency_data() {
-        QTest::addColumn<float>("hertz");
+        QTest::addColumn<double>("hertz");
         QTest::addColumn<QString>("wavelength");
         QTest::addColumn<QString>("check");
-        QTest::newRow("default") << 100000.0f << "3km" << "100kHz";
-        QTest::newRow("one hertz") << 1.0f << "300000km" << "1Hz";
+        QTest::newRow("default") << 100000.0 << "3km" << "100kHz";
+        QTest::newRow("one hertz") << 1.0 << "300000km" << "1Hz";
         // The check in single precision falls just short of 1 GHz, and rounds to it.
-        QTest::newRow("one gigahertz") << 1e9f << "30cm" << "1GHz";
+        QTest::newRow("one gigahertz") << 1e9 << "30cm" << "1GHz";
     }
     void wavelengthOfFrequency() {
-        QFETCH(float, hertz);
+        QFETCH(double, hertz);
         QFETCH(QString, wavelength);
         QFETCH(QString, check);
         const auto w = topics::radio::wavelengthOf(hertz);
@@ -58,9 +58,9 @@ private slots:
     }
 
     void frequencyOfWavelength() {
-        QCOMPARE(topics::radio::frequencyOf(1500, 5), 2e7f);
+        QCOMPARE(topics::radio::frequencyOf(1500, 5), 2e7);
         // A wavelength of 0 gives no frequency: the previous one stays.
-        QCOMPARE(topics::radio::frequencyOf(0, 123456), 123456.0f);
+        QCOMPARE(topics::radio::frequencyOf(0, 123456), 123456.0);
     }
 
     void antennaLengths_data() {
@@ -87,27 +87,27 @@ private slots:
         // No current flows at the ends, where the voltage is greatest and the impedance infinite.
         for (int v : {0, 180}) {
             const auto q = topics::radio::dipoleAt(v);
-            QCOMPARE(q.current, 0.0f);
-            QCOMPARE(std::fabs(q.voltage), 100.0f);
+            QCOMPARE(q.current, 0.0);
+            QCOMPARE(std::fabs(q.voltage), 100.0);
             QVERIFY(q.infiniteImpedance);
         }
-        QCOMPARE(topics::radio::dipoleAt(0).voltage, -100.0f);
+        QCOMPARE(topics::radio::dipoleAt(0).voltage, -100.0);
         // The centre carries the whole current and no voltage at all.
         const auto centre = topics::radio::dipoleAt(90);
-        QCOMPARE(centre.current, 1.0f);
-        QCOMPARE(centre.voltage, 0.0f);
-        QCOMPARE(centre.impedance, 0.0f);
+        QCOMPARE(centre.current, 1.0);
+        QCOMPARE(centre.voltage, 0.0);
+        QCOMPARE(centre.impedance, 0.0);
         QVERIFY(!centre.infiniteImpedance);
     }
 
     void modulationFigures() {
         const auto am = topics::radio::amFigures(1000000, 5000);
-        QCOMPARE(am.bandwidth, 10000.0f);
-        QCOMPARE(am.lowerSideband, 995000.0f);
-        QCOMPARE(am.upperSideband, 1005000.0f);
+        QCOMPARE(am.bandwidth, 10000.0);
+        QCOMPARE(am.lowerSideband, 995000.0);
+        QCOMPARE(am.upperSideband, 1005000.0);
         const auto fm = topics::radio::fmFigures(5000, 75000);
-        QCOMPARE(fm.bandwidth, 160000.0f);
-        QCOMPARE(fm.modulationIndex, 15.0f);
+        QCOMPARE(fm.bandwidth, 160000.0);
+        QCOMPARE(fm.modulationIndex, 15.0);
         QCOMPARE(values::DecimalText(topics::radio::fmFigures(3000, 10000).modulationIndex, -1), QStringLiteral("3.33"));
         QVERIFY(!topics::radio::fmFigures(0, 75000).hasIndex);
     }
@@ -123,15 +123,15 @@ private slots:
     void demodulatorFigures_data() {
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("theta");
-        QTest::addColumn<float>("divisor");
-        QTest::newRow("centre") << 90 << 90 << 18.0f;
-        QTest::newRow("bottom, half to even") << 1 << 46 << 1.5f;
-        QTest::newRow("top") << 180 << 135 << 36.0f;
+        QTest::addColumn<double>("divisor");
+        QTest::newRow("centre") << 90 << 90 << 18.0;
+        QTest::newRow("bottom, half to even") << 1 << 46 << 1.5;
+        QTest::newRow("top") << 180 << 135 << 36.0;
     }
     void demodulatorFigures() {
         QFETCH(int, slider);
         QFETCH(int, theta);
-        QFETCH(float, divisor);
+        QFETCH(double, divisor);
         const auto d = topics::radio::demodulatorAt(slider);
         QCOMPARE(d.theta, theta);
         QCOMPARE(d.cycleDivisor, divisor);
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(shownValueButtons(w), QStringList{"Wavelength=15m"});
         QVERIFY(drawn(w, "Frequency = 20MHz"));
         QVERIFY(calculated(w, "15") && calculated(w, "= 20MHz") && calculated(w, "= 15m"));
-        QCOMPARE(w->SignalFrequency, 2e7f);
+        QCOMPARE(w->SignalFrequency, 2e7);
         QVERIFY(enter(w, 0, "3000"));
         QVERIFY(drawn(w, "Frequency = 10MHz"));
         // A wave of no length has an infinite frequency: no number is shown for it and the check is left out, while
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(drawn(w, QString::fromUtf8("Frequency = \u221E")));
         QVERIFY(!drawn(w, "Frequency = 10MHz"));
         QVERIFY(calculated(w, QString::fromUtf8("= \u221E")) && !calculated(w, "Check."));
-        QCOMPARE(w->SignalFrequency, 1e7f);
+        QCOMPARE(w->SignalFrequency, 1e7);
         // Page 6 gets its own default back when it is chosen.
         w = open(6);
         QVERIFY(drawn(w, "Frequency = 100kHz"));
@@ -194,7 +194,7 @@ private slots:
         Radio* w = open(8);
         fx.boxes.clear();
         QVERIFY(enter(w, 1, "3000"));
-        QCOMPARE(w->CarrierFreq, 5000.0f);
+        QCOMPARE(w->CarrierFreq, 5000.0);
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
         QVERIFY(fx.boxes[0].prompt.startsWith("Your input value is out of range and must be greater than "));
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(enter(w, 1, "5000"));
         QVERIFY(enter(w, 0, "2000000"));
         QCOMPARE(fx.boxes.size(), size_t(1));
-        QCOMPARE(w->AudioFreq, 2e6f);
+        QCOMPARE(w->AudioFreq, 2e6);
     }
 
     // ---- Hot-spots and the slider ----

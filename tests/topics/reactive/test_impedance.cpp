@@ -150,44 +150,44 @@ private slots:
         const QStringList calc = reactivetest::texts(w->Calcbox);
         const int at = int(calc.indexOf("Impedance (Z) ="));
         QVERIFY(at >= 0 && at + 3 < calc.size());
-        QCOMPARE(topics::kit::N(float(1 / calc[at + 2].toDouble())), calc[at + 3].section(QLatin1Char(' '), 1, 1));
+        QCOMPARE(topics::kit::N(double(1 / calc[at + 2].toDouble())), calc[at + 3].section(QLatin1Char(' '), 1, 1));
         QCOMPARE(calc[at + 3], worked);
     }
 
     void seriesFigures_data() {
-        QTest::addColumn<float>("farads");
+        QTest::addColumn<double>("farads");
         QTest::addColumn<double>("z");
         QTest::addColumn<double>("phase");
-        QTest::newRow("defaults, inductive") << 1e-4f << 160.20 << 51.37;
-        QTest::newRow("near resonance") << 20.29e-6f << 100.0 << 0.02;
-        QTest::newRow("capacitive") << 1e-5f << 189.93 << -58.23;
+        QTest::newRow("defaults, inductive") << 1e-4 << 160.20 << 51.37;
+        QTest::newRow("near resonance") << 20.29e-6 << 100.0 << 0.02;
+        QTest::newRow("capacitive") << 1e-5 << 189.93 << -58.23;
     }
     void seriesFigures() {
-        QFETCH(float, farads);
+        QFETCH(double, farads);
         QFETCH(double, z);
         QFETCH(double, phase);
-        const auto s = topics::reactive::rclSeriesImpedance(100, farads, 0.5f, 50);
+        const auto s = topics::reactive::rclSeriesImpedance(100, farads, 0.5, 50);
         QVERIFY2(near(s.z, z), qPrintable(QString::number(s.z)));
         QVERIFY2(near(s.phase, phase), qPrintable(QString::number(s.phase)));
         // The series pages work their reactances from w as shown, 2 x 3.14 x F = 314.
         QVERIFY(near(s.w, 314));
-        QVERIFY(near(topics::reactive::rcSeriesImpedance(100, 1e-4f, 50).reactance, 1 / 0.0314));
-        QVERIFY(near(topics::reactive::rlSeriesImpedance(100, 0.5f, 50).reactance, 157));
+        QVERIFY(near(topics::reactive::rcSeriesImpedance(100, 1e-4, 50).reactance, 1 / 0.0314));
+        QVERIFY(near(topics::reactive::rlSeriesImpedance(100, 0.5, 50).reactance, 157));
     }
 
     void parallelFigures_data() {
-        QTest::addColumn<float>("farads");
-        QTest::addColumn<float>("henries");
+        QTest::addColumn<double>("farads");
+        QTest::addColumn<double>("henries");
         QTest::addColumn<double>("z");
         QTest::addColumn<double>("phase");
-        QTest::newRow("defaults, capacitive") << 1e-4f << 0.5f << 37.08 << 68.24;
-        QTest::newRow("10 uF, inductive") << 1e-5f << 0.5f << 95.17 << -17.87;
+        QTest::newRow("defaults, capacitive") << 1e-4 << 0.5 << 37.08 << 68.24;
+        QTest::newRow("10 uF, inductive") << 1e-5 << 0.5 << 95.17 << -17.87;
         // 1 / (2 pi f)^2 L: the two reactances equal.
-        QTest::newRow("resonance") << float(1 / (4 * M_PI * M_PI * 2500 * 0.5)) << 0.5f << 100.0 << 0.0;
+        QTest::newRow("resonance") << double(1 / (4 * M_PI * M_PI * 2500 * 0.5)) << 0.5 << 100.0 << 0.0;
     }
     void parallelFigures() {
-        QFETCH(float, farads);
-        QFETCH(float, henries);
+        QFETCH(double, farads);
+        QFETCH(double, henries);
         QFETCH(double, z);
         QFETCH(double, phase);
         const auto s = topics::reactive::rclParallelImpedance(50, 100, farads, henries, 50);
@@ -198,13 +198,13 @@ private slots:
     }
 
     void parallelImpedanceIsBelowBothBranches() {
-        const auto rc = topics::reactive::rcParallelImpedance(50, 100, 1e-4f, 50);
-        const auto rl = topics::reactive::rlParallelImpedance(50, 100, 0.5f, 50);
+        const auto rc = topics::reactive::rcParallelImpedance(50, 100, 1e-4, 50);
+        const auto rl = topics::reactive::rlParallelImpedance(50, 100, 0.5, 50);
         for (const auto& s : {rc, rl}) {
             QVERIFY(s.z < 100 && s.z < s.reactance);
             QVERIFY(near(s.z, 50 / s.i));
         }
-        const auto y = topics::reactive::rcAdmittance(100, 1e-4f, 50);
+        const auto y = topics::reactive::rcAdmittance(100, 1e-4, 50);
         QVERIFY(near(y.z, rc.z));
     }
 

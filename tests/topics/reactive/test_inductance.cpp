@@ -69,14 +69,14 @@ private slots:
     void twinCircuits_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("series");
-        QTest::addColumn<QList<float>>("inputs");  // V, f, three parts
+        QTest::addColumn<QList<double>>("inputs");  // V, f, three parts
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("totalReactance");
         QTest::addColumn<double>("current");
         QTest::addColumn<QList<double>>("parts");
         const int c = int(Reactance::Capacitive), l = int(Reactance::Inductive);
-        const QList<float> capacitors{10, 1000, 1e-7f, 4.7e-8f, 1e-7f};
-        const QList<float> inductors{25, 10000, 0.0025f, 0.005f, 0.001f};
+        const QList<double> capacitors{10, 1000, 1e-7, 4.7e-8, 1e-7};
+        const QList<double> inductors{25, 10000, 0.0025, 0.005, 0.001};
         QTest::newRow("series capacitors")
             << c << true << capacitors << 24.23e-9 << 6572.7 << 1.5214e-3 << QList<double>{2.4227, 5.1546, 2.4227};
         QTest::newRow("parallel capacitors")
@@ -85,13 +85,13 @@ private slots:
             << l << true << inductors << 8.5e-3 << 533.8 << 46.83e-3 << QList<double>{7.353, 14.706, 2.941};
         QTest::newRow("parallel inductors")
             << l << false << inductors << 0.625e-3 << 39.25 << 636.9e-3 << QList<double>{159.2e-3, 79.6e-3, 398.1e-3};
-        QTest::newRow("series inductors at 20 V") << l << true << QList<float>{20, 10000, 0.0025f, 0.005f, 0.001f}
+        QTest::newRow("series inductors at 20 V") << l << true << QList<double>{20, 10000, 0.0025, 0.005, 0.001}
                                                   << 8.5e-3 << 533.8 << 37.47e-3 << QList<double>{5.882, 11.765, 2.353};
     }
     void twinCircuits() {
         QFETCH(int, kind);
         QFETCH(bool, series);
-        QFETCH(QList<float>, inputs);
+        QFETCH(QList<double>, inputs);
         QFETCH(double, total);
         QFETCH(double, totalReactance);
         QFETCH(double, current);
@@ -114,8 +114,8 @@ private slots:
 
     void reactanceCharts_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<float>("value");
-        QTest::addColumn<float>("hertz");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("hertz");
         QTest::addColumn<double>("top");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<double>("first");
@@ -123,17 +123,17 @@ private slots:
         // Each row is the reactance at its own label: a capacitor's from one step (1/50 of the top) up, as it is
         // infinite at 0 Hz, an inductor's from 0 Hz. The last row is the figure at the top frequency.
         const int c = int(Reactance::Capacitive), l = int(Reactance::Inductive);
-        QTest::newRow("capacitor defaults") << c << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.775 << 15.9155;
-        QTest::newRow("capacitor below 1 kHz") << c << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.75 << 159.155;
-        QTest::newRow("inductor defaults") << l << 0.25f << 10000.0f << 100000.0 << "kOhms" << 0.0 << 157.080;
-        QTest::newRow("inductor below 10 kHz") << l << 0.25f << 9999.0f << 10000.0 << "kOhms" << 0.0 << 15.7080;
-        QTest::newRow("1 mH at 100 Hz") << l << 1e-3f << 100.0f << 1000.0 << "Ohms" << 0.0 << 6.28319;
-        QTest::newRow("1 kH at 1 kHz") << l << 1000.0f << 1000.0f << 10000.0 << "Mohms" << 0.0 << 62.8319;
+        QTest::newRow("capacitor defaults") << c << 1e-6 << 1000.0 << 10000.0 << "Ohms" << 795.775 << 15.9155;
+        QTest::newRow("capacitor below 1 kHz") << c << 1e-6 << 999.0 << 1000.0 << "Ohms" << 7957.75 << 159.155;
+        QTest::newRow("inductor defaults") << l << 0.25 << 10000.0 << 100000.0 << "kOhms" << 0.0 << 157.080;
+        QTest::newRow("inductor below 10 kHz") << l << 0.25 << 9999.0 << 10000.0 << "kOhms" << 0.0 << 15.7080;
+        QTest::newRow("1 mH at 100 Hz") << l << 1e-3 << 100.0 << 1000.0 << "Ohms" << 0.0 << 6.28319;
+        QTest::newRow("1 kH at 1 kHz") << l << 1000.0 << 1000.0 << 10000.0 << "Mohms" << 0.0 << 62.8319;
     }
     void reactanceCharts() {
         QFETCH(int, kind);
-        QFETCH(float, value);
-        QFETCH(float, hertz);
+        QFETCH(double, value);
+        QFETCH(double, hertz);
         QFETCH(double, top);
         QFETCH(QString, unit);
         QFETCH(double, first);
@@ -145,8 +145,8 @@ private slots:
         QCOMPARE(chart.unit, unit);
         QCOMPARE(chart.labels.size(), capacitive ? 50 : 51);
         QCOMPARE(int(chart.values.size()), int(chart.labels.size()));
-        QCOMPARE(chart.labels.first(), values::FrequencyText(capacitive ? float(top) / 50 : 0, 0));
-        QCOMPARE(chart.labels.last(), values::FrequencyText(float(top), 0));
+        QCOMPARE(chart.labels.first(), values::FrequencyText(capacitive ? double(top) / 50 : 0, 0));
+        QCOMPARE(chart.labels.last(), values::FrequencyText(double(top), 0));
         QVERIFY2(close(chart.values.front(), first, 1e-4), qPrintable(QString::number(chart.values.front())));
         QVERIFY2(close(chart.values.back(), last, 1e-4), qPrintable(QString::number(chart.values.back())));
     }
@@ -190,7 +190,7 @@ private slots:
         const double picture = w->Picture1->texts().back()->fontSize;
         drawing::ZoomStep = 2;
         w->results();
-        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(drawing::ZoomStep, 2.0);
         QCOMPARE(plot->texts().front()->fontSize, normal);
         QVERIFY(w->Picture1->texts().back()->fontSize > picture);
         drawing::ZoomStep = 0;
@@ -311,34 +311,34 @@ private slots:
     // ---- The inductance figures ----
 
     void inductanceFigures() {
-        const auto v = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.6f, 0.00025f);
+        const auto v = topics::reactive::inducedVoltage(0.25, 0.3, 0.6, 0.00025);
         QVERIFY(close(v.e, -300));
         QVERIFY(close(v.check, 0.25));
         QVERIFY(v.worked && v.checked);
         // No change: no voltage, and the check divides by zero.
-        const auto same = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.3f, 0.00025f);
-        QCOMPARE(same.e, 0.0f);
+        const auto same = topics::reactive::inducedVoltage(0.25, 0.3, 0.3, 0.00025);
+        QCOMPARE(same.e, 0.0);
         QVERIFY(same.worked && !same.checked);
         // A change within no time: infinite, not worked.
-        const auto untimed = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.6f, 0);
+        const auto untimed = topics::reactive::inducedVoltage(0.25, 0.3, 0.6, 0);
         QVERIFY(!untimed.worked && untimed.changes);
-        const auto w = topics::reactive::inductiveEnergy(0.25f, 0.3f, 0.00025f);
+        const auto w = topics::reactive::inductiveEnergy(0.25, 0.3, 0.00025);
         QVERIFY(close(w.energy, 0.01125));
         QVERIFY(close(w.power, 45));
         QVERIFY(w.worked);
-        QCOMPARE(topics::reactive::inductiveEnergy(0.25f, -0.3f, 0.00025f).power, w.power);
-        const auto instant = topics::reactive::inductiveEnergy(0.25f, 0.3f, 0);
+        QCOMPARE(topics::reactive::inductiveEnergy(0.25, -0.3, 0.00025).power, w.power);
+        const auto instant = topics::reactive::inductiveEnergy(0.25, 0.3, 0);
         QVERIFY(!instant.worked && instant.infinite);
         QVERIFY(close(instant.energy, 0.01125));
-        const auto none = topics::reactive::inductiveEnergy(0.25f, 0, 0);
+        const auto none = topics::reactive::inductiveEnergy(0.25, 0, 0);
         QVERIFY(!none.worked && !none.infinite);
         // The coil's current is set through R1, V / R1 = 100 / 500 = 0.2 A; it collapses within t:
         // E = 0.25 x 0.2 / 0.00025 = 200 V.
-        const auto b = topics::reactive::backEmf(100, 500, 0.00025f, 0.25f);
+        const auto b = topics::reactive::backEmf(100, 500, 0.00025, 0.25);
         QVERIFY(close(b.current, 0.2));
         QVERIFY(close(b.e, 200));
         QVERIFY(b.worked);
-        QVERIFY(!topics::reactive::backEmf(100, 500, 0, 0.25f).worked);
+        QVERIFY(!topics::reactive::backEmf(100, 500, 0, 0.25).worked);
     }
 
     // ---- The inductance window ----
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(shell::ToolbarMask(19), 15);
         QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
         QCOMPARE(drawing::XOffset, 0);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         w->TheoryButton();
         const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
         for (int i = 0; i < 4; ++i) QCOMPARE(notes[i].isEmpty(), i >= paragraphs);
@@ -426,20 +426,20 @@ private slots:
         Inductance* w = openInductance(0);
         // The decay loop takes over the coil's current, V / R1 = 100 / 250.
         QVERIFY(reactivetest::enterValue(w, 2, "250"));
-        QCOMPARE(w->CurrentI2, 0.4f);
+        QCOMPARE(w->CurrentI2, 0.4);
         QVERIFY(findText(w->Picture1, "Back EMF. = -400V"));
         // R2 carries the current only after the changeover: it leaves the current and the EMF as they are.
         QVERIFY(reactivetest::enterValue(w, 3, "50"));
-        QCOMPARE(w->CurrentI2, 0.4f);
+        QCOMPARE(w->CurrentI2, 0.4);
         QVERIFY(findText(w->Picture1, "Back EMF. = -400V"));
         w = openInductance(3);
-        QCOMPARE(w->TimeInterval, 0.0005f);
+        QCOMPARE(w->TimeInterval, 0.0005);
         QVERIFY(reactivetest::enterValue(w, 2, "1000"));
-        QCOMPARE(w->TimeInterval, 0.00025f);
+        QCOMPARE(w->TimeInterval, 0.00025);
         // Choosing a page again restores both.
         w = openInductance(1);
-        QCOMPARE(w->CurrentI2, 0.6f);
-        QCOMPARE(w->TimeInterval, 0.00025f);
+        QCOMPARE(w->CurrentI2, 0.6);
+        QCOMPARE(w->TimeInterval, 0.00025);
     }
 
     void inducedVoltageWithTheCurrentsSwapped() {
@@ -712,7 +712,7 @@ private slots:
         if (!t1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, t1));
         if (!inductance.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, inductance));
         // The entered time stays stored; the page works with at most five time constants.
-        QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025f : t1.toFloat());
+        QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025 : t1.toFloat());
         QVERIFY2(findText(w->Calcbox, voltage), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
         const picture::DrawOp* label = findText(w->Picture1, "To find current through L when t1 =");
         QVERIFY(label);

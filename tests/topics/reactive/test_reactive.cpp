@@ -48,27 +48,27 @@ private slots:
 
     void capacitorFigures_data() {
         QTest::addColumn<bool>("series");
-        QTest::addColumn<float>("c2");
+        QTest::addColumn<double>("c2");
         QTest::addColumn<double>("totalC");
         QTest::addColumn<double>("totalXc");
         QTest::addColumn<double>("current");
         QTest::addColumn<QList<double>>("parts");
-        QTest::newRow("series defaults") << true << 4.7e-8f << 24.23e-9 << 6572.7 << 1.5214e-3
+        QTest::newRow("series defaults") << true << 4.7e-8 << 24.23e-9 << 6572.7 << 1.5214e-3
                                          << QList<double>{2.4227, 5.1546, 2.4227};
-        QTest::newRow("series equal") << true << 1e-7f << 33.33333e-9 << 4777.07 << 2.0933e-3
+        QTest::newRow("series equal") << true << 1e-7 << 33.33333e-9 << 4777.07 << 2.0933e-3
                                       << QList<double>{3.3333, 3.3333, 3.3333};
-        QTest::newRow("parallel defaults") << false << 4.7e-8f << 247e-9 << 644.68 << 15.51e-3
+        QTest::newRow("parallel defaults") << false << 4.7e-8 << 247e-9 << 644.68 << 15.51e-3
                                            << QList<double>{6.28e-3, 2.9516e-3, 6.28e-3};
     }
     void capacitorFigures() {
         QFETCH(bool, series);
-        QFETCH(float, c2);
+        QFETCH(double, c2);
         QFETCH(double, totalC);
         QFETCH(double, totalXc);
         QFETCH(double, current);
         QFETCH(QList<double>, parts);
-        const auto s = series ? topics::reactive::seriesCapacitors(10, 1000, 1e-7f, c2, 1e-7f)
-                              : topics::reactive::parallelCapacitors(10, 1000, 1e-7f, c2, 1e-7f);
+        const auto s = series ? topics::reactive::seriesCapacitors(10, 1000, 1e-7, c2, 1e-7)
+                              : topics::reactive::parallelCapacitors(10, 1000, 1e-7, c2, 1e-7);
         const auto close = [](double a, double b) { return qAbs(a - b) <= 1e-3 * qAbs(b); };
         QVERIFY2(close(s.totalC, totalC), qPrintable(QString::number(s.totalC, 'g', 9)));
         QVERIFY2(close(s.totalXc, totalXc), qPrintable(QString::number(s.totalXc, 'g', 9)));
@@ -83,22 +83,22 @@ private slots:
     }
 
     void reactanceChart_data() {
-        QTest::addColumn<float>("farads");
-        QTest::addColumn<float>("hertz");
+        QTest::addColumn<double>("farads");
+        QTest::addColumn<double>("hertz");
         QTest::addColumn<double>("top");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<double>("first");
         QTest::addColumn<double>("last");
         // Each row is Xc at its own label, from one step up (Xc is infinite at 0 Hz) to the top: read at 10 kHz the
         // chart gives 15.92 ohms, as the page works it.
-        QTest::newRow("defaults") << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.775 << 15.9155;
-        QTest::newRow("just below a power of ten") << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.75 << 159.155;
-        QTest::newRow("100 nF") << 1e-7f << 1000.0f << 10000.0 << "kOhms" << 7.95775 << 0.159155;
-        QTest::newRow("1 pF at 1 Hz") << 1e-12f << 1.0f << 10.0 << "Mohms" << 795774.7 << 15915.5;
+        QTest::newRow("defaults") << 1e-6 << 1000.0 << 10000.0 << "Ohms" << 795.775 << 15.9155;
+        QTest::newRow("just below a power of ten") << 1e-6 << 999.0 << 1000.0 << "Ohms" << 7957.75 << 159.155;
+        QTest::newRow("100 nF") << 1e-7 << 1000.0 << 10000.0 << "kOhms" << 7.95775 << 0.159155;
+        QTest::newRow("1 pF at 1 Hz") << 1e-12 << 1.0 << 10.0 << "Mohms" << 795774.7 << 15915.5;
     }
     void reactanceChart() {
-        QFETCH(float, farads);
-        QFETCH(float, hertz);
+        QFETCH(double, farads);
+        QFETCH(double, hertz);
         QFETCH(double, top);
         QFETCH(QString, unit);
         QFETCH(double, first);
@@ -109,26 +109,26 @@ private slots:
         QCOMPARE(chart.unit, unit);
         QCOMPARE(chart.labels.size(), 50);
         QCOMPARE(int(chart.values.size()), 50);
-        QCOMPARE(chart.labels.first(), values::FrequencyText(float(top) / 50));
-        QCOMPARE(chart.labels.last(), values::FrequencyText(float(top)));
+        QCOMPARE(chart.labels.first(), values::FrequencyText(double(top) / 50));
+        QCOMPARE(chart.labels.last(), values::FrequencyText(double(top)));
         QVERIFY2(qAbs(chart.values.front() - first) < 1e-4 * first, qPrintable(QString::number(chart.values.front())));
         QVERIFY2(qAbs(chart.values.back() - last) < 1e-4 * last, qPrintable(QString::number(chart.values.back())));
         // Every row reads the reactance at its own label: at the supply's label the page's own Xc.
         const double divisor = unit == "Ohms" ? 1 : unit == "kOhms" ? 1e3 : 1e6;
         for (qsizetype r = 0; r < chart.labels.size(); ++r) {
             const double f = top / 50 * double(r + 1), xc = 1 / (2 * std::numbers::pi * double(farads) * f) / divisor;
-            QCOMPARE(chart.labels[r], values::FrequencyText(float(f)));
+            QCOMPARE(chart.labels[r], values::FrequencyText(double(f)));
             QVERIFY2(qAbs(chart.values[size_t(r)] - xc) < 1e-4 * xc, qPrintable(chart.labels[r]));
         }
     }
 
     void reactanceChartWithoutARange() {
-        const auto chart = topics::reactive::capacitiveReactanceChart(1e-6f, 1e12f);
+        const auto chart = topics::reactive::capacitiveReactanceChart(1e-6, 1e12);
         QVERIFY(!chart.ranged);
         QVERIFY(chart.labels.isEmpty());
         QVERIFY(chart.values.empty());
-        float xc = 0;
-        QVERIFY(topics::reactive::capacitiveReactance(1e-6f, 1000, xc));
+        double xc = 0;
+        QVERIFY(topics::reactive::capacitiveReactance(1e-6, 1000, xc));
         QVERIFY(qAbs(xc - 159.15) < 0.01);
         QVERIFY(!topics::reactive::capacitiveReactance(0, 1000, xc));
     }
@@ -190,20 +190,20 @@ private slots:
     // ---- The capacitance window's figures ----
 
     void plateCapacitor_data() {
-        QTest::addColumn<float>("area");
-        QTest::addColumn<float>("spacing");
-        QTest::addColumn<float>("dielectric");
+        QTest::addColumn<double>("area");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("dielectric");
         QTest::addColumn<double>("picofarads");
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("separation");
-        QTest::newRow("defaults") << 300.0f << 2.0f << 8.0f << 1061.95 << 90.0 << 14.85149;
-        QTest::newRow("very close plates") << 300.0f << 0.1f << 8.0f << 21238.94 << 90.0 << 1.0;
-        QTest::newRow("no spacing") << 300.0f << 0.0f << 8.0f << 0.0 << 90.0 << 1.0;
+        QTest::newRow("defaults") << 300.0 << 2.0 << 8.0 << 1061.95 << 90.0 << 14.85149;
+        QTest::newRow("very close plates") << 300.0 << 0.1 << 8.0 << 21238.94 << 90.0 << 1.0;
+        QTest::newRow("no spacing") << 300.0 << 0.0 << 8.0 << 0.0 << 90.0 << 1.0;
     }
     void plateCapacitor() {
-        QFETCH(float, area);
-        QFETCH(float, spacing);
-        QFETCH(float, dielectric);
+        QFETCH(double, area);
+        QFETCH(double, spacing);
+        QFETCH(double, dielectric);
         QFETCH(double, picofarads);
         QFETCH(double, length);
         QFETCH(double, separation);
@@ -215,12 +215,12 @@ private slots:
     }
 
     void capacitorCharge() {
-        const auto q = topics::reactive::capacitorCharge(0.00001f, 10, 0.1f);
+        const auto q = topics::reactive::capacitorCharge(0.00001, 10, 0.1);
         QVERIFY(qAbs(q.charge - 0.0001) < 1e-9);
         QVERIFY(qAbs(q.energy - 0.0005) < 1e-9);
         QVERIFY(q.power && qAbs(*q.power - 0.005) < 1e-8);
         QVERIFY(q.current && qAbs(*q.current - 0.001) < 1e-9);
-        const auto untimed = topics::reactive::capacitorCharge(0.00001f, 10, 0);
+        const auto untimed = topics::reactive::capacitorCharge(0.00001, 10, 0);
         QVERIFY(!untimed.power && !untimed.current);
     }
 
@@ -237,25 +237,25 @@ private slots:
     }
 
     void rcTimeConstant_data() {
-        QTest::addColumn<float>("resistance");
-        QTest::addColumn<float>("t1");
+        QTest::addColumn<double>("resistance");
+        QTest::addColumn<double>("t1");
         QTest::addColumn<double>("usedT1");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<double>("voltage");
         QTest::addColumn<double>("markerX");
-        QTest::newRow("defaults") << 10000.0f << 0.1f << 0.1 << 1.0 << 6.32 << 130.0;
-        QTest::newRow("beyond full charge") << 10000.0f << 1.0f << 0.5 << 5.0 << 9.93 << 170.0;
-        QTest::newRow("larger R takes the entry") << 100000.0f << 1.0f << 1.0 << 1.0 << 6.32 << 130.0;
-        QTest::newRow("t1 of 0") << 10000.0f << 0.0f << 0.0 << 0.0 << 0.0 << 120.0;
+        QTest::newRow("defaults") << 10000.0 << 0.1 << 0.1 << 1.0 << 6.32 << 130.0;
+        QTest::newRow("beyond full charge") << 10000.0 << 1.0 << 0.5 << 5.0 << 9.93 << 170.0;
+        QTest::newRow("larger R takes the entry") << 100000.0 << 1.0 << 1.0 << 1.0 << 6.32 << 130.0;
+        QTest::newRow("t1 of 0") << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 120.0;
     }
     void rcTimeConstant() {
-        QFETCH(float, resistance);
-        QFETCH(float, t1);
+        QFETCH(double, resistance);
+        QFETCH(double, t1);
         QFETCH(double, usedT1);
         QFETCH(double, ratio);
         QFETCH(double, voltage);
         QFETCH(double, markerX);
-        const auto tc = topics::reactive::rcTimeConstant(10, resistance, 0.00001f, t1);
+        const auto tc = topics::reactive::rcTimeConstant(10, resistance, 0.00001, t1);
         QVERIFY(qAbs(tc.t1 - usedT1) < 1e-6);
         QVERIFY(near(tc.ratio, ratio));
         QVERIFY2(near(tc.voltage, voltage), qPrintable(QString::number(tc.voltage)));
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(shell::ToolbarMask(17), mask);
         if (calcboxHeight > 0) QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
         QCOMPARE(drawing::XOffset, 0);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 4 || page == 5);
@@ -411,17 +411,17 @@ private slots:
     void batteryVoltageIsLimitedTo12_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("message");
-        QTest::newRow("20 on page 0") << 0 << "20" << 12.0f << "12V" << true;
-        QTest::newRow("12 on page 0") << 0 << "12" << 12.0f << "12V" << false;
-        QTest::newRow("20 on page 2") << 2 << "20" << 20.0f << "20V" << false;
+        QTest::newRow("20 on page 0") << 0 << "20" << 12.0 << "12V" << true;
+        QTest::newRow("12 on page 0") << 0 << "12" << 12.0 << "12V" << false;
+        QTest::newRow("20 on page 2") << 2 << "20" << 20.0 << "20V" << false;
     }
     void batteryVoltageIsLimitedTo12() {
         QFETCH(int, page);
         QFETCH(QString, value);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(bool, message);
         testsupport::ShellFixture fx(true);
@@ -444,13 +444,13 @@ private slots:
         auto* w = openPosition(kCapacitanceFirst + 1);
         auto* c = capacitance(w);
         const QColor curve = drawing::colourOf(12);
-        QCOMPARE(reactivetest::points(w->Picture1, curve).front(), QPointF(402, 180 * 1.28f));
+        QCOMPARE(reactivetest::points(w->Picture1, curve).front(), QPointF(402, 180 * 1.28));
         w->Trigger[0]->click();
         QVERIFY(!c->ChargePosition);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Charge C1"));
         QVERIFY(findText(w->Picture1, "Discharging waveform across C"));
         QVERIFY(findText(w->Picture1, "37%"));
-        QCOMPARE(reactivetest::points(w->Picture1, curve).front(), QPointF(402, 80 * 1.28f));
+        QCOMPARE(reactivetest::points(w->Picture1, curve).front(), QPointF(402, 80 * 1.28));
         QCOMPARE(int(reactivetest::points(w->Picture1, curve).size()), 161);
         // The click turns the calculations on for printing until the next set-up.
         QVERIFY(shell::ToolbarCalculations);
@@ -575,7 +575,7 @@ private slots:
         QCOMPARE(c->waveformSteps(), std::vector<bool>{false});
         QCOMPARE(stepCount(), 1);
         // The page's set-up and the time constant it stores.
-        QCOMPARE(c->ChargeTime, 0.1f);
+        QCOMPARE(c->ChargeTime, 0.1);
         QVERIFY(!shell::toolbarButtonVisible(4));
     }
 
@@ -601,7 +601,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kCapacitanceFirst + 6);
         auto* c = capacitance(w);
-        const float entered = t1.isEmpty() ? 0.1f : t1.toFloat();
+        const double entered = t1.isEmpty() ? 0.1 : t1.toFloat();
         if (!t1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, t1));
         if (!resistance.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, resistance));
         QCOMPARE(w->InputLabel[3]->caption(), label);

@@ -47,7 +47,7 @@ double screenAngle(const QLineF& l) {
 
 // The phasor origin of the arithmetic pages, on a picture drawn with offset 60 and scale 1.28.
 QPointF planeOrigin() {
-    return {260, 140 * 1.28f};
+    return {260, 140 * 1.28};
 }
 
 void checkDirection(const picture::PictureBox* pic, int colour, double degrees) {
@@ -67,22 +67,22 @@ private slots:
     // ---- The calculations ----
 
     void partTexts_data() {
-        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("value");
         QTest::addColumn<int>("flag");
         QTest::addColumn<QString>("text");
-        QTest::newRow("half") << 0.5f << 0 << ".5";
-        QTest::newRow("zero") << 0.0f << 0 << ".0";
-        QTest::newRow("whole") << 12.0f << 0 << "12.0";
-        QTest::newRow("rounded") << 4.384f << 0 << "4.38";
-        QTest::newRow("negative real") << -2.6f << 0 << "(-2.6)";
-        QTest::newRow("negative fraction") << -0.6f << 0 << "(-.6)";
-        QTest::newRow("imaginary") << 4.384f << -1 << "+j4.38";
-        QTest::newRow("negative imaginary") << -2.5f << -1 << "-j2.5";
-        QTest::newRow("zero imaginary") << 0.0f << -1 << "+j.0";
-        QTest::newRow("other flag") << 3.0f << 1 << "kept";
+        QTest::newRow("half") << 0.5 << 0 << ".5";
+        QTest::newRow("zero") << 0.0 << 0 << ".0";
+        QTest::newRow("whole") << 12.0 << 0 << "12.0";
+        QTest::newRow("rounded") << 4.384 << 0 << "4.38";
+        QTest::newRow("negative real") << -2.6 << 0 << "(-2.6)";
+        QTest::newRow("negative fraction") << -0.6 << 0 << "(-.6)";
+        QTest::newRow("imaginary") << 4.384 << -1 << "+j4.38";
+        QTest::newRow("negative imaginary") << -2.5 << -1 << "-j2.5";
+        QTest::newRow("zero imaginary") << 0.0 << -1 << "+j.0";
+        QTest::newRow("other flag") << 3.0 << 1 << "kept";
     }
     void partTexts() {
-        QFETCH(float, value);
+        QFETCH(double, value);
         QFETCH(int, flag);
         QFETCH(QString, text);
         QString t = QStringLiteral("kept");
@@ -91,70 +91,70 @@ private slots:
     }
 
     void toPolarForm_data() {
-        QTest::addColumn<float>("real");
-        QTest::addColumn<float>("imaginary");
-        QTest::addColumn<float>("amplitude");
-        QTest::addColumn<float>("principal");
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("real");
+        QTest::addColumn<double>("imaginary");
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("principal");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<int>("correction");
-        QTest::newRow("second quadrant") << -2.6f << 5.4f << 5.9933f << -64.29f << 115.71f << 180;
-        QTest::newRow("third quadrant") << -2.6f << -5.4f << 5.9933f << 64.29f << -115.71f << -180;
-        QTest::newRow("fourth quadrant") << 3.0f << -4.0f << 5.0f << -53.13f << -53.13f << 0;
-        QTest::newRow("first quadrant") << 3.0f << 4.0f << 5.0f << 53.13f << 53.13f << 0;
-        QTest::newRow("negative real") << -5.0f << 0.0f << 5.0f << 0.0f << 180.0f << 180;
-        QTest::newRow("negative real, -0") << -5.0f << -0.0f << 5.0f << 0.0f << 180.0f << 180;
-        QTest::newRow("up the j axis") << 0.0f << 5.4f << 5.4f << 90.0f << 90.0f << 0;
-        QTest::newRow("down the j axis") << 0.0f << -5.4f << 5.4f << -90.0f << -90.0f << 0;
-        QTest::newRow("origin") << 0.0f << 0.0f << 0.0f << 0.0f << 0.0f << 0;
+        QTest::newRow("second quadrant") << -2.6 << 5.4 << 5.9933 << -64.29 << 115.71 << 180;
+        QTest::newRow("third quadrant") << -2.6 << -5.4 << 5.9933 << 64.29 << -115.71 << -180;
+        QTest::newRow("fourth quadrant") << 3.0 << -4.0 << 5.0 << -53.13 << -53.13 << 0;
+        QTest::newRow("first quadrant") << 3.0 << 4.0 << 5.0 << 53.13 << 53.13 << 0;
+        QTest::newRow("negative real") << -5.0 << 0.0 << 5.0 << 0.0 << 180.0 << 180;
+        QTest::newRow("negative real, -0") << -5.0 << -0.0 << 5.0 << 0.0 << 180.0 << 180;
+        QTest::newRow("up the j axis") << 0.0 << 5.4 << 5.4 << 90.0 << 90.0 << 0;
+        QTest::newRow("down the j axis") << 0.0 << -5.4 << 5.4 << -90.0 << -90.0 << 0;
+        QTest::newRow("origin") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0;
     }
     void toPolarForm() {
-        QFETCH(float, real);
-        QFETCH(float, imaginary);
-        QFETCH(float, amplitude);
-        QFETCH(float, principal);
-        QFETCH(float, angle);
+        QFETCH(double, real);
+        QFETCH(double, imaginary);
+        QFETCH(double, amplitude);
+        QFETCH(double, principal);
+        QFETCH(double, angle);
         QFETCH(int, correction);
         const auto p = topics::signalcircuits::toPolar(real, imaginary);
-        QVERIFY(qAbs(p.amplitude - amplitude) < 1e-3f);
-        QVERIFY(qAbs(p.principal - principal) < 5e-3f);
-        QVERIFY(qAbs(p.angle - angle) < 5e-3f);
+        QVERIFY(qAbs(p.amplitude - amplitude) < 1e-3);
+        QVERIFY(qAbs(p.principal - principal) < 5e-3);
+        QVERIFY(qAbs(p.angle - angle) < 5e-3);
         QCOMPARE(p.correction, correction);
     }
 
     void sumsAndDifferences_data() {
-        QTest::addColumn<QList<float>>("inputs");
+        QTest::addColumn<QList<double>>("inputs");
         QTest::addColumn<bool>("subtract");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("amplitude");
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("firstAngle");
-        QTest::newRow("addition") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << false << "(-3.6) +j4.8"
+        QTest::newRow("addition") << QList<double>{3.3, -2.5, -6.9, 7.3} << false << "(-3.6) +j4.8"
                                   << "6.0"
                                   << "126.87"
                                   << "-37.15";
-        QTest::newRow("subtraction") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << true << "10.2 -j9.8"
+        QTest::newRow("subtraction") << QList<double>{3.3, -2.5, -6.9, 7.3} << true << "10.2 -j9.8"
                                      << "14.14"
                                      << "-43.85"
                                      << "-37.15";
-        QTest::newRow("real parts cancel") << QList<float>{3.3f, -2.5f, -3.3f, 7.3f} << false << ".0 +j4.8"
+        QTest::newRow("real parts cancel") << QList<double>{3.3, -2.5, -3.3, 7.3} << false << ".0 +j4.8"
                                            << "4.8"
                                            << " 90"
                                            << "-37.15";
-        QTest::newRow("cancel downwards") << QList<float>{3.3f, -7.5f, 3.3f, 2.5f} << true << ".0 -j10.0"
+        QTest::newRow("cancel downwards") << QList<double>{3.3, -7.5, 3.3, 2.5} << true << ".0 -j10.0"
                                           << "10.0"
                                           << "-90"
                                           << "-66.25";
-        QTest::newRow("first on the j axis") << QList<float>{0.0f, -2.5f, -6.9f, 0.0f} << false << "(-6.9) -j2.5"
+        QTest::newRow("first on the j axis") << QList<double>{0.0, -2.5, -6.9, 0.0} << false << "(-6.9) -j2.5"
                                              << "7.34"
                                              << "-160.08"
                                              << "-90";
-        QTest::newRow("all zero") << QList<float>{0, 0, 0, 0} << false << ".0 +j.0"
+        QTest::newRow("all zero") << QList<double>{0, 0, 0, 0} << false << ".0 +j.0"
                                   << ".0"
                                   << " 0"
                                   << " 0";
     }
     void sumsAndDifferences() {
-        QFETCH(QList<float>, inputs);
+        QFETCH(QList<double>, inputs);
         QFETCH(bool, subtract);
         QFETCH(QString, result);
         QFETCH(QString, amplitude);
@@ -167,45 +167,45 @@ private slots:
         QCOMPARE(values::AngleText(r.result.angle), angle + deg());
         QCOMPARE(values::AngleText(r.first.angle), firstAngle + deg());
         // The lengths add up to 300 units unless the longest would then pass the end of its 100-unit axis.
-        const float sum = r.first.amplitude + r.second.amplitude + r.result.amplitude;
-        const float longest = std::max({r.first.amplitude, r.second.amplitude, r.result.amplitude});
+        const double sum = r.first.amplitude + r.second.amplitude + r.result.amplitude;
+        const double longest = std::max({r.first.amplitude, r.second.amplitude, r.result.amplitude});
         QCOMPARE(bool(r.scale), sum > 0);
-        if (r.scale) QVERIFY(qAbs(*r.scale - std::min(300 / sum, 100 / longest)) < 1e-4f);
-        if (r.scale) QVERIFY(*r.scale * longest <= 100.001f);
+        if (r.scale) QVERIFY(qAbs(*r.scale - std::min(300 / sum, 100 / longest)) < 1e-4);
+        if (r.scale) QVERIFY(*r.scale * longest <= 100.001);
     }
 
     void productsAndQuotients_data() {
         QTest::addColumn<bool>("divide");
-        QTest::addColumn<float>("angleA");
-        QTest::addColumn<float>("angleB");
+        QTest::addColumn<double>("angleA");
+        QTest::addColumn<double>("angleB");
         QTest::addColumn<QString>("amplitude");
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("rectangular");
-        QTest::addColumn<float>("scale");
-        QTest::newRow("product") << false << 45.0f << 250.0f << "6.0"
+        QTest::addColumn<double>("scale");
+        QTest::newRow("product") << false << 45.0 << 250.0 << "6.0"
                                  << " 295"
-                                 << "2.54-j5.44" << 100.0f / 6;
-        QTest::newRow("quotient") << true << 45.0f << 250.0f << ".67"
+                                 << "2.54-j5.44" << 100.0 / 6;
+        QTest::newRow("quotient") << true << 45.0 << 250.0 << ".67"
                                   << "-205"
-                                  << "(-.6)+j.28" << 100.0f / 3;
-        QTest::newRow("unreduced") << false << 120.0f << 300.0f << "6.0"
+                                  << "(-.6)+j.28" << 100.0 / 3;
+        QTest::newRow("unreduced") << false << 120.0 << 300.0 << "6.0"
                                    << " 420"
-                                   << "3.0+j5.2" << 100.0f / 6;
+                                   << "3.0+j5.2" << 100.0 / 6;
     }
     void productsAndQuotients() {
         QFETCH(bool, divide);
-        QFETCH(float, angleA);
-        QFETCH(float, angleB);
+        QFETCH(double, angleA);
+        QFETCH(double, angleB);
         QFETCH(QString, amplitude);
         QFETCH(QString, angle);
         QFETCH(QString, rectangular);
-        QFETCH(float, scale);
+        QFETCH(double, scale);
         using namespace topics::signalcircuits;
         const auto r = divide ? topics::signalcircuits::divide(2, angleA, 3, angleB) : multiply(2, angleA, 3, angleB);
         QCOMPARE(realText(r.amplitude), amplitude);
         QCOMPARE(values::AngleText(r.angle), angle + deg());
         QCOMPARE(realText(r.result.real) + imaginaryText(r.result.imaginary), rectangular);
-        QVERIFY(qAbs(r.scale - scale) < 1e-4f);
+        QVERIFY(qAbs(r.scale - scale) < 1e-4);
         if (angleA == 45 && angleB == 250) {
             QCOMPARE(realText(r.a.real) + imaginaryText(r.a.imaginary), QStringLiteral("1.41+j1.41"));
             QCOMPARE(realText(r.b.real) + imaginaryText(r.b.imaginary), QStringLiteral("(-1.03)-j2.82"));
@@ -214,25 +214,25 @@ private slots:
 
     void circuits() {
         using namespace topics::signalcircuits;
-        const RcSeries s = rcSeries(100, 60, 0.00035f, 12);
+        const RcSeries s = rcSeries(100, 60, 0.00035, 12);
         QCOMPARE(values::NumberText(s.Xc), QStringLiteral("37.89"));
         QCOMPARE(values::NumberText(s.Z), QStringLiteral("70.96"));
         QCOMPARE(values::NumberText(s.I), QStringLiteral("1.41"));
         QCOMPARE(values::NumberText(s.Vr), QStringLiteral("84.55"));
         QCOMPARE(values::NumberText(s.Vc), QStringLiteral("53.40"));
         QCOMPARE(values::AngleText(-s.phi), "-32.28" + deg());
-        const ComplexCircuit l = circuitFromComplex(100, 12, 2.6f, 5.4f, 0.5f);
+        const ComplexCircuit l = circuitFromComplex(100, 12, 2.6, 5.4, 0.5);
         QVERIFY(l.inductive);
         QCOMPARE(values::InductanceText(l.L), "71.62mH");
         QCOMPARE(values::NumberText(l.Z), QStringLiteral("5.99"));
         QCOMPARE(values::NumberText(l.I), QStringLiteral("16.69"));
         QCOMPARE(values::AngleText(l.theta), "64.29" + deg());
-        const ComplexCircuit c = circuitFromComplex(100, 12, 2.6f, -5.4f, 0.5f);
+        const ComplexCircuit c = circuitFromComplex(100, 12, 2.6, -5.4, 0.5);
         QVERIFY(!c.inductive);
-        QVERIFY(qAbs(c.C - 2456e-6f) < 1e-6f);
+        QVERIFY(qAbs(c.C - 2456e-6) < 1e-6);
         QCOMPARE(values::AngleText(c.theta), "-64.29" + deg());
         // No frequency: neither component can be found, and the capacitance stays as it was.
-        QCOMPARE(circuitFromComplex(100, 0, 2.6f, -5.4f, 0.5f).C, 0.5f);
+        QCOMPARE(circuitFromComplex(100, 0, 2.6, -5.4, 0.5).C, 0.5);
     }
 
     // ---- The window ----
@@ -242,11 +242,11 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<int>("notes");
-        const auto dec = [](float v) { return values::DecimalText(v, -1); };
+        const auto dec = [](double v) { return values::DecimalText(v, -1); };
         QTest::newRow("polar") << 0 << "Polar to Rectangular Number Conversion."
-                               << QStringList{values::VoltageText(6.2f), values::AngleText(45)} << 3;
-        QTest::newRow("rectangular") << 1 << "Rectangular to Polar Form." << QStringList{dec(-2.6f), dec(5.4f)} << 3;
-        const QStringList sum{dec(3.3f), dec(-2.5f), dec(-6.9f), dec(7.3f)};
+                               << QStringList{values::VoltageText(6.2), values::AngleText(45)} << 3;
+        QTest::newRow("rectangular") << 1 << "Rectangular to Polar Form." << QStringList{dec(-2.6), dec(5.4)} << 3;
+        const QStringList sum{dec(3.3), dec(-2.5), dec(-6.9), dec(7.3)};
         QTest::newRow("addition") << 2 << "Rectangular Addition." << sum << 3;
         QTest::newRow("subtraction") << 3 << "Rectangular Subtraction." << sum << 3;
         const QStringList product{values::VoltageText(2), values::AngleText(45), values::VoltageText(3),
@@ -255,11 +255,11 @@ private slots:
         QTest::newRow("division") << 5 << "Complex Number Division." << product << 1;
         QTest::newRow("rc") << 6 << "RC Series in Complex Form."
                             << QStringList{values::VoltageText(100), values::ResistanceText(60),
-                                           values::CapacitanceText(0.00035f), values::FrequencyText(12)}
+                                           values::CapacitanceText(0.00035), values::FrequencyText(12)}
                             << 3;
         QTest::newRow("circuit") << 7 << "Circuit Values from Complex Numbers."
-                                 << QStringList{values::VoltageText(100), values::FrequencyText(12), dec(2.6f),
-                                                dec(5.4f)}
+                                 << QStringList{values::VoltageText(100), values::FrequencyText(12), dec(2.6),
+                                                dec(5.4)}
                                  << 4;
     }
     void pagesOpenFromTheContents() {
@@ -286,12 +286,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         ComplexNumbers* w = openComplex(4);
         QVERIFY(enter(w, 0, "7"));
-        QCOMPARE(w->AmplitudeA, 7.0f);
+        QCOMPARE(w->AmplitudeA, 7.0);
         w = openComplex(0);
-        QCOMPARE(w->AmplitudeA, 7.0f);
+        QCOMPARE(w->AmplitudeA, 7.0);
         w = openComplex(5);
-        QCOMPARE(w->AmplitudeA, 2.0f);
-        QCOMPARE(w->PhaseAngleB, 250.0f);
+        QCOMPARE(w->AmplitudeA, 2.0);
+        QCOMPARE(w->PhaseAngleB, 250.0);
     }
 
     void polarToRectangular() {
@@ -461,17 +461,17 @@ private slots:
 
     // r = V cos ø with the cosine's digits that give r as shown: 6.20 x 0.707 = 4.38 (0.71 would give 4.40).
     void polarToRectangularFactors_data() {
-        QTest::addColumn<float>("amplitude");
-        QTest::addColumn<float>("angle");
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("rLine");
         const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
-        QTest::newRow("defaults") << 6.2f << 45.0f << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0.707 = 4.38";
-        QTest::newRow("-135") << 10.0f << -135.0f << "r = V * Cos " + vb::Chr(248) + " = 10" + x + "(-0.707) = (-7.07)";
-        QTest::newRow("90") << 6.2f << 90.0f << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0 = .0";
+        QTest::newRow("defaults") << 6.2 << 45.0 << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0.707 = 4.38";
+        QTest::newRow("-135") << 10.0 << -135.0 << "r = V * Cos " + vb::Chr(248) + " = 10" + x + "(-0.707) = (-7.07)";
+        QTest::newRow("90") << 6.2 << 90.0 << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0 = .0";
     }
     void polarToRectangularFactors() {
-        QFETCH(float, amplitude);
-        QFETCH(float, angle);
+        QFETCH(double, amplitude);
+        QFETCH(double, angle);
         QFETCH(QString, rLine);
         testsupport::ShellFixture fx(true);
         ComplexNumbers* w = openComplex(0);
@@ -498,7 +498,7 @@ private slots:
         const QStringList pic = texts(w->Picture1);
         QVERIFY(pic.contains("Phase Angle -32.28" + deg()));
         QVERIFY(pic.contains("-32.28" + deg()));
-        const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035f, 12);
+        const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035, 12);
         QVERIFY(pic.contains("(" + values::VoltageText(s.Vr) + ")"));
         // The factors carry the digits their results need: 1/(2 x 3.142 x 12 x 0.00035) = 37.89, 1.4092 x 60 = 84.55,
         // 1.4092 x 37.894 = 53.40 (3.14 would give 37.91, and 1.41 x 37.89 is 53.42).
@@ -508,11 +508,11 @@ private slots:
         QVERIFY(calc.contains("Vr = 1.4092" + x + "60 = 84.55 = " + values::VoltageText(s.Vr)));
         QVERIFY(calc.contains("Vc = 1.4092" + x + "37.894 = 53.40 = " + values::VoltageText(s.Vc)));
         // The voltage triangle: Vr 91.9 across, -jVc 58.1 down on the screen.
-        const auto vr = vectorFrom(w->Picture1, {220, 150 * 1.28f}, 6);
+        const auto vr = vectorFrom(w->Picture1, {220, 150 * 1.28}, 6);
         QVERIFY(vr && qAbs(vr->dx() - 91.9) < 0.1 && vr->dy() == 0);
         const auto vc = vectorFrom(w->Picture1, vr->p2(), 12);
         QVERIFY(vc && vc->dx() == 0 && qAbs(vc->dy() - 58.1) < 0.1);
-        const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28f}, 3);
+        const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28}, 3);
         QVERIFY(z);
         QVERIFY(qAbs(screenAngle(*z) + 32.28) < 0.1);
     }
@@ -521,32 +521,32 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<float>("real");
-        QTest::addColumn<float>("imaginary");
+        QTest::addColumn<double>("real");
+        QTest::addColumn<double>("imaginary");
         QTest::addColumn<QString>("reactance");
         QTest::addColumn<QString>("component");
         const QString zero = QStringLiteral(
             "Zero input could result in calculation errors your input\nhas been increased to 1. Numbers less than one "
             "are valid.");
-        QTest::newRow("defaults") << -1 << "" << QStringList{} << 2.6f << 5.4f << "Reactance XL = +j5.4"
+        QTest::newRow("defaults") << -1 << "" << QStringList{} << 2.6 << 5.4 << "Reactance XL = +j5.4"
                                   << "= 71.62mH";
         QTest::newRow("negative resistance") << 2 << "-3" << QStringList{"Only positive resistor values are valid."}
-                                             << 3.0f << 5.4f << "Reactance XL = +j5.4"
-                                             << "= " + values::InductanceText(5.4f / (2 * 3.14159274f * 12));
-        QTest::newRow("zero resistance") << 2 << "0" << QStringList{zero} << 1.0f << 5.4f << "Reactance XL = +j5.4"
+                                             << 3.0 << 5.4 << "Reactance XL = +j5.4"
+                                             << "= " + values::InductanceText(5.4 / (2 * 3.14159274 * 12));
+        QTest::newRow("zero resistance") << 2 << "0" << QStringList{zero} << 1.0 << 5.4 << "Reactance XL = +j5.4"
                                          << "= 71.62mH";
-        QTest::newRow("zero reactance") << 3 << "0" << QStringList{zero} << 2.6f << 1.0f << "Reactance XL = +j1.0"
+        QTest::newRow("zero reactance") << 3 << "0" << QStringList{zero} << 2.6 << 1.0 << "Reactance XL = +j1.0"
                                         << "= 13.26mH";
-        QTest::newRow("capacitive") << 3 << "-5.4" << QStringList{} << 2.6f << -5.4f << "Reactance Xc = -j5.4"
+        QTest::newRow("capacitive") << 3 << "-5.4" << QStringList{} << 2.6 << -5.4 << "Reactance Xc = -j5.4"
                                     << "= " + values::CapacitanceText(
-                                                  float(1 / (2 * double(3.14159274f) * 12 * double(5.4f))));
+                                                  double(1 / (2 * double(3.14159274) * 12 * double(5.4))));
     }
     void circuitValuesPage() {
         QFETCH(int, index);
         QFETCH(QString, entry);
         QFETCH(QStringList, messages);
-        QFETCH(float, real);
-        QFETCH(float, imaginary);
+        QFETCH(double, real);
+        QFETCH(double, imaginary);
         QFETCH(QString, reactance);
         QFETCH(QString, component);
         testsupport::ShellFixture fx(true);
@@ -572,7 +572,7 @@ private slots:
         QVERIFY(pic.contains(component));
         QVERIFY(pic.contains("Resistance R = " + topics::signalcircuits::realText(real)));
         // The impedance's phasor, 100 units long from the circuit pages' origin, at the angle of r + jX.
-        const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28f}, 8);
+        const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28}, 8);
         QVERIFY(z);
         QVERIFY(qAbs(z->length() - 100) < 0.5);
         QVERIFY(qAbs(screenAngle(*z) - std::atan2(imaginary, real) * 180 / M_PI) < 0.1);
@@ -584,7 +584,7 @@ class TestComplexPhasor : public QObject {
     Q_OBJECT
     std::unique_ptr<picture::PictureBox> pic_;
 
-    void draw(float magnitude, float angle, float yScale = 1.28f) {
+    void draw(double magnitude, double angle, double yScale = 1.28) {
         pic_->Cls();
         drawing::YScale = yScale;
         topics::signalcircuits::ComplexPhasor(200, 140, 100, magnitude, angle, QStringLiteral("re"),
@@ -609,7 +609,7 @@ private slots:
 
     void fortyFiveDegreesStayTrueOnAStretchedPicture() {
         draw(1, 45);
-        const auto v = vectorFrom(pic_.get(), {200, 140 * 1.28f}, 1);
+        const auto v = vectorFrom(pic_.get(), {200, 140 * 1.28}, 1);
         QVERIFY(v);
         QVERIFY(qAbs(screenAngle(*v) - 45) < 1e-3);
         QVERIFY(qAbs(v->length() - 100) < 1e-3);
@@ -636,11 +636,11 @@ private slots:
     // short result of a division, -0.6 + j0.28, has its j label at the height where A's vector passes).
     void labelsStandClearOfEveryVector() {
         using topics::signalcircuits::PhasorPart;
-        drawing::YScale = 1.28f;
+        drawing::YScale = 1.28;
         topics::signalcircuits::PhasorLabels placed;
         const struct {
-            float magnitude, angle;
-        } phasors[] = {{0.667f, 155}, {2, 45}, {3, 250}};
+            double magnitude, angle;
+        } phasors[] = {{0.667, 155}, {2, 45}, {3, 250}};
         for (const PhasorPart part : {PhasorPart::Vector, PhasorPart::Labels})
             for (const auto& p : phasors)
                 topics::signalcircuits::ComplexPhasor(200, 140, 33, p.magnitude, p.angle, QStringLiteral("re"),

@@ -20,18 +20,18 @@ DCpower* openPower(int page) {
 }
 
 // A number as the worked lines write it.
-QString num(float v) {
+QString num(double v) {
     return values::WorkedText(v);
 }
 
 // The four result tails a worked line can end in.
-QStringList resultTails(float v, float i, float r, float p) {
+QStringList resultTails(double v, double i, double r, double p) {
     return {"= " + num(p) + " = " + values::PowerText(p), "= " + num(r) + " = " + values::ResistanceText(r),
             "= " + num(v) + " = " + values::VoltageText(v), "= " + num(i) + " = " + values::CurrentText(i)};
 }
 
 // How many texts of the calculations box are each of the result tails: three lines per quantity.
-void checkTwelveLines(const DCpower* w, float v, float i, float r, float p) {
+void checkTwelveLines(const DCpower* w, double v, double i, double r, double p) {
     const QStringList calc = texts(w->Calcbox);
     for (const QString& tail : resultTails(v, i, r, p)) QCOMPARE(calc.count(tail), 3);
 }
@@ -67,30 +67,30 @@ class TestDcPower : public QObject {
 private slots:
     void powerCalculations_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<float>("v");
-        QTest::addColumn<float>("i");
-        QTest::addColumn<float>("r");
-        QTest::addColumn<float>("wantV");
-        QTest::addColumn<float>("wantI");
-        QTest::addColumn<float>("wantR");
-        QTest::addColumn<float>("wantP");
-        QTest::newRow("V and I") << 0 << 30.0f << 0.02f << 99.0f << 30.0f << 0.02f << 1500.0f << 0.6f;
-        QTest::newRow("I and R") << 1 << 99.0f << 0.1f << 1500.0f << 150.0f << 0.1f << 1500.0f << 15.0f;
-        QTest::newRow("V and R") << 2 << 30.0f << 99.0f << 1500.0f << 30.0f << 0.02f << 1500.0f << 0.6f;
-        QTest::newRow("no current keeps R") << 0 << 30.0f << 0.0f << 1234.0f << 30.0f << 0.0f << 1234.0f << 0.0f;
-        QTest::newRow("negative current") << 0 << 30.0f << -0.02f << 1.0f << 30.0f << -0.02f << -1500.0f << -0.6f;
-        QTest::newRow("negative voltage") << 2 << -30.0f << 0.0f << 1500.0f << -30.0f << -0.02f << 1500.0f << 0.6f;
-        QTest::newRow("overflow keeps P") << 1 << 1.0f << 3e30f << 3e30f << 1.0f << 3e30f << 3e30f << 7.0f;
+        QTest::addColumn<double>("v");
+        QTest::addColumn<double>("i");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("wantV");
+        QTest::addColumn<double>("wantI");
+        QTest::addColumn<double>("wantR");
+        QTest::addColumn<double>("wantP");
+        QTest::newRow("V and I") << 0 << 30.0 << 0.02 << 99.0 << 30.0 << 0.02 << 1500.0 << 0.6;
+        QTest::newRow("I and R") << 1 << 99.0 << 0.1 << 1500.0 << 150.0 << 0.1 << 1500.0 << 15.0;
+        QTest::newRow("V and R") << 2 << 30.0 << 99.0 << 1500.0 << 30.0 << 0.02 << 1500.0 << 0.6;
+        QTest::newRow("no current keeps R") << 0 << 30.0 << 0.0 << 1234.0 << 30.0 << 0.0 << 1234.0 << 0.0;
+        QTest::newRow("negative current") << 0 << 30.0 << -0.02 << 1.0 << 30.0 << -0.02 << -1500.0 << -0.6;
+        QTest::newRow("negative voltage") << 2 << -30.0 << 0.0 << 1500.0 << -30.0 << -0.02 << 1500.0 << 0.6;
+        QTest::newRow("overflow keeps P") << 1 << 1.0 << 3e30 << 3e30 << 1.0 << 3e30 << 3e30 << 7.0;
     }
     void powerCalculations() {
         QFETCH(int, page);
-        QFETCH(float, v);
-        QFETCH(float, i);
-        QFETCH(float, r);
-        QFETCH(float, wantV);
-        QFETCH(float, wantI);
-        QFETCH(float, wantR);
-        QFETCH(float, wantP);
+        QFETCH(double, v);
+        QFETCH(double, i);
+        QFETCH(double, r);
+        QFETCH(double, wantV);
+        QFETCH(double, wantI);
+        QFETCH(double, wantR);
+        QFETCH(double, wantP);
         using namespace topics::signalcircuits;
         PowerCircuit c{v, i, r, 7};
         if (page == 0)
@@ -99,31 +99,31 @@ private slots:
             powerFromCurrentAndResistance(c);
         else
             powerFromVoltageAndResistance(c);
-        QVERIFY(qAbs(c.V - wantV) <= 1e-5f * qAbs(wantV));
-        QVERIFY(qAbs(c.I - wantI) <= 1e-5f * qAbs(wantI));
-        QVERIFY(qAbs(c.R - wantR) <= 1e-4f * qAbs(wantR));
-        QVERIFY(qAbs(c.P - wantP) <= 1e-5f * qAbs(wantP) + 1e-7f);
+        QVERIFY(qAbs(c.V - wantV) <= 1e-5 * qAbs(wantV));
+        QVERIFY(qAbs(c.I - wantI) <= 1e-5 * qAbs(wantI));
+        QVERIFY(qAbs(c.R - wantR) <= 1e-4 * qAbs(wantR));
+        QVERIFY(qAbs(c.P - wantP) <= 1e-5 * qAbs(wantP) + 1e-7);
     }
 
     void sharing() {
         using namespace topics::signalcircuits;
-        const SeriesPower s = seriesPower(0.02f, {10, 20, 30});
-        QVERIFY(qAbs(s.power[0] - 0.004f) < 1e-7f && qAbs(s.power[1] - 0.008f) < 1e-7f &&
-                qAbs(s.power[2] - 0.012f) < 1e-7f);
-        QVERIFY(qAbs(s.total - (s.power[0] + s.power[1] + s.power[2])) < 1e-7f);
+        const SeriesPower s = seriesPower(0.02, {10, 20, 30});
+        QVERIFY(qAbs(s.power[0] - 0.004) < 1e-7 && qAbs(s.power[1] - 0.008) < 1e-7 &&
+                qAbs(s.power[2] - 0.012) < 1e-7);
+        QVERIFY(qAbs(s.total - (s.power[0] + s.power[1] + s.power[2])) < 1e-7);
         const ParallelPower p = parallelPower(30, {10, 20, 30});
-        QCOMPARE(*p.current[0], 3.0f);
-        QCOMPARE(*p.current[1], 1.5f);
-        QCOMPARE(*p.current[2], 1.0f);
-        QCOMPARE(p.power[0], 90.0f);
-        QCOMPARE(p.power[1], 45.0f);
-        QCOMPARE(p.power[2], 30.0f);
-        QVERIFY(qAbs(p.total - 165) < 1e-3f);
-        QVERIFY(qAbs(p.parallel - 60.0f / 11) < 1e-5f);
+        QCOMPARE(*p.current[0], 3.0);
+        QCOMPARE(*p.current[1], 1.5);
+        QCOMPARE(*p.current[2], 1.0);
+        QCOMPARE(p.power[0], 90.0);
+        QCOMPARE(p.power[1], 45.0);
+        QCOMPARE(p.power[2], 30.0);
+        QVERIFY(qAbs(p.total - 165) < 1e-3);
+        QVERIFY(qAbs(p.parallel - 60.0 / 11) < 1e-5);
         // Reciprocals that cancel leave no parallel resistance: the total stays 0.
         const ParallelPower open = parallelPower(30, {20, -10, 20});
-        QCOMPARE(open.total, 0.0f);
-        QCOMPARE(open.power[1], -90.0f);
+        QCOMPARE(open.total, 0.0);
+        QCOMPARE(open.power[1], -90.0);
     }
 
     void pagesOpenFromTheContents_data() {
@@ -132,7 +132,7 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<int>("xOffset");
         QTest::addColumn<int>("notes");
-        const QString v = values::VoltageText(30), i = values::CurrentText(0.02f), r = values::ResistanceText(1500);
+        const QString v = values::VoltageText(30), i = values::CurrentText(0.02), r = values::ResistanceText(1500);
         const QStringList rs{"R1=10R", "R2=20R", "R3=30R"};
         QTest::newRow("V and I") << 0 << "DC Power V and I." << QStringList{"Voltage V=" + v, "Current I=" + i} << 0
                                  << 4;
@@ -181,14 +181,14 @@ private slots:
         testsupport::ShellFixture fx(true);
         DCpower* w = openPower(page);
         QVERIFY(w);
-        QCOMPARE(w->VoltageV, 30.0f);
-        QVERIFY(qAbs(w->CurrentI - 0.02f) < 1e-8f);
-        QVERIFY(qAbs(w->ResistanceR - 1500) < 1e-2f);
-        QVERIFY(qAbs(w->PowerP - 0.6f) < 1e-6f);
+        QCOMPARE(w->VoltageV, 30.0);
+        QVERIFY(qAbs(w->CurrentI - 0.02) < 1e-8);
+        QVERIFY(qAbs(w->ResistanceR - 1500) < 1e-2);
+        QVERIFY(qAbs(w->PowerP - 0.6) < 1e-6);
         checkTwelveLines(w, w->VoltageV, w->CurrentI, w->ResistanceR, w->PowerP);
         const QStringList pic = texts(w->Picture1);
-        QVERIFY(pic.contains("P = " + values::PowerText(0.6f)));
-        QVERIFY(pic.contains("I = " + values::CurrentText(0.02f)));
+        QVERIFY(pic.contains("P = " + values::PowerText(0.6)));
+        QVERIFY(pic.contains("I = " + values::CurrentText(0.02)));
         QVERIFY(pic.contains(QStringLiteral("Power formula wheel")));
     }
 
@@ -196,22 +196,22 @@ private slots:
         testsupport::ShellFixture fx(true);
         DCpower* w = openPower(1);
         QVERIFY(enter(w, 0, "0.1"));
-        QCOMPARE(w->VoltageV, 150.0f);
-        QVERIFY(qAbs(w->PowerP - 15) < 1e-4f);
-        checkTwelveLines(w, 150, 0.1f, 1500, w->PowerP);
-        QVERIFY(texts(w->Picture1).contains("I = " + values::CurrentText(0.1f)));
+        QCOMPARE(w->VoltageV, 150.0);
+        QVERIFY(qAbs(w->PowerP - 15) < 1e-4);
+        checkTwelveLines(w, 150, 0.1, 1500, w->PowerP);
+        QVERIFY(texts(w->Picture1).contains("I = " + values::CurrentText(0.1)));
         // Choosing a page again restores the defaults.
         w = openPower(0);
-        QCOMPARE(w->VoltageV, 30.0f);
+        QCOMPARE(w->VoltageV, 30.0);
         QCOMPARE(w->InputLabel[0]->caption(), values::VoltageText(30));
     }
 
     void enteredCurrentKeepsItsSign_data() {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("current");
-        QTest::addColumn<float>("resistance");
-        QTest::addColumn<float>("power");
-        QTest::newRow("negative") << "-0.02" << -0.02f << -1500.0f << -0.6f;
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("resistance");
+        QTest::addColumn<double>("power");
+        QTest::newRow("negative") << "-0.02" << -0.02 << -1500.0 << -0.6;
     }
 
     // A zero divisor shows no number after its division: an open circuit's R = 30/0 reads "= ∞", 0/0 says it cannot
@@ -252,15 +252,15 @@ private slots:
     }
     void enteredCurrentKeepsItsSign() {
         QFETCH(QString, entry);
-        QFETCH(float, current);
-        QFETCH(float, resistance);
-        QFETCH(float, power);
+        QFETCH(double, current);
+        QFETCH(double, resistance);
+        QFETCH(double, power);
         testsupport::ShellFixture fx(true);
         DCpower* w = openPower(0);
         QVERIFY(enter(w, 1, entry));
         QCOMPARE(w->CurrentI, current);
-        QVERIFY(qAbs(w->ResistanceR - resistance) < 1e-2f);
-        QVERIFY(qAbs(w->PowerP - power) < 1e-6f);
+        QVERIFY(qAbs(w->ResistanceR - resistance) < 1e-2);
+        QVERIFY(qAbs(w->PowerP - power) < 1e-6);
         QVERIFY(fx.boxes.empty());
         checkTwelveLines(w, 30, current, w->ResistanceR, w->PowerP);
     }
@@ -283,22 +283,22 @@ private slots:
         testsupport::ShellFixture fx(true);
         DCpower* w = openPower(3);
         QStringList pic = texts(w->Picture1);
-        for (auto [k, p] : {std::pair{1, 0.004f}, {2, 0.008f}, {3, 0.012f}})
+        for (auto [k, p] : {std::pair{1, 0.004}, {2, 0.008}, {3, 0.012}})
             QVERIFY2(pic.contains(QStringLiteral("P%1 = ").arg(k) + values::PowerText(p)), qPrintable(pic.join('|')));
-        QVERIFY(pic.contains("Total Circuit Power = " + values::PowerText(0.024f)));
+        QVERIFY(pic.contains("Total Circuit Power = " + values::PowerText(0.024)));
         const QStringList calc = texts(w->Calcbox);
-        QVERIFY2(calc.contains(num(0.02f) + vb::Chr(178) + " " + vb::Chr(215) + " 60 = " + num(0.024f) + " = " +
-                               values::PowerText(0.024f)),
+        QVERIFY2(calc.contains(num(0.02) + vb::Chr(178) + " " + vb::Chr(215) + " 60 = " + num(0.024) + " = " +
+                               values::PowerText(0.024)),
                  qPrintable(calc.join('|')));
 
         w = openPower(4);
         pic = texts(w->Picture1);
-        for (auto [k, i, p] : {std::tuple{1, 3.0f, 90.0f}, {2, 1.5f, 45.0f}, {3, 1.0f, 30.0f}}) {
+        for (auto [k, i, p] : {std::tuple{1, 3.0, 90.0}, {2, 1.5, 45.0}, {3, 1.0, 30.0}}) {
             QVERIFY(pic.contains(QStringLiteral("I%1 = ").arg(k) + values::CurrentText(i)));
             QVERIFY(pic.contains(QStringLiteral("P%1 = ").arg(k) + values::PowerText(p)));
         }
         QVERIFY(pic.contains("Total Power = " + values::PowerText(165)));
-        QCOMPARE(w->CurrentI, 1.0f);
+        QCOMPARE(w->CurrentI, 1.0);
         QVERIFY(texts(w->Calcbox).contains("= 165 = " + values::PowerText(165)));
         // 30² / 5.4545 gives the 165 shown (30² / 5.45 would be 165.14).
         QVERIFY2(texts(w->Calcbox).contains(QStringLiteral("5.4545")), qPrintable(texts(w->Calcbox).join('|')));
@@ -308,10 +308,10 @@ private slots:
         w->ResistanceR3 = 470;
         w->results();
         QVERIFY(texts(w->Calcbox).contains(QStringLiteral("59.98")));
-        QVERIFY2(texts(w->Calcbox).contains("= 2.40 = " + values::PowerText(2.40f)), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
+        QVERIFY2(texts(w->Calcbox).contains("= 2.40 = " + values::PowerText(2.40)), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
         // The series page shows its own default current again.
         w = openPower(3);
-        QCOMPARE(w->InputLabel[0]->caption(), values::CurrentText(0.02f));
+        QCOMPARE(w->InputLabel[0]->caption(), values::CurrentText(0.02));
     }
 };
 

@@ -32,7 +32,7 @@ Attenuators* openAttenuators(int page) {
 
 // The network of a kind (0 symmetrical T design, 1 its analysis, 2 asymmetrical T, 3 symmetrical pi design, 4 its
 // analysis, 5 asymmetrical pi) with R1 and R2 starting at the window's defaults.
-topics::signalcircuits::Network network(int kind, float a, float b, float db) {
+topics::signalcircuits::Network network(int kind, double a, double b, double db) {
     using namespace topics::signalcircuits;
     switch (kind) {
         case 0:
@@ -50,15 +50,15 @@ topics::signalcircuits::Network network(int kind, float a, float b, float db) {
     }
 }
 
-QString dec(float v) {
+QString dec(double v) {
     return values::DecimalText(v, -1);
 }
 // A number as the worked lines write it.
-QString num(float v) {
+QString num(double v) {
     return values::WorkedText(v);
 }
 // The tail of a worked resistor line: " = " value " = " its resistance text.
-QString resistorTail(float r) {
+QString resistorTail(double r) {
     return " = " + num(r) + " = " + values::ResistanceText(r);
 }
 
@@ -82,127 +82,127 @@ private slots:
     // ---- The calculations ----
 
     void positiveFeedbackNumbers_data() {
-        QTest::addColumn<float>("gain");
-        QTest::addColumn<float>("percent");
-        QTest::addColumn<float>("feedback");
-        QTest::addColumn<float>("newGain");
-        QTest::addColumn<float>("scale");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("feedback");
+        QTest::addColumn<double>("newGain");
+        QTest::addColumn<double>("scale");
         // The feedback is the part fed back of the closed-loop output: 0.2 x new gain x percent / 100.
-        QTest::newRow("defaults") << 5.0f << 2.5f << 0.2f * 5 / 0.875f * 0.025f << 5.0f / 0.875f << 40.0f;
-        QTest::newRow("loop gain one") << 5.0f << 20.0f << 0.0f << 0.0f << 40.0f;
-        QTest::newRow("beyond one") << 5.0f << 25.0f << -1.0f << -20.0f << 40.0f;
-        QTest::newRow("no gain") << 0.0f << 2.5f << 0.0f << 0.0f << 40.0f;
-        QTest::newRow("no feedback") << 5.0f << 0.0f << 0.0f << 5.0f << 40.0f;
-        QTest::newRow("gain ten") << 10.0f << 2.5f << 0.2f * 10 / 0.75f * 0.025f << 10.0f / 0.75f << 20.0f;
+        QTest::newRow("defaults") << 5.0 << 2.5 << 0.2 * 5 / 0.875 * 0.025 << 5.0 / 0.875 << 40.0;
+        QTest::newRow("loop gain one") << 5.0 << 20.0 << 0.0 << 0.0 << 40.0;
+        QTest::newRow("beyond one") << 5.0 << 25.0 << -1.0 << -20.0 << 40.0;
+        QTest::newRow("no gain") << 0.0 << 2.5 << 0.0 << 0.0 << 40.0;
+        QTest::newRow("no feedback") << 5.0 << 0.0 << 0.0 << 5.0 << 40.0;
+        QTest::newRow("gain ten") << 10.0 << 2.5 << 0.2 * 10 / 0.75 * 0.025 << 10.0 / 0.75 << 20.0;
     }
     void positiveFeedbackNumbers() {
-        QFETCH(float, gain);
-        QFETCH(float, percent);
-        QFETCH(float, feedback);
-        QFETCH(float, newGain);
-        QFETCH(float, scale);
-        const auto pf = topics::signalcircuits::positiveFeedback(0.2f, gain, percent);
-        QCOMPARE(pf.output, 0.2f * gain);
-        QVERIFY(qAbs(pf.feedback - feedback) < 1e-4f);
-        QVERIFY(qFuzzyCompare(1 + pf.effectiveInput, 1 + 0.2f + pf.feedback));
+        QFETCH(double, gain);
+        QFETCH(double, percent);
+        QFETCH(double, feedback);
+        QFETCH(double, newGain);
+        QFETCH(double, scale);
+        const auto pf = topics::signalcircuits::positiveFeedback(0.2, gain, percent);
+        QCOMPARE(pf.output, 0.2 * gain);
+        QVERIFY(qAbs(pf.feedback - feedback) < 1e-4);
+        QVERIFY(qFuzzyCompare(1 + pf.effectiveInput, 1 + 0.2 + pf.feedback));
         // The stage gain turns the effective input into the new output: the lines agree.
-        if (pf.closed) QVERIFY(qAbs(pf.effectiveInput * gain - pf.newOutput) < 1e-3f);
-        QVERIFY(qAbs(pf.newGain - newGain) < 1e-4f);
-        QVERIFY(qAbs(pf.newOutput - newGain * 0.2f) < 1e-4f);
+        if (pf.closed) QVERIFY(qAbs(pf.effectiveInput * gain - pf.newOutput) < 1e-3);
+        QVERIFY(qAbs(pf.newGain - newGain) < 1e-4);
+        QVERIFY(qAbs(pf.newOutput - newGain * 0.2) < 1e-4);
         QCOMPARE(pf.scale, scale);
     }
 
     // The formulas work with pi as 3.14, the pi their lines show.
     void oscillatorFrequencies() {
         using namespace topics::signalcircuits;
-        QVERIFY(qAbs(*lcFrequency(0.25f, 1e-7f) - 1007.09f) < 0.01f);
-        QVERIFY(qAbs(*lcFrequency(0.25f, 4e-7f) - 1007.09f / 2) < 0.01f);
-        QVERIFY(!lcFrequency(-0.25f, 1e-7f));
-        QVERIFY(qAbs(*phaseShiftFrequency(2500, 1e-7f) - 260.03f) < 0.01f);
-        QVERIFY(qAbs(*phaseShiftFrequency(1250, 1e-7f) - 2 * 260.03f) < 0.02f);
+        QVERIFY(qAbs(*lcFrequency(0.25, 1e-7) - 1007.09) < 0.01);
+        QVERIFY(qAbs(*lcFrequency(0.25, 4e-7) - 1007.09 / 2) < 0.01);
+        QVERIFY(!lcFrequency(-0.25, 1e-7));
+        QVERIFY(qAbs(*phaseShiftFrequency(2500, 1e-7) - 260.03) < 0.01);
+        QVERIFY(qAbs(*phaseShiftFrequency(1250, 1e-7) - 2 * 260.03) < 0.02);
         // The phase of one section is arctan of root 6 at the ladder's own frequency, whatever R and C are.
-        for (float r : {2500.0f, 47.0f, 1e6f}) {
-            const float f = *phaseShiftFrequency(r, 1e-7f);
-            QVERIFY(qAbs(*sectionPhaseDegrees(f, r, 1e-7f) - 67.79f) < 0.01f);
+        for (double r : {2500.0, 47.0, 1e6}) {
+            const double f = *phaseShiftFrequency(r, 1e-7);
+            QVERIFY(qAbs(*sectionPhaseDegrees(f, r, 1e-7) - 67.79) < 0.01);
         }
-        QVERIFY(qAbs(*wienFrequency(2500, 1e-7f) - 636.94f) < 0.01f);
-        QVERIFY(!wienFrequency(0, 1e-7f));
+        QVERIFY(qAbs(*wienFrequency(2500, 1e-7) - 636.94) < 0.01);
+        QVERIFY(!wienFrequency(0, 1e-7));
     }
 
     void wienDividerAtForcedFrequencies() {
         using namespace topics::signalcircuits;
-        const WienDivider w = wienDivider(5, 1000, 2500, 1e-7f);
-        QVERIFY(qAbs(w.reactance - 1592.36f) < 0.01f);
-        QVERIFY(qAbs(w.seriesArm - 2964.05f) < 0.1f);
-        QVERIFY(qAbs(w.parallelArm - 1343.06f) < 0.1f);
-        QVERIFY(qAbs(w.current - 1.161e-3f) < 1e-6f);
-        QVERIFY(qAbs(w.output - 1.559f) < 1e-3f);
-        QVERIFY(qAbs(w.scale * 5 + w.scale * w.output - 80) < 1e-3f);
+        const WienDivider w = wienDivider(5, 1000, 2500, 1e-7);
+        QVERIFY(qAbs(w.reactance - 1592.36) < 0.01);
+        QVERIFY(qAbs(w.seriesArm - 2964.05) < 0.1);
+        QVERIFY(qAbs(w.parallelArm - 1343.06) < 0.1);
+        QVERIFY(qAbs(w.current - 1.161e-3) < 1e-6);
+        QVERIFY(qAbs(w.output - 1.559) < 1e-3);
+        QVERIFY(qAbs(w.scale * 5 + w.scale * w.output - 80) < 1e-3);
         // At the natural frequency a third of Vin is fed back.
-        const WienDivider n = wienDivider(6, *wienFrequency(2500, 1e-7f), 2500, 1e-7f);
-        QVERIFY(qAbs(n.reactance - 2500) < 0.1f);
-        QVERIFY(qAbs(n.output - 2) < 1e-3f);
-        QVERIFY(qAbs(n.scale * 6 - 60) < 1e-2f);
+        const WienDivider n = wienDivider(6, *wienFrequency(2500, 1e-7), 2500, 1e-7);
+        QVERIFY(qAbs(n.reactance - 2500) < 0.1);
+        QVERIFY(qAbs(n.output - 2) < 1e-3);
+        QVERIFY(qAbs(n.scale * 6 - 60) < 1e-2);
     }
 
     void astableTimings_data() {
-        QTest::addColumn<float>("r2");
-        QTest::addColumn<float>("c2");
-        QTest::addColumn<float>("t2");
-        QTest::addColumn<float>("mark");
-        QTest::newRow("defaults") << 25000.0f << 1e-5f << 0.175f << 100 * 0.007f / 0.182f;
-        QTest::newRow("square") << 10000.0f << 1e-6f << 0.007f << 50.0f;
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<double>("c2");
+        QTest::addColumn<double>("t2");
+        QTest::addColumn<double>("mark");
+        QTest::newRow("defaults") << 25000.0 << 1e-5 << 0.175 << 100 * 0.007 / 0.182;
+        QTest::newRow("square") << 10000.0 << 1e-6 << 0.007 << 50.0;
     }
     void astableTimings() {
-        QFETCH(float, r2);
-        QFETCH(float, c2);
-        QFETCH(float, t2);
-        QFETCH(float, mark);
-        const auto a = topics::signalcircuits::astableTiming(10000, 1e-6f, r2, c2);
-        QVERIFY(qAbs(a.t1 - 0.007f) < 1e-7f);
-        QVERIFY(qAbs(a.t2 - t2) < 1e-6f);
-        QVERIFY(qAbs(*a.frequency - 1 / (0.007f + t2)) < 1e-3f);
-        QVERIFY(qAbs(a.mark - mark) < 1e-3f);
-        QVERIFY(qAbs(a.mark + a.space - 100) < 1e-3f);
+        QFETCH(double, r2);
+        QFETCH(double, c2);
+        QFETCH(double, t2);
+        QFETCH(double, mark);
+        const auto a = topics::signalcircuits::astableTiming(10000, 1e-6, r2, c2);
+        QVERIFY(qAbs(a.t1 - 0.007) < 1e-7);
+        QVERIFY(qAbs(a.t2 - t2) < 1e-6);
+        QVERIFY(qAbs(*a.frequency - 1 / (0.007 + t2)) < 1e-3);
+        QVERIFY(qAbs(a.mark - mark) < 1e-3);
+        QVERIFY(qAbs(a.mark + a.space - 100) < 1e-3);
     }
 
     void astableTimingWithoutASpanHasNoFrequency() {
-        const auto zero = topics::signalcircuits::astableTiming(0, 1e-6f, 0, 1e-5f);
+        const auto zero = topics::signalcircuits::astableTiming(0, 1e-6, 0, 1e-5);
         QVERIFY(!zero.frequency);
-        QCOMPARE(zero.mark, 0.0f);
-        QCOMPARE(zero.space, 0.0f);
-        const auto huge = topics::signalcircuits::astableTiming(3e38f, 3e38f, 1, 1);
+        QCOMPARE(zero.mark, 0.0);
+        QCOMPARE(zero.space, 0.0);
+        const auto huge = topics::signalcircuits::astableTiming(3e38, 3e38, 1, 1);
         QVERIFY(!huge.frequency);
         QVERIFY(std::isfinite(huge.mark) && std::isfinite(huge.space));
     }
 
     void ujtValues_data() {
-        QTest::addColumn<float>("vbb");
-        QTest::addColumn<float>("peak");
-        QTest::addColumn<float>("current");
-        QTest::addColumn<float>("period");  // 0: the circuit does not oscillate
-        QTest::newRow("defaults") << 5.0f << 4.1f << 0.0005f << 255.4e-6f;
-        QTest::newRow("ten volts") << 10.0f << 7.6f << 0.001f << 284.9e-6f;
-        QTest::newRow("fifty volts") << 50.0f << 35.6f << 0.005f << float(2.5e-4 * std::log(47.5 / 14.4));
-        QTest::newRow("2.6 V, ratio below 1") << 2.6f << 2.42f << 0.00026f << 0.0f;
-        QTest::newRow("2.5 V") << 2.5f << 2.35f << 0.00025f << 0.0f;
-        QTest::newRow("2 V") << 2.0f << 2.0f << 0.0002f << 0.0f;
+        QTest::addColumn<double>("vbb");
+        QTest::addColumn<double>("peak");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("period");  // 0: the circuit does not oscillate
+        QTest::newRow("defaults") << 5.0 << 4.1 << 0.0005 << 255.4e-6;
+        QTest::newRow("ten volts") << 10.0 << 7.6 << 0.001 << 284.9e-6;
+        QTest::newRow("fifty volts") << 50.0 << 35.6 << 0.005 << double(2.5e-4 * std::log(47.5 / 14.4));
+        QTest::newRow("2.6 V, ratio below 1") << 2.6 << 2.42 << 0.00026 << 0.0;
+        QTest::newRow("2.5 V") << 2.5 << 2.35 << 0.00025 << 0.0;
+        QTest::newRow("2 V") << 2.0 << 2.0 << 0.0002 << 0.0;
         QTest::newRow("1.5 V, both parts negative")
-            << 1.5f << 1.65f << 0.00015f << float(2.5e-4 * std::log(1.0 / 0.15));
+            << 1.5 << 1.65 << 0.00015 << double(2.5e-4 * std::log(1.0 / 0.15));
     }
     void ujtValues() {
-        QFETCH(float, vbb);
-        QFETCH(float, peak);
-        QFETCH(float, current);
-        QFETCH(float, period);
-        QVERIFY(qAbs(topics::signalcircuits::ujtPeakVoltage(vbb) - peak) < 1e-4f);
-        QVERIFY(qAbs(topics::signalcircuits::ujtBaseCurrent(vbb) - current) < 1e-8f);
-        const auto t = topics::signalcircuits::ujtPeriod(vbb, 2500, 1e-7f);
+        QFETCH(double, vbb);
+        QFETCH(double, peak);
+        QFETCH(double, current);
+        QFETCH(double, period);
+        QVERIFY(qAbs(topics::signalcircuits::ujtPeakVoltage(vbb) - peak) < 1e-4);
+        QVERIFY(qAbs(topics::signalcircuits::ujtBaseCurrent(vbb) - current) < 1e-8);
+        const auto t = topics::signalcircuits::ujtPeriod(vbb, 2500, 1e-7);
         if (period == 0) {
             QVERIFY(!t);
         } else {
             QVERIFY(t);
-            QVERIFY(qAbs(*t - period) < 0.1e-6f);
+            QVERIFY(qAbs(*t - period) < 0.1e-6);
         }
     }
 
@@ -214,25 +214,25 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         const QString mu = vb::Chr(181);
         QTest::newRow("feedback") << 0 << "Positive Feedback."
-                                  << QStringList{"Input Voltage=" + values::VoltageText(0.2f), "Amplifier Gain=5",
-                                                 "Feedback %=" + values::DecimalText(2.5f, -1) + "%"};
+                                  << QStringList{"Input Voltage=" + values::VoltageText(0.2), "Amplifier Gain=5",
+                                                 "Feedback %=" + values::DecimalText(2.5, -1) + "%"};
         QTest::newRow("rf") << 1 << "RF Variable Frequency Oscillator."
-                            << QStringList{"Inductor L1=" + values::InductanceText(0.25f),
-                                           "Capacitor C1=" + values::CapacitanceText(1e-7f)};
+                            << QStringList{"Inductor L1=" + values::InductanceText(0.25),
+                                           "Capacitor C1=" + values::CapacitanceText(1e-7)};
         QTest::newRow("phase") << 2 << "Phase Shift Oscillator."
                                << QStringList{"Resistance R=" + values::ResistanceText(2500),
-                                              "Capacitance C=" + values::CapacitanceText(1e-7f)};
+                                              "Capacitance C=" + values::CapacitanceText(1e-7)};
         QTest::newRow("wien") << 3 << "Wien Bridge Oscillator."
                               << QStringList{"Resistance R=" + values::ResistanceText(2500),
-                                             "Capacitance C=" + values::CapacitanceText(1e-7f)};
+                                             "Capacitance C=" + values::CapacitanceText(1e-7)};
         QTest::newRow("astable") << 4 << "Astable Multivibrator."
-                                 << QStringList{"Resistor R1=10k", "Capacitor C1=" + values::CapacitanceText(1e-6f),
-                                                "Resistor R2=25k", "Capacitor C2=" + values::CapacitanceText(1e-5f)};
+                                 << QStringList{"Resistor R1=10k", "Capacitor C1=" + values::CapacitanceText(1e-6),
+                                                "Resistor R2=25k", "Capacitor C2=" + values::CapacitanceText(1e-5)};
         QTest::newRow("ujt") << 5 << "Unijunction Transistor." << QStringList{"VBB=" + values::VoltageText(5)};
         QTest::newRow("ujt oscillator") << 6 << "UJT Oscillator."
                                         << QStringList{"VBB=" + values::VoltageText(5),
                                                        "Resistor R1=" + values::ResistanceText(2500),
-                                                       "Capacitor C1=" + values::CapacitanceText(1e-7f)};
+                                                       "Capacitor C1=" + values::CapacitanceText(1e-7)};
     }
     void pagesOpenFromTheContents() {
         QFETCH(int, page);
@@ -259,20 +259,20 @@ private slots:
         Oscillators* w = open(0);
         QStringList calc = texts(w->Calcbox);
         const QString x = QStringLiteral(" ") + times() + " ";
-        const QString vin = values::NumberText(0.2f);
+        const QString vin = values::NumberText(0.2);
         QVERIFY(calc.contains("Original Output = " + vin + x + "5 = 1 = " + values::VoltageText(1)));
         // The feedback is a fortieth of the closed-loop output 0.2 x 5.71.
-        const float out = 0.2f * 5 / 0.875f;
+        const double out = 0.2 * 5 / 0.875;
         QVERIFY2(calc.contains("New Output = " + vin + x + "5.71 = 1.14 = " + values::VoltageText(out)),
                  qPrintable(calc.join('|')));
-        QVERIFY2(calc.contains("Feedback = 1.14" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025f)),
+        QVERIFY2(calc.contains("Feedback = 1.14" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025)),
                  qPrintable(calc.join('|')));
         QVERIFY(calc.contains("= 5.71"));
         QVERIFY(texts(w->Picture1).contains("Original gain Av was 5 now increased to 5.71"));
         QVERIFY(enter(w, 1, "6"));
-        QCOMPARE(w->AmplifierGain, 6.0f);
+        QCOMPARE(w->AmplifierGain, 6.0);
         calc = texts(w->Calcbox);
-        QVERIFY(calc.contains("Original Output = " + vin + x + "6 = 1.20 = " + values::VoltageText(1.2f)));
+        QVERIFY(calc.contains("Original Output = " + vin + x + "6 = 1.20 = " + values::VoltageText(1.2)));
         QVERIFY(texts(w->Picture1).contains("Original gain Av was 6 now increased to 7.06"));
     }
 
@@ -280,19 +280,19 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");  // empty: no message
-        QTest::newRow("feedback above") << 0 << 2 << "150" << 100.0f << "100";
-        QTest::newRow("feedback within") << 0 << 2 << "100" << 100.0f << "";
-        QTest::newRow("vbb above on page 5") << 5 << 0 << "80" << 50.0f << values::VoltageText(50);
-        QTest::newRow("vbb above on page 6") << 6 << 0 << "80" << 50.0f << values::VoltageText(50);
-        QTest::newRow("vbb at the limit") << 6 << 0 << "50" << 50.0f << "";
+        QTest::newRow("feedback above") << 0 << 2 << "150" << 100.0 << "100";
+        QTest::newRow("feedback within") << 0 << 2 << "100" << 100.0 << "";
+        QTest::newRow("vbb above on page 5") << 5 << 0 << "80" << 50.0 << values::VoltageText(50);
+        QTest::newRow("vbb above on page 6") << 6 << 0 << "80" << 50.0 << values::VoltageText(50);
+        QTest::newRow("vbb at the limit") << 6 << 0 << "50" << 50.0 << "";
     }
     void limitedEntries() {
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, shown);
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(page);
@@ -315,28 +315,28 @@ private slots:
         values::CurrentInputLabel = w->InputLabel[2].data();
         values::CurrentInputKind = QStringLiteral("Positive Decimal No.");
         values::LimitInput(w->FeedbackPercent, 100, -1);
-        QCOMPARE(w->FeedbackPercent, -100.0f);
+        QCOMPARE(w->FeedbackPercent, -100.0);
     }
 
     void rfAndPhaseShiftPages() {
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(1);
-        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09f) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09) < 0.01);
         QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(w->OscillatorFrequency)));
         QVERIFY(enter(w, 1, "0.4u"));
-        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09f / 2) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09 / 2) < 0.01);
         // The capacitance is the one value of pages 1, 2, 3 and 6.
         w = open(2);
-        QCOMPARE(w->InputLabel[1]->caption(), values::CapacitanceText(4e-7f));
-        QVERIFY(qAbs(w->OscillatorFrequency - 260.03f / 4) < 0.01f);
-        QVERIFY(texts(w->Picture1).contains("= " + values::AngleText(67.79f)));
+        QCOMPARE(w->InputLabel[1]->caption(), values::CapacitanceText(4e-7));
+        QVERIFY(qAbs(w->OscillatorFrequency - 260.03 / 4) < 0.01);
+        QVERIFY(texts(w->Picture1).contains("= " + values::AngleText(67.79)));
         QVERIFY(enter(w, 0, "1250"));
-        QVERIFY(qAbs(w->OscillatorFrequency - 260.03f / 2) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 260.03 / 2) < 0.01);
         // Choosing page 6 puts its values back for every page.
         open(6);
         w = open(2);
-        QCOMPARE(w->OscillatorCapacitance, 1e-7f);
-        QCOMPARE(w->OscillatorResistance, 2500.0f);
+        QCOMPARE(w->OscillatorCapacitance, 1e-7);
+        QCOMPARE(w->OscillatorResistance, 2500.0);
     }
 
     void wienBridgeModes() {
@@ -345,8 +345,8 @@ private slots:
         w = open(3);
         if (w->FrequencyForced) w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Change Freq"));
-        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(636.94f)));
-        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(636.94f)));
+        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(636.94)));
+        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(636.94)));
         QCOMPARE(w->Calcbox->pixelHeight(), 148);
 
         w->Trigger[0]->click();
@@ -354,13 +354,13 @@ private slots:
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("RC values"));
         QCOMPARE(shownButtons(w), (QStringList{"Voltage Vin=" + values::VoltageText(5),
                                                "Frequency F=" + values::FrequencyText(w->OscillatorFrequency)}));
-        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09f) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09) < 0.01);
         QCOMPARE(w->Calcbox->pixelHeight(), 234);
         QVERIFY(enter(w, 1, "1000"));
         QStringList calc = texts(w->Calcbox);
-        QVERIFY(calc.contains("= " + values::ResistanceText(1592.36f)));
-        QVERIFY(calc.contains("= " + values::CurrentText(1.1607e-3f)));
-        QVERIFY(calc.contains("= " + values::VoltageText(1.5585f)));
+        QVERIFY(calc.contains("= " + values::ResistanceText(1592.36)));
+        QVERIFY(calc.contains("= " + values::CurrentText(1.1607e-3)));
+        QVERIFY(calc.contains("= " + values::VoltageText(1.5585)));
 
         w->Trigger[0]->click();
         QVERIFY(!w->FrequencyForced);
@@ -374,7 +374,7 @@ private slots:
         Oscillators* w = open(3);
         if (!w->FrequencyForced) w->Trigger[0]->click();
         QVERIFY(enter(w, 0, "-3"));
-        QCOMPARE(w->OscillatorVoltage, 3.0f);
+        QCOMPARE(w->OscillatorVoltage, 3.0);
     }
 
     void astableTicks() {
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(w->Timer1->Enabled());
         QCOMPARE(w->Timer2->Interval(), 500);
         QCOMPARE(w->Tr2TraceX, 50);
-        QVERIFY(qAbs(w->OscillatorFrequency - 5.4945f) < 1e-3f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 5.4945) < 1e-3);
         w->Timer1->fire();
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(w->Timer2->Enabled());
@@ -449,7 +449,7 @@ private slots:
         Oscillators* w = open(4);
         w->AstableR1 = 0;
         w->AstableR2 = 0;
-        const float f = w->OscillatorFrequency;
+        const double f = w->OscillatorFrequency;
         w->Timer2->fire();
         w->Timer2->fire();
         QCOMPARE(w->Tr2TraceX, 50);
@@ -461,7 +461,7 @@ private slots:
         Oscillators* w = open(4);
         w = open(3);
         if (!w->FrequencyForced) w->Trigger[0]->click();
-        QCOMPARE(w->InputLabel[1]->caption(), values::FrequencyText(1 / 0.182f));
+        QCOMPARE(w->InputLabel[1]->caption(), values::FrequencyText(1 / 0.182));
     }
 
     void timersRunOnlyOnTheAstablePageWhileActive() {
@@ -487,13 +487,13 @@ private slots:
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(5);
         const QString x = times();
-        QVERIFY(texts(w->Picture1).contains("= Vd + (n " + x + " VBB) = " + values::VoltageText(4.1f)));
-        QVERIFY(texts(w->Calcbox).contains("= " + values::CurrentText(0.0005f)));
+        QVERIFY(texts(w->Picture1).contains("= Vd + (n " + x + " VBB) = " + values::VoltageText(4.1)));
+        QVERIFY(texts(w->Calcbox).contains("= " + values::CurrentText(0.0005)));
         QVERIFY(enter(w, 0, "10"));
-        QVERIFY(texts(w->Calcbox).contains("= .6 + (.7 " + x + " 10) = " + values::VoltageText(7.6f)));
+        QVERIFY(texts(w->Calcbox).contains("= .6 + (.7 " + x + " 10) = " + values::VoltageText(7.6)));
         w = open(6);
-        QCOMPARE(w->OscillatorVoltage, 5.0f);
-        const float t = *topics::signalcircuits::ujtPeriod(5, 2500, 1e-7f);
+        QCOMPARE(w->OscillatorVoltage, 5.0);
+        const double t = *topics::signalcircuits::ujtPeriod(5, 2500, 1e-7);
         QVERIFY(texts(w->Picture1).contains(") = " + values::TimeText(t)));
         QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(1 / t)));
     }
@@ -520,70 +520,70 @@ private slots:
         Oscillators* w = open(0);
         QVERIFY(enter(w, 0, "1"));
         w = open(1);
-        QCOMPARE(w->AmplifierInputVoltage, 1.0f);
+        QCOMPARE(w->AmplifierInputVoltage, 1.0);
         bool cancel = false;
         w->Form_QueryUnload(cancel);
         w->unload();
         w = open(0);
-        QCOMPARE(w->AmplifierInputVoltage, 0.2f);
+        QCOMPARE(w->AmplifierInputVoltage, 0.2);
     }
 
     // ---- Attenuators, pages 0 and 1 ----
 
     void attenuationLoss_data() {
-        QTest::addColumn<float>("vin");
-        QTest::addColumn<float>("vout");
-        QTest::addColumn<float>("loss");
-        QTest::newRow("defaults") << 25.36f << 9.58f << -8.4563f;
-        QTest::newRow("equal") << 5.0f << 5.0f << 0.0f;
-        QTest::newRow("twice") << 5.0f << 10.0f << 6.0206f;
+        QTest::addColumn<double>("vin");
+        QTest::addColumn<double>("vout");
+        QTest::addColumn<double>("loss");
+        QTest::newRow("defaults") << 25.36 << 9.58 << -8.4563;
+        QTest::newRow("equal") << 5.0 << 5.0 << 0.0;
+        QTest::newRow("twice") << 5.0 << 10.0 << 6.0206;
     }
     void attenuationLoss() {
-        QFETCH(float, vin);
-        QFETCH(float, vout);
-        QFETCH(float, loss);
-        QVERIFY(qAbs(*topics::signalcircuits::attenuationDb(vin, vout) - loss) < 1e-3f);
+        QFETCH(double, vin);
+        QFETCH(double, vout);
+        QFETCH(double, loss);
+        QVERIFY(qAbs(*topics::signalcircuits::attenuationDb(vin, vout) - loss) < 1e-3);
         QVERIFY(!topics::signalcircuits::attenuationDb(0, vout));
     }
 
     void cascadedStages() {
-        const auto c = topics::signalcircuits::cascade(25.36f, {5, -6, -12});
-        QCOMPARE(c.overall, -13.0f);
-        const float ratios[] = {1.778f, 0.501f, 0.251f}, outputs[] = {45.10f, 22.60f, 5.68f};
+        const auto c = topics::signalcircuits::cascade(25.36, {5, -6, -12});
+        QCOMPARE(c.overall, -13.0);
+        const double ratios[] = {1.778, 0.501, 0.251}, outputs[] = {45.10, 22.60, 5.68};
         for (size_t k = 0; k < 3; ++k) {
-            QVERIFY(qAbs(c.ratio[k] - ratios[k]) < 1e-3f);
-            QVERIFY(qAbs(c.output[k] - outputs[k]) < 1e-2f);
+            QVERIFY(qAbs(c.ratio[k] - ratios[k]) < 1e-3);
+            QVERIFY(qAbs(c.output[k] - outputs[k]) < 1e-2);
         }
         const auto flat = topics::signalcircuits::cascade(2, {0, 0, 0});
-        QCOMPARE(flat.output[2], 2.0f);
+        QCOMPARE(flat.output[2], 2.0);
     }
 
     // Each stage's output line: its input and ratio carry the digits that give the output as shown.
     void cascadedStageLines_data() {
-        QTest::addColumn<float>("vin");
-        QTest::addColumn<QList<float>>("gains");
+        QTest::addColumn<double>("vin");
+        QTest::addColumn<QList<double>>("gains");
         QTest::addColumn<QStringList>("lines");
         const QString x = QStringLiteral(" \u00d7 ");
-        QTest::newRow("defaults") << 25.36f << QList<float>{5, -6, -12}
+        QTest::newRow("defaults") << 25.36 << QList<double>{5, -6, -12}
                                   << QStringList{"Output stage 1. = 25.36" + x + "1.7783 = 45.10 = 45.10V",
                                                  "Output stage 2. = 45.10" + x + "0.501 = 22.60 = 22.60V",
                                                  "Output stage 3. = 22.60" + x + "0.2512 = 5.68 = 5.68V"};
-        QTest::newRow("1V") << 1.0f << QList<float>{5, -6, -12}
+        QTest::newRow("1V") << 1.0 << QList<double>{5, -6, -12}
                             << QStringList{"Output stage 2. = 1.778" + x + "0.501 = 0.891 = 891.25mV",
                                            "Output stage 3. = 0.891" + x + "0.251 = 0.224 = 223.87mV"};
-        QTest::newRow("three -3dB stages") << 12.0f << QList<float>{-3, -3, -3}
+        QTest::newRow("three -3dB stages") << 12.0 << QList<double>{-3, -3, -3}
                                            << QStringList{"Output stage 1. = 12" + x + "0.708 = 8.50 = 8.50V",
                                                           "Output stage 2. = 8.495" + x + "0.708 = 6.01 = 6.01V",
                                                           "Output stage 3. = 6.01" + x + "0.708 = 4.26 = 4.26V"};
-        QTest::newRow("-40dB") << 1.0f << QList<float>{20, -40, 3}
+        QTest::newRow("-40dB") << 1.0 << QList<double>{20, -40, 3}
                                << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.100 = 100mV",
                                               "Output stage 3. = 0.100" + x + "1.41 = 0.141 = 141.25mV"};
-        QTest::newRow("no gain") << 25.36f << QList<float>{0, 0, 0}
+        QTest::newRow("no gain") << 25.36 << QList<double>{0, 0, 0}
                                  << QStringList{"Output stage 3. = 25.36" + x + "1 = 25.36 = 25.36V"};
     }
     void cascadedStageLines() {
-        QFETCH(float, vin);
-        QFETCH(QList<float>, gains);
+        QFETCH(double, vin);
+        QFETCH(QList<double>, gains);
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
         Attenuators* w = openAttenuators(1);
@@ -601,15 +601,15 @@ private slots:
         Attenuators* w = openAttenuators(0);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("ATTENUATORS:   Attenuation."));
-        QVERIFY(texts(w->Picture1).contains(values::NumberText(-8.4563f) + "dB"));
+        QVERIFY(texts(w->Picture1).contains(values::NumberText(-8.4563) + "dB"));
         // Voltages are stored as their magnitudes; a page choice restores every default.
         QVERIFY(enter(w, 1, "-5"));
-        QCOMPARE(w->OutputVoltage, 5.0f);
+        QCOMPARE(w->OutputVoltage, 5.0);
         w = openAttenuators(1);
-        QCOMPARE(w->OutputVoltage, 9.58f);
+        QCOMPARE(w->OutputVoltage, 9.58);
         QVERIFY(texts(w->Calcbox).contains(QStringLiteral("Overall Gain/Loss = 5dB + (-6)dB + (-12) dB = (-13)dB")));
         QVERIFY(enter(w, 2, "-20"));
-        QCOMPARE(w->Stage2Gain, -20.0f);
+        QCOMPARE(w->Stage2Gain, -20.0);
         // The mode of the symmetrical pages switches with the trigger and brings back the defaults.
         w = openAttenuators(2);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Impedance?"));
@@ -618,62 +618,62 @@ private slots:
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Resistor Values?"));
         QCOMPARE(shownButtons(w).first(), "Impedance=" + values::ResistanceText(50));
-        QCOMPARE(w->ResistorR1, 1000.0f);
+        QCOMPARE(w->ResistorR1, 1000.0);
         QVERIFY(enter(w, 1, "-10"));
-        QCOMPARE(w->AttenuationDb, 10.0f);
+        QCOMPARE(w->AttenuationDb, 10.0);
     }
 
     // ---- Attenuators, the T and pi networks ----
 
     void attenuatorNetworks_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<float>("a");
-        QTest::addColumn<float>("b");
-        QTest::addColumn<float>("db");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("db");
         // Expected R1, R2, R3, Ro, N, dB, S, P; NaN where a value is not checked.
-        QTest::addColumn<QList<float>>("expected");
-        const float x = std::numeric_limits<float>::quiet_NaN();
-        QTest::newRow("T design 15dB") << 0 << 50.0f << 0.0f << 15.0f
-                                       << QList<float>{34.90f, 18.36f, x, x, 5.623f, x, x, x};
+        QTest::addColumn<QList<double>>("expected");
+        const double x = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("T design 15dB") << 0 << 50.0 << 0.0 << 15.0
+                                       << QList<double>{34.90, 18.36, x, x, 5.623, x, x, x};
         // No attenuation: a through connection, with no series resistance and an open shunt arm.
-        const float open = std::numeric_limits<float>::infinity();
-        QTest::newRow("T design 0dB") << 0 << 50.0f << 0.0f << 0.0f << QList<float>{0, open, x, x, 1, x, x, x};
-        QTest::newRow("T analysis") << 1 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 2000, 3, 9.542f, x, x};
+        const double open = std::numeric_limits<double>::infinity();
+        QTest::newRow("T design 0dB") << 0 << 50.0 << 0.0 << 0.0 << QList<double>{0, open, x, x, 1, x, x, x};
+        QTest::newRow("T analysis") << 1 << 1000.0 << 1500.0 << 0.0 << QList<double>{x, x, x, 2000, 3, 9.542, x, x};
         QTest::newRow("asymmetrical T 15dB")
-            << 2 << 100.0f << 50.0f << 15.0f << QList<float>{80.56f, 25.97f, 27.30f, x, 5.623f, x, x, x};
+            << 2 << 100.0 << 50.0 << 15.0 << QList<double>{80.56, 25.97, 27.30, x, 5.623, x, x, x};
         QTest::newRow("asymmetrical T below minimum")
-            << 2 << 100.0f << 50.0f << 5.0f << QList<float>{x, x, -20.06f, x, x, x, x, x};
+            << 2 << 100.0 << 50.0 << 5.0 << QList<double>{x, x, -20.06, x, x, x, x, x};
         QTest::newRow("asymmetrical T 0dB keeps R1 R2")
-            << 2 << 100.0f << 50.0f << 0.0f << QList<float>{1000, 1500, 0, x, 1, x, x, x};
+            << 2 << 100.0 << 50.0 << 0.0 << QList<double>{1000, 1500, 0, x, 1, x, x, x};
         QTest::newRow("asymmetrical T equal impedances")
-            << 2 << 75.0f << 75.0f << 10.0f << QList<float>{38.96f, 52.70f, 38.96f, x, x, x, x, x};
-        QTest::newRow("pi design 15dB") << 3 << 50.0f << 0.0f << 15.0f
-                                        << QList<float>{136.14f, 71.63f, x, x, 5.623f, x, x, x};
-        QTest::newRow("pi design 0dB") << 3 << 50.0f << 0.0f << 0.0f << QList<float>{0, open, x, x, x, x, x, x};
-        QTest::newRow("pi analysis") << 4 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 750, x, x, x, x};
+            << 2 << 75.0 << 75.0 << 10.0 << QList<double>{38.96, 52.70, 38.96, x, x, x, x, x};
+        QTest::newRow("pi design 15dB") << 3 << 50.0 << 0.0 << 15.0
+                                        << QList<double>{136.14, 71.63, x, x, 5.623, x, x, x};
+        QTest::newRow("pi design 0dB") << 3 << 50.0 << 0.0 << 0.0 << QList<double>{0, open, x, x, x, x, x, x};
+        QTest::newRow("pi analysis") << 4 << 1000.0 << 1500.0 << 0.0 << QList<double>{x, x, x, 750, x, x, x, x};
         QTest::newRow("asymmetrical pi 15dB")
-            << 5 << 100.0f << 50.0f << 15.0f << QList<float>{183.18f, 192.53f, 62.06f, x, 5.623f, x, 1.414f, 70.71f};
+            << 5 << 100.0 << 50.0 << 15.0 << QList<double>{183.18, 192.53, 62.06, x, 5.623, x, 1.414, 70.71};
         QTest::newRow("asymmetrical pi below minimum")
-            << 5 << 100.0f << 50.0f << 5.0f << QList<float>{-249.27f, x, x, x, x, x, x, x};
-        QTest::newRow("asymmetrical pi 0dB") << 5 << 100.0f << 50.0f << 0.0f << QList<float>{0, 0, 0, x, x, x, x, x};
+            << 5 << 100.0 << 50.0 << 5.0 << QList<double>{-249.27, x, x, x, x, x, x, x};
+        QTest::newRow("asymmetrical pi 0dB") << 5 << 100.0 << 50.0 << 0.0 << QList<double>{0, 0, 0, x, x, x, x, x};
         QTest::newRow("asymmetrical pi 0dB equal keeps R1")
-            << 5 << 50.0f << 50.0f << 0.0f << QList<float>{1000, 0, 0, x, x, x, 1, 50};
+            << 5 << 50.0 << 50.0 << 0.0 << QList<double>{1000, 0, 0, x, x, x, 1, 50};
         QTest::newRow("asymmetrical pi equal impedances")
-            << 5 << 50.0f << 50.0f << 15.0f << QList<float>{71.63f, x, 71.63f, x, x, x, 1, 50};
+            << 5 << 50.0 << 50.0 << 15.0 << QList<double>{71.63, x, 71.63, x, x, x, 1, 50};
     }
     void attenuatorNetworks() {
         QFETCH(int, kind);
-        QFETCH(float, a);
-        QFETCH(float, b);
-        QFETCH(float, db);
-        QFETCH(QList<float>, expected);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, db);
+        QFETCH(QList<double>, expected);
         const auto n = network(kind, a, b, db);
-        const float got[] = {n.R1, n.R2, n.R3, n.Ro, n.N, n.dB, n.S, n.P};
+        const double got[] = {n.R1, n.R2, n.R3, n.Ro, n.N, n.dB, n.S, n.P};
         for (qsizetype k = 0; k < expected.size(); ++k)
             if (std::isinf(expected[k]))
                 QVERIFY2(got[k] == expected[k], qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
             else if (!std::isnan(expected[k]))
-                QVERIFY2(qAbs(got[k] - expected[k]) <= 0.01f + 1e-4f * qAbs(expected[k]),
+                QVERIFY2(qAbs(got[k] - expected[k]) <= 0.01 + 1e-4 * qAbs(expected[k]),
                          qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
     }
 
@@ -709,7 +709,7 @@ private slots:
         QTest::newRow("symmetrical T, resistors")
             << 2 << true << design
             // N = 10^0.75 = 5.62341 to the four decimals its two-decimal resistors need.
-            << QStringList{" = " + num(0.75f), "= 5.6234", "5.6234 - 1", "5.6234 + 1",
+            << QStringList{" = " + num(0.75), "= 5.6234", "5.6234 - 1", "5.6234 + 1",
                            "= " + num(tDesign.R1) + " = " + values::ResistanceText(tDesign.R1),
                            "= " + num(tDesign.R2) + " = " + values::ResistanceText(tDesign.R2)}
             << 1 << "20" << QStringList{"= " + num(tDesign20.R1) + " = " + values::ResistanceText(tDesign20.R1)};
@@ -727,7 +727,7 @@ private slots:
                                         << 2 << "5" << QStringList{resistorTail(t5.R3), "- " + num(t5.R2)};
         QTest::newRow("symmetrical pi, impedance")
             << 4 << false << given << QStringList{resistorTail(750)} << 0 << "3000"
-            << QStringList{resistorTail(std::sqrt(1500.0f * 1500.0f * 3000 / 6000))};
+            << QStringList{resistorTail(std::sqrt(1500.0 * 1500.0 * 3000 / 6000))};
         QTest::newRow("symmetrical pi, resistors")
             << 4 << true << design
             << QStringList{" = 5.6234", resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1 << "20"
@@ -736,8 +736,8 @@ private slots:
         QTest::newRow("asymmetrical pi, S and P digits")
             << 5 << false << asymmetrical << QStringList{"= 1.4142"} << 2 << "20"
             << QStringList{"= 1.4142", "= 70.711", "10\u00b2 - (2 " + ::times() + " 10 " + ::times() + " 1.4142) + 1",
-                           "= 136.15 = " + values::ResistanceText(136.15f), "= 350.02 = " + values::ResistanceText(350.02f),
-                           "= 56.99 = " + values::ResistanceText(56.99f)};
+                           "= 136.15 = " + values::ResistanceText(136.15), "= 350.02 = " + values::ResistanceText(350.02),
+                           "= 56.99 = " + values::ResistanceText(56.99)};
         QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
                                          << QStringList{" = 1.4142", " = " + num(pi.P), resistorTail(pi.R1),
                                                         resistorTail(pi.R2), resistorTail(pi.R3)}
@@ -780,7 +780,7 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("kept");  // a worked text still drawn
         const QString huge = QStringLiteral("999999999999999");
-        const QString x = ::times(), big = num(1e30f);
+        const QString x = ::times(), big = num(1e30);
         QTest::newRow("T impedance, huge R1")
             << 2 << false << 0 << "1E30" << big + vb::Chr(178) + " + (2 " + x + " " + big + " " + x + " 1500)";
         QTest::newRow("T resistors, huge attenuation") << 2 << true << 1 << huge << "N = 10";
@@ -821,14 +821,14 @@ private slots:
         QCOMPARE(w->ResistorR2, t.R2);
         // The impedances keep their sign, the attenuation is stored as its magnitude.
         QVERIFY(enter(w, 0, "-100"));
-        QCOMPARE(w->SourceImpedance, -100.0f);
+        QCOMPARE(w->SourceImpedance, -100.0);
         QVERIFY(enter(w, 2, "-15"));
-        QCOMPARE(w->AttenuationDb, 15.0f);
+        QCOMPARE(w->AttenuationDb, 15.0);
         w = openAttenuators(5);
         const auto pi = topics::signalcircuits::asymmetricalPi(100, 50, 15, 0, 0);
         QCOMPARE(w->ResistorR1, pi.R1);
         QCOMPARE(w->ResistorR2, pi.R2);
-        QCOMPARE(w->SourceImpedance, 100.0f);
+        QCOMPARE(w->SourceImpedance, 100.0);
     }
 };
 

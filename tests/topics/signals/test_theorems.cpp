@@ -21,12 +21,12 @@ CircuitTheorems* open(int page) {
     return openPage<CircuitTheorems>(QStringLiteral("CircuitTheorems"), page);
 }
 
-bool near(float got, float expected, float tolerance) {
+bool near(double got, double expected, double tolerance) {
     return std::fabs(got - expected) <= tolerance;
 }
 
 // A number as the worked lines write it.
-QString num(float v) {
+QString num(double v) {
     return values::WorkedText(v);
 }
 
@@ -67,133 +67,133 @@ private slots:
 
     void superpositionNetwork() {
         const SuperpositionNetwork n = superposition(25, 32, 5000, 2000, 3000);
-        QVERIFY(near(n.P13, 1875, 0.01f));
-        QVERIFY(near(n.P23, 1200, 0.01f));
-        QVERIFY(near(n.Va, 32 * 1875 / 3875.0f, 1e-4f));
-        QVERIFY(near(n.Vb, 25 * 1200 / 6200.0f, 1e-4f));
-        QVERIFY(near(n.V3, 20.32f, 0.01f));
-        QVERIFY(near(n.I3, 0.00677f, 1e-5f));
+        QVERIFY(near(n.P13, 1875, 0.01));
+        QVERIFY(near(n.P23, 1200, 0.01));
+        QVERIFY(near(n.Va, 32 * 1875 / 3875.0, 1e-4));
+        QVERIFY(near(n.Vb, 25 * 1200 / 6200.0, 1e-4));
+        QVERIFY(near(n.V3, 20.32, 0.01));
+        QVERIFY(near(n.I3, 0.00677, 1e-5));
     }
 
     void conductorVoltageSums_data() {
-        QTest::addColumn<float>("r1");
+        QTest::addColumn<double>("r1");
         QTest::addColumn<bool>("aiding");
-        QTest::addColumn<float>("vr1");
-        QTest::addColumn<float>("vr2");
-        QTest::addColumn<float>("vr");
-        QTest::newRow("opposing") << 5000.0f << false << 12.50f << 15.99f << -3.49f;
-        QTest::newRow("aiding") << 5000.0f << true << 12.50f << 15.99f << 28.50f;
+        QTest::addColumn<double>("vr1");
+        QTest::addColumn<double>("vr2");
+        QTest::addColumn<double>("vr");
+        QTest::newRow("opposing") << 5000.0 << false << 12.50 << 15.99 << -3.49;
+        QTest::newRow("aiding") << 5000.0 << true << 12.50 << 15.99 << 28.50;
         // A very large R1 leaves the plain series loop of the two generators.
-        QTest::newRow("series loop") << 15e6f << false << 12.5f << 16.0f << -3.5f;
+        QTest::newRow("series loop") << 15e6 << false << 12.5 << 16.0 << -3.5;
     }
     void conductorVoltageSums() {
-        QFETCH(float, r1);
+        QFETCH(double, r1);
         QFETCH(bool, aiding);
-        QFETCH(float, vr1);
-        QFETCH(float, vr2);
-        QFETCH(float, vr);
+        QFETCH(double, vr1);
+        QFETCH(double, vr2);
+        QFETCH(double, vr);
         const ConductorVoltages c = topics::signalcircuits::conductorVoltages(25, 32, r1, 2, 3, aiding);
-        QVERIFY2(near(c.VR1, vr1, 0.01f), qPrintable(QString::number(c.VR1)));
-        QVERIFY2(near(c.VR2, vr2, 0.01f), qPrintable(QString::number(c.VR2)));
-        QVERIFY2(near(c.VR, vr, 0.01f), qPrintable(QString::number(c.VR)));
+        QVERIFY2(near(c.VR1, vr1, 0.01), qPrintable(QString::number(c.VR1)));
+        QVERIFY2(near(c.VR2, vr2, 0.01), qPrintable(QString::number(c.VR2)));
+        QVERIFY2(near(c.VR, vr, 0.01), qPrintable(QString::number(c.VR)));
     }
 
     void sources() {
-        const VoltageSource s = voltageSource(25, 4.2f, 500);
-        QVERIFY(near(s.Is, 25 / 4.2f, 1e-4f));
-        QVERIFY(near(s.Idiv, 0.0496f, 1e-4f));
-        QVERIFY(near(s.Iq, s.Idiv, 1e-7f));
-        QVERIFY(near(s.Vload, 24.79f, 0.01f));
-        QVERIFY(near(s.Vrs, 0.21f, 0.01f));
+        const VoltageSource s = voltageSource(25, 4.2, 500);
+        QVERIFY(near(s.Is, 25 / 4.2, 1e-4));
+        QVERIFY(near(s.Idiv, 0.0496, 1e-4));
+        QVERIFY(near(s.Iq, s.Idiv, 1e-7));
+        QVERIFY(near(s.Vload, 24.79, 0.01));
+        QVERIFY(near(s.Vrs, 0.21, 0.01));
         // A load equal to Rs takes half the source voltage.
-        QVERIFY(near(voltageSource(25, 4.2f, 4.2f).Vload, 12.5f, 1e-4f));
+        QVERIFY(near(voltageSource(25, 4.2, 4.2).Vload, 12.5, 1e-4));
 
-        const CurrentGenerator g = currentGenerator(0.3f, 0.25f, 500);
-        QVERIFY(near(g.V, 0.075f, 1e-4f));
-        QVERIFY(near(g.Iload, 0.00015f, 1e-6f));
-        QVERIFY(near(g.Iload + g.IRp, 0.3f, 1e-6f));
-        const CurrentGenerator none = currentGenerator(0, 0.25f, 500);
-        QCOMPARE(none.V + none.Iload + none.IRp + none.Itotal, 0.0f);
+        const CurrentGenerator g = currentGenerator(0.3, 0.25, 500);
+        QVERIFY(near(g.V, 0.075, 1e-4));
+        QVERIFY(near(g.Iload, 0.00015, 1e-6));
+        QVERIFY(near(g.Iload + g.IRp, 0.3, 1e-6));
+        const CurrentGenerator none = currentGenerator(0, 0.25, 500);
+        QCOMPARE(none.V + none.Iload + none.IRp + none.Itotal, 0.0);
     }
 
     void theveninValues() {
-        const LoadedDivider d = loadedDivider(25, 5000, 2000, 0.0025f);
-        QVERIFY(near(d.Vout, 7.142857f, 1e-4f));
-        QVERIFY(near(d.RTH, 1428.57f, 0.01f));
-        QVERIFY(near(d.VTH, 3.5714f, 1e-3f));
-        QVERIFY(d.Rload && near(*d.Rload, 1428.57f, 0.1f));
-        const LoadedDivider over = loadedDivider(25, 5000, 2000, 0.006f);
-        QVERIFY(near(over.VTH, -1.43f, 0.01f));
-        QVERIFY(over.Rload && near(*over.Rload, -238.1f, 0.1f));
-        QVERIFY(loadedDivider(25, 5000, 2000, -0.001f).VTH > 7.14f);
+        const LoadedDivider d = loadedDivider(25, 5000, 2000, 0.0025);
+        QVERIFY(near(d.Vout, 7.142857, 1e-4));
+        QVERIFY(near(d.RTH, 1428.57, 0.01));
+        QVERIFY(near(d.VTH, 3.5714, 1e-3));
+        QVERIFY(d.Rload && near(*d.Rload, 1428.57, 0.1));
+        const LoadedDivider over = loadedDivider(25, 5000, 2000, 0.006);
+        QVERIFY(near(over.VTH, -1.43, 0.01));
+        QVERIFY(over.Rload && near(*over.Rload, -238.1, 0.1));
+        QVERIFY(loadedDivider(25, 5000, 2000, -0.001).VTH > 7.14);
         QVERIFY(!loadedDivider(25, 5000, 2000, 0).Rload);
 
-        const TheveninSource t = theveninSource(25, 4.2f, 5000, 2000);
-        QVERIFY(t.VTH && near(*t.VTH, 24.98f, 0.01f));
-        QVERIFY(t.RTH && near(*t.RTH, 2004.20f, 0.01f));
-        const TheveninSource none = theveninSource(25, 4.2f, -4.2f, 2000);
+        const TheveninSource t = theveninSource(25, 4.2, 5000, 2000);
+        QVERIFY(t.VTH && near(*t.VTH, 24.98, 0.01));
+        QVERIFY(t.RTH && near(*t.RTH, 2004.20, 0.01));
+        const TheveninSource none = theveninSource(25, 4.2, -4.2, 2000);
         QVERIFY(!none.VTH && !none.RTH);
     }
 
     void nortonValues() {
         const NortonNetwork n = norton(25, 5000, 2000, 3000, 500);
-        QVERIFY(near(n.Rn, 4428.57f, 0.01f));
-        QVERIFY(near(n.VTH, 7.1428f, 1e-3f));
-        QVERIFY(near(n.Requiv, 6200, 0.01f));
-        QVERIFY(near(n.I, 0.004032f, 1e-6f));
-        QVERIFY(near(n.In, n.VTH / n.Rn, 1e-7f));
-        QVERIFY(near(n.Vef, 0.7246f, 1e-3f));
-        QVERIFY(n.Iload && near(*n.Iload, 0.001449f, 1e-6f));
+        QVERIFY(near(n.Rn, 4428.57, 0.01));
+        QVERIFY(near(n.VTH, 7.1428, 1e-3));
+        QVERIFY(near(n.Requiv, 6200, 0.01));
+        QVERIFY(near(n.I, 0.004032, 1e-6));
+        QVERIFY(near(n.In, n.VTH / n.Rn, 1e-7));
+        QVERIFY(near(n.Vef, 0.7246, 1e-3));
+        QVERIFY(n.Iload && near(*n.Iload, 0.001449, 1e-6));
         // The load changes only the load voltage and current.
-        const NortonNetwork big = norton(25, 5000, 2000, 3000, 1e9f);
+        const NortonNetwork big = norton(25, 5000, 2000, 3000, 1e9);
         QCOMPARE(big.In, n.In);
-        QVERIFY(near(big.Vef, n.VTH, 1e-3f));
-        QVERIFY(near(*norton(25, 5000, 2000, 3000, 1e-3f).Iload, n.In, 1e-8f));
+        QVERIFY(near(big.Vef, n.VTH, 1e-3));
+        QVERIFY(near(*norton(25, 5000, 2000, 3000, 1e-3).Iload, n.In, 1e-8));
     }
 
     void powerTransferSweep() {
-        const PowerTransfer t = powerTransfer(25, 4.2f, 500);
-        QCOMPARE(t.step, 5.0f);
-        QVERIFY(near(t.Pact, 1.23f, 0.01f));
-        QVERIFY(near(t.Imax, 5.95f, 0.01f));
+        const PowerTransfer t = powerTransfer(25, 4.2, 500);
+        QCOMPARE(t.step, 5.0);
+        QVERIFY(near(t.Pact, 1.23, 0.01));
+        QVERIFY(near(t.Imax, 5.95, 0.01));
         // The most a load can take, with RL = Rs: 25² / (4 × 4.2) W, the peak of the sweep.
-        QVERIFY(near(t.Pmax, 37.20f, 0.01f));
-        QVERIFY(near(powerTransfer(12, 8, 8).Pmax, 4.5f, 1e-4f));
-        QCOMPARE(t.L[0], 0.0f);
-        QCOMPARE(t.L[1], 0.0f);
-        QCOMPARE(t.L[2], 5.0f);
-        QCOMPARE(t.L[100], 495.0f);
+        QVERIFY(near(t.Pmax, 37.20, 0.01));
+        QVERIFY(near(powerTransfer(12, 8, 8).Pmax, 4.5, 1e-4));
+        QCOMPARE(t.L[0], 0.0);
+        QCOMPARE(t.L[1], 0.0);
+        QCOMPARE(t.L[2], 5.0);
+        QCOMPARE(t.L[100], 495.0);
         const auto peak = [](const PowerTransfer& p) {
             return int(std::max_element(p.P.begin(), p.P.end()) - p.P.begin());
         };
         // The swept value nearest Rs, the first step; with Rload twice Rs the peak lies at RL = Rs, Vs² / 4Rs.
         QCOMPARE(peak(t), 2);
         const PowerTransfer twice = powerTransfer(25, 50, 100);
-        QCOMPARE(twice.L[size_t(peak(twice))], 50.0f);
-        QVERIFY(near(twice.P[size_t(peak(twice))], 25.0f * 25 / 200, 1e-4f));
+        QCOMPARE(twice.L[size_t(peak(twice))], 50.0);
+        QVERIFY(near(twice.P[size_t(peak(twice))], 25.0 * 25 / 200, 1e-4));
         // Rs not below Rload: the curve rises over the whole sweep.
         QCOMPARE(peak(powerTransfer(25, 500, 400)), 100);
     }
 
     void powerChartScale_data() {
-        QTest::addColumn<float>("vs");
-        QTest::addColumn<float>("rs");
-        QTest::addColumn<float>("rload");
+        QTest::addColumn<double>("vs");
+        QTest::addColumn<double>("rs");
+        QTest::addColumn<double>("rload");
         QTest::addColumn<double>("factor");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label2");
-        QTest::newRow("watts") << 25.0f << 4.2f << 500.0f << 1.0 << "Power W" << values::ResistanceText(5);
+        QTest::newRow("watts") << 25.0 << 4.2 << 500.0 << 1.0 << "Power W" << values::ResistanceText(5);
         // 0.5 W and 0.5 mW into 2 ohms of 4.
-        QTest::newRow("milliwatts") << 1.5f << 2.0f << 2.0f << 1000.0 << "Power mW" << values::ResistanceText(0.02f);
-        QTest::newRow("microwatts") << 0.0474342f << 2.0f << 2.0f << 1e6 << "Power " + vb::Chr(181) + "W"
-                                    << values::ResistanceText(0.02f);
+        QTest::newRow("milliwatts") << 1.5 << 2.0 << 2.0 << 1000.0 << "Power mW" << values::ResistanceText(0.02);
+        QTest::newRow("microwatts") << 0.0474342 << 2.0 << 2.0 << 1e6 << "Power " + vb::Chr(181) + "W"
+                                    << values::ResistanceText(0.02);
         // Above 10 ohms the labels are whole ohms.
-        QTest::newRow("whole ohms") << 25.0f << 4.2f << 15.0f << 1.0 << "Power W" << values::ResistanceText(0);
+        QTest::newRow("whole ohms") << 25.0 << 4.2 << 15.0 << 1.0 << "Power W" << values::ResistanceText(0);
     }
     void powerChartScale() {
-        QFETCH(float, vs);
-        QFETCH(float, rs);
-        QFETCH(float, rload);
+        QFETCH(double, vs);
+        QFETCH(double, rs);
+        QFETCH(double, rload);
         QFETCH(double, factor);
         QFETCH(QString, title);
         QFETCH(QString, label2);
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(c.yTitle, title);
         QCOMPARE(c.labels.size(), 101);
         QCOMPARE(c.labels[2], label2);
-        QCOMPARE(c.values[50].toDouble(), double(float(factor * double(t.P[50]))));
+        QCOMPARE(c.values[50].toDouble(), double(double(factor * double(t.P[50]))));
     }
 
     // ---- The window ----
@@ -215,7 +215,7 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<bool>("trigger");
         const QString v = values::VoltageText(25), r1 = values::ResistanceText(5000), r2 = values::ResistanceText(2000);
-        const QString rs = values::ResistanceText(4.2f), rl = values::ResistanceText(500);
+        const QString rs = values::ResistanceText(4.2), rl = values::ResistanceText(500);
         QTest::newRow("superposition 1") << 0 << "Superposition Theorem 1." << 15
                                          << QStringList{"V1=" + v, "V2=" + values::VoltageText(32), "R1=" + r1,
                                                         "R2=" + r2, "R3=" + values::ResistanceText(3000)}
@@ -229,11 +229,11 @@ private slots:
                                         << QStringList{"Vs=" + v, "Rs=" + rs, "Rload=" + rl} << false;
         QTest::newRow("current generator")
             << 3 << "Constant Current Generator." << 15
-            << QStringList{"Is=" + values::CurrentText(0.3f), "Rp=" + values::ResistanceText(0.25f), "Rload=" + rl}
+            << QStringList{"Is=" + values::CurrentText(0.3), "Rp=" + values::ResistanceText(0.25), "Rload=" + rl}
             << false;
         QTest::newRow("thevenin 1") << 4 << thevenin() + "'s Theorem 1." << 15
                                     << QStringList{"Vin=" + v, "R1=" + r1, "R2=" + r2,
-                                                   "Iload=" + values::CurrentText(0.0025f)}
+                                                   "Iload=" + values::CurrentText(0.0025)}
                                     << false;
         QTest::newRow("thevenin 2") << 5 << thevenin() + "'s Theorem 2." << 15
                                     << QStringList{"V=" + v, "Rs=" + rs, "R1=" + r1, "R2=" + r2} << false;
@@ -324,12 +324,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("line");
         const QString x = cross();
-        QTest::newRow("load voltage") << 2 << "Vload = 500 " + x + " 0.04958 = " + values::VoltageText(24.79f);
+        QTest::newRow("load voltage") << 2 << "Vload = 500 " + x + " 0.04958 = " + values::VoltageText(24.79);
         QTest::newRow("source drop") << 2 << "Voltage appearing across Rs = 25 - 24.792 = 0.208 = " +
-                                                 values::VoltageText(0.20825f);
+                                                 values::VoltageText(0.20825);
         QTest::newRow("Norton load voltage") << 6 << "V(ef) = 0.001613 " + x;
         QTest::newRow("max available power")
-            << 7 << "Max Available Power = 25\u00b2 \u00f7 (4 " + x + " 4.20) = 37.20 = " + values::PowerText(37.2f);
+            << 7 << "Max Available Power = 25\u00b2 \u00f7 (4 " + x + " 4.20) = 37.20 = " + values::PowerText(37.2);
     }
     void factorsGiveTheResultsShown() {
         QFETCH(int, page);
@@ -346,24 +346,24 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("changed");
-        const auto tail = [](float v, QString (*unit)(float)) { return "= " + num(v) + " = " + unit(v); };
-        const VoltageSource s = voltageSource(25, 4.2f, 500), half = voltageSource(25, 4.2f, 4.2f);
+        const auto tail = [](double v, QString (*unit)(double)) { return "= " + num(v) + " = " + unit(v); };
+        const VoltageSource s = voltageSource(25, 4.2, 500), half = voltageSource(25, 4.2, 4.2);
         QTest::newRow("voltage source") << 2 << tail(s.Is, values::CurrentText) << 2 << "4.2"
                                         // The load current with the digits that give 12.50 V: 4.20 x 2.976.
-                                        << "Vload = " + num(4.2f) + " " + cross() + " 2.976 = " +
+                                        << "Vload = " + num(4.2) + " " + cross() + " 2.976 = " +
                                                values::VoltageText(half.Vload);
-        const CurrentGenerator g = currentGenerator(0.3f, 0.25f, 500), none = currentGenerator(0, 0.25f, 500);
+        const CurrentGenerator g = currentGenerator(0.3, 0.25, 500), none = currentGenerator(0, 0.25, 500);
         QTest::newRow("current generator") << 3
                                            << "Total generator current Is = " + num(g.IRp) + " + " + num(g.Iload) +
                                                   " " + tail(g.Itotal, values::CurrentText)
                                            << 0 << "0" << tail(none.V, values::VoltageText);
-        const auto loaded = [&](const LoadedDivider& d, float iload) {
+        const auto loaded = [&](const LoadedDivider& d, double iload) {
             return "Vload = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
                    tail(d.VTH, values::VoltageText);
         };
-        QTest::newRow("thevenin 1") << 4 << loaded(loadedDivider(25, 5000, 2000, 0.0025f), 0.0025f) << 2 << "3000"
-                                    << loaded(loadedDivider(25, 5000, 3000, 0.0025f), 0.0025f);
-        QTest::newRow("thevenin 2") << 5 << tail(*theveninSource(25, 4.2f, 5000, 2000).VTH, values::VoltageText) << 1
+        QTest::newRow("thevenin 1") << 4 << loaded(loadedDivider(25, 5000, 2000, 0.0025), 0.0025) << 2 << "3000"
+                                    << loaded(loadedDivider(25, 5000, 3000, 0.0025), 0.0025);
+        QTest::newRow("thevenin 2") << 5 << tail(*theveninSource(25, 4.2, 5000, 2000).VTH, values::VoltageText) << 1
                                     << "100" << tail(*theveninSource(25, 100, 5000, 2000).VTH, values::VoltageText);
         QTest::newRow("norton") << 6 << tail(norton(25, 5000, 2000, 3000, 500).Vef, values::VoltageText) << 4 << "1000"
                                 << tail(norton(25, 5000, 2000, 3000, 1000).Vef, values::VoltageText);
@@ -386,28 +386,28 @@ private slots:
     void entriesKeepOrDropTheirSign_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
-        QTest::addColumn<float>("stored");
-        QTest::newRow("superposition 1, R3") << 0 << 4 << 12.0f;
-        QTest::newRow("superposition 2, Rb") << 1 << 4 << 12.0f;
-        QTest::newRow("voltage source, Rload") << 2 << 2 << 12.0f;
-        QTest::newRow("current generator, Is") << 3 << 0 << 12.0f;
-        QTest::newRow("maximum power, Rs") << 7 << 1 << 12.0f;
-        QTest::newRow("thevenin 1, R2") << 4 << 2 << -12.0f;
-        QTest::newRow("thevenin 2, Rs") << 5 << 1 << -12.0f;
-        QTest::newRow("norton, R3") << 6 << 3 << -12.0f;
+        QTest::addColumn<double>("stored");
+        QTest::newRow("superposition 1, R3") << 0 << 4 << 12.0;
+        QTest::newRow("superposition 2, Rb") << 1 << 4 << 12.0;
+        QTest::newRow("voltage source, Rload") << 2 << 2 << 12.0;
+        QTest::newRow("current generator, Is") << 3 << 0 << 12.0;
+        QTest::newRow("maximum power, Rs") << 7 << 1 << 12.0;
+        QTest::newRow("thevenin 1, R2") << 4 << 2 << -12.0;
+        QTest::newRow("thevenin 2, Rs") << 5 << 1 << -12.0;
+        QTest::newRow("norton, R3") << 6 << 3 << -12.0;
     }
     void entriesKeepOrDropTheirSign() {
         QFETCH(int, page);
         QFETCH(int, index);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         testsupport::ShellFixture fx(true);
         CircuitTheorems* w = open(page);
         QVERIFY(w);
         QVERIFY(enter(w, index, "-12"));
-        float* const values[] = {&w->SourceCurrent,  &w->Resistor3,        &w->InternalResistanceB,
+        double* const values[] = {&w->SourceCurrent,  &w->Resistor3,        &w->InternalResistanceB,
                                  &w->LoadResistance, &w->SeriesResistance, &w->Resistor2};
-        float got = 0;
-        for (float* v : values)
+        double got = 0;
+        for (double* v : values)
             if (std::fabs(*v) == 12) got = *v;
         QCOMPARE(got, stored);
         QVERIFY(allFinite(w));
@@ -417,9 +417,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         CircuitTheorems* w = open(4);
         QVERIFY(enter(w, 1, "1000"));
-        QCOMPARE(w->Resistor1, 1000.0f);
+        QCOMPARE(w->Resistor1, 1000.0);
         w = open(0);
-        QCOMPARE(w->Resistor1, 5000.0f);
+        QCOMPARE(w->Resistor1, 5000.0);
         QCOMPARE(shownButtons(w)[2], "R1=" + values::ResistanceText(5000));
     }
 
@@ -427,18 +427,18 @@ private slots:
     void pagesWriteTheirLoadValuesBack() {
         testsupport::ShellFixture fx(true);
         CircuitTheorems* w = open(3);
-        QCOMPARE(w->LoadCurrent, currentGenerator(0.3f, 0.25f, 500).Iload);
+        QCOMPARE(w->LoadCurrent, currentGenerator(0.3, 0.25, 500).Iload);
         w = open(4);
-        QCOMPARE(w->LoadCurrent, 0.0025f);
-        QCOMPARE(w->LoadResistance, *loadedDivider(25, 5000, 2000, 0.0025f).Rload);
+        QCOMPARE(w->LoadCurrent, 0.0025);
+        QCOMPARE(w->LoadResistance, *loadedDivider(25, 5000, 2000, 0.0025).Rload);
         QVERIFY(
             drawnWith(w->Calcbox, "= " + num(w->LoadResistance) + " = " + values::ResistanceText(w->LoadResistance)));
         // No load current: the load resistance keeps the value it held.
-        const float held = w->LoadResistance;
+        const double held = w->LoadResistance;
         QVERIFY(enter(w, 3, "0"));
         QCOMPARE(w->LoadResistance, held);
         w = open(6);
-        QCOMPARE(w->LoadResistance, 500.0f);
+        QCOMPARE(w->LoadResistance, 500.0);
         QCOMPARE(w->LoadCurrent, *norton(25, 5000, 2000, 3000, 500).Iload);
         QVERIFY(enter(w, 4, "1000"));
         QCOMPARE(w->LoadCurrent, *norton(25, 5000, 2000, 3000, 1000).Iload);
@@ -530,13 +530,13 @@ private slots:
     void theveninSourceWithoutADivisor() {
         testsupport::ShellFixture fx(true);
         CircuitTheorems* w = open(5);
-        QVERIFY(drawnWith(w->Calcbox, "= " + num(*theveninSource(25, 4.2f, 5000, 2000).VTH)));
+        QVERIFY(drawnWith(w->Calcbox, "= " + num(*theveninSource(25, 4.2, 5000, 2000).VTH)));
         QVERIFY(enter(w, 2, "-4.2"));
-        QCOMPARE(w->Resistor1, -4.2f);
+        QCOMPARE(w->Resistor1, -4.2);
         QVERIFY(allFinite(w));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Equivalent generator source.")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Generator.")));
-        QVERIFY(drawnWith(w->Calcbox, "4.20 + " + values::PlainText(-4.2f)));
+        QVERIFY(drawnWith(w->Calcbox, "4.20 + " + values::PlainText(-4.2)));
         for (const QString& t : texts(w->Calcbox)) QVERIFY2(!t.contains(QRegularExpression("= .+ = ")), qPrintable(t));
         QVERIFY(!drawnWith(w->Picture1, "R2 = "));
         QVERIFY(fx.boxes.empty());
@@ -557,13 +557,13 @@ private slots:
         QCOMPARE(chart->data[1][0].toString(), values::ResistanceText(0));
         QCOMPARE(chart->data[2][0].toString(), values::ResistanceText(5));
         QCOMPARE(chart->data[100][0].toString(), values::ResistanceText(495));
-        QCOMPARE(chart->data[2][1].toDouble(), double(powerTransfer(25, 4.2f, 500).P[2]));
+        QCOMPARE(chart->data[2][1].toDouble(), double(powerTransfer(25, 4.2, 500).P[2]));
         QCOMPARE(plot->Caption(), w->Caption());
         const QStringList heading = texts(plot->Picture1);
         QCOMPARE(heading,
-                 (QStringList{"Maximum power transfer occurs when RL = Rs.", "Rs = " + values::ResistanceText(4.2f),
+                 (QStringList{"Maximum power transfer occurs when RL = Rs.", "Rs = " + values::ResistanceText(4.2),
                               "RL = " + values::ResistanceText(500),
-                              "Actual power transfer = " + values::PowerText(powerTransfer(25, 4.2f, 500).Pact)}));
+                              "Actual power transfer = " + values::PowerText(powerTransfer(25, 4.2, 500).Pact)}));
         // A value change that brings the power under a watt rescales the chart.
         QVERIFY(enter(w, 0, "1.5"));
         QCOMPARE(chart->yTitle, QStringLiteral("Power mW"));

@@ -195,7 +195,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         DataAnalysis* w = openAt(5);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
-        QCOMPARE(w->DiceCount, 1.0f);
+        QCOMPARE(w->DiceCount, 1.0);
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("0")));
         QCOMPARE(w->DiceValue, int16_t(1));
         // Any change starts the score again: one throw counted by the drawing it causes.
@@ -205,8 +205,8 @@ private slots:
         w = openAt(6);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("100")));
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("50")));
-        QCOMPARE(w->RangeMin, 50.0f);
-        QCOMPARE(w->RangeMax, 100.0f);
+        QCOMPARE(w->RangeMin, 50.0);
+        QCOMPARE(w->RangeMax, 100.0);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"50", "100"}));
         for (size_t i = 0; i < 48; ++i) QVERIFY(w->ValuesAsMade[i] >= 50 && w->ValuesAsMade[i] < 100);
         // A page chosen again restores its defaults.
@@ -449,7 +449,7 @@ private slots:
         QVERIFY(pagecheck::shows(w->Picture1, score));
         for (int i = 0; i < 5; ++i) w->Trigger[0]->click();
         QCOMPARE(w->PointerThrowCount, int16_t(8));
-        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("= ") + values::GeneralText(float(w->HitCount) / 8)));
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("= ") + values::GeneralText(double(w->HitCount) / 8)));
         QVERIFY(w->Trigger[1]->isHidden());
         // A ninth throw draws nothing and offers new balls again.
         const QStringList before = pagecheck::texts(w->Picture1);
@@ -494,8 +494,8 @@ private slots:
         DataAnalysis* w = openAt(10);
         QVERIFY(w);
         for (size_t i = 1; i <= 24; ++i) {
-            w->XValues[i] = float(i);
-            w->YValues[i] = float(30 - 2 * int(i));
+            w->XValues[i] = double(i);
+            w->YValues[i] = double(30 - 2 * int(i));
         }
         w->results();
         VERIFY_SHOWS_ALL(w->Picture1, {"= (-1)"});
@@ -503,7 +503,7 @@ private slots:
         // The pairs stay when the count changes and the scatter shows.
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("24")));
         w->Trigger[1]->click();
-        QCOMPARE(w->XValues[24], 24.0f);
+        QCOMPARE(w->XValues[24], 24.0);
         QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("more ...")));
     }
 

@@ -21,24 +21,24 @@ class TestStatisticsWork : public QObject {
 private slots:
     void averages_data() {
         QTest::addColumn<QList<int>>("counts");
-        QTest::addColumn<float>("mean");
+        QTest::addColumn<double>("mean");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("median");
-        QTest::newRow("single mode") << QList<int>{5, 10, 10, 10, 10, 20, 10, 10, 10, 5} << 4.55f << 5 << "4.70";
+        QTest::newRow("single mode") << QList<int>{5, 10, 10, 10, 10, 20, 10, 10, 10, 5} << 4.55 << 5 << "4.70";
         // Two values share the largest count: the higher is the mode, in the estimate too.
-        QTest::newRow("tie to highest") << QList<int>{0, 0, 30, 0, 0, 0, 30, 20, 20, 0} << 5.4f << 6 << "5.60";
-        QTest::newRow("all zero") << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0f << 0 << "0";
+        QTest::newRow("tie to highest") << QList<int>{0, 0, 30, 0, 0, 0, 30, 20, 20, 0} << 5.4 << 6 << "5.60";
+        QTest::newRow("all zero") << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 0 << "0";
     }
     void averages() {
         QFETCH(QList<int>, counts);
-        QFETCH(float, mean);
+        QFETCH(double, mean);
         QFETCH(int, mode);
         QFETCH(QString, median);
         Counts c{};
         for (int i = 0; i < 10; ++i) c[size_t(i)] = int16_t(counts[i]);
         const Averages a = frequencyAverages(c);
-        QCOMPARE(a.sumX, 45.0f);
-        QCOMPARE(a.sumF, 100.0f);
+        QCOMPARE(a.sumX, 45.0);
+        QCOMPARE(a.sumF, 100.0);
         QCOMPARE(a.mean, mean);
         QCOMPARE(a.mode, mode);
         QCOMPARE(values::NumberText(a.estimatedMedian), median);
@@ -56,24 +56,24 @@ private slots:
 
     void standardDeviationOfTwelve() {
         // Twelve values totalling 67: the mean is rounded to 5.58 before the deviations are taken.
-        const std::array<float, 12> values{5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6};
+        const std::array<double, 12> values{5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6};
         const Deviations d = standardDeviation(values);
-        QCOMPARE(d.total, 67.0f);
-        QCOMPARE(d.mean, 5.58f);
-        QCOMPARE(d.deviations[0], -0.58f);
-        QCOMPARE(d.deviations[11], 0.42f);
+        QCOMPARE(d.total, 67.0);
+        QCOMPARE(d.mean, 5.58);
+        QCOMPARE(d.deviations[0], -0.58);
+        QCOMPARE(d.deviations[11], 0.42);
         QCOMPARE(values::PlainText(round2(d.sumSquares)), QStringLiteral(" 2.92"));
         QCOMPARE(d.variance, d.sumSquares / 12);
-        QCOMPARE(values::PlainText(round2(float(d.deviation))), QStringLiteral(" .49"));
+        QCOMPARE(values::PlainText(round2(double(d.deviation))), QStringLiteral(" .49"));
         // A value equal to the mean has no deviation.
-        const std::array<float, 12> level{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+        const std::array<double, 12> level{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
         QCOMPARE(standardDeviation(level).deviation, 0.0);
     }
 
     void curvePeak() {
         const auto y = curveTable();
-        QCOMPARE(y[0], 0.0f);
-        QVERIFY(std::fabs(y[50] - 99.7f) < 0.05f);
+        QCOMPARE(y[0], 0.0);
+        QVERIFY(std::fabs(y[50] - 99.7) < 0.05);
         QVERIFY(y[25] < y[50]);
     }
 
@@ -110,7 +110,7 @@ private slots:
         std::array<int16_t, 10> v{};
         int total = 0;
         for (int i = 0; i < 10; ++i) total += (v[size_t(i)] = int16_t(values[i]));
-        const float f = sliceFactor(total);
+        const double f = sliceFactor(total);
         QCOMPARE(sliceFactorText(f), factor);
         QCOMPARE(workedSliceAngle(values[0], f), firstWorked);
         const auto a = sliceAngles(v);
@@ -180,18 +180,18 @@ private slots:
     }
 
     void classes_data() {
-        QTest::addColumn<float>("range");
+        QTest::addColumn<double>("range");
         QTest::addColumn<QList<int>>("lower");
         QTest::addColumn<QList<int>>("upper");
-        QTest::newRow("480") << 480.0f << QList<int>{1, 49, 97, 145, 193, 241, 289, 337, 385, 433}
+        QTest::newRow("480") << 480.0 << QList<int>{1, 49, 97, 145, 193, 241, 289, 337, 385, 433}
                              << QList<int>{48, 96, 144, 192, 240, 288, 336, 384, 432, 480};
         // Bounds rounded halves to even: 3, 13 and 23 fall in no class, 8 and 18 in two.
-        QTest::newRow("25") << 25.0f << QList<int>{1, 4, 6, 8, 11, 14, 16, 18, 21, 24}
+        QTest::newRow("25") << 25.0 << QList<int>{1, 4, 6, 8, 11, 14, 16, 18, 21, 24}
                             << QList<int>{2, 5, 8, 10, 12, 15, 18, 20, 22, 25};
-        QTest::newRow("0") << 0.0f << QList<int>(10, 1) << QList<int>(10, 0);
+        QTest::newRow("0") << 0.0 << QList<int>(10, 1) << QList<int>(10, 0);
     }
     void classes() {
-        QFETCH(float, range);
+        QFETCH(double, range);
         QFETCH(QList<int>, lower);
         QFETCH(QList<int>, upper);
         const Classes c = classIntervals(range);
@@ -211,59 +211,59 @@ private slots:
         // No value in any class: every count stays 0.
         const auto none = shapedFrequencies(std::vector<int16_t>(1000, 0), classIntervals(480));
         QCOMPARE(cumulativeCounts(none)[9], 0);
-        QCOMPARE(boxPlotScale({0, 0, 0, 0, 0}), 0.0f);
-        QCOMPARE(boxPlotScale({100, 200, 200, 250, 350}), 1.0f);
+        QCOMPARE(boxPlotScale({0, 0, 0, 0, 0}), 0.0);
+        QCOMPARE(boxPlotScale({100, 200, 200, 250, 350}), 1.0);
     }
 
     void evenDistribution_data() {
-        QTest::addColumn<float>("lower");
-        QTest::addColumn<float>("upper");
-        QTest::addColumn<float>("r");
-        QTest::addColumn<float>("exact");
-        QTest::addColumn<float>("rounded");
-        QTest::newRow("zero fraction") << -25.0f << 50.0f << 0.0f << -25.0f << -25.0f;
-        QTest::newRow("top end included") << -25.0f << 50.0f << 0.999f << 49.925f << 50.0f;
-        QTest::newRow("equal limits") << 10.0f << 10.0f << 0.5f << 10.0f << 10.0f;
-        QTest::newRow("reversed limits") << 40.0f << -10.0f << 0.999f << 40.0f - 49.95f << -9.0f;
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("exact");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("zero fraction") << -25.0 << 50.0 << 0.0 << -25.0 << -25.0;
+        QTest::newRow("top end included") << -25.0 << 50.0 << 0.999 << 49.925 << 50.0;
+        QTest::newRow("equal limits") << 10.0 << 10.0 << 0.5 << 10.0 << 10.0;
+        QTest::newRow("reversed limits") << 40.0 << -10.0 << 0.999 << 40.0 - 49.95 << -9.0;
     }
     void evenDistribution() {
-        QFETCH(float, lower);
-        QFETCH(float, upper);
-        QFETCH(float, r);
-        QFETCH(float, exact);
-        QFETCH(float, rounded);
-        QVERIFY(std::fabs(exactValue(lower, upper, r) - exact) < 1e-4f);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(double, r);
+        QFETCH(double, exact);
+        QFETCH(double, rounded);
+        QVERIFY(std::fabs(exactValue(lower, upper, r) - exact) < 1e-4);
         QCOMPARE(roundedValue(lower, upper, r), rounded);
     }
 
     void tailTable_data() {
         QTest::addColumn<int>("k");
-        QTest::addColumn<float>("area");
-        QTest::newRow("0") << 0 << 0.5f;
-        QTest::newRow("10") << 10 << 0.1587f;
-        QTest::newRow("13") << 13 << 0.0968f;
-        QTest::newRow("19") << 19 << 0.0287f;
-        QTest::newRow("20") << 20 << 0.0228f;
-        QTest::newRow("29") << 29 << 0.0019f;
-        QTest::newRow("30") << 30 << 0.00135f;
+        QTest::addColumn<double>("area");
+        QTest::newRow("0") << 0 << 0.5;
+        QTest::newRow("10") << 10 << 0.1587;
+        QTest::newRow("13") << 13 << 0.0968;
+        QTest::newRow("19") << 19 << 0.0287;
+        QTest::newRow("20") << 20 << 0.0228;
+        QTest::newRow("29") << 29 << 0.0019;
+        QTest::newRow("30") << 30 << 0.00135;
     }
     void tailTable() {
         QFETCH(int, k);
-        QFETCH(float, area);
+        QFETCH(double, area);
         QCOMPARE(tailArea(k), area);
     }
 
     void lookUp_data() {
-        QTest::addColumn<float>("p");
+        QTest::addColumn<double>("p");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("probability");
-        QTest::newRow("1.96") << 1.96f << 19 << "94.26%";
-        QTest::newRow("first decimal only") << 1.35f << 13 << "80.64%";
-        QTest::newRow("no spread") << 0.0f << 0 << "0%";
-        QTest::newRow("beyond the table") << 3.1f << -1 << "";
+        QTest::newRow("1.96") << 1.96 << 19 << "94.26%";
+        QTest::newRow("first decimal only") << 1.35 << 13 << "80.64%";
+        QTest::newRow("no spread") << 0.0 << 0 << "0%";
+        QTest::newRow("beyond the table") << 3.1 << -1 << "";
     }
     void lookUp() {
-        QFETCH(float, p);
+        QFETCH(double, p);
         QFETCH(int, row);
         QFETCH(QString, probability);
         Sampling s;
@@ -275,37 +275,37 @@ private slots:
 
     void samplingOfSales() {
         const std::vector<int16_t> level(10, 6);
-        const Sampling flat = sampling(level, 0.8f);
+        const Sampling flat = sampling(level, 0.8);
         // No spread: P stays 0, so row 0 and 0%.
-        QCOMPARE(flat.deviation, 0.0f);
-        QCOMPARE(flat.p, 0.0f);
+        QCOMPARE(flat.deviation, 0.0);
+        QCOMPARE(flat.p, 0.0);
         QCOMPARE(flat.probability, QStringLiteral("0%"));
         const std::vector<int16_t> sales{2, 4, 4, 4, 5, 5, 7, 9};
-        const Sampling s = sampling(sales, 1.0f);
-        QCOMPARE(s.mean, 5.0f);
-        QCOMPARE(s.sumSquares, 32.0f);
-        QCOMPARE(s.deviation, 2.0f);
+        const Sampling s = sampling(sales, 1.0);
+        QCOMPARE(s.mean, 5.0);
+        QCOMPARE(s.sumSquares, 32.0);
+        QCOMPARE(s.deviation, 2.0);
         // 1 × √8 / 2 = 1.414..., read back from its text as 1.41: row 14.
-        QCOMPARE(s.p, 1.41f);
+        QCOMPARE(s.p, 1.41);
         QCOMPARE(s.row, 14);
     }
 
     void correlation_data() {
-        QTest::addColumn<QList<float>>("x");
-        QTest::addColumn<QList<float>>("y");
-        QTest::addColumn<float>("r");
-        QTest::newRow("rising") << QList<float>{1, 2, 3, 4, 5} << QList<float>{2, 4, 6, 8, 10} << 1.0f;
+        QTest::addColumn<QList<double>>("x");
+        QTest::addColumn<QList<double>>("y");
+        QTest::addColumn<double>("r");
+        QTest::newRow("rising") << QList<double>{1, 2, 3, 4, 5} << QList<double>{2, 4, 6, 8, 10} << 1.0;
         // A negative coefficient is shown as computed.
-        QTest::newRow("falling") << QList<float>{1, 2, 3, 4, 5} << QList<float>{10, 8, 6, 4, 2} << -1.0f;
-        QTest::newRow("no spread") << QList<float>{3, 3, 3, 3, 3} << QList<float>{1, 2, 3, 4, 5} << 0.0f;
+        QTest::newRow("falling") << QList<double>{1, 2, 3, 4, 5} << QList<double>{10, 8, 6, 4, 2} << -1.0;
+        QTest::newRow("no spread") << QList<double>{3, 3, 3, 3, 3} << QList<double>{1, 2, 3, 4, 5} << 0.0;
     }
     void correlation() {
-        QFETCH(QList<float>, x);
-        QFETCH(QList<float>, y);
-        QFETCH(float, r);
-        const std::vector<float> xs(x.begin(), x.end()), ys(y.begin(), y.end());
+        QFETCH(QList<double>, x);
+        QFETCH(QList<double>, y);
+        QFETCH(double, r);
+        const std::vector<double> xs(x.begin(), x.end()), ys(y.begin(), y.end());
         const Correlation c = topics::statistics::correlation(xs, ys);
-        QVERIFY(std::fabs(c.r - r) < 1e-5f);
+        QVERIFY(std::fabs(c.r - r) < 1e-5);
         // The cross-checks of the calculations: the sums add up along the rows.
         QCOMPARE(c.sumX + c.sumY, c.sumXplusY);
         QCOMPARE(c.sumX2 + c.sumY2 + 2 * c.sumXY, c.sumXplusY2);
@@ -314,46 +314,46 @@ private slots:
     void movingAverages_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("week");
-        QTest::addColumn<float>("sum");
+        QTest::addColumn<double>("sum");
         QTest::addColumn<int>("placed");
-        QTest::addColumn<float>("average");
-        QTest::newRow("odd points") << 5 << 5 << 15.0f << 3 << 3.0f;
-        QTest::newRow("even points") << 6 << 6 << 21.0f << 3 << 3.5f;
-        QTest::newRow("last window") << 5 << 20 << 90.0f << 18 << 18.0f;
+        QTest::addColumn<double>("average");
+        QTest::newRow("odd points") << 5 << 5 << 15.0 << 3 << 3.0;
+        QTest::newRow("even points") << 6 << 6 << 21.0 << 3 << 3.5;
+        QTest::newRow("last window") << 5 << 20 << 90.0 << 18 << 18.0;
     }
     void movingAverages() {
         QFETCH(int, points);
         QFETCH(int, week);
-        QFETCH(float, sum);
+        QFETCH(double, sum);
         QFETCH(int, placed);
-        QFETCH(float, average);
-        std::vector<float> values(21);
-        for (int i = 0; i <= 20; ++i) values[size_t(i)] = float(i);
+        QFETCH(double, average);
+        std::vector<double> values(21);
+        for (int i = 0; i <= 20; ++i) values[size_t(i)] = double(i);
         const MovingAverage m = movingAverage(values, 20, points);
         QCOMPARE(m.sums[size_t(week)], sum);
         QCOMPARE(m.averages[size_t(placed)], average);
-        QCOMPARE(m.sums[size_t(points - 1)], 0.0f);
+        QCOMPARE(m.sums[size_t(points - 1)], 0.0);
         // The running-sum rule: each sum is the previous one plus the week that enters less the week that leaves.
         QCOMPARE(m.sums[size_t(points + 1)], m.sums[size_t(points)] + values[size_t(points + 1)] - values[1]);
     }
 
     void seasonality() {
-        std::vector<float> linear(12);
-        for (int x = 0; x < 12; ++x) linear[size_t(x)] = float(2 * x + 1);
+        std::vector<double> linear(12);
+        for (int x = 0; x < 12; ++x) linear[size_t(x)] = double(2 * x + 1);
         const Trend t = seasonalTrend(linear);
-        QCOMPARE(t.sumX, 66.0f);
-        QCOMPARE(t.sumX2, 506.0f);
-        QCOMPARE(12 * t.sumX2 - t.sumX * t.sumX, 1716.0f);
-        QCOMPARE(t.m, 2.0f);
-        QCOMPARE(t.c, 1.0f);
-        QCOMPARE(t.trend[12], 25.0f);
-        QCOMPARE(t.corrections[0], 0.0f);
+        QCOMPARE(t.sumX, 66.0);
+        QCOMPARE(t.sumX2, 506.0);
+        QCOMPARE(12 * t.sumX2 - t.sumX * t.sumX, 1716.0);
+        QCOMPARE(t.m, 2.0);
+        QCOMPARE(t.c, 1.0);
+        QCOMPARE(t.trend[12], 25.0);
+        QCOMPARE(t.corrections[0], 0.0);
         // One year: each correction factor is the single deviation of its quarter.
-        const std::vector<float> year{1, 3, 2, 4};
+        const std::vector<double> year{1, 3, 2, 4};
         const Trend y = seasonalTrend(year);
         for (size_t q = 0; q < 4; ++q) QCOMPARE(y.corrections[q], y.deviations[q]);
         // Ten quarters: quarters 1 and 2 average three deviations, 3 and 4 two.
-        std::vector<float> ten(10, 0);
+        std::vector<double> ten(10, 0);
         ten[0] = ten[4] = ten[8] = 3;
         const Trend p = seasonalTrend(ten);
         QCOMPARE(p.corrections[0], p.quarterSums[0] / 3);

@@ -149,7 +149,7 @@ private slots:
         const double k = std::tan(75 * 0.017453292) / 5;
         QCOMPARE(dots[0]->p1.x(), std::round(220 + x));
         const double row = std::round(std::round(1.28 * (135 + y - k * x)) / 1.28);
-        QVERIFY(std::fabs(dots[0]->p1.y() - row * 1.28f) < 1e-3);
+        QVERIFY(std::fabs(dots[0]->p1.y() - row * 1.28) < 1e-3);
         QCOMPARE(dots[0]->fillColour, drawing::colourOf(2));
     }
 
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(t->underline);
         QVERIFY(findText(w->Picture1, QStringLiteral("1 Proton")));
         QCOMPARE(drawing::XOffset, 0);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         QVERIFY(w->Panel3D1->isHidden());
         QVERIFY(w->SSPanel1->isHidden());
     }

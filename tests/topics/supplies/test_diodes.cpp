@@ -56,18 +56,18 @@ class TestDiodeTheory : public QObject {
     Q_OBJECT
 private slots:
     void forwardModel_data() {
-        QTest::addColumn<float>("volts");
+        QTest::addColumn<double>("volts");
         QTest::addColumn<double>("ohms");
         QTest::addColumn<int>("halfWidth");
         QTest::addColumn<bool>("carriers");
-        QTest::newRow("default bias") << 0.0005f << std::pow(std::exp(0.9995), 10) + 100 << 20 << false;
-        QTest::newRow("0.5V") << 0.5f << 248.4 << 20 << false;
-        QTest::newRow("just below the knee") << 0.59f << std::pow(std::exp(0.41), 10) + 100 << 20 << false;
-        QTest::newRow("at the knee") << 0.6f << 60.0 << 5 << true;
-        QTest::newRow("limit") << 2.0f << 60.0 << 5 << true;
+        QTest::newRow("default bias") << 0.0005 << std::pow(std::exp(0.9995), 10) + 100 << 20 << false;
+        QTest::newRow("0.5V") << 0.5 << 248.4 << 20 << false;
+        QTest::newRow("just below the knee") << 0.59 << std::pow(std::exp(0.41), 10) + 100 << 20 << false;
+        QTest::newRow("at the knee") << 0.6 << 60.0 << 5 << true;
+        QTest::newRow("limit") << 2.0 << 60.0 << 5 << true;
     }
     void forwardModel() {
-        QFETCH(float, volts);
+        QFETCH(double, volts);
         QFETCH(double, ohms);
         QFETCH(int, halfWidth);
         QFETCH(bool, carriers);
@@ -78,22 +78,22 @@ private slots:
     }
 
     void reverseBands_data() {
-        QTest::addColumn<float>("volts");
+        QTest::addColumn<double>("volts");
         QTest::addColumn<int>("halfWidth");
-        QTest::addColumn<float>("current");
+        QTest::addColumn<double>("current");
         QTest::addColumn<int>("marker");
         QTest::addColumn<int>("emptyColumns");
-        QTest::newRow("10.9V") << 10.9f << 20 << 1e-8f << 462 << 2;
-        QTest::newRow("11V") << 11.0f << 40 << 1e-8f << 448 << 4;
-        QTest::newRow("21V") << 21.0f << 60 << 1e-8f << 435 << 6;
-        QTest::newRow("40.9V") << 40.9f << 80 << 1e-8f << 422 << 8;
-        QTest::newRow("41V breaks down") << 41.0f << 100 << 0.1f << 408 << 10;
-        QTest::newRow("50V") << 50.0f << 100 << 0.1f << 408 << 10;
+        QTest::newRow("10.9V") << 10.9 << 20 << 1e-8 << 462 << 2;
+        QTest::newRow("11V") << 11.0 << 40 << 1e-8 << 448 << 4;
+        QTest::newRow("21V") << 21.0 << 60 << 1e-8 << 435 << 6;
+        QTest::newRow("40.9V") << 40.9 << 80 << 1e-8 << 422 << 8;
+        QTest::newRow("41V breaks down") << 41.0 << 100 << 0.1 << 408 << 10;
+        QTest::newRow("50V") << 50.0 << 100 << 0.1 << 408 << 10;
     }
     void reverseBands() {
-        QFETCH(float, volts);
+        QFETCH(double, volts);
         QFETCH(int, halfWidth);
-        QFETCH(float, current);
+        QFETCH(double, current);
         QFETCH(int, marker);
         QFETCH(int, emptyColumns);
         const ReverseJunction j = reverseJunction(volts);
@@ -111,32 +111,32 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("DIODE THEORY:   Forward Biased PN Junction."));
         QCOMPARE(pagecheck::visibleButtons(w), QStringList{"Forward Bias"});
-        QCOMPARE(pagecheck::visibleLabels(w), QStringList{values::VoltageText(0.0005f)});
-        const float r = forwardJunction(0.0005f).resistance;
-        const float i = 0.0005f / r;
+        QCOMPARE(pagecheck::visibleLabels(w), QStringList{values::VoltageText(0.0005)});
+        const double r = forwardJunction(0.0005).resistance;
+        const double i = 0.0005 / r;
         VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = ") + values::CurrentText(i));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Bias = ") + values::VoltageText(0.0005f).trimmed());
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(0.0005f / i));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Bias = ") + values::VoltageText(0.0005).trimmed());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(0.0005 / i));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::WorkedText(i) + QStringLiteral(" = ") +
                                      values::CurrentText(i));
         QCOMPARE(shell::ToolbarMask(40), 15);
         // A value entered here lasts until the page is chosen again.
         QVERIFY(pagecheck::enterValue(w, 0, "1"));
-        QCOMPARE(w->DiodeVolts, 1.0f);
+        QCOMPARE(w->DiodeVolts, 1.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(60));
         shell::callProc1(w);
-        QCOMPARE(w->DiodeVolts, 0.0005f);
+        QCOMPARE(w->DiodeVolts, 0.0005);
     }
 
     void reversePageAtLimit() {
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(3);
         QVERIFY(pagecheck::enterValue(w, 0, "60"));
-        QCOMPARE(w->DiodeVolts, 50.0f);
+        QCOMPARE(w->DiodeVolts, 50.0);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, kLimited);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Reverse Bias = -50V"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("-I = -") + values::CurrentText(0.1f).trimmed());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("-I = -") + values::CurrentText(0.1).trimmed());
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Resistance = ") + values::ResistanceText(500));
         QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("= -")));
     }
@@ -170,22 +170,22 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("forward over 2V") << 2 << 0 << "5" << 2.0f << true;
-        QTest::newRow("forward magnitude") << 2 << 0 << "-0.5" << 0.5f << false;
-        QTest::newRow("reverse within") << 3 << 0 << "40" << 40.0f << false;
-        QTest::newRow("V keeps its sign") << 4 << 0 << "-0.5" << -0.5f << false;
-        QTest::newRow("V over 0.9") << 4 << 0 << "2" << 0.9f << true;
-        QTest::newRow("V below -0.9") << 4 << 0 << "-2" << -0.9f << true;
-        QTest::newRow("I over 15mA") << 4 << 1 << "0.02" << 0.015f << true;
-        QTest::newRow("I negative") << 4 << 1 << "-0.001" << -0.001f << false;
+        QTest::newRow("forward over 2V") << 2 << 0 << "5" << 2.0 << true;
+        QTest::newRow("forward magnitude") << 2 << 0 << "-0.5" << 0.5 << false;
+        QTest::newRow("reverse within") << 3 << 0 << "40" << 40.0 << false;
+        QTest::newRow("V keeps its sign") << 4 << 0 << "-0.5" << -0.5 << false;
+        QTest::newRow("V over 0.9") << 4 << 0 << "2" << 0.9 << true;
+        QTest::newRow("V below -0.9") << 4 << 0 << "-2" << -0.9 << true;
+        QTest::newRow("I over 15mA") << 4 << 1 << "0.02" << 0.015 << true;
+        QTest::newRow("I negative") << 4 << 1 << "-0.001" << -0.001 << false;
     }
     void limits() {
         QFETCH(int, page);
         QFETCH(int, button);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(page);
@@ -199,20 +199,20 @@ private slots:
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(4);
         QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"V", "I"}));
-        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{values::VoltageText(0.64f), values::CurrentText(0.003f)}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{values::VoltageText(0.64), values::CurrentText(0.003)}));
         QVERIFY(near(w->DiodeResistance, 213.333, 0.01));
-        const QString r = values::ResistanceText(0.64f / 0.003f);
+        const QString r = values::ResistanceText(0.64 / 0.003);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + r);
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::NumberText(0.64f / 0.003f, 0) + QStringLiteral(" = ") + r);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::NumberText(0.64 / 0.003, 0) + QStringLiteral(" = ") + r);
         // The point at (390, 320), drawn 60 units in at scale 1.
         bool point = false;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
             if (op.kind == picture::DrawOp::Circle && op.radius == 2 && op.p1 == QPointF(450, 320)) point = true;
         QVERIFY(point);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         // No current: an open circuit, shown as infinite, with no message.
         QVERIFY(pagecheck::enterValue(w, 1, "0"));
-        QCOMPARE(w->DiodeCurrent, 0.0f);
+        QCOMPARE(w->DiodeCurrent, 0.0);
         QVERIFY(std::isinf(w->DiodeResistance));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= \u221e"));
         QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("\u221e")));
@@ -268,9 +268,9 @@ private slots:
         QCOMPARE(stepSegmentCount(0, -1), 10);
         QCOMPARE(stepSegmentCount(4, 1), 5);
         QCOMPARE(starterInterval(0), 100);
-        QCOMPARE(starterInterval(0.9999f), 299);
+        QCOMPARE(starterInterval(0.9999), 299);
         QCOMPARE(pulseInterval(0), 20);
-        QCOMPARE(pulseInterval(0.9999f), 519);
+        QCOMPARE(pulseInterval(0.9999), 519);
     }
 
     void ledLogicInput() {
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(pagecheck::visibleLabels(w), QStringList{values::ResistanceText(390)});
         struct State {
             const char *vf, *level, *numerator;
-            float current;
+            double current;
             int flag1;
         };
         // Dark, the output is high: nothing drives a current, so the working does not subtract a forward voltage the
@@ -290,7 +290,7 @@ private slots:
         const QString unlit = "Iforward = " + values::CurrentText(0) + "  (output at 5V: no voltage across R1 and LD1)";
         const QByteArray unlitText = unlit.toUtf8();
         const State dark{"Vf = 0V", "= 5V", unlitText.constData(), 0, -1};
-        const State lit{"Vf = 1.7V", "= 0V", "5 - 1.7", (5 - 1.7f) / 390, 0};
+        const State lit{"Vf = 1.7V", "= 0V", "5 - 1.7", (5 - 1.7) / 390, 0};
         for (const State& s : {dark, lit, dark}) {
             QCOMPARE(w->TriggerFlag1, s.flag1);
             VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.vf));
@@ -307,21 +307,21 @@ private slots:
     void ledBattery_data() {
         QTest::addColumn<QString>("battery");
         QTest::addColumn<QString>("resistor");
-        QTest::addColumn<float>("volts");
+        QTest::addColumn<double>("volts");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("defaults") << "" << "" << 6.0f << false;
-        QTest::newRow("100 ohms") << "" << "100" << 6.0f << false;
-        QTest::newRow("low battery") << "1" << "" << 1.0f << false;
-        QTest::newRow("below the forward voltage") << "1.5" << "" << 1.5f << false;
-        QTest::newRow("just above it") << "2" << "" << 2.0f << false;
-        QTest::newRow("at the limit") << "12" << "" << 12.0f << false;
-        QTest::newRow("over the limit") << "20" << "" << 12.0f << true;
-        QTest::newRow("by magnitude") << "-9" << "" << 9.0f << false;
+        QTest::newRow("defaults") << "" << "" << 6.0 << false;
+        QTest::newRow("100 ohms") << "" << "100" << 6.0 << false;
+        QTest::newRow("low battery") << "1" << "" << 1.0 << false;
+        QTest::newRow("below the forward voltage") << "1.5" << "" << 1.5 << false;
+        QTest::newRow("just above it") << "2" << "" << 2.0 << false;
+        QTest::newRow("at the limit") << "12" << "" << 12.0 << false;
+        QTest::newRow("over the limit") << "20" << "" << 12.0 << true;
+        QTest::newRow("by magnitude") << "-9" << "" << 9.0 << false;
     }
     void ledBattery() {
         QFETCH(QString, battery);
         QFETCH(QString, resistor);
-        QFETCH(float, volts);
+        QFETCH(double, volts);
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         DiodeApplications* w = applicationsPage(1);
@@ -329,13 +329,13 @@ private slots:
         if (!battery.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, battery));
         if (!resistor.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, resistor));
         QCOMPARE(w->BatteryVolts, volts);
-        const float r = resistor.isEmpty() ? 390 : resistor.toFloat();
-        const float vr = volts - 1.9f;
-        if (volts > 1.9f) {
+        const double r = resistor.isEmpty() ? 390 : resistor.toFloat();
+        const double vr = volts - 1.9;
+        if (volts > 1.9) {
             VERIFY_SHOWS(w->Picture1, QStringLiteral("VR = ") + values::VoltageText(vr));
             VERIFY_SHOWS(w->Picture1, QStringLiteral("If = ") + values::CurrentText(vr / r));
             VERIFY_SHOWS(w->Calcbox, QStringLiteral("VR = ") + values::NumberText(volts, 0) +
-                                         QStringLiteral(" - 1.9 = ") + values::NumberText(volts - 1.9f, 0) +
+                                         QStringLiteral(" - 1.9 = ") + values::NumberText(volts - 1.9, 0) +
                                          QStringLiteral(" = ") + values::VoltageText(vr));
         } else {
             // Below its forward voltage the LED does not conduct: no current, no drop across R1, no negative current.

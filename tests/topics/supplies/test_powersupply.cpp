@@ -23,8 +23,8 @@ PowerSupply* openPage(int page) {
 }
 
 // The window variables the limit cases name.
-float PowerSupply::*variable(const QString& name) {
-    static const std::pair<const char*, float PowerSupply::*> kVariables[] = {
+double PowerSupply::*variable(const QString& name) {
+    static const std::pair<const char*, double PowerSupply::*> kVariables[] = {
         {"InputVolts", &PowerSupply::InputVolts},     {"CurveZenerVolts", &PowerSupply::CurveZenerVolts},
         {"ZenerVolts", &PowerSupply::ZenerVolts},     {"ZenerCurrent", &PowerSupply::ZenerCurrent},
         {"LoadCurrent", &PowerSupply::LoadCurrent},   {"OutputVolts", &PowerSupply::OutputVolts},
@@ -60,21 +60,21 @@ private slots:
 
     void rectifiers_data() {
         QTest::addColumn<bool>("bridge");
-        QTest::addColumn<float>("capacitance");
+        QTest::addColumn<double>("capacitance");
         QTest::addColumn<double>("current");
         QTest::addColumn<double>("drop");
         QTest::addColumn<double>("load");
         QTest::addColumn<double>("ripple");
         QTest::addColumn<bool>("exceeds");
-        QTest::newRow("half-wave defaults") << false << 1e-4f << 100.0 / 1505 << 0.3322 << 99.0678 << 13.289 << false;
-        QTest::newRow("half-wave 10uF") << false << 1e-5f << 100.0 / 1505 << 0.3322 << 99.0678 << 132.89 << true;
-        QTest::newRow("bridge defaults") << true << 1e-4f << 98.8 / 1500 << 0.0 << 98.8 << 6.5867 << false;
-        QTest::newRow("bridge 5uF") << true << 5e-6f << 98.8 / 1500 << 0.0 << 98.8 << 131.73 << true;
-        QTest::newRow("no capacitance") << false << 0.0f << 100.0 / 1505 << 0.3322 << 99.0678 << 0.0 << false;
+        QTest::newRow("half-wave defaults") << false << 1e-4 << 100.0 / 1505 << 0.3322 << 99.0678 << 13.289 << false;
+        QTest::newRow("half-wave 10uF") << false << 1e-5 << 100.0 / 1505 << 0.3322 << 99.0678 << 132.89 << true;
+        QTest::newRow("bridge defaults") << true << 1e-4 << 98.8 / 1500 << 0.0 << 98.8 << 6.5867 << false;
+        QTest::newRow("bridge 5uF") << true << 5e-6 << 98.8 / 1500 << 0.0 << 98.8 << 131.73 << true;
+        QTest::newRow("no capacitance") << false << 0.0 << 100.0 / 1505 << 0.3322 << 99.0678 << 0.0 << false;
     }
     void rectifiers() {
         QFETCH(bool, bridge);
-        QFETCH(float, capacitance);
+        QFETCH(double, capacitance);
         QFETCH(double, current);
         QFETCH(double, drop);
         QFETCH(double, load);
@@ -90,32 +90,32 @@ private slots:
     }
 
     void rippleSearch_data() {
-        QTest::addColumn<float>("ripple");
+        QTest::addColumn<double>("ripple");
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("met");
         // The defaults' drawn peak of 41.28 units with their ripple of 6.64 units meets the rising edge early.
-        QTest::newRow("defaults") << 6.644f << 8 << true;
-        QTest::newRow("ripple over the whole peak") << 50.0f << 1 << true;
+        QTest::newRow("defaults") << 6.644 << 8 << true;
+        QTest::newRow("ripple over the whole peak") << 50.0 << 1 << true;
         // A ripple below about 0.06% of the peak: the search ends at its last step.
-        QTest::newRow("very large C1") << 0.001f << 22 << false;
+        QTest::newRow("very large C1") << 0.001 << 22 << false;
     }
     void rippleSearch() {
-        QFETCH(float, ripple);
+        QFETCH(double, ripple);
         QFETCH(int, step);
         QFETCH(bool, met);
-        const float peak = 99.0678f * 0.5f / 1.2f;
+        const double peak = 99.0678 * 0.5 / 1.2;
         const RippleMark m = rippleMark(peak, ripple);
         QCOMPARE(m.step, step);
         QCOMPARE(m.met, met);
-        const float expectedY = -std::sin(float(step) * 8 * float(M_PI) / 180) * peak + 100;
+        const double expectedY = -std::sin(double(step) * 8 * double(M_PI) / 180) * peak + 100;
         QVERIFY(near(m.y, expectedY, 1e-4));
     }
 
     void zenerDesigns() {
-        const SeriesResistorDesign s = zenerSeriesResistor(100, 5.1f, 0.072f, 0.047f);
+        const SeriesResistorDesign s = zenerSeriesResistor(100, 5.1, 0.072, 0.047);
         QVERIFY(near(s.totalCurrent, 0.119, 1e-6));
         QVERIFY(near(s.resistance, 94.9 / 0.119, 0.01));
-        const ZenerCurrentDesign c = zenerCurrentDesign(100, 5.1f, 0.072f, 0.025f);
+        const ZenerCurrentDesign c = zenerCurrentDesign(100, 5.1, 0.072, 0.025);
         QVERIFY(near(c.resistance, 94.9 / 0.072, 0.01));
         QVERIFY(near(c.zenerCurrent, 0.047, 1e-6));
         QVERIFY(near(c.zenerPower, 0.2397, 1e-5));
@@ -126,37 +126,37 @@ private slots:
         QVERIFY(near(p.loadMaximum, 0.012, 1e-7));
         QVERIFY(near(p.rating, 1.0272, 1e-5));
         QVERIFY(near(p.total, 0.088, 1e-6));
-        QCOMPARE(p.averageLoad, 3000.0f);
+        QCOMPARE(p.averageLoad, 3000.0);
         const PowerRating equal = zenerPowerRating(100, 12, 2000, 2000);
         QCOMPARE(equal.zenerMinimum, equal.zenerMaximum);
         QCOMPARE(equal.loadMinimum, equal.loadMaximum);
     }
 
     void turns_data() {
-        QTest::addColumn<float>("supply");
-        QTest::addColumn<float>("secondary");
-        QTest::addColumn<float>("perVolt");
-        QTest::addColumn<float>("primaryTurns");
-        QTest::addColumn<float>("secondaryTurns");
-        QTest::addColumn<float>("ratioPrimary");
-        QTest::addColumn<float>("ratioSecondary");
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<double>("secondary");
+        QTest::addColumn<double>("perVolt");
+        QTest::addColumn<double>("primaryTurns");
+        QTest::addColumn<double>("secondaryTurns");
+        QTest::addColumn<double>("ratioPrimary");
+        QTest::addColumn<double>("ratioSecondary");
         QTest::addColumn<bool>("stepUp");
-        QTest::newRow("defaults") << 250.0f << 38.0f << 5.0f << 1250.0f << 190.0f << 125.0f << 19.0f << false;
-        QTest::newRow("step-up") << 250.0f << 300.0f << 5.0f << 1250.0f << 1500.0f << 5.0f << 6.0f << true;
-        QTest::newRow("equal above 1000") << 250.0f << 250.0f << 5.0f << 1250.0f << 1250.0f << 1.0f << 1.0f << false;
-        QTest::newRow("fractional turns") << 250.0f << 38.0f << 0.3f << 75.0f << 11.4f << 75.0f << 11.0f << false;
+        QTest::newRow("defaults") << 250.0 << 38.0 << 5.0 << 1250.0 << 190.0 << 125.0 << 19.0 << false;
+        QTest::newRow("step-up") << 250.0 << 300.0 << 5.0 << 1250.0 << 1500.0 << 5.0 << 6.0 << true;
+        QTest::newRow("equal above 1000") << 250.0 << 250.0 << 5.0 << 1250.0 << 1250.0 << 1.0 << 1.0 << false;
+        QTest::newRow("fractional turns") << 250.0 << 38.0 << 0.3 << 75.0 << 11.4 << 75.0 << 11.0 << false;
         // 1001 is beyond the divisors tried: the largest shared one up to 1000 is 143.
         QTest::newRow("divisor beyond 1000")
-            << 2002.0f << 3003.0f << 1.0f << 2002.0f << 3003.0f << 14.0f << 21.0f << true;
+            << 2002.0 << 3003.0 << 1.0 << 2002.0 << 3003.0 << 14.0 << 21.0 << true;
     }
     void turns() {
-        QFETCH(float, supply);
-        QFETCH(float, secondary);
-        QFETCH(float, perVolt);
-        QFETCH(float, primaryTurns);
-        QFETCH(float, secondaryTurns);
-        QFETCH(float, ratioPrimary);
-        QFETCH(float, ratioSecondary);
+        QFETCH(double, supply);
+        QFETCH(double, secondary);
+        QFETCH(double, perVolt);
+        QFETCH(double, primaryTurns);
+        QFETCH(double, secondaryTurns);
+        QFETCH(double, ratioPrimary);
+        QFETCH(double, ratioSecondary);
         QFETCH(bool, stepUp);
         const Turns t = transformerTurns(supply, secondary, perVolt);
         QVERIFY(near(t.primary, primaryTurns, 1e-3));
@@ -295,7 +295,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(0);
         QVERIFY(pagecheck::enterValue(w, 3, "1000000"));
-        QCOMPARE(w->SmoothingCapacitance, 1.0f);
+        QCOMPARE(w->SmoothingCapacitance, 1.0);
         QVERIFY(fx.boxes.empty());
         // The two discharge lines from the peaks end where the search ended, on its 22nd step.
         QList<double> ends;
@@ -328,59 +328,59 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("limitedTo");
         QTest::newRow("input at least 1V") << 0 << 0 << "0.5"
-                                           << "InputVolts" << 1.0f << "1V"
+                                           << "InputVolts" << 1.0 << "1V"
                                            << "1V";
         QTest::newRow("input within") << 0 << 0 << "50"
-                                      << "InputVolts" << 50.0f << "50V"
+                                      << "InputVolts" << 50.0 << "50V"
                                       << "";
         QTest::newRow("curve at most 8V") << 2 << 0 << "12"
-                                          << "CurveZenerVolts" << 8.0f << "8V"
+                                          << "CurveZenerVolts" << 8.0 << "8V"
                                           << "8V";
         QTest::newRow("curve at least 1V") << 2 << 0 << "0.2"
-                                           << "CurveZenerVolts" << 1.0f << "1V"
+                                           << "CurveZenerVolts" << 1.0 << "1V"
                                            << "1V";
         QTest::newRow("curve by magnitude") << 2 << 0 << "-3"
-                                            << "CurveZenerVolts" << 3.0f << "-3V"
+                                            << "CurveZenerVolts" << 3.0 << "-3V"
                                             << "";
         QTest::newRow("zener at most input") << 3 << 2 << "150"
-                                             << "ZenerVolts" << 100.0f << "100V"
+                                             << "ZenerVolts" << 100.0 << "100V"
                                              << "100V";
         QTest::newRow("input at least zener") << 3 << 0 << "3"
-                                              << "InputVolts" << 5.1f << "5.10V"
+                                              << "InputVolts" << 5.1 << "5.10V"
                                               << "5.10V";
         QTest::newRow("design zener at most input") << 4 << 1 << "120"
-                                                    << "ZenerVolts" << 100.0f << "100V"
+                                                    << "ZenerVolts" << 100.0 << "100V"
                                                     << "100V";
         QTest::newRow("zener current at most load") << 4 << 3 << "0.1"
-                                                    << "ZenerCurrent" << 0.072f << "72mA"
+                                                    << "ZenerCurrent" << 0.072 << "72mA"
                                                     << "72mA";
         QTest::newRow("load at most total") << 5 << 3 << "0.1"
-                                            << "LoadCurrent" << 0.072f << "72mA"
+                                            << "LoadCurrent" << 0.072 << "72mA"
                                             << "72mA";
         QTest::newRow("load within total") << 5 << 3 << "0.05"
-                                           << "LoadCurrent" << 0.05f << "50mA"
+                                           << "LoadCurrent" << 0.05 << "50mA"
                                            << "";
         QTest::newRow("output at most input") << 6 << 1 << "150"
-                                              << "OutputVolts" << 100.0f << "100V"
+                                              << "OutputVolts" << 100.0 << "100V"
                                               << "100V";
         QTest::newRow("input at least output") << 6 << 0 << "10"
-                                               << "InputVolts" << 12.0f << "12V"
+                                               << "InputVolts" << 12.0 << "12V"
                                                << "12V";
         QTest::newRow("minimum at most maximum") << 6 << 2 << "6000"
-                                                 << "MinimumLoad" << 5000.0f << "5k"
+                                                 << "MinimumLoad" << 5000.0 << "5k"
                                                  << "5k";
         QTest::newRow("maximum at least minimum") << 6 << 3 << "500"
-                                                  << "MaximumLoad" << 1000.0f << "1k"
+                                                  << "MaximumLoad" << 1000.0 << "1k"
                                                   << "1k";
         QTest::newRow("supply by magnitude") << 7 << 0 << "-300"
-                                             << "SupplyVolts" << 300.0f << "-300V"
+                                             << "SupplyVolts" << 300.0 << "-300V"
                                              << "";
         QTest::newRow("turns per volt unlimited") << 7 << 2 << "0.3"
-                                                  << "TurnsPerVolt" << 0.3f << "0.3"
+                                                  << "TurnsPerVolt" << 0.3 << "0.3"
                                                   << "";
     }
     void limits() {
@@ -388,7 +388,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, entry);
         QFETCH(QString, name);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(QString, limitedTo);
         testsupport::ShellFixture fx(true);
@@ -412,9 +412,9 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 2, "0.09"));
         QVERIFY(pagecheck::enterValue(w, 0, "50"));
         w = openPage(5);
-        QCOMPARE(w->LoadOrTotalCurrent, 0.072f);
-        QCOMPARE(w->LoadCurrent, 0.025f);
-        QCOMPARE(w->InputVolts, 100.0f);
+        QCOMPARE(w->LoadOrTotalCurrent, 0.072);
+        QCOMPARE(w->LoadCurrent, 0.025);
+        QCOMPARE(w->InputVolts, 100.0);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100V", "5.10V", "72mA", "25mA"}));
     }
 

@@ -47,21 +47,21 @@ private slots:
     // ---- Arithmetic ----
 
     void fixedRegulatorOverhead_data() {
-        QTest::addColumn<float>("in");
-        QTest::addColumn<float>("out");
-        QTest::addColumn<float>("output");
-        QTest::addColumn<float>("overhead");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::addColumn<double>("output");
+        QTest::addColumn<double>("overhead");
         QTest::addColumn<bool>("poor");
-        QTest::newRow("defaults: exactly 3V") << 8.0f << 5.0f << 5.0f << 3.0f << false;
-        QTest::newRow("too little overhead") << 7.0f << 5.0f << 5.0f << 2.0f << true;
-        QTest::newRow("output above input") << 8.0f << 12.0f << 8.0f << 0.0f << true;
-        QTest::newRow("plenty") << 30.0f << 5.0f << 5.0f << 25.0f << false;
+        QTest::newRow("defaults: exactly 3V") << 8.0 << 5.0 << 5.0 << 3.0 << false;
+        QTest::newRow("too little overhead") << 7.0 << 5.0 << 5.0 << 2.0 << true;
+        QTest::newRow("output above input") << 8.0 << 12.0 << 8.0 << 0.0 << true;
+        QTest::newRow("plenty") << 30.0 << 5.0 << 5.0 << 25.0 << false;
     }
     void fixedRegulatorOverhead() {
-        QFETCH(float, in);
-        QFETCH(float, out);
-        QFETCH(float, output);
-        QFETCH(float, overhead);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QFETCH(double, output);
+        QFETCH(double, overhead);
         QFETCH(bool, poor);
         const FixedRegulator f = fixedRegulator(in, out);
         QCOMPARE(f.outputVolts, output);
@@ -71,45 +71,45 @@ private slots:
     }
 
     void adjustableOutputs_data() {
-        QTest::addColumn<float>("resistance");
+        QTest::addColumn<double>("resistance");
         QTest::addColumn<double>("volts");
-        QTest::newRow("default") << 2500.0f << 14.2708;
-        QTest::newRow("limit") << 6500.0f << 35.104;
-        QTest::newRow("tiny") << 0.001f << 1.25;
+        QTest::newRow("default") << 2500.0 << 14.2708;
+        QTest::newRow("limit") << 6500.0 << 35.104;
+        QTest::newRow("tiny") << 0.001 << 1.25;
     }
     void adjustableOutputs() {
-        QFETCH(float, resistance);
+        QFETCH(double, resistance);
         QFETCH(double, volts);
         QVERIFY(near(adjustableOutput(resistance), volts, 1e-3));
     }
 
     void discreteRegulator_data() {
-        QTest::addColumn<float>("set");
-        QTest::addColumn<float>("load");
+        QTest::addColumn<double>("set");
+        QTest::addColumn<double>("load");
         QTest::addColumn<double>("current");
         QTest::addColumn<double>("sense");
         QTest::addColumn<bool>("overload");
-        QTest::addColumn<float>("limited");
-        QTest::newRow("slider at 0") << 0.0f << 1000.0f << 0.0 << 0.0 << false << 0.0f;
-        QTest::newRow("12V, 1k") << 12.0f << 1000.0f << 0.012 << (0.012 + 12.0 / 10200) * 0.5 << false << 12.0f;
-        QTest::newRow("12V, 10 ohms") << 12.0f << 10.0f << 1.2 << (1.2 + 12.0 / 10200) * 0.5 << true << 12.0f;
-        QTest::newRow("25V, 10 ohms") << 25.0f << 10.0f << 2.5 << (2.5 + 25.0 / 10200) * 0.5 << true << 12.0f;
-        QTest::newRow("25V, 100 ohms") << 25.0f << 100.0f << 0.25 << (0.25 + 25.0 / 10200) * 0.5 << false << 25.0f;
+        QTest::addColumn<double>("limited");
+        QTest::newRow("slider at 0") << 0.0 << 1000.0 << 0.0 << 0.0 << false << 0.0;
+        QTest::newRow("12V, 1k") << 12.0 << 1000.0 << 0.012 << (0.012 + 12.0 / 10200) * 0.5 << false << 12.0;
+        QTest::newRow("12V, 10 ohms") << 12.0 << 10.0 << 1.2 << (1.2 + 12.0 / 10200) * 0.5 << true << 12.0;
+        QTest::newRow("25V, 10 ohms") << 25.0 << 10.0 << 2.5 << (2.5 + 25.0 / 10200) * 0.5 << true << 12.0;
+        QTest::newRow("25V, 100 ohms") << 25.0 << 100.0 << 0.25 << (0.25 + 25.0 / 10200) * 0.5 << false << 25.0;
     }
     void discreteRegulator() {
-        QFETCH(float, set);
-        QFETCH(float, load);
+        QFETCH(double, set);
+        QFETCH(double, load);
         QFETCH(double, current);
         QFETCH(double, sense);
         QFETCH(bool, overload);
-        QFETCH(float, limited);
+        QFETCH(double, limited);
         const DiscreteRegulator d = topics::supplies::discreteRegulator(set, load, 0);
         QVERIFY(near(d.loadCurrent, current, 1e-6));
         QVERIFY(near(d.senseVolts, sense, 1e-5));
         QCOMPARE(d.overload, overload);
         QCOMPARE(d.limitedVolts, limited);
         // No load resistance: the load current keeps what it was.
-        QCOMPARE(topics::supplies::discreteRegulator(set, 0, 0.5f).loadCurrent, 0.5f);
+        QCOMPARE(topics::supplies::discreteRegulator(set, 0, 0.5).loadCurrent, 0.5);
     }
 
     // ---- The window ----
@@ -150,7 +150,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(0);
         QVERIFY(pagecheck::enterValue(w, 1, "12"));
-        QCOMPARE(w->RegulatedVolts, 8.0f);
+        QCOMPARE(w->RegulatedVolts, 8.0);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("12V"));
         // The regulator still shows the entered 12V; the output and the calculation show 8V.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12V"));
@@ -164,18 +164,18 @@ private slots:
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("input over 50V") << 0 << "60" << 50.0f << "50V" << true;
-        QTest::newRow("input within") << 0 << "30" << 30.0f << "30V" << false;
-        QTest::newRow("RV1 over 6500") << 1 << "7000" << 6500.0f << "6.50k" << true;
-        QTest::newRow("RV1 by magnitude") << 1 << "-1000" << 1000.0f << "1k" << false;
+        QTest::newRow("input over 50V") << 0 << "60" << 50.0 << "50V" << true;
+        QTest::newRow("input within") << 0 << "30" << 30.0 << "30V" << false;
+        QTest::newRow("RV1 over 6500") << 1 << "7000" << 6500.0 << "6.50k" << true;
+        QTest::newRow("RV1 by magnitude") << 1 << "-1000" << 1000.0 << "1k" << false;
     }
     void limits() {
         QFETCH(int, page);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(!w->Slider1->isHidden() && !w->Label2->isHidden() && !w->Label3->isHidden());
         QCOMPARE(w->Slider1->value(), 0);
         QCOMPARE(w->Slider1->maximum(), 25);
-        QCOMPARE(w->SetVolts, 0.0f);
+        QCOMPARE(w->SetVolts, 0.0);
         QCOMPARE(w->Label2->text(), values::VoltageText(0));
         QVERIFY(!overloadDrawn(w->Picture1));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("1.20V"));
@@ -272,8 +272,8 @@ private slots:
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
         for (const QString& t : calculation) VERIFY_SHOWS(w->Calcbox, t);
         // The slider's voltage is what the window keeps, overload or not.
-        QCOMPARE(w->SetVolts, float(volts));
-        QCOMPARE(w->Label2->text(), values::VoltageText(float(volts)));
+        QCOMPARE(w->SetVolts, double(volts));
+        QCOMPARE(w->Label2->text(), values::VoltageText(double(volts)));
         QVERIFY(fx.boxes.empty());
     }
 
@@ -283,7 +283,7 @@ private slots:
         dragSlider(w->Slider1, 25);
         QVERIFY(pagecheck::enterValue(w, 0, "10"));
         QVERIFY(overloadDrawn(w->Picture1));
-        QCOMPARE(w->SetVolts, 25.0f);
+        QCOMPARE(w->SetVolts, 25.0);
         QVERIFY(pagecheck::enterValue(w, 0, "1000"));
         QVERIFY(!overloadDrawn(w->Picture1));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("25V"));
@@ -307,7 +307,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12mA"));
         // A value set without dragging (a click on the track, a key) redraws with it as well.
         w->Slider1->setValue(20);
-        QCOMPARE(w->SetVolts, 20.0f);
+        QCOMPARE(w->SetVolts, 20.0);
         QCOMPARE(w->Label2->text(), QStringLiteral("20V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("20mA"));
     }
@@ -321,8 +321,8 @@ private slots:
         w = openPage(2);
         QVERIFY(!w->Slider1->isHidden());
         QCOMPARE(w->Slider1->value(), 12);
-        QCOMPARE(w->SetVolts, 12.0f);
-        QCOMPARE(w->LoadResistance, 1000.0f);
+        QCOMPARE(w->SetVolts, 12.0);
+        QCOMPARE(w->LoadResistance, 1000.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12mA"));
         // Closed and opened again, the window has a new slider at 0.
         bool cancel = false;
@@ -330,7 +330,7 @@ private slots:
         w->unload();
         w = openPage(2);
         QCOMPARE(w->Slider1->value(), 0);
-        QCOMPARE(w->SetVolts, 0.0f);
+        QCOMPARE(w->SetVolts, 0.0);
         QCOMPARE(w->Label2->text(), values::VoltageText(0));
     }
 };

@@ -26,7 +26,7 @@ class TestActiveTransistorCircuits : public QObject {
     Q_OBJECT
 private slots:
     void dividers_data() {
-        QTest::addColumn<float>("sensor");
+        QTest::addColumn<double>("sensor");
         QTest::addColumn<double>("current");
         QTest::addColumn<double>("sensorVolts");
         QTest::addColumn<double>("resistorVolts");
@@ -36,7 +36,7 @@ private slots:
         QTest::newRow("thermistor hot") << thermistorOhms(true) << 1.1823e-3 << 0.1773 << 11.823;
     }
     void dividers() {
-        QFETCH(float, sensor);
+        QFETCH(double, sensor);
         QFETCH(double, current);
         QFETCH(double, sensorVolts);
         QFETCH(double, resistorVolts);
@@ -80,7 +80,7 @@ private slots:
         // A redraw leaves the offset and scale in force and moves nothing.
         w->results();
         QCOMPARE(drawing::XOffset, 70);
-        QCOMPARE(drawing::YScale, 1.28f);
+        QCOMPARE(drawing::YScale, 1.28);
         QVERIFY(w->LightOrHot);
 
         w = openPage(1);

@@ -29,8 +29,8 @@ W* openPage(int page) {
 }
 
 // The window's value a test names.
-float valueOf(const W* w, const QString& name) {
-    static const std::map<QString, float W::*> kFloats = {
+double valueOf(const W* w, const QString& name) {
+    static const std::map<QString, double W::*> kFloats = {
         {"ResistorR1", &W::ResistorR1},
         {"SupplyVoltage", &W::SupplyVoltage},
         {"EmitterCurrent", &W::EmitterCurrent},
@@ -61,18 +61,18 @@ class TestBipolarTransistors : public QObject {
     Q_OBJECT
 private slots:
     void followerBias_data() {
-        QTest::addColumn<float>("r1");
-        QTest::addColumn<float>("r2");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
         QTest::addColumn<double>("base");
         QTest::addColumn<bool>("positive");
         QTest::addColumn<bool>("negative");
-        QTest::newRow("defaults") << 180000.0f << 22000.0f << 1.3069 << false << true;
-        QTest::newRow("swapped") << 22000.0f << 180000.0f << 10.693 << true << false;
-        QTest::newRow("equal") << 10000.0f << 10000.0f << 6.0 << false << false;
+        QTest::newRow("defaults") << 180000.0 << 22000.0 << 1.3069 << false << true;
+        QTest::newRow("swapped") << 22000.0 << 180000.0 << 10.693 << true << false;
+        QTest::newRow("equal") << 10000.0 << 10000.0 << 6.0 << false << false;
     }
     void followerBias() {
-        QFETCH(float, r1);
-        QFETCH(float, r2);
+        QFETCH(double, r1);
+        QFETCH(double, r2);
         QFETCH(double, base);
         QFETCH(bool, positive);
         QFETCH(bool, negative);
@@ -84,8 +84,8 @@ private slots:
     }
 
     void loadLines_data() {
-        QTest::addColumn<float>("supply");
-        QTest::addColumn<float>("current");
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<double>("current");
         QTest::addColumn<bool>("ac");
         QTest::addColumn<double>("vce");
         QTest::addColumn<double>("rc");
@@ -93,16 +93,16 @@ private slots:
         QTest::addColumn<double>("slope");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("top");
-        QTest::newRow("DC defaults") << 12.0f << 0.05f << false << 6.5946 << 73.543 << 36.036 << 9.0 << 20 << 12;
-        QTest::newRow("AC defaults") << 12.0f << 0.05f << true << 6.5946 << 73.543 << 36.036 << 14.0 << 20 << 12;
-        QTest::newRow("6V") << 6.0f << 0.05f << false << 3.2973 << 36.772 << 18.018 << 18.0 << 40 << 6;
-        QTest::newRow("15V") << 15.0f << 0.05f << false << 8.2432 << 91.929 << 45.045 << 7.0 << 15 << 16;
+        QTest::newRow("DC defaults") << 12.0 << 0.05 << false << 6.5946 << 73.543 << 36.036 << 9.0 << 20 << 12;
+        QTest::newRow("AC defaults") << 12.0 << 0.05 << true << 6.5946 << 73.543 << 36.036 << 14.0 << 20 << 12;
+        QTest::newRow("6V") << 6.0 << 0.05 << false << 3.2973 << 36.772 << 18.018 << 18.0 << 40 << 6;
+        QTest::newRow("15V") << 15.0 << 0.05 << false << 8.2432 << 91.929 << 45.045 << 7.0 << 15 << 16;
         QTest::newRow("0.5mA raised to 1mA")
-            << 12.0f << 0.0005f << false << 6.5946 << 3677.1 << 1801.8 << 0.0 << 20 << 12;
+            << 12.0 << 0.0005 << false << 6.5946 << 3677.1 << 1801.8 << 0.0 << 20 << 12;
     }
     void loadLines() {
-        QFETCH(float, supply);
-        QFETCH(float, current);
+        QFETCH(double, supply);
+        QFETCH(double, current);
         QFETCH(bool, ac);
         QFETCH(double, vce);
         QFETCH(double, rc);
@@ -118,8 +118,8 @@ private slots:
         QCOMPARE(l.axisStep, step);
         QCOMPARE(l.axisTop, top);
         QCOMPARE(l.emitterCurrent, std::max(current, kLeastEmitterCurrent));
-        const std::vector<float> axis = currentAxis(l.emitterCurrent, 9);
-        QCOMPARE(axis.front(), 0.0f);
+        const std::vector<double> axis = currentAxis(l.emitterCurrent, 9);
+        QCOMPARE(axis.front(), 0.0);
         QVERIFY(near(axis[4], l.emitterCurrent * 1000, 1e-3));
         QVERIFY(near(axis[8], 2 * l.emitterCurrent * 1000, 1e-3));
     }
@@ -127,17 +127,17 @@ private slots:
     void stageFigures_data() {
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
-        const CurrentGainStage g = currentGainStage(0.0002f, 1500);
+        const CurrentGainStage g = currentGainStage(0.0002, 1500);
         QTest::newRow("Ic") << double(g.collectorCurrent) << 0.034;
         QTest::newRow("Vout") << double(g.outputVolts) << 51.0;
         QTest::newRow("wave size") << double(g.waveSize) << 50.0;
         QTest::newRow("output wave") << double(g.outputAmplitude) << 35.361;
-        QTest::newRow("Ic at 250uA") << double(currentGainStage(0.00025f, 1500).collectorCurrent) << 0.0425;
-        QTest::newRow("wave at 250uA") << double(currentGainStage(0.00025f, 1500).waveSize) << 62.5;
-        QTest::newRow("Vout doubled RL") << double(currentGainStage(0.0002f, 3000).outputVolts) << 102.0;
+        QTest::newRow("Ic at 250uA") << double(currentGainStage(0.00025, 1500).collectorCurrent) << 0.0425;
+        QTest::newRow("wave at 250uA") << double(currentGainStage(0.00025, 1500).waveSize) << 62.5;
+        QTest::newRow("Vout doubled RL") << double(currentGainStage(0.0002, 3000).outputVolts) << 102.0;
         QTest::newRow("push-pull defaults") << double(pushPullPower(12, 4).value_or(-1)) << 18.0;
         QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
-        const PowerStage p = powerStage(12, 5, 6, 3.85f);
+        const PowerStage p = powerStage(12, 5, 6, 3.85);
         QTest::newRow("Pdc") << double(p.dcPower) << 60.0;
         QTest::newRow("VCE rms") << double(p.voltsRms) << 4.242;
         QTest::newRow("IC rms") << double(p.collectorRms) << 2.72195;
@@ -145,16 +145,16 @@ private slots:
         QTest::newRow("efficiency") << double(p.efficiency) << 19.2443;
         QTest::newRow("Pd") << double(p.dissipation) << 23.1;
         QTest::newRow("rows") << double(p.rows) << 12.0;
-        QTest::newRow("rows 12.5V") << double(powerStage(12.5f, 5, 6, 3.85f).rows) << 12.0;
-        QTest::newRow("rows 13.5V") << double(powerStage(13.5f, 5, 6, 3.85f).rows) << 14.0;
-        const TwoStages t = twoStages(0.002f, 2, 5);
+        QTest::newRow("rows 12.5V") << double(powerStage(12.5, 5, 6, 3.85).rows) << 12.0;
+        QTest::newRow("rows 13.5V") << double(powerStage(13.5, 5, 6, 3.85).rows) << 14.0;
+        const TwoStages t = twoStages(0.002, 2, 5);
         QTest::newRow("stage 1") << double(t.stage1) << 0.004;
         QTest::newRow("stage 2") << double(t.stage2) << 0.02;
         QTest::newRow("overall") << double(t.overall.value_or(0)) << 10.0;
         QTest::newRow("largest wave") << double(t.stage2 * t.scale) << 92.308;
         QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
-        QTest::newRow("smallest wave drawn") << double(0.002f * t.drawnScale) << 6.5;
-        QTest::newRow("equal waves drawn") << double(0.002f * twoStages(0.002f, 1, 1).drawnScale) << 40.0;
+        QTest::newRow("smallest wave drawn") << double(0.002 * t.drawnScale) << 6.5;
+        QTest::newRow("equal waves drawn") << double(0.002 * twoStages(0.002, 1, 1).drawnScale) << 40.0;
         // Ce bypasses Re, so Cin feeds R1, R2 and the transistor's hie of 2k in parallel.
         const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 2000);
         QTest::newRow("Rin") << double(c.inputResistance) << 1734.10;
@@ -177,29 +177,29 @@ private slots:
     void failingFigures() {
         QVERIFY(!pushPullPower(12, 0));
         // The output wave flattens at 0V and at 11.25V.
-        QCOMPARE(clippedOutput(5, 1), 0.0f);
-        QCOMPARE(clippedOutput(-3, 1), -7.0f);
-        QCOMPARE(clippedOutput(-12, 10), -45.0f);
-        QVERIFY(!twoStages(0.002f, 200, 200).overall);
+        QCOMPARE(clippedOutput(5, 1), 0.0);
+        QCOMPARE(clippedOutput(-3, 1), -7.0);
+        QCOMPARE(clippedOutput(-12, 10), -45.0);
+        QVERIFY(!twoStages(0.002, 200, 200).overall);
         QVERIFY(gainProductFits(181, 181) && !gainProductFits(182, 181));
         const CouplingCapacitors c = couplingCapacitors(50, 0, 15000, 5600, 2000);
-        QCOMPARE(c.inputResistance, 0.0f);
-        QCOMPARE(c.input, 0.0f);
-        QCOMPARE(c.inputReactance, 0.0f);
+        QCOMPARE(c.inputResistance, 0.0);
+        QCOMPARE(c.input, 0.0);
+        QCOMPARE(c.inputReactance, 0.0);
         QVERIFY(c.output > 0);
-        QCOMPARE(couplingCapacitors(0, 100000, 15000, 5600, 2000).output, 0.0f);
+        QCOMPARE(couplingCapacitors(0, 100000, 15000, 5600, 2000).output, 0.0);
     }
 
     void collectorPowerCurve_data() {
-        QTest::addColumn<float>("ptot");
+        QTest::addColumn<double>("ptot");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("60W") << 60.0f << QStringLiteral("A (IC)") << QStringList{"", "60", "30", "20"};
-        QTest::newRow("0.5W") << 0.5f << QStringLiteral("mA (IC)") << QStringList{"", "500", "250", "166.67"};
-        QTest::newRow("1mW") << 0.001f << QStringLiteral("\u00b5A (IC)") << QStringList{"", "1000", "500", "333.33"};
+        QTest::newRow("60W") << 60.0 << QStringLiteral("A (IC)") << QStringList{"", "60", "30", "20"};
+        QTest::newRow("0.5W") << 0.5 << QStringLiteral("mA (IC)") << QStringList{"", "500", "250", "166.67"};
+        QTest::newRow("1mW") << 0.001 << QStringLiteral("\u00b5A (IC)") << QStringList{"", "1000", "500", "333.33"};
     }
     void collectorPowerCurve() {
-        QFETCH(float, ptot);
+        QFETCH(double, ptot);
         QFETCH(QString, title);
         QFETCH(QStringList, values);
         QCOMPARE(curveUnit(ptot).title, title);
@@ -350,7 +350,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         W* w = openPage(3);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        QCOMPARE(w->BaseCurrent, 0.0f);
+        QCOMPARE(w->BaseCurrent, 0.0);
         const QStringList calc = pagecheck::texts(w->Calcbox);
         QVERIFY2(calc.contains(QStringLiteral("cannot be worked: division by zero")), qPrintable(calc.join('|')));
         QVERIFY(!calc.contains(QStringLiteral(" = 0")));
@@ -364,12 +364,12 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, "180000"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Clipping pos peaks."));
         w = openPage(0);
-        QCOMPARE(w->ResistorR1, 180000.0f);
+        QCOMPARE(w->ResistorR1, 180000.0);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"180k", "22k"}));
         // The coupling page sets its own resistors.
         w = openPage(9);
-        QCOMPARE(w->ResistorR1, 100000.0f);
-        QCOMPARE(w->CollectorResistance, 5600.0f);
+        QCOMPARE(w->ResistorR1, 100000.0);
+        QCOMPARE(w->CollectorResistance, 5600.0);
     }
 
     void pagesHandTheirResultsOn() {
@@ -427,26 +427,26 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("TR1. Common Emitter Analysis."));
         // A value entered in one view stays while the views change, and the same label writes each view's value.
         QVERIFY(pagecheck::enterValue(w, 1, "100"));
-        QCOMPARE(w->T1Hfe, 100.0f);
+        QCOMPARE(w->T1Hfe, 100.0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("TR2 Analysis"));
         transistortest::click(w, 0);
         QVERIFY(pagecheck::enterValue(w, 0, "3000"));
-        QCOMPARE(w->T2Hic, 3000.0f);
-        QCOMPARE(w->T1Hie, 2000.0f);
-        QCOMPARE(w->CascadeV1, 0.002f);
+        QCOMPARE(w->T2Hic, 3000.0);
+        QCOMPARE(w->T1Hie, 2000.0);
+        QCOMPARE(w->CascadeV1, 0.002);
         // A redraw keeps the view.
         w->results();
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Overall Analysis"));
         transistortest::click(w, 0);
         transistortest::click(w, 0);
-        QCOMPARE(w->T1Hfe, 100.0f);
-        QCOMPARE(w->T2Hic, 3000.0f);
+        QCOMPARE(w->T1Hfe, 100.0);
+        QCOMPARE(w->T2Hic, 3000.0);
         QVERIFY(fx.boxes.empty());
         // Choosing the page again restores the circuit view and every default.
         w = openPage(8);
         QCOMPARE(int(w->AnalysisStage), 0);
-        QCOMPARE(w->T1Hfe, 50.0f);
-        QCOMPARE(w->T2Hic, 2000.0f);
+        QCOMPARE(w->T1Hfe, 50.0);
+        QCOMPARE(w->T2Hic, 2000.0);
     }
 
     void gainProductBeyondSixteenBitsIsRefused() {

@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("VD") << double(n.drainVolts) << 2.55;
         QTest::newRow("DC level") << double(n.level) << 44.0;
         QTest::newRow("VD at no bias") << double(negativeBias(0).drainVolts) << 1.45;
-        const AutomaticBias a = automaticBias(0.001f, 5000);
+        const AutomaticBias a = automaticBias(0.001, 5000);
         QTest::newRow("VS") << double(a.source) << 5.0;
         QTest::newRow("VG") << double(a.gate) << 1e-4;
         QTest::newRow("VGS") << double(a.gateSource) << -(5 - 1e-4);
@@ -74,30 +74,30 @@ private slots:
 
     // The negative-bias output: clipped at the VDD line above a bias of 11, at the 0V line below 10.
     void negativeBiasClipping_data() {
-        QTest::addColumn<float>("tenths");
+        QTest::addColumn<double>("tenths");
         QTest::addColumn<bool>("positive");
         QTest::addColumn<bool>("negative");
-        QTest::addColumn<float>("highest");
-        QTest::addColumn<float>("lowest");
-        QTest::newRow("default") << 11.0f << false << false << -84.0f << -4.0f;
-        QTest::newRow("12 flat on VDD") << 12.0f << true << false << -85.0f << -8.0f;
-        QTest::newRow("10 touches 0V") << 10.0f << false << false << -80.0f << 0.0f;
-        QTest::newRow("9 cut at 0V") << 9.0f << false << true << -76.0f << 0.0f;
-        QTest::newRow("0 on 0V for half a cycle") << 0.0f << false << true << -40.0f << 0.0f;
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("lowest");
+        QTest::newRow("default") << 11.0 << false << false << -84.0 << -4.0;
+        QTest::newRow("12 flat on VDD") << 12.0 << true << false << -85.0 << -8.0;
+        QTest::newRow("10 touches 0V") << 10.0 << false << false << -80.0 << 0.0;
+        QTest::newRow("9 cut at 0V") << 9.0 << false << true << -76.0 << 0.0;
+        QTest::newRow("0 on 0V for half a cycle") << 0.0 << false << true << -40.0 << 0.0;
     }
     void negativeBiasClipping() {
-        QFETCH(float, tenths);
+        QFETCH(double, tenths);
         QFETCH(bool, positive);
         QFETCH(bool, negative);
-        QFETCH(float, highest);
-        QFETCH(float, lowest);
+        QFETCH(double, highest);
+        QFETCH(double, lowest);
         const NegativeBias n = negativeBias(tenths);
         QCOMPARE(n.clipsPositive, positive);
         QCOMPARE(n.clipsNegative, negative);
-        float top = 0, bottom = -1000;
+        double top = 0, bottom = -1000;
         int onZero = 0;
         for (int t = 1; t <= 720; ++t) {
-            const float v = negativeBiasOutput(t, tenths);
+            const double v = negativeBiasOutput(t, tenths);
             top = std::min(top, v);
             bottom = std::max(bottom, v);
             if (v == 0) ++onZero;

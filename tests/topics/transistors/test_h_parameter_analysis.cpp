@@ -12,7 +12,7 @@ using namespace topics::transistors;
 namespace {
 
 CascadeValues defaults() {
-    return {0.002f, 1000, 1000, 5000, 2000, 50, 0.001f, 0.000025f, 2000, -51, 1, 0.000025f};
+    return {0.002, 1000, 1000, 5000, 2000, 50, 0.001, 0.000025, 2000, -51, 1, 0.000025};
 }
 
 // Equal to four significant figures (or both zero).
@@ -55,19 +55,19 @@ private slots:
     }
 
     void overallGainIsTheProductOfTheStageGains_data() {
-        QTest::addColumn<float>("rc1");
-        QTest::addColumn<float>("re2");
-        QTest::addColumn<float>("hfe");
-        QTest::addColumn<float>("hoe");
-        QTest::newRow("defaults") << 1000.0f << 5000.0f << 50.0f << 0.000025f;
-        QTest::newRow("large load") << 47000.0f << 220.0f << 180.0f << 0.0001f;
-        QTest::newRow("small load") << 10.0f << 100000.0f << 20.0f << 0.0f;
+        QTest::addColumn<double>("rc1");
+        QTest::addColumn<double>("re2");
+        QTest::addColumn<double>("hfe");
+        QTest::addColumn<double>("hoe");
+        QTest::newRow("defaults") << 1000.0 << 5000.0 << 50.0 << 0.000025;
+        QTest::newRow("large load") << 47000.0 << 220.0 << 180.0 << 0.0001;
+        QTest::newRow("small load") << 10.0 << 100000.0 << 20.0 << 0.0;
     }
     void overallGainIsTheProductOfTheStageGains() {
-        QFETCH(float, rc1);
-        QFETCH(float, re2);
-        QFETCH(float, hfe);
-        QFETCH(float, hoe);
+        QFETCH(double, rc1);
+        QFETCH(double, re2);
+        QFETCH(double, hfe);
+        QFETCH(double, hoe);
         CascadeValues v = defaults();
         v.rc1 = rc1;
         v.re2 = re2;
@@ -85,24 +85,24 @@ private slots:
         v.hoe = 0;
         v.hre = 0;
         CascadeAnalysis a = analyseCascade(v);
-        QCOMPARE(a.ai1, -50.0f);
-        QCOMPARE(a.ri1, 2000.0f);
-        QCOMPARE(a.yo1, 0.0f);
-        QCOMPARE(a.ro1, 0.0f);
-        QCOMPARE(a.zo1, 0.0f);
+        QCOMPARE(a.ai1, -50.0);
+        QCOMPARE(a.ri1, 2000.0);
+        QCOMPARE(a.yo1, 0.0);
+        QCOMPARE(a.ro1, 0.0);
+        QCOMPARE(a.zo1, 0.0);
         QVERIFY(close(a.yo2, 0.000025 + 51.0 / 2000));
 
         // No collector resistor: TR1 has no load and no signal passes.
         v = defaults();
         v.rc1 = 0;
         a = analyseCascade(v);
-        QCOMPARE(a.rl, 0.0f);
-        QCOMPARE(a.ai1, -50.0f);
-        QCOMPARE(a.ri1, 2000.0f);
-        QCOMPARE(a.av1, 0.0f);
-        QCOMPARE(a.v2, 0.0f);
-        QCOMPARE(a.v3, 0.0f);
-        QCOMPARE(a.ai, 0.0f);
+        QCOMPARE(a.rl, 0.0);
+        QCOMPARE(a.ai1, -50.0);
+        QCOMPARE(a.ri1, 2000.0);
+        QCOMPARE(a.av1, 0.0);
+        QCOMPARE(a.v2, 0.0);
+        QCOMPARE(a.v3, 0.0);
+        QCOMPARE(a.ai, 0.0);
 
         // A positive hfc is taken as entered.
         v = defaults();
@@ -115,10 +115,10 @@ private slots:
         // hoc x Re2 = -1 divides by zero: Ai2 stays 0, so Ri2 is hic alone.
         v = defaults();
         v.re2 = 4;
-        v.hoc = -0.25f;
+        v.hoc = -0.25;
         a = analyseCascade(v);
-        QCOMPARE(a.ai2, 0.0f);
-        QCOMPARE(a.ri2, 2000.0f);
+        QCOMPARE(a.ai2, 0.0);
+        QCOMPARE(a.ri2, 2000.0);
         QVERIFY(std::isfinite(a.av) && std::isfinite(a.z));
     }
 };

@@ -40,10 +40,10 @@ private slots:
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
         QTest::addColumn<double>("tolerance");
-        QTest::newRow("follower output") << double(emitterFollowerOutput(3.2f)) << 2.6 << 1e-6;
+        QTest::newRow("follower output") << double(emitterFollowerOutput(3.2)) << 2.6 << 1e-6;
         // Below the junction drop the follower is cut off: its output rests at 0V.
-        QTest::newRow("follower below the drop") << double(emitterFollowerOutput(0.5f)) << 0.0 << 0.0;
-        QTest::newRow("follower at the drop") << double(emitterFollowerOutput(0.6f)) << 0.0 << 1e-6;
+        QTest::newRow("follower below the drop") << double(emitterFollowerOutput(0.5)) << 0.0 << 0.0;
+        QTest::newRow("follower at the drop") << double(emitterFollowerOutput(0.6)) << 0.0 << 1e-6;
         QTest::newRow("input impedance") << double(inputImpedance(100, 1000)) << 101000.0 << 1e-3;
         const CommonEmitterConditions c = commonEmitterConditions(100000, 15000, 5600, 1000);
         QTest::newRow("CE base") << double(c.base) << 12.0 * 15000 / 115000 << 1e-6;
@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("large R3 output") << double(high.output) << 0.96522 << 1e-5;
         QTest::newRow("large R3 across R3") << double(high.collectorResistorVolts) << 12 - 0.96522 << 1e-4;
         QTest::newRow("default not saturated") << double(c.saturated || c.cutOff) << 0.0 << 0.0;
-        const BiasCurrents b = biasCurrents(12, 0.65f, 100);
+        const BiasCurrents b = biasCurrents(12, 0.65, 100);
         QTest::newRow("IE divider") << double(b.dividerFeedback) << 5.35 / (225e6 / 3.03e6 + 2700) << 1e-8;
         QTest::newRow("IE collector feedback") << double(b.collectorFeedback) << 11.35 * 101 / 602700 << 1e-8;
         QTest::newRow("IE simple") << double(b.simple) << 11.35 / 680000 * 101 << 1e-8;
@@ -83,22 +83,22 @@ private slots:
 
     // The word beside the output names what the trace shows.
     void biasWord_data() {
-        QTest::addColumn<float>("bias");
+        QTest::addColumn<double>("bias");
         QTest::addColumn<QString>("word");
-        QTest::newRow("default, bottoms cut") << 1.3f << "Clipped";
-        QTest::newRow("2.3V still cut") << 2.3f << "Clipped";
-        QTest::newRow("2.5V undistorted") << 2.5f << "";
-        QTest::newRow("2.6V undistorted") << 2.6f << "";
-        QTest::newRow("3V undistorted") << 3.0f << "";
-        QTest::newRow("3.1V top flat") << 3.1f << "Saturated";
-        QTest::newRow("5V top flat") << 5.0f << "Saturated";
+        QTest::newRow("default, bottoms cut") << 1.3 << "Clipped";
+        QTest::newRow("2.3V still cut") << 2.3 << "Clipped";
+        QTest::newRow("2.5V undistorted") << 2.5 << "";
+        QTest::newRow("2.6V undistorted") << 2.6 << "";
+        QTest::newRow("3V undistorted") << 3.0 << "";
+        QTest::newRow("3.1V top flat") << 3.1 << "Saturated";
+        QTest::newRow("5V top flat") << 5.0 << "Saturated";
     }
     void biasWord() {
-        QFETCH(float, bias);
+        QFETCH(double, bias);
         QFETCH(QString, word);
         QCOMPARE(distortionWord(biasDistortion(bias)), word);
         // Whatever the word, the trace it describes: the peaks that pass a line are the ones the word names.
-        float top = 1e9f, bottom = -1e9f;
+        double top = 1e9, bottom = -1e9;
         for (int i = 1; i <= kBiasWaveDegrees; ++i) {
             top = std::min(top, biasWaveAt(i, bias));
             bottom = std::max(bottom, biasWaveAt(i, bias));
@@ -109,31 +109,31 @@ private slots:
 
     void graphs_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<float>("supply");
-        QTest::addColumn<float>("vbe");
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<double>("vbe");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("hFE spread") << int(HfeSpread) << 12.0f << 0.65f << "IE for spread of hFE values."
+        QTest::newRow("hFE spread") << int(HfeSpread) << 12.0 << 0.65 << "IE for spread of hFE values."
                                     << "mA" << 101 << "50"
                                     << "150";
-        QTest::newRow("supply change") << int(SupplyChange) << 12.0f << 0.65f
+        QTest::newRow("supply change") << int(SupplyChange) << 12.0 << 0.65
                                        << "IE for changes in Supply Potential Vs."
                                        << "mA" << 14 << "2V"
                                        << "15V";
-        QTest::newRow("VBE spread") << int(VbeSpread) << 12.0f << 0.65f << "IE for spread of VBE values."
+        QTest::newRow("VBE spread") << int(VbeSpread) << 12.0 << 0.65 << "IE for spread of VBE values."
                                     << "mA" << 11 << "650mV"
                                     << "850mV";
         QTest::newRow("lowest supply in microamps")
-            << int(HfeSpread) << 3.0f << 0.75f << "IE for spread of hFE values." << kMicroAmps << 101 << "50"
+            << int(HfeSpread) << 3.0 << 0.75 << "IE for spread of hFE values." << kMicroAmps << 101 << "50"
             << "150";
     }
     void graphs() {
         QFETCH(int, kind);
-        QFETCH(float, supply);
-        QFETCH(float, vbe);
+        QFETCH(double, supply);
+        QFETCH(double, vbe);
         QFETCH(QString, title);
         QFETCH(QString, unit);
         QFETCH(int, rows);
@@ -148,10 +148,10 @@ private slots:
         for (const auto& s : g.currents) QCOMPARE(int(s.size()), rows);
         // Each row is worked at the value its label names.
         const int row = rows / 2;
-        const float at = kind == HfeSpread ? 50.0f + row : 0;
+        const double at = kind == HfeSpread ? 50.0 + row : 0;
         const BiasCurrents c = kind == HfeSpread      ? biasCurrents(supply, vbe, at)
-                               : kind == SupplyChange ? biasCurrents(2.0f + row, vbe, 100)
-                                                      : biasCurrents(supply, 0.65f + 0.02f * row, 100);
+                               : kind == SupplyChange ? biasCurrents(2.0 + row, vbe, 100)
+                                                      : biasCurrents(supply, 0.65 + 0.02 * row, 100);
         QVERIFY(near(g.currents[1][size_t(row)], c.collectorFeedback * g.factor, 1e-3));
         QVERIFY(near(g.currents[2][size_t(row)], c.simple * g.factor, 1e-3));
         if (kind == HfeSpread) QVERIFY(near(g.currents[0][size_t(row)], c.dividerFeedback * g.factor, 1e-3));
@@ -275,7 +275,7 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 12 - 0.6 = 11.40V"));
         // A negative entry is taken by its size, without a message.
         QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "-5"));
-        QCOMPARE(w->BiasInputVoltage, 5.0f);
+        QCOMPARE(w->BiasInputVoltage, 5.0);
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 5 - 0.6 = 4.40V"));
         QCOMPARE(int(fx.boxes.size()), 1);
         w = openPage(2);
@@ -396,8 +396,8 @@ private slots:
     void stabilisationLeavesTheCommonEmitterDefaults() {
         testsupport::ShellFixture fx(true);
         TransistorConfigurations* w = openPage(5);
-        QCOMPARE(w->ResistorR1, 15000.0f);
-        QCOMPARE(w->ResistorR4, 2700.0f);
+        QCOMPARE(w->ResistorR1, 15000.0);
+        QCOMPARE(w->ResistorR4, 2700.0);
         w = openPage(4);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100k", "15k", "5.60k", "1k"}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Output = 6.59V"));

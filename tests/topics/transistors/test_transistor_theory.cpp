@@ -56,7 +56,7 @@ private slots:
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
         QTest::addColumn<double>("tolerance");
-        const ConfigurationGains g = configurationGains(0.00001f, 0.001f);
+        const ConfigurationGains g = configurationGains(0.00001, 0.001);
         QTest::newRow("IE") << double(g.emitter) << 0.00101 << 1e-9;
         QTest::newRow("gain CE") << double(*g.commonEmitter) << 100.0 << 1e-3;
         QTest::newRow("gain CB") << double(*g.commonBase) << 0.990099 << 1e-5;
@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("open IB") << double(off.base) << 0.0 << 0.0;
         QTest::newRow("open IC") << double(off.collector) << 12.0 / 10000250 << 1e-10;
         QTest::newRow("open VC") << double(off.collectorVolts) << 11.9997 << 1e-4;
-        const BiasDesign d = biasDesign(12, 0.005f);
+        const BiasDesign d = biasDesign(12, 0.005);
         QTest::newRow("VC") << double(d.collectorVolts) << 8.396 << 1e-3;
         QTest::newRow("VE") << double(d.emitterVolts) << 1.8018 << 1e-3;
         QTest::newRow("VCE") << double(d.collectorEmitterVolts) << 6.595 << 1e-3;
@@ -82,25 +82,25 @@ private slots:
         QTest::newRow("IB") << double(d.base) << 0.0001 << 1e-9;
         QTest::newRow("R1") << double(*d.biasResistor1) << 8726.0 << 1.0;
         QTest::newRow("R2") << double(*d.biasResistor2) << 2402.0 << 1.0;
-        const BiasDesign top = biasDesign(18, 0.02f);
+        const BiasDesign top = biasDesign(18, 0.02);
         QTest::newRow("limits RC") << double(*top.collectorResistor) << 275.8 << 0.1;
         QTest::newRow("limits RE") << double(*top.emitterResistor) << 135.1 << 0.1;
         QTest::newRow("limits R1") << double(*top.biasResistor1) << 3340.0 << 1.0;
         QTest::newRow("limits R2") << double(*top.biasResistor2) << 825.7 << 0.1;
-        const float w = angularFrequency(3000);
+        const double w = angularFrequency(3000);
         QTest::newRow("w") << double(w) << 18840.0 << 1e-2;
-        QTest::newRow("Xc in") << double(*reactance(w, 1e-6f)) << 53.08 << 0.01;
-        QTest::newRow("Xc out") << double(*reactance(w, 1e-5f)) << 5.308 << 0.001;
-        QTest::newRow("Xce") << double(*reactance(w, 1e-4f)) << 0.5308 << 1e-4;
-        QTest::newRow("Xc in at 300Hz") << double(*reactance(angularFrequency(300), 1e-6f)) << 530.8 << 0.1;
-        const HParameters h = hParameters(1.5f, 12, 0.002f, 0.005f);
+        QTest::newRow("Xc in") << double(*reactance(w, 1e-6)) << 53.08 << 0.01;
+        QTest::newRow("Xc out") << double(*reactance(w, 1e-5)) << 5.308 << 0.001;
+        QTest::newRow("Xce") << double(*reactance(w, 1e-4)) << 0.5308 << 1e-4;
+        QTest::newRow("Xc in at 300Hz") << double(*reactance(angularFrequency(300), 1e-6)) << 530.8 << 0.1;
+        const HParameters h = hParameters(1.5, 12, 0.002, 0.005);
         QTest::newRow("hie") << double(*h.input) << 750.0 << 1e-3;
         QTest::newRow("hfe") << double(*h.forward) << 2.5 << 1e-6;
         QTest::newRow("hoe") << double(*h.output) << 0.005 / 12 << 1e-9;
         QTest::newRow("hre") << double(*h.reverse) << 0.125 << 1e-7;
         QTest::newRow("Rout") << double(*h.outputResistance) << 2400.0 << 1e-2;
         QTest::newRow("voltage gain") << double(*h.voltageGain) << 8.0 << 1e-6;
-        const HParameters h3 = hParameters(3, 12, 0.002f, 0.005f);
+        const HParameters h3 = hParameters(3, 12, 0.002, 0.005);
         QTest::newRow("Vbe 3V hie") << double(*h3.input) << 1500.0 << 1e-3;
         QTest::newRow("Vbe 3V gain") << double(*h3.voltageGain) << 4.0 << 1e-6;
         const EquivalentCircuit e = equivalentCircuit(h, 56000, 12000, 2200);
@@ -120,19 +120,19 @@ private slots:
     }
 
     void signalClipping_data() {
-        QTest::addColumn<float>("input");
+        QTest::addColumn<double>("input");
         QTest::addColumn<int>("gain");
-        QTest::addColumn<float>("output");
+        QTest::addColumn<double>("output");
         QTest::addColumn<bool>("distorted");
-        QTest::newRow("defaults clip") << 0.15f << 100 << 12.0f << true;
-        QTest::newRow("100mV") << 0.1f << 100 << 10.0f << false;
-        QTest::newRow("exactly 12V") << 0.12f << 100 << 12.0f << false;
-        QTest::newRow("at the limit") << 0.5f << 100 << 12.0f << true;
+        QTest::newRow("defaults clip") << 0.15 << 100 << 12.0 << true;
+        QTest::newRow("100mV") << 0.1 << 100 << 10.0 << false;
+        QTest::newRow("exactly 12V") << 0.12 << 100 << 12.0 << false;
+        QTest::newRow("at the limit") << 0.5 << 100 << 12.0 << true;
     }
     void signalClipping() {
-        QFETCH(float, input);
+        QFETCH(double, input);
         QFETCH(int, gain);
-        QFETCH(float, output);
+        QFETCH(double, output);
         QFETCH(bool, distorted);
         const SignalOutput o = signalOutput(input, gain);
         QVERIFY(near(o.volts, output, 1e-5));
@@ -140,11 +140,11 @@ private slots:
     }
 
     void undefinedQuotientsAreLeftOut() {
-        const ConfigurationGains g = configurationGains(0, 0.001f);
+        const ConfigurationGains g = configurationGains(0, 0.001);
         QVERIFY(!g.commonEmitter && !g.commonCollector);
         QVERIFY(g.commonBase && near(*g.commonBase, 1, 1e-6));
         QVERIFY(!configurationGains(0, 0).commonBase);
-        const HParameters h = hParameters(1.5f, 12, 0, 0.005f);
+        const HParameters h = hParameters(1.5, 12, 0, 0.005);
         QVERIFY(!h.input && !h.forward);
         QVERIFY(h.output && h.reverse && h.outputResistance);
         const EquivalentCircuit e = equivalentCircuit(h, 56000, 12000, 2200);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(shell::ToolbarMask(42), 15);
         QVERIFY(w->Picture1->height() < shortHeight);
         QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"Frequency F", "Cin", "Cout", "Ce"}));
-        QCOMPARE(drawing::YScale, 1.25f);
+        QCOMPARE(drawing::YScale, 1.25);
         QCOMPARE(drawing::XOffset, 0);
     }
 
@@ -283,29 +283,29 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<float>("stored");
+        QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("input over 0.5V") << 5 << 0 << "0.8" << 0.5f << "500mV" << true;
-        QTest::newRow("supply over 18V") << 6 << 0 << "20" << 18.0f << "18V" << true;
-        QTest::newRow("emitter over 20mA") << 6 << 1 << "0.05" << 0.02f << "20mA" << true;
-        QTest::newRow("emitter by magnitude") << 6 << 1 << "-0.01" << 0.01f << "10mA" << false;
-        QTest::newRow("input by magnitude") << 5 << 0 << "-0.2" << 0.2f << "200mV" << false;
-        QTest::newRow("supply at its limit") << 6 << 0 << "18" << 18.0f << "18V" << false;
-        QTest::newRow("supply floor") << 6 << 0 << "3" << 6.0f << "6V" << false;
-        QTest::newRow("emitter floor") << 6 << 1 << "0.0005" << 0.001f << "1mA" << false;
+        QTest::newRow("input over 0.5V") << 5 << 0 << "0.8" << 0.5 << "500mV" << true;
+        QTest::newRow("supply over 18V") << 6 << 0 << "20" << 18.0 << "18V" << true;
+        QTest::newRow("emitter over 20mA") << 6 << 1 << "0.05" << 0.02 << "20mA" << true;
+        QTest::newRow("emitter by magnitude") << 6 << 1 << "-0.01" << 0.01 << "10mA" << false;
+        QTest::newRow("input by magnitude") << 5 << 0 << "-0.2" << 0.2 << "200mV" << false;
+        QTest::newRow("supply at its limit") << 6 << 0 << "18" << 18.0 << "18V" << false;
+        QTest::newRow("supply floor") << 6 << 0 << "3" << 6.0 << "6V" << false;
+        QTest::newRow("emitter floor") << 6 << 1 << "0.0005" << 0.001 << "1mA" << false;
     }
     void entryLimits() {
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, entry);
-        QFETCH(float, stored);
+        QFETCH(double, stored);
         QFETCH(QString, label);
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(page);
         QVERIFY(pagecheck::enterValue(w, index, entry));
-        const float value = page == 5 ? w->InputVoltage : index == 0 ? w->SupplyVoltage : w->EmitterCurrent;
+        const double value = page == 5 ? w->InputVoltage : index == 0 ? w->SupplyVoltage : w->EmitterCurrent;
         QVERIFY(near(value, stored, 1e-7));
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
@@ -317,8 +317,8 @@ private slots:
         TransistorTheory* w = openPage(6);
         QVERIFY(pagecheck::enterValue(w, 1, "0.0005"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("IE = 1mA"));
-        QVERIFY(near(*biasDesign(12, 0.001f).emitterResistor, 1802, 1));
-        QVERIFY(near(*biasDesign(12, 0.001f).biasResistor2, 12009, 1));
+        QVERIFY(near(*biasDesign(12, 0.001).emitterResistor, 1802, 1));
+        QVERIFY(near(*biasDesign(12, 0.001).biasResistor2, 12009, 1));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("RE = 1.80k"));
     }
 
@@ -392,14 +392,14 @@ private slots:
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(6);
         QVERIFY(pagecheck::enterValue(w, 0, "15"));
-        QCOMPARE(w->SupplyVoltage, 15.0f);
+        QCOMPARE(w->SupplyVoltage, 15.0);
         w = openPage(7);
         QVERIFY(pagecheck::enterValue(w, 0, "300"));
-        QCOMPARE(w->SupplyVoltage, 12.0f);
-        QCOMPARE(w->EmitterCurrent, 0.005f);
+        QCOMPARE(w->SupplyVoltage, 12.0);
+        QCOMPARE(w->EmitterCurrent, 0.005);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Xc in = 530.79R"));
         w = openPage(7);
-        QCOMPARE(w->SignalFrequency, 3000.0f);
+        QCOMPARE(w->SignalFrequency, 3000.0);
         QCOMPARE(pagecheck::visibleLabels(w),
                  (QStringList{"3kHz", "1" + QString(QChar(0xb5)) + "F", "10" + QString(QChar(0xb5)) + "F",
                               "100" + QString(QChar(0xb5)) + "F"}));

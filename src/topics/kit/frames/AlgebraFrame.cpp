@@ -30,7 +30,7 @@ Frame algebraWindow(const char* name, int topic, const char* heading, Defaults d
             .triggerCaptions = {kEditorCaption}};
 }
 
-Frame graphWindow(const char* name, int topic, const char* heading, int inputs, float yScale) {
+Frame graphWindow(const char* name, int topic, const char* heading, int inputs, double yScale) {
     return {.name = name,
             .topicNumber = topic,
             .heading = heading,
@@ -123,7 +123,7 @@ void layOutAlgebraPanel(shell::TopicWindow& window) {
     layOutValuePanel(window, {.triggers = kTriggerPlaces});
 }
 
-QString rounded(float value) {
+QString rounded(double value) {
     return values::DecimalText(value, -1);
 }
 
@@ -145,7 +145,7 @@ std::optional<QString> filled(const char* pattern, const Fill& fill) {
 }
 
 std::optional<QString> resultText(double value) {
-    const float single = float(value);
+    const double single = double(value);
     if (!std::isfinite(value) || !std::isfinite(single)) return std::nullopt;
     return values::NumberText(single, 0);
 }

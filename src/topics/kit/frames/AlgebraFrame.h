@@ -37,14 +37,14 @@ inline constexpr const char* kEditorCaption = "Equation Editor";
 // The pages whose only trigger is the equation editor's.
 inline constexpr Triggers kEditorTrigger{kEditorCaption};
 // The y scale of the algebra pages.
-inline constexpr float kAlgebraYScale = 1.28f;
+inline constexpr double kAlgebraYScale = 1.28;
 
 // The value panel of the algebra windows: the value buttons in a row with their labels below, the triggers stacked
 // at the panel's right. Call from createOwnControls.
 void layOutAlgebraPanel(shell::TopicWindow& window);
 
 // A value as the algebra pages and their value labels show it: the decimal input kind's text.
-QString rounded(float value);
+QString rounded(double value);
 
 // A page of worked rows: the calculations tools, the equation editor as its only trigger and the algebra y scale;
 // a calcboxHeight of 0 leaves the calculations box as it is.

@@ -16,19 +16,19 @@ void sineSource(int x, int y, int colour) {
     vb::skip([&] { drawing::symbols::SineCycle(x, y, 12, colour, 0); });
 }
 
-void capacitorV(int x, int y, const QString& name, int colour, float farads) {
+void capacitorV(int x, int y, const QString& name, int colour, double farads) {
     vb::skip([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, farads); });
 }
 
-void capacitorH(int x, int y, const QString& name, int colour, float farads, bool plusLeft) {
+void capacitorH(int x, int y, const QString& name, int colour, double farads, bool plusLeft) {
     vb::skip([&] { drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, farads, plusLeft ? -1 : 0); });
 }
 
-void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries) {
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, double henries) {
     vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries); });
 }
 
-void inductorH(int x, int y, const QString& name, int colour, float henries) {
+void inductorH(int x, int y, const QString& name, int colour, double henries) {
     QString n = name;
     vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, n, colour, henries); });
 }
@@ -37,7 +37,7 @@ void earth(int x, int y) {
     vb::skip([&] { drawing::symbols::EarthSymbol(x, y); });
 }
 
-void phasorDiagram(int x, int y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
+void phasorDiagram(int x, int y, double size, double vL, double vC, double vR, int colourL, int colourC, int colourR,
                    int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
                    const QString& labelZ) {
     if (!std::isfinite(vL) || !std::isfinite(vC) || !std::isfinite(vR)) return;
@@ -47,7 +47,7 @@ void phasorDiagram(int x, int y, float size, float vL, float vC, float vR, int c
     });
 }
 
-void impedanceTriangle(int x, int y, float size, float horizontal, float vertical, int colourH, int colourV,
+void impedanceTriangle(int x, int y, double size, double horizontal, double vertical, int colourH, int colourV,
                        int colourHyp, const QString& labelH, const QString& labelV, const QString& labelHyp,
                        bool upwards) {
     if (!std::isfinite(horizontal) || !std::isfinite(vertical)) return;
@@ -61,12 +61,12 @@ QString spacedTimes() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
 }
 
-float degreesFromTangent(float tangent) {
-    return float(std::atan(tangent)) / 0.017453292f;
+double degreesFromTangent(double tangent) {
+    return double(std::atan(tangent)) / 0.017453292;
 }
 
-bool assignFinite(float& target, double value) {
-    const float f = float(value);
+bool assignFinite(double& target, double value) {
+    const double f = double(value);
     if (!std::isfinite(value) || !std::isfinite(f)) return false;
     target = f;
     return true;

@@ -9,15 +9,15 @@ namespace topics::kit {
 
 // One sine cycle of amplitude 12, the AC source mark.
 void sineSource(int x, int y, int colour);
-void capacitorV(int x, int y, const QString& name, int colour, float farads);
-void capacitorH(int x, int y, const QString& name, int colour, float farads, bool plusLeft);
-void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries);
-void inductorH(int x, int y, const QString& name, int colour, float henries);
+void capacitorV(int x, int y, const QString& name, int colour, double farads);
+void capacitorH(int x, int y, const QString& name, int colour, double farads, bool plusLeft);
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, double henries);
+void inductorH(int x, int y, const QString& name, int colour, double henries);
 void earth(int x, int y);
-void phasorDiagram(int x, int y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
+void phasorDiagram(int x, int y, double size, double vL, double vC, double vR, int colourL, int colourC, int colourR,
                    int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
                    const QString& labelZ);
-void impedanceTriangle(int x, int y, float size, float horizontal, float vertical, int colourH, int colourV,
+void impedanceTriangle(int x, int y, double size, double horizontal, double vertical, int colourH, int colourV,
                        int colourHyp, const QString& labelH, const QString& labelV, const QString& labelHyp,
                        bool upwards);
 
@@ -25,9 +25,9 @@ void impedanceTriangle(int x, int y, float size, float horizontal, float vertica
 QString spacedTimes();
 
 // An angle in degrees from its tangent, as the pages convert it (the arctangent divided by 0.017453292).
-float degreesFromTangent(float tangent);
+double degreesFromTangent(double tangent);
 
 // Assigns a result only when it is finite, so a failing calculation leaves the quantity as it was.
-bool assignFinite(float& target, double value);
+bool assignFinite(double& target, double value);
 
 }  // namespace topics::kit

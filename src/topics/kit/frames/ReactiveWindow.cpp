@@ -111,11 +111,11 @@ void ReactiveWindow::createOwnControls(QWidget*) {
 
 // ---- Curves and levels ----
 
-float decay(float a) {
-    return std::pow(10.0f, -a);
+double decay(double a) {
+    return std::pow(10.0, -a);
 }
 
-void curvePoint(float x, float y, int colour) {
+void curvePoint(double x, double y, int colour) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     vb::skip([&] { drawing::picture().PSet(x, y, drawing::colourOf(colour)); });
 }
@@ -124,16 +124,16 @@ void setPointWidth(int width) {
     vb::skip([&] { drawing::setLineWidth(width); });
 }
 
-bool decibelsInto(float& target, float ratio) {
+bool decibelsInto(double& target, double ratio) {
     if (!(ratio > 0)) return false;
-    const float db = 20 * std::log(ratio) / std::log(10.0f);
+    const double db = 20 * std::log(ratio) / std::log(10.0);
     if (!std::isfinite(db)) return false;
     target = db;
     return true;
 }
 
-bool multiplyInto(float& target, float a, float b) {
-    const float p = a * b;
+bool multiplyInto(double& target, double a, double b) {
+    const double p = a * b;
     if (!std::isfinite(p)) return false;
     target = p;
     return true;

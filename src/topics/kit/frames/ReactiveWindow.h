@@ -81,23 +81,23 @@ private:
 constexpr int kCurveSteps = 161;
 template <class F>
 void forEachCurveStep(F&& step) {
-    float a = 0;
-    for (int i = 0; i < kCurveSteps; ++i, a += 0.01f) step(a);
+    double a = 0;
+    for (int i = 0; i < kCurveSteps; ++i, a += 0.01) step(a);
 }
 // 10 to the power -a, in single precision.
-float decay(float a);
+double decay(double a);
 
 // A single point of a curve in a palette colour, with the picture's own point operation: the caller has applied
 // XOffset and YScale itself. A point that cannot be drawn is left out.
-void curvePoint(float x, float y, int colour);
+void curvePoint(double x, double y, int colour);
 // The pen width of the current picture's points (the curves of a highlighted phase are two wide).
 void setPointWidth(int width);
 
 // A voltage ratio in decibels: 20 ln(ratio) / ln(10). False, and target unchanged, for a ratio of 0 or below or
 // one that gives no finite level.
-bool decibelsInto(float& target, float ratio);
+bool decibelsInto(double& target, double ratio);
 
 // A product that overflows single precision leaves target as it was.
-bool multiplyInto(float& target, float a, float b);
+bool multiplyInto(double& target, double a, double b);
 
 }  // namespace topics::kit

@@ -62,10 +62,10 @@ void SignalWindow::createOwnControls(QWidget*) {
 void SignalWindow::valueEntered(int page, int index) {
     const auto& buttons = currentPage().buttons;
     if (index < 0 || index >= int(buttons.size())) return;
-    float shell::TopicWindow::*stored = buttons[size_t(index)].value;
+    double shell::TopicWindow::*stored = buttons[size_t(index)].value;
     for (const EntryCheck& c : entryChecks()) {
         if (c.page != page || c.index != index || c.value != stored) continue;
-        float& v = this->*stored;
+        double& v = this->*stored;
         if (c.magnitude) v = std::fabs(v);
         if (c.limit != 0) values::LimitInput(v, c.limit, c.mode);
     }
@@ -120,7 +120,7 @@ int textWidth(const QString& s, int size) {
 }
 
 void etaTail(int x, int y, const QString& prefix, int length, int colour) {
-    line(0, float(x + textWidth(prefix) - 1), float(y + 9), 0, float(length), colour);
+    line(0, double(x + textWidth(prefix) - 1), double(y + 9), 0, double(length), colour);
 }
 
 }  // namespace topics::kit

@@ -17,17 +17,17 @@ namespace topics::kit {
 // magnitude is taken and then, with a limit, LimitInput applies with its mode and message.
 struct EntryCheck {
     template <class W>
-    EntryCheck(int page, int index, float W::*value, bool magnitude, double limit = 0, int mode = -1)
+    EntryCheck(int page, int index, double W::*value, bool magnitude, double limit = 0, int mode = -1)
         : page(page),
           index(index),
-          value(static_cast<float shell::TopicWindow::*>(value)),
+          value(static_cast<double shell::TopicWindow::*>(value)),
           magnitude(magnitude),
           limit(limit),
           mode(mode) {}
 
     int page;
     int index;
-    float shell::TopicWindow::*value;
+    double shell::TopicWindow::*value;
     bool magnitude;
     double limit;  // 0: no limit
     int mode;

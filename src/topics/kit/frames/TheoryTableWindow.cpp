@@ -23,7 +23,7 @@ void TheoryTableWindow::valueEntered(int page, int index) {
     const auto& buttons = currentPage().buttons;
     if (index < 0 || index >= int(buttons.size())) return;
     const ValueButton& button = buttons[size_t(index)];
-    float& value = this->*button.value;
+    double& value = this->*button.value;
     if (entry_ == Entry::Magnitude && value < 0) {
         // The page works with the magnitude, so the label shows it rather than the sign typed.
         value = std::fabs(value);
