@@ -2,13 +2,14 @@
 #pragma once
 
 #include "drawing/Context.h"
+#include "values/Constants.h"
 
 #include <QString>
 
 namespace drawing {
 
 // Degrees to radians, as the program has always converted them.
-inline constexpr double kRadiansPerDegree = 0.017453292;
+inline constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
 
 // Filled 40-degree arrowheads of length size with their tip at (x, y).
 void DrawArrowheadUp(Int16 x, Int16 y, int colour, Int16 size);

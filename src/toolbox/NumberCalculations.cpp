@@ -2,6 +2,7 @@
 // conversions on the shared digit table. A number the conversions cannot hold gives an empty text, never digits
 // of some other number.
 #include "toolbox/NumberCalculations.h"
+#include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
 #include "values/Conversions.h"
@@ -16,7 +17,7 @@ namespace toolbox {
 namespace {
 
 // Degrees to radians as the single-precision constant holds it.
-const double kRadiansPerDegree = double(0.017453292);
+const double kRadiansPerDegree = double(values::kRadiansPerDegree);
 constexpr double kLimit32 = 2147483648.0;  // 2^31
 
 // The binary digits of a number text at a width, or empty when the number is beyond 31 bits.
@@ -68,12 +69,12 @@ Outcome sineAngle(const Inputs& in) {
 Outcome degreesRadians(const Inputs& in) {
     const double angle = in.value(0);
     if (in.option == 0) {
-        const double radians = angle * double(3.1415927 / 180.0);
+        const double radians = angle * double(values::kPi / 180.0);
         QString text = angle == 0 ? QString() : values::DecimalText(double(radians), -1);
         if (radians > 6.29) text = QStringLiteral("error");
         return {{{QStringLiteral("Radians "), text}}};
     }
-    const double degrees = angle * double(180.0 / 3.1415927);
+    const double degrees = angle * double(180.0 / values::kPi);
     QString text = angle == 0 ? QString() : values::AngleText(double(degrees));
     if (degrees > 360) text = QStringLiteral("error");
     return {{{QStringLiteral("Degrees "), text}}};

@@ -1,5 +1,6 @@
 // AC waveform questions: RMS and peak values, instantaneous values, frequency and period, AC Ohm's law.
 #include "assessment/questions/Kit.h"
+#include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
@@ -14,7 +15,7 @@ namespace assessment::questions {
 namespace {
 
 const QString kEquals = QStringLiteral(" = ");
-constexpr double k = 0.017453292;
+constexpr double k = values::kRadiansPerDegree;
 
 // A sine wave plotted point by point: n degrees at d degrees per unit from (x0, yc), rising first.
 void plottedSine(int n, double d, double x0, double yc, int colour, bool roundHeights) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include "values/Constants.h"
 #include <initializer_list>
 #include <utility>
 
@@ -95,7 +96,7 @@ double textWidthOf(const QString& s);
 void rightTriangleLabels(double x, double y, double W, double V);
 
 // The degree-to-radian factor of the mathematics questions.
-constexpr double kRad = 0.017453292;
+constexpr double kRad = values::kRadiansPerDegree;
 // A coordinate made whole (nearest, halves to even); 0 for a value that is not finite.
 int whole(double v);
 // The pen's y in the caller's units: the primitives multiply y by YScale, and a line leaves the pen scaled.

@@ -1,6 +1,7 @@
 // Percentage, money and fraction questions: one length as a percentage of another, a percentage increase,
 // compound interest, proportional parts, the product of two fractions, a sector's area and the distributive law.
 #include "assessment/questions/Kit.h"
+#include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
@@ -280,7 +281,7 @@ void AskSectorArea(Asking& a) {
     const QString rt = values::LengthText(r);
     text(20, 20, QStringLiteral("Radius.") + rt, 1);
     text(20, 40, QStringLiteral("Minor sector angle.") + N(theta) + degree(), 12);
-    const double area = r * r * (theta / 360 * 3.1415927);
+    const double area = r * r * (theta / 360 * values::kPi);
     const QString answer = a.answer("Area.", area, QStringLiteral("Sector Area"));
     fraction(20, 185, QStringLiteral("Sector Area"), true, QStringLiteral("Minor sector ") + phi(),
              QStringLiteral("360"));
@@ -289,7 +290,7 @@ void AskSectorArea(Asking& a) {
           QStringLiteral("."));
     a.beginSolution();
     fraction(10, 30, QStringLiteral("Sector Area"), true, N(theta), QStringLiteral("360"));
-    text(after(10), 30, by() + N(3.1415927) + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
+    text(after(10), 30, by() + N(values::kPi) + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
 }
 
 void AskDistributiveLaws(Asking& a) {

@@ -1,6 +1,7 @@
 // Radio and filter questions: wavelength to frequency, the T attenuator, the notch filter, the Q of a tuned
 // circuit and the apparent power of an RC circuit.
 #include "assessment/questions/Kit.h"
+#include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
@@ -14,7 +15,7 @@ namespace assessment::questions {
 namespace {
 
 const QString kEquals = QStringLiteral(" = ");
-constexpr double k = 0.017453292;
+constexpr double k = values::kRadiansPerDegree;
 
 int rounded(double v) {
     return int(vb::roundHalfEven(v));
@@ -103,7 +104,7 @@ void AskBandStopFilter(Asking& a) {
     text(120, 50, QStringLiteral("DC resistance."), 8);
     smallDot(240, 20, 0);
     smallDot(240, 170, 0);
-    const double fr = quotient(1, double(2 * 3.1415927 * std::sqrt(double(L) * double(C))));
+    const double fr = quotient(1, double(2 * values::kPi * std::sqrt(double(L) * double(C))));
     const QString answer = a.answer("Frequency.", fr, QStringLiteral("Frequency"));
     text(80, 103, QStringLiteral("1"));
     text(10, 112, QStringLiteral("fr = "));
@@ -118,7 +119,7 @@ void AskBandStopFilter(Asking& a) {
     a.beginSolution();
     text(10, 30, QStringLiteral("fr ="));
     text(50, 45,
-         QStringLiteral("2 ") + times() + QStringLiteral(" ") + N(3.1415927) + QStringLiteral(" ") + times() +
+         QStringLiteral("2 ") + times() + QStringLiteral(" ") + N(values::kPi) + QStringLiteral(" ") + times() +
              QStringLiteral("    ") + N(L) + by() + N(C));
     const int w = rounded(penX() - 50);
     line(50, 40, double(w), 0);
@@ -156,7 +157,7 @@ void AskTunedCircuitQ(Asking& a) {
     vb::skip([] { drawing::DrawCircle(0, 270, 23, 5, 2, 1 * k, 180 * k, 0.5); });
     const double fr = quotient(1, double(2 * 3.142 * std::sqrt(double(L) * double(C))));
     const QString frT = values::FrequencyText(fr, 0);
-    const double XL = double(2 * 3.1415927 * double(fr) * double(L));
+    const double XL = double(2 * values::kPi * double(fr) * double(L));
     const QString XLt = values::ResistanceText(XL);
     const double Q = quotient(XL, R);
     text(400, 275, QStringLiteral("XL = ") + XLt, 12, 8, true);

@@ -1,6 +1,7 @@
 // Surface-area and volume questions: the surface of a cylinder and of a sphere, the volume of a cylinder and of a
 // square pyramid.
 #include "assessment/questions/Kit.h"
+#include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
@@ -13,7 +14,7 @@ namespace assessment::questions {
 
 namespace {
 
-constexpr double kPi = 3.1415927;
+constexpr double kPi = values::kPi;
 
 // An ellipse or arc (degrees; a start of 0 is the whole ellipse) of the given style and aspect.
 void ellipse(double style, double x, double y, double radius, int colour, double from, double to, double aspect) {

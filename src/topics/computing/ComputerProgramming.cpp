@@ -1,5 +1,6 @@
 // The computer programming window: its pages, theory notes, click-over spots, buttons, principal entry and timer.
 #include "topics/computing/ComputerProgramming.h"
+#include "values/Constants.h"
 
 #include "drawing/Context.h"
 #include "platform/forms/Form.h"
@@ -468,7 +469,7 @@ bool segmentLit(int digit, Segment segment) {
 QPointF radialOffset(double length, double angle) {
     if (angle == 90) return {0, -length};
     if (angle == 270) return {0, length};
-    const double r = double(angle) * 0.017453292;
+    const double r = double(angle) * values::kRadiansPerDegree;
     return {double(length) * 1.3 * std::cos(r), -double(length) * std::sin(r)};
 }
 

@@ -1,6 +1,7 @@
 // The data-files window: the page tables, value limits, page buttons, the search timer and notes, then the eight
 // page drawings.
 #include "topics/datastructures/DataFiles.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
@@ -195,7 +196,7 @@ int penPageX() {
 
 // Six platters of a disk pack, the bottom one first, each with its tracks and sector marks.
 void diskPack(double cx, double bottomY) {
-    constexpr double kDegree = 0.017453292;
+    constexpr double kDegree = values::kRadiansPerDegree;
     for (int k = 0; k < 6; ++k) {
         const double y = bottomY - 10 * k;
         circle(-3, cx, y, 100, 11, 0.28);

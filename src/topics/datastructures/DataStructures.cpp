@@ -1,6 +1,7 @@
 // The data-structures window: the page tables, value limits, command buttons and notes, then the eight page
 // drawings.
 #include "topics/datastructures/DataStructures.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
@@ -992,7 +993,7 @@ void DataStructures::DrawTreeLegend() {
     labels({{"Root Node.", 35, 50}, {"LH", 15, 115}, {"RH", 100, 115}}, 8);
     lineTo(48, 70, 18, 100, 8);
     arrowAtAngle(18, 100, 25, 8, 7);
-    circle(0, 60, 105, 25, 8, 0.5, 0.017453292, std::numbers::pi_v<double>);
+    circle(0, 60, 105, 25, 8, 0.5, values::kRadiansPerDegree, std::numbers::pi_v<double>);
     arrowAtAngle(90, 108, 110, 8, 7);
 }
 

@@ -1,6 +1,7 @@
 // ActiveFilters: a low-pass filter with a buffer and the inverting low-pass and high-pass filters, with their
 // responses in decibels in the graph window.
 #include "topics/filters/ActiveFilters.h"
+#include "values/Constants.h"
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
@@ -26,7 +27,7 @@ enum PageNumber { BufferPage, LowPassPage, HighPassPage };
 
 constexpr double kTwoPi = kActiveTwoPi;
 // The pi the worked calculations print.
-constexpr double kPi = 3.1415927;
+constexpr double kPi = values::kPi;
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);

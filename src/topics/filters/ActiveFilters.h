@@ -4,12 +4,13 @@
 #pragma once
 
 #include "topics/filters/FilterGraph.h"
+#include "values/Constants.h"
 #include "topics/kit/frames/ReactiveWindow.h"
 
 namespace topics::filters {
 
 // 2 pi as the pages take it.
-inline constexpr double kActiveTwoPi = 6.2831855;
+inline constexpr double kActiveTwoPi = values::kTwoPi;
 
 // The figures at the cut-off frequency fc, in single precision; a value whose calculation fails stays 0. Zin is the
 // input impedance on pages 0 and 2 and the feedback impedance on page 1; Av is the voltage gain of pages 1 and 2.

@@ -1,5 +1,6 @@
 // The filter pages' charts, graph-window heading and response sketches.
 #include "topics/filters/FilterGraph.h"
+#include "values/Constants.h"
 
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
@@ -61,7 +62,7 @@ void drawSketch(const SineSketch& s) {
     double px = s.startX, py = s.startY;
     for (int a = s.first; a <= s.last; ++a) {
         const double x = s.cx + double(a) / s.divisor;
-        const double y = s.cy + s.amplitude * std::sin(-0.017453292 * double(a));
+        const double y = s.cy + s.amplitude * std::sin(-values::kRadiansPerDegree * double(a));
         kit::lineTo(px, py, x, y, s.colour);
         px = x;
         py = y;

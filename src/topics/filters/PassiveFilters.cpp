@@ -1,6 +1,7 @@
 // PassiveFilters: RC low-pass and high-pass, band-pass, band-stop and wide-band filters with their responses in
 // decibels in the graph window.
 #include "topics/filters/PassiveFilters.h"
+#include "values/Constants.h"
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
@@ -24,7 +25,7 @@ namespace {
 
 enum PageNumber { LowPass, HighPass, BandPassPage, BandStopPage, WideBandPage };
 
-constexpr double kPi = 3.1415927;
+constexpr double kPi = values::kPi;
 constexpr double kTwoPi = 2 * kPi;
 
 QString frequencyText(double hertz) {

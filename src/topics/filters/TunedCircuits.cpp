@@ -1,6 +1,7 @@
 // TunedCircuits: tuned circuits at resonance, Q and bandwidth with the series response in the graph window,
 // coupled circuits and selectivity.
 #include "topics/filters/TunedCircuits.h"
+#include "values/Constants.h"
 
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
@@ -34,7 +35,7 @@ namespace {
 
 enum PageNumber { Resonant, Series, Parallel, QPage, Bandwidth, Coupling, Selective };
 
-constexpr double kPi = 3.1415927;
+constexpr double kPi = values::kPi;
 constexpr double kTwoPi = 2 * kPi;
 // The pi the resonant frequency is worked with on pages 0, 2, 3 and 4, and the 2 pi of the selectivity page.
 constexpr double kRoundedPi = 3.142;
@@ -173,7 +174,7 @@ void responseSketch(const Sketch& s) {
     const double offset = double(drawing::XOffset), scale = drawing::YScale;
     const auto height = [&](double a) { return (2.5 - (kit::decay(a) + 1)) * s.b + s.c; };
     for (double a = 1.6; a >= 0; a -= 0.005) kit::curvePoint(xl - a * s.a + offset, height(a) * scale, s.colour);
-    circle(0, double(s.px), double(s.py), 5, s.colour, 0.5, 0.017453292, 180 * 0.017453292);
+    circle(0, double(s.px), double(s.py), 5, s.colour, 0.5, values::kRadiansPerDegree, 180 * values::kRadiansPerDegree);
     kit::forEachCurveStep([&](double a) { kit::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
 }
 
@@ -778,7 +779,7 @@ namespace {
 void waves(std::initializer_list<QPoint> origins, int colour) {
     int p = 0, q = 0;
     for (int i = 1; i <= 180; ++i) {
-        const int yi = cint(std::sin(-(i * 16) * 0.017453292) * 12);
+        const int yi = cint(std::sin(-(i * 16) * values::kRadiansPerDegree) * 12);
         for (const QPoint& o : origins)
             lineTo(double(p) / 3 + double(o.x()), double(q + o.y()), double(i) / 3 + double(o.x()), double(yi + o.y()),
                    colour);

@@ -1,5 +1,6 @@
 // The angles and parallels window: five pages turned by Slider1, each redrawn on every move of the slider.
 #include "topics/geometry/AnglesParallel.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
@@ -25,11 +26,11 @@ using values::AngleText;
 constexpr int kTopicNumber = 120;
 constexpr double kYScale = 1.0;
 constexpr int kCalcboxHeight = 100;
-constexpr double kPi = 3.1415927;
+constexpr double kPi = values::kPi;
 const QPoint kCentre(340, 200);
 // 360 degrees in single precision lands just past a full turn, which the circle primitive refuses; the slice of a
 // whole turn ends just short of it instead, so it shows as the full disc.
-constexpr double kFullTurn = 6.283185;
+constexpr double kFullTurn = values::kTwoPi;
 
 Page anglePage(const char* title) {
     return {.title = title,

@@ -1,6 +1,7 @@
 // The circle angles window: thirteen pages on the parts of a circle (radius, area, chord, tangent, arcs, segments,
 // sectors), the angle theorems of the circle and the cyclic quadrilateral.
 #include "topics/geometry/CircleAngles.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
@@ -30,7 +31,7 @@ constexpr double kYScale = 1.28;
 constexpr const char* kEditor = "Equation Editor";
 constexpr const char* kNextExample = "Next Example";
 // The largest arc end the circle primitive takes: 360 degrees in single precision lands just past a full turn.
-constexpr double kFullTurn = 6.283185;
+constexpr double kFullTurn = values::kTwoPi;
 
 enum PageNumber : int {
     kRadiusPage,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointF>
+#include "values/Constants.h"
 #include <QRectF>
 #include <QSizeF>
 #include <functional>
@@ -11,8 +12,8 @@
 namespace topics::geometry {
 
 // pi and the degree factor in single precision, as every circle page works with them.
-inline constexpr double kCirclePi = 3.1415927;
-inline constexpr double kDegreeFactor = 0.017453292;
+inline constexpr double kCirclePi = values::kPi;
+inline constexpr double kDegreeFactor = values::kRadiansPerDegree;
 
 // A chord of a circle of the given radius across an angle in degrees: radius * sin(angle / 2) * 2.
 double chordLength(double radius, double angle);

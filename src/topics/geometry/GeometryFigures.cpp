@@ -1,5 +1,6 @@
 // The geometry of the angle and vector pages: random figures with their accepted and rejected attempts, and sums.
 #include "topics/geometry/GeometryFigures.h"
+#include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
@@ -11,7 +12,7 @@ namespace topics::geometry {
 
 namespace {
 
-constexpr double kDegree = 0.017453292;
+constexpr double kDegree = values::kRadiansPerDegree;
 
 int rounded(double value) {
     return int(vb::roundHalfEven(value));

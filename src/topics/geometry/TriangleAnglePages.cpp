@@ -1,6 +1,7 @@
 // The triangle-angle pages: interior, congruent, quadrilateral and exterior angles, the octagon, the locus and
 // enlargement by positive and negative scale factors.
 #include "topics/geometry/TriangleAnglePages.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
@@ -35,7 +36,7 @@ QString deg(int value) {
 
 double arcAngle(double degrees) {
     // Half a turn is passed as the program's pi; a full turn as 0.
-    if (degrees == 180) return 3.1415927;
+    if (degrees == 180) return values::kPi;
     if (degrees >= 360) return 0;
     return radians(degrees);
 }

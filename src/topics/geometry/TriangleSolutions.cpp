@@ -1,5 +1,6 @@
 // The right-angled triangle solutions.
 #include "topics/geometry/TriangleSolutions.h"
+#include "values/Constants.h"
 
 #include "topics/kit/Statements.h"
 
@@ -43,7 +44,7 @@ Legs byCosine(double hypotenuse, double degrees) {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = values::kPi;
 
 // The angle reduced to a quarter turn q (0 to 3) and an angle r in [0, 90) within it; the sine and cosine of r,
 // with those of 45° as the one correctly rounded value both share.
@@ -58,7 +59,7 @@ Turn turnOf(double degrees) {
     if (d < 0) d += 360;
     const int q = std::min(3, int(d / 90));
     const double r = d - 90 * q;
-    if (r == 45) return {q, 0.70710678118654752, 0.70710678118654752};
+    if (r == 45) return {q, values::kInvSqrt2, values::kInvSqrt2};
     return {q, std::sin(r * kPi / 180), std::cos(r * kPi / 180)};
 }
 

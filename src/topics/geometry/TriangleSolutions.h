@@ -2,11 +2,12 @@
 #pragma once
 
 #include <optional>
+#include "values/Constants.h"
 
 namespace topics::geometry::triangle {
 
 // Degrees to radians, as the pages convert them.
-inline constexpr double kRadiansPerDegree = 0.017453292;
+inline constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
 
 // The hypotenuse from the two legs.
 double hypotenuse(double opposite, double adjacent);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "topics/kit/TopicKit.h"
+#include "values/Constants.h"
 
 #include <QString>
 #include <array>
@@ -12,7 +13,7 @@ namespace topics::graphs {
 namespace curves {
 
 // The factor from degrees to radians of every curve, and the degrees per radian of the conversions.
-inline constexpr double kDegreesToRadians = 0.017453292;
+inline constexpr double kDegreesToRadians = values::kRadiansPerDegree;
 inline constexpr double kDegreesPerRadian = 57.3;
 
 // The instantaneous value of a curve at an angle in degrees: amplitude × sin, amplitude × cos, 10 × tan.

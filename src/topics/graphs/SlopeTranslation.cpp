@@ -1,5 +1,6 @@
 // Slope and translation: the two gradient pages share one layout; pages 2 to 5 draw on one squared grid.
 #include "topics/graphs/SlopeTranslation.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
@@ -287,7 +288,7 @@ void SlopeTranslation::GradientPage(bool negative) {
         if (negative)
             // 360° in single-precision radians lands just past a full turn, which the arc refuses: the arc ends
             // just short of it.
-            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), 6.283185);
+            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), values::kTwoPi);
         else
             circle(0, 350, ay, 40, 6, 1, radians(1), radians(theta));
         lineAtAngle(350, rounded(ay), 20, negative ? -theta / 2 : theta / 2, 15, false);

@@ -1,5 +1,6 @@
 // The component-testing window: resistor, capacitor, diode, SCR and transistor tests, diode and logic probes.
 #include "topics/instruments/ComponentTesting.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
@@ -563,7 +564,7 @@ void ComponentTesting::drawChargeMeter() {
     beginCalculation(*this);
     const double xc = reactanceAt1kHz(TestCapacitance);
     const int end = fraction(10, 30, QStringLiteral("C"), true, QStringLiteral("1"),
-                             QStringLiteral("2 ") + times() + u' ' + NumberText(3.14159265) + u' ' + times() +
+                             QStringLiteral("2 ") + times() + u' ' + NumberText(values::kPi) + u' ' + times() +
                                  QStringLiteral(" 1000 ") + times() + u' ' + N(xc),
                              kCalculationColour);
     setCalcboxHeight(*this, 148);

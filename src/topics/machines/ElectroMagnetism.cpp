@@ -1,5 +1,6 @@
 // Magnetism: ten pages from bar magnets and iron filings to magnetic circuits, the motor force and induction.
 #include "topics/machines/ElectroMagnetism.h"
+#include "values/Constants.h"
 
 #include "drawing/Context.h"
 #include "drawing/Drawing.h"
@@ -39,7 +40,7 @@ enum PageNumber {
 constexpr int kXOffset = 60;
 constexpr double kYScale = 1.28;
 constexpr int kMagnetLeftmost = 90, kMagnetRightmost = 220, kMagnetStep = 5;
-constexpr double kOneDegree = 0.017453292;
+constexpr double kOneDegree = values::kRadiansPerDegree;
 constexpr double kPi = std::numbers::pi;
 // The magnets' size and letters in twips.
 constexpr int kMagnetWidth = 2055, kMagnetHeight = 495, kPoleWidth = 375, kRightPoleLeft = 1680;

@@ -2,6 +2,7 @@
 // phase and line voltages, balanced and unbalanced star loads, the balanced delta load, star-delta
 // transformations in both directions and the phasor diagram of a mixed delta load.
 #include "topics/machines/ThreePhase.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kTopicNumber = 39;
 // Degrees to radians as the pages convert them: a single-precision factor, the product in double precision.
-constexpr double kDegree = 0.017453292;
+constexpr double kDegree = values::kRadiansPerDegree;
 // Root three as the worked lines show it ("√3 = 1.732"), so that their results follow from the numbers shown.
 constexpr double kRoot3 = 1.732;
 

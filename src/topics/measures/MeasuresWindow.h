@@ -3,6 +3,7 @@
 #pragma once
 
 #include "topics/kit/Statements.h"
+#include "values/Constants.h"
 #include "topics/kit/TopicKit.h"
 
 #include <QString>
@@ -79,9 +80,9 @@ struct ExampleLine {
 void exampleBlock(std::initializer_list<ExampleLine> lines);
 
 // The program's single-precision constants: pi, two pi, and degrees to radians.
-inline constexpr double kPi = 3.1415927;
-inline constexpr double kTwoPi = 6.2831855;
-inline constexpr double kDegree = 0.017453292;
+inline constexpr double kPi = values::kPi;
+inline constexpr double kTwoPi = values::kTwoPi;
+inline constexpr double kDegree = values::kRadiansPerDegree;
 
 // The drawing scale size / sum of the magnitudes of the lengths; false (scale untouched) when they are all 0, so
 // the figure is left out.

@@ -1,6 +1,7 @@
 // The surface area and symmetry window: the cone and sphere surfaces, and the symmetry pages of plane shapes, a
 // tube, a pyramid and a cube in an oblique projection.
 #include "topics/measures/SurfaceAreaSymmetry.h"
+#include "values/Constants.h"
 
 #include "drawing/Context.h"
 #include "drawing/Lines.h"
@@ -309,8 +310,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     const bool scaled = drawingScale(k, 150, {r, s});
     const double R = r * k, S = k * s;
     double C = 0, B = 0;
-    keepFinite(C, 3.1415927 * double(r) * double(s));
-    keepFinite(B, double(r) * double(r) * 3.1415927);
+    keepFinite(C, values::kPi * double(r) * double(s));
+    keepFinite(B, double(r) * double(r) * values::kPi);
     double T = 0;
     keepFinite(T, double(B + C));
 
@@ -409,7 +410,7 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
     captionPage();
     const double r = DiameterLength / 2;
     double A = 0;
-    keepFinite(A, 4 * 3.1415927 * (double(r) * double(r)));
+    keepFinite(A, 4 * values::kPi * (double(r) * double(r)));
     textLines({{20, 40, QStringLiteral("Sphere diameter = ") + LengthText(DiameterLength), 5},
                {20, 70, QStringLiteral("Sphere radius = ") + LengthText(r), 2},
                {20, 100, QStringLiteral("Surface Area = ") + AreaText(A), 1}},

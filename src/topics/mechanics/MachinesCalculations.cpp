@@ -1,5 +1,6 @@
 // The arithmetic of the Machines window's pages.
 #include "topics/mechanics/MachinesCalculations.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "platform/vb/Vb.h"
@@ -84,7 +85,7 @@ MachinesIncline machinesIncline(double length, double degrees, double load) {
 
 MachinesJack machinesJack(double pitch, double handleRadius, double effort) {
     MachinesJack j;
-    j.advantage = quotient(2 * 3.1415927 * handleRadius, pitch);
+    j.advantage = quotient(2 * values::kPi * handleRadius, pitch);
     if (j.advantage) j.load = finite(double(*j.advantage) * effort);
     return j;
 }
@@ -203,7 +204,7 @@ double machinesComponent(double force, double degrees, bool vertical) {
         static constexpr double sines[4] = {0, 1, 0, -1}, cosines[4] = {1, 0, -1, 0};
         c = double(force) * (vertical ? sines[q] : cosines[q]);
     } else {
-        const double a = r * 3.14159265358979323846 / 180;
+        const double a = r * values::kPi / 180;
         c = double(force) * (vertical ? std::sin(a) : std::cos(a));
     }
     const double hundredths = c * 100, nearest = std::round(hundredths);

@@ -1,5 +1,6 @@
 // The Machines pages of moments, equilibrium and torque, the lever, the inclined plane and the screw jack.
 #include "topics/mechanics/Machines.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
@@ -385,7 +386,7 @@ void Machines::DrawScrewJackPage() {
 
     beginCalculation(*this);
     calculationFraction(30, T("Mechanical Advantage"),
-                        T("2 ") + x + T(" ") + N(3.1415927) + T(" ") + x + T(" ") + N(HandleRadius), N(ThreadPitch),
+                        T("2 ") + x + T(" ") + N(values::kPi) + T(" ") + x + T(" ") + N(HandleRadius), N(ThreadPitch),
                         j.advantage ? T(" = ") + advantage : QString());
     if (j.advantage && j.load)
         text(10, 60,

@@ -1,5 +1,6 @@
 // The optics window's calculations.
 #include "topics/mechanics/OpticsCalculations.h"
+#include "values/Constants.h"
 
 #include "drawing/DiagramPieces.h"
 #include "platform/vb/Vb.h"
@@ -13,7 +14,7 @@ namespace topics::mechanics::optics {
 
 namespace {
 
-constexpr double k = 0.017453292;
+constexpr double k = values::kRadiansPerDegree;
 
 // The glass of the prism and the fibre.
 constexpr double kGlassIndex = 1.5;

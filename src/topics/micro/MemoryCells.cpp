@@ -1,5 +1,6 @@
 // Memory cells: a bipolar memory cell built up from transistor switches, written and read through its bit lines.
 #include "topics/micro/MemoryCells.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
@@ -207,7 +208,7 @@ void MemoryCells::DrawMultiEmitter() {
 }
 
 void MemoryCells::smallNAND(int x, int y) {
-    constexpr double kPi = 3.14159265;
+    constexpr double kPi = values::kPi;
     circle(0, x, y, 15 + 0.2 * drawing::ZoomStep, 0, 1, 3 * kPi / 2, kPi / 2);
     commands(x, y - 12, QStringLiteral("c0 L20 D24 R20 BL20 BU6 L20 BU12 R20 BR43 BD6 R20"));
     circle(x + 20, y, 3, 0);

@@ -1,5 +1,6 @@
 // Op-amp theory: seven pages on how an operational amplifier works inside and how feedback shapes its gain.
 #include "topics/opamps/OpAmpTheory.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
@@ -361,7 +362,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
 void OpAmpTheory::DrawVirtualEarthPage() {
     captionPage();
     const double vin = InputVoltage, rin = InputResistance;
-    constexpr double kRadians = 0.017453292;
+    constexpr double kRadians = values::kRadiansPerDegree;
     circle(-4, 230, 70, 90, 7, 1, 270 * kRadians, 325 * kRadians);
     circle(-4, 230, 186, 90, 7, 1, 35 * kRadians, 90 * kRadians);
     circle(-4, 340, 128, 90, 7, 1, 147 * kRadians, 215 * kRadians);

@@ -1,5 +1,6 @@
 // The arithmetic of the AC power and thyristor pages.
 #include "topics/power/PowerCalculations.h"
+#include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
@@ -106,7 +107,7 @@ ReactivePower inductiveReactivePower(double current, double inductance, double f
 
 PowerFactorCorrection powerFactorCorrection(double voltage, double frequency, double resistance, double inductance,
                                             double capacitance) {
-    constexpr double twoPi = 2 * 3.1415927;
+    constexpr double twoPi = 2 * values::kPi;
     PowerFactorCorrection p;
     p.inductiveReactance = finiteOrZero(twoPi * frequency * inductance);
     values::divideInto(p.capacitiveReactance, 1, twoPi * frequency * capacitance);

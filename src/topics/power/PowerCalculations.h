@@ -1,11 +1,12 @@
 // The arithmetic of the AC power and thyristor pages, in single precision as the pages show it. Every figure that
 // cannot be worked out (a zero divisor, the logarithm of a ratio that is not positive) stays 0.
 #pragma once
+#include "values/Constants.h"
 
 namespace topics::power {
 
 // Degrees to radians as the pages convert them.
-inline constexpr double kRadiansPerDegree = 0.017453292;
+inline constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
 
 // A number written with two decimals and read back, as the decibel pages round.
 double roundedToTwoPlaces(double value);

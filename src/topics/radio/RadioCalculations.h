@@ -2,12 +2,13 @@
 #pragma once
 
 #include <QString>
+#include "values/Constants.h"
 #include <QStringList>
 
 namespace topics::radio {
 
 // The degree-to-radian factor the radio pages turn angles with, in single precision (just below pi / 180).
-inline constexpr double kDegree = 0.017453292;
+inline constexpr double kDegree = values::kRadiansPerDegree;
 // The sine of the negated angle in degrees: a wave drawn with it rises first, y growing downwards.
 double risingSine(double degrees);
 // Rounds to the nearest whole number, a half going to the even one.

@@ -1,6 +1,7 @@
 // Impedance: the series and parallel RC, RL and RCL circuits with their triangles and phasor diagrams, and the
 // admittance of the RC parallel circuit.
 #include "topics/reactive/Impedance.h"
+#include "values/Constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,9 @@ namespace {
 enum PageNumber { RcSeries, RlSeries, RclSeries, RcParallel, RlParallel, RclParallel, AdmittancePageNumber };
 
 // 2 pi as the single-precision product of the pages that take pi as 3.1415927, and as the pages that round it.
-constexpr double kTwoPi = 2 * 3.1415927;
+constexpr double kTwoPi = 2 * values::kPi;
 constexpr double kTwoPiRounded = 6.28;
-constexpr double kPi = 3.1415927;
+constexpr double kPi = values::kPi;
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);

@@ -1,6 +1,7 @@
 // The capacitor and inductor windows' one code path: the reactance page with its chart, the series page and the
 // parallel page, each drawn from the window's table.
 #include "topics/reactive/ReactanceTwin.h"
+#include "values/Constants.h"
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
@@ -21,7 +22,7 @@ namespace {
 
 enum PageNumber { ReactancePage, SeriesPage, ParallelPage };
 
-constexpr double kPi = 3.1415927;
+constexpr double kPi = values::kPi;
 // 2 pi of the series and parallel pages.
 constexpr double kTwoPiRounded = 6.28;
 

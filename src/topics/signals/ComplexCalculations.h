@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include "values/Constants.h"
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -10,7 +11,7 @@
 namespace topics::signalcircuits {
 
 // Degrees to radians, and the pi of the circuit formulas, in single precision.
-inline constexpr double kDegreeFactor = 0.017453292;
+inline constexpr double kDegreeFactor = values::kRadiansPerDegree;
 inline constexpr double kCircuitPi = 3.14159274;
 
 // Stores value in target when it is a finite single-precision number; false (target unchanged) otherwise.

@@ -1,5 +1,6 @@
 // The calculations of the oscillator pages.
 #include "topics/signals/OscillatorCalculations.h"
+#include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
@@ -55,7 +56,7 @@ std::optional<double> phaseShiftFrequency(double ohms, double farads) {
 std::optional<double> sectionPhaseDegrees(double hertz, double ohms, double farads) {
     const auto x = reciprocal(2 * kPi * hertz * ohms * farads);
     if (!x) return std::nullopt;
-    return finite(std::atan(*x) / 0.017453292);
+    return finite(std::atan(*x) / values::kRadiansPerDegree);
 }
 
 std::optional<double> wienFrequency(double ohms, double farads) {

@@ -1,5 +1,6 @@
 // The oscillators window: its tables, set-up, notes, the seven page drawings and the astable's timers.
 #include "topics/signals/Oscillators.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
@@ -787,7 +788,7 @@ void Oscillators::drawTraceLabels() {
 
 void Oscillators::drawEmitterCharacteristic(int shift, int markerStyle) {
     commands(250 + shift, 30, QStringLiteral("c0 d100 r180"));
-    constexpr double kRadians = 0.0174532924;
+    constexpr double kRadians = values::kRadiansPerDegree;
     for (double i = 1; i <= 48; ++i)
         lineTo(239 + shift + i, 130 - 100 * std::sin(3 * (i - 1) * kRadians), 240 + shift + i,
                130 - 100 * std::sin(3 * i * kRadians), 13);

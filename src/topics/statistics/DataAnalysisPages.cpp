@@ -1,6 +1,7 @@
 // The data-analysis pages on averages, spread and probability: frequency distribution, standard deviation, pie
 // chart, probability tree, addition law and multiplication law, with the coin, ball and die pictures.
 #include "topics/statistics/DataAnalysis.h"
+#include "values/Constants.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
@@ -385,8 +386,8 @@ void DataAnalysis::DrawPieChart() {
         angleLabels.push_back({roundEven(px - drawing::XOffset), roundEven(py), blank(angles[i]) + degree()});
         // The angles in single precision stay within a whole turn, as the sector primitive takes them.
         const double turn = std::nextafter(double(2 * M_PI), 0.0);
-        circle(-4, 450, 120, 120, int(i + 1), 0, std::min(double(start * 0.017453292), turn),
-               std::min(double(n * 0.017453292), turn));
+        circle(-4, 450, 120, 120, int(i + 1), 0, std::min(double(start * values::kRadiansPerDegree), turn),
+               std::min(double(n * values::kRadiansPerDegree), turn));
         e = n;
     }
     for (const AngleLabel& label : angleLabels) centredText(label.x, label.y, label.text, 0);

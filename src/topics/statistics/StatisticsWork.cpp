@@ -1,5 +1,6 @@
 // The statistics of the data-analysis pages, worked in the precision each page shows them in.
 #include "topics/statistics/StatisticsWork.h"
+#include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
@@ -65,7 +66,7 @@ Deviations standardDeviation(std::span<const double, 12> values) {
 
 std::array<double, 51> curveTable() {
     std::array<double, 51> y{};
-    const double pi = double(3.1415927);
+    const double pi = double(values::kPi);
     const double sigma = 14, mean = 50;
     for (int k = 1; k <= 50; ++k)
         y[size_t(k)] = double(3500 * (1 / std::sqrt(sigma * sigma * 2 * pi)) *

@@ -1,5 +1,6 @@
 // The atom pictures of the atomic-structure window.
 #include "topics/supplies/AtomDrawing.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
@@ -15,7 +16,7 @@ using namespace kit;
 
 namespace {
 
-constexpr double kRadians = 0.017453292;
+constexpr double kRadians = values::kRadiansPerDegree;
 constexpr int kNucleusX = 220;
 constexpr int kNucleusY = 138;
 

@@ -1,5 +1,6 @@
 // Atomic structure: pictures of atoms, their shells and valence electrons, a silicon crystal and doped material.
 #include "topics/supplies/AtomicStructures.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
@@ -186,7 +187,7 @@ void AtomicStructures::HydrogenAtomPage() {
     text(350, 290, T("The electron is in the 'K' shell."), 1, 8, true, 1);
     circle(-2, 220, 118, 10, 2, 0.35);
     circle(-2, 220, 118, 4, 4, 0.35);
-    constexpr double rad = 0.017453292;
+    constexpr double rad = values::kRadiansPerDegree;
     for (int i = 1; i <= 351; i += 10) circle(0, 220, 118, 115, 8, 0.35, double(i) * rad, double(i + 5) * rad);
     circle(-2, 290, 93, 4, 12, 0.5);
     text(390, 55, T("Single electron in orbit"), 12);
@@ -281,7 +282,7 @@ void AtomicStructures::DopedMaterialsPage() {
     centredText(400, 382, T("electron"), 12);
     chargedDisc(563, 370, 5, 12, T("-"), 1, -8, 15);
     chargedDisc(537, 370, 5, 12, T("-"), 1, -8, 15);
-    constexpr double rad = 0.017453292;
+    constexpr double rad = values::kRadiansPerDegree;
     circle(0, 537, 370, 8, 0, 1, 90 * rad, 270 * rad);
     circle(0, 563, 370, 8, 0, 1, 270 * rad, 90 * rad);
     commands(537, 362, T("c0 r26 bd16 l28"));

@@ -1,5 +1,6 @@
 // Diode theory: the PN junction, its bias, a simple lamp circuit and the forward resistance read from the curve.
 #include "topics/supplies/DiodeTheory.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
@@ -136,7 +137,7 @@ void junction(int top, int junctionColour) {
     commands(60, double(top + 25), T("C0 R29 BR222 R29 "));
 }
 
-constexpr double kRad = 0.017453292;
+constexpr double kRad = values::kRadiansPerDegree;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The arithmetic of the bipolar transistor pages.
 #include "topics/transistors/BipolarCalculations.h"
+#include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
@@ -12,7 +13,7 @@ namespace topics::transistors {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292;
+constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
 
 // A step's result kept in single precision; false (and the target unchanged) when it is no number or too large.
 bool keep(double& target, double value) {

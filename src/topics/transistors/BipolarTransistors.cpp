@@ -1,5 +1,6 @@
 // Bipolar transistors: ten pages of transistor stages, each worked out from the values the user sets.
 #include "topics/transistors/BipolarTransistors.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
@@ -45,7 +46,7 @@ constexpr int kCrossoverPage = 5;
 constexpr int kCascadePage = 8;
 constexpr int kCascadeStages = 4;
 constexpr int kValueButtons = 5;
-constexpr double kRadiansPerDegree = 0.017453292;
+constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);

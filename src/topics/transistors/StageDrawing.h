@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QString>
+#include "values/Constants.h"
 
 namespace topics::transistors {
 
 // The angle the pages' arcs and sine traces turn by, per degree.
-inline constexpr double kRadiansPerDegree = 0.017453292;
+inline constexpr double kRadiansPerDegree = values::kRadiansPerDegree;
 
 // One cycle of the sine symbol at (x, y), upright.
 void sineCycle(int x, int y, double amplitude, int colour);

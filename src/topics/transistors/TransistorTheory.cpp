@@ -1,5 +1,6 @@
 // Transistor theory: eleven pages on the bipolar transistor, from its construction to its small-signal models.
 #include "topics/transistors/TransistorTheory.h"
+#include "values/Constants.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
@@ -861,7 +862,7 @@ void TransistorTheory::AcAmplifierPage() {
     fraction(160, 295, T("Xce"), true, T("1"), T("w ") + x + T(" CE"), 6);
 
     beginCalculation(*this);
-    text(10, 25, T("w = 2 ") + x + T(" ") + N(3.1415927) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
+    text(10, 25, T("w = 2 ") + x + T(" ") + N(values::kPi) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
          kCalculationColour);
     auto reactanceLine = [&](int y, const char* name, double farads, const std::optional<double>& xc) {
         if (xc)

@@ -1,5 +1,6 @@
 // The drawing statements of the reactive-component, impedance, tuned-circuit and filter pages.
 #include "topics/kit/frames/ReactiveDrawing.h"
+#include "values/Constants.h"
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
@@ -62,7 +63,7 @@ QString spacedTimes() {
 }
 
 double degreesFromTangent(double tangent) {
-    return double(std::atan(tangent)) / 0.017453292;
+    return double(std::atan(tangent)) / values::kRadiansPerDegree;
 }
 
 bool assignFinite(double& target, double value) {

@@ -1,0 +1,16 @@
+// The mathematical constants the program computes with, exact to double precision.
+#pragma once
+
+#include <numbers>
+
+namespace values {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
+inline constexpr double kSqrt2 = std::numbers::sqrt2;
+inline constexpr double kInvSqrt2 = 1 / std::numbers::sqrt2;
+inline constexpr double kSqrt3 = std::numbers::sqrt3;
+inline constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+}  // namespace values
