@@ -136,6 +136,8 @@ void RandomiseValue(RandomSource& random, const QString& kind, double& value, QS
         const double r = random.next();
         value = lower + r * ((upper - lower) + double(widen));
         value = double(vb::Val(values::NumberText(value, 0)));
+        // A drawn value keeps seven significant figures, the draw's own resolution, so a value drawn as 45 reads 45.
+        value = QString::number(value, 'g', 7).toDouble();
     }
     value = double(double(value) * 1e-6);
     if (kind == QLatin1String("Integer No.")) {

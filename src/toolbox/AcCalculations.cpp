@@ -2,6 +2,8 @@
 // single-precision value; a result whose inputs are missing, or that single precision cannot hold, is empty.
 #include "toolbox/AcCalculations.h"
 
+#include "values/Angles.h"
+
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -26,13 +28,13 @@ bool allSet(std::initializer_list<double> values) {
     return true;
 }
 
-// A value that single precision can hold; anything else would reach the formatter as infinity.
-bool fitsSingle(double value) {
-    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<double>::max());
+// A value the formatter can write as a number; anything else would reach it as infinity.
+bool isShowable(double value) {
+    return std::isfinite(value);
 }
 
 QString shown(Formatter format, double value, bool computable = true) {
-    return computable && fitsSingle(value) ? format(double(value)) : QString();
+    return computable && isShowable(value) ? format(double(value)) : QString();
 }
 
 // One result row.
@@ -43,7 +45,7 @@ Outcome one(const QString& caption, const QString& text) {
 }  // namespace
 
 Outcome instantaneousValue(const Inputs& in) {
-    const double value = std::sin(in.value(InstantSlots::Angle) * kDegree) * in.value(InstantSlots::Peak);
+    const double value = values::sinDegrees(in.value(InstantSlots::Angle)) * in.value(InstantSlots::Peak);
     return one(QStringLiteral("Instantaneous Amplitude."),
                shown(in.option == 0 ? values::CurrentText : values::VoltageText, value));
 }
@@ -102,7 +104,7 @@ Outcome inductor(const Inputs& in) {
             // µo N² π (d/2)² / l, the lengths taken from centimetres to metres.
             const double n = in.value(S::Turns), d = in.value(S::Diameter), length = in.value(S::Length);
             const double henries =
-                (d / 2) * (d / 2) * (n * n * (4 * kSinglePi / (1e7 * length))) / 1e4 * kSinglePi * 100;
+                (d / 2) * (d / 2) * (n * n * (4 * values::kPi / (1e7 * length))) / 1e4 * values::kPi * 100;
             return one(QStringLiteral("Inductance"), shown(values::InductanceText, henries, allSet({n, d, length})));
         }
         case 2:
@@ -164,7 +166,7 @@ Outcome powerFactors(const Inputs& in, Reactive part) {
     }
     const bool ok = allSet({f, x, i, r});
     const double phase = ok ? std::atan(reactance / r) / kDegree : 0;
-    const double reactivePower = std::sin(phase * kDegree) * applied * i;
+    const double reactivePower = values::sinDegrees(phase) * applied * i;
     return {{{QStringLiteral("Applied voltage"), shown(values::VoltageText, applied, ok)},
              {QStringLiteral("Phase angle"), shown(values::AngleText, phase, ok)},
              {QStringLiteral("Reactive Power "), shown(values::ApparentPowerText, reactivePower, ok)}}};
@@ -197,7 +199,7 @@ Outcome decibels(const Inputs& in) {
     const bool ok = in.option == 2 ? allSet({upper, lower}) : allSet({upper, lower, rin, rout});
     if (!ok) return one(quantity, QString());
     const double db = std::log(upper / lower) / std::log(10.0) * factor;
-    if (!fitsSingle(db)) return one(quantity, QString());
+    if (!isShowable(db)) return one(quantity, QString());
     return one(quantity + (db > 0 ? QStringLiteral("Gain") : QStringLiteral("Loss")),
                values::DecimalText(double(db), 1) + QStringLiteral("dB"));
 }

@@ -8,11 +8,9 @@
 
 namespace toolbox {
 
-// The constants these calculators compute with are single-precision numbers held as doubles, so their small
-// errors show as they always have (a sine of 180° is not quite 0).
-inline constexpr double kSinglePi = double(values::kPi);
-inline constexpr double kTwoPi = 2 * kSinglePi;  // 6.2831854820251465
-inline constexpr double kDegree = double(values::kRadiansPerDegree);
+// The constants these calculators compute with, exact to double precision.
+inline constexpr double kTwoPi = values::kTwoPi;
+inline constexpr double kDegree = values::kRadiansPerDegree;
 
 // Where each calculator keeps its inputs (the slots of Inputs::values).
 struct InstantSlots {

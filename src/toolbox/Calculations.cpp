@@ -3,6 +3,7 @@
 #include "toolbox/Calculations.h"
 
 #include "platform/vb/Vb.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -327,7 +328,7 @@ Outcome averageValue(const Inputs& in) {
 Outcome peakRms(const Inputs& in) {
     static const char* captions[4] = {"Peak voltage", "Peak current ", "RMS voltage", "RMS current "};
     const int option = std::clamp(in.option, 0, 3);
-    const double result = option < 2 ? in.value(0) / 0.707 : in.value(0) * 0.707;
+    const double result = option < 2 ? in.value(0) * values::kSqrt2 : in.value(0) * values::kInvSqrt2;
     return {{{QString::fromLatin1(captions[option]), formatValue(option % 2 ? Fmt::Current : Fmt::Voltage, result)}}};
 }
 

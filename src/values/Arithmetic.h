@@ -5,7 +5,10 @@
 
 namespace values {
 
-// numerator / denominator into target in single precision. A zero divisor or a quotient that is not finite
+// The largest value a value button accepts, typed or limited (the range the entries have always had).
+inline constexpr double kLargestEntry = 3.4028234663852886e38;
+
+// numerator / denominator into target. A zero divisor or a quotient that is not finite
 // leaves target as it was and returns false.
 inline bool divideInto(double& target, double numerator, double denominator) {
     if (denominator == 0) return false;

@@ -201,8 +201,13 @@ QString bracketed(bool negative, const QString& text) {
     return negative && !showsZero(text) ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
 }
 
+// A whole number, or one that reads as a whole number in its fifteen significant digits: an angle of 90 worked
+// through atan (90.00000000000001) is the 90 it means.
 bool isWhole(double value) {
-    return std::floor(value) == value;
+    if (std::floor(value) == value) return true;
+    if (!std::isfinite(value)) return false;
+    const Decimal d = toDecimal(value, 15);
+    return int(d.digits.size()) <= d.point;
 }
 
 }  // namespace

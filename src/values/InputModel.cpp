@@ -3,6 +3,7 @@
 
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
+#include "values/Arithmetic.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -215,8 +216,8 @@ void InputModel::pressMultiplier(int button) {
     entry_ = GeneralText(actual_);
 }
 
-bool fitsSingle(double value) {
-    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<double>::max());
+bool withinEntryRange(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kLargestEntry;
 }
 
 InputModel::Acceptance InputModel::accept() const {
@@ -226,7 +227,7 @@ InputModel::Acceptance InputModel::accept() const {
     double value = vb::Val(entry_);
     QString entry = entry_;
     if (!kind_) {
-        if (!fitsSingle(value)) return {};
+        if (!withinEntryRange(value)) return {};
         a.entry = entry;
         a.label = entry;
         return a;
@@ -244,9 +245,8 @@ InputModel::Acceptance InputModel::accept() const {
         value = *kind_->lowerLimit;
         entry = GeneralText(value);
     }
-    // Every window keeps its values in single precision or narrower: a value beyond it is refused here, once for
-    // all of them, and the label keeps the value in use.
-    if (!fitsSingle(value) || !fitsSingle(value * kind_->handOverScale)) return {};
+    // A value beyond the entry range is refused here, once for every window, and the label keeps the value in use.
+    if (!withinEntryRange(value) || !withinEntryRange(value * kind_->handOverScale)) return {};
     if (kind_->handOverScale != 1) entry = GeneralText(value * kind_->handOverScale);
     bool ok = false;
     const QString label = formatEntry(value, kind_->textFormatter ? entry_ : GeneralText(value), &ok);

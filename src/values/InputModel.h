@@ -8,8 +8,8 @@
 
 namespace values {
 
-// Whether a value is finite and within single precision's range.
-bool fitsSingle(double value);
+// Whether a typed value is finite and within the entry range every value button accepts, ±3.4E+38.
+bool withinEntryRange(double value);
 
 class InputModel {
 public:

@@ -115,7 +115,7 @@ QString decimal(double v) {
     return values::DecimalText(v, -1);
 }
 
-constexpr double k = 0.017453292;
+constexpr double k = std::numbers::pi / 180;
 
 double parallel(double a, double b, double c) {
     return 1 / (1 / a + 1 / b + 1 / c);
@@ -366,7 +366,7 @@ private slots:
                              << "A current of 5.50mA flows through a 470R resistor."
                              << "Voltage." << Format(values::VoltageText)
                              << Formula([](const Floats& v) { return v[0] * v[1]; }) << 2.585
-                             << "V = 0.005 " + x + " 470 = 2.59V";
+                             << "V = 0.0055 " + x + " 470 = 2.59V";
         *row(1, "series") << 1 << "Resistors in Series."
                           << "Calculate the equivalent value of three resistors 2k,"
                           << "Resistance" << Format(values::ResistanceText)
@@ -409,8 +409,8 @@ private slots:
         *row(8, "rms") << 8 << "RMS Voltage."
                        << "An alternating voltage sine waveform has an RMS value of 240V."
                        << "Voltage" << Format(values::VoltageText)
-                       << Formula([](const Floats& v) { return double(v[0] / 0.707) * 2; }) << 678.93
-                       << "Peak-to-Peak = 339.46 " + x + " 2 = 678.93V";
+                       << Formula([](const Floats& v) { return v[0] * std::numbers::sqrt2 * 2; }) << 678.82
+                       << "Peak-to-Peak = 339.41 " + x + " 2 = 678.82V";
         *row(9, "angular") << 9 << "Angular Values."
                            << "A sine waveform occurs at a frequency of 100Hz"
                            << "Voltage" << Format(values::VoltageText)
@@ -560,18 +560,18 @@ private slots:
             [](const Floats& v) { return std::sqrt(v[0] * v[0] + 2 * v[0] * v[1]); }, 545.44);
         row(
             29, "Band Stop Passive Filter.", "Frequency", frequency,
-            [](const Floats& v) { return 1 / double(2 * 3.1415927 * std::sqrt(double(v[0]) * double(v[2]))); }, 711.76);
+            [](const Floats& v) { return 1 / double(2 * std::numbers::pi * std::sqrt(double(v[0]) * double(v[2]))); }, 711.76);
         row(
             30, "Finding the Q of a Tuned Circuit.", "Q factor.", decimal,
             [](const Floats& v) {
-                const double fr = 1 / double(2 * 3.142 * std::sqrt(double(v[1]) * double(v[0])));
-                return double(2 * 3.1415927 * double(fr) * double(v[1])) / v[2];
+                const double fr = 1 / (2 * std::numbers::pi * std::sqrt(v[1] * v[0]));
+                return double(2 * std::numbers::pi * double(fr) * double(v[1])) / v[2];
             },
-            15.809);
+            15.811);
         row(
             31, "RC Series Power.", "VoltAmperes", values::ApparentPowerText,
             [](const Floats& v) {
-                const double vr = v[1] * v[3], vc = 1 / double(double(v[2]) * 6.28 * double(v[0])) * v[3];
+                const double vr = v[1] * v[3], vc = 1 / (v[2] * 2 * std::numbers::pi * v[0]) * v[3];
                 return std::sqrt(vr * vr + vc * vc) * v[3];
             },
             0.4712);
@@ -672,8 +672,8 @@ private slots:
     void tunedCircuitOnFreshStart() {
         ScriptedRandom random({0.5});
         const Built b = build(30, random, false);
-        QCOMPARE(b.question.answerText, values::DecimalText(15.809, -1));
-        QVERIFY(b.question.text.contains(QStringLiteral("158.09R")));
+        QCOMPARE(b.question.answerText, values::DecimalText(std::sqrt(0.025 / 1e-6) / 10, -1));
+        QVERIFY(b.question.text.contains(QStringLiteral("158.11R")));
     }
 
     // A source that never gives a working stage: the common-emitter question stops drawing and uses its defaults.
@@ -874,7 +874,7 @@ private slots:
         QTest::addColumn<double>("defaultAnswer");
         QTest::addColumn<QString>("lastLine");
         const QString x = vb::Chr(215), sq = vb::Chr(178), ph = vb::Chr(248);
-        const double pi = 3.1415927;
+        const double pi = std::numbers::pi;
         // The values of the last question drawn are at the end of the list (the redrawing questions keep the
         // earlier attempts before them).
         auto back = [](const Floats& v, size_t i) { return v[v.size() - 1 - i]; };
@@ -945,7 +945,7 @@ private slots:
             "Total Quantity = 147.06 + 235.29 + 117.65 = 500");
         row(
             78, "Multiplication of Fractions.", "Decimal No.", Format(number),
-            [](const Floats& v) { return v[0] * v[2] / (v[1] * v[3]); }, 0.46875, "Decimal equivalent = 0.47");
+            [](const Floats& v) { return v[0] * v[2] / (v[1] * v[3]); }, 0.46875, "Decimal equivalent = 0.469");
         row(
             80, "Distributive Laws.", "Decimal No.", decimal, [](const Floats& v) { return (v[1] + v[2]) * v[0]; },
             3125, "= 3125");
@@ -984,7 +984,7 @@ private slots:
             89, "Sine Curve.", "", decimal, [k = k](const Floats& v) { return std::sin(v[1] * k) * v[0]; }, 17.6777,
             "=  17.68cm");
         row(
-            90, "Degrees to Radians.", "Radians", decimal, [](const Floats& v) { return v[0] / 57.3; }, 3.14136,
+            90, "Degrees to Radians.", "Radians", decimal, [](const Floats& v) { return v[0] * std::numbers::pi / 180; }, 3.14159,
             "= 3.14");
     }
 
@@ -1032,7 +1032,7 @@ private slots:
         const QString sq = vb::Chr(178);
         // r 70, angles 165 to 240: a sector of 75 degrees.
         QTest::newRow("79 sector") << 79 << Floats{0.5} << "Sector Area." << "Sector Area"
-                                   << values::AreaText(4900 * (75.0 / 360 * 3.1415927)) << "";
+                                   << values::AreaText(4900 * (75.0 / 360 * std::numbers::pi)) << "";
         // A third of the values each 1, 6 (5.5 rounds to even) and 10.
         QTest::newRow("92 mean") << 92 << Floats{0.0, 0.5, 0.99} << "Frequency Distribution."
                                  << "Arithmetic Mean" << "5.62" << "= 5.62";
@@ -1077,7 +1077,7 @@ private slots:
         // A period of one year every time: the defaults.
         QTest::newRow("76 interest") << 76 << Floats{0.0} << vb::Chr(163) + "1157.63" << "If " + vb::Chr(163) + "1000";
         // A sector of less than 10 degrees every time: 90 degrees of a 70cm radius.
-        QTest::newRow("79 sector") << 79 << Floats{0.5, 0.5, 0.0} << values::AreaText(4900 * (0.25 * 3.1415927))
+        QTest::newRow("79 sector") << 79 << Floats{0.5, 0.5, 0.0} << values::AreaText(4900 * (0.25 * std::numbers::pi))
                                    << "Calculate the area of the minor sector when the radius of the circle is 70cm.";
     }
 

@@ -98,7 +98,7 @@ private slots:
     void overflowingLineArgumentsRaise() {
         auto p = makePicture();
         QVERIFY(raises(vb::ErrorCode::Overflow, [&] { DrawLine(40000.0, 0, 0, 0, 10, 0, 0, ""); }));
-        QVERIFY(raises(vb::ErrorCode::Overflow, [&] { DrawLine(0, 3e38, 0, 0, 3e38, 0, 0, ""); }));
+        QVERIFY(raises(vb::ErrorCode::Overflow, [&] { DrawLine(0, 1.7e308, 0, 0, 1.7e308, 0, 0, ""); }));
         QVERIFY(p->drawLog().empty());
     }
 

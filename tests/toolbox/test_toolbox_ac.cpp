@@ -2,6 +2,8 @@
 // differences, and the road from the Toolbox menu through the value-entry dialog to the result labels.
 #include <QtTest>
 
+#include <numbers>
+
 #include "drawing/Context.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
@@ -100,9 +102,8 @@ private slots:
     void cleanup() { values::FullPrecision = false; }
 
     void constants() {
-        QCOMPARE(toolbox::kTwoPi, 6.2831854820251465);
-        QCOMPARE(double(toolbox::kDegree), 0.017453292);
-        QVERIFY(toolbox::kDegree < M_PI / 180);
+        QCOMPARE(toolbox::kTwoPi, 2 * std::numbers::pi);
+        QCOMPARE(toolbox::kDegree, std::numbers::pi / 180);
     }
 
     void instantaneous_data() {
@@ -111,13 +112,14 @@ private slots:
         const S caption{"Instantaneous Amplitude."};
         row("current example", 0, {{I::Peak, 0.0126}, {I::Angle, 26}}, caption, {"5.52mA"});
         row("voltage example", 1, {{I::Peak, 250}, {I::Angle, 137}}, caption, {"170.50V"});
-        row("voltage example full", 1, {{I::Peak, 250}, {I::Angle, 137}}, caption, {"170.4996V"}, true);
+        row("voltage example full", 1, {{I::Peak, 250}, {I::Angle, 137}}, caption, {"170.499590015625V"}, true);
         row("crest", 1, {{I::Peak, 250}, {I::Angle, 90}}, caption, {"250V"});
-        row("half turn not quite zero", 1, {{I::Peak, 250}, {I::Angle, 180}}, caption, {"6.08µV"});
-        row("full turn", 1, {{I::Peak, 250}, {I::Angle, 360}}, caption, {"-12.17µV"});
+        row("half turn", 1, {{I::Peak, 250}, {I::Angle, 180}}, caption, {"0µV"});
+        row("full turn", 1, {{I::Peak, 250}, {I::Angle, 360}}, caption, {"0µV"});
         row("negative half", 1, {{I::Peak, 250}, {I::Angle, 200}}, caption, {"-85.51V"});
         row("zero current", 0, {{I::Angle, 30}}, caption, {"0µA"});
-        row("beyond single", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption, {""});
+        row("beyond single, held in double", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption, {"1E+36kV"});
+        row("beyond double", 1, {{I::Peak, 1e308}, {I::Angle, 90}}, caption, {"1E+305kV"});
     }
     void instantaneous() {
         checkResults([](int, const toolbox::Inputs& in) { return toolbox::instantaneousValue(in); });
@@ -128,14 +130,14 @@ private slots:
         using P = PhaseSlots;
         const Values advance{{P::R, 5000}, {P::C, 1e-7}, {P::F, 1000}};
         row("advance example", 0, advance, {"Phase advance"}, {"17.66°"});
-        row("advance example full", 0, advance, {"Phase advance"}, {"17.65679°"}, true);
+        row("advance example full", 0, advance, {"Phase advance"}, {"17.6567871514129°"}, true);
         row("retard example", 1, {{P::R, 2200}, {P::C, 2.5e-7}, {P::F, 5000}}, {"Phase retard"}, {"86.69°"});
         row("180 example", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"}, {"1.30Hz"});
         row("180 example full", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"}, {"1.30Hz"}, true);
         row("advance without frequency", 0, {{P::R, 5000}, {P::C, 1e-7}}, {"Phase advance"}, {""});
         row("retard without resistance", 1, {{P::C, 1e-7}, {P::F, 1000}}, {"Phase retard"}, {""});
         row("180 without capacitance", 2, {{P::R, 5000}}, {"Frequency"}, {""});
-        row("small product", 0, {{P::R, 1}, {P::C, 1e-12}, {P::F, 1}}, {"Phase advance"}, {" 90°"});
+        row("small product", 0, {{P::R, 1}, {P::C, 1e-12}, {P::F, 1}}, {"Phase advance"}, {"90.00°"});
         row("small product retard", 1, {{P::R, 1}, {P::C, 1e-12}, {P::F, 1}}, {"Phase retard"}, {"0.00°"});
     }
     void phaseShift() {
@@ -154,7 +156,7 @@ private slots:
         row("plates without count", 1, {{C::Area, 300}, {C::Spacing, 0.5}, {C::Permittivity, 8}}, {"Capacitance"},
             {""});
         row("plates beyond single", 1, {{C::Area, 1e30}, {C::Spacing, 1e-30}, {C::Permittivity, 1e30}, {C::Plates, 2}},
-            {"Capacitance"}, {""});
+            {"Capacitance"}, {"8.84173297966401E+83µF"});
         row("reactance example", 2, {{C::F, 5e5}, {C::C, 1e-7}}, {"Capacitive Reactance"}, {"3.18R"});
         row("reactance without frequency", 2, {{C::C, 1e-7}}, {"Capacitive Reactance"}, {""});
         row("value example", 3, {{C::F, 1000}, {C::Xc, 1.5915}}, {"Capacitance"}, {"100µF"});
@@ -196,7 +198,7 @@ private slots:
             {"7.19µH"});
         row("coil without length", 1, {{L::Turns, 50}, {L::Diameter, 1}}, {"Inductance"}, {""});
         row("reactance example", 2, {{L::F, 50}, {L::L, 0.25}}, {"Inductive Reactance"}, {"78.54R"});
-        row("reactance full", 2, {{L::F, 50}, {L::L, 0.25}}, {"Inductive Reactance"}, {"78.53982ohms"}, true);
+        row("reactance full", 2, {{L::F, 50}, {L::L, 0.25}}, {"Inductive Reactance"}, {"78.5398163397448ohms"}, true);
         row("value example", 3, {{L::F, 1000}, {L::Xl, 1000}}, {"Inductance"}, {"159.15mH"});
         row("value without frequency", 3, {{L::Xl, 1000}}, {"Inductance"}, {""});
     }
@@ -209,7 +211,7 @@ private slots:
         using C = ChargeSlots;
         const Values example{{C::V, 100}, {C::C, 1e-6}, {C::R, 1000}, {C::T, 0.001}};
         row("growth example", 0, example, {"Voltage after 1ms"}, {"63.21V"});
-        row("growth example full", 0, example, {"Voltage after 0.001s"}, {"63.21206V"}, true);
+        row("growth example full", 0, example, {"Voltage after 0.001s"}, {"63.2120558828558V"}, true);
         row("one second in milliseconds", 0, {{C::V, 100}, {C::C, 1}, {C::R, 1}, {C::T, 1}}, {"Voltage after 1000ms"},
             {"63.21V"});
         row("many time constants", 0, {{C::V, 100}, {C::C, 1e-6}, {C::R, 1000}, {C::T, 1}}, {"Voltage after 1000ms"},
@@ -260,7 +262,7 @@ private slots:
         row("RC true without resistance", 0, {{P::I, 0.02}}, {"True Power "}, {"0µW"}, false, 0);
         row("RL true without resistance", 0, {{P::I, 0.02}}, {"True Power "}, {""}, false, 1);
         row("RC apparent example", 1, rcApparent, {"Apparent power "}, {"419.78mVA"}, false, 0);
-        row("RC apparent full", 1, rcApparent, {"Apparent power "}, {"0.4197754VA"}, true, 0);
+        row("RC apparent full", 1, rcApparent, {"Apparent power "}, {"0.419775403499031VA"}, true, 0);
         row("RC apparent negative current", 1, {{P::F, 5000}, {P::X, 1e-7}, {P::R, 1000}, {P::I, -0.02}},
             {"Apparent power "}, {"-419.78mVA"}, false, 0);
         row("RC apparent without resistance", 1, {{P::F, 5000}, {P::X, 1e-7}, {P::I, 0.02}}, {"Apparent power "},
@@ -292,7 +294,7 @@ private slots:
         using R = RatioSlots;
         const Values voltage{{R::Vin, 0.2}, {R::Rin, 10000}, {R::Vout, 5}, {R::Rout, 5}};
         row("voltage example", 0, voltage, {"Voltage Gain"}, {"60.97dB"});
-        row("voltage example full", 0, voltage, {"Voltage Gain"}, {"60.9691dB"}, true);
+        row("voltage example full", 0, voltage, {"Voltage Gain"}, {"60.9691001300806dB"}, true);
         row("current example", 1, {{R::Iin, 0.0002}, {R::Rin, 10000}, {R::Iout, 0.01}, {R::Rout, 75}}, {"Current Gain"},
             {"12.73dB"});
         row("power example", 2, {{R::Pin, 0.2}, {R::Pout, 5}}, {"Power Gain"}, {"13.98dB"});
@@ -317,7 +319,7 @@ private slots:
         const S seriesRcCaptions{"Reactance of 100nF at 20kHz", "Impedance Z"};
         row("series RC example", 0, seriesRc, seriesRcCaptions, {"79.58R", "93.98R"});
         row("series RC full", 0, seriesRc, {"Reactance of 0.10µF at 20000Hz", "Impedance Z"},
-            {"79.57747ohms", "93.98177ohms"}, true);
+            {"79.5774715459477ohms", "93.9817747100262ohms"}, true);
         row("series RL example", 1, {{Z::R, 33}, {Z::L, 0.25}, {Z::F, 50}},
             {"Reactance of 250mH at 50Hz", "Impedance Z"}, {"78.54R", "85.19R"});
         row("series RCL example", 2, {{Z::R, 25}, {Z::C, 3e-5}, {Z::L, 0.25}, {Z::F, 33}},
@@ -527,7 +529,7 @@ private slots:
         QCOMPARE(resultTexts(w), (S{"15.92k", "4.77k"}));
         w->formatting_Click();
         QCOMPARE(resultCaptions(w), (S{"Reactance of 0.10µF at 100Hz", "Impedance Z"}));
-        QCOMPARE(resultTexts(w), (S{"15915.49ohms", "4770.141ohms"}));
+        QCOMPARE(resultTexts(w), (S{"15915.4943091895ohms", "4770.14108189233ohms"}));
         QCOMPARE(w->label(0)->text(), QStringLiteral("5k"));
         w->formatting_Click();
         w->SelectOption_Click(2);

@@ -82,16 +82,16 @@ private slots:
         auto row = [](const char* tag) { return &QTest::newRow(tag); };
         *row("ohm current") << "TB_OhmsLaw" << 0 << L{25, 1500} << 0 << 0 << false << S{"Current"} << S{"16.67mA"};
         *row("ohm current full") << "TB_OhmsLaw" << 0 << L{25, 1500} << 0 << 0 << true << S{"Current"}
-                                 << S{"0.01666667A"};
+                                 << S{"0.0166666666666667A"};
         *row("ohm voltage") << "TB_OhmsLaw" << 1 << L{27000, 0.02} << 0 << 0 << false << S{"Voltage"} << S{"540V"};
         *row("ohm resistance") << "TB_OhmsLaw" << 2 << L{30, 0.00025} << 0 << 0 << false << S{"Resistance"}
                                << S{"120k"};
         *row("ohm zero current") << "TB_OhmsLaw" << 1 << L{27000, 0} << 0 << 0 << false << S{"Voltage"} << S{""};
         *row("ohm negative current") << "TB_OhmsLaw" << 1 << L{1000, -0.002} << 0 << 0 << false << S{"Voltage"}
                                      << S{"-2V"};
-        // Entries within single precision whose result is not: the result is left out, never "∞".
+        // Results beyond single precision are held in double and shown.
         *row("ohm voltage beyond single") << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"}
-                                          << S{""};
+                                          << S{"1E+37kV"};
         *row("power VI") << "TB_DCpower" << 0 << L{250, 0.125} << 0 << 0 << false << S{"Power Rating"} << S{"31.25W"};
         *row("power VR") << "TB_DCpower" << 1 << L{500, 250} << 0 << 0 << false << S{"Power Rating"} << S{"1kW"};
         *row("power IR") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << false << S{"Power Rating"} << S{"875mW"};
@@ -99,7 +99,7 @@ private slots:
                               << S{"0.875W"};
         *row("power no current") << "TB_DCpower" << 0 << L{250, 0} << 0 << 0 << false << S{"Power Rating"} << S{""};
         *row("power of 15-digit entries") << "TB_DCpower" << 2 << L{999999999999999e-6, 999999999999999e6} << 0 << 0
-                                          << false << S{"Power Rating"} << S{""};
+                                          << false << S{"Power Rating"} << S{"9.99999999999997E+35kW"};
         *row("parallel two") << "TB_ParallelR" << 0 << L{15000, 5600} << 2 << 0 << false << S{"Equivalent Resistance"}
                              << S{"4.08k"};
         *row("parallel three") << "TB_ParallelR" << 0 << L{15000, 5600, 2700} << 3 << 0 << false
@@ -133,7 +133,7 @@ private slots:
         *row("kirchhoff negative") << "TB_Kirchhoffs" << 0 << L{1000, 5000, -0.005} << 0 << 0 << false << loop
                                    << S{"-(-5mA) × 1k - (-5mA) × 5k = -(-30V)", "(-5mA) × 1k + (-5mA) × 5k = -30V"};
         *row("kirchhoff beyond single") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
-                                        << S{"", ""};
+                                        << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+37kV", "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+37kV"};
         *row("kirchhoff current") << "TB_Kirchhoffs" << 1 << L{0.01, 0.005} << 0 << 0 << false
                                   << S{"Sum of currents.", "or"}
                                   << S{"I2 =  10mA + 5mA = 15mA", "10mA + 5mA - 15mA = 0"};
@@ -193,7 +193,7 @@ private slots:
         *row("differentiator") << "TB_Diff" << 2 << L{5, 0.0002, 10000, 1e-5} << 0 << 0 << false << S{"dVout", "Slope"}
                                << S{"-2.50kV", "-12.50kV/ms"};
         *row("differentiator beyond single") << "TB_Diff" << 2 << L{1e20, 1e-20, 1, 1} << 0 << 0 << false
-                                             << S{"dVout", "Slope"} << S{"", ""};
+                                             << S{"dVout", "Slope"} << S{"-1E+37kV", "-1E+54kV/ms"};
         const L summing{0, 2000, 5000, 10000, 0, 10000, 1.1, 2.2, 1, 0};
         *row("summing two") << "TB_Summ" << 0 << summing << 2 << 0 << false << S{"Voltage Output "} << S{"-9.90V"};
         *row("summing three") << "TB_Summ" << 0 << summing << 3 << 0 << false << S{"Voltage Output "} << S{"-10.90V"};
@@ -236,8 +236,8 @@ private slots:
         *row("average current full") << "TB_AveACVI" << 1 << L{0.1} << 0 << 0 << true << S{"Average Current"}
                                      << S{"0.0637A"};
         *row("average no current") << "TB_AveACVI" << 1 << L{0} << 0 << 0 << false << S{"Average Current"} << S{""};
-        *row("peak voltage") << "TB_Peak_RMS" << 0 << L{240} << 0 << 0 << false << S{"Peak voltage"} << S{"339.46V"};
-        *row("rms voltage") << "TB_Peak_RMS" << 2 << L{350} << 0 << 0 << false << S{"RMS voltage"} << S{"247.45V"};
+        *row("peak voltage") << "TB_Peak_RMS" << 0 << L{240} << 0 << 0 << false << S{"Peak voltage"} << S{"339.41V"};
+        *row("rms voltage") << "TB_Peak_RMS" << 2 << L{350} << 0 << 0 << false << S{"RMS voltage"} << S{"247.49V"};
         *row("peak of no current") << "TB_Peak_RMS" << 1 << L{0} << 0 << 0 << false << S{"Peak current "} << S{"0µA"};
         *row("rms of no current") << "TB_Peak_RMS" << 3 << L{0} << 0 << 0 << false << S{"RMS current "} << S{"0µA"};
         *row("working voltage") << "TB_WorkingVIR" << 0 << L{750, 0.5} << 0 << 0 << false << S{"Voltage"}
@@ -251,7 +251,7 @@ private slots:
         *row("working one value") << "TB_WorkingVIR" << 0 << L{750} << 0 << 0 << false << S{"Voltage"} << S{""};
         *row("square root") << "TB_Rounding" << 0 << L{2.54} << 1 << 0 << false << S{"Square root of N "} << S{"1.59"};
         *row("square root full") << "TB_Rounding" << 0 << L{2.54} << 1 << 0 << true << S{"Square root of N "}
-                                 << S{"1.593738"};
+                                 << S{"1.59373774505092"};
         *row("square root whole") << "TB_Rounding" << 0 << L{16} << 1 << 0 << false << S{"Square root of N "} << S{"4"};
         *row("square root of 0") << "TB_Rounding" << 0 << L{0} << 1 << 0 << false << S{"Square root of N "} << S{"0"};
         const S onePlace{"To 1 decimal places"};
@@ -553,7 +553,7 @@ private slots:
         QVERIFY(formatting);
         QVERIFY(formatting->toolTip().startsWith(QStringLiteral("Full precision:")));
         formatting->click();
-        QCOMPARE(resultTexts(w), QStringList{"0.01666667A"});
+        QCOMPARE(resultTexts(w), QStringList{"0.0166666666666667A"});
         QCOMPARE(w->label(1)->text(), QStringLiteral("1.50k"));
         formatting->click();
         QCOMPARE(resultTexts(w), QStringList{"16.67mA"});

@@ -122,7 +122,7 @@ private slots:
         row("hex beyond 16 bits", hex, 0, {32768}, toHex, {""});
         row("hex tenth", hex, 0, {0.1}, toHex, {"0.18h"});
         row("hex one and a tenth", hex, 0, {1.1}, toHex, {"1.18h"});
-        row("from hex example", hex, 1, {}, fromHex, {"43555.95"}, "AA23.F1C");
+        row("from hex example", hex, 1, {}, fromHex, {"43555.94"}, "AA23.F1C");
         row("from hex three digits", hex, 1, {}, fromHex, {"0.071"}, "0.1234");
         row("from hex point last", hex, 1, {}, fromHex, {"255"}, "FF.");
         row("from hex 20 bits", hex, 1, {}, fromHex, {"1048575"}, "FFFFF");
@@ -248,10 +248,10 @@ private slots:
         values::FullPrecision = true;
         toolbox::Inputs in;
         in.values = {45};
-        QCOMPARE(toolbox::degreesRadians(in).results[0].second, QStringLiteral("0.7853982"));
+        QCOMPARE(toolbox::degreesRadians(in).results[0].second, QStringLiteral("0.785398163397448"));
         in.option = 1;
         in.values = {1.5};
-        QCOMPARE(toolbox::degreesRadians(in).results[0].second, QStringLiteral("85.94366°"));
+        QCOMPARE(toolbox::degreesRadians(in).results[0].second, QStringLiteral("85.9436692696235°"));
     }
 
     // Each calculator from its item of the "Numbers" submenu: caption, heading, a drawn text and the example.
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
         QVERIFY(enterValue(w, 0, QStringLiteral("AA23.F1C")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("AA23.F1Ch"));
-        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"43555.95"});
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"43555.94"});
         // A number beyond 31 bits clears the earlier result.
         QVERIFY(enterValue(w, 0, QStringLiteral("80000000")));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});

@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("rounded to 7 digits") << 12345678.0 << true << " 1.234568E+07" << "1.234568E+07";
         QTest::newRow("single 0.1") << 0.1 << true << " .1" << "0.1";
         QTest::newRow("negative large") << -1e20 << true << "-1E+20" << "-1E+20";
-        QTest::newRow("double 0.1 of a single") << double(0.1) << false << " .100000001490116" << "0.100000001490116";
+        QTest::newRow("double 0.1 of a single") << double(0.1f) << false << " .100000001490116" << "0.100000001490116";
         QTest::newRow("double 15 digits") << 123456789012345.0 << false << " 123456789012345" << "123456789012345";
         QTest::newRow("double 10^15") << 1e15 << false << " 1E+15" << "1E+15";
         QTest::newRow("three exponent digits") << -1.5e-300 << false << "-1.5E-300" << "-1.5E-300";
@@ -97,8 +97,8 @@ private slots:
         QFETCH(bool, single);
         QFETCH(QString, plain);
         QFETCH(QString, general);
-        QCOMPARE(single ? GeneralText(double(value)) : GeneralText(value), general);
-        QCOMPARE(single ? PlainText(double(value)) : PlainText(value), plain);
+        QCOMPARE(single ? GeneralText(float(value)) : GeneralText(value), general);
+        QCOMPARE(single ? PlainText(float(value)) : PlainText(value), plain);
     }
 
     void integerAndCurrency() {
@@ -112,57 +112,57 @@ private slots:
     }
 
     void format_data() {
-        QTest::addColumn<double>("value");
+        QTest::addColumn<float>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0.00 pads") << 4.7 << "0.00" << "4.70";
-        QTest::newRow("0.00 rounds up to 0.10") << 0.097 << "0.00" << "0.10";
-        QTest::newRow("0.00 half away on the decimal") << 2.675 << "0.00" << "2.68";
-        QTest::newRow("0.00 four digits") << 1234.5678 << "0.00" << "1234.57";
-        QTest::newRow("0.00 zero") << 0.0 << "0.00" << "0.00";
-        QTest::newRow("0.00 large") << 1e20 << "0.00" << "100000000000000000000.00";
-        QTest::newRow("#0.00 negative") << -3.0 << "#0.00" << "-3.00";
-        QTest::newRow("#0.00 below one") << 0.5 << "#0.00" << "0.50";
-        QTest::newRow("#.00 whole") << 10000.0 << "#.00" << "10000.00";
-        QTest::newRow("#.00 below one") << 0.5 << "#.00" << ".50";
-        QTest::newRow("#.00 zero") << 0.0 << "#.00" << ".00";
-        QTest::newRow("#.00 rounds up to one") << 0.996 << "#.00" << "1.00";
-        QTest::newRow("#.00 negative below one") << -0.25 << "#.00" << "-.25";
-        QTest::newRow("0.0# 2.5") << 2.5 << "0.0#######" << "2.5";
-        QTest::newRow("0.0# 0.125") << 0.125 << "0.0#######" << "0.125";
-        QTest::newRow("0.0# whole") << 3.0 << "0.0#######" << "3.0";
-        QTest::newRow("0.0# the double's own digits") << 3.0000002 << "0.0#######" << "3.0000002";
-        QTest::newRow("0.0# eight places") << 5e-9 << "0.0#######" << "0.00000001";
-        QTest::newRow("0.0# beyond eight places") << 4e-9 << "0.0#######" << "0.0";
-        QTest::newRow("0.## two places") << 219.5 << "0.##" << "219.5";
-        QTest::newRow("0.## rounds half away") << 2333.905 << "0.##" << "2333.91";
-        QTest::newRow("0.## whole") << 125.0 << "0.##" << "125";
-        QTest::newRow("0.0 pads") << 219.0 << "0.0" << "219.0";
-        QTest::newRow("0.0 rounds") << 2333.95 << "0.0" << "2334.0";
-        QTest::newRow("scientific") << 12345.0 << "Scientific" << "1.23E+04";
-        QTest::newRow("scientific small") << 0.000123 << "Scientific" << "1.23E-04";
-        QTest::newRow("scientific zero") << 0.0 << "Scientific" << "0.00E+00";
-        QTest::newRow("scientific carries") << 9.995 << "Scientific" << "1.00E+01";
-        QTest::newRow("scientific negative") << -12345.0 << "Scientific" << "-1.23E+04";
-        // One rounding, on the double's shortest decimal: never first cut to seven digits and rounded again.
-        QTest::newRow("0.00 rounds once: pi x 33 squared") << double(3.14159265 * 33 * 33) << "0.00" << "3421.19";
-        QTest::newRow("0.00 rounds once: eight digits") << 220893.23 << "0.00" << "220893.23";
-        QTest::newRow("0.00 rounds once: 113097.34") << 113097.34 << "0.00" << "113097.34";
-        QTest::newRow("0.0 rounds once") << 3421.1943 << "0.0" << "3421.2";
-        QTest::newRow("0.00 a double just below 3421.195") << 3421.19482 << "0.00" << "3421.19";
-        // A half the double holds exactly, missed by the last bit of single-precision arithmetic, is that half.
-        QTest::newRow("0.00 one bit short of 1.375") << (2.3 - 1.2) * 1.25 << "0.00" << "1.38";
+        QTest::newRow("0.00 pads") << 4.7f << "0.00" << "4.70";
+        QTest::newRow("0.00 rounds up to 0.10") << 0.097f << "0.00" << "0.10";
+        QTest::newRow("0.00 half away on the decimal") << 2.675f << "0.00" << "2.68";
+        QTest::newRow("0.00 four digits") << 1234.5678f << "0.00" << "1234.57";
+        QTest::newRow("0.00 zero") << 0.0f << "0.00" << "0.00";
+        QTest::newRow("0.00 large") << 1e20f << "0.00" << "100000000000000000000.00";
+        QTest::newRow("#0.00 negative") << -3.0f << "#0.00" << "-3.00";
+        QTest::newRow("#0.00 below one") << 0.5f << "#0.00" << "0.50";
+        QTest::newRow("#.00 whole") << 10000.0f << "#.00" << "10000.00";
+        QTest::newRow("#.00 below one") << 0.5f << "#.00" << ".50";
+        QTest::newRow("#.00 zero") << 0.0f << "#.00" << ".00";
+        QTest::newRow("#.00 rounds up to one") << 0.996f << "#.00" << "1.00";
+        QTest::newRow("#.00 negative below one") << -0.25f << "#.00" << "-.25";
+        QTest::newRow("0.0# 2.5") << 2.5f << "0.0#######" << "2.5";
+        QTest::newRow("0.0# 0.125") << 0.125f << "0.0#######" << "0.125";
+        QTest::newRow("0.0# whole") << 3.0f << "0.0#######" << "3.0";
+        QTest::newRow("0.0# the float's own digits") << 3.0000002f << "0.0#######" << "3.0000002";
+        QTest::newRow("0.0# eight places") << 5e-9f << "0.0#######" << "0.00000001";
+        QTest::newRow("0.0# beyond eight places") << 4e-9f << "0.0#######" << "0.0";
+        QTest::newRow("0.## two places") << 219.5f << "0.##" << "219.5";
+        QTest::newRow("0.## rounds half away") << 2333.905f << "0.##" << "2333.91";
+        QTest::newRow("0.## whole") << 125.0f << "0.##" << "125";
+        QTest::newRow("0.0 pads") << 219.0f << "0.0" << "219.0";
+        QTest::newRow("0.0 rounds") << 2333.95f << "0.0" << "2334.0";
+        QTest::newRow("scientific") << 12345.0f << "Scientific" << "1.23E+04";
+        QTest::newRow("scientific small") << 0.000123f << "Scientific" << "1.23E-04";
+        QTest::newRow("scientific zero") << 0.0f << "Scientific" << "0.00E+00";
+        QTest::newRow("scientific carries") << 9.995f << "Scientific" << "1.00E+01";
+        QTest::newRow("scientific negative") << -12345.0f << "Scientific" << "-1.23E+04";
+        // One rounding, on the float's shortest decimal: never first cut to seven digits and rounded again.
+        QTest::newRow("0.00 rounds once: pi x 33 squared") << float(3.14159265 * 33 * 33) << "0.00" << "3421.19";
+        QTest::newRow("0.00 rounds once: eight digits") << 220893.23f << "0.00" << "220893.23";
+        QTest::newRow("0.00 rounds once: 113097.34") << 113097.34f << "0.00" << "113097.34";
+        QTest::newRow("0.0 rounds once") << 3421.1943f << "0.0" << "3421.2";
+        QTest::newRow("0.00 a float just below 3421.195") << 3421.19482f << "0.00" << "3421.19";
+        // A half the float holds exactly, missed by the last bit of single-precision arithmetic, is that half.
+        QTest::newRow("0.00 one bit short of 1.375") << (2.3f - 1.2f) * 1.25f << "0.00" << "1.38";
         QTest::newRow("0.00 one bit short of 1157.625")
-            << std::nextafter(1157.625, 0.0) << "0.00" << "1157.63";
+            << std::nextafter(1157.625f, 0.0f) << "0.00" << "1157.63";
         QTest::newRow("0.00 two bits short of 1.375")
-            << std::nextafter(std::nextafter(1.375, 0.0), 0.0) << "0.00" << "1.37";
-        QTest::newRow("0.00 negative one bit short") << -std::nextafter(1.375, 0.0) << "0.00" << "-1.38";
+            << std::nextafter(std::nextafter(1.375f, 0.0f), 0.0f) << "0.00" << "1.37";
+        QTest::newRow("0.00 negative one bit short") << -std::nextafter(1.375f, 0.0f) << "0.00" << "-1.38";
         // A value that rounds to zero carries no sign.
-        QTest::newRow("0.00 negative zero") << -0.001 << "0.00" << "0.00";
-        QTest::newRow("0.00 minus zero") << -0.0 << "0.00" << "0.00";
-        QTest::newRow("0.0 negative zero") << -0.04 << "0.0" << "0.0";
-        QTest::newRow("#.00 negative zero") << -0.004 << "#.00" << ".00";
-        QTest::newRow("scientific minus zero") << -0.0 << "Scientific" << "0.00E+00";
+        QTest::newRow("0.00 negative zero") << -0.001f << "0.00" << "0.00";
+        QTest::newRow("0.00 minus zero") << -0.0f << "0.00" << "0.00";
+        QTest::newRow("0.0 negative zero") << -0.04f << "0.0" << "0.0";
+        QTest::newRow("#.00 negative zero") << -0.004f << "#.00" << ".00";
+        QTest::newRow("scientific minus zero") << -0.0f << "Scientific" << "0.00E+00";
     }
     // The double-precision form rounds once too: a typed 2.675 reads 2.68 in either precision.
     void formatDouble_data() {
@@ -181,13 +181,13 @@ private slots:
         QCOMPARE(Format(value, pattern), text);
     }
     void format() {
-        QFETCH(double, value);
+        QFETCH(float, value);
         QFETCH(QString, pattern);
         QFETCH(QString, text);
         QCOMPARE(Format(value, pattern), text);
     }
 
-    void unknownPatternRaises() { QVERIFY_THROWS_EXCEPTION(vb::VbError, Format(1.0, QStringLiteral("0.000"))); }
+    void unknownPatternRaises() { QVERIFY_THROWS_EXCEPTION(vb::VbError, Format(1.0f, QStringLiteral("0.000"))); }
 
     // One table for every formatter: its name, the value, the flag it takes, FullPrecision, and the exact text.
     void formatters_data() {
@@ -219,12 +219,19 @@ private slots:
         row("num 0.0004", "NumberText", 0.0004, 0, false, ".0004");
         row("num 0.00004", "NumberText", 0.00004, 0, false, "4E-05");
         row("num -3.3", "NumberText", -3.3, 0, false, "(-3.30)");
+        // Worked in double precision: every digit a result shows is the value's own.
+        row("num past seven digits", "NumberText", 99.0 * 99 * 99 * 99, 0, false, "96059601");
+        row("num 0.0625 half away", "NumberText", 0.0625, 0, false, "0.063");
+        row("num product of tenths", "NumberText", 0.7 * 0.7, 0, false, "0.49");
+        row("V near-equal difference", "VoltageText", 230 - 229.977, 0, false, "23mV");
+        row("money simple interest", "MoneyText", 123456.78 + 123456.78 * 0.0525 * 7, 0, false, "£168827.15");
+        row("money beyond seven digits", "MoneyText", 987654.32 + 987654.32 * 0.065 * 25, 0, false, "£2592592.59");
         row("num -0.0004", "NumberText", -0.0004, 0, false, "(-.0004)");
         row("num 1", "NumberText", 1.0, 0, false, "1");
         row("num 1E+15", "NumberText", 1e15, 0, false, "1E+15");
         row("num full 4.7", "NumberText", 4.7, -1, false, "4.7");
         row("num full 0.25", "NumberText", 0.25, -1, false, ".25");
-        row("num full 12345678", "NumberText", 12345678.0, -1, false, "1.234568E+07");
+        row("num full 12345678", "NumberText", 12345678.0, -1, false, "12345678");
         row("num full -2.5", "NumberText", -2.5, -1, false, "(-2.5)");
         row("num ignores FullPrecision", "NumberText", 4.7, 0, true, "4.70");
 

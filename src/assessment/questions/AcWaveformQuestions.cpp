@@ -80,16 +80,16 @@ void AskRMSVoltage(Asking& a) {
     verticalDimension(288, 153, 44, 6, false, QStringLiteral("Peak-to-Peak"), true, true);
     text(165, 65, QStringLiteral("RMS Value ") + RMSt, 5);
     line(80, 64, 180, 0, 5, 2);
-    const double Peak = double(double(RMS) / 0.707);
+    const double Peak = RMS * values::kSqrt2;
     const QString PeakT = values::VoltageText(Peak);
     const double Vpp = Peak * 2;
     const QString answer = a.answer("Voltage.", Vpp, QStringLiteral("Voltage"));
-    fraction(10, 160, QStringLiteral("Peak"), true, QStringLiteral("RMS"), QStringLiteral("0.707"));
+    fraction(10, 160, QStringLiteral("Peak"), true, QStringLiteral("RMS"), QStringLiteral("0.7071"));
     text(10, 180, QStringLiteral("Peak-to-Peak = Peak") + by() + QStringLiteral("2"));
     a.ask(QStringLiteral("An alternating voltage sine waveform has an RMS value of ") + RMSt +
           QStringLiteral(". Calculate the peak-to-peak amplitude of the waveform."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Peak"), true, N(RMS), QStringLiteral("0.707"));
+    fraction(10, 25, QStringLiteral("Peak"), true, N(RMS), QStringLiteral("0.7071"));
     text(after(10), 25, kEquals + PeakT);
     text(10, 50, QStringLiteral("Peak-to-Peak = ") + N(Peak) + by() + QStringLiteral("2 = ") + answer);
 }

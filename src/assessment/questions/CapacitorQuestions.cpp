@@ -1,6 +1,7 @@
 // Capacitor and impedance questions: plate capacitance, charging current, time constant, reactance, parallel
 // capacitors and the impedance of RL and RCL circuits.
 #include "assessment/questions/Kit.h"
+#include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
@@ -128,7 +129,7 @@ void AskCapacitorReactance(Asking& a) {
     sineCycle(117, 88, 12, 2, false);
     capacitorV(180, 58, QString(), 12, C);
     text(60, 90, ft, 2);
-    const double product = 2 * 3.1416 * double(f) * double(C);
+    const double product = values::kTwoPi * f * C;
     const double Xc = product == 0 ? 0 : double(1 / product);
     const QString answer = a.answer("Resistance.", Xc, QStringLiteral("Reactance"));
     fraction(
@@ -138,7 +139,7 @@ void AskCapacitorReactance(Asking& a) {
           QStringLiteral(" capacitor when an AC waveform is applied at a frequency of ") + ft + QStringLiteral("."));
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-             QStringLiteral("2") + by() + QStringLiteral("3.142") + by() + N(f) + by() + N(C));
+             QStringLiteral("2") + by() + QStringLiteral("3.1416") + by() + N(f) + by() + N(C));
     text(after(10), 25, QStringLiteral("= ") + answer);
 }
 
@@ -198,7 +199,7 @@ void AskRLSeriesImpedance(Asking& a) {
           ft + QStringLiteral(" and a fixed resistance of ") + Rt +
           QStringLiteral(". Calculate XL and find a value for Z."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("XL = 2") + by() + QStringLiteral("3.142") + by() + N(f) + by() + N(L) + kEquals + XLt);
+    text(10, 25, QStringLiteral("XL = 2") + by() + QStringLiteral("3.1416") + by() + N(f) + by() + N(L) + kEquals + XLt);
     squareRoot(10, 75, QStringLiteral("Z"), true, N(XL) + squared() + QStringLiteral(" + ") + N(R) + squared());
     text(after(10), 75, kEquals + answer);
 }

@@ -1,6 +1,7 @@
 // Graph, polar and statistics questions: a gradient, a value on a sine curve, degrees to radians, a phasor in
 // rectangular form, the mean of a frequency distribution and a standard deviation.
 #include "assessment/questions/Kit.h"
+#include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
@@ -153,7 +154,7 @@ void AskDegreesToRadians(Asking& a) {
     double D = 180;
     a.vary("Phase.", D);
     const QString Dt = values::AngleText(D);
-    const double r = D / 57.3;
+    const double r = D * values::kRadiansPerDegree;
     fill(14, 7);
     vb::skip([&] { drawing::DrawCircle(0, 200, 100, 100, 0, 0, 0, 1); });
     const QString deg = degree();
@@ -169,11 +170,11 @@ void AskDegreesToRadians(Asking& a) {
     lineTo(95, 100, 305, 100);
     lineTo(200, 18, 200, 184);
     const QString answer = a.answer("Decimal No.", r, QStringLiteral("Radians"));
-    fraction(20, 185, QStringLiteral("Radians "), true, QStringLiteral("Degrees"), QStringLiteral("57.3"));
+    fraction(20, 185, QStringLiteral("Radians "), true, QStringLiteral("Degrees"), QStringLiteral("57.2958"));
     a.ask(QStringLiteral("Phase angles are frequently measured in radians. Calculate the equivalent ") + Dt +
           QStringLiteral(" angle in radians."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Radians "), true, N(D), QStringLiteral("57.3"));
+    fraction(10, 25, QStringLiteral("Radians "), true, N(D), QStringLiteral("57.2958"));
     text(after(10), 25, QStringLiteral("= ") + answer);
 }
 

@@ -18,7 +18,7 @@
 namespace assessment::questions {
 
 QString N(double value) {
-    return values::NumberText(value, 0);
+    return values::WorkedText(value);
 }
 QString times() {
     return vb::Chr(215);

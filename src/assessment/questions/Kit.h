@@ -11,7 +11,7 @@ namespace assessment::questions {
 // A list of points for the dots and terminals a diagram repeats.
 using Points = std::initializer_list<std::pair<int, int>>;
 
-// NumberText with flag 0: the plain rounded number of the worked solutions.
+// The numbers of the worked solutions: rounded as NumberText, with the figures a line's result needs below 1.
 QString N(double value);
 // The characters the texts are joined from: ×, ², °, ø.
 QString times();

@@ -155,7 +155,7 @@ void AskTunedCircuitQ(Asking& a) {
         }
     });
     vb::skip([] { drawing::DrawCircle(0, 270, 23, 5, 2, 1 * k, 180 * k, 0.5); });
-    const double fr = quotient(1, double(2 * 3.142 * std::sqrt(double(L) * double(C))));
+    const double fr = quotient(1, values::kTwoPi * std::sqrt(L * C));
     const QString frT = values::FrequencyText(fr, 0);
     const double XL = double(2 * values::kPi * double(fr) * double(L));
     const QString XLt = values::ResistanceText(XL);
@@ -187,7 +187,7 @@ void AskRCSeriesPower(Asking& a) {
     const QString VRt = values::VoltageText(VR);
     resistorV(180, 30, QString(), 6, R);
     verticalDimension(270, 85, 19, 6, true, VRt, false, true);
-    const double XC = quotient(1, double(double(f) * 6.28 * double(C)));
+    const double XC = quotient(1, f * values::kTwoPi * C);
     const double VC = XC * I;
     const QString VCt = values::VoltageText(VC);
     capacitorV(180, 86, QString(), 12, C);

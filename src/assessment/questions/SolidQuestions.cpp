@@ -95,7 +95,7 @@ void sub71(Asking& a) {
                       QStringLiteral(" r") + squared());
     a.ask(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dt + QStringLiteral("."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" 3.142 ") + times() +
+    text(10, 25, QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" 3.1416 ") + times() +
                      QStringLiteral(" ") + N(R) + squared() + QStringLiteral(" = ") + answer);
 }
 

@@ -1,6 +1,8 @@
 // The skipping drawing statements of page procedures and the texts of the worked calculations.
 #include "topics/kit/Statements.h"
 
+#include "values/Angles.h"
+
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Logic.h"
@@ -188,41 +190,12 @@ double radians(double degrees) {
     return degrees * drawing::kRadiansPerDegree;
 }
 
-namespace {
-
-// The angle as a quarter turn q (0 to 3) and an angle a in [0, 90) within it, and the sine and cosine of a, each
-// worked from an angle of at most 45 degrees: so the multiples of 90 are exact, and angles that mirror each other
-// (30 and 60, 210 and 330) give the same magnitudes, so a balanced three-phase sum is exactly zero.
-struct Quarter {
-    int q;
-    double sine, cosine;
-};
-
-Quarter quarterOf(double degrees) {
-    double r = std::fmod(double(degrees), 360.0);
-    if (r < 0) r += 360.0;
-    int q = int(r / 90.0);
-    if (q > 3) q = 3;
-    const double a = double(r - 90.0 * q);
-    if (a == 0) return {q, 0, 1};
-    if (a <= 45) return {q, std::sin(radians(a)), std::cos(radians(a))};
-    return {q, std::cos(radians(90 - a)), std::sin(radians(90 - a))};
-}
-
-}  // namespace
-
 double sinDegrees(double degrees) {
-    if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
-    const Quarter t = quarterOf(degrees);
-    const double values[4] = {t.sine, t.cosine, -t.sine, -t.cosine};
-    return values[t.q] + 0.0;  // + 0 turns a -0 into 0
+    return values::sinDegrees(degrees);
 }
 
 double cosDegrees(double degrees) {
-    if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
-    const Quarter t = quarterOf(degrees);
-    const double values[4] = {t.cosine, -t.sine, -t.cosine, t.sine};
-    return values[t.q] + 0.0;
+    return values::cosDegrees(degrees);
 }
 
 QString infiniteResult() {

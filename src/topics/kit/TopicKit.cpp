@@ -10,6 +10,7 @@
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 #include "values/ValueEntry.h"
+#include "values/InputModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -487,7 +488,7 @@ void relabel(shell::TopicWindow& window, int index, const QString& text) {
 
 bool storeEntered(double& target, Formatter format) {
     const double v = enteredNumber();
-    if (!std::isfinite(v)) {
+    if (!values::withinEntryRange(v)) {
         restoreLabel(format ? format(target) : values::NumberText(target, 0));
         return false;
     }

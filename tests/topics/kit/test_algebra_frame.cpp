@@ -94,7 +94,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("negative in brackets") << -12.0 << "(-12)";
         QTest::newRow("two decimals") << 3.6 << "3.60";
-        QTest::newRow("beyond single precision") << 1e39 << QString();
+        QTest::newRow("beyond single precision, held in double") << 1e39 << QStringLiteral("1E+39");
+        QTest::newRow("infinite") << qInf() << QString();
         QTest::newRow("not a number") << std::nan("") << QString();
     }
     void results() {

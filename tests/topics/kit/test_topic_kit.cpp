@@ -585,7 +585,7 @@ private slots:
         double target = 1500;
         QVERIFY(!divideInto(target, 30, 0));
         QCOMPARE(target, 1500.0);
-        QVERIFY(!divideInto(target, 1e30, 1e-30));
+        QVERIFY(!divideInto(target, 1e300, 1e-300));
         QCOMPARE(target, 1500.0);
         QVERIFY(divideInto(target, 30, 0.02));
         QCOMPARE(target, 1500.0);

@@ -145,9 +145,8 @@ std::optional<QString> filled(const char* pattern, const Fill& fill) {
 }
 
 std::optional<QString> resultText(double value) {
-    const double single = double(value);
-    if (!std::isfinite(value) || !std::isfinite(single)) return std::nullopt;
-    return values::NumberText(single, 0);
+    if (!std::isfinite(value)) return std::nullopt;
+    return values::NumberText(value, 0);
 }
 
 Row fractionRow(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator, int colour,
