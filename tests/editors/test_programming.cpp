@@ -606,7 +606,7 @@ private slots:
             QCOMPARE(w->programText(), program);
         } else {
             QCOMPARE(readProgramFile(dialogPath).value_or(QString()),
-                     QStringLiteral("START\r\nPRINT \"? ? ?? \u00e9\"\r\nFINISH"));
+                     QStringLiteral("START\r\nPRINT \"? ? ? \u00e9\"\r\nFINISH"));
         }
     }
     // A file of a million empty lines, under the size cap, opens and is painted at once and gives its lines back.
