@@ -179,7 +179,8 @@ private slots:
         QTest::newRow("beyond the basic plane")
             << QStringLiteral("REM \U0001F44D \u00e9 \U0001F44D") << QStringList{QStringLiteral("\U0001F44D")};
         QTest::newRow("a flag, two characters")
-            << QStringLiteral("\U0001F1EC\U0001F1E7") << QStringList{QStringLiteral("\U0001F1EC"), QStringLiteral("\U0001F1E7")};
+            << QStringLiteral("\U0001F1EC\U0001F1E7")
+            << QStringList{QStringLiteral("\U0001F1EC"), QStringLiteral("\U0001F1E7")};
         QTest::newRow("half of a pair") << QString(QChar(0xD83D)) + u'x' << QStringList{QString(QChar(0xD83D))};
     }
     void charactersAFileCannotHold() {
