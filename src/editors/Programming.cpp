@@ -174,9 +174,11 @@ std::vector<Place> buttonPlaces() {
 
 const char* const kToolbarTips[9] = {"Open", "Save As", "Print Program", "Print Run", "Cut",
                                      "Copy", "Paste",   "Program",       "Notes"};
-// Each command's access key (shown underlined) and its standard key.
-const char* const kToolbarAccessTexts[9] = {"&Open", "Save &As", "&Print Program", "Print &Run", "Cu&t",
-                                            "&Copy", "Pa&ste",   "Pro&gram",       "&Notes"};
+// Each command's access key (shown underlined) and its standard key. Cut, Copy and Paste have none: their letters
+// are the main menu's (Toolbox, Contents, Search), which a child window's keys would take while it is active, and
+// their standard keys, named in their tips, are the ones a user reaches for.
+const char* const kToolbarAccessTexts[9] = {"&Open", "Save &As", "&Print Program", "Print &Run", "Cut",
+                                            "Copy",  "Paste",    "Pro&gram",       "&Notes"};
 // Built on use: the standard keys are the platform's, known only once the application runs.
 QKeySequence toolbarKey(int button) {
     switch (button) {
