@@ -534,9 +534,9 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
 }
 
 // An object assigned without Set stands for its default value; one without a default value cannot be assigned
-// so (Nothing is left to the statement, which fails on it as before).
-void Interpreter::letValue(Value& v) {
-    if (!v.isObject() || !v.rawObject()) return;
+// so. Nothing is assigned as it always was.
+void Interpreter::letObject(Value& v) {
+    if (!v.rawObject()) return;
     Value plain;
     if (!v.rawObject()->defaultValue(plain)) raise(errc::NoSuchMember);
     v = std::move(plain);

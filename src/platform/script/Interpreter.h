@@ -423,7 +423,11 @@ private:
     Value assignedValue(const Expr& e);
     // An assignment to an object's member or to an element of an expression's array.
     void assignOther(const AssignStmt& s);
-    void letValue(Value& v);
+    // The value an assignment without Set stores: an object's default value (error 438 where it has none).
+    [[gnu::always_inline]] void letValue(Value& v) {
+        if (v.isObject()) letObject(v);
+    }
+    void letObject(Value& v);
     void execCall(const CallStmt& s);
     void execDim(const DimStmt& s);
     void execReDim(const ReDimStmt& s);
