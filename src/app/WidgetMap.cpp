@@ -43,10 +43,14 @@ void writeMap(const QString& path) {
                         writeRect(out, QStringLiteral("menu:") + QString(a->text()).remove(QLatin1Char('&')), bar,
                                   bar->actionGeometry(a));
             }
-            // The child window the area holds active, by its name.
-            if (auto* area = qobject_cast<QMdiArea*>(w))
+            // The child windows shown, in the order they were made, and the one the area holds active, by name.
+            if (auto* area = qobject_cast<QMdiArea*>(w)) {
+                for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+                    if (sub->widget() && sub->isVisible())
+                        writeRect(out, QStringLiteral("child:") + sub->widget()->objectName(), sub, sub->rect());
                 if (QMdiSubWindow* sub = area->activeSubWindow(); sub && sub->widget() && sub->isVisible())
                     writeRect(out, QStringLiteral("active:") + sub->widget()->objectName(), sub, sub->rect());
+            }
             if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
                 for (QTreeWidgetItemIterator it(tree); *it; ++it) {
                     const QRect r = tree->visualItemRect(*it);

@@ -20,7 +20,16 @@ void tell(QString* failure, const QString& message) {
 }  // namespace
 
 QByteArray programFileContent(const QString& program) {
-    return '"' + vb::encodeWindows1252(program) + QByteArrayLiteral("\"\r\n");
+    QByteArray bytes = vb::encodeWindows1252(program);
+    // A character beyond the basic plane is two halves in the text but one character that the save question names:
+    // it becomes one question mark, not one for each half.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < program.size(); ++i, ++kept) {
+        bytes[kept] = bytes[i];
+        if (program.at(i).isHighSurrogate() && i + 1 < program.size() && program.at(i + 1).isLowSurrogate()) ++i;
+    }
+    bytes.truncate(kept);
+    return '"' + bytes + QByteArrayLiteral("\"\r\n");
 }
 
 QStringList charactersAProgramFileCannotHold(const QString& program) {

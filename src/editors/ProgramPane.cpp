@@ -707,6 +707,7 @@ void ProgramPane::keyPressEvent(QKeyEvent* event) {
         return hasSelection() ? lines_.removeSelection() : lines_.remove(cursor, to);
     };
     bool changed = false;
+    bool deletion = false;
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
     } else if (event->matches(QKeySequence::Undo)) {
@@ -721,15 +722,20 @@ void ProgramPane::keyPressEvent(QKeyEvent* event) {
         paste();
     } else if (event->matches(QKeySequence::Delete)) {
         changed = lines_.deleteNext();
+        deletion = true;
     } else if (isBackspace(event)) {
         changed = lines_.deletePrevious();
+        deletion = true;
     } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
         changed = removeSelectionOrUpTo(lines_.moved(cursor, TextLines::Move::PreviousWord));
+        deletion = true;
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         changed = removeSelectionOrUpTo(lines_.moved(cursor, TextLines::Move::NextWord));
+        deletion = true;
     } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
         const TextPosition end = lines_.moved(cursor, TextLines::Move::EndOfLine);
         changed = removeSelectionOrUpTo(end == cursor ? lines_.moved(cursor, TextLines::Move::NextCharacter) : end);
+        deletion = true;
     } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
         const bool last = cursor.line == lineCount() - 1;
         const TextPosition from = last && cursor.line > 0
@@ -748,7 +754,10 @@ void ProgramPane::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    if (changed) edited(before);
+    if (changed)
+        edited(before);
+    else if (deletion)
+        cursorMoved();  // nothing to delete at an end of the text: the caret still comes back into view
     event->accept();
 }
 
@@ -794,7 +803,15 @@ void ProgramPane::inputMethodEvent(QInputMethodEvent* event) {
             lines_.select({cursor.line, a.start}, {cursor.line, a.start + a.length});
         }
     }
-    layouts_.erase(lines_.cursor().line);
+    const int line = lines_.cursor().line;
+    layouts_.erase(line);
+    // Text being composed widens its line only while it shows: where that line set the range and is narrower now
+    // (the composition shortened or given up), the range is measured again.
+    if (!changed && line == widestLine_ && lineWidth(line) < contentWidth_) {
+        forgetWidth();
+        measure(0, lineCount() - 1);
+        updateScrollBars();
+    }
     if (changed)
         edited(before);
     else

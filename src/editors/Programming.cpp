@@ -8,6 +8,7 @@
 #include "editors/ProgramFiles.h"
 #include "editors/ProgramListing.h"
 #include "editors/ProgrammingKit.h"
+#include "platform/forms/Desktop.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/script/ScriptControl.h"
@@ -21,12 +22,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <array>
@@ -174,9 +177,11 @@ std::vector<Place> buttonPlaces() {
 
 const char* const kToolbarTips[9] = {"Open", "Save As", "Print Program", "Print Run", "Cut",
                                      "Copy", "Paste",   "Program",       "Notes"};
-// Each command's access key (shown underlined) and its standard key.
-const char* const kToolbarAccessTexts[9] = {"&Open", "Save &As", "&Print Program", "Print &Run", "Cu&t",
-                                            "&Copy", "Pa&ste",   "Pro&gram",       "&Notes"};
+// Each command's access key (shown underlined) and its standard key. Cut, Copy and Paste have none: their letters
+// are the main menu's (Toolbox, Contents, Search), which a child window's keys would take while it is active, and
+// their standard keys, named in their tips, are the ones a user reaches for.
+const char* const kToolbarAccessTexts[9] = {"&Open", "Save &As", "&Print Program", "Print &Run", "Cut",
+                                            "Copy",  "Paste",    "Pro&gram",       "&Notes"};
 // Built on use: the standard keys are the platform's, known only once the application runs.
 QKeySequence toolbarKey(int button) {
     switch (button) {
@@ -199,6 +204,18 @@ QKeySequence toolbarKey(int button) {
         default:
             return QKeySequence(Qt::CTRL | Qt::Key_T);
     }
+}
+
+// A window of its own that this window opens goes beside it, inside the screen, clear of the main window's title
+// and menus.
+void placeBeside(forms::Form& opened, const QWidget* opener) {
+    if (!opener) return;
+    const QRect frame(opener->mapToGlobal(QPoint(0, 0)), opener->size());
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = opener->screen();
+    const QSize size(opened.Width() / forms::kTwipsPerPixel, opened.Height() / forms::kTwipsPerPixel);
+    const QRect placed = forms::placedBeside(frame, size, screen ? screen->availableGeometry() : QRect());
+    opened.move(forms::pixelsToTwips(placed.x()), forms::pixelsToTwips(placed.y()));
 }
 
 // The folder a file dialog opens in when none was used yet: the documents folder where there is one, else home.
@@ -595,7 +612,10 @@ void Programming::StateMents_Click(int index) {
     }
     auto* entry = forms::FormRegistry::instance().get<InputTextForm>(QStringLiteral("InputTextForm"));
     if (!entry) return;
-    // OpenLineEntry: the entry window starts with an empty line and the focus in it.
+    // OpenLineEntry: the entry window opens beside this one, with an empty line and the focus in it.
+    entry->load();
+    if (!entry->isLoaded()) return;
+    placeBeside(*entry, window());
     entry->show();
     if (!entry->isLoaded()) return;
     entry->InputValue->clear();

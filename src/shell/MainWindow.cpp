@@ -321,7 +321,9 @@ protected:
 
 // Ctrl+F4, the desktop's key for closing a document window, closes the active child window. Every child's system
 // menu offers the key for its own Close, so as a shortcut it is ambiguous and nothing would close: the key is taken
-// here before the shortcuts see it.
+// here before the shortcuts see it. It is taken from whichever control of the main window the window system gives
+// it to, the first to see it: the application's own idea of the focus can name another window for a while after
+// the activation moved (while a dialog or a menu was open), and a key left to pass then closed nothing.
 class CloseChildKey : public QObject {
 public:
     CloseChildKey(QObject* parent, QMdiArea* area) : QObject(parent), area_(area) {}
@@ -332,8 +334,7 @@ protected:
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        if (!area_ || !watched->isWidgetType() || watched != target || target->window() != area_->window())
+        if (!area_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != area_->window())
             return false;
         event->accept();
         if (type == QEvent::KeyPress && !key->isAutoRepeat()) vb::guarded([&] { closeActiveChild(area_); });

@@ -26,7 +26,7 @@ constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 // The single digit a character's leading number gives: "0" to "9", anything else 0.
 int digitOf(QChar c) { return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0; }
 
-QString toBinary(uint32_t n) {
+QString toBinary(uint64_t n) {
     if (n == 0) return QStringLiteral("0");
     QString bits;
     for (; n != 0; n >>= 1) bits.prepend(QLatin1Char((n & 1u) ? '1' : '0'));
@@ -64,8 +64,9 @@ QString fractionBits(const QString& fractionText) {
     return bits;
 }
 
-// The shared body of DecimalToHex and DecimalToOctal on a decimal text.
-QString decimalToBase(const QString& text, int groupSize, int maxGroups) {
+// The shared body of DecimalToHex and DecimalToOctal on a decimal text: a 16-bit integer part, or with
+// anyWholePart every integer part a double's text writes out (all below 10^15).
+QString decimalToBase(const QString& text, int groupSize, int maxGroups, bool anyWholePart) {
     // Texts in scientific notation: a tiny value shows no digits, a large one cannot fit the integer part.
     if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
         const double v = vb::Val(text);
@@ -75,9 +76,18 @@ QString decimalToBase(const QString& text, int groupSize, int maxGroups) {
     }
     const auto point = text.indexOf(QLatin1Char('.'));
     const QString integerPart = point < 0 ? text : text.left(point);
-    const int n = vb::checkedInt16(vb::Val(integerPart));
-    if (n < 0) vb::raise(vb::ErrorCode::InvalidCall);
-    const QString integerDigits = groupDigits(toBinary(uint32_t(n)), groupSize, maxGroups, true);
+    uint64_t n = 0;
+    if (anyWholePart) {
+        const double whole = std::nearbyint(vb::Val(integerPart));
+        if (whole < 0) vb::raise(vb::ErrorCode::InvalidCall);
+        if (!(whole < 1e15)) vb::raise(vb::ErrorCode::Overflow);
+        n = uint64_t(whole);
+    } else {
+        const int whole = vb::checkedInt16(vb::Val(integerPart));
+        if (whole < 0) vb::raise(vb::ErrorCode::InvalidCall);
+        n = uint64_t(whole);
+    }
+    const QString integerDigits = groupDigits(toBinary(n), groupSize, maxGroups, true);
     if (point < 0) return integerDigits;
     const QString bits = fractionBits(text.mid(point));
     return integerDigits + QLatin1Char('.') + groupDigits(bits, groupSize, maxGroups, false);
@@ -154,10 +164,10 @@ QString BcdText(const QString& decimal) {
 
 QString DecimalToHex(double value) {
     if (!std::isfinite(value)) vb::raise(vb::ErrorCode::Overflow);
-    return decimalToBase(PlainText(std::fabs(value)).trimmed(), 4, 16);
+    return decimalToBase(PlainText(std::fabs(value)).trimmed(), 4, 16, true);
 }
 
-QString DecimalToOctal(const QString& decimal) { return decimalToBase(decimal, 3, 8); }
+QString DecimalToOctal(const QString& decimal) { return decimalToBase(decimal, 3, 8, false); }
 
 QString EightBitText(int32_t n) {
     return vb::Right(QStringLiteral("000000000") + GeneralText(std::min<int32_t>(n, 1111111111)), 8);

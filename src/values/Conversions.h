@@ -31,8 +31,9 @@ void IncrementBinary(QString& binary);
 void InvertBinary(QString& binary);
 // One space and four binary digits per character (a non-digit counts as 0). An empty text raises Overflow.
 QString BcdText(const QString& decimal);
-// Hexadecimal digits of the magnitude with a binary fraction: 12.5 gives C.8. An integer part above 32767 raises
-// Overflow; a magnitude below 0.0001 gives 0.
+// Hexadecimal digits of the magnitude with a binary fraction, in double precision: 12.5 gives C.8, 2147483647 gives
+// 7FFFFFFF. A magnitude from 10^15 on (beyond the digits a double's text writes out) raises Overflow; one below
+// 0.0001 gives 0.
 QString DecimalToHex(double value);
 // Octal digits of a non-negative decimal text with a binary fraction: 12.5 gives 14.4. An integer part beyond
 // 16 bits raises Overflow, a negative one InvalidCall, a fraction of more than 8 octal digits Subscript.

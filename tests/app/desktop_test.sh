@@ -316,6 +316,20 @@ key ctrl+a ctrl+c
 wait_for 5 sh -c "timeout 5 xclip -selection clipboard -o | grep -qx 42" ||
     fail "F5 did not run the program (the run pane holds: $(timeout 5 xclip -selection clipboard -o | head -c 200))"
 
+# 10b. The main menu's access keys stay the main menu's in the BASIC window: Alt+T opens the Toolbox menu and leaves
+# the selected program where it is (the window's Cut once took the key).
+click "Program"
+key ctrl+a
+key alt+t
+wait_for 5 shown "ToolboxMenu" || fail "Alt+T in the BASIC window did not open the Toolbox menu"
+key Escape
+key Escape
+wait_for 5 hidden "ToolboxMenu" || fail "Escape did not close the Toolbox menu"
+click "Program"
+key ctrl+a ctrl+c
+wait_for 5 sh -c "timeout 5 xclip -selection clipboard -o | grep -q 'PRINT 6 \* 7'" ||
+    fail "Alt+T took the program away (the pane holds: $(timeout 5 xclip -selection clipboard -o | head -c 200))"
+
 # 11. Closing a child window brings back the one used before it: the graph editor, then the equation editor, and
 # Ctrl+F4 leaves the graph editor in front, not the next window made.
 key alt+e
@@ -333,7 +347,108 @@ map_refreshed
 shown "active:GraphEditor" ||
     fail "closing the equation editor left $(awk '$1 ~ /^active:/ {print $1}' "$VOLTARUNE_WIDGET_MAP") active"
 
+# 12. Twelve child windows, moved between with the Window menu, the mouse and Ctrl+Tab: Ctrl+F4 closes the active
+# one each time. The child windows stand in the map in the order they were made, as the Window menu numbers them.
+children() { awk '$1 ~ /^child:/ {print substr($1, 7)}' "$VOLTARUNE_WIDGET_MAP"; }
+# The web-page window has no close button and stays open.
+closable() { children | grep -vx SponsorWebSite; }
+active_child() { awk '$1 ~ /^active:/ {print substr($1, 8); exit}' "$VOLTARUNE_WIDGET_MAP"; }
+closed() {
+    # The BASIC window asks about its program first: it is not kept.
+    window_named "New Program or Change?" >/dev/null && xdotool key --clearmodifiers alt+n
+    map_refreshed
+    ! children | grep -qx "$1"
+}
+key alt+e
+sleep 0.3
+key s
+wait_for 10 shown "active:StatsEditor" || fail "the statistics editor did not open"
+key alt+e
+sleep 0.3
+key l
+wait_for 10 shown "active:LogicEditor" || fail "the logic editor did not open"
+# The calculators of the Toolbox menu's first part, one after another, until twelve windows are open.
+for ((k = 0; k < 12; k++)); do
+    map_refreshed
+    [ "$(closable | wc -l)" -ge 12 ] && break
+    key alt+t
+    key Right
+    for ((d = 0; d < k; d++)); do key Down; done
+    key Return
+    sleep 0.5
+done
+map_refreshed
+[ "$(closable | wc -l)" -ge 12 ] || fail "twelve child windows did not open: $(closable | tr '\n' ' ')"
+OPENED="$(closable | wc -l)"
+round=0
+while [ -n "$(closable)" ]; do
+    [ "$round" -lt 40 ] || fail "the child windows did not all close: $(closable | tr '\n' ' ')"
+    before="$(active_child)"
+    way=$((round % 3))
+    # The web page keeps Ctrl+Tab for itself: it is left by the Window menu.
+    [ "$before" = SponsorWebSite ] && way=0
+    case $way in
+        0)
+            # The Window menu's entry by its number, one of the first nine, of a window that can close.
+            count="$(children | wc -l)"
+            n=$(((round / 3) % (count < 9 ? count : 9) + 1))
+            while [ "$(children | sed -n "${n}p")" = SponsorWebSite ]; do n=$((n % (count < 9 ? count : 9) + 1)); done
+            chosen="$(children | sed -n "${n}p")"
+            way="the Window menu's entry $n"
+            key alt+w
+            key "$n"
+            wait_for 5 shown "active:$chosen" || fail "$way did not activate $chosen ($(active_child) is active)"
+            ;;
+        1)
+            # A click on the middle of a child's title bar, outside the active window (which stands on top), makes
+            # the window shown there active.
+            read -r bx by bw bh <<<"$(where "active:$before")"
+            count="$(closable | wc -l)"
+            px=-1
+            for ((i = 0; i < count; i++)); do
+                chosen="$(closable | sed -n "$(((round + i) % count + 1))p")"
+                [ "$chosen" = "$before" ] && continue
+                read -r x y w _ <<<"$(where "child:$chosen")"
+                cx=$((x + w / 2)) cy=$((y + 8))
+                [ -n "$before" ] && [ "$cx" -ge "$bx" ] && [ "$cx" -lt $((bx + bw)) ] && [ "$cy" -ge "$by" ] &&
+                    [ "$cy" -lt $((by + bh)) ] && continue
+                px=$cx py=$cy
+                break
+            done
+            if [ "$px" -ge 0 ]; then
+                way="a click at $px,$py"
+                xdotool mousemove "$px" "$py" sleep 0.2 click 1
+                clicked_active() {
+                    local a ax ay aw ah
+                    a="$(active_child)"
+                    [ -n "$a" ] && [ "$a" != "$before" ] || return 1
+                    read -r ax ay aw ah <<<"$(where "active:$a")"
+                    [ "$px" -ge "$ax" ] && [ "$px" -lt $((ax + aw)) ] && [ "$py" -ge "$ay" ] && [ "$py" -lt $((ay + ah)) ]
+                }
+                wait_for 5 clicked_active || fail "$way left $(active_child) active"
+            else
+                way="Ctrl+Tab, no title bar showing beside the active window"
+                key ctrl+Tab
+            fi
+            ;;
+        2)
+            way="Ctrl+Tab"
+            key ctrl+Tab
+            moved_on() { [ "$(children | wc -l)" -eq 1 ] || [ "$(active_child)" != "$before" ]; }
+            wait_for 5 moved_on || fail "Ctrl+Tab left $before active"
+            ;;
+    esac
+    map_refreshed
+    target="$(active_child)"
+    [ -n "$target" ] || fail "no child window is active after $way"
+    round=$((round + 1))
+    [ "$target" = SponsorWebSite ] && continue
+    key ctrl+F4
+    wait_for 5 closed "$target" || fail "Ctrl+F4 did not close the active window $target (chosen by $way)"
+done
+
 echo "PASS: first frame not black, main window mapped once and maximised, fixed topic window, owned fixed shared" \
     "windows, picture copied" \
     "($PICTURE), keyboard topic, notes, graph and print to $(basename "$PDF"), Ctrl+F4 closed the topic, BASIC run" \
-    "stopped with Escape, BASIC run with F5, the graph editor active again after the equation editor closed"
+    "stopped with Escape, BASIC run with F5, Alt+T opened the Toolbox menu in the BASIC window, the graph editor" \
+    "active again after the equation editor closed, $OPENED child windows each closed with Ctrl+F4 in $round rounds"

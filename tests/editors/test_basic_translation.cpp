@@ -157,6 +157,11 @@ private slots:
     }
     void fileFormat() {
         QCOMPARE(programFileContent(QStringLiteral("A\r\n\u00b5")), QByteArray("\"A\r\n\xb5\"\r\n"));
+        // One question mark for each character the save question names: a character beyond the basic plane is
+        // one (a flag is two), and so is a half of one that stands alone.
+        QCOMPARE(programFileContent(QStringLiteral("PRINT \"\U0001F600 x \U0001F600 y \U0001F1EC\U0001F1E7\"")),
+                 QByteArray("\"PRINT \"? x ? y ??\"\"\r\n"));
+        QCOMPARE(programFileContent(QString(QChar(0xDC00)) + u'x' + QChar(0xD83D)), QByteArray("\"?x?\"\r\n"));
         // A file not in the format is taken as it stands, without its final line end.
         QCOMPARE(programFromFileContent("PRINT \"x\"\r\n"), QStringLiteral("PRINT \"x\""));
     }
@@ -173,6 +178,9 @@ private slots:
             << QStringList{QStringLiteral("\u0416"), QStringLiteral("\u4e2d")};
         QTest::newRow("beyond the basic plane")
             << QStringLiteral("REM \U0001F44D \u00e9 \U0001F44D") << QStringList{QStringLiteral("\U0001F44D")};
+        QTest::newRow("a flag, two characters")
+            << QStringLiteral("\U0001F1EC\U0001F1E7")
+            << QStringList{QStringLiteral("\U0001F1EC"), QStringLiteral("\U0001F1E7")};
         QTest::newRow("half of a pair") << QString(QChar(0xD83D)) + u'x' << QStringList{QString(QChar(0xD83D))};
     }
     void charactersAFileCannotHold() {

@@ -368,6 +368,9 @@ private slots:
         QTest::newRow("select all and type") << wide + u'|' << false << "@SelectAll =REM_short" << true;
         QTest::newRow("Backspace at a long line's end") << wide + u'|' << false << "Backspace" << false;
         QTest::newRow("down to a line wider than the view") << wide + "|\n" + middling << false << "Down" << false;
+        // Nothing to delete, and still the caret comes back into view.
+        QTest::newRow("Delete at the text's end") << wide + "\nREM short|" << true << "Delete" << true;
+        QTest::newRow("Backspace at the text's start") << "|" + wide << true << "Backspace" << true;
     }
     void scrollsBackToAShorterLine() {
         QFETCH(QString, start);
@@ -1009,6 +1012,9 @@ private slots:
         QTest::newRow("composing over the selection") << "x\n^ab|"
                                                       << ""
                                                       << "k" << 0 << 0 << "x\n|";
+        QTest::newRow("composing wider than the view") << "|" << "" << QString(100, u'W') << 0 << 0 << "|";
+        QTest::newRow("composing on the widest line") << "REM\nWW|W" << "" << QString(100, u'W') << 0 << 0
+                                                     << "REM\nWW|W";
     }
     void inputMethod() {
         QFETCH(QString, start);
@@ -1029,6 +1035,13 @@ private slots:
             QApplication::sendEvent(pane, &end);
             QCOMPARE(marked(*pane), expected);
             QVERIFY(pane->cursorRect().x() < composing);
+            // The range drops the composed text's width again.
+            ProgramPane fresh;
+            fresh.setPlainText(pane->toPlainText());
+            QCOMPARE(pane->contentWidth(), fresh.contentWidth());
+            QCOMPARE(pane->horizontalScrollBar()->maximum(),
+                     std::max(0, pane->contentWidth() + 2 * 4 + 1 - pane->viewport()->width()));
+            QCOMPARE(pane->horizontalScrollBar()->value(), 0);
         }
         const TextPosition cursor = pane->lines().cursor();
         QCOMPARE(pane->inputMethodQuery(Qt::ImEnabled).toBool(), true);

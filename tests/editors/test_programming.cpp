@@ -7,6 +7,7 @@
 #include "editors/InputTextForm.h"
 #include "editors/ProgramFiles.h"
 #include "editors/Programming.h"
+#include "platform/forms/Desktop.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/script/ScriptControl.h"
@@ -450,6 +451,16 @@ private slots:
         QCOMPARE(entry->Input_Value_Box->title(), QStringLiteral("INPUT"));
         QVERIFY(entry->Message->text().startsWith(QStringLiteral("EXAMPLE : INPUT user message")));
         QCOMPARE(entry->InputValue->text(), QStringLiteral(" INPUT"));
+        // It opens beside this window, inside the screen: not in the screen's corner over the main window's menus.
+        const QWidget* frame = w->window();
+        const QRect basic(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+        const QRect available = frame->screen()->availableGeometry();
+        const QRect placed(entry->window()->pos(),
+                           QSize(entry->Width() / forms::kTwipsPerPixel, entry->Height() / forms::kTwipsPerPixel));
+        QCOMPARE(placed, forms::placedBeside(basic, placed.size(), available));
+        QVERIFY(available.contains(placed));
+        QCOMPARE(placed.top(), basic.top());
+        QVERIFY(placed.left() > basic.left());
         // Keys append at the end whatever the cursor; the keyboard inserts at the cursor.
         entry->InputValue->setCursorPosition(0);
         for (int key : {40, 15, 21, 30, 31, 32, 39, 15})  // Space F I R S T , F
@@ -606,7 +617,7 @@ private slots:
             QCOMPARE(w->programText(), program);
         } else {
             QCOMPARE(readProgramFile(dialogPath).value_or(QString()),
-                     QStringLiteral("START\r\nPRINT \"? ? ?? \u00e9\"\r\nFINISH"));
+                     QStringLiteral("START\r\nPRINT \"? ? ? \u00e9\"\r\nFINISH"));
         }
     }
     // A file of a million empty lines, under the size cap, opens and is painted at once and gives its lines back.

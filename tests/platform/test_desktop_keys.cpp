@@ -142,6 +142,22 @@ private slots:
         QFETCH(QRect, placed);
         QCOMPARE(forms::placedInside(wanted, QRect(0, 0, 1280, 1000)), placed);
     }
+
+    // A window of 450 x 320 opened beside another on a screen of 1280 x 1000.
+    void placedBesideAWindow_data() {
+        QTest::addColumn<QRect>("beside");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("room on the right") << QRect(100, 80, 600, 500) << QRect(700, 80, 450, 320);
+        QTest::newRow("room on the left only") << QRect(600, 80, 600, 500) << QRect(150, 80, 450, 320);
+        QTest::newRow("room on neither side") << QRect(0, 60, 1000, 700) << QRect(830, 60, 450, 320);
+        QTest::newRow("low on the screen") << QRect(100, 900, 600, 500) << QRect(700, 680, 450, 320);
+        QTest::newRow("above the screen's top") << QRect(100, -40, 600, 500) << QRect(700, 0, 450, 320);
+    }
+    void placedBesideAWindow() {
+        QFETCH(QRect, beside);
+        QFETCH(QRect, placed);
+        QCOMPARE(forms::placedBeside(beside, QSize(450, 320), QRect(0, 0, 1280, 1000)), placed);
+    }
 };
 
 QTEST_MAIN(TestDesktopKeys)

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 using namespace shell;
@@ -173,6 +176,71 @@ private slots:
             QTest::keyClick(focus ? focus : top, Qt::Key_F4, Qt::ControlModifier);
             QCOMPARE(reg.activeForm(), children[size_t(expected)]);
             QCOMPARE(reg.mdiArea()->activeSubWindow(), children[size_t(expected)]->window());
+        }
+    }
+
+    // Ctrl+F4 closes the active child, however it was chosen: from the Window menu, with the mouse or with Ctrl+Tab,
+    // and while a dialog has just taken the application's focus, the key still going to the main window (as the
+    // window system may deliver it while the activation moves). Twelve children, each closed in turn.
+    void ctrlF4ClosesTheChildHoweverChosen() {
+        testsupport::ShellFixture fx(true);
+        auto& reg = forms::FormRegistry::instance();
+        // The twelve alone: the contents window the start-up opens goes.
+        for (forms::Form* f : reg.loadedForms())
+            if (f != reg.mainForm()) f->unload();
+        std::vector<AskingChild*> open;
+        for (int i = 1; i <= 12; ++i) {
+            const QString n = QStringLiteral("Child%1").arg(i);
+            reg.registerForm(n, [n] { return std::make_unique<AskingChild>(n, false, true); });
+            open.push_back(dynamic_cast<AskingChild*>(reg.form(n)));
+            open.back()->setCaption(n);
+            open.back()->show();
+        }
+        QWidget* top = reg.mainForm()->window();
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        QMenu* windowMenu = dynamic_cast<MainWindow*>(reg.mainForm())->menuBar->findChild<QMenu*>("WindowMenu");
+        QVERIFY(windowMenu);
+        QWidget dialog;
+        (new QLineEdit(&dialog))->setFocus();
+        for (int round = 0; !open.empty(); ++round) {
+            QMdiSubWindow* before = reg.mdiArea()->activeSubWindow();
+            AskingChild* chosen = open[size_t(round * 5) % open.size()];
+            if (chosen->window() == before) chosen = open[(size_t(round * 5) + 1) % open.size()];
+            const int way = round % 3;
+            if (way == 0) {
+                emit windowMenu->aboutToShow();
+                QAction* entry = nullptr;
+                for (QAction* a : windowMenu->actions())
+                    if (a->property("windowList").toBool() && a->text().endsWith(u' ' + chosen->Caption())) entry = a;
+                QVERIFY(entry);
+                entry->trigger();
+            } else if (way == 1) {
+                QTest::mouseClick(chosen->control<QLineEdit>(QStringLiteral("Text1")), Qt::LeftButton);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            }
+            QMdiSubWindow* active = reg.mdiArea()->activeSubWindow();
+            QVERIFY(active);
+            if (way == 2 && open.size() > 1)
+                QVERIFY(active != before);
+            else if (way != 2)
+                QCOMPARE(active, chosen->window());
+            auto* closing = dynamic_cast<AskingChild*>(reg.formOfWidget(active));
+            QVERIFY(closing);
+            if (round % 2) {
+                dialog.show();
+                dialog.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            }
+            QWidget* receiver = top->focusWidget() ? top->focusWidget() : top;
+            QTest::keyClick(receiver, Qt::Key_F4, Qt::ControlModifier);
+            QVERIFY2(!closing->isLoaded(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(closing->name())));
+            open.erase(std::find(open.begin(), open.end(), closing));
+            dialog.hide();
+            top->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(top));
         }
     }
 

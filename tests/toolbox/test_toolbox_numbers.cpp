@@ -119,7 +119,10 @@ private slots:
         row("hex sixteenth", hex, 0, {10.0625}, toHex, {"A.1h"});
         row("hex 255", hex, 0, {255}, toHex, {"FFh"});
         row("hex 16 bits", hex, 0, {32767}, toHex, {"7FFFh"});
-        row("hex beyond 16 bits", hex, 0, {32768}, toHex, {""});
+        row("hex beyond 16 bits", hex, 0, {32768}, toHex, {"8000h"});
+        row("hex 31 bits", hex, 0, {2147483647}, toHex, {"7FFFFFFFh"});
+        row("hex fifteen digits", hex, 0, {999999999999999}, toHex, {"38D7EA4C67FFFh"});
+        row("hex beyond fifteen digits", hex, 0, {1e15}, toHex, {""});
         row("hex tenth", hex, 0, {0.1}, toHex, {"0.18h"});
         row("hex one and a tenth", hex, 0, {1.1}, toHex, {"1.18h"});
         row("from hex example", hex, 1, {}, fromHex, {"43555.94"}, "AA23.F1C");
@@ -371,6 +374,13 @@ private slots:
         QVERIFY(enterValue(w, 0, QStringLiteral("156.7589")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("156.76"));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"9C.C246h"});
+        // Every digit the entry takes shows and converts, beyond the seven a single keeps.
+        QVERIFY(enterValue(w, 0, QStringLiteral("2147483647")));
+        QCOMPARE(w->label(0)->text(), QStringLiteral("2147483647"));
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"7FFFFFFFh"});
+        QVERIFY(enterValue(w, 0, QStringLiteral("123456789.25")));
+        QCOMPARE(w->label(0)->text(), QStringLiteral("123456789.25"));
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"75BCD15.4h"});
         chooseOption(w, 1);
         QCOMPARE(column(w, &CalculatorWindow::resultCaption), QStringList{"Hexadecimal No."});
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});

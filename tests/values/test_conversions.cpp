@@ -155,6 +155,11 @@ private slots:
         QTest::newRow("magnitude") << -255.0 << "FF";
         QTest::newRow("32767") << 32767.0 << "7FFF";
         QTest::newRow("too small for digits") << 0.00004 << "0";
+        // Every digit of a whole number the value-entry dialog takes converts.
+        QTest::newRow("32768") << 32768.0 << "8000";
+        QTest::newRow("31 bits") << 2147483647.0 << "7FFFFFFF";
+        QTest::newRow("32 bits and a half") << 4294967296.5 << "100000000.8";
+        QTest::newRow("fifteen digits") << 999999999999999.0 << "38D7EA4C67FFF";
     }
     void decimalToHex() {
         QFETCH(double, value);
@@ -181,8 +186,7 @@ private slots:
     }
 
     void conversionLimitsRaise() {
-        QCOMPARE(raisedCode([] { DecimalToHex(32768.0); }), kOverflow);
-        QCOMPARE(raisedCode([] { DecimalToHex(1e7); }), kOverflow);
+        QCOMPARE(raisedCode([] { DecimalToHex(1e15); }), kOverflow);
         QCOMPARE(raisedCode([] { DecimalToHex(std::numeric_limits<double>::infinity()); }), kOverflow);
         QCOMPARE(raisedCode([] { DecimalToOctal(QStringLiteral("32768")); }), kOverflow);
         QCOMPARE(raisedCode([] { DecimalToOctal(QStringLiteral("1E+20")); }), kOverflow);

@@ -76,6 +76,14 @@ QRect placedInside(const QRect& wanted, const QRect& available) {
     return placed;
 }
 
+QRect placedBeside(const QRect& beside, const QSize& size, const QRect& available) {
+    const QRect right(QPoint(beside.right() + 1, beside.top()), size);
+    const QRect left(QPoint(beside.left() - size.width(), beside.top()), size);
+    const bool roomOnTheLeft = !available.isValid() || left.left() >= available.left();
+    const bool roomOnTheRight = !available.isValid() || right.right() <= available.right();
+    return placedInside(!roomOnTheRight && roomOnTheLeft ? left : right, available);
+}
+
 namespace {
 
 bool takesTabAsText(const QWidget* w) {

@@ -45,5 +45,9 @@ void installDesktopKeys();
 // Where a window of frame size `size` wanted at `wanted` goes so that it lies inside `available` (a screen's
 // available area): moved in as far as needed, and to the top-left corner when it is larger than the area.
 QRect placedInside(const QRect& wanted, const QRect& available);
+// Where a window of frame size `size` goes beside the window framed by `beside`, top edges level: to its right,
+// else to its left, where `available` has room; with room on neither side, as near its right as the area allows
+// (over it). Always inside the area, as placedInside places.
+QRect placedBeside(const QRect& beside, const QSize& size, const QRect& available);
 
 }  // namespace forms

@@ -503,7 +503,7 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
             static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
             return;
         if (!s.isSet)
-            if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray())
+            if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray() && !plain->isObject())
                 if (Var* var = findVar(n); var && !var->isConst) {
                     // A constant or a variable's value copied straight into the variable.
                     var->get() = *plain;
@@ -511,6 +511,7 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
                 }
         Value v = assignedValue(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
+        if (!s.isSet) letValue(v);
         if (Var* var = findVar(n); var && !var->isConst) {
             store(var->get(), std::move(v));
             return;
@@ -521,6 +522,7 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
     case ExprKind::Call: {
         const auto& c = static_cast<const CallExpr&>(t);
         Value v = assignedValue(*s.value);
+        if (!s.isSet) letValue(v);
         Var* var = findVar(c);
         if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(c.display));
         if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(c.display));
@@ -529,6 +531,15 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
     }
     default: assignOther(s); return;
     }
+}
+
+// An object assigned without Set stands for its default value; one without a default value cannot be assigned
+// so. Nothing is assigned as it always was.
+void Interpreter::letObject(Value& v) {
+    if (!v.rawObject()) return;
+    Value plain;
+    if (!v.rawObject()->defaultValue(plain)) raise(errc::NoSuchMember);
+    v = std::move(plain);
 }
 
 void Interpreter::assignOther(const AssignStmt& s) {
@@ -553,6 +564,7 @@ void Interpreter::assignOther(const AssignStmt& s) {
         Value target = eval(*x.target);
         if (!target.isArray()) raise(errc::TypeMismatch);
         Value v = eval(*s.value);
+        if (!s.isSet) letValue(v);
         store(element(target, x.args, {}), std::move(v));
         return;
     }
@@ -610,7 +622,8 @@ void Interpreter::execReDim(const ReDimStmt& s) {
         if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(item.display));
         std::vector<int32_t> upper = bounds(item.bounds);
         Value& slot = var->get();
-        if (slot.isArray() && slot.rawArray()->fixedSize()) raise(errc::FixedArray);
+        if (slot.isArray() && (slot.rawArray()->fixedSize() || slot.rawArray()->boundElements > 0))
+            raise(errc::FixedArray);
         auto fresh = makeArray(upper, false);
         if (s.preserve && slot.isArray() && slot.rawArray()->dimensions() > 0) {
             const ArrayData& old = *slot.rawArray();
@@ -643,6 +656,7 @@ void Interpreter::execErase(const EraseStmt& s) {
     Var* var = findVar(s);
     if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(s.display));
     Value& slot = var->get();
+    if (slot.rawArray()->boundElements > 0) raise(errc::FixedArray);
     const bool fixed = slot.rawArray()->fixedSize();
     const std::vector<int32_t> bounds = slot.rawArray()->upperBounds();
     // The old elements go first, so erasing a full array never fails for want of the memory it holds.
@@ -999,7 +1013,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
             if (!var && !isKnownName(n.name) && !optionExplicit_) var = &declare(n);
             if (var && !var->isConst) {
                 slot.place = var->place;
-                slot.element = var->element;
+                slot.element.hold(var->element.data());
                 return;
             }
         } else if (a.kind == ExprKind::Call) {
@@ -1011,7 +1025,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
                 auto data = var->get().arrayPtr();
                 if (!data) raiseNamed(errc::TypeMismatch, qs(c.display));
                 slot.place = &data->at(data->flatIndex(subs.view()));
-                slot.element = std::move(data);
+                slot.element.hold(std::move(data));
                 return;
             }
         }

@@ -21,6 +21,30 @@ namespace script::detail {
 // How a statement ended: normally, or by an Exit that an enclosing loop or procedure takes.
 enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 
+// The array of an element a by-reference parameter is bound to, held, and counted as bound while the binding lasts:
+// the array can be neither resized nor erased under the parameter.
+class ElementHold {
+public:
+    ElementHold() = default;
+    ElementHold(const ElementHold&) = delete;
+    ElementHold& operator=(const ElementHold&) = delete;
+    ~ElementHold() { release(); }
+    void hold(std::shared_ptr<ArrayData> data) {
+        release();
+        data_ = std::move(data);
+        if (data_) ++data_->boundElements;
+    }
+    void release() {
+        if (!data_) return;
+        --data_->boundElements;
+        data_.reset();
+    }
+    const std::shared_ptr<ArrayData>& data() const { return data_; }
+
+private:
+    std::shared_ptr<ArrayData> data_;
+};
+
 // A variable: its own value, or, for a by-reference parameter, the place of the variable or array element it was
 // bound to. It stays where it is made (places point into variables), so it is neither copied nor moved.
 struct Var {
@@ -30,7 +54,7 @@ struct Var {
 
     Value value;
     Value* place = &value;               // where the variable's value is
-    std::shared_ptr<ArrayData> element;  // holds the array of an element a by-reference parameter is bound to
+    ElementHold element;                 // the array of an element a by-reference parameter is bound to
     bool isConst = false;
     bool isReturn = false;  // a function's own name inside it
     bool live = false;      // a procedure's slot: the variable has been declared or assigned in this call
@@ -39,7 +63,7 @@ struct Var {
     // Its own value again, Empty.
     void unbind() {
         place = &value;
-        if (element) element.reset();
+        element.release();
     }
     [[gnu::always_inline]] void reset() {
         value.clear();
@@ -399,6 +423,11 @@ private:
     Value assignedValue(const Expr& e);
     // An assignment to an object's member or to an element of an expression's array.
     void assignOther(const AssignStmt& s);
+    // The value an assignment without Set stores: an object's default value (error 438 where it has none).
+    [[gnu::always_inline]] void letValue(Value& v) {
+        if (v.isObject()) letObject(v);
+    }
+    void letObject(Value& v);
     void execCall(const CallStmt& s);
     void execDim(const DimStmt& s);
     void execReDim(const ReDimStmt& s);

@@ -158,6 +158,8 @@ public:
     // A deep copy: arrays held in elements are copied too, as assignment copies an array in VBScript.
     std::shared_ptr<ArrayData> clone() const;
     const std::shared_ptr<Meter>& meter() const { return meter_; }
+    // By-reference parameters of running procedures bound to its elements: ReDim and Erase raise error 10 meanwhile.
+    int boundElements = 0;
 
     // Elements a new array of these bounds would hold; -1 when a bound is below -1 or the count is too large to form.
     static int64_t elementCount(const std::vector<int32_t>& upperBounds);

@@ -327,6 +327,12 @@ private slots:
         row("variables made on first use", "Show \"[\" & never & \"]\": y = y + 1: Show y", "[]|1");
         row("string building", "For i = 1 To 5: s = s & i: Next: Show s & Len(s)", "123455");
         row("erase", "Dim a(2): a(1) = 5: Erase a: Show \"[\" & a(1) & \"]\" & UBound(a)", "[]2");
+        // Once the call that bound an element returns, or where the element went by value, the array may change.
+        row("ReDim after a bound element's call", "Sub s(x)\nx = 4\nEnd Sub\nReDim a(2)\ns a(1)\nShow a(1)\n"
+            "ReDim a(5)\nShow UBound(a)", "4|5");
+        row("ReDim under an element passed by value", "Sub s(ByVal x)\nReDim a(5)\nShow UBound(a) & x\nEnd Sub\n"
+            "ReDim a(2): a(1) = 3\ns a(1)", "53");
+        row("an object's default value without Set", "On Error Resume Next\nx = 1 / 0\ny = Err\nShow y", "11");
         row("on error resume next",
             "On Error Resume Next\nz = 1 / 0\nShow Err.Number & \" \" & Err.Description\nErr.Clear\nShow Err.Number\n"
             "Err.Raise 5\nShow Err.Number\nOn Error GoTo 0\nShow \"end\"",
@@ -591,10 +597,25 @@ private slots:
             "Subscript out of range", 4, 1);
         row("negative bound", "code", "ReDim a(-2)", 9, "Subscript out of range", 1, 1);
         row("fixed array", "code", "Dim a(2)\nReDim a(3)", 10, "This array is fixed or temporarily locked", 2, 1);
+        // An array cannot change under a by-reference parameter bound to one of its elements.
+        row("ReDim under a bound element", "code", "Sub s(x)\n ReDim a(5)\nEnd Sub\nReDim a(2)\ns a(1)", 10,
+            "This array is fixed or temporarily locked", 2, 2);
+        row("ReDim Preserve under a bound element", "code",
+            "Sub s(x)\n t x\nEnd Sub\nSub t(y)\n ReDim Preserve a(5)\nEnd Sub\nReDim a(2)\ns a(1)", 10,
+            "This array is fixed or temporarily locked", 5, 2);
+        row("Erase under a bound element", "code", "Sub s(x)\n Erase a\nEnd Sub\nDim a(2)\ns a(0)", 10,
+            "This array is fixed or temporarily locked", 2, 2);
         row("not an array", "code", "x = 5\ny = x(1)", 13, "Type mismatch: 'x'", 2, 1);
         row("null text", "code", "x = CStr(Null)", 94, "Invalid use of Null", 1, 1);
         row("object required", "code", "x = 5\nx.Show", 424, "Object required: 'x'", 2, 1);
         row("nothing", "code", "Set o = Nothing\no.Show", 91, "Object variable not set", 2, 1);
+        // Without Set an object stands for its default value, which the output object does not have.
+        row("object without Set", "code", "Set o = Output\nx = o", 438, "Object doesn't support this property or method",
+            2, 1);
+        row("object without Set from a call", "code", "Function f()\n Set f = Output\nEnd Function\nx = f()", 438,
+            "Object doesn't support this property or method", 4, 1);
+        row("object without Set into an element", "code", "Dim a(1)\na(0) = Output", 438,
+            "Object doesn't support this property or method", 2, 1);
         row("undefined sub", "code", "Foo 1", 13, "Type mismatch: 'Foo'", 1, 1);
         row("undefined function", "code", "x = 1 + Bar(2)", 13, "Type mismatch: 'Bar'", 1, 1);
         row("no object creation", "code", "Set x = CreateObject(\"WScript.Shell\")", 13, "Type mismatch: 'CreateObject'", 1, 1);
