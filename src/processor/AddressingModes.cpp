@@ -52,12 +52,9 @@ int64_t branchTarget(int64_t branchAddress, int displacementByte) {
 }
 
 void pushAccumulator(bool& pushStarted) {
-    const int target = pushStarted ? StackPointer - 1 : 0x1FF;
-    if (inMemory(target)) {
-        StackPointer = target;
-        pushStarted = true;
-        setMemoryCell(StackPointer, RegisterA);
-    }
+    if (!pushStarted) setStackPointerByte(0xFF);
+    pushStarted = true;
+    pushStackByte(RegisterA);
     ShowStack();
     ShowStackPointer();
 }

@@ -24,9 +24,8 @@ int signedDisplacement(int displacementByte);
 // Where a taken branch goes: counted from the instruction after the branch (its address + 2).
 int64_t branchTarget(int64_t branchAddress, int displacementByte);
 
-// The implied page's PHA: the first push of the window's life writes at 01FFh, every later one lowers the pointer
-// first, so StackPointer holds the cell last written. A push that would go below address 0 writes nothing and
-// keeps the pointer; the stack is redrawn either way.
+// The implied page's PHA: the first push of the window's life writes at 01FFh, every later one at 0100h + S, the
+// pointer wrapping within page 1; the stack is redrawn.
 void pushAccumulator(bool& pushStarted);
 // STA of the absolute page, and the indirect page's "STA #??h": A into the cell at MemoryAddress, left out when
 // that lies outside memory; the memory table is redrawn either way.

@@ -52,8 +52,7 @@ RegisterBoxText programCounterBoxText() {
 }
 
 RegisterBoxText stackPointerBoxText() {
-    // The box shows the cell below the pointer, so a pointer of 1FFh reads FEh.
-    RegisterBoxText t = box(QStringLiteral("Stack Pointer."), lastDigits(hexText(int64_t(StackPointer) - 1), 2), 8);
+    RegisterBoxText t = box(QStringLiteral("Stack Pointer."), lastDigits(hexText(stackPointerByte()), 2), 8);
     t.binaryLabel += t.binaryDigits;
     t.binaryDigits.clear();
     return t;
@@ -70,9 +69,10 @@ std::vector<TableRow> memoryTableRows() {
 
 std::vector<TableRow> stackTableRows() {
     std::vector<TableRow> rows;
-    // The highlighted cell is the one the stack pointer box names, 0100h + S, where the next push goes.
-    const int nextFree = StackPointer - 1;
-    for (int k = 0; k < StackTableRowCount; ++k) rows.push_back(tableRow(nextFree - 3 + k, nextFree));
+    // The highlighted cell is the one the stack pointer box names, 0100h + S, where the next push goes; the rows
+    // wrap within page 1 as the pointer does, so after 01FFh comes 0100h, the cell a pull from S = FFh reads.
+    const int s = stackPointerByte();
+    for (int k = 0; k < StackTableRowCount; ++k) rows.push_back(tableRow(stackCell(s - 3 + k), stackCell(s)));
     return rows;
 }
 

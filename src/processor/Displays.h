@@ -22,7 +22,7 @@ RegisterBoxText accumulatorBoxText();
 RegisterBoxText xRegisterBoxText();
 RegisterBoxText yRegisterBoxText();
 RegisterBoxText programCounterBoxText();
-// Shows StackPointer - 1. Its digits are printed with the label as one text: binaryLabel holds both and
+// Shows S. Its digits are printed with the label as one text: binaryLabel holds both and
 // binaryDigits is empty.
 RegisterBoxText stackPointerBoxText();
 
@@ -44,7 +44,8 @@ constexpr int StackTableRowCount = 12;
 // 22 rows from MemoryAddress - 10 (from 0 while MemoryAddress is 15 or less); the row of MemoryAddress is
 // highlighted.
 std::vector<TableRow> memoryTableRows();
-// 12 rows from StackPointer - 4; the fourth, 0100h + S (StackPointer - 1), the next free cell, is highlighted.
+// 12 rows of page 1 from 0100h + S - 3, wrapping from 01FFh to 0100h; the fourth, 0100h + S, the next free cell,
+// is highlighted.
 std::vector<TableRow> stackTableRows();
 
 // ---- Addressing-mode table ----

@@ -72,16 +72,14 @@ void DEXsub();
 void DEYsub();
 void INXsub();
 void INYsub();
-// StackPointer is the cell on top of the stack, one above the next free cell; the stack pointer the displays show
-// (the 8-bit S) is StackPointer - 1, so a push stores at 0100h + S and a pull reads there after S went up.
-// Row 1 PHA, row 2 PHP (the status byte with B and bit 5 set): StackPointer - 1, then write there. A cell outside
-// memory raises Subscript with nothing changed.
+// The stack is page 1 and every push and pull wraps within it (Processor.h): S = 00h pushes at 0100h and goes to
+// FFh, S = FFh pulls from 0100h and goes to 00h.
+// Row 1 PHA, row 2 PHP (the status byte with B and bit 5 set): stored at 0100h + S, then S - 1.
 void Pushsub();
-// Row 1 PLA (sets Z and N), row 2 PLP (B and bit 5 of the byte are not flags and are ignored): read at
-// StackPointer, then StackPointer + 1. Raises as Pushsub.
+// Row 1 PLA (sets Z and N), row 2 PLP (B and bit 5 of the byte are not flags and are ignored): S + 1, then read at
+// 0100h + S.
 void Pullsub();
-// Pulls the low byte from the top of the stack (StackPointer) and the high byte above it, StackPointer + 2;
-// ProgramCounter = that address + 1, the instruction after the JSR. Raises as Pushsub.
+// Pulls the low byte, then the high byte, S + 2; ProgramCounter = that address + 1, the instruction after the JSR.
 void RTSsub();
 // Rows 1 to 6: TAX, TAY, TSX, TXA, TXS, TYA; TSX copies the stack pointer S to X and sets Z and N, TXS copies X
 // to S and sets no flag.
@@ -90,13 +88,12 @@ void Transfersub();
 // is reset) it also takes the interrupt: the program counter + 2 (high, then low) and the status with B and bit 5
 // set go on the stack, S - 3, I = 1 and the program counter = InterruptVector.
 void executeBreak(bool takeInterrupt);
-// RTI: pulls the status byte from the top of the stack (its B and bit 5 ignored), then the program counter's low
-// and high bytes, StackPointer + 3; no one is added. The page's example (86h, EAh, 03h at 01FDh to 01FFh, S = FCh)
+// RTI: pulls the status byte (its B and bit 5 ignored), then the program counter's low and high bytes, S + 3; no
+// one is added. The page's example (86h, EAh, 03h at 01FDh to 01FFh, S = FCh)
 // returns to 03EAh with S = FFh.
 void executeReturnFromInterrupt();
-// The RTI page's "Prog Counter" entry: program counter from the cells at StackPointer + 2 (high) and + 1 (low),
-// flags from the cell at StackPointer (B and bit 5 ignored). A cell outside memory raises Subscript with nothing
-// changed.
+// The RTI page's "Prog Counter" entry: the frame an RTI would pull, read without moving S: flags from
+// 0100h + S + 1 (B and bit 5 ignored), the program counter from S + 2 (low) and S + 3 (high).
 void RTIsub();
 
 // ---- Manual flag set and reset ----

@@ -247,21 +247,11 @@ void JMPsub() {
 }
 
 void JSRsub() {
-    // The two cells below the next free one (0100h + S is StackPointer - 1) take the return address. A stack
-    // pointer that has run off either end of memory (repeated JSRs without an RTS) pushes nothing and leaves the
-    // pointer and program counter alone, so no half-written return address is ever left behind.
-    if (!inMemory(StackPointer - 1) || !inMemory(StackPointer - 2)) {
-        ShowStack();
-        ShowStackPointer();
-        ShowProgramCounter();
-        return;
-    }
     // The operand entry has advanced the counter past the three-byte instruction; the processor stacks the
     // address of the instruction's own last byte, one less, high byte first, and RTS adds the one back.
     const QString t = lastDigits(hexText((ProgramCounter - 1) & 0xFFFF), 4);
-    setMemoryCell(StackPointer - 1, t.left(2));
-    setMemoryCell(StackPointer - 2, t.right(2));
-    StackPointer -= 2;
+    pushStackByte(t.left(2));
+    pushStackByte(t.right(2));
     ShowStack();
     // The operand is read again from the last entry: the jump goes to the address that entry formed.
     ReadWordOperand();

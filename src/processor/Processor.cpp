@@ -95,6 +95,24 @@ int wordAt(int p) {
     return hexValue(high + low);
 }
 
+int stackPointerByte() { return (StackPointer - 1) & 0xFF; }
+
+void setStackPointerByte(int s) { StackPointer = StackPage + (s & 0xFF) + 1; }
+
+int stackCell(int s) { return StackPage + (s & 0xFF); }
+
+void pushStackByte(const QString& text) {
+    const int s = stackPointerByte();
+    setMemoryCell(stackCell(s), text);
+    setStackPointerByte(s - 1);
+}
+
+QString pullStackByte() {
+    const int s = stackPointerByte() + 1;
+    setStackPointerByte(s);
+    return memoryCell(stackCell(s));
+}
+
 void setDisplayListener(DisplayListener l) { listener = std::move(l); }
 
 int& flagVariable(Flag flag) {

@@ -13,7 +13,10 @@ extern QString RegisterA;
 extern QString RegisterX;
 extern QString RegisterY;
 
-// Next free stack cell; the stack grows down from 1FFh.
+// The 6502's stack: page 1 (0100h to 01FFh) and an 8-bit pointer S, 0100h + S being the next free cell. StackPointer
+// holds 0100h + S + 1, the cell on top of the stack (200h for an empty stack, S = FFh); read and write it through
+// stackPointerByte and setStackPointerByte, which keep it in the page whatever was stored. The PIC pages use the
+// same variable as their stack level.
 extern int StackPointer;
 extern int ProgramCounter;
 // Effective address of the current instruction (for a branch, the address of the branch itself).
@@ -41,6 +44,19 @@ extern QString LastEntryText;
 // Resets every variable above and the whole memory to "00". The test fixture calls it; the windows preset
 // what they use through the preset functions below instead.
 void resetProcessor();
+
+// ---- The 6502 stack ----
+
+constexpr int StackPage = 0x100;
+// S, the low eight bits of StackPointer - 1.
+int stackPointerByte();
+// StackPointer from S; S wraps to eight bits, so 00h less one is FFh and FFh plus one is 00h.
+void setStackPointerByte(int s);
+// 0100h + (s mod 256): the stack cell S names.
+int stackCell(int s);
+// A push stores at 0100h + S and then takes S down; a pull first takes S up and then reads 0100h + S.
+void pushStackByte(const QString& text);
+QString pullStackByte();
 
 // ---- Memory ----
 

@@ -146,43 +146,47 @@ void DEYsub() { stepIndex(RegisterY, -1, ShowYRegister); }
 void INXsub() { stepIndex(RegisterX, 1, ShowXRegister); }
 void INYsub() { stepIndex(RegisterY, 1, ShowYRegister); }
 
+namespace {
+
+// The flags of a status byte pulled from the stack: its B and bit 5 are not flags and are ignored.
+void storePulledStatus(const QString& cell) {
+    const int breakFlag = BreakFlag;
+    StoreStatusBits(binaryText(hexValue(cell), 8));
+    StoreBreakFlag(bit(breakFlag != 0));
+}
+
+// PHP and BRK stack the status with B and bit 5 set.
+QString stackedStatus() { return hexText(StatusRegisterValue().toInt() | 0x30); }
+
+}  // namespace
+
 void Pushsub() {
-    // setMemoryCell raises for a cell outside memory before anything changed: a push off the end of memory
-    // writes nothing and leaves the pointer and the program counter where they were.
-    const int cell = StackPointer - 1;
     if (AddressingMode == 1) {
-        setMemoryCell(cell, RegisterA);
+        pushStackByte(RegisterA);
     } else if (AddressingMode == 2) {
-        setMemoryCell(cell, hexText(StatusRegisterValue().toInt() | 0x30));
+        pushStackByte(stackedStatus());
     }
-    StackPointer = cell;
     ShowStack();
     nextInstruction();
 }
 
 void Pullsub() {
-    // memoryCell raises for a cell outside memory before anything changed, as Pushsub.
     if (AddressingMode == 1) {
-        RegisterA = memoryCell(StackPointer);
+        RegisterA = pullStackByte();
         setZeroNegative(hexValue(RegisterA));
         ShowAccumulator();
     } else if (AddressingMode == 2) {
-        const int breakFlag = BreakFlag;
-        StoreStatusBits(binaryText(hexValue(memoryCell(StackPointer)), 8));
-        StoreBreakFlag(bit(breakFlag != 0));
+        storePulledStatus(pullStackByte());
     }
-    ++StackPointer;
     ShowStack();
     nextInstruction();
 }
 
 void RTSsub() {
-    // Low byte from the top of the stack, then the high byte above it; the stacked address is that of the JSR's
-    // last byte, so one more is the instruction after the JSR. A cell outside memory changes nothing.
-    const QString low = memoryCell(StackPointer);
-    const QString high = memoryCell(StackPointer + 1);
+    // The stacked address is that of the JSR's last byte, so one more is the instruction after the JSR.
+    const QString low = pullStackByte();
+    const QString high = pullStackByte();
     ProgramCounter = (hexValue(high + low) + 1) & 0xFFFF;
-    StackPointer += 2;
     ShowProgramCounter();
     ShowStackPointer();
     ShowStack();
@@ -201,7 +205,7 @@ void Transfersub() {
         ShowYRegister();
         break;
     case 3:
-        RegisterX = byteText(int64_t(StackPointer) - 1);
+        RegisterX = byteText(stackPointerByte());
         setZeroNegative(hexValue(RegisterX));
         ShowXRegister();
         break;
@@ -211,7 +215,7 @@ void Transfersub() {
         ShowAccumulator();
         break;
     case 5:
-        StackPointer = 0x100 + int(hexValue(RegisterX) & 0xFF) + 1;
+        setStackPointerByte(int(hexValue(RegisterX) & 0xFF));
         ShowStack();
         break;
     case 6:
@@ -227,15 +231,12 @@ void Transfersub() {
 void executeBreak(bool takeInterrupt) {
     StoreBreakFlag(QStringLiteral("1"));
     if (!takeInterrupt) return;
-    // The interrupt frame: the address two past the BRK, high byte first, then the status with B and bit 5 set,
-    // stored from 0100h + S downwards; then I is set and the counter is loaded from the vector at FFFEh/FFFFh.
-    // A stack that would run off memory takes nothing and the counter stays.
-    if (!inMemory(StackPointer - 1) || !inMemory(StackPointer - 3)) return;
+    // The interrupt frame: the address two past the BRK, high byte first, then the status with B and bit 5 set;
+    // then I is set and the counter is loaded from the vector at FFFEh/FFFFh.
     const QString address = lastDigits(hexText((ProgramCounter + 2) & 0xFFFF), 4);
-    setMemoryCell(StackPointer - 1, address.left(2));
-    setMemoryCell(StackPointer - 2, address.right(2));
-    setMemoryCell(StackPointer - 3, hexText(StatusRegisterValue().toInt() | 0x30));
-    StackPointer -= 3;
+    pushStackByte(address.left(2));
+    pushStackByte(address.right(2));
+    pushStackByte(stackedStatus());
     StoreInterruptFlag(QStringLiteral("1"));
     ProgramCounter = InterruptVector;
     ShowProgramCounter();
@@ -244,26 +245,12 @@ void executeBreak(bool takeInterrupt) {
     IntAddr();
 }
 
-namespace {
-
-// The flags of a status byte pulled from the stack: its B and bit 5 are not flags and are ignored.
-void storePulledStatus(const QString& cell) {
-    const int breakFlag = BreakFlag;
-    StoreStatusBits(binaryText(hexValue(cell), 8));
-    StoreBreakFlag(bit(breakFlag != 0));
-}
-
-}  // namespace
-
 void executeReturnFromInterrupt() {
-    // The status byte from the top of the stack, then the program counter's low and high bytes above it, used
-    // as they are (no one added, unlike RTS). All three cells are read first: a cell outside memory changes
-    // nothing.
-    const QString status = memoryCell(StackPointer);
-    const QString low = memoryCell(StackPointer + 1);
-    const QString high = memoryCell(StackPointer + 2);
+    // The status byte, then the program counter's low and high bytes, used as they are (no one added, unlike RTS).
+    const QString status = pullStackByte();
+    const QString low = pullStackByte();
+    const QString high = pullStackByte();
     ProgramCounter = hexValue(vb::RTrim(high) + vb::LTrim(low));
-    StackPointer += 3;
     ShowProgramCounter();
     ShowStackPointer();
     ShowStack();
@@ -272,11 +259,11 @@ void executeReturnFromInterrupt() {
 }
 
 void RTIsub() {
-    // All three cells are checked first: a pointer near the end of memory (or below 0) changes nothing at all,
-    // rather than leaving a program counter read from the stack with the flags of before.
-    const QString high = memoryCell(StackPointer + 2);
-    const QString low = memoryCell(StackPointer + 1);
-    const QString status = memoryCell(StackPointer);
+    // The frame an RTI would pull, read where it stands: the pointer stays.
+    const int s = stackPointerByte();
+    const QString status = memoryCell(stackCell(s + 1));
+    const QString low = memoryCell(stackCell(s + 2));
+    const QString high = memoryCell(stackCell(s + 3));
     ProgramCounter = hexValue(vb::RTrim(high) + vb::LTrim(low));
     ShowProgramCounter();
     storePulledStatus(status);

@@ -269,7 +269,9 @@ private slots:
             "SP ST SP PC");
         row("JSR with one byte stacked", "JSR", "PC=1237 SP=1FF M01FF=AA MA=600 entry=0600",
             "M01FF=AA M01FE=12 M01FD=36 SP=1FD PC=600", "SP ST SP PC");
-        row("JSR off the stack", "JSR", "PC=503 SP=0 MA=600", "SP=0 PC=503", "SP ST SP PC");
+        // From S = 00h the high byte goes to 0100h and the low byte, the pointer having wrapped, to 01FFh.
+        row("JSR wraps in page 1", "JSR", "PC=503 SP=101 MA=600 entry=0600", "M0100=05 M01FF=02 SP=1FF PC=600",
+            "SP ST SP PC");
         row("NOP", "NOP", "PC=5", "PC=6", "PC");
     }
     void instructionSet2() { run(); }
@@ -299,13 +301,17 @@ private slots:
         row("PHA", "Push", "row=1 SP=1FF A=12 PC=0", "M01FE=12 M01FF=00 SP=1FE PC=1", "SP ST PC");
         row("PHP one digit", "Push", "row=2 SP=1FF C=1", "M01FE=31 SP=1FE", "SP ST PC");
         row("PHP two digits", "Push", "row=2 SP=1FF N=1 C=1", "M01FE=B1", "SP ST PC");
-        row("push beyond memory", "Push", "row=1 SP=2712 A=12 PC=0", "SP=2712 PC=0", "", true);
+        // S = 00h pushes at 0100h and wraps to FFh; S = FFh, an empty stack, pulls from 0100h and wraps to 00h.
+        row("PHA at S = 00h wraps", "Push", "row=1 SP=101 A=12 PC=0", "M0100=12 SP=200 PC=1", "SP ST PC");
         row("PLA", "Pull", "row=1 SP=1FF M01FF=80 PC=0", "A=80 N=1 V=0 Z=0 SP=200 PC=1", "A SP ST PC");
         row("PLA of zero", "Pull", "row=1 SP=1FE M01FE=00 N=1", "A=00 N=0 Z=1 SP=1FF", "A SP ST PC");
         row("PLP", "Pull", "row=2 SP=1FF M01FF=C3", "N=1 V=1 B=0 D=0 I=0 Z=1 C=1 SP=200", "SP ST PC");
         row("PLP ignores B", "Pull", "row=2 SP=1FF M01FF=3C B=0", "N=0 V=0 B=0 D=1 I=1 Z=0 C=0 SP=200", "SP ST PC");
         row("PLP keeps B", "Pull", "row=2 SP=1FF M01FF=00 B=1", "B=1 D=0 SP=200", "SP ST PC");
-        row("pull below memory", "Pull", "row=1 SP=-1 A=12 PC=0", "SP=-1 A=12 PC=0", "", true);
+        row("PLA on an empty stack", "Pull", "row=1 SP=200 M0100=7F M0200=99 A=12 PC=0", "A=7F N=0 SP=101 PC=1",
+            "A SP ST PC");
+        row("PLP on an empty stack", "Pull", "row=2 SP=200 M0100=C3 M0200=00", "N=1 V=1 Z=1 C=1 SP=101",
+            "SP ST PC");
         row("TAX", "Transfer", "row=1 A=22 PC=0", "X=22 PC=1", "X PC");
         row("TAX of zero", "Transfer", "row=1 A=00 Z=0 N=1", "X=00 Z=1 N=0", "X PC");
         row("TAY", "Transfer", "row=2 A=80", "Y=80 N=1", "Y PC");
@@ -321,25 +327,32 @@ private slots:
             "PC SP SP ST IV");
         row("BRK stacks the flags", "BRK", "PC=1234 N=1 C=1 SP=1FF", "M01FE=12 M01FD=36 M01FC=B1 SP=1FC",
             "PC SP SP ST IV");
-        row("BRK off the stack", "BRK", "PC=1234 SP=2 B=0", "PC=1234 SP=2 B=1 I=0", "");
+        row("BRK wraps in page 1", "BRK", "PC=1234 SP=102 B=0",
+            "PC=1F40 SP=1FF B=1 I=1 M0101=12 M0100=36 M01FF=30", "PC SP SP ST IV");
         row("BRK while on", "BRK again", "PC=1236 B=1 SP=200", "PC=1236 B=1 SP=200", "");
         // RTS pulls the low byte, then the high byte, and adds one; RTI pulls the status, then the counter's low
         // and high bytes, and adds nothing.
         row("RTS", "RTS", "SP=1FE M01FE=02 M01FF=05 PC=600", "PC=503 SP=200", "PC SP SP ST");
         row("RTS reads where S points", "RTS", "SP=1FC M01FC=FF M01FD=12 M01FE=02 M01FF=05", "PC=1300 SP=1FE",
             "PC SP SP ST");
-        row("RTS below memory", "RTS", "SP=-1 PC=600", "SP=-1 PC=600", "", true);
+        row("RTS wraps in page 1", "RTS", "SP=1FF M01FF=02 M0100=05", "PC=503 SP=101", "PC SP SP ST");
+        row("RTS on an empty stack", "RTS", "SP=200 M0100=34 M0101=12 M0200=FF", "PC=1235 SP=102",
+            "PC SP SP ST");
         row("RTI", "RTI", "SP=1FD M01FD=86 M01FE=EA M01FF=03 PC=0",
             "SP=200 PC=3EA N=1 V=0 B=0 D=0 I=1 Z=1 C=0", "PC SP SP ST IV");
         row("RTI ignores B and bit 5", "RTI", "SP=1FD M01FD=30 M01FE=34 M01FF=12 B=0 N=1",
             "SP=200 PC=1234 N=0 B=0 D=0 I=0", "PC SP SP ST IV");
-        row("RTI beyond memory", "RTI", "SP=270F PC=5", "SP=270F PC=5", "", true);
+        row("RTI on an empty stack", "RTI", "SP=200 M0100=86 M0101=EA M0102=03 M0200=FF",
+            "SP=103 PC=3EA N=1 I=1 Z=1 C=0", "PC SP SP ST IV");
+        row("RTI wraps in page 1", "RTI", "SP=1FF M01FF=86 M0100=EA M0101=03", "SP=102 PC=3EA N=1",
+            "PC SP SP ST IV");
         row("RTI entry", "RTIsub", "SP=1FD M01FD=86 M01FE=EA M01FF=03", "PC=3EA N=1 I=1 Z=1 C=0 SP=1FD",
             "PC SP ST");
         row("RTI entry keeps B", "RTIsub", "SP=1FD M01FD=10 M01FE=00 M01FF=04 B=0", "PC=400 B=0 SP=1FD",
             "PC SP ST");
         row("RTI entry trims cells", "RTIsub", "SP=1FD M01FE=_A M01FF=3_", "PC=3A", "PC SP ST");
-        row("RTI entry near the end", "RTIsub", "SP=270F PC=5 N=0", "PC=5 N=0", "", true);
+        row("RTI entry wraps in page 1", "RTIsub", "SP=1FF M01FF=86 M0100=EA M0101=03", "PC=3EA N=1 SP=1FF",
+            "PC SP ST");
     }
     // Values come off the stack in the reverse order they went on, and the pointer returns to where it started.
     void pullsReversePushes() {
@@ -378,7 +391,7 @@ private slots:
         row("zero-page address refused", "zero-page address entry", "entry=100 MA=7B", "MA=7B", "");
         row("first push", "first PHA", "A=C5 SP=0", "SP=1FF M01FF=C5", "SP ST SP");
         row("later push", "later PHA", "A=C5 SP=1FF", "SP=1FE M01FE=C5", "SP ST SP");
-        row("push below memory", "later PHA", "A=C5 SP=0 M0000=11", "SP=0 M0000=11", "SP ST SP");
+        row("later push wraps in page 1", "later PHA", "A=C5 SP=101", "SP=200 M0100=C5", "SP ST SP");
         row("STA", "store A", "MA=1234 A=AB", "M1234=AB", "MT");
         row("STA beyond memory", "store A", "MA=2711 A=AB", "MA=2711", "MT");
         row("upper byte", "store upper byte", "MA=400 entry=5", "M0401=05", "MT");

@@ -171,16 +171,22 @@ private slots:
         // The box shows S = FEh; the highlighted row is the cell it names, 01FEh, the next free one.
         QCOMPARE(stackPointerBoxText().value, QStringLiteral("FEh"));
         QCOMPARE(rows[0].addressText, QStringLiteral("01FB"));
-        QCOMPARE(rows[11].addressText, QStringLiteral("0206"));
         QVERIFY(rows[3].highlighted);
         QCOMPARE(rows[3].addressText, QStringLiteral("01FE"));
         for (int k = 0; k < 12; ++k) QCOMPARE(rows[size_t(k)].highlighted, k == 3);
-        // Off the bottom of memory the rows below 0 stay blank instead of failing the whole table.
-        StackPointer = 1;
+        // The rows stay in page 1 as the pointer does: after 01FFh comes 0100h, where a pull from S = FFh reads.
+        QCOMPARE(rows[4].addressText, QStringLiteral("01FF"));
+        QCOMPARE(rows[5].addressText, QStringLiteral("0100"));
+        QCOMPARE(rows[11].addressText, QStringLiteral("0106"));
+        setMemoryCell(0x101, "5A");
+        setStackPointerByte(0x01);
         rows = stackTableRows();
-        QVERIFY(rows[0].addressText.isEmpty() && rows[0].contentText.isEmpty());
-        QCOMPARE(rows[3].addressText, QStringLiteral("0000"));
-        QCOMPARE(rows[3].contentText, QStringLiteral("00h"));
+        QCOMPARE(stackPointerBoxText().value, QStringLiteral("01h"));
+        QCOMPARE(rows[0].addressText, QStringLiteral("01FE"));
+        QCOMPARE(rows[2].addressText, QStringLiteral("0100"));
+        QCOMPARE(rows[3].addressText, QStringLiteral("0101"));
+        QCOMPARE(rows[3].contentText, QStringLiteral("5Ah"));
+        QVERIFY(rows[3].highlighted);
     }
 
     void presets() {

@@ -172,6 +172,10 @@ enum PageNumber : int {
     Transfers = 12
 };
 
+bool worksTheStack(int page) {
+    return oneOf(page, {Break, RTIPage, Push, Pull, RTSPage, Transfers});
+}
+
 bool hasResetButton(int page) {
     return oneOf(page, {Branches, ClearFlags, Break, SetFlags});
 }
@@ -309,6 +313,9 @@ void Instr_3::drawGroupPage() {
     const int mode = AddressingMode;
     setTriggerCaption(0, mode >= 1 && mode <= 8 ? RowMnemonics[size_t(mode)] : QString());
     if (page() == RTSPage) setTriggerCaption(0, QStringLiteral("RTS"));
+    // A page choice sets the RTS example up: 03EAh at 01FEh (low) and 01FFh (high) as JSR stacks a return address,
+    // S = FDh, so RTS returns to 03EBh. A redraw keeps what an RTS left.
+    if (page() == RTSPage && firstDrawOfChange()) setStackPointerByte(0xFD);
     if (page() == Branches) vb::skip([&] { presetRowFlags(); });
     row = 1;
     for (const GroupRow& r : p.rows) RowOpcodes[size_t(row++)] = QLatin1String(r.opcode);
@@ -341,8 +348,13 @@ void Instr_3::drawSingleInstructionPage() {
     vb::skip([&] { showInstructionModes(QLatin1String(p.line1), QLatin1String(p.line2), RowOpcodes); });
 }
 
+bool Instr_3::showsStack() const { return worksTheStack(page()); }
+
 int Instr_3::oddinst() {
-    ShowMemoryTable();
+    if (showsStack())
+        ShowStack();
+    else
+        ShowMemoryTable();
     drawTableFrame();
     for (int i = 1; i <= 8; ++i) {
         const QString& mnemonic = RowMnemonics[size_t(i)];

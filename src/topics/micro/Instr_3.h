@@ -23,6 +23,7 @@ protected:
     int hexDigitCount(int index) const override;
     void enterOperand(int index) override;
     int shownAtSetUp() const override { return 3; }
+    bool showsStack() const override;
     void Trigger_Click(int index) override;
 
 private:

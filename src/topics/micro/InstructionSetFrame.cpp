@@ -68,7 +68,10 @@ void InstructionSetFrame::startPage(const QString& title) {
 
 void InstructionSetFrame::showInstructionModes(const QString& line1, const QString& line2,
                                                const processor::OpcodeList& opcodes) {
-    processor::ShowMemoryTable();
+    if (showsStack())
+        processor::ShowStack();
+    else
+        processor::ShowMemoryTable();
     const processor::ModeTable table = processor::instructionModeTable(line1, opcodes, processor::AddressingMode);
     processor::AddressingMode = table.selectedMode;
     drawModeTable(line1, line2, table);

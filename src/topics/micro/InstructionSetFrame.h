@@ -66,6 +66,8 @@ protected:
     virtual void enterOperand(int index) = 0;
     // How many value pairs the window has, and how many of them the set-up shows before the table sets the rest.
     virtual int shownAtSetUp() const = 0;
+    // A page that works the stack shows the stack table where the others show the memory table.
+    virtual bool showsStack() const { return false; }
 
     void createOwnControls(QWidget* client) override;
     void SelectButton_Click(int index) override;
@@ -74,7 +76,7 @@ protected:
 
     // The caption "heading:   title" and the registers, as every page starts.
     void startPage(const QString& title);
-    // ShowInstructionModes: the memory table, the instruction's mode table, its example and the value buttons;
+    // ShowInstructionModes: the memory (or stack) table, the instruction's mode table, its example and the value buttons;
     // stores the selected row in AddressingMode.
     void showInstructionModes(const QString& line1, const QString& line2, const processor::OpcodeList& opcodes);
     // Draws a single-instruction page from its catalogue entry.

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "MicroTestSupport.h"
+#include "processor/Displays.h"
 #include "processor/Processor.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
@@ -72,6 +73,17 @@ private slots:
                                              << 0x200 << -1 << "04";
         QTest::newRow("RTS") << 10 << 1 << Entries{{0, "1234"}} << Clicks{0} << "0000000" << 0x1235 << 0x200 << -1
                              << "04";
+        // The set-up stacks 03EAh as JSR would (S = FDh): RTS returns to 03EBh and leaves the stack empty.
+        QTest::newRow("RTS at the set-up") << 10 << 1 << Entries{} << Clicks{0} << "0000000" << 0x3EB << 0x200 << -1
+                                           << "04";
+        // A pull from the empty stack (S = FFh) wraps to S = 00h and reads 0100h: a second RTI pulls 00h, 00h and
+        // 00h from 0100h to 0102h, leaving S = 02h; a second PLA leaves S = 00h.
+        QTest::newRow("RTI twice wraps in page 1")
+            << 7 << 1 << Entries{} << Clicks{0, 0} << "0010000" << 0 << 0x103 << -1 << "04";
+        QTest::newRow("PLA twice wraps in page 1")
+            << 9 << 1 << Entries{{0, "00"}} << Clicks{0, 0} << "0000010" << 4 << 0x101 << -1 << "04";
+        QTest::newRow("RTS twice wraps in page 1")
+            << 10 << 1 << Entries{} << Clicks{0, 0} << "0000000" << 0x001 << 0x102 << -1 << "04";
         QTest::newRow("TAX") << 12 << 1 << Entries{{0, "22"}} << Clicks{0} << "0000000" << 3 << 0x1FF << -1 << "22";
         // The stack pointer shows FEh: TSX copies it to X and sets N; TXS copies X to it and leaves the flags.
         QTest::newRow("TSX") << 12 << 3 << Entries{} << Clicks{0} << "1000000" << 1 << 0x1FF << -1 << "FE";
@@ -131,6 +143,49 @@ private slots:
         QCOMPARE(RegisterA, QStringLiteral("03"));
         QCOMPARE(StackPointer, 0x200);
         QVERIFY(microtest::texts(w).contains(QStringLiteral("FFh")));
+    }
+
+    // However often RTI pulls, the pointer stays in page 1 and the table lists page-1 cells, highlighting the one
+    // the pointer box names; the stack pages show the stack table in place of the memory table.
+    void hundredReturnsStayInPageOne() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 7);
+        QVERIFY(w);
+        for (int i = 0; i < 100; ++i) QVERIFY(microtest::click(w, 0));
+        // S = FCh + 3 x 100, modulo 256: 28h.
+        QCOMPARE(stackPointerByte(), 0x28);
+        QCOMPARE(StackPointer, 0x129);
+        for (const TableRow& r : stackTableRows()) {
+            QVERIFY(r.address >= 0x100 && r.address <= 0x1FF);
+            QCOMPARE(r.highlighted, r.address == 0x128);
+        }
+        const QStringList shown = microtest::texts(w);
+        QVERIFY(shown.contains(QStringLiteral("28h")));
+        QVERIFY(shown.contains(QStringLiteral("0128")));
+        static const QRegularExpression outsidePageOne(QStringLiteral("^0[02-9A-F][0-9A-F]{2}$"));
+        QVERIFY(shown.filter(outsidePageOne).isEmpty());
+    }
+
+    void stackPagesShowTheStackAlone_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("BRK") << 2;
+        QTest::newRow("RTI") << 7;
+        QTest::newRow("push") << 8;
+        QTest::newRow("pull") << 9;
+        QTest::newRow("RTS") << 10;
+        QTest::newRow("transfers") << 12;
+    }
+    void stackPagesShowTheStackAlone() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("Microprocessor")));
+        QVERIFY(microtest::click(w, 0));
+        QVERIFY(!microtest::texts(w).contains(QStringLiteral("Random Access")));
+        w->results();
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("Microprocessor")));
+        QVERIFY(!microtest::texts(w).contains(QStringLiteral("Random Access")));
     }
 
     // A redraw of the RTI page, as a resize runs it, keeps the flags and the pointer the return left.
