@@ -149,9 +149,10 @@ void BinaryArithmetic::presetDefaults(int) {
     BcdNumber = 45679;
     IntegerA = 251;
     IntegerB = 37;
-    MantissaValue = 233.678;
+    // A number whose registers fit the 6-bit exponent: 13.25 is 0.110101 x 2^4.
+    MantissaValue = 13.25;
     MantissaEntry = double(MantissaValue);
-    ExponentValue = 9;
+    ExponentValue = 0;
 }
 
 void BinaryArithmetic::valueEntered(int page, int index) {

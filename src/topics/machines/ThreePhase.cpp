@@ -300,7 +300,8 @@ UnbalancedStar unbalancedStar(double lineVolts, double redWatts, double yellowWa
 
 BalancedDelta balancedDelta(double lineVolts, double ohms) {
     BalancedDelta d;
-    d.phaseVolts = double(double(lineVolts) / kRoot3);
+    // Each load stands across two lines.
+    d.phaseVolts = lineVolts;
     d.phaseCurrent = quotient(lineVolts, ohms);
     d.lineCurrent = double(kRoot3 * double(d.phaseCurrent));
     return d;
@@ -769,8 +770,7 @@ void ThreePhase::BalancedDeltaLoadPage() {
 
     text(13, 285, T("IL = Line current = Ir = Iy = Ib"), 10);
     text(13, 310, T("IP = Phase current = Iry = Iyb = Ibr"), 11);
-    fractionThen(13, 350, T("Phase Voltage"), true, T("Line Voltage"), T(" "), kWhite, T(" = ") + vp);
-    rootThreeUnder(143, 362, 132, 373, kWhite);
+    text(13, 350, T("Phase Voltage = Line Voltage = ") + vp, kWhite);
     fractionThen(400, 300, T("IP"), true, T("Vry"), T("Load R"), kRed, T(" = ") + ip);
     const int w = text(400, 340, T("IL = "), kRed);
     rootSign(double(400 + w + 2), 350, kRed);

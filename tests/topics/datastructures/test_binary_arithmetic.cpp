@@ -63,16 +63,15 @@ private slots:
             << 5 << "Binary Subtraction." << QStringList{"Integer No. A=251", "Integer No. B=37"}
             << QStringList{"Decimal Subtraction   251 -  37", "- 37", "214", "=  214", "10", "Discard carry bit."};
         QTest::newRow("floating point") << 6 << "Floating Point Binary Numbers."
-                                        << QStringList{"Mantissa=233.68", "Exponent=9"}
-                                        << QStringList{"Mantissa = 233.678",
-                                                       "Exponent = 9",
-                                                       "Ordinary form = 233678000000",
-                                                       "Decimal floating point mantissa = 0.233678",
-                                                       ", exponent = 12",
-                                                       "Binary floating point mantissa = 0.110110011",
-                                                       ", exponent = 38",
+                                        << QStringList{"Mantissa=13.25", "Exponent=0"}
+                                        << QStringList{"Mantissa = 13.25",
+                                                       "Exponent = 0",
+                                                       "Ordinary form = 13.25",
+                                                       "Decimal floating point mantissa = 0.1325",
+                                                       ", exponent = 2",
+                                                       "Binary floating point mantissa = 0.110101",
+                                                       ", exponent = 4",
                                                        "Normalised.",
-                                                       "The exponent 38 does not fit the 6-bit exponent (-32 to 31).",
                                                        "Mantissa 10-bits",
                                                        "(Integer 2's complement)"};
     }
@@ -95,9 +94,11 @@ private slots:
         testsupport::ShellFixture fx(true);
         BinaryArithmetic* w = openAt(6);
         QVERIFY(w);
-        // 233678000000 is 0.110110011 x 2^38: the exponent's cells stay empty.
-        QCOMPARE(rowAt(w->Picture1, 193, 120, 440), QStringLiteral("0110110011"));
-        QCOMPARE(rowAt(w->Picture1, 293, 120, 440), QStringLiteral("0110110011"));
+        // The default 13.25 is 0.110101 x 2^4: both registers are drawn whole at opening.
+        QCOMPARE(rowAt(w->Picture1, 193, 120, 440), QStringLiteral("0110101000000100"));
+        QCOMPARE(rowAt(w->Picture1, 293, 120, 440), QStringLiteral("0110101000000100"));
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            QVERIFY2(!op->text.contains(QStringLiteral("does not fit")), qPrintable(op->text));
         w = openAt(4);
         QCOMPARE(rowAt(w->Picture1, 170, 200, 300), QStringLiteral("100100000"));
         QCOMPARE(rowAt(w->Picture1, 185, 200, 300), QStringLiteral("11111111"));
@@ -125,6 +126,11 @@ private slots:
             << QStringList{"Binary floating point mantissa = -0.110101"} << "does not fit";
         QTest::newRow("zero") << "0" << "0" << "0000000000000000" << "0000000000000000"
                               << QStringList{"Binary floating point mantissa = 0", ", exponent = 0"} << "does not fit";
+        // 233678000000 is 0.110110011 x 2^38: the exponent's cells stay empty.
+        QTest::newRow("233.678E9 too large")
+            << "233.678" << "9" << "0110110011" << "0110110011"
+            << QStringList{", exponent = 38", "The exponent 38 does not fit the 6-bit exponent (-32 to 31)."}
+            << "Before normalising";
         QTest::newRow("1E-12 too small")
             << "1" << "-12" << "0000000000000000" << "0100011001"
             << QStringList{", exponent = -39", "The exponent -39 does not fit the 6-bit exponent (-32 to 31)."}

@@ -251,7 +251,7 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("binary");  // the normalised mantissa and its power of two
         // 233678000000 = 0.85007... x 2^38: 38 is beyond the exponent's 31.
-        QTest::newRow("defaults") << 233.678 << 9.0 << "233678000000"
+        QTest::newRow("233.678E9") << 233.678 << 9.0 << "233678000000"
                                   << "0.233678" << 12 << "0 110110011 - -"
                                   << "0 110110011 - -"
                                   << "0.110110011 38";

@@ -53,6 +53,9 @@ private slots:
         QVERIFY(w);
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Phase Voltage = Line Voltage = 415V"));
         QVERIFY(!pagecheck::texts(w->Calcbox).contains(QStringLiteral("= 239.61 = 239.61V")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Phase Voltage = Line Voltage = 415V"));
+        for (const QString& t : pagecheck::texts(w->Picture1))
+            QVERIFY2(!t.contains(QStringLiteral("239.61")), qPrintable(t));
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("its phase voltage equals the line voltage")));
     }
@@ -92,7 +95,7 @@ private slots:
         QVERIFY(near(s.totalPower, starTotal, 0.01));
         QVERIFY(near(s.totalPower, 3 * s.phasePower, 1e-3));
         const BalancedDelta d = balancedDelta(line, ohms);
-        QVERIFY(near(d.phaseVolts, phaseVolts, 1e-3));
+        QCOMPARE(d.phaseVolts, line);
         QVERIFY(near(d.phaseCurrent, deltaPhaseCurrent, 1e-4));
         QVERIFY(near(d.lineCurrent, deltaLineCurrent, 1e-4));
     }
@@ -271,7 +274,8 @@ private slots:
             << 15;
         QTest::newRow("balanced delta")
             << 4 << "3-phase Balanced Delta Load." << QStringList{"Line V", "Load R"} << QStringList{"415V", "65R"}
-            << QStringList{"Ir = 11.06A", "Iy = 11.06A", "Ib = 11.06A", "Vbr = 415V", "Vry = 415V"}
+            << QStringList{"Ir = 11.06A", "Iy = 11.06A", "Ib = 11.06A", "Vbr = 415V", "Vry = 415V",
+                           "Phase Voltage = Line Voltage = 415V"}
             << QStringList{"IL = 1.732 " + x + " 6.38", "= 11.06A", "Phase Voltage = Line Voltage = 415V"} << 15;
         QTest::newRow("transformation")
             << 5 << "Star and Delta Transformations." << QStringList{"Z1.", "Z2.", "Z3."}
