@@ -291,7 +291,8 @@ void Radio::DrawAntennaTypes() {
     text(100, 340, QStringLiteral("Quater-wave ground plane"), 0, 8, false, 1);
 
     base(500);
-    box(499, 235, 2, 100, 12, true);
+    // The radiator rises from the top of the loading coil, spanning the 5/8-wave dimension.
+    box(499, 235, 2, -100, 12, true);
     for (int y : {250, 259, 268, 277}) circle(0, 500, double(y), 8, 12, 1, 270 * kDegree, 90 * kDegree);
     for (int y : {255, 264, 273}) circle(0, 500, double(y), 2, 12, 1, 90 * kDegree, 270 * kDegree);
     line(0, 500, 283, 0, 10, 12);

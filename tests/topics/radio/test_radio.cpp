@@ -258,6 +258,30 @@ private slots:
         QVERIFY(w->Slider1->isHidden());
     }
 
+    // The five-eighths whip rises from its loading coil, between the two dashed lines its dimension spans, and
+    // stays clear of the base insulator and the coax below.
+    void whipStandsUpFromItsBase() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(2);
+        QVERIFY(w);
+        const picture::DrawOp* whip = nullptr;
+        QList<double> dashedEnds;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            const QRectF r = QRectF(op.p1, op.p2).normalized();
+            if (op.kind == picture::DrawOp::FilledBox && r.width() < 5 && r.height() > 50 && r.left() > 450)
+                whip = &op;
+            if (op.kind == picture::DrawOp::Line && op.style != picture::Solid && r.height() == 0 && qAbs(r.left() - 505) < 1)
+                dashedEnds << r.top();
+        }
+        QVERIFY(whip);
+        std::sort(dashedEnds.begin(), dashedEnds.end());
+        QCOMPARE(dashedEnds.size(), 2);
+        const QRectF r = QRectF(whip->p1, whip->p2).normalized();
+        QVERIFY2(qAbs(r.top() - dashedEnds[0]) < 2 && qAbs(r.bottom() - dashedEnds[1]) < 2,
+                 qPrintable(QStringLiteral("whip %1 to %2, dimension %3 to %4")
+                                .arg(r.top()).arg(r.bottom()).arg(dashedEnds[0]).arg(dashedEnds[1])));
+    }
+
     // ---- The stepped pages ----
 
     void communicationsSteps() {
