@@ -1,6 +1,7 @@
 // Every contents position, drawn at its defaults, keeps its texts clear of each other and inside its picture: the
-// layout check finds no text past the picture's edge ("outside:") and none running into another ("overlap:"), and
-// no caption wider than its control ("cut:").
+// layout check finds no text past the picture's edge ("outside:"), none running into another ("overlap:") or
+// butting onto one of its colour ("touch:"), none cut off at the calculation box's right edge ("past edge:"), and no
+// caption wider than its control ("cut:").
 #include <QtTest>
 
 #include "pagedump/LayoutCheck.h"
@@ -40,6 +41,11 @@ QStringList shownFindings(shell::TopicWindow* w, const QString& where) {
     QStringList found;
     for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
         if (finding.contains(shown)) found << where + u' ' + w->name() + u' ' + finding;
+    for (const QString& finding : pagedump::touchFindings(w->Picture1.data()))
+        found << where + u' ' + w->name() + u' ' + finding;
+    if (w->Calcbox)
+        for (const QString& finding : pagedump::pastRightEdgeFindings(w->Calcbox.data()))
+            found << where + u' ' + w->name() + QStringLiteral(" calc ") + finding;
     return found;
 }
 

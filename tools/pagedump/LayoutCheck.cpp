@@ -30,6 +30,7 @@ struct TextBox {
     QString text;
     size_t index;   // in the draw log
     double points;  // the font's size
+    QColor colour;
 };
 
 // Each text's box in pixels, measured in its own font; the picture's font is put back afterwards.
@@ -50,7 +51,7 @@ std::vector<TextBox> measuredTexts(picture::PictureBox* pic) {
         while (inked.endsWith(u' ')) inked.chop(1);
         const QPointF at = pic->toPixels(op->p1.x(), op->p1.y());
         boxes.push_back({QRectF(at.x(), at.y(), pic->TextWidth(inked) / ux, pic->TextHeight(inked) / uy),
-                         op->text.trimmed(), size_t(op - pic->drawLog().data()), op->fontSize});
+                         op->text.trimmed(), size_t(op - pic->drawLog().data()), op->fontSize, op->colour});
     }
     pic->FontName = fontName;
     pic->FontSize = fontSize;
@@ -243,6 +244,18 @@ bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'.';
 }
 
+constexpr double kNear = 2.0;  // pixels between the end of one text and the start of the next
+
+// Texts set side by side on purpose as one typeset term: a piece printed at the pen right after the one before, a
+// base and the index printed next to it (smaller, or raised or lowered), and digits or letters of one size on one
+// line printed one text each (a number, a row of bits). i and j are the two texts' places among the texts.
+bool oneTerm(const TextBox& a, const TextBox& b, size_t i, size_t j, double gap) {
+    if (b.index == a.index + 1 && std::abs(gap) <= 0.5) return true;
+    if (j == i + 1 && (a.points != b.points || std::abs(a.rect.top() - b.rect.top()) >= kSlack)) return true;
+    return a.text.size() == 1 && b.text.size() == 1 && a.points == b.points &&
+           std::abs(a.rect.top() - b.rect.top()) < 1;
+}
+
 }  // namespace
 
 QStringList nearFindings(picture::PictureBox* pic) {
@@ -250,7 +263,6 @@ QStringList nearFindings(picture::PictureBox* pic) {
     if (!pic) return out;
     const std::vector<TextBox> boxes = visibleTexts(pic, coverAreas(pic));
     const QRectF picture(0, 0, pic->pixelWidth(), pic->pixelHeight());
-    constexpr double kNear = 2.0;  // pixels between the end of one text and the start of the next
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = 0; j < boxes.size(); ++j) {
             const TextBox &a = boxes[i], &b = boxes[j];
@@ -263,19 +275,74 @@ QStringList nearFindings(picture::PictureBox* pic) {
             const double gap = b.rect.left() - a.rect.right();
             // A gap below the overlap slack is an overlap, which layoutFindings reports.
             if (gap < -kSlack || gap > kNear) continue;
-            // A piece printed at the pen right after the one before continues it on purpose.
-            if (b.index == a.index + 1 && std::abs(gap) <= 0.5) continue;
-            // A base and the index printed next to it, smaller or raised or lowered, are one typeset term (7 and
-            // its power 4, I and its suffix b), and so is an index and the term that follows it.
-            if (j == i + 1 && (a.points != b.points || std::abs(a.rect.top() - b.rect.top()) >= kSlack)) continue;
-            // Digits or letters of one size on one line, one text each, spell a number or a row of bits.
-            if (a.text.size() == 1 && b.text.size() == 1 && a.points == b.points &&
-                std::abs(a.rect.top() - b.rect.top()) < 1)
-                continue;
+            if (oneTerm(a, b, i, j, gap)) continue;
             // Only where the two read as one word: letters or digits meet end to end.
             if (isWordCharacter(a.text.back()) && isWordCharacter(b.text.front()))
                 out << QStringLiteral("near: ") + a.text + QStringLiteral(" | ") + b.text;
         }
+    return out;
+}
+
+namespace {
+
+// Whether a text was printed with a bar over it: a filled box a pixel or two high along its top, drawn just before
+// it. Such a term (the W of R/W, the A of Q = A) is set apart by its bar from the text it completes.
+bool overbarred(picture::PictureBox* pic, const TextBox& box) {
+    if (box.index == 0) return false;
+    const picture::DrawOp& op = pic->drawLog()[box.index - 1];
+    if (op.kind != picture::DrawOp::FilledBox) return false;
+    const QRectF bar = QRectF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y())).normalized();
+    return bar.height() <= 3 && std::abs(bar.top() - box.rect.top()) <= 3 && bar.width() >= 0.5 * box.rect.width();
+}
+
+}  // namespace
+
+QStringList touchFindings(picture::PictureBox* pic) {
+    QStringList out;
+    if (!pic) return out;
+    const std::vector<TextBox> boxes = visibleTexts(pic, coverAreas(pic));
+    const QRectF picture(0, 0, pic->pixelWidth(), pic->pixelHeight());
+    // How far one text may start back under the other's end and still meet it end to end, a line up or down.
+    constexpr double kUnder = 6.0;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = 0; j < boxes.size(); ++j) {
+            const TextBox &a = boxes[i], &b = boxes[j];
+            if (i == j || a.text.isEmpty() || b.text.isEmpty() || a.colour != b.colour) continue;
+            // An index or power set smaller beside its term (the 3 of a cube root after its equals sign).
+            if (a.points != b.points) continue;
+            if (!picture.intersects(a.rect) || !picture.intersects(b.rect)) continue;
+            // b goes on where a ends, on a's line or half a line up or down: their boxes share some height.
+            const double shared = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top());
+            if (shared < kSlack) continue;
+            const double gap = b.rect.left() - a.rect.right();
+            // Letters stacked down a column (a word written downwards) start where the one above starts.
+            if (gap > kNear || gap < -kUnder || b.rect.left() <= a.rect.center().x()) continue;
+            // Glyphs that meet are an overlap, which layoutFindings reports.
+            if (inkOf(a.rect).intersects(inkOf(b.rect))) continue;
+            if (oneTerm(a, b, i, j, gap) || overbarred(pic, a) || overbarred(pic, b)) continue;
+            const bool oneLine = shared >= 0.6 * std::min(a.rect.height(), b.rect.height());
+            // On one line, a text set a little up or down beside another is its index or suffix (D and its 0).
+            if (oneLine && std::abs(a.rect.top() - b.rect.top()) >= kSlack) continue;
+            // Letters or digits that meet on one line are near findings.
+            if (oneLine && gap >= -kSlack && isWordCharacter(a.text.back()) && isWordCharacter(b.text.front()))
+                continue;
+            out << QStringLiteral("touch: ") + a.text + QStringLiteral(" | ") + b.text;
+        }
+    return out;
+}
+
+QStringList pastRightEdgeFindings(picture::PictureBox* pic) {
+    QStringList out;
+    if (!pic) return out;
+    const double right = pic->pixelWidth();
+    for (const TextBox& box : visibleTexts(pic, coverAreas(pic))) {
+        const QRectF inner = box.rect.adjusted(kSlack, kSlack, -kSlack, -kSlack);
+        // A text printed wholly beyond the edge is a measurement nobody sees.
+        if (!inner.isValid() || inner.left() >= right) continue;
+        // The last glyph's side bearing is all the room a text's box may take past the edge: a pixel more and the
+        // box cuts the glyph ("255.41µ" and half an s).
+        if (box.rect.right() > right + 0.5) out << QStringLiteral("past edge: ") + box.text;
+    }
     return out;
 }
 

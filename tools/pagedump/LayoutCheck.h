@@ -21,6 +21,14 @@ QStringList layoutFindings(picture::PictureBox* picture);
 // one reads as the other's continuation ("pin 7" beside a "1" reads "pin 71").
 QStringList nearFindings(picture::PictureBox* picture);
 
+// "touch: A | B" for two texts of one colour on one line that meet end to end with no space between, so that they
+// read as one phrase ("(53.40V)" against "-32.28°"); where letters or digits meet, nearFindings reports them.
+QStringList touchFindings(picture::PictureBox* picture);
+
+// "past edge: A" for each text whose glyphs run past the picture's right edge, where a calculation box cuts them
+// off ("= 11.42mA" shown as "= 11.42m").
+QStringList pastRightEdgeFindings(picture::PictureBox* picture);
+
 // "cut: NAME | TEXT" for each shown label or push button of the window whose one-line text is wider than the room
 // the control gives it.
 QStringList cutCaptionFindings(QWidget* client);

@@ -237,9 +237,13 @@ void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
         dumpTexts("text", pic);
         for (const QString& finding : pagedump::layoutFindings(pic)) out << finding << "\n";
         for (const QString& finding : pagedump::nearFindings(pic)) out << finding << "\n";
+        for (const QString& finding : pagedump::touchFindings(pic)) out << finding << "\n";
     }
     for (const QString& finding : pagedump::cutCaptionFindings(f->client())) out << finding << "\n";
-    if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
+    if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) {
+        dumpTexts("calc", calc);
+        for (const QString& finding : pagedump::pastRightEdgeFindings(calc)) out << "calc " << finding << "\n";
+    }
     // The other windows on show after the actions (notes, calculations, graph, a calculator a menu opened).
     for (forms::Form* other : forms::FormRegistry::instance().loadedForms())
         if (other != f && other->isVisible() && other->name() != u"MDIForm1")

@@ -404,25 +404,27 @@ void ACtheory::CurrentPhasorsPage() {
          QStringLiteral("ra = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pa) +
              QStringLiteral(" = ") + N(ra),
          kCalculationColour);
-    text(10, 50,
+    text(10, 47,
          QStringLiteral("ia = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pa) +
              QStringLiteral(" = ") + nia,
          kCalculationColour);
-    text(10, 75,
+    text(10, 69,
          QStringLiteral("rb = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pb) +
              QStringLiteral(" = ") + N(rb),
          kCalculationColour);
-    text(10, 100,
+    text(10, 91,
          QStringLiteral("ib = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pb) +
              QStringLiteral(" = ") + nib,
          kCalculationColour);
-    const int end =
-        squareRoot(10, 130, QStringLiteral("Resultant"), true,
-                   QStringLiteral("(") + N(ra) + QStringLiteral(" + ") + N(rb) + QStringLiteral(")") + squared() +
-                       QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
-                   kCalculationColour);
-    text(end + 10, 130, QStringLiteral(" = ") + CurrentText(resultant), kCalculationColour);
-    phaseWorkedLine(160, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), double(ia + ib),
+    squareRoot(10, 120, QStringLiteral("Resultant"), true,
+               QStringLiteral("(") + N(ra) + QStringLiteral(" + ") + N(rb) + QStringLiteral(")") + squared() +
+                   QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
+               kCalculationColour);
+    // The result goes under the root's equals sign: the worked sums leave it no room on their line.
+    drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+    text(10 + int(drawing::textWidth(QStringLiteral("Resultant "))), 142,
+         QStringLiteral("= ") + CurrentText(resultant), kCalculationColour);
+    phaseWorkedLine(172, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), double(ia + ib),
                     double(ra + rb), PhaseAngle);
 }
 

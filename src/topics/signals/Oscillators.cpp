@@ -312,9 +312,11 @@ void Oscillators::DrawPositiveFeedback() {
          4);
 
     verticalDimension(20, 143, 5, 2, false, VoltageText(AmplifierInputVoltage), false, true);
-    verticalDimension(190, 145, 7, 1, false, VoltageText(pf.effectiveInput), false, true);
+    // The input stage's output and the feedback are labelled to the right of their dimensions, clear of the main
+    // amplifier and of the feedback's sine.
+    verticalDimension(180, 145, 7, 1, false, VoltageText(pf.effectiveInput), false, true);
     verticalDimension(500, 145, 7, 12, false, VoltageText(pf.newOutput), false, true);
-    verticalDimension(160, 250, 12, 5, false, VoltageText(pf.feedback), false, true);
+    verticalDimension(150, 250, 12, 5, false, VoltageText(pf.feedback), false, true);
 
     text(-20, 10, QStringLiteral("Original Output = Input ") + x + QStringLiteral(" Av"), 3);
     text(-20, 25, QStringLiteral("Feedback = New Output ") + x + QStringLiteral(" ") + beta(), 5);
@@ -357,7 +359,7 @@ void Oscillators::DrawPositiveFeedback() {
     // The signals to one scale.
     backToPicture(*this);
     sineCycle(20, 180, pf.scale * AmplifierInputVoltage, 2);
-    sineCycle(205, 230, pf.scale * pf.feedback, 5);
+    sineCycle(210, 230, pf.scale * pf.feedback, 5);
     sineCycle(210, 80, pf.scale * pf.effectiveInput, 1);
     sineCycle(520, 240, pf.scale * pf.output, 3);
     sineCycle(520, 240, pf.scale * pf.newOutput, 12);
@@ -955,7 +957,7 @@ void Oscillators::DrawUjtOscillator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     subSupText(10, 30, QStringLiteral("t = ") + N(c1) + sx + N(r1) + sx + QStringLiteral("Logsub( e)"), c);
-    fraction(afterOffsetPen(10), 30, QStringLiteral("("), false, N(vbb) + QStringLiteral(" - 2.5V"),
+    fraction(afterOffsetPen(0), 30, QStringLiteral("("), false, N(vbb) + QStringLiteral(" - 2.5V"),
              N(vbb) + QStringLiteral(" - .7") + sx + N(vbb) + QStringLiteral(" - .6"), c);
     text(after(5), 30,
          t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
