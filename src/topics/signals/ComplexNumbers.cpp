@@ -181,11 +181,12 @@ const QString kZeroMessage = QStringLiteral("Zero input could result in calculat
 
 }  // namespace
 
-void PrintPolarNotation(int x0, int y, const QString& amplitudeText, double angle, int colour, bool bold) {
+int PrintPolarNotation(int x0, int y, const QString& amplitudeText, double angle, int colour, bool bold) {
     text(x0, y, QStringLiteral("Polar form = ") + amplitudeText, colour, 8, bold);
     commands(double(after(6)), double(y),
              QStringLiteral("c") + drawing::IntegerText(colour) + QStringLiteral(" m-5,15 r20"));
-    text(afterOffsetPen(-13), y, AngleText(angle), colour, 8, bold);
+    const int angleX = afterOffsetPen(-13);
+    return angleX + text(angleX, y, AngleText(angle), colour, 8, bold);
 }
 
 PhasorLabels DrawComplexPlane() {
@@ -565,8 +566,12 @@ void ComplexNumbers::DrawRcSeriesComplex() {
         text(at(160 + across / 2), at(153 + down / 2), QStringLiteral("V"), 3, 8, true);
     }
     text(150, 150, angleSign(), 1, 8, true);
-    PrintPolarNotation(200, 270, VoltageText(V), -s.phi, 3, true);
+    const int polarEnd = PrintPolarNotation(200, 270, VoltageText(V), -s.phi, 3, true);
+    // The polar form ends by the plane's -j half, in the phasor's colour: its labels keep clear of it, lest the two
+    // read as one.
+    const QRectF polarForm(200, 270, polarEnd - 200, phasorLabelBox(200, 270, QStringLiteral("Polar form")).height());
     PhasorLabels labels = DrawCircuitComplexPlane();
+    labels.push_back(polarForm.adjusted(-3, -3, 3, 3));
     phasor(430, 220, unitScale(s.Z), s.Z, -s.phi, VoltageText(s.Vr), VoltageText(s.Vc), 3, &labels);
 
     fraction(-20, 180, QStringLiteral("Xc"), true, QStringLiteral("1"),

@@ -55,8 +55,9 @@ private:
     void DrawPolarProduct(bool divide);
 };
 
-// "Polar form = " and the amplitude at (x, y), then an angle sign and the angle after it, in the colour.
-void PrintPolarNotation(int x, int y, const QString& amplitudeText, double angle, int colour, bool bold);
+// "Polar form = " and the amplitude at (x, y), then an angle sign and the angle after it, in the colour; returns
+// the x where the angle ends.
+int PrintPolarNotation(int x, int y, const QString& amplitudeText, double angle, int colour, bool bold);
 // The axes of the complex plane of the arithmetic pages, crossing at (200, 140), with the labels at their ends;
 // returns those labels' boxes, for the phasors' labels to be set clear of them.
 PhasorLabels DrawComplexPlane();

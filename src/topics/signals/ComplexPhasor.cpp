@@ -5,27 +5,49 @@
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 
+#include <array>
 #include <cmath>
 
 namespace topics::signalcircuits {
 
 namespace {
 
-// The row a label of the phasor text size is printed at: its own, or the first line below it (above it for a label
-// above its axis, direction -1) that runs into no label already placed.
-int clearRow(double x, int y, const QString& label, PhasorLabels* placed, int direction = 1) {
-    if (!placed) return y;
-    QRectF box = phasorLabelBox(x, y, label);
-    const double height = box.height();
-    // A few lines down at most: the plane has room for three phasors' labels.
-    for (int step = 0; step < 4; ++step) {
-        bool clear = true;
-        for (const QRectF& other : *placed) clear = clear && !box.intersects(other);
-        if (clear) break;
-        box.translate(0, direction * height);
+// Whether a label's box runs into a label, vector or projection already on the plane. Only its glyphs' band counts,
+// so that a label hanging from its own projection line, or set a line below another, is clear of it.
+bool clearOf(const QRectF& box, const PhasorLabels& placed) {
+    const QRectF ink = box.adjusted(1, box.height() * 0.2, -1, -box.height() * 0.2);
+    for (const QRectF& other : placed)
+        if (ink.intersects(other)) return false;
+    return true;
+}
+
+// Where a label of the phasor text size stands: at its first place (x[0], y) when that is clear of what the plane
+// already holds, else at its other place (x[1], the other side of its axis), else a line further from the axis
+// (direction -1: up) at the first and then the other, and so on for a few lines. Without a list, at its first place.
+QPointF clearPlace(const std::array<double, 2>& x, const std::array<double, 2>& y, const QString& label,
+                   PhasorLabels* placed, int direction) {
+    if (!placed) return {x[0], y[0]};
+    const QRectF size = phasorLabelBox(0, 0, label);
+    QPointF chosen(x[0], y[0]);
+    // A few lines at most: the plane has room for three phasors' labels.
+    for (int line = 0; line < 4; ++line) {
+        bool found = false;
+        for (size_t side = 0; side < 2 && !found; ++side) {
+            const QPointF at(x[side], y[side] + direction * line * size.height());
+            if (clearOf(QRectF(at, size.size()), *placed)) {
+                chosen = at;
+                found = true;
+            }
+        }
+        if (found) break;
     }
-    placed->push_back(box);
-    return int(vb::roundHalfEven(box.top()));
+    placed->push_back(QRectF(chosen, size.size()));
+    return chosen;
+}
+
+// A part's label in brackets; a negative real part comes bracketed already.
+QString bracketed(const QString& label) {
+    return label.startsWith(u'(') ? label : QStringLiteral("(") + label + QStringLiteral(")");
 }
 
 }  // namespace
@@ -60,22 +82,29 @@ void ComplexPhasor(int x, int y, double scale, double magnitude, double angle, c
         }
         const double tipHeight = 10 / (YScale == 0 ? 1 : double(YScale));
         placed->push_back(QRectF(x + h - 5, y - v - tipHeight / 2, 10, tipHeight));
+        // The dotted projections, which another number's label must not stand across either.
+        placed->push_back(QRectF(x + h - 0.5, y, 1, -v).normalized());
+        placed->push_back(QRectF(x, y - v - 0.5, h, 1).normalized());
         return;
     }
     // Each part's label stands on the side of its axis away from the phasor: the real part's below the r axis
     // for a phasor above it (above for one below), beyond the end of its projection; the imaginary part's on the
-    // far side of the j axis. So no label lies on its own axis, phasor or arrowhead.
-    const QString real = QStringLiteral("(") + realLabel + QStringLiteral(")");
+    // far side of the j axis. So no label lies on its own axis, phasor or arrowhead. Where another number's label,
+    // vector or projection stands there, the label takes the other side of its axis, or a line further out.
+    const QString real = bracketed(realLabel);
     const QRectF realBox = phasorLabelBox(0, 0, real);
-    const double realX = h >= 0 ? double(x) + h + 2 : double(x) + h - 2 - double(realBox.width());
-    const int realY = v >= 0 ? y : int(vb::roundHalfEven(double(y) - realBox.height()));
-    PrintText(realX, clearRow(realX, realY, real, placed, v >= 0 ? 1 : -1), real, colour, 8, 0, PlainText);
-    const QString imaginary = QStringLiteral("(") + imagLabel + QStringLiteral(")");
+    const double realX = h >= 0 ? double(x) + h + 2 : double(x) + h - 2 - realBox.width();
+    const double below = y, above = vb::roundHalfEven(double(y) - realBox.height());
+    const QPointF realAt = clearPlace({realX, realX}, {v >= 0 ? below : above, v >= 0 ? above : below}, real,
+                                      placed, v >= 0 ? 1 : -1);
+    PrintText(realAt.x(), int(vb::roundHalfEven(realAt.y())), real, colour, 8, 0, PlainText);
+    const QString imaginary = bracketed(imagLabel);
     const QRectF imaginaryBox = phasorLabelBox(0, 0, imaginary);
-    const double imaginaryX = h > 0 ? double(x) - 2 - double(imaginaryBox.width()) : double(x) + 2;
-    const double imaginaryY = double(double(y) - v);
-    PrintText(imaginaryX, clearRow(imaginaryX, int(vb::roundHalfEven(imaginaryY)), imaginary, placed), imaginary,
-              colour, 8, 0, PlainText);
+    const double left = double(x) - 2 - imaginaryBox.width(), right = double(x) + 2;
+    const double imaginaryY = vb::roundHalfEven(double(y) - v);
+    const QPointF imaginaryAt =
+        clearPlace({h > 0 ? left : right, h > 0 ? right : left}, {imaginaryY, imaginaryY}, imaginary, placed, 1);
+    PrintText(imaginaryAt.x(), int(vb::roundHalfEven(imaginaryAt.y())), imaginary, colour, 8, 0, PlainText);
 }
 
 }  // namespace topics::signalcircuits
