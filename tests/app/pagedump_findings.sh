@@ -17,7 +17,7 @@ PURPOSE='^(crosses: -+ V Peak = |option 2: crosses: 2 × pi ×   6 × C × R \|)
 failures=0
 for t in "${TARGETS[@]}"; do
     dump="$OUT/${t//:/-}.txt"
-    findings="$(grep -E '^(option [0-9]+: )?(overlap|crosses|outside|below|covered|near|cut): ' "$dump" |
+    findings="$(grep -E '^(option [0-9]+: )?(overlap|crosses|outside|below|covered|near|cut|touch|calc past edge): ' "$dump" |
         grep -Ev "$PURPOSE")"
     if [ -n "$findings" ]; then
         echo "FAIL $t:"; echo "$findings"; failures=$((failures + 1))

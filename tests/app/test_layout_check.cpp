@@ -203,6 +203,81 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(&p), expected);
     }
 
+    // Two texts of one colour that meet with no blank between read as one phrase, on one line or where the second
+    // starts half a line lower under the first's end; a blank, another colour, letters that meet (a near finding),
+    // a piece at the pen, an index or a raised glyph, a barred term and letters down a column do not.
+    void touchingTexts_data() {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<double>("gap");    // pixels from the first text's end to the second's start
+        QTest::addColumn<double>("lower");  // the second's drop, in heights of the first
+        // 0 plain, 1 other colour, 2 at the pen, 3 smaller, 4 barred, 5 printed right after the first
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList touch{QStringLiteral("touch: -32.28\u00b0 | (53.40V)")};
+        QTest::newRow("butting on one line") << "(53.40V)" << 1.0 << 0.0 << 0 << touch;
+        QTest::newRow("half a line lower under its end") << "(53.40V)" << -3.0 << 0.8 << 0 << touch;
+        QTest::newRow("a blank apart") << "(53.40V)" << 6.0 << 0.0 << 0 << QStringList();
+        QTest::newRow("another colour") << "(53.40V)" << 1.0 << 0.0 << 1 << QStringList();
+        QTest::newRow("at the pen") << "(53.40V)" << 0.0 << 0.0 << 2 << QStringList();
+        QTest::newRow("smaller index") << "(53.40V)" << 1.0 << 0.0 << 3 << QStringList();
+        QTest::newRow("barred term") << "(53.40V)" << 1.0 << 0.0 << 4 << QStringList();
+        QTest::newRow("one glyph half a line up") << "3" << 0.0 << -0.6 << 0 << QStringList();
+        QTest::newRow("next line down a column") << "(53.40V)" << -1000.0 << 1.0 << 0 << QStringList();
+        QTest::newRow("printed next, half a line lower") << "(53.40V)" << -3.0 << 0.8 << 5 << QStringList();
+    }
+    void touchingTexts() {
+        QFETCH(QString, second);
+        QFETCH(double, gap);
+        QFETCH(double, lower);
+        QFETCH(int, variant);
+        QFETCH(QStringList, expected);
+        picture::PictureBox p;
+        p.setPixelGeometry(0, 0, 300, 60);
+        p.Cls();
+        p.FontName = QStringLiteral("Verdana");
+        p.FontSize = 9;
+        p.ForeColor = Qt::darkCyan;
+        const QString first = QStringLiteral("-32.28\u00b0");
+        printAt(p, 10, 10, first);
+        // Down a column: the second starts where the first starts.
+        const double x = gap < -100 ? 10 : 10 + p.TextWidth(first) + gap, y = 10 + lower * p.TextHeight(first);
+        // Placed apart from the first, as a label set later beside a formula is; one printed right after it a
+        // little up or down is typeset with it.
+        if (variant != 2 && variant != 5) printAt(p, 10, 40, QStringLiteral("V"));
+        if (variant == 1) p.ForeColor = Qt::darkRed;
+        if (variant == 3) p.FontSize = 7;
+        if (variant == 4) filledBox(p, QRectF(x, y - 1, p.TextWidth(second), 1), Qt::darkCyan);
+        if (variant == 2)
+            p.Print(second, false);
+        else
+            printAt(p, x, y, second);
+        QCOMPARE(pagedump::touchFindings(&p), expected);
+    }
+
+    // A text whose box runs more than half a pixel past the picture's right edge has its last glyph cut off; one
+    // that ends at the edge, or is printed wholly beyond it, is not reported.
+    void textPastTheRightEdge_data() {
+        QTest::addColumn<double>("past");  // pixels the text's box ends beyond the right edge
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("a pixel past") << 1.0 << true;
+        QTest::newRow("ten pixels past") << 10.0 << true;
+        QTest::newRow("ending at the edge") << 0.0 << false;
+        QTest::newRow("inside") << -5.0 << false;
+        QTest::newRow("wholly beyond") << 200.0 << false;
+    }
+    void textPastTheRightEdge() {
+        QFETCH(double, past);
+        QFETCH(bool, cut);
+        picture::PictureBox p;
+        p.setPixelGeometry(0, 0, 200, 50);
+        p.Cls();
+        p.FontName = QStringLiteral("Verdana");
+        p.FontSize = 9;
+        const QString t = QStringLiteral("= 11.42mA");
+        printAt(p, 200 + past - p.TextWidth(t), 10, t);
+        QCOMPARE(pagedump::pastRightEdgeFindings(&p), cut ? QStringList{QStringLiteral("past edge: ") + t} : QStringList());
+    }
+
     void captionTooWide_data() {
         QTest::addColumn<bool>("button");
         QTest::addColumn<int>("width");

@@ -319,10 +319,21 @@ QStringList touchFindings(picture::PictureBox* pic) {
             if (gap > kNear || gap < -kUnder || b.rect.left() <= a.rect.center().x()) continue;
             // Glyphs that meet are an overlap, which layoutFindings reports.
             if (inkOf(a.rect).intersects(inkOf(b.rect))) continue;
-            if (oneTerm(a, b, i, j, gap) || overbarred(pic, a) || overbarred(pic, b)) continue;
+            // A piece printed at the pen right after the one before continues it on purpose, and one printed
+            // right after it a little up or down is typeset with it (a fraction's name and its denominator); a
+            // barred term is set apart by its bar.
+            if (b.index == a.index + 1 && std::abs(gap) <= 0.5) continue;
+            if (j == i + 1 && std::abs(a.rect.top() - b.rect.top()) >= kSlack) continue;
+            if (overbarred(pic, a) || overbarred(pic, b)) continue;
             const bool oneLine = shared >= 0.6 * std::min(a.rect.height(), b.rect.height());
+            // Digits or letters printed one text each on one line spell a number or a row of bits.
+            if (oneLine && a.text.size() == 1 && b.text.size() == 1 && std::abs(a.rect.top() - b.rect.top()) < 1)
+                continue;
             // On one line, a text set a little up or down beside another is its index or suffix (D and its 0).
             if (oneLine && std::abs(a.rect.top() - b.rect.top()) >= kSlack) continue;
+            // A single glyph set up or down beside another text is typeset with it: a root's index after its equals
+            // sign, the letters and digits of labels written down a column (D over 7, 1 over 8).
+            if (!oneLine && (a.text.size() == 1 || b.text.size() == 1)) continue;
             // Letters or digits that meet on one line are near findings.
             if (oneLine && gap >= -kSlack && isWordCharacter(a.text.back()) && isWordCharacter(b.text.front()))
                 continue;

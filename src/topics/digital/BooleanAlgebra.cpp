@@ -538,8 +538,8 @@ void BooleanAlgebra::drawDeMorganSimplifying() {
     // Example 1: NOR of NAND(A, B) and B is always 0.
     text(20, 5, QStringLiteral("Example 1."), 0, 8, true);
     twoInputGate(Gate::Nand, 250, 30, QString::fromUtf8(kA), InputA, QString::fromUtf8(kB), InputB, 3, 4, 15);
-    barredText(270, 15, QStringLiteral("(A . B) = "), 12, false, " _____");
-    text(std::max(322, penX() + 5), 15, nandAB, 12);
+    const int nandWidth = barredText(270, 15, QStringLiteral("(A . B) = "), 12, false, " _____");
+    text(std::max(322, 270 + nandWidth + 5), 15, nandAB, 12);
     twoInputGate(Gate::Nor, 375, 36, QString(), nandAB, QString::fromUtf8(kB), InputB, 15, 4, 9);
     line(0, 275, 30, 70, 0, 0);
     barredText(440, 42, QStringLiteral("(A . B) + B"), 9, false, " _____", "___________");

@@ -624,7 +624,7 @@ void ElectricalMachines::DcGeneratorPage() {
     rotationMarks({{280, 40}, 1, {286, 21}, {305, 35}, {80, 190}, {220, -165}, {70, 195}, {305, 18}});
     // A half cycle is 45 units wide from x 321: each angle is centred on its place, and 90 and 180 degrees, only
     // 22 units apart, take two rows.
-    outputAxes(315, 175, 225, 250, {316, 335, 354, 399}, 231, 240);
+    outputAxes(315, 175, 225, 250, {316, 335, 354, 399}, 231, 243);
     if (Trigger1Flag) {
         if (QPushButton* t = trigger(1)) t->setText(T("Single Coil"));
         for (int k = 10; k <= 40; k += 10) {

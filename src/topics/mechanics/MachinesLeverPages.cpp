@@ -141,7 +141,7 @@ void Machines::DrawEquilibriumPage() {
         T("F1 = ") + N(LoadF2) + T(" - ") + N(e.pullF3) + T(" = ") + N(ForceF1) + T(" = ") + ForceText(ForceF1),
         T("F2 = ") + N(ForceF1) + T(" + ") + N(e.pullF3) + T(" = ") + N(LoadF2) + T(" = ") + ForceText(LoadF2),
         T("F3 = ") + N(LoadF2) + T(" - ") + N(ForceF1) + T(" = ") + N(e.pullF3) + T(" = ") + ForceText(e.pullF3),
-        T("Clockwise Moment about pivot = ") + N(ForceF1) + T(" ") + x + T(" ") + N(DistanceD1) + T(" + ") + N(LoadF2) +
+        T("Clockwise Moment = ") + N(ForceF1) + T(" ") + x + T(" ") + N(DistanceD1) + T(" + ") + N(LoadF2) +
             T(" ") + x + T(" ") + N(DistanceD2) + T(" = ") + N(e.clockwise) + T(" = ") + momentText(e.clockwise),
         T("Anti-Clockwise Moment = ") + N(e.pullF3) + T(" ") + x + T(" (") + N(BeamLength) + T(" - ") + N(DistanceD1) +
             T(") = ") + N(e.antiClockwise) + T(" = ") + momentText(e.antiClockwise),

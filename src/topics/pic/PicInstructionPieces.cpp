@@ -26,10 +26,10 @@ void drawFormatBar(const FormatBar& bar) {
         if (l.boxWidth > 0) kit::box(double(l.boxX), double(bar.y + 3), double(l.boxWidth), 16, l.boxColour, true);
         kit::text(l.textX, bar.y + 5, QString::fromUtf8(l.text), bar.labelColour, 8, true);
     }
-    // Bit 13 stands over the leftmost cell.
+    // Bit 13 stands over the leftmost cell; without a colour of their own, a blank keeps each name apart.
     for (int k = 0; k < kBits; ++k)
-        kit::text(16 + kCellWidth * k, bar.y - 17,
-                  QStringLiteral("Bit ") + values::NumberText(double(kBits - 1 - k)) + u':', 0, 8, false);
+        kit::text(16 + kCellWidth * k, bar.y - 17, QStringLiteral("Bit ") + values::NumberText(double(kBits - 1 - k)),
+                  0, 8, false);
 }
 
 }  // namespace

@@ -343,8 +343,9 @@ void ActiveTransistorCircuits::RelayPage(bool thermistorPage) {
 
     beginCalculation(*this);
     const QString tail = thermistorPage ? T(" ") + x + T(" ") + N(rs) : T(" ") + x + T(" 1000");
-    calculationFraction(25, T("Junction Voltage"), T("5V"), T("1000 + ") + N(rs),
-                        tail + T(" = ") + N(vj) + T(" = ") + VoltageText(vj));
+    // The result on the line below: beside the dark sensor's ten megohms it would run past the box's edge.
+    calculationFraction(25, T("Junction Voltage"), T("5V"), T("1000 + ") + N(rs), tail);
+    text(10, 55, T("Junction Voltage = ") + N(vj) + T(" = ") + VoltageText(vj), kCalculationColour);
 }
 
 }  // namespace topics::transistors

@@ -562,9 +562,9 @@ void FieldEffectTransistors::DualModePage() {
 
     box(320, 180, 195, 125, 14, true);
     box(320, 180, 195, 125, 4, false);
-    // Ten units apart: each digit stands over its volt with the minus sign before it, in a size that keeps "-1"
-    // and "0" apart.
-    for (int i = -6; i <= 6; ++i)
+    // Every second volt, ten units to the volt: each digit stands over its volt with the minus sign before it,
+    // the labels a blank apart.
+    for (int i = -6; i <= 6; i += 2)
         draw([&] { drawing::PrintTextRight(10 * i + 423, 275, QString::number(i), 8, 6, 0); });
     text(375, 288, T("Operating Region."), 13);
     if (!DualModeReady) {

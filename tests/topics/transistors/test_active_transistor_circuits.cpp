@@ -105,7 +105,7 @@ private slots:
         transistortest::click(w, 0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp ON."));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Light = 2.50V"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("\u00d7 1000 = 2.50 = 2.50V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Junction Voltage = 2.50 = 2.50V"));
         w = openPage(4);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Cold"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp OFF."));
