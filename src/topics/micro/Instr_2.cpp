@@ -235,6 +235,8 @@ int Instr_2::hexDigitCount(int index) const {
     return CatalogueSetFrame::hexDigitCount(index);
 }
 
+bool Instr_2::showsStack() const { return page() == JSRPage; }
+
 void Instr_2::enterFirstOperand() {
     if (AddressingMode == 2 && page() == JMPPage)
         vb::skip(enterJumpPointer);

@@ -15,6 +15,7 @@ protected:
     void drawInstructions() override;
     int hexDigitCount(int index) const override;
     void enterFirstOperand() override;
+    bool showsStack() const override;
 };
 
 }  // namespace topics::micro

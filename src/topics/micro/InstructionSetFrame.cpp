@@ -156,11 +156,11 @@ void InstructionSetFrame::enterAddressOperand() {
     switch (AddressingMode) {
         case 1:
             vb::skip(AbsoluteAddress);
-            vb::skip(ShowMemoryTable);
+            vb::skip(showsStack() ? ShowStack : ShowMemoryTable);
             break;
         case 2:
             vb::skip(ZeroPageAddress);
-            vb::skip(ShowMemoryTable);
+            vb::skip(showsStack() ? ShowStack : ShowMemoryTable);
             break;
         case 3:
             vb::skip(ReadImmediateOperand);

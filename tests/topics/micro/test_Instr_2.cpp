@@ -132,6 +132,21 @@ private slots:
         microtest::clickRow(w, 1);
         QCOMPARE(StackPointer, 0x200);
     }
+
+    // The JSR page shows the stack table in place of the memory table, so neither is drawn over the other, and
+    // the table lists page-1 cells: after 01FFh comes 0100h.
+    void jsrPageShowsTheStackAlone() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 10);
+        QVERIFY(w);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("0600")));
+        QVERIFY(microtest::click(w, 0));
+        const QStringList shown = microtest::texts(w);
+        QVERIFY(shown.contains(QStringLiteral("Microprocessor")));
+        QVERIFY(!shown.contains(QStringLiteral("Random Access")));
+        QVERIFY(shown.contains(QStringLiteral("0100")));
+        QVERIFY(!shown.contains(QStringLiteral("0200")));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestInstr2)
