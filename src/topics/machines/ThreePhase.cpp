@@ -2,6 +2,7 @@
 // phase and line voltages, balanced and unbalanced star loads, the balanced delta load, star-delta
 // transformations in both directions and the phasor diagram of a mixed delta load.
 #include "topics/machines/ThreePhase.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Constants.h"
 
 #include "drawing/Drawing.h"
@@ -23,10 +24,8 @@ using kit::squared;
 namespace {
 
 constexpr int kTopicNumber = 39;
-// Degrees to radians as the pages convert them: a single-precision factor, the product in double precision.
 constexpr double kDegree = values::kRadiansPerDegree;
-// Root three as the worked lines show it ("√3 = 1.732"), so that their results follow from the numbers shown.
-constexpr double kRoot3 = 1.732;
+constexpr double kRoot3 = values::kSqrt3;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -228,10 +227,17 @@ void rootThreeUnder(int threeX, int y3, int signX, int signY, int colour) {
     rootSign(double(signX - shift), double(signY), colour);
 }
 
-// "√3 = 1.732", the first line of every worked calculation.
-void rootThreeLine() {
+// Root three with the digits a worked line's result needs: value divided (or multiplied) by it gives the result
+// as shown.
+QString rootThreeDigits(double value, double result, bool divided) {
+    if (divided) return factorText(kRoot3, result, [](double root, double v) { return v / root; }, value);
+    return factorText(kRoot3, value, result);
+}
+
+// "√3 = 1.73205", the first line of every worked calculation, with the digits its lines use.
+void rootThreeLine(const QString& digits) {
     rootSign(15, 35, kCalculationColour);
-    text(30, 25, T("3 = 1.732"), kCalculationColour);
+    text(30, 25, T("3 = ") + digits, kCalculationColour);
 }
 
 // A vertical dimension with its label beside it (not centred).
@@ -292,8 +298,11 @@ UnbalancedStar unbalancedStar(double lineVolts, double redWatts, double yellowWa
         u.real = u.imaginary = u.neutral = std::numeric_limits<double>::infinity();
         return u;
     }
-    u.real = double(re);
-    u.imaginary = double(im);
+    // A balanced load's components cancel exactly; the sines and cosines of 210 and 330 degrees leave a residue
+    // of rounding (1E-17 of an ampere), which is no current.
+    const double size = std::fabs(u.ir) + std::fabs(u.iy) + std::fabs(u.ib);
+    u.real = std::fabs(re) <= 1e-12 * size ? 0.0 : re;
+    u.imaginary = std::fabs(im) <= 1e-12 * size ? 0.0 : im;
     u.neutral = double(std::sqrt(double(u.real) * u.real + double(u.imaginary) * u.imaginary));
     return u;
 }
@@ -319,7 +328,7 @@ Transformed deltaToStar(double za, double zb, double zc) {
 
 PhasorOutput phasorOutput(double lineVolts, double r1, double r2, double henries, double farads) {
     PhasorOutput p;
-    const double w = 2 * 3.1416 * double(p.frequency);
+    const double w = values::kTwoPi * double(p.frequency);
     p.xc = quotient(1, double(w * double(farads)));
     p.xl = double(w * double(henries));
     p.zyb = double(std::sqrt(double(r2) * r2 + double(p.xl) * p.xl));
@@ -328,10 +337,10 @@ PhasorOutput phasorOutput(double lineVolts, double r1, double r2, double henries
     p.ibr = quotient(lineVolts, p.xc);
     // The angle of the Y-B limb from its two components, so a zero R2 gives 90 degrees.
     const double limb = std::atan2(double(p.xl), double(r2)) / double(kDegree);
-    p.thetaY = int(std::floor(limb)) - 60;
+    p.thetaY = limb - 60;
     p.thetaB = 150 - p.thetaY;
-    const auto combine = [](double a, double b, int angle) {
-        const double c = double(a) * a + double(b) * b + 2 * double(a) * b * double(kit::cosDegrees(double(angle)));
+    const auto combine = [](double a, double b, double angle) {
+        const double c = double(a) * a + double(b) * b + 2 * double(a) * b * double(kit::cosDegrees(angle));
         return std::isnan(c) ? std::numeric_limits<double>::infinity() : double(std::sqrt(c));
     };
     p.ir = combine(p.iry, p.ibr, p.thetaR);
@@ -339,7 +348,7 @@ PhasorOutput phasorOutput(double lineVolts, double r1, double r2, double henries
     p.ib = combine(p.iyb, p.ibr, p.thetaB);
     const double sum = std::fabs(p.ir) + std::fabs(p.iy) + std::fabs(p.ib);
     p.scale = std::isfinite(sum) && sum > 0 ? 200 / sum : 0;
-    p.iyDirection = 330 - int(std::floor(limb));
+    p.iyDirection = int(std::lround(330 - limb));
     return p;
 }
 
@@ -576,12 +585,14 @@ void ThreePhase::StarGeneratorPage() {
     }
 
     beginCalculation(*this);
-    rootThreeLine();
+    const QString root = lineGiven ? rootThreeDigits(v.line, v.phase, true) : rootThreeDigits(v.phase, v.line, false);
+    rootThreeLine(root);
     if (lineGiven) {
-        fractionThen(10, 50, T("Phase Voltage"), true, N(v.line), T("1.732"), kCalculationColour, T(" = ") + phase);
+        fractionThen(10, 50, T("Phase Voltage"), true, N(v.line), root, kCalculationColour, T(" = ") + phase);
     } else {
         text(10, 50,
-             T("Line Voltage = 1.732 ") + times() + T(" ") + N(v.phase) + T(" = ") + N(v.line) + T(" = ") + lineText,
+             T("Line Voltage = ") + root + T(" ") + times() + T(" ") + N(v.phase) + T(" = ") + N(v.line) + T(" = ") +
+                 lineText,
              kCalculationColour);
     }
 }
@@ -632,8 +643,9 @@ void ThreePhase::BalancedStarLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    rootThreeLine();
-    fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), T("1.732"), c,
+    const QString root = rootThreeDigits(SupplyVoltage, s.phaseVolts, true);
+    rootThreeLine(root);
+    fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), root, c,
                  T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
     fractionThen(10, 90, T("Phase Current"), true, N(s.phaseVolts), N(LoadResistance), c,
                  T(" = ") + N(s.phaseCurrent) + T(" = ") + phaseI);
@@ -713,8 +725,9 @@ void ThreePhase::UnbalancedStarLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    rootThreeLine();
-    fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), T("1.732"), c,
+    const QString root = rootThreeDigits(SupplyVoltage, u.phaseVolts, true);
+    rootThreeLine(root);
+    fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), root, c,
                  T(" = ") + N(u.phaseVolts) + T(" = ") + phaseV);
     fractionThen(10, 85, T("Ir"), true, N(LoadPowerRed), N(u.phaseVolts), c, T(" = ") + N(u.ir) + T(" = ") + ir);
     fractionThen(10, 115, T("Iy"), true, N(LoadPowerYellow), N(u.phaseVolts), c, T(" = ") + N(u.iy) + T(" = ") + iy);
@@ -781,9 +794,17 @@ void ThreePhase::BalancedDeltaLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    rootThreeLine();
+    // Root three and the phase current with the digits that give the line current as shown.
+    QString root = T("1.732"), current = N(d.phaseCurrent);
+    if (std::isfinite(d.lineCurrent)) {
+        const auto f = workedFactors<2>({kRoot3, d.phaseCurrent},
+                                        [](const std::array<double, 2>& v) { return v[0] * v[1]; }, d.lineCurrent);
+        root = f.texts[0];
+        current = f.texts[1];
+    }
+    rootThreeLine(root);
     fractionThen(10, 55, T("IP"), true, N(SupplyVoltage), N(LoadResistance), c, T(" = ") + ip);
-    const int w3 = text(10, 80, T("IL = 1.732 ") + times() + T(" ") + N(d.phaseCurrent), c);
+    const int w3 = text(10, 80, T("IL = ") + root + T(" ") + times() + T(" ") + current, c);
     text(10 + w3 + 10, 80, T(" = ") + il, c);
     // Each load of a delta stands across two lines: its phase voltage is the line voltage.
     text(10, 110, T("Phase Voltage = Line Voltage = ") + vl, c);
@@ -920,11 +941,11 @@ void ThreePhase::PhasorOutputPage() {
     arrowRight(355, 240, kYellow, 6);
     text(320, 245, T("Iyb = ") + I(p.iyb), kYellow);
 
-    text(-20, 285, T("Line current phase angles."), kWhite, 8, false, drawing::Underlined);
+    text(-20, 285, T("Angles between the phase currents."), kWhite, 8, false, drawing::Underlined);
     text(-20, 315, T("IR") + o + T(" = ") + values::AngleText(30), kRed);
     const int end = fraction(-20, 347, T("IY") + o + T(" = tansup(-1)"), false, T("XL"), T("R2"), kYellow);
-    text(end + 5, 347, T("- 60") + d + T("  = ") + values::AngleText(double(p.thetaY)), kYellow);
-    text(-20, 380, T("IB") + o + T(" = 180") + d + T(" - 30") + d + T(" - IY = ") + values::AngleText(double(p.thetaB)),
+    text(end + 5, 347, T("- 60") + d + T("  = ") + values::AngleText(p.thetaY), kYellow);
+    text(-20, 380, T("IB") + o + T(" = 180") + d + T(" - 30") + d + T(" - IY = ") + values::AngleText(p.thetaB),
          kBlue);
 
     const auto radicand = [&](const QString& a, const QString& b, const QString& angle) {
@@ -937,25 +958,25 @@ void ThreePhase::PhasorOutputPage() {
         text(e + gap - drawing::XOffset, y, tail, colour);
     };
     rootLine(180, 315, T("IR"), radicand(T("Iry"), T("Ibr"), values::AngleText(30)), T(" = ") + I(p.ir), kRed, 10);
-    rootLine(180, 347, T("IY"), radicand(T("Iry"), T("Iyb"), values::AngleText(double(p.thetaY))),
+    rootLine(180, 347, T("IY"), radicand(T("Iry"), T("Iyb"), values::AngleText(p.thetaY)),
              T(" = ") + I(p.iy), kYellow, 10);
-    rootLine(180, 380, T("IB"), radicand(T("Iyb"), T("Ibr"), values::AngleText(double(p.thetaB))),
+    rootLine(180, 380, T("IB"), radicand(T("Iyb"), T("Ibr"), values::AngleText(p.thetaB)),
              T(" = ") + I(p.ib), kBlue, 10);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    rootLine(10, 25, T("R2 + XL"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
+    rootLine(10, 25, T("Zyb"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
     fractionThen(10, 55, T("Iry"), true, N(SupplyVoltage), N(ResistanceR1), c, T(" = ") + I(p.iry));
     fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), N(p.zyb), c, T(" = ") + I(p.iyb));
     fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), N(p.xc), c, T(" = ") + I(p.ibr));
     const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, N(p.xl), N(ResistanceR2), c);
-    text(e + 5, 145, T("- 60 = ") + values::AngleText(double(p.thetaY)), c);
+    text(e + 5, 145, T("- 60 = ") + values::AngleText(p.thetaY), c);
     text(10, 175,
-         T("IB") + o + T(" = 180 - 30 - ") + N(double(p.thetaY)) + T(" = ") + values::AngleText(double(p.thetaB)), c);
-    rootLine(10, 205, T("IR"), radicand(N(p.iry), N(p.ibr), N(double(p.thetaR))), T(" = ") + I(p.ir), c, 0);
-    rootLine(10, 235, T("IY"), radicand(N(p.iry), N(p.iyb), N(double(p.thetaY))), T(" = ") + I(p.iy), c, 0);
-    rootLine(10, 265, T("IB"), radicand(N(p.iyb), N(p.ibr), N(double(p.thetaB))), T(" = ") + I(p.ib), c, 0);
+         T("IB") + o + T(" = 180 - 30 - ") + N(p.thetaY) + T(" = ") + values::AngleText(p.thetaB), c);
+    rootLine(10, 205, T("IR"), radicand(N(p.iry), N(p.ibr), N(p.thetaR)), T(" = ") + I(p.ir), c, 0);
+    rootLine(10, 235, T("IY"), radicand(N(p.iry), N(p.iyb), N(p.thetaY)), T(" = ") + I(p.iy), c, 0);
+    rootLine(10, 265, T("IB"), radicand(N(p.iyb), N(p.ibr), N(p.thetaB)), T(" = ") + I(p.ib), c, 0);
 
     // The phasor diagram of the line voltages and the line currents, on the picture again.
     drawing::CurrentPicture = Picture1.data();

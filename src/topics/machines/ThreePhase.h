@@ -47,7 +47,8 @@ struct PhasorOutput {
     double frequency = 50;
     double xc = 0, xl = 0, zyb = 0;
     double iry = 0, iyb = 0, ibr = 0;
-    int thetaR = 30, thetaY = 0, thetaB = 0;
+    // The angles between the phase currents that form each line current, in degrees.
+    double thetaR = 30, thetaY = 0, thetaB = 0;
     double ir = 0, iy = 0, ib = 0;
     // The scale of the current phasors (the three together 200 long), 0 when it cannot be formed.
     double scale = 0;

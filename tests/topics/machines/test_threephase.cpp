@@ -60,13 +60,13 @@ private slots:
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("its phase voltage equals the line voltage")));
     }
 
-    // Root three is the 1.732 the worked lines show: 1.732 x 240 = 415.68, 415 / 1.732 = 239.61.
+    // Root three is exact: 240 V phase gives 415.69 V line, 240 V line 138.56 V phase.
     void starVoltagesBothWays() {
         const StarVoltages up = starVoltages(240, false);
-        QVERIFY(near(up.line, 415.68, 1e-3));
+        QVERIFY(near(up.line, 415.6922, 1e-4));
         QCOMPARE(up.phase, 240.0);
         const StarVoltages down = starVoltages(240, true);
-        QVERIFY(near(down.phase, 138.568, 1e-3));
+        QVERIFY(near(down.phase, 138.5641, 1e-4));
         QCOMPARE(down.line, 240.0);
     }
 
@@ -78,8 +78,8 @@ private slots:
         QTest::addColumn<double>("starTotal");
         QTest::addColumn<double>("deltaPhaseCurrent");
         QTest::addColumn<double>("deltaLineCurrent");
-        QTest::newRow("defaults") << 415.0 << 65.0 << 239.607 << 3.6863 << 2649.77 << 6.3846 << 11.0582;
-        QTest::newRow("200V, 65 ohms") << 200.0 << 65.0 << 115.473 << 1.7765 << 615.42 << 3.0769 << 5.3292;
+        QTest::newRow("defaults") << 415.0 << 65.0 << 239.6004 << 3.68616 << 2649.62 << 6.3846 << 11.05848;
+        QTest::newRow("200V, 65 ohms") << 200.0 << 65.0 << 115.4701 << 1.77646 << 615.38 << 3.0769 << 5.32939;
     }
     void balancedLoads() {
         QFETCH(double, line);
@@ -114,8 +114,8 @@ private slots:
         QTest::addColumn<double>("py");
         QTest::addColumn<double>("pb");
         QTest::addColumn<double>("neutral");
-        QTest::newRow("defaults") << 50.0 << 100.0 << 25.0 << 0.27605;
-        QTest::newRow("only red") << 50.0 << 0.0 << 0.0 << 50 / 239.6074;
+        QTest::newRow("defaults") << 50.0 << 100.0 << 25.0 << 0.276059;
+        QTest::newRow("only red") << 50.0 << 0.0 << 0.0 << 50 / 239.60036;
         QTest::newRow("balanced") << 50.0 << 50.0 << 50.0 << 0.0;
     }
     // A balanced star load on the page: the neutral current is exactly zero, with no 1E-08 in the working.
@@ -137,12 +137,12 @@ private slots:
         QFETCH(double, neutral);
         const UnbalancedStar u = unbalancedStar(415, pr, py, pb);
         QVERIFY2(near(u.neutral, neutral, 1e-5), qPrintable(QString::number(u.neutral)));
-        QVERIFY(near(u.ir, pr / 239.6074, 1e-6));
+        QVERIFY(near(u.ir, pr / 239.60036, 1e-6));
     }
 
     void unbalancedDefaults() {
         const UnbalancedStar u = unbalancedStar(415, 50, 100, 25);
-        QVERIFY(near(u.iy, 0.41735, 1e-5));
+        QVERIFY(near(u.iy, 0.41736, 1e-5));
         QVERIFY(near(u.ib, 0.10434, 1e-5));
         QVERIFY(near(u.real, 0.2711, 1e-4));
         QVERIFY(near(u.imaginary, -0.0522, 1e-4));
@@ -198,16 +198,17 @@ private slots:
         QVERIFY(near(p.iry, 2.075, 1e-4));
         QVERIFY(near(p.iyb, 6.686, 1e-3));
         QVERIFY(near(p.ibr, 32.594, 1e-3));
-        QCOMPARE(p.thetaY, 20);
-        QCOMPARE(p.thetaB, 130);
+        // The angles are worked unrounded: 20.73 and 129.27 degrees, so IB is 28.83 A.
+        QVERIFY(near(p.thetaY, 20.729, 1e-3));
+        QVERIFY(near(p.thetaB, 129.271, 1e-3));
         QVERIFY(near(p.ir, 34.41, 0.01));
-        QVERIFY(near(p.iy, 8.665, 1e-3));
-        QVERIFY(near(p.ib, 28.756, 1e-3));
-        QVERIFY(near(p.scale, 2.784, 1e-3));
+        QVERIFY(near(p.iy, 8.658, 1e-3));
+        QVERIFY(near(p.ib, 28.830, 1e-3));
+        QVERIFY(near(p.scale, 2.782, 1e-3));
         QCOMPARE(phasorLength(p.ir, p.scale), 96);
         QCOMPARE(phasorLength(p.iy, p.scale), 24);
         QCOMPARE(phasorLength(p.ib, p.scale), 80);
-        QCOMPARE(p.iyDirection, 250);
+        QCOMPARE(p.iyDirection, 249);
     }
 
     void phasorOutputEdges_data() {
@@ -216,14 +217,14 @@ private slots:
         QTest::addColumn<double>("r2");
         QTest::addColumn<double>("henries");
         QTest::addColumn<double>("farads");
-        QTest::addColumn<int>("thetaY");
+        QTest::addColumn<double>("thetaY");
         QTest::addColumn<int>("iyDirection");
         QTest::addColumn<bool>("scaled");
-        QTest::newRow("small L") << 415.0 << 200.0 << 10.0 << 0.0063 << 0.00025 << -49 << 319 << true;
+        QTest::newRow("small L") << 415.0 << 200.0 << 10.0 << 0.0063 << 0.00025 << -48.805 << 319 << true;
         // A zero R2 leaves the Y-B limb purely inductive: 90 degrees.
-        QTest::newRow("zero R2") << 415.0 << 200.0 << 0.0 << 0.195 << 0.00025 << 30 << 240 << true;
-        QTest::newRow("zero R1") << 415.0 << 0.0 << 10.0 << 0.195 << 0.00025 << 20 << 250 << false;
-        QTest::newRow("no voltage") << 0.0 << 200.0 << 10.0 << 0.195 << 0.00025 << 20 << 250 << false;
+        QTest::newRow("zero R2") << 415.0 << 200.0 << 0.0 << 0.195 << 0.00025 << 30.0 << 240 << true;
+        QTest::newRow("zero R1") << 415.0 << 0.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 249 << false;
+        QTest::newRow("no voltage") << 0.0 << 200.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 249 << false;
     }
     void phasorOutputEdges() {
         QFETCH(double, volts);
@@ -231,12 +232,12 @@ private slots:
         QFETCH(double, r2);
         QFETCH(double, henries);
         QFETCH(double, farads);
-        QFETCH(int, thetaY);
+        QFETCH(double, thetaY);
         QFETCH(int, iyDirection);
         QFETCH(bool, scaled);
         const PhasorOutput p = phasorOutput(volts, r1, r2, henries, farads);
-        QCOMPARE(p.thetaY, thetaY);
-        QCOMPARE(p.thetaB, 150 - thetaY);
+        QVERIFY(near(p.thetaY, thetaY, 1e-3));
+        QVERIFY(near(p.thetaB, 150 - thetaY, 1e-3));
         QCOMPARE(p.iyDirection, iyDirection);
         QCOMPARE(p.scale > 0, scaled);
         QVERIFY(!std::isnan(p.ir) && !std::isnan(p.iy) && !std::isnan(p.ib));
@@ -258,25 +259,25 @@ private slots:
                                     << QStringList{} << 7;
         QTest::newRow("star generator")
             << 1 << "Balanced Star Generator." << QStringList{"Phase Voltage."} << QStringList{"240V"}
-            << QStringList{"240V", "Vry line = 415.68V", "Line current = phase current."}
-            << QStringList{"Line Voltage = 1.732 " + x + " 240 = 415.68 = 415.68V", "3 = 1.732"} << 15;
+            << QStringList{"240V", "Vry line = 415.69V", "Line current = phase current."}
+            << QStringList{"Line Voltage = 1.73205 " + x + " 240 = 415.69 = 415.69V", "3 = 1.73205"} << 15;
         QTest::newRow("balanced star")
             << 2 << "Adding a 3-phase Balanced Star Load." << QStringList{"Line V", "Load R"}
-            << QStringList{"415V", "65R"} << QStringList{"239.61V", "= 3.69A", "Vry line = 415V"}
-            << QStringList{"Power in single phase = 3.68627\u00b2 " + x + " 65 = 883.26 = 883.26W",
-                           "Total 3-phase power = 3 " + x + " 883.257 = 2649.77 = 2.65kW"}
+            << QStringList{"415V", "65R"} << QStringList{"239.60V", "= 3.69A", "Vry line = 415V"}
+            << QStringList{"Power in single phase = 3.68616\u00b2 " + x + " 65 = 883.21 = 883.21W",
+                           "Total 3-phase power = 3 " + x + " 883.205 = 2649.62 = 2.65kW"}
             << 15;
         QTest::newRow("unbalanced star")
             << 3 << "Unbalanced 3-phase Star Load." << QStringList{"Line V", "Load Pr", "Load Py", "Load Pb"}
             << QStringList{"415V", "50W", "100W", "25W"}
-            << QStringList{"In = 276.05mA", "= 208.67mA", "= 417.35mA", "= 104.34mA", "Pr = 50W"}
+            << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA", "= 104.34mA", "Pr = 50W"}
             << QStringList{"Real = 0.209 " + x + " 0 + 0.417 " + x + " .866 + 0.104 " + x + " -0.866 = 0.27"}
             << 15;
         QTest::newRow("balanced delta")
             << 4 << "3-phase Balanced Delta Load." << QStringList{"Line V", "Load R"} << QStringList{"415V", "65R"}
             << QStringList{"Ir = 11.06A", "Iy = 11.06A", "Ib = 11.06A", "Vbr = 415V", "Vry = 415V",
                            "Phase Voltage = Line Voltage = 415V"}
-            << QStringList{"IL = 1.732 " + x + " 6.38", "= 11.06A", "Phase Voltage = Line Voltage = 415V"} << 15;
+            << QStringList{"IL = 1.732 " + x + " 6.385", "= 11.06A", "Phase Voltage = Line Voltage = 415V"} << 15;
         QTest::newRow("transformation")
             << 5 << "Star and Delta Transformations." << QStringList{"Z1.", "Z2.", "Z3."}
             << QStringList{"10R", "20R", "30R"}
@@ -344,11 +345,11 @@ private slots:
         QCOMPARE(pagecheck::visibleButtons(w), QStringList{"Line Voltage."});
         // The same 240 read as the line voltage.
         QCOMPARE(pagecheck::visibleLabels(w), QStringList{"240V"});
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("138.57V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("138.56V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 240V"));
         w->trigger(0)->click();
         QCOMPARE(w->TriggerState, 0);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 415.68V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 415.69V"));
     }
 
     void transformationDirections() {
@@ -394,14 +395,14 @@ private slots:
         QTest::addColumn<QString>("single");
         QTest::addColumn<QString>("total");
         const QString x = QStringLiteral(" \u00d7 ");
-        QTest::newRow("415V 65R") << 415.0 << 65.0 << "3.68627\u00b2" + x + "65 = 883.26 = 883.26W"
-                                  << "3" + x + "883.257 = 2649.77 = 2.65kW";
-        QTest::newRow("240V 10R") << 240.0 << 10.0 << "13.8568\u00b2" + x + "10 = 1920.11 = 1.92kW"
-                                  << "3" + x + "1920.113 = 5760.34 = 5.76kW";
-        QTest::newRow("415V 1R") << 415.0 << 1.0 << "239.60739\u00b2" + x + "1 = 57411.70 = 57.41kW"
-                                 << "3" + x + "57411.703 = 172235.11 = 172.24kW";
-        QTest::newRow("24V 1k") << 24.0 << 1000.0 << "0.01386\u00b2" + x + "1000 = 0.192 = 192.01mW"
-                                << "3" + x + "0.192 = 0.576 = 576.03mW";
+        QTest::newRow("415V 65R") << 415.0 << 65.0 << "3.68616\u00b2" + x + "65 = 883.21 = 883.21W"
+                                  << "3" + x + "883.205 = 2649.62 = 2.65kW";
+        QTest::newRow("240V 10R") << 240.0 << 10.0 << "13.8564\u00b2" + x + "10 = 1920 = 1.92kW"
+                                  << "3" + x + "1920 = 5760 = 5.76kW";
+        QTest::newRow("415V 1R") << 415.0 << 1.0 << "239.60036\u00b2" + x + "1 = 57408.33 = 57.41kW"
+                                 << "3" + x + "57408.333 = 172225 = 172.23kW";
+        QTest::newRow("24V 1k") << 24.0 << 1000.0 << "0.01386\u00b2" + x + "1000 = 0.192 = 192mW"
+                                << "3" + x + "0.192 = 0.576 = 576mW";
     }
     void starPowerLines() {
         QFETCH(double, lineVolts);

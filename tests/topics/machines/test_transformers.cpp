@@ -159,8 +159,10 @@ private slots:
         QCOMPARE(p.i2, 0.0);
         QCOMPARE(p.rload, 0.0);
         QCOMPARE(p.inputPower, 31.25);
-        // A product beyond single precision is left at 0 too.
-        QCOMPARE(topics::machines::powerTransfer(250, 500, 1e20, 1).outputPower, 0.0);
+        // An ideal transformer delivers the power it takes, whatever its ratio; a product beyond double
+        // precision is left at 0.
+        QCOMPARE(topics::machines::powerTransfer(250, 500, 1e20, 1).outputPower, 31.25);
+        QCOMPARE(topics::machines::powerTransfer(250, 500, 1e200, 1).outputPower, 0.0);
     }
 
     // ---- The window ----
