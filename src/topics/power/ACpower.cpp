@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/SharedWindows.h"
 #include "topics/power/PowerCalculations.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -28,6 +29,16 @@ constexpr int kCalcboxHeight = 148;
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
+}
+
+// Reactive power is in volt-amperes reactive (var, kvar, mvar), apparent power in volt-amperes.
+QString reactivePowerText(double value) {
+    QString text = values::ApparentPowerText(value);
+    if (text.endsWith(QStringLiteral("VA"))) {
+        text.chop(2);
+        text += QStringLiteral("var");
+    }
+    return text;
 }
 
 // Whether a power ratio out / in has a logarithm: power in, and a ratio above 0.
@@ -302,7 +313,8 @@ void ACpower::AmplifierGainPage() {
                              : ratioFailure(PowerIn, PowerOut);
     text(270, 190, T("Power Gain/Loss. ") + gain, 2, 8, true);
     text(300, 300, T("Note: Input and Output impedances are equal."), 0);
-    const QString logName = T("10 log ") + times() + T(" ");
+    // Ten times the logarithm of the ratio: the 10 multiplies the log, not the ratio.
+    const QString logName = T("10 ") + times() + T(" log ");
     text(-20, 265, T("Gain / loss = "), 2, 8, true);
     fraction(penX() + 10, 265, logName, false, T("Power out"), T("Power in"), 2, 8, true);
 
@@ -430,7 +442,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
         {T(d.angleLine) + values::AngleText(s.angle), 8},
         {T("True = ") + values::PowerText(s.truePower), 6},
         {T("Appar = ") + values::ApparentPowerText(s.apparentPower), d.apparentColour},
-        {T("React = ") + values::ApparentPowerText(s.reactivePower), d.reactiveColour},
+        {T("React = ") + reactivePowerText(s.reactivePower), d.reactiveColour},
         {T("Reactance of ") + reactiveValue, d.reactanceColour},
         {T("@ ") + frequency + T(" = ") + values::ResistanceText(s.reactance), d.reactanceColour},
     };
@@ -445,7 +457,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
     text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
     text(10, 75,
          T("Reactive = Sin (") + N(std::fabs(s.angle)) + T(") ") + x + T(" ") + N(RmsVoltage) + T(" ") + x + T(" ") +
-             N(I) + T(" = ") + values::ApparentPowerText(s.reactivePower),
+             N(I) + T(" = ") + reactivePowerText(s.reactivePower),
          c);
 }
 
@@ -457,7 +469,7 @@ void ACpower::InductiveReactivePage() {
     reactivePowerPage(kInductorLayout);
 }
 
-// The column of results beside the circuit: far enough left that "Reactive Power = 562.06mVA" ends inside the
+// The column of results beside the circuit: far enough left that "Reactive Power = 562.06mvar" ends inside the
 // picture at the page's x offset.
 constexpr int kReactiveColumnX = 425;
 
@@ -488,7 +500,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     text(kReactiveColumnX, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
     text(kReactiveColumnX, 110, T(d.reactanceLine) + values::ResistanceText(r.reactance), 12, 8, true);
     text(kReactiveColumnX, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
-    text(kReactiveColumnX, 150, T("Reactive Power = ") + values::ApparentPowerText(r.power), d.powerColour, 8, true);
+    text(kReactiveColumnX, 150, T("Reactive Power = ") + reactivePowerText(r.power), d.powerColour, 8, true);
     line(0, 150, 200, 200, 0, 0);
     line(0, 150, 120, 0, 160, 0);
 
@@ -516,7 +528,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     wave(360, 0.5, 1, firstColour, [&](int n) { return 200 + firstAmplitude * std::sin(-double(n) * k); });
     wave(360, 0.5, 1, secondColour, [&](int n) { return 200 - secondAmplitude * std::cos(double(n) * k); });
     wave(720, 0.25, 0, 4, [&](int n) {
-        return 200 + (ai * std::sin(-double(n) * k) * 0.707 + av * std::sin(-double(n) * k));
+        return 200 + (ai * std::sin(-double(n) * k) * values::kInvSqrt2 + av * std::sin(-double(n) * k));
     });
 
     const QString xName = T(d.reactanceName);
@@ -533,7 +545,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString result = T(" = ") + N(r.power) + T(" = ") + values::ApparentPowerText(r.power);
+    const QString result = T(" = ") + N(r.power) + T(" = ") + reactivePowerText(r.power);
     fraction(10, 25, T("Rp"), true, N(r.voltage) + sq, N(r.reactance), c);
     text(penX() + 10, 25, result, c);
     text(10, 50, T("Rp = ") + N(r.voltage) + T(" ") + x + T(" ") + N(r.current) + result, c);

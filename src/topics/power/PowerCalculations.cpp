@@ -15,9 +15,6 @@ namespace topics::power {
 
 namespace {
 
-// The pages' constant for 2 pi in the reactance of pages 2 to 5.
-constexpr double kTwoPiShort = 6.28;
-
 
 double finiteOrZero(double value) {
     return std::isfinite(value) ? double(value) : 0.0;
@@ -31,7 +28,7 @@ double log10Ratio(double ratio) {
 
 double roundedToTwoPlaces(double value) {
     if (!std::isfinite(value)) return 0;
-    return values::Format(value, QStringLiteral("0.00")).toFloat();
+    return values::Format(value, QStringLiteral("0.00")).toDouble();
 }
 
 double amplifierGain(double powerIn, double powerOut) {
@@ -67,7 +64,7 @@ void finishSeries(SeriesPower& s, double current, double resistance) {
 SeriesPower rcSeriesPower(double current, double resistance, double capacitance, double frequency) {
     SeriesPower s;
     s.resistorVoltage = finiteOrZero(double(resistance) * current);
-    values::divideInto(s.reactance, 1, frequency * kTwoPiShort * capacitance);
+    values::divideInto(s.reactance, 1, frequency * values::kTwoPi * capacitance);
     double tangent = 0;
     if (values::divideInto(tangent, s.reactance, resistance)) s.angle = -(std::atan(tangent) / kRadiansPerDegree);
     finishSeries(s, current, resistance);
@@ -78,10 +75,9 @@ SeriesPower rcSeriesPower(double current, double resistance, double capacitance,
 SeriesPower rlSeriesPower(double current, double resistance, double inductance, double frequency) {
     SeriesPower s;
     s.resistorVoltage = finiteOrZero(double(resistance) * current);
-    s.reactance = finiteOrZero(frequency * kTwoPiShort * inductance);
+    s.reactance = finiteOrZero(frequency * values::kTwoPi * inductance);
     double tangent = 0;
-    if (values::divideInto(tangent, s.reactance, resistance))
-        s.angle = double(vb::roundHalfEven(std::atan(tangent) / kRadiansPerDegree));
+    if (values::divideInto(tangent, s.reactance, resistance)) s.angle = std::atan(tangent) / kRadiansPerDegree;
     finishSeries(s, current, resistance);
     s.reactivePower = finiteOrZero(kit::sinDegrees(s.angle) * current * s.supplyVoltage);
     return s;
@@ -90,7 +86,7 @@ SeriesPower rlSeriesPower(double current, double resistance, double inductance, 
 ReactivePower capacitiveReactivePower(double voltage, double capacitance, double frequency) {
     ReactivePower r;
     r.voltage = voltage;
-    values::divideInto(r.reactance, 1, frequency * kTwoPiShort * capacitance);
+    values::divideInto(r.reactance, 1, frequency * values::kTwoPi * capacitance);
     values::divideInto(r.current, voltage, r.reactance);
     values::divideInto(r.power, voltage * voltage, r.reactance);
     return r;
@@ -99,7 +95,7 @@ ReactivePower capacitiveReactivePower(double voltage, double capacitance, double
 ReactivePower inductiveReactivePower(double current, double inductance, double frequency) {
     ReactivePower r;
     r.current = current;
-    r.reactance = finiteOrZero(frequency * kTwoPiShort * inductance);
+    r.reactance = finiteOrZero(frequency * values::kTwoPi * inductance);
     r.voltage = finiteOrZero(double(current) * r.reactance);
     r.power = finiteOrZero(double(current) * current * r.reactance);
     return r;

@@ -78,17 +78,19 @@ private slots:
         QVERIFY(near(rc.resistorVoltage, 20, 1e-4));
         QVERIFY(near(rc.reactance, 1779, 1));
         QVERIFY(near(rc.reactiveVoltage, 35.6, 0.05));
-        QVERIFY(near(rc.angle, -60.7, 0.05));
+        QVERIFY(near(rc.angle, -60.649, 0.001));
         QVERIFY(near(rc.supplyVoltage, 40.8, 0.05));
         QVERIFY(near(rc.truePower, 0.4, 1e-5));
         QVERIFY(near(rc.apparentPower, 0.816, 0.001));
-        QVERIFY(near(rc.reactivePower, 0.712, 0.001));
+        QVERIFY(near(rc.reactivePower, 0.7113, 0.0001));
         const SeriesPower rl = rlSeriesPower(0.02, 1000, 0.25, 895);
         QVERIFY(near(rl.reactance, 1405, 1));
-        QVERIFY(near(rl.reactiveVoltage, 28.1, 0.05));
-        QCOMPARE(rl.angle, 55.0);
+        // 2 pi f L exactly: 1405.86 ohms, 28.12 V; the angle is not rounded before the reactive power uses it.
+        QVERIFY(near(rl.reactance, 1405.86, 0.01));
+        QVERIFY(near(rl.reactiveVoltage, 28.117, 0.001));
+        QVERIFY(near(rl.angle, 54.575, 0.001));
         QVERIFY(near(rl.supplyVoltage, 34.5, 0.05));
-        QVERIFY(near(rl.reactivePower, std::sin(55 * kRadiansPerDegree) * 0.02 * rl.supplyVoltage, 1e-5));
+        QVERIFY(near(rl.reactivePower, 0.02 * 0.02 * rl.reactance, 1e-9));
         // No current: no voltages or power, the angle and reactance unchanged.
         const SeriesPower none = rcSeriesPower(0, 1000, 1e-7, 895);
         QCOMPARE(none.supplyVoltage, 0.0);
@@ -171,16 +173,18 @@ private slots:
                                                "Note : Log(10000) is in Bels, multiplied by 10 and called decibels."}
                                 << QStringList{} << 7;
         QTest::newRow("rc") << 2 << "RC Series Power." << QStringList{"20mA", "1k", "100nF", "895Hz"}
-                            << QStringList{"Vrms = 40.82V", "True = 400mW", "Appar = 816.38mVA",
-                                           "React = 711.67mVA", QStringLiteral("Angle \u00f8 = -60.66\u00b0")}
+                            << QStringList{"Vrms = 40.80V", "True = 400mW", "Appar = 816.06mVA",
+                                           "React = 711.31mvar", QStringLiteral("Angle \u00f8 = -60.65\u00b0")}
                             << QStringList{"True = 0.02\u00b2 " + x + " 1000 = 400mW"} << 15;
         QTest::newRow("rl") << 3 << "RL Series Power." << QStringList{"20mA", "1k", "250mH", "895Hz"}
-                            << QStringList{"Vrms = 34.49V", "Angle =  55\u00b0"} << QStringList{} << 15;
+                            << QStringList{"Vrms = 34.50V", "Angle = 54.58\u00b0", "React = 562.35mvar"}
+                            << QStringList{} << 15;
         QTest::newRow("capacitor") << 4 << "Capacitance Reactive Power." << QStringList{"100V", "100nF", "895Hz"}
-                                   << QStringList{"Vrms = 100V", "Irms = 56.21mA", "Reactive Power = 5.62VA"}
+                                   << QStringList{"Vrms = 100V", "Irms = 56.23mA", "Reactive Power = 5.62var"}
                                    << QStringList{} << 15;
         QTest::newRow("inductor") << 5 << "Inductance Reactive Power." << QStringList{"20mA", "250mH", "895Hz"}
-                                  << QStringList{"Irms = 20mA", "Vrms = 28.10V", "Reactive Power = 562.06mVA"}
+                                  << QStringList{"Irms = 20mA", "Vrms = 28.12V", "Reactive Power = 562.35mvar",
+                                                 "Reactance L = 1.41k"}
                                   << QStringList{} << 15;
         QTest::newRow("correction") << 6 << "Power Factor Correction."
                                     << QStringList{"250V", "50Hz", "500R", "2.50H", "1\u00b5F"}
