@@ -10,9 +10,9 @@
 
 namespace topics::signalcircuits {
 
-// Degrees to radians, and the pi of the circuit formulas, in single precision.
+// Degrees to radians, and the pi of the circuit formulas.
 inline constexpr double kDegreeFactor = values::kRadiansPerDegree;
-inline constexpr double kCircuitPi = 3.14159274;
+inline constexpr double kCircuitPi = values::kPi;
 
 // Stores value in target when it is a finite single-precision number; false (target unchanged) otherwise.
 bool settle(double& target, double value);

@@ -50,8 +50,9 @@ const std::vector<Page>& pageTable() {
 const char* const kPowerNote1 =
     "Power is the rate at which work is done when electrons flow around a circuit, measured in watts.";
 const char* const kPowerNote2 =
-    "A good conductor has many free electrons and takes little power. Where there is resistance, work must be done "
-    "to free enough electrons for the current to flow, and that work appears as heat: wasted energy.";
+    "A good conductor has many free electrons and takes little power. Where there is resistance, the electrons "
+    "driven along by the voltage collide with the atoms of the material's lattice and give up energy to them, and "
+    "that energy appears as heat: wasted energy.";
 const char* const kPowerNote3 =
     "Ohm's law combined with the power formula gives the twelve equations of the power formula wheel: three for "
     "each of power, voltage, resistance and current.";

@@ -566,7 +566,7 @@ private slots:
         QCOMPARE(w->RealPart, real);
         QCOMPARE(w->ImaginaryPart, imaginary);
         // The label keeps what the value entry wrote; the page computes with the corrected value.
-        if (index >= 0) QCOMPARE(label, values::DecimalText(entry.toFloat(), 0));
+        if (index >= 0) QCOMPARE(label, values::DecimalText(entry.toDouble(), 0));
         const QStringList pic = texts(w->Picture1);
         QVERIFY2(pic.contains(reactance), qPrintable(pic.join('|')));
         QVERIFY(pic.contains(component));

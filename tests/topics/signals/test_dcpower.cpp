@@ -80,7 +80,7 @@ private slots:
         QTest::newRow("no current keeps R") << 0 << 30.0 << 0.0 << 1234.0 << 30.0 << 0.0 << 1234.0 << 0.0;
         QTest::newRow("negative current") << 0 << 30.0 << -0.02 << 1.0 << 30.0 << -0.02 << -1500.0 << -0.6;
         QTest::newRow("negative voltage") << 2 << -30.0 << 0.0 << 1500.0 << -30.0 << -0.02 << 1500.0 << 0.6;
-        QTest::newRow("overflow keeps P") << 1 << 1.0 << 3e30 << 3e30 << 1.0 << 3e30 << 3e30 << 7.0;
+        QTest::newRow("overflow keeps P") << 1 << 1.0 << 1e200 << 1e200 << 1.0 << 1e200 << 1e200 << 7.0;
     }
     void powerCalculations() {
         QFETCH(int, page);
