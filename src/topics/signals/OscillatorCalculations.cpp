@@ -6,6 +6,7 @@
 #include "values/Formatting.h"
 
 #include <cmath>
+#include <complex>
 
 namespace topics::signalcircuits {
 
@@ -26,8 +27,9 @@ std::optional<double> reciprocal(double v) {
 PositiveFeedback positiveFeedback(double vin, double gain, double percent) {
     PositiveFeedback r;
     r.output = vin * gain;
-    const double loop = 1 - gain * percent / 100;
-    if (loop != 0)
+    r.loopGain = gain * percent / 100;
+    const double loop = 1 - r.loopGain;
+    if (loop > 0)
         if (const auto g = finite(gain / loop)) {
             r.closed = true;
             r.newGain = *g;
@@ -57,6 +59,28 @@ std::optional<double> sectionPhaseDegrees(double hertz, double ohms, double fara
     const auto x = reciprocal(2 * kPi * hertz * ohms * farads);
     if (!x) return std::nullopt;
     return finite(std::atan(*x) / values::kRadiansPerDegree);
+}
+
+std::optional<std::array<double, 3>> sectionPhases(double hertz, double ohms, double farads) {
+    const double w = 2 * kPi * hertz;
+    if (!(w * farads != 0) || ohms == 0 || !std::isfinite(w * farads * ohms)) return std::nullopt;
+    // Worked back from the unloaded end: 1 V across the last resistor, each capacitor's drop added to the node
+    // voltage before it, each resistor's current to the current through the capacitor before it.
+    const std::complex<double> xc(0, -1 / (w * farads));
+    std::array<std::complex<double>, 4> node{};
+    node[3] = 1;
+    std::complex<double> current = node[3] / ohms;
+    for (int k = 2; k >= 0; --k) {
+        node[size_t(k)] = node[size_t(k) + 1] + current * xc;
+        if (k > 0) current += node[size_t(k)] / ohms;
+    }
+    std::array<double, 3> phases{};
+    for (size_t k = 0; k < 3; ++k) {
+        const double lead = std::arg(node[k + 1] / node[k]) * values::kDegreesPerRadian;
+        if (!std::isfinite(lead)) return std::nullopt;
+        phases[k] = lead;
+    }
+    return phases;
 }
 
 std::optional<double> wienFrequency(double ohms, double farads) {
@@ -94,20 +118,25 @@ AstableTiming astableTiming(double r1, double c1, double r2, double c2) {
     return a;
 }
 
-double ujtPeakVoltage(double vbb) {
-    return vbb * 0.7 + 0.6;
+double ujtPeakVoltage(double vbb, double standOff) {
+    return vbb * standOff + 0.6;
 }
 
 double ujtBaseCurrent(double vbb) {
     return vbb / 10000;
 }
 
+UjtStart ujtStart(double vbb) {
+    const double peak = ujtPeakVoltage(vbb, kOscillatorStandOff);
+    if (!(vbb > peak)) return UjtStart::BelowFiringVoltage;
+    if (!(peak > kUjtSaturation)) return UjtStart::FiringBelowSaturation;
+    return UjtStart::Oscillates;
+}
+
 std::optional<double> ujtPeriod(double vbb, double ohms, double farads) {
-    const double below = double(vbb) - 0.7 * double(vbb) - 0.6;
-    if (below == 0) return std::nullopt;
-    const double ratio = (double(vbb) - 2.5) / below;
-    if (!(ratio > 1)) return std::nullopt;
-    const double t = double(farads * ohms * (std::log(ratio) / std::log(2.71828)));
+    if (ujtStart(vbb) != UjtStart::Oscillates) return std::nullopt;
+    const double ratio = (vbb - kUjtSaturation) / (vbb - ujtPeakVoltage(vbb, kOscillatorStandOff));
+    const double t = farads * ohms * std::log(ratio);
     if (!(t > 0) || !std::isfinite(t)) return std::nullopt;
     return t;
 }

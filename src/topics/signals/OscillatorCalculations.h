@@ -1,21 +1,27 @@
-// The calculations of the oscillator pages, in single precision as the pages show them. A value whose division,
+// The calculations of the oscillator pages. A value whose division,
 // root or logarithm fails is empty, and the page leaves out (or keeps) what is built from it.
 #pragma once
 
+#include "values/Constants.h"
+
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace topics::signalcircuits {
 
-// The pi of the oscillator formulas: 3.14, as their worked lines show it, so that the results follow from the
-// numbers shown.
-inline constexpr double kPi = 3.14;
+// The pi of the oscillator formulas, exact; the worked lines write it as π.
+inline constexpr double kPi = values::kPi;
 
 // An amplifier with positive feedback: input vin (volts peak to peak), stage gain, feedback in per cent.
 struct PositiveFeedback {
     double output = 0;          // the original output, vin × gain
-    bool closed = false;       // the closed-loop gain could be formed: the loop gain is not exactly 1
-    double newGain = 0;         // gain / (1 - gain × percent / 100); 0 where the loop gain is exactly 1
+    double loopGain = 0;        // Av × β, gain × percent / 100
+    // The closed-loop gain has a value: the loop gain is below 1. At 1 the loop sustains its own output (the
+    // condition for oscillation, an unbounded gain); above 1 the output grows every time round until the amplifier
+    // limits it.
+    bool closed = false;
+    double newGain = 0;         // gain / (1 - loop gain); 0 where the loop gain is 1 or more
     double newOutput = 0;       // newGain × vin
     double feedback = 0;        // newOutput × percent / 100, read back from its plain number text
     QString feedbackText;      // that text, which labels the feedback marker
@@ -29,6 +35,10 @@ std::optional<double> lcFrequency(double henries, double farads);
 // f = 1 / (2 pi R C sqrt 6) of the three-section RC ladder, and the phase of one section at that frequency.
 std::optional<double> phaseShiftFrequency(double ohms, double farads);
 std::optional<double> sectionPhaseDegrees(double hertz, double ohms, double farads);
+// The phase lead of each of the three sections of the ladder (series C, shunt R) at a frequency, from the first,
+// driven one to the last, unloaded one: each section is loaded by those after it, so they differ; at the ladder's
+// own frequency they are about 55.8, 56.4 and 67.8 degrees, 180 together.
+std::optional<std::array<double, 3>> sectionPhases(double hertz, double ohms, double farads);
 
 // The Wien network: its natural frequency, and the divider it forms when driven by vin at a forced frequency.
 std::optional<double> wienFrequency(double ohms, double farads);
@@ -53,11 +63,20 @@ struct AstableTiming {
 };
 AstableTiming astableTiming(double r1, double c1, double r2, double c2);
 
-// The unijunction transistor of intrinsic stand-off ratio 0.7, diode drop 0.6 V and base resistances 7k and 3k.
-double ujtPeakVoltage(double vbb);
+// The unijunction transistor drawn as its equivalent circuit, RB1 3k and RB2 7k: its intrinsic stand-off ratio
+// RB1 / (RB1 + RB2) is 0.3. The relaxation oscillator's device has a ratio of 0.7. Both have a 0.6 V junction, and
+// the oscillator's emitter falls to VEB1sat = 2.5 V when it fires.
+inline constexpr double kUjtStandOff = 0.3;
+inline constexpr double kOscillatorStandOff = 0.7;
+inline constexpr double kUjtSaturation = 2.5;
+// VEpeak = Vd + n VBB, the emitter voltage at which the junction fires.
+double ujtPeakVoltage(double vbb, double standOff = kUjtStandOff);
 double ujtBaseCurrent(double vbb);
-// The relaxation oscillator's period t = C R ln((VBB - 2.5) / (VBB - 0.7 VBB - 0.6)): empty where the ratio is not
-// above 1, where the capacitor never reaches the peak voltage and the circuit does not oscillate.
+// Whether the relaxation oscillator runs: C1 charges towards VBB from VEB1sat, so VBB must be above the firing
+// voltage (or C1 never fires the UJT) and the firing voltage above VEB1sat (or there is no range to charge over).
+enum class UjtStart { Oscillates, BelowFiringVoltage, FiringBelowSaturation };
+UjtStart ujtStart(double vbb);
+// Its period t = C R ln((VBB - VEB1sat) / (VBB - VEpeak)), empty where it does not oscillate.
 std::optional<double> ujtPeriod(double vbb, double ohms, double farads);
 
 }  // namespace topics::signalcircuits

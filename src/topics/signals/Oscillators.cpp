@@ -141,11 +141,11 @@ const TheoryNotes kNotes[] = {
      "transformers."},
     {"The RC ladder shifts the phase by 180 degrees, which with the 180 degrees of the transistor gives 360 degrees: "
      "positive feedback.",
-     "Ideally each of the three sections adds 60 degrees, but the calculation shows a slightly different figure. "
-     "Component tolerances make the sections unequal, and R3 is in parallel with the input resistance of the "
-     "transistor.",
-     "The ladder attenuates the signal from Vin to Vout by a factor of 29, so the feedback factor must be slightly "
-     "greater than that to keep the circuit oscillating.",
+     "The three sections shift 180 degrees together, but not 60 degrees each: every section is loaded by the "
+     "sections after it, so the first shifts least and the last, unloaded one most (about 55.8, 56.4 and 67.8 "
+     "degrees). The formula for f takes R3 in parallel with the input resistance of the transistor as R.",
+     "The ladder attenuates the signal from Vin to Vout by a factor of 29 (the feedback factor is 1/29), so the gain "
+     "of the amplifier must be slightly greater than 29 to keep the circuit oscillating.",
      "Such oscillators have a fixed frequency: tuning one would mean changing all three capacitors and resistors "
      "together."},
     {"The Wien bridge oscillator uses an AC voltage divider of R1, C1 and R2, C2, all of equal values, for its "
@@ -293,7 +293,7 @@ void Oscillators::DrawPositiveFeedback() {
     text(70, 90, QStringLiteral("feedback waveforms."), 8);
     text(318, 120, QStringLiteral("Main Amplifier"), 0, 8, true);
     text(300, 65, QStringLiteral("Provides voltage gain to"), 8);
-    text(300, 80, QStringLiteral("compenstate for circuit losses."), 8);
+    text(300, 80, QStringLiteral("compensate for circuit losses."), 8);
     text(280, 215, QStringLiteral("Feedback"), 0, 8, true);
     text(285, 230, QStringLiteral("network"), 0, 8, true);
     text(230, 270, QStringLiteral("Determines level of positive feedback"), 8);
@@ -302,21 +302,33 @@ void Oscillators::DrawPositiveFeedback() {
     commands(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
 
     text(380, 50, QStringLiteral("Original Output was ") + VoltageText(pf.output) + QStringLiteral("p-p"), 3);
-    text(200, 180,
-         QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("% = +") +
-             VoltageText(pf.feedback) + QStringLiteral("p-p"),
-         5);
-    text(250, 303,
-         QStringLiteral("Original gain Av was ") + decimalRounded(AmplifierGain) + QStringLiteral(" now increased to ") +
-             decimalRounded(pf.newGain),
-         4);
-
+    // A loop gain of 1 or more has no closed-loop gain: the loop keeps (or builds up) its own output, which only
+    // the amplifier's limit stops, so no feedback or output voltage is worked.
+    const QString loopText = QStringLiteral("Av ") + x + QStringLiteral(" ") + beta() + QStringLiteral(" = ") +
+                             decimalRounded(pf.loopGain);
+    if (pf.closed) {
+        text(200, 180,
+             QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("% = +") +
+                 VoltageText(pf.feedback) + QStringLiteral("p-p"),
+             5);
+        text(250, 303,
+             QStringLiteral("Original gain Av was ") + decimalRounded(AmplifierGain) +
+                 QStringLiteral(" now increased to ") + decimalRounded(pf.newGain),
+             4);
+        // The input stage's output and the feedback are labelled to the right of their dimensions, clear of the
+        // main amplifier and of the feedback's sine.
+        verticalDimension(180, 145, 7, 1, false, VoltageText(pf.effectiveInput), false, true);
+        verticalDimension(500, 145, 7, 12, false, VoltageText(pf.newOutput), false, true);
+        verticalDimension(150, 250, 12, 5, false, VoltageText(pf.feedback), false, true);
+    } else {
+        text(200, 180, QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("%: ") + loopText,
+             5);
+        text(250, 303,
+             pf.loopGain == 1 ? QStringLiteral("Oscillation: the closed-loop gain is unbounded.")
+                              : QStringLiteral("The output grows to the amplifier's limit."),
+             4);
+    }
     verticalDimension(20, 143, 5, 2, false, VoltageText(AmplifierInputVoltage), false, true);
-    // The input stage's output and the feedback are labelled to the right of their dimensions, clear of the main
-    // amplifier and of the feedback's sine.
-    verticalDimension(180, 145, 7, 1, false, VoltageText(pf.effectiveInput), false, true);
-    verticalDimension(500, 145, 7, 12, false, VoltageText(pf.newOutput), false, true);
-    verticalDimension(150, 250, 12, 5, false, VoltageText(pf.feedback), false, true);
 
     text(-20, 10, QStringLiteral("Original Output = Input ") + x + QStringLiteral(" Av"), 3);
     text(-20, 25, QStringLiteral("Feedback = New Output ") + x + QStringLiteral(" ") + beta(), 5);
@@ -339,8 +351,21 @@ void Oscillators::DrawPositiveFeedback() {
     text(after(5), 60, QStringLiteral(" = ") + N(ratio), c);
     fraction(10, 90, QStringLiteral("New Av"), true, N(AmplifierGain),
              QStringLiteral("1 - (") + N(AmplifierGain) + sx + N(ratio) + QStringLiteral(")"), c);
-    // A loop gain of exactly 1 leaves no closed-loop gain, and nothing built on it.
-    text(after(10), 90, pf.closed ? QStringLiteral("= ") + N(pf.newGain) : notWorked(), c);
+    if (pf.closed) {
+        text(after(10), 90, QStringLiteral("= ") + N(pf.newGain), c);
+    } else if (pf.loopGain == 1) {
+        text(after(10), 90, infiniteResult(), c);
+        text(10, 120,
+             loopText + QStringLiteral(": the condition for oscillation. The loop sustains its own output, the"), c);
+        text(10, 140, QStringLiteral("closed-loop gain is unbounded and the output is set by the amplifier's limit."),
+             c);
+    } else {
+        text(10, 120,
+             loopText + QStringLiteral(", more than 1: each time round the loop the output grows, until the"), c);
+        text(10, 140, QStringLiteral("amplifier's limit holds it; the formula gives no gain beyond Av ") + x +
+                          QStringLiteral(" ") + beta() + QStringLiteral(" = 1."),
+             c);
+    }
     if (pf.closed) {
         text(10, 120,
              QStringLiteral("New Output = ") + N(AmplifierInputVoltage) + sx + N(pf.newGain) + QStringLiteral(" = ") +
@@ -359,9 +384,10 @@ void Oscillators::DrawPositiveFeedback() {
     // The signals to one scale.
     backToPicture(*this);
     sineCycle(20, 180, pf.scale * AmplifierInputVoltage, 2);
+    sineCycle(520, 240, pf.scale * pf.output, 3);
+    if (!pf.closed) return;
     sineCycle(210, 230, pf.scale * pf.feedback, 5);
     sineCycle(210, 80, pf.scale * pf.effectiveInput, 1);
-    sineCycle(520, 240, pf.scale * pf.output, 3);
     sineCycle(520, 240, pf.scale * pf.newOutput, 12);
 }
 
@@ -430,7 +456,7 @@ void Oscillators::DrawVariableFrequencyOscillator() {
     const int c = kCalculationColour;
     const QString sx = QStringLiteral(" ") + x + QStringLiteral(" ");
     // The denominator 2 × pi × root(L1 × C1): the bar spans it, the root stands in the gap left for it.
-    const QString before = QStringLiteral("2") + sx + N(kPi) + sx;
+    const QString before = QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx;
     text(10, 25, QStringLiteral("f = "), c);
     text(30, 35, before + QStringLiteral("  ") + N(InductanceL1) + sx + N(OscillatorCapacitance), c);
     const int bar = penX() - 30;
@@ -484,7 +510,11 @@ void Oscillators::DrawPhaseShiftOscillator() {
         phase = *p;
     const QString phaseText = values::AngleText(phase);
     text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, true);
-    for (int hx : {71, 171, 271}) horizontalDimension(hx, 308, 47, 5, phaseText, true, true);
+    // Each section is loaded by the ones after it, so each shifts by its own amount; the three give 180 degrees.
+    const auto phases = sectionPhases(OscillatorFrequency, OscillatorResistance, OscillatorCapacitance);
+    if (phases)
+        for (size_t k = 0; k < 3; ++k)
+            horizontalDimension(71 + 100 * int(k), 308, 47, 5, values::AngleText((*phases)[k]), true, true);
 
     sineCycle(470, 85, 30, 9);
     sineCycle(500, 85, 30, 9);
@@ -504,12 +534,12 @@ void Oscillators::DrawPhaseShiftOscillator() {
              5, 8, true);
     fraction(-20, 80, QStringLiteral("Positive feedback ") + beta(), true, QStringLiteral("Vout"), QStringLiteral("Vin"),
              12, 8, true);
-    text(after(10), 80, QStringLiteral("= 29"), 12, 8, true);
+    text(after(10), 80, QStringLiteral("= 1/29, so Av must be at least 29"), 12, 8, true);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25, QStringLiteral("f = "), c);
-    text(50, 35, QStringLiteral("2") + sx + N(kPi) + sx + N(OscillatorResistance) + sx + N(OscillatorCapacitance) + sx +
+    text(50, 35, QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + N(OscillatorResistance) + sx + N(OscillatorCapacitance) + sx +
                      QStringLiteral("  ") + N(6),
          c);
     const int end = penX();
@@ -520,10 +550,16 @@ void Oscillators::DrawPhaseShiftOscillator() {
     text(afterOffsetPen(10), 25,
          QStringLiteral("= ") + N(OscillatorFrequency) + QStringLiteral(" = ") + FrequencyText(OscillatorFrequency), c);
     fraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
-             QStringLiteral("2") + sx + N(kPi) + sx + N(OscillatorFrequency) + sx + N(OscillatorResistance) + sx +
+             QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + N(OscillatorFrequency) + sx + N(OscillatorResistance) + sx +
                  N(OscillatorCapacitance),
              c);
     text(after(10), 60, QStringLiteral(" = ") + N(phase) + QStringLiteral(" = ") + phaseText, c);
+    if (phases)
+        text(10, 90,
+             QStringLiteral("Loaded sections: ") + values::AngleText((*phases)[0]).trimmed() + QStringLiteral(" + ") +
+                 values::AngleText((*phases)[1]).trimmed() + QStringLiteral(" + ") +
+                 values::AngleText((*phases)[2]).trimmed() + QStringLiteral(" = 180") + degree(),
+             c);
 }
 
 // ---- Page 3 ----
@@ -563,7 +599,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     if (OscillatorResistance == 0) OscillatorResistance = 1;
     const double r = OscillatorResistance, cap = OscillatorCapacitance;
     const auto f = wienFrequency(r, cap);
-    const QString pi = N(kPi);
+    const QString pi = QStringLiteral("\u03c0");
 
     if (!FrequencyForced) {
         if (f) text(420, 280, QStringLiteral("f = ") + FrequencyText(*f), 12);
@@ -864,10 +900,12 @@ void Oscillators::DrawUnijunctionTransistor() {
     text(310, 65, QStringLiteral("Negative resistance"), 8);
     text(350, 78, QStringLiteral("region"), 8);
 
-    const double vbb = OscillatorVoltage, vp = ujtPeakVoltage(vbb), ib2 = ujtBaseCurrent(vbb);
+    // n = RB1 / (RB1 + RB2) of the equivalent circuit drawn: 3k / (3k + 7k).
+    const double vbb = OscillatorVoltage, vp = ujtPeakVoltage(vbb, kUjtStandOff), ib2 = ujtBaseCurrent(vbb);
+    const QString eta = values::GeneralText(kUjtStandOff);
     fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("RB1"),
              QStringLiteral("RB1 + RB2"), 12);
-    text(after(10), 240, QStringLiteral(" = .7"), 12);
+    text(after(10), 240, QStringLiteral(" = ") + eta, 12);
     etaTail(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n"), 3, 12);
     subSupText(10, 270, QStringLiteral("Vsub(Epeak)"), 13);
     const int peakX = afterOffsetPen(0);
@@ -878,14 +916,16 @@ void Oscillators::DrawUnijunctionTransistor() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("7000"),
-             QStringLiteral("7000 + 3000"), c);
-    text(after(10), 30, QStringLiteral(" = .7"), c);
+    fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("3000"),
+             QStringLiteral("3000 + 7000"), c);
+    text(after(10), 30, QStringLiteral(" = ") + eta, c);
     etaTail(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n"), 6, c);
     subSupText(10, 60, QStringLiteral("Vsub(Epeak)"), c);
     text(afterOffsetPen(10), 60,
-         QStringLiteral("= .6 + (.7 ") + x + QStringLiteral(" ") + N(vbb) + QStringLiteral(") = ") + VoltageText(vp), c);
-    fraction(10, 90, QStringLiteral("IB2"), true, N(vbb), QStringLiteral("7000 + 3000"), c);
+         QStringLiteral("= 0.6 + (") + eta + QStringLiteral(" ") + x + QStringLiteral(" ") + N(vbb) +
+             QStringLiteral(") = ") + VoltageText(vp),
+         c);
+    fraction(10, 90, QStringLiteral("IB2"), true, N(vbb), QStringLiteral("3000 + 7000"), c);
     text(after(10), 90, QStringLiteral(" = ") + CurrentText(ib2), c);
 }
 
@@ -953,6 +993,17 @@ void Oscillators::DrawUjtOscillator() {
     text(after(5), 260, t ? QStringLiteral(") = ") + TimeText(*t) : QStringLiteral(")"), 12);
     fraction(-20, 290, QStringLiteral("Frequency"), true, QStringLiteral("1"), QStringLiteral("t"), 2);
     if (f) text(after(10), 290, QStringLiteral(" = ") + FrequencyText(*f), 2);
+    // Why it does not oscillate: C1 charges from VEB1sat towards VBB and must reach the firing voltage.
+    const double firing = ujtPeakVoltage(vbb, kOscillatorStandOff);
+    const UjtStart start = ujtStart(vbb);
+    QString why;
+    if (start == UjtStart::BelowFiringVoltage)
+        why = QStringLiteral("No oscillation: VBB is not above the firing voltage VEpeak = ") + VoltageText(firing) +
+              QStringLiteral(", so C1 never fires the UJT.");
+    else if (start == UjtStart::FiringBelowSaturation)
+        why = QStringLiteral("No oscillation: VEpeak = ") + VoltageText(firing) +
+              QStringLiteral(" is not above VEB1sat = 2.5V, C1 has no range to charge over.");
+    if (!why.isEmpty()) text(200, 300, why, 12);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -961,6 +1012,7 @@ void Oscillators::DrawUjtOscillator() {
              N(vbb) + QStringLiteral(" - .7") + sx + N(vbb) + QStringLiteral(" - .6"), c);
     text(after(5), 30,
          t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
+    if (!why.isEmpty()) text(10, 120, why, c);
     subSupText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), c);
     subSupText(afterOffsetPen(0), 63, QStringLiteral("2.71828"), c);
     fraction(10, 90, QStringLiteral("Frequency"), true, QStringLiteral("1"), t ? N(*t) : QStringLiteral("t"), c);

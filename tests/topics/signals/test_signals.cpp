@@ -87,13 +87,16 @@ private slots:
         QTest::addColumn<double>("feedback");
         QTest::addColumn<double>("newGain");
         QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("closed");
         // The feedback is the part fed back of the closed-loop output: 0.2 x new gain x percent / 100.
-        QTest::newRow("defaults") << 5.0 << 2.5 << 0.2 * 5 / 0.875 * 0.025 << 5.0 / 0.875 << 40.0;
-        QTest::newRow("loop gain one") << 5.0 << 20.0 << 0.0 << 0.0 << 40.0;
-        QTest::newRow("beyond one") << 5.0 << 25.0 << -1.0 << -20.0 << 40.0;
-        QTest::newRow("no gain") << 0.0 << 2.5 << 0.0 << 0.0 << 40.0;
-        QTest::newRow("no feedback") << 5.0 << 0.0 << 0.0 << 5.0 << 40.0;
-        QTest::newRow("gain ten") << 10.0 << 2.5 << 0.2 * 10 / 0.75 * 0.025 << 10.0 / 0.75 << 20.0;
+        QTest::newRow("defaults") << 5.0 << 2.5 << 0.2 * 5 / 0.875 * 0.025 << 5.0 / 0.875 << 40.0 << true;
+        // Av x beta = 1 is the condition for oscillation, above 1 the output grows to the amplifier's limit:
+        // neither has a closed-loop gain (no -20 from the formula).
+        QTest::newRow("loop gain one") << 5.0 << 20.0 << 0.0 << 0.0 << 40.0 << false;
+        QTest::newRow("beyond one") << 5.0 << 25.0 << 0.0 << 0.0 << 40.0 << false;
+        QTest::newRow("no gain") << 0.0 << 2.5 << 0.0 << 0.0 << 40.0 << true;
+        QTest::newRow("no feedback") << 5.0 << 0.0 << 0.0 << 5.0 << 40.0 << true;
+        QTest::newRow("gain ten") << 10.0 << 2.5 << 0.2 * 10 / 0.75 * 0.025 << 10.0 / 0.75 << 20.0 << true;
     }
     void positiveFeedbackNumbers() {
         QFETCH(double, gain);
@@ -101,8 +104,11 @@ private slots:
         QFETCH(double, feedback);
         QFETCH(double, newGain);
         QFETCH(double, scale);
+        QFETCH(bool, closed);
         const auto pf = topics::signalcircuits::positiveFeedback(0.2, gain, percent);
         QCOMPARE(pf.output, 0.2 * gain);
+        QCOMPARE(pf.closed, closed);
+        QCOMPARE(pf.loopGain, gain * percent / 100);
         QVERIFY(qAbs(pf.feedback - feedback) < 1e-4);
         QVERIFY(qFuzzyCompare(1 + pf.effectiveInput, 1 + 0.2 + pf.feedback));
         // The stage gain turns the effective input into the new output: the lines agree.
@@ -112,29 +118,38 @@ private slots:
         QCOMPARE(pf.scale, scale);
     }
 
-    // The formulas work with pi as 3.14, the pi their lines show.
+    // The formulas work with the exact pi.
     void oscillatorFrequencies() {
         using namespace topics::signalcircuits;
-        QVERIFY(qAbs(*lcFrequency(0.25, 1e-7) - 1007.09) < 0.01);
-        QVERIFY(qAbs(*lcFrequency(0.25, 4e-7) - 1007.09 / 2) < 0.01);
+        QVERIFY(qAbs(*lcFrequency(0.25, 1e-7) - 1006.58) < 0.01);
+        QVERIFY(qAbs(*lcFrequency(0.25, 4e-7) - 1006.58 / 2) < 0.01);
+        QVERIFY(qAbs(*lcFrequency(10e-6, 100e-12) - 5.0329e6) < 100);
         QVERIFY(!lcFrequency(-0.25, 1e-7));
-        QVERIFY(qAbs(*phaseShiftFrequency(2500, 1e-7) - 260.03) < 0.01);
-        QVERIFY(qAbs(*phaseShiftFrequency(1250, 1e-7) - 2 * 260.03) < 0.02);
-        // The phase of one section is arctan of root 6 at the ladder's own frequency, whatever R and C are.
+        QVERIFY(qAbs(*phaseShiftFrequency(2500, 1e-7) - 259.90) < 0.01);
+        QVERIFY(qAbs(*phaseShiftFrequency(1250, 1e-7) - 2 * 259.90) < 0.02);
+        // A lone section would lead by arctan of root 6; in the ladder each is loaded by the ones after it, so
+        // the three differ and add up to 180 degrees, whatever R and C are.
         for (double r : {2500.0, 47.0, 1e6}) {
             const double f = *phaseShiftFrequency(r, 1e-7);
             QVERIFY(qAbs(*sectionPhaseDegrees(f, r, 1e-7) - 67.79) < 0.01);
+            const auto phases = *sectionPhases(f, r, 1e-7);
+            QVERIFY(qAbs(phases[0] - 55.77) < 0.01);
+            QVERIFY(qAbs(phases[1] - 56.44) < 0.01);
+            QVERIFY(qAbs(phases[2] - 67.79) < 0.01);
+            QVERIFY(qAbs(phases[0] + phases[1] + phases[2] - 180) < 1e-9);
         }
-        QVERIFY(qAbs(*wienFrequency(2500, 1e-7) - 636.94) < 0.01);
+        QVERIFY(!sectionPhases(0, 2500, 1e-7));
+        QVERIFY(!sectionPhases(259.9, 0, 1e-7));
+        QVERIFY(qAbs(*wienFrequency(2500, 1e-7) - 636.62) < 0.01);
         QVERIFY(!wienFrequency(0, 1e-7));
     }
 
     void wienDividerAtForcedFrequencies() {
         using namespace topics::signalcircuits;
         const WienDivider w = wienDivider(5, 1000, 2500, 1e-7);
-        QVERIFY(qAbs(w.reactance - 1592.36) < 0.01);
-        QVERIFY(qAbs(w.seriesArm - 2964.05) < 0.1);
-        QVERIFY(qAbs(w.parallelArm - 1343.06) < 0.1);
+        QVERIFY(qAbs(w.reactance - 1591.55) < 0.01);
+        QVERIFY(qAbs(w.seriesArm - 2963.62) < 0.01);
+        QVERIFY(qAbs(w.parallelArm - 1342.57) < 0.01);
         QVERIFY(qAbs(w.current - 1.161e-3) < 1e-6);
         QVERIFY(qAbs(w.output - 1.559) < 1e-3);
         QVERIFY(qAbs(w.scale * 5 + w.scale * w.output - 80) < 1e-3);
@@ -171,7 +186,7 @@ private slots:
         QVERIFY(!zero.frequency);
         QCOMPARE(zero.mark, 0.0);
         QCOMPARE(zero.space, 0.0);
-        const auto huge = topics::signalcircuits::astableTiming(3e38, 3e38, 1, 1);
+        const auto huge = topics::signalcircuits::astableTiming(1e200, 1e200, 1, 1);
         QVERIFY(!huge.frequency);
         QVERIFY(std::isfinite(huge.mark) && std::isfinite(huge.space));
     }
@@ -180,29 +195,40 @@ private slots:
         QTest::addColumn<double>("vbb");
         QTest::addColumn<double>("peak");
         QTest::addColumn<double>("current");
+        QTest::addColumn<double>("firing");  // the oscillator's, n = 0.7
         QTest::addColumn<double>("period");  // 0: the circuit does not oscillate
-        QTest::newRow("defaults") << 5.0 << 4.1 << 0.0005 << 255.4e-6;
-        QTest::newRow("ten volts") << 10.0 << 7.6 << 0.001 << 284.9e-6;
-        QTest::newRow("fifty volts") << 50.0 << 35.6 << 0.005 << double(2.5e-4 * std::log(47.5 / 14.4));
-        QTest::newRow("2.6 V, ratio below 1") << 2.6 << 2.42 << 0.00026 << 0.0;
-        QTest::newRow("2.5 V") << 2.5 << 2.35 << 0.00025 << 0.0;
-        QTest::newRow("2 V") << 2.0 << 2.0 << 0.0002 << 0.0;
-        QTest::newRow("1.5 V, both parts negative")
-            << 1.5 << 1.65 << 0.00015 << double(2.5e-4 * std::log(1.0 / 0.15));
+        QTest::addColumn<int>("start");
+        using S = topics::signalcircuits::UjtStart;
+        // The equivalent circuit's RB1 3k and RB2 7k: n = 3k / 10k = 0.3.
+        QTest::newRow("defaults") << 5.0 << 2.1 << 0.0005 << 4.1 << 255.41e-6 << int(S::Oscillates);
+        QTest::newRow("ten volts") << 10.0 << 3.6 << 0.001 << 7.6 << 284.86e-6 << int(S::Oscillates);
+        QTest::newRow("fifty volts") << 50.0 << 15.6 << 0.005 << 35.6 << 2.5e-4 * std::log(47.5 / 14.4)
+                                     << int(S::Oscillates);
+        // Above the firing voltage but with it below VEB1sat: no range for C1 to charge over.
+        QTest::newRow("2.6 V") << 2.6 << 1.38 << 0.00026 << 2.42 << 0.0 << int(S::FiringBelowSaturation);
+        QTest::newRow("2.2 V") << 2.2 << 1.26 << 0.00022 << 2.14 << 0.0 << int(S::FiringBelowSaturation);
+        // At or below the firing voltage C1 never fires the UJT.
+        QTest::newRow("2 V") << 2.0 << 1.2 << 0.0002 << 2.0 << 0.0 << int(S::BelowFiringVoltage);
+        QTest::newRow("1 V") << 1.0 << 0.9 << 0.0001 << 1.3 << 0.0 << int(S::BelowFiringVoltage);
     }
     void ujtValues() {
         QFETCH(double, vbb);
         QFETCH(double, peak);
         QFETCH(double, current);
+        QFETCH(double, firing);
         QFETCH(double, period);
-        QVERIFY(qAbs(topics::signalcircuits::ujtPeakVoltage(vbb) - peak) < 1e-4);
+        QFETCH(int, start);
+        using namespace topics::signalcircuits;
+        QVERIFY(qAbs(ujtPeakVoltage(vbb) - peak) < 1e-9);
+        QVERIFY(qAbs(ujtPeakVoltage(vbb, kOscillatorStandOff) - firing) < 1e-9);
+        QCOMPARE(int(ujtStart(vbb)), start);
         QVERIFY(qAbs(topics::signalcircuits::ujtBaseCurrent(vbb) - current) < 1e-8);
         const auto t = topics::signalcircuits::ujtPeriod(vbb, 2500, 1e-7);
         if (period == 0) {
             QVERIFY(!t);
         } else {
             QVERIFY(t);
-            QVERIFY(qAbs(*t - period) < 0.1e-6);
+            QVERIFY(qAbs(*t - period) < 0.01e-6);
         }
     }
 
@@ -274,6 +300,19 @@ private slots:
         calc = texts(w->Calcbox);
         QVERIFY(calc.contains("Original Output = " + vin + x + "6 = 1.20 = " + values::VoltageText(1.2)));
         QVERIFY(texts(w->Picture1).contains("Original gain Av was 6 now increased to 7.06"));
+        // A loop gain of 1 is the condition for oscillation, above 1 the output grows to the amplifier's limit:
+        // no gain, output or feedback voltage is worked from the formula.
+        for (const auto& [gain, shown] : {std::pair{"40", "Oscillation: the closed-loop gain is unbounded."},
+                                          std::pair{"50", "The output grows to the amplifier's limit."}}) {
+            QVERIFY(enter(w, 1, gain));
+            const QStringList picture = texts(w->Picture1);
+            QVERIFY2(picture.contains(shown), qPrintable(picture.join('|')));
+            for (const QString& s : picture + texts(w->Calcbox))
+                QVERIFY2(!s.contains("(-") && !s.contains("increased to"), qPrintable(s));
+            for (const QString& s : texts(w->Calcbox))
+                QVERIFY2(!s.startsWith("New Output") && !s.startsWith("Feedback ="), qPrintable(s));
+        }
+        QVERIFY(texts(w->Picture1).contains("compensate for circuit losses."));
     }
 
     void limitedEntries_data() {
@@ -321,17 +360,17 @@ private slots:
     void rfAndPhaseShiftPages() {
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(1);
-        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09) < 0.01);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1006.58) < 0.01);
         QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(w->OscillatorFrequency)));
         QVERIFY(enter(w, 1, "0.4u"));
-        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09 / 2) < 0.01);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1006.58 / 2) < 0.01);
         // The capacitance is the one value of pages 1, 2, 3 and 6.
         w = open(2);
         QCOMPARE(w->InputLabel[1]->caption(), values::CapacitanceText(4e-7));
-        QVERIFY(qAbs(w->OscillatorFrequency - 260.03 / 4) < 0.01);
-        QVERIFY(texts(w->Picture1).contains("= " + values::AngleText(67.79)));
+        QVERIFY(qAbs(w->OscillatorFrequency - 259.90 / 4) < 0.01);
+        for (double phase : {55.77, 56.44, 67.79}) QVERIFY(texts(w->Picture1).contains(values::AngleText(phase)));
         QVERIFY(enter(w, 0, "1250"));
-        QVERIFY(qAbs(w->OscillatorFrequency - 260.03 / 2) < 0.01);
+        QVERIFY(qAbs(w->OscillatorFrequency - 259.90 / 2) < 0.01);
         // Choosing page 6 puts its values back for every page.
         open(6);
         w = open(2);
@@ -345,8 +384,8 @@ private slots:
         w = open(3);
         if (w->FrequencyForced) w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Change Freq"));
-        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(636.94)));
-        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(636.94)));
+        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(636.62)));
+        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(636.62)));
         QCOMPARE(w->Calcbox->pixelHeight(), 148);
 
         w->Trigger[0]->click();
@@ -354,7 +393,7 @@ private slots:
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("RC values"));
         QCOMPARE(shownButtons(w), (QStringList{"Voltage Vin=" + values::VoltageText(5),
                                                "Frequency F=" + values::FrequencyText(w->OscillatorFrequency)}));
-        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09) < 0.01);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1006.58) < 0.01);
         QCOMPARE(w->Calcbox->pixelHeight(), 234);
         QVERIFY(enter(w, 1, "1000"));
         QStringList calc = texts(w->Calcbox);
@@ -487,10 +526,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(5);
         const QString x = times();
-        QVERIFY(texts(w->Picture1).contains("= Vd + (n " + x + " VBB) = " + values::VoltageText(4.1)));
+        QVERIFY(texts(w->Picture1).contains("= Vd + (n " + x + " VBB) = " + values::VoltageText(2.1)));
+        QVERIFY(texts(w->Picture1).contains("= 0.3"));
+        QVERIFY(texts(w->Calcbox).contains("= 0.3"));
         QVERIFY(texts(w->Calcbox).contains("= " + values::CurrentText(0.0005)));
         QVERIFY(enter(w, 0, "10"));
-        QVERIFY(texts(w->Calcbox).contains("= .6 + (.7 " + x + " 10) = " + values::VoltageText(7.6)));
+        QVERIFY(texts(w->Calcbox).contains("= 0.6 + (0.3 " + x + " 10) = " + values::VoltageText(3.6)));
         w = open(6);
         QCOMPARE(w->OscillatorVoltage, 5.0);
         const double t = *topics::signalcircuits::ujtPeriod(5, 2500, 1e-7);
@@ -500,12 +541,22 @@ private slots:
 
     void ujtOscillatorLeavesOutThePeriodWhereItDoesNotOscillate_data() {
         QTest::addColumn<QString>("vbb");
-        QTest::newRow("2.6 V") << "2.6";
-        QTest::newRow("2.5 V") << "2.5";
-        QTest::newRow("2.2 V") << "2.2";
+        QTest::addColumn<QString>("why");
+        const QString saturation = " is not above VEB1sat = 2.5V, C1 has no range to charge over.";
+        const QString firing = ", so C1 never fires the UJT.";
+        QTest::newRow("2.6 V") << "2.6" << "No oscillation: VEpeak = " + values::VoltageText(2.42) + saturation;
+        QTest::newRow("2.5 V") << "2.5" << "No oscillation: VEpeak = " + values::VoltageText(2.35) + saturation;
+        QTest::newRow("2.2 V") << "2.2" << "No oscillation: VEpeak = " + values::VoltageText(2.14) + saturation;
+        QTest::newRow("2 V") << "2"
+                             << "No oscillation: VBB is not above the firing voltage VEpeak = " +
+                                    values::VoltageText(2) + firing;
+        QTest::newRow("1 V") << "1"
+                             << "No oscillation: VBB is not above the firing voltage VEpeak = " +
+                                    values::VoltageText(1.3) + firing;
     }
     void ujtOscillatorLeavesOutThePeriodWhereItDoesNotOscillate() {
         QFETCH(QString, vbb);
+        QFETCH(QString, why);
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(6);
         QVERIFY(enter(w, 0, vbb));
@@ -513,6 +564,8 @@ private slots:
             QVERIFY2(!s.contains("(-") && !s.contains(" = 0") && !s.contains(QStringLiteral("Hz")), qPrintable(s));
             QVERIFY2(!s.startsWith(") ="), qPrintable(s));
         }
+        QVERIFY(texts(w->Picture1).contains(why));
+        QVERIFY(texts(w->Calcbox).contains(why));
     }
 
     void defaultsComeBackWhenTheWindowLoadsAgain() {
@@ -576,8 +629,8 @@ private slots:
                                                           "Output stage 2. = 8.495" + x + "0.708 = 6.01 = 6.01V",
                                                           "Output stage 3. = 6.01" + x + "0.708 = 4.26 = 4.26V"};
         QTest::newRow("-40dB") << 1.0 << QList<double>{20, -40, 3}
-                               << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.100 = 100mV",
-                                              "Output stage 3. = 0.100" + x + "1.41 = 0.141 = 141.25mV"};
+                               << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.10 = 100mV",
+                                              "Output stage 3. = 0.10" + x + "1.41 = 0.141 = 141.25mV"};
         QTest::newRow("no gain") << 25.36 << QList<double>{0, 0, 0}
                                  << QStringList{"Output stage 3. = 25.36" + x + "1 = 25.36 = 25.36V"};
     }
@@ -593,7 +646,8 @@ private slots:
         w->Stage2Gain = gains[1];
         w->Stage3Gain = gains[2];
         w->results();
-        for (const QString& l : lines) QVERIFY2(texts(w->Calcbox).contains(l), qPrintable(l));
+        for (const QString& l : lines)
+            QVERIFY2(texts(w->Calcbox).contains(l), qPrintable(l + " in " + texts(w->Calcbox).join('|')));
     }
 
     void attenuatorPagesDrawAndKeepTheirFrame() {
