@@ -353,18 +353,18 @@ void Oscillators::DrawPositiveFeedback() {
              QStringLiteral("1 - (") + N(AmplifierGain) + sx + N(ratio) + QStringLiteral(")"), c);
     if (pf.closed) {
         text(after(10), 90, QStringLiteral("= ") + N(pf.newGain), c);
-    } else if (pf.loopGain == 1) {
-        text(after(10), 90, infiniteResult(), c);
-        text(10, 120,
-             loopText + QStringLiteral(": the condition for oscillation. The loop sustains its own output, the"), c);
-        text(10, 140, QStringLiteral("closed-loop gain is unbounded and the output is set by the amplifier's limit."),
-             c);
     } else {
-        text(10, 120,
-             loopText + QStringLiteral(", more than 1: each time round the loop the output grows, until the"), c);
-        text(10, 140, QStringLiteral("amplifier's limit holds it; the formula gives no gain beyond Av ") + x +
-                          QStringLiteral(" ") + beta() + QStringLiteral(" = 1."),
-             c);
+        if (pf.loopGain == 1) text(after(10), 90, infiniteResult(), c);
+        const QStringList lines =
+            pf.loopGain == 1
+                ? QStringList{loopText + QStringLiteral(": the condition for oscillation. The loop keeps"),
+                              QStringLiteral("its own output going; the closed-loop gain is unbounded"),
+                              QStringLiteral("and the amplifier's limit sets the output.")}
+                : QStringList{loopText + QStringLiteral(", more than 1: each time round the loop"),
+                              QStringLiteral("the output grows, until the amplifier's limit holds it."),
+                              QStringLiteral("The formula gives no gain beyond Av ") + x + QStringLiteral(" ") +
+                                  beta() + QStringLiteral(" = 1.")};
+        for (int k = 0; k < int(lines.size()); ++k) text(10, 120 + 20 * k, lines[k], c);
     }
     if (pf.closed) {
         text(10, 120,
@@ -498,10 +498,16 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     horizontalDimension(80, 110, 150, 12, QStringLiteral("Positive feedback"), true, false);
     verticalDimension(30, 295, 56, 4, false, QStringLiteral("Vin"), false, true);
-    verticalDimension(320, 295, 56, 1, false, QStringLiteral("Vout"), false, true);
+    // Vout stands clear of R3, left of its resistor.
+    verticalDimension(300, 295, 45, 1, false, QStringLiteral("Vout"), false, true);
     line(2, 30, 165, 20, 0, 8);
     line(2, 30, 295, 100, 0, 8);
-    for (int lx : {70, 170, 270, 370}) line(2, lx, 140, 0, 170, 7);
+    // The section dividers break for the resistors' labels; the last starts below the base's "b".
+    for (int lx : {70, 170, 270, 370}) {
+        const int top = lx == 370 ? 172 : 140;
+        line(2, lx, top, 0, 222 - top, 7);
+        line(2, lx, 252, 0, 58, 7);
+    }
 
     if (const auto f = phaseShiftFrequency(OscillatorResistance, OscillatorCapacitance)) OscillatorFrequency = *f;
     text(-20, 50, QStringLiteral("f = ") + FrequencyText(OscillatorFrequency), 6, 8, true);
@@ -534,7 +540,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
              5, 8, true);
     fraction(-20, 80, QStringLiteral("Positive feedback ") + beta(), true, QStringLiteral("Vout"), QStringLiteral("Vin"),
              12, 8, true);
-    text(after(10), 80, QStringLiteral("= 1/29, so Av must be at least 29"), 12, 8, true);
+    text(after(10), 80, QStringLiteral("= 1/29: Av \u2265 29"), 12, 8, true);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -996,14 +1002,15 @@ void Oscillators::DrawUjtOscillator() {
     // Why it does not oscillate: C1 charges from VEB1sat towards VBB and must reach the firing voltage.
     const double firing = ujtPeakVoltage(vbb, kOscillatorStandOff);
     const UjtStart start = ujtStart(vbb);
-    QString why;
+    QStringList why;
     if (start == UjtStart::BelowFiringVoltage)
-        why = QStringLiteral("No oscillation: VBB is not above the firing voltage VEpeak = ") + VoltageText(firing) +
-              QStringLiteral(", so C1 never fires the UJT.");
+        why = QStringList{QStringLiteral("No oscillation: VBB is not above the firing"),
+                          QStringLiteral("voltage VEpeak = ") + VoltageText(firing) +
+                              QStringLiteral(", so C1 never fires the UJT.")};
     else if (start == UjtStart::FiringBelowSaturation)
-        why = QStringLiteral("No oscillation: VEpeak = ") + VoltageText(firing) +
-              QStringLiteral(" is not above VEB1sat = 2.5V, C1 has no range to charge over.");
-    if (!why.isEmpty()) text(200, 300, why, 12);
+        why = QStringList{QStringLiteral("No oscillation: VEpeak = ") + VoltageText(firing) + QStringLiteral(" is not"),
+                          QStringLiteral("above VEB1sat = 2.5V, where C1 starts.")};
+    for (int k = 0; k < int(why.size()); ++k) text(90, 286 + 12 * k, why[k], 12);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -1012,7 +1019,7 @@ void Oscillators::DrawUjtOscillator() {
              N(vbb) + QStringLiteral(" - .7") + sx + N(vbb) + QStringLiteral(" - .6"), c);
     text(after(5), 30,
          t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
-    if (!why.isEmpty()) text(10, 120, why, c);
+    if (!why.isEmpty()) text(10, 120, why.join(QLatin1Char(' ')), c);
     subSupText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), c);
     subSupText(afterOffsetPen(0), 63, QStringLiteral("2.71828"), c);
     fraction(10, 90, QStringLiteral("Frequency"), true, QStringLiteral("1"), t ? N(*t) : QStringLiteral("t"), c);

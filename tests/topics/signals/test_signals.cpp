@@ -542,7 +542,7 @@ private slots:
     void ujtOscillatorLeavesOutThePeriodWhereItDoesNotOscillate_data() {
         QTest::addColumn<QString>("vbb");
         QTest::addColumn<QString>("why");
-        const QString saturation = " is not above VEB1sat = 2.5V, C1 has no range to charge over.";
+        const QString saturation = " is not above VEB1sat = 2.5V, where C1 starts.";
         const QString firing = ", so C1 never fires the UJT.";
         QTest::newRow("2.6 V") << "2.6" << "No oscillation: VEpeak = " + values::VoltageText(2.42) + saturation;
         QTest::newRow("2.5 V") << "2.5" << "No oscillation: VEpeak = " + values::VoltageText(2.35) + saturation;
@@ -564,8 +564,8 @@ private slots:
             QVERIFY2(!s.contains("(-") && !s.contains(" = 0") && !s.contains(QStringLiteral("Hz")), qPrintable(s));
             QVERIFY2(!s.startsWith(") ="), qPrintable(s));
         }
-        QVERIFY(texts(w->Picture1).contains(why));
         QVERIFY(texts(w->Calcbox).contains(why));
+        QVERIFY(texts(w->Picture1).join(' ').contains(why));
     }
 
     void defaultsComeBackWhenTheWindowLoadsAgain() {
