@@ -145,7 +145,7 @@ const LatchRow& latchRow(bool resetPressed, bool triggerPressed, bool latched) {
 }
 
 double timeDelay(double resistance, double capacitance) {
-    return finiteOrZero(double(resistance) * capacitance);
+    return finiteOrZero(resistance * capacitance * std::log(kDelaySupply / (kDelaySupply - kGateTrigger)));
 }
 
 int phaseFiringAngle(double loadResistance) {

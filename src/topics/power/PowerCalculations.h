@@ -83,8 +83,13 @@ struct LatchRow {
 // The row for the switch states and the latch as it stands.
 const LatchRow& latchRow(bool resetPressed, bool triggerPressed, bool latched);
 
-// The delay of the R-C time-delay switch in seconds.
+// The time-delay switch: C1 charges through R1 from the supply and fires the SCR's gate at about 0.7 V, which
+// then holds it there. The delay in seconds is R1 C1 ln(6 / (6 - 0.7)), about an eighth of R1 C1.
+inline constexpr double kDelaySupply = 6;
+inline constexpr double kGateTrigger = 0.7;
 double timeDelay(double resistance, double capacitance);
+// The least R1: with C1 charged the gate takes the supply through R1 alone, and 6 mA is plenty for the gate.
+inline constexpr double kLeastGateResistance = 1000;
 
 // The firing angle of the SCR phase control from the load (0 to 1000 ohms gives 0 to 180 degrees), rounded to a
 // whole degree.

@@ -6,12 +6,15 @@
 #include "drawing/symbols/Diodes.h"
 #include "drawing/symbols/Passives.h"
 #include "drawing/symbols/Switches.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/power/PowerCalculations.h"
 #include "values/Formatting.h"
+#include "values/InputKinds.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::power {
@@ -63,13 +66,14 @@ const TheoryNotes kTheory[] = {
      "Re-setting the broken loop has no effect: the LED stays lit to show that the loop has been tampered with.",
      nullptr, nullptr},
     {"The alarm loop is replaced by a resistor-capacitor network that delays the activation of the SCR.",
-     "If the gate triggers when the capacitor reaches 63% of its full charge, the delay equals CR seconds. After "
-     "it the network has no further effect and the LED stays lit.",
+     "C1 charges through R1 towards the 6V supply, and the gate fires the SCR when C1 reaches about 0.7V, a small "
+     "part of the supply: the delay is CR x ln(6 / 5.3), about an eighth of CR. From then on the gate holds C1 at "
+     "that voltage, the network has no further effect and the LED stays lit.",
      "One use is a photographic darkroom timer that only the user can reset, with R1 made variable for different "
      "periods.",
-     "Resetting the SCR also removes the charge on the capacitor. Very large values of R1 and C1 give long delays. "
-     "A practical circuit should add a full discharge path for C1, since its charge can only leak away through R1 "
-     "and D1 via SCR1 while it conducts, from peak charge down to the trigger point."},
+     "Resetting the SCR does not empty the capacitor: its charge can only leak away through the gate, so a delay "
+     "straight after a reset is shorter. A practical circuit adds a discharge path for C1 that the reset closes. "
+     "Large values of R1 and C1 give long delays, and R1 must stay large enough to limit the gate current."},
     {"While conducting, the SCR acts as a half-wave rectifier; a protection diode D1 in series usually removes the "
      "negative mains half cycle. As a power controller its conduction (ON) time is set by the load: low-value "
      "loads use more of the positive half cycle.",
@@ -176,6 +180,14 @@ void SCR::Trigger_Click(int index) {
 
 void SCR::limitValue(int page, int index) {
     if (index != 0) return;
+    if (page == 2 && std::fabs(DelayResistance) < kLeastGateResistance) {
+        // Once C1 has charged, R1 alone limits the gate current: 6 A through 1 ohm would destroy the gate.
+        forms::MsgBox(T("R1 limits the SCR's gate current once C1 has charged: below 1k it would put more than 6mA "
+                        "into the gate (6A through 1R). R1 is set to 1k."),
+                      forms::vbOKOnly, values::inputChangedTitle());
+        DelayResistance = kLeastGateResistance;
+        relabel(*this, 0, values::ResistanceText(DelayResistance));
+    }
     if (page == 3) limitEntered(LoadResistance, kResistanceLimit, -1);
     if (page == 4) limitEntered(TimingResistance, kResistanceLimit, -1);
 }
@@ -326,7 +338,7 @@ void SCR::TimeDelayPage() {
     text(220, 160, T("Voltage across C1."), 9);
     line(2, 50, 138, 50, 0, 5);
     line(2, 85, 138, 0, 70, 6);
-    text(110, 130, T("CSR1 Trigger point."), 5);
+    text(100, 118, T("SCR1 Trigger point, 0.7V."), 5);
     text(50, 210, T("Time Delay."), 6);
 
     captionTrigger(0, ResetPressed ? "Release S1" : "Reset SCR");
@@ -338,21 +350,21 @@ void SCR::TimeDelayPage() {
         if (!pic) return;
         const double yScale = drawing::YScale;
         const QColor charge = drawing::paletteColour(chargeColour), discharge = drawing::paletteColour(dischargeColour);
-        // A single-precision counter, as the curve was always stepped: about 161 points each.
-        for (double t = 0; t <= 1.6; t += 0.01) {
-            const double fall = std::pow(10.0, -t) - 1;
-            pic->PSet(t * 75 + 52, ((fall + 2.5) * 90 - 30) * yScale, charge);
-            pic->PSet(t * 75 + 172, ((2.5 - fall) * 90 - 120) * yScale, discharge);
+        // C1 rises to the trigger point (y 138) and the gate holds it there; released, it falls from there.
+        for (int k = 0; k <= 160; ++k) {
+            const double t = k / 100.0, decay = std::pow(10.0, -t);
+            pic->PSet(t * 75 + 52, std::max(138.0, 90 * decay + 105) * yScale, charge);
+            pic->PSet(t * 75 + 172, (195 - 57 * decay) * yScale, discharge);
         }
     });
     draw([&] { drawing::symbols::PushToBreakSymbol(320, 40, vbBool(ResetPressed), T("S1")); });
     draw([&] { drawing::symbols::LedSymbol(550, 101, led, T("D1")); });
-    text(20, 260, T("Time Delay = R1 ") + times() + T(" C1"), 6, 8, true);
+    text(20, 260, T("Time Delay = R1 ") + times() + T(" C1 ") + times() + T(" ln(6 / (6 - 0.7))"), 6, 8, true);
 
     beginCalculation(*this);
     text(10, 25,
-         T("Time Delay = ") + N(DelayResistance) + T(" ") + times() + T(" ") + N(DelayCapacitance) + T(" = ") +
-             N(delay) + T(" = ") + values::TimeText(delay),
+         T("Time Delay = ") + N(DelayResistance) + T(" ") + times() + T(" ") + N(DelayCapacitance) + T(" ") +
+             times() + T(" ln(6 / 5.3) = ") + N(delay) + T(" = ") + values::TimeText(delay),
          kCalculationColour);
 }
 

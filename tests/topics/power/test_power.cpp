@@ -414,11 +414,16 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("calculation");
         const QString x = QStringLiteral(" \u00d7 ");
-        QTest::newRow("defaults") << "" << "" << "Time Delay = 270ms"
-                                  << "Time Delay = 27000" + x + "1E-05 = 0.27 = 270ms";
-        QTest::newRow("minutes") << "1000000" << "100" << "Time Delay = 1.67mins"
-                                 << "Time Delay = 1000000" + x + "0.0001 = 100 = 1.67mins";
-        QTest::newRow("magnitude") << "-1000" << "" << "Time Delay = 10ms" << "Time Delay = 1000" + x + "1E-05 = 0.01 = 10ms";
+        // The gate fires at 0.7 V of the 6 V supply: R1 C1 ln(6 / 5.3).
+        const QString ln = x + "ln(6 / 5.3) = ";
+        QTest::newRow("defaults") << "" << "" << "Time Delay = 33.49ms"
+                                  << "Time Delay = 27000" + x + "1E-05" + ln + "0.0335 = 33.49ms";
+        QTest::newRow("100k, 100uF") << "100000" << "100" << "Time Delay = 1.24s"
+                                     << "Time Delay = 100000" + x + "0.0001" + ln + "1.24 = 1.24s";
+        QTest::newRow("minutes") << "1000000" << "100" << "Time Delay = 12.41s"
+                                 << "Time Delay = 1000000" + x + "0.0001" + ln + "12.41 = 12.41s";
+        QTest::newRow("magnitude") << "-1000" << "" << "Time Delay = 1.24ms"
+                                   << "Time Delay = 1000" + x + "1E-05" + ln + "0.00124 = 1.24ms";
     }
     void timeDelay() {
         QFETCH(QString, resistance);
@@ -440,6 +445,20 @@ private slots:
         w = open<SCR>(2);
         QCOMPARE(w->DelayResistance, 27000.0);
         QCOMPARE(w->DelayCapacitance, 0.00001);
+    }
+
+    // R1 alone limits the gate current once C1 has charged: below 1k it is set to 1k, and the message says why.
+    void delayResistorLimitsTheGateCurrent() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(2);
+        QVERIFY(pagecheck::enterValue(w, 0, "1"));
+        QCOMPARE(w->DelayResistance, 1000.0);
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QVERIFY(fx.boxes[0].prompt.contains("6A through 1R"));
+        QCOMPARE(pagecheck::visibleLabels(w).value(0), QStringLiteral("1k"));
+        VERIFY_SHOWS(w->Picture1, "SCR1 Trigger point, 0.7V.");
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.contains("also removes the charge"));
     }
 
     void firingAngles_data() {
