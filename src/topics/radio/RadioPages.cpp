@@ -527,14 +527,19 @@ void Radio::DrawWavelengthToFrequency() {
     curve(QPointF(420, 115), 1, 360, [](int i) { return QPointF(420 + i / 3.0, 115 + waveY(30, i)); }, 4);
     line(0, 420, 85, 120, 0, 0);
     line(0, 420, 145, 120, 0, 0);
-    text(480, 102, QStringLiteral("Amplitude"), 1);
-    line(0, 510, 88, 0, 10, 1);
-    line(0, 510, 115, 0, 30, 1);
-    arrowUp(510, 87, 1, 7);
-    arrowDown(510, 145, 1, 7);
+    // The amplitude is measured from the centre line to a peak, beside the first peak (x 450).
+    line(2, 420, 115, 120, 0, 8);
+    text(360, 96, QStringLiteral("Amplitude"), 1);
+    line(0, 450, 88, 0, 27, 1);
+    arrowUp(450, 87, 1, 7);
     line(0, 420, 148, 0, 25, 0);
     line(0, 540, 148, 0, 25, 0);
-    horizontalDimension(420, 166, 58, 5, QStringLiteral("Wavelength"), true, true);
+    // The wavelength's dimension, its label centred in the gap between its two lines.
+    line(0, 420, 166, 22, 0, 5);
+    line(0, 518, 166, 22, 0, 5);
+    centredText(480, 160, QStringLiteral("Wavelength"), 5);
+    arrowLeft(420, 166, 5, 5);
+    arrowRight(540, 166, 5, 5);
 
     struct Wave {
         int last;

@@ -158,6 +158,18 @@ private slots:
         QVERIFY(drawn(w, "Frequency = 20MHz"));
         QVERIFY(calculated(w, "15") && calculated(w, "= 20MHz") && calculated(w, "= 15m"));
         QCOMPARE(w->SignalFrequency, 2e7);
+        // Every label stands inside the picture: "Wavelength" once, on its dimension, none far off to the right.
+        int wavelengths = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            QVERIFY2(op->p1.x() < 700, qPrintable(op->text));
+            if (op->text == "Wavelength") ++wavelengths;
+        }
+        QCOMPARE(wavelengths, 2);  // the dimension's and the formula's
+        // The amplitude arrow runs from the centre line (y 115) to the peak (y 85), not from peak to trough.
+        bool centreToPeak = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.p1.x() == 450 + 60) centreToPeak = true;
+        QVERIFY(centreToPeak);
         QVERIFY(enter(w, 0, "3000"));
         QVERIFY(drawn(w, "Frequency = 10MHz"));
         // A wave of no length has an infinite frequency: no number is shown for it and the check is left out, while
