@@ -340,6 +340,20 @@ private slots:
         QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
     }
 
+    // A near-equal difference in double precision: 230 V across 0.1 ohm and 1k leaves 23.00 mV across Rs.
+    void sourceDropOfNearlyEqualVoltages() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(2);
+        QVERIFY(w);
+        w->SourceVoltage = 230;
+        w->SeriesResistance = 0.1;
+        w->LoadResistance = 1000;
+        w->results();
+        QVERIFY2(texts(w->Calcbox).contains("Voltage appearing across Rs = 230 - 229.977 = 0.0230 = 23mV"),
+                 qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
+        QVERIFY(texts(w->Picture1).contains("Voltage appearing across Rs = Vs - Vload = 23mV"));
+    }
+
     void workedLinesAtDefaultsAndAfterAChange_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("line");
