@@ -1,6 +1,7 @@
 // The calculations of the attenuator pages.
 #include "topics/signals/AttenuatorCalculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,18 +70,26 @@ Network symmetricalTAnalysis(double r1, double r2) {
     return n;
 }
 
-Network asymmetricalT(double source, double load, double db, double r1, double r2) {
+Network asymmetricalT(double source, double load, double db) {
     Network n;
     ratio(n, db);
-    n.R1 = r1;
-    n.R2 = r2;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    n.R1 = n.R2 = n.R3 = nan;
     const double N = n.N, n2 = N * N;
-    const double product = double(source) * double(load);
-    if (auto q = quotient(N, n2 - 1); q && product >= 0) n.R2 = double(*q * 2 * std::sqrt(product));
+    const double product = source * load;
+    if (auto q = quotient(N, n2 - 1); q && product >= 0) n.R2 = *q * 2 * std::sqrt(product);
     if (auto q = quotient(n2 + 1, n2 - 1)) {
-        n.R1 = double(double(source) * *q - double(n.R2));
-        n.R3 = double(double(load) * *q - double(n.R2));
+        n.R1 = source * *q - n.R2;
+        n.R3 = load * *q - n.R2;
     }
+    const double larger = std::max(std::fabs(source), std::fabs(load));
+    const double smaller = std::min(std::fabs(source), std::fabs(load));
+    if (smaller > 0) {
+        const double k = larger / smaller;
+        n.leastLoss = 20 * std::log10(std::sqrt(k) + std::sqrt(k - 1));
+    }
+    n.buildable = std::isfinite(n.R1) && std::isfinite(n.R2) && std::isfinite(n.R3) && n.R1 >= 0 && n.R2 >= 0 &&
+                  n.R3 >= 0;
     return n;
 }
 

@@ -1,4 +1,4 @@
-// The calculations of the attenuator pages, in single precision as the pages show them.
+// The calculations of the attenuator pages.
 #pragma once
 
 #include <array>
@@ -37,14 +37,19 @@ struct Network {
     double dB = 0;  // attenuation found from the resistors
     double S = 0;   // temporary values of the asymmetrical pi network
     double P = 0;
+    // The asymmetrical T: the least attenuation a pad matching its two impedances can give, and whether the
+    // attenuation asked for can be built (below the least, a resistor comes out negative).
+    double leastLoss = 0;
+    bool buildable = true;
 };
 
 // The symmetrical T: resistors for an impedance and attenuation, or impedance and attenuation of two resistors.
 Network symmetricalTDesign(double ro, double db);
 Network symmetricalTAnalysis(double r1, double r2);
-// The asymmetrical T between a source and a load impedance; r1 and r2 are the values R1 and R2 keep where they
-// cannot be formed.
-Network asymmetricalT(double source, double load, double db, double r1, double r2);
+// The asymmetrical T between a source and a load impedance. A resistor that cannot be formed (at 0 dB) is not
+// finite; below the least loss 20 log(sqrt(k) + sqrt(k - 1)), k the larger impedance over the smaller, the pad
+// needs a negative resistor and cannot be built.
+Network asymmetricalT(double source, double load, double db);
 // The symmetrical pi: R1 the series arm, R2 each shunt arm; or the impedance of two resistors.
 Network symmetricalPiDesign(double ro, double db);
 Network symmetricalPiAnalysis(double r1, double r2);

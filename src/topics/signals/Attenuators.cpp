@@ -117,7 +117,8 @@ const TheoryNotes kNotes[] = {
      "N is the antilog of the attenuation in dB.",
      "The page works both ways: the resistor values for a wanted attenuation, or the attenuation of given "
      "resistors."},
-    {"Unequal source and load impedances make the attenuator asymmetrical, or unbalanced.",
+    {"Unequal source and load impedances make the attenuator asymmetrical. (Unbalanced is another property: a "
+     "network with resistors in one line only, the other line common.)",
      "N is found first; R2 is computed first and subtracted from the values found for R1 and R3, which take the two "
      "impedances into account.",
      "Impedance is written Z.", nullptr},
@@ -303,7 +304,11 @@ void Attenuators::drawPage(int page) {
 void Attenuators::DrawAttenuation() {
     captionPage();
     const auto loss = attenuationDb(InputVoltage, OutputVoltage);
-    const QString lossText = dbText(loss.value_or(0));
+    // Resistors alone give out no more than they take in: an output above the input is no attenuator's.
+    const bool gains = loss && *loss > 0;
+    const QString lossText = gains ? QStringLiteral("Vout > Vin") : dbText(loss.value_or(0));
+    const QString impossible = QStringLiteral("Resistors alone cannot give out more than they take in: at most 0dB.");
+    if (gains) text(0, 290, impossible, 12);
     line(0, 150, 125, 300, 0, 9);
     line(0, 150, 175, 300, 0, 9);
     box(0, 200, 100, 200, 100, 14, drawing::kShadowFilledBox);
@@ -315,12 +320,19 @@ void Attenuators::DrawAttenuation() {
     verticalDimension(450, 171, 14, 1, false, VoltageText(OutputVoltage), false, true);
     for (auto [dx, dy] : {std::pair{150, 125}, {150, 175}, {450, 125}, {450, 175}}) dot(dx, dy, 9);
     text(270, 150, lossText, 9, 10, true);
-    fraction(0, 250, QStringLiteral("Loss dB = 20 log"), false, QStringLiteral("Vout"), QStringLiteral("Vin"), 12, 10,
+    // 20 log(Vout / Vin) is the gain: negative through an attenuator, its size the loss.
+    fraction(0, 250, QStringLiteral("Gain dB = 20 log"), false, QStringLiteral("Vout"), QStringLiteral("Vin"), 12, 10,
              true);
+    text(after(10), 250, QStringLiteral("  Loss dB = - Gain dB"), 12, 10, true);
 
     beginCalculation(*this);
-    fraction(10, 25, QStringLiteral("Loss dB = 20 log"), false, N(OutputVoltage), N(InputVoltage), kCalculationColour);
-    text(after(10), 25, QStringLiteral(" = ") + lossText, kCalculationColour);
+    fraction(10, 25, QStringLiteral("Gain dB = 20 log"), false, N(OutputVoltage), N(InputVoltage), kCalculationColour);
+    if (gains) {
+        text(10, 60, impossible, kCalculationColour);
+        return;
+    }
+    text(after(10), 25, QStringLiteral(" = ") + lossText + (loss ? QStringLiteral(": a loss of ") + dbText(-*loss) : QString()),
+         kCalculationColour);
 }
 
 void Attenuators::DrawCascadingStages() {
@@ -473,11 +485,17 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     commands(160, 70, QStringLiteral("c0 d35 bd50 d35 br260 u35 bu50 u35 "));
     terminals(160, 12, 420, 4);
     junctions({290});
-    const Network n = asymmetricalT(SourceImpedance, LoadImpedance, AttenuationDb, ResistorR1, ResistorR2);
+    const Network n = asymmetricalT(SourceImpedance, LoadImpedance, AttenuationDb);
     keepResistors(n);
-    resistorH(180, 70, QStringLiteral("1"), 3, ohms(n.R1));
-    resistorH(330, 70, QStringLiteral("3"), 1, ohms(n.R3));
-    resistorV(290, 100, QStringLiteral("2"), 6, ohms(n.R2));
+    // A pad below its least loss would need a negative resistor: none is drawn with a value.
+    const auto drawn = [&](double r) { return n.buildable ? ohms(r) : 0.0; };
+    resistorH(180, 70, QStringLiteral("1"), 3, drawn(n.R1));
+    resistorH(330, 70, QStringLiteral("3"), 1, drawn(n.R3));
+    resistorV(290, 100, QStringLiteral("2"), 6, drawn(n.R2));
+    const QString cannot = QStringLiteral("A ") + dbText(AttenuationDb) +
+                           QStringLiteral(" pad cannot be built: its least loss between these impedances is ") +
+                           dbText(n.leastLoss) + QLatin1Char('.');
+    if (!n.buildable) text(0, 197, cannot, 12);
     resistorV(160, 100, QStringLiteral("source"), 12, SourceImpedance);
     resistorV(420, 100, QStringLiteral("load"), 4, LoadImpedance);
     fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
@@ -506,6 +524,11 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         c);
     // Without a ratio N the worked resistors have nothing to show.
     if (!finite({n.N})) {
+        backToPicture(*this);
+        return;
+    }
+    if (!n.buildable) {
+        text(10, 140, cannot, c);
         backToPicture(*this);
         return;
     }

@@ -40,7 +40,7 @@ topics::signalcircuits::Network network(int kind, double a, double b, double db)
         case 1:
             return symmetricalTAnalysis(a, b);
         case 2:
-            return asymmetricalT(a, b, db, 1000, 1500);
+            return asymmetricalT(a, b, db);
         case 3:
             return symmetricalPiDesign(a, db);
         case 4:
@@ -697,8 +697,7 @@ private slots:
             << 2 << 100.0 << 50.0 << 15.0 << QList<double>{80.56, 25.97, 27.30, x, 5.623, x, x, x};
         QTest::newRow("asymmetrical T below minimum")
             << 2 << 100.0 << 50.0 << 5.0 << QList<double>{x, x, -20.06, x, x, x, x, x};
-        QTest::newRow("asymmetrical T 0dB keeps R1 R2")
-            << 2 << 100.0 << 50.0 << 0.0 << QList<double>{1000, 1500, 0, x, 1, x, x, x};
+
         QTest::newRow("asymmetrical T equal impedances")
             << 2 << 75.0 << 75.0 << 10.0 << QList<double>{38.96, 52.70, 38.96, x, x, x, x, x};
         QTest::newRow("pi design 15dB") << 3 << 50.0 << 0.0 << 15.0
@@ -731,6 +730,45 @@ private slots:
                          qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
     }
 
+    // The asymmetrical T matching 100R to 50R cannot lose less than 7.66 dB: below it a resistor would be
+    // negative, at 0 dB none can be formed, and no earlier value stands in.
+    void asymmetricalTLeastLoss_data() {
+        QTest::addColumn<double>("source");
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("db");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<bool>("buildable");
+        QTest::newRow("15dB") << 100.0 << 50.0 << 15.0 << 7.6555 << true;
+        QTest::newRow("5dB, below the least") << 100.0 << 50.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("0dB") << 100.0 << 50.0 << 0.0 << 7.6555 << false;
+        QTest::newRow("load the larger") << 50.0 << 100.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("equal impedances") << 75.0 << 75.0 << 1.0 << 0.0 << true;
+    }
+    void asymmetricalTLeastLoss() {
+        QFETCH(double, source);
+        QFETCH(double, load);
+        QFETCH(double, db);
+        QFETCH(double, least);
+        QFETCH(bool, buildable);
+        const auto n = topics::signalcircuits::asymmetricalT(source, load, db);
+        QVERIFY(qAbs(n.leastLoss - least) < 1e-4);
+        QCOMPARE(n.buildable, buildable);
+        if (db == 0) QVERIFY(!std::isfinite(n.R1) && !std::isfinite(n.R2));
+    }
+
+    // An attenuator's output is never above its input, and 20 log(Vout / Vin) is the gain, its size the loss.
+    void attenuationIsANegativeGain() {
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(0);
+        QVERIFY(w);
+        QVERIFY2(texts(w->Calcbox).join('|').contains("= (-8.46)dB: a loss of 8.46dB"),
+                 qPrintable(texts(w->Calcbox).join('|')));
+        w->OutputVoltage = 30;
+        w->results();
+        QVERIFY(texts(w->Picture1).contains("Resistors alone cannot give out more than they take in: at most 0dB."));
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox)) QVERIFY2(!t.contains("1.46"), qPrintable(t));
+    }
+
     void attenuatorNetworkPages_data() {
         using namespace topics::signalcircuits;
         QTest::addColumn<int>("page");
@@ -747,7 +785,7 @@ private slots:
                                           "Load Z=" + values::ResistanceText(50), "Attenuation dB=" + dec(15)};
         const Network tAnalysis = symmetricalTAnalysis(1000, 1500), tDesign = symmetricalTDesign(50, 15),
                       tDesign20 = symmetricalTDesign(50, 20);
-        const Network t = asymmetricalT(100, 50, 15, 1000, 1500), t5 = asymmetricalT(100, 50, 5, 0, 0);
+        const Network t = asymmetricalT(100, 50, 15);
         const Network piDesign = symmetricalPiDesign(50, 15), piDesign20 = symmetricalPiDesign(50, 20);
         const Network pi = asymmetricalPi(100, 50, 15, 1000, 1500), piEqual = asymmetricalPi(50, 50, 15, 0, 0);
         QTest::newRow("symmetrical T, impedance")
@@ -778,7 +816,9 @@ private slots:
         QTest::newRow("asymmetrical T") << 3 << false << asymmetrical
                                         << QStringList{"= 5.6234", resistorTail(t.R1), resistorTail(t.R2),
                                                        resistorTail(t.R3)}
-                                        << 2 << "5" << QStringList{resistorTail(t5.R3), "- " + num(t5.R2)};
+                                        << 2 << "5"
+                                        << QStringList{"A 5dB pad cannot be built: its least loss between these "
+                                                       "impedances is 7.66dB."};
         QTest::newRow("symmetrical pi, impedance")
             << 4 << false << given << QStringList{resistorTail(750)} << 0 << "3000"
             << QStringList{resistorTail(std::sqrt(1500.0 * 1500.0 * 3000 / 6000))};
@@ -866,7 +906,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         Attenuators* w = openAttenuators(3);
         QVERIFY(w);
-        const auto t = topics::signalcircuits::asymmetricalT(100, 50, 15, 0, 0);
+        const auto t = topics::signalcircuits::asymmetricalT(100, 50, 15);
         QCOMPARE(w->ResistorR1, t.R1);
         QCOMPARE(w->ResistorR2, t.R2);
         // At 0 dB the resistors cannot be formed and keep the previous drawing's values.
