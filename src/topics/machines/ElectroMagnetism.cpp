@@ -179,7 +179,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "hold the moving coil of a motor or a meter.",
      "The gap considerably increases the ampere-turns needed for a given number of flux lines.",
      "Compare the current needed here with the current needed without the gap on the previous page. The length of "
-     "the path always includes the gap.",
+     "the path l is the whole way round, the gap included: the iron path is l less the 0.5cm gap.",
      nullptr},
     {"A conductor lies between two opposing magnet poles. With the current switched off it has no effect on the "
      "magnetic field.",
@@ -283,17 +283,18 @@ MagneticCircuit magneticCircuit(double fluxLines, double pathLength, double fiel
     if (!divideInto(c.permeability, c.density, fieldStrength)) return c;
     c.worked = 2;
     double inverse = 0, ratio = 0;
-    if (!divideInto(inverse, 1, c.permeability) || !divideInto(ratio, pathLength, coreArea) ||
+    // The gap is part of the path: the iron's length is what is left of it.
+    c.ironPath = airGap ? pathLength - kAirGap : pathLength;
+    if (!divideInto(inverse, 1, c.permeability) || !divideInto(ratio, c.ironPath, coreArea) ||
         !std::isfinite(inverse * ratio))
         return c;
     c.ironReluctance = inverse * ratio;
     c.totalReluctance = c.ironReluctance;
     if (airGap) {
-        if (!divideInto(c.airReluctance, 0.5, coreArea)) return c;
-        // The sum as its seven-digit text gives it.
+        if (!divideInto(c.airReluctance, kAirGap, coreArea)) return c;
         const double sum = c.ironReluctance + c.airReluctance;
         if (!std::isfinite(sum)) return c;
-        c.totalReluctance = double(vb::Val(values::GeneralText(sum)));
+        c.totalReluctance = sum;
     }
     c.worked = 3;
     const double turns = double(c.totalReluctance * fluxLines) / 1.257;
@@ -954,7 +955,8 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     text(valuesX, 15, QStringLiteral("No flux lines  = ") + decimal(FluxLines), 0);
     text(valuesX, 30,
          (airGap ? QStringLiteral("Length of path l = ") : QStringLiteral("Length of path L = ")) +
-             values::LengthText(PathLength),
+             values::LengthText(PathLength) +
+             (airGap ? QStringLiteral(", iron ") + values::LengthText(c.ironPath) : QString()),
          0);
     text(valuesX, 45, QStringLiteral("Strength of magnetic field H = ") + decimal(FieldStrength), 0);
     text(valuesX, 60, QStringLiteral("Core size = ") + values::AreaText(CoreArea), 0);
@@ -967,7 +969,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     const QString totalText = values::DecimalText(c.totalReluctance, 0);
     const QString current = QStringLiteral("= ") + values::CurrentText(CurrentValue);
     const QString coreSize = QStringLiteral("Core size cm") + sq, coreSizeLower = QStringLiteral("core size cm") + sq;
-    const CircuitRow density{0, "Flux density (B)", "No flux lines", coreSize, {}, {}, "= " + bText + " lines cm" + sq};
+    const CircuitRow density{0, "Flux density (B)", "No flux lines", coreSize, {}, {}, "= " + bText + " lines per cm" + sq};
     const CircuitRow permeability{0, mu, "Flux density (B)", "Field strength (H)", {}, {}, "= " + muText};
     const CircuitRow currentRow{0, "Current I", "Ampere turns", "No. turns", {}, {}, current};
 
@@ -1001,9 +1003,9 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         const int ys[] = {20, 50, 80, 130, 180, 215, 265};
         for (size_t i = 0; i < picture.size(); ++i) picture[i].y = ys[i];
         calculation = {
-            {30, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines cm" + sq},
+            {30, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines per cm" + sq},
             {60, mu, N(c.density), N(FieldStrength), {}, {}, "= " + muText},
-            {90, "Reluctance (iron)", "1", N(c.permeability), N(PathLength), N(CoreArea), "= " + ironText},
+            {90, "Reluctance (iron)", "1", N(c.permeability), N(c.ironPath), N(CoreArea), "= " + ironText},
             {130, "Reluctance (air)", "1", "1", ".5", N(CoreArea), "= " + airText},
             {160,
              "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText,

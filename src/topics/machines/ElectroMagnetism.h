@@ -14,6 +14,7 @@ namespace topics::machines {
 struct MagneticCircuit {
     double density = 0;
     double permeability = 0;
+    double ironPath = 0;  // the path through iron: the whole path less the air gap
     double ironReluctance = 0;
     double airReluctance = 0;
     double totalReluctance = 0;
@@ -22,7 +23,9 @@ struct MagneticCircuit {
     // failed (4 when all were).
     int worked = 0;
 };
-// The closed circuit, or with a 0.5 cm air gap of permeability 1.
+// The closed circuit, or with a 0.5 cm air gap of permeability 1 in its path (pathLength is the whole path, the gap
+// included).
+inline constexpr double kAirGap = 0.5;
 MagneticCircuit magneticCircuit(double fluxLines, double pathLength, double fieldStrength, double coreArea, bool airGap);
 
 // The force on N conductors, B x I x L x N with L in cm.

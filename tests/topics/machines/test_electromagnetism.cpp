@@ -114,7 +114,7 @@ private slots:
         QTest::newRow("flux density") << 0 << "= " + density + "T"
                                       << "= " + values::NumberText(2.5) + " = " + density + "T" << 10.0;
         QTest::newRow("closed circuit") << 4 << "= " + values::CurrentText(278.44 / 280) << "= 278.44" << 0.99443;
-        QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.02625" << "= 5847.26" << 20.8831;
+        QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.026225" << "= 5841.69" << 20.8632;
         QTest::newRow("force") << 6 << "= " + force + " Newtons"
                                << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0;
         QTest::newRow("induced") << 7 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
@@ -142,9 +142,12 @@ private slots:
         QCOMPARE(closed.permeability, 1000.0);
         QCOMPARE(closed.totalReluctance, 0.00125);
         const auto gap = topics::machines::magneticCircuit(280000, 25, 14, 20, true);
+        // The 0.5 cm gap is part of the 25 cm path: 24.5 cm of iron, counted once.
+        QCOMPARE(gap.ironPath, 24.5);
+        QVERIFY(std::fabs(gap.ironReluctance - 0.001225) < 1e-12);
         QCOMPARE(gap.airReluctance, 0.025);
-        QCOMPARE(gap.totalReluctance, 0.02625);
-        QVERIFY(std::fabs(gap.ampereTurns - 5847.26) < 0.01);
+        QVERIFY(std::fabs(gap.totalReluctance - 0.026225) < 1e-12);
+        QVERIFY(std::fabs(gap.ampereTurns - 5841.69) < 0.01);
         // A zero core area or field strength leaves every later quotient at 0.
         for (const auto& c : {topics::machines::magneticCircuit(280000, 25, 14, 0, true),
                               topics::machines::magneticCircuit(280000, 25, 0, 20, false)}) {
@@ -248,7 +251,7 @@ private slots:
             << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="};
         QTest::newRow("no flux") << 5 << 0 << cannot << "= 0" << QStringList{"Ampere turns =", "Current I ="};
         QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.44" << QStringList{};
-        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5847.26" << QStringList{};
+        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5841.69" << QStringList{};
     }
     void magneticCircuitFailures() {
         QFETCH(int, page);
