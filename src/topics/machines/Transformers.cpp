@@ -468,7 +468,10 @@ void Transformers::AutoTransformerPage() {
     line(0, 220, 245, 0, 12, 0);
     line(0, 215, 115, 0, 130, 0);
     line(0, 210, 115, 0, 130, 0);
-    turnsLabels(25, 280, 25, 300, PrimaryTurns, SecondaryTurns);
+    // The winding's turns follow from its voltages: N2 is the tapped part of N1, in the ratio V2 to V1.
+    if (v2 != 0 && std::isfinite(v1 / v2))
+        text(25, 280, T("Turns ratio N1 / N2 = V1 / V2 = ") + N(v1 / v2), 0);
+    text(25, 300, T("N2 is the part of N1 tapped for the output."), 0);
     resistorV(378, 196, T("load"), kLoad, 0);
     commands(60, 155, T("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
     dot(60, 155, 4);

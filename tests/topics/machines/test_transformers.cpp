@@ -214,7 +214,8 @@ private slots:
         QTest::newRow("auto transformer")
             << 3 << "Auto Transformer." << QStringList{"V1", "V2", "Rating VA"}
             << QStringList{"250V", "100V", "20kVA"}
-            << QStringList{"= 80A", "= 200A", "Current in lower winding = I2 - I1 = 120A", "Primary = 100 turns"}
+            << QStringList{"= 80A", "= 200A", "Current in lower winding = I2 - I1 = 120A",
+                           "Turns ratio N1 / N2 = V1 / V2 = 2.50"}
             << QStringList{"Current in lower winding = 200 - 80 = 120 = 120A"};
     }
     void pages() {
