@@ -905,7 +905,8 @@ void ThreePhase::PhasorOutputPage() {
     box(0, 300, 213, 50, 20, kWhite, drawing::kBox);
     commands(335, 135, T("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
     text(200, 10, T("Line voltages = ") + volts + T(" @ ") + hz, kWhite);
-    rightText(295, 160, T("R1 = ") + values::ResistanceText(ResistanceR1), 13);
+    // Right of the Vyr dimension, left of R1's body.
+    text(234, 146, T("R1 = ") + values::ResistanceText(ResistanceR1), 13);
     text(310, 198, T("R2 = ") + values::ResistanceText(ResistanceR2), 3);
     text(370, 227, T("L = ") + lText, 11);
     text(350, 180, T("C = ") + cText, 10);
@@ -924,9 +925,11 @@ void ThreePhase::PhasorOutputPage() {
     arrowRight(180, 260, kBlue, 6);
     line(0, 210, 223, 70, 0, kYellow);
     arrowRight(210, 223, kYellow, 6);
-    vDim(230, 222, 88, kYellow, T("Vyr = ") + volts, false, true, true);
-    vDim(230, 260, 10, kBlue, T("Vby = ") + volts, false, true, true);
-    vDim(190, 259, 107, kRed, T("Vrb = ") + volts, true, false, true);
+    // The dimensions stand close together: their labels are the names alone (the heading gives the voltage), so
+    // that none runs over a neighbouring line.
+    vDim(230, 222, 88, kYellow, T("Vyr"), false, true, true);
+    vDim(230, 260, 10, kBlue, T("Vby"), false, true, true);
+    vDim(190, 259, 107, kRed, T("Vrb"), true, false, true);
 
     text(-30, 250, T("Xc of ") + cText + T(" at ") + hz + T(" = ") + values::ResistanceText(p.xc), 10);
     text(-30, 265, T("XL of ") + lText + T(" at ") + hz + T(" = ") + values::ResistanceText(p.xl), 11);

@@ -286,8 +286,10 @@ private slots:
         QTest::newRow("phasor output")
             << 6 << "Displaying a Phasor Output." << QStringList{"Line Voltage", "R1", "R2", "L", "C"}
             << QStringList{"415V", "200R", "10R", "195mH", "250\u00b5F"}
-            << QStringList{"Line voltages = 415V @ 50Hz", "Iry = 2.08A", "= 34.41A", "IR", "IY", "IB", "Vyr"}
-            << QStringList{"= 62.07R"} << 15;
+            << QStringList{"Line voltages = 415V @ 50Hz", "Iry = 2.08A", "= 34.41A", "IR", "IY", "IB", "Vyr",
+                           "Angles between the phase currents.", "R1 = 200R", "= 28.83A",
+                           "- 60\u00b0  = 20.73\u00b0", "IB\u00f8 = 180\u00b0 - 30\u00b0 - IY = 129.27\u00b0"}
+            << QStringList{"= 62.07R", "Zyb =", "= 28.83A"} << 15;
     }
     void pages() {
         QFETCH(int, page);
