@@ -174,7 +174,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "The second diagram is a transformer core, where the current in a coil replaces the magnet and the core "
      "material sets the field. Permeability is the ratio of the flux density to the magnetising force.",
      "As an electromotive force drives a current, a magnetomotive force (m.m.f.), proportional to the current and "
-     "the number of turns, drives the flux. The constant 1.257 converts the m.m.f. to ampere-turns."},
+     "the number of turns, drives the flux. The constant 0.4π (1.2566) converts the m.m.f. to ampere-turns."},
     {"This magnetic circuit has an air gap. Air has a very high reluctance, so the gap must be kept short; it may "
      "hold the moving coil of a motor or a meter.",
      "The gap considerably increases the ampere-turns needed for a given number of flux lines.",
@@ -297,7 +297,8 @@ MagneticCircuit magneticCircuit(double fluxLines, double pathLength, double fiel
         c.totalReluctance = sum;
     }
     c.worked = 3;
-    const double turns = double(c.totalReluctance * fluxLines) / 1.257;
+    // The m.m.f. in gilberts is 0.4 pi times the ampere-turns.
+    const double turns = c.totalReluctance * fluxLines / (0.4 * values::kPi);
     if (!std::isfinite(double(turns))) return c;
     c.ampereTurns = double(turns);
     c.worked = 4;
@@ -973,12 +974,13 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     const CircuitRow permeability{0, mu, "Flux density (B)", "Field strength (H)", {}, {}, "= " + muText};
     const CircuitRow currentRow{0, "Current I", "Ampere turns", "No. turns", {}, {}, current};
 
+    const QString kMmf = QStringLiteral("0.4\u03c0");
     std::vector<CircuitRow> picture, calculation;
     if (!airGap) {
         picture = {density,
                    permeability,
                    {0, "Reluctance", "1", "permeability", "length of path", coreSizeLower, "= " + ironText},
-                   {0, "Ampere turns", "No flux lines " + x + " Reluctance", "1.257", {}, {}, "= " + fText},
+                   {0, "Ampere turns", "No flux lines " + x + " Reluctance", kMmf, {}, {}, "= " + fText},
                    currentRow};
         const int ys[] = {160, 190, 220, 250, 280};
         for (size_t i = 0; i < picture.size(); ++i) picture[i].y = ys[i];
@@ -986,7 +988,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {25, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines per cm" + sq},
             {60, mu, N(c.density), decimal(FieldStrength), {}, {}, "= " + muText},
             {95, "Reluctance", "1", N(c.permeability), N(PathLength), N(CoreArea), "= " + ironText},
-            {130, "Ampere turns", N(FluxLines) + " " + x + " " + ironText, "1.257", {}, {}, "= " + fText},
+            {130, "Ampere turns", N(FluxLines) + " " + x + " " + ironText, kMmf, {}, {}, "= " + fText},
             {165, "Current I", N(c.ampereTurns), N(Turns), {}, {}, current},
         };
     } else {
@@ -997,7 +999,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
                    {0, "Reluctance (air)", "1", "permeability 'air'", "length of air path", coreSizeLower,
                     "= " + airText, {103, 155}},
                    {0, "Total reluctance = for air + for iron = " + totalText, {}, {}, {}, {}, {}, {-1, -1}, true},
-                   {0, "Ampere turns", "No flux lines " + x + " Total Reluctance", "1.257", {}, {}, "= " + fText,
+                   {0, "Ampere turns", "No flux lines " + x + " Total Reluctance", kMmf, {}, {}, "= " + fText,
                     {88, 240}},
                    currentRow};
         const int ys[] = {20, 50, 80, 130, 180, 215, 265};
@@ -1016,7 +1018,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
              {},
              {-1, -1},
              true},
-            {190, "Ampere turns", N(FluxLines) + " " + x + " " + totalText, "1.257", {}, {}, "= " + fText},
+            {190, "Ampere turns", N(FluxLines) + " " + x + " " + totalText, kMmf, {}, {}, "= " + fText},
             {220, "Current I", N(c.ampereTurns), N(Turns), {}, {}, current},
         };
     }

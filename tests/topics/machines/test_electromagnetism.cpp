@@ -113,8 +113,8 @@ private slots:
         const QString density = values::DecimalText(2.5, -1), force = values::DecimalText(37.5, -1);
         QTest::newRow("flux density") << 0 << "= " + density + "T"
                                       << "= " + values::NumberText(2.5) + " = " + density + "T" << 10.0;
-        QTest::newRow("closed circuit") << 4 << "= " + values::CurrentText(278.44 / 280) << "= 278.44" << 0.99443;
-        QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.026225" << "= 5841.69" << 20.8632;
+        QTest::newRow("closed circuit") << 4 << "= " + values::CurrentText(0.99472) << "= 278.52" << 0.99472;
+        QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.026225" << "= 5843.37" << 20.8692;
         QTest::newRow("force") << 6 << "= " + force + " Newtons"
                                << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0;
         QTest::newRow("induced") << 7 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
@@ -147,7 +147,8 @@ private slots:
         QVERIFY(std::fabs(gap.ironReluctance - 0.001225) < 1e-12);
         QCOMPARE(gap.airReluctance, 0.025);
         QVERIFY(std::fabs(gap.totalReluctance - 0.026225) < 1e-12);
-        QVERIFY(std::fabs(gap.ampereTurns - 5841.69) < 0.01);
+        // Ampere-turns are the m.m.f. over 0.4 pi exactly.
+        QVERIFY(std::fabs(gap.ampereTurns - 5843.37) < 0.01);
         // A zero core area or field strength leaves every later quotient at 0.
         for (const auto& c : {topics::machines::magneticCircuit(280000, 25, 14, 0, true),
                               topics::machines::magneticCircuit(280000, 25, 0, 20, false)}) {
@@ -250,8 +251,8 @@ private slots:
         QTest::newRow("no field strength")
             << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="};
         QTest::newRow("no flux") << 5 << 0 << cannot << "= 0" << QStringList{"Ampere turns =", "Current I ="};
-        QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.44" << QStringList{};
-        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5841.69" << QStringList{};
+        QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.52" << QStringList{};
+        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5843.37" << QStringList{};
     }
     void magneticCircuitFailures() {
         QFETCH(int, page);
