@@ -165,7 +165,7 @@ private slots:
         QTest::addColumn<int>("mask");
         const QString x = QStringLiteral("\u00d7");
         QTest::newRow("gain") << 0 << "Amplifier Power Gain/Loss." << QStringList{"1mW", "10W"}
-                              << QStringList{"Power in = 1mW", "Power out = 10W", "Power Gain/Loss. = 40dB"}
+                              << QStringList{"Power in = 1mW", "Power out = 10W", "Power Gain/Loss. = 40dB", "10 " + x + " log"}
                               << QStringList{"= 40dB", "10", "0.001"} << 15;
         QTest::newRow("levels") << 1 << "Power Levels Expressed in Decibels." << QStringList{"1mW", "10W"}
                                 << QStringList{"= 10000", "Represents a gain of 10000", "(10000) = 4",
@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("inductor") << 5 << "Inductance Reactive Power." << QStringList{"20mA", "250mH", "895Hz"}
                                   << QStringList{"Irms = 20mA", "Vrms = 28.12V", "Reactive Power = 562.35mvar",
                                                  "Reactance L = 1.41k"}
-                                  << QStringList{} << 15;
+                                  << QStringList{"Rp = 0.02\u00b2 " + x + " 1405.86 = 0.562 = 562.35mvar"} << 15;
         QTest::newRow("correction") << 6 << "Power Factor Correction."
                                     << QStringList{"250V", "50Hz", "500R", "2.50H", "1\u00b5F"}
                                     << QStringList{"IR = 500mA", "Resultant IT = 554.52mA",
