@@ -5,7 +5,7 @@
 // of the answer; the Python loop runs inside a function, as the program's variables are its Main's own. Paired runs
 // of each loop give the medians and the ratio. Then the string-building loop S = S & CStr(I Mod 10) & "," at four
 // sizes, which should take time in proportion to its passes.
-// usage: bench_script_loop [PAIRED_RUNS]   (default 11)
+// usage: bench_script_loop [PAIRED_RUNS [WORD]]   (default 11; with WORD only the loops whose title holds it)
 #include "editors/Programming.h"
 #include "shell/Menus.h"
 #include "support/Fixture.h"
@@ -218,6 +218,7 @@ bool measure(editors::Programming& programmer, const Loop& l, int runs, double* 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     testsupport::ShellFixture fixture(true);
     shell::editor_Click(10);
     auto* programmer = dynamic_cast<editors::Programming*>(fixture.form(QStringLiteral("Programming")));
@@ -225,10 +226,11 @@ int main(int argc, char** argv) {
 
     for (const auto& [loop, sizes] : loops())
         for (int n : {sizes.first, sizes.second})
-            if (!measure(*programmer, loop(n), runs)) return 1;
+            if (const Loop l = loop(n); l.title.contains(only) && !measure(*programmer, l, runs)) return 1;
 
     double first = 0;
     for (int n : {25000, 50000, 100000, 200000}) {
+        if (!building(n).title.contains(only)) continue;
         double ms = 0;
         if (!measure(*programmer, building(n), runs, &ms)) return 1;
         if (n == 25000) first = ms;
