@@ -534,9 +534,13 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
     switch (t.kind) {
     case ExprKind::Name: {
         const auto& n = static_cast<const NameExpr&>(t);
-        if (!s.isSet && s.value->kind == ExprKind::Binary &&
-            static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
-            return;
+        if (!s.isSet && s.value->kind == ExprKind::Binary) {
+            // A join whose left side is a name or another join may start with the variable itself.
+            const auto& join = static_cast<const BinaryExpr&>(*s.value);
+            if (join.op == BinaryOp::Concat &&
+                (join.left->kind == ExprKind::Name || join.left->kind == ExprKind::Binary) && appendToName(n, join))
+                return;
+        }
         if (!s.isSet)
             if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray())
                 if (Var* var = findVar(n); var && !var->isConst) {
@@ -939,6 +943,9 @@ Value Interpreter::evalOperator(const BinaryExpr& e) { return operatorValue(e); 
         // Integers and Longs, the common case, straight from the operands.
         Value result;
         if (wholeOperation(e.op, a, b, result)) return result;
+    } else if (Value result; realOperation(e.op, a, b, result)) {
+        // A total grown past a Long, and other Doubles.
+        return result;
     }
     return binary(e, a, b);
 }
