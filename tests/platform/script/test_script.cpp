@@ -244,6 +244,10 @@ private slots:
         row("IsNumeric word", "IsNumeric(\"abc\")", "False", "Boolean");
         row("IsEmpty", "IsEmpty(never)", "True", "Boolean");
         row("TypeName", "TypeName(1)", "Integer", "String");
+        row("Double plus Integer", "1.5 + 2", "3.5", "Double");
+        row("Long less Double", "100000 - 0.25", "99999.75", "Double");
+        row("Integer times Double", "3 * 0.5", "1.5", "Double");
+        row("Long grown past its range, then added to", "(2147483647 + 1) + 1", "2147483649", "Double");
         row("VarType", "VarType(\"a\")", "8", "Integer");
         row("UBound", "UBound(Array(1, 2, 3))", "2", "Long");
         row("Join", "Join(Array(1, 2), \"-\")", "1-2", "String");
@@ -581,6 +585,8 @@ private slots:
         row("type mismatch", "code", "x = \"abc\" * 2", 13, "Type mismatch", 1, 1);
         row("overflow", "code", "x = CInt(40000)", 6, "Overflow", 1, 1);
         row("power overflow", "code", "x = 2 ^ 1024", 6, "Overflow", 1, 1);
+        row("sum past the largest Double", "code", "x = 1E+308\nx = x + x", 6, "Overflow", 2, 1);
+        row("product past the largest Double", "code", "x = 1E+308\nx = 10 * x", 6, "Overflow", 2, 1);
         row("square root of negative", "code", "x = Sqr(-1)", 5, "Invalid procedure call or argument", 1, 1);
         row("log of zero", "code", "x = Log(0)", 5, "Invalid procedure call or argument", 1, 1);
         row("mid from zero", "code", "x = Mid(\"abc\", 0)", 5, "Invalid procedure call or argument", 1, 1);
