@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QSet>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,9 +91,11 @@ struct FontMetricsEntry {
     QFontMetricsF metrics;
     qreal ascent;
     QHash<QString, qreal> widths;
-    // The glyphs of texts printed in the font, laid out once: pages print the same digits and captions again and
-    // again, and laying a text out costs far more than drawing its glyphs.
+    // The glyphs of texts printed in the font more than once, laid out at their second print: pages print the same
+    // digits and captions again and again, and laying a text out costs far more than drawing its glyphs, while a
+    // text printed once is drawn whole at no more cost than its layout.
     QHash<QString, QList<QGlyphRun>> glyphs;
+    QSet<QString> printedOnce;
 };
 
 struct FontKey {
@@ -610,6 +613,11 @@ const QList<QGlyphRun>* laidOutGlyphs(FontMetricsEntry& entry, const QString& te
         return nullptr;
     auto it = entry.glyphs.constFind(text);
     if (it == entry.glyphs.constEnd()) {
+        if (!entry.printedOnce.contains(text)) {
+            if (entry.printedOnce.size() >= kMaxCachedWidths) entry.printedOnce.clear();
+            entry.printedOnce.insert(text);
+            return nullptr;
+        }
         for (QChar c : text) {
             const QChar::Direction d = c.direction();
             if (c.unicode() < 0x20 || c.category() == QChar::Separator_Line ||
