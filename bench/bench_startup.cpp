@@ -4,15 +4,17 @@
 // With --exit the process ends at the first frame, so whole-process counts (perf stat -e instructions) are its own.
 // Two lines: when the main window has first been painted, and the first frame of every window shown (the splash too).
 // With --repaints N the process goes on instead: once the program's web page has its browser and has loaded its page
-// (the bare window at once), it repaints the whole main window N times, each repaint painted and flushed to the
-// window system before it returns, and prints their wall and processor time (every thread of the process), and
-// whether the main window is still the window first mapped, maximised.
+// (the bare window at once), it repaints the whole main window N times, every native window in it drawn again in
+// full and flushed to the window system, and prints their wall and processor time (every thread of the process),
+// how many native windows and painted widgets a repaint took, and whether the main window is still the window first
+// mapped, maximised.
 #include "app/Registration.h"
 #include "app/WebPage.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -87,58 +89,73 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Counts the paint events a widget receives.
+// Counts the paint events the widgets receive, whichever widget it is.
 class PaintCount : public QObject {
 public:
     int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) ++count;
         return QObject::eventFilter(watched, event);
     }
 };
 
-// Repaints the whole window until it has painted `count` times, as the toolkit repaints a window every part of which
-// needs it: each widget with a native window of its own (drawn apart from its parent's) marked for repainting too,
-// then all painted in one pass and each native window's part shown. Prints the time taken, then quits. A window
-// composited through OpenGL skips a repaint while a child's frame is still being drawn: the events that end that
-// drawing are then handled, and the time they take is counted.
+// The windows of the window system the main window shows: its own, each widget's with a native window of its own, and
+// every other window inside it (the browser's, where it has one), each as the window system knows it.
+std::vector<QWindow*> nativeWindows(QWidget* window) {
+    std::vector<QWindow*> out;
+    QWindow* top = window->windowHandle();
+    if (!top) return out;
+    for (QWindow* w : QGuiApplication::allWindows()) {
+        if (!w->isVisible() || !w->isExposed()) continue;
+        for (QWindow* up = w; up; up = up->parent())
+            if (up == top) {
+                out.push_back(w);
+                break;
+            }
+    }
+    return out;
+}
+
+// Repaints the whole window `count` times, every native window in it in full: every widget shown in it marked for
+// repainting all over, then each native window (the main window's, its native widgets', the browser's where it has
+// one) told to update, so that all of them draw and show themselves again; then the events that follow are
+// handled. Prints the time taken (every thread of the process counted, so the browser's drawing too) and the widgets
+// painted a repaint, then quits.
 void timeRepaints(QWidget* window, WId firstWindow, int count, const char* who) {
-    std::vector<QWidget*> surfaces{window};
+    const std::vector<QWindow*> surfaces = nativeWindows(window);
+    std::vector<QWidget*> widgets{window};
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (!w->isWindow() && w->internalWinId() && w->isVisible()) surfaces.push_back(w);
+        if (!w->isWindow() && w->isVisible()) widgets.push_back(w);
     PaintCount painted;
-    window->installEventFilter(&painted);
-    // The number of rounds in which the window painted.
+    qApp->installEventFilter(&painted);
     const auto repaint = [&](int times) {
-        int rounds = 0;
-        for (int tries = 0; rounds < times && tries < times * 1000; ++tries) {
-            const int before = painted.count;
-            for (QWidget* w : surfaces) w->update();
-            QEvent request(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(window, &request);
-            if (painted.count > before)
-                ++rounds;
-            else
-                QCoreApplication::processEvents();
+        for (int round = 0; round < times; ++round) {
+            for (QWidget* w : widgets) w->update();
+            for (QWindow* w : surfaces) {
+                QEvent request(QEvent::UpdateRequest);
+                QCoreApplication::sendEvent(w, &request);
+            }
+            QCoreApplication::processEvents();
         }
-        return rounds;
     };
     repaint(2);  // caches and buffers warm
+    painted.count = 0;
     QElapsedTimer wall;
     const double cpu = processSeconds();
     wall.start();
-    count = repaint(count);
+    repaint(count);
     const double wallMs = double(wall.nsecsElapsed()) * 1e-6, cpuMs = (processSeconds() - cpu) * 1e3;
-    window->removeEventFilter(&painted);
+    qApp->removeEventFilter(&painted);
     const QRect available = window->screen() ? window->screen()->availableGeometry() : QRect();
     const bool maximised =
         (window->windowState() & Qt::WindowMaximized) && window->frameGeometry().width() >= available.width();
     std::printf(
-        "%s: %d full repaints of the main window (%dx%d, %d native windows) in %.1f ms wall, %.1f ms CPU; %s, %s\n",
-        who, count, window->width(), window->height(), int(surfaces.size()), wallMs, cpuMs,
-        window->windowHandle() && window->winId() == firstWindow ? "the window first mapped" : "MADE AGAIN",
+        "%s: %d full repaints of the main window (%dx%d, %d native windows, %d widgets painted a repaint) in %.1f ms "
+        "wall, %.1f ms CPU; %s, %s\n",
+        who, count, window->width(), window->height(), int(surfaces.size()), count > 0 ? painted.count / count : 0,
+        wallMs, cpuMs, window->windowHandle() && window->winId() == firstWindow ? "the window first mapped" : "MADE AGAIN",
         maximised ? "maximised" : "NOT MAXIMISED");
     std::fflush(stdout);
     QCoreApplication::quit();

@@ -2,9 +2,11 @@
 # Benchmark (not a test): the release build under an X server with a window manager (a virtual one, Xvfb and
 # openbox, unless DISPLAY is given), each figure beside the bare Qt MDI window of bench_startup in the same run:
 #  - the start-up to the first frame (whole processes in turn, the ratio taken pair by pair; at most 1.2 times);
-#  - REPAINTS full repaints of the maximised main window once the web page has its browser and its page, against
-#    the same repaints of the bare window, a raster window (wall and processor time, pair by pair; at most 1.2
-#    times), with whether the main window is still the window first mapped, and maximised.
+#  - REPAINTS full repaints of the maximised main window once the web page has its browser and its page, every
+#    native window in it (its own, its native widgets', the browser's) exposed in full as when the whole screen is
+#    uncovered, against the same repaints of the bare window, a raster window (wall and processor time of every
+#    thread, pair by pair; at most 1.2 times), with the native windows and widgets painted a repaint, and whether
+#    the main window is still the window first mapped, and maximised.
 # Each figure is the median of RUNS pairs. Without a GPU (as under Xvfb) OpenGL is drawn by the processor, so a
 # window composited through OpenGL shows here as it does on a virtual machine or a remote desktop.
 # usage: bench/x_frames.sh [BUILD_DIR] [RUNS] [REPAINTS]   (defaults: build-release, 11, 20)
@@ -67,13 +69,17 @@ report "program to its first frame / bare window" "$out/start"
 awk '{ print $1 / 1e6 }' "$out/start_ns" | median | awk '{ printf "%-52s median %6.1f ms", "", $1 }'
 awk '{ print $2 / 1e6 }' "$out/start_ns" | median | awk '{ printf " against %6.1f ms\n", $1 }'
 
-# The repaints' wall and processor milliseconds, as bench_startup prints them.
-repaint() { "$program" --repaints "$repaints" "$@" 2>/dev/null | sed -n 's/.* in \([0-9.]*\) ms wall, \([0-9.]*\) ms CPU; \(.*\)$/\1 \2 \3/p'; }
+# The repaints' wall and processor milliseconds, then what bench_startup says of the windows repainted.
+repaint() {
+    "$program" --repaints "$repaints" "$@" 2>/dev/null |
+        sed -n 's/.*(\([^)]*\)) in \([0-9.]*\) ms wall, \([0-9.]*\) ms CPU; \(.*\)$/\2 \3 \1; \4/p'
+}
 : > "$out/wall"
 : > "$out/cpu"
 for ((i = 0; i < runs; ++i)); do
     read -r pw pc state < <(repaint) || { echo "the program printed no repaints"; exit 1; }
-    read -r bw bc _ < <(repaint --bare) || { echo "the bare window printed no repaints"; exit 1; }
+    read -r bw bc bstate < <(repaint --bare) || { echo "the bare window printed no repaints"; exit 1; }
+    echo "$bstate" >> "$out/bare_states"
     echo "$state" >> "$out/states"
     echo "$pw $bw $pc $bc" >> "$out/ms"
     awk -v a="$pw" -v b="$bw" 'BEGIN { printf "%.3f\n", a / b }' >> "$out/wall"
@@ -85,3 +91,4 @@ for column in 1 2 3 4; do awk -v c="$column" '{ print $c }' "$out/ms" | median >
 printf '%-52s median %.1f ms wall, %.1f ms CPU against %.1f ms wall, %.1f ms CPU\n' "" \
     "$(cat "$out/m1")" "$(cat "$out/m3")" "$(cat "$out/m2")" "$(cat "$out/m4")"
 sort "$out/states" | uniq -c | awk '{ n = $1; $1 = ""; printf "%-52s %d of the runs:%s\n", "main window at the repaints", n, $0 }'
+sort "$out/bare_states" | uniq -c | awk '{ n = $1; $1 = ""; printf "%-52s %d of the runs:%s\n", "bare window at the repaints", n, $0 }'

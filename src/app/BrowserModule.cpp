@@ -1,20 +1,24 @@
-// The web engine's side of the browser view: Qt WebEngine's Quick view in a native window of its own, shown inside
-// the web-page window through a window container, so the main window stays a raster window whose repaints never go
-// through OpenGL; a guarded page in a profile kept in memory, with the bundled pages.
+// The web engine's side of the browser view: Qt WebEngine's Quick view, drawn in software as a widget like any other
+// into the main window's own raster image, so the main window stays one native window whose repaints never go
+// through OpenGL and show what the view last drew without drawing the page again; the page is not drawn while the
+// web-page window is hidden or covered by other windows. A guarded page in a profile kept in memory, with the
+// bundled pages.
 #include "app/BrowserModule.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickView>
+#include <QQmlComponent>
+#include <QQuickWidget>
 #include <QQuickWebEngineProfile>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -83,14 +87,12 @@ private:
     BrowserHooks hooks_;
 };
 
-// The view draws through OpenGL when the program made a context it can share before this module was loaded;
-// without one (headless, or no OpenGL) it draws in software. Either is chosen once, before the first view exists.
+// The view draws in software, chosen once, before the first view exists.
 void chooseDrawing() {
     static bool chosen = false;
     if (chosen) return;
     chosen = true;
-    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    if (!shared || !shared->isValid()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 // One profile for the run, kept in memory only, with the bundled pages; the view refuses downloads.
@@ -111,26 +113,53 @@ QQuickWebEngineProfile* guardedProfile(const BrowserHooks& hooks) {
     return profile;
 }
 
-// The view's window inside a container widget; the container owns the window, which owns the page, and this.
+// Whether any of the widget is left to see: it is shown, and neither its ancestors' edges nor a sibling of one of
+// them stacked above it (another child window in the main window's area) hides all of it.
+bool anyOfItSeen(const QWidget* widget) {
+    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) return false;
+    QRegion seen(widget->rect());
+    for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent) break;
+        seen &= QRegion(QRect(widget->mapFrom(parent, QPoint()), parent->size()));
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible())
+                seen -= QRegion(QRect(widget->mapFrom(parent, above->pos()), above->size()));
+        }
+        if (seen.isEmpty()) return false;
+    }
+    return !seen.isEmpty();
+}
+
+// The view inside the web-page window; the widget owns the view and its page, and this. The page is told it is
+// hidden while no part of the widget can be seen, and the view then draws nothing.
 class QuickBrowser final : public QObject, public app::BrowserView {
 public:
     QuickBrowser(QWidget* parent, const BrowserHooks& hooks) {
         QQuickWebEngineProfile* profile = guardedProfile(hooks);
-        view_ = new QQuickView;
-        view_->setResizeMode(QQuickView::SizeRootObjectToView);
-        view_->setInitialProperties(
-            {{QStringLiteral("guard"), QVariant::fromValue<QObject*>(new PageGuard(hooks, this))},
-             {QStringLiteral("profile"), QVariant::fromValue(profile)}});
-        view_->setSource(QUrl(QStringLiteral("qrc:/voltarune/BrowserView.qml")));
-        container_ = QWidget::createWindowContainer(view_, parent);
-        container_->setFocusPolicy(Qt::StrongFocus);
-        setParent(container_);
+        const QUrl source(QStringLiteral("qrc:/voltarune/BrowserView.qml"));
+        view_ = new QQuickWidget(parent);
+        view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        auto* component = new QQmlComponent(view_->engine(), source, view_);
+        if (QObject* root = component->createWithInitialProperties(
+                {{QStringLiteral("guard"), QVariant::fromValue<QObject*>(new PageGuard(hooks, this))},
+                 {QStringLiteral("profile"), QVariant::fromValue(profile)}}))
+            view_->setContent(source, component, root);
+        view_->setFocusPolicy(Qt::StrongFocus);
+        setParent(view_);
+        // Anything that moves, shows, hides or restacks a widget may uncover the view or cover it: it looks again
+        // once the change is done.
+        qApp->installEventFilter(this);
+        lookAgain();
     }
+    ~QuickBrowser() override { qApp->removeEventFilter(this); }
 
     // Whether the view's QML file loaded (it needs Qt WebEngine's QML modules at run time).
     bool ready() const { return page() != nullptr; }
 
-    QWidget* widget() override { return container_; }
+    QWidget* widget() override { return view_; }
     void load(const QUrl& url) override {
         if (QQuickItem* p = page()) p->setProperty("url", url);
     }
@@ -142,12 +171,43 @@ public:
     }
     bool canGoBack() const override { return page() && page()->property("canGoBack").toBool(); }
     bool canGoForward() const override { return page() && page()->property("canGoForward").toBool(); }
+    bool pageShown() const override { return page() && page()->isVisible(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::ZOrderChange:
+            case QEvent::WindowStateChange:
+            case QEvent::ParentChange:
+                if (watched->isWidgetType()) lookAgain();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
 
 private:
     QQuickItem* page() const { return view_ ? view_->rootObject() : nullptr; }
 
-    QPointer<QQuickView> view_;
-    QWidget* container_ = nullptr;
+    void lookAgain() {
+        if (looking_) return;
+        looking_ = true;
+        QTimer::singleShot(0, this, [this] {
+            looking_ = false;
+            if (QQuickItem* p = page()) {
+                const bool seen = anyOfItSeen(view_);
+                if (p->isVisible() != seen) p->setVisible(seen);
+            }
+        });
+    }
+
+    QPointer<QQuickWidget> view_;
+    bool looking_ = false;
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ public:
     virtual void forward() = 0;
     virtual bool canGoBack() const = 0;
     virtual bool canGoForward() const = 0;
+    // Whether the page is drawn: it is not while no part of the view can be seen.
+    virtual bool pageShown() const = 0;
 };
 
 // The module's two entry points, looked up by these names.

@@ -134,16 +134,13 @@ void releaseSharedContext() {
     sharedContext = nullptr;
 }
 
-// The browser draws through OpenGL in a window of its own and hands its frames over through a context shared with
-// every other: made here, once the main window's first frame is on the screen and before the web engine loads, the
-// main window itself stays a raster window, mapped once. The web engine needs that context to exist; headless, or
-// where OpenGL cannot start, it is left unmade, and the browser draws in software.
+// The web engine asks for the context every OpenGL context of the run shares its textures with, before its first
+// view: the browser draws in software, inside the main window's own raster image, so the context is there but never
+// made, and nothing of the run goes through OpenGL.
 void shareOpenGLContexts() {
     if (QOpenGLContext::globalShareContext()) return;
     sharedContext = new QOpenGLContext;
     sharedContext->setFormat(QSurfaceFormat::defaultFormat());
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal")) sharedContext->create();
     qt_gl_set_global_share_context(sharedContext);
     // Gone with the application, after the web engine's own clean-up, which is registered after this.
     qAddPostRoutine(releaseSharedContext);
@@ -265,6 +262,11 @@ void SponsorWebSite::createControls(QWidget* client) {
 
 bool SponsorWebSite::hasBrowser() const {
     return browser() != nullptr;
+}
+
+bool SponsorWebSite::pageShown() const {
+    const BrowserView* view = browser();
+    return view && view->pageShown();
 }
 
 BrowserView* SponsorWebSite::browser() const {

@@ -49,6 +49,8 @@ public:
     // The address the window was last asked to open (tests read it without waiting for the page).
     QUrl requestedAddress() const { return requested_; }
     bool hasBrowser() const;
+    // Whether the browser draws its page: not while the window is hidden or other windows cover all of it.
+    bool pageShown() const;
     // Makes the browser view now if it has not been made yet.
     void createView();
     // Deletes the browser view and its page now.

@@ -4,6 +4,8 @@
 #include "app/WebPage.h"
 #include "shell/WebPageRules.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWindow>
 #include <algorithm>
 
@@ -144,7 +146,7 @@ private slots:
         app::releaseWebEngine();
     }
 
-    void browserGoesBackAndForwardInAWindowOfItsOwn() {
+    void browserGoesBackAndForwardInsideTheMainWindow() {
         shelltest::Shell sh;
         app::registerWebPageWindow(forms::FormRegistry::instance());
         auto* web = forms::FormRegistry::instance().get<app::SponsorWebSite>(QStringLiteral("SponsorWebSite"));
@@ -153,13 +155,18 @@ private slots:
         const WId mapped = top->winId();
         web->createView();
         QVERIFY(web->hasBrowser());
-        // The main window stays the raster window it was first shown as; the browser draws in a window of its own
-        // inside it.
+        // The main window stays the one raster window it was first shown as: the browser draws inside it, and no
+        // widget in it has a native window of its own.
         QCOMPARE(top->windowHandle()->surfaceType(), QSurface::RasterSurface);
         QCOMPARE(top->winId(), mapped);
+        for (const QWidget* w : top->findChildren<QWidget*>())
+            if (!w->isWindow()) QVERIFY2(!w->internalWinId(), w->metaObject()->className());
         const auto windows = QGuiApplication::allWindows();
-        QVERIFY(std::any_of(windows.begin(), windows.end(),
-                            [](const QWindow* w) { return w->inherits("QQuickWindow") && w->parent(); }));
+        QVERIFY(std::none_of(windows.begin(), windows.end(), [top](const QWindow* w) {
+            for (const QWindow* up = w->parent(); up; up = up->parent())
+                if (up == top->windowHandle()) return true;
+            return false;
+        }));
 
         web->ShowNoticeBoard(-1);
         QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), noticeBoardAddress(), 60000);
@@ -174,6 +181,35 @@ private slots:
         web->Toolbar1_ButtonClick(2);
         QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), homePageAddress(), 60000);
         QVERIFY(!web->ToolbarButtons[1]->isEnabled());
+        app::releaseWebEngine();
+    }
+
+    // The page is drawn only while some of it can be seen: not under a child window that covers all of it, nor
+    // while its window is hidden.
+    void browserDrawsNothingWhileCoveredOrHidden() {
+        shelltest::Shell sh;
+        auto& reg = forms::FormRegistry::instance();
+        app::registerWebPageWindow(reg);
+        auto* web = reg.get<app::SponsorWebSite>(QStringLiteral("SponsorWebSite"));
+        web->show();
+        web->createView();
+        QVERIFY(web->hasBrowser());
+        QTRY_VERIFY(web->pageShown());
+        QMdiSubWindow* cover = reg.mdiArea()->addSubWindow(new QWidget);
+        cover->setGeometry(web->window()->geometry().adjusted(-20, -20, 20, 20));
+        cover->show();
+        cover->raise();
+        QTRY_VERIFY(!web->pageShown());
+        // Half of it seen again.
+        cover->move(cover->x() + web->window()->width() / 2, cover->y());
+        QTRY_VERIFY(web->pageShown());
+        cover->raise();
+        web->window()->raise();
+        QTRY_VERIFY(web->pageShown());
+        web->hide();
+        QTRY_VERIFY(!web->pageShown());
+        web->show();
+        QTRY_VERIFY(web->pageShown());
         app::releaseWebEngine();
     }
 

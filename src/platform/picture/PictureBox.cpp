@@ -10,11 +10,14 @@
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QSet>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -83,9 +86,16 @@ QPainter::CompositionMode composition(int mode) {
 // Metrics of one font at 96 dpi, with the widths of the texts measured in it. Measuring shapes the text, and pages
 // measure the same captions and numbers again on every redraw.
 struct FontMetricsEntry {
-    explicit FontMetricsEntry(const QFont& font) : metrics(font, &metricsDevice()) {}
+    explicit FontMetricsEntry(const QFont& f) : font(f), metrics(f, &metricsDevice()), ascent(metrics.ascent()) {}
+    QFont font;
     QFontMetricsF metrics;
+    qreal ascent;
     QHash<QString, qreal> widths;
+    // The glyphs of texts printed in the font more than once, laid out at their second print: pages print the same
+    // digits and captions again and again, and laying a text out costs far more than drawing its glyphs, while a
+    // text printed once is drawn whole at no more cost than its layout.
+    QHash<QString, QList<QGlyphRun>> glyphs;
+    QSet<QString> printedOnce;
 };
 
 struct FontKey {
@@ -173,6 +183,7 @@ void PictureBox::finishDrawing() const {
         flushLines();
         painter_.reset();
     }
+    painterFont_ = nullptr;
     penKey_.reset();
 }
 
@@ -591,6 +602,51 @@ FontMetricsEntry& metricsEntry(FontKey key) {
 FontMetricsEntry& metricsEntry(const PictureBox& box) {
     return metricsEntry(FontKey{box.FontName, box.FontSize, box.FontBold, box.FontItalic, box.FontUnderline});
 }
+
+// The glyphs of one line of text as drawText would place them, relative to the baseline's start; null where the
+// text is drawn as a whole instead: with decorations, characters that are not printed as glyphs of one
+// left-to-right line, or a painter that scales or moves what it draws.
+const QList<QGlyphRun>* laidOutGlyphs(FontMetricsEntry& entry, const QString& text, const QPainter& p) {
+    if (text.isEmpty() || entry.font.underline() || entry.font.strikeOut() || entry.font.overline() ||
+        p.transform().type() != QTransform::TxNone || p.layoutDirection() == Qt::RightToLeft || !p.device() ||
+        p.device()->devicePixelRatio() != 1)
+        return nullptr;
+    auto it = entry.glyphs.constFind(text);
+    if (it == entry.glyphs.constEnd()) {
+        if (!entry.printedOnce.contains(text)) {
+            if (entry.printedOnce.size() >= kMaxCachedWidths) entry.printedOnce.clear();
+            entry.printedOnce.insert(text);
+            return nullptr;
+        }
+        for (QChar c : text) {
+            const QChar::Direction d = c.direction();
+            if (c.unicode() < 0x20 || c.category() == QChar::Separator_Line ||
+                c.category() == QChar::Separator_Paragraph || d == QChar::DirR || d == QChar::DirAL ||
+                d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI)
+                return nullptr;
+        }
+        QTextLayout layout(text, entry.font, &metricsDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(p.layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid() || layout.lineCount() != 1) return nullptr;
+        QList<QGlyphRun> runs = line.glyphRuns();
+        // The layout puts the baseline at the line's ascent: the runs are moved onto the baseline itself.
+        const qreal ascent = line.ascent();
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& at : positions) at.ry() -= ascent;
+            run.setPositions(positions);
+        }
+        if (entry.glyphs.size() >= kMaxCachedWidths) entry.glyphs.clear();
+        it = entry.glyphs.insert(text, std::move(runs));
+    }
+    return &*it;
+}
 }  // namespace
 
 double PictureBox::TextWidth(const QString& text) const {
@@ -618,17 +674,25 @@ void PictureBox::Print(const QString& text, bool newline) {
     op.bold = FontBold;
     op.italic = FontItalic;
     op.underline = FontUnderline;
-    const QFont font = currentFont();
+    FontMetricsEntry& entry = metricsEntry(*this);
     {
         QPainter& p = painter();
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setBrush(Qt::NoBrush);
-        p.setFont(font);
+        if (painterFont_ != &entry) {
+            p.setFont(entry.font);
+            painterFont_ = &entry;
+        }
         p.setPen(ForeColor);
         // The image and the metrics device both measure at 96 dpi.
         const QPointF at = toPixels(CurrentX, CurrentY);
-        p.drawText(QPointF(at.x(), at.y() + metricsEntry(*this).metrics.ascent()), text);
+        const QPointF baseline(at.x(), at.y() + entry.ascent);
+        if (const QList<QGlyphRun>* runs = laidOutGlyphs(entry, text, p)) {
+            for (const QGlyphRun& run : *runs) p.drawGlyphRun(baseline, run);
+        } else {
+            p.drawText(baseline, text);
+        }
     }
     record(std::move(op));
     if (newline) {

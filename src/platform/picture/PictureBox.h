@@ -221,6 +221,8 @@ private:
         bool operator==(const PenKey&) const = default;
     };
     mutable std::optional<PenKey> penKey_;
+    // The font the painter was last given by Print (an entry of the metrics cache), null until then.
+    mutable const void* painterFont_ = nullptr;
     // Lines of the current pen, in pixels, not yet stroked (see Line).
     mutable std::vector<QLineF> pendingLines_;
     QColor backColour_ = Qt::white;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace script::detail {
 
@@ -349,27 +350,61 @@ void Interpreter::storeArray(Value& slot, Value v) {
 }
 
 bool Interpreter::appendToName(const NameExpr& target, const Expr& value) {
-    if (value.kind != ExprKind::Binary) return false;
-    const auto& join = static_cast<const BinaryExpr&>(value);
-    if (join.op != BinaryOp::Concat || join.left->kind != ExprKind::Name ||
-        static_cast<const NameExpr&>(*join.left).name != target.name)
+    // name & a & b & ... groups as ((name & a) & b) & ...: walk down the left side to the name, gathering the
+    // right operands. A longer chain than the list holds takes the ordinary way.
+    constexpr size_t kMostParts = 16;
+    const Expr* parts[kMostParts];
+    size_t count = 0;
+    const Expr* left = &value;
+    while (left->kind == ExprKind::Binary) {
+        const auto& join = static_cast<const BinaryExpr&>(*left);
+        if (join.op != BinaryOp::Concat || count == kMostParts) return false;
+        parts[count++] = join.right.get();
+        left = join.left.get();
+    }
+    if (count == 0 || left->kind != ExprKind::Name || static_cast<const NameExpr&>(*left).name != target.name)
         return false;
     Var* var = findVar(target);
     if (!var || var->isConst || !var->get().isString()) return false;
     // The text as it was before the right side ran: should the right side change the variable, the joined text
     // is made from this one, as without the shortcut.
     Value before = var->get();
-    Value tail = eval(*join.right);
+    const int64_t start = int64_t(before.rawString().size());
+    std::u16string tail;
+    // Each operand is worked out and checked where the chain of joins would check it, in the same order: its
+    // conversion to text, the length of the text joined so far, and the memory of that joined copy, charged while
+    // the copy before it is still held and kept charged while the next operand runs. Only the copies are not made.
+    struct HeldCopy {
+        Meter* meter;
+        int64_t bytes = 0;
+        ~HeldCopy() {
+            if (meter) meter->release(bytes);
+        }
+    } held{meter_.get()};
+    for (size_t i = count; i-- > 0;) {
+        Value spare;
+        const Value& part = operand(*parts[i], spare);
+        if (part.isString()) tail.append(part.rawString());
+        else if (!part.isNull()) tail.append(part.toText());
+        const int64_t length = start + int64_t(tail.size());
+        checkStringLength(length);
+        if (held.meter) {
+            const char16_t first = start ? before.rawString()[0] : tail[0];
+            const int64_t copy = Value::stringCharge(length, first);
+            held.meter->charge(copy);
+            held.meter->release(held.bytes);
+            held.bytes = copy;
+        }
+    }
+    if (held.meter) held.meter->release(std::exchange(held.bytes, 0));
     var = findVar(target);
     Value* slot = var && !var->isConst ? &var->get() : nullptr;
     if (!slot || slot->dataIdentity() != before.dataIdentity()) {
-        assignName(target, concat(before, tail));
+        assignName(target, concat(before, Value::string(std::move(tail))));
         return true;
     }
-    const std::u16string text = tail.isNull() ? std::u16string() : tail.toText();
-    checkStringLength(int64_t(before.rawString().size()) + int64_t(text.size()));
     before = Value();
-    if (!slot->appendInPlace(text)) assignName(target, concat(*slot, Value::string(text)));
+    if (!slot->appendInPlace(tail)) assignName(target, concat(*slot, Value::string(std::move(tail))));
     return true;
 }
 
@@ -499,9 +534,13 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
     switch (t.kind) {
     case ExprKind::Name: {
         const auto& n = static_cast<const NameExpr&>(t);
-        if (!s.isSet && s.value->kind == ExprKind::Binary &&
-            static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
-            return;
+        if (!s.isSet && s.value->kind == ExprKind::Binary) {
+            // A join whose left side is a name or another join may start with the variable itself.
+            const auto& join = static_cast<const BinaryExpr&>(*s.value);
+            if (join.op == BinaryOp::Concat &&
+                (join.left->kind == ExprKind::Name || join.left->kind == ExprKind::Binary) && appendToName(n, join))
+                return;
+        }
         if (!s.isSet)
             if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray() && !plain->isObject())
                 if (Var* var = findVar(n); var && !var->isConst) {
@@ -918,6 +957,9 @@ Value Interpreter::evalOperator(const BinaryExpr& e) { return operatorValue(e); 
         // Integers and Longs, the common case, straight from the operands.
         Value result;
         if (wholeOperation(e.op, a, b, result)) return result;
+    } else if (Value result; realOperation(e.op, a, b, result)) {
+        // A total grown past a Long, and other Doubles.
+        return result;
     }
     return binary(e, a, b);
 }

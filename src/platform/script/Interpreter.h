@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -220,6 +221,24 @@ inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
     default: return false;
     }
     if (!result.setWhole(r, small)) result = Value::number(double(r));
+    return true;
+}
+
+// A sum, difference or product of two numbers one of which at least is a Double, as the general arithmetic gives it
+// (a Double); false for any other operator or operands, and for a result too large to hold, which that path reports.
+[[gnu::always_inline]] inline bool realOperation(BinaryOp op, const Value& a, const Value& b, Value& result) {
+    const bool aReal = a.type() == Value::Type::Double, bReal = b.type() == Value::Type::Double;
+    if (!(aReal || bReal) || !(aReal || a.isWhole()) || !(bReal || b.isWhole())) return false;
+    const double x = aReal ? a.rawDouble() : double(a.rawInt()), y = bReal ? b.rawDouble() : double(b.rawInt());
+    double r;
+    switch (op) {
+    case BinaryOp::Add: r = x + y; break;
+    case BinaryOp::Subtract: r = x - y; break;
+    case BinaryOp::Multiply: r = x * y; break;
+    default: return false;
+    }
+    if (!std::isfinite(r)) return false;
+    result = Value::number(r);
     return true;
 }
 

@@ -125,6 +125,11 @@ Value Value::string(std::u16string text, const std::shared_ptr<Meter>& meter) {
     return v;
 }
 
+int64_t Value::stringCharge(int64_t length, char16_t first) {
+    if (length == 1 && first < 256) return 0;
+    return length * 2 + int64_t(sizeof(StringBox)) + 16;
+}
+
 Value Value::string(const QString& text) { return string(toU16(text)); }
 
 bool Value::appendInPlace(std::u16string_view tail) {

@@ -51,6 +51,9 @@ public:
     static Value date(double serial);  // days since 30 December 1899, the time as the fraction
     static Value string(std::u16string text, const std::shared_ptr<Meter>& meter = {});
     static Value string(const QString& text);
+    // What a string of that length, made as the engine makes texts, takes of a run's memory: a text of one Latin-1
+    // character (first) is shared and takes none.
+    static int64_t stringCharge(int64_t length, char16_t first);
     static Value array(std::shared_ptr<ArrayData> data);
     static Value object(std::shared_ptr<ScriptObject> object);  // a null pointer is Nothing
     // The smallest whole-number type that holds v (Integer, Long), else a Double.

@@ -244,6 +244,10 @@ private slots:
         row("IsNumeric word", "IsNumeric(\"abc\")", "False", "Boolean");
         row("IsEmpty", "IsEmpty(never)", "True", "Boolean");
         row("TypeName", "TypeName(1)", "Integer", "String");
+        row("Double plus Integer", "1.5 + 2", "3.5", "Double");
+        row("Long less Double", "100000 - 0.25", "99999.75", "Double");
+        row("Integer times Double", "3 * 0.5", "1.5", "Double");
+        row("Long grown past its range, then added to", "(2147483647 + 1) + 1", "2147483649", "Double");
         row("VarType", "VarType(\"a\")", "8", "Integer");
         row("UBound", "UBound(Array(1, 2, 3))", "2", "Long");
         row("Join", "Join(Array(1, 2), \"-\")", "1-2", "String");
@@ -587,6 +591,8 @@ private slots:
         row("type mismatch", "code", "x = \"abc\" * 2", 13, "Type mismatch", 1, 1);
         row("overflow", "code", "x = CInt(40000)", 6, "Overflow", 1, 1);
         row("power overflow", "code", "x = 2 ^ 1024", 6, "Overflow", 1, 1);
+        row("sum past the largest Double", "code", "x = 1E+308\nx = x + x", 6, "Overflow", 2, 1);
+        row("product past the largest Double", "code", "x = 1E+308\nx = 10 * x", 6, "Overflow", 2, 1);
         row("square root of negative", "code", "x = Sqr(-1)", 5, "Invalid procedure call or argument", 1, 1);
         row("log of zero", "code", "x = Log(0)", 5, "Invalid procedure call or argument", 1, 1);
         row("mid from zero", "code", "x = Mid(\"abc\", 0)", 5, "Invalid procedure call or argument", 1, 1);
@@ -941,7 +947,19 @@ private slots:
             << "Function f()\r\ns = \"zz\"\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\": s = s & f()" << "s" << "a!";
         QTest::newRow("by reference") << "Sub add(t)\r\nt = t & \"y\"\r\nEnd Sub\r\ns = \"x\": add s" << "s" << "xy";
         QTest::newRow("number first") << "s = 5: s = s & \"a\"" << "s" << "5a";
+        QTest::newRow("chain") << "s = \"a\": For i = 8 To 11: s = s & CStr(i Mod 10) & \",\": Next" << "s"
+                               << "a8,9,0,1,";
+        QTest::newRow("chain of itself") << "s = \"x\": s = s & s & \"-\" & s" << "s" << "xx-x";
+        QTest::newRow("chain, right side changes it")
+            << "Function f()\r\ns = \"zz\"\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\": s = s & \"-\" & f() & s"
+            << "s" << "a-!zz";
+        QTest::newRow("chain, right side appends to it")
+            << "Function f()\r\ns = s & \"z\"\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\": s = s & f() & f()" << "s"
+            << "a!!";
+        QTest::newRow("chain with nulls") << "s = \"a\": s = s & Null & 1 & Null" << "s" << "a1";
+        QTest::newRow("chain ending in a sum") << "s = \"a\": s = s & 1 & 2 + 3" << "s" << "a15";
     }
+
     void appendToOwnText() {
         QFETCH(QString, code);
         QFETCH(QString, expression);
@@ -949,6 +967,28 @@ private slots:
         ScriptControl engine;
         engine.AddCode(code);
         QCOMPARE(engine.Eval(expression).toQString(), value);
+    }
+
+    // An error in a chain of joins onto the variable stops it where the joins would stop: the variable keeps its
+    // text, and no operand to the right of the failing one runs.
+    void appendChainErrors_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("after");  // the length of s and the count of f's calls once the error is caught
+        const QString f = QStringLiteral("Dim n\r\nFunction f()\r\nn = n + 1\r\nf = \"!\"\r\nEnd Function\r\n");
+        QTest::newRow("array") << f + "s = \"a\": s = s & f() & Array(1) & f()" << int(errc::TypeMismatch) << "1 1";
+        QTest::newRow("raised in an operand") << f + "s = \"a\": s = s & f() & (1 / 0) & f()"
+                                              << int(errc::DivisionByZero) << "1 1";
+        QTest::newRow("too long") << f + "s = String(6000000, \"x\"): s = s & f() & s & f()"
+                                  << int(errc::OutOfStringSpace) << "6000000 1";
+    }
+    void appendChainErrors() {
+        QFETCH(QString, code);
+        QFETCH(int, number);
+        QFETCH(QString, after);
+        ScriptControl engine;
+        QCOMPARE(errorOf([&] { engine.AddCode(code); }).Number(), number);
+        QCOMPARE(engine.Eval(QStringLiteral("Len(s) & \" \" & n")).toQString(), after);
     }
 
     // A name finds the variable of the scope it runs in, through recursion, shadowing and later declarations.
@@ -970,6 +1010,14 @@ private slots:
         engine.setLimits(limits);
         // Appending needs room for the joined text beside the old one, as a copy would.
         QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("s = Space(300000): s = s & \"x\"")); }).Number(),
+                 errc::OutOfMemory);
+        engine.AddCode(QStringLiteral("s = Empty"));
+        // A chain of joins needs room for each joined copy beside the one before it, as the copies would.
+        engine.AddCode(QStringLiteral("s = Space(200000): s = s & \"x\""));
+        QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("s = Space(200000): s = s & \"x\" & \"y\"")); }).Number(),
+                 errc::OutOfMemory);
+        QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("s = Space(120000): s = s & \"x\" & Space(100000)")); })
+                     .Number(),
                  errc::OutOfMemory);
         engine.AddCode(QStringLiteral("s = Empty"));
         QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("Dim a(100000)")); }).Number(), errc::OutOfMemory);
