@@ -389,7 +389,7 @@ private slots:
                                     << QStringList{"Speed of light values. Air 300,000,000 : Glass 200,000,000",
                                                    "= 1.5",
                                                    "Sin (45)",
-                                                   "( .4714045)",
+                                                   "( .471404520791032)",
                                                    "= 28.13°",
                                                    "= 200000000m/s"};
         QTest::newRow("apparent distance") << 5 << "Apparent Distance and Actual Distance."
