@@ -364,7 +364,7 @@ void Machines::DrawTrianglePage() {
                     {"F2 = 75N angle = 132", 285, 0},         {"F3 = 156N angle = 230", 300, 0}};
     for (const auto& e : examples) text(10, e.y, T(e.text) + (e.style ? QString() : degree()), 8, 7, false, e.style);
     text(450, 295, T("Red line when present indicates resultant"), 12, 7);
-    text(450, 305, T("or 'equlibriant' required to balance."), 12, 7);
+    text(450, 305, T("or 'equilibrant' required to balance."), 12, 7);
     beginCalculation(*this);
 }
 
