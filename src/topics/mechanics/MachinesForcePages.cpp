@@ -316,21 +316,69 @@ void Machines::DrawAdditionPage() {
     const int x0 = sliderValue(Slider1) + 250, y0 = sliderValue(Slider2) + 150;
     guidance();
     legend();
-    for (int a : {0, 90, 180, 270}) vectorTo(0, x0, y0, 150, double(a), 0, false, QString::number(a) + degree());
     const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
     const MachinesForceSum s = machinesForceSum(forces, angles);
     const MachinesResultant& r = s.resultant;
-    const double scale = scaleOf(600, s.total + r.force);
-    circle(-3, double(x0), double(y0), 25, 14);
-    for (size_t i = 0; i < 5; ++i) {
-        const QString label = T("F") + forceNumber(i) + T(" = ") + values::GeneralText(forces[i]) + T("N @ ") +
-                              values::GeneralText(angles[i]) + degree();
-        projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, label), x0, y0);
+    // Two vectors in one direction would print their labels on one another: the resultant's goes a line below.
+    const auto sameWay = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 0.5; };
+    bool alongAForce = false;
+    for (size_t i = 0; i < 5; ++i) alongAForce = alongAForce || (forces[i] != 0 && sameWay(angles[i], drawnAngle(r)));
+    alongAForce = alongAForce && r.force != 0;
+    // An axis with a force, the resultant or the equilibrant along it is named by that vector's label.
+    for (int a : {0, 90, 180, 270}) {
+        bool named = r.force != 0 && (sameWay(a, drawnAngle(r)) || sameWay(a, drawnAngle(r) + 180));
+        for (size_t i = 0; i < 5; ++i) named = named || (forces[i] != 0 && sameWay(a, angles[i]));
+        vectorTo(0, x0, y0, 150, double(a), 0, false, named ? QString() : QString::number(a) + degree());
     }
+    double scale = scaleOf(600, s.total + r.force);
+    // An unused force (0 N) is neither drawn nor named: its label would stand on the others at the centre.
+    std::array<QString, 5> labels;
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0)
+            labels[i] = T("F") + forceNumber(i) + T(" = ") + values::GeneralText(forces[i]) + T("N @ ") +
+                        values::GeneralText(angles[i]) + degree();
     const QString at = r.angle ? T(" @") + angleOf(r) : QString();
-    projections(vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, T("R = ") + ForceText(r.force) + at), x0,
-                y0);
+    const QString resultantLabel = T("R = ") + ForceText(r.force) + at;
     const double opposite = r.angle ? drawing::resultantDrawingAngle(*r.angle + 180) : 180.0;
+    // The vectors share 600 units with the resultant, but a few long ones in one direction would carry their labels
+    // out of the picture: the scale shrinks until every vector and label is inside it.
+    draw([&] {
+        const picture::PictureBox& p = drawing::picture();
+        const double ys = drawing::YScale;
+        // The two guidance lines at the bottom left.
+        const QRectF guidance(20 + drawing::XOffset, 280 * ys, 250, 30 * ys);
+        const auto inside = [&](QRectF area) {
+            area.translate(x0 + drawing::XOffset, y0 * ys);
+            return area.left() >= 0 && area.right() <= p.ScaleWidth() && area.top() >= 0 &&
+                   area.bottom() <= p.ScaleHeight() && !area.intersects(guidance);
+        };
+        const auto fits = [&](double k) {
+            bool all = inside(vectorArea(vb::cint(k * r.force), drawnAngle(r), resultantLabel)) &&
+                       inside(vectorArea(vb::cint(k * r.force), opposite, T("Equilibrant")));
+            for (size_t i = 0; i < 5; ++i)
+                if (forces[i] != 0) all = all && inside(vectorArea(vb::cint(k * forces[i]), angles[i], labels[i]));
+            return all;
+        };
+        for (int n = 0; n < 40 && scale > 0 && !fits(scale); ++n) scale *= 0.9;
+    });
+    circle(-3, double(x0), double(y0), 25, 14);
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0) projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, labels[i]), x0, y0);
+    const QPointF tip =
+        vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, alongAForce ? QString() : resultantLabel);
+    projections(tip, x0, y0);
+    if (alongAForce) {
+        // Beside the tip of an upright pair, below the force's label otherwise.
+        const double ys = drawing::YScale;
+        const double c = std::cos(drawnAngle(r) * drawing::kRadiansPerDegree);
+        draw([&] {
+            drawing::setTextFont(T("Verdana"), drawing::fontPoints(8), false);
+            const double w = drawing::textWidth(resultantLabel);
+            const double left = std::fabs(c) < 0.2 ? tip.x() + 8 : c < 0 ? tip.x() - 5 - w : tip.x() + 5;
+            const double y = std::fabs(c) < 0.2 ? tip.y() - 4 / ys : tip.y() + 6 / ys;
+            text(vb::cint(left), vb::cint(y), resultantLabel, 12);
+        });
+    }
     projections(vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, T("Equilibrant")), x0, y0);
     fiveForceTexts(s, forces, angles, *this);
 }

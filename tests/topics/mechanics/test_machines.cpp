@@ -646,6 +646,38 @@ private slots:
             QVERIFY2(t->p1.x() >= 0 && t->p1.x() < w->Picture1->ScaleWidth(), qPrintable(t->text));
     }
 
+    // The addition page's vectors shrink until their labels are inside the picture; unused forces are not named, and
+    // a resultant along a force has its label below the force's.
+    void additionLabelsStayInside_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("clear");  // no label on another
+        QTest::newRow("one force at 180") << QStringList{"1=180", "2=0", "4=0", "6=0", "8=0"}
+                                          << QStringList{"F1 = 15N @ 180" + deg, "R = 15N @ 180" + deg} << true;
+        QTest::newRow("one force at 0") << QStringList{"1=0", "2=0", "4=0", "6=0", "8=0"}
+                                        << QStringList{"F1 = 15N @ 0" + deg, "R = 15N @ 0" + deg} << true;
+        QTest::newRow("one force at 90") << QStringList{"1=90", "2=0", "4=0", "6=0", "8=0"}
+                                         << QStringList{"F1 = 15N @ 90" + deg, "R = 15N @ 90" + deg} << true;
+        QTest::newRow("two forces to the left") << QStringList{"1=170", "3=190", "4=0", "6=0", "8=0"}
+                                                << QStringList{"F1 = 15N @ 170" + deg, "F2 = 28N @ 190" + deg}
+                                                << false;
+    }
+    void additionLabelsStayInside() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, clear);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(15);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("= 0N @")));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter("outside:").isEmpty(), qPrintable(findings.join(" | ")));
+        if (clear) QVERIFY2(findings.filter("overlap:").isEmpty(), qPrintable(findings.join(" | ")));
+        for (const picture::DrawOp* t : w->Picture1->texts())
+            QVERIFY2(t->p1.x() >= 0 && t->p1.x() < w->Picture1->ScaleWidth(), qPrintable(t->text));
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
