@@ -678,6 +678,37 @@ private slots:
             QVERIFY2(t->p1.x() >= 0 && t->p1.x() < w->Picture1->ScaleWidth(), qPrintable(t->text));
     }
 
+    // However the teeth are shared, the gear trains stay whole in the picture: a driver of 250 teeth beside two of 10
+    // is drawn smaller, not cut at the top.
+    void gearTrainsStayInside_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("idler train, defaults") << 11 << QStringList{};
+        QTest::newRow("idler train, large driver") << 11 << QStringList{"1=250", "2=10", "3=10"};
+        QTest::newRow("idler train, large driven") << 11 << QStringList{"1=10", "2=10", "3=250"};
+        QTest::newRow("idler train, large idler") << 11 << QStringList{"1=10", "2=250", "3=10"};
+        QTest::newRow("compound train, large driver") << 12 << QStringList{"1=250", "2=10", "3=10", "4=10"};
+        QTest::newRow("compound train, large driven") << 12 << QStringList{"1=10", "2=10", "3=10", "4=250"};
+    }
+    void gearTrainsStayInside() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        picture::PictureBox* p = w->Picture1;
+        for (const picture::DrawOp& op : p->drawLog())
+            if (op.kind == picture::DrawOp::Circle)
+                QVERIFY2(op.p1.x() - op.radius >= 0 && op.p1.x() + op.radius <= p->ScaleWidth() &&
+                             op.p1.y() - op.radius >= 0 && op.p1.y() + op.radius <= 300,
+                         qPrintable(QStringLiteral("circle at %1, %2 of radius %3")
+                                        .arg(op.p1.x())
+                                        .arg(op.p1.y())
+                                        .arg(op.radius)));
+        QVERIFY2(pagedump::layoutFindings(p).filter("outside:").isEmpty(),
+                 qPrintable(pagedump::layoutFindings(p).join(" | ")));
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
