@@ -146,9 +146,9 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     resultantCalculation(r, N(r.horizontal), N(r.vertical), 185, 215);
 }
 
-// The part of the picture a vector drawn from the origin covers, its label placed as DrawVector places it; in picture
-// units about the origin.
-QRectF vectorArea(int length, double angle, const QString& label) {
+// The part of the picture a vector's label covers, placed as DrawVector places it, and the part the vector drawn from
+// the origin covers with its label; in picture units about the origin.
+QRectF labelArea(int length, double angle, const QString& label) {
     const double ys = drawing::YScale;
     const double theta = double(angle) * double(drawing::kRadiansPerDegree);
     const double cx = length * std::cos(theta), cy = -length * std::sin(theta);
@@ -165,7 +165,20 @@ QRectF vectorArea(int length, double angle, const QString& label) {
     } else if (angle > 90 && angle < 270) {
         left = cx - 5 - w;
     }
-    return QRectF(QPointF(0, 0), QPointF(cx, cy)).normalized() | QRectF(left, top, w, h);
+    return QRectF(left, top, w, h);
+}
+
+QRectF vectorArea(int length, double angle, const QString& label) {
+    const double theta = double(angle) * double(drawing::kRadiansPerDegree);
+    const double cx = length * std::cos(theta), cy = -length * std::sin(theta);
+    return QRectF(QPointF(0, 0), QPointF(cx, cy)).normalized() | labelArea(length, angle, label);
+}
+
+// Whether the straight line from a to b passes through the rectangle (checked at fifty points along it).
+bool lineCrosses(QPointF a, QPointF b, const QRectF& r) {
+    for (int k = 0; k <= 50; ++k)
+        if (r.contains(a + (b - a) * (k / 50.0))) return true;
+    return false;
 }
 
 // The origin the user's shift asks for, moved as little as it takes for the area about it to stay in the picture;
@@ -389,17 +402,53 @@ void Machines::DrawTrianglePage() {
     captionPage();
     objectBlock(250, 150);
     const double total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
-    const double scale = scaleOf(400, total);
+    double scale = scaleOf(400, total);
+    std::array<QString, 4> labels;
     for (size_t i = 1; i <= 3; ++i)
-        vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true,
-                 T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N"));
+        labels[i] = T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N");
+    // The forces about the object keep off the examples and the note, and the triangle drawn from 550, 180 keeps
+    // inside the picture and off the note: each scale shrinks until its figure does.
+    double polygonScale = scale;
+    draw([&] {
+        const picture::PictureBox& p = drawing::picture();
+        const double ys = drawing::YScale, xo = drawing::XOffset;
+        const QRectF examples(xo, 185 * ys, 180, 130 * ys), note(440 + xo, 290 * ys, p.ScaleWidth(), 30 * ys);
+        const QRectF picture(0, 0, p.ScaleWidth(), p.ScaleHeight());
+        const auto diagramFits = [&](double k) {
+            const QPointF origin(250 + xo, 150 * ys);
+            for (size_t i = 1; i <= 3; ++i) {
+                const int length = vb::cint(k * ForceMagnitude[i]);
+                const double a = ForceAngle[i] * drawing::kRadiansPerDegree;
+                const QPointF tip = origin + QPointF(length * std::cos(a), -length * std::sin(a));
+                const QRectF label = labelArea(length, ForceAngle[i], labels[i]).translated(origin);
+                if (!picture.contains(label) || !picture.contains(tip) || label.intersects(examples) ||
+                    label.intersects(note) || lineCrosses(origin, tip, examples) || lineCrosses(origin, tip, note))
+                    return false;
+            }
+            return true;
+        };
+        const auto polygonFits = [&](double k) {
+            QPointF pen(550 + xo, 180 * ys);
+            for (size_t i = 1; i <= 3; ++i) {
+                const double a = ForceAngle[i] * drawing::kRadiansPerDegree;
+                const QPointF next = pen + QPointF(k * ForceMagnitude[i] * std::cos(a), -k * ForceMagnitude[i] * std::sin(a));
+                if (!picture.contains(next) || lineCrosses(pen, next, note)) return false;
+                pen = next;
+            }
+            return true;
+        };
+        for (int n = 0; n < 40 && scale > 0 && !diagramFits(scale); ++n) scale *= 0.9;
+        for (int n = 0; n < 40 && polygonScale > 0 && !polygonFits(polygonScale); ++n) polygonScale *= 0.9;
+    });
+    for (size_t i = 1; i <= 3; ++i)
+        vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, labels[i]);
     QPointF pen(550, 180);
     for (size_t i = 1; i <= 3; ++i) {
         const QPointF start = pen;
-        pen = vectorTo(0, int(start.x()), int(start.y()), scale * ForceMagnitude[i], ForceAngle[i], int(i), false,
-                       QString());
-        vectorTo(0, int(start.x()), int(start.y()), ForceMagnitude[i] * 0.5 * scale, ForceAngle[i], int(i), true,
-                 QString());
+        pen = vectorTo(0, int(start.x()), int(start.y()), polygonScale * ForceMagnitude[i], ForceAngle[i], int(i),
+                       false, QString());
+        vectorTo(0, int(start.x()), int(start.y()), ForceMagnitude[i] * 0.5 * polygonScale, ForceAngle[i], int(i),
+                 true, QString());
     }
     lineTo(1, 550, 180, double(pen.x()), double(pen.y()), 12);
     const struct {

@@ -709,6 +709,27 @@ private slots:
                  qPrintable(pagedump::layoutFindings(p).join(" | ")));
     }
 
+    // The triangle of forces keeps its vectors and labels off the examples and the note, and its triangle inside
+    // the picture, with the examples' own values too.
+    void triangleOfForcesClearsTheExamples_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("example producing a resultant")
+            << QStringList{"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"};
+        QTest::newRow("example in equilibrium") << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"};
+    }
+    void triangleOfForcesClearsTheExamples() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(16);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const QString& f : findings)
+            QVERIFY2(!f.contains("Example") && !f.contains("F1 =") && !f.contains("F2 =") && !f.contains("F3 =") &&
+                         !f.contains("Red line") && !f.contains("equilibrant") && !f.startsWith("outside:"),
+                     qPrintable(f));
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
