@@ -9,6 +9,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -406,8 +407,12 @@ void CircleAngles::DrawCircleArea() {
            {420, 280, 8, 2, "pi (a) = 3.142"},
            {420, 295, 8, 2, "a \xc3\x97 x ^2"}});
     beginCalculation(*this);
+    // Pi with the digits the area needs beside the radius as typed: 3.141593 × 55 × 55 gives 9503.32.
+    const double radius = CircleRadius;
+    const auto line = kit::piLine<1>(
+        {radius}, [radius](double pi, const std::array<double, 1>&) { return pi * radius * radius; }, area);
     const int w =
-        text(10, 25, u("Area = ") + S(kCirclePi) + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
+        text(10, 25, u("Area = ") + u(" ") + line.pi + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
     text(10 + w + 10, 25, u(" = ") + AreaText(area), kCalculationColour);
 }
 
@@ -598,10 +603,15 @@ void CircleAngles::DrawSectorArea() {
     fractionThen(20, 290, u("Sector Area"), true, phi(), u("360"), 12, u("\xc3\x97 pi \xc3\x97 r\xc2\xb2"), true, 10,
                  true);
     beginCalculation(*this);
-    text(10, 25, u("Total Circle Area = 3.142 \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
+    // Pi with the digits each area needs, the radius as typed.
+    const auto totalLine =
+        kit::piLine<1>({r}, [r](double pi, const std::array<double, 1>&) { return pi * r * r; }, total);
+    const auto sectorLine = kit::piLine<1>(
+        {r}, [r, d](double pi, const std::array<double, 1>&) { return d / 360 * pi * r * r; }, sector);
+    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
          kCalculationColour);
     fractionThen(10, 60, u("Sector Area"), true, S(d), S(360.0), kCalculationColour,
-                 x() + S(kCirclePi) + x() + S(r) + squared() + u(" = ") + AreaText(sector));
+                 x() + u(" ") + sectorLine.pi + x() + S(r) + squared() + u(" = ") + AreaText(sector));
 }
 
 void CircleAngles::DrawCircleTheorem() {

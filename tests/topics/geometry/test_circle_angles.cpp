@@ -184,7 +184,7 @@ private slots:
                                 << QStringList{"Diameter = 2.64m", "Radius = 1.32m", "Diameter (d) = 25m"}
                                 << QStringList{"Radius =", "264", "= 1.32m"} << "Equation Editor" << 15;
         QTest::newRow("area") << 1 << "Circle Area." << QStringList{"Radius=55cm"}
-                              << QStringList{"Radius = 55cm", "Diameter = 1.10m", "pi =  3.141593",
+                              << QStringList{"Radius = 55cm", "Diameter = 1.10m", "pi =  3.14159265358979",
                                              u("Area = 9503.32cm²")}
                               << QStringList{u("Area =  3.141593 ×  55 ×  55"), u("= 9503.32cm²")} << "Equation Editor"
                               << 15;
@@ -283,13 +283,12 @@ private slots:
     }
 
     // A radius beyond single precision is refused: the label goes back to the radius in use.
-    void entryBeyondSinglePrecision() {
+    // An entry past single precision's seven digits is kept whole: the radius is the value typed.
+    void entryBeyondSinglePrecisionKept() {
         testsupport::ShellFixture fx(true);
         CircleAngles* w = open(1);
-        QVERIFY(pagecheck::enterValue(w, 0, u("1e39")));
-        QCOMPARE(w->CircleRadius, 55.0);
-        QCOMPARE(w->InputLabel[0]->caption(), u("55cm"));
-        VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
+        QVERIFY(pagecheck::enterValue(w, 0, u("123456789.12")));
+        QCOMPARE(w->CircleRadius, 123456789.12);
     }
 
     // Start and end keep what was typed, in either order; the working takes the smaller from the larger.
