@@ -79,11 +79,11 @@ std::array<QString, 2> componentTexts(const Resultant& r) {
 }
 
 double degreesToRadians(double degrees) {
-    return double(double(degrees) / kDegreesPerRadian);
+    return degrees * kDegreesToRadians;
 }
 
 double radiansToDegrees(double radians) {
-    return double(double(radians) * kDegreesPerRadian);
+    return radians * kDegreesPerRadian;
 }
 
 }  // namespace curves
@@ -153,7 +153,7 @@ constexpr std::array<std::array<Entry, 3>, 6> kEntries = {{
     {{{true, 0}, {true, 0}}},
     {{{true, 80}}},
     {{{false, 360}}},
-    {{{false, 6.28}}},
+    {{{false, values::kTwoPi}}},
 }};
 
 const TheoryNotes kConversionNotes = {
@@ -486,26 +486,25 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
     draw([] { drawing::picture().FillStyle = picture::FillTransparent; });
 
     const QString x = times();
+    // Pi radians are 180 degrees exactly: the conversions work with pi, not with a rounded 57.3.
     if (toRadians)
-        fraction(0, 250, QStringLiteral("Radians "), true, QStringLiteral("Degrees"), QStringLiteral("57.3"), 12, 8,
-                 true);
+        fraction(0, 250, QStringLiteral("Radians "), true, "Degrees " + x + " pi", QStringLiteral("180"), 12, 8, true);
     else
-        text(0, 250, "Degrees = Radians " + x + " 57.3", 1, 8, true);
-    text(0, 280, "1 radian = 57.3" + deg, 6, 8, true);
-    text(0, 300, "2 " + x + " pi radians = 6.28 radians = 360" + deg, 6, 8, true);
+        text(0, 250, "Degrees = Radians " + x + " 180 / pi", 1, 8, true);
+    text(0, 280, "1 radian = 180 / pi = 57.2958" + deg, 6, 8, true);
+    text(0, 300, "2 " + x + " pi radians = 6.2832 radians = 360" + deg, 6, 8, true);
 
     beginCalculation(*this);
     if (toRadians) {
-        const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, number(AngleDegrees),
-                                    QStringLiteral("57.3"), kLightBlue);
+        const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, number(AngleDegrees) + " " + x + " pi",
+                                    QStringLiteral("180"), kLightBlue);
         text(barEnd + 10, 25, "= " + decimal(AngleRadians), kLightBlue);
     } else {
-        // The radians carry the digits their product with 57.3 needs.
-        const int width =
-            text(10, 25,
-                 "Degrees = " + signedFactor(AngleRadians, double(curves::kDegreesPerRadian), AngleDegrees) + " " + x +
-                     " 57.3",
-                 kLightBlue);
+        // The radians carry the digits their product with 180 / pi needs.
+        const int width = text(10, 25,
+                               "Degrees = " + signedFactor(AngleRadians, curves::kDegreesPerRadian, AngleDegrees) +
+                                   " " + x + " 180 / pi",
+                               kLightBlue);
         text(10 + width + 10, 25, "= " + angle(AngleDegrees), kLightBlue);
     }
 }
