@@ -185,7 +185,7 @@ const TheoryNotes kTheory[] = {
 // What the three single-curve pages do differently.
 struct CurveStyle {
     const char* name;   // Sin, Cos, Tan
-    double scaleHeight;  // the height the scale factor divides (0: none, the tangent)
+    double scaleHeight;  // the drawn peak height (0: none, the tangent)
     int colour, firstColour;
     double yAxisFrom, yAxisLength;
     QPoint plusY, minusY;
@@ -194,8 +194,8 @@ struct CurveStyle {
     std::array<int, 3> valueY;
 };
 
-const CurveStyle kSine{"Sin", 150, 12, 12, 215, 150, {100, 65}, {100, 205}, 3, 235, 350, {30, 60, 90}};
-const CurveStyle kCosine{"Cos", 100, 1, 15, 215, 150, {100, 65}, {100, 205}, 3, 235, 400, {30, 60, 90}};
+const CurveStyle kSine{"Sin", 75, 12, 12, 215, 150, {100, 65}, {100, 205}, 3, 235, 350, {30, 60, 90}};
+const CurveStyle kCosine{"Cos", 75, 1, 15, 215, 150, {100, 65}, {100, 205}, 3, 235, 400, {30, 60, 90}};
 const CurveStyle kTangent{"Tan", 0, 12, 12, 250, 230, {105, 25}, {105, 238}, 2, 234, 400, {30, 50, 70}};
 
 constexpr int kGrey = 8;
@@ -303,10 +303,11 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     text(c.valueX, c.valueY[1], "angle " + phi() + " = " + phaseText, 5, 8, true);
     text(c.valueX, c.valueY[2], "Amplitude at " + phaseText + " = " + values::LengthText(v), 2, 8, true);
 
-    // The sine and cosine are drawn at one height whatever the amplitude; the tangent at 10 units a unit.
+    // The sine and cosine are drawn at one height whatever the amplitude and the angle, their peaks on the ends of
+    // the y axis, 75 units from the x axis; the tangent at 10 units a unit.
     double k = 0, a = 10, w = v;
     if (curve != Curve::Tangent) {
-        values::divideInto(k, c.scaleHeight, std::fabs(peak) + std::fabs(v));
+        values::divideInto(k, c.scaleHeight, std::fabs(peak));
         a = peak * k;
         w = v * k;
     }

@@ -322,6 +322,36 @@ private slots:
         verifyLimitedEntry(fx, open(page), button, entry, label, message);
     }
 
+    // The sine and cosine peak at the ends of the y axis at every phase: the drawn height does not grow as the
+    // instantaneous value shrinks (at 200 degrees the sine ran far below the axis and off the picture).
+    void curvesStayOnTheirAxis_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("phase");
+        for (int page : {0, 2})
+            for (const char* phase : {"0", "45", "90", "180", "200", "270", "300", "360"})
+                QTest::addRow("page %d at %s", page, phase) << page << QString::fromLatin1(phase);
+    }
+    void curvesStayOnTheirAxis() {
+        QFETCH(int, page);
+        QFETCH(QString, phase);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 1, phase));
+        // The y axis: the upright line furthest to the left.
+        double axisX = 1e9, top = 0, bottom = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.p1.x() < axisX) {
+                axisX = op.p1.x();
+                top = std::min(op.p1.y(), op.p2.y());
+                bottom = std::max(op.p1.y(), op.p2.y());
+            }
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() != op.p2.x())
+                QVERIFY2(op.p1.y() >= top - 1 && op.p1.y() <= bottom + 1 && op.p2.y() >= top - 1 &&
+                             op.p2.y() <= bottom + 1,
+                         qPrintable(QStringLiteral("line to %1, %2").arg(op.p2.x()).arg(op.p2.y())));
+    }
+
     void zeroAngleHasNoSector() {
         testsupport::ShellFixture fx(true);
         CurvesAngleConversion* w = open(4);
