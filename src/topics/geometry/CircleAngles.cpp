@@ -142,8 +142,8 @@ const TheoryNotes kTheory[] = {
      " Input your angles, calculate and compare your results by placing a transparent protractor against the "
      "computer screen.",
      nullptr, nullptr},
-    {"The angle subtended by an arc at the centre of a circle is the angle formed by any two points on the circle "
-     "circumference.",
+    {"The angle subtended by an arc at the centre of a circle is the angle between the two radii drawn to the ends "
+     "of the arc.",
      "The circumference angle is found by subtracting the smaller angle from the larger and dividing by two.",
      "The subtended angle is said to be reflex if it is greater than 180\xc2\xb0 and less than 360\xc2\xb0. Whereas "
      "an obtuse angle is greater than 90\xc2\xb0 and less than 180\xc2\xb0. Acute angles measure between 0 and "
