@@ -119,6 +119,12 @@ QString x() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
 }
 
+// A height in centimetres; one too small for the hundredths of LengthText keeps three significant figures
+// (0.000707cm, not 0.001cm).
+QString heightText(double h) {
+    return h != 0 && std::fabs(h) < 0.01 ? N(h) + QStringLiteral("cm") : LengthText(h);
+}
+
 QString root() {
     return QString::fromUtf8("\xe2\x88\x9a");
 }
@@ -285,7 +291,7 @@ void AreaOccupied::ParallelogramPage() {
     }
 
     text(20, 180, QStringLiteral("height = Sin(a)") + x() + QStringLiteral("slant height"), 9, 8, true);
-    text(20, 200, QStringLiteral("= ") + LengthText(h), 9, 8, true);
+    text(20, 200, QStringLiteral("= ") + heightText(h), 9, 8, true);
     text(20, 225, QStringLiteral("Height is also known as"), 9, 7);
     text(20, 240, QStringLiteral("'vertical height'"), 9, 7);
     const QString deg = sign(176);
@@ -303,7 +309,7 @@ void AreaOccupied::ParallelogramPage() {
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     text(10, 25,
          QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             LengthText(h),
+             heightText(h),
          kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1]; }, A);
     text(10, 60,
@@ -433,7 +439,7 @@ void AreaOccupied::TrianglePage() {
     textLines({{30, 40, QStringLiteral("base = ") + LengthText(BaseLength), 2},
                {30, 60, QStringLiteral("side 1. = ") + LengthText(SideLength), 1},
                {30, 80, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + AngleText(a), 4},
-               {30, 100, QStringLiteral("height = ") + LengthText(h), 5},
+               {30, 100, QStringLiteral("height = ") + heightText(h), 5},
                {30, 120, QStringLiteral("Area = ") + AreaText(A), 12}},
               8, true);
 
@@ -487,7 +493,7 @@ void AreaOccupied::TrianglePage() {
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     text(10, 25,
          QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             LengthText(h),
+             heightText(h),
          kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1] / 2; }, A);
     calculationFraction(60, QStringLiteral("Area"), area.texts[0] + x() + area.texts[1], QStringLiteral("2"),

@@ -287,6 +287,17 @@ private slots:
         QVERIFY(finiteDrawing(w->Picture1));
     }
 
+    // A height below a hundredth keeps three significant figures: 0.001 cm at 45 degrees is 0.000707 cm high.
+    void smallTriangleHeight() {
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(2);
+        QVERIFY(enter(w, 0, QStringLiteral("123456789")));
+        QVERIFY(enter(w, 1, QStringLiteral("0.001")));
+        QVERIFY(enter(w, 2, QStringLiteral("45")));
+        VERIFY_TEXTS(w->Picture1, (QStringList{"height = 0.000707cm"}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{u("height = Sin(45) × 0.001 = 0.000707cm")}));
+    }
+
     void notesByPage_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("filled");
