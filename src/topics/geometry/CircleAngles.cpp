@@ -760,8 +760,13 @@ void CircleAngles::DrawSubtendedAngle() {
     const AnglePoints p = anglePoints(StartAngle, EndAngle, 100, 11, 15, axisLabels);
     lineTo(500, 135, double(p.start.x()), double(p.start.y()), 3);
     lineTo(500, 135, double(p.end.x()), double(p.end.y()), 3);
-    circle(0, 500, 135, 30, 12, 1, arcRadians(s), arcRadians(e));
-    text(480, 163, phi(), 12);
+    // The arc at the centre runs from the start to the end: from 0 to 180 a half circle, none when they meet (a start
+    // of exactly 0 would ask the surface for a whole circle). The angle's sign stands inside it, on its middle line.
+    if (subtended > 0) {
+        circle(0, 500, 135, 30, 12, 1, std::max(arcRadians(s), 1e-6), arcRadians(e));
+        const QPointF mark = circlePoint(500, 135, 42, (s + e) / 2, kYScale);
+        text(whole(mark.x() - 4), whole(mark.y() - 7), phi(), 12);
+    }
     texts({{20, 270, 12, 0, "The subtended angle is found by joining "},
            {20, 285, 12, 0, "the start and end angles to the circle centre."},
            {20, 300, 12, 0, "Subtended angle is twice the circumference angle."}});
