@@ -380,8 +380,11 @@ void CircleAngles::DrawRadius() {
            {20, 205, 8, 2, "d / 2"}});
     fraction(20, 295, u("Radius"), true, u("Diameter"), u("2"), 12, 8, true);
     beginCalculation(*this);
-    fractionThen(10, 25, u("Radius"), true, S(Diameter), u("2"), kCalculationColour,
-                 u(" = ") + LengthText(Diameter / 2));
+    // The division is worked in the centimetres typed; a result of a metre or more is then also given in metres.
+    const QString inCentimetres = values::NumberText(Diameter / 2) + u("cm");
+    const QString shown = LengthText(Diameter / 2);
+    fractionThen(10, 25, u("Radius"), true, S(Diameter) + u("cm"), u("2"), kCalculationColour,
+                 u(" = ") + inCentimetres + (shown != inCentimetres ? u(" = ") + shown : QString()));
 }
 
 void CircleAngles::DrawCircleArea() {

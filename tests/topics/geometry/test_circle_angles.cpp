@@ -220,7 +220,7 @@ private slots:
         QTest::addColumn<int>("toolbar");
         QTest::newRow("radius") << 0 << "Radius of a Circle." << QStringList{"Diameter=2.64m"}
                                 << QStringList{"Diameter = 2.64m", "Radius = 1.32m", "Diameter (d) = 25m"}
-                                << QStringList{"Radius =", "264", "= 1.32m"} << "Equation Editor" << 15;
+                                << QStringList{"Radius =", "264cm", "2", "= 132cm = 1.32m"} << "Equation Editor" << 15;
         QTest::newRow("area") << 1 << "Circle Area." << QStringList{"Radius=55cm"}
                               << QStringList{"Radius = 55cm", "Diameter = 1.10m", "pi =  3.14159265358979",
                                              u("Area = 9503.32cm²")}
