@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <span>
 
 namespace topics::mechanics {
@@ -238,7 +239,12 @@ void Machines::DrawCompoundGearTrainPage() {
     draw([&] { width = drawing::picture().ScaleWidth(); });
     const auto r = fittedRadii(teeth, 2, width);
     outline(300 - r[1] - r[0] - 10, 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
-    outline(300, 150, r[1], 2, 0, false, T("I1 ") + number(IntermediateTeethI1));
+    // The two names above one shaft would print on one another for gears of nearly one size: I1's goes a line
+    // higher.
+    const bool close = std::abs(r[1] - r[2]) < 20;
+    const QString i1 = T("I1 ") + number(IntermediateTeethI1);
+    outline(300, 150, r[1], 2, 0, false, close ? QString() : i1);
+    if (close) centredText(300, 150 - std::max(r[1], r[2]) - 56, i1, 2);
     outline(300, 150, r[2], 5, 0, false, T("I2 ") + number(IntermediateTeethI2));
     outline(300 + r[2] + r[3] + 10, 150, r[3], 12, -1, true, T("Driven ") + number(DrivenTeeth));
     const MachinesCompoundTrain t =
