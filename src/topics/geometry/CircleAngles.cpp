@@ -9,6 +9,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -141,8 +142,8 @@ const TheoryNotes kTheory[] = {
      " Input your angles, calculate and compare your results by placing a transparent protractor against the "
      "computer screen.",
      nullptr, nullptr},
-    {"The angle subtended by an arc at the centre of a circle is the angle formed by any two points on the circle "
-     "circumference.",
+    {"The angle subtended by an arc at the centre of a circle is the angle between the two radii drawn to the ends "
+     "of the arc.",
      "The circumference angle is found by subtracting the smaller angle from the larger and dividing by two.",
      "The subtended angle is said to be reflex if it is greater than 180\xc2\xb0 and less than 360\xc2\xb0. Whereas "
      "an obtuse angle is greater than 90\xc2\xb0 and less than 180\xc2\xb0. Acute angles measure between 0 and "
@@ -379,8 +380,11 @@ void CircleAngles::DrawRadius() {
            {20, 205, 8, 2, "d / 2"}});
     fraction(20, 295, u("Radius"), true, u("Diameter"), u("2"), 12, 8, true);
     beginCalculation(*this);
-    fractionThen(10, 25, u("Radius"), true, S(Diameter), u("2"), kCalculationColour,
-                 u(" = ") + LengthText(Diameter / 2));
+    // The division is worked in the centimetres typed; a result of a metre or more is then also given in metres.
+    const QString inCentimetres = values::NumberText(Diameter / 2) + u("cm");
+    const QString shown = LengthText(Diameter / 2);
+    fractionThen(10, 25, u("Radius"), true, S(Diameter) + u("cm"), u("2"), kCalculationColour,
+                 u(" = ") + inCentimetres + (shown != inCentimetres ? u(" = ") + shown : QString()));
 }
 
 void CircleAngles::DrawCircleArea() {
@@ -406,8 +410,12 @@ void CircleAngles::DrawCircleArea() {
            {420, 280, 8, 2, "pi (a) = 3.142"},
            {420, 295, 8, 2, "a \xc3\x97 x ^2"}});
     beginCalculation(*this);
+    // Pi with the digits the area needs beside the radius as typed: 3.141593 × 55 × 55 gives 9503.32.
+    const double radius = CircleRadius;
+    const auto line = kit::piLine<1>(
+        {radius}, [radius](double pi, const std::array<double, 1>&) { return pi * radius * radius; }, area);
     const int w =
-        text(10, 25, u("Area = ") + S(kCirclePi) + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
+        text(10, 25, u("Area = ") + u(" ") + line.pi + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
     text(10 + w + 10, 25, u(" = ") + AreaText(area), kCalculationColour);
 }
 
@@ -598,10 +606,15 @@ void CircleAngles::DrawSectorArea() {
     fractionThen(20, 290, u("Sector Area"), true, phi(), u("360"), 12, u("\xc3\x97 pi \xc3\x97 r\xc2\xb2"), true, 10,
                  true);
     beginCalculation(*this);
-    text(10, 25, u("Total Circle Area = 3.142 \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
+    // Pi with the digits each area needs, the radius as typed.
+    const auto totalLine =
+        kit::piLine<1>({r}, [r](double pi, const std::array<double, 1>&) { return pi * r * r; }, total);
+    const auto sectorLine = kit::piLine<1>(
+        {r}, [r, d](double pi, const std::array<double, 1>&) { return d / 360 * pi * r * r; }, sector);
+    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
          kCalculationColour);
     fractionThen(10, 60, u("Sector Area"), true, S(d), S(360.0), kCalculationColour,
-                 x() + S(kCirclePi) + x() + S(r) + squared() + u(" = ") + AreaText(sector));
+                 x() + u(" ") + sectorLine.pi + x() + S(r) + squared() + u(" = ") + AreaText(sector));
 }
 
 void CircleAngles::DrawCircleTheorem() {
@@ -750,8 +763,13 @@ void CircleAngles::DrawSubtendedAngle() {
     const AnglePoints p = anglePoints(StartAngle, EndAngle, 100, 11, 15, axisLabels);
     lineTo(500, 135, double(p.start.x()), double(p.start.y()), 3);
     lineTo(500, 135, double(p.end.x()), double(p.end.y()), 3);
-    circle(0, 500, 135, 30, 12, 1, arcRadians(s), arcRadians(e));
-    text(480, 163, phi(), 12);
+    // The arc at the centre runs from the start to the end: from 0 to 180 a half circle, none when they meet (a start
+    // of exactly 0 would ask the surface for a whole circle). The angle's sign stands inside it, on its middle line.
+    if (subtended > 0) {
+        circle(0, 500, 135, 30, 12, 1, std::max(arcRadians(s), 1e-6), arcRadians(e));
+        const QPointF mark = circlePoint(500, 135, 42, (s + e) / 2, kYScale);
+        text(whole(mark.x() - 4), whole(mark.y() - 7), phi(), 12);
+    }
     texts({{20, 270, 12, 0, "The subtended angle is found by joining "},
            {20, 285, 12, 0, "the start and end angles to the circle centre."},
            {20, 300, 12, 0, "Subtended angle is twice the circumference angle."}});

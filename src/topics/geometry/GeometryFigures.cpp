@@ -174,8 +174,13 @@ Bearings bearings(int ax, int ay, int bx, int by, int cx, int cy) {
 
 VectorSum vectorSum(double lineA, double angleA, double lineB, double angleB) {
     VectorSum s;
-    s.x = lineA * kit::sinDegrees(90 - angleA) + lineB * kit::sinDegrees(90 + angleB);
-    s.y = lineA * kit::cosDegrees(90 - angleA) - lineB * kit::cosDegrees(90 + angleB);
+    // Each vector's components from its own angle, so that two equal vectors half a turn apart cancel exactly.
+    s.x = lineA * kit::cosDegrees(angleA) + lineB * kit::cosDegrees(angleB);
+    s.y = lineA * kit::sinDegrees(angleA) + lineB * kit::sinDegrees(angleB);
+    // A sum that cancels but for the last bits of the two sines (45 and -45 degrees) is no sum at all.
+    const double size = std::fabs(lineA) + std::fabs(lineB);
+    if (std::fabs(s.x) <= 1e-12 * size) s.x = 0;
+    if (std::fabs(s.y) <= 1e-12 * size) s.y = 0;
     s.r = std::sqrt(s.x * s.x + s.y * s.y);
     // The direction the two sums give, in the half-open range the page has always shown.
     s.phase = std::atan2(s.y, s.x) / kDegree;

@@ -467,8 +467,8 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
     // The distances are written as they are, not as drawn to the nearest unit, so that d2 over d1 is the factor.
     text(20, 245, QStringLiteral("Distance d1 = ") + N(dist.exact1) + distanceUnit, 6);
     text(20, 260, QStringLiteral("Distance d2 = ") + N(dist.exact2) + distanceUnit, 6);
-    labels({{"A negative scale factor results in an inverted", 50, 320},
-            {"image about a central point on the object.", 50, 335}},
+    labels({{"A negative scale factor puts the image on the far side of the", 50, 320},
+            {"centre of enlargement, turned through a half-turn.", 50, 335}},
            6, 8, true);
     const int bar =
         fraction(50, 370, QStringLiteral("Scale factor"), true, QStringLiteral("d2"), QStringLiteral("d1"), 6, 8, true);

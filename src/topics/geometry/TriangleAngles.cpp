@@ -69,10 +69,9 @@ std::array<QString, 4> theory(int page) {
                     QString()};
         case 2:
             return {QStringLiteral("A quadrilateral is a four sided shape, quad meaning four."),
-                    QStringLiteral("However, if the side lengths change the internal angles will not remain at 90") +
-                        deg +
-                        QStringLiteral(" as would be the case for a square. Here the individual angles when "
-                                       "summed will always equal 360") +
+                    QStringLiteral("A square or a rectangle keeps its four internal angles at 90") + deg +
+                        QStringLiteral(" whatever its side lengths; in other quadrilaterals the angles differ. In "
+                                       "every quadrilateral the individual angles when summed will always equal 360") +
                         deg +
                         QStringLiteral(". Knowing three and the fourth can be determined by adding those known and "
                                        "subtracting the result from 360."),

@@ -59,7 +59,8 @@ Turn turnOf(double degrees) {
     if (d < 0) d += 360;
     const int q = std::min(3, int(d / 90));
     const double r = d - 90 * q;
-    if (r == 45) return {q, values::kInvSqrt2, values::kInvSqrt2};
+    // √2 / 2 halves the correctly rounded √2 exactly; 1 / √2 in double lands one unit below the true value.
+    if (r == 45) return {q, values::kSqrt2 / 2, values::kSqrt2 / 2};
     return {q, std::sin(r * kPi / 180), std::cos(r * kPi / 180)};
 }
 

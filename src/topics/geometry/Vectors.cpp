@@ -73,7 +73,8 @@ const TheoryNotes kTheory[] = {
      "calculated from two other vector lines drawn graphically on a scale of x horizontal and y vertical "
      "coordinates, and can also be found through the use of simple matrices.",
      "The top row representing the x distances and the bottom row the y distances.", nullptr},
-    {"A vector parallelogram is a useful way of graphically determining the bearing.",
+    {"A vector parallelogram is a useful way of graphically determining the resultant of two vectors: its size and "
+     "its direction, the angle measured anticlockwise from the +x axis.",
      "Equal and opposite vectors will cancel, whilst those with the same phase angle will add together.", nullptr,
      nullptr},
 };
@@ -159,7 +160,7 @@ void Vectors::DrawBearings() {
             {475, 320, QStringLiteral("B  x = ") + G(Bx) + QStringLiteral(" , y = ") + G(By), 5},
             {475, 340, QStringLiteral("C  x = ") + G(Cx) + QStringLiteral(" , y = ") + G(Cy), 2},
             {-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6},
-            {-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2},
+            {-50, 340, QStringLiteral("A bearing is the direction from one point to another, clockwise from north."), 2},
             {-50, 360, QStringLiteral("The distance C to A is the length of the vector sum AB + BC."), 2},
             {-50, 380, QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
              6}},
@@ -180,8 +181,10 @@ void Vectors::DrawBearings() {
     text(penX(), 100, QStringLiteral(" = "), k);
     PrintColumnVector(penX() + 10, 100, 8, k, Cx - Ax, Cy - Ay);
 
+    // A negative difference is squared whole: (-90)², not -90².
+    const auto square = [](int v) { return (v < 0 ? QStringLiteral("(") + S(v) + QStringLiteral(")") : S(v)) + squared(); };
     const int end = squareRoot(10, 155, QStringLiteral("C to A is "), true,
-                               S(Cx - Ax) + squared() + QStringLiteral(" + ") + S(Cy - Ay) + squared(), k);
+                               square(Cx - Ax) + QStringLiteral(" + ") + square(Cy - Ay), k);
     text(end + 10, 155, QStringLiteral(" = ") + S(d.ca) + QStringLiteral(" miles"), k);
     text(10, 185, QStringLiteral("Note. AX to BX = ") + S(Bx - Ax) + QStringLiteral(" : BX to CX = ") + S(Cx - Bx), k);
     text(10, 205, QStringLiteral("also. AY to BY = ") + S(By - Ay) + QStringLiteral(" : BY to CY = ") + S(Cy - By), k);
@@ -261,7 +264,7 @@ void Vectors::DrawVectorParallelogram() {
          sum.r == 0 ? QStringLiteral("Phase cannot be worked.") : QStringLiteral("Phase = ") + AngleText(sum.phase), 9,
          8, true);
 
-    labels({{"The bearing length and angle", -50, 335},
+    labels({{"The resultant's size and direction", -50, 335},
             {"may be found by drawing a parallelogram.", -50, 355},
             {"Positive (+) angles are shown anti-clockwise Negative (-) clockwise.", -50, 375}},
            3, 8, true);

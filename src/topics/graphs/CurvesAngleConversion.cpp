@@ -79,11 +79,11 @@ std::array<QString, 2> componentTexts(const Resultant& r) {
 }
 
 double degreesToRadians(double degrees) {
-    return double(double(degrees) / kDegreesPerRadian);
+    return degrees * kDegreesToRadians;
 }
 
 double radiansToDegrees(double radians) {
-    return double(double(radians) * kDegreesPerRadian);
+    return radians * kDegreesPerRadian;
 }
 
 }  // namespace curves
@@ -153,7 +153,7 @@ constexpr std::array<std::array<Entry, 3>, 6> kEntries = {{
     {{{true, 0}, {true, 0}}},
     {{{true, 80}}},
     {{{false, 360}}},
-    {{{false, 6.28}}},
+    {{{false, values::kTwoPi}}},
 }};
 
 const TheoryNotes kConversionNotes = {
@@ -185,7 +185,7 @@ const TheoryNotes kTheory[] = {
 // What the three single-curve pages do differently.
 struct CurveStyle {
     const char* name;   // Sin, Cos, Tan
-    double scaleHeight;  // the height the scale factor divides (0: none, the tangent)
+    double scaleHeight;  // the drawn peak height (0: none, the tangent)
     int colour, firstColour;
     double yAxisFrom, yAxisLength;
     QPoint plusY, minusY;
@@ -194,8 +194,8 @@ struct CurveStyle {
     std::array<int, 3> valueY;
 };
 
-const CurveStyle kSine{"Sin", 150, 12, 12, 215, 150, {100, 65}, {100, 205}, 3, 235, 350, {30, 60, 90}};
-const CurveStyle kCosine{"Cos", 100, 1, 15, 215, 150, {100, 65}, {100, 205}, 3, 235, 400, {30, 60, 90}};
+const CurveStyle kSine{"Sin", 75, 12, 12, 215, 150, {100, 65}, {100, 205}, 3, 235, 350, {30, 60, 90}};
+const CurveStyle kCosine{"Cos", 75, 1, 15, 215, 150, {100, 65}, {100, 205}, 3, 235, 400, {30, 60, 90}};
 const CurveStyle kTangent{"Tan", 0, 12, 12, 250, 230, {105, 25}, {105, 238}, 2, 234, 400, {30, 50, 70}};
 
 constexpr int kGrey = 8;
@@ -303,10 +303,11 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     text(c.valueX, c.valueY[1], "angle " + phi() + " = " + phaseText, 5, 8, true);
     text(c.valueX, c.valueY[2], "Amplitude at " + phaseText + " = " + values::LengthText(v), 2, 8, true);
 
-    // The sine and cosine are drawn at one height whatever the amplitude; the tangent at 10 units a unit.
+    // The sine and cosine are drawn at one height whatever the amplitude and the angle, their peaks on the ends of
+    // the y axis, 75 units from the x axis; the tangent at 10 units a unit.
     double k = 0, a = 10, w = v;
     if (curve != Curve::Tangent) {
-        values::divideInto(k, c.scaleHeight, std::fabs(peak) + std::fabs(v));
+        values::divideInto(k, c.scaleHeight, std::fabs(peak));
         a = peak * k;
         w = v * k;
     }
@@ -486,26 +487,25 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
     draw([] { drawing::picture().FillStyle = picture::FillTransparent; });
 
     const QString x = times();
+    // Pi radians are 180 degrees exactly: the conversions work with pi, not with a rounded 57.3.
     if (toRadians)
-        fraction(0, 250, QStringLiteral("Radians "), true, QStringLiteral("Degrees"), QStringLiteral("57.3"), 12, 8,
-                 true);
+        fraction(0, 250, QStringLiteral("Radians "), true, "Degrees " + x + " pi", QStringLiteral("180"), 12, 8, true);
     else
-        text(0, 250, "Degrees = Radians " + x + " 57.3", 1, 8, true);
-    text(0, 280, "1 radian = 57.3" + deg, 6, 8, true);
-    text(0, 300, "2 " + x + " pi radians = 6.28 radians = 360" + deg, 6, 8, true);
+        text(0, 250, "Degrees = Radians " + x + " 180 / pi", 1, 8, true);
+    text(0, 280, "1 radian = 180 / pi = 57.2958" + deg, 6, 8, true);
+    text(0, 300, "2 " + x + " pi radians = 6.2832 radians = 360" + deg, 6, 8, true);
 
     beginCalculation(*this);
     if (toRadians) {
-        const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, number(AngleDegrees),
-                                    QStringLiteral("57.3"), kLightBlue);
+        const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, number(AngleDegrees) + " " + x + " pi",
+                                    QStringLiteral("180"), kLightBlue);
         text(barEnd + 10, 25, "= " + decimal(AngleRadians), kLightBlue);
     } else {
-        // The radians carry the digits their product with 57.3 needs.
-        const int width =
-            text(10, 25,
-                 "Degrees = " + signedFactor(AngleRadians, double(curves::kDegreesPerRadian), AngleDegrees) + " " + x +
-                     " 57.3",
-                 kLightBlue);
+        // The radians carry the digits their product with 180 / pi needs.
+        const int width = text(10, 25,
+                               "Degrees = " + signedFactor(AngleRadians, curves::kDegreesPerRadian, AngleDegrees) +
+                                   " " + x + " 180 / pi",
+                               kLightBlue);
         text(10 + width + 10, 25, "= " + angle(AngleDegrees), kLightBlue);
     }
 }

@@ -14,7 +14,7 @@ namespace curves {
 
 // The factor from degrees to radians of every curve, and the degrees per radian of the conversions.
 inline constexpr double kDegreesToRadians = values::kRadiansPerDegree;
-inline constexpr double kDegreesPerRadian = 57.3;
+inline constexpr double kDegreesPerRadian = values::kDegreesPerRadian;
 
 // The instantaneous value of a curve at an angle in degrees: amplitude × sin, amplitude × cos, 10 × tan.
 double sineValue(double amplitude, double degrees);

@@ -562,7 +562,7 @@ void Graphing::HorizontalGraphPage() {
     const double n = FirstValue;
     for (int i = 0; i <= 80; i += 10) text(6 * i + 50, 310, QString::number(10 * i), 1, 8);
     rightText(320, 330, QStringLiteral("Values of x"), 1, 8, true);
-    text(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4, 8);
+    text(130, 385, QStringLiteral("All values of y will be shifted up or down by the amount n."), 4, 8);
     line(0, 50, 164 - 1.2 * n, 480, 0, 12);
     text(10, 340, QStringLiteral("y = ") + dec(n), 4, 10, true);
     beginCalculation(*this);

@@ -14,6 +14,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -221,18 +222,36 @@ void SlopeTranslation::valueEntered(int page, int index) {
         if (index < 0 || index > (page == 2 ? 1 : 3)) return;
         limitEntered(*coords[index], kPointLimit, -1);
     } else if (page == 4 || page == 5) {
+        if (index < 0 || index > (page == 4 ? 5 : 3)) return;
+        // Box sides are magnitudes.
         int16_t* const box[] = {&BoxStartX, &BoxStartY, &BoxWidth, &BoxHeight};
-        if (index == 0 || index == 1) {
-            limitEntered(*box[index], kPointLimit, -1);
-        } else if (index == 2 || index == 3) {
+        if (index == 2 || index == 3) {
             int16_t& v = *box[index];
             if (v < 0) {
                 v = v == -32768 ? int16_t(32767) : int16_t(-v);
                 relabel(*this, index, dec(double(v)));
             }
-            limitEntered(v, kSideLimit, -1);
-        } else if (page == 4 && (index == 4 || index == 5)) {
-            limitEntered(index == 4 ? CoordX2 : CoordY2, kTranslationLimit, -1);
+        }
+        // Every point of the box, and on the translation page of the box translated, stays on the grid: the box
+        // spans x to x + width and y - height to y. The value just entered is kept within its own limit and what the
+        // others leave, with one message.
+        const double x = BoxStartX, y = BoxStartY, w = BoxWidth, h = BoxHeight;
+        const double tx = page == 4 ? CoordX2 : 0, ty = page == 4 ? CoordY2 : 0, g = kPointLimit;
+        const auto keep = [](auto& v, double low, double high) {
+            high = std::max(high, 0.0);
+            low = std::min(low, 0.0);
+            if (double(v) > high) limitEntered(v, high, -1);
+            else if (double(v) < low) limitEntered(v, -low, -1);
+        };
+        const double s = kSideLimit, t = kTranslationLimit;
+        switch (index) {
+            case 0: keep(BoxStartX, -g - std::min(0.0, tx), g - w - std::max(0.0, tx)); break;
+            case 1: keep(BoxStartY, -g + h - std::min(0.0, ty), g - std::max(0.0, ty)); break;
+            case 2: keep(BoxWidth, 0, std::min(s, g - x - std::max(0.0, tx))); break;
+            case 3: keep(BoxHeight, 0, std::min(s, g + y + std::min(0.0, ty))); break;
+            case 4: keep(CoordX2, std::max(-t, -g - x), std::min(t, g - x - w)); break;
+            case 5: keep(CoordY2, std::max(-t, -g - (y - h)), std::min(t, g - y)); break;
+            default: break;
         }
     }
 }

@@ -119,6 +119,16 @@ QString x() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
 }
 
+// A height in centimetres; one too small for the hundredths of LengthText keeps three significant figures
+// (0.000707cm, not 0.001cm).
+QString heightText(double h) {
+    return h != 0 && std::fabs(h) < 0.01 ? N(h) + QStringLiteral("cm") : LengthText(h);
+}
+
+QString root() {
+    return QString::fromUtf8("\xe2\x88\x9a");
+}
+
 using One = std::array<double, 1>;
 using Two = std::array<double, 2>;
 
@@ -281,7 +291,7 @@ void AreaOccupied::ParallelogramPage() {
     }
 
     text(20, 180, QStringLiteral("height = Sin(a)") + x() + QStringLiteral("slant height"), 9, 8, true);
-    text(20, 200, QStringLiteral("= ") + LengthText(h), 9, 8, true);
+    text(20, 200, QStringLiteral("= ") + heightText(h), 9, 8, true);
     text(20, 225, QStringLiteral("Height is also known as"), 9, 7);
     text(20, 240, QStringLiteral("'vertical height'"), 9, 7);
     const QString deg = sign(176);
@@ -299,7 +309,7 @@ void AreaOccupied::ParallelogramPage() {
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     text(10, 25,
          QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             LengthText(h),
+             heightText(h),
          kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1]; }, A);
     text(10, 60,
@@ -330,9 +340,10 @@ void AreaOccupied::TrapeziumPage() {
     const bool sloped = drawn && divideInto(S, H, sine(a));
     const double dx = cosine(a) * S, dh = otherLeg(S, dx);
     const double Tx = 240 + dx, Ty = 250 - dh, Rx = Tx + T, Ry = Ty, Dx = 240 + B;
-    // The angle at D as a whole number of degrees (over 90 when the right side leans outwards).
+    // The angle at D rounded once to a whole number of degrees (over 90 when the right side leans outwards); c is
+    // its supplement, so the two shown angles add up to 180.
     const bool angled = sloped && divideInto(slope, B - T - dx, dh);
-    const double d = angled ? std::floor(90 - atnDegrees(slope)) : 0, c = 180 - d;
+    const double d = angled ? std::round(90 - atnDegrees(slope)) : 0, c = 180 - d;
     auto outline = [&](int colour) {
         line(0, 240, 250, B, 0, colour);
         line(0, 240, 250, dx, -dh, colour);
@@ -365,15 +376,31 @@ void AreaOccupied::TrapeziumPage() {
             lineTo(2, Rx, Ry, Dx, Ty, 11);
             lineTo(2, Dx, 250, Dx, Ty, 11);
         }
-        centredText(int(std::floor(B / 2 + 240)), int(std::floor(Ty - 15)), QStringLiteral("top"), 4);
-        text(196, int(std::floor(250 - (250 - Ty) / 2 - 10)), QStringLiteral("height"), 6);
-        centredText(int(std::floor(B / 2 + 240)), 255, QStringLiteral("base"), 9);
+        // The top's name over the top itself, the height's on the side of its dotted line away from the sloping side.
+        centredText(whole((Tx + Rx) / 2), whole(Ty - 15), QStringLiteral("top"), 4);
+        const int heightY = whole(250 - (250 - Ty) / 2 - 10);
+        if (dx < 0)
+            text(245, heightY, QStringLiteral("height"), 6);
+        else
+            text(196, heightY, QStringLiteral("height"), 6);
+        centredText(whole(B / 2 + 240), 255, QStringLiteral("base"), 9);
         outline(8);
-        // On a short base or top the right-hand letter keeps to the right of the left-hand one.
-        text(245, 236, QStringLiteral("a"), 1);
-        text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
-        text(std::max(whole(Rx - 15), whole(Tx + 16)), whole(Ry + 1), QStringLiteral("c"), 12);
-        text(std::max(whole(Dx - 15), 256), 236, QStringLiteral("d"), 5);
+        // Each letter inside its corner on the line halving the angle, far enough out that a narrow angle's sides
+        // clear it: the corner, then the directions of its two sides.
+        const auto letter = [](double px, double py, double ax, double ay, double bx, double by, const char* name,
+                               int colour) {
+            const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+            if (la == 0 || lb == 0) return;
+            const double ux = ax / la + bx / lb, uy = ay / la + by / lb, lu = std::hypot(ux, uy);
+            if (lu == 0) return;
+            const double halfSine = std::sqrt(std::max(0.0, (1 - (ax * bx + ay * by) / (la * lb)) / 2));
+            const double reach = std::clamp(halfSine > 0 ? 9 / halfSine : 40.0, 15.0, 40.0);
+            centredText(whole(px + reach * ux / lu), whole(py + reach * uy / lu - 7), QString::fromUtf8(name), colour);
+        };
+        letter(240, 250, 1, 0, dx, -dh, "a", 1);
+        letter(Tx, Ty, 1, 0, -dx, dh, "b", 2);
+        letter(Rx, Ry, -1, 0, Dx - Rx, 250 - Ry, "c", 12);
+        letter(Dx, 250, -1, 0, Rx - Dx, Ry - 250, "d", 5);
     }
 
     const QString deg = sign(176);
@@ -412,7 +439,7 @@ void AreaOccupied::TrianglePage() {
     textLines({{30, 40, QStringLiteral("base = ") + LengthText(BaseLength), 2},
                {30, 60, QStringLiteral("side 1. = ") + LengthText(SideLength), 1},
                {30, 80, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + AngleText(a), 4},
-               {30, 100, QStringLiteral("height = ") + LengthText(h), 5},
+               {30, 100, QStringLiteral("height = ") + heightText(h), 5},
                {30, 120, QStringLiteral("Area = ") + AreaText(A), 12}},
               8, true);
 
@@ -466,7 +493,7 @@ void AreaOccupied::TrianglePage() {
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     text(10, 25,
          QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             LengthText(h),
+             heightText(h),
          kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1] / 2; }, A);
     calculationFraction(60, QStringLiteral("Area"), area.texts[0] + x() + area.texts[1], QStringLiteral("2"),
@@ -488,7 +515,9 @@ void AreaOccupied::AnnulusPage() {
 
     double f = 0;
     if (drawingScale(f, 150, {OuterRadius, InnerRadius})) {
-        const double RA = f * OuterRadius, RB = f * InnerRadius;
+        // Each radius's share of the 150 units worked in one division, so radii of 33 and 22 draw 90 and 60.
+        const double sum = std::fabs(OuterRadius) + std::fabs(InnerRadius);
+        const double RA = 150 * OuterRadius / sum, RB = 150 * InnerRadius / sum;
         circle(-2, 400, 125, RA, 10);
         circle(-2, 400, 125, RB, 3);
         struct Radius {
@@ -607,21 +636,25 @@ void AreaOccupied::PyramidNetPage() {
     captionPage();
     const double b = BaseLength, h = HeightLength;
     const double Q = b * b;
-    const double D = b / 2 * h;
-    // The surface area as the number formatter rounds it, its sign kept.
-    const double total = Q + D * 4;
-    const double F = std::copysign(double(vb::Val(values::NumberText(std::fabs(total), 0))), total);
+    // Each face is a triangle on a side of the base whose height is the slant height, from the apex down the middle
+    // of the face: the hypotenuse of the vertical height and half the base side.
+    const double l = std::hypot(h, b / 2);
+    const double D = b / 2 * l;
+    const double F = Q + D * 4;
 
     textLines({{20, 30, QStringLiteral("base side. = ") + LengthText(b), 1},
                {20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4},
+               {20, 70, QStringLiteral("slant height = ") + LengthText(l), 2},
                {20, 180, QStringLiteral("Area base = ") + AreaText(Q), 12},
                {20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(D), 2},
                {20, 220, QStringLiteral("Surface area = ") + AreaText(F), 5}},
               8, true);
 
+    // The net, a side and two slant heights across, fits 300 units about its centre, whatever either length is.
+    // A base of nothing has no faces to draw.
     double f = 0;
-    if (drawingScale(f, 200, {b, h})) {
-        const double side = f * b, height = f * h, half = side / 2;
+    if (b != 0 && drawingScale(f, 300, {b, 2 * l})) {
+        const double side = f * b, height = f * l, half = side / 2;
         box(2, 400 - half, 160 - half, side, side, 9, QStringLiteral("B"));
         // Each triangle of the net on its edge of the square: a (top), c (bottom), b (left), d (right).
         struct Edge {
@@ -647,8 +680,13 @@ void AreaOccupied::PyramidNetPage() {
                {20, 350, QStringLiteral("base area = base side") + squared(), 9},
                {20, 370,
                 QStringLiteral("Triangle area = (base side ") + divided() + QStringLiteral(" 2)") + x() +
-                    QStringLiteral("height"),
-                2}},
+                    QStringLiteral("slant height"),
+                2},
+               {20, 390,
+                QStringLiteral("slant height = ") + root() + QStringLiteral("(height") + squared() +
+                    QStringLiteral(" + (base side ") + divided() + QStringLiteral(" 2)") + squared() +
+                    QStringLiteral(")"),
+                4}},
               8, true);
     exampleBlock({{550, 290, QStringLiteral("Example."), true},
                   {550, 310, QStringLiteral("base (b) = 15cm")},
@@ -661,13 +699,19 @@ void AreaOccupied::PyramidNetPage() {
     text(10, 15,
          QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + AreaText(Q),
          kCalculationColour);
-    const auto triangle = workedFactors<2>({b, h}, [](const Two& v) { return v[0] / 2 * v[1]; }, D);
+    const auto slant = workedFactors<2>({h, b}, [](const Two& v) { return std::hypot(v[0], v[1] / 2); }, l);
     text(10, 40,
+         QStringLiteral("slant height = ") + root() + QStringLiteral("(") + slant.texts[0] + squared() +
+             QStringLiteral(" + (") + slant.texts[1] + QStringLiteral(" ") + divided() + QStringLiteral(" 2)") +
+             squared() + QStringLiteral(") = ") + LengthText(l),
+         kCalculationColour);
+    const auto triangle = workedFactors<2>({b, l}, [](const Two& v) { return v[0] / 2 * v[1]; }, D);
+    text(10, 65,
          QStringLiteral("Area triangle a, b, c or d = (") + triangle.texts[0] + QStringLiteral(" ") + divided() +
              QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + AreaText(D),
          kCalculationColour);
     const auto surface = workedFactors<2>({Q, D}, [](const Two& v) { return v[0] + v[1] * 4; }, F);
-    text(10, 65,
+    text(10, 90,
          QStringLiteral("Surface area = ") + surface.texts[0] + QStringLiteral(" + (") + surface.texts[1] + x() +
              QStringLiteral("4) = ") + AreaText(F),
          kCalculationColour);

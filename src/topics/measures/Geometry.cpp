@@ -57,9 +57,10 @@ const Page kPages[] = {
     constructionPage("Draw Fixed Angles of 90\xc2\xb0 and 45\xc2\xb0."),
 };
 
-// The angle's magnitude stays within 10 to 90 degrees.
-const EntryLimit kLimits[] = {{3, 0, 90, -1}, {3, 0, 10, 0},  {4, 0, 90, -1},
-                              {4, 0, 10, 0},  {6, 0, 90, -1}, {6, 0, 10, 0}};
+// The bisected angle is an acute angle from 10 to 90 degrees, as its notes teach: one below 10, a negative one
+// among them, becomes 10. The rhombus and the repeated angle may be drawn either way round.
+const EntryLimit kLimits[] = {{3, 0, 10, 3}, {3, 0, 90, -1}, {4, 0, 90, -1},
+                              {4, 0, 10, 0}, {6, 0, 90, -1}, {6, 0, 10, 0}};
 
 const TheoryNotes kTheory[] = {
     {"Each of these topics shows how lines and angles can be drawn accurately with nothing more than a straight edge "

@@ -122,8 +122,12 @@ MachinesBlockAndTackle machinesBlockAndTackle(int ropes, double effort) {
     MachinesBlockAndTackle b;
     b.advantage = quotient(double(ropes) * effort, effort);
     if (b.advantage) b.load = finite(double(*b.advantage) * effort);
-    b.pulleys = int(std::floor(ropes / 2.0));
-    b.firstX = b.pulleys == 1 ? 118 : 120 - 5 * b.pulleys;
+    // Every rope between the blocks runs round a sheave of the one block or the other: the upper block has the
+    // odd one over when the rope ends on the lower block.
+    b.upper = (ropes + 1) / 2;
+    b.lower = ropes / 2;
+    b.pulleys = b.upper + b.lower;
+    b.firstX = b.upper == 1 ? 118 : 120 - 5 * b.upper;
     return b;
 }
 
@@ -194,8 +198,8 @@ MachinesResultant machinesResultant(double horizontal, double vertical) {
 
 double machinesComponent(double force, double degrees, bool vertical) {
     // The sine and cosine are exact at every quarter turn, so a force straight up has all of itself as its vertical
-    // part; a product that is a whole number of hundredths but for the last bits of its digits is not truncated a
-    // hundredth below (50 N at 330 degrees has -25, not -25.01, across).
+    // part and nothing across. The component is kept whole: the pages round it once where they show it, and the sums
+    // and the resultant are worked from the components themselves.
     double r = std::fmod(double(degrees), 360.0);
     if (r < 0) r += 360.0;
     double c = 0;
@@ -207,10 +211,7 @@ double machinesComponent(double force, double degrees, bool vertical) {
         const double a = r * values::kPi / 180;
         c = double(force) * (vertical ? std::sin(a) : std::cos(a));
     }
-    const double hundredths = c * 100, nearest = std::round(hundredths);
-    const double truncated =
-        std::fabs(hundredths - nearest) <= 1e-9 * std::max(1.0, std::fabs(hundredths)) ? nearest : std::floor(hundredths);
-    return std::isfinite(truncated) ? double(truncated / 100) + 0.0 : 0.0;
+    return std::isfinite(c) ? c + 0.0 : 0.0;
 }
 
 MachinesForceSum machinesForceSum(std::span<const double> forces, std::span<const double> degrees) {

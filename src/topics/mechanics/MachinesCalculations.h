@@ -72,11 +72,13 @@ struct MachinesSinglePulley {
 };
 MachinesSinglePulley machinesSinglePulley(double effortMovement);
 
-// The block and tackle: advantage (the number of ropes), the load, and the pulleys of each block.
+// The block and tackle: advantage (the number of ropes), the load, and the pulleys (sheaves): as many as the ropes
+// that hold the lower block, the upper block's and the lower block's.
 struct MachinesBlockAndTackle {
     Maybe advantage;
     Maybe load;
     int pulleys = 0;
+    int upper = 0, lower = 0;
     int firstX = 0;
 };
 MachinesBlockAndTackle machinesBlockAndTackle(int ropes, double effort);
@@ -125,7 +127,7 @@ struct MachinesResultant {
 };
 MachinesResultant machinesResultant(double horizontal, double vertical);
 
-// A component of a force truncated downwards to hundredths, as the addition pages list them.
+// A component of a force, exact along the axes (a force at 90 degrees has nothing across).
 double machinesComponent(double force, double degrees, bool vertical);
 
 // The components of up to five forces, their sums and resultant.

@@ -146,9 +146,9 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     resultantCalculation(r, N(r.horizontal), N(r.vertical), 185, 215);
 }
 
-// The part of the picture a vector drawn from the origin covers, its label placed as DrawVector places it; in picture
-// units about the origin.
-QRectF vectorArea(int length, double angle, const QString& label) {
+// The part of the picture a vector's label covers, placed as DrawVector places it, and the part the vector drawn from
+// the origin covers with its label; in picture units about the origin.
+QRectF labelArea(int length, double angle, const QString& label) {
     const double ys = drawing::YScale;
     const double theta = double(angle) * double(drawing::kRadiansPerDegree);
     const double cx = length * std::cos(theta), cy = -length * std::sin(theta);
@@ -165,7 +165,20 @@ QRectF vectorArea(int length, double angle, const QString& label) {
     } else if (angle > 90 && angle < 270) {
         left = cx - 5 - w;
     }
-    return QRectF(QPointF(0, 0), QPointF(cx, cy)).normalized() | QRectF(left, top, w, h);
+    return QRectF(left, top, w, h);
+}
+
+QRectF vectorArea(int length, double angle, const QString& label) {
+    const double theta = double(angle) * double(drawing::kRadiansPerDegree);
+    const double cx = length * std::cos(theta), cy = -length * std::sin(theta);
+    return QRectF(QPointF(0, 0), QPointF(cx, cy)).normalized() | labelArea(length, angle, label);
+}
+
+// Whether the straight line from a to b passes through the rectangle (checked at fifty points along it).
+bool lineCrosses(QPointF a, QPointF b, const QRectF& r) {
+    for (int k = 0; k <= 50; ++k)
+        if (r.contains(a + (b - a) * (k / 50.0))) return true;
+    return false;
 }
 
 // The origin the user's shift asks for, moved as little as it takes for the area about it to stay in the picture;
@@ -316,21 +329,69 @@ void Machines::DrawAdditionPage() {
     const int x0 = sliderValue(Slider1) + 250, y0 = sliderValue(Slider2) + 150;
     guidance();
     legend();
-    for (int a : {0, 90, 180, 270}) vectorTo(0, x0, y0, 150, double(a), 0, false, QString::number(a) + degree());
     const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
     const MachinesForceSum s = machinesForceSum(forces, angles);
     const MachinesResultant& r = s.resultant;
-    const double scale = scaleOf(600, s.total + r.force);
-    circle(-3, double(x0), double(y0), 25, 14);
-    for (size_t i = 0; i < 5; ++i) {
-        const QString label = T("F") + forceNumber(i) + T(" = ") + values::GeneralText(forces[i]) + T("N @ ") +
-                              values::GeneralText(angles[i]) + degree();
-        projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, label), x0, y0);
+    // Two vectors in one direction would print their labels on one another: the resultant's goes a line below.
+    const auto sameWay = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 0.5; };
+    bool alongAForce = false;
+    for (size_t i = 0; i < 5; ++i) alongAForce = alongAForce || (forces[i] != 0 && sameWay(angles[i], drawnAngle(r)));
+    alongAForce = alongAForce && r.force != 0;
+    // An axis with a force, the resultant or the equilibrant along it is named by that vector's label.
+    for (int a : {0, 90, 180, 270}) {
+        bool named = r.force != 0 && (sameWay(a, drawnAngle(r)) || sameWay(a, drawnAngle(r) + 180));
+        for (size_t i = 0; i < 5; ++i) named = named || (forces[i] != 0 && sameWay(a, angles[i]));
+        vectorTo(0, x0, y0, 150, double(a), 0, false, named ? QString() : QString::number(a) + degree());
     }
+    double scale = scaleOf(600, s.total + r.force);
+    // An unused force (0 N) is neither drawn nor named: its label would stand on the others at the centre.
+    std::array<QString, 5> labels;
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0)
+            labels[i] = T("F") + forceNumber(i) + T(" = ") + values::GeneralText(forces[i]) + T("N @ ") +
+                        values::GeneralText(angles[i]) + degree();
     const QString at = r.angle ? T(" @") + angleOf(r) : QString();
-    projections(vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, T("R = ") + ForceText(r.force) + at), x0,
-                y0);
+    const QString resultantLabel = T("R = ") + ForceText(r.force) + at;
     const double opposite = r.angle ? drawing::resultantDrawingAngle(*r.angle + 180) : 180.0;
+    // The vectors share 600 units with the resultant, but a few long ones in one direction would carry their labels
+    // out of the picture: the scale shrinks until every vector and label is inside it.
+    draw([&] {
+        const picture::PictureBox& p = drawing::picture();
+        const double ys = drawing::YScale;
+        // The two guidance lines at the bottom left.
+        const QRectF guidance(20 + drawing::XOffset, 280 * ys, 250, 30 * ys);
+        const auto inside = [&](QRectF area) {
+            area.translate(x0 + drawing::XOffset, y0 * ys);
+            return area.left() >= 0 && area.right() <= p.ScaleWidth() && area.top() >= 0 &&
+                   area.bottom() <= p.ScaleHeight() && !area.intersects(guidance);
+        };
+        const auto fits = [&](double k) {
+            bool all = inside(vectorArea(vb::cint(k * r.force), drawnAngle(r), resultantLabel)) &&
+                       inside(vectorArea(vb::cint(k * r.force), opposite, T("Equilibrant")));
+            for (size_t i = 0; i < 5; ++i)
+                if (forces[i] != 0) all = all && inside(vectorArea(vb::cint(k * forces[i]), angles[i], labels[i]));
+            return all;
+        };
+        for (int n = 0; n < 40 && scale > 0 && !fits(scale); ++n) scale *= 0.9;
+    });
+    circle(-3, double(x0), double(y0), 25, 14);
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0) projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, labels[i]), x0, y0);
+    const QPointF tip =
+        vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, alongAForce ? QString() : resultantLabel);
+    projections(tip, x0, y0);
+    if (alongAForce) {
+        // Beside the tip of an upright pair, below the force's label otherwise.
+        const double ys = drawing::YScale;
+        const double c = std::cos(drawnAngle(r) * drawing::kRadiansPerDegree);
+        draw([&] {
+            drawing::setTextFont(T("Verdana"), drawing::fontPoints(8), false);
+            const double w = drawing::textWidth(resultantLabel);
+            const double left = std::fabs(c) < 0.2 ? tip.x() + 8 : c < 0 ? tip.x() - 5 - w : tip.x() + 5;
+            const double y = std::fabs(c) < 0.2 ? tip.y() - 4 / ys : tip.y() + 6 / ys;
+            text(vb::cint(left), vb::cint(y), resultantLabel, 12);
+        });
+    }
     projections(vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, T("Equilibrant")), x0, y0);
     fiveForceTexts(s, forces, angles, *this);
 }
@@ -341,17 +402,53 @@ void Machines::DrawTrianglePage() {
     captionPage();
     objectBlock(250, 150);
     const double total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
-    const double scale = scaleOf(400, total);
+    double scale = scaleOf(400, total);
+    std::array<QString, 4> labels;
     for (size_t i = 1; i <= 3; ++i)
-        vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true,
-                 T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N"));
+        labels[i] = T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N");
+    // The forces about the object keep off the examples and the note, and the triangle drawn from 550, 180 keeps
+    // inside the picture and off the note: each scale shrinks until its figure does.
+    double polygonScale = scale;
+    draw([&] {
+        const picture::PictureBox& p = drawing::picture();
+        const double ys = drawing::YScale, xo = drawing::XOffset;
+        const QRectF examples(xo, 185 * ys, 180, 130 * ys), note(440 + xo, 290 * ys, p.ScaleWidth(), 30 * ys);
+        const QRectF picture(0, 0, p.ScaleWidth(), p.ScaleHeight());
+        const auto diagramFits = [&](double k) {
+            const QPointF origin(250 + xo, 150 * ys);
+            for (size_t i = 1; i <= 3; ++i) {
+                const int length = vb::cint(k * ForceMagnitude[i]);
+                const double a = ForceAngle[i] * drawing::kRadiansPerDegree;
+                const QPointF tip = origin + QPointF(length * std::cos(a), -length * std::sin(a));
+                const QRectF label = labelArea(length, ForceAngle[i], labels[i]).translated(origin);
+                if (!picture.contains(label) || !picture.contains(tip) || label.intersects(examples) ||
+                    label.intersects(note) || lineCrosses(origin, tip, examples) || lineCrosses(origin, tip, note))
+                    return false;
+            }
+            return true;
+        };
+        const auto polygonFits = [&](double k) {
+            QPointF pen(550 + xo, 180 * ys);
+            for (size_t i = 1; i <= 3; ++i) {
+                const double a = ForceAngle[i] * drawing::kRadiansPerDegree;
+                const QPointF next = pen + QPointF(k * ForceMagnitude[i] * std::cos(a), -k * ForceMagnitude[i] * std::sin(a));
+                if (!picture.contains(next) || lineCrosses(pen, next, note)) return false;
+                pen = next;
+            }
+            return true;
+        };
+        for (int n = 0; n < 40 && scale > 0 && !diagramFits(scale); ++n) scale *= 0.9;
+        for (int n = 0; n < 40 && polygonScale > 0 && !polygonFits(polygonScale); ++n) polygonScale *= 0.9;
+    });
+    for (size_t i = 1; i <= 3; ++i)
+        vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, labels[i]);
     QPointF pen(550, 180);
     for (size_t i = 1; i <= 3; ++i) {
         const QPointF start = pen;
-        pen = vectorTo(0, int(start.x()), int(start.y()), scale * ForceMagnitude[i], ForceAngle[i], int(i), false,
-                       QString());
-        vectorTo(0, int(start.x()), int(start.y()), ForceMagnitude[i] * 0.5 * scale, ForceAngle[i], int(i), true,
-                 QString());
+        pen = vectorTo(0, int(start.x()), int(start.y()), polygonScale * ForceMagnitude[i], ForceAngle[i], int(i),
+                       false, QString());
+        vectorTo(0, int(start.x()), int(start.y()), ForceMagnitude[i] * 0.5 * polygonScale, ForceAngle[i], int(i),
+                 true, QString());
     }
     lineTo(1, 550, 180, double(pen.x()), double(pen.y()), 12);
     const struct {
@@ -364,7 +461,7 @@ void Machines::DrawTrianglePage() {
                     {"F2 = 75N angle = 132", 285, 0},         {"F3 = 156N angle = 230", 300, 0}};
     for (const auto& e : examples) text(10, e.y, T(e.text) + (e.style ? QString() : degree()), 8, 7, false, e.style);
     text(450, 295, T("Red line when present indicates resultant"), 12, 7);
-    text(450, 305, T("or 'equlibriant' required to balance."), 12, 7);
+    text(450, 305, T("or 'equilibrant' required to balance."), 12, 7);
     beginCalculation(*this);
 }
 

@@ -9,6 +9,11 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <span>
+
 namespace topics::mechanics {
 
 using namespace kit;
@@ -58,6 +63,22 @@ void outline(int x, int y, int radius, int colour, int arrowKind, bool labelBelo
 
 QString number(int value) {
     return N(double(value));
+}
+
+// The gears' drawn radii: their teeth share 200 units, or fewer where a large gear would leave the picture. Each
+// outline reaches 10 units beyond its radius, its arrow 28 and a label above it 40; the first gear meshes on the
+// left of the one at x 300 (index 1), the last on the right of the one at index middle.
+std::array<int, 4> fittedRadii(std::span<const int> teeth, size_t middle, double width) {
+    std::array<int, 4> r = machinesGearRadii(teeth);
+    const size_t last = teeth.size() - 1;
+    for (double total = 200; total > 20; total -= 10) {
+        r = machinesGearRadii(teeth, total);
+        const int largest = *std::max_element(r.begin(), r.begin() + long(teeth.size()));
+        const bool fits = largest <= 110 && 300 - r[1] - 2 * r[0] - 20 >= 0 &&
+                          300 + r[middle] + 2 * r[last] + 20 <= width;
+        if (fits) break;
+    }
+    return r;
 }
 
 }  // namespace
@@ -184,7 +205,9 @@ void Machines::DrawIdlerGearTrainPage() {
     captionPage();
     const QString x = times();
     const int teeth[] = {DriverTeeth, IdlerTeeth, DrivenTeeth};
-    const auto r = machinesGearRadii(teeth);
+    double width = 700;
+    draw([&] { width = drawing::picture().ScaleWidth(); });
+    const auto r = fittedRadii(teeth, 1, width);
     outline(300 - r[1] - r[0] - 10, 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
     outline(300, 150, r[1], 2, 0, false, T("Idler ") + number(IdlerTeeth));
     outline(300 + r[1] + r[2] + 10, 150, r[2], 12, -1, true, T("Driven ") + number(DrivenTeeth));
@@ -212,9 +235,16 @@ void Machines::DrawCompoundGearTrainPage() {
     captionPage();
     const QString x = times();
     const int teeth[] = {DriverTeeth, IntermediateTeethI1, IntermediateTeethI2, DrivenTeeth};
-    const auto r = machinesGearRadii(teeth);
+    double width = 700;
+    draw([&] { width = drawing::picture().ScaleWidth(); });
+    const auto r = fittedRadii(teeth, 2, width);
     outline(300 - r[1] - r[0] - 10, 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
-    outline(300, 150, r[1], 2, 0, false, T("I1 ") + number(IntermediateTeethI1));
+    // The two names above one shaft would print on one another for gears of nearly one size: I1's goes a line
+    // higher.
+    const bool close = std::abs(r[1] - r[2]) < 20;
+    const QString i1 = T("I1 ") + number(IntermediateTeethI1);
+    outline(300, 150, r[1], 2, 0, false, close ? QString() : i1);
+    if (close) centredText(300, 150 - std::max(r[1], r[2]) - 56, i1, 2);
     outline(300, 150, r[2], 5, 0, false, T("I2 ") + number(IntermediateTeethI2));
     outline(300 + r[2] + r[3] + 10, 150, r[3], 12, -1, true, T("Driven ") + number(DrivenTeeth));
     const MachinesCompoundTrain t =

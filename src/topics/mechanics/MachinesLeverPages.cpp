@@ -116,7 +116,14 @@ void Machines::DrawEquilibriumPage() {
     line(2, double(loadX), 155, 0, 105, 8);
     forceArrow(65, 40, 12, T("Pull F1"), ForceText(ForceF1), true, false);
     forceArrow(loadX, 275, 12, T("Load F2"), ForceText(LoadF2), false, false);
-    forceArrow(495, 40, 12, T("Pull F3"), ForceText(e.pullF3), true, false);
+    // A load lighter than F1 needs F3 the other way: a push down on the beam, not a pull up, its tip above the
+    // dimension line.
+    const bool pushF3 = e.pullF3 < 0;
+    const QString f3 = pushF3 ? T("-") + ForceText(-e.pullF3) : ForceText(e.pullF3);
+    if (pushF3)
+        forceArrow(495, 127, 12, T("Push F3"), ForceText(-e.pullF3), false, false);
+    else
+        forceArrow(495, 40, 12, T("Pull F3"), f3, true, false);
     if (e.balanced)
         text(270, 5, T("The resultant forces are in balance."), 2, 8, true);
     else
@@ -129,7 +136,8 @@ void Machines::DrawEquilibriumPage() {
     for (const auto& r : relations) {
         // The value stands at 90, or after the relation where the font makes it wider than that.
         const int width = text(20, r.y, T(r.name), 5, 8, true);
-        text(std::max(90, 20 + width + 5), r.y, T(" = ") + ForceText(r.value), 5, 8, true);
+        const QString value = r.value < 0 ? T("-") + ForceText(-r.value) : ForceText(r.value);
+        text(std::max(90, 20 + width + 5), r.y, T(" = ") + value, 5, 8, true);
     }
     text(20, 285,
          T("Clockwise Moment about pivot = F1 ") + x + T(" d1 + F2 ") + x + T(" d2 = ") + momentText(e.clockwise), 6, 8,
@@ -140,7 +148,8 @@ void Machines::DrawEquilibriumPage() {
     const QString lines[] = {
         T("F1 = ") + N(LoadF2) + T(" - ") + N(e.pullF3) + T(" = ") + N(ForceF1) + T(" = ") + ForceText(ForceF1),
         T("F2 = ") + N(ForceF1) + T(" + ") + N(e.pullF3) + T(" = ") + N(LoadF2) + T(" = ") + ForceText(LoadF2),
-        T("F3 = ") + N(LoadF2) + T(" - ") + N(ForceF1) + T(" = ") + N(e.pullF3) + T(" = ") + ForceText(e.pullF3),
+        T("F3 = ") + N(LoadF2) + T(" - ") + N(ForceF1) + T(" = ") + N(e.pullF3) + T(" = ") + f3 +
+            (pushF3 ? T(" (down)") : QString()),
         T("Clockwise Moment = ") + N(ForceF1) + T(" ") + x + T(" ") + N(DistanceD1) + T(" + ") + N(LoadF2) +
             T(" ") + x + T(" ") + N(DistanceD2) + T(" = ") + N(e.clockwise) + T(" = ") + momentText(e.clockwise),
         T("Anti-Clockwise Moment = ") + N(e.pullF3) + T(" ") + x + T(" (") + N(BeamLength) + T(" - ") + N(DistanceD1) +
@@ -156,9 +165,11 @@ void Machines::DrawTorquePage() {
     const QString x = times();
     const MachinesTorque t = machinesTorque(PulleyForce, RadiusRa, RadiusRb);
     text(20, 20, T("Force A = ") + ForceText(PulleyForce), 4, 8, true);
-    text(20, 40, T("Pully radius Ra = ") + LengthText(RadiusRa), 12, 8, true);
-    text(20, 60, T("Pully radius Rb = ") + LengthText(RadiusRb), 9, 8, true);
+    text(20, 40, T("Pulley radius Ra = ") + LengthText(RadiusRa), 12, 8, true);
+    text(20, 60, T("Pulley radius Rb = ") + LengthText(RadiusRb), 9, 8, true);
     const QString forceB = t.forceB ? ForceText(*t.forceB) : QString();
+    // No arm on B: a torque needs an infinite force there to balance it; no torque either cannot be worked.
+    const QString noArm = t.torqueA != 0 ? infiniteResult() : notWorked();
     // Each wheel with its rope and force; the larger is drawn first so the smaller stays on top.
     const auto groupB = [&] {
         int rim = 370;
@@ -185,17 +196,17 @@ void Machines::DrawTorquePage() {
         groupA();
         groupB();
     }
-    text(20, 270, T("Continious Torque on Pully A = Force A ") + x + T(" Ra = ") + TorqueText(t.torqueA), 9, 8, true);
-    fractionThen(20, 295, T("Force required on Pully B to overcome A"), true, T("Torque A"), T("Rb"), 12,
-                 t.forceB ? T(" = ") + forceB : QString(), true, 10, true);
+    text(20, 270, T("Continuous Torque on Pulley A = Force A ") + x + T(" Ra = ") + TorqueText(t.torqueA), 9, 8, true);
+    fractionThen(20, 295, T("Force required on Pulley B to overcome A"), true, T("Torque A"), T("Rb"), 12,
+                 t.forceB ? T(" = ") + forceB : noArm, true, 10, true);
 
     beginCalculation(*this);
     text(10, 25,
-         T("Continious Torque on Pully A = ") + N(PulleyForce) + T(" ") + x + T(" ") + N(RadiusRa / 100) + T(" = ") +
+         T("Continuous Torque on Pulley A = ") + N(PulleyForce) + T(" ") + x + T(" ") + N(RadiusRa / 100) + T(" = ") +
              N(t.torqueA) + T(" = ") + TorqueText(t.torqueA),
          kCalculationColour);
-    fractionThen(10, 60, T("Force required on Pully B to overcome A"), true, N(t.torqueA), N(RadiusRb / 100),
-                 kCalculationColour, t.forceB ? T(" = ") + N(*t.forceB) + T(" = ") + forceB : QString());
+    fractionThen(10, 60, T("Force required on Pulley B to overcome A"), true, N(t.torqueA), N(RadiusRb / 100),
+                 kCalculationColour, t.forceB ? T(" = ") + N(*t.forceB) + T(" = ") + forceB : noArm);
 }
 
 // ---- Page 3 ----
@@ -295,7 +306,7 @@ void Machines::DrawInclinedPlanePage() {
     Ball(xb, yb + 2);
     line(0, 75, 200, 430, 0, 8);
 
-    text(20, 240, T("Height of inclined = length of incline ") + x + T(" Sin(incline angle) = ") + height, 9, 8, true);
+    text(20, 240, T("Height of incline = length of incline ") + x + T(" Sin(incline angle) = ") + height, 9, 8, true);
     const int ma = fraction(20, 270, T("Mechanical Advantage "), true, T("Load"), T("Effort"), 4, 8, true);
     int next = ma + 10;
     if (i.advantage) next += text(next, 270, T(" = ") + advantage, 4, 8, true);
@@ -308,22 +319,23 @@ void Machines::DrawInclinedPlanePage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 20, T("Height of inclined = ") + N(InclineLength) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height,
+    text(10, 20, T("Height of incline = ") + N(InclineLength) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height,
          c);
     // Load over effort works only where the effort is not 0; a level plane's length over no height is infinite.
     const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), i.effort ? N(*i.effort) : QString(), c);
     int cnext = cma + 10;
+    // An incline of no length has neither ratio: that is said once, after the second.
     const bool loadOverEffort = i.advantage && i.effort && *i.effort != 0;
     if (loadOverEffort) cnext += text(cnext, 50, T(" = ") + advantage, c);
-    else if (!i.advantage && Load != 0) cnext += text(cnext, 50, infiniteResult(), c);
-    else cnext += text(cnext, 50, notWorked(), c);
+    else if (i.effort && Load != 0) cnext += text(cnext, 50, infiniteResult(), c);
+    else if (InclineLength != 0) cnext += text(cnext, 50, notWorked(), c);
     cnext += 20;
     cnext += text(cnext, 50, T("or"), c) + 20;
     const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength), N(i.height), c);
     if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
     else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);
     else text(cratio + 10, 50, notWorked(), c);
-    const QString effortTail = i.effort ? T(" = ") + N(*i.effort) + T(" = ") + effort : QString();
+    const QString effortTail = i.effort ? T(" = ") + N(*i.effort) + T(" = ") + effort : notWorked();
     if (i.advantage)
         fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), N(*i.advantage), c, effortTail);
     else

@@ -71,8 +71,8 @@ void Machines::DrawDualPulleyPage() {
     const QString effort = d.effort ? ForceText(*d.effort) : QString();
     const QString load = ForceText(Load);
     text(20, 20, T("Load = ") + load, 4, 8, true);
-    text(20, 40, T("Pully radius Ra = ") + LengthText(RadiusRa), 6, 8, true);
-    text(20, 60, T("Pully radius Rb = ") + LengthText(RadiusRb), 2, 8, true);
+    text(20, 40, T("Pulley radius Ra = ") + LengthText(RadiusRa), 6, 8, true);
+    text(20, 60, T("Pulley radius Rb = ") + LengthText(RadiusRb), 2, 8, true);
     const auto groupRb = [&] { wheelWithRope(d.drawnRb, 6, true, T("Rb"), T("Load"), load, 4); };
     const auto groupRa = [&] { wheelWithRope(d.drawnRa, 2, false, T("Ra"), T("Effort"), effort, 1); };
     if (RadiusRb > RadiusRa) {
@@ -157,19 +157,20 @@ void Machines::DrawMultiplePulleyBlockPage() {
     text(460, 255, T("Effort = ") + effort, 0);
     weight(140, 252, load);
     weight(430, 252, load);
-    for (int i = 1; i <= b.pulleys + 1; ++i) {
-        box(double(b.firstX + 12 * i), 55, 2, 45, 7, true);
-        box(double(b.firstX + 12 * i), 175, 2, 45, 7, true);
-    }
-    for (int i = 1; i <= b.pulleys; ++i) {
+    for (int i = 1; i <= b.upper + 1; ++i) box(double(b.firstX + 12 * i), 55, 2, 45, 7, true);
+    for (int i = 1; i <= b.lower + 1; ++i) box(double(b.firstX + 12 * i), 175, 2, 45, 7, true);
+    for (int i = 1; i <= b.upper; ++i) {
         box(double(b.firstX + 12 * i + 3), 60, 8, 35, 13, true);
-        box(double(b.firstX + 12 * i + 3), 180, 8, 35, 13, true);
         box(double(b.firstX + 12 * i + 7), 57, 2, 160, 0, true);
     }
-    text(10, 303, T("Mechanical Advantage abreviated to (MA)"), 0);
+    for (int i = 1; i <= b.lower; ++i) box(double(b.firstX + 12 * i + 3), 180, 8, 35, 13, true);
+    text(10, 303, T("Mechanical Advantage abbreviated to (MA)"), 0);
     fractionThen(185, 100, T("MA"), true, T("No. Ropes ") + x + T(" Effort"), T("Effort"), 4,
                  b.advantage ? T(" = ") + advantage : QString(), true, 10, true);
-    text(350, 303, T("No. Pulleys = No. Ropes ") + vb::Chr(247) + T(" 2 = ") + N(double(b.pulleys)), 0);
+    text(350, 303,
+         T("No. Pulleys = No. Ropes = ") + N(double(b.pulleys)) + T(" (") + N(double(b.upper)) + T(" + ") +
+             N(double(b.lower)) + T(")"),
+         0);
     text(185, 130, T("Load = MA ") + x + T(" Effort = ") + load, 8, 8, true);
     text(185, 155, T("check"), 0, 8, true);
     fractionThen(185, 180, T("MA"), true, T("Load"), T("Effort"), 2, b.advantage ? T(" = ") + advantage : QString(),

@@ -158,9 +158,9 @@ const TheoryNotes kTheory[kPages] = {
      "The gradient at any point on a displacement/time graph is a definition of the velocity of the object at that "
      "point. Where the gradient is constant, as it is briefly at B, the velocity is constant.",
      "At C the line is horizontal and the gradient is zero: for that instant the object is stationary.",
-     "The line at D gives a negative gradient: the object is moving back towards its starting place. When you "
-     "measure a gradient you must follow the line in direction of the curve. The values shown for the gradient are "
-     "unimportant, but their relationship is."},
+     "The line at D gives a negative gradient: the object is moving back towards its starting place. A line rising "
+     "to the right has a positive gradient and one falling to the right a negative gradient, whichever way it is "
+     "followed. The values shown for the gradient are unimportant, but their relationship is."},
     {"The gradient of the velocity/time graph gives the magnitude of the acceleration or deceleration.",
      "A positive gradient means the object is speeding up, a zero gradient a constant speed and a negative "
      "gradient that it is slowing down; the steeper the line, the greater the acceleration. For a curve, use the "
@@ -395,7 +395,8 @@ SlopeLine slopeLine(double pivotX, double pivotY, double angle) {
     // The gradient carries the rounding of its text; a vertical line's is infinite.
     s.gradient = across == 0 ? std::numeric_limits<double>::infinity()
                              : double(vb::Val(values::NumberText(double(s.rise) / double(s.run))));
-    s.rising = angle <= 180;
+    // The sign belongs to the slope, not to the way the line is drawn: 135 and 315 degrees are one falling line.
+    s.rising = kit::cosDegrees(angle) * kit::sinDegrees(angle) > 0;
     return s;
 }
 
@@ -648,15 +649,16 @@ void MotionForce::DisplacementGraphPage() {
     else
         rightText(riseX - 3, labelY, N(s.rise), 9);
 
-    // A level line's gradient is 0 whichever way the line points: a zero carries no sign.
-    const QString sign = s.gradient == 0 ? QString() : s.rising ? T("+") : T("-");
+    // A level line's gradient is 0 whichever way the line points: a zero carries no sign, and neither does the
+    // infinite gradient of an upright line, which rises as much as it falls.
+    const QString sign = s.gradient == 0 || !std::isfinite(s.gradient) ? QString() : s.rising ? T("+") : T("-");
     const QString gradient =
         T(" = ") + sign + (std::isfinite(s.gradient) ? values::GeneralText(s.gradient) : N(s.gradient));
     if (Label2) Label2->setText(AngleText(LineAngle));
     fraction(-20, 340, T("Velocity"), true, T("displacement (distance)"), T("time"), 1);
     formula(-20, 370, T("Gradient"), T("ds"), T("dt"), 1, gradient);
-    labels({{330, 345, T("Positive gradient indicates increasing"), 0},
-            {330, 360, T("velocity, negative is decreasing."), 0},
+    labels({{330, 345, T("The gradient is the velocity: positive"), 0},
+            {330, 360, T("moving away, negative coming back."), 0},
             {330, 380, T("d represents change"), 0}});
 
     beginCalculation(*this);

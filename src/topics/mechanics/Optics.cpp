@@ -185,7 +185,10 @@ const TheoryNotes kNotes[] = {
      "is almost the same, is hard to see."},
     {"Objects under water look closer to the surface than they are, and displaced to one side, because their light "
      "is refracted as it leaves the water.",
-     "The position of the apparent object can be calculated as shown. Try an angle of 0° and n of one.", nullptr,
+     "Viewed from straight above, near the normal, the apparent distance is the actual distance divided by n, as "
+     "worked here; seen at a slant the object looks nearer still and the rule no longer holds. Try an angle of 0° "
+     "and n of one.",
+     nullptr,
      nullptr},
     {"Total internal reflection makes optical fibres possible. A ray in the denser medium that meets its surface at "
      "more than the critical angle is reflected back entirely.",
@@ -941,6 +944,8 @@ void Optics::DrawApparentDistance() {
     if (n != 0) apparent = LengthText(ActualDistance / n);
     fractionThen(-20, 350, QStringLiteral("Apparent distance"), true, QStringLiteral("Actual distance"),
                  QStringLiteral("n"), 10, QStringLiteral(" = ") + apparent);
+    // Actual over n is the depth seen from straight above; the slanting ray drawn only shows the bending.
+    text(-20, 380, QStringLiteral("For viewing from straight above (near the normal)."), 10);
 
     beginCalculation(*this);
     calculationFraction(25, QStringLiteral("Apparent distance"), values::NumberText(ActualDistance), nText,

@@ -7,6 +7,8 @@
 #include "shell/Framework.h"
 #include "support/PageChecks.h"
 #include "topics/geometry/CircleAngles.h"
+#include "topics/kit/Statements.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 
 #include <QRegularExpression>
@@ -153,6 +155,42 @@ private slots:
         QVERIFY(std::fabs(s->p1.y() - e->p1.y()) >= 10 || std::fabs(s->p1.x() - e->p1.x()) >= 60);
     }
 
+    // The arc of the subtended angle at the centre spans the angle: half a circle from 0 to 180, none from 40 to
+    // 40; the angle's sign stands on its middle line.
+    void subtendedArc_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<double>("span");  // radians; negative: no arc
+        QTest::newRow("0 to 180") << "0" << "180" << values::kPi;
+        QTest::newRow("40 to 40") << "40" << "40" << -1.0;
+        QTest::newRow("90 to 135") << "90" << "135" << values::kPi / 4;
+        QTest::newRow("defaults order reversed") << "300" << "65" << 235 * values::kPi / 180;
+    }
+    void subtendedArc() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(double, span);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(11);
+        QVERIFY(pagecheck::typeValue(w, 0, start));
+        QVERIFY(pagecheck::typeValue(w, 1, end));
+        QList<double> spans;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && std::fabs(op.radius - 30) < 0.5) {
+                // An arc from exactly 0 is a whole circle to the surface.
+                QVERIFY(op.start > 0);
+                spans << op.end - op.start;
+            }
+        if (span < 0) {
+            QVERIFY2(spans.isEmpty(), qPrintable(QString::number(spans.value(0))));
+            QVERIFY(!pagecheck::findText(w->Picture1, topics::kit::phi()));
+        } else {
+            QCOMPARE(spans.size(), 1);
+            QVERIFY2(std::fabs(spans[0] - span) < 1e-4, qPrintable(QString::number(spans[0])));
+            QVERIFY(pagecheck::findText(w->Picture1, topics::kit::phi()));
+        }
+    }
+
     // A narrow arc is drawn again until it is wide enough; a generator that never gives one ends on the fixed arc.
     void randomArcs() {
         // Radius, start, end per draw: first 330 * .5 + 170 * .1 - 10 = 172 (7 wide), then 165 + 85 - 10 (75 wide).
@@ -182,9 +220,9 @@ private slots:
         QTest::addColumn<int>("toolbar");
         QTest::newRow("radius") << 0 << "Radius of a Circle." << QStringList{"Diameter=2.64m"}
                                 << QStringList{"Diameter = 2.64m", "Radius = 1.32m", "Diameter (d) = 25m"}
-                                << QStringList{"Radius =", "264", "= 1.32m"} << "Equation Editor" << 15;
+                                << QStringList{"Radius =", "264cm", "2", "= 132cm = 1.32m"} << "Equation Editor" << 15;
         QTest::newRow("area") << 1 << "Circle Area." << QStringList{"Radius=55cm"}
-                              << QStringList{"Radius = 55cm", "Diameter = 1.10m", "pi =  3.141593",
+                              << QStringList{"Radius = 55cm", "Diameter = 1.10m", "pi =  3.14159265358979",
                                              u("Area = 9503.32cm²")}
                               << QStringList{u("Area =  3.141593 ×  55 ×  55"), u("= 9503.32cm²")} << "Equation Editor"
                               << 15;
@@ -283,13 +321,12 @@ private slots:
     }
 
     // A radius beyond single precision is refused: the label goes back to the radius in use.
-    void entryBeyondSinglePrecision() {
+    // An entry past single precision's seven digits is kept whole: the radius is the value typed.
+    void entryBeyondSinglePrecisionKept() {
         testsupport::ShellFixture fx(true);
         CircleAngles* w = open(1);
-        QVERIFY(pagecheck::enterValue(w, 0, u("1e39")));
-        QCOMPARE(w->CircleRadius, 55.0);
-        QCOMPARE(w->InputLabel[0]->caption(), u("55cm"));
-        VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
+        QVERIFY(pagecheck::enterValue(w, 0, u("123456789.12")));
+        QCOMPARE(w->CircleRadius, 123456789.12);
     }
 
     // Start and end keep what was typed, in either order; the working takes the smaller from the larger.

@@ -41,7 +41,8 @@ private slots:
                          {"Start A.  x = (-80):  y = (-70)", "AB =  219 miles", "BC =  280 miles", "+180", "+125",
                           "-270", "-75", "-90", "+50", "+", "=", "=  103 miles",
                           "Note. AX to BX =  180 : BX to CX = -270", "also. AY to BY =  125 : BY to CY = -75"});
-        VERIFY_SHOWS(w->Calcbox, "-90" + squared() + " +  50" + squared());
+        // A negative difference is squared in its brackets: (-90)² is 8100, not -8100.
+        VERIFY_SHOWS(w->Calcbox, "(-90)" + squared() + " +  50" + squared());
         // The three matrices stand left to right on one row, each entry inside its brackets.
         const picture::DrawOp* first = findText(w->Calcbox, QStringLiteral("+180"));
         const picture::DrawOp* second = findText(w->Calcbox, QStringLiteral("-270"));
@@ -60,6 +61,8 @@ private slots:
         // A bearing is a direction; the page works the distance C to A.
         VERIFY_SHOWS(w->Picture1, "The distance C to A is the length of the vector sum AB + BC.");
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("bearing is distance")));
+        VERIFY_SHOWS(w->Picture1, "A bearing is the direction from one point to another, clockwise from north.");
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("plotting three points")));
         w->TheoryButton();
         QCOMPARE(shell::TheoryText1,
                  QStringLiteral("A vector is a line representing a distance between two points e.g. A to B."));
@@ -138,7 +141,9 @@ private slots:
                  (QStringList{"Line O to A=1m", "angle O'A= 56°", "Line O to B=75cm", "angle O'B=-85°"}));
         QCOMPARE(shell::ToolbarMask(63), 7);
         for (int i = 0; i < entries.size(); ++i) QVERIFY(enterValue(w, i, entries[i]));
-        VERIFY_SHOWS_ALL(w->Picture1, {resultant, phase, "O to A.", "O to B."});
+        VERIFY_SHOWS_ALL(w->Picture1, {resultant, phase, "O to A.", "O to B.", "The resultant's size and direction"});
+        // The resultant is a size and a direction, not a bearing.
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("bearing")));
         // The resultant's name stands past its tip, on the side of the origin its sums point to.
         const picture::DrawOp* name = findText(w->Picture1, QStringLiteral("Resultant line."));
         QVERIFY(name);

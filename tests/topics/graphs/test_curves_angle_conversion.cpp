@@ -141,11 +141,12 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("expected");
         QTest::newRow("45 degrees") << true << 45.0 << 0.7853;
-        QTest::newRow("360 degrees") << true << 360.0 << 6.2827;
+        QTest::newRow("360 degrees") << true << 360.0 << 6.28319;
         QTest::newRow("5 degrees") << true << 5.0 << 0.0873;
-        QTest::newRow("2.3 radians") << false << 2.3 << 131.79;
-        QTest::newRow("6.28 radians") << false << 6.28 << 359.844;
-        QTest::newRow("1 radian") << false << 1.0 << 57.3;
+        QTest::newRow("2.3 radians") << false << 2.3 << 131.78;
+        QTest::newRow("6.28 radians") << false << 6.28 << 359.817;
+        QTest::newRow("1 radian") << false << 1.0 << 57.2958;
+        QTest::newRow("pi radians") << false << 3.14159 << 179.9998;
     }
     void conversions() {
         QFETCH(bool, toRadians);
@@ -185,12 +186,13 @@ private slots:
                                  << QStringList{u("= Tan(45) × 10"), u("= 1 × 10"), "= 10cm"};
         QTest::newRow("degrees to radians")
             << 4 << "Degrees to Radians." << QStringList{u("angle ø= 45°")}
-            << QStringList{u("Degrees =  45°"), "Radians = 0.79", "Degrees", "57.3", u("1 radian = 57.3°")}
-            << QStringList{"45", "57.3", "= 0.79"};
+            << QStringList{u("Degrees =  45°"), "Radians = 0.79", u("Degrees × pi"), "180",
+                           u("1 radian = 180 / pi = 57.2958°"), u("2 × pi radians = 6.2832 radians = 360°")}
+            << QStringList{u("45 × pi"), "180", "= 0.79"};
         QTest::newRow("radians to degrees")
             << 5 << "Radians to Degrees." << QStringList{u("ø in Radians=2.30")}
-            << QStringList{"Radians = 2.30", u("Degrees = 131.79°"), u("Degrees = Radians × 57.3")}
-            << QStringList{u("Degrees = 2.30 × 57.3"), u("= 131.79°")};
+            << QStringList{"Radians = 2.30", u("Degrees = 131.78°"), u("Degrees = Radians × 180 / pi")}
+            << QStringList{u("Degrees = 2.30 × 180 / pi"), u("= 131.78°")};
     }
     void defaultPages() {
         QFETCH(int, page);
@@ -225,7 +227,10 @@ private slots:
         QTest::newRow("cosine at 150") << 2 << 1 << "150" << QStringList{u("= (-0.866) × 75.00"), "= (-64.95)cm"};
         QTest::newRow("tangent at 80") << 3 << 0 << "80" << QStringList{u("= 5.671 × 10"), "= 56.71cm"};
         QTest::newRow("radians with three decimals")
-            << 5 << 0 << "1.234" << QStringList{u("Degrees = 1.234 × 57.3"), u("= 70.71°")};
+            << 5 << 0 << "1.234" << QStringList{u("Degrees = 1.234 × 180 / pi"), u("= 70.70°")};
+        // Pi radians are 180 degrees: 3.14159 × 180 / pi is 179.9998, 180.00 to two places, not 180.01 as with 57.3.
+        QTest::newRow("pi radians") << 5 << 0 << "3.14159"
+                                    << QStringList{u("Degrees = 3.1416 × 180 / pi"), u("= 180.00°")};
     }
     void workedProducts() {
         QFETCH(int, page);
@@ -301,10 +306,11 @@ private slots:
         QTest::newRow("tangent phase") << 3 << 0 << "85" << u(" 80°") << limited + u(" 80°");
         QTest::newRow("sine phase unlimited") << 0 << 1 << "300" << u(" 300°") << QString();
         QTest::newRow("degrees corrected by the dialog") << 4 << 0 << "400" << u(" 360°") << QString();
+        // A whole turn is 2 pi radians, not 6.28.
         QTest::newRow("radians") << 5 << 0 << "7"
-                                 << "6.28" << limited + "6.28";
-        QTest::newRow("radians at the limit") << 5 << 0 << "6.28"
-                                              << "6.28" << QString();
+                                 << "6.28318531" << limited + "6.28318531";
+        QTest::newRow("radians within the limit") << 5 << 0 << "6.28"
+                                                  << "6.28" << QString();
     }
     void limits() {
         QFETCH(int, page);
@@ -314,6 +320,36 @@ private slots:
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
         verifyLimitedEntry(fx, open(page), button, entry, label, message);
+    }
+
+    // The sine and cosine peak at the ends of the y axis at every phase: the drawn height does not grow as the
+    // instantaneous value shrinks (at 200 degrees the sine ran far below the axis and off the picture).
+    void curvesStayOnTheirAxis_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("phase");
+        for (int page : {0, 2})
+            for (const char* phase : {"0", "45", "90", "180", "200", "270", "300", "360"})
+                QTest::addRow("page %d at %s", page, phase) << page << QString::fromLatin1(phase);
+    }
+    void curvesStayOnTheirAxis() {
+        QFETCH(int, page);
+        QFETCH(QString, phase);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 1, phase));
+        // The y axis: the upright line furthest to the left.
+        double axisX = 1e9, top = 0, bottom = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.p1.x() < axisX) {
+                axisX = op.p1.x();
+                top = std::min(op.p1.y(), op.p2.y());
+                bottom = std::max(op.p1.y(), op.p2.y());
+            }
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() != op.p2.x())
+                QVERIFY2(op.p1.y() >= top - 1 && op.p1.y() <= bottom + 1 && op.p2.y() >= top - 1 &&
+                             op.p2.y() <= bottom + 1,
+                         qPrintable(QStringLiteral("line to %1, %2").arg(op.p2.x()).arg(op.p2.y())));
     }
 
     void zeroAngleHasNoSector() {

@@ -390,7 +390,8 @@ private slots:
         const QString range = u("±   x range=100");
         const QString x = u("×");
         QTest::newRow("horizontal") << 0 << "Horizontal Graph: y = n." << QStringList{"Value n=(-85)"}
-                                    << QStringList{"y = (-85)", "Values of x", "800", "120", "-120", "V", "y"}
+                                    << QStringList{"y = (-85)", "Values of x", "800", "120", "-120", "V", "y",
+                                                   "All values of y will be shifted up or down by the amount n."}
                                     << QStringList{"n = (-85)", "y = (-85)"} << 15;
         QTest::newRow("vertical") << 1 << "Vertical Graph: x = n." << QStringList{"Value n=35"}
                                   << QStringList{"x = 35", "Values of n", "-400", "400"}

@@ -256,15 +256,41 @@ private slots:
                                             << "(-12)" << QString();
         QTest::newRow("box width") << 4 << 2 << "7"
                                    << "5" << limited + "5";
-        QTest::newRow("box start rounded") << 5 << 0 << "12.5"
+        QTest::newRow("box start rounded") << 5 << 1 << "12.5"
                                            << "12" << QString();
-        QTest::newRow("translation") << 4 << 5 << "-10"
-                                     << "(-8)" << limited + "(-8)";
+        QTest::newRow("translation") << 4 << 5 << "10"
+                                     << "8" << limited + "8";
+        // The box spans -9 to -7 upwards: 3 squares down put its foot on the grid's edge at -12.
+        QTest::newRow("translation off the grid") << 4 << 5 << "-10"
+                                                  << "(-3)" << limited + "(-3)";
+        QTest::newRow("box start past the grid's edge") << 5 << 0 << "12"
+                                                        << "8" << limited + "8";
         QTest::newRow("negative box height") << 5 << 3 << "-3"
                                              << "3" << QString();
         QTest::newRow("negative distance") << 0 << 0 << "-30"
                                            << "30cm" << QString();
     }
+    // A start of 10 and a translation of 8 once put the box at 18: every point stays on the ±12 grid, whatever is
+    // entered in whatever order.
+    void boxStaysOnTheGrid_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value, in order
+        QTest::newRow("start, then translation") << QStringList{"0=10", "1=10", "4=8", "5=8"};
+        QTest::newRow("translation, then start") << QStringList{"4=8", "5=8", "0=10", "1=10"};
+        QTest::newRow("sides last") << QStringList{"0=7", "1=-7", "4=2", "5=-2", "2=5", "3=5"};
+        QTest::newRow("downwards") << QStringList{"0=-12", "1=-12", "4=-8", "5=-8"};
+    }
+    void boxStaysOnTheGrid() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(4);
+        for (const QString& e : entries) QVERIFY(enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const double x = w->BoxStartX, y = w->BoxStartY, bw = w->BoxWidth, bh = w->BoxHeight;
+        for (const double tx : {0.0, w->CoordX2})
+            QVERIFY2(x + tx >= -12 && x + bw + tx <= 12, qPrintable(QStringLiteral("x %1 + %2").arg(x).arg(tx)));
+        for (const double ty : {0.0, w->CoordY2})
+            QVERIFY2(y - bh + ty >= -12 && y + ty <= 12, qPrintable(QStringLiteral("y %1 + %2").arg(y).arg(ty)));
+    }
+
     void limits() {
         QFETCH(int, page);
         QFETCH(int, button);

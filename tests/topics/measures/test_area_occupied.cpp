@@ -61,13 +61,16 @@ private slots:
         QTest::newRow("pyramid net") << 5 << "Pyramid Net and Surface Area."
                                      << QStringList{"base side=28cm", "height=43cm"}
                                      << QStringList{u("Area base = 784cm²"),
-                                                    u("Area of triangle a, b, c or d = 602cm²"),
-                                                    u("Surface area = 3192cm²"),
+                                                    "slant height = 45.22cm",
+                                                    u("Area of triangle a, b, c or d = 633.10cm²"),
+                                                    u("Surface area = 3316.41cm²"),
                                                     "a",
                                                     "b",
                                                     "c",
                                                     "d"}
-                                     << QStringList{u("Surface area = 784 + (602 × 4) = 3192cm²")};
+                                     << QStringList{u("slant height = √(43² + (28 ÷ 2)²) = 45.22cm"),
+                                                    u("Area triangle a, b, c or d = (28 ÷ 2) × 45.2217 = 633.10cm²"),
+                                                    u("Surface area = 784 + (633.103 × 4) = 3316.41cm²")};
     }
     void defaultPages() {
         testsupport::ShellFixture fx(true);
@@ -197,8 +200,9 @@ private slots:
         QTest::newRow("pyramid net, decimals")
             << 5 << QStringList{"0=2.345", "1=7.891"}
             << QStringList{u("Area base = 2.345 × 2.345 = 5.50cm²"),
-                           u("Area triangle a, b, c or d = (2.345 ÷ 2) × 7.891 = 9.25cm²"),
-                           u("Surface area = 5.499 + (9.252 × 4) = 42.51cm²")};
+                           u("slant height = √(7.89² + (2.35 ÷ 2)²) = 7.98cm"),
+                           u("Area triangle a, b, c or d = (2.345 ÷ 2) × 7.978 = 9.35cm²"),
+                           u("Surface area = 5.499 + (9.3538 × 4) = 42.91cm²")};
     }
     void workedLinesWork() {
         QFETCH(int, page);
@@ -221,6 +225,13 @@ private slots:
         QTest::newRow("parallelogram, no base") << 0 << QStringList{"0=0"};
         QTest::newRow("triangle") << 2 << QStringList{};
         QTest::newRow("triangle, right angle") << 2 << QStringList{"2=90"};
+        QTest::newRow("trapezium") << 1 << QStringList{};
+        QTest::newRow("trapezium, right angle") << 1 << QStringList{"3=90"};
+        QTest::newRow("trapezium, leaning back") << 1 << QStringList{"3=120"};
+        QTest::newRow("trapezium, smallest angle") << 1 << QStringList{"3=30"};
+        QTest::newRow("pyramid net") << 5 << QStringList{};
+        QTest::newRow("pyramid net, no base") << 5 << QStringList{"0=0"};
+        QTest::newRow("pyramid net, no height") << 5 << QStringList{"1=0"};
     }
     void figureLabelsClear() {
         QFETCH(int, page);
@@ -229,6 +240,62 @@ private slots:
         AreaOccupied* w = open(page);
         for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+    }
+
+    // The trapezium's angles at C and D from the sides, the one at D rounded once to whole degrees (51.71° at a
+    // right angle A reads 52°, not 51°) and C its supplement.
+    void trapeziumAngles_data() {
+        QTest::addColumn<QString>("angleA");
+        QTest::addColumn<QString>("angleC");
+        QTest::addColumn<QString>("angleD");
+        QTest::newRow("60") << "60" << u("angle c =  102°") << u("angle d =  78°");
+        QTest::newRow("90") << "90" << u("angle c =  128°") << u("angle d =  52°");
+        QTest::newRow("120") << "120" << u("angle c =  144°") << u("angle d =  36°");
+    }
+    void trapeziumAngles() {
+        QFETCH(QString, angleA);
+        QFETCH(QString, angleC);
+        QFETCH(QString, angleD);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(1);
+        QVERIFY(enter(w, 3, angleA));
+        VERIFY_TEXTS(w->Picture1, (QStringList{angleC, angleD}));
+    }
+
+    // The pyramid's faces are triangles whose height is the slant height, √(h² + (b ÷ 2)²), not the vertical height.
+    void pyramidSlantHeight_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("defaults") << "28" << "43"
+                                  << QStringList{"slant height = 45.22cm", u("Area of triangle a, b, c or d = 633.10cm²"),
+                                                 u("Surface area = 3316.41cm²")};
+        QTest::newRow("no height") << "28" << "0"
+                                   << QStringList{"slant height = 14cm", u("Area of triangle a, b, c or d = 196cm²"),
+                                                  u("Surface area = 1568cm²")};
+        QTest::newRow("no base") << "0" << "43" << QStringList{"slant height = 43cm", u("Surface area = 0cm²")};
+    }
+    void pyramidSlantHeight() {
+        QFETCH(QString, base);
+        QFETCH(QString, height);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(5);
+        QVERIFY(enter(w, 0, base));
+        QVERIFY(enter(w, 1, height));
+        VERIFY_TEXTS(w->Picture1, pictureTexts);
+        QVERIFY(finiteDrawing(w->Picture1));
+    }
+
+    // A height below a hundredth keeps three significant figures: 0.001 cm at 45 degrees is 0.000707 cm high.
+    void smallTriangleHeight() {
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(2);
+        QVERIFY(enter(w, 0, QStringLiteral("123456789")));
+        QVERIFY(enter(w, 1, QStringLiteral("0.001")));
+        QVERIFY(enter(w, 2, QStringLiteral("45")));
+        VERIFY_TEXTS(w->Picture1, (QStringList{"height = 0.000707cm"}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{u("height = Sin(45) × 0.001 = 0.000707cm")}));
     }
 
     void notesByPage_data() {

@@ -103,6 +103,9 @@ private slots:
                                 << QStringList{"V =", "10", "2.565", u("= 3.90 = 3.90cm³")};
         QTest::newRow("speed") << 3 << "100" << "7000" << QStringList{"S =", "100", "1.9444", "= 51.43 = 51.43mph"};
         QTest::newRow("time") << 5 << "100" << "7.777" << QStringList{"T =", "100", "7.777", "= 12.86 = 12.86hours"};
+        // Past seven digits: 99999 g in 0.001 cm³ is 99999000 g/cm³, not the 99998990 of single precision.
+        QTest::newRow("density past seven digits") << 0 << "99999" << "0.001"
+                                                   << QStringList{"99999", u("= 99999000 = 99999000g/cm³")};
     }
     void workedFactorsGiveTheResult() {
         QFETCH(int, page);

@@ -201,7 +201,11 @@ private slots:
         QTest::newRow("above 90") << 3 << "95" << 90 << u(" 90°") << above + u(" 90°");
         QTest::newRow("below -90") << 4 << "-95" << -90 << u("-90°") << above + u("-90°");
         QTest::newRow("beyond a turn") << 6 << "400" << 90 << u(" 90°") << above + u(" 90°");
-        QTest::newRow("below 10") << 3 << "5" << 10 << u(" 10°") << below + u(" 10°");
+        const QString atLeast = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+        // The bisected angle is acute, 10 to 90 degrees: a negative one is not taken.
+        QTest::newRow("below 10") << 3 << "5" << 10 << u(" 10°") << atLeast + u(" 10°");
+        QTest::newRow("negative bisected angle") << 3 << "-40" << 10 << u(" 10°") << atLeast + u(" 10°");
+        QTest::newRow("rhombus below 10") << 4 << "5" << 10 << u(" 10°") << below + u(" 10°");
         QTest::newRow("zero") << 4 << "0" << 10 << u(" 10°") << below + u(" 10°");
         QTest::newRow("above -10") << 6 << "-5" << -10 << u("-10°") << below + u("-10°");
         QTest::newRow("within") << 3 << "40" << 40 << u(" 40°") << QString();
@@ -270,7 +274,7 @@ private slots:
     void negativeAnglesMirror_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("angle");
-        for (int page : {3, 4, 6})
+        for (int page : {4, 6})
             for (int angle : {10, 50, 90}) QTest::addRow("page %d, %d", page, angle) << page << angle;
     }
     void negativeAnglesMirror() {

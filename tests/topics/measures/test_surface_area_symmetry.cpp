@@ -113,7 +113,7 @@ private slots:
             << 0 << QStringList{"100", "12.25"}
             << QStringList{u("Surface Area of Cone  3.1416 × 6.125 × 100 = 1924.23cm²"),
                            u("Area of Base = 3.1416 × 6.125²"), u("= 117.86cm²"),
-                           u("Total Surface Area = 117.8588 + 1924.2256 = 2042.08cm²")};
+                           u("Total Surface Area = 117.8588 + 1924.2255 = 2042.08cm²")};
         QTest::newRow("sphere 12.5") << 1 << QStringList{"12.5"}
                                      << QStringList{u("Surface Area =  4 × 3.14159 × 6.25² = 490.87cm²")};
         QTest::newRow("sphere in square metres")

@@ -82,6 +82,17 @@ private slots:
         }
     }
 
+    // Results past seven digits read their last digit right: a cylinder 99 by 99 holds pi × 99² × 99 =
+    // 3048284.21 cm³ (3048284.20 in single precision).
+    void largestCylinder() {
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(0);
+        QVERIFY(enter(w, 0, QStringLiteral("99")));
+        QVERIFY(enter(w, 1, QStringLiteral("99")));
+        QVERIFY(texts(w->Picture1).contains(u("Volume = 3048284.21cm³")));
+        QVERIFY(texts(w->Calcbox).contains(u("Volume = 30790.75 × 99 = 3048284.21cm³")));
+    }
+
     // The sphere's "radius." stands inside the sphere, left of its radius, clear of the diameter's extension line at
     // x 575 (the picture's 60-unit offset included in the texts' positions).
     void sphereRadiusLabelClearOfTheDimension() {

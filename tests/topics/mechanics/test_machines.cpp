@@ -84,17 +84,88 @@ private slots:
         QCOMPARE(machinesResultant(0, 0).force, 0.0);
     }
 
-    void truncatedComponents() {
-        // Truncated downwards to hundredths, with the sines exact at quarter turns: 70 N at 90 degrees has all 70 N
-        // upwards, 20 N at 180 gives -20 and 0, and 50 N at 330 degrees -25 upwards (50 × -0.5), not -25.01.
-        QCOMPARE(machinesComponent(70, 90, true), 70.0);
-        QCOMPARE(machinesComponent(50, 330, true), -25.0);
-        QCOMPARE(machinesComponent(40, 280, true), -39.4);
-        QCOMPARE(machinesComponent(40, 270, false), 0.0);
-        QCOMPARE(machinesComponent(70, 90, false), 0.0);
-        QCOMPARE(machinesComponent(20, 180, false), -20.0);
-        QCOMPARE(machinesComponent(20, 180, true), 0.0);
-        QCOMPARE(machinesComponent(36, 210, false), -31.18);
+    void components_data() {
+        QTest::addColumn<double>("force");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<double>("component");
+        QTest::addColumn<QString>("shown");
+        // Exact along the axes: 70 N at 90 degrees has all 70 N upwards and nothing across.
+        QTest::newRow("straight up") << 70.0 << 90.0 << true << 70.0 << "70";
+        QTest::newRow("nothing across") << 70.0 << 90.0 << false << 0.0 << "0";
+        QTest::newRow("back") << 20.0 << 180.0 << false << -20.0 << "(-20)";
+        QTest::newRow("nothing up") << 20.0 << 180.0 << true << 0.0 << "0";
+        QTest::newRow("down, nothing across") << 40.0 << 270.0 << false << 0.0 << "0";
+        // Kept whole and rounded once where shown: 15 cos 48 = 10.03696 reads 10.04 (not cut to 10.03), 40 sin 280 =
+        // -39.392 reads -39.39, 36 cos 210 = -31.177 reads -31.18 and 50 sin 330 is -25.
+        QTest::newRow("rounded up") << 15.0 << 48.0 << false << 10.036959 << "10.04";
+        QTest::newRow("rounded down") << 40.0 << 280.0 << true << -39.392310 << "(-39.39)";
+        QTest::newRow("negative, rounded away") << 36.0 << 210.0 << false << -31.176915 << "(-31.18)";
+        QTest::newRow("a half") << 50.0 << 330.0 << true << -25.0 << "(-25)";
+    }
+    void components() {
+        QFETCH(double, force);
+        QFETCH(double, angle);
+        QFETCH(bool, vertical);
+        QFETCH(double, component);
+        QFETCH(QString, shown);
+        const double c = machinesComponent(force, angle, vertical);
+        QVERIFY2(near(c, component, 1e-6), qPrintable(QString::number(c, 'g', 17)));
+        if (std::fmod(angle, 90.0) == 0) QCOMPARE(c, component);
+        QCOMPARE(topics::kit::N(c), shown);
+    }
+
+    // The sums and the resultant are worked from the whole components, each rounded once where it is shown.
+    void forceSums_data() {
+        QTest::addColumn<QList<double>>("forces");
+        QTest::addColumn<QList<double>>("angles");
+        QTest::addColumn<QString>("horizontal");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<QString>("resultant");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("defaults") << QList<double>{15, 28, 36, 20, 33} << QList<double>{48, 10, 210, 160, 320}
+                                  << "12.92" << "(-16.36)" << "20.85" << "(-51.70)";
+        QTest::newRow("five 10 N forces, 10 to 50 degrees")
+            << QList<double>{10, 10, 10, 10, 10} << QList<double>{10, 20, 30, 40, 50} << "41.99" << "24.25" << "48.49"
+            << "30";
+        QTest::newRow("polygon defaults") << QList<double>{70, 20, 90, 40, 50} << QList<double>{90, 180, 210, 280, 330}
+                                          << "(-47.70)" << "(-39.39)" << "61.86" << "(-140.45)";
+    }
+    void forceSums() {
+        QFETCH(QList<double>, forces);
+        QFETCH(QList<double>, angles);
+        QFETCH(QString, horizontal);
+        QFETCH(QString, vertical);
+        QFETCH(QString, resultant);
+        QFETCH(QString, angle);
+        const std::vector<double> f(forces.begin(), forces.end()), a(angles.begin(), angles.end());
+        const MachinesForceSum s = machinesForceSum(f, a);
+        QCOMPARE(topics::kit::N(s.resultant.horizontal), horizontal);
+        QCOMPARE(topics::kit::N(s.resultant.vertical), vertical);
+        QCOMPARE(topics::kit::N(s.resultant.force), resultant);
+        QVERIFY(s.resultant.angle);
+        QCOMPARE(topics::kit::N(*s.resultant.angle), angle);
+    }
+
+    // Every rope holding the lower block runs round a sheave: 5 ropes need 5 sheaves, 3 above and 2 below.
+    void blockAndTackleSheaves_data() {
+        QTest::addColumn<int>("ropes");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::newRow("2 ropes") << 2 << 1 << 1;
+        QTest::newRow("4 ropes") << 4 << 2 << 2;
+        QTest::newRow("5 ropes") << 5 << 3 << 2;
+        QTest::newRow("12 ropes") << 12 << 6 << 6;
+    }
+    void blockAndTackleSheaves() {
+        QFETCH(int, ropes);
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        const MachinesBlockAndTackle b = machinesBlockAndTackle(ropes, 10000);
+        QCOMPARE(b.upper, upper);
+        QCOMPARE(b.lower, lower);
+        QCOMPARE(b.pulleys, ropes);
+        QCOMPARE(*b.advantage, double(ropes));
     }
 
     void undefinedResults() {
@@ -146,8 +217,8 @@ private slots:
                                      << QStringList{"F3 = 48 - 10 = 38 = 38N", "Anti-Clockwise Moment = 38 " + x +
                                                                                    " (480 - 240) = 9120 = 9120N cm"};
         QTest::newRow("torque") << 2 << "Torque." << QStringList{"Force A=60N", "Radius Ra=30cm", "Radius Rb=60cm"}
-                                << QStringList{"Continious Torque on Pully A = Force A " + x + " Ra = 18N m", "= 30N"}
-                                << QStringList{"Continious Torque on Pully A = 60 " + x + " 0.30 = 18 = 18N m",
+                                << QStringList{"Continuous Torque on Pulley A = Force A " + x + " Ra = 18N m", "= 30N"}
+                                << QStringList{"Continuous Torque on Pulley A = 60 " + x + " 0.30 = 18 = 18N m",
                                                "= 30 = 30N"};
         QTest::newRow("lever") << 3 << "Simple Lever Mechanical Advantage."
                                << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
@@ -156,7 +227,7 @@ private slots:
         QTest::newRow("incline") << 4 << "The Inclined Plane."
                                  << QStringList{"Incline Length=5m", "Incline Angle= 20" + deg, "Force of Load=256N"}
                                  << QStringList{"1.71m", "= 2.92", "= 87.56N"}
-                                 << QStringList{"Height of inclined = 500 " + x + " 0.342 = 1.71m", "= 87.56 = 87.56N"};
+                                 << QStringList{"Height of incline = 500 " + x + " 0.342 = 1.71m", "= 87.56 = 87.56N"};
         QTest::newRow("screw jack") << 5 << "The Screw Jack."
                                     << QStringList{"Thread Pitch=1.50cm", "Handle Radius=30cm", "Applied Effort=25N"}
                                     << QStringList{"= 125.66", "= 3.14kN", "3.14kN"}
@@ -171,7 +242,7 @@ private slots:
                                        << QStringList{"250", "125", "= 2"};
         QTest::newRow("block and tackle")
             << 8 << "Multiple Pulley Block and Tackle." << QStringList{"No. Ropes=4", "Effort=10kN"}
-            << QStringList{"Load = MA " + x + " Effort = 40kN", "No. Pulleys = No. Ropes \u00f7 2 = 2", "= 4"}
+            << QStringList{"Load = MA " + x + " Effort = 40kN", "No. Pulleys = No. Ropes = 4 (2 + 2)", "= 4"}
             << QStringList{"Load = 4 " + x + " 10000 = 40000 = 40kN"};
         QTest::newRow("belt") << 9 << "Simple Belt Drive."
                               << QStringList{"Driver r.p.m.=300", "Dia. Driver=5cm", "Dia. Driven=8cm"}
@@ -203,11 +274,12 @@ private slots:
                                        << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.05",
                                                       "vcB = 5 " + x + " Sin 300 = (-4.33)", "= -10.47" + deg};
         QTest::newRow("addition") << 15 << "The Addition of Forces." << QStringList{}
-                                  << QStringList{"F1 = 15N @ 48" + deg, "R = 20.84N @-51.80" + deg, "Equilibrant",
-                                                 "SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -16.38N"}
-                                  << QStringList{"SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N",
-                                                 "SUM vc = 11.14 + 4.86 + (-18) + 6.84 + (-21.22) = (-16.38)N",
-                                                 "= 20.84N", "= -51.80" + deg};
+                                  << QStringList{"F1 = 15N @ 48" + deg, "R = 20.85N @-51.70" + deg, "Equilibrant",
+                                                 "SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -16.36N"}
+                                  << QStringList{"hc F1 = Cos(48) " + x + " 15 = 10.04",
+                                                 "SUM hc = 10.04 + 27.57 + (-31.18) + (-18.79) + 25.28 = 12.92N",
+                                                 "SUM vc = 11.15 + 4.86 + (-18) + 6.84 + (-21.21) = (-16.36)N",
+                                                 "= 20.85N", "= -51.70" + deg};
         QTest::newRow("triangle") << 16 << "Triangle of Forces."
                                   << QStringList{"Force F1=10N",        "F1 angle= 90" + deg, "Force F2=20N",
                                                  "F2 angle= 180" + deg, "Force F3=20N",       "F3 angle= 300" + deg}
@@ -215,7 +287,7 @@ private slots:
         QTest::newRow("polygon") << 17 << "Polygon of Forces." << QStringList{}
                                  << QStringList{"F1 70N", "F5 50N", "= -140.45" + deg}
                                  << QStringList{"vc F1 = Sin(90) " + x + " 70 = 70",
-                                                "hc F2 = Cos(180) " + x + " 20 = (-20)", "= 61.88N"};
+                                                "hc F2 = Cos(180) " + x + " 20 = (-20)", "= 61.86N"};
     }
     void defaultPages() {
         QFETCH(int, page);
@@ -299,6 +371,18 @@ private slots:
             QCOMPARE(fx.boxes[0].prompt, message);
         }
         QVERIFY(allFinite(w->Picture1));
+    }
+
+    // A load lighter than F1 leaves F3 pushing down: its arrow turns and its value keeps its sign.
+    void lighterLoadPushesF3Down() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(1);
+        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("60")));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Push F3", "12N", "= -12N"}));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Pull F3")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("F3 = 48 - 60 = (-12) = -12N (down)"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("F1 = 48 - (-12) = 60 = 60N"));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
     void valueChangeRedraws() {
@@ -422,7 +506,10 @@ private slots:
         for (const picture::PictureBox* p : {w->Picture1.data(), w->Calcbox.data()})
             for (const QString& t : pagecheck::texts(p)) {
                 QVERIFY2(!t.contains(QStringLiteral("\u221e")) && !t.contains(u'?'), qPrintable(t));
-                if (!absent.isEmpty()) QVERIFY2(!t.contains(absent), qPrintable(t));
+                // A result ("= 4") is the end of its text; other marks may stand anywhere in one.
+                if (!absent.isEmpty())
+                    QVERIFY2(absent.startsWith(QStringLiteral("= ")) ? !t.endsWith(absent) : !t.contains(absent),
+                             qPrintable(t));
             }
     }
 
@@ -439,6 +526,10 @@ private slots:
         QTest::newRow("incline without load") << 4 << 2 << QStringList{words, "= 2.92"} << QString();
         // A level plane raises nothing: its advantage is infinite both ways.
         QTest::newRow("level incline") << 4 << 1 << QStringList{inf, "256"} << QString();
+        // An incline of no length has no height: neither ratio can be worked, and that is said, never "= ∞".
+        QTest::newRow("incline of no length") << 4 << 0 << QStringList{words} << inf;
+        // No arm on pulley B: the torque of A needs an infinite force there.
+        QTest::newRow("torque without an arm") << 2 << 2 << QStringList{inf} << QString();
         QTest::newRow("pulley that does not move") << 7 << 0 << QStringList{words} << "= 2";
         // A belt at rest: the diameters give the ratio, 5 / 8 = 0.63, with no speeds over nothing.
         QTest::newRow("belt at rest") << 9 << 0 << QStringList{"= 0.63", "Driven speed = 0 " + x + " 0.625 = 0 r.p.m."}
@@ -553,6 +644,90 @@ private slots:
                  qPrintable(findings.join(" | ")));
         for (const picture::DrawOp* t : w->Picture1->texts())
             QVERIFY2(t->p1.x() >= 0 && t->p1.x() < w->Picture1->ScaleWidth(), qPrintable(t->text));
+    }
+
+    // The addition page's vectors shrink until their labels are inside the picture; unused forces are not named, and
+    // a resultant along a force has its label below the force's.
+    void additionLabelsStayInside_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("clear");  // no label on another
+        QTest::newRow("one force at 180") << QStringList{"1=180", "2=0", "4=0", "6=0", "8=0"}
+                                          << QStringList{"F1 = 15N @ 180" + deg, "R = 15N @ 180" + deg} << true;
+        QTest::newRow("one force at 0") << QStringList{"1=0", "2=0", "4=0", "6=0", "8=0"}
+                                        << QStringList{"F1 = 15N @ 0" + deg, "R = 15N @ 0" + deg} << true;
+        QTest::newRow("one force at 90") << QStringList{"1=90", "2=0", "4=0", "6=0", "8=0"}
+                                         << QStringList{"F1 = 15N @ 90" + deg, "R = 15N @ 90" + deg} << true;
+        QTest::newRow("two forces to the left") << QStringList{"1=170", "3=190", "4=0", "6=0", "8=0"}
+                                                << QStringList{"F1 = 15N @ 170" + deg, "F2 = 28N @ 190" + deg}
+                                                << false;
+    }
+    void additionLabelsStayInside() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, clear);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(15);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("= 0N @")));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter("outside:").isEmpty(), qPrintable(findings.join(" | ")));
+        if (clear) QVERIFY2(findings.filter("overlap:").isEmpty(), qPrintable(findings.join(" | ")));
+        for (const picture::DrawOp* t : w->Picture1->texts())
+            QVERIFY2(t->p1.x() >= 0 && t->p1.x() < w->Picture1->ScaleWidth(), qPrintable(t->text));
+    }
+
+    // However the teeth are shared, the gear trains stay whole in the picture: a driver of 250 teeth beside two of 10
+    // is drawn smaller, not cut at the top.
+    void gearTrainsStayInside_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("idler train, defaults") << 11 << QStringList{};
+        QTest::newRow("idler train, large driver") << 11 << QStringList{"1=250", "2=10", "3=10"};
+        QTest::newRow("idler train, large driven") << 11 << QStringList{"1=10", "2=10", "3=250"};
+        QTest::newRow("idler train, large idler") << 11 << QStringList{"1=10", "2=250", "3=10"};
+        QTest::newRow("compound train, large driver") << 12 << QStringList{"1=250", "2=10", "3=10", "4=10"};
+        QTest::newRow("compound train, large driven") << 12 << QStringList{"1=10", "2=10", "3=10", "4=250"};
+    }
+    void gearTrainsStayInside() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        picture::PictureBox* p = w->Picture1;
+        for (const picture::DrawOp& op : p->drawLog())
+            if (op.kind == picture::DrawOp::Circle)
+                QVERIFY2(op.p1.x() - op.radius >= 0 && op.p1.x() + op.radius <= p->ScaleWidth() &&
+                             op.p1.y() - op.radius >= 0 && op.p1.y() + op.radius <= 300,
+                         qPrintable(QStringLiteral("circle at %1, %2 of radius %3")
+                                        .arg(op.p1.x())
+                                        .arg(op.p1.y())
+                                        .arg(op.radius)));
+        QVERIFY2(pagedump::layoutFindings(p).filter("outside:").isEmpty(),
+                 qPrintable(pagedump::layoutFindings(p).join(" | ")));
+    }
+
+    // The triangle of forces keeps its vectors and labels off the examples and the note, and its triangle inside
+    // the picture, with the examples' own values too.
+    void triangleOfForcesClearsTheExamples_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("example producing a resultant")
+            << QStringList{"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"};
+        QTest::newRow("example in equilibrium") << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"};
+    }
+    void triangleOfForcesClearsTheExamples() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(16);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const QString& f : findings)
+            QVERIFY2(!f.contains("Example") && !f.contains("F1 =") && !f.contains("F2 =") && !f.contains("F3 =") &&
+                         !f.contains("Red line") && !f.contains("equilibrant") && !f.startsWith("outside:"),
+                     qPrintable(f));
     }
 
     void valueButtonRows_data() {

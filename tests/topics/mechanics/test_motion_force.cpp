@@ -111,9 +111,13 @@ private slots:
         QTest::addColumn<bool>("rising");
         const double inf = std::numeric_limits<double>::infinity();
         QTest::newRow("45 degrees") << 45.0 << QPoint(207, 121) << QPoint(135, 193) << 1.0 << true;
-        QTest::newRow("level") << 0.0 << QPoint(207, 157) << QPoint(135, 157) << 0.0 << true;
-        QTest::newRow("upright") << 90.0 << QPoint(171, 121) << QPoint(171, 193) << inf << true;
-        QTest::newRow("level back") << 180.0 << QPoint(135, 157) << QPoint(207, 157) << 0.0 << true;
+        // The sign is the slope's: a level or upright line neither rises nor falls to the right, and 135 degrees is
+        // the falling line 315 degrees is, 225 the rising line 45 is.
+        QTest::newRow("level") << 0.0 << QPoint(207, 157) << QPoint(135, 157) << 0.0 << false;
+        QTest::newRow("upright") << 90.0 << QPoint(171, 121) << QPoint(171, 193) << inf << false;
+        QTest::newRow("falling, drawn up") << 135.0 << QPoint(135, 121) << QPoint(207, 193) << 1.0 << false;
+        QTest::newRow("level back") << 180.0 << QPoint(135, 157) << QPoint(207, 157) << 0.0 << false;
+        QTest::newRow("rising, drawn down") << 225.0 << QPoint(135, 193) << QPoint(207, 121) << 1.0 << true;
         QTest::newRow("downright") << 270.0 << QPoint(171, 193) << QPoint(171, 121) << inf << false;
         QTest::newRow("level falling") << 360.0 << QPoint(207, 157) << QPoint(135, 157) << 0.0 << false;
         // The gradient is the tangent with the rounding of its text, not the ratio of the rounded ends: the rise is
@@ -470,8 +474,20 @@ private slots:
     void steepLinesOfTheDisplacementGraph_data() {
         QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("gradient");
-        QTest::newRow("up") << 90.0 << QStringLiteral("= +\u221e");
-        QTest::newRow("down") << 270.0 << QStringLiteral("= -\u221e");
+        // An upright line's gradient is infinite and carries no sign: it is the same line either way.
+        QTest::newRow("up") << 90.0 << QStringLiteral("= \u221e");
+        QTest::newRow("down") << 270.0 << QStringLiteral("= \u221e");
+        // The sign follows the slope, not the direction the line is drawn in.
+        QTest::newRow("95") << 95.0 << QStringLiteral("= -11.43");
+        QTest::newRow("105") << 105.0 << QStringLiteral("= -3.73");
+        QTest::newRow("115") << 115.0 << QStringLiteral("= -2.14");
+        QTest::newRow("135") << 135.0 << QStringLiteral("= -1");
+        QTest::newRow("165") << 165.0 << QStringLiteral("= -0.27");
+        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.087");
+        QTest::newRow("205") << 205.0 << QStringLiteral("= +0.47");
+        QTest::newRow("225") << 225.0 << QStringLiteral("= +1");
+        QTest::newRow("265") << 265.0 << QStringLiteral("= +11.43");
+        QTest::newRow("315") << 315.0 << QStringLiteral("= -1");
         // A level line's gradient is 0, with no sign, whichever way the line points.
         QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0");
         QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0");

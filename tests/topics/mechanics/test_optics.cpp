@@ -389,7 +389,7 @@ private slots:
                                     << QStringList{"Speed of light values. Air 300,000,000 : Glass 200,000,000",
                                                    "= 1.5",
                                                    "Sin (45)",
-                                                   "( .4714045)",
+                                                   "( .471404520791032)",
                                                    "= 28.13°",
                                                    "= 200000000m/s"};
         QTest::newRow("apparent distance") << 5 << "Apparent Distance and Actual Distance."
@@ -708,8 +708,9 @@ private slots:
         Optics* w = open(5);
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("closer")));
-        QVERIFY(shell::TheoryText2.contains(
-            QStringLiteral("The position of the apparent object can be calculated as shown")));
+        // Actual over n holds for viewing from straight above, and the page says so.
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("Viewed from straight above, near the normal")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("For viewing from straight above (near the normal)."));
         QVERIFY(shell::TheoryText3.isEmpty() && shell::TheoryText4.isEmpty());
         w = open(8);
         w->TheoryButton();
