@@ -42,11 +42,9 @@ LightComparator lightComparator(bool lit) {
 
 namespace {
 
-// The step value of a step, accumulated in single precision as the animation counts it.
+// The animation counts in hundredths; the step value comes from the count itself, so no rounding builds up.
 double timerStepValue(int step) {
-    double d = 0;
-    for (int i = 0; i < step; ++i) d += 0.01;
-    return d;
+    return step / 100.0;
 }
 
 double timerVoltage(double d, bool discharging) {

@@ -431,12 +431,12 @@ void PowerSupply::ZenerCharacteristicsPage() {
         if (v != 0) text(x, 168, VoltageText(double(std::abs(v))), 4);
         line(0, double(x + 5), 165, 0, -6, 8);
     }
-    double c = -0.025;
-    for (int y = 285; y >= 20; y -= 25, c += 0.005) {
-        if (!(c > -0.005 && c < 0.005)) text(315, y, CurrentText(std::fabs(c)), 1);
+    // The marks count in steps of 5 mA from -25 mA; the axis itself carries no label.
+    for (int y = 285, step = -5; y >= 20; y -= 25, ++step) {
+        if (step != 0) text(315, y, CurrentText(0.005 * std::abs(step)), 1);
         line(0, 350, double(y + 5), 7, 0, 8);
     }
-    subSupText(400, 20, T("Isub(Foward)"), 0);
+    subSupText(400, 20, T("Isub(Forward)"), 0);
     subSupText(400, 295, T("Isub(Reverse)"), 0);
     subSupText(510, 145, T("Vsub(Forward)"), 0);
     subSupText(150, 145, T("Vsub(Reverse)"), 0);
