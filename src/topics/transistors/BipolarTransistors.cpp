@@ -1418,8 +1418,9 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     const int c = kCalculationColour;
     const int end = reciprocalSum(10, 40, parallel, N(r1), N(r2), N(T1Hie), c);
     text(end + 10, 40, T(" = ") + ResistanceText(cc.inputResistance), c);
-    const QString twoPi = T("2 ") + x + T(" ") + N(kPi) + T(" ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
-    const QString twoPiCheck = T("2 ") + x + T(" 3.142 ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
+    // The lines write pi by its symbol: the capacitors are worked with the exact constant.
+    const QString twoPi = T("2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
+    const QString twoPiCheck = twoPi;
     fractionValue(10, 75, T("Cin"), true, T("1"), twoPi + N(cc.inputResistance), c,
                   T(" = ") + values::CapacitanceText(cc.input));
     fractionValue(10, 110, T("Check reactance of Cin"), true, T("1"), twoPiCheck + N(cc.input), c,

@@ -862,7 +862,7 @@ void TransistorTheory::AcAmplifierPage() {
     fraction(160, 295, T("Xce"), true, T("1"), T("w ") + x + T(" CE"), 6);
 
     beginCalculation(*this);
-    text(10, 25, T("w = 2 ") + x + T(" ") + N(values::kPi) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
+    text(10, 25, T("w = 2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
          kCalculationColour);
     auto reactanceLine = [&](int y, const char* name, double farads, const std::optional<double>& xc) {
         if (xc)

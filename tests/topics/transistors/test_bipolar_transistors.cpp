@@ -139,10 +139,11 @@ private slots:
         QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
         const PowerStage p = powerStage(12, 5, 6, 3.85);
         QTest::newRow("Pdc") << double(p.dcPower) << 60.0;
-        QTest::newRow("VCE rms") << double(p.voltsRms) << 4.242;
-        QTest::newRow("IC rms") << double(p.collectorRms) << 2.72195;
-        QTest::newRow("Pac") << double(p.acPower) << 11.5466;
-        QTest::newRow("efficiency") << double(p.efficiency) << 19.2443;
+        // The rms values are the peaks over root 2.
+        QTest::newRow("VCE rms") << double(p.voltsRms) << 4.24264;
+        QTest::newRow("IC rms") << double(p.collectorRms) << 2.72236;
+        QTest::newRow("Pac") << double(p.acPower) << 11.55;
+        QTest::newRow("efficiency") << double(p.efficiency) << 19.25;
         QTest::newRow("Pd") << double(p.dissipation) << 23.1;
         QTest::newRow("rows") << double(p.rows) << 12.0;
         QTest::newRow("rows 12.5V") << double(powerStage(12.5, 5, 6, 3.85).rows) << 12.0;
@@ -158,13 +159,13 @@ private slots:
         // Ce bypasses Re, so Cin feeds R1, R2 and the transistor's hie of 2k in parallel.
         const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 2000);
         QTest::newRow("Rin") << double(c.inputResistance) << 1734.10;
-        QTest::newRow("Cin") << double(c.input) << 1.83652e-6;
-        QTest::newRow("Cout") << double(c.output) << 5.6870e-7;
-        // The check works with pi as 3.142, the capacitors with 3.14: each line with the pi it shows.
-        QTest::newRow("XCin") << double(c.inputReactance) << 1733.00;
-        QTest::newRow("XCout") << double(c.outputReactance) << 5596.4;
-        QTest::newRow("Cout at 20Hz") << double(couplingCapacitors(20, 100000, 15000, 5600, 2000).output) << 1.4217e-6;
-        QTest::newRow("Cin at 25Hz") << double(couplingCapacitors(25, 100000, 15000, 5600, 2000).input) << 3.67304e-6;
+        QTest::newRow("Cin") << double(c.input) << 1.835587e-6;
+        QTest::newRow("Cout") << double(c.output) << 5.684105e-7;
+        // Worked with the exact pi, each capacitor's reactance at fc is the resistance it feeds.
+        QTest::newRow("XCin") << double(c.inputReactance) << 1734.104;
+        QTest::newRow("XCout") << double(c.outputReactance) << 5600.0;
+        QTest::newRow("Cout at 20Hz") << double(couplingCapacitors(20, 100000, 15000, 5600, 2000).output) << 1.421026e-6;
+        QTest::newRow("Cin at 25Hz") << double(couplingCapacitors(25, 100000, 15000, 5600, 2000).input) << 3.671174e-6;
         QTest::newRow("Rin, hie 1k") << double(couplingCapacitors(50, 100000, 15000, 5600, 1000).inputResistance)
                                      << 928.79;
     }
@@ -238,7 +239,7 @@ private slots:
         QTest::newRow("power stage") << 6 << "Power Output Stage." << 31
                                      << QStringList{"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"}
                                      << "dc power = Vcc \u00d7 I  = 60W"
-                                     << "ac power = 4.242 \u00d7 2.722  = 11.55";
+                                     << "ac power = 4.243 \u00d7 2.722  = 11.55";
         QTest::newRow("two stages") << 7 << "Two Stage Amplifier." << 15
                                     << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."}
                                     << "Overall gain = \u00d7 10"
