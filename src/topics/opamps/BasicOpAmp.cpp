@@ -94,8 +94,9 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "configuration is used in audio amplifiers because it avoids coupling capacitors."},
     {"The difference (differential) amplifier is the basis of the op-amp: it amplifies the difference between its "
      "two inputs. Equal inputs leave the output unchanged.",
-     "In this example the output sits at about 7.5V when the inputs are equal. It rises above 7.5V for a negative "
-     "difference and falls below it for a positive one: the output is phase-inverted.",
+     "In this example the output sits at about 7.5V when the inputs are equal. Taken from T2's collector, it rises "
+     "above 7.5V for a positive difference (V1 above V2) and falls below it for a negative one: it is in phase "
+     "with V1 and phase-inverted with respect to V2; the output voltage shown is that change.",
      "R1 to R4 set the operating conditions. There is phase inversion between the base and collector of a "
      "transistor but none between its emitter and collector. T1's base input reaches T2's emitter in phase, so "
      "T2's bias is the difference between its emitter and base potentials.",
@@ -420,12 +421,11 @@ void BasicOpAmp::DrawInputDifferencePage() {
          T("Difference = ") + N(InputVoltageA) + T(" - ") + N(InputVoltageB) + T(" = ") + N(d.difference) + T(" = ") +
              VoltageText(d.difference),
          kCalculationColour);
-    // The stage's output change is the size of the difference times the gain, whichever input is the higher,
-    // and the supply rail holds it to 12 V.
-    const QString size = d.difference < 0 ? T("|-") + N(-d.difference) + T("|") : N(d.difference);
-    const double product = std::fabs(d.difference * 1.25);
+    // The output, from T2's collector, follows V1 and inverts V2: its change carries the difference's sign, and
+    // the supply rail holds its size to 12 V.
+    const double product = d.difference * 1.25;
     text(10, 50,
-         T("Voltage out = ") + size + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
+         T("Voltage out = ") + N(d.difference) + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
              (d.clamped ? T(", held to ") + VoltageText(d.output) + T(" by the rail") : QString()),
          kCalculationColour);
 }

@@ -41,9 +41,9 @@ ComparatorState comparatorState(double wiperVoltage) {
 InputDifference inputDifference(double v1, double v2) {
     InputDifference d;
     d.difference = v1 - v2;
-    d.output = std::fabs(d.difference * 1.25);
-    if (d.output > 12) {
-        d.output = 12;
+    d.output = d.difference * 1.25;
+    if (std::fabs(d.output) > 12) {
+        d.output = std::copysign(12.0, d.output);
         d.clamped = true;
     }
     return d;

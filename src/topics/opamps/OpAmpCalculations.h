@@ -27,7 +27,8 @@ struct ComparatorState {
 };
 ComparatorState comparatorState(double wiperVoltage);
 
-// The transistor input pair: the difference and 1.25 times its magnitude, clamped to the 12 V rail.
+// The transistor input pair: the difference and the output's change, 1.25 times it with its sign, its size held
+// to the 12 V rail.
 struct InputDifference {
     double difference = 0, output = 0;
     bool clamped = false;

@@ -105,7 +105,7 @@ private slots:
         QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0\u00b5V")};
         QTest::newRow("negative difference") << 4 << 0 << "0.1"
                                              << QStringList{"Difference V1 and V2 = -1.10V",
-                                                            "Output Voltage = 1.38V"};
+                                                            "Output Voltage = -1.38V"};
         QTest::newRow("buffer follows") << 5 << 0 << "3"
                                         << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
         QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
@@ -129,8 +129,8 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("calculationTexts");
-        QTest::newRow("difference negative: its size times the gain")
-            << 4 << 0 << "0.1" << QStringList{QStringLiteral("Voltage out = |-1.10| \u00d7 1.25 = 1.38V")};
+        QTest::newRow("difference negative: the output falls")
+            << 4 << 0 << "0.1" << QStringList{QStringLiteral("Voltage out = (-1.10) \u00d7 1.25 = -1.38V")};
         QTest::newRow("difference positive") << 4 << 1 << "0.3"
                                              << QStringList{QStringLiteral("Voltage out = 2 \u00d7 1.25 = 2.50V")};
     }
@@ -143,6 +143,17 @@ private slots:
         BasicOpAmp* w = openPage(page);
         QVERIFY(opamptest::enter(w, button, value));
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+    // The output follows V1 and inverts V2: V2 above V1 takes it below its resting level.
+    void differenceKeepsItsSign() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(4);
+        QVERIFY(opamptest::enter(w, 0, "1"));
+        QVERIFY(opamptest::enter(w, 1, "3"));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = -2V", "Output Voltage = -2.50V"});
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{QStringLiteral("Voltage out = (-2) \u00d7 1.25 = -2.50V")});
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("falls below it for a negative one")));
     }
     void clampedDifferenceIsWorkedBeforeTheRail() {
         testsupport::ShellFixture fx(true);
