@@ -105,8 +105,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
     {"The buffer op-amp, or voltage follower, takes its input on the (+) terminal, so it is non-inverting: output "
      "and input are in phase.",
      "All of the output is fed back to the inverting input, so the stage gain is unity.",
-     "Its purpose is the maximum transfer of power between two stages by matching their impedances: its high input "
-     "impedance loads the preceding stage very little.",
+     "Its purpose is to isolate one stage from the next, not to match their impedances: its high input impedance "
+     "loads the preceding stage very little, so the signal voltage passes on undiminished.",
      "Its output impedance is very low, typically below 100 ohms, so it drives large loads without loss of signal "
      "level."},
     {"Replacing the feedback resistor by a capacitor generates a voltage ramp, with inverted output, whose slope "
@@ -449,7 +449,7 @@ void BasicOpAmp::DrawBufferPage() {
     text(450, 130, T("Vout"), 12);
     text(350, 200, T("Input Amplitude = ") + VoltageText(InputVoltage), 9, 8, true);
     text(350, 220, T("Output Amplitude = ") + VoltageText(InputVoltage), 12, 8, true);
-    text(20, 270, T("Stage gain = input amplitude ") + times() + T(" 1."), 2, 8, true);
+    text(20, 270, T("Stage gain = 1, so output amplitude = input amplitude."), 2, 8, true);
 }
 
 void BasicOpAmp::DrawIntegratorPage() {
@@ -521,15 +521,17 @@ void BasicOpAmp::DrawDifferentialPage() {
     resistorV(230, 155, T("2"), 2, r2);
 
     const DifferentialStage d = differentialStage(a, b, r1, r2);
+    const RailedOutput out = railed(d.output);
     labels({{50, 110, T("Vin A ") + VoltageText(a), 1},
             {50, 150, T("Vin B ") + VoltageText(b), 4},
             {450, 20, T("Vin A = ") + VoltageText(a), 1, true},
             {450, 35, T("Vin B = ") + VoltageText(b), 4, true},
             {450, 50, T("R1 = ") + ResistanceText(r1), 6, true},
             {450, 65, T("R2 = ") + ResistanceText(r2), 2, true},
-            {450, 80, T("Vout = ") + VoltageText(d.output), 12, true},
+            {450, 80, T("Vout = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 12,
+             true},
             {450, 95, T("Gain = ") + roundedDecimal(d.gain), 9, true},
-            {390, 150, T("Vout = ") + VoltageText(d.output), 12}});
+            {390, 150, T("Vout = ") + VoltageText(out.output), 12}});
     smallDots(0, {{230, 115}, {230, 155}, {340, 135}});
     fractionThen(20, 260, T("Voltage Out"), true, T("R2"), T("R1"), 12, T(" ") + times() + T(" (Vin B - Vin A)"), false,
                  10, true);
@@ -540,6 +542,7 @@ void BasicOpAmp::DrawDifferentialPage() {
                         T(" ") + times() + T(" (") + N(b) + T(" - ") + N(a) + T(") = ") + N(d.output) + T(" = ") +
                             VoltageText(d.output));
     calculationFraction(60, T("Gain"), N(r2), N(r1), T(" = ") + roundedDecimal(d.gain));
+    if (out.saturated) text(10, 90, saturationText(out) + T("."), kCalculationColour);
 }
 
 }  // namespace topics::opamps

@@ -4,7 +4,9 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/TopicKit.h"
 #include "values/Formatting.h"
+#include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::opamps {
@@ -49,6 +51,21 @@ InputDifference inputDifference(double v1, double v2) {
     return d;
 }
 
+RailedOutput railed(double ideal) {
+    RailedOutput r;
+    r.ideal = ideal;
+    r.output = std::clamp(ideal, -kSupplyRail, kSupplyRail);
+    r.saturated = std::fabs(ideal) > kSupplyRail;
+    return r;
+}
+
+QString saturationText(const RailedOutput& r) {
+    if (!r.saturated) return QString();
+    const QString rail = (r.output < 0 ? QStringLiteral("-") : QStringLiteral("+")) + values::VoltageText(kSupplyRail);
+    return QStringLiteral("beyond the ") + rail + QStringLiteral(" rail: the output saturates at ") +
+           values::VoltageText(r.output);
+}
+
 IntegratorRamp integratorRamp(double vin, double r, double c, double t) {
     IntegratorRamp i;
     i.timeConstant = r * c;
@@ -70,7 +87,8 @@ LongTailedPair longTailedPair(double vin, double av, bool inverting) {
     LongTailedPair p;
     p.gainText = values::DecimalText(av, -1);
     p.gain = double(vb::Val(p.gainText));
-    p.output = inverting ? -(p.gain * vin) : p.gain * vin;
+    p.railed = railed(inverting ? -(p.gain * vin) : p.gain * vin);
+    p.output = p.railed.output;
     divideInto(p.scale, 80, std::fabs(vin) + std::fabs(vin) + std::fabs(p.output));
     p.inputAmplitude = p.scale * vin;
     p.outputAmplitude = p.scale * p.output;
