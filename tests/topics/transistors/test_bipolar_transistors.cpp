@@ -245,7 +245,7 @@ private slots:
                                     << "Overall gain = \u00d7 10"
                                     << "Overal amplifier gain = 2 \u00d7 5 = 10";
         QTest::newRow("cascade") << 8 << "Cascading Transistor Amplifiers." << 15
-                                 << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain Av = (-24.67)"
+                                 << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain V3 / V1 = (-16.31)"
                                  << "";
         QTest::newRow("coupling") << 9 << "Calculating Coupling Capacitor Values." << 15
                                   << QStringList{"Freq. cut-off", "R1", "R2", "Rc", "Re"} << "Rb = hie"
@@ -395,11 +395,14 @@ private slots:
         testsupport::ShellFixture fx(true);
         W* w = openPage(8);
         QVERIFY(w);
-        for (const QString& t : {QStringLiteral("V3 = -49.35mV"), QStringLiteral("V3 = V2 \u00d7 Av2 = -49.35mV"),
-                                 QStringLiteral("or   V3 = V1 \u00d7 Av1 \u00d7 Av2 = -49.35mV")})
+        // Rs and TR1's input divide V1 first: 2mV reaches the base as 1.32mV.
+        for (const QString& t : {QStringLiteral("Vb = V1 \u00d7 Ri1 / (Rs + Ri1) = 1.32mV"),
+                                 QStringLiteral("V2 = -32.92mV"), QStringLiteral("V3 = -32.63mV"),
+                                 QStringLiteral("V3 = V2 \u00d7 Av2 = -32.63mV"),
+                                 QStringLiteral("or   V3 = V1 \u00d7 Overall gain = -32.63mV")})
             VERIFY_SHOWS(w->Picture1, t);
-        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 49.35mV"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0498) \u00d7 0.991 = (-0.0493) = -49.35mV"));
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 32.63mV"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0329) \u00d7 0.991 = (-0.0326) = -32.63mV"));
     }
 
     void cascadeViews() {
