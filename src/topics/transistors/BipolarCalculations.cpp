@@ -31,7 +31,7 @@ bool keepQuotient(double& target, double numerator, double denominator) {
 FollowerBias followerBias(double r1, double r2) {
     FollowerBias b;
     if (double(r1) + r2 != 0) keep(b.base, double(r2) * (12.0 / (double(r1) + r2)));
-    keep(b.emitter, double(b.base) - 0.6);
+    keep(b.emitter, std::max(0.0, double(b.base) - 0.6));
     keep(b.biasLevel, 138 + 12 * std::sin(-1 * kRadiansPerDegree) - 4.0 * b.base);
     b.clipsPositive = b.emitter > 7.5;
     b.clipsNegative = b.emitter < 1.5;

@@ -10,7 +10,9 @@
 
 namespace topics::transistors {
 
-// The emitter follower on 12V: the base voltage from R1 over R2 and the emitter 0.6V below it.
+// The emitter follower on 12V: the base voltage from R1 over R2 and the emitter 0.6V below it; with less than
+// 0.6V on its base the transistor is cut off and R3 holds the emitter at 0V. The previous stage stands at 5.5V.
+inline constexpr double kPreviousStageVolts = 5.5;
 struct FollowerBias {
     double base = 0, emitter = 0;
     // The height of the output curve's centre at its first sample (4 units a volt, 0V at 138).

@@ -529,7 +529,9 @@ void BipolarTransistors::DrawSignalClippingPage() {
     resistorV(200, 162, T("2"), 8, 0);
     resistorV(200, 162, T("2"), 8, r2);
     resistorV(319, 195, T("3"), 8, 5600);
-    draw([] { drawing::symbols::HorizontalCapacitorSymbol(100, 150, QStringLiteral("1"), 8, 4.7e-6, 0); });
+    // C1's + faces the higher DC level: the previous stage's 5.5V, or the base when the divider sets it higher.
+    const int plusLeft = b.base < kPreviousStageVolts ? -1 : 0;
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(100, 150, QStringLiteral("1"), 8, 4.7e-6, plusLeft); });
     earth(260, 255);
     dot(80, 150, 6);
     dot(80, 255, 6);
@@ -942,7 +944,8 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
             {160, 145, T("and biasing."), 8}});
 
     smallDots(0, {{419, 30}, {419, 240}});
-    verticalDimension(405, 110, 28, 12, true, T("IC"), false, true);
+    // Conventional collector current flows down from Vcc through the winding into the collector.
+    verticalDimension(405, 110, 28, 12, true, T("IC"), true, false);
     text(360, 50, CurrentText(ic), 12);
     horizontalDimension(425, 20, 60, 1, T("I = ") + CurrentText(i), true, false);
     text(500, 70, T("LS"), 6);
@@ -1368,7 +1371,8 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     resistorV(265, 20, T("1"), 12, r1);
     resistorV(265, 133, T("2"), 12, r2);
     draw([] { drawing::symbols::VerticalCapacitorSymbol(410, 133, QStringLiteral("e"), 8, 0.0001); });
-    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(210, 103, QStringLiteral("in"), 5, cc.input, -1); });
+    // Each electrolytic's + faces the higher DC level: Cin's the base (above the 0V source), Cout's the collector.
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(210, 103, QStringLiteral("in"), 5, cc.input, 0); });
 
     // What Cin sees.
     line(0, 30, 165, 45, 0, 0);
@@ -1387,7 +1391,7 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     arrowRight(205, 220, 0, 7);
     smallDots(0, {{75, 220}, {125, 220}, {175, 220}, {125, 295}});
 
-    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(365, 79, QStringLiteral("out"), 9, cc.output, 0); });
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(365, 79, QStringLiteral("out"), 9, cc.output, -1); });
 
     // What Cout sees.
     line(0, 490, 250, -40, 0, 0);

@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("defaults") << 180000.0 << 22000.0 << 1.3069 << false << true;
         QTest::newRow("swapped") << 22000.0 << 180000.0 << 10.693 << true << false;
         QTest::newRow("equal") << 10000.0 << 10000.0 << 6.0 << false << false;
+        // No base bias: the transistor is cut off and the emitter rests at 0V, not 0.6V below the rail.
+        QTest::newRow("R2 0, cut off") << 180000.0 << 0.0 << 0.0 << false << true;
     }
     void followerBias() {
         QFETCH(double, r1);
@@ -78,7 +80,7 @@ private slots:
         QFETCH(bool, negative);
         const FollowerBias b = topics::transistors::followerBias(r1, r2);
         QVERIFY2(near(b.base, base, 1e-3), qPrintable(QString::number(b.base)));
-        QVERIFY(near(b.emitter, base - 0.6, 1e-3));
+        QVERIFY(near(b.emitter, std::max(0.0, base - 0.6), 1e-3));
         QCOMPARE(b.clipsPositive, positive);
         QCOMPARE(b.clipsNegative, negative);
     }
