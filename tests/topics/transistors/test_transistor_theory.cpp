@@ -186,9 +186,10 @@ private slots:
         QTest::newRow("principle") << 1 << QStringList{}
                                    << QStringList{"IE = 2 + 0.04 = 2.04mA", "IC = 2.04 - 0.04 = 2mA",
                                                   "IB = 2.04 - 2 = 0.04mA = 40" + QString(QChar(0xb5)) + "A"};
-        QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.99",
+        // hFB = IC / IE lies just below 1: three decimals.
+        QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.990",
                                                               "Current gain = 101", "Emitter current = 1.01mA"}
-                                        << QStringList{"= 100", "= 0.99", "= 101"};
+                                        << QStringList{"= 100", "= 0.990", "= 101"};
         QTest::newRow("operating point") << 3 << QStringList{"Base current = 9" + QString(QChar(0xb5)) + "A",
                                                               "Collector current = 900" + QString(QChar(0xb5)) + "A",
                                                               "VC = 7.53V"}
@@ -363,12 +364,26 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 2);
     }
 
+    // IB 20uA and IC 5mA: hFB = 5 / 5.02 = 0.996, not 1; the batteries forward-bias each base-emitter junction.
+    void commonBaseGainBelowOne() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(2);
+        QVERIFY(pagecheck::enterValue(w, 0, "0.00002"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 0.996"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0.996"));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("0.95 to 0.998")));
+    }
+
     void zeroValuesLeaveOnlyTheirQuantitiesOut() {
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(2);
+        // No base current with 1mA of collector current: the transistor is cut off, and no gain is worked.
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 1"));
-        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 1);
+        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("IB = 0: the transistor is cut off, no collector current flows."));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("With IB = 0 the transistor is cut off: no collector current flows,"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
         w = openPage(9);
         QVERIFY(pagecheck::enterValue(w, 2, "0"));
