@@ -196,6 +196,9 @@ private slots:
         QVERIFY(opamptest::enter(w, 0, "0"));
         QVERIFY(sumOnPicture(w).isEmpty());
         QVERIFY(!opamptest::texts(w->Picture1).contains(QStringLiteral("Parallel equivalent of input resistors.")));
+        // Rf's name is drawn once, on the picture: no measuring copy stands outside it.
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            QVERIFY2(op->p1.x() < w->Picture1->width(), qPrintable(op->text));
     }
 
     void entryLimits_data() {
