@@ -806,7 +806,8 @@ void ComponentTesting::DrawDiodeProbePage() {
     text(460, 25, QStringLiteral("Charge developed across 'C'"), 4);
     text(540, 170, QStringLiteral("Voltmeter"), 9);
     verticalDimension(20, 80, 18, 6, false, QStringLiteral("50V"), true, true);
-    verticalDimension(290, 228, 41, 4, true, VoltageText(held), true, true);
+    // Left of the dotted charging path, so that a five-character reading stays clear of it.
+    verticalDimension(280, 228, 41, 4, true, VoltageText(held), true, true);
     commands(264, 140, QStringLiteral("c6 y2 r45 d80"));
     arrowDown(310, 220, 6, 7);
     commands(365, 220, QStringLiteral("c1 y2 u80 r35 d80"));
