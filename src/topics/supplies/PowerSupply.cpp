@@ -435,8 +435,7 @@ void PowerSupply::BridgeRectifierPage() {
 
     beginCalculation(*this);
     if (!r.conducts) {
-        text(10, 25, T("The input peak is below the two diode drops of 0.6V: no diode pair conducts,"),
-             kCalculationColour);
+        text(10, 25, T("The input peak is below two diode drops (1.2V): no pair conducts,"), kCalculationColour);
         text(10, 45, T("so no current flows and the load sees 0V, with no ripple."), kCalculationColour);
         return;
     }

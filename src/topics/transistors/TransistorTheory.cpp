@@ -512,7 +512,11 @@ void TransistorTheory::ConfigurationsPage() {
     text(53, 275, T("IC = IE - IB"), 0);
     text(53, 290, T("IB = IE - IC"), 0);
     text(10, 305, T("This applies to each configuration."), 0);
-    if (cutOff) text(250, 315, T("IB = 0: the transistor is cut off, no collector current flows."), 12);
+    // In the place the common-collector gain would take.
+    if (cutOff) {
+        text(470, 285, T("IB = 0: the transistor"), 12);
+        text(470, 300, T("is cut off, IC = 0."), 12);
+    }
 
     beginCalculation(*this);
     const int c = kCalculationColour;

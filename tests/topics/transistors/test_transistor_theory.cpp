@@ -382,7 +382,7 @@ private slots:
         // No base current with 1mA of collector current: the transistor is cut off, and no gain is worked.
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
         QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 0);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("IB = 0: the transistor is cut off, no collector current flows."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("is cut off, IC = 0."));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("With IB = 0 the transistor is cut off: no collector current flows,"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
         w = openPage(9);
