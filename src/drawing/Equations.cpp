@@ -57,6 +57,22 @@ QString radical(int colour, const QString& rest) { return QStringLiteral("c") + 
 
 }  // namespace
 
+int SubSupTextWidth(const QString& text, Int16 size, bool bold) {
+    const QString t = vb::Trim(text);
+    QString head = t, group, tail;
+    qsizetype at = t.indexOf(QStringLiteral("sub("));
+    if (at < 0) at = t.indexOf(QStringLiteral("sup("));
+    if (at >= 0) {
+        const qsizetype close = t.indexOf(u')', at + 4);
+        if (close < 0) vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("A sub- or superscript is not closed"));
+        head = t.left(at);
+        group = t.mid(at + 4, close - at - 4);
+        tail = t.mid(close + 1);
+    }
+    setTextFont(kVerdana, fontPoints(size), bold);
+    return round16(textWidth(group) + textWidth(head) + textWidth(tail));
+}
+
 void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int& bold) {
     auto& p = picture();
     const QString t = vb::Trim(text);

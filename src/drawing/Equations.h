@@ -13,6 +13,8 @@ void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 si
 inline void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int&& bold) {
     PrintSubSupText(x, y, text, colour, size, bold);
 }
+// The width PrintSubSupText returns for the text, measured without printing it.
+int SubSupTextWidth(const QString& text, Int16 size, bool bold);
 
 // The width a fraction without a name takes from its x to the end of its bar, in the fonts PrintFraction uses, so a
 // caller can place a fraction to end at a given x.

@@ -56,10 +56,9 @@ void circleRadians(double style, double x, double y, double radius, int colour, 
 }
 
 int subSupWidth(const QString& s, int colour, int size) {
-    // Printed outside every picture: only the width it returns is wanted.
-    int width = 0;
-    PrintSubSupText(1200, 1, s, colour, size, width);
-    return width;
+    // Measured, not printed: a copy outside the picture would still be part of it.
+    (void)colour;
+    return SubSupTextWidth(s, Int16(size), false);
 }
 
 void subSup(int x, int y, const QString& s, int colour, int size, int bold) {

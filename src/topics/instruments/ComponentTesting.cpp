@@ -55,6 +55,8 @@ const Page kPageTable[kPages] = {
 
 // The last step of each page's test sequence (pages 0 and 1 have none).
 constexpr std::array<int, kPages> kLastStep = {0, 0, 5, 3, 8, 3, 10, 3};
+// The diode probe's saw-tooth peak and its silicon diode's forward drop.
+constexpr double kProbePeak = 50, kProbeDiodeDrop = 0.6;
 
 constexpr int kCapacitorPage = 1;
 constexpr int kLogicProbePage = 7;
@@ -281,12 +283,13 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "With the type number, the data books give the pins. Power transistors bond the collector to the case or mark "
      "the emitter with a tag."},
     {"A diode probe indicates, and can measure, high-frequency repetitive signals without an oscilloscope.",
-     "It suits very high voltage pulses. The AC ranges of a multi-meter use full-wave rectifiers and inductive "
-     "smoothing and suit only low-frequency sine waves such as 50Hz mains; their scales read RMS.",
+     "It suits very high voltage pulses. The AC ranges of a multi-meter use full-wave rectifiers and a moving-coil "
+     "movement that reads the average, scaled to show RMS, so they suit only low-frequency sine waves such as 50Hz "
+     "mains.",
      "The example is a triangular or saw-tooth wave: the diode charges the capacitor on the rise and is cut off on "
      "the fall, while the capacitor discharges through the parallel resistance.",
-     "The voltmeter shows the mean voltage across the capacitor. A long ramp-up keeps it charged, a short one "
-     "removes the charge, by the R,C time constant. An additional 0.6V is dropped across the diode."},
+     "The voltmeter shows the voltage held on the capacitor: the peak less the 0.6V dropped across the diode, "
+     "whether the ramp-up is long or short. A long R,C time constant keeps the droop between peaks small."},
     {"A logic probe shows logic states. An LED needs 10-20mA and cannot tell a LOW from an open circuit; the "
      "probe's high input impedance does not load the circuit.",
      "The probe shows true HIGH and LOW levels, needs the supply rails, and has switches for TTL and CMOS levels.",
@@ -795,12 +798,16 @@ void ComponentTesting::DrawDiodeProbePage() {
         lineTo(kWide, x + double(rise), 30, x + double(rise + fall), 80, 1);
         x += 100;
     }
-    line(kDotted, 50, double(80 - 5 * s), 400, 0, 4);
+    // The diode conducts only near each peak, so the capacitor holds the peak less the diode's drop whatever the
+    // ramp's shape; with a long R,C time constant it loses little between peaks. One unit is one volt.
+    const double held = kProbePeak - kProbeDiodeDrop;
+    line(kDotted, 50, 80 - held, 400, 0, 4);
     line(0, 50, 80, 400, 0, 8);
-    text(460, 75 - 5 * s, QStringLiteral("Charge developed across 'C'"), 4);
+    text(460, 25, QStringLiteral("Charge developed across 'C'"), 4);
     text(540, 170, QStringLiteral("Voltmeter"), 9);
     verticalDimension(20, 80, 18, 6, false, QStringLiteral("50V"), true, true);
-    verticalDimension(290, 228, 41, 4, true, VoltageText(double(10 * s) / 2), true, true);
+    // Left of the dotted charging path, so that a five-character reading stays clear of it.
+    verticalDimension(280, 228, 41, 4, true, VoltageText(held), true, true);
     commands(264, 140, QStringLiteral("c6 y2 r45 d80"));
     arrowDown(310, 220, 6, 7);
     commands(365, 220, QStringLiteral("c1 y2 u80 r35 d80"));
@@ -914,7 +921,7 @@ void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
     wedge(double(x + 22), double(y + 165), 10, 8, 75, 105);
     commands(double(x - 6), double(y - 20), QStringLiteral("w2 c0 r20 d40 r20"));
     commands(double(x - 6), double(y - 20), QStringLiteral("w2 c12 u40 r20"));
-    text(x - 30, y - 25, QStringLiteral("OV"), 0, 8, true);
+    text(x - 30, y - 25, QStringLiteral("0V"), 0, 8, true);
     // On the gate output the probe stands near the right edge: the label stays inside the picture.
     text(std::min(x + 55, 670), y - 25, QStringLiteral("+5V"), 12, 8, true);
     box(0, double(x), double(y), 45, 120, 3, drawing::kFilledBox);

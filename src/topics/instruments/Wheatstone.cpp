@@ -42,8 +42,9 @@ const std::array<const char*, 4> kTheory = {
     "through R5.",
     "If R3 is unknown, the direction of the current through R5 shows whether it is larger or smaller than R4.",
     "Adjusting R4 for zero sense current against a calibrated scale gives the value of R3. The sense current here "
-    "is worked out from a simple divider for each leg, neglecting the current R5 itself takes, which a high value "
-    "of R5 justifies; a circuit theorem would be more accurate."};
+    "is worked by Thevenin's theorem: Va and Vb are the junction voltages with R5 removed, and their difference "
+    "drives the current through R5 and the bridge's own resistance, R1 and R2 in parallel plus R3 and R4 in "
+    "parallel."};
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -129,7 +130,9 @@ void Wheatstone::DrawBridgePage() {
     text(end + 5, 220, T(" ") + times() + T(" R1"), 4, 8, true);
     end = fraction(20, 250, T("Vb."), true, T("Vcc"), T("R3 + R4"), 6, 8, true);
     text(end + 5, 250, T(" ") + times() + T(" R4"), 6, 8, true);
-    fraction(20, 280, T("Sense Current."), true, T("Va - Vb"), T("R5"), 1, 8, true);
+    const QString bar = bars();
+    fraction(20, 280, T("Sense Current."), true, T("Va - Vb"),
+             T("R1 ") + bar + T(" R2 + R3 ") + bar + T(" R4 + R5"), 1, 8, true);
     text(320, 220, T("Check. When bridge balanced."), 8, 8, false, drawing::Underlined);
     fraction(350, 243, T("R3 = R4 ") + times() + T(" "), false, T("R2"), T("R1"), 8, 8, true);
 
@@ -141,9 +144,14 @@ void Wheatstone::DrawBridgePage() {
         fraction(10, 50, T("Vb"), true, N(SupplyVoltage), N(ResistorR3) + T(" + ") + N(ResistorR4), kCalculationColour);
     text(end + 5, 50, T(" ") + times() + T(" ") + N(ResistorR4) + T(" = ") + N(b.vb) + T(" = ") + VoltageText(b.vb),
          kCalculationColour);
-    end = fraction(10, 80, T("Sense Current"), true, N(b.va) + T(" - ") + N(b.vb), N(ResistorR5), kCalculationColour);
-    text(end + 10, 80, T("= ") + N(b.current) + T(" = ") + CurrentText(b.current), kCalculationColour);
-    if (b.sign < 0) text(30, 110, T("Negative sense current indicates opposite imbalance."), kCalculationColour);
+    text(10, 75,
+         T("R1 ") + bar + T(" R2 = ") + ResistanceText(b.upper) + T(",  R3 ") + bar + T(" R4 = ") +
+             ResistanceText(b.lower),
+         kCalculationColour);
+    end = fraction(10, 105, T("Sense Current"), true, N(b.va) + T(" - ") + N(b.vb),
+                   N(b.upper) + T(" + ") + N(b.lower) + T(" + ") + N(ResistorR5), kCalculationColour);
+    text(end + 10, 105, T("= ") + N(b.current) + T(" = ") + CurrentText(b.current), kCalculationColour);
+    if (b.sign < 0) text(30, 135, T("Negative sense current indicates opposite imbalance."), kCalculationColour);
 }
 
 }  // namespace topics::instruments

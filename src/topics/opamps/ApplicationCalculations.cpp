@@ -42,11 +42,9 @@ LightComparator lightComparator(bool lit) {
 
 namespace {
 
-// The step value of a step, accumulated in single precision as the animation counts it.
+// The animation counts in hundredths; the step value comes from the count itself, so no rounding builds up.
 double timerStepValue(int step) {
-    double d = 0;
-    for (int i = 0; i < step; ++i) d += 0.01;
-    return d;
+    return step / 100.0;
 }
 
 double timerVoltage(double d, bool discharging) {
@@ -126,7 +124,7 @@ WeightedDac weightedDac(int data) {
     if (dac.open) g = kOpenConductance;
     dac.conductance = g;
     dac.rin = (1.0 / g) * 1000.0;
-    dac.vout = kDacFeedbackResistance / dac.rin * kDacSupply;
+    dac.vout = dac.open ? 0.0 : -kDacFeedbackResistance / dac.rin * kDacSupply;
     return dac;
 }
 
@@ -135,7 +133,7 @@ LadderDac ladderDac(int dataInput, double reference) {
     dac.data = values::EightBitText(dataInput).right(8);
     for (const QChar c : dac.data) dac.switches += c == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
     dac.value = values::BinaryValue(dac.data);
-    dac.vout = double(dac.value) / 255.0 * reference;
+    dac.vout = double(dac.value) / 256.0 * reference;
     return dac;
 }
 

@@ -84,7 +84,8 @@ IntegratorStage integratorStage(double vin, double r1, double c1);
 // ---- The converters ----
 
 // The binary-weighted converter: the eight bits of D (MSB first), the sum of the switched-in conductances in
-// 1/kOhm (the open-circuit value when none is in), their parallel resistance and the output voltage.
+// 1/kOhm (the open-circuit value when none is in), their parallel resistance and the output voltage of the
+// inverting summing amplifier, -Rf / Rin x 5 V (0 V when no input resistor is switched in).
 inline constexpr double kDacBaseResistance = 10000;
 inline constexpr double kDacFeedbackResistance = 5000;
 inline constexpr double kDacSupply = 5;
@@ -98,7 +99,8 @@ struct WeightedDac {
 WeightedDac weightedDac(int data);
 
 // The R-2R ladder converter: the data text (eight digits, MSB first), the switch text (1 where a switch goes to
-// earth), the data value and the magnitude of the inverted output D / 255 × VREF.
+// earth), the data value and the magnitude of the inverted output D / 256 × VREF: each stage of the ladder halves
+// the current, so the MSB alone gives half of VREF and full scale is 255/256 of it.
 struct LadderDac {
     QString data, switches;
     int value = 0;

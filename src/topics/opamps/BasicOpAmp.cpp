@@ -94,8 +94,9 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "configuration is used in audio amplifiers because it avoids coupling capacitors."},
     {"The difference (differential) amplifier is the basis of the op-amp: it amplifies the difference between its "
      "two inputs. Equal inputs leave the output unchanged.",
-     "In this example the output sits at about 7.5V when the inputs are equal. It rises above 7.5V for a negative "
-     "difference and falls below it for a positive one: the output is phase-inverted.",
+     "In this example the output sits at about 7.5V when the inputs are equal. Taken from T2's collector, it rises "
+     "above 7.5V for a positive difference (V1 above V2) and falls below it for a negative one: it is in phase "
+     "with V1 and phase-inverted with respect to V2; the output voltage shown is that change.",
      "R1 to R4 set the operating conditions. There is phase inversion between the base and collector of a "
      "transistor but none between its emitter and collector. T1's base input reaches T2's emitter in phase, so "
      "T2's bias is the difference between its emitter and base potentials.",
@@ -104,8 +105,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
     {"The buffer op-amp, or voltage follower, takes its input on the (+) terminal, so it is non-inverting: output "
      "and input are in phase.",
      "All of the output is fed back to the inverting input, so the stage gain is unity.",
-     "Its purpose is the maximum transfer of power between two stages by matching their impedances: its high input "
-     "impedance loads the preceding stage very little.",
+     "Its purpose is to isolate one stage from the next, not to match their impedances: its high input impedance "
+     "loads the preceding stage very little, so the signal voltage passes on undiminished.",
      "Its output impedance is very low, typically below 100 ohms, so it drives large loads without loss of signal "
      "level."},
     {"Replacing the feedback resistor by a capacitor generates a voltage ramp, with inverted output, whose slope "
@@ -420,12 +421,11 @@ void BasicOpAmp::DrawInputDifferencePage() {
          T("Difference = ") + N(InputVoltageA) + T(" - ") + N(InputVoltageB) + T(" = ") + N(d.difference) + T(" = ") +
              VoltageText(d.difference),
          kCalculationColour);
-    // The stage's output change is the size of the difference times the gain, whichever input is the higher,
-    // and the supply rail holds it to 12 V.
-    const QString size = d.difference < 0 ? T("|-") + N(-d.difference) + T("|") : N(d.difference);
-    const double product = std::fabs(d.difference * 1.25);
+    // The output, from T2's collector, follows V1 and inverts V2: its change carries the difference's sign, and
+    // the supply rail holds its size to 12 V.
+    const double product = d.difference * 1.25;
     text(10, 50,
-         T("Voltage out = ") + size + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
+         T("Voltage out = ") + N(d.difference) + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
              (d.clamped ? T(", held to ") + VoltageText(d.output) + T(" by the rail") : QString()),
          kCalculationColour);
 }
@@ -449,7 +449,7 @@ void BasicOpAmp::DrawBufferPage() {
     text(450, 130, T("Vout"), 12);
     text(350, 200, T("Input Amplitude = ") + VoltageText(InputVoltage), 9, 8, true);
     text(350, 220, T("Output Amplitude = ") + VoltageText(InputVoltage), 12, 8, true);
-    text(20, 270, T("Stage gain = input amplitude ") + times() + T(" 1."), 2, 8, true);
+    text(20, 270, T("Stage gain = 1, so output amplitude = input amplitude."), 2, 8, true);
 }
 
 void BasicOpAmp::DrawIntegratorPage() {
@@ -521,15 +521,17 @@ void BasicOpAmp::DrawDifferentialPage() {
     resistorV(230, 155, T("2"), 2, r2);
 
     const DifferentialStage d = differentialStage(a, b, r1, r2);
+    const RailedOutput out = railed(d.output);
     labels({{50, 110, T("Vin A ") + VoltageText(a), 1},
             {50, 150, T("Vin B ") + VoltageText(b), 4},
             {450, 20, T("Vin A = ") + VoltageText(a), 1, true},
             {450, 35, T("Vin B = ") + VoltageText(b), 4, true},
             {450, 50, T("R1 = ") + ResistanceText(r1), 6, true},
             {450, 65, T("R2 = ") + ResistanceText(r2), 2, true},
-            {450, 80, T("Vout = ") + VoltageText(d.output), 12, true},
+            {450, 80, T("Vout = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 12,
+             true},
             {450, 95, T("Gain = ") + roundedDecimal(d.gain), 9, true},
-            {390, 150, T("Vout = ") + VoltageText(d.output), 12}});
+            {390, 150, T("Vout = ") + VoltageText(out.output), 12}});
     smallDots(0, {{230, 115}, {230, 155}, {340, 135}});
     fractionThen(20, 260, T("Voltage Out"), true, T("R2"), T("R1"), 12, T(" ") + times() + T(" (Vin B - Vin A)"), false,
                  10, true);
@@ -540,6 +542,7 @@ void BasicOpAmp::DrawDifferentialPage() {
                         T(" ") + times() + T(" (") + N(b) + T(" - ") + N(a) + T(") = ") + N(d.output) + T(" = ") +
                             VoltageText(d.output));
     calculationFraction(60, T("Gain"), N(r2), N(r1), T(" = ") + roundedDecimal(d.gain));
+    if (out.saturated) text(10, 90, saturationText(out) + T("."), kCalculationColour);
 }
 
 }  // namespace topics::opamps

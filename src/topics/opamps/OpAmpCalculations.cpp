@@ -4,7 +4,9 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/TopicKit.h"
 #include "values/Formatting.h"
+#include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::opamps {
@@ -41,12 +43,27 @@ ComparatorState comparatorState(double wiperVoltage) {
 InputDifference inputDifference(double v1, double v2) {
     InputDifference d;
     d.difference = v1 - v2;
-    d.output = std::fabs(d.difference * 1.25);
-    if (d.output > 12) {
-        d.output = 12;
+    d.output = d.difference * 1.25;
+    if (std::fabs(d.output) > 12) {
+        d.output = std::copysign(12.0, d.output);
         d.clamped = true;
     }
     return d;
+}
+
+RailedOutput railed(double ideal) {
+    RailedOutput r;
+    r.ideal = ideal;
+    r.output = std::clamp(ideal, -kSupplyRail, kSupplyRail);
+    r.saturated = std::fabs(ideal) > kSupplyRail;
+    return r;
+}
+
+QString saturationText(const RailedOutput& r) {
+    if (!r.saturated) return QString();
+    const QString rail = (r.output < 0 ? QStringLiteral("-") : QStringLiteral("+")) + values::VoltageText(kSupplyRail);
+    return QStringLiteral("beyond the ") + rail + QStringLiteral(" rail: the output saturates at ") +
+           values::VoltageText(r.output);
 }
 
 IntegratorRamp integratorRamp(double vin, double r, double c, double t) {
@@ -70,7 +87,8 @@ LongTailedPair longTailedPair(double vin, double av, bool inverting) {
     LongTailedPair p;
     p.gainText = values::DecimalText(av, -1);
     p.gain = double(vb::Val(p.gainText));
-    p.output = inverting ? -(p.gain * vin) : p.gain * vin;
+    p.railed = railed(inverting ? -(p.gain * vin) : p.gain * vin);
+    p.output = p.railed.output;
     divideInto(p.scale, 80, std::fabs(vin) + std::fabs(vin) + std::fabs(p.output));
     p.inputAmplitude = p.scale * vin;
     p.outputAmplitude = p.scale * p.output;

@@ -27,12 +27,24 @@ struct ComparatorState {
 };
 ComparatorState comparatorState(double wiperVoltage);
 
-// The transistor input pair: the difference and 1.25 times its magnitude, clamped to the 12 V rail.
+// The transistor input pair: the difference and the output's change, 1.25 times it with its sign, its size held
+// to the 12 V rail.
 struct InputDifference {
     double difference = 0, output = 0;
     bool clamped = false;
 };
 InputDifference inputDifference(double v1, double v2);
+
+// An op-amp's output cannot pass its supply rails: run from +/-12 V, an ideal output beyond a rail stands at that
+// rail (saturated). The page shows the ideal value as worked, then the output the rail allows.
+inline constexpr double kSupplyRail = 12;
+struct RailedOutput {
+    double ideal = 0, output = 0;
+    bool saturated = false;
+};
+RailedOutput railed(double ideal);
+// The worked line's ending for a saturated output: "beyond the -12V rail: the output saturates at -12V".
+QString saturationText(const RailedOutput& r);
 
 // The integrator: the time constant R × C and the output reached after t.
 struct IntegratorRamp {
@@ -46,11 +58,12 @@ struct DifferentialStage {
 };
 DifferentialStage differentialStage(double vinA, double vinB, double r1, double r2);
 
-// The long-tailed pair: the gain as shown (two decimals) and used, the output (inverted on the (-) input) and the
-// waves' common scale of 80 units for the input counted twice and the output.
+// The long-tailed pair: the gain as shown (two decimals) and used, the output (inverted on the (-) input, held
+// within the rails) and the waves' common scale of 80 units for the input counted twice and the output.
 struct LongTailedPair {
     QString gainText;
     double gain = 0, output = 0, scale = 0, inputAmplitude = 0, outputAmplitude = 0;
+    RailedOutput railed;
 };
 LongTailedPair longTailedPair(double vin, double av, bool inverting);
 

@@ -189,7 +189,13 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
                        : T("C0 R150 L90 BD55 D20 BU20 BR30 D20 BD76 L30 BD58 L35 R100 BL65 BU149 R100"));
     if (inverting) smallDot(260, 90, 0);
     resistorV(290, 30, T("2"), 0, 0);
-    resistorV(260, 30, T("1"), 0, 0);
+    // R1 drawn as the resistor symbol draws it, but with its name on its left: on the right it would fall on R2's
+    // body beside it.
+    line(0, 260, 30, 0, 12, 0);
+    box(252, 42, 16, 32, 7, true);
+    box(252, 42, 16, 32, 8, false);
+    line(0, 260, 74, 0, 12, 0);
+    text(237, 46, T("R1"), 0, 7);
     resistorV(275, inverting ? 182 : 183, T("e"), 8, 0);
     draw([] { drawing::symbols::EarthSymbol(300, 240); });
     if (inverting) smallDot(275, 180, 0);
@@ -217,6 +223,7 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
         text(350, 170, T("Non-Invert input Vin. = ") + VoltageText(vin), 12);
     }
     text(480, 80, T("Vout = ") + VoltageText(p.output), 5);
+    if (p.railed.saturated) text(480, 95, T("(saturated)"), 5);
     if (inverting) text(250, 290, T("Negative sign indicates phase inversion."), 0);
 
     // The signal's path over the pair, the zero lines and the waves on one scale.
@@ -246,8 +253,9 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
     beginCalculation(*this);
     text(10, 30,
          (inverting ? T("Vout = -") : T("Vout = ")) + N(vin) + spaced(times()) + p.gainText + T(" = ") +
-             VoltageText(p.output),
+             VoltageText(p.railed.ideal),
          kCalculationColour);
+    if (p.railed.saturated) text(10, 55, saturationText(p.railed) + T("."), kCalculationColour);
 }
 
 void OpAmpTheory::DrawNegativeFeedbackPage() {

@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 #include "topics/opamps/ApplicationCalculations.h"
+#include "topics/opamps/OpAmpCalculations.h"
 #include "topics/opamps/OpAmpCommon.h"
 #include "values/Conversions.h"
 #include "values/DigitColumns.h"
@@ -103,8 +104,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "resistors.",
      "There is no need to work the output out from the series-parallel combinations: the simple formula shown "
      "gives it.",
-     "Multiply the reference voltage by the ratio of the data input's decimal equivalent to 255, the largest 8-bit "
-     "value. Within limits any reference voltage can be used, but excessive voltages drive large currents: it is "
+     "Multiply the reference voltage by the ratio of the data input's decimal equivalent to 256, the number of "
+     "8-bit values: the MSB alone gives half of VREF, and 11111111 gives 255/256 of it. Within limits any reference voltage can be used, but excessive voltages drive large currents: it is "
      "better to keep VREF small and raise the gain of the op-amp with a larger feedback resistor."},
 }};
 
@@ -239,7 +240,7 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
 
     const DifferenceStage s = differenceStage(r, rf, va, vb);
     const double magnitude = std::fabs(s.d);
-    const QString sign = s.negative ? T("-") : QString();
+    const RailedOutput out = railed(s.negative ? -magnitude : magnitude);
     labels({{50, 90, T("Va"), 4},
             {50, 105, VoltageText(va), 4},
             {50, 130, T("Vb"), 12},
@@ -251,7 +252,8 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
             {460, 40, T("Rf = ") + ResistanceText(rf), 5, true},
             {460, 60, T("Va = ") + VoltageText(va), 4, true},
             {460, 80, T("Vb = ") + VoltageText(vb), 12, true},
-            {460, 130, T("Vout = ") + sign + VoltageText(magnitude), 9, true}});
+            {460, 130, T("Vout = ") + VoltageText(out.output), 9, true}});
+    if (out.saturated) text(460, 145, T("(saturated)"), 9, 8, true);
     const int end = fraction(20, 250, T("Vout"), true, T("Rf"), T("R"), 9, 8, true);
     text(end + 10, 250, T(" ") + times() + T(" (difference Va,Vb)"), 9, 8, true);
 
@@ -266,6 +268,7 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
          s.negative ? bracket + T(")) = -") + N(magnitude) + T(" = -") + VoltageText(magnitude)
                     : bracket + T(") = ") + N(magnitude) + T(" = ") + VoltageText(magnitude),
          kCalculationColour);
+    if (out.saturated) text(10, 60, saturationText(out) + T("."), kCalculationColour);
 }
 
 void SumDiffAmp::DrawSummingAmplifierPage() {
@@ -308,7 +311,7 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
             {460, 20, T("R = ") + ResistanceText(r), 12, true},
             {460, 40, T("Rf = ") + ResistanceText(rf), 5, true},
             {460, 60, T("Gain av = ") + roundedDecimal(s.gain), 6, true},
-            {460, 200, T("Vout = -") + VoltageText(s.w), 9, true},
+            {460, 200, T("Vout = ") + VoltageText(railed(-s.w).output), 9, true},
             {460, 220, T("Sum I = ") + CurrentText(s.sum), 1, true},
             {20, 210, T("R = R1 = R2 = R3."), 12, true},
             {20, 230, T("Sum I = I1 + I2 + I3"), 1, true}});
@@ -327,6 +330,8 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
                           kCalculationColour);
     const int end = fraction(10 + head, 85, QString(), false, N(rf), N(r), kCalculationColour);
     text(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
+    const RailedOutput out = railed(-s.w);
+    if (out.saturated) text(10, 115, saturationText(out) + T("."), kCalculationColour);
 }
 
 void SumDiffAmp::DrawIntegratorAmplifierPage() {
@@ -443,7 +448,7 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
     text(380, 100, T("Vout"), 1);
     text(180, 33, T("R = 10kOhms"), 4);
     smallDots(0, {{50, 95}, {200, 100}, {350, 120}, {210, 200}, {230, 200}, {172, 100}});
-    text(380, 40, T("Combined Rin = ") + ResistanceText(dac.rin), 4, 8, true);
+    if (!dac.open) text(380, 40, T("Combined Rin = ") + ResistanceText(dac.rin), 4, 8, true);
     text(380, 60, T("Vout = ") + VoltageText(dac.vout), 1, 8, true);
 
     if (!dac.open) {
@@ -462,7 +467,7 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
         centredText((315 + end) / 2, 153, T("1"), 12);
     }
     const int formulaEnd =
-        fraction(30, 275, T("Vout"), true, T("Rf"), T("Equiv value of parallel input resistors."), 1, 8, true);
+        fraction(30, 275, T("Vout = -"), false, T("Rf"), T("Equiv value of parallel input resistors."), 1, 8, true);
     text(formulaEnd + 10, 275, T(" ") + times() + T(" Vin."), 1, 8, true);
 
     beginCalculation(*this);
@@ -482,8 +487,11 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
         centredText((40 + end) / 2, 16, T("1"), kCalculationColour);
     } else {
         text(10, 25, T("Input resistors are open circuit or very high resistance."), kCalculationColour);
+        text(10, 50, T("No current reaches the summing point, so Vout = ") + VoltageText(0.0), kCalculationColour);
+        return;
     }
-    const int end = fraction(10, 90, T("Vout"), true, N(kDacFeedbackResistance), N(dac.rin), kCalculationColour);
+    // The summing amplifier inverts: the output is negative.
+    const int end = fraction(10, 90, T("Vout = -"), false, N(kDacFeedbackResistance), N(dac.rin), kCalculationColour);
     text(end + 10, 90,
          T(" ") + times() + T(" ") + N(kDacSupply) + T(" = ") + N(dac.vout) + T(" = ") + VoltageText(dac.vout),
          kCalculationColour);
@@ -551,11 +559,11 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
     // A zero output carries no sign.
     const QString minus = dac.vout != 0 ? T("-") : QString();
     text(450, 210, T("Vout = ") + minus + VoltageText(dac.vout), 9);
-    fraction(420, 260, T("Vout = -Vsub(REF) ") + times(), false, T("Dequiv"), T("255"), 9);
+    fraction(420, 260, T("Vout = -Vsub(REF) ") + times(), false, T("Dequiv"), T("256"), 9);
 
     beginCalculation(*this);
     const int end = fraction(10, 30, T("Vout = -") + VoltageText(ReferenceVoltage) + T(" ") + times(), false,
-                             QString::number(dac.value), T("255"), kCalculationColour);
+                             QString::number(dac.value), T("256"), kCalculationColour);
     text(end + 10, 30, T(" = ") + minus + VoltageText(dac.vout), kCalculationColour);
 }
 

@@ -510,7 +510,7 @@ void DiodeApplications::ProtectionDiode(bool connected) {
     text(440, 200, connected ? T("Diode Connected.") : T("Diode Disconnected."), 4);
     box(0, 140, 135, 20, 2, c, drawing::kFilledBox);
     text(115, 115, T("D1"), c);
-    text(105, 125, T("IN4001"), c);
+    text(105, 125, T("1N4001"), c);
     line(2, 210, 125, 0, -50, c);
     draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -40, 0, c, drawing::kLine); });
     draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, 120, c, drawing::kLine); });

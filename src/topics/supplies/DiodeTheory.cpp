@@ -27,8 +27,9 @@ constexpr int kCalcboxHeight = 148;
 constexpr double kDefaultBias = 0.0005;
 constexpr double kForwardLimit = 2;
 constexpr double kReverseLimit = 50;
-constexpr double kPointVoltsLimit = 0.9;
 constexpr double kPointCurrentLimit = 0.015;
+// The voltage at which the drawn curve reaches the current limit (432.7 picture units across).
+constexpr double kPointVoltsLimit = (419 + (380 - 20000 * kPointCurrentLimit - 214) / ((19.0 - 214.0) / 20.0) - 70) / 500;
 // The reverse current below breakdown.
 constexpr double kLeakageCurrent = 1e-8;
 // Where the junction's resistance falls to its forward value.
@@ -74,8 +75,9 @@ const kit::TheoryNotes kTheory[] = {
     {"Diodes (rectifiers) pass a high current in one direction, through a forward resistance of only a few ohms, "
      "and block it in the other direction.",
      "A diode is a piece of p-type material (holes, from trivalent atoms) joined to a piece of n-type material "
-     "(electrons, from pentavalent atoms). At the junction electrons and holes recombine, leaving a neutral "
-     "region with very few carriers: the depletion region.\n\n"
+     "(electrons, from pentavalent atoms). At the junction electrons and holes recombine, leaving a region "
+     "with very few carriers, holding only the fixed ions (negative acceptors on the p side, positive donors on the "
+     "n side): the depletion region.\n\n"
      "An atom that has gained or lost an electron carries a charge and is called an 'ion'.",
      "The depletion region acts as a poor insulator. Forward bias (the p-type material to the battery's +) makes it "
      "contract until the diode's resistance is only a few ohms; reverse bias expands it to a very high resistance.",
@@ -101,8 +103,9 @@ const kit::TheoryNotes kTheory[] = {
     {"A resistance gives a straight-line graph of current against voltage (Ohm's law).",
      "A PN junction is non-linear: its curve has a flat portion up to the knee, then a steep rise.",
      "The resistance at any point of the curve is found from the voltage and current at that point (Ohm's law).",
-     "The resistance is high on the flat portion, falls around the knee and is low and constant on the steep "
-     "line from 0.7V."},
+     "The resistance V/I is high on the flat portion and falls around the knee and on along the steep part, as the "
+     "current rises faster than the voltage. Only the slope resistance there, the change of V over the change of I, "
+     "is nearly constant."},
 };
 
 // The two example circuits share the diode and battery strings; only their colour and battery order differ.
@@ -123,9 +126,11 @@ void carrierLegend(int top) {
     circle(-2, 376, double(top + 34), 2, 9);
     circle(-2, 370, double(top + 40), 4, 1);
     text(380, top, T("+ hole"), 2);
-    text(380, top + 10, T("+ ion"), 4);
+    // The fixed ions: acceptors in the p-type material have taken an electron (negative), donors in the n-type
+    // have given one up (positive).
+    text(380, top + 10, T("- ion"), 4);
     text(382, top + 25, T("- electron"), 9);
-    text(382, top + 35, T("- ion"), 1);
+    text(382, top + 35, T("+ ion"), 1);
 }
 
 // The junction block with its contacts, the dotted junction line and the leads.
@@ -144,6 +149,51 @@ constexpr double kRad = values::kRadiansPerDegree;
 ForwardJunction forwardJunction(double volts) {
     if (volts < kKnee) return {double(std::pow(std::exp(1.0 - volts), 10) + 100), 20, false};
     return {60, 5, true};
+}
+
+double forwardCurrent(double volts) {
+    return volts > kKnee ? (volts - kKnee) / kSlopeResistance : 0.0;
+}
+
+// The curve in the graph's picture units: x = 70 + 500 V, y = 380 - 20000 I. The knee is the quarter of an
+// ellipse about (325, 128), 100 units wide and 250 high, from its foot at (325, 378) to (419, 214); the steep part
+// rises from there to (439, 19).
+namespace {
+constexpr double kFlatEndX = 324, kFlatEndY = 378;
+constexpr double kKneeCentreX = 325, kKneeCentreY = 128, kKneeWidth = 100, kKneeHeight = 250;
+constexpr double kSteepX = 419, kSteepY = 214, kSteepSlope = (19.0 - 214.0) / 20.0;
+}  // namespace
+
+double curveCurrent(double volts) {
+    const double x = 70 + 500 * volts;
+    if (x <= 70) return 0.0;
+    double y = kFlatEndY;
+    if (x <= kFlatEndX) {
+        y = 380 - (380 - kFlatEndY) * (x - 70) / (kFlatEndX - 70);
+    } else if (x <= kKneeCentreX) {
+        y = kFlatEndY;
+    } else if (x <= kSteepX) {
+        const double u = (x - kKneeCentreX) / kKneeWidth;
+        y = kKneeCentreY + kKneeHeight * std::sqrt(std::max(0.0, 1 - u * u));
+    } else {
+        y = kSteepY + (x - kSteepX) * kSteepSlope;
+    }
+    return (380 - y) / 20000;
+}
+
+double curveVolts(double amps) {
+    if (amps <= 0) return 0.0;
+    const double y = 380 - 20000 * amps;
+    double x = 0;
+    if (y >= kFlatEndY) {
+        x = 70 + (380 - y) * (kFlatEndX - 70) / (380 - kFlatEndY);
+    } else if (y >= kSteepY) {
+        const double v = (y - kKneeCentreY) / kKneeHeight;
+        x = kKneeCentreX + kKneeWidth * std::sqrt(std::max(0.0, 1 - v * v));
+    } else {
+        x = kSteepX + (y - kSteepY) / kSteepSlope;
+    }
+    return (x - 70) / 500;
 }
 
 ReverseJunction reverseJunction(double volts) {
@@ -204,7 +254,7 @@ void DiodeTheory::presetDefaults(int page) {
     DiodeVolts = kDefaultBias;
     if (page == 4) {
         DiodeVolts = 0.64;
-        DiodeCurrent = 0.003;
+        DiodeCurrent = curveCurrent(DiodeVolts);
     }
 }
 
@@ -217,9 +267,15 @@ void DiodeTheory::limitValue(int page, int index) {
         DiodeVolts = std::fabs(DiodeVolts);
         limitEntered(DiodeVolts, page == 2 ? kForwardLimit : kReverseLimit, -1);
     } else if (page == 4 && index == 0) {
+        // The point lies on the curve: the current is read from it at the voltage typed, or the voltage at the
+        // current typed.
         limitEntered(DiodeVolts, kPointVoltsLimit, -1);
+        DiodeCurrent = curveCurrent(DiodeVolts);
+        relabel(*this, 1, CurrentText(DiodeCurrent));
     } else if (page == 4 && index == 1) {
         limitEntered(DiodeCurrent, kPointCurrentLimit, -1);
+        DiodeVolts = curveVolts(DiodeCurrent);
+        relabel(*this, 0, VoltageText(DiodeVolts));
     }
 }
 
@@ -325,7 +381,7 @@ void DiodeTheory::SimpleDiodeCircuitPage() {
     commands(470, 120, T("c0 l40 r50 u7 m+12,+7 r50 l50 m-12,+7 u7 br2 bd2 p8,8"));
     box(0, 493, 113, 2, 14, 0, drawing::kFilledBox);
     text(118, 35, T("D1"), 12);
-    text(108, 45, T("IN4001"), 12);
+    text(108, 45, T("1N4001"), 12);
     const bool forward = ForwardBiased != 0;
     if (QPushButton* b = trigger(0)) b->setText(forward ? T("Reverse Biased") : T("Forward Biased"));
     text(40, 250, forward ? T("Forward Biased Diode.") : T("Reverse Biased Diode."), 0, 8, true, 1);
@@ -391,10 +447,13 @@ void DiodeTheory::ForwardBiasedJunctionPage() {
     line(2, double(200 - j.halfWidth), 40, 0, 70, 0);
     line(2, double(200 + j.halfWidth), 40, 0, 70, 0);
     const double h = std::fabs(DiodeVolts) * 25;
-    divideInto(DiodeCurrent, DiodeVolts, DiodeResistance);
+    // Past the knee the bias beyond 0.6V drives the current through the slope resistance; below it the junction
+    // passes almost nothing, and its resistance V / I is very high.
+    DiodeCurrent = forwardCurrent(DiodeVolts);
+    const bool conducting = DiodeCurrent > 0;
     const QString current = CurrentText(DiodeCurrent);
-    divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
-    const QString resistance = ResistanceText(DiodeResistance);
+    if (conducting) divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
+    const QString resistance = conducting ? ResistanceText(DiodeResistance) : T("very high");
     box(0, 350, 200, 190, 60, 7, drawing::kFilledBox);
     box(0, 350, 200, 190, 60, 0, drawing::kBox);
     text(360, 210, T("+I = ") + current, 12);
@@ -402,13 +461,17 @@ void DiodeTheory::ForwardBiasedJunctionPage() {
     text(360, 240, T("Diode Resistance = ") + resistance, 9);
     line(2, 475, 115 - h, 30, 0, 12);
     text(505, int(vb::roundHalfEven(105 - h)), T("+I"), 12);
-    fraction(-20, 250, T("Diode Forward Current"), true, T("Bias Voltage."), T("Diode Slope Resistance."), 12, 8, true);
+    fraction(-20, 250, T("Diode Forward Current"), true, T("Bias Voltage - 0.6V."), T("Diode Slope Resistance."), 12,
+             8, true);
     text(-20, 280, T("Note: values are selected to demonstrate principle only. To see the effect on"), 0);
     text(-20, 295, T("the width of the depletion region, input values above and below 0.6V"), 0);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Diode Forward Current"), N(DiodeVolts), N(DiodeResistance),
-                        T(" = ") + N(DiodeCurrent) + T(" = ") + current);
+    if (conducting)
+        calculationFraction(25, T("Diode Forward Current"), N(DiodeVolts) + T(" - 0.6"), N(kSlopeResistance),
+                            T(" = ") + N(DiodeCurrent) + T(" = ") + current);
+    else
+        text(10, 25, T("Below the 0.6V knee the junction does not conduct: I = ") + current, kCalculationColour);
 }
 
 void DiodeTheory::ReverseBiasedJunctionPage() {
@@ -488,11 +551,11 @@ void DiodeTheory::ForwardResistancePage() {
     box(0, 120, 60, 240, 100, 15, drawing::kFilledBox);
     text(140, 80, T("V = ") + volts, 4);
     text(140, 100, T("I = ") + current, 1);
-    const int end = fraction(140, 125, T("Foward resistance"), true, T("V"), T("I"), 2);
+    const int end = fraction(140, 125, T("Forward resistance"), true, T("V"), T("I"), 2);
     text(end + 10, 125, T(" = ") + resistance, 2);
 
     beginCalculation(*this);
-    calculationFraction(30, T("Foward resistance"), N(DiodeVolts), N(DiodeCurrent),
+    calculationFraction(30, T("Forward resistance"), N(DiodeVolts), N(DiodeCurrent),
                         T(" = ") + N(DiodeResistance) + T(" = ") + resistance);
 }
 

@@ -14,6 +14,15 @@ struct ForwardJunction {
     bool middleCarriers;
 };
 ForwardJunction forwardJunction(double volts);
+// The forward current of the knee model: none below the 0.6V knee, then (V - 0.6) / r through the slope
+// resistance r of the steep part (60 ohms).
+inline constexpr double kSlopeResistance = 60;
+double forwardCurrent(double volts);
+
+// The forward characteristic the resistance page draws, read as current against voltage and back: almost flat to
+// 0.508V, the knee's quarter ellipse to 0.698V, then the steep straight part. No current flows at or below 0V.
+double curveCurrent(double volts);
+double curveVolts(double amps);
 
 // The reverse-biased junction: the depletion region widens in 10V steps; from 41V the junction breaks down.
 struct ReverseJunction {

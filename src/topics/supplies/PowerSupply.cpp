@@ -245,16 +245,28 @@ void PowerSupply::limitValue(int page, int index) {
             limitEntered(CurveZenerVolts, 1, 0);
             break;
         case 3:
-            if (index == 0) limitEntered(InputVolts, ZenerVolts, 0);
-            if (index == 2) limitEntered(ZenerVolts, InputVolts, -1);
-            break;
         case 4:
-        case 5:
-            if (index == 0) limitEntered(InputVolts, ZenerVolts, 0);
-            if (index == 1) limitEntered(ZenerVolts, InputVolts, -1);
+        case 5: {
+            // The zener regulates only with a supply above its own voltage: an input at or below it (or a zener
+            // voltage at or above the input) would leave nothing across R1, so the entry is refused.
+            const int zenerIndex = page == 3 ? 2 : 1;
+            if ((index == 0 || index == zenerIndex) && InputVolts <= ZenerVolts) {
+                const bool input = index == 0;
+                forms::MsgBox(input ? T("Your input value is out of range and must be greater than ") +
+                                          VoltageText(ZenerVolts)
+                                    : T("Your input value is out of range and must be less than ") +
+                                          VoltageText(InputVolts),
+                              forms::vbOKOnly, T("Input range limited."));
+                if (input)
+                    InputVolts = drawnInput_;
+                else
+                    ZenerVolts = drawnZener_;
+                relabel(*this, index, VoltageText(input ? InputVolts : ZenerVolts));
+            }
             if (index == 3 && page == 4) limitEntered(ZenerCurrent, LoadOrTotalCurrent, -1);
             if (index == 3 && page == 5) limitEntered(LoadCurrent, LoadOrTotalCurrent, -1);
             break;
+        }
         case 6:
             if (index == 0) limitEntered(InputVolts, OutputVolts, 0);
             if (index == 1) limitEntered(OutputVolts, InputVolts, -1);
@@ -275,6 +287,8 @@ void PowerSupply::limitValue(int page, int index) {
 }
 
 void PowerSupply::drawPage(int page) {
+    drawnInput_ = InputVolts;
+    drawnZener_ = ZenerVolts;
     switch (page) {
         case 0:
             HalfWaveRectifierPage();
@@ -351,7 +365,7 @@ void PowerSupply::HalfWaveRectifierPage() {
     text(-20, 190, T("Voltage drop Rs = Iload ") + x + T(" Rs"), 2, 8, true);
     text(-20, 210, T("Ignore diode forward resistance."), 8, 8, true);
     text(-20, 225, T("Peak load voltage = Vin - (Vrs + 0.6)"), 9, 8, true);
-    fraction(-20, 247, T("Peak Current"), true, T("Vin"), T("Rload + Rs"), 8, 8, true);
+    fraction(-20, 247, T("Peak Current"), true, T("Vin - 0.6"), T("Rload + Rs"), 8, 8, true);
     fraction(-20, 275, T("Ripple voltage"), true, T("Iload"), T("50Hz ") + x + T(" C"), 6, 8, true);
     text(50, 295, T("Some value combinations can produce unexpected results."), 8);
     text(50, 305, T("Generally, as load current increases so should the value of C1."), 8);
@@ -359,16 +373,22 @@ void PowerSupply::HalfWaveRectifierPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 30,
+    if (!r.conducts) {
+        text(10, 30, T("The input peak is below D1's 0.6V: the diode never conducts,"), c);
+        text(10, 50, T("so no current flows and the load sees 0V, with no ripple."), c);
+        return;
+    }
+    calculationFraction(30, T("Peak Current"), N(InputVolts) + T(" - 0.6"),
+                        N(LoadResistance) + T(" + ") + N(SeriesResistance),
+                        T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
+    text(10, 60,
          T("Voltage drop Rs = ") + N(r.current) + T(" ") + x + T(" ") + N(SeriesResistance) + T(" = ") +
              N(r.seriesDrop) + T(" = ") + VoltageText(r.seriesDrop),
          c);
-    text(10, 60,
+    text(10, 90,
          T("Peak load Voltage = ") + N(InputVolts) + T(" - (") + N(r.seriesDrop) + T(" + 0.6) = ") + N(r.loadVolts) +
              T(" = ") + VoltageText(r.loadVolts),
          c);
-    calculationFraction(90, T("Peak Current"), N(InputVolts), N(LoadResistance) + T(" + ") + N(SeriesResistance),
-                        T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
     calculationFraction(120, T("Ripple Voltage"), N(r.current), T("50 ") + x + T(" ") + N(SmoothingCapacitance),
                         T(" = ") + N(r.ripple) + T(" = ") + VoltageText(r.ripple));
 }
@@ -406,7 +426,7 @@ void PowerSupply::BridgeRectifierPage() {
     rectifierGraphs(kBridge, InputVolts, r);
 
     const QString x = times();
-    text(30, 220, T("Note: D1 and D3 also D2 and D4 in series"), 8);
+    text(30, 220, T("Note: D1 and D4 conduct together on one half cycle, D2 and D3 on the other."), 8);
     text(30, 230, T("Diode forward resistance and capacitor reactance are ignored."), 8);
     text(-20, 250, T("Vload = Vin - (2 ") + x + T(" 0.6)"), 9, 8, true);
     fraction(-20, 275, T("Iload"), true, T("Vload"), T("Rload"), 8, 8, true);
@@ -414,6 +434,11 @@ void PowerSupply::BridgeRectifierPage() {
     warnOfRipple(rippleExceedsLoad(r));
 
     beginCalculation(*this);
+    if (!r.conducts) {
+        text(10, 25, T("The input peak is below two diode drops (1.2V): no pair conducts,"), kCalculationColour);
+        text(10, 45, T("so no current flows and the load sees 0V, with no ripple."), kCalculationColour);
+        return;
+    }
     text(10, 25,
          T("Vload = ") + N(InputVolts) + T(" - (2 ") + x + T(" 0.6)") + T(" = ") + N(r.loadVolts) + T(" = ") +
              VoltageText(r.loadVolts),
@@ -431,12 +456,12 @@ void PowerSupply::ZenerCharacteristicsPage() {
         if (v != 0) text(x, 168, VoltageText(double(std::abs(v))), 4);
         line(0, double(x + 5), 165, 0, -6, 8);
     }
-    double c = -0.025;
-    for (int y = 285; y >= 20; y -= 25, c += 0.005) {
-        if (!(c > -0.005 && c < 0.005)) text(315, y, CurrentText(std::fabs(c)), 1);
+    // The marks count in steps of 5 mA from -25 mA; the axis itself carries no label.
+    for (int y = 285, step = -5; y >= 20; y -= 25, ++step) {
+        if (step != 0) text(315, y, CurrentText(0.005 * std::abs(step)), 1);
         line(0, 350, double(y + 5), 7, 0, 8);
     }
-    subSupText(400, 20, T("Isub(Foward)"), 0);
+    subSupText(400, 20, T("Isub(Forward)"), 0);
     subSupText(400, 295, T("Isub(Reverse)"), 0);
     subSupText(510, 145, T("Vsub(Forward)"), 0);
     subSupText(150, 145, T("Vsub(Reverse)"), 0);

@@ -28,7 +28,12 @@ void multiplyInto(double& target, double a, double b) {
 
 Rectifier halfWaveRectifier(double inputVolts, double seriesResistance, double loadResistance, double capacitance) {
     Rectifier r;
-    r.currentValid = kit::divideInto(r.current, inputVolts, loadResistance + seriesResistance);
+    r.conducts = inputVolts > kDiodeDrop;
+    if (!r.conducts) {
+        r.currentValid = true;
+        return r;
+    }
+    r.currentValid = kit::divideInto(r.current, inputVolts - kDiodeDrop, loadResistance + seriesResistance);
     multiplyInto(r.seriesDrop, r.current, seriesResistance);
     r.loadVolts = inputVolts - r.seriesDrop - kDiodeDrop;
     kit::divideInto(r.ripple, r.current, 50 * capacitance);
@@ -37,6 +42,11 @@ Rectifier halfWaveRectifier(double inputVolts, double seriesResistance, double l
 
 Rectifier bridgeRectifier(double inputVolts, double loadResistance, double capacitance) {
     Rectifier r;
+    r.conducts = inputVolts > 2 * kDiodeDrop;
+    if (!r.conducts) {
+        r.currentValid = true;
+        return r;
+    }
     r.loadVolts = inputVolts - 2 * kDiodeDrop;
     r.currentValid = kit::divideInto(r.current, r.loadVolts, loadResistance);
     kit::divideInto(r.ripple, r.current, 100 * capacitance);

@@ -12,10 +12,13 @@ struct Rectifier {
     double loadVolts = 0;
     double ripple = 0;
     bool currentValid = false;
+    bool conducts = true;  // the peak input passes the diode drops; below them no current flows at all
 };
-// The half-wave rectifier with series resistor Rs: one charge of C1 per 50Hz cycle, one diode drop.
+// The half-wave rectifier with series resistor Rs: one charge of C1 per 50Hz cycle, one diode drop in the loop, so
+// the peak current is (Vin - 0.6) / (Rs + RL).
 Rectifier halfWaveRectifier(double inputVolts, double seriesResistance, double loadResistance, double capacitance);
-// The bridge: two diode drops in series, two charges of C1 per cycle.
+// The bridge: two diode drops in series (D1 with D4 on one half cycle, D2 with D3 on the other), two charges of C1
+// per cycle.
 Rectifier bridgeRectifier(double inputVolts, double loadResistance, double capacitance);
 // The ripple is beyond what the load has: the pages warn.
 bool rippleExceedsLoad(const Rectifier& r);

@@ -31,7 +31,7 @@ bool keepQuotient(double& target, double numerator, double denominator) {
 FollowerBias followerBias(double r1, double r2) {
     FollowerBias b;
     if (double(r1) + r2 != 0) keep(b.base, double(r2) * (12.0 / (double(r1) + r2)));
-    keep(b.emitter, double(b.base) - 0.6);
+    keep(b.emitter, std::max(0.0, double(b.base) - 0.6));
     keep(b.biasLevel, 138 + 12 * std::sin(-1 * kRadiansPerDegree) - 4.0 * b.base);
     b.clipsPositive = b.emitter > 7.5;
     b.clipsNegative = b.emitter < 1.5;
@@ -87,7 +87,7 @@ CurrentGainStage currentGainStage(double baseCurrent, double loadResistor) {
     keep(s.collectorCurrent, double(baseCurrent) * kFixedCurrentGain);
     keep(s.outputVolts, double(s.collectorCurrent) * loadResistor);
     keep(s.waveSize, double(baseCurrent) * 100000 * 2.5);
-    keep(s.outputAmplitude, s.waveSize / 1.414);
+    keep(s.outputAmplitude, s.waveSize / values::kSqrt2);
     return s;
 }
 
@@ -102,8 +102,8 @@ PowerStage powerStage(double supply, double amplifierCurrent, double collectorEm
     PowerStage s;
     const double rounded = vb::roundHalfEven(double(supply));
     if (std::fabs(rounded) <= 32767) s.rows = int(rounded);
-    keep(s.collectorRms, double(collectorCurrent) * 0.707);
-    keep(s.voltsRms, double(collectorEmitterVolts) * 0.707);
+    keep(s.collectorRms, double(collectorCurrent) * values::kInvSqrt2);
+    keep(s.voltsRms, double(collectorEmitterVolts) * values::kInvSqrt2);
     keep(s.dcPower, double(supply) * amplifierCurrent);
     keep(s.acPower, double(s.voltsRms) * s.collectorRms);
     if (s.dcPower != 0) keep(s.efficiency, double(s.acPower) / s.dcPower * 100);
@@ -149,12 +149,11 @@ TwoStages twoStages(double vin, int16_t g1, int16_t g2) {
 CouplingCapacitors couplingCapacitors(double cutOff, double r1, double r2, double rc, double base) {
     CouplingCapacitors c;
     if (r1 != 0 && r2 != 0 && base != 0) keepQuotient(c.inputResistance, 1, (1.0 / r1 + 1.0 / r2) + 1.0 / base);
-    const double angular = 2.0 * double(kPi) * cutOff;
+    const double angular = values::kTwoPi * cutOff;
     keepQuotient(c.input, 1, angular * c.inputResistance);
     keepQuotient(c.output, 1, angular * rc);
-    const double check = 2.0 * double(kCheckPi) * cutOff;
-    keepQuotient(c.inputReactance, 1, check * c.input);
-    keepQuotient(c.outputReactance, 1, check * c.output);
+    keepQuotient(c.inputReactance, 1, angular * c.input);
+    keepQuotient(c.outputReactance, 1, angular * c.output);
     return c;
 }
 

@@ -10,7 +10,9 @@
 
 namespace topics::transistors {
 
-// The emitter follower on 12V: the base voltage from R1 over R2 and the emitter 0.6V below it.
+// The emitter follower on 12V: the base voltage from R1 over R2 and the emitter 0.6V below it; with less than
+// 0.6V on its base the transistor is cut off and R3 holds the emitter at 0V. The previous stage stands at 5.5V.
+inline constexpr double kPreviousStageVolts = 5.5;
 struct FollowerBias {
     double base = 0, emitter = 0;
     // The height of the output curve's centre at its first sample (4 units a volt, 0V at 138).
@@ -84,15 +86,12 @@ bool gainProductFits(double g1, double g2);
 
 // The coupling capacitors for a cut-off frequency: each reactance equal to the resistance it feeds. Cin feeds R1,
 // R2 and the resistance looking into the base in parallel; with the emitter resistor bypassed for the signal, that is
-// the transistor's input resistance hie. The capacitors are worked with pi as 3.14 and the check of their reactances
-// with pi as 3.142, as the lines show them.
+// the transistor's input resistance hie.
 struct CouplingCapacitors {
     double inputResistance = 0;
     double input = 0, output = 0;
     double inputReactance = 0, outputReactance = 0;
 };
-inline constexpr double kPi = 3.14;
-inline constexpr double kCheckPi = 3.142;
 CouplingCapacitors couplingCapacitors(double cutOff, double r1, double r2, double rc, double base);
 
 }  // namespace topics::transistors

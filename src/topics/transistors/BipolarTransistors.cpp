@@ -529,7 +529,9 @@ void BipolarTransistors::DrawSignalClippingPage() {
     resistorV(200, 162, T("2"), 8, 0);
     resistorV(200, 162, T("2"), 8, r2);
     resistorV(319, 195, T("3"), 8, 5600);
-    draw([] { drawing::symbols::HorizontalCapacitorSymbol(100, 150, QStringLiteral("1"), 8, 4.7e-6, 0); });
+    // C1's + faces the higher DC level: the previous stage's 5.5V, or the base when the divider sets it higher.
+    const int plusLeft = b.base < kPreviousStageVolts ? -1 : 0;
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(100, 150, QStringLiteral("1"), 8, 4.7e-6, plusLeft); });
     earth(260, 255);
     dot(80, 150, 6);
     dot(80, 255, 6);
@@ -942,7 +944,8 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
             {160, 145, T("and biasing."), 8}});
 
     smallDots(0, {{419, 30}, {419, 240}});
-    verticalDimension(405, 110, 28, 12, true, T("IC"), false, true);
+    // Conventional collector current flows down from Vcc through the winding into the collector.
+    verticalDimension(405, 110, 28, 12, true, T("IC"), true, false);
     text(360, 50, CurrentText(ic), 12);
     horizontalDimension(425, 20, 60, 1, T("I = ") + CurrentText(i), true, false);
     text(500, 70, T("LS"), 6);
@@ -1102,14 +1105,14 @@ namespace {
 
 // The texts of the analysis's figures, as the views print them.
 struct CascadeTexts {
-    QString ai2, ri2, av2, v1, rl, ai1, ri1, av1, yo1, ro1, zo1, v2, yo2, ro2, z, ai, av, v3;
+    QString ai2, ri2, av2, v1, rl, ai1, ri1, av1, yo1, ro1, zo1, v2, yo2, ro2, z, ai, av, v3, vb, overall;
 };
 CascadeTexts cascadeTexts(const CascadeAnalysis& a, double v1) {
     return {roundedDecimal(a.ai2),  ResistanceText(a.ri2), roundedDecimal(a.av2), VoltageText(v1),
             ResistanceText(a.rl),   roundedDecimal(a.ai1), ResistanceText(a.ri1), roundedDecimal(a.av1),
             AmpsPerVoltText(a.yo1), ResistanceText(a.ro1), ResistanceText(a.zo1), VoltageText(a.v2),
             AmpsPerVoltText(a.yo2), ResistanceText(a.ro2), ResistanceText(a.z),   roundedDecimal(a.ai),
-            roundedDecimal(a.av),   VoltageText(a.v3)};
+            roundedDecimal(a.av),   VoltageText(a.v3),   VoltageText(a.vb),     roundedDecimal(a.overall)};
 }
 
 void title(int x, int y, const QString& s) {
@@ -1192,9 +1195,9 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             bool left;
         };
         const Dimension dimensions[] = {
-            {1, "i1 = ", &t.ri1, 10, 127, 48, 2, false},  {1, "o = ", &t.ro1, 160, 189, 48, 13, true},
-            {1, "Zo = ", &t.zo1, 245, 175, 48, 12, true}, {1, "i2 = ", &t.ri2, 230, 130, 50, 1, false},
-            {2, "i = ", &t.ri2, 230, 130, 50, 1, false},  {3, "i = ", &t.ri2, 230, 130, 50, 1, false},
+            {1, "Ri1 = ", &t.ri1, 10, 127, 48, 2, false}, {1, "Ro = ", &t.ro1, 160, 189, 48, 13, true},
+            {1, "Zo = ", &t.zo1, 245, 175, 48, 12, true}, {1, "Ri2 = ", &t.ri2, 230, 130, 50, 1, false},
+            {2, "Ri = ", &t.ri2, 230, 130, 50, 1, false}, {3, "Ri = ", &t.ri2, 230, 130, 50, 1, false},
             {3, "Ro = ", &t.ro2, 440, 90, 55, 3, true},   {3, "Z = ", &t.z, 440, 170, 55, 9, true},
             {3, "Zo = ", &t.zo1, 245, 175, 48, 12, true},
         };
@@ -1213,12 +1216,14 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
     switch (stage) {
         case 0:
             title(20, 5, T("Circuit Operation."));
-            labels({{20, 265, T("Voltage gain T1 = Av1 = ") + t.av1, 4},
+            // Rs and TR1's input divide V1 before the first stage amplifies it.
+            labels({{20, 248, T("Vb = V1 ") + x + T(" Ri1 / (Rs + Ri1) = ") + t.vb, 9},
+                    {20, 265, T("Voltage gain T1 = Av1 = ") + t.av1, 4},
                     {20, 282, T("Voltage gain T2 = Av2 = ") + t.av2, 4},
-                    {20, 301, T("Overall gain Av = ") + N(a.av), 0},
-                    {300, 265, T("V2 = V1 ") + x + T(" Av1 = ") + t.v2, 4},
+                    {20, 301, T("Overall gain V3 / V1 = ") + N(a.overall), 0},
+                    {300, 265, T("V2 = Vb ") + x + T(" Av1 = ") + t.v2, 4},
                     {300, 282, T("V3 = V2 ") + x + T(" Av2 = ") + t.v3, 6},
-                    {280, 301, T("or   V3 = V1 ") + x + T(" Av1 ") + x + T(" Av2 = ") + v3Computed, 0},
+                    {280, 301, T("or   V3 = V1 ") + x + T(" Overall gain = ") + v3Computed, 0},
                     {310, 3, T("Note: (-) indicates phase reversal."), 0}});
             break;
         case 1:
@@ -1278,11 +1283,14 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
     const QString is = T(" = ");
     switch (stage) {
         case 0:
-            text(10, 25, T("V2 = ") + N(CascadeV1) + T("  ") + x + T(" ") + N(a.av1) + is + N(a.v2) + is + t.v2, c);
-            text(10, 50, T("V3 = ") + N(a.v2) + T(" ") + x + T(" ") + N(a.av2) + is + N(a.v3) + is + v3Computed, c);
-            text(10, 75,
-                 T("or   V3 = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.av1) + T(" ") + x + T(" ") + N(a.av2) + is +
-                     N(a.v3) + is + v3Computed,
+            text(10, 25,
+                 T("Vb = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.ri1) + T(" / (") + N(CascadeRs) + T(" + ") +
+                     N(a.ri1) + T(")") + is + N(a.vb) + is + t.vb,
+                 c);
+            text(10, 50, T("V2 = ") + N(a.vb) + T("  ") + x + T(" ") + N(a.av1) + is + N(a.v2) + is + t.v2, c);
+            text(10, 75, T("V3 = ") + N(a.v2) + T(" ") + x + T(" ") + N(a.av2) + is + N(a.v3) + is + v3Computed, c);
+            text(10, 100,
+                 T("or   V3 = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.overall) + is + N(a.v3) + is + v3Computed,
                  c);
             break;
         case 1:
@@ -1363,7 +1371,8 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     resistorV(265, 20, T("1"), 12, r1);
     resistorV(265, 133, T("2"), 12, r2);
     draw([] { drawing::symbols::VerticalCapacitorSymbol(410, 133, QStringLiteral("e"), 8, 0.0001); });
-    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(210, 103, QStringLiteral("in"), 5, cc.input, -1); });
+    // Each electrolytic's + faces the higher DC level: Cin's the base (above the 0V source), Cout's the collector.
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(210, 103, QStringLiteral("in"), 5, cc.input, 0); });
 
     // What Cin sees.
     line(0, 30, 165, 45, 0, 0);
@@ -1382,7 +1391,7 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     arrowRight(205, 220, 0, 7);
     smallDots(0, {{75, 220}, {125, 220}, {175, 220}, {125, 295}});
 
-    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(365, 79, QStringLiteral("out"), 9, cc.output, 0); });
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(365, 79, QStringLiteral("out"), 9, cc.output, -1); });
 
     // What Cout sees.
     line(0, 490, 250, -40, 0, 0);
@@ -1418,8 +1427,9 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     const int c = kCalculationColour;
     const int end = reciprocalSum(10, 40, parallel, N(r1), N(r2), N(T1Hie), c);
     text(end + 10, 40, T(" = ") + ResistanceText(cc.inputResistance), c);
-    const QString twoPi = T("2 ") + x + T(" ") + N(kPi) + T(" ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
-    const QString twoPiCheck = T("2 ") + x + T(" 3.142 ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
+    // The lines write pi by its symbol: the capacitors are worked with the exact constant.
+    const QString twoPi = T("2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
+    const QString twoPiCheck = twoPi;
     fractionValue(10, 75, T("Cin"), true, T("1"), twoPi + N(cc.inputResistance), c,
                   T(" = ") + values::CapacitanceText(cc.input));
     fractionValue(10, 110, T("Check reactance of Cin"), true, T("1"), twoPiCheck + N(cc.input), c,

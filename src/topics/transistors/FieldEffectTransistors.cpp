@@ -66,10 +66,12 @@ const kit::TheoryNotes kTheory[] = {
      "the holes are filled by electrons so that the carriers cancel. The region tapers, wider near the drain, "
      "because of the voltage drop along the channel.",
      "Making VGG more negative still stops ID altogether at \"pinch off\". With VGG held at 0V the current follows "
-     "VDD and the device acts as a fixed resistor. The reverse biased input gives an extremely high input impedance, "
+     "VDD, and the device acts as a fixed resistor only while the drain voltage is small; at higher drain voltages "
+     "the channel pinches off near the drain and the current levels out. The reverse biased input gives an extremely high input impedance, "
      "and static charges can destroy an unprotected device.",
-     "In p-type FETs the voltages are reversed. In IGFETs, called MOSFETs, the gate is insulated by a layer a few "
-     "microns thick, which cuts the leakage and raises the input impedance to hundreds of megohms."},
+     "In p-type FETs the voltages are reversed. In IGFETs, called MOSFETs, the gate is insulated by an oxide layer "
+     "only tens of nanometres thick, which cuts the leakage and raises the input impedance far beyond that of a "
+     "JFET, to a million megohms and more."},
     {"MOSFET stands for \"Metal-Oxide-Semiconductor Field Effect Transistor\". A thin n channel is insulated from the "
      "gate electrode, and the two form a small capacitor.",
      "VDD between the channel and the substrate makes a reverse biased PN junction; the current flows between source "

@@ -6,6 +6,7 @@
 #include "drawing/symbols/Transistors.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "values/Constants.h"
 #include "values/ValueEntry.h"
 
 #include <QPointer>
@@ -99,7 +100,7 @@ BiasDesign biasDesign(double supplyVolts, double emitterCurrent) {
 }
 
 double angularFrequency(double hertz) {
-    return double(double(hertz) * 6.28);
+    return values::kTwoPi * hertz;
 }
 
 std::optional<double> reactance(double angular, double farads) {

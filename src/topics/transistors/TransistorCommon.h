@@ -86,7 +86,7 @@ struct BiasDesign {
 };
 BiasDesign biasDesign(double supplyVolts, double emitterCurrent);
 
-// The reactance of a capacitor at the angular frequency the pages use (F times 6.28).
+// The reactance of a capacitor at the angular frequency the pages use (2 pi F).
 double angularFrequency(double hertz);
 std::optional<double> reactance(double angular, double farads);
 

@@ -105,18 +105,19 @@ const kit::TheoryNotes kTheory[] = {
      "There is no phase inversion between base and emitter. Making the base more positive increases the "
      "emitter-collector current, the voltage across the emitter resistor grows and the emitter voltage rises.",
      nullptr},
-    {"The emitter (output) impedance is set largely by the emitter resistor, which normally has a low value, less "
-     "than 1kOhms.",
-     "From it the input impedance can be calculated. hFE is the signal current gain of the device, fixed when it is "
-     "manufactured; for more gain select a device with a higher hFE.",
-     "Input impedance = (current gain + 1) \xc3\x97 emitter resistor. The calculated input and output impedances "
-     "differ considerably.",
+    {"The emitter (output) impedance is low: about re + Rsource / (hFE + 1), the transistor's own emitter resistance "
+     "plus the source resistance divided by the current gain, which the emitter resistor then shunts.",
+     "The input impedance follows from what the emitter drives: the emitter resistor and the load in parallel. hFE "
+     "is the signal current gain of the device, fixed when it is manufactured; for more gain select a device with a "
+     "higher hFE.",
+     "Input impedance = (current gain + 1) \xc3\x97 (emitter resistor in parallel with the load). The calculated "
+     "input and output impedances differ considerably.",
      "The transistor input impedance is in parallel with the previous stage or source impedance but, being much "
      "higher, it has little or no loading effect across the resistor 'Rsource'."},
     {"The base must be biased correctly if the input waveform is not to be distorted or clipped.",
-     "The picture shows incorrect biasing: adjust the base bias until the output reproduces the input. Here a bias "
-     "between 2.2V and 3V lies within the safe operating region; outside it the output is distorted by clipping or "
-     "saturation.",
+     "The picture shows incorrect biasing: adjust the base bias until the output reproduces the input. The emitter "
+     "follows the base 0.6V lower, so here a bias between about 2.9V and 3.3V keeps the output within its linear "
+     "region; outside it the output is cut off at 0V or saturates at the 5V supply.",
      "An emitter follower is used because its waveforms are in phase; the same happens at the collector, with the "
      "phase reversed.",
      "A large input signal saturates the transistor: in theory the voltage across the emitter resistor would have "
@@ -166,20 +167,32 @@ double emitterFollowerOutput(double inputVolts) {
     return std::max(0.0, double(double(inputVolts) - kJunctionDrop));
 }
 
-double inputImpedance(double gain, double emitterResistor) {
-    return double((double(gain) + 1) * double(emitterResistor));
+double inputImpedance(double gain, double emitterResistor, double load) {
+    return (gain + 1) * parallelResistance(emitterResistor, load);
+}
+
+double parallelResistance(double a, double b) {
+    return a + b == 0 ? 0.0 : a * b / (a + b);
 }
 
 double biasWaveAt(int degrees, double biasVolts) {
     return -30 * sinDegrees(double(degrees)) - 13 * biasVolts;
 }
 
+double unlimitedBiasOutputAt(int degrees, double biasVolts) {
+    return biasWaveAt(degrees, biasVolts) + kBiasUnitsPerVolt * kJunctionDrop;
+}
+
+double biasOutputAt(int degrees, double biasVolts) {
+    return std::clamp(unlimitedBiasOutputAt(degrees, biasVolts), -5 * kBiasUnitsPerVolt, 0.0);
+}
+
 BiasDistortion biasDistortion(double biasVolts) {
-    // The trace as the page draws it: above 0 it would pass the 0V line, below -70 the +5V line.
+    // The output as the page draws it: above 0 it would pass the 0V line, below -65 the +5V line.
     for (int i = 1; i <= kBiasWaveDegrees; ++i) {
-        const double v = biasWaveAt(i, biasVolts);
+        const double v = unlimitedBiasOutputAt(i, biasVolts);
         if (v > 0) return BiasDistortion::Clipped;
-        if (v < -70) return BiasDistortion::Saturated;
+        if (v < -5 * kBiasUnitsPerVolt) return BiasDistortion::Saturated;
     }
     return BiasDistortion::None;
 }
@@ -447,7 +460,9 @@ void TransistorConfigurations::EmitterFollowerPage() {
 
 void TransistorConfigurations::InputImpedancePage() {
     captionPage();
-    const double zin = inputImpedance(CurrentGain, EmitterResistor);
+    // The load hangs on the emitter beside Re: the base sees (hFE + 1) times the two in parallel.
+    const double zin = inputImpedance(CurrentGain, EmitterResistor, kFollowerLoad);
+    const double emitterLoad = parallelResistance(EmitterResistor, kFollowerLoad);
     const bool finite = std::isfinite(zin);
     text(250, 37, T("12V"), 4);
     commands(149, 50, T("c0 r300 l130 d35 bd75 nr130 bd56 r130 l300 bu96 r150"));
@@ -457,7 +472,7 @@ void TransistorConfigurations::InputImpedancePage() {
     sineCycle(430, 140, 12, 9);
     resistorV(170, 140, T("Source"), 1, 10000);
     commands(170, 120, T("c0 d30 bd40 d26"));
-    resistorV(449, 160, T("Load"), 9, 1000);
+    resistorV(449, 160, T("Load"), 9, kFollowerLoad);
     line(2, 240, 35, 0, 220, 7);
     line(2, 400, 35, 0, 220, 7);
     text(100, 220, T("Signal Source."), 12);
@@ -476,13 +491,14 @@ void TransistorConfigurations::InputImpedancePage() {
     smallDot(212, 216, 0);
     smallDot(170, 120, 0);
     smallDot(170, 216, 0);
-    text(20, 280, T("Zin = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" Re"), 6, 8, true);
+    text(20, 280, T("Zin = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" (Re ") + bars() + T(" RL)"), 6, 8, true);
 
     beginCalculation(*this);
     if (finite)
         text(10, 25,
-             T("Zin = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" ") + N(EmitterResistor) + T(" = ") + N(zin) +
-                 T(" = ") + ResistanceText(zin),
+             T("Zin = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" (") + N(EmitterResistor) + T(" ") + bars() +
+                 T(" ") + N(kFollowerLoad) + T(") = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" ") +
+                 N(emitterLoad) + T(" = ") + N(zin) + T(" = ") + ResistanceText(zin),
              kCalculationColour);
 }
 
@@ -519,12 +535,11 @@ void TransistorConfigurations::BiasingVoltagePage() {
     if (!word.isEmpty()) text(430, rounded(148 - d), word, 12);
     text(430, rounded(160 - d), T("Output Voltage(Ve)"), 12);
 
-    double inX = 113, inY = 151 - d, outX = 115, outY = 151 - d;
+    double inX = 113, inY = 151 - d, outX = 115, outY = 151 + std::clamp(kBiasUnitsPerVolt * kJunctionDrop - d, -65.0, 0.0);
     for (int i = 1; i <= kBiasWaveDegrees; ++i) {
+        // The emitter follows the base 0.6V lower, within the 0V and 5V rails.
         const double vi = biasWaveAt(i, b);
-        double vo = vi;
-        if (vo > 0) vo = 0;
-        if (vo < -70) vo = -70;
+        const double vo = biasOutputAt(i, b);
         const double x = double(i) / 2;
         lineTo(inX, inY, x + 113, vi + 151, 6);
         lineTo(outX, outY, x + 115, vo + 151, 12);

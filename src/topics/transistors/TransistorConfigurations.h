@@ -15,8 +15,11 @@ namespace topics::transistors {
 
 // The emitter follower's output, 0.6V below its input; 0V while the input is below the drop (cut off).
 double emitterFollowerOutput(double inputVolts);
-// The input impedance (hFE + 1) × Re.
-double inputImpedance(double gain, double emitterResistor);
+// The input impedance (hFE + 1) × (Re || RL): the load on the emitter stands beside Re. The page's load is 1k.
+inline constexpr double kFollowerLoad = 1000;
+double inputImpedance(double gain, double emitterResistor, double load);
+// Two resistances in parallel (0 when both are 0).
+double parallelResistance(double a, double b);
 
 // What the biasing page's output waveform shows at a base bias: its lower peaks cut at the 0V line, its upper part
 // flat at the +5V line, or an undistorted copy of the input.
@@ -24,6 +27,11 @@ enum class BiasDistortion { None, Clipped, Saturated };
 // The trace over one and a half cycles: its value at a degree, in picture units above (negative) the 0V line.
 inline constexpr int kBiasWaveDegrees = 560;
 double biasWaveAt(int degrees, double biasVolts);
+// The follower's output at the same point, before and after its limits: 0.6V (7.8 units) below the base, cut off
+// at the 0V line (0) and saturated at the 5V supply (-65).
+inline constexpr double kBiasUnitsPerVolt = 13;
+double unlimitedBiasOutputAt(int degrees, double biasVolts);
+double biasOutputAt(int degrees, double biasVolts);
 BiasDistortion biasDistortion(double biasVolts);
 // The word the page writes beside the output ("Clipped", "Saturated" or none).
 QString distortionWord(BiasDistortion d);

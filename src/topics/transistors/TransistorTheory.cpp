@@ -136,8 +136,8 @@ const kit::TheoryNotes kTheory[] = {
      "no phase inversion.",
      "The common collector, or emitter follower, has a high input and a low output impedance and is used for "
      "impedance matching; the output follows the input with no phase inversion.",
-     "The current gains hFE, hFB and hFC (common emitter, base and collector) are set by the manufacturer, "
-     "typically 50 to 1000.",
+     "The current gains hFE and hFC (common emitter and collector) are set by the manufacturer, typically 50 to "
+     "1000; hFB (common base) is IC / IE, just below 1, typically 0.95 to 0.998.",
      nullptr},
     {"The collector current is 100 times the base current. A low Rb or a large collector resistor would in theory "
      "pull the collector below zero volts; in practice the transistor saturates.",
@@ -449,8 +449,12 @@ void TransistorTheory::ConfigurationsPage() {
     const ConfigurationGains g = configurationGains(BaseCurrent, CollectorCurrent);
     EmitterCurrent = g.emitter;
     const double ic = CollectorCurrent, ib = BaseCurrent, ie = EmitterCurrent;
-    auto gainLine = [](int x, int y, const std::optional<double>& gain) {
-        if (gain) text(x, y, T("Current gain = ") + D(*gain), 0);
+    // The common-base gain lies just below 1: it is shown to three decimals, so 0.996 does not read as 1.
+    auto gainText3 = [](double gain) { return QString::number(gain, 'f', 3); };
+    // With no base current an NPN transistor is cut off: no collector current can flow, and no gain is shown.
+    const bool cutOff = ib == 0 && ic != 0;
+    auto gainLine = [cutOff](int x, int y, const std::optional<double>& gain) {
+        if (gain && !cutOff) text(x, y, T("Current gain = ") + D(*gain), 0);
     };
 
     // Common emitter.
@@ -469,7 +473,8 @@ void TransistorTheory::ConfigurationsPage() {
     // Common base.
     npnEmitterLeft(400, 40);
     commands(310, 50, T("c0 u28 r25 br120 r45 d15 bd40 d20 l98 nu20 l92 u40"));
-    battery(310, 50, 1, true);
+    // The emitter battery's - goes to the emitter, forward-biasing the base-emitter junction.
+    battery(310, 50, 1, false);
     battery(500, 35, 4, true);
     horizontalDimension(315, 12, 30, 5, T("IE"), true, false);
     horizontalDimension(435, 12, 30, 12, T("IC"), true, false);
@@ -477,13 +482,15 @@ void TransistorTheory::ConfigurationsPage() {
     text(360, 100, T("Common base."), 8);
     text(360, 120, T("Collector current = ") + CurrentText(ic), 12);
     text(360, 135, T("Emitter current = ") + CurrentText(ie), 5);
-    gainLine(360, 150, g.commonBase);
+    if (g.commonBase && !cutOff) text(360, 150, T("Current gain = ") + gainText3(*g.commonBase), 0);
 
     // Common collector.
     npnEmitterUp(360, 215);
     commands(320, 235, T("c0 u20 r40 br69 bu35 u10 r71 d20 bd40 d35 l71 nu20 l110 u20"));
-    battery(320, 235, 1, true);
-    battery(500, 190, 4, true);
+    // The collector rail is the most positive: both batteries put their - towards base and emitter, the emitter
+    // the further below, so the base-emitter junction conducts and the collector-base junction is reverse biased.
+    battery(320, 235, 1, false);
+    battery(500, 190, 4, false);
     horizontalDimension(330, 222, 25, 1, T("IB"), false, true);
     verticalDimension(420, 263, 6, 12, true, T("IC"), false, true);
     horizontalDimension(435, 177, 25, 5, T("IE"), false, true);
@@ -505,17 +512,28 @@ void TransistorTheory::ConfigurationsPage() {
     text(53, 275, T("IC = IE - IB"), 0);
     text(53, 290, T("IB = IE - IC"), 0);
     text(10, 305, T("This applies to each configuration."), 0);
+    // In the place the common-collector gain would take.
+    if (cutOff) {
+        text(470, 285, T("IB = 0: the transistor"), 12);
+        text(470, 300, T("is cut off, IC = 0."), 12);
+    }
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    auto gainCalculation = [&](int y, const char* name, double num, double den, const std::optional<double>& gain) {
-        if (gain) calculationFraction(y, T(name), N(num), N(den), T("= ") + D(*gain));
+    auto gainCalculation = [&](int y, const char* name, double num, double den, const std::optional<double>& gain,
+                               bool threeDecimals = false) {
+        if (gain) calculationFraction(y, T(name), N(num), N(den), T("= ") + (threeDecimals ? gainText3(*gain) : D(*gain)));
     };
+    if (cutOff) {
+        text(10, 20, T("With IB = 0 the transistor is cut off: no collector current flows,"), c);
+        text(10, 40, T("so these gains cannot be worked. Enter a base current."), c);
+        return;
+    }
     text(10, 20, T("Common emitter."), c);
     gainCalculation(45, "hsub(FE)", ic, ib, g.commonEmitter);
     text(10, 70, T("IE = ") + N(ic) + T(" + ") + N(ib) + T(" = ") + N(ie) + T(" = ") + CurrentText(ie), c);
     text(10, 100, T("Common base."), c);
-    gainCalculation(125, "hsub(FB)", ic, ie, g.commonBase);
+    gainCalculation(125, "hsub(FB)", ic, ie, g.commonBase, true);
     text(10, 150, T("IB = ") + N(ie) + T(" - ") + N(ic) + T(" = ") + N(ib) + T(" = ") + CurrentText(ib), c);
     text(10, 175, T("Common collector."), c);
     gainCalculation(200, "hsub(FC)", ie, ib, g.commonCollector);
@@ -800,9 +818,10 @@ void TransistorTheory::AcAmplifierPage() {
         int sx = 45, sy = 155;
         drawing::symbols::SineCycle(sx, sy, 10, 9, 0);
     });
+    // The common-emitter stage inverts: the output falls while the input rises.
     double previous = 0;
     for (int k = 1; k <= 45; ++k) {
-        const double y = -25 * std::sin(8.0 * k * std::numbers::pi / 180);
+        const double y = 25 * std::sin(8.0 * k * std::numbers::pi / 180);
         lineTo(double(319 + k), double(100 + previous), double(320 + k), double(100 + y), 9);
         previous = y;
     }
@@ -862,7 +881,7 @@ void TransistorTheory::AcAmplifierPage() {
     fraction(160, 295, T("Xce"), true, T("1"), T("w ") + x + T(" CE"), 6);
 
     beginCalculation(*this);
-    text(10, 25, T("w = 2 ") + x + T(" ") + N(values::kPi) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
+    text(10, 25, T("w = 2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
          kCalculationColour);
     auto reactanceLine = [&](int y, const char* name, double farads, const std::optional<double>& xc) {
         if (xc)

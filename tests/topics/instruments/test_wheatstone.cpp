@@ -41,9 +41,10 @@ private slots:
         QTest::addColumn<double>("vb");
         QTest::addColumn<double>("current");
         QTest::addColumn<int>("sign");
-        QTest::newRow("defaults") << 2500.0 << 6.25 << -0.00025 << -1;
+        // Thevenin: (Va - Vb) / (R1 || R2 + R3 || R4 + R5), the bridge's own 500R + R3 || R4 beside R5's 5k.
+        QTest::newRow("defaults") << 2500.0 << 6.25 << -1.25 / 6437.5 << -1;
         QTest::newRow("balanced") << 1500.0 << 5.0 << 0.0 << 0;
-        QTest::newRow("R4 1k") << 1000.0 << 4.0 << 0.0002 << 1;
+        QTest::newRow("R4 1k") << 1000.0 << 4.0 << 1.0 / 6100.0 << 1;
     }
     void bridgeArithmetic() {
         QFETCH(double, r4);
@@ -72,13 +73,15 @@ private slots:
         QCOMPARE(opamptest::shownValueButtons(w),
                  (QStringList{"Vcc=10V", "R1 and R2=1k", "R3=1.50k", "Variable R4=2.50k", "R5=5k"}));
         VERIFY_SHOWS_ALL(w->Picture1,
-                         {"Vcc = 10V", "Va = 5V", "Vb = 6.25V", QStringLiteral("Sense Current = -250\u00b5A"),
+                         {"Vcc = 10V", "Va = 5V", "Vb = 6.25V", QStringLiteral("Sense Current = -194.17\u00b5A"),
                           "(variable).", "R5 current balance sensor.", "Check. When bridge balanced."});
         VERIFY_SHOWS_ALL(w->Calcbox, {kNote});
         QCOMPARE(shell::ToolbarMask(92), 15);
         QCOMPARE(w->VoltageA, 5.0);
         QCOMPARE(w->VoltageB, 6.25);
-        QCOMPARE(w->SenseCurrent, -0.00025);
+        QVERIFY(std::fabs(w->SenseCurrent + 1.25 / 6437.5) < 1e-12);
+        VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("R1 || R2 = 500R,  R3 || R4 = 937.50R"),
+                                      QStringLiteral("= (-0.000194175) = -194.17\u00b5A")});
         w->TheoryButton();
         QVERIFY(!shell::TheoryText4.isEmpty());
     }
@@ -92,9 +95,9 @@ private slots:
         QTest::addColumn<int>("up");
         QTest::addColumn<int>("down");
         QTest::addColumn<bool>("note");
-        QTest::newRow("Vb higher, up") << 4 << "5000" << QStringLiteral("Sense Current = -250\u00b5A") << 1 << 0 << true;
+        QTest::newRow("Vb higher, up") << 4 << "5000" << QStringLiteral("Sense Current = -194.17\u00b5A") << 1 << 0 << true;
         QTest::newRow("balanced, none") << 3 << "1500" << QStringLiteral("Sense Current = 0\u00b5A") << 0 << 0 << false;
-        QTest::newRow("Va higher, down") << 3 << "1000" << QStringLiteral("Sense Current = 200\u00b5A") << 0 << 1
+        QTest::newRow("Va higher, down") << 3 << "1000" << QStringLiteral("Sense Current = 163.93\u00b5A") << 0 << 1
                                          << false;
     }
     void arrowAndNoteBySign() {

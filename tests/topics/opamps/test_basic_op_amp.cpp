@@ -56,7 +56,9 @@ private slots:
                                                          "Voltage out = 1.10" + x + "1.25 = 1.38V"}
                                           << 15;
         QTest::newRow("buffer") << 5 << "Buffer Amplifier." << QStringList{"Voltage Vin=200mV"}
-                                << QStringList{"Input Amplitude = 200mV", "Output Amplitude = 200mV"} << QStringList{}
+                                << QStringList{"Input Amplitude = 200mV", "Output Amplitude = 200mV",
+                                               "Stage gain = 1, so output amplitude = input amplitude."}
+                                << QStringList{}
                                 << 7;
         QTest::newRow("integrator") << 6 << "Integrator Amplifier."
                                     << QStringList{"Input V=2.30V", "Input R=10k", QStringLiteral("Feedback C=1\u00b5F"),
@@ -105,11 +107,14 @@ private slots:
         QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0\u00b5V")};
         QTest::newRow("negative difference") << 4 << 0 << "0.1"
                                              << QStringList{"Difference V1 and V2 = -1.10V",
-                                                            "Output Voltage = 1.38V"};
+                                                            "Output Voltage = -1.38V"};
         QTest::newRow("buffer follows") << 5 << 0 << "3"
                                         << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
         QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
         QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0\u00b5V")};
+        // R2 1M makes the gain 100: -110V is beyond the -12V rail, where the output saturates.
+        QTest::newRow("differential saturated") << 7 << 3 << "1000000"
+                                                << QStringList{"Vout = -12V (saturated)", "Vout = -12V"};
     }
     void enteredValuesRedraw() {
         QFETCH(int, page);
@@ -129,8 +134,12 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("calculationTexts");
-        QTest::newRow("difference negative: its size times the gain")
-            << 4 << 0 << "0.1" << QStringList{QStringLiteral("Voltage out = |-1.10| \u00d7 1.25 = 1.38V")};
+        QTest::newRow("difference negative: the output falls")
+            << 4 << 0 << "0.1" << QStringList{QStringLiteral("Voltage out = (-1.10) \u00d7 1.25 = -1.38V")};
+        QTest::newRow("differential saturated")
+            << 7 << 3 << "1000000"
+            << QStringList{QStringLiteral("\u00d7 (1.20 - 2.30) = (-110) = -110V"),
+                           QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
         QTest::newRow("difference positive") << 4 << 1 << "0.3"
                                              << QStringList{QStringLiteral("Voltage out = 2 \u00d7 1.25 = 2.50V")};
     }
@@ -143,6 +152,25 @@ private slots:
         BasicOpAmp* w = openPage(page);
         QVERIFY(opamptest::enter(w, button, value));
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+    // The output follows V1 and inverts V2: V2 above V1 takes it below its resting level.
+    void differenceKeepsItsSign() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(4);
+        QVERIFY(opamptest::enter(w, 0, "1"));
+        QVERIFY(opamptest::enter(w, 1, "3"));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = -2V", "Output Voltage = -2.50V"});
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{QStringLiteral("Voltage out = (-2) \u00d7 1.25 = -2.50V")});
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("falls below it for a negative one")));
+    }
+    // The follower isolates, it does not match: its theory says so.
+    void bufferTheoryIsolates() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(5);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("not to match their impedances")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("maximum transfer of power")));
     }
     void clampedDifferenceIsWorkedBeforeTheRail() {
         testsupport::ShellFixture fx(true);

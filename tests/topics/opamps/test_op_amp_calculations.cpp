@@ -90,7 +90,9 @@ private slots:
         QTest::addColumn<bool>("clamped");
         QTest::newRow("defaults") << 2.3 << 1.2 << 1.1 << 1.375 << false;
         QTest::newRow("equal") << 5.0 << 5.0 << 0.0 << 0.0 << false;
-        QTest::newRow("negative difference") << 1.2 << 2.3 << -1.1 << 1.375 << false;
+        QTest::newRow("negative difference") << 1.2 << 2.3 << -1.1 << -1.375 << false;
+        QTest::newRow("V1 1, V2 3") << 1.0 << 3.0 << -2.0 << -2.5 << false;
+        QTest::newRow("clamped at the negative rail") << 0.0 << 12.0 << -12.0 << -12.0 << true;
         QTest::newRow("clamped at the rail") << 12.0 << 2.0 << 10.0 << 12.0 << true;
         QTest::newRow("just inside the rail") << 12.0 << 3.0 << 9.0 << 11.25 << false;
     }

@@ -111,6 +111,30 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // Beyond a rail of its +/-12V supply the pair's output saturates: the line works the ideal value, then says so.
+    void pairSaturatesAtTheRail_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("worked");
+        QTest::addColumn<QString>("saturation");
+        QTest::newRow("inverting") << 0 << "Vout = -12V" << "Vout = -1 \u00d7 100 = -100V"
+                                   << "beyond the -12V rail: the output saturates at -12V.";
+        QTest::newRow("non-inverting") << 1 << "Vout = 12V" << "Vout = 1 \u00d7 100 = 100V"
+                                       << "beyond the +12V rail: the output saturates at 12V.";
+    }
+    void pairSaturatesAtTheRail() {
+        QFETCH(int, page);
+        QFETCH(QString, output);
+        QFETCH(QString, worked);
+        QFETCH(QString, saturation);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        QVERIFY(opamptest::enter(w, 0, "1"));
+        QVERIFY(opamptest::enter(w, 1, "100"));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{output, "(saturated)"});
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{worked, saturation});
+    }
+
     void oneLabelManyVariables() {
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(4);

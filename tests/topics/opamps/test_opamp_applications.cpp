@@ -295,7 +295,7 @@ private slots:
         using namespace topics::opamps;
         const TimerStep first = timerStep(0, false), last = timerStep(kTimerSteps - 1, false);
         QCOMPARE(first.y, 105.0);
-        QVERIFY(last.d < 1.6 && last.d > 1.59);
+        QCOMPARE(last.d, 1.6);
         QVERIFY(std::fabs(last.voltage - 4.97) < 0.01);
         QCOMPARE(timerStep(0, true).y, 58.0);
         QVERIFY(std::fabs(timerStep(kTimerSteps - 1, true).voltage - 0.028) < 0.001);

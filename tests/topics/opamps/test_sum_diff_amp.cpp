@@ -26,7 +26,7 @@ const QString kRestricted = QStringLiteral("Your input value is out of range and
 QString sumOnPicture(SumDiffAmp* w) {
     const QStringList all = opamptest::texts(w->Picture1);
     const int from = int(all.indexOf(QStringLiteral("Parallel equivalent of input resistors.")));
-    const int to = int(all.lastIndexOf(QStringLiteral("Vout =")));
+    const int to = int(all.lastIndexOf(QStringLiteral("Vout = -")));
     if (from < 0 || to < from) return QString();
     return all.mid(from + 1, to - from - 1).join(QLatin1Char(' '));
 }
@@ -71,14 +71,14 @@ private slots:
                                             << QStringList{"Binary equivalent of 125 =",
                                                            "01111101",
                                                            "Combined Rin = 10.24k",
-                                                           "Vout = 2.44V",
+                                                           "Vout = -2.44V",
                                                            "Parallel equivalent of input resistors.",
                                                            "Rin ="}
-                                            << QStringList{"Rin =", "= 10.24k"};
+                                            << QStringList{"Rin =", "= 10.24k", x.trimmed() + " 5 = (-2.44) = -2.44V"};
         QTest::newRow("ladder converter")
             << 4 << "Digital to Analogue Using a Resistor Ladder." << QStringList{"VREF=6V", "Data Input=11110000"}
-            << QStringList{"Vout = -5.65V", "DATA LATCHES", "DB 7", "DB 0", "S1", "S8"}
-            << QStringList{"Vout = -6V " + x.trimmed(), "240", "255", "= -5.65V"};
+            << QStringList{"Vout = -5.63V", "DATA LATCHES", "DB 7", "DB 0", "S1", "S8"}
+            << QStringList{"Vout = -6V " + x.trimmed(), "240", "256", "= -5.63V"};
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -110,33 +110,48 @@ private slots:
         QTest::newRow("difference equal")
             << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
             << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 - 0.60) = 0 = 0\u00b5V")};
-        QTest::newRow("summing unclamped") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
-                                           << QStringList{"Vout = -360V", "Gain av = 10"} << QStringList{};
+        // Beyond the -12V rail the output saturates there; the line still works the ideal value.
+        QTest::newRow("summing saturated") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
+                                           << QStringList{"Vout = -12V", "Gain av = 10"}
+                                           << QStringList{"= (-360) = -360V",
+                                                          "beyond the -12V rail: the output saturates at -12V."};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
                                        << QStringList{};
         QTest::newRow("integrator 0.1uF")
             << 2 << QStringList{"2", "0.1"} << QStringList{"t = 1ms", "Slope = 500mV/ms", "Vout = 500mV"}
             << QStringList{};
         QTest::newRow("converter 255") << 3 << QStringList{"0", "255"}
-                                       << QStringList{"11111111", "Combined Rin = 5.02k", "Vout = 4.98V"}
+                                       << QStringList{"11111111", "Combined Rin = 5.02k", "Vout = -4.98V"}
                                        << QStringList{};
+        QTest::newRow("converter 1") << 3 << QStringList{"0", "1"}
+                                     << QStringList{"00000001", "Combined Rin = 1.28M", "Vout = -19.53mV"}
+                                     << QStringList{QStringLiteral("\u00d7 5 = (-0.0195) = -19.53mV")};
         QTest::newRow("converter 128") << 3 << QStringList{"0", "128"}
-                                       << QStringList{"10000000", "Combined Rin = 10k", "Vout = 2.50V"}
+                                       << QStringList{"10000000", "Combined Rin = 10k", "Vout = -2.50V"}
                                        << QStringList{"= 10k"};
         QTest::newRow("converter open") << 3 << QStringList{"0", "0"}
-                                        << QStringList{"00000000", "Vout = 2.50" + kMicro + "V"}
-                                        << QStringList{"Input resistors are open circuit or very high resistance."};
-        QTest::newRow("ladder all ones") << 4 << QStringList{"1", "11111111"} << QStringList{"Vout = -6V"}
-                                         << QStringList{"255", "= -6V"};
+                                        << QStringList{"00000000", "Vout = 0" + kMicro + "V"}
+                                        << QStringList{"Input resistors are open circuit or very high resistance.",
+                                                       "No current reaches the summing point, so Vout = 0" + kMicro +
+                                                           "V"};
+        // The ladder divides by 256: full scale is 255/256 of VREF, the MSB alone half of it.
+        QTest::newRow("ladder all ones") << 4 << QStringList{"1", "11111111"} << QStringList{"Vout = -5.98V"}
+                                         << QStringList{"255", "256", "= -5.98V"};
+        QTest::newRow("ladder MSB") << 4 << QStringList{"1", "10000000"} << QStringList{"Vout = -3V"}
+                                    << QStringList{"128", "= -3V"};
         QTest::newRow("ladder zero") << 4 << QStringList{"1", "0"} << QStringList{"Vout = 0" + kMicro + "V"}
                                      << QStringList{"= 0" + kMicro + "V"};
         QTest::newRow("difference Va the higher") << 0 << QStringList{"2", "3", "3", "1"}
                                                   << QStringList{"Vout = -2V"}
                                                   << QStringList{QStringLiteral("\u00d7 (3 - 1)) = -2 = -2V")};
-        QTest::newRow("ladder 1010") << 4 << QStringList{"1", "1010"} << QStringList{"Vout = -235.29mV"}
+        QTest::newRow("difference saturated") << 0 << QStringList{"1", "100000", "2", "3"}
+                                              << QStringList{"Vout = -12V", "(saturated)"}
+                                              << QStringList{QStringLiteral("\u00d7 (3 - 0.20)) = -28 = -28V"),
+                                                             "beyond the -12V rail: the output saturates at -12V."};
+        QTest::newRow("ladder 1010") << 4 << QStringList{"1", "1010"} << QStringList{"Vout = -234.38mV"}
                                      << QStringList{"10"};
         QTest::newRow("ladder 12V MSB") << 4 << QStringList{"0", "12", "1", "10000000"}
-                                        << QStringList{"Vout = -6.02V", "12V"} << QStringList{"128"};
+                                        << QStringList{"Vout = -6V", "12V"} << QStringList{"128"};
     }
     void enteredValuesRedraw() {
         QFETCH(int, page);
@@ -158,7 +173,7 @@ private slots:
         const WeightedDac d125 = weightedDac(125);
         QCOMPARE(d125.bits, QStringLiteral("01111101"));
         QVERIFY(std::fabs(d125.rin - 10240) < 1);
-        QVERIFY(std::fabs(d125.vout - 2.441) < 0.001);
+        QVERIFY(std::fabs(d125.vout + 2.441) < 0.001);
         const WeightedDac open = weightedDac(0);
         QVERIFY(open.open);
         QCOMPARE(open.conductance, kOpenConductance);
@@ -166,7 +181,7 @@ private slots:
         const LadderDac ladder = ladderDac(11110000, 6);
         QCOMPARE(ladder.value, 240);
         QCOMPARE(ladder.switches, QStringLiteral("00001111"));
-        QVERIFY(std::fabs(ladder.vout - 5.647) < 0.001);
+        QCOMPARE(ladder.vout, 5.625);
         QCOMPARE(ladderDac(1010, 6).data, QStringLiteral("00001010"));
         QCOMPARE(ladderDac(1010, 6).value, 10);
     }
@@ -181,6 +196,9 @@ private slots:
         QVERIFY(opamptest::enter(w, 0, "0"));
         QVERIFY(sumOnPicture(w).isEmpty());
         QVERIFY(!opamptest::texts(w->Picture1).contains(QStringLiteral("Parallel equivalent of input resistors.")));
+        // Rf's name is drawn once, on the picture: no measuring copy stands outside it.
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            QVERIFY2(op->p1.x() < w->Picture1->width(), qPrintable(op->text));
     }
 
     void entryLimits_data() {

@@ -112,18 +112,19 @@ private slots:
         QCOMPARE(w->Caption(), QStringLiteral("DIODE THEORY:   Forward Biased PN Junction."));
         QCOMPARE(pagecheck::visibleButtons(w), QStringList{"Forward Bias"});
         QCOMPARE(pagecheck::visibleLabels(w), QStringList{values::VoltageText(0.0005)});
-        const double r = forwardJunction(0.0005).resistance;
-        const double i = 0.0005 / r;
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = ") + values::CurrentText(i));
+        // Below the 0.6V knee the junction does not conduct; past it the bias beyond the knee drives the current
+        // through the 60R slope resistance.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = 0\u00b5A"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Bias = ") + values::VoltageText(0.0005).trimmed());
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(0.0005 / i));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::WorkedText(i) + QStringLiteral(" = ") +
-                                     values::CurrentText(i));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = very high"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 0.6V knee the junction does not conduct: I = 0\u00b5A"));
         QCOMPARE(shell::ToolbarMask(40), 15);
         // A value entered here lasts until the page is chosen again.
         QVERIFY(pagecheck::enterValue(w, 0, "1"));
         QCOMPARE(w->DiodeVolts, 1.0);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(60));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = 6.67mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = 150R"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0.00667 = 6.67mA"));
         shell::callProc1(w);
         QCOMPARE(w->DiodeVolts, 0.0005);
     }
@@ -176,8 +177,9 @@ private slots:
         QTest::newRow("forward magnitude") << 2 << 0 << "-0.5" << 0.5 << false;
         QTest::newRow("reverse within") << 3 << 0 << "40" << 40.0 << false;
         QTest::newRow("V keeps its sign") << 4 << 0 << "-0.5" << -0.5 << false;
-        QTest::newRow("V over 0.9") << 4 << 0 << "2" << 0.9 << true;
-        QTest::newRow("V below -0.9") << 4 << 0 << "-2" << -0.9 << true;
+        // The curve reaches the 15mA limit at 725.49mV: a larger V would put the point off the graph.
+        QTest::newRow("V over the curve's 15mA") << 4 << 0 << "2" << 0.7254872 << true;
+        QTest::newRow("V below it") << 4 << 0 << "-2" << -0.7254872 << true;
         QTest::newRow("I over 15mA") << 4 << 1 << "0.02" << 0.015 << true;
         QTest::newRow("I negative") << 4 << 1 << "-0.001" << -0.001 << false;
     }
@@ -199,15 +201,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(4);
         QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"V", "I"}));
-        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{values::VoltageText(0.64), values::CurrentText(0.003)}));
-        QVERIFY(near(w->DiodeResistance, 213.333, 0.01));
-        const QString r = values::ResistanceText(0.64 / 0.003);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + r);
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::NumberText(0.64 / 0.003, 0) + QStringLiteral(" = ") + r);
-        // The point at (390, 320), drawn 60 units in at scale 1.
+        // The current is read from the drawn curve at the voltage: 3.10mA at 640mV.
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{values::VoltageText(0.64), QStringLiteral("3.10mA")}));
+        QVERIFY(near(w->DiodeResistance, 206.397, 0.01));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 206.40R"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 206.40 = 206.40R"));
+        // The point on the curve at (390, 318), drawn 60 units in at scale 1.
         bool point = false;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
-            if (op.kind == picture::DrawOp::Circle && op.radius == 2 && op.p1 == QPointF(450, 320)) point = true;
+            if (op.kind == picture::DrawOp::Circle && op.radius == 2 && op.p1 == QPointF(450, 318)) point = true;
         QVERIFY(point);
         QCOMPARE(drawing::YScale, 1.28);
         // No current: an open circuit, shown as infinite, with no message.
@@ -217,6 +219,37 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= \u221e"));
         QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("\u221e")));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A voltage typed takes its current from the curve, and a current its voltage: no pair off the curve.
+    void pointFollowsTheCurve_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<double>("amps");
+        QTest::newRow("0.30V on the flat part") << 0 << "0.3" << 0.3 << 5.9055e-05;
+        QTest::newRow("0.70V on the steep part") << 0 << "0.7" << 0.7 << 0.0087875;
+        QTest::newRow("0.72V") << 0 << "0.72" << 0.72 << 0.0136625;
+        QTest::newRow("I of 0") << 1 << "0" << 0.0 << 0.0;
+        QTest::newRow("15mA") << 1 << "0.015" << 0.7254872 << 0.015;
+        QTest::newRow("10mA") << 1 << "0.01" << 0.7049744 << 0.01;
+    }
+    void pointFollowsTheCurve() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(double, volts);
+        QFETCH(double, amps);
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(4);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        QVERIFY2(near(w->DiodeVolts, volts, 1e-6), qPrintable(QString::number(w->DiodeVolts, 'g', 10)));
+        QVERIFY2(near(w->DiodeCurrent, amps, 1e-8), qPrintable(QString::number(w->DiodeCurrent, 'g', 10)));
+        QCOMPARE(pagecheck::visibleLabels(w),
+                 (QStringList{values::VoltageText(w->DiodeVolts), values::CurrentText(w->DiodeCurrent)}));
+        QVERIFY(fx.boxes.empty());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward resistance ="));
+        // The curve and its inverse agree.
+        QVERIFY(near(curveVolts(curveCurrent(volts)), volts, 1e-9));
     }
 
     void simpleCircuitBias() {

@@ -66,11 +66,12 @@ private slots:
         QTest::addColumn<double>("load");
         QTest::addColumn<double>("ripple");
         QTest::addColumn<bool>("exceeds");
-        QTest::newRow("half-wave defaults") << false << 1e-4 << 100.0 / 1505 << 0.3322 << 99.0678 << 13.289 << false;
-        QTest::newRow("half-wave 10uF") << false << 1e-5 << 100.0 / 1505 << 0.3322 << 99.0678 << 132.89 << true;
+        // The diode's 0.6V is in the loop: I = (Vpk - 0.6) / (Rs + RL).
+        QTest::newRow("half-wave defaults") << false << 1e-4 << 99.4 / 1505 << 0.33023 << 99.06977 << 13.2093 << false;
+        QTest::newRow("half-wave 10uF") << false << 1e-5 << 99.4 / 1505 << 0.33023 << 99.06977 << 132.093 << true;
         QTest::newRow("bridge defaults") << true << 1e-4 << 98.8 / 1500 << 0.0 << 98.8 << 6.5867 << false;
         QTest::newRow("bridge 5uF") << true << 5e-6 << 98.8 / 1500 << 0.0 << 98.8 << 131.73 << true;
-        QTest::newRow("no capacitance") << false << 0.0 << 100.0 / 1505 << 0.3322 << 99.0678 << 0.0 << false;
+        QTest::newRow("no capacitance") << false << 0.0 << 99.4 / 1505 << 0.33023 << 99.06977 << 0.0 << false;
     }
     void rectifiers() {
         QFETCH(bool, bridge);
@@ -87,6 +88,34 @@ private slots:
         QVERIFY(near(r.loadVolts, load, 1e-4));
         QVERIFY2(near(r.ripple, ripple, 0.01), qPrintable(QString::number(r.ripple)));
         QCOMPARE(rippleExceedsLoad(r), exceeds);
+    }
+
+    // Below its diode drops a rectifier passes nothing: no current, no load voltage, no ripple.
+    void rectifiersAtLowInputs_data() {
+        QTest::addColumn<bool>("bridge");
+        QTest::addColumn<double>("input");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("load");
+        QTest::addColumn<bool>("conducts");
+        QTest::newRow("half-wave 1V") << false << 1.0 << 0.4 / 1505 << 0.4 - 5 * 0.4 / 1505 << true;
+        QTest::newRow("half-wave 0.5V") << false << 0.5 << 0.0 << 0.0 << false;
+        QTest::newRow("bridge 1V") << true << 1.0 << 0.0 << 0.0 << false;
+        QTest::newRow("bridge 1.2V") << true << 1.2 << 0.0 << 0.0 << false;
+        QTest::newRow("bridge 2V") << true << 2.0 << 0.8 / 1500 << 0.8 << true;
+    }
+    void rectifiersAtLowInputs() {
+        QFETCH(bool, bridge);
+        QFETCH(double, input);
+        QFETCH(double, current);
+        QFETCH(double, load);
+        QFETCH(bool, conducts);
+        const Rectifier r =
+            bridge ? bridgeRectifier(input, 1500, 1e-4) : halfWaveRectifier(input, 5, 1500, 1e-4);
+        QCOMPARE(r.conducts, conducts);
+        QVERIFY(near(r.current, current, 1e-12));
+        QVERIFY(near(r.loadVolts, load, 1e-9));
+        if (!conducts) QCOMPARE(r.ripple, 0.0);
+        QVERIFY(!rippleExceedsLoad(r));
     }
 
     void rippleSearch_data() {
@@ -178,9 +207,11 @@ private slots:
         QTest::newRow("half wave") << 0 << "Half Wave Rectifier."
                                    << QStringList{"AC Input V", "Series Resistor", "Resistor Load", "Smoothing C"}
                                    << QStringList{"100V", "5R", "1.50k", "100\u00b5F"}
-                                   << QStringList{"Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA",
-                                                  "Voltage Ripple p-p = 13.29V", "Ripple Voltage."}
-                                   << QStringList{"Peak load Voltage = 100 - (0.332 + 0.6) = 99.07 = 99.07V"};
+                                   << QStringList{"Peak voltage Load = 99.07V", "Peak Current Load = 66.05mA",
+                                                  "Voltage drop Rs = 330.23mV", "Voltage Ripple p-p = 13.21V",
+                                                  "Ripple Voltage."}
+                                   << QStringList{"Peak load Voltage = 100 - (0.330 + 0.6) = 99.07 = 99.07V",
+                                                  "100 - 0.6"};
         QTest::newRow("bridge") << 1 << "Full Wave Bridge Rectifier."
                                 << QStringList{"AC Input V", "Resistor Load", "Smoothing C"}
                                 << QStringList{"100V", "1.50k", "100\u00b5F"}
@@ -252,9 +283,22 @@ private slots:
     void rectifiersStoreTheirPeakLoadCurrent() {
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(0);
-        QVERIFY(near(w->LoadCurrent, 100.0 / 1505, 1e-6));
+        QVERIFY(near(w->LoadCurrent, 99.4 / 1505, 1e-6));
         w = openPage(1);
         QVERIFY(near(w->LoadCurrent, 98.8 / 1500, 1e-6));
+    }
+
+    // A bridge fed below its two diode drops passes nothing, and no larger C1 is asked for; the note names the
+    // diodes that conduct together.
+    void bridgeBelowTwoDiodeDrops() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(1);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Note: D1 and D4 conduct together on one half cycle, D2 and D3 on the other."));
+        QVERIFY(pagecheck::enterValue(w, 0, "1"));
+        QVERIFY(fx.boxes.empty());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("V load peak = 0\u00b5V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("V Ripple p-p = 0\u00b5V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("so no current flows and the load sees 0V, with no ripple."));
     }
 
     void rippleWarningOncePerChange_data() {
@@ -262,7 +306,7 @@ private slots:
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("calculation");
         QTest::newRow("half wave 10uF") << 0 << "10"
-                                        << "132.89V";
+                                        << "132.09V";
         QTest::newRow("bridge 5uF") << 1 << "5"
                                     << "131.73V";
     }
@@ -346,15 +390,26 @@ private slots:
         QTest::newRow("curve by magnitude") << 2 << 0 << "-3"
                                             << "CurveZenerVolts" << 3.0 << "-3V"
                                             << "";
-        QTest::newRow("zener at most input") << 3 << 2 << "150"
-                                             << "ZenerVolts" << 100.0 << "100V"
-                                             << "100V";
-        QTest::newRow("input at least zener") << 3 << 0 << "3"
-                                              << "InputVolts" << 5.1 << "5.10V"
-                                              << "5.10V";
-        QTest::newRow("design zener at most input") << 4 << 1 << "120"
-                                                    << "ZenerVolts" << 100.0 << "100V"
-                                                    << "100V";
+        // A zener needs a supply above its own voltage: an entry that leaves nothing across R1 is refused and the
+        // value in use stays.
+        QTest::newRow("zener below input") << 3 << 2 << "150"
+                                           << "ZenerVolts" << 5.1 << "5.10V"
+                                           << "100V";
+        QTest::newRow("input above zener") << 3 << 0 << "3"
+                                           << "InputVolts" << 100.0 << "100V"
+                                           << "5.10V";
+        QTest::newRow("design zener below input") << 4 << 1 << "120"
+                                                  << "ZenerVolts" << 5.1 << "5.10V"
+                                                  << "100V";
+        QTest::newRow("design input equal to zener") << 4 << 0 << "5.1"
+                                                     << "InputVolts" << 100.0 << "100V"
+                                                     << "5.10V";
+        QTest::newRow("design zener equal to input") << 4 << 1 << "100"
+                                                     << "ZenerVolts" << 5.1 << "5.10V"
+                                                     << "100V";
+        QTest::newRow("current page input equal to zener") << 5 << 0 << "5.1"
+                                                           << "InputVolts" << 100.0 << "100V"
+                                                           << "5.10V";
         QTest::newRow("zener current at most load") << 4 << 3 << "0.1"
                                                     << "ZenerCurrent" << 0.072 << "72mA"
                                                     << "72mA";

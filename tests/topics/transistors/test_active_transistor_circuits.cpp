@@ -97,6 +97,16 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Light Junction = 454mV"));
     }
 
+    // Every name is drawn where it is seen: none is printed outside the picture to be measured.
+    void namesInsideThePicture() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 0; page < 5; ++page) {
+            ActiveTransistorCircuits* w = openPage(page);
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                QVERIFY2(op->p1.x() < w->Picture1->width(), qPrintable(op->text));
+        }
+    }
+
     void relayPagesShowOppositeLamps() {
         testsupport::ShellFixture fx(true);
         ActiveTransistorCircuits* w = openPage(3);

@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("defaults") << 180000.0 << 22000.0 << 1.3069 << false << true;
         QTest::newRow("swapped") << 22000.0 << 180000.0 << 10.693 << true << false;
         QTest::newRow("equal") << 10000.0 << 10000.0 << 6.0 << false << false;
+        // No base bias: the transistor is cut off and the emitter rests at 0V, not 0.6V below the rail.
+        QTest::newRow("R2 0, cut off") << 180000.0 << 0.0 << 0.0 << false << true;
     }
     void followerBias() {
         QFETCH(double, r1);
@@ -78,7 +80,7 @@ private slots:
         QFETCH(bool, negative);
         const FollowerBias b = topics::transistors::followerBias(r1, r2);
         QVERIFY2(near(b.base, base, 1e-3), qPrintable(QString::number(b.base)));
-        QVERIFY(near(b.emitter, base - 0.6, 1e-3));
+        QVERIFY(near(b.emitter, std::max(0.0, base - 0.6), 1e-3));
         QCOMPARE(b.clipsPositive, positive);
         QCOMPARE(b.clipsNegative, negative);
     }
@@ -139,10 +141,11 @@ private slots:
         QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
         const PowerStage p = powerStage(12, 5, 6, 3.85);
         QTest::newRow("Pdc") << double(p.dcPower) << 60.0;
-        QTest::newRow("VCE rms") << double(p.voltsRms) << 4.242;
-        QTest::newRow("IC rms") << double(p.collectorRms) << 2.72195;
-        QTest::newRow("Pac") << double(p.acPower) << 11.5466;
-        QTest::newRow("efficiency") << double(p.efficiency) << 19.2443;
+        // The rms values are the peaks over root 2.
+        QTest::newRow("VCE rms") << double(p.voltsRms) << 4.24264;
+        QTest::newRow("IC rms") << double(p.collectorRms) << 2.72236;
+        QTest::newRow("Pac") << double(p.acPower) << 11.55;
+        QTest::newRow("efficiency") << double(p.efficiency) << 19.25;
         QTest::newRow("Pd") << double(p.dissipation) << 23.1;
         QTest::newRow("rows") << double(p.rows) << 12.0;
         QTest::newRow("rows 12.5V") << double(powerStage(12.5, 5, 6, 3.85).rows) << 12.0;
@@ -158,13 +161,13 @@ private slots:
         // Ce bypasses Re, so Cin feeds R1, R2 and the transistor's hie of 2k in parallel.
         const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 2000);
         QTest::newRow("Rin") << double(c.inputResistance) << 1734.10;
-        QTest::newRow("Cin") << double(c.input) << 1.83652e-6;
-        QTest::newRow("Cout") << double(c.output) << 5.6870e-7;
-        // The check works with pi as 3.142, the capacitors with 3.14: each line with the pi it shows.
-        QTest::newRow("XCin") << double(c.inputReactance) << 1733.00;
-        QTest::newRow("XCout") << double(c.outputReactance) << 5596.4;
-        QTest::newRow("Cout at 20Hz") << double(couplingCapacitors(20, 100000, 15000, 5600, 2000).output) << 1.4217e-6;
-        QTest::newRow("Cin at 25Hz") << double(couplingCapacitors(25, 100000, 15000, 5600, 2000).input) << 3.67304e-6;
+        QTest::newRow("Cin") << double(c.input) << 1.835587e-6;
+        QTest::newRow("Cout") << double(c.output) << 5.684105e-7;
+        // Worked with the exact pi, each capacitor's reactance at fc is the resistance it feeds.
+        QTest::newRow("XCin") << double(c.inputReactance) << 1734.104;
+        QTest::newRow("XCout") << double(c.outputReactance) << 5600.0;
+        QTest::newRow("Cout at 20Hz") << double(couplingCapacitors(20, 100000, 15000, 5600, 2000).output) << 1.421026e-6;
+        QTest::newRow("Cin at 25Hz") << double(couplingCapacitors(25, 100000, 15000, 5600, 2000).input) << 3.671174e-6;
         QTest::newRow("Rin, hie 1k") << double(couplingCapacitors(50, 100000, 15000, 5600, 1000).inputResistance)
                                      << 928.79;
     }
@@ -238,13 +241,13 @@ private slots:
         QTest::newRow("power stage") << 6 << "Power Output Stage." << 31
                                      << QStringList{"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"}
                                      << "dc power = Vcc \u00d7 I  = 60W"
-                                     << "ac power = 4.242 \u00d7 2.722  = 11.55";
+                                     << "ac power = 4.243 \u00d7 2.722  = 11.55";
         QTest::newRow("two stages") << 7 << "Two Stage Amplifier." << 15
                                     << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."}
                                     << "Overall gain = \u00d7 10"
                                     << "Overal amplifier gain = 2 \u00d7 5 = 10";
         QTest::newRow("cascade") << 8 << "Cascading Transistor Amplifiers." << 15
-                                 << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain Av = (-24.67)"
+                                 << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain V3 / V1 = (-16.31)"
                                  << "";
         QTest::newRow("coupling") << 9 << "Calculating Coupling Capacitor Values." << 15
                                   << QStringList{"Freq. cut-off", "R1", "R2", "Rc", "Re"} << "Rb = hie"
@@ -394,11 +397,14 @@ private slots:
         testsupport::ShellFixture fx(true);
         W* w = openPage(8);
         QVERIFY(w);
-        for (const QString& t : {QStringLiteral("V3 = -49.35mV"), QStringLiteral("V3 = V2 \u00d7 Av2 = -49.35mV"),
-                                 QStringLiteral("or   V3 = V1 \u00d7 Av1 \u00d7 Av2 = -49.35mV")})
+        // Rs and TR1's input divide V1 first: 2mV reaches the base as 1.32mV.
+        for (const QString& t : {QStringLiteral("Vb = V1 \u00d7 Ri1 / (Rs + Ri1) = 1.32mV"),
+                                 QStringLiteral("V2 = -32.92mV"), QStringLiteral("V3 = -32.63mV"),
+                                 QStringLiteral("V3 = V2 \u00d7 Av2 = -32.63mV"),
+                                 QStringLiteral("or   V3 = V1 \u00d7 Overall gain = -32.63mV")})
             VERIFY_SHOWS(w->Picture1, t);
-        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 49.35mV"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0498) \u00d7 0.991 = (-0.0493) = -49.35mV"));
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 32.63mV"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0329) \u00d7 0.991 = (-0.0326) = -32.63mV"));
     }
 
     void cascadeViews() {

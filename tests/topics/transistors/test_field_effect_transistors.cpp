@@ -293,7 +293,10 @@ private slots:
         w = openPage(0);
         w->TheoryButton();
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("\"pinch off\"")));
-        QVERIFY(!shell::TheoryText4.isEmpty());
+        // A JFET is a fixed resistor only at small drain voltages; a MOSFET's oxide is tens of nanometres thick.
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("only while the drain voltage is small")));
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("tens of nanometres")));
+        QVERIFY(!shell::TheoryText4.contains(QStringLiteral("hundreds of megohms")));
     }
 };
 

@@ -40,13 +40,16 @@ private slots:
         QTest::newRow("Yo1") << double(a.yo1) << 8.3333e-6;
         QTest::newRow("Ro1") << double(a.ro1) << 120000.0;
         QTest::newRow("Zo1") << double(a.zo1) << 991.74;
-        QTest::newRow("V2") << double(a.v2) << -0.049782;
+        // The drawn 1k source resistance and TR1's input of 1951.4R divide V1 before TR1 amplifies it.
+        QTest::newRow("Vb") << double(a.vb) << 0.002 * 1951.4 / 2951.4;
+        QTest::newRow("V2") << double(a.v2) << -0.032915;
         QTest::newRow("Yo2") << double(a.yo2) << 0.017072;
         QTest::newRow("Ro2") << double(a.ro2) << 58.576;
         QTest::newRow("Z") << double(a.z) << 57.897;
         QTest::newRow("Ai") << double(a.ai) << -9.6297;
         QTest::newRow("Av") << double(a.av) << -24.673;
-        QTest::newRow("V3") << double(a.v3) << -0.049347;
+        QTest::newRow("V3") << double(a.v3) << -0.032627;
+        QTest::newRow("overall V3 / V1") << double(a.overall) << -16.314;
     }
     void defaultFigures() {
         QFETCH(double, actual);
@@ -76,7 +79,9 @@ private slots:
         const CascadeAnalysis a = analyseCascade(v);
         QVERIFY(a.av != 0);
         QVERIFY2(close(a.av, double(a.av1) * a.av2), qPrintable(QString::number(a.av)));
-        QVERIFY(close(a.v3, double(v.v1) * a.av1 * a.av2));
+        const double share = a.ri1 / (v.rs + a.ri1);
+        QVERIFY(close(a.v3, double(v.v1) * share * a.av1 * a.av2));
+        QVERIFY(close(a.overall, share * a.av1 * a.av2));
     }
 
     void failingAndUnusualSteps() {

@@ -44,7 +44,10 @@ private slots:
         // Below the junction drop the follower is cut off: its output rests at 0V.
         QTest::newRow("follower below the drop") << double(emitterFollowerOutput(0.5)) << 0.0 << 0.0;
         QTest::newRow("follower at the drop") << double(emitterFollowerOutput(0.6)) << 0.0 << 1e-6;
-        QTest::newRow("input impedance") << double(inputImpedance(100, 1000)) << 101000.0 << 1e-3;
+        // The 1k load beside Re halves what the emitter drives: (100 + 1) x 500.
+        QTest::newRow("input impedance") << double(inputImpedance(100, 1000, 1000)) << 50500.0 << 1e-3;
+        QTest::newRow("input impedance, Re 4k7") << double(inputImpedance(100, 4700, 1000)) << 101 * 4700000.0 / 5700
+                                                 << 1e-3;
         const CommonEmitterConditions c = commonEmitterConditions(100000, 15000, 5600, 1000);
         QTest::newRow("CE base") << double(c.base) << 12.0 * 15000 / 115000 << 1e-6;
         QTest::newRow("CE emitter") << double(c.emitter) << 0.96522 << 1e-5;
@@ -85,12 +88,14 @@ private slots:
     void biasWord_data() {
         QTest::addColumn<double>("bias");
         QTest::addColumn<QString>("word");
+        // The output stands 0.6V below the base and swings 2.31V each way: undistorted from 2.91V to 3.29V.
         QTest::newRow("default, bottoms cut") << 1.3 << "Clipped";
-        QTest::newRow("2.3V still cut") << 2.3 << "Clipped";
-        QTest::newRow("2.5V undistorted") << 2.5 << "";
-        QTest::newRow("2.6V undistorted") << 2.6 << "";
-        QTest::newRow("3V undistorted") << 3.0 << "";
-        QTest::newRow("3.1V top flat") << 3.1 << "Saturated";
+        QTest::newRow("2.6V still cut") << 2.6 << "Clipped";
+        QTest::newRow("2.9V just cut") << 2.9 << "Clipped";
+        QTest::newRow("2.95V undistorted") << 2.95 << "";
+        QTest::newRow("3.1V undistorted") << 3.1 << "";
+        QTest::newRow("3.25V undistorted") << 3.25 << "";
+        QTest::newRow("3.3V top flat") << 3.3 << "Saturated";
         QTest::newRow("5V top flat") << 5.0 << "Saturated";
     }
     void biasWord() {
@@ -100,11 +105,13 @@ private slots:
         // Whatever the word, the trace it describes: the peaks that pass a line are the ones the word names.
         double top = 1e9, bottom = -1e9;
         for (int i = 1; i <= kBiasWaveDegrees; ++i) {
-            top = std::min(top, biasWaveAt(i, bias));
-            bottom = std::max(bottom, biasWaveAt(i, bias));
+            top = std::min(top, unlimitedBiasOutputAt(i, bias));
+            bottom = std::max(bottom, unlimitedBiasOutputAt(i, bias));
+            // The drawn output is the input 7.8 units (0.6V) lower, held between the rails.
+            QCOMPARE(biasOutputAt(i, bias), std::clamp(biasWaveAt(i, bias) + 7.8, -65.0, 0.0));
         }
         QCOMPARE(bottom > 0, word == "Clipped");
-        QCOMPARE(top < -70, word == "Saturated");
+        QCOMPARE(top < -65, word == "Saturated");
     }
 
     void graphs_data() {
@@ -170,8 +177,9 @@ private slots:
             << 0 << "Emitter Follower Configuration." << 15 << QStringList{"DC Bias Vin"} << "2.60V"
             << "Vout = 3.20 - 0.6 = 2.60V";
         QTest::newRow("input impedance") << 1 << "Input Impedance." << 15 << QStringList{"Gain hFE", "Re"}
-                                         << "Input Impedance = 101k"
-                                         << QStringLiteral("Zin = (100 + 1) \u00d7 1000 = 101000 = 101k");
+                                         << "Input Impedance = 50.50k"
+                                         << QStringLiteral("Zin = (100 + 1) \u00d7 (1000 || 1000) = (100 + 1) \u00d7 500 = "
+                                                           "50500 = 50.50k");
         QTest::newRow("biasing voltage") << 2 << "Transistor Biasing Voltage." << 7 << QStringList{"Bias Voltage"}
                                          << "Clipped"
                                          << "";
@@ -279,7 +287,7 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 5 - 0.6 = 4.40V"));
         QCOMPARE(int(fx.boxes.size()), 1);
         w = openPage(2);
-        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "2.6"));
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "3.1"));
         VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Clipped"));
         VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Saturated"));
         QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "5"));
@@ -410,7 +418,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         TransistorConfigurations* w = openPage(1);
         w->TheoryButton();
-        QVERIFY(shell::TheoryText1.contains(QStringLiteral("less than 1kOhms")));
+        // The output impedance is the source's divided by the current gain, not the emitter resistor's.
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("re + Rsource / (hFE + 1)")));
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("in parallel with the load")));
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("'Rsource'")));
         w = openPage(4);
         w->TheoryButton();

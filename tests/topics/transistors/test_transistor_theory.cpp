@@ -88,11 +88,11 @@ private slots:
         QTest::newRow("limits R1") << double(*top.biasResistor1) << 3340.0 << 1.0;
         QTest::newRow("limits R2") << double(*top.biasResistor2) << 825.7 << 0.1;
         const double w = angularFrequency(3000);
-        QTest::newRow("w") << double(w) << 18840.0 << 1e-2;
-        QTest::newRow("Xc in") << double(*reactance(w, 1e-6)) << 53.08 << 0.01;
-        QTest::newRow("Xc out") << double(*reactance(w, 1e-5)) << 5.308 << 0.001;
-        QTest::newRow("Xce") << double(*reactance(w, 1e-4)) << 0.5308 << 1e-4;
-        QTest::newRow("Xc in at 300Hz") << double(*reactance(angularFrequency(300), 1e-6)) << 530.8 << 0.1;
+        QTest::newRow("w") << double(w) << 18849.556 << 1e-2;
+        QTest::newRow("Xc in") << double(*reactance(w, 1e-6)) << 53.0516 << 1e-3;
+        QTest::newRow("Xc out") << double(*reactance(w, 1e-5)) << 5.30516 << 1e-4;
+        QTest::newRow("Xce") << double(*reactance(w, 1e-4)) << 0.530516 << 1e-5;
+        QTest::newRow("Xc in at 300Hz") << double(*reactance(angularFrequency(300), 1e-6)) << 530.516 << 1e-2;
         const HParameters h = hParameters(1.5, 12, 0.002, 0.005);
         QTest::newRow("hie") << double(*h.input) << 750.0 << 1e-3;
         QTest::newRow("hfe") << double(*h.forward) << 2.5 << 1e-6;
@@ -186,9 +186,10 @@ private slots:
         QTest::newRow("principle") << 1 << QStringList{}
                                    << QStringList{"IE = 2 + 0.04 = 2.04mA", "IC = 2.04 - 0.04 = 2mA",
                                                   "IB = 2.04 - 2 = 0.04mA = 40" + QString(QChar(0xb5)) + "A"};
-        QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.99",
+        // hFB = IC / IE lies just below 1: three decimals.
+        QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.990",
                                                               "Current gain = 101", "Emitter current = 1.01mA"}
-                                        << QStringList{"= 100", "= 0.99", "= 101"};
+                                        << QStringList{"= 100", "= 0.990", "= 101"};
         QTest::newRow("operating point") << 3 << QStringList{"Base current = 9" + QString(QChar(0xb5)) + "A",
                                                               "Collector current = 900" + QString(QChar(0xb5)) + "A",
                                                               "VC = 7.53V"}
@@ -199,12 +200,12 @@ private slots:
                                                            "VC = 8.40V", "RC = 735.43R", "RE = 360.36R",
                                                            "R1 = 8.73k", "R2 = 2.40k"}
                                       // Each worked line's voltages carry the digits its result needs.
-                                      << QStringList{"= 8725.64 = 8.73k", "= 2401.80 = 2.40k",
+                                      << QStringList{"= 8725.63 = 8.73k", "= 2401.80 = 2.40k",
                                                      "VCE = 8.396 - 1.802 = 6.59 = 6.59V", "1.8018", "12 - 8.3964",
                                                      "12 - 2.4018"};
         QTest::newRow("AC amplifier") << 7 << QStringList{"Vcc = 12V", "IE = 5mA", "Rc = 735.43R", "R1 = 8.73k",
-                                                           "Xc in = 53.08R", "Xc out = 5.31R", "Xce = 0.53R"}
-                                      << QStringList{"w = 2 \u00d7 3.14 \u00d7 3000 = 18840"};
+                                                           "Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R"}
+                                      << QStringList{"w = 2 \u00d7 \u03c0 \u00d7 3000 = 18849.56"};
         QTest::newRow("two port") << 8
                                   << QStringList{"Input resistance hsub(i) = 750R", "Current gain ratio hsub(f) = 2.50",
                                                  "Output Conductance G hsub(o) = 416.67" + QString(QChar(0xb5)) + "S",
@@ -354,7 +355,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0") + QChar(0xb5) + QStringLiteral("V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 9mA"));
         // The worked line gives the formula's value, below zero, before the clamp: 10.5 - 3300 x 0.009 = -19.2.
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Collector voltage = 10.5 - (3300 \u00d7 0.00900) = (-19.20) < 0:"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Collector voltage = 10.5 - (3300 \u00d7 0.009) = (-19.20) < 0:"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("saturated, the collector is clamped to 0V."));
         w->results();
         w->Form_Resize();
@@ -363,12 +364,26 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 2);
     }
 
+    // IB 20uA and IC 5mA: hFB = 5 / 5.02 = 0.996, not 1; the batteries forward-bias each base-emitter junction.
+    void commonBaseGainBelowOne() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(2);
+        QVERIFY(pagecheck::enterValue(w, 0, "0.00002"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 0.996"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0.996"));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("0.95 to 0.998")));
+    }
+
     void zeroValuesLeaveOnlyTheirQuantitiesOut() {
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(2);
+        // No base current with 1mA of collector current: the transistor is cut off, and no gain is worked.
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 1"));
-        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 1);
+        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("is cut off, IC = 0."));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("With IB = 0 the transistor is cut off: no collector current flows,"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
         w = openPage(9);
         QVERIFY(pagecheck::enterValue(w, 2, "0"));
@@ -397,7 +412,7 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 0, "300"));
         QCOMPARE(w->SupplyVoltage, 12.0);
         QCOMPARE(w->EmitterCurrent, 0.005);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Xc in = 530.79R"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Xc in = 530.52R"));
         w = openPage(7);
         QCOMPARE(w->SignalFrequency, 3000.0);
         QCOMPARE(pagecheck::visibleLabels(w),
