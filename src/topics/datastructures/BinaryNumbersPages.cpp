@@ -344,7 +344,8 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
     const int lowestSum = parts.hasPoint ? p.fractionSum(li, lf).y() : added.y();
     const int resultY = p.base == 16 ? std::max(200, lowestSum + 25) : 280;
     if (p.base == 16) {
-        const int labelEnd = textEnd(100, resultY, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
+        // Far enough left that a fifteen-digit result ends before the digit table.
+        const int labelEnd = textEnd(20, resultY, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
         X = textEnd(labelEnd + 10, resultY, sc(Si), 4, 10, true);
     } else {
         X = textEnd(200, resultY, QStringLiteral("Decimal Equivalent = ") + sc(Si), 4, 10, true);
@@ -501,7 +502,8 @@ void BinaryNumbers::DrawOctalToDecimal() {
 void BinaryNumbers::DrawHexadecimalToDecimal() {
     static const ToDecimal kHex{.base = 16,
                                 .integerRow = [](int k, int li) { return 12 * (li - k) + 40; },
-                                .valueX = 160,
+                                // Room on the left for the weight of a fifteenth digit in full.
+                                .valueX = 235,
                                 .valueRight = true,
                                 .integerSum = [](int li) { return QPoint(210, 12 * li + 50); },
                                 .marker = [](int li) { return QPoint(50, 12 * li + 55); },
