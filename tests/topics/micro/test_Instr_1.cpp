@@ -98,6 +98,26 @@ private slots:
         QCOMPARE(microtest::accumulatorShown(w), a + u'h');
     }
 
+    // The immediate row is written as the assembler takes it, with '#' before the data; its button takes the data.
+    void immediateRowsMarkTheData_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("mnemonic");
+        QTest::newRow("LDA") << 0 << "LDA";
+        QTest::newRow("ADC") << 2 << "ADC";
+        QTest::newRow("CMP") << 6 << "CMP";
+        QTest::newRow("LDY") << 9 << "LDY";
+    }
+    void immediateRowsMarkTheData() {
+        QFETCH(int, page);
+        QFETCH(QString, mnemonic);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), page);
+        QVERIFY(w);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("#data")));
+        microtest::clickRow(w, 3);
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("data"));
+    }
+
     void operandButtonsFollowTheRow() {
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
