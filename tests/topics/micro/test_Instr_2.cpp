@@ -106,6 +106,26 @@ private slots:
         QVERIFY(w->SelectButton[1]->isHidden());
     }
 
+    void notesTeachTheInstruction_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("BIT sets Z from A AND M") << 8 << 3 << "If the accumulator AND the memory contents is zero";
+        QTest::newRow("BIT copies N and V from M") << 8 << 3 << "copied from bit-7 and the OVerflow flag from bit-6";
+        QTest::newRow("NOP") << 11 << 1 << "NOP means No Operation: the processor does nothing.";
+    }
+    void notesTeachTheInstruction() {
+        QFETCH(int, page);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(notes[line - 1].contains(text), qPrintable(notes[line - 1]));
+    }
+
     // The note and the description name what JSR stacks: the address of its own last byte, one less than the
     // next instruction's, which RTS adds back.
     void jsrNotesNameTheStackedAddress() {
