@@ -43,6 +43,28 @@ private slots:
                                    << "1000" << -1 << "" << 4;
         QTest::newRow("BIT no shared bit") << 8 << 2 << Entries{{0, "10"}} << 1 << "05"
                                            << "1010" << -1 << "" << 2;
+        // Further starting states, worked as the 6502 does it: C takes the bit shifted or rotated out, Z and N
+        // follow the new byte; CPX sets N from X - M, Z when equal, C when X >= M; BIT's Z from A AND M.
+        QTest::newRow("CPX immediate, X above") << 0 << 3 << Entries{{1, "80"}, {0, "01"}} << 1 << "05"
+                                                << "0001" << -1 << "" << 2;
+        QTest::newRow("CPX immediate, X equal") << 0 << 3 << Entries{{1, "06"}, {0, "06"}} << 1 << "05"
+                                                << "0011" << -1 << "" << 2;
+        QTest::newRow("INC zero page") << 3 << 2 << Entries{{0, "10"}} << 1 << "05"
+                                       << "1000" << 0x10 << "AB" << 2;
+        QTest::newRow("ASL A of 41") << 4 << 5 << Entries{{0, "41"}} << 1 << "82"
+                                     << "1000" << -1 << "" << 2;
+        QTest::newRow("LSR A of 01") << 5 << 5 << Entries{{0, "01"}} << 1 << "00"
+                                     << "0011" << -1 << "" << 2;
+        QTest::newRow("LSR A of FF") << 5 << 5 << Entries{{0, "FF"}} << 1 << "7F"
+                                     << "0001" << -1 << "" << 2;
+        QTest::newRow("ROL A of 80") << 6 << 5 << Entries{{0, "80"}} << 1 << "00"
+                                     << "0011" << -1 << "" << 2;
+        QTest::newRow("ROL A twice brings the carry in") << 6 << 5 << Entries{{0, "80"}} << 2 << "01"
+                                                         << "0000" << -1 << "" << 2;
+        QTest::newRow("ROR A twice brings the carry in") << 7 << 5 << Entries{{0, "01"}} << 2 << "80"
+                                                         << "1000" << -1 << "" << 2;
+        QTest::newRow("BIT with 40h") << 8 << 2 << Entries{{0, "10"}, {1, "40"}} << 1 << "40"
+                                      << "1010" << -1 << "" << 4;
         QTest::newRow("JMP indirect") << 9 << 2 << Entries{{0, "0500"}} << 1 << "05"
                                       << "0000" << -1 << "" << 0x34;
         QTest::newRow("JSR pushes the return address") << 10 << 1 << Entries{{0, "0503"}} << 1 << "05"
