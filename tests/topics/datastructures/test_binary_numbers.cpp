@@ -129,6 +129,32 @@ private slots:
         VERIFY_SHOWS_ALL(calculations(w), texts);
     }
 
+    // A hexadecimal entry past five integer digits is listed a digit a line, every weighted value in full and
+    // inside the box.
+    void longHexadecimalEntriesListedInFull_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("six digits and a fraction")
+            << "FFFFFF.8" << QStringList{"= 15728640", "= 983040", "= .5", "Integer part =  16777215",
+                                         "Fractional part = 0.5", "Decimal =  16777215 .5"};
+        QTest::newRow("eleven digits and three fraction digits")
+            << "ABCDEF12345.123" << QStringList{"= 10995116277760", "= 755914244096", "= .000732421875",
+                                                "Decimal =  11806310474565 .071044921875"};
+        QTest::newRow("fifteen digits") << "ABCDEF123456789"
+                                        << QStringList{"= 7.20575940379279E+17", "= 9", "Integer part =  7.73738363261118E+17"};
+    }
+    void longHexadecimalEntriesListedInFull() {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, texts);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(7);
+        QVERIFY(pagecheck::typeValue(w, 0, entry));
+        VERIFY_SHOWS_ALL(calculations(w), texts);
+        auto* box = const_cast<picture::PictureBox*>(calculations(w));
+        const QStringList findings = pagedump::layoutFindings(box) + pagedump::pastRightEdgeFindings(box);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void hexadecimalValuesStepDown() {
         testsupport::ShellFixture fx(true);
         BinaryNumbers* w = open(7);
