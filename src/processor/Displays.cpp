@@ -149,7 +149,8 @@ std::optional<std::array<QString, 3>> captionsFor(const QString& mnemonic, int m
         std::array<QString, 3> captions;
         for (int i = 0; i < 3; ++i) {
             const QLatin1String c(rule.captions[i]);
-            captions[size_t(i)] = c == QLatin1String("@") ? operand : QString(c);
+            // A button takes the operand's value: the immediate mark '#' belongs to the syntax, not the value.
+            captions[size_t(i)] = c == QLatin1String("@") ? QString(operand).remove(u'#') : QString(c);
         }
         return captions;
     }
@@ -159,7 +160,7 @@ std::optional<std::array<QString, 3>> captionsFor(const QString& mnemonic, int m
 }  // namespace
 
 ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList& opcodes, int mode) {
-    static const char* const syntaxes[9] = {"",        "addr",       "zpage",      "data",    "addr, X",
+    static const char* const syntaxes[9] = {"",        "addr",       "zpage",      "#data",   "addr, X",
                                             "addr, Y", "(zpage, X)", "(zpage), Y", "zpage, X"};
     static const char* const names[9] = {"",           "Absolute",      "Zero page",     "Immediate",   "Absolute, X",
                                          "Absolute, Y", "(Indirect, X)", "(Indirect), Y", "Zero Page, X"};
@@ -206,7 +207,7 @@ ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList
                 row.byte3.clear();
             }
         }
-        if (row.syntax == QLatin1String("data")) {
+        if (row.syntax == QLatin1String("#data")) {
             row.byte2 = QStringLiteral("data");
             row.byte3.clear();
         } else if (row.syntax == QLatin1String("A")) {

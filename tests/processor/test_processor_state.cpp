@@ -208,7 +208,7 @@ private slots:
         const ModeTable t = instructionModeTable("LDA. Data replaces previous", ops, 1);
         const QStringList expected{
             "LDA|addr|AD|Low|High|Absolute",          "LDA|zpage|A5|zpage||Zero page",
-            "LDA|data|A9|data||Immediate",            "LDA|addr, X|BD|Low|High|Absolute, X",
+            "LDA|#data|A9|data||Immediate",            "LDA|addr, X|BD|Low|High|Absolute, X",
             "LDA|addr, Y|B9|Low|High|Absolute, Y",    "LDA|(zpage, X)|A1|zpage||(Indirect, X)",
             "LDA|(zpage), Y|B1|zpage||(Indirect), Y", "LDA|zpage, X|B5|zpage||Zero Page, X"};
         for (int r = 1; r <= 8; ++r) {

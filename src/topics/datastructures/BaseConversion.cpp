@@ -51,12 +51,6 @@ QString withoutLeadingZero(const QString& digits) {
     return digits.startsWith(QStringLiteral("0.")) ? digits.mid(1) : digits;
 }
 
-QString cutHexEntry(const QString& entry) {
-    const qsizetype point = entry.indexOf(u'.');
-    if (point < 4) return entry;
-    return entry.left(4) + entry.mid(point);
-}
-
 PointSplit splitAtPoint(const QString& text) {
     const qsizetype point = text.indexOf(u'.');
     if (point < 0) return {text, {}, false};

@@ -16,9 +16,6 @@ using NibbleCodes = std::array<QString, 16>;
 QString entryDigits(const QString& entry);
 // The same digits without the "0" before the point of a value below 1 ("0.5" gives ".5").
 QString withoutLeadingZero(const QString& digits);
-// A hexadecimal entry whose point stands at character 5 or later keeps the first four characters before it:
-// "12345.6" gives "1234.6"; other entries stay whole.
-QString cutHexEntry(const QString& entry);
 
 // A number text split at its first point: everything before it, and everything after it.
 struct PointSplit {

@@ -25,8 +25,14 @@ QString rounded(double value) {
     return values::DecimalText(value, 1);
 }
 
+// The decimal number's button shows every digit the page works, as the page writes it.
+QString worked(double value) {
+    const QString digits = values::PlainText(value).trimmed();
+    return value < 0 ? QLatin1Char('(') + digits + QLatin1Char(')') : digits;
+}
+
 using W = BinaryArithmetic;
-const ValueButton kDecimal{"Decimal No.", "Decimal No.", &W::DecimalNumber, rounded};
+const ValueButton kDecimal{"Decimal No.", "Decimal No.", &W::DecimalNumber, worked};
 const ValueButton kIntegerA{"Integer No. A", "Positive Integer No.", &W::IntegerA, rounded};
 const ValueButton kIntegerB{"Integer No. B", "Positive Integer No.", &W::IntegerB, rounded};
 
@@ -174,7 +180,6 @@ void BinaryArithmetic::valueEntered(int page, int index) {
         }
         case 6:
             if (index == 0) {
-                // The mantissa is kept in double precision once its single-precision entry has been taken.
                 const double entered = enteredNumber();
                 if (double(entered) == MantissaEntry) MantissaValue = entered;
             } else {

@@ -215,9 +215,6 @@ void BinaryNumbers::valueEntered(int page, int index) {
             }
             kit::relabel(*this, 0, labelOf(page));
             break;
-        case kHexPage:
-            HexNumberText = cutHexEntry(HexNumberText);
-            break;
         default:
             break;
     }

@@ -313,6 +313,8 @@ struct BinaryNumbers::ToDecimal {
     QString (*fractionValueText)(double value);
     bool stepped;  // each weighted value one row lower than the one before
     int integerPartRow, fractionalPartRow, decimalRow;
+    // Past this many integer digits the columns no longer fit the box: the box lists one digit a line instead.
+    int listPast = 1000;
 };
 
 void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
@@ -344,7 +346,8 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
     const int lowestSum = parts.hasPoint ? p.fractionSum(li, lf).y() : added.y();
     const int resultY = p.base == 16 ? std::max(200, lowestSum + 25) : 280;
     if (p.base == 16) {
-        const int labelEnd = textEnd(100, resultY, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
+        // Far enough left that a fifteen-digit result ends before the digit table.
+        const int labelEnd = textEnd(20, resultY, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
         X = textEnd(labelEnd + 10, resultY, sc(Si), 4, 10, true);
     } else {
         X = textEnd(200, resultY, QStringLiteral("Decimal Equivalent = ") + sc(Si), 4, 10, true);
@@ -373,12 +376,48 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
 
     beginCalculation(*this);
     auto boxText = [](int x, int y, const QString& s) { return text(x, y, s, 9, 8); };
+    const QString base = QString::fromUtf8(p.baseText);
+    if (li > p.listPast) {
+        // Each digit times its weight, every digit of the weighted value in full.
+        const int weightingEnd = 5 + boxText(5, 20, QString::fromUtf8(p.weightingLabel));
+        boxText(weightingEnd + 2, 17, QStringLiteral("n"));
+        boxText(5, 40, QStringLiteral("n"));
+        boxText(40, 40, QString::fromUtf8(p.inputLabel));
+        boxText(190, 40, QString::fromUtf8(p.weightedLabel));
+        int y = 55;
+        auto digitLine = [&](int n, QChar d, const QString& valueText) {
+            boxText(5, y, values::GeneralText(n));
+            boxText(60, y, QString(d));
+            const int baseEnd = 100 + boxText(100, y, vb::Chr(215) + QStringLiteral(" ") + base);
+            boxText(baseEnd + 2, y - 3, values::GeneralText(n));
+            boxText(190, y, QStringLiteral("= ") + valueText.trimmed());
+            y += 11;
+        };
+        for (int n = li - 1; n >= 0; --n) {
+            const QChar d = I[li - 1 - n];
+            const double weighted = std::pow(double(p.base), n) * p.integerDigit(d);
+            digitLine(n, d, p.integerValueText(weighted));
+        }
+        if (parts.hasPoint) {
+            boxText(60, y, QStringLiteral("(.)"));
+            y += 11;
+            for (int j = 1; j <= lf; ++j) {
+                const QChar d = F[j - 1];
+                const double weighted = std::pow(double(p.base), -j) * p.boxFractionDigit(d);
+                digitLine(-j, d, p.fractionValueText(weighted));
+            }
+        }
+        y += 5;
+        boxText(10, y, QStringLiteral("Integer part = ") + sc(Si));
+        if (parts.hasPoint) boxText(10, y += 15, QStringLiteral("Fractional part = 0") + T.mid(1));
+        boxText(10, y + 15, QStringLiteral("Decimal = ") + sc(Si) + T);
+        return;
+    }
     boxText(5, 20, QStringLiteral("n = "));
     const int weightingEnd = 20 + boxText(20, 40, QString::fromUtf8(p.weightingLabel));
     boxText(weightingEnd + 2, 37, QStringLiteral("n"));
     boxText(20, 100, QString::fromUtf8(p.inputLabel));
     boxText(20, 140, QString::fromUtf8(p.weightedLabel));
-    const QString base = QString::fromUtf8(p.baseText);
     const int P = li * p.integerPitch + 30;
     for (int j = 1; j <= li; ++j) {
         const int x = P - j * p.integerPitch;
@@ -501,7 +540,8 @@ void BinaryNumbers::DrawOctalToDecimal() {
 void BinaryNumbers::DrawHexadecimalToDecimal() {
     static const ToDecimal kHex{.base = 16,
                                 .integerRow = [](int k, int li) { return 12 * (li - k) + 40; },
-                                .valueX = 160,
+                                // Room on the left for the weight of a fifteenth digit in full.
+                                .valueX = 235,
                                 .valueRight = true,
                                 .integerSum = [](int li) { return QPoint(210, 12 * li + 50); },
                                 .marker = [](int li) { return QPoint(50, 12 * li + 55); },
@@ -527,7 +567,8 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
                                 .stepped = true,
                                 .integerPartRow = 240,
                                 .fractionalPartRow = 220,
-                                .decimalRow = 260};
+                                .decimalRow = 260,
+                                .listPast = 5};
     captionPage();
     // A longer number is itself cut, and later redraws use the cut text.
     if (HexNumberText.size() > 15) HexNumberText = HexNumberText.left(15);

@@ -206,7 +206,7 @@ const TheoryNotes kTheory[] = {
      "Stack overflow is the usual cause of crashes: a program must work within the size of its stack."},
     {"A queue is a first-in, first-out buffer: data is always added at the end, as in a printer buffer.",
      "The front pointer marks the next item to remove and the rear pointer the last item. The next input goes to "
-     "rear + 1 unless the buffer is full, and the difference between the pointers is the number of items.",
+     "rear + 1 unless the buffer is full, and the number of items is rear - front + 1.",
      "Buffers report when they are full and when they are empty; hardware FIFO chips flag the full, half-full and "
      "empty states.",
      "Buffers let data pass between parts of a system that work at different rates, such as a processor and a "

@@ -170,9 +170,9 @@ Theory theoryOf(int page) {
         case 8:
             return {QStringLiteral("BIT is a logical AND instruction."),
                     QStringLiteral("It is used to test the accumulator against a memory location contents."),
-                    QStringLiteral("If the memory content and the accumulator are not equal the Zero flag is set HIGH. "
-                                   "If the contents are equal then it is set LOW and the OVerflow flag is set equal to "
-                                   "bit-6 of the result and the Negative flag is set equal to bit-7."),
+                    QStringLiteral("If the accumulator AND the memory contents is zero the Zero flag is set HIGH, "
+                                   "otherwise it is set LOW. The Negative flag is copied from bit-7 and the OVerflow "
+                                   "flag from bit-6 of the memory contents."),
                     QStringLiteral("The accumulator contents remain unchanged.")};
         case 9:
             return {QStringLiteral("JMP is a Jump-to-Address instruction."),
@@ -192,7 +192,7 @@ Theory theoryOf(int page) {
                     {}};
         case 11:
             return {
-                QStringLiteral("NOP is No Operation is performed."),
+                QStringLiteral("NOP means No Operation: the processor does nothing."),
                 QStringLiteral("However, it takes up two machine cycles to execute and so it's often found within a "
                                "program loop where it can be useful for timing purposes."),
                 {},

@@ -170,7 +170,8 @@ void MemoryCells::DrawMultiEmitter() {
     labels({{260, 25, QStringLiteral("Vcc 5V"), 0},
             {280, 90, QStringLiteral("Collector."), 12},
             {130, 125, QStringLiteral("Base."), 6},
-            {165, 180, QStringLiteral("1st Emitter."), 9},
+            // Left of the first emitter's lead, which ends at x 232.
+            {145, 180, QStringLiteral("1st Emitter."), 9},
             {270, 150, QStringLiteral("2nd Emitter."), 2}});
     box(205, 120, 5, 30, 6, true);
     text(425, 23, QStringLiteral("Table of States."), 0);
@@ -191,7 +192,7 @@ void MemoryCells::DrawMultiEmitter() {
     for (int y : {36, 56, 70, 84, 98}) line(0, 383, y, 180, 0, 0);
     line(0, 441, 36, 0, 78, 0);
     line(0, 499, 36, 0, 78, 0);
-    text(200, 195, volts(Emitter1High), 9);
+    text(180, 195, volts(Emitter1High), 9);
     text(290, 165, volts(Emitter2High), 2);
     printRow({Emitter1High, Emitter2High}, 9, 2, 12);
     const bool on = conducts(Emitter1High, Emitter2High);

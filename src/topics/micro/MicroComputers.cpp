@@ -297,7 +297,6 @@ void MicroComputers::presetDefaults(int) {
 void MicroComputers::setUpPage(int) {
     // Every page opens at its first step, with nothing latched and the block diagram's displays cleared.
     ClockStep = 0;
-    basicClocked_ = false;
     storedShown_.clear();
     latchRequested_ = false;
     carryShown_ = zeroShown_ = QStringLiteral("0");
@@ -322,7 +321,6 @@ void MicroComputers::Trigger_Click(int index) {
     }
     InPlace in(*this, kXOffset, kYScale);
     if (p == Basic) {
-        basicClocked_ = true;
         ClockStep = int16_t((ClockStep + 1) % kBasicSteps);
         if (ClockStep == 2) storedShown_ = InputWord;
         basicStep(ClockStep);
@@ -378,9 +376,9 @@ void MicroComputers::InputLabel_Change(int index) {
 void MicroComputers::DrawBasicComputer() {
     captionPage();
     // The steps of this cycle so far, then the fixed parts over them, showing the address and the stored word as
-    // the clock left them.
+    // the clock left them. Instruction n stands at ROM address n, from the page's opening on.
     for (int s = 0; s <= ClockStep && s < kBasicSteps; ++s) basicStep(s);
-    basicStatics(romAddress(basicClocked_ ? ClockStep + 1 : 0), storedShown_);
+    basicStatics(romAddress(ClockStep + 1), storedShown_);
 }
 
 void MicroComputers::basicStep(int step) {

@@ -65,9 +65,8 @@ private:
     void ShowDecoder(const QString& mnemonic);
     void ShowStatusBits(const QString& carry, const QString& zero);
 
-    // Whether the basic page has been clocked since it was set up (it opens showing address 0), and the word its RAM
-    // location five holds (none until stored), so that a redraw shows them as the steps left them.
-    bool basicClocked_ = false;
+    // The word the basic page's RAM location five holds (none until stored), so that a redraw shows it as the steps
+    // left it.
     QString storedShown_;
     // Whether "Data Latch" asked the next data drawing to latch the data bus.
     bool latchRequested_ = false;

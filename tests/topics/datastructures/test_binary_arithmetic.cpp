@@ -39,10 +39,10 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("sign and magnitude")
-            << 0 << "Sign and Magnitude." << QStringList{"Decimal No.=(-56.13)"}
+            << 0 << "Sign and Magnitude." << QStringList{"Decimal No.=(-56.125)"}
             << QStringList{"Decimal Value = -56.125", "(Negative Decimal Number)", "Integer part = 111000",
                            "Fractional part = 0.001", "Binary Equivalent =",       "111000.001"};
-        QTest::newRow("ones complement") << 1 << "Ones Complement Numbers." << QStringList{"Decimal No.=(-56.13)"}
+        QTest::newRow("ones complement") << 1 << "Ones Complement Numbers." << QStringList{"Decimal No.=(-56.125)"}
                                          << QStringList{"Decimal Number = -56.125", "Sign and Magnitude", "111000.001",
                                                         "1's Complement", "000111.110"};
         QTest::newRow("twos complement")
@@ -154,6 +154,35 @@ private slots:
         for (const picture::DrawOp* op : w->Picture1->texts()) QVERIFY2(!op->text.contains(absent), qPrintable(op->text));
     }
 
+    // The button and the working show every digit of the decimal entry, the fraction's bits worked from them all.
+    void decimalEntriesWorkedWhole_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("ones complement 12345.678")
+            << 1 << "12345.678" << "Decimal No.=12345.678"
+            << QStringList{"Integer part = 11000000111001", "Fractional part = 0.101011011001"};
+        QTest::newRow("ones complement -12345.678")
+            << 1 << "-12345.678" << "Decimal No.=(-12345.678)"
+            << QStringList{"Decimal Number = -12345.678", "00111111000110.010100100110"};
+        QTest::newRow("sign and magnitude -56.125") << 0 << "-56.125" << "Decimal No.=(-56.125)"
+                                                    << QStringList{"Decimal Value = -56.125", "111000.001"};
+        QTest::newRow("sign and magnitude 0.1") << 0 << "0.1" << "Decimal No.=0.1"
+                                                << QStringList{"Fractional part = 0.000110011001"};
+    }
+    void decimalEntriesWorkedWhole() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, button);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(page);
+        QVERIFY(pagecheck::typeValue(w, 0, entry));
+        QCOMPARE(pagecheck::shownValueButtons(w), QStringList{button});
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
@@ -179,7 +208,7 @@ private slots:
                                      << "12"
                                      << "Your input value is out of range and has been restricted to 12";
         QTest::newRow("mantissa any size") << 6 << 0 << "123456789"
-                                           << "123456790"
+                                           << "123456789"
                                            << "";
     }
     void limits() {

@@ -129,6 +129,32 @@ private slots:
         VERIFY_SHOWS_ALL(calculations(w), texts);
     }
 
+    // A hexadecimal entry past five integer digits is listed a digit a line, every weighted value in full and
+    // inside the box.
+    void longHexadecimalEntriesListedInFull_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("six digits and a fraction")
+            << "FFFFFF.8" << QStringList{"= 15728640", "= 983040", "= .5", "Integer part =  16777215",
+                                         "Fractional part = 0.5", "Decimal =  16777215 .5"};
+        QTest::newRow("eleven digits and three fraction digits")
+            << "ABCDEF12345.123" << QStringList{"= 10995116277760", "= 755914244096", "= .000732421875",
+                                                "Decimal =  11806310474565 .071044921875"};
+        QTest::newRow("fifteen digits") << "ABCDEF123456789"
+                                        << QStringList{"= 7.20575940379279E+17", "= 9", "Integer part =  7.73738363261118E+17"};
+    }
+    void longHexadecimalEntriesListedInFull() {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, texts);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(7);
+        QVERIFY(pagecheck::typeValue(w, 0, entry));
+        VERIFY_SHOWS_ALL(calculations(w), texts);
+        auto* box = const_cast<picture::PictureBox*>(calculations(w));
+        const QStringList findings = pagedump::layoutFindings(box) + pagedump::pastRightEdgeFindings(box);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void hexadecimalValuesStepDown() {
         testsupport::ShellFixture fx(true);
         BinaryNumbers* w = open(7);
@@ -180,7 +206,7 @@ private slots:
         QTest::newRow("binary limit") << 3 << "1000000000"
                                       << QStringList{"Binary Number = 1000000000", "Decimal Equivalent =  512"};
         QTest::newRow("binary above the limit") << 3 << "1111111111" << QStringList{"Decimal Equivalent =  512"};
-        QTest::newRow("long binary fraction") << 3 << "111.11111111" << QStringList{"Added =  7", "Added =  .9960938"};
+        QTest::newRow("long binary fraction") << 3 << "111.11111111" << QStringList{"Added =  7", "Added =  .99609375"};
         QTest::newRow("binary below one") << 3 << "0.1" << QStringList{"Decimal Equivalent =  0", ".5"};
         QTest::newRow("octal one point one") << 5 << "1.1" << QStringList{"Decimal Equivalent =  1", ".125"};
         QTest::newRow("octal below one") << 5 << "0.5" << QStringList{"Octal Number = .5", ".625"};
@@ -189,7 +215,12 @@ private slots:
         QTest::newRow("hex fraction cut to three") << 7 << "1.2345" << QStringList{".234", "Added =  1"};
         QTest::newRow("hex without a point") << 7 << "AB0" << QStringList{"Added =  2736"};
         QTest::newRow("hex ending in a point") << 7 << "AB." << QStringList{"Added =  171", "Added =  0"};
-        QTest::newRow("hex integer part cut") << 7 << "12345.6" << QStringList{"1234", "Added =  4660"};
+        QTest::newRow("hex integer of five digits") << 7 << "12345.8"
+                                                    << QStringList{"12345", "Added =  74565", "74565", ".5"};
+        QTest::newRow("hex ABCDE.1") << 7 << "ABCDE.1"
+                                     << QStringList{"ABCDE", "Added =  703710", "703710", ".0625"};
+        QTest::newRow("hex FFFFFF.8") << 7 << "FFFFFF.8"
+                                      << QStringList{"FFFFFF", "Added =  16777215", "16777215", ".5"};
         QTest::newRow("simple decimal zero") << 0 << "0" << QStringList{"Remainder  0", "Binary Equivalent = 00000000"};
         QTest::newRow("simple decimal 255") << 0 << "255" << QStringList{"Binary Equivalent = 11111111"};
         QTest::newRow("simple binary one") << 1 << "1" << QStringList{"Decimal Equivalent =  1"};
@@ -226,9 +257,9 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("result");
         QTest::newRow("fifteen digits") << "ABCDEF123456789"
-                                        << "7.737384E+17";
+                                        << "7.73738363261118E+17";
         QTest::newRow("ten digits") << "123456789A"
-                                    << "7.81875E+10";
+                                    << "78187493530";
         QTest::newRow("default") << "AA23.16"
                                  << "43555";
     }
@@ -294,24 +325,6 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, digits);
         QCOMPARE(topics::datastructures::entryDigits(entry), digits);
-    }
-
-    void cutHexEntry_data() {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("cut");
-        QTest::newRow("point at five") << "12345.6"
-                                       << "1234.6";
-        QTest::newRow("point at four") << "1234.56"
-                                       << "1234.56";
-        QTest::newRow("no point") << "123456"
-                                  << "123456";
-        QTest::newRow("point first") << ".ABC"
-                                     << ".ABC";
-    }
-    void cutHexEntry() {
-        QFETCH(QString, entry);
-        QFETCH(QString, cut);
-        QCOMPARE(topics::datastructures::cutHexEntry(entry), cut);
     }
 
     void bitGroups_data() {

@@ -382,6 +382,18 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Queued data items =  3"));
     }
 
+    void queueCountsFromFrontToRear() {
+        // The rear pointer stands on the last item, so two items (front 0, rear 1) are rear - front + 1.
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(5);
+        click(w, 0, 2);
+        QCOMPARE(w->QueueCount, int16_t(2));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Queued data items =  2"));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("the number of items is rear - front + 1")));
+        QVERIFY(!shell::TheoryText2.contains(QStringLiteral("difference between the pointers")));
+    }
+
     void linkedListInsertAndUndo() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(6);

@@ -64,6 +64,26 @@ private slots:
         // The carry is clear, so the borrow is taken: 05h - 06h - 1 = FEh, and C = 0 reports the borrow.
         QTest::newRow("SBC with borrow") << 7 << 3 << Entries{{1, "05"}, {0, "06"}} << "FE" << -1 << ""
                                          << "1000" << 4;
+        // The arithmetic and the compare from three starting states each, worked as the 6502 does it in binary
+        // mode with the carry clear: V from the signs of A, M (inverted for SBC) and the result.
+        QTest::newRow("ADC 50h + 50h overflows into N and V") << 2 << 3 << Entries{{1, "50"}, {0, "50"}} << "A0" << -1
+                                                              << "" << "1100" << 4;
+        QTest::newRow("ADC FFh + 01h carries to zero") << 2 << 3 << Entries{{1, "FF"}, {0, "01"}} << "00" << -1 << ""
+                                                       << "0011" << 4;
+        QTest::newRow("ADC 80h + 80h overflows to zero") << 2 << 3 << Entries{{1, "80"}, {0, "80"}} << "00" << -1
+                                                         << "" << "0111" << 4;
+        QTest::newRow("SBC 50h - B0h - 1 overflows") << 7 << 3 << Entries{{1, "50"}, {0, "B0"}} << "9F" << -1 << ""
+                                                     << "1100" << 4;
+        QTest::newRow("SBC 00h - 00h - 1 borrows") << 7 << 3 << Entries{{1, "00"}, {0, "00"}} << "FF" << -1 << ""
+                                                   << "1000" << 4;
+        QTest::newRow("SBC 80h - 00h - 1 overflows positive") << 7 << 3 << Entries{{1, "80"}, {0, "00"}} << "7F" << -1
+                                                              << "" << "0101" << 4;
+        QTest::newRow("CMP 05h with 06h") << 6 << 3 << Entries{{1, "05"}, {0, "06"}} << "05" << -1 << ""
+                                          << "1000" << 4;
+        QTest::newRow("CMP 80h with 01h") << 6 << 3 << Entries{{1, "80"}, {0, "01"}} << "80" << -1 << ""
+                                          << "0001" << 4;
+        QTest::newRow("CMP 01h with FFh") << 6 << 3 << Entries{{1, "01"}, {0, "FF"}} << "01" << -1 << ""
+                                          << "0000" << 4;
         QTest::newRow("STX zero page Y") << 10 << 8 << Entries{{0, "10"}, {1, "77"}} << "05" << 0x14 << "77"
                                          << "0000" << 2;
         QTest::newRow("LDA beyond memory keeps A") << 0 << 4 << Entries{{0, "FFFF"}} << "05" << -1 << ""
@@ -96,6 +116,26 @@ private slots:
         QCOMPARE(ProgramCounter, counter);
         // The execute redraws in place: the accumulator box shows the register as it now stands.
         QCOMPARE(microtest::accumulatorShown(w), a + u'h');
+    }
+
+    // The immediate row is written as the assembler takes it, with '#' before the data; its button takes the data.
+    void immediateRowsMarkTheData_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("mnemonic");
+        QTest::newRow("LDA") << 0 << "LDA";
+        QTest::newRow("ADC") << 2 << "ADC";
+        QTest::newRow("CMP") << 6 << "CMP";
+        QTest::newRow("LDY") << 9 << "LDY";
+    }
+    void immediateRowsMarkTheData() {
+        QFETCH(int, page);
+        QFETCH(QString, mnemonic);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), page);
+        QVERIFY(w);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("#data")));
+        microtest::clickRow(w, 3);
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("data"));
     }
 
     void operandButtonsFollowTheRow() {

@@ -43,6 +43,28 @@ private slots:
                                    << "1000" << -1 << "" << 4;
         QTest::newRow("BIT no shared bit") << 8 << 2 << Entries{{0, "10"}} << 1 << "05"
                                            << "1010" << -1 << "" << 2;
+        // Further starting states, worked as the 6502 does it: C takes the bit shifted or rotated out, Z and N
+        // follow the new byte; CPX sets N from X - M, Z when equal, C when X >= M; BIT's Z from A AND M.
+        QTest::newRow("CPX immediate, X above") << 0 << 3 << Entries{{1, "80"}, {0, "01"}} << 1 << "05"
+                                                << "0001" << -1 << "" << 2;
+        QTest::newRow("CPX immediate, X equal") << 0 << 3 << Entries{{1, "06"}, {0, "06"}} << 1 << "05"
+                                                << "0011" << -1 << "" << 2;
+        QTest::newRow("INC zero page") << 3 << 2 << Entries{{0, "10"}} << 1 << "05"
+                                       << "1000" << 0x10 << "AB" << 2;
+        QTest::newRow("ASL A of 41") << 4 << 5 << Entries{{0, "41"}} << 1 << "82"
+                                     << "1000" << -1 << "" << 2;
+        QTest::newRow("LSR A of 01") << 5 << 5 << Entries{{0, "01"}} << 1 << "00"
+                                     << "0011" << -1 << "" << 2;
+        QTest::newRow("LSR A of FF") << 5 << 5 << Entries{{0, "FF"}} << 1 << "7F"
+                                     << "0001" << -1 << "" << 2;
+        QTest::newRow("ROL A of 80") << 6 << 5 << Entries{{0, "80"}} << 1 << "00"
+                                     << "0011" << -1 << "" << 2;
+        QTest::newRow("ROL A twice brings the carry in") << 6 << 5 << Entries{{0, "80"}} << 2 << "01"
+                                                         << "0000" << -1 << "" << 2;
+        QTest::newRow("ROR A twice brings the carry in") << 7 << 5 << Entries{{0, "01"}} << 2 << "80"
+                                                         << "1000" << -1 << "" << 2;
+        QTest::newRow("BIT with 40h") << 8 << 2 << Entries{{0, "10"}, {1, "40"}} << 1 << "40"
+                                      << "1010" << -1 << "" << 4;
         QTest::newRow("JMP indirect") << 9 << 2 << Entries{{0, "0500"}} << 1 << "05"
                                       << "0000" << -1 << "" << 0x34;
         QTest::newRow("JSR pushes the return address") << 10 << 1 << Entries{{0, "0503"}} << 1 << "05"
@@ -104,6 +126,26 @@ private slots:
         microtest::clickRow(w, 5);
         QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("LDA ??h"));
         QVERIFY(w->SelectButton[1]->isHidden());
+    }
+
+    void notesTeachTheInstruction_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("BIT sets Z from A AND M") << 8 << 3 << "If the accumulator AND the memory contents is zero";
+        QTest::newRow("BIT copies N and V from M") << 8 << 3 << "copied from bit-7 and the OVerflow flag from bit-6";
+        QTest::newRow("NOP") << 11 << 1 << "NOP means No Operation: the processor does nothing.";
+    }
+    void notesTeachTheInstruction() {
+        QFETCH(int, page);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(notes[line - 1].contains(text), qPrintable(notes[line - 1]));
     }
 
     // The note and the description name what JSR stacks: the address of its own last byte, one less than the

@@ -90,6 +90,24 @@ private slots:
         QCOMPARE(caption(w, 1), QStringLiteral("2nd Emitter 0V"));
     }
 
+    // The first emitter's label ends left of its lead (x 232 on the page, 282 on the picture) in either state.
+    void firstEmitterLabelClearsItsLead() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<MemoryCells>(QStringLiteral("MemoryCells"), 1);
+        QVERIFY(w);
+        for (int press = 0; press < 2; ++press) {
+            const picture::DrawOp* label = nullptr;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text == QStringLiteral("1st Emitter.")) label = op;
+            QVERIFY(label);
+            const QFontMetricsF metrics(
+                picture::pictureFont(label->fontName, label->fontSize, label->bold, label->italic));
+            QVERIFY2(label->p1.x() + metrics.horizontalAdvance(label->text) < 282 - 4,
+                     qPrintable(QString::number(label->p1.x() + metrics.horizontalAdvance(label->text))));
+            QVERIFY(microtest::click(w, 0));
+        }
+    }
+
     void senseAmplifierWritesAndReads() {
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<MemoryCells>(QStringLiteral("MemoryCells"), 2);

@@ -51,7 +51,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("wordOpen");
-        QTest::newRow("opened") << 0 << "ROM Address. 0."
+        QTest::newRow("opened") << 0 << "ROM Address. 1."
                                 << "0000"
                                 << "0000" << true;
         QTest::newRow("read") << 1 << "ROM Address. 2."
@@ -377,7 +377,7 @@ private slots:
         QTest::newRow("basic scaled up: the address") << 0 << 3 << true << 280 << 205 << "ROM Address. 4.";
         QTest::newRow("basic scaled up: location five") << 0 << 3 << true << 90 << 256 << "1010";
         QTest::newRow("basic scaled up: the next cycle keeps location five") << 0 << 7 << true << 90 << 256 << "1010";
-        QTest::newRow("basic scaled up when opened") << 0 << 0 << true << 280 << 205 << "ROM Address. 0.";
+        QTest::newRow("basic scaled up when opened") << 0 << 0 << true << 280 << 205 << "ROM Address. 1.";
     }
     void resizeLeavesTheStep() {
         QFETCH(int, page);
