@@ -140,7 +140,14 @@ double Val(const QString& text) {
     }
     bool ok = false;
     const double v = num.toDouble(&ok);
-    return ok ? v : 0.0;
+    if (ok) return v;
+    // Past the double range the number reads as an infinity, which no value entry stores (1E+400 is refused, not
+    // taken as 0); below its smallest magnitude it reads as 0.
+    if (!num.contains(QStringLiteral("e-"))) {
+        const double inf = std::numeric_limits<double>::infinity();
+        return num.startsWith(u'-') ? -inf : inf;
+    }
+    return 0.0;
 }
 
 QString Chr(int code) {
