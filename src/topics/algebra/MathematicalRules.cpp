@@ -233,8 +233,9 @@ void MathematicalRules::drawPage(int page) {
             fill = {.a = rounded(RealX), .b = rounded(-RealX), .r = QString::fromUtf8(revealed ? "0" : "?")};
             break;
         case 4: {
-            // 0 has no reciprocal: n × 1/n has no value there.
-            fill = {.a = rounded(RealN),
+            // 0 has no reciprocal: n × 1/n has no value there. n keeps every digit it was typed with, so that
+            // n × its reciprocal reads 1 (0.0025 × 400, not 0.003 × 400).
+            fill = {.a = values::DecimalText(RealN, 0),
                     .r = !revealed ? QStringLiteral("?") : RealN == 0 ? notWorked() : QStringLiteral("1")};
             // The reciprocal lines show with the answers only, and not for an n of 0.
             double reciprocal = 0;

@@ -12,6 +12,7 @@
 #include "values/ValueEntry.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -67,6 +68,13 @@ QString divideByTen() {
 }
 
 const QString kLineFeed = vb::Chr(10);
+
+// A number in exponent form with the digits it holds ("1E+11", "-2.5E-12").
+QString exponentForm(double value) {
+    char text[40];
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    return QString::fromLatin1(text, end - text).toUpper();
+}
 
 }  // namespace
 
@@ -139,7 +147,7 @@ void NumberConversion::exponentEntered() {
         limitEntered(v, 1E+11, -1);
         limitEntered(v, 1E-11, 0);
         // A limited number stays in exponent form, so the page takes it.
-        if (v != *number) entered = values::GeneralText(double(v));
+        if (v != *number) entered = exponentForm(v);
     }
     const int marks = exponentMarks(entered);
     if (marks != 1) {

@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("balance") << 1 << "Balancing an Equation."
                                  << QStringList{"N1=5", "N2=10", "N3=4", "N4=6", "N5=5", "N6=10", "N7=4", "N8=6"}
                                  << QStringList{"Algebra Editor"}
-                                 << QStringList{"Result = 11.66667", "11.67",         "=",
+                                 << QStringList{"Result = 11.6666666666667", "11.67",         "=",
                                                 "(a * (b + c)) / d", "Expression 1.", "Expression 2."};
         QTest::newRow("rules") << 2 << "Algebra Rules." << QStringList{"Variable a=1.30", "Variable b=2.80"}
                                << QStringList{"Next Example", "Algebra Editor"}
@@ -367,7 +367,7 @@ private slots:
                                             << QStringList{"^[=>]$"};
         QTest::newRow("N1 equals N4") << 1 << QStringList{"0=6"}
                                       << QStringList{"10 + 4 = 14", "N1 and N4 cancel above and below the line.",
-                                                     "Brackets no longer necessary.", "Result = 11.66667"}
+                                                     "Brackets no longer necessary.", "Result = 11.6666666666667"}
                                       << QStringList{};
         QTest::newRow("final coefficient 0")
             << 7 << QStringList{"0=1", "1=1", "2=2"}

@@ -162,11 +162,11 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-12)"));
     }
 
-    // A value a single cannot hold is refused and the label shows the value in use.
-    void entryBeyondSinglePrecision() {
+    // A value a double cannot hold is refused and the label shows the value in use.
+    void entryBeyondDoublePrecision() {
         testsupport::ShellFixture fx(true);
         Algebra1* w = open(3);
-        QVERIFY(enterValue(w, 0, QStringLiteral("1e39")));
+        QVERIFY(enterValue(w, 0, QStringLiteral("1e400")));
         QCOMPARE(w->VariableA, 9.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("9"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 63"));

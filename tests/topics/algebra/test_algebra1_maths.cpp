@@ -159,7 +159,7 @@ private slots:
                                     << "Variable d=3.2" << QStringList{"4d + 8d = 12d = 38.40"}
                                     << QStringList{u("12 × 3.20 = 38.40")} << QString();
         // Beyond single precision: refused, the label back to the value in use.
-        QTest::newRow("d too large") << 1 << "3=1e39"
+        QTest::newRow("d too large") << 1 << "3=1e400"
                                      << "Variable d=3" << QStringList{"4d + 8d = 12d = 36"}
                                      << QStringList{u("12 × 3 = 36")} << QString();
         QTest::newRow("negative b") << 2 << "1=-2"
@@ -226,9 +226,9 @@ private slots:
             << 0 << QString() << 300 << 300 << QList<int>{109, 102, 224, 239} << QStringList{};
         QTest::newRow("addition") << 1 << QString() << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("subtraction") << 2 << QString() << 148 << 134 << QList<int>{} << QStringList{};
-        // Beyond half the single range, 7b and 9b overflow while -2b does not.
+        // Beyond half the double range, 7b and 9b overflow while -2b does not.
         QTest::newRow("subtraction beyond half the range")
-            << 2 << "0=1e38" << 148 << 134 << QList<int>{} << QStringList{"= (-2E+38)"};
+            << 2 << "0=5e307" << 148 << 134 << QList<int>{} << QStringList{"= (-1E+308)"};
         QTest::newRow("addition and subtraction") << 3 << QString() << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("subtraction and addition") << 4 << QString() << 148 << 134 << QList<int>{} << QStringList{};
     }

@@ -220,7 +220,8 @@ private slots:
         QTest::newRow("rule 4") << 4 << 6.0 << 7.0 << true << 42.0;
         QTest::newRow("fourth root") << 9 << 16.0 << 0.0 << true << 2.0;
         QTest::newRow("no fourth root of a negative") << 9 << -16.0 << 0.0 << false << 0.0;
-        QTest::newRow("beyond single precision") << 5 << 1e10 << 0.0 << false << 0.0;
+        QTest::newRow("beyond double precision") << 5 << 1e100 << 0.0 << false << 0.0;
+        QTest::newRow("a fourth power past seven digits") << 5 << 99.0 << 0.0 << true << 96059601.0;
         QTest::newRow("rule 1 has no result") << 1 << 6.0 << 7.0 << false << 0.0;
     }
     void results() {

@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("inverse addition")
             << 3 << QStringList{"0=18.56"} << QStringList{"18.56 + (-18.56)", "= 0"} << QStringList{"= ?"};
         QTest::newRow("inverse multiplication")
-            << 4 << QStringList{"0=.0025"} << QStringList{"= 1", "Reciprocal of n = 400", u("0.002 × 400 = 1")}
+            << 4 << QStringList{"0=.0025"} << QStringList{"= 1", "Reciprocal of n = 400", u("0.0025 × 400 = 1"), "Value n = 0.0025"}
             << QStringList{"= ?"};
     }
     void revealed() {
@@ -303,7 +303,7 @@ private slots:
         const std::optional<double> q = topics::algebra::signRuleQuotient(a, b);
         QCOMPARE(q.has_value(), hasQuotient);
         if (hasQuotient) QCOMPARE(*q, quotient);
-        QVERIFY(!topics::algebra::signRuleProduct(3e38, 10).has_value());
+        QVERIFY(!topics::algebra::signRuleProduct(3e307, 10).has_value());
     }
 };
 

@@ -53,9 +53,9 @@ private slots:
                                                 << true;
         QTest::newRow("no years") << interest << 1000. << 5.5 << 0. << QList<double>{} << 1000.0 << true;
         QTest::newRow("no rate") << depreciation << 250. << 0. << 3. << QList<double>{250, 250, 250} << 250.0 << true;
-        // A sum beyond single precision ends the table at the last year that could be held.
-        QTest::newRow("beyond single precision")
-            << interest << 1000. << 1e36 << 5. << QList<double>{1000} << 1e37 << false;
+        // A sum beyond double precision's range ends the table at the last year that could be held.
+        QTest::newRow("beyond double precision")
+            << interest << 1000. << 1e290 << 5. << QList<double>{1000} << 1e291 << false;
     }
     void yearlyTables() {
         QFETCH(int, growth);
@@ -97,8 +97,8 @@ private slots:
         QCOMPARE(percent::closedFormula(125, 24.5, 7, percent::Growth::Appreciation), 579.56);
         QCOMPARE(percent::closedFormula(1000, 5.5, 0, percent::Growth::Interest), 1000.0);
         QVERIFY(!percent::percentError(13.59, 0));
-        // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 0.6666667 %, not 0.6666678 %.
-        QCOMPARE(*percent::percentError(13.59, 13.5), 0.6666667);
+        // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 2/3 %, not 0.6666678 %.
+        QCOMPARE(*percent::percentError(13.59, 13.5), 2.0 / 3.0);
         QCOMPARE(*percent::percentError(10.35, 10.26), double((10.35 - 10.26) / 10.26 * 100));
         const double f = percent::systemFactor({0.8, 0.95, 0.75, 0.89});
         QCOMPARE(percent::operationalPercent(f), 50.73);
@@ -145,7 +145,7 @@ private slots:
         QTest::newRow("percentage error")
             << 4 << "PERCENTAGES:   Percentage Error." << QStringList{"Actual Value=13.59cm", "Correct Value=13.50cm"}
             << QStringList{"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "13.59cm - 13.50cm",
-                           "Error. = 0.6666667%"}
+                           "Error. = 0.66666667%"}
             << QStringList{} << 7;
         QTest::newRow("compound interest") << 5 << "PERCENTAGES:   Compound Interest."
                                            << QStringList{u("Principal £=1000"), "Interest %=5.50", "Period years=5"}
@@ -302,17 +302,17 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
-    void yearsBeyondSinglePrecision_data() {
+    void yearsBeyondDoublePrecision_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("interest") << 5;
         QTest::newRow("appreciation") << 6;
         QTest::newRow("depreciation") << 7;
     }
-    void yearsBeyondSinglePrecision() {
+    void yearsBeyondDoublePrecision() {
         QFETCH(int, page);
         testsupport::ShellFixture fx(true);
         Percentages* w = open(page);
-        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1") + QString(36, QLatin1Char('0'))));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1E290")));
         for (const auto* picture : {w->Picture1.data(), w->Calcbox.data()})
             for (const char* bad : {"∞", "?"}) QVERIFY2(!pagecheck::showsPart(picture, u(bad)), bad);
         QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 1.")));

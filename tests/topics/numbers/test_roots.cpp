@@ -32,9 +32,9 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         QTest::addColumn<int>("mask");
         QTest::newRow("square roots") << 0 << "ROOTS:   Square Roots." << QStringList{"Number=2.54"}
-                                      << QStringList{"Number ...  2.54", "2.54", "Square root =  1.593738",
+                                      << QStringList{"Number ...  2.54", "2.54", "Square root =  1.59373774505092",
                                                      u("when N² = n"), "Sqr(27)"}
-                                      << QStringList{"Check.", u("= 1.593738 × 1.593738 = 2.54")} << 15;
+                                      << QStringList{"Check.", u("= 1.59373774505092 × 1.59373774505092 = 2.54")} << 15;
         QTest::newRow("root of a product")
             << 1 << "ROOTS:   Square Root of a Product." << QStringList{"Value a=5", "Value b=2.30", "Value c=9.40"}
             << QStringList{"a = 5",    "b = 2.30",
@@ -42,7 +42,7 @@ private slots:
                            "= 10.40",  u("Sqr(a) × Sqr(b) × Sqr(c)")}
             << QStringList{u("5 × 2.30 × 9.40"), "108.10", "= 10.40"} << 15;
         QTest::newRow("cube roots") << 2 << "ROOTS:   Cube Roots." << QStringList{u("Number=2.54cm³")}
-                                    << QStringList{u("Cube number = 2.54cm³"), "Side = 1.36cm", u("1.364409 × 1.364409 × 1.364409"),
+                                    << QStringList{u("Cube number = 2.54cm³"), "Side = 1.36cm", u("1.36440898976259 × 1.36440898976259 × 1.36440898976259"),
                                                    "1.36cm", "64 ^(1 / 3)"}
                                     << QStringList{} << 7;
     }
