@@ -251,13 +251,13 @@ void MathematicalRules::drawPage(int page) {
 
 void MathematicalRules::InequalitiesPage() {
     captionPage();
-    const QString v1 = rounded(NumberA), v2 = rounded(NumberB);
+    const QString v1 = workedValue(NumberA), v2 = workedValue(NumberB);
     kit::text(450, 10, QStringLiteral("Value v1 = ") + v1, 1, 10, true);
     kit::text(450, 30, QStringLiteral("Value v2 = ") + v2, 4, 10, true);
     kit::text(420, 300, QStringLiteral("Select calculations to show the 'number line'."), kHintColour, 8);
     const std::array<int, 4> lineColours = {9, 4, 2, 5};
-    // The values compared are the values shown: 2.004 and 2.001 both read 2, and 2 > 2 is not true.
-    const std::array<Relation, 4> relations = inequalityRelations(displayedValue(v1), displayedValue(v2));
+    // The values compared are the values shown, each with every digit it holds (2.004 > 2.001).
+    const std::array<Relation, 4> relations = inequalityRelations(NumberA, NumberB);
     for (size_t i = 0; i < relations.size(); ++i)
         kit::text(150, 30 + 20 * int(i),
                   v1 + QString::fromUtf8(relations[i].relation) + v2 + QString::fromUtf8(relations[i].verdict),

@@ -142,15 +142,15 @@ private slots:
         QTest::newRow("fractional a") << 0 << "0=7.3"
                                       << "Variable a=7.3" << QStringList{"Result when a is '7.30' = 73"}
                                       << QStringList{u("30 × 7.30 = 219")} << QString();
-        // The lines work from the value as shown: 30 × 1.23 is 36.90, though 30 × 1.234 is 37.02.
+        // The lines write a with the digits it holds: 30 × 1.234 is 37.02, and the sum 12.34.
         QTest::newRow("three decimals") << 0 << "0=1.234"
-                                        << "Variable a=1.234" << QStringList{"Result when a is '1.23' = 12.30"}
-                                        << QStringList{u("30 × 1.23 = 36.90"), u("(-20) × 1.23 = (-24.60)"),
-                                                       "36.90 + (-24.6) = 12.30"}
+                                        << "Variable a=1.234" << QStringList{"Result when a is '1.234' = 12.34"}
+                                        << QStringList{u("30 × 1.234 = 37.02"), u("(-20) × 1.234 = (-24.68)"),
+                                                       "37.02 + (-24.68) = 12.34"}
                                         << QString();
         QTest::newRow("three decimals, unlike terms")
             << 1 << "0=1.234"
-            << "Variable a=1.234" << QStringList{"(-3a) + 7a + (-2a) = 2a = 2.46"} << QStringList{u("2 × 1.23 = 2.46")}
+            << "Variable a=1.234" << QStringList{"(-3a) + 7a + (-2a) = 2a = 2.47"} << QStringList{u("2 × 1.234 = 2.47")}
             << QString();
         QTest::newRow("negative a") << 0 << "0=-3.5"
                                     << "Variable a=(-3.5)" << QStringList{"Variable a = (-3.50)"}

@@ -225,11 +225,11 @@ private slots:
                                            << 5.0 << 605.0;
         QTest::newRow("half to even") << "2.5"
                                       << "-0.5" << QStringList{"2.50 > (-0.50) is TRUE"} << 312.0 << 304.0;
-        // Two values that read alike are compared as they read: 2.004 and 2.001 are both 2.
-        QTest::newRow("alike as shown") << "2.004"
+        // Two close values are written and compared with the digits they hold: 2.004 > 2.001.
+        QTest::newRow("close values") << "2.004"
                                         << "2.001"
-                                        << QStringList{"2 > 2 is FALSE", "2 < 2 is FALSE", "2 >= 2 is TRUE",
-                                                       "2 <= 2 is TRUE"}
+                                        << QStringList{"2.004 > 2.001 is TRUE", "2.004 < 2.001 is FALSE",
+                                                       "2.004 >= 2.001 is TRUE", "2.004 <= 2.001 is FALSE"}
                                         << 311.0 << 311.0;
     }
     void inequalities() {
