@@ -64,7 +64,7 @@ private slots:
                                      << QStringList{"n1 = 7",
                                                     "n2 = 7",
                                                     "n3 = 7",
-                                                    "Sum of Indices = 7",
+                                                    "Product = 7",
                                                     "4 + 2 + 5",
                                                     "Original form.",
                                                     u("× 7"),
@@ -77,7 +77,7 @@ private slots:
                                      << QStringList{} << QString();
         QTest::newRow("dividing") << 3 << c + "Dividing Numbers with Indices."
                                   << QStringList{"Base Number=7", "Index i1=4", "Index i2=2", "Index i3=5"}
-                                  << QStringList{"Sum of Indices  = 7",
+                                  << QStringList{"Quotient = 7",
                                                  "4 - 2 - 5",
                                                  u("÷ 7"),
                                                  "(-3)",
@@ -150,6 +150,20 @@ private slots:
         QTest::newRow("base 0, negative difference")
             << 3 << QStringList{"0=0"} << QStringList{u("0 × 0 × 0"), "= " + topics::kit::notWorked()}
             << QStringList{"=  "};
+        // 0⁻² is 1 over 0, so the product 0⁻² × 0² × 0⁵ has no value, though its indices add to 5.
+        QTest::newRow("base 0, a negative index in a positive sum")
+            << 2 << QStringList{"0=0", "1=-2", "2=2", "3=5"} << QStringList{"5", "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
+        // Dividing by 0² divides by 0, though 0⁵ ÷ 0² ÷ 0⁰ would read 0³.
+        QTest::newRow("base 0, dividing by a power of 0")
+            << 3 << QStringList{"0=0", "1=5", "2=2", "3=0"} << QStringList{"3", "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
+        QTest::newRow("base 0, a positive product")
+            << 2 << QStringList{"0=0", "1=1", "2=2", "3=3"} << QStringList{"6", "=  0"} << QStringList{};
+        // Every digit of a power past seven digits: 9.9²⁷.
+        QTest::newRow("a power past seven digits")
+            << 2 << QStringList{"0=9.9", "1=9", "2=9", "3=9"} << QStringList{"27", "=  7.62342714347104E+26"}
+            << QStringList{};
         QTest::newRow("positive difference") << 3 << QStringList{"1=9", "2=2", "3=3"}
                                              << QStringList{"4", u("= 7 × 7 × 7 × 7"), "=  2401"} << QStringList{};
         QTest::newRow("dividing example")
