@@ -541,6 +541,16 @@ private slots:
         QTest::newRow("a zero written before the point")
             << 7 << QStringList{"0=0.05", "1=0.2"}
             << QStringList{u("Multiply 5 × 2 = 10"), "Insert decimal point = 0.010"} << QStringList{};
+        // Decimals binary cannot hold multiply to the decimal their digits give, as the check does.
+        QTest::newRow("a product of a tenth")
+            << 7 << QStringList{"0=2.5", "1=0.04"}
+            << QStringList{u("2.5 × 0.04 = 0.1"), u("Multiply 25 × 4 = 100"), "Insert decimal point = 0.100"}
+            << QStringList{"0.09999999"};
+        QTest::newRow("seven tenths squared")
+            << 7 << QStringList{"0=0.7", "1=0.7"} << QStringList{u("0.7 × 0.7 = 0.49"), u("(-0.7) × 0.7 = (-0.49)")}
+            << QStringList{"0.48999998"};
+        QTest::newRow("three tenths times three")
+            << 7 << QStringList{"0=0.3", "1=3"} << QStringList{u("0.3 × 3 = 0.9")} << QStringList{"0.90000004"};
         QTest::newRow("whole multiplicand: no check")
             << 7 << QStringList{"0=63"} << QStringList{u("63 × 51.723 = 3258.549")} << QStringList{"Check."};
         QTest::newRow("quotient simplified")

@@ -97,6 +97,34 @@ private slots:
         QCOMPARE(w->ValueB, 2.3);
     }
 
+    // Values past seven digits keep every digit: the number as typed, the product of three 99999s and its root.
+    void valuesPastSevenDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("a nine-digit number") << 0 << QStringList{"123456789"}
+                                             << QStringList{"Number ...  123456789", "Square root =  11111.1110605556"}
+                                             << QStringList{u("= 11111.1110605556 × 11111.1110605556 = 123456789")};
+        QTest::newRow("a fifteen-digit product")
+            << 1 << QStringList{"99999", "99999", "99999"} << QStringList{"= 31622302.26"}
+            << QStringList{"999970000299999", "= 31622302.26"};
+    }
+    void valuesPastSevenDigits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(page);
+        for (int i = 0; i < int(entries.size()); ++i) {
+            QVERIFY(enter(w, i, entries[i]));
+            QCOMPARE(w->InputLabel[size_t(i)]->caption(), entries[i]);
+        }
+        for (const QString& t : pictureTexts) QVERIFY2(texts(w->Picture1).contains(t), qPrintable(t));
+        for (const QString& t : calculationTexts) QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t));
+    }
+
     void checkLineOfTheEntry() {
         testsupport::ShellFixture fx(true);
         Roots* w = open(0);
