@@ -95,6 +95,10 @@ private slots:
             << 1 << QStringList{"0=12345"} << "Number corrected to 3 significant figures = 12300";
         QTest::newRow("small number figures")
             << 1 << QStringList{"0=0.0045678", "1=2"} << "Number corrected to 2 significant figures = .0046";
+        QTest::newRow("zeros among the figures")
+            << 1 << QStringList{"0=1.996"} << "Number corrected to 3 significant figures = 2.00";
+        QTest::newRow("the range of the worked example")
+            << 1 << QStringList{"0=6842.561", "1=5"} << "Possible range of values 6842.5605 to 6842.5615";
         QTest::newRow("exponent millions") << 2 << QStringList{"0=12.3E+6"} << "Ordinary =  12300000";
         QTest::newRow("negative exponent form") << 2 << QStringList{"0=-6.5E5"} << "Ordinary = -650000";
         QTest::newRow("small exponent form") << 2 << QStringList{"0=55E-4"} << "Ordinary =  .0055";
@@ -221,6 +225,11 @@ private slots:
                                                << "Your input value is out of range and must be greater than 1.00E-11"
                                                << "Ordinary =  .00000000001"
                                                << "1E-11";
+        QTest::newRow("no significant figures") << 1 << QStringList{"1=0"} << "Input range limited."
+                                                << "Your input value is out of range and must be greater than or "
+                                                   "equal to 1"
+                                                << "Number corrected to 1 significant figures = 1"
+                                                << "1.2345";
         QTest::newRow("base out of range") << 3 << QStringList{"0=12"} << "Input range limited."
                                            << "Your input value is out of range and has been restricted to 9.9"
                                            << "Ordinary form = 9900"
