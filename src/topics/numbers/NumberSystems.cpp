@@ -147,7 +147,7 @@ const TheoryNotes kTheory[] = {
      "Try inputting various values from any textbook and follow the subtraction process on the screen."},
     {"Write the multiplicand above the multiplier. Each digit of the multiplier, from its leftmost digit, is "
      "written with the zeros of its place value.",
-     "The 7 in 7267 is 7 is really 7000 or 7 followed by three zeroes, so the first row is the number above "
+     "The 7 in 7267 is really 7000, 7 followed by three zeros, so the first row is the number above "
      "multiplied by 7000.",
      "Next for the 2 write two zeros to present two-hundred and again multiply the number above by two and so on.",
      "There should be as many rows as there are digits in the multiplier. Add these rows to find the result. This "
@@ -549,7 +549,7 @@ void NumberSystems::DrawFurtherSubtraction() {
     const QString xText = signedText(x), yText = signedText(y), dText = signedText(d);
     text(300, 210, QStringLiteral("Value x = ") + xText, 5, 10, true);
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
-    text(300, 250, QStringLiteral("Sum = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
+    text(300, 250, QStringLiteral("Difference = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
     text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
     text(350, 295, QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText,
          1, 8);

@@ -447,7 +447,7 @@ private slots:
         QTest::newRow("adding zeros") << 5 << QStringList{"0=0", "1=0"} << 0 << QStringList{"= 0"} << "";
         QTest::newRow("subtraction defaults")
             << 6 << QStringList{} << 0
-            << QStringList{"Sum = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "Rules for Subtraction."}
+            << QStringList{"Difference = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "Rules for Subtraction."}
             << "";
         QTest::newRow("subtracting a negative")
             << 6 << QStringList{"0=18.75", "1=-18.75"} << 0 << QStringList{"= 37.50", "37.50"} << "";

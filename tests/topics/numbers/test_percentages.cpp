@@ -167,18 +167,19 @@ private slots:
         QTest::newRow("appreciation")
             << 6 << "PERCENTAGES:   Appreciation."
             << QStringList{u("Initial Cost £=1000"), "Appreciation %=5.50", "Period years=5"}
-            << QStringList{u("Value year. 2.          £1055"), u("Appreciation year. 3.  =  £61.22"),
+            << QStringList{u("Value start of year. 2.   £1055"), u("Appreciation year. 3.  =  £61.22"),
                            u("Total Appreciation = Value end of year  5.  £1306.97 - Initial cost of £1000 = £306.97"),
-                           "Value year 2 = Value year 1 + % Appreciation"}
+                           "Value end of year 2 = Value end of year 1 + % Appreciation"}
             << QStringList{u("= £1306.96"), u("The yearly rows, each to the penny, give £1306.97.")} << 15;
         QTest::newRow("depreciation")
             << 7 << "PERCENTAGES:   Depreciation."
             << QStringList{u("Initial Cost £=1000"), "Depreciation %=5.50", "Period years=5"}
-            << QStringList{u("Value year. 1.          £1000"), u("Depreciation year. 1.  =  £55"),
-                           u("Value year. 2.          £945"), u("Value year. 3.          £893.02"),
-                           u("Depreciation year. 3.  =  £49.12"), u("Value year. 4.          £843.90"),
+            << QStringList{u("Value start of year. 1.   £1000"), u("Depreciation year. 1.  =  £55"),
+                           u("Value start of year. 2.   £945"), u("Value start of year. 3.   £893.02"),
+                           u("Depreciation year. 3.  =  £49.12"), u("Value start of year. 4.   £843.90"),
                            u("Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.37"),
-                           "Total Depreciation = Initial cost - Value year 4."}
+                           "Value end of year 1 = Initial cost - % Depreciation",
+                           "Total Depreciation = Initial cost - Value end of year 4."}
             << QStringList{u("= £753.63"), "100 - 5.50"} << 15;
         QTest::newRow("product of percentages")
             << 8 << "PERCENTAGES:   Product of Percentages."
@@ -271,7 +272,7 @@ private slots:
         QTest::newRow("no years") << 6 << 2 << "0"
                                   << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
                                                    "of £1000 = £0")}
-                                  << QStringList{u("Value year. 1.          £1000")};
+                                  << QStringList{u("Value start of year. 1.   £1000")};
         QTest::newRow("no rate") << 5 << 1 << "0"
                                  << QStringList{u("interest year. 5.  =  £0"),
                                                 u("Principal plus interest end year  5.     £1000")}
@@ -316,7 +317,7 @@ private slots:
         for (const auto* picture : {w->Picture1.data(), w->Calcbox.data()})
             for (const char* bad : {"∞", "?"}) QVERIFY2(!pagecheck::showsPart(picture, u(bad)), bad);
         QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 1.")));
-        QVERIFY(!pagecheck::showsPart(w->Picture1, u("end ")));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, u("year  ")));
     }
 
     void signedChangeAndDefaultsBack() {
