@@ -14,6 +14,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -311,9 +312,9 @@ void NumberSystems::createOwnControls(QWidget*) {
 
 void NumberSystems::valueEntered(int page, int index) {
     if (page == 11 && index == 0) {
-        // A Celsius input stays between 0 and 100; a Fahrenheit one between 32 and 212 in magnitude.
+        // A Celsius input stays within 100 either way, a Fahrenheit one within 212, each limit with its message;
+        // every value within them is converted as typed (-10°C is 14°F, 0°F is -17.78°C).
         limitEntered(t, celsius ? 100 : 212, -1);
-        limitEntered(t, celsius ? 0 : 32, celsius ? 4 : 0);
         return;
     }
     if (page == 10) {
@@ -815,7 +816,9 @@ void NumberSystems::DrawTemperatureConversion() {
         rightText(563, labelY, QString::number(100 - i) + deg + QStringLiteral("C"), 5, 8);
         rightText(635, labelY, values::NumberText(212 - 1.8 * i) + deg + QStringLiteral("F"), 6, 8);
     }
-    lineTo(15, 582, 2.5 * (100 - c) + 25, 582, 275, 12);
+    // The column stands on the scale's foot: below 0°C it stays empty, above 100°C it stops at the top.
+    const double shownC = std::clamp(c, 0.0, 100.0);
+    if (shownC > 0) lineTo(15, 582, 2.5 * (100 - shownC) + 25, 582, 275, 12);
 
     const int formulaX = celsius ? 280 : 14, formulaColour = celsius ? 6 : 5;
     const int end = fraction(formulaX, 265,

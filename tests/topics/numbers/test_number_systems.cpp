@@ -670,10 +670,12 @@ private slots:
         QTest::newRow("celsius default") << true << "" << u("53°C") << u("127.40°F") << "";
         QTest::newRow("boiling") << true << "100" << u("100°C") << u("212°F") << "";
         QTest::newRow("celsius above 100") << true << "150" << u("100°C") << u("212°F") << restricted + u("100°C");
-        QTest::newRow("celsius below 0, silently") << true << "-20" << u("0°C") << u("32°F") << "";
-        QTest::newRow("fahrenheit below 32")
-            << false << "10" << u("32°F") << u("0°C")
-            << QStringLiteral("Your input value is out of range and must be greater than ") + u("32°F");
+        // Below freezing is converted as typed; beyond the limits the message says what the value became.
+        QTest::newRow("celsius below 0") << true << "-10" << u("(-10)°C") << u("14°F") << "";
+        QTest::newRow("celsius below -100") << true << "-300" << u("(-100)°C") << u("(-148)°F")
+                                            << restricted + u("(-100)°C");
+        QTest::newRow("fahrenheit 0") << false << "0" << u("0°F") << u("(-17.78)°C") << "";
+        QTest::newRow("fahrenheit below 32") << false << "10" << u("10°F") << u("(-12.22)°C") << "";
         QTest::newRow("fahrenheit -40") << false << "-40" << u("(-40)°F") << u("(-40)°C") << "";
         QTest::newRow("fahrenheit above 212") << false << "300" << u("212°F") << u("100°C") << restricted + u("212°F");
         QTest::newRow("boiling in fahrenheit") << false << "212" << u("212°F") << u("100°C") << "";
