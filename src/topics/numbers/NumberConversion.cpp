@@ -145,7 +145,7 @@ void NumberConversion::exponentEntered() {
     if (const std::optional<double> number = numberOfText(entered)) {
         double v = *number;
         limitEntered(v, 1E+11, -1);
-        limitEntered(v, 1E-11, 0);
+        limitToAtLeast(v, 1E-11);
         // A limited number stays in exponent form, so the page takes it.
         if (v != *number) entered = exponentForm(v);
     }

@@ -345,7 +345,7 @@ void NumberSystems::valueEntered(int page, int index) {
         return;
     }
     limitEntered(value, kColumnLimits[size_t(page)][size_t(index)].limit, -1);
-    if (page == 1) limitEntered(a, b, 0);
+    if (page == 1) limitToAtLeast(a, b);
 }
 
 void NumberSystems::Trigger_Click(int index) {

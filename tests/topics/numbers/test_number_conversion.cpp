@@ -222,7 +222,7 @@ private slots:
             << "Ordinary = -100000000000"
             << "-1E+11";
         QTest::newRow("below the lower limit") << 2 << QStringList{"0=1E-15"} << "Input range limited."
-                                               << "Your input value is out of range and must be greater than 1.00E-11"
+                                               << "Your input value is out of range and must be at least 1.00E-11"
                                                << "Ordinary =  .00000000001"
                                                << "1E-11";
         QTest::newRow("no significant figures") << 1 << QStringList{"1=0"} << "Input range limited."

@@ -250,7 +250,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        const QString atLeast = QStringLiteral("Your input value is out of range and must be at least ");
         QTest::newRow("addend") << 0 << QStringList{} << 2 << "10000000"
                                 << "9999999" << restricted + "9999999";
         QTest::newRow("addend at limit") << 0 << QStringList{} << 0 << "9999999"
@@ -259,7 +259,7 @@ private slots:
         QTest::newRow("taken away above a") << 1 << QStringList{} << 1 << "3000"
                                             << "2700" << restricted + "2700";
         QTest::newRow("taken from below b") << 1 << QStringList{} << 0 << "100"
-                                            << "132" << greater + "132";
+                                            << "132" << atLeast + "132";
         QTest::newRow("taken from equal b") << 1 << QStringList{} << 0 << "132"
                                             << "132"
                                             << "";
