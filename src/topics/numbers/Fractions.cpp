@@ -9,12 +9,12 @@
 #include "topics/numbers/Factors.h"
 #include "topics/numbers/FractionWork.h"
 #include "topics/numbers/NumbersCommon.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace topics::numbers {
 
@@ -248,7 +248,9 @@ int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) 
     circle(-2, cx, double(y), 20, fillColour);
     // The rest of the disc, from the end of the fraction's sector round to the start.
     if (n != 0 && n != d)
-        circle(-4, cx, double(y), 20, restColour, 1, double(n) / double(d) * 2 * std::numbers::pi_v<double>, 1.7453292e-6);
+        // It ends a ten-thousandth of a degree past the start, so that the arc closes without being a whole turn.
+        circle(-4, cx, double(y), 20, restColour, 1, double(n) / double(d) * values::kTwoPi,
+               values::kRadiansPerDegree * 1e-4);
     const int step = pieStep(d);
     for (int m = 0; m <= 360; m += step) lineAtAngle(x + 35, y, 20, double(m), 8, false);
     // The fraction's digits on a white card over the pie's centre, so that its sectors and lines never cross them.

@@ -226,9 +226,9 @@ private slots:
             << 0 << QString() << 300 << 300 << QList<int>{109, 102, 224, 239} << QStringList{};
         QTest::newRow("addition") << 1 << QString() << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("subtraction") << 2 << QString() << 148 << 134 << QList<int>{} << QStringList{};
-        // Beyond half the double range, 7b and 9b overflow while -2b does not.
-        QTest::newRow("subtraction beyond half the range")
-            << 2 << "0=5e307" << 148 << 134 << QList<int>{} << QStringList{"= (-1E+308)"};
+        // At a b near the entry limit both windows work every line in double precision: 7b, 9b and -2b alike.
+        QTest::newRow("subtraction near the entry limit")
+            << 2 << "0=1e38" << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("addition and subtraction") << 3 << QString() << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("subtraction and addition") << 4 << QString() << 148 << 134 << QList<int>{} << QStringList{};
     }

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(*topics::algebra::simplifiedValue(page, a, b, c), value);
     }
 
-    // A value beyond double precision leaves the result line out; the rest of the page is drawn.
+    // A result beyond double precision has no value; at the largest entries the page works its result in double.
     void beyondDoublePrecision() {
         using topics::algebra::simplifiedValue;
         const double big = std::numeric_limits<double>::max();
@@ -234,11 +234,9 @@ private slots:
         QVERIFY(!simplifiedValue(6, 1, 1, 1));
         testsupport::ShellFixture fx(true);
         Simplifying* w = open(4);
-        QVERIFY(enterValue(w, 0, QStringLiteral("1e308")));
-        QVERIFY(enterValue(w, 1, QStringLiteral("1e308")));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("3a + 9b"));
-        for (const QString& t : texts(w->Picture1))
-            QVERIFY2(!t.startsWith(QStringLiteral("= ")) || t == QStringLiteral("= 3(a + 3b)"), qPrintable(t));
+        QVERIFY(enterValue(w, 0, QStringLiteral("3e38")));
+        QVERIFY(enterValue(w, 1, QStringLiteral("3e38")));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{QStringLiteral("3a + 9b"), QStringLiteral("= 3.6E+39")}));
     }
 };
 

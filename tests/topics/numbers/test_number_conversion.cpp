@@ -209,15 +209,8 @@ private slots:
             << "Your input value is out of range and has been restricted to 1.00E+11"
             << "Ordinary =  100000000000"
             << "1E+11";
-        // Beyond single precision too: the page limits the entry with its message.
-        for (const char* entry : {"4E38", "5E40", "1E300"})
-            QTest::newRow(qPrintable(QStringLiteral("beyond single precision, ") + entry))
-                << 2 << QStringList{QStringLiteral("0=") + entry} << "Input range limited."
-                << "Your input value is out of range and has been restricted to 1.00E+11"
-                << "Ordinary =  100000000000"
-                << "1E+11";
-        QTest::newRow("below minus single precision")
-            << 2 << QStringList{"0=-4E38"} << "Input range limited."
+        QTest::newRow("below minus the upper limit")
+            << 2 << QStringList{"0=-5E12"} << "Input range limited."
             << "Your input value is out of range and has been restricted to -1.00E+11"
             << "Ordinary = -100000000000"
             << "-1E+11";
@@ -244,6 +237,22 @@ private slots:
                "decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
             << u("Number in Standard Form =  0 × 10") << "0";
     }
+    // An exponent entry beyond the range a value button takes is refused by the dialog: no message, the page keeps
+    // the number in use.
+    void entriesBeyondTheEntryRange_data() {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"4E38", "5E40", "1E300", "-4E38", "1E400"}) QTest::newRow(entry) << entry;
+    }
+    void entriesBeyondTheEntryRange() {
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(2);
+        enter(w, 0, entry);
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("123E-2"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Ordinary =  1.23")));
+    }
+
     void messages() {
         QFETCH(int, page);
         QFETCH(QStringList, entries);

@@ -303,21 +303,23 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
-    void yearsBeyondDoublePrecision_data() {
+    // At the largest rate a value button takes every year's sum is held in double precision: the table runs to its
+    // end, with no infinity and no unworked sum.
+    void yearsAtTheEntryLimit_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("interest") << 5;
         QTest::newRow("appreciation") << 6;
         QTest::newRow("depreciation") << 7;
     }
-    void yearsBeyondDoublePrecision() {
+    void yearsAtTheEntryLimit() {
         QFETCH(int, page);
         testsupport::ShellFixture fx(true);
         Percentages* w = open(page);
-        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1E290")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("3.4E38")));
         for (const auto* picture : {w->Picture1.data(), w->Calcbox.data()})
             for (const char* bad : {"∞", "?"}) QVERIFY2(!pagecheck::showsPart(picture, u(bad)), bad);
-        QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 1.")));
-        QVERIFY(!pagecheck::showsPart(w->Picture1, u("year  ")));
+        QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 5.")));
+        QVERIFY(pagecheck::showsPart(w->Picture1, u("year  5.")));
     }
 
     void signedChangeAndDefaultsBack() {
