@@ -1,6 +1,8 @@
 // Runtime helpers: rounding, checked narrowing, Val, Windows-1252 and the random generator.
 #include <QtTest>
 
+#include <limits>
+
 #include "platform/vb/Vb.h"
 #include "support/TestCore.h"
 
@@ -72,6 +74,14 @@ private slots:
         QTest::newRow("hex Long sign") << "&HFFFFFFFF" << -1.0;
         QTest::newRow("hex past a Long") << "&H123456789ABCDEF0" << double(0x12345678);
         QTest::newRow("octal past a Long") << "&O777777777777" << double(07777777777);
+        // Past the double range an infinity, which no value entry stores; below its smallest magnitude 0.
+        QTest::newRow("past the double range") << "1E400" << std::numeric_limits<double>::infinity();
+        QTest::newRow("past the double range, negative") << "-1E400" << -std::numeric_limits<double>::infinity();
+        QTest::newRow("below the smallest magnitude") << "1E-400" << 0.0;
+        QTest::newRow("a long fraction below it") << "0." + QString(400, u'0') + "1" << 0.0;
+        QTest::newRow("a long whole number past it")
+            << "1" + QString(400, u'0') << std::numeric_limits<double>::infinity();
+        QTest::newRow("past it by its exponent") << "0.001E312" << std::numeric_limits<double>::infinity();
     }
     void val() {
         QFETCH(QString, in);

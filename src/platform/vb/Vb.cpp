@@ -140,7 +140,32 @@ double Val(const QString& text) {
     }
     bool ok = false;
     const double v = num.toDouble(&ok);
-    return ok ? v : 0.0;
+    if (ok) return v;
+    // Out of the double range. Past its largest magnitude the number reads as an infinity, which no value entry
+    // stores (1E+400 is refused, not taken as 0); below its smallest magnitude it reads as 0. Which one is told by
+    // the power of ten of the first figure that is not 0.
+    const qsizetype e = num.indexOf(u'e');
+    const QString mantissa = e < 0 ? num : num.left(e);
+    const long long exponent = e < 0 ? 0 : num.mid(e + 1).toLongLong();
+    long long place = 0;  // the power of ten of the mantissa's first figure that is not 0, plus one
+    const qsizetype dot = mantissa.indexOf(u'.');
+    const QString whole = dot < 0 ? mantissa : mantissa.left(dot);
+    const QString fraction = dot < 0 ? QString() : mantissa.mid(dot + 1);
+    qsizetype firstWhole = 0;
+    while (firstWhole < whole.size() && !whole[firstWhole].isDigit()) ++firstWhole;
+    while (firstWhole < whole.size() && whole[firstWhole] == u'0') ++firstWhole;
+    if (firstWhole < whole.size()) {
+        place = whole.size() - firstWhole;
+    } else {
+        qsizetype zeros = 0;
+        while (zeros < fraction.size() && fraction[zeros] == u'0') ++zeros;
+        place = -zeros;
+    }
+    if (place + exponent > 0) {
+        const double inf = std::numeric_limits<double>::infinity();
+        return num.startsWith(u'-') ? -inf : inf;
+    }
+    return 0.0;
 }
 
 QString Chr(int code) {

@@ -209,16 +209,37 @@ LikeTerms drawLikeTerms(const std::function<double()>& next) {
     return t;
 }
 
+namespace {
+
+// An expression in its simplified form: no term with a coefficient of 0, a coefficient of 1 left out, each sign
+// written once (9b, -3a + 8b - 7, a + 4b + 2); 0 when every term is 0.
+QString simplifiedTerms(std::initializer_list<std::pair<int, const char*>> terms) {
+    QString out;
+    for (const auto& [coefficient, variable] : terms) {
+        if (coefficient == 0) continue;
+        const int size = std::abs(coefficient);
+        const QString name = QString::fromUtf8(variable);
+        const QString magnitude = size == 1 && !name.isEmpty() ? name : QString::number(size) + name;
+        if (out.isEmpty())
+            out = coefficient < 0 ? QStringLiteral("-") + magnitude : magnitude;
+        else
+            out += (coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + magnitude;
+    }
+    return out.isEmpty() ? QStringLiteral("0") : out;
+}
+
+}  // namespace
+
 std::array<QString, 6> likeTermsLines(const LikeTerms& t) {
     const auto n = [](int v) { return num(double(v)); };
     return {n(t.first) + "a + " + n(t.second) + "a - a",
             "(" + n(t.first) + " + " + n(t.second) + " - 1)a",
-            n(t.first + t.second - 1) + "a",
+            simplifiedTerms({{t.first + t.second - 1, "a"}}),
             n(t.a) + "a + " + n(t.b) + "b + " + n(t.constant) + " - " + n(t.subtractedA) + "a + b - " +
                 n(t.subtractedConstant),
             "(" + n(t.a) + "a  - " + n(t.subtractedA) + "a) + (" + n(t.b) + "b + 1b) + (" + n(t.constant) + " - " +
                 n(t.subtractedConstant) + ")",
-            n(t.a - t.subtractedA) + "a + " + n(t.b + 1) + "b + " + n(t.constant - t.subtractedConstant)};
+            simplifiedTerms({{t.a - t.subtractedA, "a"}, {t.b + 1, "b"}, {t.constant - t.subtractedConstant, ""}})};
 }
 
 std::optional<double> complexAnswer(const std::array<double, 6>& n) {

@@ -364,11 +364,10 @@ void Algebra1::CollectingTermsPage(int page) {
     const TermsPage& d = termsPages()[size_t(page - 1)];
     captionPage();
     const double a = VariableA, b = VariableB;
-    const Fill fill{.a = rounded(a),
-                    .b = rounded(b),
+    const Fill fill{.a = workedValue(a),
+                    .b = workedValue(b),
                     .r = resultText(algebra1Result(page, a, b)),
-                    .s = resultText(layout_.calculationResult(page, displayedValue(rounded(a)),
-                                                              displayedValue(rounded(b))))};
+                    .s = resultText(layout_.calculationResult(page, a, b))};
 
     separatorRule(40, d.ruleColour);
     separatorRule(210, d.ruleColour);

@@ -180,11 +180,6 @@ const kit::TheoryNotes kTheory[] = {
      "two results."},
 };
 
-// A value as its rounded text shows it; the pages work their lines from that.
-double asShown(double value) {
-    return displayedValue(rounded(value));
-}
-
 }  // namespace
 
 Algebra1Maths::Algebra1Maths()
@@ -238,10 +233,10 @@ void Algebra1Maths::TheoryButton() {
 
 void Algebra1Maths::DrawCombiningLikeTermsPage() {
     captionPage();
-    // Worked from the value as shown: 30 × 1.23, not 30 × 1.234.
-    const double a = asShown(VariableA);
+    // The lines write a with every digit it holds: 30 × 1.234, not 30 × 1.23.
+    const double a = VariableA;
     const double sum = 10 * a, positive = 30 * a, negative = -20 * a;
-    const Fill fill{.a = rounded(a)};
+    const Fill fill{.a = workedValue(a)};
     // The negative sum goes into its brackets in the plain form, so that they are the line's only brackets.
     const Names names =
         resultNames({resultText(sum), resultText(positive), resultText(negative),
@@ -259,10 +254,10 @@ void Algebra1Maths::DrawCombiningLikeTermsPage() {
 
 void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
     captionPage();
-    const double a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
-    const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
+    const double a = VariableA, b = VariableB, c = VariableC, d = VariableD;
+    const Fill fill{.a = workedValue(a), .b = workedValue(b), .c = workedValue(c)};
     const Names names =
-        resultNames({resultText(2 * a), resultText(-12 * b), resultText(15 * c), resultText(12 * d)}, rounded(d));
+        resultNames({resultText(2 * a), resultText(-12 * b), resultText(15 * c), resultText(12 * d)}, workedValue(d));
     for (int y : {40, 190}) separatorRule(y, 11);
     drawNamedRows(kUnlikeTerms, names, fill);
     beginCalculation(*this);
@@ -271,11 +266,11 @@ void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
 
 void Algebra1Maths::DrawChangingSignsPage() {
     captionPage();
-    const double a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
-    const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
+    const double a = VariableA, b = VariableB, c = VariableC, d = VariableD;
+    const Fill fill{.a = workedValue(a), .b = workedValue(b), .c = workedValue(c)};
     const Names names = resultNames({resultText(a + (b - c + d)), resultText(a + b - c + d),
                                      resultText(a - (b + c - d)), resultText(a - b - c + d)},
-                                    rounded(d));
+                                    workedValue(d));
     DrawBracketRules();
     for (int y : {40, 110, 190}) separatorRule(y, kButtonFace);
     drawNamedRows(kChangingSigns, names, fill);

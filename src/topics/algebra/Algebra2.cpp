@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
+#include "values/Formatting.h"
 
 #include <array>
 #include <cmath>
@@ -252,6 +253,12 @@ double displayedValue(const QString& text) {
     return double(vb::Val(s));
 }
 
+QString workedValue(double value) {
+    const QString shown = rounded(value);
+    if (displayedValue(shown) == value) return shown;
+    return values::DecimalText(value, 0);
+}
+
 Algebra2::Algebra2() : KitWindow(algebraFrame(AlgebraWindow::Algebra2)) {}
 
 std::span<const Page> Algebra2::pages() const {
@@ -277,10 +284,10 @@ void Algebra2::drawPage(int page) {
     if (page < 0 || page >= int(all.size())) return;
     const Algebra2Page& d = all[size_t(page)];
     captionPage();
-    Fill fill{.a = rounded(ValueA), .b = rounded(ValueB), .c = rounded(ValueC)};
-    // The example and the calculations work from the values as the labels show them: 8 × 1.23, not 8 × 1.234, so
-    // the example's result is the one its shown values give and the same as the calculations'.
-    fill.s = resultOf(algebra2Result(page, displayedValue(fill.a), displayedValue(fill.b), displayedValue(fill.c)));
+    Fill fill{.a = workedValue(ValueA), .b = workedValue(ValueB), .c = workedValue(ValueC)};
+    // The example and the calculations write the values with the digits they hold (8 × 1.234), so the result is
+    // worked from the values themselves and is the one the shown values give.
+    fill.s = resultOf(algebra2Result(page, ValueA, ValueB, ValueC));
     fill.r = fill.s;
 
     for (int y : d.rules) separatorRule(y, d.ruleColour);

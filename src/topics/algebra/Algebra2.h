@@ -17,6 +17,9 @@ std::optional<double> algebra2Result(int page, double a, double b, double c);
 bool algebra2DividesByZero(int page, double a, double b, double c);
 // The number a value's text shows (a bracketed negative reads as negative).
 double displayedValue(const QString& text);
+// A value as a worked line writes it: its rounded text where that holds every digit (2.80), otherwise every digit it
+// has (1.234), so that a line's shown numbers give its result and no result is less accurate than its values.
+QString workedValue(double value);
 
 class Algebra2 : public kit::KitWindow {
     Q_OBJECT

@@ -31,7 +31,7 @@ const std::vector<Page>& pageTable() {
                         {{"Number a", kWhole, &W::NumberA, rounded}, {"Number b", kWhole, &W::NumberB, rounded}}),
         calculationPage("Identity Law for Addition.", {{"Real Number", kDecimal, &W::RealX, rounded}}),
         calculationPage("Identity Multiplication Law.", {{"Real Number", kDecimal, &W::RealN, rounded}}),
-        calculationPage("Inverse Addition.", {{"Identity x", kDecimal, &W::RealX, rounded}}),
+        calculationPage("Inverse Addition.", {{"Value x", kDecimal, &W::RealX, rounded}}),
         calculationPage("Inverse Multiplication.", {{"Value n", kDecimal, &W::RealN, rounded}}),
         calculationPage("Inequalities.",
                         {{"Number v1", kDecimal, &W::NumberA, rounded}, {"Number v2", kDecimal, &W::NumberB, rounded}}),
@@ -97,10 +97,10 @@ const std::vector<RulePage>& rulePages() {
          "Examples.",
          "Numbers = 125.96, 5, 145"},
         {13,
-         {big(300, 30, 1, "Identity x = {a}"), big(200, 80, 12, "{a} + {b}"), big(after(10), 80, 5, " = {r}"),
+         {big(300, 30, 1, "Value x = {a}"), big(200, 80, 12, "{a} + {b}"), big(after(10), 80, 5, " = {r}"),
           big(200, 120, 2, "{b} + {a}"), big(after(10), 120, 5, " = {r}"),
-          small(20, 250, 6, "The identity x will be cancelled when"),
-          small(20, 265, 6, "added to the inverse identity."), small(20, 280, 6, "x + (-x) = 0"),
+          small(20, 250, 6, "The additive inverse of x is (-x): added to x"),
+          small(20, 265, 6, "it gives 0, the identity for addition."), small(20, 280, 6, "x + (-x) = 0"),
           small(20, 295, 6, "(-x) + x = 0")},
          {420, 260},
          "Examples.",
@@ -233,8 +233,9 @@ void MathematicalRules::drawPage(int page) {
             fill = {.a = rounded(RealX), .b = rounded(-RealX), .r = QString::fromUtf8(revealed ? "0" : "?")};
             break;
         case 4: {
-            // 0 has no reciprocal: n × 1/n has no value there.
-            fill = {.a = rounded(RealN),
+            // 0 has no reciprocal: n × 1/n has no value there. n keeps every digit it was typed with, so that
+            // n × its reciprocal reads 1 (0.0025 × 400, not 0.003 × 400).
+            fill = {.a = values::DecimalText(RealN, 0),
                     .r = !revealed ? QStringLiteral("?") : RealN == 0 ? notWorked() : QStringLiteral("1")};
             // The reciprocal lines show with the answers only, and not for an n of 0.
             double reciprocal = 0;
@@ -250,13 +251,13 @@ void MathematicalRules::drawPage(int page) {
 
 void MathematicalRules::InequalitiesPage() {
     captionPage();
-    const QString v1 = rounded(NumberA), v2 = rounded(NumberB);
+    const QString v1 = workedValue(NumberA), v2 = workedValue(NumberB);
     kit::text(450, 10, QStringLiteral("Value v1 = ") + v1, 1, 10, true);
     kit::text(450, 30, QStringLiteral("Value v2 = ") + v2, 4, 10, true);
     kit::text(420, 300, QStringLiteral("Select calculations to show the 'number line'."), kHintColour, 8);
     const std::array<int, 4> lineColours = {9, 4, 2, 5};
-    // The values compared are the values shown: 2.004 and 2.001 both read 2, and 2 > 2 is not true.
-    const std::array<Relation, 4> relations = inequalityRelations(displayedValue(v1), displayedValue(v2));
+    // The values compared are the values shown, each with every digit it holds (2.004 > 2.001).
+    const std::array<Relation, 4> relations = inequalityRelations(NumberA, NumberB);
     for (size_t i = 0; i < relations.size(); ++i)
         kit::text(150, 30 + 20 * int(i),
                   v1 + QString::fromUtf8(relations[i].relation) + v2 + QString::fromUtf8(relations[i].verdict),
@@ -269,21 +270,27 @@ void MathematicalRules::InequalitiesPage() {
         kit::text(550, 205, QStringLiteral("Number Line."), kHintColour, 8, true, drawing::Underlined);
         for (int k = 0; k <= 10; ++k)
             kit::text(25 + 60 * k, 175, values::NumberText(double(-100 + 20 * k), 0), kHintColour, 8);
-        // Each marker's text above its line, v1's standing higher so the two never overlap.
-        const struct {
+        // The left-hand marker's text stands higher, above its line; the right-hand one's lower, to the right of its
+        // own line, so that the higher marker's line (at or left of it) never runs through it.
+        struct Marker {
             const char* name;
             const QString& text;
             double value;
-            int colour, textY, lineY;
-        } markers[] = {{"v1 = ", v1, NumberA, 1, 120, 135}, {"v2 = ", v2, NumberB, 4, 140, 155}};
-        for (const auto& m : markers) {
-            kit::text(numberLineTextX(m.value), m.textY, QString::fromUtf8(m.name) + m.text, m.colour, 8, true);
-            const double x = 3 * m.value + 328;
-            lineTo(x, double(m.lineY), x, 175, m.colour);
-        }
+            int colour;
+        };
+        const Marker first{"v1 = ", v1, NumberA, 1}, second{"v2 = ", v2, NumberB, 4};
+        const bool firstLeft = NumberA <= NumberB;
+        const Marker& left = firstLeft ? first : second;
+        const Marker& right = firstLeft ? second : first;
+        const double leftX = 3 * left.value + 328, rightX = 3 * right.value + 328;
+        kit::text(numberLineTextX(left.value), 120, QString::fromUtf8(left.name) + left.text, left.colour, 8, true);
+        lineTo(leftX, 135, leftX, 175, left.colour);
+        kit::text(int(std::nearbyint(rightX + 3)), 140, QString::fromUtf8(right.name) + right.text, right.colour, 8,
+                  true);
+        lineTo(rightX, 155, rightX, 175, right.colour);
     }
 
-    kit::text(20, 240, QStringLiteral("Where one value is greater or less then another value."), 6, 8, true);
+    kit::text(20, 240, QStringLiteral("Where one value is greater or less than another value."), 6, 8, true);
     const std::array<std::pair<const char*, int>, 4> rules = {{{"v1 > v2   v1 greater than v2.", 9},
                                                                {"v1 < v2   v1 less than v2.", 4},
                                                                {"v1 >= v2  v1 greater than or equal to v2.", 2},

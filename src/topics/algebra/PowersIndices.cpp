@@ -90,7 +90,7 @@ const IndexRules kIndexRules[] = {
     {3,
      {12, 9, 2},
      215,
-     "Sum of Indices = ",
+     "Product = ",
      " + ",
      1,
      5,
@@ -107,7 +107,7 @@ const IndexRules kIndexRules[] = {
     {7,
      {2, 4, 5},
      247,
-     "Sum of Indices  = ",
+     "Quotient = ",
      " - ",
      12,
      9,
@@ -367,8 +367,13 @@ void PowersIndices::IndexRulePage(int page) {
         text(150, 160, u(" = 1"), d.productColour, 10, true);
     else
         text(150, 160, u(" = ") + P, d.productColour, 10, true);
-    // 0 to a negative power is 1 over 0: the line says it cannot be worked.
-    if (S < 0 && BaseNumber == 0)
+    // 0 to a negative power is 1 over 0, and dividing by a positive power of 0 divides by 0: the powers as written
+    // have no value, whatever their added indices give (0⁻² × 0² × 0⁵ is not 0⁵), and the line says so.
+    const bool dividing = page == 3;
+    const bool undefined =
+        BaseNumber == 0 &&
+        (S < 0 || IndexI1 < 0 || (dividing ? IndexI2 != 0 || IndexI3 != 0 : IndexI2 < 0 || IndexI3 < 0));
+    if (undefined)
         text(150, 200, u(" = ") + notWorked(), d.decimalColour, 10, true);
     else if (S > 0 || !d.decimalForPositiveOnly)
         if (const std::optional<double> power = indexPower(BaseNumber, S))

@@ -100,7 +100,9 @@ const std::vector<ShorthandRule>& rules() {
         {10,
          260,
          {rule(10, 260, "5ab = 5 {*} a {*} b = ab + ab + ab + ab + ab")},
-         {answer(270, 275, " = {a} {*} {b} + {a} {*} {b} + {a} {*} {b} + {a} {*} {b} + {a} {*} {b} = {r}")}},
+         // Worked as 5 × a × b on the rule's own line: the five products in full would run off the picture and
+         // onto the notes below it.
+         {answer(after(10), 260, " = 5 {*} {a} {*} {b} = {r}")}},
     };
     return table;
 }
@@ -160,7 +162,8 @@ int nextShorthandStep(int step) {
 
 void drawShorthandRules(int step, double a, double b, bool reveal) {
     kit::labels(kNotes, 6);
-    const QString at = values::DecimalText(a, -1), bt = values::DecimalText(b, -1);
+    // The values with every digit they hold, so that each worked line gives its result (1.234⁴ is 2.32).
+    const QString at = workedValue(a), bt = workedValue(b);
     kit::text(550, 20, QStringLiteral("Variable a = ") + at, 2, 8, true);
     kit::text(550, 40, QStringLiteral("Variable b = ") + bt, 1, 8, true);
 
@@ -170,8 +173,7 @@ void drawShorthandRules(int step, double a, double b, bool reveal) {
         const ShorthandRule& r = all[size_t(k - 1)];
         kit::text(r.labelX, r.y, QString::number(k) + QStringLiteral(".)"), kLabelColour, 10, true);
         Fill fill{.a = at, .b = bt};
-        // The worked line multiplies the values as it shows them: 1.23 to the fourth is 2.29, whatever 1.234 gives.
-        if (const std::optional<double> v = shorthandResult(k, displayedValue(at), displayedValue(bt)))
+        if (const std::optional<double> v = shorthandResult(k, a, b))
             fill.r = values::NumberText(*v, 0);
         drawRows(r.pieces, fill);
         if (reveal) drawRows(r.answers, fill);

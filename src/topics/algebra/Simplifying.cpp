@@ -6,7 +6,6 @@
 #include "topics/kit/frames/AlgebraFrame.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace topics::algebra {
@@ -176,14 +175,9 @@ const std::array<TheoryNotes, 6> kTheory = {
 std::optional<double> simplifiedValue(int page, double a, double b, double c) {
     double r = 0;
     switch (page) {
-        case 0: {
-            // The squares in double precision, the middle term and the sum in single.
-            const double ca = 13 * c * a;
-            const double sum = 8 * std::pow(double(a), 2) + double(ca) - 5 * std::pow(double(c), 2);
-            if (!std::isfinite(ca) || !(std::fabs(sum) <= std::numeric_limits<double>::max())) return std::nullopt;
-            r = double(sum);
+        case 0:
+            r = 8 * a * a + 13 * c * a - 5 * c * c;
             break;
-        }
         case 1:
             r = 7 * b * (a - b) - 4 * a * (b - a);
             break;

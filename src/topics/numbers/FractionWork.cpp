@@ -4,9 +4,12 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <numeric>
 
 namespace topics::numbers {
 
@@ -70,6 +73,26 @@ SimplifiedResult simplifiedResult(double N, double D) {
     if (!std::isfinite(q)) return s;
     s.valid = true;
     s.quotient = twoDecimals(q);
+    // Whole numerator and denominator: worked exactly, so 401/400 is 1 1/400 (its quotient only reads 1 at two
+    // decimals) and the fraction part is cancelled by its highest common factor, however large.
+    const auto isWhole = [](double v) { return std::fabs(v) < 9e15 && std::nearbyint(v) == v; };
+    if (isWhole(N) && isWhole(D)) {
+        const int64_t n = std::llabs(int64_t(N)), d = std::llabs(int64_t(D));
+        if (n % d == 0) {
+            s.whole = true;
+            s.quotient = twoDecimals(q);
+            return s;
+        }
+        const int64_t whole = n / d, remainder = n % d, h = std::gcd(remainder, d);
+        s.w = whole == 0 ? QString() : ((N < 0) != (D < 0) ? QStringLiteral("-") : QString()) + QString::number(whole);
+        s.r = QString::number(remainder);
+        s.t = QString::number(d);
+        s.g = int(std::min<int64_t>(h, std::numeric_limits<int>::max()));
+        s.rs = QString::number(remainder / h);
+        s.ts = QString::number(d / h);
+        s.differs = remainder / h != n || d / h != d;
+        return s;
+    }
     if (!s.quotient.contains(u'.')) {
         s.whole = true;
         return s;

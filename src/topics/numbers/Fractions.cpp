@@ -9,12 +9,12 @@
 #include "topics/numbers/Factors.h"
 #include "topics/numbers/FractionWork.h"
 #include "topics/numbers/NumbersCommon.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace topics::numbers {
 
@@ -133,7 +133,17 @@ double ShowOperandsAndLcm(Operands& o, const QString& op) {
     int x = fraction(200, 30, QString(), false, rounded(o.n1), o.d1Text, 5, 10, true) + 10;
     x += text(x, 30, op, 5, 10, true);
     fraction(x + 1, 30, QString(), false, rounded(o.n2), o.d2Text, 5, 10, true);
-    return double(commonMultipleSearch(o.d1, o.d2).x);
+    // The least common multiple of the denominators, so that both numerators stay whole (1/101 + 1/103 over 10403).
+    return double(std::lcm(std::llabs(int64_t(o.d1)), std::llabs(int64_t(o.d2))));
+}
+
+// A denominator of 0 divides by zero: the fractions have no value, and the line under the operands says so in
+// place of the working.
+bool undefinedDenominator(const Operands& o) {
+    if (o.d1 != 0 && o.d2 != 0) return false;
+    text(200, 70, QStringLiteral("A denominator of 0 is undefined (division by zero):"), 6, 10, true);
+    text(200, 90, QStringLiteral("the fractions cannot be worked."), 6, 10, true);
+    return true;
 }
 
 // Step 2 of addition and subtraction: both fractions over L. n1 and n2 become the scaled numerators and the d1 text
@@ -238,12 +248,18 @@ int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) 
     circle(-2, cx, double(y), 20, fillColour);
     // The rest of the disc, from the end of the fraction's sector round to the start.
     if (n != 0 && n != d)
-        circle(-4, cx, double(y), 20, restColour, 1, double(n) / double(d) * 2 * std::numbers::pi_v<double>, 1.7453292e-6);
+        // It ends a ten-thousandth of a degree past the start, so that the arc closes without being a whole turn.
+        circle(-4, cx, double(y), 20, restColour, 1, double(n) / double(d) * values::kTwoPi,
+               values::kRadiansPerDegree * 1e-4);
     const int step = pieStep(d);
     for (int m = 0; m <= 360; m += step) lineAtAngle(x + 35, y, 20, double(m), 8, false);
-    centredText(x + 35, y - 12, QString::number(n), 12, 8, true);
-    centredText(x + 35, y + 2, QString::number(d), 12, 8, true);
-    box(x + 28, y, 12, 1, 12, true);
+    // The fraction's digits on a white card over the pie's centre, so that its sectors and lines never cross them.
+    const QString nt = QString::number(n), dt = QString::number(d);
+    const double card = 6.0 * double(std::max(nt.size(), dt.size())) + 6;
+    box(double(x + 35) - card / 2, double(y - 13), card, 26, 15, true);
+    centredText(x + 35, y - 12, nt, 12, 8, true);
+    centredText(x + 35, y + 2, dt, 12, 8, true);
+    box(double(x + 35) - (card - 4) / 2, y, card - 4, 1, 12, true);
     return x + 40;
 }
 
@@ -400,13 +416,15 @@ void Fractions::sumOrDifferencePage(bool subtract) {
     const int resultX = x + text(x, 223, QStringLiteral("="), 0, 10, true);
 
     const double L = ShowOperandsAndLcm(o, op);
-    if (o.d2Text != o.d1Text)
+    const bool undefined = undefinedDenominator(o);
+    if (o.d2Text != o.d1Text && !undefined)
         text(20, 88,
              (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + o.d1Text +
                  QStringLiteral(" and ") + o.d2Text + QStringLiteral("."),
              1);
     double n1 = o.n1, n2 = o.n2;
-    if (CommonDenominatorStep(L, o, n1, n2, op, subtract)) {
+    if (undefined) {
+    } else if (CommonDenominatorStep(L, o, n1, n2, op, subtract)) {
         if (firstDrawOfChange())
             messageWhileDrawing(QStringLiteral("The values input have produced an error and cannot be calculated."),
                                 QStringLiteral("Input error."));
@@ -446,21 +464,28 @@ void Fractions::FractionMultiplicationPage() {
     const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
     valueLines(o, 240, 4);
     ShowOperandsAndLcm(o, timesSign);
-    fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.n2),
-             twoDecimals(o.d1) + timesSign + twoDecimals(o.d2), 9, 10, true);
-    fraction(200, 115, QString(), true, twoDecimals(std::fabs(o.n1 * o.n2)), twoDecimals(std::fabs(o.d1 * o.d2)), 12,
-             10, true);
-    ShowSimplifiedResult(o.n1 * o.n2, o.d1 * o.d2);
+    const bool undefined = undefinedDenominator(o);
+    if (!undefined) {
+        fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.n2),
+                 twoDecimals(o.d1) + timesSign + twoDecimals(o.d2), 9, 10, true);
+        fraction(200, 115, QString(), true, twoDecimals(std::fabs(o.n1 * o.n2)), twoDecimals(std::fabs(o.d1 * o.d2)),
+                 12, 10, true);
+        ShowSimplifiedResult(o.n1 * o.n2, o.d1 * o.d2);
+    }
 
     double w = 0;
-    if (divideInto(w, 250.0, o.d1)) {
+    if (!undefined && divideInto(w, 250.0, o.d1)) {
         for (int k = 1; k <= int(o.d1); ++k) {
             const double left = 30 + double(k - 1) * w;
             box(left, 190, w, 15, k <= int(o.n1) ? 13 : 14, true);
             box(left, 190, w, 15, 11, false);
         }
+        // Each cell of the first fraction split into d2 parts and n2 of them coloured in every coloured cell: n1 × n2
+        // of the d1 × d2 parts of the whole (2/5 × 1/8 colours 2 of 40).
         double part = 0;
-        if (divideInto(part, w * o.n2, o.d2)) box(31, 191, part, 13, 2, true);
+        if (divideInto(part, w * std::clamp(o.n2, 0.0, o.d2), o.d2))
+            for (int k = 1; k <= std::min(int(o.n1), int(o.d1)); ++k)
+                box(31 + double(k - 1) * w, 191, part, 13, 2, true);
     }
     text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0);
     box(520, 240, 25, 13, 13, true);
@@ -487,13 +512,16 @@ void Fractions::FractionDivisionPage() {
     const int questionEnd = x + text(x, 205, QStringLiteral(" of a whole?"), 0);
 
     ShowOperandsAndLcm(o, divided());
-    fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.d2),
-             twoDecimals(o.d1) + timesSign + twoDecimals(o.n2), 9, 10, true);
-    fraction(200, 115, QString(), true, twoDecimals(std::fabs(o.n1 * o.d2)), twoDecimals(std::fabs(o.d1 * o.n2)), 12,
-             10, true);
-    ShowSimplifiedResult(o.n1 * o.d2, o.d1 * o.n2);
+    const bool undefined = undefinedDenominator(o);
+    if (!undefined) {
+        fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.d2),
+                 twoDecimals(o.d1) + timesSign + twoDecimals(o.n2), 9, 10, true);
+        fraction(200, 115, QString(), true, twoDecimals(std::fabs(o.n1 * o.d2)), twoDecimals(std::fabs(o.d1 * o.n2)),
+                 12, 10, true);
+        ShowSimplifiedResult(o.n1 * o.d2, o.d1 * o.n2);
+    }
     double answer = 0;
-    if (divideInto(answer, o.n1 * o.d2, o.d1 * o.n2))
+    if (!undefined && divideInto(answer, o.n1 * o.d2, o.d1 * o.n2))
         text(questionEnd + 5, 205, QStringLiteral(" Ans. ") + twoDecimals(answer), 0);
     text(120, 30, QStringLiteral("Step 1."), 0);
     text(120, 70, QStringLiteral("Step 2."), 0);

@@ -2,6 +2,8 @@
 #include "topics/numbers/Laws.h"
 
 #include "drawing/Arrows.h"
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/kit/Statements.h"
 #include "topics/numbers/NumbersCommon.h"
@@ -73,6 +75,21 @@ struct LawPage {
     const char* example;
     std::array<const char*, 2> expressions;
 };
+
+// The example block's top left corner.
+constexpr int kExampleX = 450, kExampleY = 200;
+// The right edge of the lines' room.
+constexpr int kRightEdge = 690;
+
+// The width of a worked line's text in its size 10 bold font.
+int boldWidth(const QString& s) {
+    int width = 0;
+    kit::draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(10), true);
+        width = int(std::ceil(drawing::textWidth(vb::Trim(s))));
+    });
+    return width;
+}
 
 const std::vector<LawPage>& lawPages() {
     static const std::vector<LawPage> table = {
@@ -287,14 +304,22 @@ void Laws::drawPage(int page) {
         draw([&] { drawing::DrawSeparatorLine(g.ruleY, g.colour); });
         for (const Formula& f : g.formulas) text(20, f.y, QString::fromUtf8(f.text), f.colour, 10, true);
         for (const WorkedLine& l : g.lines) {
-            const int x = d.lineX + text(d.lineX, l.y, filledIn(l.pattern, at, bt, ct), l.colour, 10, true);
             // The answer shows only in the drawing the calculations button asked for; a failed division shows "?".
+            const QString line = filledIn(l.pattern, at, bt, ct);
+            const QString expansion = reveal && l.expansion ? filledIn(l.expansion, at, bt, ct) : QString();
             QString answer = QStringLiteral("?");
-            int end = x;
-            if (reveal) {
-                if (l.expansion) end += 5 + text(x + 5, l.y, filledIn(l.expansion, at, bt, ct), l.colour, 10, true);
+            if (reveal)
                 if (const std::optional<double> v = lawAnswer(l.law, a, b, c)) answer = lawAnswerText(*v);
-            }
+            // A line that would run into the example block beside it, or off the picture, starts at the page's left
+            // edge instead.
+            int lineX = d.lineX;
+            const int width =
+                boldWidth(line) + (expansion.isEmpty() ? 0 : 5 + boldWidth(expansion)) + 5 + boldWidth(answer);
+            const int room = l.y >= kExampleY - 15 ? kExampleX - 10 : kRightEdge;
+            if (lineX + width > room) lineX = 20;
+            const int x = lineX + text(lineX, l.y, line, l.colour, 10, true);
+            int end = x;
+            if (!expansion.isEmpty()) end += 5 + text(x + 5, l.y, expansion, l.colour, 10, true);
             text(end + 5, l.y, answer, l.answerColour, 10, true);
         }
     }
@@ -303,11 +328,11 @@ void Laws::drawPage(int page) {
         text(20 + w + 5, 300, QStringLiteral("means NOT equal to."), kExplanationColour, 7);
     }
 
-    exampleHeading(450, 200, QStringLiteral("Example."));
-    exampleLine(450, 220, QString::fromUtf8(d.example));
-    exampleHeading(450, 240, QStringLiteral("Equation Editor."));
-    exampleLine(450, 260, QString::fromUtf8(d.expressions[0]));
-    exampleLine(450, 280, QString::fromUtf8(d.expressions[1]));
+    exampleHeading(kExampleX, kExampleY, QStringLiteral("Example."));
+    exampleLine(kExampleX, kExampleY + 20, QString::fromUtf8(d.example));
+    exampleHeading(kExampleX, kExampleY + 40, QStringLiteral("Equation Editor."));
+    exampleLine(kExampleX, kExampleY + 60, QString::fromUtf8(d.expressions[0]));
+    exampleLine(kExampleX, kExampleY + 80, QString::fromUtf8(d.expressions[1]));
 }
 
 void Laws::TheoryButton() {

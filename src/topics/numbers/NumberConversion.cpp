@@ -12,6 +12,7 @@
 #include "values/ValueEntry.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -67,6 +68,13 @@ QString divideByTen() {
 }
 
 const QString kLineFeed = vb::Chr(10);
+
+// A number in exponent form with the digits it holds ("1E+11", "-2.5E-12").
+QString exponentForm(double value) {
+    char text[40];
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    return QString::fromLatin1(text, end - text).toUpper();
+}
 
 }  // namespace
 
@@ -137,9 +145,9 @@ void NumberConversion::exponentEntered() {
     if (const std::optional<double> number = numberOfText(entered)) {
         double v = *number;
         limitEntered(v, 1E+11, -1);
-        limitEntered(v, 1E-11, 0);
+        limitToAtLeast(v, 1E-11);
         // A limited number stays in exponent form, so the page takes it.
-        if (v != *number) entered = values::GeneralText(double(v));
+        if (v != *number) entered = exponentForm(v);
     }
     const int marks = exponentMarks(entered);
     if (marks != 1) {
@@ -158,6 +166,12 @@ void NumberConversion::exponentEntered() {
 }
 
 void NumberConversion::valueEntered(int page, int index) {
+    // A number is corrected to one significant figure at least (to none it has no figures to show), and to no more
+    // than the figures a double holds.
+    if (page == 1 && index == 1) {
+        values::LimitInput(PlacesIndex, 1, 3);
+        values::LimitInput(PlacesIndex, kMostSignificantFigures, -1);
+    }
     if (page != 3) return;
     if (index == 0) limitEntered(BaseNumber, 9.9, -1);
     if (index == 1) values::LimitInput(PlacesIndex, 9, -1);
@@ -172,7 +186,8 @@ void NumberConversion::TheoryButton() {
          "The fraction part matters more in a small number: rounding 2.4 to 2 changes it far more than rounding "
          "120.4 to 120."},
         {"Significant figures are counted from the first figure that is not zero, over the whole and the decimal "
-         "part of the number. Rounding may show fewer figures than were asked for.",
+         "part of the number. A corrected number shows every figure asked for, zeros too: 1.996 to 3 significant "
+         "figures is 2.00.",
          "A product or a quotient is no more accurate than its least accurate factor.",
          "Computers and calculators drop trailing zeros, so the figures they show are not always the figures that "
          "are significant.",

@@ -14,6 +14,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -147,7 +148,7 @@ const TheoryNotes kTheory[] = {
      "Try inputting various values from any textbook and follow the subtraction process on the screen."},
     {"Write the multiplicand above the multiplier. Each digit of the multiplier, from its leftmost digit, is "
      "written with the zeros of its place value.",
-     "The 7 in 7267 is 7 is really 7000 or 7 followed by three zeroes, so the first row is the number above "
+     "The 7 in 7267 is really 7000, 7 followed by three zeros, so the first row is the number above "
      "multiplied by 7000.",
      "Next for the 2 write two zeros to present two-hundred and again multiply the number above by two and so on.",
      "There should be as many rows as there are digits in the multiplier. Add these rows to find the result. This "
@@ -311,9 +312,9 @@ void NumberSystems::createOwnControls(QWidget*) {
 
 void NumberSystems::valueEntered(int page, int index) {
     if (page == 11 && index == 0) {
-        // A Celsius input stays between 0 and 100; a Fahrenheit one between 32 and 212 in magnitude.
+        // A Celsius input stays within 100 either way, a Fahrenheit one within 212, each limit with its message;
+        // every value within them is converted as typed (-10°C is 14°F, 0°F is -17.78°C).
         limitEntered(t, celsius ? 100 : 212, -1);
-        limitEntered(t, celsius ? 0 : 32, celsius ? 4 : 0);
         return;
     }
     if (page == 10) {
@@ -344,7 +345,7 @@ void NumberSystems::valueEntered(int page, int index) {
         return;
     }
     limitEntered(value, kColumnLimits[size_t(page)][size_t(index)].limit, -1);
-    if (page == 1) limitEntered(a, b, 0);
+    if (page == 1) limitToAtLeast(a, b);
 }
 
 void NumberSystems::Trigger_Click(int index) {
@@ -549,7 +550,7 @@ void NumberSystems::DrawFurtherSubtraction() {
     const QString xText = signedText(x), yText = signedText(y), dText = signedText(d);
     text(300, 210, QStringLiteral("Value x = ") + xText, 5, 10, true);
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
-    text(300, 250, QStringLiteral("Sum = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
+    text(300, 250, QStringLiteral("Difference = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
     text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
     text(350, 295, QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText,
          1, 8);
@@ -815,7 +816,9 @@ void NumberSystems::DrawTemperatureConversion() {
         rightText(563, labelY, QString::number(100 - i) + deg + QStringLiteral("C"), 5, 8);
         rightText(635, labelY, values::NumberText(212 - 1.8 * i) + deg + QStringLiteral("F"), 6, 8);
     }
-    lineTo(15, 582, 2.5 * (100 - c) + 25, 582, 275, 12);
+    // The column stands on the scale's foot: below 0°C it stays empty, above 100°C it stops at the top.
+    const double shownC = std::clamp(c, 0.0, 100.0);
+    if (shownC > 0) lineTo(15, 582, 2.5 * (100 - shownC) + 25, 582, 275, 12);
 
     const int formulaX = celsius ? 280 : 14, formulaColour = celsius ? 6 : 5;
     const int end = fraction(formulaX, 265,

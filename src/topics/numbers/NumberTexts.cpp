@@ -5,6 +5,8 @@
 #include "values/Formatting.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace topics::numbers {
@@ -56,61 +58,111 @@ Rounding roundToPlaces(double number, int places) {
     return r;
 }
 
+namespace {
+
+// A magnitude's decimal digits as its shortest round-trip text gives them: the digits from the first that is not 0
+// and the place of the decimal point among them (12.3: "123", 2; 0.0046: "46", -2).
+struct DecimalDigits {
+    QString digits;
+    int point = 0;
+};
+
+DecimalDigits decimalDigits(double magnitude) {
+    char text[400];
+    const char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed).ptr;
+    const QString plain = QString::fromLatin1(text, end - text);
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? plain : plain.left(dot), fraction = dot < 0 ? QString() : plain.mid(dot + 1);
+    QString all = whole + fraction;
+    int point = int(whole.size());
+    while (!all.isEmpty() && all[0] == QLatin1Char('0')) {
+        all.remove(0, 1);
+        --point;
+    }
+    return {all, point};
+}
+
+// Digits with the decimal point at its place, written as the pages write numbers (no "0" before the point).
+QString placed(const QString& digits, int point) {
+    if (point <= 0) return QLatin1Char('.') + QString(-point, QLatin1Char('0')) + digits;
+    if (point >= digits.size()) return digits + QString(point - digits.size(), QLatin1Char('0'));
+    return digits.left(point) + QLatin1Char('.') + digits.mid(point);
+}
+
+// The number's text moved by half a unit of its last figure, down or up, in exact decimals (6842.561: 6842.5605,
+// 6842.5615).
+QString halfUnitAway(const QString& digits, int point, bool up) {
+    // The digits with a 0 appended, as a whole number of tenths of the last place; 5 of them is the half unit.
+    QString d = digits + QLatin1Char('0');
+    int carry = up ? 5 : -5;
+    for (qsizetype i = d.size() - 1; i >= 0 && carry != 0; --i) {
+        int v = d[i].digitValue() + carry;
+        carry = 0;
+        while (v < 0) {
+            v += 10;
+            --carry;
+        }
+        while (v > 9) {
+            v -= 10;
+            ++carry;
+        }
+        d[i] = QChar(u'0' + v);
+    }
+    if (carry > 0) {
+        d.prepend(QLatin1Char('1'));
+        ++point;
+    }
+    while (d.size() > 1 && d[0] == QLatin1Char('0')) {
+        d.remove(0, 1);
+        --point;
+    }
+    QString out = placed(d, point);
+    if (out.contains(QLatin1Char('.')))
+        while (out.endsWith(QLatin1Char('0'))) out.chop(1);
+    if (out.endsWith(QLatin1Char('.'))) out.chop(1);
+    return out;
+}
+
+}  // namespace
+
 SignificantFigures toSignificantFigures(double number, int figures) {
     SignificantFigures out;
-    const QString s = values::PlainText(number);
-    out.number = s;
-    const bool whole = std::floor(number) == number;
-    const int L = int(s.size());
-
-    const QString t = vb::Trim(values::PlainText(vb::Val(s)));
-    const int D = int(t.size());
-    const int P = int(t.indexOf(QLatin1Char('.'))) + 1;
-    const QString I = P > 1 ? t.left(P - 1) : QString();
-    const QString F = P > 0 ? t.mid(P) : t;
-    const QString G = I + F;
-
-    const int m = std::abs(figures);
-    const int k = P > 0 ? int(F.size()) : 0;
-    const double u = vb::Val(QStringLiteral("1") + QString(k, QLatin1Char('0')));
-    const double g = vb::Val(G);
-    if (u != 0) {
-        out.low = vb::Trim(values::PlainText(double((g - 0.5) / u)));
-        out.high = vb::Trim(values::PlainText(double((g + 0.5) / u)));
+    out.number = values::PlainText(number);
+    if (!std::isfinite(number)) return out;
+    const bool negative = number < 0;
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    const DecimalDigits n = decimalDigits(std::fabs(number));
+    if (n.digits.isEmpty()) {
+        out.low = QStringLiteral("-.5");
+        out.high = QStringLiteral(".5");
+        out.result = QStringLiteral("0");
+        return out;
     }
+    // The range the digits stand for: half a unit of the last figure either side (of the units for a whole number).
+    const QString digits = n.point > n.digits.size() ? n.digits + QString(n.point - n.digits.size(), QLatin1Char('0'))
+                                                     : n.digits;
+    const QString down = halfUnitAway(digits, n.point, false), up = halfUnitAway(digits, n.point, true);
+    out.low = negative ? sign + up : down;
+    out.high = negative ? sign + down : up;
 
-    // The first figure that is not 0: the leading zeros of a value below 1 count before the figures asked for.
-    int z = D + 1;
-    for (int i = 1; i <= D; ++i)
-        if (vb::Mid(G, i, 1) != QStringLiteral("0")) {
-            z = i;
-            break;
+    // Rounded half away from zero at the m-th figure; the figures kept are all shown, the zeros among them too
+    // (1.996 is 2.00 to three figures), and a whole number keeps its place-holding zeros (12300).
+    const int m = std::clamp(std::abs(figures), 1, kMostSignificantFigures);
+    QString kept = n.digits.left(m);
+    int point = n.point;
+    if (kept.size() < m) kept += QString(m - kept.size(), QLatin1Char('0'));
+    if (n.digits.size() > m && n.digits[m].digitValue() >= 5) {
+        qsizetype i = kept.size() - 1;
+        for (; i >= 0 && kept[i] == QLatin1Char('9'); --i) kept[i] = QLatin1Char('0');
+        if (i >= 0) {
+            kept[i] = QChar(char16_t(kept[i].unicode() + 1));
+        } else {
+            // The rounding carried into a new leading figure: the last kept figure moves out (9.96 is 10).
+            kept = QLatin1Char('1') + kept.left(m - 1);
+            ++point;
         }
-    const double c = double(m + z - 1);
-
-    // The digit string rounded as a fraction ".G".
-    const double fraction = double(vb::Val(QStringLiteral(".") + G));
-    double r = 0;
-    if (const auto q = powerOfTen(c))
-        if (const auto rounded = roundedQuotient(fraction * *q, *q)) r = *rounded;
-
-    QString result;
-    if (r >= 1) {
-        // The rounding carried into a new leading figure.
-        result = QStringLiteral("1") + QString(P > 0 ? I.size() : D, QLatin1Char('0'));
-    } else {
-        QString R = leftTrimmed(r).mid(1);
-        if (R.size() < D) R += QString(D - R.size(), QLatin1Char('0'));
-        const QString H = R.left(I.size());
-        const QString T = vb::Right(R, int(F.size()) + 1);
-        result = P > 0 ? H + QStringLiteral(".") + T : T;
-        while (result.endsWith(QLatin1Char('0'))) result.chop(1);
-        if (result.endsWith(QLatin1Char('.'))) result.chop(1);
     }
-    // The zeros of a whole number come back.
-    if (whole)
-        while (result.size() < L - 1) result += QLatin1Char('0');
-    out.result = result;
+    out.result = sign + placed(kept, point);
     return out;
 }
 

@@ -25,6 +25,8 @@ struct SignificantFigures {
     QString result;  // the number corrected to the figures ("6842.6", "12300", ".0046")
 };
 SignificantFigures toSignificantFigures(double number, int figures);
+// The most figures a number is corrected to: the significant figures a double holds.
+inline constexpr int kMostSignificantFigures = 15;
 
 // The value of a text that is a number as a whole (an optional sign, digits with at most one point, an optional
 // exponent "E" with an optional sign and digits; blanks around it); none for any other text.

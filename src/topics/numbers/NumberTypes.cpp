@@ -108,16 +108,32 @@ void DrawPrimeFactorisation(int64_t n, int top, int colour) {
     text(205, top + 50, productLine(n, productFactors(n, primes)), colour, 8, true);
 }
 
-// One "i is a factor of n" line per divisor from y 40, 12 apart; returns the y after the last line.
+// One "i is a factor of n" line per divisor from y 40, 12 apart; returns the y after the last line. More divisors
+// than fit above the page's notes (360 has 24) stand in two columns of a closer layout, the second 170 to the right.
 int factorLines(int64_t n, int rightEdge, int verbX, int valueX, std::array<int, 3> colours) {
-    int y = 40;
-    for (int64_t i : divisorsOf(n)) {
-        rightText(rightEdge, y, num(double(i)), colours[0], 8, true);
-        text(verbX, y, QStringLiteral("is a factor of"), colours[1], 8, true);
-        text(valueX, y, num(double(n)), colours[2], 8, true);
-        y += 12;
+    constexpr int kTop = 40, kPitch = 12, kRowsInOneColumn = 17, kColumnGap = 170;
+    const std::vector<int64_t> divisors = divisorsOf(n);
+    const int count = int(divisors.size());
+    const bool twoColumns = count > kRowsInOneColumn;
+    const int rows = twoColumns ? (count + 1) / 2 : count;
+    if (twoColumns) {
+        rightEdge = std::min(rightEdge, 40);
+        verbX = rightEdge + 10;
+        valueX = rightEdge + 100;
     }
-    return y;
+    for (int k = 0; k < count; ++k) {
+        const int shift = twoColumns && k >= rows ? kColumnGap : 0;
+        const int y = kTop + kPitch * (twoColumns ? k % rows : k);
+        rightText(rightEdge + shift, y, num(double(divisors[size_t(k)])), colours[0], 8, true);
+        text(verbX + shift, y, QStringLiteral("is a factor of"), colours[1], 8, true);
+        text(valueX + shift, y, num(double(n)), colours[2], 8, true);
+    }
+    return kTop + kPitch * rows;
+}
+
+// Whether the divisors of n stand in two columns (see factorLines): the blocks beside them then move to the right.
+bool factorsInTwoColumns(int64_t n) {
+    return divisorsOf(n).size() > 17;
 }
 
 int64_t whole(double value) {
@@ -253,8 +269,9 @@ void NumberTypes::PrimeNumbersPage() {
          true);
 
     text(20, 295, QStringLiteral("A number having only two factors 1 and itself."), 9, 8, true);
-    exampleHeading(325, 210, QStringLiteral("Example."));
-    exampleLine(325, 230, QStringLiteral("Prime numbers 2, 3, 5, 7, 11, 13, 17, ..."));
+    const int exampleX = factorsInTwoColumns(n) ? 420 : 325;
+    exampleHeading(exampleX, 210, QStringLiteral("Example."));
+    exampleLine(exampleX, 230, QStringLiteral("Prime numbers 2, 3, 5, 7, 11, 13, 17, ..."));
 }
 
 void NumberTypes::PrimeFactorsPage() {
@@ -263,8 +280,9 @@ void NumberTypes::PrimeFactorsPage() {
     text(150, 10, QStringLiteral("N = ") + num(double(n)), 5, 8, true);
     factorLines(n, 50, 90, 200, {1, 2, 5});
 
-    text(250, 100, QStringLiteral("Prime Factors"), 12, 8, true);
-    int x = 250;
+    const int primesX = factorsInTwoColumns(n) ? 420 : 250;
+    text(primesX, 100, QStringLiteral("Prime Factors"), 12, 8, true);
+    int x = primesX;
     for (int64_t p : distinctPrimes(divisorFactorTable(n, 12))) {
         x += 1;
         x += text(x, 120, num(double(p)) + QStringLiteral(", "), 12, 8, true);

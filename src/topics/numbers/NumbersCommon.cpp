@@ -5,6 +5,8 @@
 #include "drawing/Text.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "platform/forms/MsgBox.h"
+#include "values/ValueEntry.h"
 
 namespace topics::numbers {
 
@@ -31,6 +33,18 @@ int squareRoot(int x, int y, const QString& name, bool equals, const QString& ra
 
 void rightText(int x, int y, const QString& s, int colour, int size, bool bold) {
     kit::draw([&] { drawing::PrintTextRight(x, y, s, colour, size, bold ? 1 : 0); });
+}
+
+void limitToAtLeast(double& value, double limit) {
+    const std::optional<double> raised = values::limitedValue(value, limit, 0);
+    if (!raised) return;
+    const values::InputTarget target = values::currentInputTarget();
+    if (target.setInputLatch) target.setInputLatch();
+    value = *raised;
+    const QString text = values::InputKindText(values::CurrentInputKind, value);
+    forms::MsgBox(QStringLiteral("Your input value is out of range and must be at least ") + text, forms::vbOKOnly,
+                  QStringLiteral("Input range limited."));
+    if (target.setCaption) target.setCaption(text);
 }
 
 void exampleHeading(int x, int y, const QString& heading) {

@@ -21,6 +21,10 @@ int squareRoot(int x, int y, const QString& name, bool equals, const QString& ra
 // A text that ends at x (PrintTextRight); skipped when it fails.
 void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
 
+// A value just entered whose size is below the limit becomes the limit, keeping its sign, and the message says so
+// ("must be at least ..."); the label shows the value in use.
+void limitToAtLeast(double& value, double limit);
+
 // A heading of the example blocks ("Example.", "Equation Editor."): grey, size 8, plain, underlined.
 void exampleHeading(int x, int y, const QString& heading);
 // A line of the example blocks: grey, size 8, plain.

@@ -138,22 +138,24 @@ struct YearPage {
 const YearPage kYearPages[] = {
     {"w3 c6 r640", 250, 40, "Principal. = £", 5, "Interest. = ", 12, 2, "Principal year.", ".  £", 9, "interest year.",
      250, 4, percent::Growth::Interest},
-    {"w3 c3 r640", 240, 30, "Initial cost. = £", 1, "Appreciation. = ", 2, 4, "Value year.", ".          £", 12,
+    {"w3 c3 r640", 240, 30, "Initial cost. = £", 1, "Appreciation. = ", 2, 4, "Value start of year.", ".   £", 12,
      "Appreciation year.", 270, 5, percent::Growth::Appreciation},
-    {"w3 c11 r640", 240, 30, "Initial cost. = £", 5, "Depreciation. = ", 4, 1, "Value year.", ".          £", 9,
+    {"w3 c11 r640", 240, 30, "Initial cost. = £", 5, "Depreciation. = ", 4, 1, "Value start of year.", ".   £", 9,
      "Depreciation year.", 270, 12, percent::Growth::Depreciation},
 };
 
-// The stepped value lines of the appreciation and depreciation examples, at x 220 from y 245.
+// The stepped value lines of the appreciation and depreciation examples, at x 220 from y 245: each year's value at
+// its end, as the table's next opening value and the total line read it.
 void valueYearLines(const QString& sign, const QString& name, bool depreciation) {
     for (int k = 1; k <= 4; ++k) {
-        const QString before = k == 1 ? QStringLiteral("Initial cost") : QStringLiteral("Value year %1").arg(k - 1);
-        text(220, 230 + 15 * k, QStringLiteral("Value year %1 = ").arg(k) + before + sign + QStringLiteral("% ") + name,
-             0);
+        const QString before =
+            k == 1 ? QStringLiteral("Initial cost") : QStringLiteral("Value end of year %1").arg(k - 1);
+        text(220, 230 + 15 * k,
+             QStringLiteral("Value end of year %1 = ").arg(k) + before + sign + QStringLiteral("% ") + name, 0);
     }
     text(220, 305,
-         depreciation ? QStringLiteral("Total Depreciation = Initial cost - Value year 4.")
-                      : QStringLiteral("Total Appreciation = Value year 4 - Initial cost."),
+         depreciation ? QStringLiteral("Total Depreciation = Initial cost - Value end of year 4.")
+                      : QStringLiteral("Total Appreciation = Value end of year 4 - Initial cost."),
          0);
 }
 
@@ -241,7 +243,7 @@ void Percentages::TheoryButton() {
          "above 80% of an agreed level, whatever that level is in units.",
          "A percentage is a fractional part of a number based upon a hundred parts. Percentages greater than 100 are "
          "found by multiplying the whole number × 100 before adding to the percentage calculated for the fractional "
-         "part. Calculators normally ignore whole numbers.",
+         "part. A calculator works the whole number and the fraction together: 1.36 is 136%.",
          "Input a decimal value of less than one, try 0.36 as an example.",
          "The number line shows the two parts separately, for 14.36: The whole number 14 is 1400% and the "
          "fractional part is 36%."},

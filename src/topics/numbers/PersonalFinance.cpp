@@ -107,7 +107,7 @@ QString number(double value) {
 }
 // An exchange rate with the decimals it was given (1.2345), at least two (1.60): the worked line multiplies by it.
 QString rate(double value) {
-    if (values::Format(value, QStringLiteral("0.00")).toFloat() == value) return decimal(value);
+    if (values::Format(value, QStringLiteral("0.00")).toDouble() == value) return decimal(value);
     return values::DecimalText(value, 0);
 }
 // Dollars and cents.

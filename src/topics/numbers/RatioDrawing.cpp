@@ -7,6 +7,7 @@
 #include "topics/numbers/NumbersCommon.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::numbers {
@@ -62,11 +63,16 @@ void drawRatioPicture(double a, double b, double c) {
 
     const RatioBar bar = ratioBar(a, b, c);
     text(250, 15, QStringLiteral("a + b + c = ") + num(bar.total) + QStringLiteral(" parts"), 8, 10, true);
+    // A part narrower than its label (99999 : 1 : 1) leaves its neighbours' labels no room: the middle part's
+    // dimension then stands higher, so that no two labels print over each other.
+    constexpr double kLabelRoom = 80;
+    const bool crowded = std::min({std::fabs(bar.widths[0]), std::fabs(bar.widths[1]), std::fabs(bar.widths[2])}) <
+                         kLabelRoom;
     double x = double(bar.left);
     for (size_t i = 0; i < 3; ++i) {
         box(0, x, 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
-        horizontalDimension(x, 80, vb::cint(bar.widths[i] / 2 - 1), kBarColours[i], t[i] + QStringLiteral(" parts"),
-                            true, true);
+        horizontalDimension(x, crowded && i == 1 ? 60 : 80, vb::cint(bar.widths[i] / 2 - 1), kBarColours[i],
+                            t[i] + QStringLiteral(" parts"), true, true);
         x += bar.widths[i];
     }
     horizontalDimension(double(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,

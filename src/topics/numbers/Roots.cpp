@@ -217,8 +217,17 @@ void Roots::CubeRootsPage() {
     // A negative number has no real cube root here: the side stays 0.
     double side = 0;
     if (number >= 0) side = double(std::pow(double(number), 1.0 / 3.0));
-    // The side with all its digits under the root: cubed, it gives the number back (1.36³ is only 2.52).
-    const QString st = values::GeneralText(side);
+    // The side with the fewest significant figures (seven at least) that, cubed, give the number back as the page
+    // writes it (1.36³ is only 2.52): all fifteen would run off the picture.
+    QString st = values::GeneralText(side);
+    for (int figures = 7; figures < 15; ++figures) {
+        const QString shorter = QString::number(side, 'g', figures);
+        const double s = shorter.toDouble();
+        if (values::VolumeText(s * s * s) == values::VolumeText(number)) {
+            st = shorter;
+            break;
+        }
+    }
     const QString sideText = values::LengthText(side);
 
     squareRoot(300, 110, QString(), true, N(number), 2, 10);

@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("balance") << 1 << "Balancing an Equation."
                                  << QStringList{"N1=5", "N2=10", "N3=4", "N4=6", "N5=5", "N6=10", "N7=4", "N8=6"}
                                  << QStringList{"Algebra Editor"}
-                                 << QStringList{"Result = 11.66667", "11.67",         "=",
+                                 << QStringList{"Result = 11.6666666666667", "11.67",         "=",
                                                 "(a * (b + c)) / d", "Expression 1.", "Expression 2."};
         QTest::newRow("rules") << 2 << "Algebra Rules." << QStringList{"Variable a=1.30", "Variable b=2.80"}
                                << QStringList{"Next Example", "Algebra Editor"}
@@ -200,14 +200,29 @@ private slots:
                                                               "6a",
                                                               "2a + 5b + 2 - 7a + b - 7",
                                                               "(2a  - 7a) + (5b + 1b) + (2 - 7)",
-                                                              "(-5)a + 6b + (-5)"};
+                                                              "-5a + 6b - 5"};
         QTest::newRow("equal a terms") << QList<int>{1, 1, 4, 1, 7, 4, 2}
                                        << QStringList{"1a + 1a - a",
                                                       "(1 + 1 - 1)a",
-                                                      "1a",
+                                                      "a",
                                                       "4a + 1b + 7 - 4a + b - 2",
                                                       "(4a  - 4a) + (1b + 1b) + (7 - 2)",
-                                                      "0a + 2b + 5"};
+                                                      "2b + 5"};
+        // The simplified forms leave out a 0 term and a coefficient of 1: 9b, a + 4b + 2.
+        QTest::newRow("no a and no constant") << QList<int>{2, 3, 3, 8, 4, 3, 4}
+                                              << QStringList{"2a + 3a - a",
+                                                             "(2 + 3 - 1)a",
+                                                             "4a",
+                                                             "3a + 8b + 4 - 3a + b - 4",
+                                                             "(3a  - 3a) + (8b + 1b) + (4 - 4)",
+                                                             "9b"};
+        QTest::newRow("one a") << QList<int>{2, 3, 5, 3, 6, 4, 4}
+                               << QStringList{"2a + 3a - a",
+                                              "(2 + 3 - 1)a",
+                                              "4a",
+                                              "5a + 3b + 6 - 4a + b - 4",
+                                              "(5a  - 4a) + (3b + 1b) + (6 - 4)",
+                                              "a + 4b + 2"};
     }
     void likeTerms() {
         QFETCH(QList<int>, drawn);
@@ -367,7 +382,7 @@ private slots:
                                             << QStringList{"^[=>]$"};
         QTest::newRow("N1 equals N4") << 1 << QStringList{"0=6"}
                                       << QStringList{"10 + 4 = 14", "N1 and N4 cancel above and below the line.",
-                                                     "Brackets no longer necessary.", "Result = 11.66667"}
+                                                     "Brackets no longer necessary.", "Result = 11.6666666666667"}
                                       << QStringList{};
         QTest::newRow("final coefficient 0")
             << 7 << QStringList{"0=1", "1=1", "2=2"}

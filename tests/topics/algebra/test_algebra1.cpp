@@ -87,9 +87,9 @@ private slots:
                                     << QStringList{u("= (8 × (-2) ) + (1 × 6) + (4 × 6)"), "= 14"};
         QTest::newRow("fractional a") << 1 << QStringList{"0=2.5"} << QStringList{"Variable a = 2.50", "= 50"}
                                       << QStringList{u("= (8 × 2.50 ) + (1 × 6) + (4 × 6)"), "= 50"};
-        // The calculations add the values as shown: 8 × 1.23 + 5 × 6 is 39.84, though 8 × 1.234 gives 39.87.
-        QTest::newRow("three decimals") << 1 << QStringList{"0=1.234"} << QStringList{"Variable a = 1.23", "= 39.87"}
-                                        << QStringList{u("= 8 × 1.23 + 5 × 6"), "= 39.84"};
+        // The lines write a with the digits it holds, so 8 × 1.234 + 5 × 6 is 39.87 on both.
+        QTest::newRow("three decimals") << 1 << QStringList{"0=1.234"} << QStringList{"Variable a = 1.234", "= 39.87"}
+                                        << QStringList{u("= 8 × 1.234 + 5 × 6"), "= 39.87"};
         // A side of 0 leaves nothing to divide by: that line says so and the lines using its quotient are left out.
         QTest::newRow("zero side") << 0 << QStringList{"0=0"} << QStringList{u("Area c = 0cm²"), "Side a = 0cm"}
                                    << QStringList{u("4).  0 × 6 = 0"),
@@ -162,11 +162,11 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-12)"));
     }
 
-    // A value a single cannot hold is refused and the label shows the value in use.
-    void entryBeyondSinglePrecision() {
+    // A value a double cannot hold is refused and the label shows the value in use.
+    void entryBeyondDoublePrecision() {
         testsupport::ShellFixture fx(true);
         Algebra1* w = open(3);
-        QVERIFY(enterValue(w, 0, QStringLiteral("1e39")));
+        QVERIFY(enterValue(w, 0, QStringLiteral("1e400")));
         QCOMPARE(w->VariableA, 9.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("9"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 63"));

@@ -142,15 +142,15 @@ private slots:
         QTest::newRow("fractional a") << 0 << "0=7.3"
                                       << "Variable a=7.3" << QStringList{"Result when a is '7.30' = 73"}
                                       << QStringList{u("30 × 7.30 = 219")} << QString();
-        // The lines work from the value as shown: 30 × 1.23 is 36.90, though 30 × 1.234 is 37.02.
+        // The lines write a with the digits it holds: 30 × 1.234 is 37.02, and the sum 12.34.
         QTest::newRow("three decimals") << 0 << "0=1.234"
-                                        << "Variable a=1.234" << QStringList{"Result when a is '1.23' = 12.30"}
-                                        << QStringList{u("30 × 1.23 = 36.90"), u("(-20) × 1.23 = (-24.60)"),
-                                                       "36.90 + (-24.6) = 12.30"}
+                                        << "Variable a=1.234" << QStringList{"Result when a is '1.234' = 12.34"}
+                                        << QStringList{u("30 × 1.234 = 37.02"), u("(-20) × 1.234 = (-24.68)"),
+                                                       "37.02 + (-24.68) = 12.34"}
                                         << QString();
         QTest::newRow("three decimals, unlike terms")
             << 1 << "0=1.234"
-            << "Variable a=1.234" << QStringList{"(-3a) + 7a + (-2a) = 2a = 2.46"} << QStringList{u("2 × 1.23 = 2.46")}
+            << "Variable a=1.234" << QStringList{"(-3a) + 7a + (-2a) = 2a = 2.47"} << QStringList{u("2 × 1.234 = 2.47")}
             << QString();
         QTest::newRow("negative a") << 0 << "0=-3.5"
                                     << "Variable a=(-3.5)" << QStringList{"Variable a = (-3.50)"}
@@ -159,7 +159,7 @@ private slots:
                                     << "Variable d=3.2" << QStringList{"4d + 8d = 12d = 38.40"}
                                     << QStringList{u("12 × 3.20 = 38.40")} << QString();
         // Beyond single precision: refused, the label back to the value in use.
-        QTest::newRow("d too large") << 1 << "3=1e39"
+        QTest::newRow("d too large") << 1 << "3=1e400"
                                      << "Variable d=3" << QStringList{"4d + 8d = 12d = 36"}
                                      << QStringList{u("12 × 3 = 36")} << QString();
         QTest::newRow("negative b") << 2 << "1=-2"
@@ -226,9 +226,9 @@ private slots:
             << 0 << QString() << 300 << 300 << QList<int>{109, 102, 224, 239} << QStringList{};
         QTest::newRow("addition") << 1 << QString() << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("subtraction") << 2 << QString() << 148 << 134 << QList<int>{} << QStringList{};
-        // Beyond half the single range, 7b and 9b overflow while -2b does not.
-        QTest::newRow("subtraction beyond half the range")
-            << 2 << "0=1e38" << 148 << 134 << QList<int>{} << QStringList{"= (-2E+38)"};
+        // At a b near the entry limit both windows work every line in double precision: 7b, 9b and -2b alike.
+        QTest::newRow("subtraction near the entry limit")
+            << 2 << "0=1e38" << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("addition and subtraction") << 3 << QString() << 148 << 134 << QList<int>{} << QStringList{};
         QTest::newRow("subtraction and addition") << 4 << QString() << 148 << 134 << QList<int>{} << QStringList{};
     }

@@ -73,8 +73,8 @@ private slots:
         QTest::newRow("a negative a") << 0 << QStringList{"0=-2", "2=1"} << QStringList{"Variable a = (-2)", "= 512"}
                                       << QStringList{u("= (8 × (-2)) × (4 × 4) × (-2 × 1)"), "= 512"};
         QTest::newRow("division worked from the values shown")
-            << 1 << QStringList{"0=1.234", "1=1"} << QStringList{"Variable a = 1.23", "= 2.46"}
-            << QStringList{u("= 2 × 1.23 × 1"), "= 2.46"};
+            << 1 << QStringList{"0=1.234", "1=1"} << QStringList{"Variable a = 1.234", "= 2.47"}
+            << QStringList{u("= 2 × 1.234 × 1"), "= 2.47"};
         QTest::newRow("a negative a shown in the division")
             << 1 << QStringList{"0=-1.5"} << QStringList{"= (-12)"} << QStringList{u("= 2 × (-1.50) × 4"), "= (-12)"};
         // A zero below the line leaves the expression without a value, however its cancelled form reads.
@@ -88,15 +88,19 @@ private slots:
             << 2 << QStringList{"2=0"} << QStringList{"Variable c = 0"}
             << QStringList{u("3 × 2 × 4"), u("4 × 0"), "= " + topics::kit::notWorked()};
         QTest::newRow("squares") << 2 << QStringList{"0=3"} << QStringList{"= 8.10"} << QStringList{"= 8.10"};
-        // The example and the calculations multiply the values as shown: -64 × 1.23 × 1 × 1 is -78.72, not
-        // -64 × 1.234 (-78.98).
+        // The example and the calculations write each value with the digits it holds: -64 × 1.234 × 1 × 1 is
+        // -78.98 (not -64 × 1.23, -78.72).
         QTest::newRow("product worked from the values shown")
-            << 0 << QStringList{"0=1.234", "1=1", "2=1"} << QStringList{"Variable a = 1.23", "= (-78.72)"}
-            << QStringList{u("= -64 × 1.23 × 1 × 1"), "= (-78.72)"};
+            << 0 << QStringList{"0=1.234", "1=1", "2=1"} << QStringList{"Variable a = 1.234", "= (-78.98)"}
+            << QStringList{u("= -64 × 1.234 × 1 × 1"), "= (-78.98)"};
         QTest::newRow("squares worked from the values shown")
-            << 2 << QStringList{"0=1.234"} << QStringList{"= 1.36"} << QStringList{"= 1.36"};
+            << 2 << QStringList{"0=1.234"} << QStringList{"= 1.37"} << QStringList{"= 1.37"};
         QTest::newRow("further division worked from the values shown")
-            << 3 << QStringList{"0=1.004", "1=0.5"} << QStringList{"= 1.78"} << QStringList{"= 1.78"};
+            << 3 << QStringList{"0=1.004", "1=0.5"} << QStringList{"= 1.77"} << QStringList{"= 1.77"};
+        // Past seven digits: 8 × 4 × 2 × 999³ is 63808191936.
+        QTest::newRow("a product past seven digits")
+            << 0 << QStringList{"0=999", "1=999", "2=999"} << QStringList{"= (-63808191936)"}
+            << QStringList{"= (-63808191936)"};
         QTest::newRow("further division example")
             << 3 << QStringList{"0=8", "1=2"} << QStringList{"= 0.056"} << QStringList{"= 0.056"};
     }

@@ -82,23 +82,25 @@ private slots:
                                                  "= 1.07",
                                                  u("= 2 × 1.30 = 1.30 + 1.30 = 2.60"),
                                                  u("= 1.30² + 1.30² + 1.30² = 5.07"),
-                                                 u("= 1.30 × 2.80 + 1.30 × 2.80 + 1.30 × 2.80 + 1.30 × 2.80 + "
-                                                   "1.30 × 2.80 = 18.20")};
+                                                 u("= 5 × 1.30 × 2.80 = 18.20")};
         QTest::newRow("six and seven") << "6"
                                        << "7"
                                        << QStringList{u("= 6 × 7 = 42"), u("= 6 × 6 × 6 × 6 = 1296"),
                                                       u("= 3 × 6 × 7 × 7 = 882"), "= 1.57",
-                                                      u("= 6 × 7 + 6 × 7 + 6 × 7 + 6 × 7 + 6 × 7 = 210")};
+                                                      u("= 5 × 6 × 7 = 210")};
         QTest::newRow("a negative a counts by its size")
             << "-5"
             << "7" << QStringList{u("= -1 × 5"), "= -5", u("= 5 × 7 = 35")};
         QTest::newRow("fourth root of sixteen") << "16"
                                                 << "7" << QStringList{"= 2"};
-        // The worked lines multiply the values as they show them: 1.23 × 1.23 is 1.51, though 1.234² is 1.52.
-        QTest::newRow("worked as shown") << "1.234"
-                                         << "1" << QStringList{u("= 1.23 × 1.23 = 1.51"),
-                                                               u("= 1.23 × 1.23 × 1.23 × 1.23 = 2.29"),
-                                                               u("= 2 × 1.23 = 1.23 + 1.23 = 2.46")};
+        // The worked lines write the values with the digits they hold: 1.234² is 1.52, 1.234⁴ 2.32.
+        QTest::newRow("three decimals") << "1.234"
+                                         << "1" << QStringList{"Variable a = 1.234", u("= 1.234 × 1.234 = 1.52"),
+                                                               u("= 1.234 × 1.234 × 1.234 × 1.234 = 2.32"),
+                                                               u("= 2 × 1.234 = 1.234 + 1.234 = 2.47")};
+        QTest::newRow("a fourth power past seven digits") << "99" << "99"
+                                         << QStringList{u("= 99 × 99 × 99 × 99 = 96059601"),
+                                                        u("= 5 × 99 × 99 = 49005")};
         QTest::newRow("zero") << "0"
                               << "0"
                               << QStringList{u("= .5 × 0 = 0"), u("= 0 × 0 = 0"), "= 0", u("= 2 × 0 = 0 + 0 = 0")};
@@ -220,7 +222,8 @@ private slots:
         QTest::newRow("rule 4") << 4 << 6.0 << 7.0 << true << 42.0;
         QTest::newRow("fourth root") << 9 << 16.0 << 0.0 << true << 2.0;
         QTest::newRow("no fourth root of a negative") << 9 << -16.0 << 0.0 << false << 0.0;
-        QTest::newRow("beyond single precision") << 5 << 1e10 << 0.0 << false << 0.0;
+        QTest::newRow("beyond double precision") << 5 << 1e100 << 0.0 << false << 0.0;
+        QTest::newRow("a fourth power past seven digits") << 5 << 99.0 << 0.0 << true << 96059601.0;
         QTest::newRow("rule 1 has no result") << 1 << 6.0 << 7.0 << false << 0.0;
     }
     void results() {

@@ -77,8 +77,8 @@ private slots:
                            "Numbers = 125.96, 5, 145"}
             << QStringList{} << "Decimal No.";
         QTest::newRow("inverse addition")
-            << 3 << c + "Inverse Addition." << QStringList{"Identity x=86.20"}
-            << QStringList{"Identity x = 86.20", "86.20 + (-86.20)",        "(-86.20) + 86.20", "= ?",
+            << 3 << c + "Inverse Addition." << QStringList{"Value x=86.20"}
+            << QStringList{"Value x = 86.20", "86.20 + (-86.20)", "(-86.20) + 86.20", "= ?", "it gives 0, the identity for addition.",
                            "x + (-x) = 0",       "Numbers = 18.56, 5.6, 99"}
             << QStringList{} << "Decimal No.";
         QTest::newRow("inverse multiplication")
@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("inverse addition")
             << 3 << QStringList{"0=18.56"} << QStringList{"18.56 + (-18.56)", "= 0"} << QStringList{"= ?"};
         QTest::newRow("inverse multiplication")
-            << 4 << QStringList{"0=.0025"} << QStringList{"= 1", "Reciprocal of n = 400", u("0.002 × 400 = 1")}
+            << 4 << QStringList{"0=.0025"} << QStringList{"= 1", "Reciprocal of n = 400", u("0.0025 × 400 = 1"), "Value n = 0.0025"}
             << QStringList{"= ?"};
     }
     void revealed() {
@@ -192,14 +192,14 @@ private slots:
         MathematicalRules* w = open(1);
         QVERIFY(enterValue(w, 0, QStringLiteral("5.6")));
         QCOMPARE(open(3), w);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Identity x = 5.60"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Value x = 5.60"));
         QCOMPARE(open(1), w);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("5.60"));
         w->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open(3);
         QCOMPARE(w->RealX, 86.2);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Identity x = 86.20"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Value x = 86.20"));
     }
 
     // The relation lines for the stored values, and the number line's markers once revealed.
@@ -213,24 +213,26 @@ private slots:
                               << "-3"
                               << QStringList{"(-55) < (-3) is TRUE", "(-55) > (-3) is FALSE", "(-55) <= (-3) is TRUE",
                                              "(-55) >= (-3) is FALSE"}
-                              << 140.0 << 296.0;
+                              << 140.0 << 322.0;
         QTest::newRow("equal") << "7"
                                << "7"
                                << QStringList{"7 > 7 is FALSE", "7 < 7 is FALSE", "7 >= 7 is TRUE", "7 <= 7 is TRUE"}
-                               << 326.0 << 326.0;
+                               << 326.0 << 352.0;
         QTest::newRow("ends of the scale") << "-100"
                                            << "100"
                                            << QStringList{"(-100) < 100 is TRUE", "(-100) > 100 is FALSE",
                                                           "(-100) <= 100 is TRUE", "(-100) >= 100 is FALSE"}
-                                           << 5.0 << 605.0;
+                                           << 5.0 << 631.0;
         QTest::newRow("half to even") << "2.5"
-                                      << "-0.5" << QStringList{"2.50 > (-0.50) is TRUE"} << 312.0 << 304.0;
-        // Two values that read alike are compared as they read: 2.004 and 2.001 are both 2.
-        QTest::newRow("alike as shown") << "2.004"
+                                      << "-0.5" << QStringList{"2.50 > (-0.50) is TRUE"} << 338.0 << 304.0;
+        // Two close values are written and compared with the digits they hold: 2.004 > 2.001.
+        // The example: v1's line, the right-hand one, keeps clear of "v2 = (-63)".
+        QTest::newRow("example") << "-55" << "-63" << QStringList{"(-55) > (-63) is TRUE"} << 166.0 << 116.0;
+        QTest::newRow("close values") << "2.004"
                                         << "2.001"
-                                        << QStringList{"2 > 2 is FALSE", "2 < 2 is FALSE", "2 >= 2 is TRUE",
-                                                       "2 <= 2 is TRUE"}
-                                        << 311.0 << 311.0;
+                                        << QStringList{"2.004 > 2.001 is TRUE", "2.004 < 2.001 is FALSE",
+                                                       "2.004 >= 2.001 is TRUE", "2.004 <= 2.001 is FALSE"}
+                                        << 337.0 << 311.0;
     }
     void inequalities() {
         QFETCH(QString, v1);
@@ -303,7 +305,7 @@ private slots:
         const std::optional<double> q = topics::algebra::signRuleQuotient(a, b);
         QCOMPARE(q.has_value(), hasQuotient);
         if (hasQuotient) QCOMPARE(*q, quotient);
-        QVERIFY(!topics::algebra::signRuleProduct(3e38, 10).has_value());
+        QVERIFY(!topics::algebra::signRuleProduct(3e307, 10).has_value());
     }
 };
 

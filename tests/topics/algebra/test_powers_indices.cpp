@@ -53,7 +53,7 @@ private slots:
                                     << QStringList{"N = 7",
                                                    "1",
                                                    "4",
-                                                   "= 1.626577",
+                                                   "= 1.62657656169779",
                                                    "Fractional index = root of number N.",
                                                    "Square root.   N",
                                                    "Cube root.      N",
@@ -64,7 +64,7 @@ private slots:
                                      << QStringList{"n1 = 7",
                                                     "n2 = 7",
                                                     "n3 = 7",
-                                                    "Sum of Indices = 7",
+                                                    "Product = 7",
                                                     "4 + 2 + 5",
                                                     "Original form.",
                                                     u("× 7"),
@@ -77,7 +77,7 @@ private slots:
                                      << QStringList{} << QString();
         QTest::newRow("dividing") << 3 << c + "Dividing Numbers with Indices."
                                   << QStringList{"Base Number=7", "Index i1=4", "Index i2=2", "Index i3=5"}
-                                  << QStringList{"Sum of Indices  = 7",
+                                  << QStringList{"Quotient = 7",
                                                  "4 - 2 - 5",
                                                  u("÷ 7"),
                                                  "(-3)",
@@ -92,7 +92,7 @@ private slots:
             << 4 << c + "Multiplying and Dividing Standard Form or Index (SI) Numbers."
             << QStringList{"Index i1=4", "Index i2=2", "Index i3=5", "Index i4=(-3)"}
             << QStringList{"n1",     "= 3",        "= 6",
-                           "(-3)",   u("81 × 25"), u("32768 ÷ .00462963"),
+                           "(-3)",   u("81 × 25"), u("32768 ÷ .00462962962962963"),
                            "2025",   "7077888",    "First calculate the value of each base to the power of the index.",
                            u("× n2")}
             << QStringList{} << "Base Values";
@@ -150,6 +150,20 @@ private slots:
         QTest::newRow("base 0, negative difference")
             << 3 << QStringList{"0=0"} << QStringList{u("0 × 0 × 0"), "= " + topics::kit::notWorked()}
             << QStringList{"=  "};
+        // 0⁻² is 1 over 0, so the product 0⁻² × 0² × 0⁵ has no value, though its indices add to 5.
+        QTest::newRow("base 0, a negative index in a positive sum")
+            << 2 << QStringList{"0=0", "1=-2", "2=2", "3=5"} << QStringList{"5", "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
+        // Dividing by 0² divides by 0, though 0⁵ ÷ 0² ÷ 0⁰ would read 0³.
+        QTest::newRow("base 0, dividing by a power of 0")
+            << 3 << QStringList{"0=0", "1=5", "2=2", "3=0"} << QStringList{"3", "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
+        QTest::newRow("base 0, a positive product")
+            << 2 << QStringList{"0=0", "1=1", "2=2", "3=3"} << QStringList{"6", "=  0"} << QStringList{};
+        // Every digit of a power past seven digits: 9.9²⁷.
+        QTest::newRow("a power past seven digits")
+            << 2 << QStringList{"0=9.9", "1=9", "2=9", "3=9"} << QStringList{"27", "=  7.62342714347104E+26"}
+            << QStringList{};
         QTest::newRow("positive difference") << 3 << QStringList{"1=9", "2=2", "3=3"}
                                              << QStringList{"4", u("= 7 × 7 × 7 × 7"), "=  2401"} << QStringList{};
         QTest::newRow("dividing example")
@@ -267,13 +281,13 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QList<int>>("lines");
-        QTest::newRow("defaults") << false << QStringList{} << 200.0 << QStringList{"2025", "= .0002861023"}
+        QTest::newRow("defaults") << false << QStringList{} << 200.0 << QStringList{"2025", "= .000286102294921875"}
                                   << QList<int>{100, 145, 190};
         QTest::newRow("shifted") << false << QStringList{"0=2", "2=-1", "3=-2"} << 210.0
-                                 << QStringList{u("9 × 25"), u(".125 ÷ .02777778"), "225", "4.50", "= 50"}
+                                 << QStringList{u("9 × 25"), u(".125 ÷ .0277777777777778"), "225", "4.50", "= 50"}
                                  << QList<int>{100, 145, 190};
         QTest::newRow("n4 of 0") << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0"} << QList<int>{};
-        QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ .00462963"), "2025", "0"}
+        QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ .00462962962962963"), "2025", "0"}
                                  << QList<int>{100, 145};
     }
     // A power keeps the digits the line working with it needs: two decimals only where they hold it exactly.
@@ -283,7 +297,7 @@ private slots:
         QTest::newRow("whole") << 81.0 << "81";
         QTest::newRow("two decimals hold it") << 0.25 << "0.25";
         QTest::newRow("an eighth") << 0.125 << ".125";
-        QTest::newRow("6 to the power -3") << 1.0 / 216 << ".00462963";
+        QTest::newRow("6 to the power -3") << 1.0 / 216 << ".00462962962962963";
         QTest::newRow("negative") << -0.125 << "(-.125)";
         QTest::newRow("1.5 cubed") << 3.375 << "3.375";
     }
@@ -323,7 +337,7 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Index = 0", "N = 7", "0"}));
         QVERIFY(!shows(w->Picture1, QStringLiteral("= 0")));
         QVERIFY(enterValue(w, 1, QStringLiteral("2")));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.645751"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.64575131106459"));
     }
 
     void calculations() {
@@ -335,10 +349,14 @@ private slots:
         QCOMPARE(*indexPower(-2, 3), -8.0);
         QCOMPARE(*indexPower(0, 0), 1.0);
         QVERIFY(!indexPower(0, -3));
-        QVERIFY(!indexPower(3e38, 9));
+        QVERIFY(!indexPower(1e300, 9));
+        // Past seven digits every digit holds: 8⁹ is 134217728, and 8⁹ ÷ 6⁻³ is 134217728 × 216.
+        QCOMPARE(*indexPower(8, 9), 134217728.0);
+        QCOMPARE(*powerText(134217728), QStringLiteral("134217728"));
+        QCOMPARE(*standardForm({3, 5, 8, 6}, {4, 2, 9, -3}).quotient, 28991029248.0);
         QCOMPARE(signSpaced(2401), QStringLiteral(" 2401"));
         QCOMPARE(signSpaced(-8), QStringLiteral("-8"));
-        QCOMPARE(*fractionalIndexRoot(7, 4), 1.626577);
+        QCOMPARE(*fractionalIndexRoot(7, 4), std::pow(7.0, 0.25));
         QCOMPARE(*fractionalIndexRoot(8, 3), 2.0);
         QVERIFY(!fractionalIndexRoot(7, 0));
         const StandardForm f = standardForm({3, 5, 8, 6}, {4, 2, 5, -3});

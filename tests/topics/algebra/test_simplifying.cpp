@@ -224,11 +224,11 @@ private slots:
         QCOMPARE(*topics::algebra::simplifiedValue(page, a, b, c), value);
     }
 
-    // A value beyond single precision leaves the result line out; the rest of the page is drawn.
-    void beyondSinglePrecision() {
+    // A result beyond double precision has no value; at the largest entries the page works its result in double.
+    void beyondDoublePrecision() {
         using topics::algebra::simplifiedValue;
         const double big = std::numeric_limits<double>::max();
-        QVERIFY(!simplifiedValue(0, 1e20, 0, 1e20));
+        QVERIFY(!simplifiedValue(0, 1e160, 0, 1e160));
         QVERIFY(!simplifiedValue(1, big, -big, 0));
         QVERIFY(!simplifiedValue(4, big, big, 0));
         QVERIFY(!simplifiedValue(6, 1, 1, 1));
@@ -236,9 +236,7 @@ private slots:
         Simplifying* w = open(4);
         QVERIFY(enterValue(w, 0, QStringLiteral("3e38")));
         QVERIFY(enterValue(w, 1, QStringLiteral("3e38")));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("3a + 9b"));
-        for (const QString& t : texts(w->Picture1))
-            QVERIFY2(!t.startsWith(QStringLiteral("= ")) || t == QStringLiteral("= 3(a + 3b)"), qPrintable(t));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{QStringLiteral("3a + 9b"), QStringLiteral("= 3.6E+39")}));
     }
 };
 

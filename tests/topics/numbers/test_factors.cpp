@@ -202,9 +202,14 @@ private slots:
                              << "" << 0 << "/" << false;
         QTest::newRow("0/2") << 0. << 2. << true << "0"
                              << "" << 0 << "/" << false;
-        // 1.0025 rounds to a whole number at two decimals.
-        QTest::newRow("401/400") << 401. << 400. << true << "1"
-                                 << "" << 0 << "/" << false;
+        // 1.0025 reads 1 at two decimals, but 401/400 is 1 1/400.
+        QTest::newRow("401/400") << 401. << 400. << false << "1"
+                                 << "1" << 1 << "1/400" << true;
+        // Cancelled by the highest common factor, beyond a thousand too.
+        QTest::newRow("2002/4004") << 2002. << 4004. << false << "0.5"
+                                   << "" << 2002 << "1/2" << true;
+        QTest::newRow("204/10403") << 204. << 10403. << false << "0.02"
+                                   << "" << 1 << "204/10403" << false;
     }
     void simplifiedResults() {
         QFETCH(double, N);

@@ -141,11 +141,21 @@ private slots:
             << 2 << QStringList{"0=3", "1=4", "2=3", "3=4"} << QStringList{"6", "divided by 2", "= 1"} << QStringList{};
         QTest::newRow("halves") << 2 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"= 1"}
                                 << QStringList{"divided by"};
-        QTest::newRow("401/400") << 2 << QStringList{"0=401", "1=400", "2=0", "3=400"} << QStringList{"401", "= 1"}
-                                 << QStringList{"divided by"};
-        QTest::newRow("no common multiple in range")
+        // 1.0025 is one and one four-hundredth, however it reads at two decimals.
+        QTest::newRow("401/400") << 2 << QStringList{"0=401", "1=400", "2=0", "3=400"}
+                                 << QStringList{"401", "= 1", "1", "400"} << QStringList{"divided by"};
+        // Over the least common multiple, 101 × 103, with whole numerators.
+        QTest::newRow("least common multiple")
             << 2 << QStringList{"0=1", "1=101", "2=1", "3=103"}
-            << QStringList{"10100", u("n1 = n1 × 100 : n2 = n2 × 98.06")} << QStringList{};
+            << QStringList{"10403", "204", u("n1 = n1 × 103 : n2 = n2 × 101")} << QStringList{"10100", "98.06", "divided by"};
+        QTest::newRow("a zero denominator in a sum")
+            << 2 << QStringList{"3=0"}
+            << QStringList{"A denominator of 0 is undefined (division by zero):", "the fractions cannot be worked."}
+            << QStringList{"Find LCM", "n1 = n1"};
+        QTest::newRow("a zero denominator in a product")
+            << 4 << QStringList{"3=0"}
+            << QStringList{"A denominator of 0 is undefined (division by zero):", "the fractions cannot be worked."}
+            << QStringList{"Numerator and Denominator both"};
         QTest::newRow("nothing left") << 3 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"0", "= 0"}
                                       << QStringList{"Calculation error."};
         QTest::newRow("seven quarters") << 6 << QStringList{"0=7", "1=4"} << QStringList{"1", "3", "=  1.75"}

@@ -109,6 +109,36 @@ private slots:
         QVERIFY(!shell::TheoryText3.isEmpty());
     }
 
+    // At the largest values every revealed line keeps clear of the example block and inside the picture: a long
+    // line starts at the left edge.
+    void longAnswersKeepTheirRoom_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("associative products") << 0 << "999970000299999";
+        QTest::newRow("distributive") << 4 << "19999600002";
+    }
+    void longAnswersKeepTheirRoom() {
+        QFETCH(int, page);
+        QFETCH(QString, answer);
+        testsupport::ShellFixture fx(true);
+        Laws* w = open(page);
+        for (int i = 0; i < 3; ++i) QVERIFY(pagecheck::typeValue(w, i, QStringLiteral("99999")));
+        revealAnswers(w);
+        const picture::DrawOp* example = nullptr;
+        QList<const picture::DrawOp*> answers;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text == QLatin1String("Example.")) example = op;
+            if (op->text == answer) answers << op;
+        }
+        QVERIFY(example);
+        QCOMPARE(int(answers.size()), 2);
+        for (const picture::DrawOp* op : answers) {
+            const double right = op->p1.x() + w->Picture1->TextWidth(op->text);
+            QVERIFY2(right < w->Picture1->width(), qPrintable(QString::number(right)));
+            if (op->p1.y() >= example->p1.y() - 20) QVERIFY2(right < example->p1.x(), qPrintable(QString::number(right)));
+        }
+    }
+
     void enteredValuesShowInEveryLine() {
         testsupport::ShellFixture fx(true);
         Laws* w = open(4);

@@ -95,6 +95,10 @@ private slots:
             << 1 << QStringList{"0=12345"} << "Number corrected to 3 significant figures = 12300";
         QTest::newRow("small number figures")
             << 1 << QStringList{"0=0.0045678", "1=2"} << "Number corrected to 2 significant figures = .0046";
+        QTest::newRow("zeros among the figures")
+            << 1 << QStringList{"0=1.996"} << "Number corrected to 3 significant figures = 2.00";
+        QTest::newRow("the range of the worked example")
+            << 1 << QStringList{"0=6842.561", "1=5"} << "Possible range of values 6842.5605 to 6842.5615";
         QTest::newRow("exponent millions") << 2 << QStringList{"0=12.3E+6"} << "Ordinary =  12300000";
         QTest::newRow("negative exponent form") << 2 << QStringList{"0=-6.5E5"} << "Ordinary = -650000";
         QTest::newRow("small exponent form") << 2 << QStringList{"0=55E-4"} << "Ordinary =  .0055";
@@ -205,22 +209,20 @@ private slots:
             << "Your input value is out of range and has been restricted to 1.00E+11"
             << "Ordinary =  100000000000"
             << "1E+11";
-        // Beyond single precision too: the page limits the entry with its message.
-        for (const char* entry : {"4E38", "5E40", "1E300"})
-            QTest::newRow(qPrintable(QStringLiteral("beyond single precision, ") + entry))
-                << 2 << QStringList{QStringLiteral("0=") + entry} << "Input range limited."
-                << "Your input value is out of range and has been restricted to 1.00E+11"
-                << "Ordinary =  100000000000"
-                << "1E+11";
-        QTest::newRow("below minus single precision")
-            << 2 << QStringList{"0=-4E38"} << "Input range limited."
+        QTest::newRow("below minus the upper limit")
+            << 2 << QStringList{"0=-5E12"} << "Input range limited."
             << "Your input value is out of range and has been restricted to -1.00E+11"
             << "Ordinary = -100000000000"
             << "-1E+11";
         QTest::newRow("below the lower limit") << 2 << QStringList{"0=1E-15"} << "Input range limited."
-                                               << "Your input value is out of range and must be greater than 1.00E-11"
+                                               << "Your input value is out of range and must be at least 1.00E-11"
                                                << "Ordinary =  .00000000001"
                                                << "1E-11";
+        QTest::newRow("no significant figures") << 1 << QStringList{"1=0"} << "Input range limited."
+                                                << "Your input value is out of range and must be greater than or "
+                                                   "equal to 1"
+                                                << "Number corrected to 1 significant figures = 1"
+                                                << "1.2345";
         QTest::newRow("base out of range") << 3 << QStringList{"0=12"} << "Input range limited."
                                            << "Your input value is out of range and has been restricted to 9.9"
                                            << "Ordinary form = 9900"
@@ -235,6 +237,22 @@ private slots:
                "decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
             << u("Number in Standard Form =  0 × 10") << "0";
     }
+    // An exponent entry beyond the range a value button takes is refused by the dialog: no message, the page keeps
+    // the number in use.
+    void entriesBeyondTheEntryRange_data() {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"4E38", "5E40", "1E300", "-4E38", "1E400"}) QTest::newRow(entry) << entry;
+    }
+    void entriesBeyondTheEntryRange() {
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(2);
+        enter(w, 0, entry);
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("123E-2"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Ordinary =  1.23")));
+    }
+
     void messages() {
         QFETCH(int, page);
         QFETCH(QStringList, entries);

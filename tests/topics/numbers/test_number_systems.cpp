@@ -250,7 +250,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        const QString atLeast = QStringLiteral("Your input value is out of range and must be at least ");
         QTest::newRow("addend") << 0 << QStringList{} << 2 << "10000000"
                                 << "9999999" << restricted + "9999999";
         QTest::newRow("addend at limit") << 0 << QStringList{} << 0 << "9999999"
@@ -259,7 +259,7 @@ private slots:
         QTest::newRow("taken away above a") << 1 << QStringList{} << 1 << "3000"
                                             << "2700" << restricted + "2700";
         QTest::newRow("taken from below b") << 1 << QStringList{} << 0 << "100"
-                                            << "132" << greater + "132";
+                                            << "132" << atLeast + "132";
         QTest::newRow("taken from equal b") << 1 << QStringList{} << 0 << "132"
                                             << "132"
                                             << "";
@@ -447,7 +447,7 @@ private slots:
         QTest::newRow("adding zeros") << 5 << QStringList{"0=0", "1=0"} << 0 << QStringList{"= 0"} << "";
         QTest::newRow("subtraction defaults")
             << 6 << QStringList{} << 0
-            << QStringList{"Sum = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "Rules for Subtraction."}
+            << QStringList{"Difference = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "Rules for Subtraction."}
             << "";
         QTest::newRow("subtracting a negative")
             << 6 << QStringList{"0=18.75", "1=-18.75"} << 0 << QStringList{"= 37.50", "37.50"} << "";
@@ -541,6 +541,16 @@ private slots:
         QTest::newRow("a zero written before the point")
             << 7 << QStringList{"0=0.05", "1=0.2"}
             << QStringList{u("Multiply 5 × 2 = 10"), "Insert decimal point = 0.010"} << QStringList{};
+        // Decimals binary cannot hold multiply to the decimal their digits give, as the check does.
+        QTest::newRow("a product of a tenth")
+            << 7 << QStringList{"0=2.5", "1=0.04"}
+            << QStringList{u("2.5 × 0.04 = 0.1"), u("Multiply 25 × 4 = 100"), "Insert decimal point = 0.100"}
+            << QStringList{"0.09999999"};
+        QTest::newRow("seven tenths squared")
+            << 7 << QStringList{"0=0.7", "1=0.7"} << QStringList{u("0.7 × 0.7 = 0.49"), u("(-0.7) × 0.7 = (-0.49)")}
+            << QStringList{"0.48999998"};
+        QTest::newRow("three tenths times three")
+            << 7 << QStringList{"0=0.3", "1=3"} << QStringList{u("0.3 × 3 = 0.9")} << QStringList{"0.90000004"};
         QTest::newRow("whole multiplicand: no check")
             << 7 << QStringList{"0=63"} << QStringList{u("63 × 51.723 = 3258.549")} << QStringList{"Check."};
         QTest::newRow("quotient simplified")
@@ -660,10 +670,12 @@ private slots:
         QTest::newRow("celsius default") << true << "" << u("53°C") << u("127.40°F") << "";
         QTest::newRow("boiling") << true << "100" << u("100°C") << u("212°F") << "";
         QTest::newRow("celsius above 100") << true << "150" << u("100°C") << u("212°F") << restricted + u("100°C");
-        QTest::newRow("celsius below 0, silently") << true << "-20" << u("0°C") << u("32°F") << "";
-        QTest::newRow("fahrenheit below 32")
-            << false << "10" << u("32°F") << u("0°C")
-            << QStringLiteral("Your input value is out of range and must be greater than ") + u("32°F");
+        // Below freezing is converted as typed; beyond the limits the message says what the value became.
+        QTest::newRow("celsius below 0") << true << "-10" << u("(-10)°C") << u("14°F") << "";
+        QTest::newRow("celsius below -100") << true << "-300" << u("(-100)°C") << u("(-148)°F")
+                                            << restricted + u("(-100)°C");
+        QTest::newRow("fahrenheit 0") << false << "0" << u("0°F") << u("(-17.78)°C") << "";
+        QTest::newRow("fahrenheit below 32") << false << "10" << u("10°F") << u("(-12.22)°C") << "";
         QTest::newRow("fahrenheit -40") << false << "-40" << u("(-40)°F") << u("(-40)°C") << "";
         QTest::newRow("fahrenheit above 212") << false << "300" << u("212°F") << u("100°C") << restricted + u("212°F");
         QTest::newRow("boiling in fahrenheit") << false << "212" << u("212°F") << u("100°C") << "";

@@ -69,8 +69,13 @@ private slots:
         QTest::newRow("trailing decimals dropped") << 1200.5 << 2 << "1200";
         QTest::newRow("carry into a new figure") << 9.96 << 2 << "10";
         QTest::newRow("carry of a whole number") << 95.0 << 1 << "100";
-        QTest::newRow("carry below one") << 0.996 << 2 << "1";
-        QTest::newRow("more figures than the number has") << 1.2345 << 7 << "1.2345";
+        // The zeros a rounding leaves among the figures asked for are significant and are shown.
+        QTest::newRow("carry below one") << 0.996 << 2 << "1.0";
+        QTest::newRow("carry to a whole figure") << 1.996 << 3 << "2.00";
+        QTest::newRow("a zero among the figures") << 1.2001 << 3 << "1.20";
+        QTest::newRow("more figures than the number has") << 1.2345 << 7 << "1.234500";
+        QTest::newRow("half a unit of a decimal rounds up") << 2.675 << 3 << "2.68";
+        QTest::newRow("negative") << -6842.561 << 2 << "-6800";
     }
     void significantFigures() {
         QFETCH(double, number);
@@ -79,11 +84,28 @@ private slots:
         QCOMPARE(toSignificantFigures(number, figures).result, result);
     }
 
+    // The range the digits stand for: half a unit of the last figure either side, in exact decimals.
+    void significantFiguresRange_data() {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::newRow("default") << 1.2345 << "1.23445" << "1.23455";
+        QTest::newRow("worked example") << 6842.561 << "6842.5605" << "6842.5615";
+        QTest::newRow("seven figures") << 1234.567 << "1234.5665" << "1234.5675";
+        QTest::newRow("two decimals") << 98765.43 << "98765.425" << "98765.435";
+        QTest::newRow("whole number") << 12345.0 << "12344.5" << "12345.5";
+        QTest::newRow("below one") << 0.0045678 << ".00456775" << ".00456785";
+        QTest::newRow("one") << 1.0 << ".5" << "1.5";
+        QTest::newRow("negative") << -2.5 << "-2.55" << "-2.45";
+    }
     void significantFiguresRange() {
-        const SignificantFigures f = toSignificantFigures(1.2345, 3);
-        QCOMPARE(f.number, QStringLiteral(" 1.2345"));
-        QCOMPARE(f.low, QStringLiteral("1.23445"));
-        QCOMPARE(f.high, QStringLiteral("1.23455"));
+        QFETCH(double, number);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        const SignificantFigures f = toSignificantFigures(number, 3);
+        QCOMPARE(f.low, low);
+        QCOMPARE(f.high, high);
+        QCOMPARE(toSignificantFigures(1.2345, 3).number, QStringLiteral(" 1.2345"));
     }
 
     // Texts the pages cannot read as digits still give a bounded, finite answer.

@@ -97,6 +97,34 @@ private slots:
         QVERIFY(near(last->p1.y(), 112 * 1.28, 1));
     }
 
+    // Many factors stand in two columns above the notes: 24 of 360 and 32 of 840, sixteen rows at most.
+    void manyFactorsInTwoColumns_data() {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("count");
+        QTest::newRow("360") << "360" << 24;
+        QTest::newRow("720") << "720" << 30;
+        QTest::newRow("840") << "840" << 32;
+    }
+    void manyFactorsInTwoColumns() {
+        QFETCH(QString, n);
+        QFETCH(int, count);
+        testsupport::ShellFixture fx(true);
+        NumberTypes* w = open(1);
+        QVERIFY(typeValue(w, 0, n));
+        double notesY = 0;
+        QList<double> columns, lowest;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text.startsWith(QLatin1String("All the numbers which divide"))) notesY = op->p1.y();
+            if (op->text != QLatin1String("is a factor of")) continue;
+            if (!columns.contains(op->p1.x())) columns << op->p1.x();
+            lowest << op->p1.y();
+        }
+        QCOMPARE(int(lowest.size()), count);
+        QCOMPARE(int(columns.size()), 2);
+        QVERIFY(notesY > 0);
+        QVERIFY(*std::max_element(lowest.begin(), lowest.end()) + 12 < notesY);
+    }
+
     void workedCases_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("entries");

@@ -53,9 +53,9 @@ private slots:
                                                 << true;
         QTest::newRow("no years") << interest << 1000. << 5.5 << 0. << QList<double>{} << 1000.0 << true;
         QTest::newRow("no rate") << depreciation << 250. << 0. << 3. << QList<double>{250, 250, 250} << 250.0 << true;
-        // A sum beyond single precision ends the table at the last year that could be held.
-        QTest::newRow("beyond single precision")
-            << interest << 1000. << 1e36 << 5. << QList<double>{1000} << 1e37 << false;
+        // A sum beyond double precision's range ends the table at the last year that could be held.
+        QTest::newRow("beyond double precision")
+            << interest << 1000. << 1e290 << 5. << QList<double>{1000} << 1e291 << false;
     }
     void yearlyTables() {
         QFETCH(int, growth);
@@ -97,8 +97,8 @@ private slots:
         QCOMPARE(percent::closedFormula(125, 24.5, 7, percent::Growth::Appreciation), 579.56);
         QCOMPARE(percent::closedFormula(1000, 5.5, 0, percent::Growth::Interest), 1000.0);
         QVERIFY(!percent::percentError(13.59, 0));
-        // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 0.6666667 %, not 0.6666678 %.
-        QCOMPARE(*percent::percentError(13.59, 13.5), 0.6666667);
+        // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 2/3 %, not 0.6666678 %.
+        QCOMPARE(*percent::percentError(13.59, 13.5), 2.0 / 3.0);
         QCOMPARE(*percent::percentError(10.35, 10.26), double((10.35 - 10.26) / 10.26 * 100));
         const double f = percent::systemFactor({0.8, 0.95, 0.75, 0.89});
         QCOMPARE(percent::operationalPercent(f), 50.73);
@@ -145,7 +145,7 @@ private slots:
         QTest::newRow("percentage error")
             << 4 << "PERCENTAGES:   Percentage Error." << QStringList{"Actual Value=13.59cm", "Correct Value=13.50cm"}
             << QStringList{"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "13.59cm - 13.50cm",
-                           "Error. = 0.6666667%"}
+                           "Error. = 0.66666667%"}
             << QStringList{} << 7;
         QTest::newRow("compound interest") << 5 << "PERCENTAGES:   Compound Interest."
                                            << QStringList{u("Principal £=1000"), "Interest %=5.50", "Period years=5"}
@@ -167,18 +167,19 @@ private slots:
         QTest::newRow("appreciation")
             << 6 << "PERCENTAGES:   Appreciation."
             << QStringList{u("Initial Cost £=1000"), "Appreciation %=5.50", "Period years=5"}
-            << QStringList{u("Value year. 2.          £1055"), u("Appreciation year. 3.  =  £61.22"),
+            << QStringList{u("Value start of year. 2.   £1055"), u("Appreciation year. 3.  =  £61.22"),
                            u("Total Appreciation = Value end of year  5.  £1306.97 - Initial cost of £1000 = £306.97"),
-                           "Value year 2 = Value year 1 + % Appreciation"}
+                           "Value end of year 2 = Value end of year 1 + % Appreciation"}
             << QStringList{u("= £1306.96"), u("The yearly rows, each to the penny, give £1306.97.")} << 15;
         QTest::newRow("depreciation")
             << 7 << "PERCENTAGES:   Depreciation."
             << QStringList{u("Initial Cost £=1000"), "Depreciation %=5.50", "Period years=5"}
-            << QStringList{u("Value year. 1.          £1000"), u("Depreciation year. 1.  =  £55"),
-                           u("Value year. 2.          £945"), u("Value year. 3.          £893.02"),
-                           u("Depreciation year. 3.  =  £49.12"), u("Value year. 4.          £843.90"),
+            << QStringList{u("Value start of year. 1.   £1000"), u("Depreciation year. 1.  =  £55"),
+                           u("Value start of year. 2.   £945"), u("Value start of year. 3.   £893.02"),
+                           u("Depreciation year. 3.  =  £49.12"), u("Value start of year. 4.   £843.90"),
                            u("Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.37"),
-                           "Total Depreciation = Initial cost - Value year 4."}
+                           "Value end of year 1 = Initial cost - % Depreciation",
+                           "Total Depreciation = Initial cost - Value end of year 4."}
             << QStringList{u("= £753.63"), "100 - 5.50"} << 15;
         QTest::newRow("product of percentages")
             << 8 << "PERCENTAGES:   Product of Percentages."
@@ -271,7 +272,7 @@ private slots:
         QTest::newRow("no years") << 6 << 2 << "0"
                                   << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
                                                    "of £1000 = £0")}
-                                  << QStringList{u("Value year. 1.          £1000")};
+                                  << QStringList{u("Value start of year. 1.   £1000")};
         QTest::newRow("no rate") << 5 << 1 << "0"
                                  << QStringList{u("interest year. 5.  =  £0"),
                                                 u("Principal plus interest end year  5.     £1000")}
@@ -302,21 +303,23 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
-    void yearsBeyondSinglePrecision_data() {
+    // At the largest rate a value button takes every year's sum is held in double precision: the table runs to its
+    // end, with no infinity and no unworked sum.
+    void yearsAtTheEntryLimit_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("interest") << 5;
         QTest::newRow("appreciation") << 6;
         QTest::newRow("depreciation") << 7;
     }
-    void yearsBeyondSinglePrecision() {
+    void yearsAtTheEntryLimit() {
         QFETCH(int, page);
         testsupport::ShellFixture fx(true);
         Percentages* w = open(page);
-        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1") + QString(36, QLatin1Char('0'))));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("3.4E38")));
         for (const auto* picture : {w->Picture1.data(), w->Calcbox.data()})
             for (const char* bad : {"∞", "?"}) QVERIFY2(!pagecheck::showsPart(picture, u(bad)), bad);
-        QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 1.")));
-        QVERIFY(!pagecheck::showsPart(w->Picture1, u("end ")));
+        QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 5.")));
+        QVERIFY(pagecheck::showsPart(w->Picture1, u("year  5.")));
     }
 
     void signedChangeAndDefaultsBack() {

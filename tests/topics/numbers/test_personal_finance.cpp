@@ -73,6 +73,11 @@ private slots:
         QTest::newRow("simple interest") << 3 << std::vector<double>{15000, 4.5, 8} << std::vector<double>{5400, 20400};
         QTest::newRow("no years") << 3 << std::vector<double>{15000, 4.5, 0} << std::vector<double>{0, 15000};
         QTest::newRow("negative years") << 3 << std::vector<double>{15000, 4.5, -1} << std::vector<double>{-675, 14325};
+        // Past seven digits every penny holds: 45370.36665 is £45370.37.
+        QTest::newRow("interest past seven digits")
+            << 3 << std::vector<double>{123456.78, 5.25, 7} << std::vector<double>{45370.37, 168827.15};
+        QTest::newRow("a principal past seven digits")
+            << 3 << std::vector<double>{987654.32, 6.5, 25} << std::vector<double>{1604938.27, 2592592.59};
         QTest::newRow("currency") << 4 << std::vector<double>{250, 1.6} << std::vector<double>{400};
         QTest::newRow("income tax") << 5 << std::vector<double>{1200, 4768, 23, 9200, 40}
                                     << std::vector<double>{14400, 9632, 2116, 172.8, 2288.8};
@@ -281,6 +286,32 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
         QVERIFY(fx.boxes.empty());
+    }
+
+    // Sums past seven digits read to the penny on the page and in the worked lines.
+    void largeSums_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("123456.78 at 5.25 % for 7 years")
+            << QStringList{"123456.78", "5.25", "7"}
+            << QStringList{u("= £45370.37"), u("End of year 7. = principal + simple interest = £168827.15")}
+            << QStringList{u("123456.78 × 5.25 × 7"), u("End of year 7. = 123456.78 + 45370.37 = £168827.15")};
+        QTest::newRow("987654.32 at 6.5 % for 25 years")
+            << QStringList{"987654.32", "6.5", "25"}
+            << QStringList{u("Amount Invested (Principal) = £987654.32"), u("= £1604938.27"),
+                           u("End of year 25. = principal + simple interest = £2592592.59")}
+            << QStringList{u("End of year 25. = 987654.32 + 1604938.27 = £2592592.59")};
+    }
+    void largeSums() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(3);
+        for (int i = 0; i < int(entries.size()); ++i) QVERIFY(typeValue(w, i, entries[i]));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
     }
 
     // At both rates 100 % the tax is the whole taxable income, each pound taxed once.

@@ -136,7 +136,7 @@ private slots:
                                   << "Ratio  25 : 7 : 5";
         QTest::newRow("large") << "100000" << 100000. << "100000"
                                << "Ratio  25 : 100000 : 5";
-        QTest::newRow("beyond single precision") << "9.99999999999999E+90" << 12. << "12"
+        QTest::newRow("beyond double precision") << "1E+400" << 12. << "12"
                                                  << "Ratio  25 : 12 : 5";
     }
     void valueEntry() {

@@ -32,9 +32,9 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         QTest::addColumn<int>("mask");
         QTest::newRow("square roots") << 0 << "ROOTS:   Square Roots." << QStringList{"Number=2.54"}
-                                      << QStringList{"Number ...  2.54", "2.54", "Square root =  1.593738",
+                                      << QStringList{"Number ...  2.54", "2.54", "Square root =  1.59373774505092",
                                                      u("when N² = n"), "Sqr(27)"}
-                                      << QStringList{"Check.", u("= 1.593738 × 1.593738 = 2.54")} << 15;
+                                      << QStringList{"Check.", u("= 1.59373774505092 × 1.59373774505092 = 2.54")} << 15;
         QTest::newRow("root of a product")
             << 1 << "ROOTS:   Square Root of a Product." << QStringList{"Value a=5", "Value b=2.30", "Value c=9.40"}
             << QStringList{"a = 5",    "b = 2.30",
@@ -95,6 +95,38 @@ private slots:
         open(page);
         QCOMPARE(w->RootNumber, 2.54);
         QCOMPARE(w->ValueB, 2.3);
+    }
+
+    // Values past seven digits keep every digit: the number as typed, the product of three 99999s and its root.
+    void valuesPastSevenDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("a nine-digit number") << 0 << QStringList{"123456789"}
+                                             << QStringList{"Number ...  123456789", "Square root =  11111.1110605556"}
+                                             << QStringList{u("= 11111.1110605556 × 11111.1110605556 = 123456789")};
+        // The cube root with the figures that cube back to the number: 46.415734³ is 99999.00.
+        QTest::newRow("a large cube") << 2 << QStringList{"99999"}
+                                      << QStringList{u("46.415734 × 46.415734 × 46.415734"), "Side = 46.42cm"}
+                                      << QStringList{};
+        QTest::newRow("a fifteen-digit product")
+            << 1 << QStringList{"99999", "99999", "99999"} << QStringList{"= 31622302.26"}
+            << QStringList{"999970000299999", "= 31622302.26"};
+    }
+    void valuesPastSevenDigits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(page);
+        for (int i = 0; i < int(entries.size()); ++i) {
+            QVERIFY(enter(w, i, entries[i]));
+            if (page != 2) QCOMPARE(w->InputLabel[size_t(i)]->caption(), entries[i]);
+        }
+        for (const QString& t : pictureTexts) QVERIFY2(texts(w->Picture1).contains(t), qPrintable(t));
+        for (const QString& t : calculationTexts) QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t));
     }
 
     void checkLineOfTheEntry() {
