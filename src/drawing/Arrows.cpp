@@ -119,8 +119,7 @@ void DrawHorizontalArrow(Int16 x, Int16 y, Int16 length, int colour, Int16 both)
 
 void DrawHorizontalDimension(double x, double y, Int16 half, int colour, const QString& label, Int16 leftArrow,
                              Int16 rightArrow) {
-    int w = 0;
-    PrintSubSupText(1200, 5, label, 1, 8, w);
+    const int w = SubSupTextWidth(label, 8, false);
     const int d = round16(double(half) - double(w) / 2);
     DrawLine(0, x, y, 0, d, 0, colour, QString());
     PrintSubSupText(round16(x + double(d) + 2), round16(y - 6), label, colour, 8, 0);

@@ -109,7 +109,7 @@ QString limitPhrase(int mode) {
     switch (mode) {
     case -1:
     case 1: return QStringLiteral("Your input value is out of range and has been restricted to ");
-    case 0: return QStringLiteral("Your input value is out of range and must be greater than ");
+    case 0: return QStringLiteral("Your input value is out of range and must be at least ");
     case 2:
     case 3: return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
     case 4: return {};

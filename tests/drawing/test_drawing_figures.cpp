@@ -153,7 +153,7 @@ private slots:
     void horizontalDimension() {
         auto p = makePicture();
         DrawHorizontalDimension(50, 200, 100, 0, "AB", 1, 1);  // "AB" is 18 wide: segments of 91 and 89
-        QCOMPARE(describeLog(*p), (QStringList{"T 1200,5 AB #000080 9", "L 50,200 141,200 #000000",
+        QCOMPARE(describeLog(*p), (QStringList{"L 50,200 141,200 #000000",
                                                "T 143,194 AB #000000 9", "L 163,200 252,200 #000000",
                                                "C 50,200 r5 #000000 a-340/-20 fill #000000",
                                                "C 252,200 r5 #000000 a-160/-200 fill #000000"}));

@@ -12,7 +12,7 @@ using namespace values;
 
 namespace {
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be at least ");
 const QString kGreaterOrEqual =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 }  // namespace

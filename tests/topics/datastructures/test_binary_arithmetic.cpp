@@ -197,7 +197,7 @@ private slots:
                                          << "Your input value is out of range and has been restricted to (-255)";
         QTest::newRow("A of 0") << 4 << 0 << "0"
                                 << "1"
-                                << "Your input value is out of range and must be greater than 1";
+                                << "Your input value is out of range and must be at least 1";
         QTest::newRow("B above 1000") << 5 << 1 << "5000"
                                       << "1000"
                                       << "Your input value is out of range and has been restricted to 1000";

@@ -105,7 +105,7 @@ private slots:
                                     << "2000" << restricted + "2000";
         QTest::newRow("search below first key") << 4 << 0 << "50"
                                                 << "100"
-                                                << "Your input value is out of range and must be greater than 100";
+                                                << "Your input value is out of range and must be at least 100";
         QTest::newRow("first key above search") << 4 << 3 << "5000"
                                                 << "1234" << restricted + "1234";
         QTest::newRow("error bit 9") << 6 << 1 << "9"

@@ -92,7 +92,7 @@ private slots:
                                                values::VoltageText(20);
         QTest::newRow("page 0 battery") << 0 << 0 << "25" << 25.0 << "";
         QTest::newRow("page 2 VR1") << 2 << 1 << "500" << 1000.0
-                                    << "Your input value is out of range and must be greater than " +
+                                    << "Your input value is out of range and must be at least " +
                                            values::ResistanceText(1000);
     }
     void limits() {

@@ -149,7 +149,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        const QString greater = QStringLiteral("Your input value is out of range and must be at least ");
         QTest::newRow("leg beyond the hypotenuse") << 1 << 0 << "7"
                                                    << "5cm" << restricted + "5cm";
         QTest::newRow("hypotenuse below the leg") << 1 << 1 << "2"

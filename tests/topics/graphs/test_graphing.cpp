@@ -46,7 +46,7 @@ double chartValue(const graphing::ChartTable& t, int x, int series) {
 }
 
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be at least ");
 
 }  // namespace
 

@@ -169,7 +169,7 @@ private slots:
                                              values::AreaText(10000);
         QTest::newRow("negative area") << 0 << 1 << "-50" << 50.0 << "";
         QTest::newRow("air-gap path raised") << 5 << 1 << "0.2" << 0.5
-                                             << "Your input value is out of range and must be greater than " +
+                                             << "Your input value is out of range and must be at least " +
                                                     values::LengthText(0.5);
         QTest::newRow("closed path unlimited") << 4 << 1 << "0.2" << 0.2 << "";
         QTest::newRow("turns half down") << 4 << 4 << "2.5" << 2.0 << "";

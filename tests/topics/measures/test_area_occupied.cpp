@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString most = QStringLiteral("Your input value is out of range and has been restricted to ");
-        const QString least = QStringLiteral("Your input value is out of range and must be greater than ");
+        const QString least = QStringLiteral("Your input value is out of range and must be at least ");
         QTest::newRow("parallelogram above 90") << 0 << 2 << "95" << u(" 90°") << most + u(" 90°");
         QTest::newRow("parallelogram below 30") << 0 << 2 << "20" << u(" 30°") << least + u(" 30°");
         QTest::newRow("trapezium below 30") << 1 << 3 << "20" << u(" 30°") << least + u(" 30°");

@@ -197,7 +197,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString above = QStringLiteral("Your input value is out of range and has been restricted to ");
-        const QString below = QStringLiteral("Your input value is out of range and must be greater than ");
+        const QString below = QStringLiteral("Your input value is out of range and must be at least ");
         QTest::newRow("above 90") << 3 << "95" << 90 << u(" 90°") << above + u(" 90°");
         QTest::newRow("below -90") << 4 << "-95" << -90 << u("-90°") << above + u("-90°");
         QTest::newRow("beyond a turn") << 6 << "400" << 90 << u(" 90°") << above + u(" 90°");

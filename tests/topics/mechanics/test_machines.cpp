@@ -314,7 +314,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");  // empty: no message
         const QString restricted = "Your input value is out of range and has been restricted to ";
-        const QString greater = "Your input value is out of range and must be greater than ";
+        const QString greater = "Your input value is out of range and must be at least ";
         const QString atLeast = "Your input value is out of range and must be greater than or equal to ";
         QTest::newRow("beam shorter than d1 + d2") << 1 << 0 << "300"
                                                    << "3.80m" << greater + "3.80m";

@@ -54,7 +54,7 @@ double MotionForce::*field(const QString& name) {
 }
 
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be at least ");
 
 }  // namespace
 

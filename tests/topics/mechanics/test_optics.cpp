@@ -437,7 +437,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString restricted = "Your input value is out of range and has been restricted to ";
-        const QString above = "Your input value is out of range and must be greater than ";
+        const QString above = "Your input value is out of range and must be at least ";
         const QString atLeast = "Your input value is out of range and must be greater than or equal to ";
         QTest::newRow("reflection 5") << 2 << 0 << "5" << 10.0 << angle(10) << above + angle(10);
         QTest::newRow("reflection 80") << 2 << 0 << "80" << 70.0 << angle(70) << restricted + angle(70);

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(w->CarrierFreq, 5000.0);
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
-        QVERIFY(fx.boxes[0].prompt.startsWith("Your input value is out of range and must be greater than "));
+        QVERIFY(fx.boxes[0].prompt.startsWith("Your input value is out of range and must be at least "));
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("5kHz"));
         // An equal carrier passes, and the audio frequency is never compared.
         QVERIFY(enter(w, 1, "5000"));

@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
         const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        const QString greater = QStringLiteral("Your input value is out of range and must be at least ");
         QTest::newRow("no dice") << 5 << QStringList{} << 0 << "0"
                                  << "0"
                                  << "";

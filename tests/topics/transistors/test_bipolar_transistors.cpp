@@ -53,7 +53,7 @@ int calcboxHeight(const W* w) {
 }
 
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be at least ");
 
 }  // namespace
 
