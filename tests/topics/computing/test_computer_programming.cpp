@@ -203,7 +203,7 @@ private slots:
         QTest::newRow("20000, third case") << "20000" << interestLine("20000.00", "3000.00") << "Block 3.";
         QTest::newRow("9500 between the ranges") << "9500" << interestLine("9500.00", ".00") << "";
         QTest::newRow("0, first case") << "0" << interestLine(".00", ".00") << "Block 1.";
-        QTest::newRow("15 digits") << "123456789012345" << interestLine("123456790000000.00", "18518520000000.00")
+        QTest::newRow("15 digits") << "123456789012345" << interestLine("123456789012345.00", "18518518351851.75")
                                    << "Block 3.";
     }
     void selectCase() {
@@ -230,7 +230,7 @@ private slots:
         ComputerProgramming* w = open(6);
         QVERIFY(enterPrincipal(w, "34000"));
         QCOMPARE(w->Principal, 34000.0);
-        // Beyond single precision the principal and the page keep their values.
+        // Beyond the entry range (3.4E+38) the principal and the page keep their values.
         QVERIFY(enterPrincipal(w, "1" + QString(40, '0')));
         QCOMPARE(w->Principal, 34000.0);
         VERIFY_SHOWS(w->Picture1, interestLine("34000.00", "5100.00"));
