@@ -339,13 +339,13 @@ private slots:
         QTest::newRow("ECL output") << 3 << QPoint(515, 124)
                                     << QStringList{"-0.6V '1'", "-1.6V '0'", "-1.6V '0'", "-1.6V '0'"};
         QTest::newRow("ECL T4 base") << 3 << QPoint(415, 95) << QStringList{"0V", "-1V", "-1V", "-1V"};
-        QTest::newRow("ECL current") << 3 << QPoint(245, 213) << QStringList{"2.60mA", "3mA", "3mA", "3mA"};
-        QTest::newRow("ECL emitter") << 3 << QPoint(260, 185) << QStringList{"-1.62V", "-1.10V", "-1.10V", "-1.10V"};
-        const QString x = QString(QChar(0xD7));
+        // One 0.6V drop below the highest base: -1.6V from the -1V reference, -1.2V from an input at -0.6V;
+        // R2 (1300 ohms) to -5V carries VR2 / 1300.
+        QTest::newRow("ECL current") << 3 << QPoint(245, 213) << QStringList{"2.62mA", "2.92mA", "2.92mA", "2.92mA"};
+        QTest::newRow("ECL emitter") << 3 << QPoint(260, 185) << QStringList{"-1.60V", "-1.20V", "-1.20V", "-1.20V"};
         QTest::newRow("ECL VR2") << 3 << QPoint(60, 300)
-                                 << QStringList{"VR2 = 0.003 " + x + " 1300 = 3.38V", "VR2 = 0.003 " + x + " 1300 = 3.90V",
-                                                "VR2 = 0.003 " + x + " 1300 = 3.90V",
-                                                "VR2 = 0.003 " + x + " 1300 = 3.90V"};
+                                 << QStringList{"VR2 = 5V - 1.60V = 3.40V", "VR2 = 5V - 1.20V = 3.80V",
+                                                "VR2 = 5V - 1.20V = 3.80V", "VR2 = 5V - 1.20V = 3.80V"};
         QTest::newRow("IIL output") << 4 << QPoint(460, 100)
                                     << QStringList{"pulled LOW by T3 OR T4", "pulled LOW by T3 OR T4",
                                                    "pulled LOW by T3 OR T4", "pulled HIGH by external R"};
