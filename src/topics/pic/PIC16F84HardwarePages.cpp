@@ -711,7 +711,7 @@ void PIC16F84Hardware::DrawProgramCounterPage() {
     text(100, 250, QStringLiteral("Resulting Program Memory address = ") + hexDigits(pc.address) + u'h', 2, 10, true);
     if (pc.address >= ProgramMemorySize) {
         text(250, 285, QStringLiteral("This has resulted in an address which"), 0);
-        text(250, 297, QStringLiteral("is outside the 1K Program Memory RAM."), 0);
+        text(250, 297, QStringLiteral("is outside the 1K Flash program memory."), 0);
     }
 }
 
