@@ -436,11 +436,14 @@ void destinationPath(const BytePage& d, int destinationBit) {
 
 // ---- One drawing per diagram kind ----
 
-void twoOperandDiagram(const BytePage& d, const ByteRegisters& m) {
+// After an EXECUTE the unit keeps the f and W the instruction worked on; the result is in its destination.
+void twoOperandDiagram(const BytePage& d, const ByteRegisters& m, int page) {
     fInput(d);
     wInput(d);
     fBox(d, m);
-    unit(d, byteBits(m.selected()), QString::fromUtf8(d.unitMiddle), unitBottom(d, m));
+    const bool executed = m.OperandsOf == page;
+    unit(d, byteBits(executed ? m.OperandF : m.selected()), QString::fromUtf8(d.unitMiddle),
+         executed && d.unitBottom == UnitBottom::WBits ? byteBits(m.OperandW) : unitBottom(d, m));
     wBox(d, m);
     if (d.destinationPath) destinationPath(d, m.DestinationBit);
 }
@@ -514,7 +517,7 @@ void PICByteInstructions::drawInstructionPage(int page) {
     drawOperationBox(d.operationBox, d.shadow, d.fill, d.outline, d.k);
     switch (d.diagram) {
         case Diagram::TwoOperands:
-            twoOperandDiagram(d, m);
+            twoOperandDiagram(d, m, page);
             break;
         case Diagram::MoveW:
             moveWDiagram(d, m);
