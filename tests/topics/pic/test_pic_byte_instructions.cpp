@@ -151,6 +151,24 @@ private slots:
         QVERIFY(pagecheck::shows(w->Picture1, topics::pic::byteBits(w->Registers.selected())));
     }
 
+    // The skip pages give both destinations and say why a skip takes two cycles.
+    void skipPagesDescribeBothDestinations_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("DECFSZ") << 7 << "The contents of register f are decremented. If d is 0 the result is";
+        QTest::newRow("INCFSZ") << 9 << "The contents of register f are incremented. If d is 0 the result is";
+    }
+    void skipPagesDescribeBothDestinations() {
+        QFETCH(int, page);
+        QFETCH(QString, firstLine);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Picture1, {firstLine, "placed in W, if d is 1 back in register f. If the result is 0, the next",
+                                       "instruction, already fetched, is discarded and a NOP is executed",
+                                       "instead, making it a two-cycle instruction."});
+    }
+
     void addressEntry() {
         testsupport::ShellFixture fx(true);
         PICByteInstructions* w = openPage(1);
