@@ -40,6 +40,31 @@ void quartileSteps(int x) {
     for (int i = 0; i < 4; ++i) text(x, 255 + 15 * i, T(kSteps[i]), 6, 8, true);
 }
 
+// A factor of a worked line: its text and the value the text stands for.
+struct WrittenValue {
+    QString text;
+    double shown;
+};
+
+// The factor as NumberText writes it or, where that would give the line another result, with the fewest further
+// decimals (up to six) that give the result as NumberText writes it.
+template <typename Op>
+WrittenValue writtenFor(double value, Op op, double result) {
+    const QString own = NumberText(value);
+    const QString target = NumberText(result);
+    const double ownShown = std::fabs(vb::Val(own.contains(u'(') ? own.mid(2, own.size() - 3) : own)) *
+                            (value < 0 ? -1 : 1);
+    if (NumberText(op(ownShown)) == target) return {own, ownShown};
+    for (int decimals = std::fabs(value) < 0.095 ? 4 : 3; decimals <= 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(value * scale) / scale;
+        if (NumberText(op(shown)) != target && decimals < 6) continue;
+        const QString digits = QString::number(std::fabs(shown), 'f', decimals);
+        return {shown < 0 ? QStringLiteral("(-") + digits + u')' : digits, shown};
+    }
+    return {own, ownShown};
+}
+
 }  // namespace
 
 // ---- Page 6: quartiles ----
@@ -495,6 +520,12 @@ void DataAnalysis::DrawSeasonality() {
 
     const int ex = std::clamp<int>(ExampleQuarter, 0, 3);
     const double exampleValue = round2(t.m * double(ex) + t.c);
+    // The slope and intercept are written with the digits their lines' results need.
+    const double nf = double(n);
+    const WrittenValue slope = writtenFor(t.m, [&](double m) { return (t.sumY - m * t.sumX) / nf; }, t.c);
+    const QString mText = slope.text;
+    const WrittenValue intercept =
+        writtenFor(t.c, [&](double c) { return slope.shown * double(ex) + c; }, t.m * double(ex) + t.c);
     const QString by = T(" ") + times() + T(" ");
     text(220, 245, T("Trend line 't' = mx + c"), 3);
     text(420, 245,
@@ -505,7 +536,7 @@ void DataAnalysis::DrawSeasonality() {
     const QString sq = squared();
     int end = fraction(20, 290, T("m"), true, T("(N") + by + T("SUM( X") + by + T("Y)) - (SUM(X)") + by + T("SUM(Y))"),
                        T("(N") + by + T("SUM(X") + sq + T(") - (SUM(X))") + sq + T(")"), 0);
-    const int mEnd = end + 10 + text(end + 10, 290, T(" = ") + NumberText(t.m), 0);
+    const int mEnd = end + 10 + text(end + 10, 290, T(" = ") + mText, 0);
     // A long gradient pushes the second formula along rather than under it.
     const int andX = std::max(345, mEnd + 8);
     text(andX, 290, T("and"), 0);
@@ -519,14 +550,14 @@ void DataAnalysis::DrawSeasonality() {
         10, 35, T("m"), true,
         T("(") + N + by + NumberText(t.sumXY) + T(" ) - ( ") + NumberText(t.sumX) + by + NumberText(t.sumY) + T(" )"),
         T("(") + N + by + NumberText(t.sumX2) + T(") - ") + NumberText(t.sumX) + sq, c);
-    text(end + 10, 35, T(" = ") + NumberText(t.m), c);
+    text(end + 10, 35, T(" = ") + mText, c);
     end = fraction(10, 75, T("c"), true,
-                   T(" ") + NumberText(t.sumY) + T(" - (") + NumberText(t.m) + by + NumberText(t.sumX) + T(")"), N, c);
+                   T(" ") + NumberText(t.sumY) + T(" - (") + mText + by + NumberText(t.sumX) + T(")"), N, c);
     text(end + 10, 75, T(" = ") + NumberText(t.c), c);
     text(10, 100, T("Example."), c);
     text(10, 120,
-         T("Year 2000, Qrt.") + NumberText(double(ex + 1)) + T(" = ") + NumberText(t.m) + by + NumberText(double(ex)) +
-             T(" + ") + NumberText(t.c) + T(" = ") + values::GeneralText(exampleValue),
+         T("Year 2000, Qrt.") + NumberText(double(ex + 1)) + T(" = ") + mText + by + NumberText(double(ex)) +
+             T(" + ") + intercept.text + T(" = ") + values::GeneralText(exampleValue),
          c);
     text(95, 148, T("Deviations 'Y - t' are the quarterly correction factors."), c);
     for (int q = 1; q <= 4; ++q) text(kQuarterPitch * q + 35, 165, T("Qrt.") + QString::number(q), c);

@@ -283,8 +283,9 @@ Trend seasonalTrend(std::span<const double> values) {
     }
     const double nf = double(n);
     const double denominator = nf * t.sumX2 - t.sumX * t.sumX;
-    if (denominator != 0) t.m = round2((nf * t.sumXY - t.sumX * t.sumY) / denominator);
-    if (n > 0) t.c = round2((t.sumY - t.m * t.sumX) / nf);
+    // The intercept, the trend and the deviations all follow the exact slope; only the page rounds.
+    if (denominator != 0) t.m = (nf * t.sumXY - t.sumX * t.sumY) / denominator;
+    if (n > 0) t.c = (t.sumY - t.m * t.sumX) / nf;
     t.trend.assign(size_t(n) + 1, 0.0);
     t.deviations.assign(size_t(n) + 1, 0.0);
     std::array<int, 4> held{};

@@ -360,6 +360,18 @@ private slots:
     }
 
     // Whatever gradient the random quarters give, the formulas for m and c below the table keep apart.
+    // The seed-1 quarters: the intercept, trend and correction factors follow the exact slope 0.04696.
+    void seasonalityWorksFromTheExactSlope() {
+        testsupport::ShellFixture fx(true, 1);
+        DataAnalysis* w = openAt(12);
+        QVERIFY(w);
+        const QString x = QString(QChar(0xd7));
+        VERIFY_SHOWS_ALL(w->Calcbox, {"= 0.047", "12.89 - (0.047 " + x + " 66)", "= 0.82",
+                                      "Year 2000, Qrt.1 = 0.047 " + x + " 0 + 0.82 = 0.82", "(-0.59)", "0.45",
+                                      "(-0.43)", "0.57"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"0.82", "1.33", "= 0.047"});
+    }
+
     void seasonalityFormulasKeepApart() {
         for (uint32_t seed = 1; seed <= 16; ++seed) {
             testsupport::ShellFixture fx(true, seed);

@@ -1,6 +1,7 @@
 // The statistics of the data-analysis pages worked from known data: averages, deviation, slice factors, eighths,
 // classes, even distributions, sampling, correlation, moving averages and seasonal trends.
 #include <QtTest>
+#include <cmath>
 #include "support/TestMain.h"
 
 #include "topics/statistics/StatisticsWork.h"
@@ -358,6 +359,14 @@ private slots:
         const Trend p = seasonalTrend(ten);
         QCOMPARE(p.corrections[0], p.quarterSums[0] / 3);
         QCOMPARE(p.corrections[2], p.quarterSums[2] / 2);
+        // The intercept, trend and deviations follow the exact slope (0.04696, not 0.05).
+        const std::vector<double> sales{0.63, 1.58, 0.35, 1.78, 0.48, 1.02, 1.36, 0.82, 0.14, 1.9, 0.28, 2.55};
+        const Trend s = seasonalTrend(sales);
+        QVERIFY(std::fabs(s.m - 0.0469580) < 1e-7);
+        QVERIFY(std::fabs(s.c - 0.815897) < 1e-6);
+        QVERIFY(std::fabs(s.trend[11] - 1.3324) < 1e-4);
+        QVERIFY(std::fabs(s.corrections[0] - -0.58706) < 1e-5);
+        QVERIFY(std::fabs(s.corrections[2] - -0.43431) < 1e-5);
     }
 };
 
