@@ -260,15 +260,17 @@ void DataAnalysis::DrawSamplingTheory() {
         rightText(123, y, blank(int(ShopSales[size_t(i)])), 1);
     }
     if (n > 10) text(10, 142, T("more ..."), 4);
-    DrawSigmaRange(340, 175, 36, 9, T("1"));
-    DrawSigmaRange(302, 190, 74, 6, T("2"));
-    DrawSigmaRange(258, 205, 120, 3, T("3"));
+    // The curve's standard deviation is 14 steps of 3 units about its centre at x 378.
+    DrawSigmaRange(378 - 42, 175, 42, 9, T("1"));
+    DrawSigmaRange(378 - 84, 190, 84, 6, T("2"));
+    DrawSigmaRange(378 - 126, 205, 126, 3, T("3"));
     text(300, 30, T("Normal Distribution Curve"), 9, 8, true);
 
     const Sampling s = sampling(sales, Tolerance);
     // The area under the curve: green from each end up to a boundary that nears the centre as P falls.
     static const std::array<double, 51> heights = curveTable();
-    const double boundary = 50 - (50.0 / 30) * s.p10;
+    // Blue within ±P standard deviations of the centre (step 50), green beyond.
+    const double boundary = 50 - 14 * s.p;
     const int strokeStyle = 14 + roundEven(drawing::ZoomStep / 2);
     for (int side = 0; side < 2; ++side) {
         int previousK = 0;
@@ -292,7 +294,7 @@ void DataAnalysis::DrawSamplingTheory() {
     text(310, 278, T("Standard Deviation"), 12, 7);
     text(352, 290, T("of sample = "), 12, 7);
     text(510, 225, T("X = sold at individual shop"), 0, 7);
-    text(510, 240, micro() + T(" = average sales all shops"), 0, 7);
+    text(510, 240, micro() + T(" = mean of shops sampled"), 0, 7);
     text(510, 255, T("N = No. shops sampled"), 0, 7);
     const int end =
         fraction(15, 275, T("P"), true, T("tolerance ") + times() + T("     N"), T("Standard Deviation"), 9);
@@ -305,12 +307,17 @@ void DataAnalysis::DrawSamplingTheory() {
         rootOfFraction(10, 30, T("Standard Deviation"), true, NumberText(s.sumSquares), NumberText(double(n)), c);
     text(rootEnd + 10, 30, T(" = ") + NumberText(s.deviation), c);
     fractionThen(10, 65, T("P"), true, NumberText(Tolerance) + T(" ") + times() + T(" ") + NumberText(double(s.rootN)),
-                 NumberText(s.deviation), c, T(" = ") + NumberText(s.p10 / 10));
+                 NumberText(s.deviation), c, T(" = ") + NumberText(s.p));
+    const double percent = 2 * s.area * 100;
+    const WrittenValue area = writtenFor(s.area, [](double a) { return 2 * a * 100; }, percent);
     text(10, 95,
-         T("Using table data for 'P' = 2 ") + times() + T(" ") + NumberText(0.5 - s.qk) + T(" ") + times() +
-             T(" 100 = ") + NumberText((0.5 - s.qk) * 2 * 100),
+         T("Normal distribution area at 'P' = 2 ") + times() + T(" ") + area.text + T(" ") + times() + T(" 100 = ") +
+             NumberText(percent),
          c);
-    text(10, 125, T("Probability of sample same as population. = ") + s.probability, c);
+    text(10, 125,
+         T("Probability all shops' average is within ") + vb::Chr(177) + NumberText(Tolerance) +
+             T(" of the sample's = ") + s.probability,
+         c);
 }
 
 // ---- Page 10: correlation analysis ----
