@@ -213,13 +213,15 @@ void DataAnalysis::DrawEvenDistribution() {
     text(0, 303, T("Includes both end points for rounded down values."), 8, 6);
     text(380, 20, T("20 Random Data Values"), 12, 8, true);
     text(60, 150, T("n"), 0);
-    text(420, 170, T("Values"), 0);
+    // The axis title beyond the grid's right end, level with the zero line.
+    text(434, 150, T("Values"), 0);
     for (int i = 1; i <= 21; ++i) {
         rightText(100, 10 * i + 40, blank(55 - 5 * i), 0, 6);
         line(0, 100, 10 * i + 45, 330, 0, 7);
     }
     for (int i = 1; i <= 20; ++i) {
-        text(15 * i + 97, 160, blank(i), 0, 6);
+        // Between the zero line and the -5 line, clear of both.
+        text(15 * i + 97, 156, blank(i), 0, 6);
         const double r = RandomFractions[size_t(i)];
         const double v = RoundedMethod ? roundedValue(LowerValue, UpperValue, r) : exactValue(LowerValue, UpperValue, r);
         dot(15 * i + 100, roundEven(155 - 2 * double(v)), RoundedMethod ? 9 : 12);
