@@ -160,6 +160,20 @@ private slots:
             QVERIFY(tab->p1.x() > previous);
             previous = tab->p1.x();
         }
+        // The ruler is drawn to the printed text's scale: the comma's string starts at column 15 and Tab(43)'s at
+        // column 43, 14 and 42 of its own characters from the first.
+        picture::PictureBox* pic = w->Picture1;
+        const QString joined = QStringLiteral("This is a string of characters ...Some more characters...123456789");
+        std::vector<const picture::DrawOp*> strings;
+        for (const picture::DrawOp* op : pic->texts())
+            if (op->text.startsWith(QStringLiteral("This is a string"))) strings.push_back(op);
+        QCOMPARE(int(strings.size()), 3);
+        pic->FontName = strings[1]->fontName;
+        pic->FontSize = strings[1]->fontSize;
+        pic->FontBold = strings[1]->bold;
+        const double column = pic->TextWidth(joined) / joined.size();
+        QVERIFY(std::abs(strings[1]->p1.x() - strings[0]->p1.x() - 14 * column) < 1);
+        QVERIFY(std::abs(strings[2]->p1.x() - strings[0]->p1.x() - 42 * column) < 1);
     }
 
     void dataTypeValues() {
