@@ -426,6 +426,24 @@ private slots:
 
     // ---- Logic interfacing ----
 
+    // The clock generator's capacitor charges from 0V to the upper threshold once, then swings between the two
+    // thresholds: down towards 0V to the lower one, up towards 5V to the upper one, never back to 0V.
+    void clockCapacitorSwingsBetweenTheThresholds() {
+        using topics::digital::clockCapacitorVolts;
+        const double firstRise = std::log(5 / 3.3), fall = std::log(1.7 / 0.9), rise = std::log(4.1 / 3.3);
+        QCOMPARE(clockCapacitorVolts(0), 0.0);
+        QVERIFY(std::abs(clockCapacitorVolts(firstRise - 1e-9) - 1.7) < 1e-6);
+        QVERIFY(std::abs(clockCapacitorVolts(firstRise + fall - 1e-9) - 0.9) < 1e-6);
+        QVERIFY(std::abs(clockCapacitorVolts(firstRise + fall + rise - 1e-9) - 1.7) < 1e-6);
+        double lowest = 5, highest = 0;
+        for (double t = firstRise; t < 10; t += 0.01) {
+            lowest = std::min(lowest, clockCapacitorVolts(t));
+            highest = std::max(highest, clockCapacitorVolts(t));
+        }
+        QVERIFY(lowest >= 0.9 - 1e-9 && lowest < 0.91);
+        QVERIFY(highest <= 1.7 + 1e-9 && highest > 1.69);
+    }
+
     void clockFrequencies_data() {
         QTest::addColumn<int>("presses0");
         QTest::addColumn<int>("presses1");
