@@ -58,14 +58,14 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::newRow("rms") << kMeasurement << "AC MEASUREMENTS:   RMS Voltage." << QStringList{"RMS Value"}
                              << QStringList{"100V"}
-                             << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.89V"}
-                             << QStringList{"100", ".707", "= 141.44 = 141.44V",
-                                            u("Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V")}
+                             << QStringList{"RMS = 100V", "Peak = 141.42V", "Peak-to-Peak = 282.84V"}
+                             << QStringList{"100", "0.7071", "= 141.42 = 141.42V",
+                                            u("Peak-to-Peak = 141.42 × 2 = 282.84 = 282.84V")}
                              << 148 << 15;
         QTest::newRow("peak") << kMeasurement + 1 << "AC MEASUREMENTS:   Peak Voltage." << QStringList{"Peak Value"}
                               << QStringList{"100V"}
-                              << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
-                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"), "= 70.72 = 70.72V", "1.414"}
+                              << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.71V"}
+                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"), "= 70.71 = 70.71V", "1.4142"}
                               << 148 << 15;
         QTest::newRow("peak-to-peak") << kMeasurement + 2 << "AC MEASUREMENTS:   Peak - Peak Voltage."
                                       << QStringList{"Peak-to-Peak"} << QStringList{"100V"}
@@ -254,13 +254,18 @@ private slots:
         QTest::addColumn<QString>("calculationText");
         QTest::addColumn<QString>("defaultText");
         QTest::newRow("rms") << kMeasurement << 0 << "200"
-                             << "Peak = 282.89V"
-                             << "= 282.89 = 282.89V"
-                             << "Peak = 141.44V";
+                             << "Peak = 282.84V"
+                             << "= 282.84 = 282.84V"
+                             << "Peak = 141.42V";
         QTest::newRow("negative rms") << kMeasurement << 0 << "-50"
                                       << "RMS = 50V"
-                                      << "= 70.72 = 70.72V"
+                                      << "= 70.71 = 70.71V"
                                       << "RMS = 100V";
+        // The mains peak: 325 / root 2.
+        QTest::newRow("peak of 325V") << kMeasurement + 1 << 0 << "325"
+                                      << "RMS = 229.81V"
+                                      << "= 229.81 = 229.81V"
+                                      << "RMS = 70.71V";
         QTest::newRow("series current") << kVoltsCurrent + 3 << 0 << "0.2"
                                         << "VR = 40V" << u("VR = 0.20 × 200 = 40 = 40V") << "VR = 20V";
         QTest::newRow("ohm's law resistance") << kTheory << 1 << "1000"
