@@ -222,7 +222,7 @@ private slots:
                            "XL = 15.71k",
                            "pi = 3.142",
                            "XL = 2 " + kTimes + " pi " + kTimes + " freq " + kTimes + " L"}
-            << QStringList{"XL = 2 " + kTimes + " 3.1416 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
+            << QStringList{"XL = 2 " + kTimes + " 3.142 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
             << QStringList{"Inductance = 250mH", "Reactance @ 10kHz = 15.71k", "Max Reactance = 157.08k",
                            "Freq. range = 0.001Hz to 100kHz", "Min Reactance = 0.002R"}
             << 4 << 1 << "100" << QStringList{"XL = 157.08R"};
@@ -234,27 +234,27 @@ private slots:
         QTest::newRow("inductors in series")
             << "Inductors" << 1 << "INDUCTORS:   Inductors in Series."
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
-            << QStringList{"Total L = 8.50mH", "Total XL = 533.80R", "I = 46.83mA",      "V1 = 7.35V",
+            << QStringList{"Total L = 8.50mH", "Total XL = 534.07R", "I = 46.81mA",      "V1 = 7.35V",
                            "V2 = 14.71V",      "V3 = 2.94V",         "L = L1 + L2 + L3", "V1 = I " + kTimes + " XL1"}
-            << QStringList{"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "= 46.83mA",
-                           "V2 = 0.046834 " + kTimes + " 314 = 14.71V"}
-            << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.67mA", "V2 = 29.41V"};
+            << QStringList{"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "= 46.81mA",
+                           "V2 = 0.04681 " + kTimes + " 314.16 = 14.71V"}
+            << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.62mA", "V2 = 29.41V"};
         QTest::newRow("capacitors in parallel")
             << "Capacitors" << 2 << "CAPACITORS:   Capacitors in Parallel."
             << QStringList{"Applied Voltage", "Frequency", "C1", "C2", "C3"}
-            << QStringList{"Total C = 247nF", "I = 15.51mA", "C = C1 + C2 + C3"} << QStringList{"= 15.51mA"}
-            << QStringList{} << 4 << 0 << "20" << QStringList{"I = 31.02mA"};
+            << QStringList{"Total C = 247nF", "I = 15.52mA", "C = C1 + C2 + C3"} << QStringList{"= 15.52mA"}
+            << QStringList{} << 4 << 0 << "20" << QStringList{"I = 31.04mA"};
         QTest::newRow("inductors in parallel")
             << "Inductors" << 2 << "INDUCTORS:   Inductors in Parallel."
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
             << QStringList{"Total L = 625" + kMicro + "H",
-                           "Total XL = 39.25R",
-                           "I = 636.94mA",
-                           "I1 = 159.24mA",
-                           "I2 = 79.62mA",
-                           "I3 = 398.09mA"}
-            << QStringList{"= 636.94mA", "= 398.09mA"} << QStringList{} << 2 << 1 << "20000"
-            << QStringList{"I = 318.47mA", "Total XL = 78.50R"};
+                           "Total XL = 39.27R",
+                           "I = 636.62mA",
+                           "I1 = 159.15mA",
+                           "I2 = 79.58mA",
+                           "I3 = 397.89mA"}
+            << QStringList{"= 636.62mA", "= 397.89mA"} << QStringList{} << 2 << 1 << "20000"
+            << QStringList{"I = 318.31mA", "Total XL = 78.54R"};
     }
     void twinPages() {
         QFETCH(QString, window);
