@@ -389,7 +389,7 @@ private slots:
                                        << QStringList{"100V", "250mH", "500R", "250" + kMicro + "s"} << QStringList{}
                                        << QStringList{"To Steady State 2.50ms", "Leakage path. R = 500R", "= 200mA",
                                                       "250" + kMicro + "s"}
-                                       << QStringList{"t1/T = 0.5", ") = 39.35V", "= 200mA"} << 167 << 3;
+                                       << QStringList{"t1/T = 0.5", "= 60.65V", "= 200mA"} << 167 << 3;
     }
     void inductancePages() {
         QFETCH(int, page);
@@ -527,6 +527,7 @@ private slots:
         QTest::newRow("reactance graphs") << "Inductors" << 0 << 2 << "Xc falls in inverse proportion";
         QTest::newRow("the henry") << "Inductance" << 1 << 1 << "the henry, symbol H";
         QTest::newRow("back EMF") << "Inductance" << 0 << 3 << "the higher R2, the higher the back-EMF";
+        QTest::newRow("Lenz's law") << "Inductance" << 3 << 1 << "opposes the change of current (Lenz's law)";
     }
     void theoryAsTheSubjectTeaches() {
         QFETCH(QString, window);
@@ -663,6 +664,17 @@ private slots:
         }
         QCOMPARE(w->waveformSteps(), (std::vector<bool>{true, false, true, false, true, false}));
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 ON : S2 OFF"));
+        // While the field collapses the coil's current keeps its direction: its arrow beside L still points down.
+        const auto coilArrowPointsDown = [&] {
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Circle && op.colour == drawing::colourOf(2) &&
+                    qAbs(op.p1.x() - 163) < 0.01 && qAbs(op.p1.y() - 135 * 1.28) < 0.01)
+                    // A pie's angles are negative: its radii are drawn.
+                    return qAbs(qAbs(op.start) - 70 * M_PI / 180) < 1e-6 && qAbs(qAbs(op.end) - 110 * M_PI / 180) < 1e-6;
+            return false;
+        };
+        QVERIFY(!w->SwitchClosed);
+        QVERIFY(coilArrowPointsDown());
         // A redraw draws the same steps and takes none.
         const QStringList before = reactivetest::texts(w->Picture1);
         w->results();
@@ -672,6 +684,7 @@ private slots:
         // The seventh restarts at the left on a cleared chart.
         w->Trigger[0]->click();
         QCOMPARE(w->waveformSteps(), std::vector<bool>{true});
+        QVERIFY(coilArrowPointsDown());
         QCOMPARE(stepCount(), 1);
         // A value entry restarts with a step that opens S1.
         w->Trigger[0]->click();
@@ -690,16 +703,20 @@ private slots:
         QTest::addColumn<QString>("voltage");
         QTest::newRow("defaults") << ""
                                   << ""
-                                  << "250" + kMicro + "s" << 125.0 << ") = 39.35V";
+                                  << "250" + kMicro + "s" << 125.0 << "= 60.65V";
+        // The coil's voltage decays as V e^(-t1/T): two time constants leave 13.53% of the supply.
+        QTest::newRow("two time constants") << "0.001"
+                                            << ""
+                                            << "1ms" << 140.0 << "= 13.53V";
         QTest::newRow("beyond saturation") << "0.01"
                                            << ""
-                                           << "2.50ms" << 170.0 << ") = 99.33V";
+                                           << "2.50ms" << 170.0 << "= 673.79mV";
         QTest::newRow("then a larger L") << "0.01"
                                          << "10"
-                                         << "10ms" << 125.0 << ") = 39.35V";
+                                         << "10ms" << 125.0 << "= 60.65V";
         QTest::newRow("t1 of 0") << "0"
                                  << ""
-                                 << "0" + kMicro + "s" << 120.0 << ") = 0" + kMicro + "V";
+                                 << "0" + kMicro + "s" << 120.0 << "= 100V";
     }
     void rlTimeConstantMarker() {
         QFETCH(QString, t1);
@@ -712,7 +729,7 @@ private slots:
         if (!t1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, t1));
         if (!inductance.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, inductance));
         // The entered time stays stored; the page works with at most five time constants.
-        QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025 : t1.toFloat());
+        QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025 : t1.toDouble());
         QVERIFY2(findText(w->Calcbox, voltage), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
         const picture::DrawOp* label = findText(w->Picture1, "To find current through L when t1 =");
         QVERIFY(label);
