@@ -17,6 +17,12 @@ namespace topics::filters {
 // a ratio of 0 or below or one that gives no finite level.
 std::optional<double> decibels(double ratio);
 
+// The factors "2 x pi x a x b" of a worked line, pi and the factors with the digits the shown result needs: the
+// result is the product, its reciprocal, or the reciprocal of 2 pi root(a b) (where gap stands before a for the
+// root sign drawn under it).
+enum class TwoPiForm { Product, Reciprocal, ReciprocalRoot };
+QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QString& gap = QString());
+
 // A response chart: one category label per row and one column per series, the reference series last.
 struct FilterChart {
     QStringList labels;

@@ -5,6 +5,7 @@
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -202,7 +203,7 @@ BandPass bandPass(double vin, double ohms, double farads, double henries) {
     const double d = b.xc - b.xl;
     b.z = magnitude(d, ohms);
     quotient(b.i, vin, b.z);
-    assignFinite(b.vout3, b.i * ohms * 0.707);
+    assignFinite(b.vout3, b.i * ohms * values::kInvSqrt2);
     return b;
 }
 
@@ -244,7 +245,7 @@ WideBand wideBand(double vin, double ohms, double lowerHertz, double passBand) {
     assignFinite(w.fh, lowerHertz + passBand);
     quotient(w.cLow, 1, kTwoPi * ohms * lowerHertz);
     quotient(w.cHigh, 1, kTwoPi * ohms * (lowerHertz + passBand));
-    assignFinite(w.vout3, vin * 0.707);
+    assignFinite(w.vout3, vin * values::kInvSqrt2);
     return w;
 }
 
@@ -405,10 +406,10 @@ void PassiveFilters::RcFilterPage(bool highPass) {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(20, QStringLiteral("fc"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(c),
+                        twoPiFactors(r, c, f.fc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(f.fc) + QStringLiteral(" = ") + fcText);
     calculationFraction(50, QStringLiteral("Xc"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(f.fc) + m + N(c),
+                        twoPiFactors(f.fc, c, f.xc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(f.xc) + QStringLiteral(" = ") + values::ResistanceText(f.xc));
     const int end = squareRoot(10, 80, QStringLiteral("Filter Z"), true,
                                N(r) + squared() + QStringLiteral(" + ") + N(f.xc) + squared(), cc);
@@ -506,9 +507,7 @@ void PassiveFilters::LcrBandPassPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     text(10, 30, QStringLiteral("fr = "), cc);
-    const int u = text(50, 40, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
-                                   QStringLiteral("    ") + N(l) + m + N(c),
-                       cc);
+    const int u = text(50, 40, twoPiFactors(l, c, b.fr, TwoPiForm::ReciprocalRoot, QStringLiteral("   ")), cc);
     line(0, 50, 35, double(u), 0, cc);
     text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
     text(u / 2 + 50, 20, QStringLiteral("1"), cc);
@@ -530,7 +529,10 @@ void PassiveFilters::LcrBandPassPage() {
     } else {
         text(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i), cc);
         const int w =
-            text(10, 190, QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m + QStringLiteral("0.707"), cc);
+            text(10, 190,
+                 QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m +
+                     factorText(values::kInvSqrt2, b.i * r, b.vout3),
+                 cc);
         text(10 + w + 10, 190,
              QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3), cc);
     }
@@ -602,9 +604,7 @@ void PassiveFilters::LcrBandStopPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     text(10, 30, QStringLiteral("fr = "), cc);
-    const int u = text(50, 45, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
-                                   QStringLiteral("    ") + N(l) + m + N(c),
-                       cc);
+    const int u = text(50, 45, twoPiFactors(l, c, b.fr, TwoPiForm::ReciprocalRoot, QStringLiteral("   ")), cc);
     line(0, 50, 40, double(u), 0, cc);
     text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
     commands(105 - drawing::ZoomStep, 55, QStringLiteral("c9 m+3,+3 m+5,-15"));
@@ -694,13 +694,14 @@ void PassiveFilters::RcWideBandPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(25, QStringLiteral("C low"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(fl),
+                        twoPiFactors(r, fl, w.cLow, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(w.cLow) + QStringLiteral(" = ") + lowText);
     calculationFraction(60, QStringLiteral("C high"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(w.fh),
+                        twoPiFactors(r, w.fh, w.cHigh, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(w.cHigh) + QStringLiteral(" = ") + highText);
     text(10, 100,
-         QStringLiteral("Vout = ") + N(vin) + m + QStringLiteral("0.707 = ") + N(w.vout3) + QStringLiteral(" = ") +
+         QStringLiteral("Vout = ") + N(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3) + QStringLiteral(" = ") +
+             N(w.vout3) + QStringLiteral(" = ") +
              values::VoltageText(w.vout3),
          cc);
 
