@@ -7,10 +7,12 @@
 #include "drawing/Equations.h"
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <array>
 #include <cmath>
 
 namespace topics::filters {
@@ -26,8 +28,7 @@ namespace {
 enum PageNumber { BufferPage, LowPassPage, HighPassPage };
 
 constexpr double kTwoPi = kActiveTwoPi;
-// The pi the worked calculations print.
-constexpr double kPi = values::kPi;
+const QString kRoot = QStringLiteral("\u221a");
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
@@ -50,10 +51,12 @@ double seriesRoot(double xc, double ohms) {
     return z;
 }
 
-// The feedback impedance of R2 and C2 at f, as the low-pass page works it.
+// The size of the feedback impedance of R2 in parallel with C2 at f: R2 / |1 + j w C2 R2|, the two parts of the
+// denominator at right angles (R2 / root 2 at fc, where w C2 R2 is 1).
 double feedback(double r2, double farads, double f) {
     double z = 0;
-    quotient(z, r2, r2 * (farads * (f * kTwoPi)) + 1);
+    const double product = r2 * farads * f * kTwoPi;
+    quotient(z, r2, std::sqrt(1 + product * product));
     return z;
 }
 
@@ -134,7 +137,7 @@ ActiveFilter lowPassBuffer(double vin, double r1, double farads) {
 ActiveFilter lowPassActive(double vin, double r1, double r2, double farads) {
     ActiveFilter a;
     a.fc = cutOff(r2, farads);
-    quotient(a.zin, r2, r2 * (a.fc * kTwoPi * farads) + 1);
+    a.zin = feedback(r2, farads, a.fc);
     quotient(a.av, a.zin, r1);
     a.av = -a.av;
     assignFinite(a.vout, a.av * vin);
@@ -272,7 +275,7 @@ void ActiveFilters::LowPassBufferFilterPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(30, QStringLiteral("Xc"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(a.fc) + m + N(c),
+                        twoPiFactors(a.fc, c, a.xc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(a.xc) + QStringLiteral(" = ") + values::ResistanceText(a.xc));
     const int end = squareRoot(10, 65, QStringLiteral("Zsub(in)"), true,
                                N(r1) + squared() + QStringLiteral(" + ") + N(a.xc) + squared(), cc);
@@ -320,9 +323,8 @@ namespace {
 
 // The fc line of the inverting pages' calculation: 1 over 2 x pi x R x C, the result 5 after the bar.
 void cutOffCalculation(double ohms, double farads, double fc) {
-    const QString m = spacedTimes();
     const int bar = fraction(10, 30, QStringLiteral("fc = "), false, QStringLiteral("1"),
-                             QStringLiteral("2") + m + N(kPi) + m + N(ohms) + m + N(farads), kCalculationColour);
+                             twoPiFactors(ohms, farads, fc, TwoPiForm::Reciprocal), kCalculationColour);
     text(bar + 5, 30, QStringLiteral(" = ") + N(fc) + QStringLiteral(" = ") + frequencyText(fc), kCalculationColour);
 }
 
@@ -382,8 +384,8 @@ void ActiveFilters::LowPassActiveFilterPage() {
              QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("R2") + m + QStringLiteral("C2"), 9,
              8, true);
     fraction(380, 20, QStringLiteral("Zsub(in)"), true, QStringLiteral("R2"),
-             QStringLiteral("1 + (2") + m + QStringLiteral("pi") + m + QStringLiteral("fc") + m + QStringLiteral("C2") +
-                 m + QStringLiteral("R2)"),
+             kRoot + QStringLiteral("(1 + (2") + m + QStringLiteral("pi") + m + QStringLiteral("fc") + m +
+                 QStringLiteral("C2") + m + QStringLiteral("R2)") + squared() + QStringLiteral(")"),
              3, 8, true);
     fraction(420, 55, QStringLiteral("Av = -"), false, QStringLiteral("Zin"), QStringLiteral("R1"), 8, 8, true);
     text(420, 85, QStringLiteral("Vout = Vin") + m + QStringLiteral("Av"), 1, 8, true);
@@ -391,8 +393,16 @@ void ActiveFilters::LowPassActiveFilterPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     cutOffCalculation(r2, c, a.fc);
+    const auto zLine = kit::piLine<3>(
+        {a.fc, c, r2},
+        [](double pi, const std::array<double, 3>& f) {
+            const double product = 2 * pi * f[0] * f[1] * f[2];
+            return f[2] / std::sqrt(1 + product * product);
+        },
+        a.zin);
     const int bar = fraction(10, 60, QStringLiteral("Zsub(in)"), true, N(r2),
-                             QStringLiteral("1 + (2") + m + N(kPi) + m + N(a.fc) + m + N(c) + m + N(r2) +
+                             kRoot + QStringLiteral("(1 + (2") + m + zLine.pi + m + zLine.rest.texts[0] + m +
+                                 zLine.rest.texts[1] + m + zLine.rest.texts[2] + QStringLiteral(")") + squared() +
                                  QStringLiteral(")"),
                              cc);
     text(bar + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
