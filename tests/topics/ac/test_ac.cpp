@@ -521,6 +521,10 @@ private slots:
         openPosition(kMeasurement + 5)->TheoryButton();
         QVERIFY(shell::TheoryText2.contains("The period is the time of one cycle; the wavelength is the distance"));
         QVERIFY(!shell::TheoryText2.contains("also called the signal wavelength"));
+        // Ohm's law holds for instantaneous, peak and RMS values alike.
+        openPosition(kTheory)->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains("It holds for instantaneous, peak and RMS values alike"));
+        QVERIFY(!shell::TheoryText2.contains("Only the instantaneous values"));
     }
 };
 
