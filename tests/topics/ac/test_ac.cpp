@@ -508,6 +508,29 @@ private slots:
         QVERIFY(qAbs(topics::ac::phaseOf(1, -1) - 135) < 0.001);
     }
 
+    // Currents along one another keep their labels and the axis's "0°" apart (about six units a letter).
+    void phasorLabelsApartAtOneAngle_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("both at 0") << "0";
+        QTest::newRow("both at 30") << "30";
+    }
+    void phasorLabelsApartAtOneAngle() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kTheory + 5);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        QVERIFY(pagecheck::enterValue(w, 3, angle));
+        std::vector<QRectF> labels;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if ((op->text == "Current Ia." || op->text == "Current Ib." || op->text == "Resultant" ||
+                 op->text == u("0°")) &&
+                op->p1.x() < 1000)
+                labels.push_back(QRectF(op->p1, QSizeF(6.0 * op->text.size(), 12 * 1.28)));
+        QCOMPARE(int(labels.size()), 4);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) QVERIFY(!labels[i].intersects(labels[j]));
+    }
+
     void theoryNotes() {
         testsupport::ShellFixture fx(true);
         for (const int first : {kMeasurement, kVoltsCurrent, kTheory})
