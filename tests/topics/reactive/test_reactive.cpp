@@ -463,6 +463,65 @@ private slots:
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C1"));
     }
 
+    // The discharge curve falls from 80 (full) towards 180 (empty): the 37% mark stands where 1 / e of the charge
+    // is left, after one time constant; at a-b the capacitor charges almost at once, as the theory says.
+    void dischargeMarksOneTimeConstant() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 1);
+        const QColor curve = drawing::colourOf(12);
+        const auto charging = reactivetest::points(w->Picture1, curve);
+        QCOMPARE(int(charging.size()), 161);
+        QVERIFY2(charging[10].y() <= 81 * 1.28, qPrintable(QString::number(charging[10].y() / 1.28)));
+        w->Trigger[0]->click();
+        const double level = 180 - 100 / std::exp(1.0);
+        bool across = false, down = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != drawing::colourOf(1)) continue;
+            if (qAbs(op.p1.y() - level * 1.28) < 0.01 && qAbs(op.p2.y() - level * 1.28) < 0.01) across = true;
+            if (qAbs(op.p1.x() - op.p2.x()) < 0.01 && qAbs(op.p1.y() - level * 1.28) < 0.01) {
+                // The curve crosses the mark's level at the mark's time.
+                const auto falling = reactivetest::points(w->Picture1, curve);
+                const auto at = std::min_element(falling.begin(), falling.end(), [&](const QPointF& a, const QPointF& b) {
+                    return qAbs(a.x() - op.p1.x()) < qAbs(b.x() - op.p1.x());
+                });
+                down = qAbs(at->y() / 1.28 - level) < 1;
+            }
+        }
+        QVERIFY(across);
+        QVERIFY(down);
+        const picture::DrawOp* mark = findText(w->Picture1, "37%");
+        QVERIFY(mark && qAbs(mark->p1.y() / 1.28 - level) < 8);
+    }
+
+    // Charge through R1 and discharge through R2 on one time scale: the curve through the smaller resistor runs
+    // its course R2 / R1 times faster.
+    void cycleCurvesFollowTheResistors_data() {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<double>("ratio");  // how many times faster the charge runs than the discharge
+        QTest::newRow("defaults, R2 = 5 R1") << "" << "" << 5.0;
+        QTest::newRow("equal") << "5000" << "" << 1.0;
+        QTest::newRow("R1 = 5 R2") << "5000" << "1000" << 0.2;
+    }
+    void cycleCurvesFollowTheResistors() {
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(double, ratio);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 2);
+        if (!r1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, r1));
+        if (!r2.isEmpty()) QVERIFY(reactivetest::enterValue(w, 2, r2));
+        const auto charge = reactivetest::points(w->Picture1, drawing::colourOf(9));
+        const auto discharge = reactivetest::points(w->Picture1, drawing::colourOf(7));
+        QCOMPARE(int(charge.size()), 161);
+        QCOMPARE(int(discharge.size()), 161);
+        // The part of the step still to go, a fifth of the way along each curve.
+        const double chargeLeft = (charge[20].y() / 1.28 - 58) / 50 - 1.5;
+        const double dischargeLeft = 1.5 - (discharge[20].y() / 1.28 - 110) / 50;
+        QVERIFY2(qAbs(std::log(chargeLeft) / std::log(dischargeLeft) - ratio) < 1e-3,
+                 qPrintable(QString::number(std::log(chargeLeft) / std::log(dischargeLeft))));
+    }
+
     void cycleSwitchesAndPolarity_data() {
         QTest::addColumn<int>("clicks0");
         QTest::addColumn<int>("clicks1");
