@@ -176,7 +176,10 @@ FilterChart activeChart(int page, double r1, double r2, double farads) {
     };
     const double fc = cutOff(page == LowPassPage ? r2 : r1, farads);
     const std::optional<double> reference = decibels(ratio(fc));
-    return decadeChart(9, 2, [&](double f) { return std::vector<std::optional<double>>{decibels(ratio(f)), reference}; });
+    return decadeChart(
+        8 * kActivePointsPerDecade + 1, 2,
+        [&](double f) { return std::vector<std::optional<double>>{decibels(ratio(f)), reference}; },
+        kActivePointsPerDecade);
 }
 
 // ---- The window ----
@@ -210,7 +213,7 @@ void ActiveFilters::drawPage(int page) {
 void ActiveFilters::fillGraph(int page, const ActiveFilter&, std::initializer_list<HeadingLine> heading) {
     writeGraphHeading(Caption(), heading);
     fillFilterChart(activeChart(page, ResistorR1, ResistorR2, FilterCapacitance), {12, 9},
-                    QStringLiteral("Frequency. (log scale)"), QStringLiteral("dB"));
+                    QStringLiteral("Frequency. (log scale)"), QStringLiteral("dB"), kActivePointsPerDecade);
 }
 
 // ---- Page 0: low pass with a buffer ----

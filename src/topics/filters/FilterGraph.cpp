@@ -39,7 +39,7 @@ void writeGraphHeading(const QString& caption, std::initializer_list<HeadingLine
 }
 
 void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, const QString& xTitle,
-                     const QString& yTitle) {
+                     const QString& yTitle, int labelSpacing) {
     drawing::ChartData rows;
     for (qsizetype r = 0; r < chart.labels.size(); ++r) {
         std::vector<QVariant> row{QVariant(chart.labels[r])};
@@ -56,7 +56,7 @@ void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, con
     kit::fillGraphWindow([&] { kit::setSeriesPenStyle(dotted, kit::kDottedPen); });
     kit::fillGraphWindow([&] {
         drawing::FillChart(rows, colours, vb::checkedInt16((long long)rows.size()), int(chart.series.size()),
-                           xTitle, yTitle);
+                           xTitle, yTitle, labelSpacing);
     });
 }
 

@@ -94,11 +94,12 @@ private slots:
         shell::CurrentForm = plot;
         const drawing::ChartModel* chart = drawing::CurrentChart();
         QVERIFY(chart);
-        QCOMPARE(int(chart->data.size()), 9);
+        QCOMPARE(int(chart->data.size()), 81);
+        QCOMPARE(chart->categoryScale.divisionsPerLabel, 10);
         QCOMPARE(chart->xTitle, QStringLiteral("Frequency. (log scale)"));
         QCOMPARE(chart->yTitle, QStringLiteral("dB"));
         QCOMPARE(chart->seriesPenStyles.at(2), 3);
-        QCOMPARE(chart->data[8][0].toString(), QStringLiteral("100MHz"));
+        QCOMPARE(chart->data[80][0].toString(), QStringLiteral("100MHz"));
         w->TheoryButton();
         QVERIFY(!shell::TheoryText2.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), !fourNotes);
@@ -144,29 +145,40 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QList<double>>("levels");
         QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("fc");
         QTest::newRow("buffer") << 0 << QList<double>{0, 0, -0.02, -1.45, -16.07, -35.96, -55.96, -75.96, -95.96}
-                                << -3.01;
+                                << -3.01 << 1591.55;
         QTest::newRow("low pass") << 1
                                   << QList<double>{20, 19.98, 18.55, 3.93, -15.96, -35.96, -55.96, -75.96, -95.96}
-                                  << 16.99;
+                                  << 16.99 << 159.15;
         QTest::newRow("high pass") << 2 << QList<double>{-44.04, -24.04, -4.05, 14.52, 19.89, 20, 20, 20, 20}
-                                   << 16.99;
+                                   << 16.99 << 1591.55;
     }
     void decadeCharts() {
         QFETCH(int, page);
         QFETCH(QList<double>, levels);
         QFETCH(double, reference);
+        QFETCH(double, fc);
         const FilterChart chart = topics::filters::activeChart(page, 1000, 10000, 1e-7);
-        QCOMPARE(chart.labels.size(), 9);
+        QCOMPARE(chart.labels.size(), 81);
         QCOMPARE(chart.labels.first(), QStringLiteral("1Hz"));
         QCOMPARE(chart.labels.last(), QStringLiteral("100MHz"));
-        for (int r = 0; r < 9; ++r) {
-            QVERIFY(chart.series[0][size_t(r)]);
-            QVERIFY2(near(*chart.series[0][size_t(r)], levels[r], 0.02),
-                     qPrintable(QString("%1: %2").arg(r).arg(*chart.series[0][size_t(r)])));
-            QVERIFY(chart.series[1][size_t(r)]);
-            QVERIFY(near(*chart.series[1][size_t(r)], reference, 0.01));
+        // The decades, every tenth row.
+        for (int d = 0; d < 9; ++d) {
+            const size_t r = size_t(10 * d);
+            QVERIFY(chart.series[0][r]);
+            QVERIFY2(near(*chart.series[0][r], levels[d], 0.02),
+                     qPrintable(QString("%1: %2").arg(d).arg(*chart.series[0][r])));
         }
+        for (const auto& level : chart.series[1]) QVERIFY(level && near(*level, reference, 0.01));
+        // The plotted line crosses the reference (read between rows on the log scale) within 2% of fc.
+        double crossing = 0;
+        for (size_t r = 1; r < size_t(chart.labels.size()) && crossing == 0; ++r) {
+            const double a = *chart.series[0][r - 1] - reference, b = *chart.series[0][r] - reference;
+            if ((a < 0) != (b < 0))
+                crossing = std::pow(10.0, (double(r - 1) + a / (a - b)) / 10);
+        }
+        QVERIFY2(qAbs(crossing / fc - 1) < 0.02, qPrintable(QString::number(crossing)));
     }
 
     void valueButtonsPerPage_data() {
