@@ -111,8 +111,11 @@ const kit::TheoryNotes kTheory[] = {
      "frequencies above the upper cut-off point and feeds a high-pass filter that attenuates those below the "
      "lower cut-off point.",
      "The pass band is the difference between the two cut-off points at the -3 dB roll-off.",
-     "On this page you set the lower frequency and the pass band. Both sections use the same resistor, and the "
-     "capacitors are calculated to give the lower and upper cut-off points.",
+     "On this page you set the lower frequency and the pass band. Both sections use the same resistor: the "
+     "low-pass section's capacitor is calculated from the upper cut-off point and the high-pass section's from "
+     "the lower one. The figures take each section as if the other did not load it; joined directly, two equal-R "
+     "sections load each other and the pass band peaks at about half of Vin, so a real filter buffers them or "
+     "gives the second section a much higher impedance.",
      "Another way is to start from the centre frequency of the pass band and set the two cut-off points a "
      "\u00b1 frequency above and below it."},
 };
@@ -649,8 +652,10 @@ void PassiveFilters::RcWideBandPage() {
         smallDot(x, 50, 0);
         smallDot(x, 130, 0);
     }
-    for (double x : {125.0, 295.0, 465.0}) line(2, x, 30, 0, 120, 8);
-    line(0, 295, 75, 0, 30, 15);
+    // The middle divider leaves a gap for the low-pass section's capacitor label.
+    for (double x : {125.0, 465.0}) line(2, x, 30, 0, 120, 8);
+    line(2, 295, 30, 0, 45, 8);
+    line(2, 295, 105, 0, 45, 8);
     text(155, 15, QStringLiteral("Low Pass Section."), 8);
     text(320, 15, QStringLiteral("High Pass Section."), 8);
 
@@ -683,9 +688,11 @@ void PassiveFilters::RcWideBandPage() {
     text(420, 180, QStringLiteral("fl cut-off @ -3dB = ") + flText, 9);
     text(420, 200, QStringLiteral("fh cut-off @ -3dB = ") + fhText, 9);
     text(420, 220, QStringLiteral("Pass band = ") + bwText, 1);
-    capacitorV(245, 60, QStringLiteral(" low"), 4, w.cLow);
+    // The low-pass section's shunt capacitor sets the upper cut-off and the high-pass section's series capacitor
+    // the lower one.
+    capacitorV(245, 60, QStringLiteral(" high"), 5, w.cHigh);
     text(420, 240, QStringLiteral("C low = ") + lowText, 4);
-    capacitorH(305, 50, QStringLiteral(" high"), 5, w.cHigh, true);
+    capacitorH(305, 50, QStringLiteral(" low"), 4, w.cLow, true);
     text(420, 260, QStringLiteral("C high = ") + highText, 5);
 
     verticalDimension(85, 127, 29, 6, false, values::VoltageText(vin), false, true);

@@ -245,6 +245,24 @@ private slots:
         QVERIFY(constantReference(chart, reference, 0.01));
     }
 
+    // The low-pass section (left of the divider at 295) shunts the capacitor worked from fh, the high-pass section
+    // (right of it) takes the one worked from fl in series; the theory says the sections are taken as unloaded.
+    void wideBandCapacitorsInTheirSections() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + 4);
+        const picture::DrawOp* fromFh = pagecheck::findText(w->Picture1, "63.60pF");
+        const picture::DrawOp* fromFl = pagecheck::findText(w->Picture1, "63.66nF");
+        QVERIFY(fromFh && fromFl);
+        const picture::DrawOp* heading = pagecheck::findText(w->Picture1, "Low Pass Section.");
+        QVERIFY(heading);
+        const double divider = heading->p1.x() - 155 + 295;
+        QVERIFY2(fromFh->p1.x() < divider, qPrintable(QString::number(fromFh->p1.x())));
+        QVERIFY2(fromFl->p1.x() > divider, qPrintable(QString::number(fromFl->p1.x())));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains("the low-pass section's capacitor is calculated from the upper cut-off"));
+        QVERIFY(shell::TheoryText3.contains("take each section as if the other did not load it"));
+    }
+
     void wideBandFigures() {
         const auto w = topics::filters::wideBand(100, 2500, 1000, 1e6);
         QVERIFY(near(w.fh, 1.001e6, 0.5));
