@@ -12,7 +12,6 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
-#include <array>
 #include <cmath>
 
 namespace topics::filters {
@@ -29,6 +28,11 @@ enum PageNumber { BufferPage, LowPassPage, HighPassPage };
 
 constexpr double kTwoPi = kActiveTwoPi;
 const QString kRoot = QStringLiteral("\u221a");
+
+// R / root(1 + p^2), the size of R in parallel with a reactance R / p.
+double overRootOfOnePlusSquare(double p, double ohms) {
+    return ohms / std::sqrt(1 + p * p);
+}
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
@@ -396,17 +400,11 @@ void ActiveFilters::LowPassActiveFilterPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     cutOffCalculation(r2, c, a.fc);
-    const auto zLine = kit::piLine<3>(
-        {a.fc, c, r2},
-        [](double pi, const std::array<double, 3>& f) {
-            const double product = 2 * pi * f[0] * f[1] * f[2];
-            return f[2] / std::sqrt(1 + product * product);
-        },
-        a.zin);
+    // At fc, 2 pi fc C2 R2 is 1 by the line above: the denominator is written with that product's value.
+    const double product = kTwoPi * a.fc * c * r2;
     const int bar = fraction(10, 60, QStringLiteral("Zsub(in)"), true, N(r2),
-                             kRoot + QStringLiteral("(1 + (2") + m + zLine.pi + m + zLine.rest.texts[0] + m +
-                                 zLine.rest.texts[1] + m + zLine.rest.texts[2] + QStringLiteral(")") + squared() +
-                                 QStringLiteral(")"),
+                             kRoot + QStringLiteral("(1 + ") + factorText(product, a.zin, overRootOfOnePlusSquare, r2) +
+                                 squared() + QStringLiteral(")"),
                              cc);
     text(bar + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
     gainCalculation(95, N(a.zin), N(r1), a, vin, avText, 130);
