@@ -24,7 +24,7 @@ bool ChartPenColour(int code, QColor& colour) {
 }
 
 void FillChart(const ChartData& data, const std::vector<int>& colours, Int16 rows, Int16 columns,
-               const QString& xTitle, const QString& yTitle) {
+               const QString& xTitle, const QString& yTitle, int labelSpacing) {
     ChartModel* chart = CurrentChart ? CurrentChart() : nullptr;
     if (!chart) vb::raise(vb::ErrorCode::ObjectRequired);
     if (rows < 0 || columns < 0) vb::raise(vb::ErrorCode::InvalidProperty);
@@ -42,6 +42,7 @@ void FillChart(const ChartData& data, const std::vector<int>& colours, Int16 row
     int spacing = 1;
     if (chart->rowCount > 20) spacing = vb::cint(chart->rowCount / 10.0);
     if (chart->rowCount == 360) spacing = 90;
+    if (labelSpacing > 0) spacing = labelSpacing;
     chart->categoryScale = {false, spacing, spacing, true};
 
     chart->data = data;

@@ -51,8 +51,9 @@ bool ChartPenColour(int code, QColor& colour);
 
 // Fills the current window's chart: size, axis titles, pens (colours indexed by series number from 1, so
 // colours[0] is not read), category label spacing and data. No current chart raises ObjectRequired; colours with
-// fewer entries than columns raises Subscript at that step, leaving the chart partly set.
+// fewer entries than columns raises Subscript at that step, leaving the chart partly set. A labelSpacing above 0
+// labels every labelSpacing-th row; 0 spaces the labels by the row count.
 void FillChart(const ChartData& data, const std::vector<int>& colours, Int16 rows, Int16 columns,
-               const QString& xTitle, const QString& yTitle);
+               const QString& xTitle, const QString& yTitle, int labelSpacing = 0);
 
 }  // namespace drawing

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace drawing::symbols {
 
@@ -258,7 +259,6 @@ void PhasorSum(int x, int y, double size, double mag1, double mag2, double angle
     line(x, y - 100, 0, 200, 0);
     const QString degree = vb::Chr(176);
     text(x - 30, y - 105, QStringLiteral("+90") + degree);
-    text(x + 155, y - 6, QStringLiteral("0") + degree);
     text(x - 30, y + 95, QStringLiteral("-90") + degree);
 
     const double a1 = angle1 * kRadiansPerDegree, a2 = angle2 * kRadiansPerDegree;
@@ -269,17 +269,44 @@ void PhasorSum(int x, int y, double size, double mag1, double mag2, double angle
     const double phi = std::atan2(up, right) / kRadiansPerDegree;
 
     struct End { double x, y; };
-    const auto drawPhasor = [&](double magnitude, double degrees, int colour, const QString& label) -> End {
+    // Phasors that lie along one another (both at 0 degrees, say) would write their labels on each other and on
+    // the axis's "0"; each label steps down a line until it is clear of those already written.
+    struct Area { int x, y, w; };
+    std::vector<Area> written;
+    constexpr int kLabelHeight = 12;
+    const auto place = [&](int lx, int ly, const QString& label, int colour) {
+        const int w = subSupWidth(label, colour, 8);
+        for (int tries = 0; tries < 4; ++tries) {
+            const bool clear = std::none_of(written.begin(), written.end(), [&](const Area& a) {
+                return lx < a.x + a.w && a.x < lx + w && ly < a.y + kLabelHeight && a.y < ly + kLabelHeight;
+            });
+            if (clear) break;
+            ly += kLabelHeight + 2;
+        }
+        text(lx, ly, label, colour);
+        written.push_back({lx, ly, w});
+    };
+    const auto drawPhasor = [&](double magnitude, double degrees, int colour) -> End {
         const int length = vb::cint(k * magnitude);
         lineAtAngle(0, x, y, length, double(degrees), colour, 1);
-        const End end{x + length * std::cos(degrees * kRadiansPerDegree),
-                      y - length * std::sin(degrees * kRadiansPerDegree) / ys};
-        text(vb::cint(end.x + 5), vb::cint(end.y - 5), label, colour);
-        return end;
+        return {x + length * std::cos(degrees * kRadiansPerDegree),
+                y - length * std::sin(degrees * kRadiansPerDegree) / ys};
     };
-    const End end1 = drawPhasor(mag1, angle1, colour1, label1);
-    const End end2 = drawPhasor(mag2, angle2, colour2, label2);
-    const End sum = drawPhasor(resultant, phi, colourSum, labelSum);
+    const End end1 = drawPhasor(mag1, angle1, colour1);
+    const End end2 = drawPhasor(mag2, angle2, colour2);
+    const End sum = drawPhasor(resultant, phi, colourSum);
+    // The axis's "0" goes below the axis where a phasor runs along it past its end.
+    const End ends[] = {end1, end2, sum};
+    const bool alongAxis = std::any_of(std::begin(ends), std::end(ends),
+                                       [&](const End& e) { return e.x > x + 150 && std::fabs(e.y - y) < 1; });
+    place(x + 155, alongAxis ? y + 4 : y - 6, QStringLiteral("0") + degree, 0);
+    // A label beside its arrowhead; one along the axis below it, so the line does not run through the label.
+    const auto label = [&](const End& e, const QString& s, int colour) {
+        place(vb::cint(e.x + 5), std::fabs(e.y - y) < 1 ? y + 4 : vb::cint(e.y - 5), s, colour);
+    };
+    label(end1, label1, colour1);
+    label(end2, label2, colour2);
+    label(sum, labelSum, colourSum);
     lineTo(end1.x, end1.y, sum.x, sum.y, 8, 2);
     lineTo(end2.x, end2.y, sum.x, sum.y, 8, 2);
 }

@@ -160,8 +160,9 @@ void RsFlipFlopSymbol(int x, int y) {
     smallDot(x + 100, y + 12, 9);
     smallDot(x + 100, y + 59, 9);
     framedBox(x, y - 5, 65, 80, 14, 0);
-    text(x + 5, y + 8, QStringLiteral("R"), 5);
-    text(x + 5, y + 53, QStringLiteral("S"), 5);
+    // Set beside Q, reset beside Q-bar, as the symbol is always drawn.
+    text(x + 5, y + 8, QStringLiteral("S"), 5);
+    text(x + 5, y + 53, QStringLiteral("R"), 5);
     text(x + 52, y + 8, QStringLiteral("Q"), 12, 8, 0, 0);
     text(x + 52, y + 53, QStringLiteral("Q"), 12, 8, 0, 2);
     text(x - 15, y + 80, QStringLiteral("The RS flip-flop symbol."), 8);

@@ -97,6 +97,13 @@ void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, do
 
 void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, double value) {
     const QString valueText = valueLabel(value, values::InductanceText);
+    VerticalInductorWinding(x, y, facesLeft, loops, colour);
+    const int d = facesLeft != 0 ? -30 : 12;
+    text(x + d, y + 20, QStringLiteral("L") + name, colour, 7);
+    text(x + d, y + 28, valueText, colour, 7);
+}
+
+void VerticalInductorWinding(int x, int y, int facesLeft, int loops, int colour) {
     line(x, y, 0, 12);
     movePen(0, -7);
     // Facing left the arcs bulge to the left (90 to 270 degrees), else to the right.
@@ -105,9 +112,6 @@ void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, in
     for (int i = 0; i < loops; ++i) circle(-6, 0, 11, 7, colour, start, end);
     movePen(0, 8);
     DrawLine(-2, 0, 0, Relative, 0, facesLeft != 0 ? 10 : 11, 0, kLine);
-    const int d = facesLeft != 0 ? -30 : 12;
-    text(x + d, y + 20, QStringLiteral("L") + name, colour, 7);
-    text(x + d, y + 28, valueText, colour, 7);
 }
 
 void HorizontalInductorSymbol(int x, int y, QString& name, int colour, double value) {

@@ -11,6 +11,8 @@ void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, dou
 void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, double value);
 void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, double value, int plusLeft);
 void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, double value);
+// The same coil without its name and value, for coils drawn so close that a label would land in the other's turns.
+void VerticalInductorWinding(int x, int y, int facesLeft, int loops, int colour);
 // A name that does not start with a non-zero number comes back empty.
 void HorizontalInductorSymbol(int x, int y, QString& name, int colour, double value);
 // y comes back 4 smaller.

@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -234,16 +235,16 @@ void ACmeasurement::amplitudePage(int page) {
     switch (page) {
         case 0:
             value[Rms] = v;
-            value[Peak] = v / 0.707;
-            value[PeakToPeak] = v / 0.707 * 2;
+            value[Peak] = v * values::kSqrt2;
+            value[PeakToPeak] = value[Peak] * 2;
             break;
         case 1:
-            value[Rms] = v / 1.414;
+            value[Rms] = v * values::kInvSqrt2;
             value[Peak] = v;
             value[PeakToPeak] = v * 2;
             break;
         default:
-            value[Rms] = v / 2 / 1.414;
+            value[Rms] = v / 2 * values::kInvSqrt2;
             value[Peak] = v / 2;
             value[PeakToPeak] = v;
             break;
@@ -277,9 +278,12 @@ void ACmeasurement::amplitudePage(int page) {
 
     beginCalculation(*this);
     const QString x = times();
+    // 0.707 and 1.414 stand for 1 / root 2 and root 2: each is written with the digits its result needs.
+    const auto over = [](double divisor, double dividend) { return dividend / divisor; };
     switch (page) {
         case 0:
-            fraction(10, 25, QStringLiteral("Peak"), true, N(v), QStringLiteral(".707"), kCalculationColour);
+            fraction(10, 25, QStringLiteral("Peak"), true, N(v), factorText(values::kInvSqrt2, value[Peak], over, v),
+                     kCalculationColour);
             text(penX() + 10, 25,
                  QStringLiteral(" = ") + N(value[Peak]) + QStringLiteral(" = ") + VoltageText(value[Peak]),
                  kCalculationColour);
@@ -294,8 +298,8 @@ void ACmeasurement::amplitudePage(int page) {
                  QStringLiteral("Peak-to-Peak = ") + N(v) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
                      N(value[PeakToPeak]) + QStringLiteral(" = ") + VoltageText(value[PeakToPeak]),
                  kCalculationColour);
-            // Worked as the picture's formula gives the RMS value, Peak / 1.414.
-            fraction(10, 50, QStringLiteral("RMS"), true, N(v), QStringLiteral("1.414"), kCalculationColour);
+            fraction(10, 50, QStringLiteral("RMS"), true, N(v), factorText(values::kSqrt2, value[Rms], over, v),
+                     kCalculationColour);
             text(penX() + 10, 50,
                  QStringLiteral(" = ") + N(value[Rms]) + QStringLiteral(" = ") + VoltageText(value[Rms]),
                  kCalculationColour);
@@ -306,7 +310,7 @@ void ACmeasurement::amplitudePage(int page) {
                  QStringLiteral("= ") + N(value[Peak]) + QStringLiteral(" = ") + VoltageText(value[Peak]),
                  kCalculationColour);
             fraction(10, 55, QStringLiteral("RMS"), true, N(v) + QStringLiteral(" ") + x + QStringLiteral(" 0.5"),
-                     QStringLiteral("1.414"), kCalculationColour);
+                     factorText(values::kSqrt2, value[Rms], over, v / 2), kCalculationColour);
             text(penX() + 10, 55,
                  QStringLiteral(" = ") + N(value[Rms]) + QStringLiteral(" = ") + VoltageText(value[Rms]),
                  kCalculationColour);

@@ -174,7 +174,8 @@ void ACtheory::TheoryButton() {
     static const std::array<const char*, 4> notes[] = {
         {"Ohm's law also holds for AC, but AC values change all the time: zero at the start of the cycle, peak "
          "positive at 90\xc2\xb0, back to zero, then the same in the negative direction.",
-         "Only the instantaneous values of V or I can be calculated; peak or RMS values are normally used.",
+         "It holds for instantaneous, peak and RMS values alike, as long as V and I are the same kind of value; "
+         "RMS values are the ones normally used.",
          "The AC resistance of capacitors and inductors is called reactance, measured in ohms. Capacitive reactance "
          "falls and inductive reactance rises as the frequency rises.",
          "Once the reactance at the applied frequency is known it is used in the formula like a resistance. "

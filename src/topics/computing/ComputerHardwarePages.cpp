@@ -375,7 +375,8 @@ void ComputerHardware::DrawIntensityLevelsPage() {
             {318, 145, QStringLiteral("Rows"), 0},
             {318, 160, times() + QStringLiteral(" 10"), 0}});
     commands(260, 20, QStringLiteral("c0 m+10,2 m+30,30 m+10,2 m-5,7 m+30,30 m-3,10"));
-    text(315, 50, QStringLiteral("Shades ") + times() + QStringLiteral(" 255"), 0);
+    // Eight bit planes give 2^8 = 256 shades, numbered 0 to 255.
+    text(315, 50, QStringLiteral("Shades ") + times() + QStringLiteral(" 256"), 0);
     text(440, 35, QStringLiteral("800 ") + times() + QStringLiteral(" 600 = 480000 pixels or RAM locations."), 5, 7);
     text(440, 50, QStringLiteral("1024 ") + times() + QStringLiteral(" 768 = 786432"), 5, 7);
     text(440, 65, QStringLiteral("1280 ") + times() + QStringLiteral(" 1024 = 1310720"), 5, 7);

@@ -441,10 +441,9 @@ QString principalText(double value) {
 
 InterestCase selectInterestCase(double principal) {
     const double thousands = principal / 1000.0;
-    // The rates are double literals; the interest is held in single precision.
-    if (thousands >= 0 && thousands <= 9) return {1, double(double(principal) * 0.05), 70};
-    if (thousands >= 10 && thousands <= 19) return {2, double(double(principal) * 0.1), 110};
-    if (thousands >= 20) return {3, double(double(principal) * 0.15), 150};
+    if (thousands >= 0 && thousands <= 9) return {1, principal * 0.05, 70};
+    if (thousands >= 10 && thousands <= 19) return {2, principal * 0.1, 110};
+    if (thousands >= 20) return {3, principal * 0.15, 150};
     return {};
 }
 
@@ -614,7 +613,7 @@ void ComputerProgramming::Trigger_Click(int index) {
 
 void ComputerProgramming::InputLabel_Change(int index) {
     if (index != 0) return;
-    // An entry beyond single precision is refused: the principal and the page stay as they were.
+    // An entry beyond the entry range is refused: the principal and the page stay as they were.
     if (!kit::storeEntered(Principal, principalText)) return;
     Principal = std::fabs(Principal);
     results();

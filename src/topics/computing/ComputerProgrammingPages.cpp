@@ -331,14 +331,15 @@ void ComputerProgramming::DrawDataStrings() {
     const auto quoted = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
     if (ToggleView) {
         captionTrigger("Code");
-        // The print zones are 100 units apart where the joined string, printed from the third, still fits; closer
-        // where it would not, so the string and all eight zones stay in the picture.
-        // The zones keep room for their labels; a string still too long is printed smaller.
+        // The ruler is drawn to the printed text's own scale: column c stands (c - 1) character widths from the
+        // first zone. The text is printed smaller only where the joined string, tabbed to column 43, would not fit.
         const double width = pictureWidth();
-        const int pitch =
-            std::clamp(int((width - kZoneMargin - 5 - printedWidth(first + second, 10, true)) / 3), 36, 100);
-        const auto zone = [pitch](int t) { return kZoneMargin + pitch * t; };
-        const int size = sizeWithin(first + second, 10, true, width - zone(3) - 5);
+        const QString joined = first + second;
+        const double columns = double(printZoneColumn(3) - 1 + joined.size());
+        int size = 10;
+        while (size > 6 && kZoneMargin + columns * printedWidth(joined, size, true) / joined.size() > width - 5) --size;
+        const double column = printedWidth(joined, size, true) / joined.size();
+        const auto zone = [column](int t) { return int(std::lround(kZoneMargin + column * (printZoneColumn(t) - 1))); };
         text(zone(0), 180, first, kGreen, size, true);
         text(zone(1), 200, first + second, kRed, size, true);
         text(zone(3), 220, first + second, kBrown, size, true);

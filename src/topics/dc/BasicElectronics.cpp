@@ -291,9 +291,7 @@ void BasicElectronics::CircuitVoltagesPage() {
 void BasicElectronics::MeasuringVoltageCurrentPage() {
     captionPage();
     const double v = BatteryVoltage, r1 = ResistanceR1;
-    // The meters read to four decimal places of an ampere.
-    if (kLampResistance + r1 != 0)
-        CircuitCurrent = double(vb::roundHalfEven(double(v / (kLampResistance + r1)) * 10000.0) / 10000.0);
+    if (kLampResistance + r1 != 0) CircuitCurrent = v / (kLampResistance + r1);
     const double i = CircuitCurrent, vlamp = i * kLampResistance;
     draw([] {
         int y = 110;
@@ -320,7 +318,8 @@ void BasicElectronics::MeasuringVoltageCurrentPage() {
     const int end = fraction(10, 25, QStringLiteral("Current I"), true, values::WorkedText(v), values::WorkedText(r1) + QStringLiteral(" + ") + values::WorkedText(kLampResistance), 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
     text(10, 55,
-         QStringLiteral("Voltage across lamp = ") + values::WorkedText(i) + " " + kTimes + QStringLiteral(" 45 = ") +
+         QStringLiteral("Voltage across lamp = ") + factorText(i, kLampResistance, vlamp) + " " + kTimes +
+             QStringLiteral(" 45 = ") +
              values::WorkedText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
          9);
 }

@@ -77,12 +77,13 @@ const std::array<CalculationPage, 3>& calculationPages() {
         const QString mu = micro(), x = times();
         const QString wiring = QStringLiteral("U30 R120 D20 bd50 D20 L120 U28");
         return std::array<CalculationPage, 3>{{
+            // Current against voltage: the line of one resistance, rising as V rises.
             {QStringLiteral("Current."),
              1,
              wiring,
-             {2, R, 2},
              {4, V, 4},
              {1, I, 1},
+             {2, R, 2},
              155,
              false,
              25,
@@ -98,9 +99,9 @@ const std::array<CalculationPage, 3>& calculationPages() {
                 QStringLiteral("microvolts (") + mu + QStringLiteral("V)"), QStringLiteral("Ohms")}}},
              I,
              {V, R, I},
-             R,
              V,
-             QStringLiteral("Resistance"),
+             I,
+             QStringLiteral("Voltage"),
              1},
             {QStringLiteral("Voltage."),
              0,
@@ -391,15 +392,13 @@ void OhmsLaw::fillGraphWindow(int page, const QString& voltage, const QString& c
     const double values[] = {CircuitVoltage, CircuitCurrent, CircuitResistance};
     const double x = values[d.chartX], y = values[d.chartY];
     const ChartUnit unit = d.chartY == I ? currentUnit(y) : voltageUnit(y);
-    QString (*label)(double) = d.chartX == I ? values::CurrentText : values::ResistanceText;
-    // Running sums, so row k holds k + 1 tenths of each value.
+    QString (*label)(double) = d.chartX == I   ? values::CurrentText
+                               : d.chartX == V ? values::VoltageText
+                                               : values::ResistanceText;
+    // Row k holds k + 1 tenths of each value, each worked from the value itself (ten running sums of 0.1 V make
+    // 0.9999999999999999 V, not the 1 V the last row stands for).
     drawing::ChartData data;
-    double stepX = 0, stepY = 0;
-    for (int k = 0; k < 10; ++k) {
-        stepX += x / 10;
-        stepY += y / 10;
-        data.push_back({label(stepX), QVariant(stepY * unit.scale)});
-    }
+    for (int k = 1; k <= 10; ++k) data.push_back({label(x * k / 10), QVariant(y * k / 10 * unit.scale)});
     kit::fillGraphWindow([&] { drawing::FillChart(data, {0, d.pen}, 10, 1, d.xTitle, unit.text); });
 }
 

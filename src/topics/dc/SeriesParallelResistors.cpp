@@ -6,9 +6,11 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/DcCommon.h"
+#include "values/Constants.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -528,11 +530,16 @@ void SeriesParallelResistors::TriangleMethodPage() {
     placePointer(Picture3, R1PointerX - 15, R1PointerY);
     if (R2PointerX > 300) R2PointerX = 300;
     if (R2PointerY > R1PointerY) R2PointerY = R1PointerY;
+    // R2 is read on its own scale at 120 degrees: the distance from the origin of the pointer's foot on that scale
+    // (not its height), and the pointer then sits on the scale at the mark it reads.
+    const double along = -(R2PointerX - kOriginX) / 2 - (R2PointerY - kOriginY) * values::kSqrt3 / 2;
+    R2ScaleValue = int(vb::roundHalfEven(std::clamp(along, 0.0, 250.0)));
+    R2PointerX = kOriginX - R2ScaleValue / 2.0;
+    R2PointerY = kOriginY - R2ScaleValue * values::kSqrt3 / 2;
     placePointer(Picture4, R2PointerX - 30, R2PointerY - 15);
     lineTo(R1PointerX, R1PointerY, R2PointerX, R2PointerY, 5);
 
     R1ScaleValue = int(vb::roundHalfEven(R1PointerX - 260));
-    R2ScaleValue = int(vb::roundHalfEven(290 - R2PointerY));
     const long long R1 = R1ScaleValue, R2 = R2ScaleValue;
     double RequHalf = 0;
     int Requ = 0;

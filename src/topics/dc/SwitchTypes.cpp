@@ -34,7 +34,7 @@ constexpr double kBulbResistance = 42;
 constexpr double kInternalResistance = 2;
 
 struct Defaults {
-    double battery = 9, lamp = 25, buzzer = 3.25, supply = 250, element = 62.5;
+    double battery = 9, lamp = 25, buzzer = 250, supply = 250, element = 62.5;
 };
 
 // Trigger(1) to Trigger(3) serve the stair-case and three-level pages only.

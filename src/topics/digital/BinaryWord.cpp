@@ -107,7 +107,8 @@ std::array<bool, 4> shiftStages(ShiftKind kind, const BinaryWord& word, int coun
                 q[size_t(k)] = b(count - 3 + k);
                 break;
             case ShiftKind::ParallelLoad:
-                q[size_t(k)] = p(k + 1 - count);
+                // The register holds nothing until the first pulse loads the word; each later pulse shifts it.
+                q[size_t(k)] = count >= 1 && p(k + 1 - count);
                 break;
         }
     }

@@ -350,7 +350,8 @@ void CombinationalLogic::FullAdderPage() {
     HalfAdderCircuit(360, 113);
     commands(286, 150,
              QStringLiteral("c0 D50 L263 BR262 BU97 c15 L80 BR51 BU5 c0 D10 BL30 BD52 D60 R200 u11 bu25 u12"));
-    gate(sym::XorGateSymbol, 457, 197);
+    // Either half adder's carry makes the carry out: the two never carry together.
+    gate(sym::OrGateSymbol, 457, 197);
     for (const QPoint& p : {QPoint(16, 65), QPoint(16, 90), QPoint(18, 200), QPoint(430, 91), QPoint(570, 197)})
         dot(p.x(), p.y(), 4);
     for (const QPoint& p : {QPoint(56, 65), QPoint(86, 90), QPoint(256, 78), QPoint(286, 160)})

@@ -504,8 +504,8 @@ void Counting::TheoryButton() {
          "mean that they act when taken LOW, so tied to the supply rail they are inactive.",
          nullptr},
         {"The divide-by-two circuit is an application of a D-type data latch.",
-         "On the communication of a clock pulse the Q output follows the state on the D input, this is connected to "
-         "the NOT Q output which always takes on the opposite logic state of the Q output.",
+         "On the rising edge of each clock pulse the Q output takes the state on the D input, which is connected "
+         "to the NOT Q output, and the NOT Q output always takes on the opposite logic state of the Q output.",
          "For every two clock pulses applied the NOT Q goes HIGH once, hence the divide by two function.", nullptr},
         {"To divide by four, eight or sixteen, further D type latches may be cascaded in series. Each NOT Q output "
          "clocks the next stage on its positive-going edge.",

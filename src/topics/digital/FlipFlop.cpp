@@ -121,7 +121,7 @@ void blockSymbol(const BlockSymbol& s, int x, int y) {
 // The clocked RS and D pages draw gated latches, which follow their inputs while the clock is 1: their symbols'
 // clock pins have no edge triangle. The T type flip-flop changes once per pulse, when T falls back to 0, so its pin
 // has the triangle behind an inversion bubble.
-const BlockSymbol kClkRs{13, {{5, 8, "R", 11}, {7, 21, "Clk", 11}, {5, 35, "S", 11}}, 14,
+const BlockSymbol kClkRs{13, {{5, 8, "S", 11}, {7, 21, "Clk", 11}, {5, 35, "R", 11}}, 14,
                          "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15", "Clk-R-S symbol.", 0, false};
 const BlockSymbol kTType{13, {{7, 21, "T", 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R9 BR6 BU4 F4 G4",
                          "T Type symbol.", 8, true};

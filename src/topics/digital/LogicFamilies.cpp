@@ -306,6 +306,13 @@ void LogicFamilies::Ttl() {
     text(450, 185, stateText(!both), kOutputColour, 8, true);
 }
 
+EclTail eclTail(bool eitherInputHigh) {
+    const double base = eitherInputHigh ? -0.6 : -1.0;
+    const double emitter = base - 0.6;
+    const double vr2 = emitter + 5;
+    return {emitter, vr2, vr2 / 1300};
+}
+
 void LogicFamilies::Ecl() {
     commands(220, 30,
              QStringLiteral("c0 nd110 r119 nd110 r130 d60 bd50 nr50 d155 l250 bl3 l35 br39 u94 nr120 l120 bu80 r120 "
@@ -344,16 +351,15 @@ void LogicFamilies::Ecl() {
     if (either) text(350, 195, QStringLiteral("T3 biased OFF"), 8);
     else text(350, 215, QStringLiteral("T3 biased ON"), 8);
 
-    const double current = either ? 0.003 : 0.0026;
-    const double vr2 = 1300 * current;
-    verticalDimension(183, 295, 38, 4, true, values::VoltageText(vr2), true, true);
+    const EclTail tail = eclTail(either);
+    verticalDimension(183, 295, 38, 4, true, values::VoltageText(tail.vr2), true, true);
     text(60, 300,
-         QStringLiteral("VR2 = ") + values::NumberText(current, 0) + QStringLiteral(" ") + times() +
-             QStringLiteral(" 1300 = ") + values::VoltageText(vr2),
+         QStringLiteral("VR2 = 5V - ") + values::VoltageText(-tail.emitter) + QStringLiteral(" = ") +
+             values::VoltageText(tail.vr2),
          4, 8, true);
     arrowDown(235, 240, 1, 9);
-    text(245, 213, values::CurrentText(current), 1);
-    text(260, 185, values::VoltageText(vr2 - 5), 4);
+    text(245, 213, values::CurrentText(tail.current), 1);
+    text(260, 185, values::VoltageText(tail.emitter), 4);
 }
 
 void LogicFamilies::Iil() {

@@ -8,6 +8,15 @@
 
 namespace topics::digital {
 
+// The ECL gate's shared emitter: one base-emitter drop (0.6V) below the highest base (an input at -0.6V, or the
+// -1V reference when both inputs are low), with R2 (1300 ohms) to the -5V rail carrying the tail current.
+struct EclTail {
+    double emitter;  // volts
+    double vr2;      // volts across R2
+    double current;  // amperes through R2
+};
+EclTail eclTail(bool eitherInputHigh);
+
 class LogicFamilies : public kit::KitWindow {
     Q_OBJECT
 public:

@@ -59,6 +59,18 @@ constexpr double kDegrees = std::numbers::pi_v<double> / 180;
 
 }  // namespace
 
+double clockCapacitorVolts(double t) {
+    if (t <= 0) return 0;
+    // Switch-on: from 0V up to the upper threshold.
+    const double firstRise = std::log(kClockOutputHigh / (kClockOutputHigh - kSchmittUpper));
+    if (t < firstRise) return kClockOutputHigh * (1 - std::exp(-t));
+    const double fall = std::log(kSchmittUpper / kSchmittLower);
+    const double rise = std::log((kClockOutputHigh - kSchmittLower) / (kClockOutputHigh - kSchmittUpper));
+    const double inCycle = std::fmod(t - firstRise, fall + rise);
+    if (inCycle < fall) return kSchmittUpper * std::exp(-inCycle);
+    return kClockOutputHigh - (kClockOutputHigh - kSchmittLower) * std::exp(-(inCycle - fall));
+}
+
 double clockFrequency(bool tenMegohms, bool oneMicrofarad) {
     const double r1 = tenMegohms ? 10000000.0 : 56000.0;
     const double c1 = oneMicrofarad ? 1e-6 : 2.5e-7;
@@ -239,29 +251,27 @@ void LogicInterfacing::ClockGenerator() {
     draw([&] { sym::VerticalCapacitorSymbol(120, 180, QStringLiteral("1"), 2, c1); });
     text(350, 80, QStringLiteral("Frequency = ") + values::FrequencyText(f), 1, 8, true);
 
-    // The capacitor's voltage charging to the upper threshold and falling to the lower, beside the output.
+    // The capacitor's voltage from switch-on, 0V at y 310 and 23.3 units a volt, one time constant 40 units.
     commands(50, 260, QStringLiteral("C8 D50 R230"));
     text(25, 260, QStringLiteral("VC"), 5);
-    line(2, 50, 275, 200, 0, 6);
-    text(260, 265, QStringLiteral("1.5V Schmitt inverter threshold."), 6);
-    text(60, 295, QStringLiteral("Capacitor Charging Waveform."), 8);
+    const auto voltsY = [](double v) { return 310 - 35 / 1.5 * v; };
+    line(2, 50, voltsY(kSchmittUpper), 200, 0, 6);
+    line(2, 50, voltsY(kSchmittLower), 200, 0, 6);
+    text(260, 255, QStringLiteral("Schmitt inverter upper threshold."), 6);
+    text(260, 275, QStringLiteral("Schmitt inverter lower threshold."), 6);
+    text(60, 297, QStringLiteral("Capacitor Charging Waveform."), 8);
     draw([&] {
         picture::PictureBox& p = drawing::picture();
         const QColor magenta = drawing::paletteColour(5);
-        for (int i = 50; i <= 250; i += 30) {
-            const int cycle = (i - 50) / 55;
-            const double square = 350 + 50 * double(cycle);
-            for (int k = 0; k <= 80; ++k) {
-                const double t = double(k) * 0.01;
-                p.PSet(i + 30 * t, (40 * (1.5 + std::pow(10.0, -t)) + 209) * drawing::YScale, magenta);
+        for (int x = 0; x <= 200; ++x)
+            for (int k = 0; k < 4; ++k) {
+                const double t = (double(x) + k / 4.0) / 40;
+                p.PSet(50 + 40 * t, voltsY(clockCapacitorVolts(t)) * drawing::YScale, magenta);
             }
+        for (int cycle = 0; cycle <= 3; ++cycle) {
+            const double square = 350 + 50 * double(cycle);
             drawing::DrawLine(0, square, 150, drawing::Relative, 25, 0, 4, drawing::kLine);
             drawing::DrawLine(0, square + 25, 150, drawing::Relative, 0, -25, 4, drawing::kLine);
-            i += 25;
-            for (int k = 0; k <= 80; ++k) {
-                const double t = double(k) * 0.01;
-                p.PSet(i + 30 * t, (40 * (1.5 - std::pow(10.0, -t)) + 255) * drawing::YScale, magenta);
-            }
             drawing::DrawLine(0, square + 25, 125, drawing::Relative, 25, 0, 4, drawing::kLine);
             drawing::DrawLine(0, square + 50, 125, drawing::Relative, 0, 25, 4, drawing::kLine);
         }
@@ -309,12 +319,11 @@ void LogicInterfacing::TheoryButton() {
         {"In microprocessor circuits we frequently refer to the use of clock pulses for timing purposes. The circuit "
          "shown is one of the simplest clock generators.",
          "Note the use of a Schmitt trigger inverter gate. Input = logic 0 therefore output = logic 1.",
-         "On 'switch-on' the capacitor 'C1' will begin to charge via 'R1'. When its voltage passes the 1.5V "
-         "threshold the gate switches over, its output goes to logic 0 and C1 discharges through R1.",
-         "Once the capacitor voltage falls below 1.5V the gate again is presented with a logic 0, and the process "
-         "repeats itself. Strictly the gate switches at two levels, the upper one as C1 charges and the lower one as "
-         "it discharges (its hysteresis), and C1 swings between them. R1 and C1 set the number of pulses per "
-         "second."},
+         "On 'switch-on' the capacitor 'C1' will begin to charge via 'R1'. When its voltage passes the gate's upper "
+         "threshold (about 1.7V) the gate switches over, its output goes to logic 0 and C1 discharges through R1.",
+         "Once the capacitor voltage falls below the lower threshold (about 0.9V) the gate again is presented with a "
+         "logic 0, and the process repeats itself. The gap between the two levels is the gate's hysteresis, and C1 "
+         "swings between them. R1 and C1 set the number of pulses per second."},
     };
     const int p = page();
     showTheory(p >= 0 && p < 4 ? kTheory[p] : std::array<const char*, 4>{});

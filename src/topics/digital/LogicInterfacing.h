@@ -9,6 +9,11 @@ namespace topics::digital {
 
 // The clock generator's frequency 1 / (R1 x C1), in single precision, for the two component choices.
 double clockFrequency(bool tenMegohms, bool oneMicrofarad);
+// The clock generator's capacitor voltage, t time constants after switch-on: from 0V it charges towards the
+// 5V output to the Schmitt inverter's upper threshold, then swings between the two thresholds, discharging towards
+// 0V to the lower one and charging again to the upper.
+constexpr double kSchmittUpper = 1.7, kSchmittLower = 0.9, kClockOutputHigh = 5.0;
+double clockCapacitorVolts(double t);
 // The relay of the transistor driver is closed when the NAND output is 1.
 bool relayClosed(const QString& inputA, const QString& inputB);
 

@@ -306,9 +306,12 @@ void ShiftRegister::ParallelLoadPage() {
     const auto q = shiftStages(ShiftKind::ParallelLoad, word, ClockCount);
     const Tag stages[4] = {{139, 157, 12}, {278, 157, 12}, {419, 157, 12}, {552, 157, 2}};
     const Tag nextD[3] = {{179, 127, 4}, {319, 127, 4}, {459, 127, 4}};
+    // Each OR gate passes the parallel input while it is switched on, or else the stage before's Q.
     for (size_t k = 0; k < 4; ++k) {
         oneZeroBox(stages[k].x, stages[k].y, stages[k].colour, q[k]);
-        if (k < 3) oneZeroBox(nextD[k].x, nextD[k].y, nextD[k].colour, q[k]);
+        if (k < 3)
+            oneZeroBox(nextD[k].x, nextD[k].y, nextD[k].colour,
+                       q[k] || (parallelInputsShown_ && word.bit(int(k) + 1)));
     }
     clockSmallDots();
 }

@@ -32,12 +32,8 @@ AstableTimes astableTimes(double r2, double vr1, double c1) {
     return out;
 }
 
-double DutyCycle::wholeMilliseconds(double seconds) {
-    return std::trunc(double(double(seconds * 1000)));
-}
-
 DutyCycle dutyCycle(double r2, double vr1, double c1) {
-    DutyCycle out{0.7 * (double(r2) + double(vr1)) * double(c1), 0.7 * double(vr1) * double(c1), std::nullopt};
+    DutyCycle out{0.7 * (r2 + vr1) * c1, 0.7 * vr1 * c1, std::nullopt};
     const double sum = out.t1 + out.t2;
     if (sum != 0 && std::isfinite(out.t1 / sum)) out.percent = out.t1 / sum * 100;
     return out;
@@ -191,9 +187,9 @@ void Timer555::TheoryButton() {
          "VR1.",
          "The duty cycle is determined by the relationship between the two resistors R2 and VR1 charging C1. The "
          "formula shows you how it is calculated.",
-         "It's often necessary to experiment a little with the resistor and capacitor values if a 50% duty cycle is "
-         "required and the advantage of computer software such as this is you can quickly and easily arrive at the "
-         "optimum solution.",
+         "C1 sets the length of the period but not the duty cycle, which is (R2 + VR1) / (R2 + 2VR1) whatever C1 "
+         "is. Making R2 small beside VR1 brings it closer to 50%, though never down to it, and software such as "
+         "this lets you quickly and easily see the effect of each resistor value.",
          "Tip. To appreciate the effect of the varying mark-space ratio avoid low resistor values."},
         {"When the 555 timer is configured as a mono-stable, it is a one shot operation where it can be used to time "
          "a specific event.",
@@ -319,20 +315,19 @@ void Timer555::DutyCyclePage() {
         for (double mark : {50.0, 50 + w1, 50 + w1 + w2}) line(2, mark, 170, 0, -20, 5);
         horizontalDimension(50, 160, int(std::nearbyint(w1 / 2 - 2)), 5, QStringLiteral("t1"), true, true);
         horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, QStringLiteral("t2"), true, true);
-        const double ms1 = DutyCycle::wholeMilliseconds(d.t1), ms2 = DutyCycle::wholeMilliseconds(d.t2);
-        const auto underSegment = [&](double centre, double ms, double T) {
-            const double half = printedWidth(values::GeneralText(double(T))) / 2;
-            text(int(std::nearbyint(centre - half)), 225, values::NumberText(double(ms), 0), 4, 8, true);
+        const auto underSegment = [&](double centre, double seconds) {
+            const QString label = TimeText(seconds);
+            const double half = printedWidth(label) / 2;
+            text(int(std::nearbyint(centre - half)), 225, label, 4, 8, true);
         };
-        underSegment(55 + w1 / 2, ms1, T1);
-        underSegment(55 + w1 + w2 / 2, ms2, T2);
+        underSegment(55 + w1 / 2, d.t1);
+        underSegment(55 + w1 + w2 / 2, d.t2);
     }
     fraction(20, 270, QStringLiteral("Duty Cycle"), true, QStringLiteral("t1"), QStringLiteral("t1 + t2"), 1, 8, true);
     text(penX() + 10, 270, QStringLiteral(" ") + x + QStringLiteral(" 100"), 1, 8, true);
     text(260, 80,
          QStringLiteral("Mark - To - Space Ratio = ") +
-             values::NumberText(double(DutyCycle::wholeMilliseconds(d.t1)), 0) + QStringLiteral(" : ") +
-             values::NumberText(double(DutyCycle::wholeMilliseconds(d.t2)), 0),
+             TimeText(d.t1) + QStringLiteral(" : ") + TimeText(d.t2),
          0, 8, true);
 
     beginCalculation(*this);

@@ -19,12 +19,10 @@ struct AstableTimes {
 };
 AstableTimes astableTimes(double r2, double vr1, double c1);
 
-// The duty-cycle page's periods, worked in double precision from the single inputs, and the cycle in per cent.
+// The duty-cycle page's periods and the cycle in per cent.
 struct DutyCycle {
     double t1, t2;
     std::optional<double> percent;  // t1 / (t1 + t2) × 100
-    // The whole milliseconds of a period as the page shows them (to the inputs' single precision, so 0.21 s is 210).
-    static double wholeMilliseconds(double seconds);
 };
 DutyCycle dutyCycle(double r2, double vr1, double c1);
 

@@ -7,6 +7,7 @@
 #include "drawing/Equations.h"
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -26,8 +27,12 @@ namespace {
 enum PageNumber { BufferPage, LowPassPage, HighPassPage };
 
 constexpr double kTwoPi = kActiveTwoPi;
-// The pi the worked calculations print.
-constexpr double kPi = values::kPi;
+const QString kRoot = QStringLiteral("\u221a");
+
+// R / root(1 + p^2), the size of R in parallel with a reactance R / p.
+double overRootOfOnePlusSquare(double p, double ohms) {
+    return ohms / std::sqrt(1 + p * p);
+}
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
@@ -50,10 +55,12 @@ double seriesRoot(double xc, double ohms) {
     return z;
 }
 
-// The feedback impedance of R2 and C2 at f, as the low-pass page works it.
+// The size of the feedback impedance of R2 in parallel with C2 at f: R2 / |1 + j w C2 R2|, the two parts of the
+// denominator at right angles (R2 / root 2 at fc, where w C2 R2 is 1).
 double feedback(double r2, double farads, double f) {
     double z = 0;
-    quotient(z, r2, r2 * (farads * (f * kTwoPi)) + 1);
+    const double product = r2 * farads * f * kTwoPi;
+    quotient(z, r2, std::sqrt(1 + product * product));
     return z;
 }
 
@@ -134,7 +141,7 @@ ActiveFilter lowPassBuffer(double vin, double r1, double farads) {
 ActiveFilter lowPassActive(double vin, double r1, double r2, double farads) {
     ActiveFilter a;
     a.fc = cutOff(r2, farads);
-    quotient(a.zin, r2, r2 * (a.fc * kTwoPi * farads) + 1);
+    a.zin = feedback(r2, farads, a.fc);
     quotient(a.av, a.zin, r1);
     a.av = -a.av;
     assignFinite(a.vout, a.av * vin);
@@ -173,7 +180,10 @@ FilterChart activeChart(int page, double r1, double r2, double farads) {
     };
     const double fc = cutOff(page == LowPassPage ? r2 : r1, farads);
     const std::optional<double> reference = decibels(ratio(fc));
-    return decadeChart(9, 2, [&](double f) { return std::vector<std::optional<double>>{decibels(ratio(f)), reference}; });
+    return decadeChart(
+        8 * kActivePointsPerDecade + 1, 2,
+        [&](double f) { return std::vector<std::optional<double>>{decibels(ratio(f)), reference}; },
+        kActivePointsPerDecade);
 }
 
 // ---- The window ----
@@ -207,7 +217,7 @@ void ActiveFilters::drawPage(int page) {
 void ActiveFilters::fillGraph(int page, const ActiveFilter&, std::initializer_list<HeadingLine> heading) {
     writeGraphHeading(Caption(), heading);
     fillFilterChart(activeChart(page, ResistorR1, ResistorR2, FilterCapacitance), {12, 9},
-                    QStringLiteral("Frequency. (log scale)"), QStringLiteral("dB"));
+                    QStringLiteral("Frequency. (log scale)"), QStringLiteral("dB"), kActivePointsPerDecade);
 }
 
 // ---- Page 0: low pass with a buffer ----
@@ -272,7 +282,7 @@ void ActiveFilters::LowPassBufferFilterPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(30, QStringLiteral("Xc"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(a.fc) + m + N(c),
+                        twoPiFactors(a.fc, c, a.xc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(a.xc) + QStringLiteral(" = ") + values::ResistanceText(a.xc));
     const int end = squareRoot(10, 65, QStringLiteral("Zsub(in)"), true,
                                N(r1) + squared() + QStringLiteral(" + ") + N(a.xc) + squared(), cc);
@@ -320,9 +330,8 @@ namespace {
 
 // The fc line of the inverting pages' calculation: 1 over 2 x pi x R x C, the result 5 after the bar.
 void cutOffCalculation(double ohms, double farads, double fc) {
-    const QString m = spacedTimes();
     const int bar = fraction(10, 30, QStringLiteral("fc = "), false, QStringLiteral("1"),
-                             QStringLiteral("2") + m + N(kPi) + m + N(ohms) + m + N(farads), kCalculationColour);
+                             twoPiFactors(ohms, farads, fc, TwoPiForm::Reciprocal), kCalculationColour);
     text(bar + 5, 30, QStringLiteral(" = ") + N(fc) + QStringLiteral(" = ") + frequencyText(fc), kCalculationColour);
 }
 
@@ -382,8 +391,8 @@ void ActiveFilters::LowPassActiveFilterPage() {
              QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("R2") + m + QStringLiteral("C2"), 9,
              8, true);
     fraction(380, 20, QStringLiteral("Zsub(in)"), true, QStringLiteral("R2"),
-             QStringLiteral("1 + (2") + m + QStringLiteral("pi") + m + QStringLiteral("fc") + m + QStringLiteral("C2") +
-                 m + QStringLiteral("R2)"),
+             kRoot + QStringLiteral("(1 + (2") + m + QStringLiteral("pi") + m + QStringLiteral("fc") + m +
+                 QStringLiteral("C2") + m + QStringLiteral("R2)") + squared() + QStringLiteral(")"),
              3, 8, true);
     fraction(420, 55, QStringLiteral("Av = -"), false, QStringLiteral("Zin"), QStringLiteral("R1"), 8, 8, true);
     text(420, 85, QStringLiteral("Vout = Vin") + m + QStringLiteral("Av"), 1, 8, true);
@@ -391,9 +400,11 @@ void ActiveFilters::LowPassActiveFilterPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     cutOffCalculation(r2, c, a.fc);
+    // At fc, 2 pi fc C2 R2 is 1 by the line above: the denominator is written with that product's value.
+    const double product = kTwoPi * a.fc * c * r2;
     const int bar = fraction(10, 60, QStringLiteral("Zsub(in)"), true, N(r2),
-                             QStringLiteral("1 + (2") + m + N(kPi) + m + N(a.fc) + m + N(c) + m + N(r2) +
-                                 QStringLiteral(")"),
+                             kRoot + QStringLiteral("(1 + ") + factorText(product, a.zin, overRootOfOnePlusSquare, r2) +
+                                 squared() + QStringLiteral(")"),
                              cc);
     text(bar + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
     gainCalculation(95, N(a.zin), N(r1), a, vin, avText, 130);

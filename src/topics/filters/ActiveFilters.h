@@ -20,7 +20,9 @@ struct ActiveFilter {
 ActiveFilter lowPassBuffer(double vin, double r1, double farads);
 ActiveFilter lowPassActive(double vin, double r1, double r2, double farads);
 ActiveFilter highPassActive(double vin, double r1, double r2, double farads);
-// Nine decades from 1 Hz to 100 MHz: the response and the level at fc, by page (0 to 2).
+// Ten points a decade from 1 Hz to 100 MHz, so the response crosses the level at fc near fc itself: the response
+// and that level, by page (0 to 2). The chart labels the decades.
+inline constexpr int kActivePointsPerDecade = 10;
 FilterChart activeChart(int page, double r1, double r2, double farads);
 
 class ActiveFilters : public kit::ReactiveWindow {

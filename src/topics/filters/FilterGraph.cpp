@@ -9,9 +9,11 @@
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Units.h"
 
+#include <array>
 #include <cmath>
 
 namespace topics::filters {
@@ -37,7 +39,7 @@ void writeGraphHeading(const QString& caption, std::initializer_list<HeadingLine
 }
 
 void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, const QString& xTitle,
-                     const QString& yTitle) {
+                     const QString& yTitle, int labelSpacing) {
     drawing::ChartData rows;
     for (qsizetype r = 0; r < chart.labels.size(); ++r) {
         std::vector<QVariant> row{QVariant(chart.labels[r])};
@@ -54,7 +56,7 @@ void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, con
     kit::fillGraphWindow([&] { kit::setSeriesPenStyle(dotted, kit::kDottedPen); });
     kit::fillGraphWindow([&] {
         drawing::FillChart(rows, colours, vb::checkedInt16((long long)rows.size()), int(chart.series.size()),
-                           xTitle, yTitle);
+                           xTitle, yTitle, labelSpacing);
     });
 }
 
@@ -75,6 +77,25 @@ QString spacedTimes() {
 
 QString squared() {
     return kit::squared();
+}
+
+QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QString& gap) {
+    const auto line = kit::piLine<2>(
+        {a, b},
+        [form](double pi, const std::array<double, 2>& f) {
+            switch (form) {
+                case TwoPiForm::Product:
+                    return 2 * pi * f[0] * f[1];
+                case TwoPiForm::Reciprocal:
+                    return 1 / (2 * pi * f[0] * f[1]);
+                case TwoPiForm::ReciprocalRoot:
+                    break;
+            }
+            return 1 / (2 * pi * std::sqrt(f[0] * f[1]));
+        },
+        result);
+    const QString m = kit::spacedTimes();
+    return QStringLiteral("2") + m + line.pi + m + gap + line.rest.texts[0] + m + line.rest.texts[1];
 }
 
 }  // namespace topics::filters

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -17,6 +18,12 @@ namespace topics::filters {
 // a ratio of 0 or below or one that gives no finite level.
 std::optional<double> decibels(double ratio);
 
+// The factors "2 x pi x a x b" of a worked line, pi and the factors with the digits the shown result needs: the
+// result is the product, its reciprocal, or the reciprocal of 2 pi root(a b) (where gap stands before a for the
+// root sign drawn under it).
+enum class TwoPiForm { Product, Reciprocal, ReciprocalRoot };
+QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QString& gap = QString());
+
 // A response chart: one category label per row and one column per series, the reference series last.
 struct FilterChart {
     QStringList labels;
@@ -24,10 +31,10 @@ struct FilterChart {
     std::vector<std::vector<std::optional<double>>> series;
 };
 
-// One row per decade from 1 Hz (the frequency multiplied by 10 in single precision), labelled by FrequencyText;
-// level(f) gives each series' level at f (one entry per series).
+// Rows from 1 Hz, pointsPerDecade of them a decade at equal steps of log f (one a decade: 1 Hz, 10 Hz, ...),
+// labelled by FrequencyText; level(f) gives each series' level at f (one entry per series).
 template <class Level>
-FilterChart decadeChart(int rows, int seriesCount, Level level);
+FilterChart decadeChart(int rows, int seriesCount, Level level, int pointsPerDecade = 1);
 
 // A line of the graph window's heading.
 struct HeadingLine {
@@ -42,9 +49,10 @@ struct HeadingLine {
 void writeGraphHeading(const QString& caption, std::initializer_list<HeadingLine> lines);
 
 // CurrentForm becomes the graph window (the window's results sets it back); the last series gets a dotted pen and
-// the chart is filled with pens by colour code (pens[0] for series 1) and the two axis titles.
+// the chart is filled with pens by colour code (pens[0] for series 1) and the two axis titles, a label every
+// labelSpacing rows (0: as the chart spaces them).
 void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, const QString& xTitle,
-                     const QString& yTitle);
+                     const QString& yTitle, int labelSpacing = 0);
 
 // A response sketch: straight lines from the start point through (cx + a / divisor, cy + amplitude sin(-a°)) for a
 // from first to last in whole degrees, leaving the pen at the last point.
@@ -65,11 +73,12 @@ QString squared();
 QString frequencyLabel(double hertz);
 
 template <class Level>
-FilterChart decadeChart(int rows, int seriesCount, Level level) {
+FilterChart decadeChart(int rows, int seriesCount, Level level, int pointsPerDecade) {
     FilterChart chart;
     chart.series.resize(size_t(seriesCount));
-    double f = 1;
-    for (int r = 0; r < rows; ++r, f *= 10) {
+    const int perDecade = pointsPerDecade > 0 ? pointsPerDecade : 1;
+    for (int r = 0; r < rows; ++r) {
+        const double f = std::pow(10.0, double(r) / perDecade);
         chart.labels << frequencyLabel(f);
         chart.frequencies.push_back(f);
         const std::vector<std::optional<double>> levels = level(f);

@@ -5,6 +5,7 @@
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -110,8 +111,11 @@ const kit::TheoryNotes kTheory[] = {
      "frequencies above the upper cut-off point and feeds a high-pass filter that attenuates those below the "
      "lower cut-off point.",
      "The pass band is the difference between the two cut-off points at the -3 dB roll-off.",
-     "On this page you set the lower frequency and the pass band. Both sections use the same resistor, and the "
-     "capacitors are calculated to give the lower and upper cut-off points.",
+     "On this page you set the lower frequency and the pass band. Both sections use the same resistor: the "
+     "low-pass section's capacitor is calculated from the upper cut-off point and the high-pass section's from "
+     "the lower one. The figures take each section as if the other did not load it; joined directly, two equal-R "
+     "sections load each other and the pass band peaks at about half of Vin, so a real filter buffers them or "
+     "gives the second section a much higher impedance.",
      "Another way is to start from the centre frequency of the pass band and set the two cut-off points a "
      "\u00b1 frequency above and below it."},
 };
@@ -202,7 +206,7 @@ BandPass bandPass(double vin, double ohms, double farads, double henries) {
     const double d = b.xc - b.xl;
     b.z = magnitude(d, ohms);
     quotient(b.i, vin, b.z);
-    assignFinite(b.vout3, b.i * ohms * 0.707);
+    assignFinite(b.vout3, b.i * ohms * values::kInvSqrt2);
     return b;
 }
 
@@ -244,7 +248,7 @@ WideBand wideBand(double vin, double ohms, double lowerHertz, double passBand) {
     assignFinite(w.fh, lowerHertz + passBand);
     quotient(w.cLow, 1, kTwoPi * ohms * lowerHertz);
     quotient(w.cHigh, 1, kTwoPi * ohms * (lowerHertz + passBand));
-    assignFinite(w.vout3, vin * 0.707);
+    assignFinite(w.vout3, vin * values::kInvSqrt2);
     return w;
 }
 
@@ -405,10 +409,10 @@ void PassiveFilters::RcFilterPage(bool highPass) {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(20, QStringLiteral("fc"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(c),
+                        twoPiFactors(r, c, f.fc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(f.fc) + QStringLiteral(" = ") + fcText);
     calculationFraction(50, QStringLiteral("Xc"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(f.fc) + m + N(c),
+                        twoPiFactors(f.fc, c, f.xc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(f.xc) + QStringLiteral(" = ") + values::ResistanceText(f.xc));
     const int end = squareRoot(10, 80, QStringLiteral("Filter Z"), true,
                                N(r) + squared() + QStringLiteral(" + ") + N(f.xc) + squared(), cc);
@@ -506,9 +510,7 @@ void PassiveFilters::LcrBandPassPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     text(10, 30, QStringLiteral("fr = "), cc);
-    const int u = text(50, 40, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
-                                   QStringLiteral("    ") + N(l) + m + N(c),
-                       cc);
+    const int u = text(50, 40, twoPiFactors(l, c, b.fr, TwoPiForm::ReciprocalRoot, QStringLiteral("   ")), cc);
     line(0, 50, 35, double(u), 0, cc);
     text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
     text(u / 2 + 50, 20, QStringLiteral("1"), cc);
@@ -530,7 +532,10 @@ void PassiveFilters::LcrBandPassPage() {
     } else {
         text(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i), cc);
         const int w =
-            text(10, 190, QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m + QStringLiteral("0.707"), cc);
+            text(10, 190,
+                 QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m +
+                     factorText(values::kInvSqrt2, b.i * r, b.vout3),
+                 cc);
         text(10 + w + 10, 190,
              QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3), cc);
     }
@@ -602,9 +607,7 @@ void PassiveFilters::LcrBandStopPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     text(10, 30, QStringLiteral("fr = "), cc);
-    const int u = text(50, 45, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
-                                   QStringLiteral("    ") + N(l) + m + N(c),
-                       cc);
+    const int u = text(50, 45, twoPiFactors(l, c, b.fr, TwoPiForm::ReciprocalRoot, QStringLiteral("   ")), cc);
     line(0, 50, 40, double(u), 0, cc);
     text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
     commands(105 - drawing::ZoomStep, 55, QStringLiteral("c9 m+3,+3 m+5,-15"));
@@ -649,8 +652,10 @@ void PassiveFilters::RcWideBandPage() {
         smallDot(x, 50, 0);
         smallDot(x, 130, 0);
     }
-    for (double x : {125.0, 295.0, 465.0}) line(2, x, 30, 0, 120, 8);
-    line(0, 295, 75, 0, 30, 15);
+    // The middle divider leaves a gap for the low-pass section's capacitor label.
+    for (double x : {125.0, 465.0}) line(2, x, 30, 0, 120, 8);
+    line(2, 295, 30, 0, 45, 8);
+    line(2, 295, 105, 0, 45, 8);
     text(155, 15, QStringLiteral("Low Pass Section."), 8);
     text(320, 15, QStringLiteral("High Pass Section."), 8);
 
@@ -683,9 +688,11 @@ void PassiveFilters::RcWideBandPage() {
     text(420, 180, QStringLiteral("fl cut-off @ -3dB = ") + flText, 9);
     text(420, 200, QStringLiteral("fh cut-off @ -3dB = ") + fhText, 9);
     text(420, 220, QStringLiteral("Pass band = ") + bwText, 1);
-    capacitorV(245, 60, QStringLiteral(" low"), 4, w.cLow);
+    // The low-pass section's shunt capacitor sets the upper cut-off and the high-pass section's series capacitor
+    // the lower one.
+    capacitorV(245, 60, QStringLiteral(" high"), 5, w.cHigh);
     text(420, 240, QStringLiteral("C low = ") + lowText, 4);
-    capacitorH(305, 50, QStringLiteral(" high"), 5, w.cHigh, true);
+    capacitorH(305, 50, QStringLiteral(" low"), 4, w.cLow, true);
     text(420, 260, QStringLiteral("C high = ") + highText, 5);
 
     verticalDimension(85, 127, 29, 6, false, values::VoltageText(vin), false, true);
@@ -694,13 +701,14 @@ void PassiveFilters::RcWideBandPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(25, QStringLiteral("C low"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(fl),
+                        twoPiFactors(r, fl, w.cLow, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(w.cLow) + QStringLiteral(" = ") + lowText);
     calculationFraction(60, QStringLiteral("C high"), QStringLiteral("1"),
-                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(w.fh),
+                        twoPiFactors(r, w.fh, w.cHigh, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(w.cHigh) + QStringLiteral(" = ") + highText);
     text(10, 100,
-         QStringLiteral("Vout = ") + N(vin) + m + QStringLiteral("0.707 = ") + N(w.vout3) + QStringLiteral(" = ") +
+         QStringLiteral("Vout = ") + N(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3) + QStringLiteral(" = ") +
+             N(w.vout3) + QStringLiteral(" = ") +
              values::VoltageText(w.vout3),
          cc);
 

@@ -6,15 +6,18 @@
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
+#include "drawing/symbols/Passives.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <array>
 #include <cmath>
 
 namespace topics::filters {
@@ -37,21 +40,18 @@ enum PageNumber { Resonant, Series, Parallel, QPage, Bandwidth, Coupling, Select
 
 constexpr double kPi = values::kPi;
 constexpr double kTwoPi = 2 * kPi;
-// The pi the resonant frequency is worked with on pages 0, 2, 3 and 4, and the 2 pi of the selectivity page.
-constexpr double kRoundedPi = 3.142;
-constexpr double kSelectivityTwoPi = 6.28;
 // The applied voltage of the charted series circuit.
 constexpr double kChartVolts = 100;
 
-// Pi as a worked line writes it: NumberText's 3.14 first, then one decimal more at a time (3.142, 3.1416, ...)
-// until the line's result worked from pi as shown (worked) reads as the result shown.
-template <typename Worked>
-QString piText(Worked worked, double shown) {
-    const QString target = N(shown);
-    QString text = N(kPi);
-    for (int decimals = 3; decimals <= 7 && N(double(worked(text.toDouble()))) != target; ++decimals)
-        text = QString::number(double(kPi), 'f', decimals);
-    return text;
+// 2 pi as a worked line writes it: pi and the factors with the digits the shown result needs.
+template <size_t Count, typename Op>
+kit::PiLine<Count> piFactors(const std::array<double, Count>& factors, Op op, double result) {
+    return kit::piLine<Count>(factors, [&](double pi, const std::array<double, Count>& f) { return op(pi, f); }, result);
+}
+
+// 1 / (2 pi root(a b)), the resonant frequency from the two factors.
+double overRoot(double pi, const std::array<double, 2>& f) {
+    return 1 / (2 * pi * std::sqrt(f[0] * f[1]));
 }
 
 QString frequencyText(double hertz) {
@@ -135,10 +135,10 @@ const kit::TheoryNotes kTheory[] = {
      "The circuit as a whole removes the frequencies on either side of f2.", nullptr, nullptr},
 };
 
-double roundedPiResonance(double farads, double henries) {
+double resonantFrequency(double farads, double henries) {
     double f = 0;
-    const double root = std::sqrt(double(farads * henries));
-    if (root > 0) assignFinite(f, 1 / (2 * kRoundedPi * root));
+    const double root = std::sqrt(farads * henries);
+    if (root > 0) assignFinite(f, 1 / (kTwoPi * root));
     return f;
 }
 
@@ -184,7 +184,7 @@ void responseSketch(const Sketch& s) {
 
 Resonance tunedCircuitResonance(double farads, double henries) {
     Resonance r;
-    r.f = roundedPiResonance(farads, henries);
+    r.f = resonantFrequency(farads, henries);
     assignFinite(r.w, r.f * kTwoPi);
     assignFinite(r.xc, 1 / (kTwoPi * r.f * farads));
     assignFinite(r.xl, kTwoPi * r.f * henries);
@@ -204,7 +204,7 @@ Resonance seriesResonance(double ohms, double farads, double henries) {
 
 Resonance parallelResonance(double ohms, double farads, double henries) {
     Resonance r;
-    r.f = roundedPiResonance(farads, henries);
+    r.f = resonantFrequency(farads, henries);
     reactancesAt(r.f, farads, henries, r.xc, r.xl);
     double p = 0, d = 0;
     assignFinite(p, r.xl * ohms * r.xc);
@@ -216,7 +216,7 @@ Resonance parallelResonance(double ohms, double farads, double henries) {
 
 QualityFactor qualityFactor(double ohms, double farads, double henries) {
     QualityFactor q;
-    q.f = roundedPiResonance(farads, henries);
+    q.f = resonantFrequency(farads, henries);
     reactancesAt(q.f, farads, henries, q.xc, q.xl);
     if (ohms != 0) assignFinite(q.q, q.xl / ohms);
     if (q.q == 0) q.q = 1;
@@ -226,7 +226,7 @@ QualityFactor qualityFactor(double ohms, double farads, double henries) {
 
 ResponseChart responseChart(double ohms, double farads, double henries) {
     ResponseChart chart;
-    const double f = roundedPiResonance(farads, henries);
+    const double f = resonantFrequency(farads, henries);
     const double step = 2 * f / 100;
     double at = f / 4;
     const double lTwoPi = henries * kTwoPi;
@@ -242,11 +242,12 @@ ResponseChart responseChart(double ohms, double farads, double henries) {
         chart.levels.push_back(ok ? level : 0.0);
         chart.worked.push_back(ok);
     }
+    // The half-power line, 3 dB (a factor of 1 / root 2 in voltage) below the level at resonance.
     double xc = 0, xl = 0;
     reactancesAt(f, farads, henries, xc, xl);
     const double z0 = std::sqrt((xc - xl) * (xc - xl) + ohms * ohms);
-    const double h = kChartVolts / z0 * 0.5;
-    if (h > 0) assignFinite(chart.reference, std::floor(std::log(double(h)) / std::log(10.0) * 10 * 100) / 100);
+    const double peak = 20 * std::log10(ohms / z0);
+    if (!assignFinite(chart.reference, peak + 20 * std::log10(values::kInvSqrt2))) chart.reference = 0;
     return chart;
 }
 
@@ -260,13 +261,10 @@ double mutualInductance(double volts, double i1, double i2, double seconds) {
 
 namespace {
 
-// Q as the whole number below XL / R. Where there is no such whole number (the ratio below 1, or beyond the
-// 16 bits the page holds it in) the ratio itself, so the bandwidth stays f / Q; 1 only when there is no ratio.
-double wholeQ(double xl, double ohms) {
+// Q as XL / R, 1 only where there is no ratio, so the bandwidth stays f / Q.
+double ratioQ(double xl, double ohms) {
     double ratio = 0;
     if (ohms != 0) assignFinite(ratio, xl / ohms);
-    const double whole = std::floor(ratio);
-    if (whole >= 1 && whole <= 32767) return whole;
     return ratio > 0 ? ratio : 1;
 }
 
@@ -275,19 +273,21 @@ double wholeQ(double xl, double ohms) {
 Selectivity selectivity(double r1, double c1, double l1, double r2, double c2, double l2) {
     Selectivity s;
     const double root1 = std::sqrt(double(l1 * c1));
-    if (root1 > 0) assignFinite(s.f1, 1 / (root1 * kSelectivityTwoPi));
-    assignFinite(s.xl1, s.f1 * kSelectivityTwoPi * l1);
-    if (s.f1 != 0) assignFinite(s.xc1, 1 / (s.f1 * kSelectivityTwoPi * c1));
+    if (root1 > 0) assignFinite(s.f1, 1 / (root1 * kTwoPi));
+    assignFinite(s.xl1, s.f1 * kTwoPi * l1);
+    if (s.f1 != 0) assignFinite(s.xc1, 1 / (s.f1 * kTwoPi * c1));
     const double d = s.xl1 - s.xc1;
     assignFinite(s.z1, std::sqrt(d * d + r1 * r1));
-    s.q1 = wholeQ(s.xl1, r1);
+    s.q1 = ratioQ(s.xl1, r1);
     if (s.q1 != 0) assignFinite(s.bw1, s.f1 / s.q1);
 
-    const double radicand = 1 / double(l2 * c2) - double(r2 * r2) / double(l2);
-    if (radicand >= 0) assignFinite(s.f2, (1 / kSelectivityTwoPi) * std::sqrt(radicand));
-    assignFinite(s.xl2, s.f2 * kSelectivityTwoPi * l2);
+    // The rejector's coil resistance pulls its resonance below 1 / 2 pi root(LC): w0 = root(1 / LC - R^2 / L^2).
+    double radicand = 0;
+    if (!assignFinite(radicand, 1 / (l2 * c2) - (r2 * r2) / (l2 * l2))) radicand = -1;
+    if (radicand >= 0) assignFinite(s.f2, std::sqrt(radicand) / kTwoPi);
+    assignFinite(s.xl2, s.f2 * kTwoPi * l2);
     if (c2 * r2 != 0) assignFinite(s.zd, l2 / (c2 * r2));
-    s.q2 = wholeQ(s.xl2, r2);
+    s.q2 = ratioQ(s.xl2, r2);
     if (s.q2 != 0) assignFinite(s.bw2, s.f2 / s.q2);
     return s;
 }
@@ -403,22 +403,22 @@ void TunedCircuits::TunedCircuitResonancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const double shownF = N(r.f).toDouble(), shownL = N(l).toDouble(), shownC = N(c).toDouble();
+    const auto wLine = piFactors<1>({r.f}, [](double pi, const std::array<double, 1>& f) { return 2 * pi * f[0]; }, r.w);
     text(10, 25,
-         QStringLiteral("w = 2") + m + piText([&](double pi) { return 2 * pi * shownF; }, r.w) + m + N(r.f) +
-             QStringLiteral(" = ") + N(r.w),
-         k);
+         QStringLiteral("w = 2") + m + wLine.pi + m + wLine.rest.texts[0] + QStringLiteral(" = ") + N(r.w), k);
     text(10, 50,
-         QStringLiteral("XL = ") + N(r.w) + m + N(l) + QStringLiteral(" = ") + N(r.xl) + QStringLiteral(" = ") +
-             values::ResistanceText(r.xl),
+         QStringLiteral("XL = ") + factorText(r.w, l, r.xl) + m + N(l) + QStringLiteral(" = ") + N(r.xl) +
+             QStringLiteral(" = ") + values::ResistanceText(r.xl),
          k);
-    const int end = fraction(10, 75, QStringLiteral("Xc"), true, QStringLiteral("1"), N(r.w) + m + N(c), k);
+    const auto overProduct = [](double w, double farads) { return 1 / (w * farads); };
+    const int end = fraction(10, 75, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                             factorText(r.w, r.xc, overProduct, c) + m + N(c), k);
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
+    const auto fLine = piFactors<2>({l, c}, overRoot, r.f);
     const int d = text(50, 115,
-                       QStringLiteral("2") + m +
-                           piText([&](double pi) { return 1 / (2 * pi * std::sqrt(shownL * shownC)); }, r.f) +
-                           QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c),
+                       QStringLiteral("2") + m + fLine.pi + QStringLiteral(" ") + times() + QStringLiteral("    ") +
+                           fLine.rest.texts[0] + m + fLine.rest.texts[1],
                        k);
     line(0, 50, 110, double(d), 0, k);
     text(50 + d + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
@@ -436,10 +436,9 @@ void resonanceCalculation(double f, double c, double l, int oneY) {
     const int k = kCalculationColour;
     const QString m = x();
     text(10, 25, QStringLiteral("f = "), k);
-    const double shownC = N(c).toDouble(), shownL = N(l).toDouble();
-    const QString pi = piText([&](double p) { return 1 / (2 * p * std::sqrt(shownC * shownL)); }, f);
-    const int start = 40 + text(40, 30, QStringLiteral("2") + m + pi + m, k);
-    const int p = squareRoot(start + 10, 30, QString(), false, N(c) + m + N(l), k);
+    const auto line = piFactors<2>({c, l}, overRoot, f);
+    const int start = 40 + text(40, 30, QStringLiteral("2") + m + line.pi + m, k);
+    const int p = squareRoot(start + 10, 30, QString(), false, line.rest.texts[0] + m + line.rest.texts[1], k);
     lineTo(40, 25, double(p), 25, k);
     text(cint((p - 40) / 2.0 + 45), oneY, QStringLiteral("1"), k);
     text(p + 10, 30, QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f), k);
@@ -449,14 +448,18 @@ void resonanceCalculation(double f, double c, double l, int oneY) {
 void reactanceCalculation(const Resonance& r, double c, double l, int xcY, int xlY) {
     const int k = kCalculationColour;
     const QString m = x();
-    const double shownF = N(r.f).toDouble(), shownC = N(c).toDouble();
-    const QString pi = piText([&](double p) { return 1 / (2 * p * shownF * shownC); }, r.xc);
-    const QString twoPiF = QStringLiteral("2") + m + pi + m + N(r.f) + m;
-    const int end = fraction(10, xcY, QStringLiteral("Xc"), true, QStringLiteral("1"), twoPiF + N(c), k);
+    const auto xcLine = piFactors<2>(
+        {r.f, c}, [](double pi, const std::array<double, 2>& a) { return 1 / (2 * pi * a[0] * a[1]); }, r.xc);
+    const auto xlLine =
+        piFactors<2>({r.f, l}, [](double pi, const std::array<double, 2>& a) { return 2 * pi * a[0] * a[1]; }, r.xl);
+    const int end = fraction(10, xcY, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                             QStringLiteral("2") + m + xcLine.pi + m + xcLine.rest.texts[0] + m +
+                                 xcLine.rest.texts[1],
+                             k);
     text(end + 10, xcY, QStringLiteral(" = ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, xlY,
-         QStringLiteral("XL = ") + twoPiF + N(l) + QStringLiteral(" = ") + N(r.xl) + QStringLiteral(" = ") +
-             values::ResistanceText(r.xl),
+         QStringLiteral("XL = 2") + m + xlLine.pi + m + xlLine.rest.texts[0] + m + xlLine.rest.texts[1] +
+             QStringLiteral(" = ") + N(r.xl) + QStringLiteral(" = ") + values::ResistanceText(r.xl),
          k);
 }
 
@@ -707,8 +710,11 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     captionPage();
     for (double radius : {16.0, 32.0, 48.0, 64.0}) circle(2, 212, 130, radius, 8, 2);
     capacitorV(150, 100, QStringLiteral("1"), 12, 0);
-    inductorV(200, 100, false, QString(), 3, 0, 0);
-    inductorV(225, 100, true, QString(), 3, 0, 0);
+    // The two coils face each other too closely for their own labels: L1 and L2 stand beside them.
+    vb::skip([] {
+        drawing::symbols::VerticalInductorWinding(200, 100, 0, 3, 0);
+        drawing::symbols::VerticalInductorWinding(225, 100, -1, 3, 0);
+    });
     capacitorV(275, 100, QStringLiteral("2"), 12, 0);
     commands(150, 100, QStringLiteral("C0 R50 BR25 R50 BD56 L50 BL25 L50"));
     sineSource(80, 130, 2);
@@ -722,7 +728,6 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     capacitorH(270, 80, QStringLiteral("out"), 4, 0, false);
     commands(250, 157, QStringLiteral("C0 D50 BR30 L180"));
     commands(210, 110, QStringLiteral("C1 D40 BR5 U40"));
-    // Below where the secondary coil's own "L" lands, beside the primary.
     text(185, 135, QStringLiteral("L1"), 1);
     text(228, 125, QStringLiteral("L2"), 1);
     text(350, 55, QStringLiteral("Output to next stage"), 0);

@@ -371,7 +371,7 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
         if (QPushButton* b = trigger(1)) b->setEnabled(false);
         Registers.indirect = IndirectStep::None;
     }
-    // An oscillator value beyond the single-precision range is refused: the label goes back to the value in use.
+    // An oscillator value beyond the entry range is refused: the label goes back to the value in use.
     if (p == RcOscillator && (index == 0 || index == 1) && !std::isfinite(double(values::InputValueNumber()))) {
         values::InputLatch = true;
         if (InputLabel[size_t(index)])

@@ -10,6 +10,7 @@
 #include "processor/Processor.h"
 #include "topics/kit/Statements.h"
 #include "topics/pic/PicCoreBuses.h"
+#include "values/Constants.h"
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 
@@ -710,7 +711,7 @@ void PIC16F84Hardware::DrawProgramCounterPage() {
     text(100, 250, QStringLiteral("Resulting Program Memory address = ") + hexDigits(pc.address) + u'h', 2, 10, true);
     if (pc.address >= ProgramMemorySize) {
         text(250, 285, QStringLiteral("This has resulted in an address which"), 0);
-        text(250, 297, QStringLiteral("is outside the 1K Program Memory RAM."), 0);
+        text(250, 297, QStringLiteral("is outside the 1K Flash program memory."), 0);
     }
 }
 
@@ -756,8 +757,8 @@ void PIC16F84Hardware::DrawPinDiagramPage() {
     captionPage();
     const int r = kPinPageRaise;
     box(0, 240, 50 - r, 100, 145, 0, drawing::kBox);
-    // Half a turn from the left, through the bottom; the end stays just inside the largest angle allowed.
-    circle(0, 290, 50 - r, 20, 0, 1, 3.14159, 6.28318);
+    // The pin-1 notch: half a turn from the left, through the bottom.
+    circle(0, 290, 50 - r, 20, 0, 1, values::kPi, values::kTwoPi);
     for (int i = 1; i <= 9; ++i) {
         const int y = 40 + 15 * i - r;
         const int inward = i == 4 || i == 5 ? 15 : 0, outward = i == 3 || i == 5 ? 15 : 0;

@@ -131,7 +131,7 @@ const std::vector<BitPage>& bitPages() {
          15,
          3,
          true,
-         testExample("HERE     BTFSC,   FLAG,1", "PC = addr   TRUE", "PC = addr   FALSE")},
+         testExample("HERE     BTFSC    FLAG,1", "PC = addr   TRUE", "PC = addr   FALSE")},
         {"BTFSS",
          {"01", "11bb", "bfff", "ffff"},
          {350, 100},
@@ -142,7 +142,7 @@ const std::vector<BitPage>& bitPages() {
          15,
          5,
          true,
-         testExample("HERE     BTFSS,   FLAG,1", "PC = addr   FALSE", "PC = addr   TRUE")},
+         testExample("HERE     BTFSS    FLAG,1", "PC = addr   FALSE", "PC = addr   TRUE")},
     };
     return table;
 }

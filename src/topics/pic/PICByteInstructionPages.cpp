@@ -64,9 +64,9 @@ struct BytePage {
 
 constexpr const char* kToW = "If d is 0 the result is stored in the W register.";
 constexpr const char* kToF = "If d is 1 the result is stored back in register f.";
-constexpr const char* kSkipLine2 = "stored back in register f. If the result is 0, the next instruction,";
-constexpr const char* kSkipLine3 = " which is already fetched, is discarded. A NOP is executed.";
-constexpr const char* kSkipLine4 = "instead making it a two cycle instruction.";
+constexpr const char* kSkipLine2 = "placed in W, if d is 1 back in register f. If the result is 0, the next";
+constexpr const char* kSkipLine3 = "instruction, already fetched, is discarded and a NOP is executed";
+constexpr const char* kSkipLine4 = "instead, making it a two-cycle instruction.";
 
 // The common example block: the program line, up to two lines before and two after.
 std::vector<ExampleLine> example(const char* program, const char* before1, const char* before2, const char* after1,
@@ -211,7 +211,7 @@ const std::vector<BytePage>& bytePages() {
          .unitBottom = UnitBottom::Blank,
          .wBox = {365, 230},
          .example = example("DECF     CNT,   1", "CNT = 01h", "Z = 0", "CNT = 00h", "Z = 1")},
-        skipPage("DECFSZ  f,d", "1011", "The contents of register f are decremented. If d is 1 the result is ",
+        skipPage("DECFSZ  f,d", "1011", "The contents of register f are decremented. If d is 0 the result is",
                  Rgb(65, 172, 177), "DECREMENT", "HERE     DECFSZ     CNT,   1", "CNT = CNT - 1"),
         {.syntax = "INCF  f,d",
          .encoding = {"1010", "dfff", "ffff"},
@@ -227,7 +227,7 @@ const std::vector<BytePage>& bytePages() {
          .unitBottom = UnitBottom::Blank,
          .wBox = {365, 230},
          .example = example("INCF     CNT,   1", "CNT = FFh", "Z = 0", "CNT = 00h", "Z = 1")},
-        skipPage("INCFSZ  f,d", "1111", "The contents of register f are Incremented. If d is 1 the result is ",
+        skipPage("INCFSZ  f,d", "1111", "The contents of register f are incremented. If d is 0 the result is",
                  Rgb(115, 163, 179), "INCREMENT", "HERE     INCFSZ     CNT,   1", "CNT = CNT + 1"),
         {.syntax = "IORWF  f,d",
          .encoding = {"0100", "dfff", "ffff"},
@@ -436,11 +436,14 @@ void destinationPath(const BytePage& d, int destinationBit) {
 
 // ---- One drawing per diagram kind ----
 
-void twoOperandDiagram(const BytePage& d, const ByteRegisters& m) {
+// After an EXECUTE the unit keeps the f and W the instruction worked on; the result is in its destination.
+void twoOperandDiagram(const BytePage& d, const ByteRegisters& m, int page) {
     fInput(d);
     wInput(d);
     fBox(d, m);
-    unit(d, byteBits(m.selected()), QString::fromUtf8(d.unitMiddle), unitBottom(d, m));
+    const bool executed = m.OperandsOf == page;
+    unit(d, byteBits(executed ? m.OperandF : m.selected()), QString::fromUtf8(d.unitMiddle),
+         executed && d.unitBottom == UnitBottom::WBits ? byteBits(m.OperandW) : unitBottom(d, m));
     wBox(d, m);
     if (d.destinationPath) destinationPath(d, m.DestinationBit);
 }
@@ -514,7 +517,7 @@ void PICByteInstructions::drawInstructionPage(int page) {
     drawOperationBox(d.operationBox, d.shadow, d.fill, d.outline, d.k);
     switch (d.diagram) {
         case Diagram::TwoOperands:
-            twoOperandDiagram(d, m);
+            twoOperandDiagram(d, m, page);
             break;
         case Diagram::MoveW:
             moveWDiagram(d, m);

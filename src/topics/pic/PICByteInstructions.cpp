@@ -186,6 +186,7 @@ std::vector<OperandButton> PICByteInstructions::operandButtons(int page) const {
 std::optional<EntryMessage> PICByteInstructions::enterOperand(int page, int index, const QString& entry) {
     const std::vector<Operand> operands = operandsOf(page);
     if (index < 0 || index >= int(operands.size())) return std::nullopt;
+    Registers.OperandsOf = -1;
     switch (operands[size_t(index)]) {
         case Operand::Address:
             return enterFileAddress(Registers, entry);

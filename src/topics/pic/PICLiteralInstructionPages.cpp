@@ -274,7 +274,7 @@ const LiteralPage* literalPage(int page) {
     }
 }
 
-void drawLiteralPage(const LiteralPage& d, const LiteralRegisters& m) {
+void drawLiteralPage(const LiteralPage& d, const LiteralRegisters& m, int page) {
     drawSyntaxLine(QString::fromUtf8(d.syntax), 12);
     drawEncoding({"11", d.opcode, "kkkk", "kkkk"});
     LiteralBox(200, 140, 160, 50, 15, byteText(m.LiteralK));
@@ -298,8 +298,9 @@ void drawLiteralPage(const LiteralPage& d, const LiteralRegisters& m) {
     kit::arrowLeft(427, 270, d.k, 7);
     NamedBox(250, 230, 2, 11, QStringLiteral("Literal k"), k);
     kit::draw([&] {
+        // After an EXECUTE the unit keeps the W the instruction worked on; the result is in the W box.
         drawing::RegisterBitBox(350, 220, d.unitFill, d.unitText, byteBits(m.LiteralK), QString::fromUtf8(d.operation),
-                                byteBits(m.WRegister));
+                                byteBits(m.OperandsOf == page ? m.OperandW : m.WRegister));
     });
     WBox(465, 245, m);
     kit::commands(390, 290, QStringLiteral("c") + QString::number(d.k) + QStringLiteral(" d20 r110 u25"));
@@ -469,7 +470,7 @@ void PICLiteralInstructions::drawInstructionPage(int page) {
     const LiteralRegisters& m = Registers;
     captionPage();
     if (const LiteralPage* d = literalPage(page)) {
-        drawLiteralPage(*d, m);
+        drawLiteralPage(*d, m, page);
         return;
     }
     switch (page) {

@@ -189,6 +189,7 @@ std::optional<EntryMessage> PICLiteralInstructions::enterOperand(int page, int i
     const std::vector<Operand> operands = operandsOf(page);
     if (index < 0 || index >= int(operands.size())) return std::nullopt;
     LiteralRegisters& m = Registers;
+    m.OperandsOf = -1;
     switch (operands[size_t(index)]) {
         case Operand::Literal:
             m.LiteralK = enteredText(entry, 2);

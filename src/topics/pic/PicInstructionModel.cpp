@@ -69,6 +69,7 @@ void loadByteRegisters(ByteRegisters& m) {
     m.ResultBits = byteBits(m.FileRegisters[4]);
     m.WRegister = QStringLiteral("0D");
     m.StatusC = m.StatusDC = m.StatusZ = QStringLiteral("0");
+    m.OperandsOf = -1;
 }
 
 namespace {
@@ -168,6 +169,9 @@ constexpr ByteExecutor kByteExecutors[ByteInstructionCount] = {
 
 void executeByteInstruction(ByteRegisters& m, int instruction) {
     if (instruction < 0 || instruction >= ByteInstructionCount) return;
+    m.OperandsOf = instruction;
+    m.OperandF = m.selected();
+    m.OperandW = m.WRegister;
     kByteExecutors[instruction](m, m.selectedValue(), m.wValue());
 }
 

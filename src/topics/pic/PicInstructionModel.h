@@ -78,6 +78,10 @@ struct ByteRegisters : InstructionFile {
     int DestinationBit = 0;
     // The bits the rotate and swap diagrams show.
     QString ResultBits = QStringLiteral("11100110");
+    // The f and W the last EXECUTE worked on, and its instruction (-1: none since the last entry), so the
+    // operation unit goes on showing the operands after the result has replaced one of them.
+    int OperandsOf = -1;
+    QString OperandF, OperandW;
 
     int wValue() const;
 };

@@ -1,6 +1,8 @@
 // The pieces of the PIC instruction pages.
 #include "topics/pic/PicInstructionPieces.h"
 
+#include <algorithm>
+
 #include "drawing/Lines.h"
 #include "drawing/Text.h"
 #include "topics/kit/Statements.h"
@@ -95,7 +97,8 @@ void FileRegisterPanel(const InstructionFile& file, int shadowX) {
     kit::text(549, 36, QStringLiteral("Registers"), 14, 8);
     constexpr int kRows = 22;
     for (int k = 0; k < kRows; ++k) kit::line(0, 550, double(50 + 11 * k), 55, 0, 3);
-    const int first = firstShownRow(file.FileAddress);
+    // The data memory ends at 4Fh: near the end the table stops at the last register.
+    const int first = std::min(firstShownRow(file.FileAddress), LastSelectableAddress - (kRows - 1));
     for (int k = 0; k < kRows; ++k) {
         const int a = first + k;
         const int y = 50 + 11 * k;

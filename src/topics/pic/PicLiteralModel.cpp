@@ -80,6 +80,8 @@ QString stackEntryText(const QString& entry) {
 void executeLiteralInstruction(LiteralRegisters& m, int instruction) {
     const int k = values::HexValue(m.LiteralK);
     const int w = values::HexValue(m.WRegister);
+    m.OperandsOf = instruction;
+    m.OperandW = m.WRegister;
     switch (instruction) {
         case ADDLW:
             m.StatusC = bit(k + w > 255);

@@ -45,6 +45,10 @@ struct LiteralRegisters {
     QString GlobalInterrupt = QStringLiteral("0");  // INTCON's GIE
     QString WatchdogTimer = QStringLiteral("2B");
     QString WatchdogPrescaler = QStringLiteral("18");
+    // The W the last EXECUTE worked on, and its instruction (-1: none since the last entry), so the operation
+    // unit goes on showing the operands after the result has replaced W.
+    int OperandsOf = -1;
+    QString OperandW;
 };
 
 // An entered text as a variable of width characters: its first characters, a shorter one padded with blanks.

@@ -148,6 +148,8 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
             const int address = values::HexValue(m.EeadrValue);
             processor::MemoryAddress = address;
             m.setFileRegister(address, address == 0 ? QStringLiteral("00") : text);
+            // EEDATA holds the byte just written, so its bits read the same as the cell.
+            if (address >= 0 && address <= LastFileRegister) m.EedataValue = fixedText(m.fileRegister(address), 2);
             return std::nullopt;
         }
         case Eeprom * 10 + 2:

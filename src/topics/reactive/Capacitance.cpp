@@ -142,6 +142,9 @@ void subSupText(int x, int y, const QString& s, int colour, bool bold) {
 }
 
 // A curve point whose y is in drawing units, scaled here as the curves always were.
+// How many times faster than the drawn time scale a charge through (almost) no resistance runs its course.
+constexpr double kInstantCharge = 40;
+
 void scaledPoint(double x, double y, int colour) {
     curvePoint(x, y * drawing::YScale, colour);
 }
@@ -272,8 +275,9 @@ void Capacitance::CapacitorDischargingPage() {
     QString label;
     if (ChargePosition) {
         if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Discharge C1"));
+        // At a-b only the battery's small internal resistance limits the current: C charges almost at once.
         forEachCurveStep([](double a) {
-            const double s = 2.5 - (1 - decay(a));
+            const double s = 2.5 - (1 - decay(kInstantCharge * a));
             scaledPoint(75 * a + 402, 100 * s - 70, 12);
         });
         label = QStringLiteral("Charging waveform across C");
@@ -283,11 +287,14 @@ void Capacitance::CapacitorDischargingPage() {
             const double s = (1 - decay(a)) + 2.5;
             scaledPoint(75 * a + 402, 100 * s - 170, 12);
         });
-        text(370, 150, QStringLiteral("37%"), 1);
+        // The curve falls from 80 (full charge) towards 180 (none) as 10^-a: one time constant is at a = 1 / ln 10,
+        // where 37% (1 / e) of the charge is left.
+        const double oneT = 402 + 75 / std::log(10.0), level = 180 - 100 / std::exp(1.0);
+        text(370, int(std::lround(level)) - 5, QStringLiteral("37%"), 1);
         text(375, 180, QStringLiteral("0%"), 1);
-        line(3, 400, 155, 45, 0, 1);
-        line(3, 445, 155, 0, 30, 1);
-        text(445, 188, QStringLiteral("t"), 1);
+        line(3, 400, level, oneT - 400, 0, 1);
+        line(3, oneT, level, 0, 180 - level, 1);
+        text(int(std::lround(oneT)), 188, QStringLiteral("t"), 1);
         label = QStringLiteral("Discharging waveform across C");
     }
     text(380, 205, label, 0);
@@ -406,23 +413,28 @@ void Capacitance::ChargeDischargeCyclePage() {
 
 void Capacitance::DrawCycleWaveform(bool charging, bool normal) {
     const int chargeColour = charging ? 9 : 7, dischargeColour = charging ? 7 : 12;
+    // Both curves share one time scale: the slower, through the larger resistor, spans its width, and the other
+    // runs its course as many times faster as its resistor is smaller (R2 = 5 R1 discharges five times slower).
+    const double r1 = std::fabs(ChargeResistance), r2 = std::fabs(DischargeResistance), slow = std::max(r1, r2);
+    const auto speed = [slow](double r) { return r > slow / kInstantCharge ? slow / r : kInstantCharge; };
+    const double chargeSpeed = speed(r1), dischargeSpeed = speed(r2);
     setPointWidth(2);
     if (normal) {
         forEachCurveStep([&](double a) {
-            const double s = 2.5 - (1 - decay(a));
+            const double s = 2.5 - (1 - decay(chargeSpeed * a));
             scaledPoint(50 * a + 400, 50 * s + 58, chargeColour);
         });
         forEachCurveStep([&](double a) {
-            const double s = 2.5 - (decay(a) + 1);
+            const double s = 2.5 - (decay(dischargeSpeed * a) + 1);
             scaledPoint(50 * a + 480, 50 * s + 110, dischargeColour);
         });
     } else {
         forEachCurveStep([&](double a) {
-            const double s = 2.5 - (1 - decay(a));
+            const double s = 2.5 - (1 - decay(dischargeSpeed * a));
             scaledPoint(50 * a + 480, 50 * s + 110, dischargeColour);
         });
         forEachCurveStep([&](double a) {
-            const double s = 2.5 - (decay(a) + 1);
+            const double s = 2.5 - (decay(chargeSpeed * a) + 1);
             scaledPoint(50 * a + 400, 50 * s + 162, chargeColour);
         });
     }

@@ -20,10 +20,7 @@ namespace {
 
 enum PageNumber { RcSeries, RlSeries, RclSeries, RcParallel, RlParallel, RclParallel, AdmittancePageNumber };
 
-// 2 pi as the single-precision product of the pages that take pi as 3.1415927, and as the pages that round it.
-constexpr double kTwoPi = 2 * values::kPi;
-constexpr double kTwoPiRounded = 6.28;
-constexpr double kPi = values::kPi;
+constexpr double kTwoPi = values::kTwoPi;
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
@@ -118,6 +115,18 @@ void value(int x, int y, const QString& s, int colour) {
     text(x, y, s, colour, 8, true);
 }
 
+// The line w = 2 x pi x F, pi with the digits the shown w needs.
+QString omegaLine(double hertz, double w) {
+    const QString x = spacedTimes();
+    const auto line = kit::piLine<1>({hertz}, [](double pi, const std::array<double, 1>& f) { return 2 * pi * f[0]; }, w);
+    return QStringLiteral("w = 2") + x + line.pi + x + line.rest.texts[0] + QStringLiteral(" = ") + N(w);
+}
+
+// 1 / (w x C), the reactance a worked w gives.
+double reciprocalOfProduct(double w, double farads) {
+    return 1 / (w * farads);
+}
+
 // A worked line's result after a fraction, root or text ending at x.
 void result(int x, int y, const QString& s) {
     text(x + 10, y, s, kCalculationColour);
@@ -129,8 +138,7 @@ void result(int x, int y, const QString& s) {
 
 SeriesImpedance rcSeriesImpedance(double ohms, double farads, double hertz) {
     SeriesImpedance s;
-    // The reactance is worked from w as the page shows it (2 x 3.14 x F).
-    assignFinite(s.w, hertz * kTwoPiRounded);
+    assignFinite(s.w, hertz * kTwoPi);
     assignFinite(s.reactance, 1 / (s.w * farads));
     assignFinite(s.z, std::sqrt(ohms * ohms + s.reactance * s.reactance));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent(s.reactance / ohms));
@@ -139,7 +147,7 @@ SeriesImpedance rcSeriesImpedance(double ohms, double farads, double hertz) {
 
 SeriesImpedance rlSeriesImpedance(double ohms, double henries, double hertz) {
     SeriesImpedance s;
-    assignFinite(s.w, hertz * kTwoPiRounded);
+    assignFinite(s.w, hertz * kTwoPi);
     assignFinite(s.reactance, s.w * henries);
     assignFinite(s.z, std::sqrt(ohms * ohms + s.reactance * s.reactance));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent(s.reactance / ohms));
@@ -148,12 +156,12 @@ SeriesImpedance rlSeriesImpedance(double ohms, double henries, double hertz) {
 
 RclSeriesImpedance rclSeriesImpedance(double ohms, double farads, double henries, double hertz) {
     RclSeriesImpedance s;
-    assignFinite(s.xc, 1 / (hertz * kTwoPiRounded * farads));
-    assignFinite(s.xl, hertz * kTwoPiRounded * henries);
+    assignFinite(s.xc, 1 / (hertz * kTwoPi * farads));
+    assignFinite(s.xl, hertz * kTwoPi * henries);
     const double d = s.xc - s.xl;
     assignFinite(s.z, std::sqrt(ohms * ohms + d * d));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent((s.xl - s.xc) / ohms));
-    assignFinite(s.w, hertz * kTwoPiRounded);
+    assignFinite(s.w, hertz * kTwoPi);
     return s;
 }
 
@@ -175,13 +183,13 @@ ParallelImpedance parallelImpedance(double volts, double ohms, double reactance)
 
 ParallelImpedance rcParallelImpedance(double volts, double ohms, double farads, double hertz) {
     double xc = 0;
-    assignFinite(xc, 1 / (hertz * kTwoPiRounded * farads));
+    assignFinite(xc, 1 / (hertz * kTwoPi * farads));
     return parallelImpedance(volts, ohms, xc);
 }
 
 ParallelImpedance rlParallelImpedance(double volts, double ohms, double henries, double hertz) {
     double xl = 0;
-    assignFinite(xl, hertz * kTwoPiRounded * henries);
+    assignFinite(xl, hertz * kTwoPi * henries);
     return parallelImpedance(volts, ohms, xl);
 }
 
@@ -204,7 +212,7 @@ RclParallelImpedance rclParallelImpedance(double volts, double ohms, double fara
 
 Admittance rcAdmittance(double ohms, double farads, double hertz) {
     Admittance s;
-    assignFinite(s.xc, 1 / (hertz * kTwoPiRounded * farads));
+    assignFinite(s.xc, 1 / (hertz * kTwoPi * farads));
     if (ohms != 0) assignFinite(s.g, 1 / ohms);
     if (s.xc != 0) assignFinite(s.bc, 1 / s.xc);
     assignFinite(s.y, std::sqrt(s.g * s.g + s.bc * s.bc));
@@ -341,16 +349,17 @@ void Impedance::seriesPage(bool inductive) {
         QStringLiteral(" = ") + N(s.reactance) + QStringLiteral(" = ") + values::ResistanceText(s.reactance);
     const QString zTail = QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z);
     const QString radicand = N(s.reactance) + squared() + QStringLiteral(" + ") + N(r) + squared();
-    text(10, 25, QStringLiteral("w = 2") + x + N(kPi) + x + N(f) + QStringLiteral(" = ") + N(s.w), k);
+    text(10, 25, omegaLine(f, s.w), k);
     if (inductive) {
-        text(10, 50, QStringLiteral("XL = ") + N(s.w) + x + N(l) + reactanceTail, k);
+        text(10, 50, QStringLiteral("XL = ") + factorText(s.w, l, s.reactance) + x + N(l) + reactanceTail, k);
         result(squareRoot(10, 75, QStringLiteral("Z"), true, radicand, k), 75, zTail);
         const int end = 10 + text(10, 100, phi() + QStringLiteral(" = "), k);
         result(fraction(end + 10, 100, QStringLiteral(" ") + tan, false, N(s.reactance), N(r), k), 100,
                QStringLiteral(" = ") + angle(s.phase));
     } else {
-        result(fraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), N(s.w) + x + N(c), k), 55,
-               reactanceTail);
+        result(fraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                        factorText(s.w, s.reactance, reciprocalOfProduct, c) + x + N(c), k),
+               55, reactanceTail);
         result(squareRoot(10, 95, QStringLiteral("Z = "), false, radicand, k), 95, zTail);
         const int end = 10 + text(10, 125, phi() + QStringLiteral(" = "), k);
         result(fraction(end + 10, 125, QStringLiteral("-(") + tan, false, N(s.reactance), N(r), k), 125,
@@ -406,10 +415,11 @@ void Impedance::RclSeriesImpedancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    text(10, 30, QStringLiteral("w = 2") + x + N(kPi) + x + N(f) + QStringLiteral(" = ") + N(s.w), k);
-    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), N(s.w) + x + N(c), k), 60,
-           QStringLiteral("= ") + N(s.xc) + QStringLiteral(" = ") + values::ResistanceText(s.xc));
-    const QString xl = QStringLiteral("XL = ") + N(s.w) + x + N(l);
+    text(10, 30, omegaLine(f, s.w), k);
+    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                    factorText(s.w, s.xc, reciprocalOfProduct, c) + x + N(c), k),
+           60, QStringLiteral("= ") + N(s.xc) + QStringLiteral(" = ") + values::ResistanceText(s.xc));
+    const QString xl = QStringLiteral("XL = ") + factorText(s.w, l, s.xl) + x + N(l);
     result(10 + text(10, 90, xl, k), 90,
            QStringLiteral("= ") + N(s.xl) + QStringLiteral(" = ") + values::ResistanceText(s.xl));
     result(squareRoot(10, 120, QStringLiteral("Z"), true,

@@ -86,7 +86,7 @@ const TheoryNotes kTheory[] = {
      "formula for the average power.",
      nullptr, nullptr},
     {"On closing S1 the current IL rises gradually through L: it cannot reach its maximum at once, because the "
-     "magnetic field opposes the current.",
+     "EMF induced as its magnetic field grows opposes the change of current (Lenz's law).",
      "Meanwhile the voltage across L falls towards zero. Opening S1 and closing S2 gives the current a path while "
      "the field collapses, and its energy is dissipated in R2.",
      "One time constant of the LR circuit is reached at 63% of IL, or when VL has fallen by 63%. The build-up and "
@@ -535,8 +535,10 @@ void Inductance::drawWaveformSteps() {
         arrowDown(163, 135, 2, 8);
     } else {
         if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("S1 ON : S2 OFF"));
-        line(0, 163, 135, 0, -40, 2);
-        arrowUp(163, 95, 2, 8);
+        // The coil's current cannot reverse at once: it keeps flowing down through L, round through S2 and R2,
+        // while the field collapses.
+        line(0, 163, 95, 0, 40, 2);
+        arrowDown(163, 135, 2, 8);
     }
     pushToMake(120, 25, SwitchClosed, QStringLiteral("S1"));
     pushToMake(210, 75, !SwitchClosed, QStringLiteral("S2"));
@@ -624,8 +626,9 @@ void Inductance::RlTimeConstantPage() {
     fraction(460, 260, QStringLiteral("Time Constant T"), true, QStringLiteral("L"), QStringLiteral("R"), 6, 8, true);
     text(50, 260, QStringLiteral("To find current through L when t1 = "), 1, 8, true);
     text(penX() + 10, 260, values::TimeText(tc.t1), 1, 8, true);
-    subSupText(50, 278, QStringLiteral("VL = V ") + x() + QStringLiteral(" (1 - e sup(-t1/T)"), 4, true);
-    text(penX() + 1, 278, QStringLiteral(")"), 4, 8, true);
+    // The coil takes the whole supply at the switch-on and its voltage then decays as the current builds up;
+    // V(1 - e^(-t1/T)) is the resistor's share.
+    subSupText(50, 278, QStringLiteral("VL = V ") + x() + QStringLiteral(" e sup(-t1/T)"), 4, true);
     text(50, 296, QStringLiteral("Steady State Current IL"), 2, 8, true);
     fraction(penX() + 10, 296, QStringLiteral("I"), true, QStringLiteral("V"), QStringLiteral("R"), 2, 8, true);
 
@@ -635,11 +638,17 @@ void Inductance::RlTimeConstantPage() {
                         QStringLiteral(" = ") + N(tc.constant) + QStringLiteral(" = ") + values::TimeText(tc.constant));
     const QString ratio = values::GeneralText(tc.ratio);
     text(10, 60, QStringLiteral("t1/T = ") + ratio, k);
+    // With no inductance the coil is a plain wire and takes no voltage.
+    double coilVoltage = 0;
+    if (tc.constant != 0) {
+        const double decayed = v * std::exp(-tc.t1 / tc.constant);
+        if (std::isfinite(decayed)) coilVoltage = decayed;
+    }
     subSupText(10, 90,
-               QStringLiteral("Voltage @ t1 = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" (1 - e sup(-") +
+               QStringLiteral("Voltage @ t1 = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" e sup(-") +
                    ratio + QStringLiteral(")"),
                k, false);
-    text(penX() + 1, 90, QStringLiteral(") = ") + values::VoltageText(tc.voltage), k);
+    text(penX() + 1, 90, QStringLiteral(" = ") + values::VoltageText(coilVoltage), k);
     calculationFraction(120, QStringLiteral("Steady State Current IL"), N(v), N(r),
                         QStringLiteral(" = ") + values::CurrentText(tc.current));
 }

@@ -22,18 +22,10 @@ namespace {
 
 enum PageNumber { ReactancePage, SeriesPage, ParallelPage };
 
-constexpr double kPi = values::kPi;
-// 2 pi of the series and parallel pages.
-constexpr double kTwoPiRounded = 6.28;
+constexpr double kTwoPi = values::kTwoPi;
 
 QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
-}
-
-// A result turned into its seven-digit text and read back.
-double readBack(double value) {
-    if (!std::isfinite(value)) return value;
-    return QString::number(double(value), 'g', 7).toFloat();
 }
 
 // The reactance of a component from the product 2 pi f times its value.
@@ -90,7 +82,7 @@ void drawFigure(const std::vector<FigureStep>& figure) {
 // ---- The figures ----
 
 bool reactanceAt(Reactance kind, double value, double hertz, double& ohms) {
-    const double product = double(2 * 3.1416) * hertz * value;
+    const double product = kTwoPi * hertz * value;
     if (!std::isfinite(product) || (kind == Reactance::Capacitive && product == 0)) return false;
     const double x = fromProduct(kind, product);
     if (!std::isfinite(x)) return false;
@@ -100,7 +92,7 @@ bool reactanceAt(Reactance kind, double value, double hertz, double& ohms) {
 
 ReactanceChart reactanceChart(Reactance kind, double value, double hertz) {
     ReactanceChart chart;
-    const auto reactance = [kind, value](double f) { return fromProduct(kind, 2 * kPi * value * f); };
+    const auto reactance = [kind, value](double f) { return fromProduct(kind, kTwoPi * value * f); };
     chart.atSupply = reactance(hertz);
     chart.atLowest = reactance(0.001);
     if (chart.atSupply >= 1000) {
@@ -138,9 +130,8 @@ TwinCircuit combined(Reactance kind, bool series, double hertz, double a, double
     const double v[3] = {a, b, c};
     const bool reciprocal = series == (kind == Reactance::Capacitive);
     s.total = reciprocal ? 1 / (1 / a + 1 / b + 1 / c) : a + b + c;
-    if (kind == Reactance::Capacitive && series) s.total = readBack(s.total);
-    s.totalReactance = fromProduct(kind, hertz * kTwoPiRounded * s.total);
-    for (int k = 0; k < 3; ++k) s.reactance[k] = fromProduct(kind, hertz * kTwoPiRounded * v[k]);
+    s.totalReactance = fromProduct(kind, hertz * kTwoPi * s.total);
+    for (int k = 0; k < 3; ++k) s.reactance[k] = fromProduct(kind, hertz * kTwoPi * v[k]);
     return s;
 }
 
@@ -151,7 +142,6 @@ TwinCircuit seriesCircuit(Reactance kind, double volts, double hertz, double a, 
     s.current = volts / (s.reactance[0] + s.reactance[1] + s.reactance[2]);
     for (int k = 0; k < 3; ++k) {
         s.parts[k] = s.current * s.reactance[k];
-        if (kind == Reactance::Capacitive) s.parts[k] = readBack(s.parts[k]);
     }
     return s;
 }
@@ -161,7 +151,6 @@ TwinCircuit parallelCircuit(Reactance kind, double volts, double hertz, double a
     s.current = volts / (1 / (1 / s.reactance[0] + 1 / s.reactance[1] + 1 / s.reactance[2]));
     for (int k = 0; k < 3; ++k) {
         s.parts[k] = volts / s.reactance[k];
-        if (kind == Reactance::Capacitive) s.parts[k] = readBack(s.parts[k]);
     }
     return s;
 }
@@ -227,8 +216,14 @@ void ReactanceTwin::reactancePage() {
     }
 
     beginCalculation(*this);
-    // The worked line writes pi as the reactance is worked with it, so its factors give its result.
-    const QString worked = QStringLiteral("2") + by + QStringLiteral("3.1416") + by + N(f) + by + N(v);
+    // Pi written 3.142, or with the further digits the reactance as shown needs.
+    QString pi;
+    for (const char* digits : {"3.142", "3.1416", "3.14159", "3.141593"}) {
+        pi = QString::fromLatin1(digits);
+        const double shown = 2 * pi.toDouble() * N(f).toDouble() * N(v).toDouble();
+        if (values::ResistanceText(capacitive ? 1 / shown : shown) == reactance) break;
+    }
+    const QString worked = QStringLiteral("2") + by + pi + by + N(f) + by + N(v);
     if (capacitive)
         calculationFraction(25, name, QStringLiteral("1"), worked, QStringLiteral("= ") + reactance);
     else

@@ -165,9 +165,10 @@ const TheoryNotes kNotes[] = {
      "distribution.",
      "The standard deviation is found directly; the tolerance figure tests a range of sales about the mean of the "
      "shops sampled.",
-     "Published tables give the part of the area under the curve to the right of the mean. The calculated 'P' looked "
-     "up and doubled gives the percentage probability that the sample matches the population, shown as the blue "
-     "area; 68% of values lie within \u00b1 one standard deviation, 95% within two and 99% within three."},
+     "The normal distribution gives the part of the area under the curve between the mean and 'P' standard errors "
+     "from it; doubled, it is the percentage probability that the mean of all the shops lies within the tolerance "
+     "of the sample's mean, shown as the blue area; 68% of values lie within \u00b1 one standard deviation, 95% "
+     "within two and 99.7% within three."},
     {"Variables with a mathematical relationship (a table of X and Y values) are correlated: positively when high "
      "values go with high values, negatively when high values go with low ones.",
      "Positive correlation runs from 0 to 1, 1 being an exact linear relationship; results near 0 mean little "

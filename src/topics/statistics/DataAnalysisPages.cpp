@@ -384,8 +384,8 @@ void DataAnalysis::DrawPieChart() {
         const double py = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
         // The line leaves its end in the picture's pen already taken back through the y scale.
         angleLabels.push_back({roundEven(px - drawing::XOffset), roundEven(py), blank(angles[i]) + degree()});
-        // The angles in single precision stay within a whole turn, as the sector primitive takes them.
-        const double turn = std::nextafter(double(2 * M_PI), 0.0);
+        // The sector primitive takes angles up to a whole turn.
+        const double turn = values::kTwoPi;
         circle(-4, 450, 120, 120, int(i + 1), 0, std::min(double(start * values::kRadiansPerDegree), turn),
                std::min(double(n * values::kRadiansPerDegree), turn));
         e = n;

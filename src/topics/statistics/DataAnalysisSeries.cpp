@@ -40,6 +40,31 @@ void quartileSteps(int x) {
     for (int i = 0; i < 4; ++i) text(x, 255 + 15 * i, T(kSteps[i]), 6, 8, true);
 }
 
+// A factor of a worked line: its text and the value the text stands for.
+struct WrittenValue {
+    QString text;
+    double shown;
+};
+
+// The factor as NumberText writes it or, where that would give the line another result, with the fewest further
+// decimals (up to six) that give the result as NumberText writes it.
+template <typename Op>
+WrittenValue writtenFor(double value, Op op, double result) {
+    const QString own = NumberText(value);
+    const QString target = NumberText(result);
+    const double ownShown = std::fabs(vb::Val(own.contains(u'(') ? own.mid(2, own.size() - 3) : own)) *
+                            (value < 0 ? -1 : 1);
+    if (NumberText(op(ownShown)) == target) return {own, ownShown};
+    for (int decimals = std::fabs(value) < 0.095 ? 4 : 3; decimals <= 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(value * scale) / scale;
+        if (NumberText(op(shown)) != target && decimals < 6) continue;
+        const QString digits = QString::number(std::fabs(shown), 'f', decimals);
+        return {shown < 0 ? QStringLiteral("(-") + digits + u')' : digits, shown};
+    }
+    return {own, ownShown};
+}
+
 }  // namespace
 
 // ---- Page 6: quartiles ----
@@ -188,13 +213,15 @@ void DataAnalysis::DrawEvenDistribution() {
     text(0, 303, T("Includes both end points for rounded down values."), 8, 6);
     text(380, 20, T("20 Random Data Values"), 12, 8, true);
     text(60, 150, T("n"), 0);
-    text(420, 170, T("Values"), 0);
+    // The axis title beyond the grid's right end, level with the zero line.
+    text(434, 150, T("Values"), 0);
     for (int i = 1; i <= 21; ++i) {
         rightText(100, 10 * i + 40, blank(55 - 5 * i), 0, 6);
         line(0, 100, 10 * i + 45, 330, 0, 7);
     }
     for (int i = 1; i <= 20; ++i) {
-        text(15 * i + 97, 160, blank(i), 0, 6);
+        // Between the zero line and the -5 line, clear of both.
+        text(15 * i + 97, 156, blank(i), 0, 6);
         const double r = RandomFractions[size_t(i)];
         const double v = RoundedMethod ? roundedValue(LowerValue, UpperValue, r) : exactValue(LowerValue, UpperValue, r);
         dot(15 * i + 100, roundEven(155 - 2 * double(v)), RoundedMethod ? 9 : 12);
@@ -235,15 +262,17 @@ void DataAnalysis::DrawSamplingTheory() {
         rightText(123, y, blank(int(ShopSales[size_t(i)])), 1);
     }
     if (n > 10) text(10, 142, T("more ..."), 4);
-    DrawSigmaRange(340, 175, 36, 9, T("1"));
-    DrawSigmaRange(302, 190, 74, 6, T("2"));
-    DrawSigmaRange(258, 205, 120, 3, T("3"));
+    // The curve's standard deviation is 14 steps of 3 units about its centre at x 378.
+    DrawSigmaRange(378 - 42, 175, 42, 9, T("1"));
+    DrawSigmaRange(378 - 84, 190, 84, 6, T("2"));
+    DrawSigmaRange(378 - 126, 205, 126, 3, T("3"));
     text(300, 30, T("Normal Distribution Curve"), 9, 8, true);
 
     const Sampling s = sampling(sales, Tolerance);
     // The area under the curve: green from each end up to a boundary that nears the centre as P falls.
     static const std::array<double, 51> heights = curveTable();
-    const double boundary = 50 - (50.0 / 30) * s.p10;
+    // Blue within ±P standard deviations of the centre (step 50), green beyond.
+    const double boundary = 50 - 14 * s.p;
     const int strokeStyle = 14 + roundEven(drawing::ZoomStep / 2);
     for (int side = 0; side < 2; ++side) {
         int previousK = 0;
@@ -267,7 +296,7 @@ void DataAnalysis::DrawSamplingTheory() {
     text(310, 278, T("Standard Deviation"), 12, 7);
     text(352, 290, T("of sample = "), 12, 7);
     text(510, 225, T("X = sold at individual shop"), 0, 7);
-    text(510, 240, micro() + T(" = average sales all shops"), 0, 7);
+    text(510, 240, micro() + T(" = mean of shops sampled"), 0, 7);
     text(510, 255, T("N = No. shops sampled"), 0, 7);
     const int end =
         fraction(15, 275, T("P"), true, T("tolerance ") + times() + T("     N"), T("Standard Deviation"), 9);
@@ -280,12 +309,17 @@ void DataAnalysis::DrawSamplingTheory() {
         rootOfFraction(10, 30, T("Standard Deviation"), true, NumberText(s.sumSquares), NumberText(double(n)), c);
     text(rootEnd + 10, 30, T(" = ") + NumberText(s.deviation), c);
     fractionThen(10, 65, T("P"), true, NumberText(Tolerance) + T(" ") + times() + T(" ") + NumberText(double(s.rootN)),
-                 NumberText(s.deviation), c, T(" = ") + NumberText(s.p10 / 10));
+                 NumberText(s.deviation), c, T(" = ") + NumberText(s.p));
+    const double percent = 2 * s.area * 100;
+    const WrittenValue area = writtenFor(s.area, [](double a) { return 2 * a * 100; }, percent);
     text(10, 95,
-         T("Using table data for 'P' = 2 ") + times() + T(" ") + NumberText(0.5 - s.qk) + T(" ") + times() +
-             T(" 100 = ") + NumberText((0.5 - s.qk) * 2 * 100),
+         T("Normal distribution area at 'P' = 2 ") + times() + T(" ") + area.text + T(" ") + times() + T(" 100 = ") +
+             NumberText(percent),
          c);
-    text(10, 125, T("Probability of sample same as population. = ") + s.probability, c);
+    text(10, 125,
+         T("Probability all shops' average is within ") + vb::Chr(177) + NumberText(Tolerance) +
+             T(" of the sample's = ") + s.probability,
+         c);
 }
 
 // ---- Page 10: correlation analysis ----
@@ -495,6 +529,12 @@ void DataAnalysis::DrawSeasonality() {
 
     const int ex = std::clamp<int>(ExampleQuarter, 0, 3);
     const double exampleValue = round2(t.m * double(ex) + t.c);
+    // The slope and intercept are written with the digits their lines' results need.
+    const double nf = double(n);
+    const WrittenValue slope = writtenFor(t.m, [&](double m) { return (t.sumY - m * t.sumX) / nf; }, t.c);
+    const QString mText = slope.text;
+    const WrittenValue intercept =
+        writtenFor(t.c, [&](double c) { return slope.shown * double(ex) + c; }, t.m * double(ex) + t.c);
     const QString by = T(" ") + times() + T(" ");
     text(220, 245, T("Trend line 't' = mx + c"), 3);
     text(420, 245,
@@ -505,7 +545,7 @@ void DataAnalysis::DrawSeasonality() {
     const QString sq = squared();
     int end = fraction(20, 290, T("m"), true, T("(N") + by + T("SUM( X") + by + T("Y)) - (SUM(X)") + by + T("SUM(Y))"),
                        T("(N") + by + T("SUM(X") + sq + T(") - (SUM(X))") + sq + T(")"), 0);
-    const int mEnd = end + 10 + text(end + 10, 290, T(" = ") + NumberText(t.m), 0);
+    const int mEnd = end + 10 + text(end + 10, 290, T(" = ") + mText, 0);
     // A long gradient pushes the second formula along rather than under it.
     const int andX = std::max(345, mEnd + 8);
     text(andX, 290, T("and"), 0);
@@ -519,14 +559,14 @@ void DataAnalysis::DrawSeasonality() {
         10, 35, T("m"), true,
         T("(") + N + by + NumberText(t.sumXY) + T(" ) - ( ") + NumberText(t.sumX) + by + NumberText(t.sumY) + T(" )"),
         T("(") + N + by + NumberText(t.sumX2) + T(") - ") + NumberText(t.sumX) + sq, c);
-    text(end + 10, 35, T(" = ") + NumberText(t.m), c);
+    text(end + 10, 35, T(" = ") + mText, c);
     end = fraction(10, 75, T("c"), true,
-                   T(" ") + NumberText(t.sumY) + T(" - (") + NumberText(t.m) + by + NumberText(t.sumX) + T(")"), N, c);
+                   T(" ") + NumberText(t.sumY) + T(" - (") + mText + by + NumberText(t.sumX) + T(")"), N, c);
     text(end + 10, 75, T(" = ") + NumberText(t.c), c);
     text(10, 100, T("Example."), c);
     text(10, 120,
-         T("Year 2000, Qrt.") + NumberText(double(ex + 1)) + T(" = ") + NumberText(t.m) + by + NumberText(double(ex)) +
-             T(" + ") + NumberText(t.c) + T(" = ") + values::GeneralText(exampleValue),
+         T("Year 2000, Qrt.") + NumberText(double(ex + 1)) + T(" = ") + mText + by + NumberText(double(ex)) +
+             T(" + ") + intercept.text + T(" = ") + values::GeneralText(exampleValue),
          c);
     text(95, 148, T("Deviations 'Y - t' are the quarterly correction factors."), c);
     for (int q = 1; q <= 4; ++q) text(kQuarterPitch * q + 35, 165, T("Qrt.") + QString::number(q), c);

@@ -188,11 +188,8 @@ double roundedValue(double lower, double upper, double r) {
     return std::floor(lower + (upper + 1 - lower) * r);
 }
 
-double tailArea(int k) {
-    if (k >= 30) return 0.00135;
-    if (k < 0) return 0.5;
-    const double q = 0.5 * std::erfc(k / 10.0 / std::sqrt(2.0));
-    return double(vb::roundHalfEven(q * 10000) / 10000);
+double areaFromMean(double z) {
+    return 0.5 * std::erf(z / values::kSqrt2);
 }
 
 Sampling sampling(std::span<const int16_t> sales, double tolerance) {
@@ -206,30 +203,16 @@ Sampling sampling(std::span<const int16_t> sales, double tolerance) {
         const double d = double(v) - double(s.mean);
         s.sumSquares += double(d * d);
     }
-    s.deviation = double(std::sqrt(double(s.sumSquares / double(n))));
+    s.deviation = std::sqrt(s.sumSquares / double(n));
     s.rootN = std::sqrt(double(n));
-    // P is worked from its two-decimal text, as the page shows it; with no spread it stays 0.
+    // With no spread P stays 0.
     if (s.deviation != 0) {
-        const double p = double(double(tolerance) * s.rootN / double(s.deviation));
-        if (std::isfinite(p)) s.p = double(vb::Val(values::NumberText(p)));
+        const double p = tolerance * s.rootN / s.deviation;
+        if (std::isfinite(p)) s.p = p;
     }
-    lookUpP(s);
+    s.area = areaFromMean(s.p);
+    s.probability = values::NumberText(2 * s.area * 100) + QStringLiteral("%");
     return s;
-}
-
-void lookUpP(Sampling& s) {
-    s.p10 = 10 * s.p;
-    s.row = -1;
-    s.qk = 0;
-    s.probability.clear();
-    for (int k = 0; k <= 30; ++k)
-        if (double(k) <= s.p10 && s.p10 < double(k + 1)) {
-            s.row = k;
-            break;
-        }
-    if (s.row < 0) return;
-    s.qk = tailArea(s.row);
-    s.probability = values::NumberText((1 - 2 * s.qk) * 100) + QStringLiteral("%");
 }
 
 Correlation correlation(std::span<const double> x, std::span<const double> y) {
@@ -283,8 +266,9 @@ Trend seasonalTrend(std::span<const double> values) {
     }
     const double nf = double(n);
     const double denominator = nf * t.sumX2 - t.sumX * t.sumX;
-    if (denominator != 0) t.m = round2((nf * t.sumXY - t.sumX * t.sumY) / denominator);
-    if (n > 0) t.c = round2((t.sumY - t.m * t.sumX) / nf);
+    // The intercept, the trend and the deviations all follow the exact slope; only the page rounds.
+    if (denominator != 0) t.m = (nf * t.sumXY - t.sumX * t.sumY) / denominator;
+    if (n > 0) t.c = (t.sumY - t.m * t.sumX) / nf;
     t.trend.assign(size_t(n) + 1, 0.0);
     t.deviations.assign(size_t(n) + 1, 0.0);
     std::array<int, 4> held{};

@@ -98,21 +98,16 @@ double roundedValue(double lower, double upper, double r);
 
 // ---- Sampling theory ----
 
-// The area under the standard normal curve beyond k / 10, for k = 0 to 30 (0.00135 at 30).
-double tailArea(int k);
+// The area under the standard normal curve between the mean and z standard deviations from it.
+double areaFromMean(double z);
 struct Sampling {
     double mean = 0, sumSquares = 0, deviation = 0;
     double rootN = 0;
-    double p = 0;  // read back from its two-decimal text
-    double p10 = 0;
-    int row = -1;  // -1: beyond the table
-    double qk = 0;
-    QString probability;
+    double p = 0;     // tolerance × √N / deviation: the tolerance in standard errors (0 with no spread)
+    double area = 0;  // areaFromMean(p)
+    QString probability;  // 2 × area × 100 and "%": the chance the population mean is within the tolerance
 };
 Sampling sampling(std::span<const int16_t> sales, double tolerance);
-// The table row of P (its whole part of ten times P), the tail area there and the probability text
-// "(1 - 2Q) × 100%"; beyond the table the row is -1, the area 0 and the text empty.
-void lookUpP(Sampling& s);
 
 // ---- Correlation ----
 

@@ -58,14 +58,14 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::newRow("rms") << kMeasurement << "AC MEASUREMENTS:   RMS Voltage." << QStringList{"RMS Value"}
                              << QStringList{"100V"}
-                             << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.89V"}
-                             << QStringList{"100", ".707", "= 141.44 = 141.44V",
-                                            u("Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V")}
+                             << QStringList{"RMS = 100V", "Peak = 141.42V", "Peak-to-Peak = 282.84V"}
+                             << QStringList{"100", "0.7071", "= 141.42 = 141.42V",
+                                            u("Peak-to-Peak = 141.42 × 2 = 282.84 = 282.84V")}
                              << 148 << 15;
         QTest::newRow("peak") << kMeasurement + 1 << "AC MEASUREMENTS:   Peak Voltage." << QStringList{"Peak Value"}
                               << QStringList{"100V"}
-                              << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
-                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"), "= 70.72 = 70.72V", "1.414"}
+                              << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.71V"}
+                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"), "= 70.71 = 70.71V", "1.4142"}
                               << 148 << 15;
         QTest::newRow("peak-to-peak") << kMeasurement + 2 << "AC MEASUREMENTS:   Peak - Peak Voltage."
                                       << QStringList{"Peak-to-Peak"} << QStringList{"100V"}
@@ -254,13 +254,18 @@ private slots:
         QTest::addColumn<QString>("calculationText");
         QTest::addColumn<QString>("defaultText");
         QTest::newRow("rms") << kMeasurement << 0 << "200"
-                             << "Peak = 282.89V"
-                             << "= 282.89 = 282.89V"
-                             << "Peak = 141.44V";
+                             << "Peak = 282.84V"
+                             << "= 282.84 = 282.84V"
+                             << "Peak = 141.42V";
         QTest::newRow("negative rms") << kMeasurement << 0 << "-50"
                                       << "RMS = 50V"
-                                      << "= 70.72 = 70.72V"
+                                      << "= 70.71 = 70.71V"
                                       << "RMS = 100V";
+        // The mains peak: 325 / root 2.
+        QTest::newRow("peak of 325V") << kMeasurement + 1 << 0 << "325"
+                                      << "RMS = 229.81V"
+                                      << "= 229.81 = 229.81V"
+                                      << "RMS = 70.71V";
         QTest::newRow("series current") << kVoltsCurrent + 3 << 0 << "0.2"
                                         << "VR = 40V" << u("VR = 0.20 × 200 = 40 = 40V") << "VR = 20V";
         QTest::newRow("ohm's law resistance") << kTheory << 1 << "1000"
@@ -503,6 +508,29 @@ private slots:
         QVERIFY(qAbs(topics::ac::phaseOf(1, -1) - 135) < 0.001);
     }
 
+    // Currents along one another keep their labels and the axis's "0°" apart (about six units a letter).
+    void phasorLabelsApartAtOneAngle_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("both at 0") << "0";
+        QTest::newRow("both at 30") << "30";
+    }
+    void phasorLabelsApartAtOneAngle() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kTheory + 5);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        QVERIFY(pagecheck::enterValue(w, 3, angle));
+        std::vector<QRectF> labels;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if ((op->text == "Current Ia." || op->text == "Current Ib." || op->text == "Resultant" ||
+                 op->text == u("0°")) &&
+                op->p1.x() < 1000)
+                labels.push_back(QRectF(op->p1, QSizeF(6.0 * op->text.size(), 12 * 1.28)));
+        QCOMPARE(int(labels.size()), 4);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) QVERIFY(!labels[i].intersects(labels[j]));
+    }
+
     void theoryNotes() {
         testsupport::ShellFixture fx(true);
         for (const int first : {kMeasurement, kVoltsCurrent, kTheory})
@@ -516,6 +544,10 @@ private slots:
         openPosition(kMeasurement + 5)->TheoryButton();
         QVERIFY(shell::TheoryText2.contains("The period is the time of one cycle; the wavelength is the distance"));
         QVERIFY(!shell::TheoryText2.contains("also called the signal wavelength"));
+        // Ohm's law holds for instantaneous, peak and RMS values alike.
+        openPosition(kTheory)->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains("It holds for instantaneous, peak and RMS values alike"));
+        QVERIFY(!shell::TheoryText2.contains("Only the instantaneous values"));
     }
 };
 

@@ -515,16 +515,17 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kSeries + 2);
         auto* s = series(w);
-        s->ResistorVoltage = 3e38;
-        s->InductorVoltage = 3e38;
+        // Their squares are beyond the largest double.
+        s->ResistorVoltage = 1e200;
+        s->InductorVoltage = 1e200;
         s->CapacitorVoltage = 0;
         w->results();
         QVERIFY(!texts(w->Picture1).join('|').contains("Resultant or Applied Voltage"));
         verifyFinite(w);
 
         w = openPosition(kSeries + 3);
-        s->ResistorVoltage = 3e38;
-        s->CapacitorVoltage = 3e38;
+        s->ResistorVoltage = 1e200;
+        s->CapacitorVoltage = 1e200;
         w->results();
         QCOMPARE(s->AppliedVoltage, 75.0);
         verifyContains(texts(w->Picture1), {"Applied Voltage V = 75V"});
@@ -532,8 +533,9 @@ private slots:
 
         w = openPosition(kParallel + 3);
         auto* p = parallel(w);
-        p->AppliedVoltage = 1e-30;
-        p->ParallelResistance = p->CapacitiveReactance = p->InductiveReactance = 1e30;
+        // Currents below the smallest double.
+        p->AppliedVoltage = 1e-300;
+        p->ParallelResistance = p->CapacitiveReactance = p->InductiveReactance = 1e300;
         w->results();
         verifyFinite(w);
         // Every current wave lies on its axis.

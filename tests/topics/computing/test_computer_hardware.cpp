@@ -251,7 +251,7 @@ private slots:
         QTest::newRow("adaptor") << 4 << "Simple Graphics Adaptor." << QStringList{"Refresh"} << true << 7
                                  << QStringList{"Simple Graphics RAM.", "Screen Resolution = 15 \u00d7 10"};
         QTest::newRow("intensity") << 5 << "256 Intensity Levels." << QStringList{"Refresh", "Next Colour"} << true << 7
-                                   << QStringList{"Graphics RAM Matrix.", "Shades \u00d7 255"};
+                                   << QStringList{"Graphics RAM Matrix.", "Shades \u00d7 256"};
         QTest::newRow("monitor") << 6 << "Colour Monitor." << QStringList{"Refresh"} << true << 7
                                  << QStringList{"Example. row 1. column 1."};
         QTest::newRow("disk") << 7 << "Disk Drives." << QStringList{} << true << 15

@@ -160,6 +160,20 @@ private slots:
             QVERIFY(tab->p1.x() > previous);
             previous = tab->p1.x();
         }
+        // The ruler is drawn to the printed text's scale: the comma's string starts at column 15 and Tab(43)'s at
+        // column 43, 14 and 42 of its own characters from the first.
+        picture::PictureBox* pic = w->Picture1;
+        const QString joined = QStringLiteral("This is a string of characters ...Some more characters...123456789");
+        std::vector<const picture::DrawOp*> strings;
+        for (const picture::DrawOp* op : pic->texts())
+            if (op->text.startsWith(QStringLiteral("This is a string"))) strings.push_back(op);
+        QCOMPARE(int(strings.size()), 3);
+        pic->FontName = strings[1]->fontName;
+        pic->FontSize = strings[1]->fontSize;
+        pic->FontBold = strings[1]->bold;
+        const double column = pic->TextWidth(joined) / joined.size();
+        QVERIFY(std::abs(strings[1]->p1.x() - strings[0]->p1.x() - 14 * column) < 1);
+        QVERIFY(std::abs(strings[2]->p1.x() - strings[0]->p1.x() - 42 * column) < 1);
     }
 
     void dataTypeValues() {
@@ -203,7 +217,7 @@ private slots:
         QTest::newRow("20000, third case") << "20000" << interestLine("20000.00", "3000.00") << "Block 3.";
         QTest::newRow("9500 between the ranges") << "9500" << interestLine("9500.00", ".00") << "";
         QTest::newRow("0, first case") << "0" << interestLine(".00", ".00") << "Block 1.";
-        QTest::newRow("15 digits") << "123456789012345" << interestLine("123456790000000.00", "18518520000000.00")
+        QTest::newRow("15 digits") << "123456789012345" << interestLine("123456789012345.00", "18518518351851.75")
                                    << "Block 3.";
     }
     void selectCase() {
@@ -230,7 +244,7 @@ private slots:
         ComputerProgramming* w = open(6);
         QVERIFY(enterPrincipal(w, "34000"));
         QCOMPARE(w->Principal, 34000.0);
-        // Beyond single precision the principal and the page keep their values.
+        // Beyond the entry range (3.4E+38) the principal and the page keep their values.
         QVERIFY(enterPrincipal(w, "1" + QString(40, '0')));
         QCOMPARE(w->Principal, 34000.0);
         VERIFY_SHOWS(w->Picture1, interestLine("34000.00", "5100.00"));

@@ -26,14 +26,14 @@ private slots:
         QTest::addColumn<QString>("calculation");
         const QString times = vb::Chr(215);
         auto D = [](double v) { return values::DecimalText(v, -1); };
-        const double i0 = 6.3 / 92.0, i1 = 0.0685;
+        const double i0 = 6.3 / 92.0;
         QTest::newRow("voltages") << 0 << "Finding Circuit Voltages." << QStringList{"Battery Voltage", "R1"}
                                   << "I = " + values::CurrentText(i0)
                                   // 6.3 / 92 = 0.0685 A: 0.0685 x 47 = 3.22 V.
                                   << "VR1 = 0.0685 " + times + " 47 = 3.22 = 3.22V";
         QTest::newRow("meters") << 1 << "Measuring Voltage and Current." << QStringList{"Battery V", "R1"}
-                                << "I = " + values::CurrentText(i1)
-                                // I rounded to 0.0685 A: 0.0685 x 45 = 3.08 V.
+                                << "I = 68.48mA"
+                                // 6.3 / 92 = 0.068478 A: 0.0685 x 45 = 3.08 V.
                                 << "Voltage across lamp = 0.0685 " + times + " 45 = 3.08 = 3.08V";
         QTest::newRow("vr1") << 2 << "Variable Resistance." << QStringList{"Battery Voltage", "VR1"}
                              << "VR1 = " + values::ResistanceText(16000)
@@ -79,6 +79,27 @@ private slots:
         QVERIFY2(texts(w->Picture1).contains(picture), qPrintable(texts(w->Picture1).join(" | ")));
         QVERIFY2(texts(w->Calcbox).contains(calculation), qPrintable(texts(w->Calcbox).join(" | ")));
         QCOMPARE(drawing::XOffset, 0);
+    }
+
+    // The meters page works from the exact current V / (R1 + 45), not one rounded to 0.1 mA first.
+    void metersFromTheExactCurrent_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("defaults") << "" << "" << QStringList{"I = 68.48mA", "3.08V"};
+        QTest::newRow("12V, 100R") << "12" << "100" << QStringList{"I = 82.76mA", "3.72V"};
+    }
+    void metersFromTheExactCurrent() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 1);
+        if (!volts.isEmpty()) QVERIFY(enter(w, 0, volts));
+        if (!ohms.isEmpty()) QVERIFY(enter(w, 1, ohms));
+        for (const QString& t : shown)
+            QVERIFY2(texts(w->Picture1).contains(t), qPrintable(texts(w->Picture1).join(" | ")));
+        QCOMPARE(w->CircuitCurrent, (volts.isEmpty() ? 6.3 : volts.toDouble()) / (45 + (ohms.isEmpty() ? 47 : ohms.toDouble())));
     }
 
     void limits_data() {

@@ -72,20 +72,21 @@ private slots:
         QTest::addColumn<QString>("yTitle");
         QTest::addColumn<QString>("lastLabel");
         QTest::addColumn<double>("lastValue");
+        // The current page plots I against V.
         QTest::newRow("defaults") << 0 << -1 << ""
-                                  << "Resistance"
-                                  << "V"
-                                  << "100R" << 125.0;
+                                  << "Voltage"
+                                  << "A"
+                                  << "125V" << 1.25;
         QTest::newRow("half volt") << 0 << 0 << "0.5"
-                                   << "Resistance"
-                                   << "mV"
-                                   << "100R" << 500.0;
+                                   << "Voltage"
+                                   << "mA"
+                                   << "500mV" << 5.0;
         QTest::newRow("tiny volt") << 0 << 0 << "0.0005"
-                                   << "Resistance" << QStringLiteral("\u00b5V") << "100R" << 500.0;
+                                   << "Voltage" << QStringLiteral("\u00b5A") << QStringLiteral("500\u00b5V") << 5.0;
         QTest::newRow("one volt") << 0 << 0 << "1"
-                                  << "Resistance"
-                                  << "V"
-                                  << "100R" << 1.0;
+                                  << "Voltage"
+                                  << "mA"
+                                  << "1V" << 10.0;
         QTest::newRow("one amp") << 1 << 0 << "1"
                                  << "Resistance"
                                  << "mA"

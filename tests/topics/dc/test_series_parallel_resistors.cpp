@@ -54,7 +54,7 @@ private slots:
                                  << QStringList{"Equiv R = 1.75k", "R5 = 66R"}
                                  << QStringList{"Equivalent R", "= 1753.94 = 1.75k"} << 148;
         QTest::newRow("triangle") << 5 << "Triangle Method." << QStringList{} << QStringList{}
-                                  << QStringList{"R1 = 40R", "R2 = 180R", "Requ = 33R", "Requ"} << QStringList{"= 33R"}
+                                  << QStringList{"R1 = 40R", "R2 = 193R", "Requ = 33R", "Requ"} << QStringList{"= 33R"}
                                   << 200;
     }
     void defaultPages() {
@@ -115,8 +115,11 @@ private slots:
         QTest::addColumn<QStringList>("readings");
         QTest::newRow("r1 left of origin") << true << 100.0 << 50.0 << QStringList{"R1 = 0R", "Requ = 0R"};
         QTest::newRow("r1 any height") << true << 265.0 << 10.0 << QStringList{"R1 = 5R", "Requ = 5R"};
-        QTest::newRow("r2 beyond limits") << false << 400.0 << 300.0 << QStringList{"R2 = 14R", "Requ = 10R"};
-        QTest::newRow("r2 sideways") << false << 20.0 << 110.0 << QStringList{"R2 = 180R", "Requ = 33R"};
+        // R2 is read where the pointer's foot falls on the 120 degree scale, from 0 to 250.
+        QTest::newRow("r2 beyond limits") << false << 400.0 << 300.0 << QStringList{"R2 = 0R", "Requ = 0R"};
+        QTest::newRow("r2 sideways") << false << 20.0 << 110.0 << QStringList{"R2 = 250R", "Requ = 34R"};
+        QTest::newRow("r2 on its 100 mark") << false << 210.0 << 275 - 50 * std::sqrt(3.0)
+                                            << QStringList{"R2 = 100R", "Requ = 29R"};
     }
     void pointerDrops() {
         QFETCH(bool, r1Pointer);
@@ -141,7 +144,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage(5);
         w->Picture1->onDragDrop(w->Picture3.data(), 265, 276);
-        w->Picture1->onDragDrop(w->Picture4.data(), 160, 245);
+        // On the R2 scale's 45 mark.
+        w->Picture1->onDragDrop(w->Picture4.data(), 237.5, 275 - 22.5 * std::sqrt(3.0));
         QCOMPARE(w->R1ScaleValue, 5);
         QCOMPARE(w->R2ScaleValue, 45);
         QVERIFY(findText(w->Picture1, "Requ = 4R"));
@@ -151,6 +155,18 @@ private slots:
         // Choosing the page again puts the pointers back.
         w = openPage(5);
         QVERIFY(findText(w->Picture1, "Requ = 33R"));
+    }
+
+    // Both pointers on their 250 marks: two 250 R in parallel make 125 R, and the R2 pointer sits on its scale.
+    void bothPointersOnTheirTopMarks() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(5);
+        w->Picture1->onDragDrop(w->Picture3.data(), 510, 276);
+        w->Picture1->onDragDrop(w->Picture4.data(), 134, 59);
+        QCOMPARE(w->R1ScaleValue, 250);
+        QCOMPARE(w->R2ScaleValue, 250);
+        QVERIFY(findText(w->Picture1, "Requ = 125R"));
+        QVERIFY(qAbs(w->R2PointerX - 135) < 1e-9 && qAbs(w->R2PointerY - (275 - 125 * std::sqrt(3.0))) < 1e-9);
     }
 
     void dropOnAnotherPageOnlyRedraws() {

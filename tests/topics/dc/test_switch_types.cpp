@@ -66,17 +66,21 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(9.0 / 27.0)));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Lamp"));
-        const double current = 9.0 / 5.25;
+        // The buzzer, a few hundred ohms as the theory says, draws about 35 mA.
+        const double current = 9.0 / 252;
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(current)));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Loaded battery voltage PD = ") +
                                             values::VoltageText(9.0 - 2.0 * current)));
         // The PD is the EMF less the internal drop Ir, and the current carries the digits both products need:
-        // 1.714 x 5.25 = 9.00 and 9 - 1.714 x 2 = 5.57.
+        // 0.0357 x 252 = 9.00 and 9 - 0.0357 x 2 = 8.93.
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("PD across the load V = E - Ir")));
         const QStringList calculation = texts(w->Calcbox);
-        QVERIFY2(calculation.contains(QStringLiteral("E = 1.714 \u00d7 (3.25 + 2) = 9 = 9V")),
+        QVERIFY2(calculation.contains(QStringLiteral("E = 0.0357 \u00d7 (250 + 2) = 9 = 9V")),
                  qPrintable(calculation.join('|')));
-        QVERIFY(calculation.contains(QStringLiteral("PD across the load = 9 - (1.714 \u00d7 2) = 5.57V")));
+        QVERIFY(calculation.contains(QStringLiteral("PD across the load = 9 - (0.0357 \u00d7 2) = 8.93V")));
+        QVERIFY(qAbs(current - 0.035) < 0.001);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains("a resistance of a few hundred ohms and draw about 35 mA"));
     }
 
     void stairCaseLampFollowsTheSwitches() {

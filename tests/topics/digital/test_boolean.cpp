@@ -339,13 +339,13 @@ private slots:
         QTest::newRow("ECL output") << 3 << QPoint(515, 124)
                                     << QStringList{"-0.6V '1'", "-1.6V '0'", "-1.6V '0'", "-1.6V '0'"};
         QTest::newRow("ECL T4 base") << 3 << QPoint(415, 95) << QStringList{"0V", "-1V", "-1V", "-1V"};
-        QTest::newRow("ECL current") << 3 << QPoint(245, 213) << QStringList{"2.60mA", "3mA", "3mA", "3mA"};
-        QTest::newRow("ECL emitter") << 3 << QPoint(260, 185) << QStringList{"-1.62V", "-1.10V", "-1.10V", "-1.10V"};
-        const QString x = QString(QChar(0xD7));
+        // One 0.6V drop below the highest base: -1.6V from the -1V reference, -1.2V from an input at -0.6V;
+        // R2 (1300 ohms) to -5V carries VR2 / 1300.
+        QTest::newRow("ECL current") << 3 << QPoint(245, 213) << QStringList{"2.62mA", "2.92mA", "2.92mA", "2.92mA"};
+        QTest::newRow("ECL emitter") << 3 << QPoint(260, 185) << QStringList{"-1.60V", "-1.20V", "-1.20V", "-1.20V"};
         QTest::newRow("ECL VR2") << 3 << QPoint(60, 300)
-                                 << QStringList{"VR2 = 0.003 " + x + " 1300 = 3.38V", "VR2 = 0.003 " + x + " 1300 = 3.90V",
-                                                "VR2 = 0.003 " + x + " 1300 = 3.90V",
-                                                "VR2 = 0.003 " + x + " 1300 = 3.90V"};
+                                 << QStringList{"VR2 = 5V - 1.60V = 3.40V", "VR2 = 5V - 1.20V = 3.80V",
+                                                "VR2 = 5V - 1.20V = 3.80V", "VR2 = 5V - 1.20V = 3.80V"};
         QTest::newRow("IIL output") << 4 << QPoint(460, 100)
                                     << QStringList{"pulled LOW by T3 OR T4", "pulled LOW by T3 OR T4",
                                                    "pulled LOW by T3 OR T4", "pulled HIGH by external R"};
@@ -425,6 +425,24 @@ private slots:
     }
 
     // ---- Logic interfacing ----
+
+    // The clock generator's capacitor charges from 0V to the upper threshold once, then swings between the two
+    // thresholds: down towards 0V to the lower one, up towards 5V to the upper one, never back to 0V.
+    void clockCapacitorSwingsBetweenTheThresholds() {
+        using topics::digital::clockCapacitorVolts;
+        const double firstRise = std::log(5 / 3.3), fall = std::log(1.7 / 0.9), rise = std::log(4.1 / 3.3);
+        QCOMPARE(clockCapacitorVolts(0), 0.0);
+        QVERIFY(std::abs(clockCapacitorVolts(firstRise - 1e-9) - 1.7) < 1e-6);
+        QVERIFY(std::abs(clockCapacitorVolts(firstRise + fall - 1e-9) - 0.9) < 1e-6);
+        QVERIFY(std::abs(clockCapacitorVolts(firstRise + fall + rise - 1e-9) - 1.7) < 1e-6);
+        double lowest = 5, highest = 0;
+        for (double t = firstRise; t < 10; t += 0.01) {
+            lowest = std::min(lowest, clockCapacitorVolts(t));
+            highest = std::max(highest, clockCapacitorVolts(t));
+        }
+        QVERIFY(lowest >= 0.9 - 1e-9 && lowest < 0.91);
+        QVERIFY(highest <= 1.7 + 1e-9 && highest > 1.69);
+    }
 
     void clockFrequencies_data() {
         QTest::addColumn<int>("presses0");

@@ -107,6 +107,22 @@ private slots:
             QTest::addRow("row %d", r) << a << b << c << sc << nodes << r;
         }
     }
+    // The carry out is the OR of the two half adders' carries: an OR gate, without the exclusive-OR's second arc.
+    void fullAdderCarryOutGateIsAnOr() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<CombinationalLogic>(kWindow, 1);
+        QVERIFY(w);
+        QColor body;
+        QCOMPARE(filledBoxesAt(w, 457, 197 - 24, 60, kY, &body), 1);
+        QCOMPARE(body, drawing::paletteColour(13));
+        int secondArcs = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && std::abs(op.p1.x() - (457 - 9 + 60)) < 0.6 &&
+                std::abs(op.p1.y() - (197 + 1) * kY) < 0.6)
+                ++secondArcs;
+        QCOMPARE(secondArcs, 0);
+    }
+
     void fullAdderRows() {
         QFETCH(bool, a);
         QFETCH(bool, b);

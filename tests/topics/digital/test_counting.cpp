@@ -249,6 +249,9 @@ private slots:
         // Choosing the page again does not count.
         QCOMPARE(openPage<Counting>("Counting", Counting::DivideByTwoPage), w);
         QCOMPARE(w->DividerState, 1);
+        // The theory names the edge the page counts on.
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.startsWith(QStringLiteral("On the rising edge of each clock pulse")));
     }
 
     void divideByFourSequence() {

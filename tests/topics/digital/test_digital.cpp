@@ -553,6 +553,25 @@ private slots:
         QCOMPARE(w->Picture1->ScaleTop(), 5.0);
     }
 
+    // The flip-flop symbols put Set level with Q and Reset level with Q-bar.
+    void flipFlopSymbolsSetBesideQ_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QPoint>("upperLeft");  // the input pin level with Q
+        QTest::addColumn<QPoint>("lowerLeft");  // the input pin level with Q-bar
+        QTest::newRow("NAND RS") << int(FlipFlop::NandRsPage) << QPoint(455, 143) << QPoint(455, 188);
+        QTest::newRow("clocked RS") << int(FlipFlop::ClockedRsPage) << QPoint(445, 228) << QPoint(445, 255);
+    }
+    void flipFlopSymbolsSetBesideQ() {
+        QFETCH(int, page);
+        QFETCH(QPoint, upperLeft);
+        QFETCH(QPoint, lowerLeft);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", page);
+        QVERIFY(w);
+        QCOMPARE(lastTextAt(w, upperLeft.x(), upperLeft.y(), 50, 1.28), QStringLiteral("S"));
+        QCOMPARE(lastTextAt(w, lowerLeft.x(), lowerLeft.y(), 50, 1.28), QStringLiteral("R"));
+    }
+
     // The gated latches of the clocked RS and D pages follow their inputs while the clock is 1: their symbols have
     // no edge triangle on the clock pin, and their theory says the clock is level sensitive. The T type flip-flop
     // changes once per pulse, on the trailing edge of T: its triangle has an inversion bubble in front of it.

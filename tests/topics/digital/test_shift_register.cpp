@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("left") << 1 << QStringList{"0000", "0001", "0011", "0110", "1101", "1010", "0101", "1011",
                                                   "0111", "1110", "1100", "1000", "0000", "0000", "0000", "0000"}
                               << "110101110000000";
-        QTest::newRow("parallel") << 2 << QStringList{"0110", "1011", "0101", "0010", "0001", "0000", "0000"}
+        QTest::newRow("parallel") << 2 << QStringList{"0000", "1011", "0101", "0010", "0001", "0000", "0000"}
                                   << QString();
     }
     void registersShiftPulseByPulse() {
@@ -123,13 +123,22 @@ private slots:
                 s += lastTextAt(w, p.x(), p.y(), kX, kY);
             return s;
         };
+        // The D inputs of stages 1 to 3 behind their OR gates.
+        const auto dInputs = [&] {
+            QString s;
+            for (const QPoint& p : {QPoint(179, 127), QPoint(319, 127), QPoint(459, 127)})
+                s += lastTextAt(w, p.x(), p.y(), kX, kY);
+            return s;
+        };
         QCOMPARE(inputs(), QStringLiteral("10111"));
+        QCOMPARE(dInputs(), QStringLiteral("011"));
         QCOMPARE(w->LastParallelWord, int16_t(1101));
         // A redraw the user did not ask for shows the same picture.
         w->results();
         QCOMPARE(inputs(), QStringLiteral("10111"));
         QVERIFY(pulse(w));
         QCOMPARE(inputs(), QStringLiteral("00000"));
+        QCOMPARE(dInputs(), QStringLiteral("101"));
         // The same word entered again: the inputs stay off, and the count starts again.
         QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], QStringLiteral("1101")));
         QCOMPARE(inputs(), QStringLiteral("00000"));

@@ -99,13 +99,19 @@ private slots:
                                                             "R2 = 1k",
                                                             "VR1 = 2k",
                                                             "C1 = 100" + QString(QChar(0xb5)) + "F",
-                                                            "Mark - To - Space Ratio = 210 : 140",
-                                                            "210",
-                                                            "140"}
+                                                            "Mark - To - Space Ratio = 210ms : 140ms",
+                                                            "210ms",
+                                                            "140ms"}
                                              << QStringList{"0.21", "0.21 + 0.14", x() + " 100 = 60%"};
         QTest::newRow("duty cycle after R2 of 2k")
-            << 1 << 0 << "2000" << QStringList{"Period t1 = 280ms", "Mark - To - Space Ratio = 280 : 140"}
+            << 1 << 0 << "2000" << QStringList{"Period t1 = 280ms", "Mark - To - Space Ratio = 280ms : 140ms"}
             << QStringList{"0.28 + 0.14", x() + " 100 = 66.67%"};
+        // Periods far below a millisecond keep their own unit; C1 does not change the duty cycle.
+        QTest::newRow("duty cycle after C1 of 10pF")
+            << 1 << 2 << "0.00001" << QStringList{"Period t1 = 0.021" + QString(QChar(0xb5)) + "s",
+                            "Mark - To - Space Ratio = 0.021" + QString(QChar(0xb5)) + "s : 0.014" + QString(QChar(0xb5)) + "s",
+                            "0.014" + QString(QChar(0xb5)) + "s"}
+            << QStringList{x() + " 100 = 60%"};
         // The rounded periods carry the digits the result needs: 0.156 over 0.156 + 0.0864 would give 64.36%.
         QTest::newRow("duty cycle after VR1 of 1234R")
             << 1 << 1 << "1234" << QStringList{"Period t1 = 156.38ms"}
@@ -193,6 +199,7 @@ private slots:
         w = openPage<Timer555>(kWindow, 1);
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("the duty cycle lies above 50%")));
+        QVERIFY(shell::TheoryText3.startsWith(QStringLiteral("C1 sets the length of the period but not the duty cycle")));
     }
 
     void monostablePulseRunsOnTheTimers() {

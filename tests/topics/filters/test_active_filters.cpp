@@ -50,10 +50,11 @@ private slots:
         QTest::newRow("low pass") << 1 << "RC Low Pass Active Filter."
                                   << QStringList{"Vin", "Resistor R1", "Resistor R2", "Capacitor C2"}
                                   << QStringList{"1mV", "1k", "10k", "100nF"}
-                                  << QStringList{"fc cut-off @ -3dB point = 159.15Hz", "Av = (-5)",
-                                                 "Vout @ -3dB = -5mV"}
-                                  << QStringList{"= 159.15 = 159.15Hz", "= 5000 = 5k", "Av = -", "= (-5) = (-5)",
-                                                 "Vout @ -3dB = 0.001 \u00d7 (-5) = (-0.005) = -5mV"}
+                                  << QStringList{"fc cut-off @ -3dB point = 159.15Hz", "Av = (-7.07)",
+                                                 "Vout @ -3dB = -7.07mV"}
+                                  << QStringList{"= 159.15 = 159.15Hz", "= 7071.07 = 7.07k", "Av = -",
+                                                 "= (-7.07) = (-7.07)",
+                                                 "Vout @ -3dB = 0.001 \u00d7 (-7.07) = (-0.00707) = -7.07mV"}
                                   << QStringList{"R2 = 10k", "C2 = 100nF", "Frequency cut-off @ -3dB point = 159.15Hz"}
                                   << true;
         QTest::newRow("high pass") << 2 << "RC High Pass Active Filter."
@@ -93,11 +94,12 @@ private slots:
         shell::CurrentForm = plot;
         const drawing::ChartModel* chart = drawing::CurrentChart();
         QVERIFY(chart);
-        QCOMPARE(int(chart->data.size()), 9);
+        QCOMPARE(int(chart->data.size()), 81);
+        QCOMPARE(chart->categoryScale.divisionsPerLabel, 10);
         QCOMPARE(chart->xTitle, QStringLiteral("Frequency. (log scale)"));
         QCOMPARE(chart->yTitle, QStringLiteral("dB"));
         QCOMPARE(chart->seriesPenStyles.at(2), 3);
-        QCOMPARE(chart->data[8][0].toString(), QStringLiteral("100MHz"));
+        QCOMPARE(chart->data[80][0].toString(), QStringLiteral("100MHz"));
         w->TheoryButton();
         QVERIFY(!shell::TheoryText2.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), !fourNotes);
@@ -113,8 +115,10 @@ private slots:
         QTest::addColumn<double>("vout");
         QTest::newRow("buffer") << 0 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << 0.0 << 0.00070711;
         QTest::newRow("buffer, R1 doubled") << 0 << 2000.0 << 10000.0 << 795.77 << 2828.43 << 0.0 << 0.00070711;
-        QTest::newRow("low pass") << 1 << 1000.0 << 10000.0 << 159.15 << 5000.0 << -5.0 << -0.005;
-        QTest::newRow("low pass, R1 doubled") << 1 << 2000.0 << 10000.0 << 159.15 << 5000.0 << -2.5 << -0.0025;
+        // At fc the feedback impedance is R2 / |1 + j| = R2 / root 2.
+        QTest::newRow("low pass") << 1 << 1000.0 << 10000.0 << 159.15 << 7071.07 << -7.0711 << -0.0070711;
+        QTest::newRow("low pass, R1 doubled") << 1 << 2000.0 << 10000.0 << 159.15 << 7071.07 << -3.5355
+                                              << -0.0035355;
         QTest::newRow("high pass") << 2 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << -7.0711 << -0.0070711;
         QTest::newRow("high pass, R2 doubled") << 2 << 1000.0 << 20000.0 << 1591.55 << 1414.21 << -14.142
                                                << -0.014142;
@@ -141,29 +145,40 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QList<double>>("levels");
         QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("fc");
         QTest::newRow("buffer") << 0 << QList<double>{0, 0, -0.02, -1.45, -16.07, -35.96, -55.96, -75.96, -95.96}
-                                << -3.01;
+                                << -3.01 << 1591.55;
         QTest::newRow("low pass") << 1
-                                  << QList<double>{19.95, 19.47, 15.77, 2.75, -16.10, -35.98, -55.98, -75.97, -95.96}
-                                  << 13.98;
+                                  << QList<double>{20, 19.98, 18.55, 3.93, -15.96, -35.96, -55.96, -75.96, -95.96}
+                                  << 16.99 << 159.15;
         QTest::newRow("high pass") << 2 << QList<double>{-44.04, -24.04, -4.05, 14.52, 19.89, 20, 20, 20, 20}
-                                   << 16.99;
+                                   << 16.99 << 1591.55;
     }
     void decadeCharts() {
         QFETCH(int, page);
         QFETCH(QList<double>, levels);
         QFETCH(double, reference);
+        QFETCH(double, fc);
         const FilterChart chart = topics::filters::activeChart(page, 1000, 10000, 1e-7);
-        QCOMPARE(chart.labels.size(), 9);
+        QCOMPARE(chart.labels.size(), 81);
         QCOMPARE(chart.labels.first(), QStringLiteral("1Hz"));
         QCOMPARE(chart.labels.last(), QStringLiteral("100MHz"));
-        for (int r = 0; r < 9; ++r) {
-            QVERIFY(chart.series[0][size_t(r)]);
-            QVERIFY2(near(*chart.series[0][size_t(r)], levels[r], 0.02),
-                     qPrintable(QString("%1: %2").arg(r).arg(*chart.series[0][size_t(r)])));
-            QVERIFY(chart.series[1][size_t(r)]);
-            QVERIFY(near(*chart.series[1][size_t(r)], reference, 0.01));
+        // The decades, every tenth row.
+        for (int d = 0; d < 9; ++d) {
+            const size_t r = size_t(10 * d);
+            QVERIFY(chart.series[0][r]);
+            QVERIFY2(near(*chart.series[0][r], levels[d], 0.02),
+                     qPrintable(QString("%1: %2").arg(d).arg(*chart.series[0][r])));
         }
+        for (const auto& level : chart.series[1]) QVERIFY(level && near(*level, reference, 0.01));
+        // The plotted line crosses the reference (read between rows on the log scale) within 2% of fc.
+        double crossing = 0;
+        for (size_t r = 1; r < size_t(chart.labels.size()) && crossing == 0; ++r) {
+            const double a = *chart.series[0][r - 1] - reference, b = *chart.series[0][r] - reference;
+            if ((a < 0) != (b < 0))
+                crossing = std::pow(10.0, (double(r - 1) + a / (a - b)) / 10);
+        }
+        QVERIFY2(qAbs(crossing / fc - 1) < 0.02, qPrintable(QString::number(crossing)));
     }
 
     void valueButtonsPerPage_data() {
@@ -207,14 +222,14 @@ private slots:
         QCOMPARE(a->ResistorR2, 20000.0);
         QCOMPARE(a->FilterCapacitance, 1e-7);
         QVERIFY(findText(w->Picture1, "fc cut-off @ -3dB point = 79.58Hz"));
-        QVERIFY(findText(w->Picture1, "Av = (-10)"));
+        QVERIFY(findText(w->Picture1, "Av = (-14.14)"));
         QVERIFY(findText(shell::plotWindow()->Picture1, "R2 = 20k"));
-        // The chart follows: the reference line lies 6.02 dB below the pass-band gain of 20.
+        // The chart follows: the reference line lies 3 dB below the pass-band gain of 20 (26.02 dB).
         shell::CurrentForm = shell::plotWindow();
         const drawing::ChartModel* chart = drawing::CurrentChart();
         QVERIFY(chart);
-        QVERIFY(near(chart->data[0][1].toDouble(), 25.91, 0.01));
-        QVERIFY(near(chart->data[0][2].toDouble(), 20, 0.01));
+        QVERIFY(near(chart->data[0][1].toDouble(), 26.02, 0.01));
+        QVERIFY(near(chart->data[0][2].toDouble(), 23.01, 0.01));
     }
 };
 

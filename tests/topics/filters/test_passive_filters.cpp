@@ -71,7 +71,8 @@ private slots:
                                    << QStringList{"fr at resonance = 711.76Hz", "Q = 0.89", "Pass Band = 795.77Hz",
                                                   "I = 40mA"}
                                    << QStringList{"= 711.76 = 711.76Hz", "= 0.894 = 0.894", "= 2500 = 2.50k",
-                                                  "= 70.70 = 70.70V"}
+                                                  "= 70.71 = 70.71V",
+                                                  "Vout -3dB = 0.04 \u00d7 2500 \u00d7 0.7071"}
                                    << QStringList{"Resonate Freq. = 711.76Hz", "Circuit Q = 0.89",
                                                   "Pass Band @ -3dB = 795.77Hz"}
                                    << 71 << false;
@@ -81,7 +82,7 @@ private slots:
                                    << QStringList{"Circuit Q = 0.89", "Pass Band @ -3dB = 798.32Hz"} << 101 << true;
         QTest::newRow("wide band") << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
                                    << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF"}
-                                   << QStringList{"Vout = 100 \u00d7 0.707 = 70.70 = 70.70V"}
+                                   << QStringList{"Vout = 100 \u00d7 0.7071 = 70.71 = 70.71V"}
                                    << QStringList{"C low = 63.66nF", "Freq high cut-off = 1MHz"} << 10 << true;
     }
     void pagesAtTheDefaults() {
@@ -161,7 +162,7 @@ private slots:
         const auto b = topics::filters::bandPass(100, ohms, 1e-7, 0.5);
         QVERIFY2(near(b.z / ohms, 1, 1e-4), qPrintable(QString::number(b.z)));
         QVERIFY(near(b.i * ohms, 100, 0.01));
-        QVERIFY(near(b.vout3, 70.7, 0.01));
+        QVERIFY(near(b.vout3, 100 * M_SQRT1_2, 0.01));
     }
 
     void rcCharts_data() {
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(near(p.bandwidth, 795.775, 0.02));
         QVERIFY(near(p.z, 2500, 0.01));
         QVERIFY(near(p.i, 0.04, 1e-6));
-        QVERIFY(near(p.vout3, 70.7, 1e-3));
+        QVERIFY(near(p.vout3, 100 * M_SQRT1_2, 1e-3));
 
         const auto s = topics::filters::bandStop(100, 2500, 1e-7, 0.5);
         QVERIFY(near(s.fr, 711.7625, 0.01));
@@ -244,12 +245,30 @@ private slots:
         QVERIFY(constantReference(chart, reference, 0.01));
     }
 
+    // The low-pass section (left of the divider at 295) shunts the capacitor worked from fh, the high-pass section
+    // (right of it) takes the one worked from fl in series; the theory says the sections are taken as unloaded.
+    void wideBandCapacitorsInTheirSections() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + 4);
+        const picture::DrawOp* fromFh = pagecheck::findText(w->Picture1, "63.60pF");
+        const picture::DrawOp* fromFl = pagecheck::findText(w->Picture1, "63.66nF");
+        QVERIFY(fromFh && fromFl);
+        const picture::DrawOp* heading = pagecheck::findText(w->Picture1, "Low Pass Section.");
+        QVERIFY(heading);
+        const double divider = heading->p1.x() - 155 + 295;
+        QVERIFY2(fromFh->p1.x() < divider, qPrintable(QString::number(fromFh->p1.x())));
+        QVERIFY2(fromFl->p1.x() > divider, qPrintable(QString::number(fromFl->p1.x())));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains("the low-pass section's capacitor is calculated from the upper cut-off"));
+        QVERIFY(shell::TheoryText3.contains("take each section as if the other did not load it"));
+    }
+
     void wideBandFigures() {
         const auto w = topics::filters::wideBand(100, 2500, 1000, 1e6);
         QVERIFY(near(w.fh, 1.001e6, 0.5));
         QVERIFY(near(w.cLow, 6.3662e-8, 1e-12));
         QVERIFY(near(w.cHigh, 6.3598e-11, 1e-14));
-        QVERIFY(near(w.vout3, 70.7, 1e-3));
+        QVERIFY(near(w.vout3, 100 * M_SQRT1_2, 1e-3));
         const FilterChart chart = topics::filters::wideBandChart(100, 2500, 1000, 1e6);
         QCOMPARE(chart.labels.size(), 10);
         QCOMPARE(chart.labels.last(), QStringLiteral("1GHz"));

@@ -42,24 +42,24 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         const QString c = "100nF";
         QTest::newRow("resonance") << 0 << "Tuned Circuit at Resonance." << 15 << QStringList{c, "3mH"}
-                                   << QStringList{"Resonate f = 9.19kHz", "w = 57727.55", "Xc = 173.23R",
-                                                  "XL = 173.18R"}
-                                   // Pi carries the digits each result needs: the frequency is worked with 3.142, w
-                                   // with the full pi.
-                                   << QStringList{
-                                          "w = 2" + kTimes + "3.1415927" + kTimes + "9187.63 = 57727.55",
-                                          "2" + kTimes + "3.142 " + kTimes.trimmed() + "    0.003" + kTimes + "1E-07",
-                                          "= 9187.63 = 9.19kHz", "= 173.23 = 173.23R"};
+                                   // At resonance the two reactances are equal.
+                                   << QStringList{"Resonate f = 9.19kHz", "w = 57735.03", "Xc = 173.21R",
+                                                  "XL = 173.21R"}
+                                   // Pi and the factors carry the digits each result needs.
+                                   << QStringList{"w = 2" + kTimes + "3.141593" + kTimes + "9188.815 = 57735.03",
+                                                  "2" + kTimes + "3.141593 " + kTimes.trimmed() + "    0.003" + kTimes +
+                                                      "1E-07",
+                                                  "= 9188.81 = 9.19kHz", "= 173.21 = 173.21R"};
         QTest::newRow("series")
             << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
             << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R", "Impedance Z = 250R"}
             << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R", "2" + kTimes + "3.141593 " + kTimes.trimmed(),
-                           "XL = 2" + kTimes + "3.14159" + kTimes + "9188.81" + kTimes + "0.003 = 173.21 = 173.21R"};
+                           "XL = 2" + kTimes + "3.1416" + kTimes + "9188.81" + kTimes + "0.003 = 173.21 = 173.21R"};
         QTest::newRow("parallel") << 2 << "Parallel Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
-                                  << QStringList{"Xc = 173.23R", "XL = 173.18R", "Impedance Z = 250R"}
-                                  << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23",
-                                                 "XL = 2" + kTimes + "3.1416" + kTimes + "9187.63" + kTimes +
-                                                     "0.003 = 173.18 = 173.18R"};
+                                  << QStringList{"Xc = 173.21R", "XL = 173.21R", "Impedance Z = 250R"}
+                                  << QStringList{"= 250 = 250R", "250" + kTimes + "173.21" + kTimes + "173.21",
+                                                 "XL = 2" + kTimes + "3.1416" + kTimes + "9188.81" + kTimes +
+                                                     "0.003 = 173.21 = 173.21R"};
         QTest::newRow("Q") << 3 << "Finding the Q of a Tuned Circuit." << 15 << QStringList{"250R", c, "3mH"}
                            << QStringList{"f = 9.19kHz", "Q Factor = 0.69", "70.7% Q = 100"} << QStringList{"= 0.69"};
         QTest::newRow("bandwidth") << 4 << "Tuned Circuit Bandwidth." << 31 << QStringList{"100R", c, "3mH"}
@@ -70,8 +70,8 @@ private slots:
                                   << QStringList{"0.005 - 0.002", "= 0.00667 = 6.67mH", "Check.", "= 0.02 = 20mV"};
         QTest::newRow("selectivity")
             << 6 << "Selectivity." << 7 << QStringList{"100R", c, "25mH", "10R", "1" + kMicro + "F", "250mH"}
-            << QStringList{"Series Acceptor = 3.18kHz",    "Z = 100R", "Q Factor = 5",  "Bandwidth = 636.94Hz",
-                           "Parallel Rejector = 318.46Hz", "Z = 25k",  "Q Factor = 49", "Bandwidth = 6.50Hz"}
+            << QStringList{"Series Acceptor = 3.18kHz",    "Z = 100R", "Q Factor = 5",     "Bandwidth = 636.62Hz",
+                           "Parallel Rejector = 318.25Hz", "Z = 25k",  "Q Factor = 49.99", "Bandwidth = 6.37Hz"}
             << QStringList{};
     }
     void pagesAtTheDefaults() {
@@ -99,6 +99,11 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QVERIFY(shell::TheoryText4.isEmpty());
+        // The coupled coils carry no labels of their own inside the turns: L1 and L2 stand beside them.
+        if (page == 5) {
+            QVERIFY(!pagecheck::texts(w->Picture1).contains("L"));
+            QVERIFY(findText(w->Picture1, "L1") && findText(w->Picture1, "L2"));
+        }
         // With ideal L and C the rejector's impedance at resonance is R itself, as the page works it.
         if (page == 2)
             QVERIFY(shell::TheoryText1.contains("cancel, so Z equals R, and away from resonance it falls below R."));
@@ -126,8 +131,11 @@ private slots:
         QTest::addColumn<double>("ohms");
         QTest::addColumn<QList<double>>("levels");  // rows 0, 37, 38, 100
         QTest::addColumn<double>("reference");
-        QTest::newRow("100R") << 100.0 << QList<double>{-16.355, -0.005, -0.005, -10.325} << -3.02;
-        QTest::newRow("250R") << 250.0 << QList<double>{-8.894, -0.001, -0.001, -4.09} << -6.99;
+        // The half-power line stands 3.01 dB below the 0 dB peak whatever R is.
+        QTest::newRow("100R") << 100.0 << QList<double>{-16.354, -0.005, -0.005, -10.326} << -3.0103;
+        QTest::newRow("250R") << 250.0 << QList<double>{-8.893, -0.001, -0.001, -4.091} << -3.0103;
+        QTest::newRow("1R") << 1.0 << QList<double>{-56.252, -11.180, -11.100, -49.903} << -3.0103;
+        QTest::newRow("1k") << 1000.0 << QList<double>{-1.529, -0.0001, -0.0001, -0.405} << -3.0103;
     }
     void responseChart() {
         QFETCH(double, ohms);
@@ -137,7 +145,7 @@ private slots:
         QCOMPARE(chart.labels.size(), 101);
         QCOMPARE(int(chart.levels.size()), 101);
         const int rows[] = {0, 37, 38, 100};
-        const double hertz[] = {2296.91, 9095.75, 9279.50, 20672.16};
+        const double hertz[] = {2297.20, 9096.93, 9280.70, 20674.83};
         for (int k = 0; k < 4; ++k) {
             const size_t r = size_t(rows[k]);
             QVERIFY2(qAbs(chart.frequencies[r] - hertz[k]) < 0.05, qPrintable(QString::number(chart.frequencies[r])));
@@ -169,12 +177,12 @@ private slots:
         QCOMPARE(chart->xTitle, QStringLiteral("Frequency"));
         QCOMPARE(chart->yTitle, QStringLiteral("dB"));
         QCOMPARE(chart->seriesPenStyles.at(2), 3);
-        QVERIFY(qAbs(chart->data[0][2].toDouble() + 3.02) < 1e-4);
+        QVERIFY(qAbs(chart->data[0][2].toDouble() + 3.0103) < 1e-4);
         QVERIFY(qAbs(chart->data[100][1].toDouble() + 10.32) < 0.01);
         // A new R redraws the chart with its own reference level.
         QVERIFY(pagecheck::enterValue(w, 0, "250"));
         shell::CurrentForm = plot;
-        QVERIFY(qAbs(drawing::CurrentChart()->data[0][2].toDouble() + 6.99) < 1e-4);
+        QVERIFY(qAbs(drawing::CurrentChart()->data[0][2].toDouble() + 3.0103) < 1e-4);
     }
 
     void couplingExchangesTheCurrents() {
@@ -212,22 +220,56 @@ private slots:
         QTest::addColumn<double>("r1");
         QTest::addColumn<double>("q");
         QTest::addColumn<double>("bandwidth");
-        QTest::newRow("default") << 100.0 << 5.0 << 636.94;
-        QTest::newRow("R1 above XL1") << 1000.0 << 0.5 << 6369.4;
-        QTest::newRow("Q just below 2") << 260.0 << 1.0 << 3184.7;
-        QTest::newRow("Q beyond a whole number") << 0.01 << 50000.0 << 0.0637;
+        QTest::newRow("default") << 100.0 << 5.0 << 636.62;
+        QTest::newRow("R1 above XL1") << 1000.0 << 0.5 << 6366.2;
+        // Q is the ratio XL / R itself, not the whole number below it.
+        QTest::newRow("Q not a whole number") << 260.0 << 1.9231 << 1655.21;
+        QTest::newRow("large Q") << 0.01 << 50000.0 << 0.0637;
     }
     void acceptorQ() {
         QFETCH(double, r1);
         QFETCH(double, q);
         QFETCH(double, bandwidth);
         const auto s = topics::filters::selectivity(r1, 1e-7, 0.025, 10, 1e-6, 0.25);
-        QVERIFY(qAbs(s.f1 - 3184.71) < 0.01);
+        QVERIFY(qAbs(s.f1 - 3183.10) < 0.01);
         QVERIFY2(qAbs(s.q1 - q) < 1e-3 * qMax(1.0, q), qPrintable(QString::number(s.q1)));
         QVERIFY2(qAbs(s.bw1 - bandwidth) < 1e-3 * bandwidth + 0.05, qPrintable(QString::number(s.bw1)));
         QVERIFY(qAbs(s.bw1 - s.f1 / s.q1) < 1e-3 * s.bw1);
-        QCOMPARE(s.q2, 49.0);
+        QVERIFY(qAbs(s.q2 - 49.99) < 1e-3);
         QVERIFY(qAbs(s.zd - 25000) < 0.1);
+    }
+
+    // The rejector's coil resistance pulls its resonance down: f0 = root(1 / LC - R^2 / L^2) / 2 pi.
+    void rejectorResonance_data() {
+        QTest::addColumn<QStringList>("entries");  // R1 C1 L1 R2 C2 L2, empty for the defaults
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<double>("q2");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("defaults") << QStringList{} << 318.246 << 49.990
+                                  << QStringList{"Parallel Rejector = 318.25Hz", "Q Factor = 49.99",
+                                                 "Bandwidth = 6.37Hz"};
+        QTest::newRow("1k 1uF 1H, 100R 10uF 4H")
+            << QStringList{"1000", "1", "1", "100", "10", "4"} << 24.848 << 6.245
+            << QStringList{"Parallel Rejector = 24.85Hz", "Q Factor = 6.24", "Z = 4k", "Bandwidth = 3.98Hz",
+                           "Series Acceptor = 159.15Hz", "Q Factor = 1"};
+    }
+    void rejectorResonance() {
+        QFETCH(QStringList, entries);
+        QFETCH(double, f2);
+        QFETCH(double, q2);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 6);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        auto* t = dynamic_cast<TunedCircuits*>(w);
+        QVERIFY(t);
+        const auto s = topics::filters::selectivity(t->AcceptorResistance, t->AcceptorCapacitance,
+                                                    t->AcceptorInductance, t->RejectorResistance,
+                                                    t->RejectorCapacitance, t->RejectorInductance);
+        QVERIFY2(qAbs(s.f2 - f2) < 1e-3, qPrintable(QString::number(s.f2, 'g', 9)));
+        QVERIFY2(qAbs(s.q2 - q2) < 1e-3, qPrintable(QString::number(s.q2, 'g', 9)));
+        const QString missing = pagecheck::missingOf(w->Picture1, shown);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void largeR1OnTheSelectivityPage() {

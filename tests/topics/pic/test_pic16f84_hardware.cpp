@@ -295,11 +295,32 @@ private slots:
         QCOMPARE(row(w->Picture1, 35), bits);
     }
 
+    // The EEDATA bit cells, its label and the "= ..h" line all show the byte written at EEADR.
+    void eepromDataBitsFollowTheEntry_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("set-up") << "" << "00101111" << "= 2Fh";
+        QTest::newRow("FF") << "FF" << "11111111" << "= FFh";
+        QTest::newRow("0A") << "0A" << "00001010" << "= 0Ah";
+    }
+    void eepromDataBitsFollowTheEntry() {
+        QFETCH(QString, value);
+        QFETCH(QString, bits);
+        QFETCH(QString, cell);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(13);
+        if (!value.isEmpty()) QVERIFY(enter(w, 1, value));
+        QCOMPARE(row(w->Picture1, 260, 200, 370), bits);
+        QCOMPARE(row(w->Picture1, 300, 230, 370), cell);
+        QCOMPARE(w->InputLabel[1]->caption(), cell.mid(2));
+    }
+
     void programCounterModes() {
         testsupport::ShellFixture fx(true);
         PIC16F84Hardware* w = openPage(7);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 161Ch")));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Program Memory RAM.")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Flash program memory.")));
         QCOMPARE(row(w->Picture1, 65), QStringLiteral("1011000011100"));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Direct to PCL"));
@@ -308,12 +329,12 @@ private slots:
         QVERIFY(enter(w, 0, QStringLiteral("7FF")));
         QVERIFY(enter(w, 1, QStringLiteral("00")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 7FFh")));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Program Memory RAM.")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Flash program memory.")));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Branch Instr"));
         QVERIFY(enter(w, 0, QStringLiteral("FF")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = FFh")));
-        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("is outside the 1K Program Memory RAM.")));
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("is outside the 1K Flash program memory.")));
     }
 
     // The switch carries over between pages: the addressing page's RP0 bit opens the program counter in its

@@ -420,7 +420,8 @@ private slots:
                                      << "25kHz";
         QTest::newRow("zero product") << 0.0 << 1e-08 << "0Hz"
                                       << "0Hz";
-        QTest::newRow("beyond the float range") << 1e-30 << 1e-30 << "0Hz"
+        // The product underflows below the smallest normal double: its reciprocal is infinite.
+        QTest::newRow("beyond the double range") << 1e-160 << 1e-160 << "0Hz"
                                                 << "0Hz";
     }
     void rcOscillator() {
@@ -439,7 +440,7 @@ private slots:
         QStringList t = texts(w->Picture1);
         QVERIFY2(t.contains(QStringLiteral("= 3.03kHz")), qPrintable(t.join('|')));
         QVERIFY(t.contains(QStringLiteral("757.58Hz")));
-        // A resistance beyond the single-precision range is refused: the value in use stays, and the label the
+        // A resistance beyond the entry range (3.4E+38) is refused: the value in use stays, and the label the
         // click emptied shows it again.
         QVERIFY(enter(w, 0, QStringLiteral("9E99")));
         QCOMPARE(w->Registers.ResistorValue, 33000.0);

@@ -67,6 +67,22 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty());
     }
 
+    // The examples are written as the assembler takes them: no comma after the mnemonic.
+    void examplesInAssemblerSyntax_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("BTFSC") << 3 << "HERE     BTFSC    FLAG,1";
+        QTest::newRow("BTFSS") << 4 << "HERE     BTFSS    FLAG,1";
+    }
+    void examplesInAssemblerSyntax() {
+        QFETCH(int, page);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        PICBitInstructions* w = openPage(page);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Picture1, line);
+    }
+
     void executeBcfAndBsf() {
         testsupport::ShellFixture fx(true);
         PICBitInstructions* w = openPage(2);

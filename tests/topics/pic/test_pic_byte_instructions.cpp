@@ -111,7 +111,9 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, {"11100110", "ADD", "00001101"});
         execute(w);
         QCOMPARE(textAt(w->Picture1, 160, 162), QStringLiteral("F3h"));
-        VERIFY_SHOWS_ALL(w->Picture1, {"Carry = 0", "Digit Carry = 1", "Zero = 0", "11110011"});
+        // The unit keeps the operands it added; the sum is in W.
+        VERIFY_SHOWS_ALL(w->Picture1, {"Carry = 0", "Digit Carry = 1", "Zero = 0", "11100110", "00001101"});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("11110011")));
         QCOMPARE(textAt(w->Picture1, 560, 50 + 11 * 4), QStringLiteral("E6h"));
         // A file register entered as one digit, then W.
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("7")));
@@ -121,6 +123,50 @@ private slots:
         QCOMPARE(textAt(w->Picture1, 160, 162), QStringLiteral("14h"));
         VERIFY_SHOWS(w->Picture1, "Digit Carry = 1");
         QVERIFY(fx.boxes.empty());
+    }
+
+    // After EXECUTE the operation unit shows the f and W the instruction worked on, whichever it replaced.
+    void unitKeepsTheOperandsAfterExecute_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("intoF");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("IORWF into W") << 10 << false << "EFh";
+        QTest::newRow("IORWF into f") << 10 << true << "EFh";
+        QTest::newRow("XORWF into W") << 18 << false << "EBh";
+        QTest::newRow("ANDWF into f") << 2 << true << "04h";
+    }
+    void unitKeepsTheOperandsAfterExecute() {
+        QFETCH(int, page);
+        QFETCH(bool, intoF);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        if (intoF != (w->Registers.DestinationBit != 0)) w->Trigger[1]->click();
+        execute(w);
+        QCOMPARE(topics::pic::byteText(intoF ? w->Registers.FileRegisters[4] : w->Registers.WRegister), result);
+        VERIFY_SHOWS_ALL(w->Picture1, {"11100110", "00001101"});
+        // The next entry shows the registers as they now are.
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("0D")));
+        QVERIFY(pagecheck::shows(w->Picture1, topics::pic::byteBits(w->Registers.selected())));
+    }
+
+    // The skip pages give both destinations and say why a skip takes two cycles.
+    void skipPagesDescribeBothDestinations_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("DECFSZ") << 7 << "The contents of register f are decremented. If d is 0 the result is";
+        QTest::newRow("INCFSZ") << 9 << "The contents of register f are incremented. If d is 0 the result is";
+    }
+    void skipPagesDescribeBothDestinations() {
+        QFETCH(int, page);
+        QFETCH(QString, firstLine);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Picture1, {firstLine, "placed in W, if d is 1 back in register f. If the result is 0, the next",
+                                       "instruction, already fetched, is discarded and a NOP is executed",
+                                       "instead, making it a two-cycle instruction."});
     }
 
     void addressEntry() {
@@ -138,8 +184,10 @@ private slots:
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4Fh"));
         // The content label follows the register now selected.
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
-        QCOMPARE(textAt(w->Picture1, 518, 50), QStringLiteral("45h"));
-        QCOMPARE(textAt(w->Picture1, 518, 50 + 11 * 21), QStringLiteral("5Ah"));
+        // The data memory ends at 4Fh: the panel's last row is 4Fh, its first 3Ah.
+        QCOMPARE(textAt(w->Picture1, 518, 50), QStringLiteral("3Ah"));
+        QCOMPARE(textAt(w->Picture1, 518, 50 + 11 * 21), QStringLiteral("4Fh"));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("50h")));
     }
 
     void contentEntry() {

@@ -135,6 +135,31 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, {"Carry = 1", "Digit Carry = 1", "Zero = 0"});
     }
 
+    // After EXECUTE the operation unit shows the k and W the instruction worked on; the result is in the W box.
+    void unitKeepsTheOperandsAfterExecute_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("result");      // W after one EXECUTE from k E6h, W 0Dh
+        QTest::addColumn<QString>("resultBits");  // not in the unit
+        QTest::newRow("ADDLW") << 1 << "F3h" << "11110011";
+        QTest::newRow("ANDLW") << 2 << "04h" << "00000100";
+        QTest::newRow("XORLW") << 13 << "EBh" << "11101011";
+    }
+    void unitKeepsTheOperandsAfterExecute() {
+        QFETCH(int, page);
+        QFETCH(QString, result);
+        QFETCH(QString, resultBits);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(page);
+        QVERIFY(w);
+        execute(w);
+        QCOMPARE(textAt(w->Picture1, 460, 162), result);
+        VERIFY_SHOWS_ALL(w->Picture1, {"11100110", "00001101"});
+        QVERIFY(!pagecheck::shows(w->Picture1, resultBits));
+        // A second EXECUTE works on the W the first one left.
+        execute(w);
+        VERIFY_SHOWS(w->Picture1, resultBits);
+    }
+
     void movlwSyntaxNamesTheInstruction() {
         testsupport::ShellFixture fx(true);
         PICLiteralInstructions* w = openPage(7);

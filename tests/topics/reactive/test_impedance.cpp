@@ -50,45 +50,46 @@ private slots:
                                    << QStringList{"R = 100R",
                                                   "C = 100" + kMicro + "F",
                                                   "Frequency = 50Hz",
-                                                  "w = 314",
-                                                  "Xc = 31.85R",
-                                                  "Impedance Z = 104.95R",
-                                                  "Phase Angle -17.67" + kDegree,
-                                                  "31.85R"}
-                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "50 = 314", "= 31.85 = 31.85R",
-                                                  "= 104.95 = 104.95R", ") = -17.67" + kDegree};
+                                                  "w = 314.16",
+                                                  "Xc = 31.83R",
+                                                  "Impedance Z = 104.94R",
+                                                  "Phase Angle -17.66" + kDegree,
+                                                  "31.83R"}
+                                   << QStringList{"w = 2" + kTimes + "3.1416" + kTimes + "50 = 314.16",
+                                                  "= 31.83 = 31.83R", "= 104.94 = 104.94R", ") = -17.66" + kDegree};
         QTest::newRow("RL series") << 1 << "RL Series Impedance."
                                    << QStringList{"Resistor R", "Inductor L", "Frequency F"}
                                    << QStringList{"100R", "500mH", "50Hz"}
-                                   << QStringList{"L = 500mH", "XL = 157R", "Impedance Z = 186.14R",
-                                                  "Phase Angle " + kPhi + " 57.51" + kDegree}
-                                   << QStringList{"XL = 314" + kTimes + "0.50 = 157 = 157R", "= 186.14 = 186.14R",
-                                                  "= 57.51" + kDegree};
+                                   << QStringList{"L = 500mH", "XL = 157.08R", "Impedance Z = 186.21R",
+                                                  "Phase Angle " + kPhi + " 57.52" + kDegree}
+                                   << QStringList{"XL = 314.16" + kTimes + "0.50 = 157.08 = 157.08R",
+                                                  "= 186.21 = 186.21R", "= 57.52" + kDegree};
         QTest::newRow("RCL series") << 2 << "RCL Series Impedance."
                                     << QStringList{"Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
                                     << QStringList{"100R", "100" + kMicro + "F", "500mH", "50Hz"}
-                                    << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
-                                                   "Phase Angle = " + kPhi + " 51.37" + kDegree}
-                                    << QStringList{"XL = 314" + kTimes + "0.50", "= 157 = 157R", "= 160.20 = 160.20R",
-                                                   "= 51.37" + kDegree};
+                                    << QStringList{"Xc = 31.83R", "XL = 157.08R", "Impedance Z = 160.27R",
+                                                   "Phase Angle = " + kPhi + " 51.40" + kDegree}
+                                    << QStringList{"XL = 314.16" + kTimes + "0.50", "= 157.08 = 157.08R",
+                                                   "= 160.27 = 160.27R", "= 51.40" + kDegree};
         QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance."
                                      << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Frequency F"}
                                      << QStringList{"50V", "100R", "100" + kMicro + "F", "50Hz"}
                                      << QStringList{"V = 50V",
-                                                    "Xc = 31.85R",
+                                                    "Xc = 31.83R",
                                                     "IR = 500mA",
                                                     "IC = 1.57A",
                                                     "I = 1.65A",
-                                                    "Z = 30.35R",
-                                                    "Phase " + kPhi + " = 72.33" + kDegree}
+                                                    "Z = 30.33R",
+                                                    "Phase " + kPhi + " = 72.34" + kDegree}
                                      << QStringList{"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A",
-                                                    "= 30.35 = 30.35R", "= 72.33" + kDegree};
+                                                    "= 30.33 = 30.33R", "= 72.34" + kDegree};
         QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
                                      << QStringList{"Voltage V", "Resistor R", "Inductor L", "Frequency F"}
                                      << QStringList{"50V", "100R", "500mH", "50Hz"}
-                                     << QStringList{"XL = 157R", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
-                                                    "Phase " + kPhi + " = -32.49" + kDegree}
-                                     << QStringList{"= 0.318 = 318.47mA", "0.31847", "= 84.34 = 84.34R", ") = -32.49" + kDegree};
+                                     << QStringList{"XL = 157.08R", "IL = 318.31mA", "I = 592.72mA", "Z = 84.36R",
+                                                    "Phase " + kPhi + " = -32.48" + kDegree}
+                                     << QStringList{"= 0.318 = 318.31mA", "0.3183", "= 84.36 = 84.36R",
+                                                    ") = -32.48" + kDegree};
         QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
                                       << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L",
                                                      "Frequency F"}
@@ -104,10 +105,10 @@ private slots:
                                       << QStringList{"= 1.35 = 1.35A", "= 68.24" + kDegree, "= 37.08R",
                                                      "100" + kTimes + "157.08" + kTimes + "31.83"};
         QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
-                                    << QStringList{"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS",
-                                                   "= 31.40mS",   "= 32.95mS",   "= 30.35R"}
-                                    << QStringList{"= 0.01 = 10mS", "= 0.0314 = 31.40mS", "= 0.03295 = 32.95mS",
-                                                   "= 30.35 = 30.35R"};
+                                    << QStringList{"Xc = 31.83R", "Y = 32.97mS", "Z = 30.33R", "= 10mS",
+                                                   "= 31.42mS",   "= 32.97mS",   "= 30.33R"}
+                                    << QStringList{"= 0.01 = 10mS", "= 0.0314 = 31.42mS", "= 0.03297 = 32.97mS",
+                                                   "= 30.33 = 30.33R"};
     }
     void pagesAtTheDefaults() {
         QFETCH(int, page);
@@ -137,7 +138,7 @@ private slots:
     void admittanceCarriesTheDigitsOfItsReciprocal_data() {
         QTest::addColumn<QStringList>("values");  // button:value
         QTest::addColumn<QString>("worked");
-        QTest::newRow("defaults") << QStringList{} << "= 30.35 = 30.35R";
+        QTest::newRow("defaults") << QStringList{} << "= 30.33 = 30.33R";
         QTest::newRow("1 Hz") << QStringList{"2:1"} << "= 99.80 = 99.80R";
     }
     void admittanceCarriesTheDigitsOfItsReciprocal() {
@@ -158,9 +159,10 @@ private slots:
         QTest::addColumn<double>("farads");
         QTest::addColumn<double>("z");
         QTest::addColumn<double>("phase");
-        QTest::newRow("defaults, inductive") << 1e-4 << 160.20 << 51.37;
-        QTest::newRow("near resonance") << 20.29e-6 << 100.0 << 0.02;
-        QTest::newRow("capacitive") << 1e-5 << 189.93 << -58.23;
+        QTest::newRow("defaults, inductive") << 1e-4 << 160.27 << 51.40;
+        // 1 / (2 pi f)^2 L: the two reactances cancel.
+        QTest::newRow("resonance") << double(1 / (4 * M_PI * M_PI * 2500 * 0.5)) << 100.0 << 0.0;
+        QTest::newRow("capacitive") << 1e-5 << 189.72 << -58.19;
     }
     void seriesFigures() {
         QFETCH(double, farads);
@@ -169,10 +171,10 @@ private slots:
         const auto s = topics::reactive::rclSeriesImpedance(100, farads, 0.5, 50);
         QVERIFY2(near(s.z, z), qPrintable(QString::number(s.z)));
         QVERIFY2(near(s.phase, phase), qPrintable(QString::number(s.phase)));
-        // The series pages work their reactances from w as shown, 2 x 3.14 x F = 314.
-        QVERIFY(near(s.w, 314));
-        QVERIFY(near(topics::reactive::rcSeriesImpedance(100, 1e-4, 50).reactance, 1 / 0.0314));
-        QVERIFY(near(topics::reactive::rlSeriesImpedance(100, 0.5, 50).reactance, 157));
+        // The reactances are worked from the exact w = 2 pi F, whatever digits the worked lines print.
+        QVERIFY(near(s.w, 100 * M_PI, 1e-9));
+        QVERIFY(near(topics::reactive::rcSeriesImpedance(100, 1e-4, 50).reactance, 100 / M_PI, 1e-9));
+        QVERIFY(near(topics::reactive::rlSeriesImpedance(100, 0.5, 50).reactance, 50 * M_PI, 1e-9));
     }
 
     void parallelFigures_data() {
@@ -214,9 +216,9 @@ private slots:
         QVERIFY(reactivetest::enterValue(w, 1, "10"));  // 10 uF: capacitive
         QVERIFY2(findText(w->Picture1, "C = 10" + kMicro + "F"),
                  qPrintable(reactivetest::texts(w->Picture1).join('|')));
-        QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.23" + kDegree));
+        QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.19" + kDegree));
         w->results();
-        QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.23" + kDegree));
+        QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.19" + kDegree));
         // Any page chosen again brings every value back to its default.
         w = openPosition(impedanceFirst() + 5);
         QVERIFY(findText(w->Picture1, "C = 100" + kMicro + "F"));

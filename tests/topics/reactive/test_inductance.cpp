@@ -222,7 +222,7 @@ private slots:
                            "XL = 15.71k",
                            "pi = 3.142",
                            "XL = 2 " + kTimes + " pi " + kTimes + " freq " + kTimes + " L"}
-            << QStringList{"XL = 2 " + kTimes + " 3.1416 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
+            << QStringList{"XL = 2 " + kTimes + " 3.142 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
             << QStringList{"Inductance = 250mH", "Reactance @ 10kHz = 15.71k", "Max Reactance = 157.08k",
                            "Freq. range = 0.001Hz to 100kHz", "Min Reactance = 0.002R"}
             << 4 << 1 << "100" << QStringList{"XL = 157.08R"};
@@ -234,27 +234,27 @@ private slots:
         QTest::newRow("inductors in series")
             << "Inductors" << 1 << "INDUCTORS:   Inductors in Series."
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
-            << QStringList{"Total L = 8.50mH", "Total XL = 533.80R", "I = 46.83mA",      "V1 = 7.35V",
+            << QStringList{"Total L = 8.50mH", "Total XL = 534.07R", "I = 46.81mA",      "V1 = 7.35V",
                            "V2 = 14.71V",      "V3 = 2.94V",         "L = L1 + L2 + L3", "V1 = I " + kTimes + " XL1"}
-            << QStringList{"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "= 46.83mA",
-                           "V2 = 0.046834 " + kTimes + " 314 = 14.71V"}
-            << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.67mA", "V2 = 29.41V"};
+            << QStringList{"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "= 46.81mA",
+                           "V2 = 0.04681 " + kTimes + " 314.16 = 14.71V"}
+            << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.62mA", "V2 = 29.41V"};
         QTest::newRow("capacitors in parallel")
             << "Capacitors" << 2 << "CAPACITORS:   Capacitors in Parallel."
             << QStringList{"Applied Voltage", "Frequency", "C1", "C2", "C3"}
-            << QStringList{"Total C = 247nF", "I = 15.51mA", "C = C1 + C2 + C3"} << QStringList{"= 15.51mA"}
-            << QStringList{} << 4 << 0 << "20" << QStringList{"I = 31.02mA"};
+            << QStringList{"Total C = 247nF", "I = 15.52mA", "C = C1 + C2 + C3"} << QStringList{"= 15.52mA"}
+            << QStringList{} << 4 << 0 << "20" << QStringList{"I = 31.04mA"};
         QTest::newRow("inductors in parallel")
             << "Inductors" << 2 << "INDUCTORS:   Inductors in Parallel."
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
             << QStringList{"Total L = 625" + kMicro + "H",
-                           "Total XL = 39.25R",
-                           "I = 636.94mA",
-                           "I1 = 159.24mA",
-                           "I2 = 79.62mA",
-                           "I3 = 398.09mA"}
-            << QStringList{"= 636.94mA", "= 398.09mA"} << QStringList{} << 2 << 1 << "20000"
-            << QStringList{"I = 318.47mA", "Total XL = 78.50R"};
+                           "Total XL = 39.27R",
+                           "I = 636.62mA",
+                           "I1 = 159.15mA",
+                           "I2 = 79.58mA",
+                           "I3 = 397.89mA"}
+            << QStringList{"= 636.62mA", "= 397.89mA"} << QStringList{} << 2 << 1 << "20000"
+            << QStringList{"I = 318.31mA", "Total XL = 78.54R"};
     }
     void twinPages() {
         QFETCH(QString, window);
@@ -389,7 +389,7 @@ private slots:
                                        << QStringList{"100V", "250mH", "500R", "250" + kMicro + "s"} << QStringList{}
                                        << QStringList{"To Steady State 2.50ms", "Leakage path. R = 500R", "= 200mA",
                                                       "250" + kMicro + "s"}
-                                       << QStringList{"t1/T = 0.5", ") = 39.35V", "= 200mA"} << 167 << 3;
+                                       << QStringList{"t1/T = 0.5", "= 60.65V", "= 200mA"} << 167 << 3;
     }
     void inductancePages() {
         QFETCH(int, page);
@@ -527,6 +527,7 @@ private slots:
         QTest::newRow("reactance graphs") << "Inductors" << 0 << 2 << "Xc falls in inverse proportion";
         QTest::newRow("the henry") << "Inductance" << 1 << 1 << "the henry, symbol H";
         QTest::newRow("back EMF") << "Inductance" << 0 << 3 << "the higher R2, the higher the back-EMF";
+        QTest::newRow("Lenz's law") << "Inductance" << 3 << 1 << "opposes the change of current (Lenz's law)";
     }
     void theoryAsTheSubjectTeaches() {
         QFETCH(QString, window);
@@ -663,6 +664,17 @@ private slots:
         }
         QCOMPARE(w->waveformSteps(), (std::vector<bool>{true, false, true, false, true, false}));
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 ON : S2 OFF"));
+        // While the field collapses the coil's current keeps its direction: its arrow beside L still points down.
+        const auto coilArrowPointsDown = [&] {
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Circle && op.colour == drawing::colourOf(2) &&
+                    qAbs(op.p1.x() - 163) < 0.01 && qAbs(op.p1.y() - 135 * 1.28) < 0.01)
+                    // A pie's angles are negative: its radii are drawn.
+                    return qAbs(qAbs(op.start) - 70 * M_PI / 180) < 1e-6 && qAbs(qAbs(op.end) - 110 * M_PI / 180) < 1e-6;
+            return false;
+        };
+        QVERIFY(!w->SwitchClosed);
+        QVERIFY(coilArrowPointsDown());
         // A redraw draws the same steps and takes none.
         const QStringList before = reactivetest::texts(w->Picture1);
         w->results();
@@ -672,6 +684,7 @@ private slots:
         // The seventh restarts at the left on a cleared chart.
         w->Trigger[0]->click();
         QCOMPARE(w->waveformSteps(), std::vector<bool>{true});
+        QVERIFY(coilArrowPointsDown());
         QCOMPARE(stepCount(), 1);
         // A value entry restarts with a step that opens S1.
         w->Trigger[0]->click();
@@ -690,16 +703,20 @@ private slots:
         QTest::addColumn<QString>("voltage");
         QTest::newRow("defaults") << ""
                                   << ""
-                                  << "250" + kMicro + "s" << 125.0 << ") = 39.35V";
+                                  << "250" + kMicro + "s" << 125.0 << "= 60.65V";
+        // The coil's voltage decays as V e^(-t1/T): two time constants leave 13.53% of the supply.
+        QTest::newRow("two time constants") << "0.001"
+                                            << ""
+                                            << "1ms" << 140.0 << "= 13.53V";
         QTest::newRow("beyond saturation") << "0.01"
                                            << ""
-                                           << "2.50ms" << 170.0 << ") = 99.33V";
+                                           << "2.50ms" << 170.0 << "= 673.79mV";
         QTest::newRow("then a larger L") << "0.01"
                                          << "10"
-                                         << "10ms" << 125.0 << ") = 39.35V";
+                                         << "10ms" << 125.0 << "= 60.65V";
         QTest::newRow("t1 of 0") << "0"
                                  << ""
-                                 << "0" + kMicro + "s" << 120.0 << ") = 0" + kMicro + "V";
+                                 << "0" + kMicro + "s" << 120.0 << "= 100V";
     }
     void rlTimeConstantMarker() {
         QFETCH(QString, t1);
@@ -712,7 +729,7 @@ private slots:
         if (!t1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, t1));
         if (!inductance.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, inductance));
         // The entered time stays stored; the page works with at most five time constants.
-        QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025 : t1.toFloat());
+        QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025 : t1.toDouble());
         QVERIFY2(findText(w->Calcbox, voltage), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
         const picture::DrawOp* label = findText(w->Picture1, "To find current through L when t1 =");
         QVERIFY(label);

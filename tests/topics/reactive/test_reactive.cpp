@@ -53,12 +53,12 @@ private slots:
         QTest::addColumn<double>("totalXc");
         QTest::addColumn<double>("current");
         QTest::addColumn<QList<double>>("parts");
-        QTest::newRow("series defaults") << true << 4.7e-8 << 24.23e-9 << 6572.7 << 1.5214e-3
+        QTest::newRow("series defaults") << true << 4.7e-8 << 24.23e-9 << 6569.37 << 1.5222e-3
                                          << QList<double>{2.4227, 5.1546, 2.4227};
-        QTest::newRow("series equal") << true << 1e-7 << 33.33333e-9 << 4777.07 << 2.0933e-3
+        QTest::newRow("series equal") << true << 1e-7 << 33.33333e-9 << 4774.65 << 2.0944e-3
                                       << QList<double>{3.3333, 3.3333, 3.3333};
-        QTest::newRow("parallel defaults") << false << 4.7e-8 << 247e-9 << 644.68 << 15.51e-3
-                                           << QList<double>{6.28e-3, 2.9516e-3, 6.28e-3};
+        QTest::newRow("parallel defaults") << false << 4.7e-8 << 247e-9 << 644.35 << 15.519e-3
+                                           << QList<double>{6.2832e-3, 2.9531e-3, 6.2832e-3};
     }
     void capacitorFigures() {
         QFETCH(bool, series);
@@ -148,13 +148,13 @@ private slots:
                                    << 1 << "2000" << "Frequency = 2kHz";
         QTest::newRow("series") << 1 << "Capacitors in Series."
                                 << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V", "V3 = 2.42V"}
-                                << QStringList{"= 24.23nF", "6572.71", "V2 = 3387.99 " + kTimes + " 0.00152 = 5.15V"}
+                                << QStringList{"= 24.23nF", "6569.37", "V2 = 3386.28 " + kTimes + " 0.00152 = 5.15V"}
                                 << 0 << "20" << "V2 = 10.31V";
         QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
-                                  << QStringList{"Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
+                                  << QStringList{"Total C = 247nF", "Total Xc = 644.35R", "I = 15.52mA",
                                                  "I2 = 2.95mA"}
-                                  << QStringList{"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "= 15.51mA", "3387.99"}
-                                  << 0 << "20" << "I = 31.02mA";
+                                  << QStringList{"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "= 15.52mA", "3386.28"}
+                                  << 0 << "20" << "I = 31.04mA";
     }
     void capacitorsPages() {
         QFETCH(int, page);
@@ -296,13 +296,13 @@ private slots:
                                   << QStringList{"V = 10V", "R = 10k", "C = 10" + uF, "T = 100ms", "V @ y = 6.30V",
                                                  "Charging waveform across C."}
                                   << QStringList{"Voltage at y = 10 " + kTimes + " .63 = 6.30 = 6.30V",
-                                                 "Time to y = 10000 " + kTimes + " 1E-05 = 0.100 = 100ms"}
+                                                 "Time to y = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"}
                                   << 15 << 148;
         QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"Resistor R", "Capacitor C"}
                                      << QStringList{"10k", "10" + uF} << QStringList{"Discharge C1"}
                                      << QStringList{"R1 = 10k", "C1 = 10" + uF, "t = 100ms", "6V",
                                                     "Charging waveform across C"}
-                                     << QStringList{"t = 10000 " + kTimes + " 1E-05 = 0.100 = 100ms"} << 15 << 148;
+                                     << QStringList{"t = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"} << 15 << 148;
         QTest::newRow("cycle") << 2 << "Capacitor Charge & Discharge Cycle."
                                << QStringList{"Battery Voltage", "Resistor R1", "Resistor R2"}
                                << QStringList{"10V", "1k", "5k"} << QStringList{"Discharge C", "Reverse Charge"}
@@ -461,6 +461,65 @@ private slots:
         w = openPosition(kCapacitanceFirst + 1);
         QVERIFY(c->ChargePosition);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C1"));
+    }
+
+    // The discharge curve falls from 80 (full) towards 180 (empty): the 37% mark stands where 1 / e of the charge
+    // is left, after one time constant; at a-b the capacitor charges almost at once, as the theory says.
+    void dischargeMarksOneTimeConstant() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 1);
+        const QColor curve = drawing::colourOf(12);
+        const auto charging = reactivetest::points(w->Picture1, curve);
+        QCOMPARE(int(charging.size()), 161);
+        QVERIFY2(charging[10].y() <= 81 * 1.28, qPrintable(QString::number(charging[10].y() / 1.28)));
+        w->Trigger[0]->click();
+        const double level = 180 - 100 / std::exp(1.0);
+        bool across = false, down = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != drawing::colourOf(1)) continue;
+            if (qAbs(op.p1.y() - level * 1.28) < 0.01 && qAbs(op.p2.y() - level * 1.28) < 0.01) across = true;
+            if (qAbs(op.p1.x() - op.p2.x()) < 0.01 && qAbs(op.p1.y() - level * 1.28) < 0.01) {
+                // The curve crosses the mark's level at the mark's time.
+                const auto falling = reactivetest::points(w->Picture1, curve);
+                const auto at = std::min_element(falling.begin(), falling.end(), [&](const QPointF& a, const QPointF& b) {
+                    return qAbs(a.x() - op.p1.x()) < qAbs(b.x() - op.p1.x());
+                });
+                down = qAbs(at->y() / 1.28 - level) < 1;
+            }
+        }
+        QVERIFY(across);
+        QVERIFY(down);
+        const picture::DrawOp* mark = findText(w->Picture1, "37%");
+        QVERIFY(mark && qAbs(mark->p1.y() / 1.28 - level) < 8);
+    }
+
+    // Charge through R1 and discharge through R2 on one time scale: the curve through the smaller resistor runs
+    // its course R2 / R1 times faster.
+    void cycleCurvesFollowTheResistors_data() {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<double>("ratio");  // how many times faster the charge runs than the discharge
+        QTest::newRow("defaults, R2 = 5 R1") << "" << "" << 5.0;
+        QTest::newRow("equal") << "5000" << "" << 1.0;
+        QTest::newRow("R1 = 5 R2") << "5000" << "1000" << 0.2;
+    }
+    void cycleCurvesFollowTheResistors() {
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(double, ratio);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 2);
+        if (!r1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, r1));
+        if (!r2.isEmpty()) QVERIFY(reactivetest::enterValue(w, 2, r2));
+        const auto charge = reactivetest::points(w->Picture1, drawing::colourOf(9));
+        const auto discharge = reactivetest::points(w->Picture1, drawing::colourOf(7));
+        QCOMPARE(int(charge.size()), 161);
+        QCOMPARE(int(discharge.size()), 161);
+        // The part of the step still to go, a fifth of the way along each curve.
+        const double chargeLeft = (charge[20].y() / 1.28 - 58) / 50 - 1.5;
+        const double dischargeLeft = 1.5 - (discharge[20].y() / 1.28 - 110) / 50;
+        QVERIFY2(qAbs(std::log(chargeLeft) / std::log(dischargeLeft) - ratio) < 1e-3,
+                 qPrintable(QString::number(std::log(chargeLeft) / std::log(dischargeLeft))));
     }
 
     void cycleSwitchesAndPolarity_data() {

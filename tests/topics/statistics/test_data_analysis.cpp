@@ -360,6 +360,42 @@ private slots:
     }
 
     // Whatever gradient the random quarters give, the formulas for m and c below the table keep apart.
+    // The seed-1 quarters: the intercept, trend and correction factors follow the exact slope 0.04696.
+    void seasonalityWorksFromTheExactSlope() {
+        testsupport::ShellFixture fx(true, 1);
+        DataAnalysis* w = openAt(12);
+        QVERIFY(w);
+        const QString x = QString(QChar(0xd7));
+        VERIFY_SHOWS_ALL(w->Calcbox, {"= 0.047", "12.89 - (0.047 " + x + " 66)", "= 0.82",
+                                      "Year 2000, Qrt.1 = 0.047 " + x + " 0 + 0.82 = 0.82", "(-0.59)", "0.45",
+                                      "(-0.43)", "0.57"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"0.82", "1.33", "= 0.047"});
+    }
+
+    // The seed-1 sample: P = 0.8 × √24 / 3.169 = 1.2369 standard errors, 78.39% from the normal distribution.
+    void samplingProbabilityFromTheNormalDistribution() {
+        testsupport::ShellFixture fx(true, 1);
+        DataAnalysis* w = openAt(9);
+        QVERIFY(w);
+        const QString x = QString(QChar(0xd7)), pm = QString(QChar(0xb1));
+        VERIFY_SHOWS_ALL(w->Calcbox, {"= 3.17", "= 1.24", "Normal distribution area at 'P' = 2 " + x + " 0.39194 " + x +
+                                                            " 100 = 78.39",
+                                      "Probability all shops' average is within " + pm + "0.80 of the sample's = 78.39%"});
+        VERIFY_SHOWS(w->Picture1, "Probability (fractional area under curve) = 78.39%");
+        VERIFY_SHOWS(w->Picture1, QString(QChar(0xb5)) + " = mean of shops sampled");
+    }
+
+    // The even distribution's axis numbers and title stand clear of the grid lines.
+    void evenDistributionAxisClearOfTheGrid() {
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(8);
+            QVERIFY(w);
+            const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+            QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+        }
+    }
+
     void seasonalityFormulasKeepApart() {
         for (uint32_t seed = 1; seed <= 16; ++seed) {
             testsupport::ShellFixture fx(true, seed);

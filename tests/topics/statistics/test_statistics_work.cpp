@@ -1,6 +1,7 @@
 // The statistics of the data-analysis pages worked from known data: averages, deviation, slice factors, eighths,
 // classes, even distributions, sampling, correlation, moving averages and seasonal trends.
 #include <QtTest>
+#include <cmath>
 #include "support/TestMain.h"
 
 #include "topics/statistics/StatisticsWork.h"
@@ -236,47 +237,26 @@ private slots:
         QCOMPARE(roundedValue(lower, upper, r), rounded);
     }
 
-    void tailTable_data() {
-        QTest::addColumn<int>("k");
+    // The area between the mean and z, from the normal distribution itself.
+    void normalAreas_data() {
+        QTest::addColumn<double>("z");
         QTest::addColumn<double>("area");
-        QTest::newRow("0") << 0 << 0.5;
-        QTest::newRow("10") << 10 << 0.1587;
-        QTest::newRow("13") << 13 << 0.0968;
-        QTest::newRow("19") << 19 << 0.0287;
-        QTest::newRow("20") << 20 << 0.0228;
-        QTest::newRow("29") << 29 << 0.0019;
-        QTest::newRow("30") << 30 << 0.00135;
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("1") << 1.0 << 0.341345;
+        QTest::newRow("1.237") << 1.237 << 0.391956;
+        QTest::newRow("1.96") << 1.96 << 0.475002;
+        QTest::newRow("3.1") << 3.1 << 0.499032;
     }
-    void tailTable() {
-        QFETCH(int, k);
+    void normalAreas() {
+        QFETCH(double, z);
         QFETCH(double, area);
-        QCOMPARE(tailArea(k), area);
-    }
-
-    void lookUp_data() {
-        QTest::addColumn<double>("p");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("probability");
-        QTest::newRow("1.96") << 1.96 << 19 << "94.26%";
-        QTest::newRow("first decimal only") << 1.35 << 13 << "80.64%";
-        QTest::newRow("no spread") << 0.0 << 0 << "0%";
-        QTest::newRow("beyond the table") << 3.1 << -1 << "";
-    }
-    void lookUp() {
-        QFETCH(double, p);
-        QFETCH(int, row);
-        QFETCH(QString, probability);
-        Sampling s;
-        s.p = p;
-        lookUpP(s);
-        QCOMPARE(s.row, row);
-        QCOMPARE(s.probability, probability);
+        QVERIFY2(std::fabs(areaFromMean(z) - area) < 1e-6, qPrintable(QString::number(areaFromMean(z), 'g', 10)));
     }
 
     void samplingOfSales() {
         const std::vector<int16_t> level(10, 6);
         const Sampling flat = sampling(level, 0.8);
-        // No spread: P stays 0, so row 0 and 0%.
+        // No spread: P stays 0, and so does the probability.
         QCOMPARE(flat.deviation, 0.0);
         QCOMPARE(flat.p, 0.0);
         QCOMPARE(flat.probability, QStringLiteral("0%"));
@@ -285,9 +265,9 @@ private slots:
         QCOMPARE(s.mean, 5.0);
         QCOMPARE(s.sumSquares, 32.0);
         QCOMPARE(s.deviation, 2.0);
-        // 1 × √8 / 2 = 1.414..., read back from its text as 1.41: row 14.
-        QCOMPARE(s.p, 1.41);
-        QCOMPARE(s.row, 14);
+        // 1 × √8 / 2 = 1.41421 standard errors, unrounded: 84.27%, not the 1.4 row's 83.85%.
+        QCOMPARE(s.p, std::sqrt(8.0) / 2);
+        QCOMPARE(s.probability, QStringLiteral("84.27%"));
     }
 
     void correlation_data() {
@@ -358,6 +338,14 @@ private slots:
         const Trend p = seasonalTrend(ten);
         QCOMPARE(p.corrections[0], p.quarterSums[0] / 3);
         QCOMPARE(p.corrections[2], p.quarterSums[2] / 2);
+        // The intercept, trend and deviations follow the exact slope (0.04696, not 0.05).
+        const std::vector<double> sales{0.63, 1.58, 0.35, 1.78, 0.48, 1.02, 1.36, 0.82, 0.14, 1.9, 0.28, 2.55};
+        const Trend s = seasonalTrend(sales);
+        QVERIFY(std::fabs(s.m - 0.0469580) < 1e-7);
+        QVERIFY(std::fabs(s.c - 0.815897) < 1e-6);
+        QVERIFY(std::fabs(s.trend[11] - 1.3324) < 1e-4);
+        QVERIFY(std::fabs(s.corrections[0] - -0.58706) < 1e-5);
+        QVERIFY(std::fabs(s.corrections[2] - -0.43431) < 1e-5);
     }
 };
 
