@@ -285,7 +285,8 @@ QString NumberText(double value, int fullForm) {
         roundOnce(m, d, d.point + 3);
         t = positional(d, true, 0);
     }
-    if (vb::Val(t) < 0.0001) t = PlainText(m).trimmed();
+    // Below 0.0001 the general form, to the seven significant figures a rounded text shows.
+    if (vb::Val(t) < 0.0001) t = generalOf(m, 7, true).trimmed();
     return bracketed(negative, t);
 }
 

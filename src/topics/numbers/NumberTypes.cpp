@@ -284,8 +284,9 @@ void NumberTypes::PrimeFactorsPage() {
     text(primesX, 100, QStringLiteral("Prime Factors"), 12, 8, true);
     int x = primesX;
     for (int64_t p : distinctPrimes(divisorFactorTable(n, 12))) {
-        x += 1;
-        x += text(x, 120, num(double(p)) + QStringLiteral(", "), 12, 8, true);
+        // A blank's width after each comma: the printed text drops its own trailing blank.
+        x += 4;
+        x += text(x, 120, num(double(p)) + QStringLiteral(","), 12, 8, true);
     }
 
     labels({{"A prime factor is a factor that is also a prime number.", 330, 265},

@@ -528,7 +528,10 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         return;
     }
     if (!n.buildable) {
-        text(10, 140, cannot, c);
+        // Two lines: the whole sentence is wider than the calculation box.
+        text(10, 140, QStringLiteral("A ") + dbText(AttenuationDb) + QStringLiteral(" pad cannot be built:"), c);
+        text(10, 160, QStringLiteral("its least loss between these impedances is ") + dbText(n.leastLoss) + QLatin1Char('.'),
+             c);
         backToPicture(*this);
         return;
     }

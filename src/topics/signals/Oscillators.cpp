@@ -1019,7 +1019,7 @@ void Oscillators::DrawUjtOscillator() {
              N(vbb) + QStringLiteral(" - .7") + sx + N(vbb) + QStringLiteral(" - .6"), c);
     text(after(5), 30,
          t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
-    if (!why.isEmpty()) text(10, 120, why.join(QLatin1Char(' ')), c);
+    for (int k = 0; k < int(why.size()); ++k) text(10, 120 + 20 * k, why[k], c);
     subSupText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), c);
     subSupText(afterOffsetPen(0), 63, QStringLiteral("2.71828"), c);
     fraction(10, 90, QStringLiteral("Frequency"), true, QStringLiteral("1"), t ? N(*t) : QStringLiteral("t"), c);

@@ -150,13 +150,13 @@ const std::vector<LabelCase>& labelCases() {
         {"ForceArrow up", [] { ForceArrow(200, 150, 4, "Force", "10N", -1, 0); },
          {{"10N", {205, 198}, 0}, {"Force", {205, 211}, 0}}},
         {"PhasorSum axes", [] { PhasorSum(100, 120, 200, 1, 1, 0, 30, "Ia", "Ib", "Sum", 4, 1, 0); },
-         {{"+90" + degree(), {70, 15}, 0}, {"0" + degree(), {255, 114}, 0}, {"-90" + degree(), {70, 215}, 0}}},
+         {{"+90" + degree(), {70, 15}, 0}, {"-90" + degree(), {70, 215}, 0}, {"0" + degree(), {255, 114}, 0}}},
         {"BlockDiagramBox two lines", [] {
              int x = 200;
              BlockDiagramBox(x, 150, 14, 0, 0, "Audio", "Amplifier", "");
          }, {{"Audio", {232, 158}, 0}, {"Amplifier", {212, 178}, 0}}},
         {"RsFlipFlopSymbol", [] { RsFlipFlopSymbol(200, 150); },
-         {{"R", {205, 158}, 5}, {"S", {205, 203}, 5}, {"Q", {252, 158}, 12}, {"Q", {252, 203}, 12},
+         {{"S", {205, 158}, 5}, {"R", {205, 203}, 5}, {"Q", {252, 158}, 12}, {"Q", {252, 203}, 12},
           {"The RS flip-flop symbol.", {185, 230}, 8}}},
     };
     return cases;

@@ -564,7 +564,7 @@ private slots:
             QVERIFY2(!s.contains("(-") && !s.contains(" = 0") && !s.contains(QStringLiteral("Hz")), qPrintable(s));
             QVERIFY2(!s.startsWith(") ="), qPrintable(s));
         }
-        QVERIFY(texts(w->Calcbox).contains(why));
+        QVERIFY(texts(w->Calcbox).join(QLatin1Char(' ')).contains(why));
         QVERIFY(texts(w->Picture1).join(' ').contains(why));
     }
 
@@ -817,8 +817,8 @@ private slots:
                                         << QStringList{"= 5.6234", resistorTail(t.R1), resistorTail(t.R2),
                                                        resistorTail(t.R3)}
                                         << 2 << "5"
-                                        << QStringList{"A 5dB pad cannot be built: its least loss between these "
-                                                       "impedances is 7.66dB."};
+                                        << QStringList{"A 5dB pad cannot be built:",
+                                                       "its least loss between these impedances is 7.66dB."};
         QTest::newRow("symmetrical pi, impedance")
             << 4 << false << given << QStringList{resistorTail(750)} << 0 << "3000"
             << QStringList{resistorTail(std::sqrt(1500.0 * 1500.0 * 3000 / 6000))};
