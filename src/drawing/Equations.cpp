@@ -55,47 +55,50 @@ FractionLayout layout(int numeratorWidth, int denominatorWidth) {
 
 QString radical(int colour, const QString& rest) { return QStringLiteral("c") + IntegerText(colour) + rest; }
 
-}  // namespace
+// A text's plain head, its one "sub(...)" or "sup(...)" group and the tail after it, with the group's lowering
+// (positive) or raising per point of size; an unclosed group raises VbError.
+struct SubSupParts {
+    QString head, group, tail;
+    double shift = 0;
+};
 
-int SubSupTextWidth(const QString& text, Int16 size, bool bold) {
+SubSupParts subSupParts(const QString& text) {
+    SubSupParts parts;
     const QString t = vb::Trim(text);
-    QString head = t, group, tail;
+    parts.head = t;
     qsizetype at = t.indexOf(QStringLiteral("sub("));
-    if (at < 0) at = t.indexOf(QStringLiteral("sup("));
+    if (at >= 0) {
+        parts.shift = 0.25 * YScale;
+    } else {
+        at = t.indexOf(QStringLiteral("sup("));
+        if (at >= 0) parts.shift = -0.25 * YScale;
+    }
     if (at >= 0) {
         const qsizetype close = t.indexOf(u')', at + 4);
         if (close < 0) vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("A sub- or superscript is not closed"));
-        head = t.left(at);
-        group = t.mid(at + 4, close - at - 4);
-        tail = t.mid(close + 1);
+        parts.head = t.left(at);
+        parts.group = t.mid(at + 4, close - at - 4);
+        parts.tail = t.mid(close + 1);
     }
+    return parts;
+}
+
+}  // namespace
+
+int SubSupTextWidth(const QString& text, Int16 size, bool bold) {
+    const SubSupParts parts = subSupParts(text);
     setTextFont(kVerdana, fontPoints(size), bold);
-    return round16(textWidth(group) + textWidth(head) + textWidth(tail));
+    return round16(textWidth(parts.group) + textWidth(parts.head) + textWidth(parts.tail));
 }
 
 void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int& bold) {
     auto& p = picture();
-    const QString t = vb::Trim(text);
     SetColour(colour);
     const int X = pictureX(x);
     const int Y = pictureY(y);
-
-    QString head = t, group, tail;
-    double shift = 0;
-    qsizetype at = t.indexOf(QStringLiteral("sub("));
-    if (at >= 0) {
-        shift = 0.25 * YScale;
-    } else {
-        at = t.indexOf(QStringLiteral("sup("));
-        if (at >= 0) shift = -0.25 * YScale;
-    }
-    if (at >= 0) {
-        const qsizetype close = t.indexOf(u')', at + 4);
-        if (close < 0) vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("A sub- or superscript is not closed"));
-        head = t.left(at);
-        group = t.mid(at + 4, close - at - 4);
-        tail = t.mid(close + 1);
-    }
+    const SubSupParts parts = subSupParts(text);
+    const QString &head = parts.head, &group = parts.group, &tail = parts.tail;
+    const double shift = parts.shift;
 
     const int points = fontPoints(size);
     setTextFont(kVerdana, points, bold != 0);

@@ -99,7 +99,8 @@ bool suspiciousAnswer(const QString& text) {
 }
 
 // A fraction whose denominator is zero with a number after its bar: the denominator's text is a zero, and a text
-// that starts "= number" stands to its right at the height of the bar, as a fraction's tail is written.
+// that starts "= number" stands to its right at the height of the bar, as a fraction's tail is written, in the
+// fraction's own font (a smaller "0" is an index, 16 to the power 0, not a denominator).
 void zeroDenominators(const picture::PictureBox* pic, QSet<QString>& out) {
     static const QRegularExpression zero(QStringLiteral("^\\s*\\(?\\s*0+(\\.0*)?\\s*\\)?\\s*$"));
     static const QRegularExpression tail(QStringLiteral("^\\s*=\\s*[-+(]?\\s*[0-9.+]"));
@@ -109,7 +110,8 @@ void zeroDenominators(const picture::PictureBox* pic, QSet<QString>& out) {
         const double size = d->fontSize > 0 ? d->fontSize : 8;
         for (const auto* t : texts) {
             const double dy = d->p1.y() - t->p1.y(), dx = t->p1.x() - d->p1.x();
-            if (t == d || dx <= 0 || dx > 160 || dy < 0.5 * size || dy > 1.4 * size || !t->text.contains(tail))
+            if (t == d || t->fontSize != d->fontSize || dx <= 0 || dx > 160 || dy < 0.5 * size || dy > 1.4 * size ||
+                !t->text.contains(tail))
                 continue;
             out.insert(QStringLiteral("over ") + d->text.trimmed() + u' ' + t->text.trimmed());
         }

@@ -389,7 +389,8 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
             boxText(5, y, values::GeneralText(n));
             boxText(60, y, QString(d));
             const int baseEnd = 100 + boxText(100, y, vb::Chr(215) + QStringLiteral(" ") + base);
-            boxText(baseEnd + 2, y - 3, values::GeneralText(n));
+            // The index a point smaller, as an index is set, so it stays clear of the line above.
+            text(baseEnd + 2, y - 3, values::GeneralText(n), 9, 7);
             boxText(190, y, QStringLiteral("= ") + valueText.trimmed());
             y += 11;
         };
