@@ -286,9 +286,9 @@ StabilisationGraph stabilisationGraph(int kind, double supply, double baseEmitte
     }
     auto addRow = [&](const QString& label, double vs, double vbe, double hfe, double denominator) {
         g.labels << label;
-        g.currents[0].push_back(double(double(dividerCurrent(vs, vbe, denominator))) * g.factor);
-        g.currents[1].push_back(double(double(collectorFeedbackCurrent(vs, vbe, hfe))) * g.factor);
-        g.currents[2].push_back(double(double(simpleBiasCurrent(vs, vbe, hfe))) * g.factor);
+        g.currents[0].push_back(double(dividerCurrent(vs, vbe, denominator)) * g.factor);
+        g.currents[1].push_back(double(collectorFeedbackCurrent(vs, vbe, hfe)) * g.factor);
+        g.currents[2].push_back(double(simpleBiasCurrent(vs, vbe, hfe)) * g.factor);
     };
     switch (kind) {
         case HfeSpread:
