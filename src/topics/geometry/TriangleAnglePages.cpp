@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace topics::geometry {
 
@@ -62,19 +63,135 @@ Point apex(const TriangleFigure& t, double x0, double y0) {
     return {x0 + t.dx, y0 - t.h};
 }
 
-// The sides' numbers of a triangle drawn rightwards from x0.
-void sideNumbers(const TriangleFigure& t, double x0, double y0, int c1, int c2, int c3) {
-    text(r(x0 + t.s1 / 2), int(y0) + 5, QStringLiteral("1"), c1);
-    text(r(x0 + t.dx / 2 - 5), r(y0 - t.h / 2), QStringLiteral("2"), c2);
-    text(r(x0 + t.s1 + 5 - (t.s1 - t.dx) / 2), r(y0 - t.h / 2), QStringLiteral("3"), c3);
+// A straight line a letter or number must keep clear of.
+struct Segment {
+    Point a, b;
+};
+
+// A one-character label's glyphs at size 8: their middle from the text's top-left corner, and half their size.
+constexpr double kGlyphMidX = 3.5, kGlyphMidY = 6.5, kGlyphHalfW = 3.5, kGlyphHalfH = 4.5;
+constexpr double kLabelClearance = 2.5;
+
+// How far a glyph box centred at c stands from a segment: 0 where the segment runs through it.
+double clearance(Point c, const Segment& s, double halfWidth) {
+    const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    const int steps = std::max(1, int(std::ceil(length)));
+    double nearest = 1e9;
+    for (int i = 0; i <= steps; ++i) {
+        const double f = double(i) / steps;
+        const double x = s.a.x + (s.b.x - s.a.x) * f, y = s.a.y + (s.b.y - s.a.y) * f;
+        const double dx = std::max(std::abs(x - c.x) - halfWidth, 0.0);
+        const double dy = std::max(std::abs(y - c.y) - kGlyphHalfH, 0.0);
+        nearest = std::min(nearest, std::hypot(dx, dy));
+    }
+    return nearest;
 }
 
-// The letters of the corners a, b (the apex) and c.
-void cornerLetters(const TriangleFigure& t, double x0, double y0, int ca, int cb, int cc) {
-    const Point v3 = apex(t, x0, y0);
-    text(int(x0) + 15, int(y0) - 15, QStringLiteral("a"), ca);
-    text(r(v3.x - 2), r(v3.y + 5), QStringLiteral("b"), cb);
-    text(r(x0 + t.s1 - 15), int(y0) - 15, QStringLiteral("c"), cc);
+double clearance(Point c, const std::vector<Segment>& lines, double halfWidth) {
+    double nearest = 1e9;
+    for (const Segment& s : lines) nearest = std::min(nearest, clearance(c, s, halfWidth));
+    return nearest;
+}
+
+// The first of the candidate middles that keeps clear of every line, or the one that comes nearest to it; returned
+// as the label's top-left corner. halfWidth is half the label's glyphs' width.
+Point clearPlace(const std::vector<Point>& middles, const std::vector<Segment>& lines,
+                 double halfWidth = kGlyphHalfW) {
+    Point best = middles.front();
+    double bestClearance = -1;
+    for (const Point& m : middles) {
+        const double c = clearance(m, lines, halfWidth);
+        if (c >= kLabelClearance) {
+            best = m;
+            break;
+        }
+        if (c > bestClearance) {
+            bestClearance = c;
+            best = m;
+        }
+    }
+    return {best.x - halfWidth, best.y - kGlyphMidY};
+}
+
+// A corner's letter inside its angle, clear of the lines: within the angle's arc where it fits, beyond it in a
+// narrow corner.
+Point cornerPlace(Point corner, Point towards1, Point towards2, const std::vector<Segment>& lines) {
+    const double a1 = std::atan2(towards1.y - corner.y, towards1.x - corner.x);
+    const double a2 = std::atan2(towards2.y - corner.y, towards2.x - corner.x);
+    const double sweep = std::remainder(a2 - a1, values::kTwoPi);
+    std::vector<Point> middles;
+    for (double radius : {17.0, 20.0, 14.0, 22.0, 40.0, 46.0, 55.0, 65.0})
+        for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+            const double angle = a1 + sweep * f;
+            middles.push_back({corner.x + radius * std::cos(angle), corner.y + radius * std::sin(angle)});
+        }
+    // A corner too narrow for its letter has it just outside, beyond the corner.
+    const double outward = a1 + sweep / 2 + values::kPi;
+    for (double radius : {12.0, 16.0})
+        middles.push_back({corner.x + radius * std::cos(outward), corner.y + radius * std::sin(outward)});
+    return clearPlace(middles, lines);
+}
+
+// A side's number beside its middle, outside the triangle, clear of the lines.
+Point sidePlace(Point from, Point to, Point inside, const std::vector<Segment>& lines) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    Point normal{-(to.y - from.y) / length, (to.x - from.x) / length};
+    const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    if (normal.x * (middle.x - inside.x) + normal.y * (middle.y - inside.y) < 0) normal = {-normal.x, -normal.y};
+    std::vector<Point> middles;
+    for (double distance : {8.0, 11.0, 14.0, 18.0})
+        for (double f : {0.5, 0.42, 0.58, 0.34, 0.66}) {
+            const Point along{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+            middles.push_back({along.x + normal.x * distance, along.y + normal.y * distance});
+        }
+    return clearPlace(middles, lines);
+}
+
+// The three sides of a triangle drawn rightwards from x0.
+std::vector<Segment> sidesOf(const TriangleFigure& t, double x0, double y0) {
+    const Point v1{x0, y0}, v2{x0 + t.s1, y0}, v3 = apex(t, x0, y0);
+    return {{v1, v2}, {v1, v3}, {v3, v2}};
+}
+
+// A placed label's glyph box, kept clear of by the labels placed after it.
+void keepClear(std::vector<Segment>& lines, Point topLeft) {
+    const double l = topLeft.x + kGlyphMidX - kGlyphHalfW, rt = topLeft.x + kGlyphMidX + kGlyphHalfW;
+    const double tp = topLeft.y + kGlyphMidY - kGlyphHalfH, bt = topLeft.y + kGlyphMidY + kGlyphHalfH;
+    lines.push_back({{l, tp}, {rt, tp}});
+    lines.push_back({{rt, tp}, {rt, bt}});
+    lines.push_back({{rt, bt}, {l, bt}});
+    lines.push_back({{l, bt}, {l, tp}});
+}
+
+void placeLabel(Point topLeft, const QString& label, int colour, std::vector<Segment>& lines) {
+    text(r(topLeft.x), r(topLeft.y), label, colour);
+    keepClear(lines, {double(r(topLeft.x)), double(r(topLeft.y))});
+}
+
+// The sides' numbers of the triangle v1 v2 v3 (side 1 from v1 to v2, 2 from v1 to v3, 3 from v3 to v2), each beside
+// its side outside the triangle and clear of the lines given and of each other.
+void sideNumbers(Point v1, Point v2, Point v3, int c1, int c2, int c3, std::vector<Segment>& lines) {
+    const Point centre{(v1.x + v2.x + v3.x) / 3, (v1.y + v2.y + v3.y) / 3};
+    placeLabel(sidePlace(v1, v2, centre, lines), QStringLiteral("1"), c1, lines);
+    placeLabel(sidePlace(v1, v3, centre, lines), QStringLiteral("2"), c2, lines);
+    placeLabel(sidePlace(v3, v2, centre, lines), QStringLiteral("3"), c3, lines);
+}
+
+// The letters a, b and c of the corners v1, v3 (the apex) and v2, each inside its angle and clear of the lines given.
+void cornerLetters(Point v1, Point v2, Point v3, int ca, int cb, int cc, std::vector<Segment>& lines) {
+    placeLabel(cornerPlace(v1, v2, v3, lines), QStringLiteral("a"), ca, lines);
+    placeLabel(cornerPlace(v3, v1, v2, lines), QStringLiteral("b"), cb, lines);
+    placeLabel(cornerPlace(v2, v3, v1, lines), QStringLiteral("c"), cc, lines);
+}
+
+void sideNumbers(const TriangleFigure& t, double x0, double y0, int c1, int c2, int c3,
+                 std::vector<Segment>& lines) {
+    sideNumbers({x0, y0}, {x0 + t.s1, y0}, apex(t, x0, y0), c1, c2, c3, lines);
+}
+
+void cornerLetters(const TriangleFigure& t, double x0, double y0, int ca, int cb, int cc,
+                   std::vector<Segment>& lines) {
+    cornerLetters({x0, y0}, {x0 + t.s1, y0}, apex(t, x0, y0), ca, cb, cc, lines);
 }
 
 // The inside arcs at V1, V2 and V3.
@@ -123,16 +240,20 @@ void drawInteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
             {520, 80, QStringLiteral("angle b = ") + deg(t.b), 12},
             {520, 110, QStringLiteral("angle c = ") + deg(t.c), 5}},
            true);
-    insideArcs(t, x0, y0, 9, 12, 5);
-    cornerLetters(t, x0, y0, 9, 12, 5);
     // Grey guides: verticals through the corners, horizontals at the apex and along the base.
     const double top = v3.y - 20, depth = t.h + 40;
+    std::vector<Segment> lines = sidesOf(t, x0, y0);
+    for (double x : {x0, x0 + t.s1, v3.x}) lines.push_back({{x, top}, {x, top + depth}});
+    lines.push_back({{std::min(x0, v3.x) - 50, v3.y}, {x0 + t.s1 + 50, v3.y}});
+    lines.push_back({{v3.x - 50, y0}, {x0 + t.s1 + 50, y0}});
+    insideArcs(t, x0, y0, 9, 12, 5);
+    cornerLetters(t, x0, y0, 9, 12, 5, lines);
     for (double x : {x0, x0 + t.s1, v3.x}) line(kDotted, x, top, 0, depth, 8);
     lineTo(kDotted, x0 - 50, v3.y, x0 + t.s1 + 50, v3.y, 8);
     lineTo(kDotted, v3.x - 50, y0, x0 + t.s1 + 50, y0, 8);
     lineTo(kDotted, v3.x - 50, v3.y, x0 + t.s1 + 50, v3.y, 8);
     triangleSides(t, x0, y0, 4, 4, 4);
-    sideNumbers(t, x0, y0, 4, 4, 4);
+    sideNumbers(t, x0, y0, 4, 4, 4, lines);
     text(50, 340, QStringLiteral("3 sided polygon angles added = 180") + degree(), 1, 10, true);
 
     beginCalculation(window);
@@ -153,27 +274,27 @@ void drawCongruentTriangles(const TriangleFigure& t) {
             {520, 110, QStringLiteral("angle c = ") + N(double(t.c)), 2}},
            true);
 
+    // Triangle B is A's mirror image, from W1 on the right leftwards; the labels of both keep clear of both.
+    const double x1 = double(r(t.s1 + 276));
+    const Point w1{x1, y0}, w2{x1 - t.s1, y0}, w3{x1 - t.dx, y0 - t.h};
+    std::vector<Segment> lines = sidesOf(t, x0, y0);
+    lines.insert(lines.end(), {{w1, w2}, {w1, w3}, {w3, w2}});
+
     // Triangle A.
     insideArcs(t, x0, y0, 9, 12, 2);
-    cornerLetters(t, x0, y0, 9, 12, 2);
+    cornerLetters(t, x0, y0, 9, 12, 2, lines);
     triangleSides(t, x0, y0, 1, 4, 5);
-    sideNumbers(t, x0, y0, 1, 4, 5);
+    sideNumbers(t, x0, y0, 1, 4, 5, lines);
 
-    // Triangle B, A's mirror image, from W1 on the right leftwards.
-    const double x1 = double(r(t.s1 + 276));
-    const Point w3{x1 - t.dx, y0 - t.h};
-    lineTo(x1, y0, x1 - t.s1, y0, 1);
-    lineTo(x1, y0, w3.x, w3.y, 4);
-    lineTo(w3.x, w3.y, x1 - t.s1, y0, 5);
+    // Triangle B.
+    lineTo(w1.x, w1.y, w2.x, w2.y, 1);
+    lineTo(w1.x, w1.y, w3.x, w3.y, 4);
+    lineTo(w3.x, w3.y, w2.x, w2.y, 5);
     arc(x1, y0, kArcRadius, 9, double(180 - t.a), 180);
     arc(x1 - t.s1, y0, kArcRadius, 2, 1, double(t.c));
     arc(w3.x, w3.y, kArcRadius, 12, double(180 + t.c), endBelow360(180 + t.c + t.b));
-    text(int(x1) - 15, int(y0) - 15, QStringLiteral("a"), 9);
-    text(r(w3.x - 2), r(w3.y + 5), QStringLiteral("b"), 12);
-    text(r(x1 - t.s1 + 15), int(y0) - 15, QStringLiteral("c"), 2);
-    text(r(x1 - t.s1 / 2), int(y0) + 5, QStringLiteral("1"), 1);
-    text(r(x1 - t.dx / 2), r(y0 - t.h / 2), QStringLiteral("2"), 4);
-    text(r(x1 - t.s1 - 8 + (t.s1 - t.dx) / 2), r(y0 - t.h / 2), QStringLiteral("3"), 5);
+    cornerLetters(w1, w2, w3, 9, 12, 2, lines);
+    sideNumbers(w1, w2, w3, 1, 4, 5, lines);
 
     text(175, 210, QStringLiteral("A"), 1, 10, true);
     text(375, 210, QStringLiteral("B"), 1, 10, true);
@@ -215,14 +336,20 @@ void drawQuadrilateralAngles(shell::TopicWindow& window, const QuadrilateralFigu
     lineTo(v2.x, v2.y, v3.x, v3.y, 1);
     lineTo(v3.x, v3.y, v4x, kQuadY, 1);
 
-    text(205, 208, QStringLiteral("a"), 5);
-    text(r(v2.x + 5), r(v2.y + 3), QStringLiteral("b"), 2);
-    text(r(v3.x - 15), r(v3.y + 1), QStringLiteral("c"), 12);
-    text(r(kQuadX + q.s1 - 15), 208, QStringLiteral("d"), 9);
-    text(r(kQuadX + q.s1 / 2), 225, QStringLiteral("1"), 1);
-    text(r(v2.x - 10 - q.dx / 2), r(kQuadY - q.h / 2), QStringLiteral("2"), 1);
-    text(r(v2.x + q.w / 2), r(v3.y - std::fabs(v2.y - v3.y)), QStringLiteral("3"), 1);
-    text(r(v3.x + 5 + q.o / 2), r(kQuadY - q.e / 2), QStringLiteral("4"), 1);
+    // The letters inside their corners and the sides' numbers outside, clear of the lines and guides.
+    const Point v1{kQuadX, kQuadY}, v4{v4x, kQuadY};
+    std::vector<Segment> lines{{v1, v4}, {v1, v2}, {v2, v3}, {v3, v4}};
+    for (double x : {kQuadX, v2.x, v3.x, v4x}) lines.push_back({{x, kQuadY - q.h - 20}, {x, kQuadY}});
+    for (double y : {v2.y, kQuadY, v3.y}) lines.push_back({{150, y}, {150 + q.s1 + 100, y}});
+    placeLabel(cornerPlace(v1, v4, v2, lines), QStringLiteral("a"), 5, lines);
+    placeLabel(cornerPlace(v2, v1, v3, lines), QStringLiteral("b"), 2, lines);
+    placeLabel(cornerPlace(v3, v2, v4, lines), QStringLiteral("c"), 12, lines);
+    placeLabel(cornerPlace(v4, v3, v1, lines), QStringLiteral("d"), 9, lines);
+    const Point centre{(v1.x + v2.x + v3.x + v4.x) / 4, (v1.y + v2.y + v3.y + v4.y) / 4};
+    placeLabel(sidePlace(v1, v4, centre, lines), QStringLiteral("1"), 1, lines);
+    placeLabel(sidePlace(v1, v2, centre, lines), QStringLiteral("2"), 1, lines);
+    placeLabel(sidePlace(v2, v3, centre, lines), QStringLiteral("3"), 1, lines);
+    placeLabel(sidePlace(v3, v4, centre, lines), QStringLiteral("4"), 1, lines);
     text(50, 320, QStringLiteral("4 sided polygon angles added = 360") + degree(), 6, 10, true);
 
     beginCalculation(window);
@@ -260,7 +387,13 @@ void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
     lineTo(x0 - 50, y0, x0 + t.s1 + 50, y0, 5);
     lineTo(v3.x, v3.y, x0 + t.s1, y0, 5);
     DrawSideLine(int(x0), int(y0), (t.s2 + 50) * 1.05, t.a, 5, QString());
-    cornerLetters(t, x0, y0, 2, 2, 2);
+    {
+        const double reach = (t.s2 + 50) * 1.05;
+        std::vector<Segment> lines = sidesOf(t, x0, y0);
+        lines.push_back({{x0 - 50, y0}, {x0 + t.s1 + 50, y0}});
+        lines.push_back({{x0, y0}, {x0 + cosDegrees(double(t.a)) * reach, y0 - sinDegrees(double(t.a)) * reach}});
+        cornerLetters(t, x0, y0, 2, 2, 2, lines);
+    }
     labels({{50, 280, QStringLiteral("In each case when an external angle is "), 3},
             {50, 300, QStringLiteral("added to an internal angle = 180") + degree(), 3},
             {50, 330, QStringLiteral("Total internal angles = 180") + degree(), 12},
@@ -441,14 +574,17 @@ void drawEnlargement(int factor, int rayColour, bool imageLabelsRight) {
 void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColour, const QString& distanceUnit) {
     const int K = factor;
     const EnlargementDistances dist = enlargementDistances(K);
-    constexpr int ox = 125, oy = 150, ix = 375, iy = 150;
-    text(300, 20, QStringLiteral("Scale factor = ") + N(double(-K)), 4, 8, true);
-    text(60, 100, QStringLiteral("Object."), 1, 8, true);
-    text(325, 100, QStringLiteral("Image."), 12, 8, true);
+    // The centre line stands low enough for the largest image (60 x 60 times the factor) to fit under the top.
+    constexpr int ox = 125, oy = 160, ix = 375, iy = 160;
+    constexpr int dimensionY = oy + 50;
+    text(60, 20, QStringLiteral("Scale factor = ") + N(double(-K)), 4, 8, true);
+    text(60, 110, QStringLiteral("Object."), 1, 8, true);
+    // The image's name beside the top of its stem, clear of its circle.
+    text(ix + 20 * K + 8, iy - 30 * K, QStringLiteral("Image."), 12, 8, true);
     circle(ox, oy, 10, 1);
     circle(ix, iy, double(10 * K), 12);
-    text(120, 105, QStringLiteral("60"), 1);
-    text(75, 150, QStringLiteral("80"), 1);
+    text(120, oy - 45, QStringLiteral("60"), 1);
+    text(75, oy, QStringLiteral("60"), 1);
     // Object points through the centre of enlargement to their inverted image points.
     constexpr int kRays[][2] = {{-30, -30}, {30, -30}, {-30, -20}, {30, -20}, {-20, 30}, {20, 30}, {0, -10}, {0, 10}};
     for (const auto& p : kRays)
@@ -457,18 +593,40 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
     commands(ix, iy,
              QStringLiteral("c12 s") + drawing::IntegerText(K) +
                  QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
-    text(370, 150 + 31 * K, N(double(60 * K)), 12);
-    text(375 + 21 * K, 150 - 5 * K, N(double(80 * K)), 12);
-    lineTo(kDotted, ox, oy, ox, 200, 3);
-    lineTo(kDotted, ix, iy, ix, 200, 3);
-    lineTo(kDotted, double(ox + dist.d1), 100, double(ox + dist.d1), 200, 5);
-    horizontalDimension(ox, 200, r(dist.d1 / 2.0 - 1), 6, QStringLiteral("d1"), true, true);
-    horizontalDimension(double(ox + dist.d1), 200, r(dist.d2 / 2.0 - 1), 6, QStringLiteral("d2"), true, true);
+    text(ix + 3, iy + 30 * K + 1, N(double(60 * K)), 12);
+    text(375 + 21 * K, iy - 5 * K, N(double(60 * K)), 12);
+    lineTo(kDotted, ox, oy, ox, dimensionY, 3);
+    lineTo(kDotted, ix, iy, ix, dimensionY, 3);
+    lineTo(kDotted, double(ox + dist.d1), oy - 50, double(ox + dist.d1), dimensionY, 5);
+    horizontalDimension(ox, dimensionY, r(dist.d1 / 2.0 - 1), 6, QStringLiteral("d1"), true, true);
+    // d2 runs past the image's stem and the rays: its name stands above its line where none of them crosses it.
+    {
+        const double from = double(ox + dist.d1), to = double(ix);
+        draw([&] {
+            drawing::DrawLine(0, from, dimensionY, 0, to - from, 0, 6, QString());
+            drawing::DrawArrowheadLeft(r(from), dimensionY, 6, 5);
+            drawing::DrawArrowheadRight(r(to), dimensionY, 6, 5);
+        });
+        std::vector<Segment> lines{{{double(ix - 20 * K), double(iy - 30 * K)}, {double(ix - 20 * K), double(iy + 20 * K)}},
+                                   {{from, double(oy - 50)}, {from, double(dimensionY)}},
+                                   {{double(ix), double(iy)}, {double(ix), double(dimensionY)}},
+                                   {{from, double(dimensionY)}, {to, double(dimensionY)}}};
+        for (const auto& p : kRays)
+            lines.push_back({{double(ox + p[0]), double(oy + p[1])}, {double(ix - p[0] * K), double(iy - p[1] * K)}});
+        std::vector<Point> middles;
+        const double middle = (from + to) / 2;
+        for (double step = 0; step < (to - from) / 2 - 8; step += 3) {
+            middles.push_back({middle - step, dimensionY - 10.0});
+            middles.push_back({middle + step, dimensionY - 10.0});
+        }
+        const Point place = clearPlace(middles, lines, 6.5);
+        text(r(place.x), r(place.y), QStringLiteral("d2"), 6);
+    }
     // The distances are written as they are, not as drawn to the nearest unit, so that d2 over d1 is the factor.
-    text(20, 245, QStringLiteral("Distance d1 = ") + N(dist.exact1) + distanceUnit, 6);
-    text(20, 260, QStringLiteral("Distance d2 = ") + N(dist.exact2) + distanceUnit, 6);
-    labels({{"A negative scale factor puts the image on the far side of the", 50, 320},
-            {"centre of enlargement, turned through a half-turn.", 50, 335}},
+    text(20, 250, QStringLiteral("Distance d1 = ") + N(dist.exact1) + distanceUnit, 6);
+    text(20, 265, QStringLiteral("Distance d2 = ") + N(dist.exact2) + distanceUnit, 6);
+    labels({{"A negative scale factor puts the image on the far side of the", 50, 327},
+            {"centre of enlargement, turned through a half-turn.", 50, 342}},
            6, 8, true);
     const int bar =
         fraction(50, 370, QStringLiteral("Scale factor"), true, QStringLiteral("d2"), QStringLiteral("d1"), 6, 8, true);

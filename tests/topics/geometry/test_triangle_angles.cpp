@@ -5,6 +5,8 @@
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
+#include "platform/vb/Random.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/geometry/TriangleAngles.h"
@@ -267,6 +269,31 @@ private slots:
         QVERIFY(external->p1.x() - internal->p1.x() >= 70);
     }
 
+    // The corner letters stand inside their angles and the sides' numbers beside their sides, clear of the sides,
+    // the guides and each other, whatever triangle or quadrilateral the random angles give.
+    void labelsKeepClearOfTheLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("interior") << 0;
+        QTest::newRow("congruent") << 1;
+        QTest::newRow("quadrilateral") << 2;
+        QTest::newRow("exterior") << 3;
+    }
+    void labelsKeepClearOfTheLines() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        QSet<QList<int>> shapes;
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            vb::fixRandomSequence(seed);
+            TriangleAngles* w = open(page);
+            QVERIFY(w);
+            shapes.insert(namedAngles(w->Picture1.data()));
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"),
+                         qPrintable(QStringLiteral("seed %1: ").arg(seed) + finding));
+        }
+        QVERIFY(shapes.size() >= 10);
+    }
+
     // Page 7 draws 75 units further right; its calculation box is not shifted.
     void negativeScaleFactorIsShifted() {
         testsupport::ShellFixture fx(true);
@@ -274,13 +301,26 @@ private slots:
         QVERIFY(w);
         const picture::DrawOp* factor = findText(w->Picture1, QStringLiteral("Scale factor = (-3)"));
         QVERIFY(factor);
-        QCOMPARE(factor->p1.x(), 375.0);
-        // 187.50 over 62.50 is the factor 3 the line ends in.
-        VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62.50", "Distance d2 = 187.50", "60", "80", "180", "240"});
+        QCOMPARE(factor->p1.x(), 135.0);
+        // 187.50 over 62.50 is the factor 3 the line ends in; the T is as high as it is wide, 60 and 3 x 60.
+        VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62.50", "Distance d2 = 187.50", "60", "180"});
+        QVERIFY(!findText(w->Picture1, QStringLiteral("80")) && !findText(w->Picture1, QStringLiteral("240")));
         VERIFY_SHOWS_ALL(w->Calcbox, {"187.50", "62.50", "= -3"});
         const picture::DrawOp* numerator = findText(w->Calcbox, QStringLiteral("187.50"));
         QVERIFY(numerator->p1.x() < 200);
         QCOMPARE(drawing::XOffset, 0);
+        // The largest image, 300 x 300, lies wholly inside the picture, the factor's name clear of it.
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        QVERIFY(findText(w->Picture1, QStringLiteral("Scale factor = (-5)")));
+        int imageLines = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(12)) {
+                QVERIFY2(op.p1.y() >= 0 && op.p2.y() >= 0, qPrintable(QString::number(op.p1.y())));
+                QVERIFY(op.p1.y() <= 320 && op.p2.y() <= 320);
+                ++imageLines;
+            }
+        QVERIFY(imageLines >= 8);
     }
 };
 

@@ -101,7 +101,7 @@ private slots:
                                      << QStringList{} << "";
         QTest::newRow("negative scale factor")
             << 7 << "Negative Scale Factor." << QStringList{"Scale UP", "Scale DOWN"} << 15
-            << QStringList{"Scale factor = (-3)", "Distance d1 = 62.50 cm", "Distance d2 = 187.50 cm", "180", "240"}
+            << QStringList{"Scale factor = (-3)", "Distance d1 = 62.50 cm", "Distance d2 = 187.50 cm", "60", "180"}
             << QStringList{"187.50", "62.50", "= -3"}
             << "Apply a negative scale factor and the image turns upside down.";
     }
@@ -183,7 +183,7 @@ private slots:
             QTest::newRow(tag + "negative scale factor")
                 << w << topic << 7 << height << 2
                 << (maths ? QStringLiteral("Distance d1 = 62.50 cm") : QStringLiteral("Distance d1 = 62.50")) << false
-                << QPointF(95, 245) << false << QPointF(170, 120) << (maths ? 8 : 6) << -1.0;
+                << QPointF(95, 250) << false << QPointF(170, 130) << (maths ? 8 : 6) << -1.0;
         }
     }
     void differencesFromTriangleAngles() {
