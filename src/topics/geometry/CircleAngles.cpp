@@ -440,7 +440,7 @@ void CircleAngles::DrawChord() {
            {20, 130, 8, 2, "Radius (a) = 1.5cm"},
            {20, 145, 8, 2, "angle (b) = 42.5\xc2\xb0"},
            {20, 160, 8, 1, "Equation Editor."},
-           {20, 180, 8, 2, "Sin((b / 57.3) / 2 ) \xc3\x97 a \xc3\x97 2"}});
+           {20, 180, 8, 2, "Sin((b / 57.2958) / 2 ) \xc3\x97 a \xc3\x97 2"}});
     beginCalculation(*this);
     const int c = text(10, 25, u("Length of Chord = Sin("), kCalculationColour);
     fractionThen(10 + c - 1, 25, {}, false, S(ChordAngle), u("2"), kCalculationColour,
@@ -677,7 +677,10 @@ std::vector<QRectF> axes(const Axes& a) {
                                                    {a.ninety, u("90") + degree()},
                                                    {a.oneEighty, u("180") + degree()},
                                                    {a.twoSeventy, u("270") + degree()}};
-    std::vector<QRectF> taken;
+    // The axes themselves are taken too, so that no point's name is written across one.
+    std::vector<QRectF> taken{QRectF(500 - a.halfWidth, 134, 2 * a.halfWidth, 2),
+                              QRectF(499, 135 - a.halfWidth + double(a.verticalInset), 2,
+                                     2 * a.halfWidth - double(2 * a.verticalInset))};
     for (const auto& [at, label] : labelled) {
         text(at.x(), at.y(), label, 1);
         taken.emplace_back(QPointF(at), plainSize(label));
@@ -699,10 +702,14 @@ AnglePoints anglePoints(double start, double end, double radius, int vertexColou
     ray(0, 500, 135, radius, end, radiusColour);
     AnglePoints p{circlePoint(500, 135, radius, 0, kYScale), circlePoint(500, 135, radius, start, kYScale),
                   circlePoint(500, 135, radius, end, kYScale)};
+    // The radii and the chords from the vertex: the names keep off them as well.
+    const QPointF centre(500, 135);
+    const std::vector<QLineF> lines{{centre, p.vertex}, {centre, p.start}, {centre, p.end},
+                                    {p.vertex, p.start}, {p.vertex, p.end}};
     for (const auto& [point, name, colour] :
          {std::tuple{p.start, u("Start angle."), 4}, std::tuple{p.end, u("End angle."), 2}}) {
         const QSizeF size = plainSize(name);
-        const QPointF at = labelPlace(point, size, taken);
+        const QPointF at = labelPlace(point, size, taken, lines);
         text(whole(at.x()), whole(at.y()), name, colour);
         taken.emplace_back(at, size);
     }
@@ -735,7 +742,29 @@ void CircleAngles::DrawCircumferenceAngle() {
     text(20, 75, u("End angle ") + S(EndAngle) + degree(), 2, 8, true);
     const AnglePoints p = anglePoints(StartAngle, EndAngle, 115, 12, 12, axisLabels);
     arc30(p.vertex, 4, 90 + s / 2, 90 + e / 2);
-    text(whole(p.vertex.x() - 10), whole(p.vertex.y() - 5), phi(), 1);
+    {
+        // The angle's sign inside it, on the bisector of the two chords from the vertex.
+        const QPointF toStart = p.start - p.vertex, toEnd = p.end - p.vertex;
+        const double l1 = std::hypot(toStart.x(), toStart.y()), l2 = std::hypot(toEnd.x(), toEnd.y());
+        QPointF along(-1, 0);
+        double reach = 20;
+        if (l1 > 0 && l2 > 0) {
+            const QPointF sum = toStart / l1 + toEnd / l2;
+            const double l = std::hypot(sum.x(), sum.y());
+            if (l > 1e-9) along = sum / l;
+            // A narrow angle holds the sign only further from its corner.
+            const double half = std::acos(std::clamp(QPointF::dotProduct(toStart, toEnd) / (l1 * l2), -1.0, 1.0)) / 2;
+            reach = half > 0 ? std::max(9 / std::sin(half), 20.0) : 1e9;
+        }
+        // Along the radius to the vertex (a bisector near the level) it stands just above the line; an angle too
+        // narrow to hold it has it just above its upper chord.
+        QPointF mark = p.vertex + along * reach + QPointF(0, std::fabs(along.y()) < 0.26 ? -7 : 0);
+        if (reach > 70) {
+            const QPointF up = along.y() <= 0 ? QPointF(along.y(), -along.x()) : QPointF(-along.y(), along.x());
+            mark = p.vertex + along * 34 + (up.y() <= 0 ? up : -up) * 14;
+        }
+        text(whole(mark.x() - 4), whole(mark.y() - 7), phi(), 1);
+    }
     const double c = (e - s) / 2;
     text(20, 115, u("Circumference angle is ") + u(angleClass(c)) + u("."), 1, 8, true);
     text(20, 145, u("angle ") + phi() + u(" = ") + S(c) + degree(), 1, 8, true);
@@ -767,8 +796,23 @@ void CircleAngles::DrawSubtendedAngle() {
     // of exactly 0 would ask the surface for a whole circle). The angle's sign stands inside it, on its middle line.
     if (subtended > 0) {
         circle(0, 500, 135, 30, 12, 1, std::max(arcRadians(s), 1e-6), arcRadians(e));
-        const QPointF mark = circlePoint(500, 135, 42, (s + e) / 2, kYScale);
-        text(whole(mark.x() - 4), whole(mark.y() - 7), phi(), 12);
+        const double middle = (s + e) / 2;
+        // On an axis the sign moves off it: right of the upright one, above the level one; a narrow angle holds it
+        // only further out.
+        const double dx = std::fabs(kit::cosDegrees(middle)) < 0.15 ? 7 : 0;
+        const double dy = std::fabs(kit::sinDegrees(middle)) < 0.15 ? -8 : 0;
+        const double half = kit::sinDegrees(std::min(subtended, 180.0) / 2);
+        double reach = half > 0 ? std::max((std::max(std::fabs(dx), std::fabs(dy)) + 9) / half, 42.0) : 1e9;
+        double offX = dx, offY = dy;
+        // Too narrow to hold it: the sign stands beside the arc, past its end.
+        QPointF mark;
+        if (reach > 88) {
+            mark = circlePoint(500, 135, 44, e + 12, kYScale);
+            offX = offY = 0;
+        } else {
+            mark = circlePoint(500, 135, reach, middle, kYScale);
+        }
+        text(whole(mark.x() - 4 + offX), whole(mark.y() - 7 + offY), phi(), 12);
     }
     texts({{20, 270, 12, 0, "The subtended angle is found by joining "},
            {20, 285, 12, 0, "the start and end angles to the circle centre."},

@@ -68,13 +68,30 @@ QPointF circlePoint(double cx, double cy, double radius, double angle, double yS
     return {std::nearbyint(cx + radius * std::cos(a)), std::nearbyint(cy * yScale - radius * std::sin(a)) / yScale};
 }
 
-QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken) {
+namespace {
+// Whether a line runs through a text's glyphs: the middle of its box, without the leading above and below.
+bool crossesGlyphs(const QRectF& box, const QLineF& l) {
+    const QRectF ink = box.adjusted(1, box.height() * 0.25, -1, -box.height() * 0.2);
+    if (ink.contains(l.p1()) || ink.contains(l.p2())) return true;
+    const QLineF edges[4] = {{ink.topLeft(), ink.topRight()},
+                             {ink.topRight(), ink.bottomRight()},
+                             {ink.bottomRight(), ink.bottomLeft()},
+                             {ink.bottomLeft(), ink.topLeft()}};
+    for (const QLineF& e : edges)
+        if (l.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+}  // namespace
+
+QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken, const std::vector<QLineF>& lines) {
     const double line = size.height() + 2;
     const QPointF offsets[] = {
-        {10, -5}, {10, -5 + line}, {10, -5 - line}, {10, -5 + 2 * line}, {-10 - size.width(), -5}};
+        {10, -5}, {10, -5 + line}, {10, -5 - line}, {10, -5 + 2 * line}, {-10 - size.width(), -5},
+        {-10 - size.width(), -5 - line}, {-10 - size.width(), -5 + line}, {10, -5 - 2 * line}};
     for (const QPointF& offset : offsets) {
         const QRectF box(point + offset, size);
-        if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); }))
+        if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); }) &&
+            std::none_of(lines.begin(), lines.end(), [&](const QLineF& l) { return crossesGlyphs(box, l); }))
             return point + offset;
     }
     return point + offsets[0];

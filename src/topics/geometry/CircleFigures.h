@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include "values/Constants.h"
+#include <QLineF>
 #include <QRectF>
 #include <QSizeF>
 #include <functional>
@@ -53,9 +54,11 @@ CyclicSide cyclicSide(double from, double to);
 QPointF circlePoint(double cx, double cy, double radius, double angle, double yScale);
 
 // Where a point's label of the given size goes: 10 right and 5 above the point, or, where that box would cover a
-// label already placed, the first clear one of one line lower, one line higher, two lines lower and to the left of
-// the point; the first place when none is clear.
-QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken);
+// label already placed, the first clear one of one line lower, one line higher, two lines lower, to the left of
+// the point (level, a line higher, a line lower) and two lines higher; the first place when none is clear.
+// A box is clear also of every line given that would run through its glyphs.
+QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken,
+                   const std::vector<QLineF>& lines = {});
 
 // A random arc: its radius, start and end in degrees.
 struct RandomArc {

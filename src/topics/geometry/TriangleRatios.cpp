@@ -109,10 +109,10 @@ struct AnglePage {
 };
 const AnglePage kAnglePages[] = {
     {"Sin", "opposite", "hypotenuse", 5, "opposite (a) = 5.6cm", "hypotenuse (c) = 8.95cm",
-     "adjacent (b) = Sqr(c^2 - a^2)", "Angle = Atn(a / b) × 57.3"},
+     "adjacent (b) = Sqr(c^2 - a^2)", "Angle = Atn(a / b) × 57.2958"},
     {"Cos", "adjacent", "hypotenuse", 6, "adjacent (b) = 27cm", "hypotenuse (c) = 45cm",
-     "opposite (a) = Sqr(c^2 - b^2)", "Angle = Atn(a / b) × 57.3"},
-    {"tan", "opposite", "adjacent", 3, "opposite (a) = 5m", "adjacent (b) = 7.5m", "Angle = Atn(a / b) × 57.3",
+     "opposite (a) = Sqr(c^2 - b^2)", "Angle = Atn(a / b) × 57.2958"},
+    {"tan", "opposite", "adjacent", 3, "opposite (a) = 5m", "adjacent (b) = 7.5m", "Angle = Atn(a / b) × 57.2958",
      nullptr},
 };
 
@@ -128,11 +128,11 @@ struct SidePage {
 };
 const SidePage kSidePages[] = {
     {"Sin", 5, "opposite = Sin ø × hypotenuse", kOppositeColour, "hypotenuse (c) = 50cm", "angle (x) = 25°",
-     "Opposite (a) = Sin(x / 57.3) × c"},
+     "Opposite (a) = Sin(x / 57.2958) × c"},
     {"Cos", 6, "adjacent = Cos ø × hypotenuse", kAdjacentColour, "hypotenuse (c) = 1.3cm", "angle (x) = 15°",
-     "adjacent (b) = Cos(x / 57.3) × c"},
+     "adjacent (b) = Cos(x / 57.2958) × c"},
     {"Tan", 3, "opposite = Tan ø × adjacent", kOppositeColour, "adjacent (b) = 45cm", "angle (x) = 75°",
-     "Opposite (a) = Tan(x / 57.3) × b"},
+     "Opposite (a) = Tan(x / 57.2958) × b"},
 };
 
 // A side standing upright in place of the triangle, when the adjacent side is 0 and the angle a right angle.
@@ -268,6 +268,22 @@ void TriangleRatios::DrawPythagoreanTheorem() {
         // With one leg 0 the two squares stand on one side: at most kFlatSquare high, they keep clear of the value
         // lines above and the notes below.
         if (a == 0 || o == 0) k = std::min(k, kFlatSquare / std::max(std::fabs(a), std::fabs(o)));
+        // The hypotenuse's square leans up and to the left from (220, 200): its corners are (220 - a1, 200 - b1) and
+        // (220 + b1 - a1, 200 - a1 - b1). The drawing is made smaller where a square would reach the three value
+        // lines at the top left, the top of the picture, the notes below or the formulas on the right.
+        const auto clearOfValues = [&](double scale) {
+            const double a1 = scale * o, b1 = scale * a;
+            const QPointF q(220 - a1, 200 - b1), p(220 + b1 - a1, 200 - a1 - b1);
+            // The adjacent side's square stops above the notes, the opposite one's short of the formulas.
+            if (std::min(q.y(), p.y()) < 5 || 200 + std::fabs(b1) > 332 || 220 + b1 + std::fabs(a1) > 540) return false;
+            for (int i = 0; i <= 40; ++i) {
+                const QPointF e1 = q + (p - q) * (i / 40.0), e2 = q + (QPointF(220, 200) - q) * (i / 40.0);
+                for (const QPointF& e : {e1, e2})
+                    if (e.x() < 195 && e.y() < 85) return false;
+            }
+            return true;
+        };
+        for (int i = 0; i < 40 && !clearOfValues(k); ++i) k *= 0.95;
         const double b1 = k * a, a1 = k * o, c1 = k * h;
         box(0, 220, 200, b1, b1, kAdjacentColour, QStringLiteral("B"));
         box(0, 220 + b1, 200, a1, -a1, kOppositeColour, QStringLiteral("B"));
@@ -277,10 +293,22 @@ void TriangleRatios::DrawPythagoreanTheorem() {
         const QPoint P = lineAtAngleTo(T.x(), T.y(), c1, TriangleAngle + 90, kHypotenuseColour);
         const QPoint Q = lineAtAngleTo(220, 200, c1, TriangleAngle + 90, kHypotenuseColour);
         lineTo(double(Q.x()), double(Q.y()), double(P.x()), double(P.y()), kHypotenuseColour);
-        text(vb::cint(220 + b1 + 5), vb::cint(200 - a1 / 2), QStringLiteral("opposite"), kOppositeColour);
-        text(vb::cint(b1 / 2 + 220), 205, QStringLiteral("adjacent"), kAdjacentColour);
-        // An upright hypotenuse lies on the opposite side: its label goes to the left of the line instead.
+        // Each side's name in the middle of its own square where the square is wide enough for it, else beside it.
+        constexpr double kNameRoom = 60;
+        if (std::fabs(a1) >= kNameRoom)
+            centredText(vb::cint(220 + b1 + a1 / 2), vb::cint(200 - a1 / 2 - 6), QStringLiteral("opposite"),
+                        kOppositeColour);
+        else
+            text(vb::cint(220 + b1 + std::fabs(a1) + 5), vb::cint(200 - a1 / 2 - 6), QStringLiteral("opposite"),
+                 kOppositeColour);
+        if (std::fabs(b1) >= kNameRoom)
+            centredText(vb::cint(220 + b1 / 2), vb::cint(200 + b1 / 2 - 6), QStringLiteral("adjacent"),
+                        kAdjacentColour);
+        else
+            text(vb::cint(220 + b1 / 2 - 20), vb::cint(200 + std::fabs(b1) + 3), QStringLiteral("adjacent"),
+                 kAdjacentColour);
         if (a == 0)
+            // An upright hypotenuse lies on the opposite side: its label goes to the left of the line instead.
             draw([&] {
                 drawing::PrintTextRight(215, vb::cint(200 - a1 / 2), QStringLiteral("hypotenuse"), kHypotenuseColour, 8,
                                         0);
@@ -289,7 +317,8 @@ void TriangleRatios::DrawPythagoreanTheorem() {
             // A flat hypotenuse lies on the adjacent side: its label stands in its square, above the adjacent one's.
             text(vb::cint(b1 / 4 + 220), 185, QStringLiteral("hypotenuse"), kHypotenuseColour);
         else
-            text(vb::cint(b1 / 4 + 220), vb::cint(200 - a1 / 2), QStringLiteral("hypotenuse"), kHypotenuseColour);
+            centredText(vb::cint((220 + P.x()) / 2.0), vb::cint((200 + P.y()) / 2.0 - 6), QStringLiteral("hypotenuse"),
+                        kHypotenuseColour);
     }
 
     text(20, 340, QStringLiteral("The square on the hypotenuse equals the"), 0);
@@ -360,12 +389,27 @@ void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
     text(vb::cint(250 + a + 5), vb::cint(260 - o / 2 + 6), QStringLiteral("angle ") + phi(), kOppositeColour);
     centredText(vb::cint(a / 2 + 250), 265, QStringLiteral("side adjacent"), kAdjacentColour);
     centredText(vb::cint(a / 2 + 250), 277, QStringLiteral("to angle ") + phi(), kAdjacentColour);
+    if (o == 0) {
+        // With no opposite side the hypotenuse lies along the adjacent one: its name stands above the line, and
+        // there is no angle to mark.
+        centredText(vb::cint(a / 2 + 250), 244, QStringLiteral("hypotenuse"), 9);
+        return;
+    }
+    if (std::fabs(o) < 48) {
+        // Too flat for two lines inside: the hypotenuse's name above it, the angle's letter above its corner.
+        centredText(vb::cint(a / 2 + 250), vb::cint(260 - std::fabs(o) / 2 - 22), QStringLiteral("hypotenuse"), 9);
+        text(vb::cint(250 + a / 5), vb::cint(260 - std::fabs(o) / 5 - 16), phi(), colour);
+        if (TriangleAngle != 0) circle(0, 250, 260, a / 3, colour, 1, radians(1), radians(TriangleAngle));
+        return;
+    }
     const int right = vb::cint(a / 2 + 246);
-    draw([&] { drawing::PrintTextRight(right, vb::cint(260 - o / 2 - 22), QStringLiteral("hypotenuse"), 9, 8, 0); });
-    draw([&] { drawing::PrintTextRight(right, vb::cint(260 - o / 2 - 10), QStringLiteral("longest side"), 9, 8, 0); });
+    draw([&] { drawing::PrintTextRight(right, vb::cint(260 - o / 2 - 26), QStringLiteral("hypotenuse"), 9, 8, 0); });
+    draw([&] { drawing::PrintTextRight(right, vb::cint(260 - o / 2 - 14), QStringLiteral("longest side"), 9, 8, 0); });
 
-    const QPoint guide = lineAtAngleTo(250, 260, a / 5, TriangleAngle / 2, 15);
-    text(guide.x(), guide.y() - 10, phi(), colour);
+    // The angle's letter on its bisector, far enough from the corner for the angle to hold it.
+    const double half = radians(double(TriangleAngle) / 2);
+    const double reach = std::max({std::fabs(a) / 5, 18.0, std::sin(half) > 0 ? 9 / std::sin(half) : 18.0});
+    text(vb::cint(250 + reach * std::cos(half) - 3), vb::cint(260 - reach * std::sin(half) - 6), phi(), colour);
     if (TriangleAngle != 0) circle(0, 250, 260, a / 3, colour, 1, radians(1), radians(TriangleAngle));
 }
 
@@ -483,8 +527,19 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
     // side, and the upright line is drawn instead of the triangle.
     if (page == 5 && AdjacentSide == 0)
         verticalLine("adjacent", 205, kAdjacentColour, 150);
+    else if (page == 4 && AdjacentSide == 0 && OppositeSide != 0)
+        verticalLine("opposite", 165, kOppositeColour, 150);
     else if (!infinite)
         DrawRatioTriangle(colour, true);
+    // A right-angled triangle has no second right angle: at 90° it closes up into the one upright line, at 0° into
+    // the flat one.
+    if (page != 6 && TriangleAngle == 90 && HypotenuseSide != 0) {
+        text(240, 120, QStringLiteral("At 90") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
+        text(240, 135, QStringLiteral("lies along the opposite side, the adjacent side is 0."), 0);
+    } else if (TriangleAngle == 0 && given != 0) {
+        text(240, 120, QStringLiteral("At 0") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
+        text(240, 135, QStringLiteral("lies along the adjacent side, the opposite side is 0."), 0);
+    }
 
     text(420, 340, QString::fromUtf8(row.rule), row.ruleColour, 8, true);
     exampleHeading(25, 220, QStringLiteral("Example."));
@@ -556,11 +611,11 @@ void TriangleRatios::DrawTangentProperties() {
     text(420, 280, QStringLiteral("a = 90 - ") + phi(), 1, 8, true);
     text(420, 305, QStringLiteral("angle ") + phi() + QStringLiteral(" + angle a = 90") + degree(), 4, 8, true);
     fraction(420, 340, QStringLiteral("d"), true, QStringLiteral("Radius."), QStringLiteral("Sin(a)"), 4, 8, true);
-    exampleHeading(525, 130, QStringLiteral("Example."), 7);
-    exampleLine(525, 150, QStringLiteral("Radius (b) = 100cm"), 7);
-    exampleLine(525, 170, QStringLiteral("angle (a) = 45°"), 7);
-    exampleHeading(525, 195, QStringLiteral("Equation Editor."), 7);
-    exampleLine(525, 215, QStringLiteral("distance (d) = b / Sin(a / 57.3)"), 7);
+    exampleHeading(505, 130, QStringLiteral("Example."), 7);
+    exampleLine(505, 150, QStringLiteral("Radius (b) = 100cm"), 7);
+    exampleLine(505, 170, QStringLiteral("angle (a) = 45°"), 7);
+    exampleHeading(505, 195, QStringLiteral("Equation Editor."), 7);
+    exampleLine(505, 215, QStringLiteral("distance (d) = b / Sin(a / 57.2958)"), 7);
 
     beginCalculation(*this);
     calculationFraction(25, QStringLiteral("d"), values::NumberText(TangentRadius),

@@ -302,7 +302,7 @@ void AreaOccupied::ParallelogramPage() {
                {20, 360, QStringLiteral("Area = base") + x() + QStringLiteral("height"), 4}},
               8, true);
     exampleOf(285, 485, 5, "base (x) 12.5cm", "slant height (b) 8cm", "angle (a) = 85\xc2\xb0",
-              "y = Sin(a / 57.3) \xc3\x97 b", "Area = x \xc3\x97 y");
+              "y = Sin(a / 57.2958) \xc3\x97 b", "Area = x \xc3\x97 y");
 
     beginCalculation(*this);
     const double sinA = double(sine(a));
@@ -486,7 +486,7 @@ void AreaOccupied::TrianglePage() {
              QStringLiteral("2"), 12);
     text(20, 305, QStringLiteral("angles are not important."), 12, 7);
     exampleOf(285, 485, 5, "base (x) 45cm", "side 1. (b) 32cm", "angle (a) = 49\xc2\xb0",
-              "y = Sin(a / 57.3) \xc3\x97 b", "Area = (x \xc3\x97 y) / 2");
+              "y = Sin(a / 57.2958) \xc3\x97 b", "Area = (x \xc3\x97 y) / 2");
 
     beginCalculation(*this);
     const double sinA = double(sine(a));

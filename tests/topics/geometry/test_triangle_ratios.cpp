@@ -85,6 +85,33 @@ private slots:
         QCOMPARE(w->TriangleAngle, angle.toFloat());
     }
 
+    // A right-angled triangle has no second right angle: at 90° and at 0° the page says there is no triangle.
+    void noTriangleSaysSo_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("sentence");
+        const QString none = u(" there is no triangle: the hypotenuse");
+        QTest::newRow("sin 90") << 4 << "90" << u("At 90°") + none;
+        QTest::newRow("cos 90") << 5 << "90" << u("At 90°") + none;
+        QTest::newRow("sin 0") << 4 << "0" << u("At 0°") + none;
+        QTest::newRow("cos 0") << 5 << "0" << u("At 0°") + none;
+        QTest::newRow("sin 45 draws the triangle") << 4 << "45" << QString();
+    }
+    void noTriangleSaysSo() {
+        QFETCH(int, page);
+        QFETCH(QString, angle);
+        QFETCH(QString, sentence);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        bool said = false;
+        for (const picture::DrawOp* op : w->Picture1->texts()) said |= op->text.contains(u("there is no triangle"));
+        if (sentence.isEmpty())
+            QVERIFY(!said);
+        else
+            VERIFY_SHOWS(w->Picture1, sentence);
+    }
+
     void defaultPages_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("caption");
@@ -102,7 +129,7 @@ private slots:
                                 << QStringList{u("angle ø = 36.87°"), "adjacent = 4cm"}
                                 << QStringList{"= 0.80", u("= 36.87°")};
         QTest::newRow("tangent") << 3 << "TRIANGLE RATIOS:   Tangent" << QStringList{"opposite=3cm", "adjacent=4cm"}
-                                 << QStringList{u("angle ø = 36.87°"), u("Angle = Atn(a / b) × 57.3")}
+                                 << QStringList{u("angle ø = 36.87°"), u("Angle = Atn(a / b) × 57.2958")}
                                  << QStringList{u(") = 36.87°"), "Third angle = 180 - (36.87 + 90) = 53.13"};
         QTest::newRow("opposite by sine")
             << 4 << "TRIANGLE RATIOS:   Find Length of Opposite Side using Sin."

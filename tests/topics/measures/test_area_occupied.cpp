@@ -36,7 +36,7 @@ private slots:
                                        << QStringList{"base=28cm", "slant height=14cm", u("angle a= 60°")}
                                        << QStringList{"= 12.12cm",          u("Area = 339.48cm²"),
                                                       u("angle b =  120°"), u("angle d =  120°"),
-                                                      "Example.",           u("y = Sin(a / 57.3) × b")}
+                                                      "Example.",           u("y = Sin(a / 57.2958) × b")}
                                        << QStringList{u("height = Sin(60) × 14 = 12.12cm"),
                                                       u("Area = 28 × 12.1244 = 339.48cm²")};
         QTest::newRow("trapezium") << 1 << "Trapezium Area."
