@@ -2,6 +2,8 @@
 #include "topics/algebra/ShorthandRules.h"
 
 #include "topics/algebra/Algebra2.h"
+#include "drawing/Context.h"
+#include "drawing/Equations.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
@@ -176,7 +178,19 @@ void drawShorthandRules(int step, double a, double b, bool reveal) {
         if (const std::optional<double> v = shorthandResult(k, a, b))
             fill.r = values::NumberText(*v, 0);
         drawRows(r.pieces, fill);
-        if (reveal) drawRows(r.answers, fill);
+        if (!reveal) continue;
+        // An answer that would run past the picture's right edge keeps only its result.
+        int width = 10 * int(r.answers.size());
+        for (const Row& row : r.answers)
+            if (const std::optional<QString> t = filled(row.text, fill))
+                width += drawing::SubSupTextWidth(*t, 8, false);
+        if (r.answers.size() == 1 && fill.r && kit::penX() + width > int(drawing::picture().ScaleWidth()) - 5) {
+            Row shortAnswer = r.answers.front();
+            shortAnswer.text = " = {r}";
+            drawRows(std::span<const Row>(&shortAnswer, 1), fill);
+        } else {
+            drawRows(r.answers, fill);
+        }
     }
 }
 

@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("a fourth power past seven digits") << "99" << "99"
                                          << QStringList{u("= 99 × 99 × 99 × 99 = 96059601"),
                                                         u("= 5 × 99 × 99 = 49005")};
+        // 3 × 99999 × 99999 × 99999 would run past the picture's edge: rule 8 keeps only its result, 3 × 99999³.
+        QTest::newRow("largest values") << "99999" << "99999"
+                                        << QStringList{u("= 2.9999100009E+15"), u("= 99999 × 99999 = 9999800001")};
         QTest::newRow("zero") << "0"
                               << "0"
                               << QStringList{u("= .5 × 0 = 0"), u("= 0 × 0 = 0"), "= 0", u("= 2 × 0 = 0 + 0 = 0")};
