@@ -168,15 +168,17 @@ Counters::Step Counters::trailingEdge(int page, Step s) {
             break;
         case SynchronousUpCounterPage:
             if (s.state < 0 || s.state > 15) s.state = 0;
+            // Four stages hold 0 to 15: the sixteenth pulse takes 1111 back to 0000.
             if (s.clockPending) {
-                ++s.state;
+                s.state = (s.state + 1) % 16;
                 s.clockPending = false;
             }
             break;
         case SynchronousDownCounterPage:
             if (s.state < 0 || s.state > 15) s.state = 15;
+            // Counting down from 0000 rolls over to 1111, the count of 15.
             if (s.clockPending) {
-                --s.state;
+                s.state = s.state > 0 ? s.state - 1 : 15;
                 s.clockPending = false;
             }
             break;
@@ -194,7 +196,8 @@ bool Counters::stateBit(int page, int state, int k) {
 }
 
 QString Counters::countText(int state) {
-    return QStringLiteral("Clock Pulse ") + (state < 0 ? QString() : QStringLiteral(" ")) + QString::number(state);
+    // The box shows the count the outputs hold, which on the down and up/down pages is not the number of pulses.
+    return QStringLiteral("Count ") + (state < 0 ? QString() : QStringLiteral(" ")) + QString::number(state);
 }
 
 void Counters::presetDefaults(int page) {

@@ -48,7 +48,7 @@ public:
     static Step trailingEdge(int page, Step s);
     // What the page shows of a state: bit k is Q(k).
     static bool stateBit(int page, int state, int k);
-    // "Clock Pulse " and the signed count, with a blank before a count that is not negative.
+    // "Count " and the signed count, with a blank before a count that is not negative.
     static QString countText(int state);
 
     enum PageNumber {

@@ -355,21 +355,23 @@ private slots:
         QTest::addColumn<bool>("control");
         QTest::addColumn<int>("next");
         QTest::addColumn<QString>("count");
-        QTest::newRow("ripple counts without pending") << 0 << 3 << false << true << 4 << "Clock Pulse  4";
-        QTest::newRow("ripple wraps") << 0 << 15 << true << true << 0 << "Clock Pulse  0";
-        QTest::newRow("up/down up") << 1 << 7 << true << true << 8 << "Clock Pulse  8";
-        QTest::newRow("up/down down from 0") << 1 << 0 << true << false << 255 << "Clock Pulse  255";
-        QTest::newRow("up/down up from 255") << 1 << 255 << true << true << 0 << "Clock Pulse  0";
-        QTest::newRow("up/down cancelled") << 1 << 9 << false << true << 9 << "Clock Pulse  9";
+        QTest::newRow("ripple counts without pending") << 0 << 3 << false << true << 4 << "Count  4";
+        QTest::newRow("ripple wraps") << 0 << 15 << true << true << 0 << "Count  0";
+        QTest::newRow("up/down up") << 1 << 7 << true << true << 8 << "Count  8";
+        QTest::newRow("up/down down from 0") << 1 << 0 << true << false << 255 << "Count  255";
+        QTest::newRow("up/down up from 255") << 1 << 255 << true << true << 0 << "Count  0";
+        QTest::newRow("up/down cancelled") << 1 << 9 << false << true << 9 << "Count  9";
         // Seven states: the count of 111 resets the stages at once.
-        QTest::newRow("divide by 7 counts") << 2 << 5 << true << false << 6 << "Clock Pulse  6";
-        QTest::newRow("divide by 7 resets at 111") << 2 << 6 << true << false << 0 << "Clock Pulse  0";
-        QTest::newRow("divide by 7 reset drops pulse") << 2 << 5 << true << true << 0 << "Clock Pulse  0";
-        QTest::newRow("up counter to 16") << 3 << 15 << true << false << 16 << "Clock Pulse  16";
-        QTest::newRow("up counter after 16") << 3 << 16 << true << false << 1 << "Clock Pulse  1";
-        QTest::newRow("down counter to -1") << 4 << 0 << true << false << -1 << "Clock Pulse -1";
-        QTest::newRow("down counter after -1") << 4 << -1 << true << false << 14 << "Clock Pulse  14";
-        QTest::newRow("down counter cancelled") << 4 << 12 << false << false << 12 << "Clock Pulse  12";
+        QTest::newRow("divide by 7 counts") << 2 << 5 << true << false << 6 << "Count  6";
+        QTest::newRow("divide by 7 resets at 111") << 2 << 6 << true << false << 0 << "Count  0";
+        QTest::newRow("divide by 7 reset drops pulse") << 2 << 5 << true << true << 0 << "Count  0";
+        // Four stages hold 0 to 15: 1111 goes to 0000 counting up, and 0000 to 1111 counting down.
+        QTest::newRow("up counter wraps from 15 to 0") << 3 << 15 << true << false << 0 << "Count  0";
+        QTest::newRow("up counter out of range restarts") << 3 << 16 << true << false << 1 << "Count  1";
+        QTest::newRow("down counter wraps from 0 to 15, not -1") << 4 << 0 << true << false << 15 << "Count  15";
+        QTest::newRow("down counter after 15") << 4 << 15 << true << false << 14 << "Count  14";
+        QTest::newRow("down counter out of range restarts") << 4 << -1 << true << false << 14 << "Count  14";
+        QTest::newRow("down counter cancelled") << 4 << 12 << false << false << 12 << "Count  12";
     }
     void trailingEdge() {
         QFETCH(int, page);
@@ -503,7 +505,7 @@ private slots:
         QString all;
         for (int k = 0; k < 8; ++k) all += countersAt(w, 340, 76 + 18 * k);
         QCOMPARE(all, QStringLiteral("11111111"));
-        QCOMPARE(countersAt(w, 20, 254), QStringLiteral("Clock Pulse  255"));
+        QCOMPARE(countersAt(w, 20, 254), QStringLiteral("Count  255"));
         // Reset acts on its click and shows until the next change, redraws included.
         QVERIFY(click(w, 2));
         QCOMPARE(w->CounterState, 0);
@@ -531,7 +533,7 @@ private slots:
         QCOMPARE(w->CounterState, 0);
         QVERIFY(!w->ControlInput);
         // No pulse applied yet: no count box.
-        QVERIFY(!texts(w).join('|').contains(QStringLiteral("Clock Pulse")));
+        QVERIFY(!texts(w).join('|').contains(QStringLiteral("Count  ")));
         // One count out for every seven pulses: 1 to 6, then 0 with the count out, then 1 without it.
         for (int n = 1; n <= 15; ++n) {
             pulse(w);
@@ -549,7 +551,7 @@ private slots:
         QCOMPARE(w->CounterState, 0);
         QVERIFY(!w->ClockPending);
         QVERIFY(texts(w).contains(QStringLiteral("Master Reset.")));
-        QVERIFY(!texts(w).join('|').contains(QStringLiteral("Clock Pulse")));
+        QVERIFY(!texts(w).join('|').contains(QStringLiteral("Count  ")));
         w->results();
         QVERIFY(texts(w).contains(QStringLiteral("Master Reset.")));
         w->Timer1->fire();
