@@ -123,11 +123,16 @@ void Counting::presetDefaults(int) {
 }
 
 void Counting::setUpPage(int page) {
-    // Choosing the data latch with its clock held high loads the data line set up here.
-    if (page == DataLatchPage) latchData();
+    // Choosing the clocked RS page with its clock held high passes S1's state set up here to the latch.
+    if (page == ClockedRsLatchPage) RsQ = clockedRsNext(RsQ, high(InputA), high(InputB));
 }
 
-// While the latch's clock is held high Q follows the data line.
+QString Counting::clockedRsNext(const QString& q, bool s1, bool clock) {
+    if (!clock) return q;
+    return s1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The drawn flip-flop is edge triggered: only the clock's rising edge copies the data line to Q.
 void Counting::latchData() {
     if (high(InputB)) StoredQ = InputA;
 }
@@ -138,7 +143,8 @@ void Counting::Trigger_Click(int index) {
     if (index == 1) InputB = flipped(InputB);
     // The clock presses of the counter pages; a redraw counts nothing.
     const int p = page();
-    if (p == DataLatchPage && (index == 0 || index == 1)) latchData();
+    if (p == DataLatchPage && index == 1) latchData();
+    if (p == ClockedRsLatchPage) RsQ = clockedRsNext(RsQ, high(InputA), high(InputB));
     if (index == 0) {
         if (p == DivideByTwoPage && high(InputA)) DividerState = dividerNext(DividerState);
         if (p == DivideByFourPage) {
@@ -270,19 +276,24 @@ void Counting::ClockedRsLatchPageDrawing() {
     tag(170, 70, 3, !s1);
     tag(180, 250, 12, s1);
 
-    // The AND gates pass S and R only while the clock is high; the latch keeps no memory of its own here.
+    // The AND gates pass S and R only while the clock is high; with the clock low the NOR latch keeps the last
+    // state they gave it, and before the first clock its state is unknown.
     if (clock) {
         tag(345, 85, 4, !s1);
         tag(345, 231, 4, s1);
-        tag(510, s1 ? 100 : 95, 4, s1);
-        tag(510, 220, 4, !s1);
-        tag(365, 130, 4, !s1);
-        tag(365, 186, 4, s1);
     } else {
         tag(345, 85, 4, false);
         tag(345, 233, 4, false);
+    }
+    if (RsQ.isEmpty()) {
         text(510, 95, QStringLiteral("?"), 4, 8, true);
         text(510, 220, QStringLiteral("?"), 4, 8, true);
+    } else {
+        const bool q = high(RsQ);
+        tag(510, q ? 100 : 95, 4, q);
+        tag(510, 220, 4, !q);
+        tag(365, 130, 4, !q);
+        tag(365, 186, 4, q);
     }
 }
 

@@ -24,6 +24,7 @@ public:
 
     // The page memories, kept for the whole run and reset by nothing.
     QString StoredQ;        // the level the data latch holds (empty: nothing stored yet)
+    QString RsQ;            // the clocked RS latch's Q (empty: unknown, no clock yet)
     int DividerState = 1;   // divide by two: 1 Q low, 2 Q high
     int DividerPulses = 0;  // divide by four: the pulse count shown, 0 (none shown) to 15
     bool NotQ1 = true;      // divide by four: the Q-bar outputs of the two stages (true is high)
@@ -33,6 +34,9 @@ public:
 
     // A text level is high when its number is not 0; an empty text is low.
     static bool high(const QString& level);
+
+    // The clocked RS latch's Q after a change of S1 or the clock: S1's state while the clock is high, else kept.
+    static QString clockedRsNext(const QString& q, bool s1, bool clock);
 
     // One press on the counter pages, as pure steps of their memories.
     // Divide by two: the press that raises the clock moves the state 1 -> 2 -> 1.

@@ -188,6 +188,33 @@ private slots:
         QCOMPARE(countingAt(w, 510, 95), QStringLiteral("0"));
         QCOMPARE(countingAt(w, 510, 220), QStringLiteral("1"));
         QCOMPARE(countingAt(w, 345, 85) + countingAt(w, 345, 231), QStringLiteral("10"));
+        // Released, the latch keeps the state the clock gave it, whatever S1 does now.
+        QVERIFY(click(w, 1));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(countingAt(w, 510, 95), QStringLiteral("0"));
+            QCOMPARE(countingAt(w, 510, 220), QStringLiteral("1"));
+            QCOMPARE(countingAt(w, 345, 85) + countingAt(w, 345, 233), QStringLiteral("00"));
+            QVERIFY(click(w, 0));
+        }
+    }
+
+    void clockedRsNext_data() {
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<bool>("s1");
+        QTest::addColumn<bool>("clock");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("unknown until the first clock") << QString() << true << false << QString();
+        QTest::newRow("clock high, S1 at S sets") << QString() << true << true << "1";
+        QTest::newRow("clock high, S1 at R resets") << "1" << false << true << "0";
+        QTest::newRow("clock low holds a set latch") << "1" << false << false << "1";
+        QTest::newRow("clock low holds a reset latch") << "0" << true << false << "0";
+    }
+    void clockedRsNext() {
+        QFETCH(QString, q);
+        QFETCH(bool, s1);
+        QFETCH(bool, clock);
+        QFETCH(QString, next);
+        QCOMPARE(Counting::clockedRsNext(q, s1, clock), next);
     }
 
     void dataLatchHoldsWhileTheClockIsLow() {
@@ -199,10 +226,10 @@ private slots:
         QCOMPARE(caption(w, 0), QStringLiteral("Data Line Low"));
         QVERIFY(click(w, 0));  // data low, clock low: Q holds
         QCOMPARE(countingAt(w, 530, 98), QStringLiteral("1"));
-        QVERIFY(click(w, 1));  // the clock held high loads the data line
+        QVERIFY(click(w, 1));  // the clock's rising edge loads the data line
         QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
-        QVERIFY(click(w, 0));  // and every change of it
-        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("1"));
+        QVERIFY(click(w, 0));  // the edge triggered flip-flop ignores the data line while the clock stays high
+        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
         QVERIFY(click(w, 0));
         QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
         QVERIFY(click(w, 1));  // released: Q holds
