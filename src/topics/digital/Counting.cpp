@@ -393,7 +393,7 @@ void Counting::DivideByFourPageDrawing() {
     terminal(324, 120);
     DrawDividerStage(215, QStringLiteral("1"), 14);
     DrawDividerStage(450, QStringLiteral("2"), 11);
-    lineTo(515, 120, 555, 120, 0);
+    lineTo(530, 120, 555, 120, 0);
     terminal(559, 120);
     draw([] { sym::LedSymbol(350, 250, 0, QStringLiteral("LED1")); });
     draw([] { sym::LedSymbol(560, 250, 0, QStringLiteral("LED2")); });
@@ -440,7 +440,8 @@ void Counting::DrawCounterStage(int x, const QString& name, int colour, bool lev
     circle(double(x - 23), 145, 4, 0);
     commands(double(x - 45), 145, QStringLiteral("r17 br9 u3 m+6,+3 m-6,+3 "));
     commands(double(x - 20), 170, QStringLiteral("c0 l10 d25 r95 u25 l10 "));
-    if (name.toInt() != 4) commands(double(x + 55), 170, QStringLiteral("c0 r30 u25 r15"));
+    // The stages change on a falling clock, so each Q clocks the next: Q falls as its stage carries.
+    if (name.toInt() != 4) commands(double(x + 75), 125, QStringLiteral("c0 r10 d20 r15"));
     draw([&] { sym::LedSymbol(x + 75, 233, led, QStringLiteral("LED") + name); });
     resistorV(x + 75, 185, name, 8, 1000);
     commands(double(x + 75), 250, QStringLiteral("c0 u10 bu50 u65 l20"));
@@ -467,9 +468,9 @@ void Counting::FourBitCounterPageDrawing() {
                   {531, 30},
                   {435, 30},
                   {565, 30},
-                  {205, 170},
-                  {335, 170},
-                  {465, 170},
+                  {215, 125},
+                  {345, 125},
+                  {475, 125},
                   {215, 288},
                   {345, 288},
                   {475, 288},
@@ -526,8 +527,8 @@ void Counting::TheoryButton() {
          "This action is demonstrated by the light emitting diodes which illuminate when 5V or logic HIGH is applied "
          "to the top of the resistor, causing a forward biasing current to flow.",
          "By observing the LED ON/OFF pattern as it 'changes state' over a wider number of flip flops than shown, "
-         "would enable the binary input count be determined. LED1 lights on every second pulse and LED2 on every "
-         "fourth."},
+         "would enable the binary input count be determined. LED1 changes on every pulse, so it lights on every second "
+         "one; LED2 changes on every second pulse, so its pattern of two pulses on and two off repeats every fourth."},
         {"A 4-bit binary counter can count between decimal 0 and 15, having sixteen states.",
          "To ensure precise timing the output count only changes state on the falling edge of the input clock pulse. "
          "The inverter circle on each clock input provides this.",
