@@ -208,8 +208,8 @@ const Layout kCommutative{
      {20, 80, "Associative 2a.   (A . B) . C = A . (B . C)", 2, true},
      {20, 200, "Associative 2b.   (A + B) + C = A + (B + C)", 4, true},
      {20, 35, "Inputs are interchangeable.", 0},
-     {20, 100, "Inputs can be in any order.", 0},
-     {20, 220, "Inputs can be in any order.", 0},
+     {20, 100, "Inputs can be grouped in any way.", 0},
+     {20, 220, "Inputs can be grouped in any way.", 0},
      {400, 90, "(A . B)", 5},
      {500, 150, "(A . B) . C", 2},
      {130, 173, "(B . C)", 5},
@@ -464,14 +464,14 @@ void BooleanAlgebra::drawPostulates() {
 
 void BooleanAlgebra::drawDeMorganTheorems() {
     const bool a = isOne(InputA), b = isOne(InputB);
-    // A heading, then the term NOT (left) and the dual of its variables, each placed after the text before it.
+    // A heading, then the term NOT (left) equal to the dual of its variables, each placed after the text before it.
     const auto heading = [](int y, const char* name, const char* term, const char* op, int colour) {
         text(20, y, QString::fromUtf8(name), colour, 8, true);
         const struct {
             int gap;
             const char* s;
             bool barred;
-        } kParts[] = {{20, term, true}, {20, "A", true}, {5, op, false}, {5, "B", true}};
+        } kParts[] = {{20, term, true}, {10, "=", false}, {10, "A", true}, {5, op, false}, {5, "B", true}};
         for (const auto& part : kParts) {
             const QString s = QString::fromUtf8(part.s);
             const int x = penX() + part.gap;
@@ -502,6 +502,8 @@ void BooleanAlgebra::drawDeMorganTheorems() {
     line(0, 20, 150, 530, 0, 7);
     heading(160, "Dualisation 10b.", "A + B", ".", 9);
     text(20, 180, QStringLiteral("Change OR to AND and invert the variables."), 0);
+    twoInputGate(Gate::Nor, 160, 235, QString::fromUtf8(kA), InputA, QString::fromUtf8(kB), InputB, 4, 3, 9);
+    barredText(195, 246, QStringLiteral("A + B"), 9, false, "_____");
     inverters(215, 256, 200, 260);
     twoInputGate(Gate::And, 450, 235, QString(), level(!a), QString(), level(!b), 15, 15, 9);
     barredText(480, 215, QStringLiteral("A . B"), 9, false, "_   _");
@@ -618,7 +620,7 @@ void BooleanAlgebra::TheoryButton() {
          "type would work in this given situation.",
          "In theorems 4a && 4b one of the inputs has a fixed logic state, made by taking that input permanently HIGH "
          "or LOW. The output follows A, while a LOW input inhibits an AND gate, as 5a shows.",
-         "For 6a and 6b, apply both logic and inverse logic or compliment of A inputs (note the over-bar). A then "
+         "For 6a and 6b, apply both logic and inverse logic or complement of A inputs (note the over-bar). A then "
          "has no effect on the output, so such a gate may be redundant or replaced by another type."},
         {"Theorems 7a,b can be proved by examination of the logic gates. Input B is a don't care: it must be held at "
          "1 or 0 (not left floating) but has no effect on the output.",

@@ -148,7 +148,8 @@ private slots:
         QTest::newRow("9a distributive") << 4 << QPoint(210, 55) << QPoint(480, 90) << "00000111";
         QTest::newRow("9b distributive") << 4 << QPoint(200, 260) << QPoint(460, 235) << "00011111";
         QTest::newRow("10a De Morgan") << 5 << QPoint(160, 105) << QPoint(450, 105) << "11111100";
-        QTest::newRow("10b De Morgan") << 5 << QPoint(450, 235) << alone << "11000000";
+        QTest::newRow("10b De Morgan: the NOR gate drawn beside its dual") << 5 << QPoint(160, 235) << QPoint(450, 235)
+                                                                          << "11000000";
         QTest::newRow("example 1 gives B") << 6 << QPoint(375, 36) << alone << "00110011";
         QTest::newRow("example 2 gives A+B.C") << 6 << QPoint(200, 180) << QPoint(460, 155) << "00011111";
         QTest::newRow("De Morgan example 1 is 0") << 7 << QPoint(375, 36) << alone << "00000000";
