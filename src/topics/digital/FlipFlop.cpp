@@ -373,7 +373,8 @@ void FlipFlop::TTypePageDrawing() {
     if (EdgeShown != 0) toggleClockSketch(EdgeShown == 2);
 }
 
-// The 100 by 100 block of the master and slave flip-flops.
+// The 100 by 100 block of the master and slave flip-flops. Each is a clocked RS latch, level sensitive like the
+// one of the clocked RS page, so its clock pin has no edge triangle: the pair acts on the edge, not each latch.
 static void flipFlopBlock(int x, int y, const char* caption) {
     box(x, y, 100, 100, 14, true);
     box(x, y, 100, 100, 0, false);
@@ -382,7 +383,7 @@ static void flipFlopBlock(int x, int y, const char* caption) {
     text(x + 7, y + 41, QStringLiteral("Clk"), 4, 8, true);
     text(x + 80, y + 8, QStringLiteral("Q"), 12, 8, true);
     text(x + 80, y + 80, QStringLiteral("Q"), 12, 8, true, drawing::Overbar);
-    commands(x - 30, y + 20, QStringLiteral("c0 R30 BR100 R30 BD60 L30 BL100 L50 BU30 R50 BU6 F6 G6"));
+    commands(x - 30, y + 20, QStringLiteral("c0 R30 BR100 R30 BD60 L30 BL100 L50 BU30 R50"));
     text(x + 25, y + 112, QString::fromUtf8(caption), 8, 8, false);
 }
 
@@ -487,7 +488,7 @@ void FlipFlop::JkPageDrawing() {
     static const Label kConditions[] = {{350, 250, "J - K input conditions.", 0},
                                         {350, 265, "J = 0 : K = 0 No change.", 0},
                                         {350, 280, "J = 1 : K = 1 Output Toggles.", 0},
-                                        {350, 295, "J = 0 or 1 : K = 0 or 1 R,S device.", 0}};
+                                        {350, 295, "J = 1 : K = 0 or J = 0 : K = 1 R,S device.", 0}};
     labels(kConditions, false);
     if (InputA && InputB)
         OutputTogglesNote();
@@ -636,7 +637,8 @@ void FlipFlop::TheoryButton() {
          "The NOR gate flip flops have active HIGH inputs where S = 1 takes Q HIGH and sets the device and R = 1 "
          "provides a reset of 1 on the NOT Q output. With both inputs at 0 the outputs do not change.",
          "When both S and R to the NOR gates are taken HIGH, both outputs are forced LOW (through the normal action "
-         "of the NOR gates), but only while the inputs are maintained. Afterwards the outputs are unpredictable.",
+         "of the NOR gates), but only while the inputs are maintained. If both are then taken LOW together, the "
+         "state the outputs settle in cannot be predicted.",
          "The main disadvantage therefore is this disallowed state of R = 1 and S = 1, along with imprecise "
          "timing."},
         {"Adding the two AND gates to the R-S flip-flop enables timing of the flip-flop event. The S and R inputs "
