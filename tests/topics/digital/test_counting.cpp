@@ -316,6 +316,29 @@ private slots:
         QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.  1")));
     }
 
+    // The stages change on a falling clock, so an up count needs each stage clocked from the Q before it (Q falls
+    // as that stage carries); from Q-bar the drawn counter would count down.
+    void fourBitStagesAreClockedFromQ() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::FourBitCounterPage);
+        QVERIFY(w);
+        for (const int x : {140, 270, 400}) {
+            bool fromQ = false, fromNotQ = false;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line) continue;
+                const double x1 = std::min(op.p1.x(), op.p2.x()), x2 = std::max(op.p1.x(), op.p2.x());
+                const double y1 = std::min(op.p1.y(), op.p2.y()), y2 = std::max(op.p1.y(), op.p2.y());
+                if (std::abs(x1 - (x + 85)) < 1 && std::abs(x2 - (x + 85)) < 1 && std::abs(y1 - 125 * 1.25) < 1 &&
+                    std::abs(y2 - 145 * 1.25) < 1)
+                    fromQ = true;
+                if (std::abs(y1 - 170 * 1.25) < 1 && std::abs(y2 - 170 * 1.25) < 1 && x1 < x + 70 && x2 > x + 80)
+                    fromNotQ = true;
+            }
+            QVERIFY2(fromQ, qPrintable(QStringLiteral("stage at %1").arg(x)));
+            QVERIFY2(!fromNotQ, qPrintable(QStringLiteral("stage at %1").arg(x)));
+        }
+    }
+
     void fourBitCounterRisesCountAndFallsLoad() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Counting>("Counting", Counting::FourBitCounterPage);
