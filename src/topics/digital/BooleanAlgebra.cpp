@@ -610,7 +610,7 @@ void BooleanAlgebra::TheoryButton() {
          "Note the use of Boolean symbols [.] and [+] to represent the logic gates.",
          "The Commutative rule states that the single AND and OR gate inputs are interchangeable. The Associative "
          "rule lets the inputs of an AND or OR expression be grouped in any way with the same output.",
-         "However, its worth comparing the outputs from gates at the intermediate stage as this gives a clue to the "
+         "However, it is worth comparing the outputs from gates at the intermediate stage as this gives a clue to the "
          "advantages of using Boolean algebra where different combinations of gates will arrive at the same "
          "solution. Later pages simplify such expressions to fewer gates."},
         {"Theorems 3 to 6 have only one binary value. The value is labelled A, and in 3a and 3b both inputs take the "
@@ -618,7 +618,7 @@ void BooleanAlgebra::TheoryButton() {
          "If you write out the truth table or compare it with those derived in the logic gates topics you will "
          "confirm that for each of the gates the output will always be equal to A and so replacement with either "
          "type would work in this given situation.",
-         "In theorems 4a && 4b one of the inputs has a fixed logic state, made by taking that input permanently HIGH "
+         "In theorems 4a and 4b one of the inputs has a fixed logic state, made by taking that input permanently HIGH "
          "or LOW. The output follows A, while a LOW input inhibits an AND gate, as 5a shows.",
          "For 6a and 6b, apply both logic and inverse logic or complement of A inputs (note the over-bar). A then "
          "has no effect on the output, so such a gate may be redundant or replaced by another type."},

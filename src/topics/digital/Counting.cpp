@@ -521,7 +521,7 @@ void Counting::TheoryButton() {
          "For every two clock pulses applied the NOT Q goes HIGH once, hence the divide by two function.", nullptr},
         {"To divide by four, eight or sixteen, further D type latches may be cascaded in series. Each NOT Q output "
          "clocks the next stage on its positive-going edge.",
-         "Flip flops are not concerned with the period between pulses, its the edges of the pulses which cause a "
+         "Flip flops are not concerned with the period between pulses, it is the edges of the pulses which cause a "
          "state change. Some devices act on the leading edge, others on the trailing edge; here the CLR and PR "
          "inputs are disabled.",
          "This action is demonstrated by the light emitting diodes which illuminate when 5V or logic HIGH is applied "
