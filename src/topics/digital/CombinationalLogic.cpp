@@ -259,10 +259,10 @@ void CombinationalLogic::TheoryButton() {
          "The circuit is built around two half-adders and an OR gate. Follow the truth table of each gate for every "
          "combination of the inputs A, B and Carry in to see how the Sum and the Carry out are produced.",
          "A parallel adder can be built up from any number of full adders cascaded together, where the carry-out "
-         "becomes the carry-in for the next pair of bits to be added. .",
+         "becomes the carry-in for the next pair of bits to be added.",
          nullptr},
         {"The parallel-adder is made up of a half-adder and N full-adders, each will add a parallel pair of bits "
-         "(often referred to as a bitwise calculation).",
+         "(every bit of both words is presented at the same time, hence parallel).",
          "Beginning with the least significant bit. The carry-out of each stage becomes the carry-in of the next, "
          "and the carry-out of the last stage becomes the most significant bit of the result.",
          "It is important to make the last carry out, the most significant bit of the sum. In a microprocessor the "
