@@ -532,7 +532,8 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
     line(0, 455, 305, 80, 0, 8);
     draw([&] { drawing::DrawVerticalDimension(520, 305, 70, 4, 0, VoltageText(pd), -1, -1); });
     text(460, 135, VoltageText(v1), 9);
-    text(490, 220, QStringLiteral("0V"), 0);
+    // A 0 V point lies between the ends only when they stand on opposite sides of 0 V.
+    if (v1 * v2 <= 0) text(490, 220, QStringLiteral("0V"), 0);
     text(460, 293, VoltageText(v2), 12);
     text(30, 285, QStringLiteral("Total = n1 - (-n2)"), 4, 8, true);
     text(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), 4, 8, true);

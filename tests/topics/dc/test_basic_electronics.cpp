@@ -160,6 +160,31 @@ private slots:
         QCOMPARE(w->ResistanceR1, 47.0);
     }
 
+    // The resistor chain marks a 0 V point between its ends only where the ends stand either side of 0 V.
+    void zeroVoltTapOnlyBetweenOppositeSigns_data() {
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
+        QTest::addColumn<bool>("tap");
+        QTest::newRow("20V and -50V: 0V lies between") << 20.0 << -50.0 << true;
+        QTest::newRow("20V and 30V: no 0V point between") << 20.0 << 30.0 << false;
+        QTest::newRow("-20V and -50V: no 0V point between") << -20.0 << -50.0 << false;
+        QTest::newRow("20V and 0V: one end is the 0V point") << 20.0 << 0.0 << true;
+    }
+    void zeroVoltTapOnlyBetweenOppositeSigns() {
+        QFETCH(double, v1);
+        QFETCH(double, v2);
+        QFETCH(bool, tap);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 7);
+        w->VoltageV1 = v1;
+        w->VoltageV2 = v2;
+        w->results();
+        // One "0V" labels the left diagram's zero line; the chain's tap is the second.
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("0V"))), tap ? 2 : 1);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Potential Difference = ") +
+                                            values::VoltageText(std::fabs(v1 - v2))));
+    }
+
     void barsOfTheDifference() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
