@@ -278,12 +278,15 @@ void BasicElectronics::CircuitVoltagesPage() {
     beginCalculation();
     const int end = fraction(10, 25, QStringLiteral("I"), true, values::WorkedText(v), values::WorkedText(r1) + QStringLiteral(" + 45"), 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
+    // The current carries the digits both voltage lines need, so each line's factors give its shown result.
+    QString amps = factorText(i, r1, vr1);
+    if (const QString needed = factorText(i, kLampResistance, vlamp); needed.size() > amps.size()) amps = needed;
     text(10, 50,
-         QStringLiteral("VR1 = ") + values::WorkedText(i) + " " + kTimes + " " + values::WorkedText(r1) + QStringLiteral(" = ") +
+         QStringLiteral("VR1 = ") + amps + " " + kTimes + " " + values::WorkedText(r1) + QStringLiteral(" = ") +
              values::WorkedText(vr1) + QStringLiteral(" = ") + VoltageText(vr1),
          9);
     text(10, 75,
-         QStringLiteral("V Lamp = ") + values::WorkedText(i) + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
+         QStringLiteral("V Lamp = ") + amps + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
              values::WorkedText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
          9);
 }

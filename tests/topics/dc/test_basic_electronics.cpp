@@ -82,6 +82,32 @@ private slots:
     }
 
     // The meters page works from the exact current V / (R1 + 45), not one rounded to 0.1 mA first.
+    // The finding-voltages page's worked lines: the current factor carries the digits each product needs
+    // (12 / 145 = 0.08276 A; 0.0828 x 45 would give 3.73, not the 3.72 V shown).
+    void workedVoltagesAgreeWithTheirFactors_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("lines");
+        const QString times = vb::Chr(215);
+        QTest::newRow("defaults") << "" << "" << QStringList{"VR1 = 0.0685 " + times + " 47 = 3.22 = 3.22V",
+                                                             "V Lamp = 0.0685 " + times + " 45 = 3.08 = 3.08V"};
+        QTest::newRow("12V, 100R: current to five decimals")
+            << "12" << "100"
+            << QStringList{"VR1 = 0.08276 " + times + " 100 = 8.28 = 8.28V",
+                           "V Lamp = 0.08276 " + times + " 45 = 3.72 = 3.72V"};
+    }
+    void workedVoltagesAgreeWithTheirFactors() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 0);
+        if (!volts.isEmpty()) QVERIFY(enter(w, 0, volts));
+        if (!ohms.isEmpty()) QVERIFY(enter(w, 1, ohms));
+        for (const QString& t : lines)
+            QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(texts(w->Calcbox).join(" | ")));
+    }
+
     void metersFromTheExactCurrent_data() {
         QTest::addColumn<QString>("volts");
         QTest::addColumn<QString>("ohms");
