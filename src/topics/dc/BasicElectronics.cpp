@@ -227,8 +227,9 @@ void BasicElectronics::TheoryButton() {
          "Electrons moving from left to right are cancelled by those moving from right to left; the sign only gives "
          "the direction.",
          "The resultant is I1 - I2 or I2 - I1, the same as adding a positive current to a negative one.",
-         "The sign is left off the final result, which is an amount of current. The direction rarely matters, and "
-         "keeping the sign would, for example, give Ohm's law a negative voltage."},
+         "The sign of the result gives the direction of the resultant current, its size the amount. Kept through "
+         "Ohm's law, a negative current gives a negative voltage: the potential difference across R the other way "
+         "round."},
         {"An example of subtracting a negative value from a positive one.",
          "A series resistor network reads 20V at one end and -11V at the other. What is the potential difference "
          "between the ends?",

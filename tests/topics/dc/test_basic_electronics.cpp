@@ -211,6 +211,16 @@ private slots:
                                             values::VoltageText(std::fabs(v1 - v2))));
     }
 
+    void resultantSignGivesTheDirection() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 6);
+        w->TheoryButton();
+        // A current's sign is its direction, and a negative voltage from Ohm's law is a PD the other way round:
+        // neither is an error to be dropped.
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("gives the direction of the resultant current")));
+        QVERIFY(!shell::TheoryText4.contains(QStringLiteral("rarely matters")));
+    }
+
     void barsOfTheDifference() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
