@@ -420,8 +420,9 @@ void BasicElectronics::AddingNegativeValuesPage() {
     draw([] { drawing::DrawSmallDot(151, 117, 1); });
     commands(153, 123, QStringLiteral("c1 m+30,+30"));
     text(135, 155, QStringLiteral("Current summing point"), 1);
-    text(-20, 250, QStringLiteral("Formula. -Total = (-n1) + (-n2) + (-n3)"), 6, 8, true);
-    text(-20, 270, QStringLiteral("Example. -Itotal = (-I1) + (-I2) + (-I3)"), 4, 8, true);
+    // The total is the sum of the negative values, and is itself negative (-Total would make it +90 mA).
+    text(-20, 250, QStringLiteral("Formula. Total = (-n1) + (-n2) + (-n3)"), 6, 8, true);
+    text(-20, 270, QStringLiteral("Example. Itotal = (-I1) + (-I2) + (-I3)"), 4, 8, true);
 
     beginCalculation();
     // The currents flow away from the summing point's total, so the line adds them as the negative values they are.

@@ -221,6 +221,16 @@ private slots:
         QVERIFY(!shell::TheoryText4.contains(QStringLiteral("rarely matters")));
     }
 
+    // Itotal is the sum of the negative currents and is shown as -90 mA: the formula names Itotal, not -Itotal
+    // (which would make the total +90 mA).
+    void negativeSumFormulaNamesTheTotal() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 4);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Example. Itotal = (-I1) + (-I2) + (-I3)")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Formula. Total = (-n1) + (-n2) + (-n3)")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Itotal = ") + values::CurrentText(-0.09)));
+    }
+
     void barsOfTheDifference() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
