@@ -465,7 +465,8 @@ void BasicElectronics::AddingSignedValuesPage() {
         pt = ht;
     }
     text(30, 250, QStringLiteral("Total = n1 + (-n2) or (-n1) + n2"), 2, 8, true);
-    text(30, 270, QStringLiteral("Example. vt = v1 + (-v2) or (-v1) + v2"), 6, 8, true);
+    // v1 and v2 are the signed values the page shows, so the example adds them as they stand.
+    text(30, 270, QStringLiteral("Example. vt = v1 + v2, one of them negative"), 6, 8, true);
 
     beginCalculation();
     text(10, 25, QStringLiteral("1st half of waveform."), 9);
@@ -541,7 +542,8 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
     if (v1 * v2 <= 0) text(490, 220, QStringLiteral("0V"), 0);
     text(460, 293, VoltageText(v2), 12);
     text(30, 285, QStringLiteral("Total = n1 - (-n2)"), 4, 8, true);
-    text(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), 4, 8, true);
+    // V2 is the signed value shown (-50 V): V1 - V2 is V1 + 50, where V1 - (-V2) would be V1 - 50.
+    text(30, 300, QStringLiteral("Example. Vt = V1 - V2, with V2 negative"), 4, 8, true);
 
     beginCalculation();
     text(10, 25,

@@ -231,6 +231,28 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Itotal = ") + values::CurrentText(-0.09)));
     }
 
+    // The examples name the signed values the pages show (v2 = -50 V): v1 + v2 = -30 V and V1 - V2 = 70 V, where
+    // v1 + (-v2) and V1 - (-V2) would give +70 V and -30 V.
+    void signedExamplesUseTheShownValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("adding: v1 + v2 = -30V") << 5 << "Example. vt = v1 + v2, one of them negative"
+                                                << "vt = " + values::VoltageText(-30);
+        QTest::newRow("subtracting: V1 - V2 = 70V")
+            << 7 << "Example. Vt = V1 - V2, with V2 negative"
+            << "Potential Difference = " + values::VoltageText(70);
+    }
+    void signedExamplesUseTheShownValues() {
+        QFETCH(int, page);
+        QFETCH(QString, example);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
+        QVERIFY2(texts(w->Picture1).contains(example), qPrintable(texts(w->Picture1).join(" | ")));
+        QVERIFY(texts(w->Picture1).contains(result));
+    }
+
     void barsOfTheDifference() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
