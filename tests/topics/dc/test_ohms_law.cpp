@@ -159,6 +159,29 @@ private slots:
         QVERIFY(d->p1.y() < h->p1.y() - 50);
     }
 
+    // The transposition's worked lines: the current carries the digits that make I x R give the V shown and
+    // V / I the R shown (12 V, 4.7k: 0.00255 x 4700 is 11.99, 12 / 0.00255 is 4705.88).
+    void transpositionLinesAgree_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults") << "" << "" << QStringList{"4).  1.25" + x + "100 = 125", "3).   100 ="};
+        QTest::newRow("12V, 4.7k: current to eight decimals")
+            << "12" << "4700" << QStringList{"4).  0.00255319" + x + "4700 = 12", "3).   4700 =", "0.00255319"};
+    }
+    void transpositionLinesAgree() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 3);
+        if (!volts.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, volts));
+        if (!ohms.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, ohms));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     void enteredValueRedraws() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition);
