@@ -227,8 +227,9 @@ void BasicElectronics::TheoryButton() {
          "Electrons moving from left to right are cancelled by those moving from right to left; the sign only gives "
          "the direction.",
          "The resultant is I1 - I2 or I2 - I1, the same as adding a positive current to a negative one.",
-         "The sign is left off the final result, which is an amount of current. The direction rarely matters, and "
-         "keeping the sign would, for example, give Ohm's law a negative voltage."},
+         "The sign of the result gives the direction of the resultant current, its size the amount. Kept through "
+         "Ohm's law, a negative current gives a negative voltage: the potential difference across R the other way "
+         "round."},
         {"An example of subtracting a negative value from a positive one.",
          "A series resistor network reads 20V at one end and -11V at the other. What is the potential difference "
          "between the ends?",
@@ -278,12 +279,15 @@ void BasicElectronics::CircuitVoltagesPage() {
     beginCalculation();
     const int end = fraction(10, 25, QStringLiteral("I"), true, values::WorkedText(v), values::WorkedText(r1) + QStringLiteral(" + 45"), 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
+    // The current carries the digits both voltage lines need, so each line's factors give its shown result.
+    QString amps = factorText(i, r1, vr1);
+    if (const QString needed = factorText(i, kLampResistance, vlamp); needed.size() > amps.size()) amps = needed;
     text(10, 50,
-         QStringLiteral("VR1 = ") + values::WorkedText(i) + " " + kTimes + " " + values::WorkedText(r1) + QStringLiteral(" = ") +
+         QStringLiteral("VR1 = ") + amps + " " + kTimes + " " + values::WorkedText(r1) + QStringLiteral(" = ") +
              values::WorkedText(vr1) + QStringLiteral(" = ") + VoltageText(vr1),
          9);
     text(10, 75,
-         QStringLiteral("V Lamp = ") + values::WorkedText(i) + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
+         QStringLiteral("V Lamp = ") + amps + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
              values::WorkedText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
          9);
 }
@@ -416,8 +420,9 @@ void BasicElectronics::AddingNegativeValuesPage() {
     draw([] { drawing::DrawSmallDot(151, 117, 1); });
     commands(153, 123, QStringLiteral("c1 m+30,+30"));
     text(135, 155, QStringLiteral("Current summing point"), 1);
-    text(-20, 250, QStringLiteral("Formula. -Total = (-n1) + (-n2) + (-n3)"), 6, 8, true);
-    text(-20, 270, QStringLiteral("Example. -Itotal = (-I1) + (-I2) + (-I3)"), 4, 8, true);
+    // The total is the sum of the negative values, and is itself negative (-Total would make it +90 mA).
+    text(-20, 250, QStringLiteral("Formula. Total = (-n1) + (-n2) + (-n3)"), 6, 8, true);
+    text(-20, 270, QStringLiteral("Example. Itotal = (-I1) + (-I2) + (-I3)"), 4, 8, true);
 
     beginCalculation();
     // The currents flow away from the summing point's total, so the line adds them as the negative values they are.
@@ -460,7 +465,8 @@ void BasicElectronics::AddingSignedValuesPage() {
         pt = ht;
     }
     text(30, 250, QStringLiteral("Total = n1 + (-n2) or (-n1) + n2"), 2, 8, true);
-    text(30, 270, QStringLiteral("Example. vt = v1 + (-v2) or (-v1) + v2"), 6, 8, true);
+    // v1 and v2 are the signed values the page shows, so the example adds them as they stand.
+    text(30, 270, QStringLiteral("Example. vt = v1 + v2, one of them negative"), 6, 8, true);
 
     beginCalculation();
     text(10, 25, QStringLiteral("1st half of waveform."), 9);
@@ -532,10 +538,12 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
     line(0, 455, 305, 80, 0, 8);
     draw([&] { drawing::DrawVerticalDimension(520, 305, 70, 4, 0, VoltageText(pd), -1, -1); });
     text(460, 135, VoltageText(v1), 9);
-    text(490, 220, QStringLiteral("0V"), 0);
+    // A 0 V point lies between the ends only when they stand on opposite sides of 0 V.
+    if (v1 * v2 <= 0) text(490, 220, QStringLiteral("0V"), 0);
     text(460, 293, VoltageText(v2), 12);
     text(30, 285, QStringLiteral("Total = n1 - (-n2)"), 4, 8, true);
-    text(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), 4, 8, true);
+    // V2 is the signed value shown (-50 V): V1 - V2 is V1 + 50, where V1 - (-V2) would be V1 - 50.
+    text(30, 300, QStringLiteral("Example. Vt = V1 - V2, with V2 negative"), 4, 8, true);
 
     beginCalculation();
     text(10, 25,

@@ -198,7 +198,9 @@ void Conductor::TheoryButton() {
             "heating is inefficient.");
         shell::TheoryText2 = QStringLiteral(
             "A cable has two conductors, so the resistance per metre is doubled for the length on the drum. A cable "
-            "should be unwound before use, because the drum acts as a large inductor and can overheat.");
+            "should be unwound before use: the heat its resistance develops cannot escape from the tightly wound "
+            "layers, so a drum carrying a large current overheats. (It is not an inductor: its two conductors carry "
+            "equal and opposite currents, whose magnetic fields cancel.)");
         shell::TheoryText3 = QStringLiteral(
             "The equivalent circuit is a series circuit of the cable and load resistances, a voltage divider that "
             "is treated later.");

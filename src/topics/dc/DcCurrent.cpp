@@ -363,8 +363,9 @@ void DcCurrent::FurtherCurrentLawPage() {
     text(400, 125, QStringLiteral("Vb"), 12);
     commands(168, 180, QStringLiteral("C1 R85 U80 L80"));
     commands(365, 180, QStringLiteral("C12 L70 U80 R70"));
-    arrowRight(365, Ib > 0 ? 100 : 180, 12, 6);
-    arrowLeft(168, Ia > 0 ? 100 : 180, 1, 6);
+    // Conventional current: out of each source's + terminal, round its loop and back into its - terminal.
+    arrowRight(365, Ib > 0 ? 180 : 100, 12, 6);
+    arrowLeft(168, Ia > 0 ? 180 : 100, 1, 6);
     smallDot(265, 185, 0);
     dot(265, 90, 8);
     text(250, 70, QStringLiteral("Node"), 8);

@@ -103,12 +103,13 @@ const std::array<CalculationPage, 3>& calculationPages() {
              I,
              QStringLiteral("Voltage"),
              1},
+            // Voltage against current: the line of one resistance, rising as I rises.
             {QStringLiteral("Voltage."),
              0,
              wiring,
-             {2, R, 2},
              {1, I, 1},
              {4, V, 4},
+             {2, R, 2},
              155,
              false,
              25,
@@ -126,9 +127,9 @@ const std::array<CalculationPage, 3>& calculationPages() {
                 {}}}},
              V,
              {I, R, V},
-             R,
              I,
-             QStringLiteral("Resistance"),
+             V,
+             QStringLiteral("Current"),
              4},
             {QStringLiteral("Resistance."),
              2,
@@ -142,7 +143,7 @@ const std::array<CalculationPage, 3>& calculationPages() {
              {QStringLiteral("Graph showing how the voltage or current increases"),
               QStringLiteral("in proportion to the other across a fixed value resistor."),
               QStringLiteral("i.e. double the current and the voltage doubles."),
-              QStringLiteral("Halve the voltage and and the current"),
+              QStringLiteral("Halve the voltage and the current"),
               QStringLiteral("is reduced by the same amount.")},
              QStringLiteral("Resistance Value Rules."),
              450,
@@ -451,7 +452,15 @@ void OhmsLaw::FormulaTransformationPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString nV = N(CircuitVoltage), nI = N(CircuitCurrent), nR = N(CircuitResistance);
+    const QString nV = N(CircuitVoltage), nR = N(CircuitResistance);
+    // The current carries the digits the lines need, so that I x R gives the V shown and V / I the R shown
+    // (12 V across 4.7k: 0.00255 x 4700 would be 11.99 and 12 / 0.00255 would be 4705.88).
+    QString nI = N(CircuitCurrent);
+    for (int decimals = 3; decimals <= 15; ++decimals) {
+        const double shown = nI.toDouble();
+        if (N(shown * CircuitResistance) == nV && shown != 0 && N(CircuitVoltage / shown) == nR) break;
+        nI = QString::number(CircuitCurrent, 'f', decimals);
+    }
     const QString iTimesR = nI + QStringLiteral(" ") + x + QStringLiteral(" ") + nR;
     fraction(10, 30, QStringLiteral("1).  ") + nI, true, nV, nR, c);
     for (int i = 0; i < 2; ++i) {

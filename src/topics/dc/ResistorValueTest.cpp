@@ -64,6 +64,15 @@ const ToleranceLine kToleranceLines[3] = {
 
 double decade(int d) { return std::pow(10.0, double(d)); }
 
+// Whether the value belongs to the E12 range (every other E24 value). Only E12 values are made as 10 % parts; the
+// others of E24 exist as 5 % parts, so their fourth band is gold.
+bool inE12(double value) {
+    for (int e = 0; e <= kLastDecade; ++e)
+        for (int k = 0; k < 24; k += 2)
+            if (std::abs(kE24[k] * decade(e) - value) <= 1e-9 * value) return true;
+    return false;
+}
+
 // A legend line, printed straight onto the picture at a row of the unscaled page.
 void legendLine(int row, const QString& s, int colour) {
     draw([&] {
@@ -155,7 +164,8 @@ void ResistorValueTest::drawPage(int) {
         text(150, 220, QStringLiteral("Third band coloured gold, multiplier of 0.1"), 0);
         text(150, 232, QStringLiteral("See topic Notes."), 0);
     }
-    text(200, 165, QStringLiteral("Silver"), 0);
+    const bool tenPercent = inE12(value);
+    text(200, 165, tenPercent ? QStringLiteral("Silver") : QStringLiteral("Gold"), 0);
     int band1 = 0, band2 = 0;
     LookUpBandColour(BandNames[0], band1);
     LookUpBandColour(BandNames[1], band2);
@@ -173,7 +183,7 @@ void ResistorValueTest::drawPage(int) {
     DrawColourBand(110, band1);
     DrawColourBand(140, band2);
     DrawColourBand(170, band3);
-    DrawColourBand(200, kSilver);
+    DrawColourBand(200, tenPercent ? kSilver : kGold);
 }
 
 void ResistorValueTest::TheoryButton() {

@@ -545,7 +545,8 @@ void SeriesParallelResistors::TriangleMethodPage() {
     int Requ = 0;
     if (R1 + R2 != 0) {
         RequHalf = double(0.5 * double(R1 * R2) / double(R1 + R2));
-        Requ = int(vb::roundHalfEven(double(R1 * R2) / double(R1 + R2)));
+        // Whole ohms, a half rounded away from zero as every shown reading is (5 R with 45 R is 4.5 R: 5 R).
+        Requ = int(std::round(double(R1 * R2) / double(R1 + R2)));
     }
     text(530, 10, QStringLiteral("R1 = ") + ResistanceText(double(R1)), 12, 8, true);
     text(530, 30, QStringLiteral("R2 = ") + ResistanceText(double(R2)), 9, 8, true);

@@ -14,6 +14,7 @@
 #include "values/ValueEntry.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 namespace topics::dc {
@@ -225,8 +226,7 @@ void VariableVoltages::VariableVoltagePage() {
     commands(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
     text(135, 135, QStringLiteral("VR1"), 2);
     draw([] { drawing::symbols::VerticalResistorSymbol(180, 112, QString(), 15, 0); });
-    commands(190, 140, QStringLiteral("c0 r22"));
-    draw([] { drawing::DrawArrowheadLeft(190, 140, 0, 6); });
+    drawWiper(false, Slider1 ? Slider1->value() : 0);
     draw([] { drawing::DrawSmallDot(180, 211, 0); });
     draw([] { drawing::DrawDot(215, 140, 4); });
     draw([] { drawing::DrawDot(215, 210, 4); });
@@ -254,11 +254,11 @@ void VariableVoltages::AlternatingVoltagePage() {
         int y = 155;
         drawing::symbols::BatterySymbol(70, y, 4, -1);
     });
-    commands(70, 80, QStringLiteral("c0 U15 R110 D50 bd45 d60 L110 U18 bu43 u36 d18 r35 br30 r35"));
-    draw([] { drawing::DrawArrowheadRight(170, 141, 0, 7); });
+    commands(70, 80, QStringLiteral("c0 U15 R110 D50 bd45 d60 L110 U18 bu43 u36 d18 r35 br30 r29"));
     draw([] { drawing::DrawSmallDot(70, 141, 0); });
     text(140, 120, QStringLiteral("VR1"), 12);
     draw([] { drawing::symbols::VerticalResistorSymbol(180, 114, QString(), 15, 0); });
+    drawWiper(true, kSliderMiddle);
     draw([] { drawing::DrawDot(107, 141, 1); });
     draw([] { drawing::DrawDot(132, 141, 1); });
     text(103, 146, QStringLiteral("Output"), 1);
@@ -276,6 +276,29 @@ void VariableVoltages::AlternatingVoltagePage() {
     text(255, 55, QStringLiteral("(+)"), 8, 8, true);
     text(260, 215, QStringLiteral("(-)"), 8, 8, true);
     text(300, 270, QStringLiteral("Alternating ") + vb::Chr(177) + QStringLiteral("V output waveform."), 1, 8, true);
+}
+
+// The wiper stands on the track where the slider is: at the track's 0 V end (bottom) for position 0 and at its
+// top for the whole track. Its old place is cleared first, so moving the slider moves the arrow.
+void VariableVoltages::drawWiper(bool alternating, int position) {
+    const double fraction = std::clamp(double(position) / kSliderMax, 0.0, 1.0);
+    if (alternating) {
+        // The track runs from y 126 to 158; the output wire comes in from the left at y 141 and turns clear of
+        // the "VR1" label.
+        const double y = 155.0 - 26.0 * fraction;
+        box(0, 163, 129, 8, 31, 15, drawing::kFilledBox);
+        line(0, 164, 141, 0, y - 141, 0);
+        line(0, 164, y, 6, 0, 0);
+        draw([&] { drawing::DrawArrowheadRight(170, vb::cint(y), 0, 7); });
+    } else {
+        // The track runs from y 124 to 156; the output terminal is at (215, 140).
+        const double y = 153.0 - 26.0 * fraction;
+        box(0, 189, 125, 22, 31, 15, drawing::kFilledBox);
+        line(0, 190, y, 15, 0, 0);
+        line(0, 205, y, 0, 140 - y, 0);
+        line(0, 205, 140, 8, 0, 0);
+        draw([&] { drawing::DrawArrowheadLeft(190, vb::cint(y), 0, 6); });
+    }
 }
 
 void VariableVoltages::writeCaption(int page) {
@@ -320,6 +343,7 @@ void VariableVoltages::Slider1_Change() {
     const double v = BatteryVoltage;
     const int base = alternating ? vb::cint(140.0 + 10.0 * double(v)) : 200;
     const int p = Slider1->value();
+    drawWiper(alternating, p);
     const QString position = ResistanceText(double(p));
     // Each value line is cleared from where it starts, so the new value never prints over the old one.
     const int textX = alternating ? -20 : 20;

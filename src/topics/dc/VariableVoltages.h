@@ -51,6 +51,7 @@ private:
     void AlternatingVoltagePage();
     void writeCaption(int page);
     void setSliderValue(int value);
+    void drawWiper(bool alternating, int position);
     void setLabel2Background(int colour);
 };
 

@@ -82,6 +82,32 @@ private slots:
     }
 
     // The meters page works from the exact current V / (R1 + 45), not one rounded to 0.1 mA first.
+    // The finding-voltages page's worked lines: the current factor carries the digits each product needs
+    // (12 / 145 = 0.08276 A; 0.0828 x 45 would give 3.73, not the 3.72 V shown).
+    void workedVoltagesAgreeWithTheirFactors_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("lines");
+        const QString times = vb::Chr(215);
+        QTest::newRow("defaults") << "" << "" << QStringList{"VR1 = 0.0685 " + times + " 47 = 3.22 = 3.22V",
+                                                             "V Lamp = 0.0685 " + times + " 45 = 3.08 = 3.08V"};
+        QTest::newRow("12V, 100R: current to five decimals")
+            << "12" << "100"
+            << QStringList{"VR1 = 0.08276 " + times + " 100 = 8.28 = 8.28V",
+                           "V Lamp = 0.08276 " + times + " 45 = 3.72 = 3.72V"};
+    }
+    void workedVoltagesAgreeWithTheirFactors() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 0);
+        if (!volts.isEmpty()) QVERIFY(enter(w, 0, volts));
+        if (!ohms.isEmpty()) QVERIFY(enter(w, 1, ohms));
+        for (const QString& t : lines)
+            QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(texts(w->Calcbox).join(" | ")));
+    }
+
     void metersFromTheExactCurrent_data() {
         QTest::addColumn<QString>("volts");
         QTest::addColumn<QString>("ohms");
@@ -158,6 +184,73 @@ private slots:
         // Choosing page 0 afterwards shows R1 at 47 ohms again.
         w = openPage<BasicElectronics>(BasicElectronicsGroup, 0);
         QCOMPARE(w->ResistanceR1, 47.0);
+    }
+
+    // The resistor chain marks a 0 V point between its ends only where the ends stand either side of 0 V.
+    void zeroVoltTapOnlyBetweenOppositeSigns_data() {
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
+        QTest::addColumn<bool>("tap");
+        QTest::newRow("20V and -50V: 0V lies between") << 20.0 << -50.0 << true;
+        QTest::newRow("20V and 30V: no 0V point between") << 20.0 << 30.0 << false;
+        QTest::newRow("-20V and -50V: no 0V point between") << -20.0 << -50.0 << false;
+        QTest::newRow("20V and 0V: one end is the 0V point") << 20.0 << 0.0 << true;
+    }
+    void zeroVoltTapOnlyBetweenOppositeSigns() {
+        QFETCH(double, v1);
+        QFETCH(double, v2);
+        QFETCH(bool, tap);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 7);
+        w->VoltageV1 = v1;
+        w->VoltageV2 = v2;
+        w->results();
+        // One "0V" labels the left diagram's zero line; the chain's tap is the second.
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("0V"))), tap ? 2 : 1);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Potential Difference = ") +
+                                            values::VoltageText(std::fabs(v1 - v2))));
+    }
+
+    void resultantSignGivesTheDirection() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 6);
+        w->TheoryButton();
+        // A current's sign is its direction, and a negative voltage from Ohm's law is a PD the other way round:
+        // neither is an error to be dropped.
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("gives the direction of the resultant current")));
+        QVERIFY(!shell::TheoryText4.contains(QStringLiteral("rarely matters")));
+    }
+
+    // Itotal is the sum of the negative currents and is shown as -90 mA: the formula names Itotal, not -Itotal
+    // (which would make the total +90 mA).
+    void negativeSumFormulaNamesTheTotal() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 4);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Example. Itotal = (-I1) + (-I2) + (-I3)")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Formula. Total = (-n1) + (-n2) + (-n3)")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Itotal = ") + values::CurrentText(-0.09)));
+    }
+
+    // The examples name the signed values the pages show (v2 = -50 V): v1 + v2 = -30 V and V1 - V2 = 70 V, where
+    // v1 + (-v2) and V1 - (-V2) would give +70 V and -30 V.
+    void signedExamplesUseTheShownValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("adding: v1 + v2 = -30V") << 5 << "Example. vt = v1 + v2, one of them negative"
+                                                << "vt = " + values::VoltageText(-30);
+        QTest::newRow("subtracting: V1 - V2 = 70V")
+            << 7 << "Example. Vt = V1 - V2, with V2 negative"
+            << "Potential Difference = " + values::VoltageText(70);
+    }
+    void signedExamplesUseTheShownValues() {
+        QFETCH(int, page);
+        QFETCH(QString, example);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
+        QVERIFY2(texts(w->Picture1).contains(example), qPrintable(texts(w->Picture1).join(" | ")));
+        QVERIFY(texts(w->Picture1).contains(result));
     }
 
     void barsOfTheDifference() {

@@ -53,6 +53,16 @@ private slots:
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("about 2500\u00b0C which is white hot")));
     }
 
+    void coiledCableOverheatsForWantOfCooling() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 3);
+        w->TheoryButton();
+        // A wound drum overheats because its I squared R heat cannot escape; its go and return conductors cancel each
+        // other's field, so it is no large inductor (and a steady current meets no inductance).
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("cannot escape")));
+        QVERIFY(!shell::TheoryText2.contains(QStringLiteral("acts as a large inductor")));
+    }
+
     void conductorSwitchStopsAndRestartsTheFlow() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Conductor>(ConductorGroup, 0);

@@ -89,6 +89,34 @@ private slots:
         QVERIFY(pagecheck::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0\u00b5A"));
     }
 
+    // Each loop's arrowhead shows conventional current: it leaves the source's + terminal and comes back into its
+    // - terminal, so with + at the top the head sits on the bottom wire, pointing back to the source.
+    void loopArrowsShowConventionalCurrent_data() {
+        QTest::addColumn<QString>("ia");
+        QTest::addColumn<double>("headY");
+        QTest::newRow("Ia positive: + at the top, head on the bottom wire") << "0.2" << 180.0;
+        QTest::newRow("Ia zero: source turned, head on the top wire") << "0" << 100.0;
+    }
+    void loopArrowsShowConventionalCurrent() {
+        QFETCH(QString, ia);
+        QFETCH(double, headY);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 3);
+        QVERIFY(pagecheck::enterValue(w, 0, ia));
+        // An arrowhead is a filled slice whose centre is its tip.
+        auto headAt = [&](double x, double y) {
+            const QPointF tip(x + 60, y * 1.28);
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Circle && QLineF(op.p1, tip).length() < 1.5) return true;
+            return false;
+        };
+        QVERIFY(headAt(168, headY));
+        QVERIFY(!headAt(168, 280 - headY));
+        // Ib keeps its positive default: its head on the bottom wire.
+        QVERIFY(headAt(365, 180));
+        QVERIFY(!headAt(365, 100));
+    }
+
     void resistorChangeRedrawsEveryCurrent() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 2);

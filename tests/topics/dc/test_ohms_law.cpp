@@ -87,12 +87,15 @@ private slots:
                                   << "Voltage"
                                   << "mA"
                                   << "1V" << 10.0;
-        QTest::newRow("one amp") << 1 << 0 << "1"
-                                 << "Resistance"
-                                 << "mA"
-                                 << "100R" << 1000.0;
-        QTest::newRow("one milliamp") << 1 << 0 << "0.001"
-                                      << "Resistance" << QStringLiteral("\u00b5A") << "100R" << 1000.0;
+        // The voltage page plots V against I: V = I x R rises with the current through one resistance.
+        QTest::newRow("one amp, V against I") << 1 << 0 << "1"
+                                              << "Current"
+                                              << "V"
+                                              << "1A" << 100.0;
+        QTest::newRow("one milliamp, V against I") << 1 << 0 << "0.001"
+                                                   << "Current"
+                                                   << "mV"
+                                                   << "1mA" << 100.0;
         QTest::newRow("current labels") << 2 << -1 << ""
                                         << "Current"
                                         << "V"
@@ -120,6 +123,63 @@ private slots:
         QVERIFY(!pagecheck::texts(shell::plotWindow()->Picture1).isEmpty());
         QCOMPARE(shell::CurrentForm, w);
         if (page == 1) QCOMPARE(shell::plotWindow()->Caption(), QStringLiteral("Plot Voltage across R."));
+    }
+
+    // The sketch's axes: the quantity that is varied along the bottom, the one that follows it up the side, and
+    // the fixed resistance naming the line.
+    void sketchAxes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("horizontal");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("current: I against V") << 0 << "V" << "I" << "R";
+        QTest::newRow("voltage: V against I, not I against R") << 1 << "I" << "V" << "R";
+        QTest::newRow("resistance: V against I") << 2 << "I" << "V" << "R";
+    }
+    void sketchAxes() {
+        QFETCH(int, page);
+        QFETCH(QString, horizontal);
+        QFETCH(QString, vertical);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        // The formula triangle on the right uses the same letters; the sketch is the one on the left.
+        const auto sketchText = [w](const QString& t) -> const picture::DrawOp* {
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text == t && op->p1.x() < 400) return op;
+            return nullptr;
+        };
+        const picture::DrawOp* h = sketchText(horizontal);
+        const picture::DrawOp* v = sketchText(vertical);
+        const picture::DrawOp* d = sketchText(line);
+        QVERIFY(h && v && d);
+        // The horizontal label sits below and right of the vertical one, at the end of the bottom axis.
+        QVERIFY(h->p1.y() > v->p1.y() + 50);
+        QVERIFY(h->p1.x() > v->p1.x() + 50);
+        QVERIFY(d->p1.y() < h->p1.y() - 50);
+    }
+
+    // The transposition's worked lines: the current carries the digits that make I x R give the V shown and
+    // V / I the R shown (12 V, 4.7k: 0.00255 x 4700 is 11.99, 12 / 0.00255 is 4705.88).
+    void transpositionLinesAgree_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults") << "" << "" << QStringList{"4).  1.25" + x + "100 = 125", "3).   100 ="};
+        QTest::newRow("12V, 4.7k: current to eight decimals")
+            << "12" << "4700" << QStringList{"4).  0.00255319" + x + "4700 = 12", "3).   4700 =", "0.00255319"};
+    }
+    void transpositionLinesAgree() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 3);
+        if (!volts.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, volts));
+        if (!ohms.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, ohms));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }
 
     void enteredValueRedraws() {

@@ -30,29 +30,36 @@ private slots:
     void bandsAndAnswer_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QStringList>("bands");
+        QTest::addColumn<QString>("tolerance");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("1 ohm") << 1.0 << QStringList{"BROWN ", "BLACK ", "Gold "} << "Resistor value =  1ohms or " + values::ResistanceText(1);
-        QTest::newRow("1.1 ohm") << 1.1 << QStringList{"BROWN ", "BROWN ", "Gold "}
+        QTest::newRow("1 ohm") << 1.0 << QStringList{"BROWN ", "BLACK ", "Gold "} << "Silver" << "Resistor value =  1ohms or " + values::ResistanceText(1);
+        QTest::newRow("1.1 ohm, E24 only: 5 % gold") << 1.1 << QStringList{"BROWN ", "BROWN ", "Gold "} << "Gold"
                                  << "Resistor value =  1.1ohms or " + values::ResistanceText(1.1);
-        QTest::newRow("4.7 ohm") << 4.7 << QStringList{"YELLOW ", "VIOLET ", "Gold "}
+        QTest::newRow("4.7 ohm") << 4.7 << QStringList{"YELLOW ", "VIOLET ", "Gold "} << "Silver"
                                  << "Resistor value =  4.7ohms or " + values::ResistanceText(4.7);
-        QTest::newRow("10 ohm") << 10.0 << QStringList{"BROWN ", "BLACK ", "BLACK "}
+        QTest::newRow("10 ohm") << 10.0 << QStringList{"BROWN ", "BLACK ", "BLACK "} << "Silver"
                                 << "Resistor value =  10ohms or " + values::ResistanceText(10);
-        QTest::newRow("2k") << 2000.0 << QStringList{"RED ", "BLACK ", "RED "} << "Resistor value =  2kOhms or " + values::ResistanceText(2000);
-        QTest::newRow("4k7") << 4700.0 << QStringList{"YELLOW ", "VIOLET ", "RED "}
+        QTest::newRow("2k, E24 only: 5 % gold") << 2000.0 << QStringList{"RED ", "BLACK ", "RED "} << "Gold" << "Resistor value =  2kOhms or " + values::ResistanceText(2000);
+        QTest::newRow("4k7") << 4700.0 << QStringList{"YELLOW ", "VIOLET ", "RED "} << "Silver"
                              << "Resistor value =  4.7kOhms or " + values::ResistanceText(4700);
-        QTest::newRow("9M1") << 9100000.0 << QStringList{"WHITE ", "BROWN ", "GREEN "}
+        QTest::newRow("9M1, E24 only: 5 % gold") << 9100000.0 << QStringList{"WHITE ", "BROWN ", "GREEN "} << "Gold"
                              << "Resistor value =  9.1MOhms or " + values::ResistanceText(9100000);
     }
     void bandsAndAnswer() {
         QFETCH(double, value);
         QFETCH(QStringList, bands);
+        QFETCH(QString, tolerance);
         QFETCH(QString, answer);
         testsupport::ShellFixture fx(true);
         auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
         w->ResistorValue = value;
         w->results();
         for (int i = 0; i < 3; ++i) QCOMPARE(w->BandNames[size_t(i)], bands[i]);
+        // The fourth band: silver (10 %) only for the E12 values, the range made to that tolerance.
+        QString fourth;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (qAbs(op->p1.x() - 200) < 1) fourth = op->text;
+        QCOMPARE(fourth, tolerance);
         QCOMPARE(texts(w->Picture1).contains(QStringLiteral("Third band coloured gold, multiplier of 0.1")),
                  value < 10);
         w->Trigger[1]->click();

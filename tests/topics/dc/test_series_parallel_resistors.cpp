@@ -140,7 +140,8 @@ private slots:
         QVERIFY(qAbs(w->Picture4->x() - r2.x()) <= 1 && qAbs(w->Picture4->y() - r2.y()) <= 1);
     }
 
-    void halfGoesToTheEvenNeighbour() {
+    // 5 R with 45 R is 4.5 R exactly: the whole-ohm reading rounds the half away from zero, to 5 R (not the even 4 R).
+    void halfRoundsAwayFromZero() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(5);
         w->Picture1->onDragDrop(w->Picture3.data(), 265, 276);
@@ -148,10 +149,10 @@ private slots:
         w->Picture1->onDragDrop(w->Picture4.data(), 237.5, 275 - 22.5 * std::sqrt(3.0));
         QCOMPARE(w->R1ScaleValue, 5);
         QCOMPARE(w->R2ScaleValue, 45);
-        QVERIFY(findText(w->Picture1, "Requ = 4R"));
+        QVERIFY(findText(w->Picture1, "Requ = 5R"));
         // A redraw keeps the pointers where they were dropped.
         w->results();
-        QVERIFY(findText(w->Picture1, "Requ = 4R"));
+        QVERIFY(findText(w->Picture1, "Requ = 5R"));
         // Choosing the page again puts the pointers back.
         w = openPage(5);
         QVERIFY(findText(w->Picture1, "Requ = 33R"));

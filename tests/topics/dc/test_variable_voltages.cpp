@@ -116,6 +116,34 @@ private slots:
         QVERIFY(!w->TraceStarted);
     }
 
+    // The wiper's arrow stands where the slider puts it: at the 0 V (bottom) end of the track for position 0 and
+    // at its top for the whole track, so the drawing agrees with the output it gives.
+    void wiperFollowsTheSlider_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("tipX");
+        QTest::addColumn<double>("tipY");
+        QTest::newRow("variable: 0R at the bottom, 0V out") << 2 << 0 << 190.0 << 153.0;
+        QTest::newRow("variable: 47R at the top, 6V out") << 2 << 47 << 190.0 << 127.0;
+        QTest::newRow("alternating: 0R at the bottom, -6V out") << 3 << 0 << 170.0 << 155.0;
+        QTest::newRow("alternating: 47R at the top, +6V out") << 3 << 47 << 170.0 << 129.0;
+    }
+    void wiperFollowsTheSlider() {
+        QFETCH(int, page);
+        QFETCH(int, position);
+        QFETCH(double, tipX);
+        QFETCH(double, tipY);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, page);
+        w->Slider1->setValue(position == 0 ? 10 : 0);
+        w->Slider1->setValue(position);
+        // The last arrowhead (a filled slice whose centre is its tip) drawn at the wiper's x.
+        double y = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && qAbs(op.p1.x() - (tipX + 60)) < 0.5) y = op.p1.y();
+        QVERIFY(qAbs(y - tipY * 1.28) < 0.5);
+    }
+
     void alternatingTraceSwingsAboutZero() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 3);
