@@ -120,7 +120,7 @@ void SBCsub() {
 
 void LDXsub() {
     if (AddressingMode == 3) loadImmediate(RegisterX);
-    else if (rowIn({1, 2, 5, 7})) loadFromMemory(RegisterX);
+    else if (rowIn({1, 2, 5, 8})) loadFromMemory(RegisterX);
     ShowMemoryTable();
     ShowXRegister();
 }

@@ -221,7 +221,8 @@ private slots:
         row("CMP difference from bit 7", "CMP", "row=3 op=01 A=FF", "N=1 C=1", "MT");
         row("CMP memory", "CMP", "row=1 MA=10 M0010=05 A=05", "Z=1", "MT");
         row("CMP beyond memory", "CMP", "row=1 MA=2711 A=05 N=1 Z=1 C=0", "N=1 Z=1 C=0", "MT");
-        row("LDX indirect indexed row", "LDX", "row=7 MA=504 M0504=56", "X=56", "MT X");
+        row("LDX zero page, Y row", "LDX", "row=8 MA=14 M0014=56", "X=56", "MT X");
+        row("LDX has no (indirect), Y row", "LDX", "row=7 MA=504 M0504=56 X=04", "X=04", "MT X");
         row("LDX row not offered", "LDX", "row=4 MA=504 M0504=56 X=04", "X=04", "MT X");
         row("LDY", "LDY", "row=8 MA=10 M0010=AA", "Y=AA N=1", "Y MT");
         row("LDY immediate", "LDY", "row=3 op=00 Y=04", "Y=00 Z=1", "Y MT");

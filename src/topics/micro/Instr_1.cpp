@@ -61,7 +61,7 @@ const InstructionPage catalogue[] = {
      "LDX Load the X Register.",
      "LDX. Data replaces previous",
      "X Register contents.",
-     {"AE", "A6", "A2", "", "BE", "", "B6", ""}},
+     {"AE", "A6", "A2", "", "BE", "", "", "B6"}},
     {"LDY",
      "LDY Load the Y Register.",
      "LDY. Data replaces previous",
@@ -82,6 +82,7 @@ const InstructionPage catalogue[] = {
 void (*const executors[])() = {LDAsub, STAsub, ADCsub, ANDsub, ORAsub, EORsub,
                                CMPsub, SBCsub, LDXsub, LDYsub, STXsub, STYsub};
 
+constexpr int LDXPage = 8;
 constexpr int STXPage = 10;
 
 // The registers the second and third value buttons load, by row and page.
@@ -93,6 +94,7 @@ const RegisterLoadRule registerLoads[] = {
     {1, {4, 6, 8}, {2, 3, 4, 5, 6, 7}, LoadAImmediate},
     {1, {4, 6, 8}, {11}, LoadYImmediate},
     {1, {5, 7}, {0, 1, 8}, LoadYImmediate},
+    {1, {8}, {8}, LoadYImmediate},
     {1, {5, 7}, {2, 3, 4, 5, 6, 7}, LoadAImmediate},
     {2, {4, 6, 8}, {2, 3, 4, 5, 6, 7}, LoadXImmediate},
     {2, {4, 6, 8}, {10}, LoadYImmediate},
@@ -175,9 +177,9 @@ void Instr_1::TheoryButton() {
     showTheory(theory[page()]);
 }
 
-// STX takes its zero-page Y operand from the first value button.
+// LDX and STX index their zero-page operand with Y (B6 and 96), the only two instructions that do.
 void Instr_1::enterFirstOperand() {
-    if (AddressingMode == 8 && page() == STXPage)
+    if (AddressingMode == 8 && (page() == LDXPage || page() == STXPage))
         vb::skip(ZeroPageYAddress);
     else
         enterAddressOperand();
