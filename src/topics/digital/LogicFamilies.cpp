@@ -522,7 +522,7 @@ void LogicFamilies::TheoryButton() {
          s("Observe the equivalent AND gate on the left first. A LOW on either cathode pulls the output LOW through "
            "R1 and the conducting diode. ") +
              s("Whilst this will satisfy an equivalent AND gate condition where both diodes must be biased OFF, the "
-               "output logic levels are dependant on the value of R1 and the resistor load. The output never "
+               "output logic levels are dependent on the value of R1 and the resistor load. The output never "
                "reaches 0V, as the forward biased diode holds it at 0.6V."),
          s("The OR gate takes a supply current from either or both diodes to generate a voltage across R2. Any "
            "number of diode inputs may be added in the same way."),
