@@ -60,7 +60,7 @@ const std::initializer_list<ValueButton> setUps[] = {
     {{"LDA #??h", LabelText::A}, {nullptr, LabelText::Index}, {"STA ????h", LabelText::Address}},
     {{"Zero Addr", LabelText::A}, {"LDX #??h", LabelText::X}},
     {{"LDA #??h", LabelText::A},
-     {"STA #??h", LabelText::Address},
+     {"STA ????h", LabelText::Address},
      {"L byte addr", LabelText::Kept},
      {"L byte #??h", LabelText::Kept},
      {"U byte #??h", LabelText::Kept},
@@ -169,18 +169,18 @@ const Theory theory[] = {
     {"This addressing mode is the same as the absolute indexed mode, except the address of the operand is assumed "
      "to reside in page zero.",
      "The zero page base address plus the contents of the X Register gives the new zero page address.",
-     "A result above 256 keeps only its two least significant hexadecimal digits, so the address always stays "
+     "A result above 255 (FFh) keeps only its two least significant hexadecimal digits, so the address always stays "
      "within page zero.",
      ""},
     {"The instruction reads the specified address and the one following it, and joins the two values together to "
      "make the resultant address.",
      "Input the example values to see the effect which are clearly shown within the screen representation of our "
      "Random Access Memory.",
-     "With the example values the resultant address is 0500, where FFh, the value loaded into the accumulator "
-     "earlier, was stored.",
+     "With the example values the resultant address is 0500h: JMP (0400h) loads it into the program counter, so "
+     "the program continues at 0500h, where FFh, the value loaded into the accumulator earlier, was stored.",
      ""},
-    {"This mode goes one step further by adding the contents of the X Register to the one found using the Indirect "
-     "method.",
+    {"This mode goes one step further: the contents of the X Register are added to the zero page address in the "
+     "instruction first, and the two bytes found at that sum are then joined by the Indirect method.",
      "Again the example values will demonstrate the principle.",
      "In order to access the whole range of addresses, data which relates to address locations have to be "
      "concatenated, i.e. joined together.",

@@ -116,8 +116,8 @@ const Theory theory[] = {
     {"STA or store instruction is the opposite of the LDA instruction.",
      "STA copies the contents of the accumulator to a specified RAM location, using any of the available "
      "addressing modes.",
-     "Data cannot be loaded directly into memory, it is first loaded into a register such as X or Y and copied "
-     "from there. Note, data is copied, never moved, the original register values remain until overwritten by new "
+     "Data cannot be loaded directly into memory, it is first loaded into a register, the accumulator, X or Y, "
+     "and copied from there. Note, data is copied, never moved, the original register values remain until overwritten by new "
      "data.",
      "To clear the contents of a register or memory location you must load it with 00h, which is a valid data "
      "value."},
