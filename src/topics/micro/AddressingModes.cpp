@@ -410,9 +410,20 @@ void AddressingModes::DrawRelativeMode() {
         print(25, 240,
               QStringLiteral("New location = ") + decimal(MemoryAddress) + QStringLiteral(" + ") +
                   decimal(BranchLength) + QStringLiteral(" + ") + decimal(displacement) + QStringLiteral(" = ") + decimal(target) + QStringLiteral("d = ") +
-                  hex(target) + u'h',
+                  hex(target & 0xFFFF) + u'h',
               1);
     });
+    // The target above is where a taken branch goes (the 16-bit counter wraps round below 0000h); with Z clear
+    // BEQ falls through to the instruction after its own two bytes.
+    if (ZeroFlag == 0) {
+        const int64_t next = int64_t(MemoryAddress) + BranchLength;
+        vb::skip([&] {
+            print(25, 255,
+                  QStringLiteral("Z = 0: no branch, next instruction at ") + decimal(next) + QStringLiteral("d = ") +
+                      hex(next & 0xFFFF) + u'h',
+                  1);
+        });
+    }
     vb::skip(ShowMemoryTable);
 }
 
