@@ -303,7 +303,9 @@ void LogicFamilies::Ttl() {
     text(248, 167, s(both ? "1.2V" : "0V"), kNodeColour);
     text(327, 87, s(both ? "1V" : "5V"), kNodeColour);
     text(326, 208, s(both ? "0.6V" : "0V"), kNodeColour);
-    text(450, 185, stateText(!both), kOutputColour, 8, true);
+    // The totem pole's HIGH comes through T3's base-emitter junction and D3, two 0.6V drops below the supply,
+    // never the full 5V.
+    text(450, 185, both ? stateText(false) : QStringLiteral("3.8V '1'"), kOutputColour, 8, true);
 }
 
 EclTail eclTail(bool eitherInputHigh) {
