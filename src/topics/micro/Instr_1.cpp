@@ -107,7 +107,7 @@ using Theory = std::array<const char*, 4>;
 const Theory theory[] = {
     {"The LDA instruction uses all the available addressing modes to access data in the RAM, which can then be "
      "loaded directly into the accumulator.",
-     "A full description of the eight addressing modes can be found by selecting Address Modes in the Micro main "
+     "A full description of the addressing modes can be found by selecting Address Modes in the Micro main "
      "menu.",
      "To explore each instruction mode click over the Op-code. Alternatively, the easiest way is to select #data "
      "mode and input directly to the accumulator as this avoids having to concentrate on how the memory location "
@@ -145,7 +145,7 @@ const Theory theory[] = {
      "logic 1.",
      "Monitor the binary equivalent strings to make a Bitwise comparison between the register contents.", ""},
     {"CMP compares the contents of a memory location or data with the accumulator and sets the status register "
-     "flags. Result zero Z is set. If bit-7 of the comparison is 1 or negative then flag N is set. If the "
+     "flags. A zero result sets Z. If bit-7 of the comparison is 1 or negative then flag N is set. If the "
      "accumulator is greater than or equals the data or memory location contents the carry flag is set.",
      "This instruction does not update the accumulator.",
      "The three comparison instructions CMP, CPX and CPY can be thought of as a binary subtraction, whose "
