@@ -148,13 +148,13 @@ private slots:
         row("zero page X wraps", "ZeroPageXAddress", "X=20 entry=F0", "MA=10 PC=2", "MT PC");
         row("zero page Y wraps", "ZeroPageYAddress", "Y=FF entry=FF", "MA=FE PC=2", "MT PC");
         row("indirect X", "IndirectXAddress", "X=06 entry=90 M0096=00 M0097=05", "MA=500 PC=2", "MT PC");
-        row("indirect X pointer not in page zero", "IndirectXAddress", "X=FF entry=FF M01FE=34 M01FF=12",
-            "MA=1234", "MT PC");
-        row("indirect X pointer outside memory", "IndirectXAddress", "X=2710 entry=FF PC=0", "MA=280F PC=0", "",
-            true);
+        row("indirect X: X + operand drops its carry, the pointer stays in page zero", "IndirectXAddress",
+            "X=FF entry=FF M00FE=34 M00FF=12", "MA=1234", "MT PC");
+        row("indirect X: a pointer at FFh takes its high byte from 0000h", "IndirectXAddress",
+            "X=00 entry=FF M00FF=34 M0000=12 PC=0", "MA=1234 PC=2", "MT PC");
         row("indirect Y", "IndirectYAddress", "Y=04 entry=90 M0090=00 M0091=05", "MA=504 PC=2", "PC");
-        row("indirect Y high byte at 0100h", "IndirectYAddress", "Y=FF entry=FF M00FF=FF M0100=FF", "MA=100FE",
-            "PC");
+        row("indirect Y: high byte from 0000h, the sum on 16 bits", "IndirectYAddress",
+            "Y=FF entry=FF M00FF=FF M0000=FF", "MA=FE", "PC");
         row("input address", "InputAddress", "entry=10 PC=5", "MA=10 op=0010 PC=5", "MT");
         row("write to memory", "WriteInputToMemory", "MA=500 entry=7", "M0500=07", "MT");
         row("write at the last cell", "WriteInputToMemory", "MA=2710 entry=12", "M2710=12", "MT");
@@ -408,12 +408,12 @@ private slots:
         row("zero page indexed wraps", "zpage base 240, X", "X=20 M0010=77", "MA=10 A=77", "MT A");
         row("indexed indirect", "LDA (zpage, X)", "X=06 entry=90 M0096=00 M0097=05 M0500=34 PC=0",
             "MA=500 A=34 PC=2", "A MT A");
-        row("indexed indirect past FFh", "LDA (zpage, X)", "X=01 entry=FF M0100=00 M0101=05 M0500=34", "MA=500 A=34",
-            "A MT A");
+        row("indexed indirect past FFh wraps to 0000h", "LDA (zpage, X)", "X=01 entry=FF M0000=00 M0001=05 M0500=34",
+            "MA=500 A=34", "A MT A");
         row("indirect indexed", "LDA (zpage), Y", "Y=04 entry=90 M0090=00 M0091=05 M0504=56", "MA=504 A=56",
             "A MT A");
-        row("indirect indexed beyond memory", "LDA (zpage), Y", "Y=04 entry=90 M0090=FF M0091=FF", "MA=10003 A=90",
-            "A MT A");
+        row("indirect indexed past FFFFh wraps to 0003h", "LDA (zpage), Y",
+            "Y=04 entry=90 M0090=FF M0091=FF M0003=77", "MA=3 A=77", "A MT A");
     }
     void addressingModes() { run(); }
 
