@@ -291,8 +291,8 @@ private slots:
         row("CLC", "ClearFlag", "row=1 C=1 PC=0", "C=0 PC=1", "PC");
         row("CLV", "ClearFlag", "row=4 V=1 D=1 PC=0", "V=0 D=1 PC=1", "PC");
         row("clear on an empty row", "ClearFlag", "row=6 C=1 V=1 PC=0", "C=1 V=1 PC=1", "PC");
-        row("SEC", "SetFlag", "row=1 C=0 PC=0", "C=1 PC=0", "");
-        row("SEI", "SetFlag", "row=3 I=0", "I=1", "");
+        row("SEC, one byte: the counter moves on by 1", "SetFlag", "row=1 C=0 PC=0", "C=1 PC=1", "PC");
+        row("SEI", "SetFlag", "row=3 I=0 PC=0", "I=1 PC=1", "PC");
         row("DEX wraps", "DEX", "X=00 PC=0", "X=FF N=1 PC=1", "X PC");
         row("INX wraps", "INX", "X=FF", "X=00 Z=1", "X PC");
         row("DEY", "DEY", "Y=01", "Y=00 Z=1", "Y PC");
