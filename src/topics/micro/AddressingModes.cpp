@@ -43,7 +43,7 @@ enum PageNumber : int {
 };
 
 // What a value label shows when its page is set up.
-enum class LabelText { Kept, A, X, Y, Index, Address, Displacement, MemoryByte };
+enum class LabelText { Kept, A, X, Y, Index, Address, Displacement, MemoryByte, ZeroPageBase };
 
 struct ValueButton {
     const char* caption;  // nullptr: the index register's button of the absolute-indexed page
@@ -58,7 +58,7 @@ const std::initializer_list<ValueButton> setUps[] = {
     {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}, {"Displace", LabelText::Displacement}},
     {{"RAM addr", LabelText::Address}},
     {{"LDA #??h", LabelText::A}, {nullptr, LabelText::Index}, {"STA ????h", LabelText::Address}},
-    {{"Zero Addr", LabelText::A}, {"LDX #??h", LabelText::X}},
+    {{"Zero Addr", LabelText::ZeroPageBase}, {"LDX #??h", LabelText::X}},
     {{"LDA #??h", LabelText::A},
      {"STA ????h", LabelText::Address},
      {"L byte addr", LabelText::Kept},
@@ -306,6 +306,10 @@ void AddressingModes::setUpPage(int page) {
                 break;
             case LabelText::MemoryByte:
                 vb::skip([&] { label = vb::Right(QStringLiteral("00") + memoryCell(MemoryAddress), 2) + u'h'; });
+                break;
+            case LabelText::ZeroPageBase:
+                // The base the working adds X to, not the accumulator the page then loads.
+                label = detail::lastDigits(QStringLiteral("00") + hex(ZeroPageBase.toInt()), 2) + u'h';
                 break;
         }
         if (InputLabel[i]) InputLabel[i]->setCaption(label);

@@ -171,6 +171,22 @@ private slots:
         QTEST(ProgramCounter, "programCounter");
     }
 
+    // The zero-page-indexed base button shows the base the working uses (0 at the first opening), not the
+    // accumulator.
+    void zeroPageIndexedLabelShowsTheBase() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(6);
+        QVERIFY(w);
+        const QStringList texts = microtest::texts(w);
+        const auto baseLine = std::find_if(texts.begin(), texts.end(),
+                                           [](const QString& t) { return t.startsWith(u"Base Address = "); });
+        QVERIFY(baseLine != texts.end());
+        const int base = baseLine->mid(15).chopped(1).toInt();
+        QCOMPARE(w->InputLabel[0]->caption(), QString::number(base, 16).toUpper().rightJustified(2, u'0') + u'h');
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("F0")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("F0h"));
+    }
+
     // The working shows the target as the 16-bit counter holds it, and says when BEQ falls through instead.
     void branchWorkingShowsTheCounter_data() {
         QTest::addColumn<QString>("a");
