@@ -120,14 +120,14 @@ ZeroPageIndexedResult loadZeroPageIndexed(const QString& zeroPageBase) {
 
 void loadIndexedIndirect() {
     LoadAImmediate();
-    MemoryAddress = pointerAt(sum(hexValue(RegisterA), hexValue(RegisterX)));
+    MemoryAddress = zeroPageWordAt(sum(hexValue(RegisterA), hexValue(RegisterX)) & 0xFF);
     ShowMemoryTable();
     loadAccumulatorFromMemory();
 }
 
 void loadIndirectIndexed() {
     LoadAImmediate();
-    MemoryAddress = sum(pointerAt(hexValue(RegisterA)), hexValue(RegisterY));
+    MemoryAddress = sum(zeroPageWordAt(hexValue(RegisterA) & 0xFF), hexValue(RegisterY)) & 0xFFFF;
     ShowMemoryTable();
     loadAccumulatorFromMemory();
 }

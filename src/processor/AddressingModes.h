@@ -27,7 +27,7 @@ int64_t branchTarget(int64_t branchAddress, int displacementByte);
 // The implied page's PHA: the first push of the window's life writes at 01FFh, every later one at 0100h + S, the
 // pointer wrapping within page 1; the stack is redrawn.
 void pushAccumulator(bool& pushStarted);
-// STA of the absolute page, and the indirect page's "STA #??h": A into the cell at MemoryAddress, left out when
+// STA of the absolute page, and the indirect page's "STA ????h": A into the cell at MemoryAddress, left out when
 // that lies outside memory; the memory table is redrawn either way.
 void storeAccumulator();
 // A byte entered into the cell at MemoryAddress + offset (0, or 1 for the upper byte), left out outside memory.

@@ -108,7 +108,7 @@ const CaptionRule captionRules[] = {
     {{"STA"}, {4, 6, 8}, {"@", "LDX ??h", ""}},
     {{"STA"}, {5, 7}, {"@", "LDY ??h", ""}},
     {{"LDX"}, {1, 2, 3}, {"@", "", ""}},
-    {{"LDX"}, {5, 7}, {"@", "LDY ??h", ""}},
+    {{"LDX"}, {5, 8}, {"@", "LDY ??h", ""}},
     {{"LDY"}, {1, 2, 3}, {"@", "", ""}},
     {{"LDY"}, {4, 8}, {"@", "LDX ??h", ""}},
     {{"STX"}, {1, 2}, {"@", "LDX data", ""}},
@@ -177,7 +177,7 @@ ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList
         rows[2].modeName = QStringLiteral("Indirect");
     }
     if (isOneOf(mnemonic, {"ROR", "ROL", "LSR", "ASL"})) rows[5].syntax = QStringLiteral("A");
-    if (mnemonic == QLatin1String("STX")) {
+    if (isOneOf(mnemonic, {"LDX", "STX"})) {
         rows[8].syntax = QStringLiteral("zpage, Y");
         rows[8].modeName = QStringLiteral("Zero Page, Y");
     }

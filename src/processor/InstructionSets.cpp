@@ -120,7 +120,7 @@ void SBCsub() {
 
 void LDXsub() {
     if (AddressingMode == 3) loadImmediate(RegisterX);
-    else if (rowIn({1, 2, 5, 7})) loadFromMemory(RegisterX);
+    else if (rowIn({1, 2, 5, 8})) loadFromMemory(RegisterX);
     ShowMemoryTable();
     ShowXRegister();
 }
@@ -164,6 +164,13 @@ namespace {
 constexpr int AccumulatorRow = 5;
 
 // C takes the bit shifted out; Z and N follow the shifted byte, in the accumulator or in the cell.
+// The accumulator forms (ASL A, LSR A, ROL A, ROR A) are one byte with no operand to enter, so the counter moves
+// on when they execute.
+void oneByteInstruction() {
+    ++ProgramCounter;
+    ShowProgramCounter();
+}
+
 void shift(int64_t (*shifted)(int64_t), bool (*carryOut)(int64_t)) {
     if (AddressingMode == AccumulatorRow) {
         const int64_t a = hexValue(RegisterA) & 0xFF;
@@ -172,6 +179,7 @@ void shift(int64_t (*shifted)(int64_t), bool (*carryOut)(int64_t)) {
         StoreCarryFlag(carryOut(a) ? QStringLiteral("1") : QStringLiteral("0"));
         setZeroNegative(r);
         ShowAccumulator();
+        oneByteInstruction();
         return;
     }
     if (inMemory(MemoryAddress)) {
@@ -200,6 +208,7 @@ void rotate(bool left) {
         StoreCarryFlag(newCarry);
         setZeroNegative(value);
         ShowAccumulator();
+        oneByteInstruction();
     } else {
         StoreCarryFlag(newCarry);
         writeByte(value);

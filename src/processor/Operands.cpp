@@ -83,19 +83,19 @@ void ZeroPageYAddress() {
 
 void IndirectXAddress() {
     ReadByteOperand();
-    // The pointer is not reduced to page zero (FFh + FFh reads 01FEh and 01FFh). MemoryAddress names the pointer
-    // first, so a pointer outside memory (an index register left above FFh by another topic) stays visible there
-    // while the word read raises and nothing after it happens.
-    MemoryAddress = sum(hexValue(RegisterX), operandValue());
-    MemoryAddress = wordAt(MemoryAddress);
+    // X + operand drops its carry, as on the 6502: the pointer and both its bytes stay in page zero (FFh + FFh
+    // reads 00FEh and 00FFh). MemoryAddress names the pointer first.
+    MemoryAddress = sum(hexValue(RegisterX), operandValue()) & 0xFF;
+    MemoryAddress = zeroPageWordAt(MemoryAddress);
     ShowMemoryTable();
     advance(2);
 }
 
 void IndirectYAddress() {
     ReadByteOperand();
-    // The pointer's high byte may sit at 0100h; Y is added without any limit.
-    MemoryAddress = sum(wordAt(operandValue()), hexValue(RegisterY));
+    // The pointer's bytes are read inside page zero (FFh takes its high byte from 0000h); Y is added to the word
+    // on the 16-bit address bus.
+    MemoryAddress = sum(zeroPageWordAt(operandValue()), hexValue(RegisterY)) & 0xFFFF;
     advance(2);
 }
 

@@ -19,8 +19,8 @@ void AbsoluteYAddress();  // Y + word operand, not limited; + 3
 void ZeroPageAddress();   // byte operand; + 2
 void ZeroPageXAddress();  // (X + byte operand) modulo 256; + 2
 void ZeroPageYAddress();  // (Y + byte operand) modulo 256; + 2
-void IndirectXAddress();  // the word at X + byte operand (not reduced to page zero); + 2
-void IndirectYAddress();  // the word at the byte operand, + Y without limit; + 2
+void IndirectXAddress();  // the zero-page word at (X + byte operand) modulo 256; + 2
+void IndirectYAddress();  // the zero-page word at the byte operand, + Y modulo 10000h; + 2
 void InputAddress();      // MemoryAddress = word operand; program counter unchanged
 
 void WriteInputToMemory();  // the cell at MemoryAddress = 2 characters

@@ -95,6 +95,12 @@ int wordAt(int p) {
     return hexValue(high + low);
 }
 
+int zeroPageWordAt(int p) {
+    const QString high = memoryCell((p + 1) & 0xFF);
+    const QString low = memoryCell(p & 0xFF);
+    return hexValue(high + low);
+}
+
 int stackPointerByte() { return (StackPointer - 1) & 0xFF; }
 
 void setStackPointerByte(int s) { StackPointer = StackPage + (s & 0xFF) + 1; }

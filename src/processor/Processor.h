@@ -75,6 +75,9 @@ void fillMemory(int first, int last, const QString& text);
 
 // The word stored at p, low byte at p and high byte at p + 1; either cell outside memory raises Subscript.
 int wordAt(int p);
+// The word of a zero-page pointer: the 6502 reads both bytes inside page zero, so a pointer at FFh takes its high
+// byte from 0000h.
+int zeroPageWordAt(int p);
 
 // ---- Displays ----
 

@@ -127,6 +127,8 @@ void executeSetFlag() {
     case 3: StoreInterruptFlag(QStringLiteral("1")); break;
     default: break;
     }
+    // SEC, SED and SEI are one-byte instructions, like the CLC group.
+    nextInstruction();
 }
 
 namespace {

@@ -148,13 +148,13 @@ private slots:
         row("zero page X wraps", "ZeroPageXAddress", "X=20 entry=F0", "MA=10 PC=2", "MT PC");
         row("zero page Y wraps", "ZeroPageYAddress", "Y=FF entry=FF", "MA=FE PC=2", "MT PC");
         row("indirect X", "IndirectXAddress", "X=06 entry=90 M0096=00 M0097=05", "MA=500 PC=2", "MT PC");
-        row("indirect X pointer not in page zero", "IndirectXAddress", "X=FF entry=FF M01FE=34 M01FF=12",
-            "MA=1234", "MT PC");
-        row("indirect X pointer outside memory", "IndirectXAddress", "X=2710 entry=FF PC=0", "MA=280F PC=0", "",
-            true);
+        row("indirect X: X + operand drops its carry, the pointer stays in page zero", "IndirectXAddress",
+            "X=FF entry=FF M00FE=34 M00FF=12", "MA=1234", "MT PC");
+        row("indirect X: a pointer at FFh takes its high byte from 0000h", "IndirectXAddress",
+            "X=00 entry=FF M00FF=34 M0000=12 PC=0", "MA=1234 PC=2", "MT PC");
         row("indirect Y", "IndirectYAddress", "Y=04 entry=90 M0090=00 M0091=05", "MA=504 PC=2", "PC");
-        row("indirect Y high byte at 0100h", "IndirectYAddress", "Y=FF entry=FF M00FF=FF M0100=FF", "MA=100FE",
-            "PC");
+        row("indirect Y: high byte from 0000h, the sum on 16 bits", "IndirectYAddress",
+            "Y=FF entry=FF M00FF=FF M0000=FF", "MA=FE", "PC");
         row("input address", "InputAddress", "entry=10 PC=5", "MA=10 op=0010 PC=5", "MT");
         row("write to memory", "WriteInputToMemory", "MA=500 entry=7", "M0500=07", "MT");
         row("write at the last cell", "WriteInputToMemory", "MA=2710 entry=12", "M2710=12", "MT");
@@ -221,7 +221,8 @@ private slots:
         row("CMP difference from bit 7", "CMP", "row=3 op=01 A=FF", "N=1 C=1", "MT");
         row("CMP memory", "CMP", "row=1 MA=10 M0010=05 A=05", "Z=1", "MT");
         row("CMP beyond memory", "CMP", "row=1 MA=2711 A=05 N=1 Z=1 C=0", "N=1 Z=1 C=0", "MT");
-        row("LDX indirect indexed row", "LDX", "row=7 MA=504 M0504=56", "X=56", "MT X");
+        row("LDX zero page, Y row", "LDX", "row=8 MA=14 M0014=56", "X=56", "MT X");
+        row("LDX has no (indirect), Y row", "LDX", "row=7 MA=504 M0504=56 X=04", "X=04", "MT X");
         row("LDX row not offered", "LDX", "row=4 MA=504 M0504=56 X=04", "X=04", "MT X");
         row("LDY", "LDY", "row=8 MA=10 M0010=AA", "Y=AA N=1", "Y MT");
         row("LDY immediate", "LDY", "row=3 op=00 Y=04", "Y=00 Z=1", "Y MT");
@@ -241,15 +242,15 @@ private slots:
         row("INC wraps", "INC", "MA=10 M0010=FF Z=0 N=1", "M0010=00 Z=1 N=0", "MT");
         row("INC", "INC", "MA=10 M0010=05", "M0010=06", "MT");
         row("DEC beyond memory", "DEC", "MA=2711", "MA=2711", "MT");
-        row("ASL A", "ASL", "row=5 A=80 C=0", "A=00 C=1 Z=1", "A");
-        row("ASL A into bit 7", "ASL", "row=5 A=40 C=1 N=0", "A=80 C=0 Z=0 N=1", "A");
-        row("ASL A of zero", "ASL", "row=5 A=00 C=1", "A=00 C=0 Z=1", "A");
+        row("ASL A, one byte: the counter moves on by 1", "ASL", "row=5 A=80 C=0 PC=0", "A=00 C=1 Z=1 PC=1", "A PC");
+        row("ASL A into bit 7", "ASL", "row=5 A=40 C=1 N=0 PC=0", "A=80 C=0 Z=0 N=1 PC=1", "A PC");
+        row("ASL A of zero", "ASL", "row=5 A=00 C=1 PC=0", "A=00 C=0 Z=1 PC=1", "A PC");
         row("ASL memory", "ASL", "row=1 MA=10 M0010=C0 C=0 Z=1 N=0", "M0010=80 C=1 Z=0 N=1", "MT");
-        row("LSR A", "LSR", "row=5 A=03", "A=01 C=1", "A");
+        row("LSR A", "LSR", "row=5 A=03 PC=0", "A=01 C=1 PC=1", "A PC");
         row("LSR memory", "LSR", "row=2 MA=10 M0010=01 C=0", "M0010=00 C=1", "MT");
-        row("ROL A", "ROL", "row=5 A=0F C=0", "A=1E C=0", "A");
-        row("ROL A through carry", "ROL", "row=5 A=80 C=1", "A=01 C=1", "A");
-        row("ROR A", "ROR", "row=5 A=01 C=0", "A=00 C=1 Z=1", "A");
+        row("ROL A", "ROL", "row=5 A=0F C=0 PC=0", "A=1E C=0 PC=1", "A PC");
+        row("ROL A through carry", "ROL", "row=5 A=80 C=1 PC=0", "A=01 C=1 PC=1", "A PC");
+        row("ROR A", "ROR", "row=5 A=01 C=0 PC=0", "A=00 C=1 Z=1 PC=1", "A PC");
         row("ROR memory keeps A", "ROR", "row=2 MA=10 M0010=02 C=1 A=33", "M0010=81 C=0 A=33", "MT");
         row("ROL beyond memory", "ROL", "row=1 MA=2711 C=1", "C=1", "MT");
         row("BIT equal", "BIT", "MA=10 M0010=05 A=05 Z=1 N=1 V=1", "Z=0 N=0 V=0", "MT");
@@ -290,8 +291,8 @@ private slots:
         row("CLC", "ClearFlag", "row=1 C=1 PC=0", "C=0 PC=1", "PC");
         row("CLV", "ClearFlag", "row=4 V=1 D=1 PC=0", "V=0 D=1 PC=1", "PC");
         row("clear on an empty row", "ClearFlag", "row=6 C=1 V=1 PC=0", "C=1 V=1 PC=1", "PC");
-        row("SEC", "SetFlag", "row=1 C=0 PC=0", "C=1 PC=0", "");
-        row("SEI", "SetFlag", "row=3 I=0", "I=1", "");
+        row("SEC, one byte: the counter moves on by 1", "SetFlag", "row=1 C=0 PC=0", "C=1 PC=1", "PC");
+        row("SEI", "SetFlag", "row=3 I=0 PC=0", "I=1 PC=1", "PC");
         row("DEX wraps", "DEX", "X=00 PC=0", "X=FF N=1 PC=1", "X PC");
         row("INX wraps", "INX", "X=FF", "X=00 Z=1", "X PC");
         row("DEY", "DEY", "Y=01", "Y=00 Z=1", "Y PC");
@@ -407,12 +408,12 @@ private slots:
         row("zero page indexed wraps", "zpage base 240, X", "X=20 M0010=77", "MA=10 A=77", "MT A");
         row("indexed indirect", "LDA (zpage, X)", "X=06 entry=90 M0096=00 M0097=05 M0500=34 PC=0",
             "MA=500 A=34 PC=2", "A MT A");
-        row("indexed indirect past FFh", "LDA (zpage, X)", "X=01 entry=FF M0100=00 M0101=05 M0500=34", "MA=500 A=34",
-            "A MT A");
+        row("indexed indirect past FFh wraps to 0000h", "LDA (zpage, X)", "X=01 entry=FF M0000=00 M0001=05 M0500=34",
+            "MA=500 A=34", "A MT A");
         row("indirect indexed", "LDA (zpage), Y", "Y=04 entry=90 M0090=00 M0091=05 M0504=56", "MA=504 A=56",
             "A MT A");
-        row("indirect indexed beyond memory", "LDA (zpage), Y", "Y=04 entry=90 M0090=FF M0091=FF", "MA=10003 A=90",
-            "A MT A");
+        row("indirect indexed past FFFFh wraps to 0003h", "LDA (zpage), Y",
+            "Y=04 entry=90 M0090=FF M0091=FF M0003=77", "MA=3 A=77", "A MT A");
     }
     void addressingModes() { run(); }
 

@@ -277,6 +277,7 @@ private slots:
         QTest::newRow("ADC row 4") << "ADC. Adds" << 4 << "addr, X|LDA data|LDX ??h";
         QTest::newRow("SBC row 7") << "SBC. Subtracts" << 7 << "(zpage), Y|LDA data|LDY ??h";
         QTest::newRow("STY row 8") << "STY. Stores" << 8 << "zpage, X|LDY data|LDX ??h";
+        QTest::newRow("LDX row 8 is zero page, Y (B6)") << "LDX. Data" << 8 << "zpage, Y|LDY ??h|";
         QTest::newRow("NOP") << "NOP. No operation performed." << 1 << "NOP||";
         QTest::newRow("CPY row 3") << "CPY. Compares" << 3 << "data|LDY data|";
         QTest::newRow("LDA row 3") << "LDA. Data" << 3 << "data||";

@@ -303,7 +303,9 @@ void LogicFamilies::Ttl() {
     text(248, 167, s(both ? "1.2V" : "0V"), kNodeColour);
     text(327, 87, s(both ? "1V" : "5V"), kNodeColour);
     text(326, 208, s(both ? "0.6V" : "0V"), kNodeColour);
-    text(450, 185, stateText(!both), kOutputColour, 8, true);
+    // The totem pole's HIGH comes through T3's base-emitter junction and D3, two 0.6V drops below the supply,
+    // never the full 5V.
+    text(450, 185, both ? stateText(false) : QStringLiteral("3.8V '1'"), kOutputColour, 8, true);
 }
 
 EclTail eclTail(bool eitherInputHigh) {
@@ -522,7 +524,7 @@ void LogicFamilies::TheoryButton() {
          s("Observe the equivalent AND gate on the left first. A LOW on either cathode pulls the output LOW through "
            "R1 and the conducting diode. ") +
              s("Whilst this will satisfy an equivalent AND gate condition where both diodes must be biased OFF, the "
-               "output logic levels are dependant on the value of R1 and the resistor load. The output never "
+               "output logic levels are dependent on the value of R1 and the resistor load. The output never "
                "reaches 0V, as the forward biased diode holds it at 0.6V."),
          s("The OR gate takes a supply current from either or both diodes to generate a voltage across R2. Any "
            "number of diode inputs may be added in the same way."),

@@ -418,7 +418,7 @@ void LogicGates1::LogicAnalysis2Page() {
 
 void LogicGates1::TheoryButton() {
     static const std::array<const char*, 4> kTheory[12] = {
-        {"The OR logic function can be clearly demonstrated using two push switches connect in parallel. Press S1 "
+        {"The OR logic function can be clearly demonstrated using two push switches connected in parallel. Press S1 "
          "OR S2 and the lamp is lit.",
          "If both switches are closed the lamp, as you would expect remains on. Only when both switches are open "
          "does the lamp go out. Think of an open switch as logic 0 and a closed switch as logic 1.",

@@ -110,8 +110,9 @@ void ShiftRegister::presetDefaults(int) {
 void ShiftRegister::valueEntered(int page, int index) {
     ClockCount = 0;
     if (index != 0) return;
+    // Every page takes an eight-bit word; the parallel page loads its four least significant bits, as it says.
     if (page == RightShift || page == LeftShift) limitEntered(SerialWord, 11111111, -1);
-    if (page == ParallelLoad) limitEntered(ParallelWord, 1111, -1);
+    if (page == ParallelLoad) limitEntered(ParallelWord, 11111111, -1);
 }
 
 void ShiftRegister::Trigger_Click(int) {
@@ -295,7 +296,8 @@ void ShiftRegister::ParallelLoadPage() {
     clockCountText(ClockCount);
     // The parallel inputs are switched off once the word has been drawn; a redraw shows them as they were.
     if (firstDrawOfChange()) {
-        const int whole = int(std::clamp(std::nearbyint(double(ParallelWord)), -32768.0, 32767.0));
+        // The four bits loaded, not the whole entry, tell whether a new word was put on the inputs.
+        const int whole = word.lastDigits(4).toInt();
         parallelInputsShown_ = whole != LastParallelWord;
         LastParallelWord = int16_t(whole);
     }

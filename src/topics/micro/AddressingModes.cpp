@@ -43,7 +43,7 @@ enum PageNumber : int {
 };
 
 // What a value label shows when its page is set up.
-enum class LabelText { Kept, A, X, Y, Index, Address, Displacement, MemoryByte };
+enum class LabelText { Kept, A, X, Y, Index, Address, Displacement, MemoryByte, ZeroPageBase };
 
 struct ValueButton {
     const char* caption;  // nullptr: the index register's button of the absolute-indexed page
@@ -58,9 +58,9 @@ const std::initializer_list<ValueButton> setUps[] = {
     {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}, {"Displace", LabelText::Displacement}},
     {{"RAM addr", LabelText::Address}},
     {{"LDA #??h", LabelText::A}, {nullptr, LabelText::Index}, {"STA ????h", LabelText::Address}},
-    {{"Zero Addr", LabelText::A}, {"LDX #??h", LabelText::X}},
+    {{"Zero Addr", LabelText::ZeroPageBase}, {"LDX #??h", LabelText::X}},
     {{"LDA #??h", LabelText::A},
-     {"STA #??h", LabelText::Address},
+     {"STA ????h", LabelText::Address},
      {"L byte addr", LabelText::Kept},
      {"L byte #??h", LabelText::Kept},
      {"U byte #??h", LabelText::Kept},
@@ -91,16 +91,16 @@ const PageText texts[] = {
      "To access a particular RAM location. For example ", "addressing memory mapped peripherals."},
     {"Data. addr = 1234h : LDA #00h : Displ = 06h or FAh : RAM available 0000h - 2710h = 10K.",
      "Branch to address (program counter + displacement) set by ", "BEQ instruction if Z (zero flag) is set."},
-    {"Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",
+    {"Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00h - FFh include Random Data.",
      "Subset of absolute addressing. The address specified is only 8 bits wide. Upper",
      "8 bits are set to zero. Only access to addresses from 0000h to 00FFh available, i.e. zero page."},
     {"Data. LDA #12h : LDX #13h: LDY #10h : STA 0400h, Y.",
      "A base address is specified along with an Index Register value X or Y.",
-     "The effective address is the sum the Base Address + Index Register value."},
+     "The effective address is the Base Address plus the Index Register value."},
     {"Zero page addr. F0h : LDX #20h : Random zero page memory contents.",
      "Absolute indexed addressing subset. Base address range limited to 00h - FFh.",
      "Upper 8 bits of resultant address are always 00."},
-    {"LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
+    {"LDA #FFh : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
      "Uses specified address as lower byte of the resultant address and the",
      "specified address + 1 as the HIGH byte. Therefore, 16bit address location where the data is stored."},
     {"Data. : LDX #06h : Addr 0096h = 00h : addr 0097h = 05h : addr 0500h = 34h : LDA (90h, X)",
@@ -169,18 +169,18 @@ const Theory theory[] = {
     {"This addressing mode is the same as the absolute indexed mode, except the address of the operand is assumed "
      "to reside in page zero.",
      "The zero page base address plus the contents of the X Register gives the new zero page address.",
-     "A result above 256 keeps only its two least significant hexadecimal digits, so the address always stays "
+     "A result above 255 (FFh) keeps only its two least significant hexadecimal digits, so the address always stays "
      "within page zero.",
      ""},
     {"The instruction reads the specified address and the one following it, and joins the two values together to "
      "make the resultant address.",
      "Input the example values to see the effect which are clearly shown within the screen representation of our "
      "Random Access Memory.",
-     "With the example values the resultant address is 0500, where FFh, the value loaded into the accumulator "
-     "earlier, was stored.",
+     "With the example values the resultant address is 0500h: JMP (0400h) loads it into the program counter, so "
+     "the program continues at 0500h, where FFh, the value loaded into the accumulator earlier, was stored.",
      ""},
-    {"This mode goes one step further by adding the contents of the X Register to the one found using the Indirect "
-     "method.",
+    {"This mode goes one step further: the contents of the X Register are added to the zero page address in the "
+     "instruction first, and the two bytes found at that sum are then joined by the Indirect method.",
      "Again the example values will demonstrate the principle.",
      "In order to access the whole range of addresses, data which relates to address locations have to be "
      "concatenated, i.e. joined together.",
@@ -307,6 +307,10 @@ void AddressingModes::setUpPage(int page) {
             case LabelText::MemoryByte:
                 vb::skip([&] { label = vb::Right(QStringLiteral("00") + memoryCell(MemoryAddress), 2) + u'h'; });
                 break;
+            case LabelText::ZeroPageBase:
+                // The base the working adds X to, not the accumulator the page then loads.
+                label = detail::lastDigits(QStringLiteral("00") + hex(ZeroPageBase.toInt()), 2) + u'h';
+                break;
         }
         if (InputLabel[i]) InputLabel[i]->setCaption(label);
     }
@@ -410,9 +414,20 @@ void AddressingModes::DrawRelativeMode() {
         print(25, 240,
               QStringLiteral("New location = ") + decimal(MemoryAddress) + QStringLiteral(" + ") +
                   decimal(BranchLength) + QStringLiteral(" + ") + decimal(displacement) + QStringLiteral(" = ") + decimal(target) + QStringLiteral("d = ") +
-                  hex(target) + u'h',
+                  hex(target & 0xFFFF) + u'h',
               1);
     });
+    // The target above is where a taken branch goes (the 16-bit counter wraps round below 0000h); with Z clear
+    // BEQ falls through to the instruction after its own two bytes.
+    if (ZeroFlag == 0) {
+        const int64_t next = int64_t(MemoryAddress) + BranchLength;
+        vb::skip([&] {
+            print(25, 255,
+                  QStringLiteral("Z = 0: no branch, next instruction at ") + decimal(next) + QStringLiteral("d = ") +
+                      hex(next & 0xFFFF) + u'h',
+                  1);
+        });
+    }
     vb::skip(ShowMemoryTable);
 }
 

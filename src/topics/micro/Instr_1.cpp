@@ -61,7 +61,7 @@ const InstructionPage catalogue[] = {
      "LDX Load the X Register.",
      "LDX. Data replaces previous",
      "X Register contents.",
-     {"AE", "A6", "A2", "", "BE", "", "B6", ""}},
+     {"AE", "A6", "A2", "", "BE", "", "", "B6"}},
     {"LDY",
      "LDY Load the Y Register.",
      "LDY. Data replaces previous",
@@ -82,6 +82,7 @@ const InstructionPage catalogue[] = {
 void (*const executors[])() = {LDAsub, STAsub, ADCsub, ANDsub, ORAsub, EORsub,
                                CMPsub, SBCsub, LDXsub, LDYsub, STXsub, STYsub};
 
+constexpr int LDXPage = 8;
 constexpr int STXPage = 10;
 
 // The registers the second and third value buttons load, by row and page.
@@ -93,6 +94,7 @@ const RegisterLoadRule registerLoads[] = {
     {1, {4, 6, 8}, {2, 3, 4, 5, 6, 7}, LoadAImmediate},
     {1, {4, 6, 8}, {11}, LoadYImmediate},
     {1, {5, 7}, {0, 1, 8}, LoadYImmediate},
+    {1, {8}, {8}, LoadYImmediate},
     {1, {5, 7}, {2, 3, 4, 5, 6, 7}, LoadAImmediate},
     {2, {4, 6, 8}, {2, 3, 4, 5, 6, 7}, LoadXImmediate},
     {2, {4, 6, 8}, {10}, LoadYImmediate},
@@ -105,7 +107,7 @@ using Theory = std::array<const char*, 4>;
 const Theory theory[] = {
     {"The LDA instruction uses all the available addressing modes to access data in the RAM, which can then be "
      "loaded directly into the accumulator.",
-     "A full description of the eight addressing modes can be found by selecting Address Modes in the Micro main "
+     "A full description of the addressing modes can be found by selecting Address Modes in the Micro main "
      "menu.",
      "To explore each instruction mode click over the Op-code. Alternatively, the easiest way is to select #data "
      "mode and input directly to the accumulator as this avoids having to concentrate on how the memory location "
@@ -114,8 +116,8 @@ const Theory theory[] = {
     {"STA or store instruction is the opposite of the LDA instruction.",
      "STA copies the contents of the accumulator to a specified RAM location, using any of the available "
      "addressing modes.",
-     "Data cannot be loaded directly into memory, it is first loaded into a register such as X or Y and copied "
-     "from there. Note, data is copied, never moved, the original register values remain until overwritten by new "
+     "Data cannot be loaded directly into memory, it is first loaded into a register, the accumulator, X or Y, "
+     "and copied from there. Note, data is copied, never moved, the original register values remain until overwritten by new "
      "data.",
      "To clear the contents of a register or memory location you must load it with 00h, which is a valid data "
      "value."},
@@ -143,7 +145,7 @@ const Theory theory[] = {
      "logic 1.",
      "Monitor the binary equivalent strings to make a Bitwise comparison between the register contents.", ""},
     {"CMP compares the contents of a memory location or data with the accumulator and sets the status register "
-     "flags. Result zero Z is set. If bit-7 of the comparison is 1 or negative then flag N is set. If the "
+     "flags. A zero result sets Z. If bit-7 of the comparison is 1 or negative then flag N is set. If the "
      "accumulator is greater than or equals the data or memory location contents the carry flag is set.",
      "This instruction does not update the accumulator.",
      "The three comparison instructions CMP, CPX and CPY can be thought of as a binary subtraction, whose "
@@ -175,9 +177,9 @@ void Instr_1::TheoryButton() {
     showTheory(theory[page()]);
 }
 
-// STX takes its zero-page Y operand from the first value button.
+// LDX and STX index their zero-page operand with Y (B6 and 96), the only two instructions that do.
 void Instr_1::enterFirstOperand() {
-    if (AddressingMode == 8 && page() == STXPage)
+    if (AddressingMode == 8 && (page() == LDXPage || page() == STXPage))
         vb::skip(ZeroPageYAddress);
     else
         enterAddressOperand();

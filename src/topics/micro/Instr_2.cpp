@@ -113,7 +113,7 @@ Theory theoryOf(int page) {
             return {QStringLiteral("CPX is a compare instruction. Depending upon the result of the differences between "
                                    "the X Register and the specified data or address location contents the status "
                                    "register flags are then set as follows."),
-                    QStringLiteral("Result Zero Z is set. If bit-7 of the result is 1 or negative then flag N is set."),
+                    QStringLiteral("A zero result sets Z. If bit-7 of the result is 1 or negative then flag N is set."),
                     QStringLiteral("If the register is greater than or equals the data or contents of memory location "
                                    "the carry flag is set."),
                     QStringLiteral("The memory location and X Register contents are unchanged.")};
@@ -146,9 +146,9 @@ Theory theoryOf(int page) {
                                "binary value by two."),
                 QStringLiteral("Load HEX 10 into the accumulator in the accumulator mode and shift it repeatedly, "
                                "Decimal 32, then 64 and so on, until the most significant bit reaches the carry "
-                               "flag. The next time the instruction is executed the Z flag is set indicating the "
-                               "register or memory location is zero, because any previous value will have been "
-                               "shifted out.")};
+                               "flag. That same shift leaves the register or memory location zero, so it sets the Z "
+                               "flag together with the carry: every bit of the previous value has been shifted "
+                               "out.")};
         case 5:
             return {
                 QStringLiteral("LSR is the reverse action of the ASL instruction, which as you might expect is a "

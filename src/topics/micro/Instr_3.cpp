@@ -86,7 +86,7 @@ const Page catalogue[] = {
      "X Register by one.",
      "LDX #7Ah",
      {}},
-    {"INX Increment 'X Register.",
+    {"INX Increment X Register.",
      false,
      {{"INX", "E8", ""}},
      "INX. Increments contents of",

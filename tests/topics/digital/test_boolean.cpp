@@ -334,7 +334,9 @@ private slots:
             << QStringList{"Reverse Biased", "Reverse Biased", "Reverse Biased", "Forward Biased"};
         QTest::newRow("TTL T1 base") << 2 << QPoint(213, 120) << QStringList{"0.6V", "0.6V", "0.6V", "1.8V"};
         QTest::newRow("TTL T3 base") << 2 << QPoint(327, 87) << QStringList{"5V", "5V", "5V", "1V"};
-        QTest::newRow("TTL output") << 2 << QPoint(450, 185) << QStringList{"5V '1'", "5V '1'", "5V '1'", "0V '0'"};
+        // HIGH is 5V less T3's base-emitter drop and D3's: 3.8V, not 5V.
+        QTest::newRow("TTL output HIGH two drops below the supply")
+            << 2 << QPoint(450, 185) << QStringList{"3.8V '1'", "3.8V '1'", "3.8V '1'", "0V '0'"};
         QTest::newRow("ECL input B") << 3 << QPoint(130, 145)
                                      << QStringList{"-1.6V '0'", "-0.6V '1'", "-1.6V '0'", "-0.6V '1'"};
         QTest::newRow("ECL output") << 3 << QPoint(515, 124)

@@ -145,6 +145,11 @@ private slots:
         QCOMPARE(countLabel(w), QStringLiteral("Clock Pulse. 0"));
         QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], QStringLiteral("11")));
         QCOMPARE(inputs(), QStringLiteral("11001"));
+        // An eight-bit word loads its four least significant bits: 10110110 puts 0110 on D0 to D3.
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], QStringLiteral("10110110")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("10110110"));
+        QCOMPARE(inputs(), QStringLiteral("01100"));
+        QCOMPARE(w->LastParallelWord, int16_t(110));
     }
 
     void wordEntryIsClampedAndRestartsTheCount_data() {
@@ -156,8 +161,10 @@ private slots:
                                              << "11111111" << true;
         QTest::newRow("serial within") << 1 << "1010"
                                        << "00001010" << false;
-        QTest::newRow("parallel above 1111") << 2 << "10101"
-                                             << "00001111" << true;
+        QTest::newRow("parallel takes a whole byte, not only 1111") << 2 << "10101"
+                                                                    << "00010101" << false;
+        QTest::newRow("parallel above a byte") << 2 << "111111111"
+                                               << "11111111" << true;
     }
     void wordEntryIsClampedAndRestartsTheCount() {
         QFETCH(int, page);

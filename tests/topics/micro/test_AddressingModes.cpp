@@ -2,6 +2,8 @@
 #include "support/TestMain.h"
 #include <QtTest>
 
+#include <algorithm>
+
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
 #include "support/Fixture.h"
@@ -167,6 +169,55 @@ private slots:
         QVERIFY(microtest::click(w, 0));
         QTEST(MemoryAddress, "memoryAddress");
         QTEST(ProgramCounter, "programCounter");
+    }
+
+    // The zero-page-indexed base button shows the base the working uses (0 at the first opening), not the
+    // accumulator.
+    void zeroPageIndexedLabelShowsTheBase() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(6);
+        QVERIFY(w);
+        const QStringList texts = microtest::texts(w);
+        const auto baseLine = std::find_if(texts.begin(), texts.end(),
+                                           [](const QString& t) { return t.startsWith(u"Base Address = "); });
+        QVERIFY(baseLine != texts.end());
+        const int base = baseLine->mid(15).chopped(1).toInt();
+        QCOMPARE(w->InputLabel[0]->caption(), QString::number(base, 16).toUpper().rightJustified(2, u'0') + u'h');
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("F0")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("F0h"));
+    }
+
+    // The working shows the target as the 16-bit counter holds it, and says when BEQ falls through instead.
+    void branchWorkingShowsTheCounter_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("displacement");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("fallsThrough");
+        QTest::newRow("taken forward") << "00" << "1234" << "06" << "= 4668d = 123Ch" << false;
+        QTest::newRow("below 0000h wraps round to FF84h, not FFFFFF84h")
+            << "00" << "0002" << "80" << "= (-124)d = FF84h" << false;
+        QTest::newRow("Z clear: no branch, past the two bytes")
+            << "05" << "0100" << "06" << "Z = 0: no branch, next instruction at 258d = 102h" << true;
+    }
+    void branchWorkingShowsTheCounter() {
+        QFETCH(QString, a);
+        QFETCH(QString, address);
+        QFETCH(QString, displacement);
+        QFETCH(QString, shown);
+        QFETCH(bool, fallsThrough);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(3);
+        QVERIFY(microtest::enter(w, 0, a));
+        QVERIFY(microtest::enter(w, 1, address));
+        QVERIFY(microtest::enter(w, 2, displacement));
+        QVERIFY(microtest::click(w, 0));
+        const QStringList texts = microtest::texts(w);
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.endsWith(shown); }),
+                 qPrintable(texts.join(u'|')));
+        const bool noBranch =
+            std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(u"Z = 0: no branch"); });
+        QCOMPARE(noBranch, fallsThrough);
     }
 
     void addressesBeyondTheLimitAreRefused_data() {

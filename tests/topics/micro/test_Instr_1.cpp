@@ -155,13 +155,27 @@ private slots:
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0500h"));
     }
 
+    // B6 is LDX zpage, Y: the operand is indexed by Y inside page zero, no pointer is read.
+    void ldxZeroPageYIndexesTheOperand() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 8);
+        QVERIFY(w);
+        microtest::clickRow(w, 8);
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("zpage, Y"));
+        QCOMPARE(w->SelectButton[1]->text(), QStringLiteral("LDY ??h"));
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("Zero Page, Y")));
+        QVERIFY(microtest::enter(w, 1, QStringLiteral("FE")));
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("10")));
+        QCOMPARE(MemoryAddress, 0x0E);
+    }
+
     void rowClicksSkipRowsThePageLacks_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("selected");
         QTest::newRow("STA has no immediate row") << 1 << 3 << 4;
-        QTest::newRow("LDX wraps from row 8") << 8 << 8 << 1;
-        QTest::newRow("LDX offers row 7") << 8 << 7 << 7;
+        QTest::newRow("LDX has no (indirect), Y row: B6 is zero page, Y") << 8 << 7 << 8;
+        QTest::newRow("LDX offers zero page, Y in row 8") << 8 << 8 << 8;
     }
 
     void rowClicksSkipRowsThePageLacks() {

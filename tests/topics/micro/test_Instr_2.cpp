@@ -33,12 +33,13 @@ private slots:
                                        << "1000" << 0x10 << "A9" << 2;
         QTest::newRow("INC of FF wraps") << 3 << 1 << Entries{{0, "0100"}, {4, "FF"}} << 1 << "05"
                                          << "0010" << 0x100 << "00" << 3;
+        // LDA #data (two bytes) then the one-byte accumulator shift: the counter moves on by 1 each execution.
         QTest::newRow("ASL A of 80") << 4 << 5 << Entries{{0, "80"}} << 1 << "00"
-                                     << "0011" << -1 << "" << 2;
+                                     << "0011" << -1 << "" << 3;
         QTest::newRow("ASL A twice sets Z") << 4 << 5 << Entries{{0, "80"}} << 2 << "00"
-                                            << "0010" << -1 << "" << 2;
+                                            << "0010" << -1 << "" << 4;
         QTest::newRow("ROR A through carry") << 7 << 5 << Entries{{0, "01"}} << 1 << "00"
-                                             << "0011" << -1 << "" << 2;
+                                             << "0011" << -1 << "" << 3;
         QTest::newRow("BIT equal") << 8 << 2 << Entries{{0, "10"}, {1, "AA"}} << 1 << "AA"
                                    << "1000" << -1 << "" << 4;
         QTest::newRow("BIT no shared bit") << 8 << 2 << Entries{{0, "10"}} << 1 << "05"
@@ -52,17 +53,17 @@ private slots:
         QTest::newRow("INC zero page") << 3 << 2 << Entries{{0, "10"}} << 1 << "05"
                                        << "1000" << 0x10 << "AB" << 2;
         QTest::newRow("ASL A of 41") << 4 << 5 << Entries{{0, "41"}} << 1 << "82"
-                                     << "1000" << -1 << "" << 2;
+                                     << "1000" << -1 << "" << 3;
         QTest::newRow("LSR A of 01") << 5 << 5 << Entries{{0, "01"}} << 1 << "00"
-                                     << "0011" << -1 << "" << 2;
+                                     << "0011" << -1 << "" << 3;
         QTest::newRow("LSR A of FF") << 5 << 5 << Entries{{0, "FF"}} << 1 << "7F"
-                                     << "0001" << -1 << "" << 2;
+                                     << "0001" << -1 << "" << 3;
         QTest::newRow("ROL A of 80") << 6 << 5 << Entries{{0, "80"}} << 1 << "00"
-                                     << "0011" << -1 << "" << 2;
+                                     << "0011" << -1 << "" << 3;
         QTest::newRow("ROL A twice brings the carry in") << 6 << 5 << Entries{{0, "80"}} << 2 << "01"
-                                                         << "0000" << -1 << "" << 2;
+                                                         << "0000" << -1 << "" << 4;
         QTest::newRow("ROR A twice brings the carry in") << 7 << 5 << Entries{{0, "01"}} << 2 << "80"
-                                                         << "1000" << -1 << "" << 2;
+                                                         << "1000" << -1 << "" << 4;
         QTest::newRow("BIT with 40h") << 8 << 2 << Entries{{0, "10"}, {1, "40"}} << 1 << "40"
                                       << "1010" << -1 << "" << 4;
         QTest::newRow("JMP indirect") << 9 << 2 << Entries{{0, "0500"}} << 1 << "05"
@@ -135,6 +136,8 @@ private slots:
         QTest::newRow("BIT sets Z from A AND M") << 8 << 3 << "If the accumulator AND the memory contents is zero";
         QTest::newRow("BIT copies N and V from M") << 8 << 3 << "copied from bit-7 and the OVerflow flag from bit-6";
         QTest::newRow("NOP") << 11 << 1 << "NOP means No Operation: the processor does nothing.";
+        QTest::newRow("ASL: the shift that fills the carry also sets Z")
+            << 4 << 4 << "That same shift leaves the register or memory location zero, so it sets the Z";
     }
     void notesTeachTheInstruction() {
         QFETCH(int, page);

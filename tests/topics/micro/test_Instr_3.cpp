@@ -89,7 +89,8 @@ private slots:
         QTest::newRow("TSX") << 12 << 3 << Entries{} << Clicks{0} << "1000000" << 1 << 0x1FF << -1 << "FE";
         QTest::newRow("TXS") << 12 << 5 << Entries{{1, "C3"}} << Clicks{0} << "1000000" << 1 << 0x1C4 << -1 << "C3";
         QTest::newRow("CLC") << 1 << 1 << Entries{} << Clicks{0} << "0000000" << 1 << 0x1FF << -1 << "04";
-        QTest::newRow("SED") << 11 << 2 << Entries{} << Clicks{0} << "0001000" << 0 << 0x1FF << -1 << "04";
+        // SED is one byte, as CLC is: the counter moves on by 1.
+        QTest::newRow("SED") << 11 << 2 << Entries{} << Clicks{0} << "0001000" << 1 << 0x1FF << -1 << "04";
     }
 
     void executes() {
