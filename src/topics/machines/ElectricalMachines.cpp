@@ -320,8 +320,14 @@ MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double
     const double eb = supply - (seriesOhms + armatureOhms) * current;
     if (!std::isfinite(eb)) return m;
     m.backEmf = eb;
-    const double n = std::floor(double(eb / m.designBackEmf * 25));
-    if (std::isfinite(n) && std::fabs(n) <= 2147483647.0 / 60) m.revsPerSecond = int(n);
+    if (eb < 0) {
+        m.stalled = true;
+        const double r = seriesOhms + armatureOhms;
+        if (r > 0) m.stallCurrent = supply / r;
+        return m;
+    }
+    const double n = eb / m.designBackEmf * 25;
+    if (std::isfinite(n)) m.revsPerSecond = n;
     return m;
 }
 
@@ -722,13 +728,17 @@ void ElectricalMachines::DcMotorPage() {
     text(-10, 230, T("Series Resistance R = ") + values::ResistanceText(SeriesResistance), 12);
     text(-10, 245, T("New Back-EMF = ") + values::VoltageText(m.backEmf), 6);
     // The warning belongs to the change that caused it, not to a redraw.
-    if (m.backEmf < 0 && firstDrawOfChange())
-        forms::MsgBox(T("Your inputs produce a Back-EMF greater than the supply voltage.") + vb::Chr(10) +
-                          T("This should be avoided as the motor will be functioning as a generator."),
+    // A negative back-EMF is no running state: the supply cannot push this current through R + Ra even with
+    // the armature standing still, so the speed is shown as 0 with the reason, never as a negative speed.
+    if (m.stalled && firstDrawOfChange())
+        forms::MsgBox(T("Your inputs need more than the supply voltage across the resistances.") + vb::Chr(10) +
+                          T("Even with the motor stalled the armature current cannot exceed V / (R + Ra) = ") +
+                          values::CurrentText(m.stallCurrent) + T("."),
                       forms::vbOKOnly, T("Inputs out of design range."));
-    const double n = double(m.revsPerSecond);
+    const double n = m.revsPerSecond;
+    const QString stalled = m.stalled ? T(" (stalled)") : QString();
     fraction(-10, 270, T("New speed = design speed ") + times(), false, T("New Back-EMF"), T("Design Back-EMF"), 3);
-    text(58, 295, T(" = ") + decimal(n) + T(" revs/sec or ") + decimal(60 * n) + T(" rpm"), 3);
+    text(58, 295, T(" = ") + N(n) + T(" revs/sec or ") + N(60 * n) + T(" rpm") + stalled, 3);
 
     beginCalculation(*this);
     text(10, 25,
@@ -737,11 +747,12 @@ void ElectricalMachines::DcMotorPage() {
              values::VoltageText(m.backEmf),
          kCalculationColour);
     const int end = fraction(10, 50, T("New speed = 25 ") + times(), false, N(m.backEmf), T("99"), kCalculationColour);
-    text(end + 10, 50, T(" = ") + values::DecimalText(n, 0) + T(" revs/sec"), kCalculationColour);
-    text(10, 75,
-         T("rpm = 60 ") + times() + T(" ") + values::DecimalText(n, 0) + T(" = ") + values::DecimalText(60 * n, 0) +
-             T("rpm"),
-         kCalculationColour);
+    if (m.stalled) {
+        text(end + 10, 50, T(" : the motor is stalled, 0 revs/sec"), kCalculationColour);
+    } else {
+        text(end + 10, 50, T(" = ") + N(n) + T(" revs/sec"), kCalculationColour);
+        text(10, 75, T("rpm = 60 ") + times() + T(" ") + N(n) + T(" = ") + N(60 * n) + T("rpm"), kCalculationColour);
+    }
 }
 
 // ---- Page 4: stepper motor ----

@@ -23,10 +23,14 @@ struct QuarterTurn {
 QuarterTurn quarterTurnEmf(double turns, double fluxLines, double revolutionsPerMinute);
 
 // The DC motor against its fixed design (500 V, 2 A, 0.5 ohm, 200 ohm, 25 rev/s): the design and the running
-// back-EMF and the running speed in whole revolutions per second (rounded down).
+// back-EMF and the running speed in revolutions per second, in proportion to the back-EMF. A negative back-EMF
+// means the current asked for needs more than the supply across the resistances: the motor cannot turn, so the
+// speed stays 0 and stalled is set; stallCurrent is the most the supply can drive, V / (R + Ra).
 struct MotorSpeed {
     double designBackEmf = 0, backEmf = 0;
-    int revsPerSecond = 0;
+    double revsPerSecond = 0;
+    bool stalled = false;
+    double stallCurrent = 0;
 };
 MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double seriesOhms);
 

@@ -101,11 +101,16 @@ private slots:
         QTest::addColumn<double>("ra");
         QTest::addColumn<double>("rs");
         QTest::addColumn<double>("backEmf");
-        QTest::addColumn<int>("revs");
-        QTest::newRow("defaults") << 200.0 << 0.5 << 0.25 << 22.0 << 188.875 << 47;
-        QTest::newRow("design values") << 500.0 << 2.0 << 0.5 << 200.0 << 99.0 << 25;
-        QTest::newRow("beyond the design") << 200.0 << 5.0 << 5.0 << 200.0 << -825.0 << -209;
-        QTest::newRow("no back-EMF") << 205.0 << 1.0 << 5.0 << 200.0 << 0.0 << 0;
+        QTest::addColumn<double>("revs");
+        QTest::addColumn<bool>("stalled");
+        // The speed is in proportion to the back-EMF, not cut to whole revolutions: 25 x 188.875 / 99.
+        QTest::newRow("defaults, speed not truncated to 47") << 200.0 << 0.5 << 0.25 << 22.0 << 188.875
+                                                             << 25 * 188.875 / 99 << false;
+        QTest::newRow("design values") << 500.0 << 2.0 << 0.5 << 200.0 << 99.0 << 25.0 << false;
+        // 5 A through 205 ohms needs 1025 V: 200 V drives at most 0.976 A, stalled; no negative speed.
+        QTest::newRow("current beyond the supply stalls, not -209 rev/s")
+            << 200.0 << 5.0 << 5.0 << 200.0 << -825.0 << 0.0 << true;
+        QTest::newRow("no back-EMF") << 205.0 << 1.0 << 5.0 << 200.0 << 0.0 << 0.0 << false;
     }
     void motorSpeed() {
         QFETCH(double, supply);
@@ -113,11 +118,14 @@ private slots:
         QFETCH(double, ra);
         QFETCH(double, rs);
         QFETCH(double, backEmf);
-        QFETCH(int, revs);
+        QFETCH(double, revs);
+        QFETCH(bool, stalled);
         const MotorSpeed m = topics::machines::motorSpeed(supply, current, ra, rs);
         QCOMPARE(m.designBackEmf, 99.0);
         QVERIFY(near(m.backEmf, backEmf, 1e-6));
-        QCOMPARE(m.revsPerSecond, revs);
+        QVERIFY2(near(m.revsPerSecond, revs, 1e-9), qPrintable(QString::number(m.revsPerSecond)));
+        QCOMPARE(m.stalled, stalled);
+        if (stalled) QVERIFY(near(m.stallCurrent, supply / (ra + rs), 1e-12));
     }
 
     void stepperSequence_data() {
@@ -190,8 +198,8 @@ private slots:
         QTest::newRow("DC motor") << 3 << "DC Motor and Speed Control."
                                   << QStringList{"Supply V", "Current I", "Armature Ra", "Series R"}
                                   << QStringList{"200V", "500mA", "0.25R", "22R"} << QStringList{} << 15
-                                  << QStringList{"= 99V", "New Back-EMF = 188.88V", "= 47 revs/sec or 2820 rpm"}
-                                  << QStringList{"= 47 revs/sec", "rpm = 60 " + x + " 47 = 2820rpm"};
+                                  << QStringList{"= 99V", "New Back-EMF = 188.88V", "= 47.70 revs/sec or 2861.74 rpm"}
+                                  << QStringList{"= 47.70 revs/sec", "rpm = 60 " + x + " 47.70 = 2861.74rpm"};
         QTest::newRow("stepper motor") << 4 << "Stepper Motor." << QStringList{} << QStringList{}
                                        << QStringList{"Rotate Armature", "Anti-clockwise"} << 7
                                        << QStringList{"Clockwise sequence.", "Next step in sequence.", "5V"}
@@ -395,9 +403,9 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Inputs out of design range."));
         QCOMPARE(fx.boxes[0].prompt,
-                 QStringLiteral("Your inputs produce a Back-EMF greater than the supply voltage.\nThis should be "
-                                "avoided as the motor will be functioning as a generator."));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-209) revs/sec or (-12540) rpm"));
+                 QStringLiteral("Your inputs need more than the supply voltage across the resistances.\nEven with the "
+                                "motor stalled the armature current cannot exceed V / (R + Ra) = 975.61mA."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 0 revs/sec or 0 rpm (stalled)"));
         // A redraw does not warn again; the next change does.
         w->results();
         QCOMPARE(int(fx.boxes.size()), 1);
