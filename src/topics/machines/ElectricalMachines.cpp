@@ -115,7 +115,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "The difference from the AC machine is the connection of the armature coil through a commutator.",
      "The single coil is connected to two copper segments, with carbon brushes bearing on them. An EMF exists only "
      "while flux lines are cut: stopped at any angle, the output falls to zero."},
-    {"The DC motor and the DC generator are built alike. As a motor the load is replaced by a current source, a "
+    {"The DC motor and the DC generator are built alike. As a motor the load is replaced by a supply, a "
      "battery, and field coils on the pole pieces make the magnetic field. A variable resistor in series with the "
      "field coils is one way of controlling the speed. However, this example uses the Back-EMF voltage.",
      "A motor is designed for a number of revolutions ('rpm') under specified conditions, and its relative speed "
