@@ -1097,7 +1097,7 @@ void ElectroMagnetism::ConductorForcePage() {
         text(500, 215, QStringLiteral("Flux"), 6);
         arrowDown(440, 275, 4, 6);
         text(425, 280, QStringLiteral("Force"), 4);
-        text(350, 20, QStringLiteral("Convential currrent flow through single"), 1);
+        text(350, 20, QStringLiteral("Conventional current flow through single"), 1);
         text(350, 30, QStringLiteral("or multiple conductors, in a direction"), 1);
         text(350, 40, QStringLiteral("towards the screen, i.e. + to -"), 1);
         line(0, 370, 55, -75, 65, 1);
