@@ -353,7 +353,7 @@ void ElectricalTariff::MeteringPage() {
     sineCycle(127, 150, 12, 6);
     dot(142, 130, 6);
     dot(142, 171, 6);
-    text(255, 307, T("Electricty meter"), 0, 8, true);
+    text(255, 307, T("Electricity meter"), 0, 8, true);
     centredText(300, 367, T("Units consumed"), 0, 8, true);
     box(250, 330, 100, 30, 8, true);
     box(255, 335, 90, 20, 7, true);
