@@ -89,7 +89,7 @@ const kit::TheoryNotes kTheory[] = {
      "The amplified AC signal is the alternating voltage VD across RL."},
     {"Automatic DC bias: RS takes the source more positive than the gate. The very high input impedance lets only a "
      "negligible current into the gate.",
-     "To demonstrate the principle, assume a 100\xc2\xb5V across RG (in practice its almost zero). The source voltage "
+     "To demonstrate the principle, assume a 100\xc2\xb5V across RG (in practice it is almost zero). The source voltage "
      "minus the gate voltage leaves the gate effectively negative, the condition for automatic negative bias, just "
      "as with the grid bias of a valve.",
      "RS lowers the signal gain by negative feedback. The source decoupling capacitor CS short-circuits RS for the AC "
