@@ -84,7 +84,7 @@ const EntryLimit kHeatingLimits[] = {{0, &W::WaterMass, 200}, {2, &W::HeaterEffi
 
 const std::array<const char*, 4> kTheory[kPageCount] = {
     {"Electrical charge is measured in coulombs, symbol Q. It is the product of the current in amps and the time "
-     "in seconds, and it need not be a stored charge: a heater uses the same charge over the same time.",
+     "in seconds, and it need not be a stored charge: the same charge flows through a heater in the same time.",
      "The circuit charges a battery pack of cells in series and in parallel, which counts as one battery. The "
      "battery voltage (cells of around 1.2V each) and the current that can be drawn from it are not considered "
      "here.",
