@@ -143,8 +143,8 @@ const kit::TheoryNotes kTheory[] = {
      "To find In, the 120\u00B0 phase differences are allowed for: trigonometry gives the real and imaginary "
      "components of each current at its phase angle, these are added, and Pythagoras' theorem gives the neutral "
      "current.",
-     "A load of any resistance, capacitance and inductance is treated like a resistor, as its equivalent reactance "
-     "(AC resistance)."},
+     "A load with inductance or capacitance is worked the same way with its impedance, but each current then "
+     "lags or leads its phase voltage by the impedance's angle, which is added to the 120\u00B0 angles."},
     {"The delta connection has no neutral. Each load is connected between two lines, so its phase voltage equals "
      "the line voltage, and each line current combines the currents flowing into and out of the load.",
      "The line current is the phasor difference of two phase currents.",
