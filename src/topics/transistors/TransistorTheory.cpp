@@ -132,7 +132,7 @@ const kit::TheoryNotes kTheory[] = {
      nullptr},
     {"A transistor can be connected in three configurations. The common emitter has a medium input and output "
      "impedance, in kOhms, and inverts the signal from base to collector: it is the usual simple amplifier. The "
-     "common base has a gain below 1, a low input and a high output impedance, ideal as a matching circuit, with "
+     "common base has a current gain just below 1 (its voltage gain can be high), a low input and a high output impedance, ideal as a matching circuit, with "
      "no phase inversion.",
      "The common collector, or emitter follower, has a high input and a low output impedance and is used for "
      "impedance matching; the output follows the input with no phase inversion.",
