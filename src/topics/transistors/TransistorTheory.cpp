@@ -155,8 +155,9 @@ const kit::TheoryNotes kTheory[] = {
     {"The common emitter stage amplifies the small AC input voltage into a collector current in R2. The output "
      "change, the input volts \xc3\x97 Av, comes from the alternating collector current in R2, and the output is at "
      "180\xc2\xb0 phase inversion to the input.",
-     "Over driving the input (>100mV) cuts the output off at \xc2\xb1"
-     "6V: saturation on the positive excursion, clipping on the negative.",
+     "Over driving the input (more than 12V \xc3\xb7 Av peak-to-peak, 120mV at a gain of 100) clips the output "
+     "at \xc2\xb1"
+     "6V: the transistor saturates on the positive input excursion and cuts off on the negative.",
      "The AC current gain hfe is close to the DC gain hFE: the AC collector current over the AC base current, "
      "normally in peak-to-peak values.",
      "The base bias comes from the current in R1 in series with the base-emitter diode, never more than 0.6V for "
