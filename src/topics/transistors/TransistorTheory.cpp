@@ -163,7 +163,7 @@ const kit::TheoryNotes kTheory[] = {
      "The base bias comes from the current in R1 in series with the base-emitter diode, never more than 0.6V for "
      "silicon, so a larger input distorts the output."},
     {"The DC bias must be set first, so that the quiescent collector current avoids clipping or saturation; here "
-     "the collector voltage VC is two thirds of the supply Vcc.",
+     "the collector voltage VC is 0.7 of the supply Vcc (Vcc less Vcc / 3.33).",
      "RC and RE have a 2 : 1 ratio. The current in R2 is about 10 times IB, and R1 carries IR2 plus IB, so "
      "IR1 = IB \xc3\x97 11.",
      "From the supply voltage and the emitter current alone, all the other component values follow by simple "
