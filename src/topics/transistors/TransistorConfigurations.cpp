@@ -137,7 +137,8 @@ const kit::TheoryNotes kTheory[] = {
      "that is 6V; the output can then swing about 5V peak without distortion.",
      nullptr},
     {"Correct biasing sets the DC operating point and gives stability against temperature and the spread of device "
-     "parameters. hFE and VBE do not normally change for one device, but they vary even within one batch.",
+     "parameters. hFE and VBE change with temperature in any one device (VBE falls by about 2mV for each \u00B0C while "
+     "hFE rises), and they vary widely even within one batch.",
      "Catalogues quote hFE, the current amplification factor, as 'typical'. Close tolerance devices exist, but gain "
      "differences are mostly overcome by suitable biasing.",
      "Three biasing methods are shown. Voltage biasing with emitter feedback is the most common for class A "
