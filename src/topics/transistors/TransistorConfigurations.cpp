@@ -143,7 +143,7 @@ const kit::TheoryNotes kTheory[] = {
      "differences are mostly overcome by suitable biasing.",
      "Three biasing methods are shown. Voltage biasing with emitter feedback is the most common for class A "
      "amplifiers and, as the graph shows, the most stable. With collector to base biasing a rise in IE lowers the "
-     "collector voltage and so the base voltage, turning the base-emitter junction off and bringing IE back to the "
+     "collector voltage and so the base current through R5, bringing IE back towards the "
      "design current. Simple current biasing only provides the DC base bias.",
      "The graph plots IE across the permissible range, so the three methods can be compared at the same point of "
      "the horizontal scale."},
