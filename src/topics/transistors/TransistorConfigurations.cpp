@@ -264,8 +264,16 @@ BiasCurrents biasCurrents(double supply, double baseEmitter, double gain) {
     const double vs = supply, vbe = baseEmitter, hfe = gain;
     c.dividerDenominator = double(dividerDenominator(hfe));
     c.dividerFeedback = double(dividerCurrent(vs, vbe, c.dividerDenominator));
-    c.dividerBase = double(kStabiliserDivider * vs / (2 * double(kStabiliserDivider)));
-    c.dividerEmitter = double(double(c.dividerBase) - vbe);
+    // The base current through the divider's own resistance R1 || R2 drops the base below the open divider's
+    // Vs / 2, so the volts drawn follow the emitter current worked above: VE = IE R3, VB = VE + VBE. A transistor
+    // that the divider cannot turn on leaves the divider unloaded and the emitter at 0V.
+    if (c.dividerFeedback > 0) {
+        c.dividerEmitter = double(c.dividerFeedback * kStabiliserLoad);
+        c.dividerBase = double(c.dividerEmitter + vbe);
+    } else {
+        c.dividerEmitter = 0;
+        c.dividerBase = double(kStabiliserDivider * vs / (2 * double(kStabiliserDivider)));
+    }
     c.collectorFeedback = double(collectorFeedbackCurrent(vs, vbe, hfe));
     c.feedbackCollector = double(vs - double(c.collectorFeedback) * kStabiliserLoad);
     c.simple = double(simpleBiasCurrent(vs, vbe, hfe));

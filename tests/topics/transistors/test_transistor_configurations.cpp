@@ -73,8 +73,13 @@ private slots:
         QTest::newRow("IE divider") << double(b.dividerFeedback) << 5.35 / (225e6 / 3.03e6 + 2700) << 1e-8;
         QTest::newRow("IE collector feedback") << double(b.collectorFeedback) << 11.35 * 101 / 602700 << 1e-8;
         QTest::newRow("IE simple") << double(b.simple) << 11.35 / 680000 * 101 << 1e-8;
-        QTest::newRow("divider base") << double(b.dividerBase) << 6.0 << 1e-6;
-        QTest::newRow("divider emitter") << double(b.dividerEmitter) << 5.35 << 1e-6;
+        // The base current drops 1.93mA / 101 across R1 || R2 = 7.5k: VE = IE R3 = 5.21V, not the open 6 - 0.65.
+        const double ie = 5.35 / (225e6 / 3.03e6 + 2700);
+        QTest::newRow("divider base, loaded by the base current") << double(b.dividerBase) << ie * 2700 + 0.65 << 1e-6;
+        QTest::newRow("divider emitter = IE R3, not 5.35") << double(b.dividerEmitter) << ie * 2700 << 1e-6;
+        const BiasCurrents off = biasCurrents(1, 0.65, 100);
+        QTest::newRow("divider below VBE: emitter 0V") << double(off.dividerEmitter) << 0.0 << 0.0;
+        QTest::newRow("divider below VBE: open divider") << double(off.dividerBase) << 0.5 << 1e-12;
         QTest::newRow("feedback collector") << double(b.feedbackCollector) << 12 - 11.35 * 101 / 602700 * 2700 << 1e-4;
     }
     void defaults() {
@@ -221,7 +226,9 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 1.93mA"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 1.90mA"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("\u00d7 (1 + 100) = 1.69mA"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("6V"));
+        // The drawn base and emitter volts agree with the 1.93mA: VE = IE R3, VB = VE + VBE.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("5.86V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("5.21V"));
         VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("hFE = 100"));
         VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Graph showing IE for spread of hFE values."));
     }
