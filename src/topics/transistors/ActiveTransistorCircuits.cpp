@@ -67,7 +67,9 @@ const kit::TheoryNotes kTheory[] = {
     {"A further use of the LDR is biasing an NPN bipolar transistor.",
      "R1 must be calculated so that the bias suits the range of light levels; otherwise the transistor could be "
      "held permanently ON or OFF.",
-     nullptr, nullptr},
+     "Once the transistor conducts, its base, held at 0.6V, draws current from the junction through R2, so the "
+     "junction sits below the value the open divider gives.",
+     nullptr},
     {"A variable resistor in the lower part of the divider sets the voltage threshold of the transistor that "
      "drives the relay.",
      "The on-off point can then be adjusted by hand; resistor R2 keeps the transistor from being overdriven or "
@@ -93,6 +95,15 @@ void thermistor(int x, int y, bool hot) {
 
 void openCircle(int x, int y) {
     circle(0, double(x), double(y), 4, 0);
+}
+
+// Once the open divider passes the base's 0.6V the base current through R2 loads the junction: the worked line
+// for the junction with the base held at 0.6V, below the open divider's line.
+void loadedJunctionLines(const BaseJunction& j, const QString& upper, const QString& lower, int y = 55) {
+    text(10, y, T("Base at 0.6V through R2 = 4700 loads it:"), kCalculationColour);
+    text(10, y + 20, T("Junction Voltage = (5 / ") + upper + T(" + 0.6 / 4700)"), kCalculationColour);
+    text(40, y + 40, T("/ (1 / ") + upper + T(" + 1 / ") + lower + T(" + 1 / 4700) = ") + VoltageText(j.volts),
+         kCalculationColour);
 }
 
 }  // namespace
@@ -263,9 +274,11 @@ void ActiveTransistorCircuits::LightSwitchPage() {
                              8, true);
     text(end + 10, 270, T(" ") + x + T(" Ldr1"), formulaColour, 8, true);
 
+    const BaseJunction j = baseJunction(10000, rs);
     beginCalculation(*this);
     calculationFraction(25, T("Junction Voltage"), T("5V"), T("10000 + ") + N(rs),
-                        T(" ") + x + T(" ") + N(rs) + T(" = ") + VoltageText(vj));
+                        T(" ") + x + T(" ") + N(rs) + T(" = ") + VoltageText(j.open));
+    if (j.loaded) loadedJunctionLines(j, T("10000"), N(rs));
 }
 
 void ActiveTransistorCircuits::RelayPage(bool thermistorPage) {
@@ -345,7 +358,10 @@ void ActiveTransistorCircuits::RelayPage(bool thermistorPage) {
     const QString tail = thermistorPage ? T(" ") + x + T(" ") + N(rs) : T(" ") + x + T(" 1000");
     // The result on the line below: beside the dark sensor's ten megohms it would run past the box's edge.
     calculationFraction(25, T("Junction Voltage"), T("5V"), T("1000 + ") + N(rs), tail);
-    text(10, 55, T("Junction Voltage = ") + N(vj) + T(" = ") + VoltageText(vj), kCalculationColour);
+    const BaseJunction j = thermistorPage ? baseJunction(1000, rs) : baseJunction(rs, 1000);
+    text(10, 55, T("Junction Voltage = ") + N(j.open) + T(" = ") + VoltageText(j.open), kCalculationColour);
+    if (j.loaded)
+        loadedJunctionLines(j, thermistorPage ? T("1000") : N(rs), thermistorPage ? N(rs) : T("1000"), 85);
 }
 
 }  // namespace topics::transistors

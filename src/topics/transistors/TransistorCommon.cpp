@@ -148,17 +148,28 @@ double thermistorOhms(bool hot) {
     return hot ? 150.0 : 4700.0;
 }
 
+BaseJunction baseJunction(double upperOhms, double lowerOhms) {
+    constexpr double kSupply = 5, kBase = 0.6, kBaseResistor = 4700;
+    BaseJunction j;
+    j.open = kSupply * lowerOhms / (upperOhms + lowerOhms);
+    j.volts = j.open;
+    if (j.open > kBase) {
+        j.loaded = true;
+        j.volts = (kSupply / upperOhms + kBase / kBaseResistor) / (1 / upperOhms + 1 / lowerOhms + 1 / kBaseResistor);
+    }
+    return j;
+}
+
 double ldrSwitchJunction(bool lit) {
-    const double rs = ldrOhms(lit);
-    return double(std::trunc(5 * rs / (10000 + rs) * 1000) / 1000);
+    return baseJunction(10000, ldrOhms(lit)).volts;
 }
 
 double ldrRelayJunction(double sensorOhms) {
-    return double(5 / (1000 + double(sensorOhms)) * 1000);
+    return baseJunction(sensorOhms, 1000).volts;
 }
 
 double thermistorRelayJunction(double sensorOhms) {
-    return double(5 / (1000 + double(sensorOhms)) * double(sensorOhms));
+    return baseJunction(1000, sensorOhms).volts;
 }
 
 // ---- Drawing statements ----

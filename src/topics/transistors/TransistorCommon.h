@@ -123,9 +123,18 @@ SensorDivider sensorDivider(double sensorOhms);
 // The sensor resistances: an LDR lit or dark, a thermistor hot or cold.
 double ldrOhms(bool lit);
 double thermistorOhms(bool hot);
-// The junction of the LDR switch's 10k over LDR divider on 5V, cut to three decimals.
+// The junction of a divider on 5V whose junction also feeds a base through R2 (4.7k). Below the base's 0.6V the
+// transistor is off and the divider is open; above it the base, held at 0.6V, draws (Vj - 0.6) / R2 from the
+// junction, so Vj = (5 / Rupper + 0.6 / R2) / (1 / Rupper + 1 / Rlower + 1 / R2).
+struct BaseJunction {
+    double open = 0;
+    double volts = 0;
+    bool loaded = false;
+};
+BaseJunction baseJunction(double upperOhms, double lowerOhms);
+// The junction of the LDR switch's 10k over LDR divider.
 double ldrSwitchJunction(bool lit);
-// The relay circuits' junction on 5V: VR1 set to 1k below the LDR, or above the thermistor.
+// The relay circuits' junction: VR1 set to 1k below the LDR, or above the thermistor.
 double ldrRelayJunction(double sensorOhms);
 double thermistorRelayJunction(double sensorOhms);
 

@@ -50,12 +50,19 @@ private slots:
     void junctions_data() {
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
-        QTest::newRow("switch lit") << double(ldrSwitchJunction(true)) << 0.454;
-        QTest::newRow("switch dark") << double(ldrSwitchJunction(false)) << 4.995;
-        QTest::newRow("relay lit") << double(ldrRelayJunction(ldrOhms(true))) << 2.5;
-        QTest::newRow("relay dark") << double(ldrRelayJunction(ldrOhms(false))) << 0.0005;
-        QTest::newRow("thermostat hot") << double(thermistorRelayJunction(thermistorOhms(true))) << 0.652;
-        QTest::newRow("thermostat cold") << double(thermistorRelayJunction(thermistorOhms(false))) << 4.123;
+        // Below 0.6V the transistor is off and the divider open; above it the base at 0.6V draws through R2 4.7k:
+        // Vj = (5/Ru + 0.6/4700) / (1/Ru + 1/Rl + 1/4700).
+        const auto loaded = [](double ru, double rl) { return (5 / ru + 0.6 / 4700) / (1 / ru + 1 / rl + 1 / 4700.0); };
+        QTest::newRow("switch lit, open, not cut to 0.454") << double(ldrSwitchJunction(true)) << 5 / 11.0;
+        QTest::newRow("switch dark, loaded by the base, not 4.995") << double(ldrSwitchJunction(false))
+                                                                    << loaded(10000, 1e7);
+        QTest::newRow("relay lit, loaded by the base, not 2.5") << double(ldrRelayJunction(ldrOhms(true)))
+                                                                << loaded(1000, 1000);
+        QTest::newRow("relay dark") << double(ldrRelayJunction(ldrOhms(false))) << 5000 / 10001000.0;
+        QTest::newRow("thermostat hot, at the base's edge") << double(thermistorRelayJunction(thermistorOhms(true)))
+                                                            << loaded(1000, 150);
+        QTest::newRow("thermostat cold, loaded by the base, not 4.123")
+            << double(thermistorRelayJunction(thermistorOhms(false))) << loaded(1000, 4700);
     }
     void junctions() {
         QFETCH(double, actual);
@@ -88,13 +95,15 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature HOT"));
         w = openPage(2);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light Junction = 454mV"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light Junction = 454.55mV"));
         transistortest::click(w, 0);
         QVERIFY(!w->LightOrHot);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Dark Base emitter volts clamped at 0.6V"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Dark Junction = 5V"));
+        // The base at 0.6V draws through R2 from the junction: 2.01V, not the open divider's 5V.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Dark Junction = 2.01V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Base at 0.6V through R2 = 4700 loads it:"));
         transistortest::click(w, 0);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light Junction = 454mV"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light Junction = 454.55mV"));
     }
 
     // Every name is drawn where it is seen: none is printed outside the picture to be measured.
@@ -114,16 +123,16 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp OFF."));
         transistortest::click(w, 0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp ON."));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light = 2.50V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light = 2.32V"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Junction Voltage = 2.50 = 2.50V"));
         w = openPage(4);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Cold"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp OFF."));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Hot = 652.17mV"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Hot = 650.77mV"));
         transistortest::click(w, 0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Hot"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Transistor biased ON."));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Cold = 4.12V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Cold = 3.60V"));
     }
 
     void twoClicksRestoreEveryPage_data() {
