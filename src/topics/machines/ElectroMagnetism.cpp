@@ -1191,7 +1191,9 @@ void ElectroMagnetism::MagnetInductionPage() {
     text(200, 30, rateWorked ? emfFormula + " = -" + emfText : emfFormula, 6);
     if (rateWorked) divideInto(CurrentValue, emf, CoilResistance + 5);
     const QString currentText = values::CurrentText(CurrentValue);
-    fraction(380, 80, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"),
+    // The EMF is already negative (Lenz): the current is that EMF over the circuit's resistance, so the numerator
+    // carries no second minus sign that would make the shown current positive.
+    fraction(380, 80, QStringLiteral("I"), true, QStringLiteral("EMF across coil"),
              QStringLiteral("Coil + meter resistance"), 1);
     if (rateWorked) text(389, 105, " = -" + currentText, 1);
 
@@ -1201,7 +1203,7 @@ void ElectroMagnetism::MagnetInductionPage() {
     if (!rateWorked) return;
     text(10, 50, "EMF across coil = -" + N(Turns) + " " + times() + " " + N(rate) + " = -" + emfText,
          kCalculationColour);
-    calculationFraction(75, QStringLiteral("I"), N(emf), N(CoilResistance) + " + 5", " = -" + currentText);
+    calculationFraction(75, QStringLiteral("I"), N(-emf), N(CoilResistance) + " + 5", " = -" + currentText);
 }
 
 void ElectroMagnetism::ElectroInductionPage() {

@@ -121,6 +121,8 @@ private slots:
                                              values::VoltageText(933.3333)
                                  << "EMF across coil = -280 " + x + " 3.33 = -" + values::VoltageText(933.3333)
                                  << 37.33333;
+        // I = EMF / (R + 5) with the EMF's own minus sign: -933.33 / 25 = -37.33, not "-EMF" giving +37.33.
+        QTest::newRow("induced current signed by the EMF") << 7 << "EMF across coil" << "(-933.33)" << 37.33333;
         QTest::newRow("back emf") << 9 << "= " + values::VoltageText(-933.3333)
                                   << "= " + values::CurrentText(-46.66667) << -46.66667;
     }
