@@ -423,7 +423,9 @@ void Transformers::MaximumPowerTransferPage() {
     fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2,
                  p.i1Worked || unlimited ? i2s.shown() : QString());
     fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, kLoad, rs.shown());
-    text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin") + pins.shown(), 6);
+    // The power the primary takes is I1 squared times the impedance it presents, Zin; I1 squared times Rin is the
+    // source's own loss. They are equal only because the load is matched, Zin = Rin.
+    text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Zin") + pins.shown(), 6);
     text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload") + (poutt.worked ? poutt.shown() : QString()),
          5);
 

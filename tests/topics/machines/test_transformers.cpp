@@ -206,7 +206,7 @@ private slots:
                                                       "= 125mA",
                                                       "= 2k",
                                                       "Zin = Rin for maximum power transfer.",
-                                                      "Input power = I1\u00b2 " + x + " Rin = 31.25W",
+                                                      "Input power = I1\u00b2 " + x + " Zin = 31.25W",
                                                       "Output power = I2\u00b2 " + x + " Rload = 31.25W"}
                                        << QStringList{"= 0.125 = 125mA", "= 2000 = 2k",
                                                       "Input power = 0.25\u00b2 " + x + " 500 = 31.25 = 31.25W",
