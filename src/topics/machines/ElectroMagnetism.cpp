@@ -688,10 +688,13 @@ void ElectroMagnetism::AttractionRepulsionPage() {
     text(20, 25, QStringLiteral("Area of pole = ") + values::AreaText(PoleArea), 6, 8, true);
     DrawFluxSymbol(int(vb::roundHalfEven(50 - double(drawing::ZoomStep) * 0.5)), 233, 5);
     fraction(20, 235, QStringLiteral("B"), true, QString(), QStringLiteral("A"), 5, 8, true);
-    double area = PoleArea / 10000;
-    if (area == 0) area = 1;
-    divideInto(FluxDensity, Flux, area);
-    const QString density = QStringLiteral(" = ") + decimal(FluxDensity) + QStringLiteral("T");
+    // A zero pole area is no pole: B is not worked from a stand-in area of 1 square metre, which would show a
+    // density that belongs to no magnet; flux through no area is an infinite density.
+    const double area = PoleArea / 10000;
+    const bool worked = divideInto(FluxDensity, Flux, area);
+    const QString failed = Flux != 0 ? infiniteResult() : notWorked();
+    const QString density =
+        worked ? QStringLiteral(" = ") + decimal(FluxDensity) + QStringLiteral("T") : QStringLiteral(" ") + failed;
     text(70, 235, density, 5, 8, true);
     // The symbol follows the note by the note's printed width.
     const int note = text(10, 260, QStringLiteral("Magnetic flux symbol."), 8, 8, true);
@@ -705,7 +708,9 @@ void ElectroMagnetism::AttractionRepulsionPage() {
     divideInto(quotient, Flux, area);
     const int end = fraction(10, 25, QStringLiteral("B"), true, N(Flux), values::NumberText(area, 1),
                              kCalculationColour);
-    text(end + 10, 25, QStringLiteral(" = ") + N(quotient) + QStringLiteral(" = ") + decimal(FluxDensity) + "T",
+    text(end + 10, 25,
+         worked ? QStringLiteral(" = ") + N(quotient) + QStringLiteral(" = ") + decimal(FluxDensity) + "T"
+                : QStringLiteral(" ") + failed,
          kCalculationColour);
 }
 

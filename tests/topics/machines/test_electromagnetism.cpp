@@ -239,6 +239,20 @@ private slots:
         }
     }
 
+    // A pole of no area is no magnet: the density is not worked over a stand-in 1 square metre (0.01T), the
+    // flux through no area reads "= ∞", and no flux through no area cannot be worked.
+    void zeroPoleAreaIsNoStandInSquareMetre() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(0);
+        QVERIFY(enter(w, 1, QStringLiteral("0")));
+        QVERIFY(texts(w->Picture1).contains(QString::fromUtf8("= \u221E")));
+        QVERIFY(texts(w->Calcbox).contains(QString::fromUtf8("= \u221E")));
+        QCOMPARE(texts(w->Picture1).filter(QStringLiteral("0.01T")).size(), 0);
+        QVERIFY(enter(w, 0, QStringLiteral("0")));
+        QCOMPARE(texts(w->Calcbox).filter(QString::fromUtf8("\u221E")).size(), 0);
+        QCOMPARE(texts(w->Calcbox).filter(QStringLiteral("T")).size(), 0);
+    }
+
     // A magnetic circuit whose division fails ends that step in words (or "= ∞" for the current of a coil without
     // turns) and works nothing after it.
     void magneticCircuitFailures_data() {
