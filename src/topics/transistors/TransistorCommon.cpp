@@ -55,10 +55,11 @@ OperatingPoint operatingPoint(double baseResistor, double collectorResistor) {
     OperatingPoint p;
     p.base = quotient(0.9, baseResistor);
     const double ib = p.base.value_or(0);
-    p.collector = double(100 * ib);
-    const double vc = 10.5 - double(collectorResistor) * double(p.collector);
+    p.demanded = double(100 * ib);
+    const double vc = 10.5 - double(collectorResistor) * double(p.demanded);
     p.saturated = vc < 0;
     p.collectorVolts = p.saturated ? 0 : double(vc);
+    p.collector = p.saturated ? 10.5 / collectorResistor : p.demanded;
     return p;
 }
 

@@ -39,8 +39,11 @@ ConfigurationGains configurationGains(double baseCurrent, double collectorCurren
 
 // The common-emitter stage fed from 9V and 1.5V in series: base current through Rb from the 1.5V cell less the
 // 0.6V junction, a gain of 100, the collector clamped at zero volts when Rc would pull it below.
+// demanded is hFE x IB; saturated, the collector cannot take it: the collector current is then what Rc lets
+// through with the collector at 0V, 10.5V / Rc.
 struct OperatingPoint {
     std::optional<double> base;
+    double demanded = 0;
     double collector = 0;
     double collectorVolts = 0;
     bool saturated = false;

@@ -586,13 +586,17 @@ void TransistorTheory::OperatingConditionsPage() {
     if (p.base) calculationFraction(25, T("Base current IB"), N(1.5) + T(" - 0.6"), N(BaseResistor),
                                     T("= ") + CurrentText(BaseCurrent));
     text(10, 50, T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") +
-                     CurrentText(CollectorCurrent), kCalculationColour);
-    // Saturated, the formula's value lies below zero: the line shows it, then the clamped collector.
+                     CurrentText(p.demanded), kCalculationColour);
+    // Saturated, the formula's value lies below zero: the line shows it, then the clamped collector and the
+    // current Rc actually lets through, which is all the collector can carry.
     const QString result =
-        p.saturated ? N(double(10.5 - double(CollectorResistor) * double(CollectorCurrent))) + T(" < 0:") : VoltageText(vc);
+        p.saturated ? N(double(10.5 - double(CollectorResistor) * double(p.demanded))) + T(" < 0:") : VoltageText(vc);
     text(10, 75, T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") +
-                     N(CollectorCurrent) + T(") = ") + result, kCalculationColour);
-    if (p.saturated) text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);
+                     N(p.demanded) + T(") = ") + result, kCalculationColour);
+    if (p.saturated) {
+        text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);
+        text(10, 125, T("IC = 10.5 / ") + N(CollectorResistor) + T(" = ") + CurrentText(p.collector), kCalculationColour);
+    }
 }
 
 void TransistorTheory::SwitchPage() {

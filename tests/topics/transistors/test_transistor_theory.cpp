@@ -65,6 +65,10 @@ private slots:
         QTest::newRow("page 3 IB") << double(*p.base) << 9e-6 << 1e-10;
         QTest::newRow("page 3 IC") << double(p.collector) << 0.0009 << 1e-9;
         QTest::newRow("page 3 VC") << double(p.collectorVolts) << 7.53 << 1e-4;
+        // Rb 1k asks for 90mA, but 3.3k from 10.5V passes at most 3.18mA: saturated, IC is not hFE x IB.
+        const OperatingPoint sat = operatingPoint(1000, 3300);
+        QTest::newRow("saturated IC limited by Rc, not 90mA") << double(sat.collector) << 10.5 / 3300 << 1e-12;
+        QTest::newRow("saturated VC") << double(sat.collectorVolts) << 0.0 << 0.0;
         const SwitchState on = switchState(true), off = switchState(false);
         QTest::newRow("closed IB") << double(on.base) << 0.0019 << 1e-9;
         QTest::newRow("closed IC") << double(on.collector) << 12.0 / 260 << 1e-7;
@@ -353,7 +357,9 @@ private slots:
                                                      "i.e. collector clamped to zero volts. Reduce Rc value."));
         // The collector is drawn clamped at zero volts (the formatter writes zero in its smallest unit).
         VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0") + QChar(0xb5) + QStringLiteral("V"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 9mA"));
+        // Saturated, the collector carries what Rc lets through, 10.5V / 3.3k = 3.18mA, not hFE x IB = 9mA.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 3.18mA"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("IC = 10.5 / 3300 = 3.18mA"));
         // The worked line gives the formula's value, below zero, before the clamp: 10.5 - 3300 x 0.009 = -19.2.
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Collector voltage = 10.5 - (3300 \u00d7 0.009) = (-19.20) < 0:"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("saturated, the collector is clamped to 0V."));
