@@ -523,8 +523,9 @@ void FieldEffectTransistors::AutomaticBiasPage() {
 void FieldEffectTransistors::transferValues(const BiasPoint& p, QPoint gateAt, QPoint drainAt, int legendX) {
     text(legendX, 210, T("Bias"), 4);
     text(legendX, 220, T("Point."), 4);
-    text(460, 210, T("Drain"), 1);
-    text(460, 220, T("Current."), 1);
+    // Far enough left that "= 6.50mA" ends inside the graph's box.
+    text(452, 210, T("Drain"), 1);
+    text(452, 220, T("Current."), 1);
     // The transfer curve: an arc rising off the VGS axis, then its straight part.
     arc(373, 229, 50 + drawing::ZoomStep * 0.5, 12, 270, 315);
     line(0, 408, 258, 40, -50, 12);
@@ -535,7 +536,7 @@ void FieldEffectTransistors::transferValues(const BiasPoint& p, QPoint gateAt, Q
     text(gateAt.x(), gateAt.y(), T("VGS = ") + gate, 4);
     text(drainAt.x(), drainAt.y(), T("ID = ") + drain, 1);
     text(legendX, 230, T("= ") + gate, 4);
-    text(460, 230, T("= ") + drain, 1);
+    text(452, 230, T("= ") + drain, 1);
     line(2, double(420 + p.marker), 270, 0, -60, 4);
     outputCycle(420, 135);
 }
@@ -577,10 +578,10 @@ void FieldEffectTransistors::DualModePage() {
     text(480, 260, T("VGS"), 5);
     line(0, 420, 270, 0, -70, 1);
     text(415, 185, T("ID mA"), 1);
-    text(360, 195, T("Depletion."), 2);
+    text(350, 195, T("Depletion."), 2);
     // Inside the graph area's right edge.
     text(424, 195, T("Enhancement."), 2);
-    transferValues({DualModeGateVoltage, DualModeDrainCurrent, DualModeBiasMarker}, {110, 180}, {180, 60}, 340);
+    transferValues({DualModeGateVoltage, DualModeDrainCurrent, DualModeBiasMarker}, {70, 198}, {165, 60}, 340);
 }
 
 void FieldEffectTransistors::EnhancementPage() {
