@@ -364,7 +364,8 @@ void Transformers::InputImpedancePage() {
     fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), kI1, i1s.shown());
     fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, 6,
                  z.rloadWorked || open ? zs.shown() : QString());
-    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), 0, q.shown());
+    // Written as N1 : N2, the ratio the fraction N1 / N2 gives: N2 / N1 is 2, not 1 : 2.
+    fractionThen(330, 270, T("Transformation ratio"), true, T("N1"), T("N2"), 0, q.shown());
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -383,7 +384,7 @@ void Transformers::InputImpedancePage() {
     fractionThen(10, 125, T("I1 = ") + N(i2) + T(" ") + x, false, n2t, n1t, c, worked(i1s, z.i1));
     if (z.rloadWorked)
         fractionThen(10, 155, T("Zin = ") + N(z.rload) + T(" ") + x, false, n1t + sq, n2t + sq, c, worked(zs, z.zin));
-    fractionThen(10, 185, T("Transformation ratio"), true, n2t, n1t, c, q.tail());
+    fractionThen(10, 185, T("Transformation ratio"), true, n1t, n2t, c, q.tail());
 }
 
 void Transformers::MaximumPowerTransferPage() {

@@ -257,6 +257,16 @@ private slots:
         QCOMPARE(pagecheck::visibleLabels(w).at(1), QStringLiteral("500mA"));
     }
 
+    // "1 : 2" is N1 : N2; the fraction beside it reads N1 over N2, the ratio it names (N2 / N1 is 2).
+    void ratioFractionMatchesItsRatio() {
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(1);
+        const QStringList t = pagecheck::texts(w->Picture1);
+        const qsizetype at = t.indexOf(QStringLiteral("Transformation ratio ="));
+        QVERIFY(at >= 0 && at + 3 < t.size());
+        QCOMPARE(t.mid(at + 1, 3), (QStringList{"N1", "N2", "= 1 : 2"}));
+    }
+
     void zeroTurnsAndCurrentDrawFiniteTexts_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
