@@ -620,14 +620,16 @@ void ThreePhase::BalancedStarLoadPage() {
     arrowRight(180, 222, kBlue, 6);
 
     vDim(140, 152, 38, kRed, T("Vr phase"), false, true);
+    // In a load the phase currents flow in from the lines towards the star point, where the neutral takes their
+    // sum back to the generator: the arrows point inwards, against the generator page's outward ones.
     line(0, 335, 140, 0, -70, 11);
-    arrowUp(335, 70, 11, 6);
+    arrowDown(335, 140, 11, 6);
     text(285, 100, T("Ir phase"), 11);
     line(0, 345, 175, -45, 30, 11);
-    arrowAt(300, 207, 20, 11, 6);
+    arrowAt(345, 175, 191, 11, 6);
     text(320, 200, T("Ib phase"), 11);
     line(0, 373, 145, 45, 29, 11);
-    arrowAt(419, 174, 120, 11, 6);
+    arrowAt(373, 145, 304, 11, 6);
     text(399, 145, T("Iy phase"), 11);
     horizontalDimension(60, 143, 30, kWhite, T("In"), true, false);
     vDim(200, 220, 71, 3, T("Vry line = ") + lineV, false, true, true);
@@ -687,14 +689,15 @@ void ThreePhase::UnbalancedStarLoadPage() {
     vDim(120, 122, 38, kRed, T("Vr phase"), false, true, true);
 
     const QString ir = values::CurrentText(u.ir), iy = values::CurrentText(u.iy), ib = values::CurrentText(u.ib);
+    // Line to star point in each limb, the neutral carrying the unbalanced sum back.
     line(0, 335, 110, 0, -70, kRed);
-    arrowUp(335, 40, kRed, 6);
+    arrowDown(335, 110, kRed, 6);
     text(285, 70, T("Ir phase"), kRed);
     line(0, 345, 145, -45, 30, kBlue);
-    arrowAt(300, 177, 20, kBlue, 6);
+    arrowAt(345, 145, 191, kBlue, 6);
     text(320, 185, T("Ib phase"), kBlue);
     line(0, 373, 115, 45, 29, kYellow);
-    arrowAt(419, 144, 120, kYellow, 6);
+    arrowAt(373, 115, 304, kYellow, 6);
     text(445, 120, T("Iy phase"), kYellow);
     vDim(170, 190, 71, kRed, T("Vrb line = ") + lineV, true, false, true);
 
