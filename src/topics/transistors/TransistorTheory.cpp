@@ -404,10 +404,12 @@ void TransistorTheory::PrinciplePage() {
     if (QPushButton* b = trigger(0)) b->setText(T("Increase Bias"));
     if (QPushButton* b = trigger(1)) b->setText(T("Decrease Bias"));
     smallDot(340, 251, 1);
+    // The arrows give conventional current, as the symbol's emitter arrow does: out of each battery's + terminal,
+    // into the collector and into the base (the electrons drawn in the slab move the other way).
     commands(350, 55, T("C4 U12 R110 D145"));
-    arrowDown(460, 195, 4, 9);
+    arrowUp(460, 60, 4, 9);
     commands(275, 150, T("C2 L50 D75"));
-    arrowDown(225, 232, 2, 9);
+    arrowRight(268, 150, 2, 9);
 
     const int level = std::clamp(BiasLevel, 0, kBiasLevels - 1);
     const PrincipleCurrents c = principleCurrents(level);
