@@ -590,8 +590,10 @@ void sineTrace(double x0, double centre, int colour) {
     }
 }
 
+// The source side of C1 carries no DC: the input swings 1.5V either side of 0V; only the base and the emitter
+// stand on a DC level.
 const SmallGraph kInputGraph{
-    26, 60, "c0 d50 r120", 120, 110, 80, 0, {{{"7", {10, 60}}, {"5.5", {5, 75}}, {"4", {10, 90}}, {"0", {10, 105}}}}};
+    26, 60, "c0 d50 r120", 120, 110, 80, 0, {{{"1.5", {5, 60}}, {"0", {10, 75}}, {"-1.5", {2, 90}}, {nullptr, {}}}}};
 const SmallGraph kBaseGraph{26,
                             180,
                             "c0 d55 r120",

@@ -220,6 +220,15 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // C1 blocks the DC: the input graph on the source side swings about 0V, not about a 5.5V level.
+    void levelShiftInputHasNoDcLevel() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(3);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("-1.5"));
+        QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("5.5")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+6V DC"));
+    }
+
     void stabilisationWorkedCurrents() {
         testsupport::ShellFixture fx(true);
         TransistorConfigurations* w = openPage(5);
