@@ -12,6 +12,7 @@
 #include "values/Units.h"
 
 #include <cmath>
+#include <complex>
 #include <limits>
 
 namespace topics::machines {
@@ -348,7 +349,21 @@ PhasorOutput phasorOutput(double lineVolts, double r1, double r2, double henries
     p.ib = combine(p.iyb, p.ibr, p.thetaB);
     const double sum = std::fabs(p.ir) + std::fabs(p.iy) + std::fabs(p.ib);
     p.scale = std::isfinite(sum) && sum > 0 ? 200 / sum : 0;
-    p.iyDirection = int(std::lround(330 - limb));
+    // Each line current is the phasor difference of its two limb currents, so its direction follows the values:
+    // with a small C the blue line current turns right round. Worked in complex numbers against the drawn
+    // line voltages.
+    const auto polar = [](double magnitude, double degrees) {
+        return std::polar(magnitude, degrees * double(kDegree));
+    };
+    const std::complex<double> iry = polar(p.iry, 90), iyb = polar(p.iyb, 330 - limb), ibr = polar(p.ibr, 300);
+    const auto direction = [](std::complex<double> z, int& to) {
+        if (!std::isfinite(z.real()) || !std::isfinite(z.imag()) || std::abs(z) == 0) return;
+        const long degrees = std::lround(std::arg(z) / double(kDegree));
+        to = int((degrees % 360 + 360) % 360);
+    };
+    direction(iry - ibr, p.irDirection);
+    direction(iyb - iry, p.iyDirection);
+    direction(ibr - iyb, p.ibDirection);
     return p;
 }
 
@@ -1010,7 +1025,9 @@ void ThreePhase::PhasorOutputPage() {
         int angle;
         const char* label;
         int colour, dy;
-    } currents[] = {{p.ir, 105, "IR", kRed, -10}, {p.iy, p.iyDirection, "IY", kYellow, 2}, {p.ib, 300, "IB", kBlue, 2}};
+    } currents[] = {{p.ir, p.irDirection, "IR", kRed, -10},
+                    {p.iy, p.iyDirection, "IY", kYellow, 2},
+                    {p.ib, p.ibDirection, "IB", kBlue, 2}};
     for (const auto& i : currents) {
         const int length = phasorLength(i.current, p.scale);
         if (length < 0 || p.scale <= 0) continue;

@@ -52,8 +52,9 @@ struct PhasorOutput {
     double ir = 0, iy = 0, ib = 0;
     // The scale of the current phasors (the three together 200 long), 0 when it cannot be formed.
     double scale = 0;
-    // The direction of the IY phasor in degrees.
-    int iyDirection = 0;
+    // The directions of the line-current phasors in whole degrees, worked as phasors against the line voltages
+    // as the diagram draws them (V_R - V_Y at 90, V_Y - V_B at 330, V_B - V_R at 210 degrees).
+    int irDirection = 0, iyDirection = 0, ibDirection = 0;
 };
 PhasorOutput phasorOutput(double lineVolts, double r1, double r2, double henries, double farads);
 

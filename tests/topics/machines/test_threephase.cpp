@@ -208,7 +208,11 @@ private slots:
         QCOMPARE(phasorLength(p.ir, p.scale), 96);
         QCOMPARE(phasorLength(p.iy, p.scale), 24);
         QCOMPARE(phasorLength(p.ib, p.scale), 80);
-        QCOMPARE(p.iyDirection, 249);
+        // Phasor differences against the drawn line voltages: IR 118, IY 254, IB 310 degrees (not a fixed 105 and
+        // 300, nor Iyb's own 249).
+        QCOMPARE(p.irDirection, 118);
+        QCOMPARE(p.iyDirection, 254);
+        QCOMPARE(p.ibDirection, 310);
     }
 
     void phasorOutputEdges_data() {
@@ -218,13 +222,19 @@ private slots:
         QTest::addColumn<double>("henries");
         QTest::addColumn<double>("farads");
         QTest::addColumn<double>("thetaY");
+        QTest::addColumn<int>("irDirection");
         QTest::addColumn<int>("iyDirection");
+        QTest::addColumn<int>("ibDirection");
         QTest::addColumn<bool>("scaled");
-        QTest::newRow("small L") << 415.0 << 200.0 << 10.0 << 0.0063 << 0.00025 << -48.805 << 319 << true;
+        QTest::newRow("small L") << 415.0 << 200.0 << 10.0 << 0.0063 << 0.00025 << -48.805 << 118 << 317 << 186 << true;
         // A zero R2 leaves the Y-B limb purely inductive: 90 degrees.
-        QTest::newRow("zero R2") << 415.0 << 200.0 << 0.0 << 0.195 << 0.00025 << 30.0 << 240 << true;
-        QTest::newRow("zero R1") << 415.0 << 0.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 249 << false;
-        QTest::newRow("no voltage") << 0.0 << 200.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 249 << false;
+        QTest::newRow("zero R2") << 415.0 << 200.0 << 0.0 << 0.195 << 0.00025 << 30.0 << 118 << 247 << 311 << true;
+        // A small C leaves little current in B-R: IB turns round to 68 degrees, IR to 92.
+        QTest::newRow("small C turns IB") << 415.0 << 200.0 << 10.0 << 0.195 << 1e-6 << 20.729 << 92 << 254 << 68
+                                          << true;
+        // No finite current in R-Y: the phasors that use it are not drawn (no scale) and keep no direction.
+        QTest::newRow("zero R1") << 415.0 << 0.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 0 << 0 << 310 << false;
+        QTest::newRow("no voltage") << 0.0 << 200.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 0 << 0 << 0 << false;
     }
     void phasorOutputEdges() {
         QFETCH(double, volts);
@@ -233,12 +243,16 @@ private slots:
         QFETCH(double, henries);
         QFETCH(double, farads);
         QFETCH(double, thetaY);
+        QFETCH(int, irDirection);
         QFETCH(int, iyDirection);
+        QFETCH(int, ibDirection);
         QFETCH(bool, scaled);
         const PhasorOutput p = phasorOutput(volts, r1, r2, henries, farads);
         QVERIFY(near(p.thetaY, thetaY, 1e-3));
         QVERIFY(near(p.thetaB, 150 - thetaY, 1e-3));
+        QCOMPARE(p.irDirection, irDirection);
         QCOMPARE(p.iyDirection, iyDirection);
+        QCOMPARE(p.ibDirection, ibDirection);
         QCOMPARE(p.scale > 0, scaled);
         QVERIFY(!std::isnan(p.ir) && !std::isnan(p.iy) && !std::isnan(p.ib));
     }
