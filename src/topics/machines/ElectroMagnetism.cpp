@@ -1,5 +1,6 @@
 // Magnetism: ten pages from bar magnets and iron filings to magnetic circuits, the motor force and induction.
 #include "topics/machines/ElectroMagnetism.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Constants.h"
 
 #include "drawing/Context.h"
@@ -1206,7 +1207,9 @@ void ElectroMagnetism::MagnetInductionPage() {
     calculationFraction(25, QStringLiteral("Average rate of flux change"), N(Flux), N(ChangeTime),
                         QStringLiteral(" ") + rateText);
     if (!rateWorked) return;
-    text(10, 50, "EMF across coil = -" + N(Turns) + " " + times() + " " + N(rate) + " = -" + emfText,
+    // The rate carries the digits the EMF needs: 280 x 3.33 would be 932.40, not the 933.33 shown.
+    text(10, 50,
+         "EMF across coil = -" + N(Turns) + " " + times() + " " + kit::factorText(rate, Turns, emf) + " = -" + emfText,
          kCalculationColour);
     calculationFraction(75, QStringLiteral("I"), N(-emf), N(CoilResistance) + " + 5", " = -" + currentText);
 }
