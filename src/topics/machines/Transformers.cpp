@@ -88,8 +88,8 @@ const kit::TheoryNotes kTheory[] = {
      "A rating such as 12VA gives the maximum loading of the secondary." PARA
      "12V \u00D7 1A or 40V \u00D7 0.3A both make 12VA. Mains transformers often have two secondaries in series "
      "with a centre tap, for positive and negative supplies."},
-    {"A real AC source is an ideal generator voltage in series with its internal resistance. Maximum power needs a load equal to "
-     "that resistance, and half of the generator's power is then lost in its internal resistance.",
+    {"A real AC source is an ideal generator voltage in series with its internal resistance. Maximum power needs a "
+     "load equal to that resistance, and half of the generator's power is then lost in its internal resistance.",
      "In practice the load rarely equals the internal resistance, hence a matching transformer.",
      "The turns ratio compensates the mismatch, so that the load looks like the generator's own internal "
      "resistance." PARA "Maximum power goes to the load when the two resistances are equal.",

@@ -360,8 +360,7 @@ void ActiveTransistorCircuits::RelayPage(bool thermistorPage) {
     calculationFraction(25, T("Junction Voltage"), T("5V"), T("1000 + ") + N(rs), tail);
     const BaseJunction j = thermistorPage ? baseJunction(1000, rs) : baseJunction(rs, 1000);
     text(10, 55, T("Junction Voltage = ") + N(j.open) + T(" = ") + VoltageText(j.open), kCalculationColour);
-    if (j.loaded)
-        loadedJunctionLines(j, thermistorPage ? T("1000") : N(rs), thermistorPage ? N(rs) : T("1000"), 85);
+    if (j.loaded) loadedJunctionLines(j, thermistorPage ? T("1000") : N(rs), thermistorPage ? N(rs) : T("1000"), 85);
 }
 
 }  // namespace topics::transistors

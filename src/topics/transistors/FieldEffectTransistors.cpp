@@ -67,8 +67,8 @@ const kit::TheoryNotes kTheory[] = {
      "because of the voltage drop along the channel.",
      "Making VGG more negative still stops ID altogether at \"pinch off\". With VGG held at 0V the current follows "
      "VDD, and the device acts as a fixed resistor only while the drain voltage is small; at higher drain voltages "
-     "the channel pinches off near the drain and the current levels out. The reverse biased input gives an extremely high input impedance, "
-     "and static charges can destroy an unprotected device.",
+     "the channel pinches off near the drain and the current levels out. The reverse biased input gives an extremely "
+     "high input impedance, and static charges can destroy an unprotected device.",
      "In p-type FETs the voltages are reversed. In IGFETs, called MOSFETs, the gate is insulated by an oxide layer "
      "only tens of nanometres thick, which cuts the leakage and raises the input impedance far beyond that of a "
      "JFET, to a million megohms and more."},
@@ -89,9 +89,9 @@ const kit::TheoryNotes kTheory[] = {
      "The amplified AC signal is the alternating voltage VD across RL."},
     {"Automatic DC bias: RS takes the source more positive than the gate. The very high input impedance lets only a "
      "negligible current into the gate.",
-     "To demonstrate the principle, assume a 100\xc2\xb5V across RG (in practice it is almost zero). The source voltage "
-     "minus the gate voltage leaves the gate effectively negative, the condition for automatic negative bias, just "
-     "as with the grid bias of a valve.",
+     "To demonstrate the principle, assume a 100\xc2\xb5V across RG (in practice it is almost zero). The source "
+     "voltage minus the gate voltage leaves the gate effectively negative, the condition for automatic negative "
+     "bias, just as with the grid bias of a valve.",
      "RS lowers the signal gain by negative feedback. The source decoupling capacitor CS short-circuits RS for the AC "
      "signal and restores the gain.",
      nullptr},

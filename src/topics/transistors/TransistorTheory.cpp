@@ -132,8 +132,8 @@ const kit::TheoryNotes kTheory[] = {
      nullptr},
     {"A transistor can be connected in three configurations. The common emitter has a medium input and output "
      "impedance, in kOhms, and inverts the signal from base to collector: it is the usual simple amplifier. The "
-     "common base has a current gain just below 1 (its voltage gain can be high), a low input and a high output impedance, ideal as a matching circuit, with "
-     "no phase inversion.",
+     "common base has a current gain just below 1 (its voltage gain can be high), a low input and a high output "
+     "impedance, ideal as a matching circuit, with no phase inversion.",
      "The common collector, or emitter follower, has a high input and a low output impedance and is used for "
      "impedance matching; the output follows the input with no phase inversion.",
      "The current gains hFE and hFC (common emitter and collector) are set by the manufacturer, typically 50 to "
@@ -587,17 +587,21 @@ void TransistorTheory::OperatingConditionsPage() {
     beginCalculation(*this);
     if (p.base) calculationFraction(25, T("Base current IB"), N(1.5) + T(" - 0.6"), N(BaseResistor),
                                     T("= ") + CurrentText(BaseCurrent));
-    text(10, 50, T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") +
-                     CurrentText(p.demanded), kCalculationColour);
+    text(10, 50,
+         T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") + CurrentText(p.demanded),
+         kCalculationColour);
     // Saturated, the formula's value lies below zero: the line shows it, then the clamped collector and the
     // current Rc actually lets through, which is all the collector can carry.
     const QString result =
         p.saturated ? N(double(10.5 - double(CollectorResistor) * double(p.demanded))) + T(" < 0:") : VoltageText(vc);
-    text(10, 75, T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") +
-                     N(p.demanded) + T(") = ") + result, kCalculationColour);
+    text(10, 75,
+         T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") + N(p.demanded) + T(") = ") +
+             result,
+         kCalculationColour);
     if (p.saturated) {
         text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);
-        text(10, 125, T("IC = 10.5 / ") + N(CollectorResistor) + T(" = ") + CurrentText(p.collector), kCalculationColour);
+        text(10, 125, T("IC = 10.5 / ") + N(CollectorResistor) + T(" = ") + CurrentText(p.collector),
+             kCalculationColour);
     }
 }
 

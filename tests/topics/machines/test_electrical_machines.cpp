@@ -104,8 +104,8 @@ private slots:
         QTest::addColumn<double>("revs");
         QTest::addColumn<bool>("stalled");
         // The speed is in proportion to the back-EMF, not cut to whole revolutions: 25 x 188.875 / 99.
-        QTest::newRow("defaults, speed not truncated to 47") << 200.0 << 0.5 << 0.25 << 22.0 << 188.875
-                                                             << 25 * 188.875 / 99 << false;
+        QTest::newRow("defaults, speed not truncated to 47")
+            << 200.0 << 0.5 << 0.25 << 22.0 << 188.875 << 25 * 188.875 / 99 << false;
         QTest::newRow("design values") << 500.0 << 2.0 << 0.5 << 200.0 << 99.0 << 25.0 << false;
         // 5 A through 205 ohms needs 1025 V: 200 V drives at most 0.976 A, stalled; no negative speed.
         QTest::newRow("current beyond the supply stalls, not -209 rev/s")

@@ -118,12 +118,14 @@ private slots:
         QTest::newRow("force") << 6 << "= " + force + " Newtons"
                                << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0;
         // The rate with the digits the EMF needs: 280 x 3.33333 gives 933.33 (280 x 3.33 would be 932.40).
-        QTest::newRow("induced") << 7 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
-                                             values::VoltageText(933.3333)
+        QTest::newRow("induced") << 7
+                                 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
+                                        values::VoltageText(933.3333)
                                  << "EMF across coil = -280 " + x + " 3.33333 = -" + values::VoltageText(933.3333)
                                  << 37.33333;
         // I = EMF / (R + 5) with the EMF's own minus sign: -933.33 / 25 = -37.33, not "-EMF" giving +37.33.
-        QTest::newRow("induced current signed by the EMF") << 7 << "EMF across coil" << "(-933.33)" << 37.33333;
+        QTest::newRow("induced current signed by the EMF") << 7 << "EMF across coil"
+                                                           << "(-933.33)" << 37.33333;
         QTest::newRow("back emf") << 9 << "= " + values::VoltageText(-933.3333)
                                   << "= " + values::CurrentText(-46.66667) << -46.66667;
     }

@@ -230,8 +230,8 @@ private slots:
         // A zero R2 leaves the Y-B limb purely inductive: 90 degrees.
         QTest::newRow("zero R2") << 415.0 << 200.0 << 0.0 << 0.195 << 0.00025 << 30.0 << 118 << 247 << 311 << true;
         // A small C leaves little current in B-R: IB turns round to 68 degrees, IR to 92.
-        QTest::newRow("small C turns IB") << 415.0 << 200.0 << 10.0 << 0.195 << 1e-6 << 20.729 << 92 << 254 << 68
-                                          << true;
+        QTest::newRow("small C turns IB")
+            << 415.0 << 200.0 << 10.0 << 0.195 << 1e-6 << 20.729 << 92 << 254 << 68 << true;
         // No finite current in R-Y: the phasors that use it are not drawn (no scale) and keep no direction.
         QTest::newRow("zero R1") << 415.0 << 0.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 0 << 0 << 310 << false;
         QTest::newRow("no voltage") << 0.0 << 200.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 0 << 0 << 0 << false;

@@ -54,13 +54,13 @@ private slots:
         // Vj = (5/Ru + 0.6/4700) / (1/Ru + 1/Rl + 1/4700).
         const auto loaded = [](double ru, double rl) { return (5 / ru + 0.6 / 4700) / (1 / ru + 1 / rl + 1 / 4700.0); };
         QTest::newRow("switch lit, open, not cut to 0.454") << double(ldrSwitchJunction(true)) << 5 / 11.0;
-        QTest::newRow("switch dark, loaded by the base, not 4.995") << double(ldrSwitchJunction(false))
-                                                                    << loaded(10000, 1e7);
-        QTest::newRow("relay lit, loaded by the base, not 2.5") << double(ldrRelayJunction(ldrOhms(true)))
-                                                                << loaded(1000, 1000);
+        QTest::newRow("switch dark, loaded by the base, not 4.995")
+            << double(ldrSwitchJunction(false)) << loaded(10000, 1e7);
+        QTest::newRow("relay lit, loaded by the base, not 2.5")
+            << double(ldrRelayJunction(ldrOhms(true))) << loaded(1000, 1000);
         QTest::newRow("relay dark") << double(ldrRelayJunction(ldrOhms(false))) << 5000 / 10001000.0;
-        QTest::newRow("thermostat hot, at the base's edge") << double(thermistorRelayJunction(thermistorOhms(true)))
-                                                            << loaded(1000, 150);
+        QTest::newRow("thermostat hot, at the base's edge")
+            << double(thermistorRelayJunction(thermistorOhms(true))) << loaded(1000, 150);
         QTest::newRow("thermostat cold, loaded by the base, not 4.123")
             << double(thermistorRelayJunction(thermistorOhms(false))) << loaded(1000, 4700);
     }
