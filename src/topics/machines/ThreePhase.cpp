@@ -153,8 +153,8 @@ const kit::TheoryNotes kTheory[] = {
      "Loads may be connected in star or in delta; generators are normally star-connected."},
     {"Changing a load between star and delta means recalculating its resistors so that the impedance between any "
      "two lines, and so the power, stays the same.",
-     "The impedance of each limb may combine capacitance, inductance and resistance, but it can be replaced by "
-     "resistors.",
+     "The impedance of each limb may combine capacitance, inductance and resistance; the same formulae then hold "
+     "with the impedances worked as complex numbers.",
      "To prove the equivalence: equal star impedances of 65 ohms give delta impedances of 195 ohms. Try them in the "
      "balanced star and delta pages with a line voltage of about 200V.",
      "The power dissipated in each circuit is then the same, remembering that P = I\u00B2 \u00D7 R."},
