@@ -161,8 +161,8 @@ const kit::TheoryNotes kTheory[] = {
     {"This introduction cannot show how every phase angle of a resistive, capacitive and inductive circuit is "
      "derived.",
      "With equal line voltages and equal phase impedances, the phase voltages, currents and powers are all equal.",
-     "Reactive components add a 90\u00B0 phase difference between voltage and current, and the currents in the "
-     "limbs partly cancel because they flow both ways.",
+     "Reactive components shift each limb's current from its voltage, by 90\u00B0 for a pure reactance and by "
+     "less where resistance is in series, and the currents in the limbs partly cancel because they flow both ways.",
      "Reliable calculations are still possible, and a phasor diagram shows the resulting current amplitudes and "
      "phase angles."},
 };
