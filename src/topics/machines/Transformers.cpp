@@ -364,8 +364,8 @@ void Transformers::InputImpedancePage() {
     fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), kI1, i1s.shown());
     fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, 6,
                  z.rloadWorked || open ? zs.shown() : QString());
-    // Written as N1 : N2, the ratio the fraction N1 / N2 gives: N2 / N1 is 2, not 1 : 2.
-    fractionThen(330, 270, T("Transformation ratio"), true, T("N1"), T("N2"), 0, q.shown());
+    // "1 : 2" is the ratio N1 : N2, so it is written as a ratio, not beside the fraction N2 / N1 (which is 2).
+    text(330, 270, T("Transformation ratio N1 : N2") + q.shown(), 0);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -384,7 +384,7 @@ void Transformers::InputImpedancePage() {
     fractionThen(10, 125, T("I1 = ") + N(i2) + T(" ") + x, false, n2t, n1t, c, worked(i1s, z.i1));
     if (z.rloadWorked)
         fractionThen(10, 155, T("Zin = ") + N(z.rload) + T(" ") + x, false, n1t + sq, n2t + sq, c, worked(zs, z.zin));
-    fractionThen(10, 185, T("Transformation ratio"), true, n1t, n2t, c, q.tail());
+    text(10, 185, T("Transformation ratio = ") + n1t + T(" : ") + n2t + q.tail(), c);
 }
 
 void Transformers::MaximumPowerTransferPage() {

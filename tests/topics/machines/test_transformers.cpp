@@ -198,7 +198,7 @@ private slots:
         QTest::newRow("input impedance")
             << 1 << "Input Impedance." << QStringList{"V2", "I2", "N1", "N2"}
             << QStringList{"100V", "500mA", "100", "200"}
-            << QStringList{"= 200R", "= 50R", "= 1 : 2", "= 50V", "= 1A"}
+            << QStringList{"= 200R", "= 50R", "Transformation ratio N1 : N2 = 1 : 2", "= 50V", "= 1A"}
             << QStringList{"= 200 = 200R", "= 50 = 50R"};
         QTest::newRow("maximum power") << 2 << "Maximum Power Transfer." << QStringList{"V1", "Rin", "N1", "N2"}
                                        << QStringList{"250V", "500R", "100", "200"}
@@ -257,14 +257,13 @@ private slots:
         QCOMPARE(pagecheck::visibleLabels(w).at(1), QStringLiteral("500mA"));
     }
 
-    // "1 : 2" is N1 : N2; the fraction beside it reads N1 over N2, the ratio it names (N2 / N1 is 2).
-    void ratioFractionMatchesItsRatio() {
+    // "1 : 2" is the ratio N1 : N2, written as a ratio, not beside the fraction N2 / N1 (which is 2); no turns on
+    // the secondary is still a ratio, 1 : 0, with no division by zero drawn.
+    void ratioIsWrittenAsARatio() {
         testsupport::ShellFixture fx(true);
         Transformers* w = openPage(1);
-        const QStringList t = pagecheck::texts(w->Picture1);
-        const qsizetype at = t.indexOf(QStringLiteral("Transformation ratio ="));
-        QVERIFY(at >= 0 && at + 3 < t.size());
-        QCOMPARE(t.mid(at + 1, 3), (QStringList{"N1", "N2", "= 1 : 2"}));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Transformation ratio N1 : N2 = 1 : 2"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Transformation ratio = 100 : 200 = 1 : 2"));
     }
 
     void zeroTurnsAndCurrentDrawFiniteTexts_data() {
@@ -308,7 +307,7 @@ private slots:
         QTest::newRow("no primary turns, impedance") << 1 << 2 << QStringList{cannot, "= 0 = " + values::VoltageText(0)}
                                                      << QStringList{"= 0 = " + values::CurrentText(0)};
         QTest::newRow("no secondary turns, impedance")
-            << 1 << 3 << QStringList{cannot, "= 1 : 0"} << QStringList{"= 0 = " + values::VoltageText(0)};
+            << 1 << 3 << QStringList{cannot, "Transformation ratio = 100 : 0 = 1 : 0"} << QStringList{"= 0 = " + values::VoltageText(0)};
         QTest::newRow("no secondary turns, power")
             << 2 << 3 << QStringList{cannot, "= 0 = 0R"} << QStringList{"= 0 = " + values::CurrentText(0)};
         QTest::newRow("no primary turns, power")
