@@ -195,11 +195,11 @@ private slots:
                            "Secondary Current I2 = 1A", "Primary = 100 turns", "Secondary = 200 turns"}
             << QStringList{"= 2 = 2", "V2 = 2.50 " + x + " 200 = 500V",
                            "Power into primary winding = 250 " + x + " 2 = 500 = 500W"};
-        QTest::newRow("input impedance")
-            << 1 << "Input Impedance." << QStringList{"V2", "I2", "N1", "N2"}
-            << QStringList{"100V", "500mA", "100", "200"}
-            << QStringList{"= 200R", "= 50R", "Transformation ratio N1 : N2 = 1 : 2", "= 50V", "= 1A"}
-            << QStringList{"= 200 = 200R", "= 50 = 50R"};
+        QTest::newRow("input impedance") << 1 << "Input Impedance." << QStringList{"V2", "I2", "N1", "N2"}
+                                         << QStringList{"100V", "500mA", "100", "200"}
+                                         << QStringList{"= 200R", "= 50R", "Transformation ratio N1 : N2 = 1 : 2",
+                                                        "= 50V", "= 1A"}
+                                         << QStringList{"= 200 = 200R", "= 50 = 50R"};
         QTest::newRow("maximum power") << 2 << "Maximum Power Transfer." << QStringList{"V1", "Rin", "N1", "N2"}
                                        << QStringList{"250V", "500R", "100", "200"}
                                        << QStringList{"= 250mA",
@@ -307,7 +307,8 @@ private slots:
         QTest::newRow("no primary turns, impedance") << 1 << 2 << QStringList{cannot, "= 0 = " + values::VoltageText(0)}
                                                      << QStringList{"= 0 = " + values::CurrentText(0)};
         QTest::newRow("no secondary turns, impedance")
-            << 1 << 3 << QStringList{cannot, "Transformation ratio = 100 : 0 = 1 : 0"} << QStringList{"= 0 = " + values::VoltageText(0)};
+            << 1 << 3 << QStringList{cannot, "Transformation ratio = 100 : 0 = 1 : 0"}
+            << QStringList{"= 0 = " + values::VoltageText(0)};
         QTest::newRow("no secondary turns, power")
             << 2 << 3 << QStringList{cannot, "= 0 = 0R"} << QStringList{"= 0 = " + values::CurrentText(0)};
         QTest::newRow("no primary turns, power")
