@@ -135,7 +135,9 @@ const kit::TheoryNotes kTheory[] = {
      "output without clipping.",
      "Choose base resistors that give 1.25V at their junction and a collector voltage of about half the supply, "
      "that is 6V; the output can then swing about 5V peak without distortion.",
-     nullptr},
+     "The base voltage is worked from R1 and R2 alone, as if the base drew no current: that holds while the current "
+     "in the divider is well above the base current, so a very small R4, which asks for a large emitter current, "
+     "is beyond it."},
     {"Correct biasing sets the DC operating point and gives stability against temperature and the spread of device "
      "parameters. hFE and VBE change with temperature in any one device (VBE falls by about 2mV for each \u00B0C while "
      "hFE rises), and they vary widely even within one batch.",
