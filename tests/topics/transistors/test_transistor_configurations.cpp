@@ -441,7 +441,8 @@ private slots:
         w = openPage(4);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText3.isEmpty());
-        QVERIFY(shell::TheoryText4.isEmpty());
+        // The stiff-divider model the page works with is stated, with where it stops holding.
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("as if the base drew no current")));
     }
 };
 
