@@ -6,6 +6,7 @@
 #include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
+#include "drawing/Context.h"
 #include "topics/machines/ThreePhase.h"
 
 #include <cmath>
@@ -236,6 +237,26 @@ private slots:
         QTest::newRow("zero R1") << 415.0 << 0.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 0 << 0 << 310 << false;
         QTest::newRow("no voltage") << 0.0 << 200.0 << 10.0 << 0.195 << 0.00025 << 20.729 << 0 << 0 << 0 << false;
     }
+    // The drawn line-current phasors leave the diagram's centre in the directions worked from the values: IR at
+    // 118 and IB at 310 degrees at the defaults, IB at 68 with a 1uF capacitor (not fixed at 105 and 300).
+    void phasorsAreDrawnWhereTheCurrentsPoint() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(6);
+        const auto drawnAngle = [&](int colour) {
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == drawing::paletteColour(colour) &&
+                    std::fabs(op.p1.x() - 120) < 0.5 && std::fabs(op.p1.y() - 130) < 0.5 && op.p2 != op.p1) {
+                    const double a = std::atan2(op.p1.y() - op.p2.y(), op.p2.x() - op.p1.x()) * 180 / M_PI;
+                    return a < 0 ? a + 360 : a;
+                }
+            return -1.0;
+        };
+        QVERIFY2(std::fabs(drawnAngle(12) - 118) < 1.5, qPrintable(QString::number(drawnAngle(12))));
+        QVERIFY2(std::fabs(drawnAngle(9) - 310) < 1.5, qPrintable(QString::number(drawnAngle(9))));
+        QVERIFY(pagecheck::enterValue(w, 4, QStringLiteral("0.000001")));
+        QVERIFY2(std::fabs(drawnAngle(9) - 68) < 1.5, qPrintable(QString::number(drawnAngle(9))));
+    }
+
     void phasorOutputEdges() {
         QFETCH(double, volts);
         QFETCH(double, r1);
