@@ -612,9 +612,17 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     const QString x = times(), sq = squared();
     const Network n = asymmetricalPi(SourceImpedance, LoadImpedance, AttenuationDb, ResistorR1, ResistorR2);
     keepResistors(n);
-    resistorH(255, 70, QStringLiteral("2"), 5, ohms(n.R2));
-    resistorV(230, 100, QStringLiteral("1"), 9, ohms(n.R1));
-    resistorV(345, 100, QStringLiteral("3"), 6, ohms(n.R3));
+    // As on the T pad: below the least loss an arm would be negative, so none is drawn with a value.
+    const auto drawn = [&](double r) { return n.buildable ? ohms(r) : 0.0; };
+    resistorH(255, 70, QStringLiteral("2"), 5, drawn(n.R2));
+    resistorV(230, 100, QStringLiteral("1"), 9, drawn(n.R1));
+    resistorV(345, 100, QStringLiteral("3"), 6, drawn(n.R3));
+    if (!n.buildable)
+        text(0, 35,
+             QStringLiteral("A ") + dbText(AttenuationDb) +
+                 QStringLiteral(" pad cannot be built: its least loss between these impedances is ") +
+                 dbText(n.leastLoss) + QLatin1Char('.'),
+             12);
     resistorV(120, 100, QStringLiteral("source"), 1, SourceImpedance);
     resistorV(460, 100, QStringLiteral("load"), 2, LoadImpedance);
     commands(120, 70,
@@ -669,6 +677,13 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
                           [&](double v) { return N(double(v / 2 * (ratioShown * ratioShown - 1) / ratioShown)); });
     }
     if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + pText, c);
+    if (!n.buildable && finite({n.N})) {
+        text(10, 150, QStringLiteral("A ") + dbText(AttenuationDb) + QStringLiteral(" pad cannot be built:"), c);
+        text(10, 170, QStringLiteral("its least loss between these impedances is ") + dbText(n.leastLoss) + QLatin1Char('.'),
+             c);
+        backToPicture(*this);
+        return;
+    }
     const QString ratio = ratioText(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
     if (finite({n.N, n.S})) {
         fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),

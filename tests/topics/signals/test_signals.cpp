@@ -730,30 +730,38 @@ private slots:
                          qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
     }
 
-    // The asymmetrical T matching 100R to 50R cannot lose less than 7.66 dB: below it a resistor would be
-    // negative, at 0 dB none can be formed, and no earlier value stands in.
+    // The asymmetrical T or pi matching 100R to 50R cannot lose less than 7.66 dB: below it a resistor would be
+    // negative (or, for the pi at 0 dB, every arm 0, shorting the source), and no earlier value stands in.
     void asymmetricalTLeastLoss_data() {
+        QTest::addColumn<bool>("pi");
         QTest::addColumn<double>("source");
         QTest::addColumn<double>("load");
         QTest::addColumn<double>("db");
         QTest::addColumn<double>("least");
         QTest::addColumn<bool>("buildable");
-        QTest::newRow("15dB") << 100.0 << 50.0 << 15.0 << 7.6555 << true;
-        QTest::newRow("5dB, below the least") << 100.0 << 50.0 << 5.0 << 7.6555 << false;
-        QTest::newRow("0dB") << 100.0 << 50.0 << 0.0 << 7.6555 << false;
-        QTest::newRow("load the larger") << 50.0 << 100.0 << 5.0 << 7.6555 << false;
-        QTest::newRow("equal impedances") << 75.0 << 75.0 << 1.0 << 0.0 << true;
+        QTest::newRow("15dB") << false << 100.0 << 50.0 << 15.0 << 7.6555 << true;
+        QTest::newRow("5dB, below the least") << false << 100.0 << 50.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("0dB") << false << 100.0 << 50.0 << 0.0 << 7.6555 << false;
+        QTest::newRow("load the larger") << false << 50.0 << 100.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("equal impedances") << false << 75.0 << 75.0 << 1.0 << 0.0 << true;
+        QTest::newRow("pi 15dB") << true << 100.0 << 50.0 << 15.0 << 7.6555 << true;
+        QTest::newRow("pi 5dB, R1 -249.27R below the least") << true << 100.0 << 50.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("pi 0dB, every arm 0") << true << 100.0 << 50.0 << 0.0 << 7.6555 << false;
+        QTest::newRow("pi load the larger, R3 negative") << true << 50.0 << 100.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("pi just above the least") << true << 100.0 << 50.0 << 7.7 << 7.6555 << true;
     }
     void asymmetricalTLeastLoss() {
+        QFETCH(bool, pi);
         QFETCH(double, source);
         QFETCH(double, load);
         QFETCH(double, db);
         QFETCH(double, least);
         QFETCH(bool, buildable);
-        const auto n = topics::signalcircuits::asymmetricalT(source, load, db);
+        const auto n = pi ? topics::signalcircuits::asymmetricalPi(source, load, db, 1000, 1500)
+                          : topics::signalcircuits::asymmetricalT(source, load, db);
         QVERIFY(qAbs(n.leastLoss - least) < 1e-4);
         QCOMPARE(n.buildable, buildable);
-        if (db == 0) QVERIFY(!std::isfinite(n.R1) && !std::isfinite(n.R2));
+        if (db == 0 && !pi) QVERIFY(!std::isfinite(n.R1) && !std::isfinite(n.R2));
     }
 
     // An attenuator's output is never above its input, and 20 log(Vout / Vin) is the gain, its size the loss.
@@ -832,6 +840,9 @@ private slots:
             << QStringList{"= 1.4142", "= 70.711", "10\u00b2 - (2 " + ::times() + " 10 " + ::times() + " 1.4142) + 1",
                            "= 136.15 = " + values::ResistanceText(136.15), "= 350.02 = " + values::ResistanceText(350.02),
                            "= 56.99 = " + values::ResistanceText(56.99)};
+        QTest::newRow("asymmetrical pi below its least loss")
+            << 5 << false << asymmetrical << QStringList{"= 1.4142"} << 2 << "5"
+            << QStringList{"A 5dB pad cannot be built:", "its least loss between these impedances is 7.66dB."};
         QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
                                          << QStringList{" = 1.4142", " = " + num(pi.P), resistorTail(pi.R1),
                                                         resistorTail(pi.R2), resistorTail(pi.R3)}
