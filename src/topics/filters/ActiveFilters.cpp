@@ -397,6 +397,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
         smallDot(p.x(), p.y(), 0);
     drawInvertingSketch(false);
 
+    // R2 and C2 in parallel are the feedback impedance Zf; the stage's input impedance is R1 itself.
     const ActiveFilter a = lowPassActive(vin, r1, r2, c);
     const QString cText = values::CapacitanceText(c), fcText = frequencyText(a.fc),
                   avText = values::DecimalText(a.av, -1);
@@ -404,7 +405,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
     text(380, 225, QStringLiteral("R1 = ") + values::ResistanceText(r1), 5);
     text(380, 240, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2);
     text(380, 255, QStringLiteral("fc cut-off @ -3dB point = ") + fcText, 9);
-    subSupText(380, 270, QStringLiteral("Zsub(in) @ -3dB point = ") + values::ResistanceText(a.zin), 3);
+    subSupText(380, 270, QStringLiteral("Zsub(f) @ -3dB point = ") + values::ResistanceText(a.zin), 3);
     text(380, 285, QStringLiteral("Av = ") + avText, 8);
     text(450, 120, QStringLiteral("(-) indicates output"), 1);
     text(465, 130, QStringLiteral("phase inversion."), 1);
@@ -416,11 +417,11 @@ void ActiveFilters::LowPassActiveFilterPage() {
     fraction(30, 30, QStringLiteral("fc = "), false, QStringLiteral("1"),
              QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("R2") + m + QStringLiteral("C2"), 9,
              8, true);
-    fraction(380, 20, QStringLiteral("Zsub(in)"), true, QStringLiteral("R2"),
+    fraction(380, 20, QStringLiteral("Zsub(f)"), true, QStringLiteral("R2"),
              kRoot + QStringLiteral("(1 + (2") + m + QStringLiteral("pi") + m + QStringLiteral("fc") + m +
                  QStringLiteral("C2") + m + QStringLiteral("R2)") + squared() + QStringLiteral(")"),
              3, 8, true);
-    fraction(420, 55, QStringLiteral("Av = -"), false, QStringLiteral("Zin"), QStringLiteral("R1"), 8, 8, true);
+    fraction(420, 55, QStringLiteral("Av = -"), false, QStringLiteral("Zf"), QStringLiteral("R1"), 8, 8, true);
     text(420, 85, QStringLiteral("Vout = Vin") + m + QStringLiteral("Av"), 1, 8, true);
 
     beginCalculation(*this);
@@ -428,7 +429,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
     cutOffCalculation(r2, c, a.fc);
     // At fc, 2 pi fc C2 R2 is 1 by the line above: the denominator is written with that product's value.
     const double product = kTwoPi * a.fc * c * r2;
-    const int bar = fraction(10, 60, QStringLiteral("Zsub(in)"), true, N(r2),
+    const int bar = fraction(10, 60, QStringLiteral("Zsub(f)"), true, N(r2),
                              kRoot + QStringLiteral("(1 + ") + factorText(product, a.zin, overRootOfOnePlusSquare, r2) +
                                  squared() + QStringLiteral(")"),
                              cc);

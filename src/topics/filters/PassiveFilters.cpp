@@ -273,6 +273,15 @@ FilterChart wideBandChart(double vin, double ohms, double lowerHertz, double pas
 PassiveFilters::PassiveFilters()
     : ReactiveWindow(kit::reactiveFrame(QStringLiteral("PassiveFilters")), passivePages(), kTheory) {}
 
+namespace {
+
+// Q in the bandwidth line with the digits fr / Q needs to give the bandwidth as shown (0.8944, not 0.894).
+QString bandwidthDivisor(double q, double fr, double bandwidth) {
+    return factorText(q, bandwidth, +[](double shownQ, double f) { return f / shownQ; }, fr);
+}
+
+}  // namespace
+
 void PassiveFilters::presetDefaults(int) {
     FilterCapacitance = 1e-7;
     FilterInductance = 0.5;
@@ -518,7 +527,7 @@ void PassiveFilters::LcrBandPassPage() {
     lineFromPen(double(u - 70), 0, cc);
     int bar = fraction(10, 70, QStringLiteral("Q"), true, N(b.xl), N(r), cc);
     text(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
-    bar = fraction(10, 100, QStringLiteral("Pass Band"), true, N(b.fr), N(b.q), cc);
+    bar = fraction(10, 100, QStringLiteral("Pass Band"), true, N(b.fr), bandwidthDivisor(b.q, b.fr, b.bandwidth), cc);
     text(bar + 10, 100, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
     const int end = squareRoot(10, 130, QStringLiteral("Series Z "), true,
                                N(r) + squared() + QStringLiteral(" + (") + N(b.xc) + QStringLiteral(" - ") + N(b.xl) +
@@ -618,7 +627,8 @@ void PassiveFilters::LcrBandStopPage() {
     text(bar + 10, 75, QStringLiteral(" = ") + N(b.vout) + QStringLiteral(" = ") + values::VoltageText(b.vout), cc);
     bar = fraction(10, 110, QStringLiteral("Q"), true, N(b.xl), N(r) + QStringLiteral(" + ") + N(rw), cc);
     text(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
-    bar = fraction(10, 145, QStringLiteral("Pass Band"), true, N(b.fr), N(b.q), cc);
+    // A notch's -3 dB points bound the band it rejects.
+    bar = fraction(10, 145, QStringLiteral("Stop Band"), true, N(b.fr), bandwidthDivisor(b.q, b.fr, b.bandwidth), cc);
     text(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 2},
@@ -626,7 +636,7 @@ void PassiveFilters::LcrBandStopPage() {
                                   {150, 2, QStringLiteral("Resistance = ") + rText, 3},
                                   {150, 20, QStringLiteral("Resonate Freq. = ") + frText, 6},
                                   {330, 2, QStringLiteral("Circuit Q = ") + qText, 9},
-                                  {330, 20, QStringLiteral("Pass Band @ -3dB = ") + bwText, 5}});
+                                  {330, 20, QStringLiteral("Stop Band @ -3dB = ") + bwText, 5}});
     fillFilterChart(bandStopChart(vin, r, c, l), {12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"));
 }
 
