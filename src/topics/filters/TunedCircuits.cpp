@@ -689,7 +689,7 @@ void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
         if (rr != 0) assignFinite(circuitQ, xl / rr);
         text(330, 2, QStringLiteral("Circuit Q = ") + values::DecimalText(circuitQ, -1), 6);
         if (circuitQ != 0 && assignFinite(band, q.f / circuitQ))
-            text(330, 20, QStringLiteral("Bandwith @ -3dB = ") + frequencyText(band), 9);
+            text(330, 20, QStringLiteral("Bandwidth @ -3dB = ") + frequencyText(band), 9);
     });
 
     drawing::ChartData rows;

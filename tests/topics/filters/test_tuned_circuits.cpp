@@ -168,7 +168,7 @@ private slots:
         const picture::DrawOp* q = findText(plot->Picture1, "Circuit Q = 1.73");
         QVERIFY(q);
         QCOMPARE(q->fontSize, 9.0);
-        QVERIFY(findText(plot->Picture1, "Bandwith @ -3dB = 5.31kHz"));
+        QVERIFY(findText(plot->Picture1, "Bandwidth @ -3dB = 5.31kHz"));
         QVERIFY(drawing::CurrentChart);
         shell::CurrentForm = plot;
         const drawing::ChartModel* chart = drawing::CurrentChart();
