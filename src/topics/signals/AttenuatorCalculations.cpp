@@ -129,9 +129,9 @@ Network asymmetricalPi(double source, double load, double db, double r1, double 
     if (auto s = quotient(2 * N, n.S))
         if (auto q = quotient(n2 - 1, n2 - *s + 1)) n.R3 = *q * load;
     n.leastLoss = leastLoss(source, load);
-    // At 0 dB every arm works out as 0, which would short the source: below the least loss no pad exists, whatever
-    // the arms' signs.
-    n.buildable = !(db < n.leastLoss) && std::isfinite(n.R1) && std::isfinite(n.R2) && std::isfinite(n.R3) &&
+    // Below the least loss no pad exists, whatever the arms' signs; at 0 dB the arms work out as 0, shorting the
+    // source (between equal impedances no pad is needed).
+    n.buildable = db != 0 && !(db < n.leastLoss) && std::isfinite(n.R1) && std::isfinite(n.R2) && std::isfinite(n.R3) &&
                   n.R1 >= 0 && n.R2 >= 0 && n.R3 >= 0;
     return n;
 }

@@ -748,6 +748,10 @@ private slots:
         QTest::newRow("pi 5dB, R1 -249.27R below the least") << true << 100.0 << 50.0 << 5.0 << 7.6555 << false;
         QTest::newRow("pi 0dB, every arm 0") << true << 100.0 << 50.0 << 0.0 << 7.6555 << false;
         QTest::newRow("pi load the larger, R3 negative") << true << 50.0 << 100.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("pi 0dB between equal impedances, a direct connection")
+            << true << 50.0 << 50.0 << 0.0 << 0.0 << false;
+        QTest::newRow("T 0dB between equal impedances, a direct connection")
+            << false << 50.0 << 50.0 << 0.0 << 0.0 << false;
         QTest::newRow("pi just above the least") << true << 100.0 << 50.0 << 7.7 << 7.6555 << true;
     }
     void asymmetricalTLeastLoss() {
