@@ -13,6 +13,7 @@
 #include "values/Units.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace topics::signalcircuits {
 
@@ -184,6 +185,19 @@ QString digitsFor(double value, double result, Work work) {
     for (int decimals = 3; decimals <= 7 && shownValue(N(double(work(shownValue(text))))) != shown; ++decimals)
         text = QString::number(double(value), 'f', decimals);
     return text;
+}
+
+// The two parts of a sum or difference with the decimals (the same for both) that make the line read as its
+// shown result: 12.502 + 15.993 = 28.50, where 12.50 + 15.99 would not.
+std::pair<QString, QString> termsFor(double a, double b, bool add, double result) {
+    const double shown = shownValue(N(result));
+    QString ta = N(a), tb = N(b);
+    const auto worked = [&] { return add ? shownValue(ta) + shownValue(tb) : shownValue(ta) - shownValue(tb); };
+    for (int decimals = 3; decimals <= 7 && shownValue(N(double(worked()))) != shown; ++decimals) {
+        ta = QString::number(double(a), 'f', decimals);
+        tb = QString::number(double(b), 'f', decimals);
+    }
+    return {ta, tb};
 }
 
 QString by(const QString& a, const QString& b) {
@@ -424,7 +438,8 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     line(0, 360, 50, 0, 30, 8);
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    text(180, 130, QStringLiteral("VR = ") + N(v.VR1) + sign + N(v.VR2) + QStringLiteral(" = ") + VoltageText(v.VR), 4);
+    const auto [vr1, vr2] = termsFor(v.VR1, v.VR2, aiding, v.VR);
+    text(180, 130, QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR), 4);
 
     // V2 shorted: R1 and Rb in parallel after Ra and the conductor.
     commands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
@@ -474,7 +489,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
              N(Ra) + QStringLiteral(" +  5"), c);
     fraction(after(5), 100, x, false, N(v.P), plus(N(v.P), N(Rb)), c);
     then(100, eq(v.VR2, VoltageText), c);
-    text(10, 135, QStringLiteral("VR = ") + N(v.VR1) + sign + N(v.VR2) + eq(v.VR, VoltageText), c);
+    text(10, 135, QStringLiteral("VR = ") + vr1 + sign + vr2 + eq(v.VR, VoltageText), c);
 }
 
 void CircuitTheorems::DrawConstantVoltageSource() {

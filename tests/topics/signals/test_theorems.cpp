@@ -279,8 +279,9 @@ private slots:
         QTest::addColumn<QString>("secondText");
         const auto vr = [](bool aiding) {
             const ConductorVoltages c = conductorVoltages(25, 32, 5000, 2, 3, aiding);
-            return "VR = " + num(c.VR1) + (aiding ? " + " : " - ") + num(c.VR2) + " = " + num(c.VR) + " = " +
-                   values::VoltageText(c.VR);
+            // Aiding, the parts carry the digits their sum needs: 12.50 + 15.99 would read 28.49, not 28.50.
+            const QString parts = aiding ? QStringLiteral("12.502 + 15.993") : num(c.VR1) + " - " + num(c.VR2);
+            return "VR = " + parts + " = " + num(c.VR) + " = " + values::VoltageText(c.VR);
         };
         const SuperpositionNetwork n = superposition(25, 32, 5000, 2000, 3000);
         QTest::newRow("page 0") << 0 << "Short V1"
