@@ -80,7 +80,9 @@ LoadedDivider loadedDivider(double vin, double r1, double r2, double iload) {
     take(d.Vout, vin * r2 / (r1 + r2));
     take(d.RTH, r1 * r2 / (r1 + r2));
     take(d.VTH, d.Vout - d.RTH * iload);
-    d.Rload = result(d.VTH / iload);
+    if (d.RTH > 0) take(d.shortCircuit, d.Vout / d.RTH);
+    d.overloaded = d.VTH < 0;
+    if (!d.overloaded) d.Rload = result(d.VTH / iload);
     return d;
 }
 

@@ -65,6 +65,9 @@ struct LoadedDivider {
     double RTH = 0;
     double VTH = 0;
     std::optional<double> Rload;
+    // A load current above the short-circuit current Vout / RTH would need a negative load: no resistor draws it.
+    bool overloaded = false;
+    double shortCircuit = 0;
 };
 LoadedDivider loadedDivider(double vin, double r1, double r2, double iload);
 

@@ -597,9 +597,11 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     if (d.Rload) LoadResistance = *d.Rload;
     // No load current is an open circuit: its resistance is infinite, and the load is drawn without a value.
     const double Rload = d.Rload ? LoadResistance : 0;
-    const QString rloadTail = d.Rload      ? QStringLiteral(" = ") + ResistanceText(Rload)
-                              : d.VTH != 0 ? QStringLiteral(" ") + infiniteResult()
-                                           : QStringLiteral(" ") + notWorked();
+    const QString rloadTail = d.Rload       ? QStringLiteral(" = ") + ResistanceText(Rload)
+                              : d.overloaded ? QStringLiteral(": none, Iload is above the short-circuit current ") +
+                                                   CurrentText(d.shortCircuit)
+                              : d.VTH != 0   ? QStringLiteral(" ") + infiniteResult()
+                                             : QStringLiteral(" ") + notWorked();
     const QString x = times();
     // Where nothing divides, the voltages that were not worked are drawn without a value.
     const QString outputText = d.divided ? VoltageText(d.Vout) : QString(),
@@ -656,7 +658,8 @@ void CircuitTheorems::DrawTheveninTheorem1() {
         subSupText(afterOffsetPen(0), 230, QStringLiteral(" Rsub(TH)) = ") + VoltageText(d.VTH), 3);
         text(30, 255, QStringLiteral("Vload"), 9);
         fraction(-20, 265, QStringLiteral("Rload"), true, QString(), QStringLiteral("Iload"), 9);
-        then(265, rloadTail, 9);
+        // The picture has room for the verdict only; the working gives the reason.
+        then(265, d.overloaded ? QStringLiteral(": none") : rloadTail, 9);
     }
 
     beginCalculation(*this);

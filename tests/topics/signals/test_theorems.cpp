@@ -124,7 +124,12 @@ private slots:
         QVERIFY(d.Rload && near(*d.Rload, 1428.57, 0.1));
         const LoadedDivider over = loadedDivider(25, 5000, 2000, 0.006);
         QVERIFY(near(over.VTH, -1.43, 0.01));
-        QVERIFY(over.Rload && near(*over.Rload, -238.1, 0.1));
+        // 6 mA is above the short-circuit current 7.14 V / 1.43k = 5 mA: no load resistance (it would be -238R).
+        QVERIFY(over.overloaded && !over.Rload);
+        QVERIFY(near(over.shortCircuit, 0.005, 1e-9));
+        // Exactly the short-circuit current: a short circuit, 0 ohms.
+        const LoadedDivider shorted = loadedDivider(25, 5000, 2000, 0.005);
+        QVERIFY(!shorted.overloaded && shorted.Rload && near(*shorted.Rload, 0, 1e-6));
         QVERIFY(loadedDivider(25, 5000, 2000, -0.001).VTH > 7.14);
         QVERIFY(!loadedDivider(25, 5000, 2000, 0).Rload);
 
@@ -529,9 +534,13 @@ private slots:
         // The loaded output is the load's voltage; the Thévenin voltage itself is the unloaded output.
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your inputs have produced a negative load voltage."));
         QCOMPARE(fx.boxes[0].buttons, 0);
-        // The drawing goes on: the load resistance comes out negative and is drawn by its magnitude.
-        QVERIFY(w->LoadResistance < 0);
-        QVERIFY(texts(w->Picture1).contains(values::ResistanceText(w->LoadResistance)));
+        // The drawing goes on, but 6 mA is above the short-circuit current Vout / RTH = 5 mA: no resistor, however
+        // small, draws it, so no (negative) load resistance is shown or stored.
+        QVERIFY(w->LoadResistance >= 0);
+        QVERIFY(drawnWith(w->Calcbox, ": none, Iload is above the short-circuit current " +
+                                          values::CurrentText(0.005)));
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+            QVERIFY2(!t.contains("238.10"), qPrintable(t));
         w->results();
         w->Form_Resize();
         QCOMPARE(fx.boxes.size(), size_t(1));
