@@ -572,6 +572,9 @@ private slots:
         QVERIFY2(pic.contains(reactance), qPrintable(pic.join('|')));
         QVERIFY(pic.contains(component));
         QVERIFY(pic.contains("Resistance R = " + topics::signalcircuits::realText(real)));
+        // The polar form's size to the page's two decimals, not every digit of a double (5.99332962550868).
+        QVERIFY2(pic.contains("Polar form = " + topics::signalcircuits::realText(std::hypot(real, imaginary))),
+                 qPrintable(pic.join('|')));
         // The impedance's phasor, 100 units long from the circuit pages' origin, at the angle of r + jX.
         const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28}, 8);
         QVERIFY(z);
