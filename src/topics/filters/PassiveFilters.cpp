@@ -277,7 +277,9 @@ namespace {
 
 // Q in the bandwidth line with the digits fr / Q needs to give the bandwidth as shown (0.8944, not 0.894).
 QString bandwidthDivisor(double q, double fr, double bandwidth) {
-    return factorText(q, bandwidth, +[](double shownQ, double f) { return f / shownQ; }, fr);
+    const QString text = factorText(q, bandwidth, +[](double shownQ, double f) { return f / shownQ; }, fr);
+    // A Q too small for seven decimals keeps its own general form rather than reading 0.0000000.
+    return text.toDouble() == 0 ? N(q) : text;
 }
 
 }  // namespace
