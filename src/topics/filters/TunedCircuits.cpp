@@ -126,9 +126,9 @@ const kit::TheoryNotes kTheory[] = {
      "At resonance the impedance of the series circuit is low, and the current through C, L and R is the applied "
      "voltage divided by Z. R damps the circuit, lowering Q and widening the bandwidth at the cost of gain.",
      nullptr},
-    {"Mutual inductance: a changing current in the primary coil L1 induces a current in the secondary coil L2. "
-     "The mutual inductance is one henry when a primary current changing at one ampere per second induces one "
-     "volt in L2.",
+    {"Mutual inductance: a changing current in the primary coil L1 induces an EMF (a voltage) in the secondary "
+     "coil L2. The mutual inductance is one henry when a primary current changing at one ampere per second "
+     "induces one volt in L2.",
      nullptr, nullptr, nullptr},
     {"Cin passes the input frequencies f1 to f3. The series acceptor shorts frequencies near f1 to ground, the "
      "parallel rejector, tuned near f3, blocks those, and Cout offers a low-reactance path to the wanted f2.",

@@ -127,6 +127,16 @@ private slots:
         QVERIFY(shell::TheoryText2.contains("bandwidth f2 - f1"));
     }
 
+    // A changing primary current induces an EMF in the secondary; what current flows depends on its circuit.
+    void couplingTheoryInducesAnEmf() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 5);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains("induces an EMF (a voltage) in the secondary coil L2."));
+        QVERIFY(!shell::TheoryText1.contains("induces a current"));
+    }
+
     void responseChart_data() {
         QTest::addColumn<double>("ohms");
         QTest::addColumn<QList<double>>("levels");  // rows 0, 37, 38, 100
