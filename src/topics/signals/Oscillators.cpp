@@ -7,6 +7,7 @@
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/signals/OscillatorCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -151,7 +152,9 @@ const TheoryNotes kNotes[] = {
     {"The Wien bridge oscillator uses an AC voltage divider of R1, C1 and R2, C2, all of equal values, for its "
      "positive feedback. The reactance of the capacitors sets the amount fed back, and the circuit gives a "
      "fixed-frequency sine wave.",
-     "The gain of the amplifier comes largely from the negative feedback across R4.",
+     "The negative feedback through R3 and R4 sets the gain of the amplifier: at its frequency the Wien network "
+     "passes one third of the output with no phase shift, so the gain 1 + R3 / R4 must be 3 (R3 twice R4) to "
+     "keep the oscillation going.",
      "With \"Change Freq\" you can force frequencies around the natural frequency and see that the feedback peaks "
      "there, and that the phase shift of 0 degrees holds only at resonance.",
      nullptr},
@@ -629,8 +632,8 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     const double vin = OscillatorVoltage, forcedF = OscillatorFrequency;
     const WienDivider w = wienDivider(vin, forcedF, r, cap);
-    if (f) text(-20, 5, QStringLiteral("Natural resonate freqency ") + FrequencyText(*f), 12);
-    text(-20, 20, QStringLiteral("Freqency forced to ") + FrequencyText(forcedF), 13);
+    if (f) text(-20, 5, QStringLiteral("Natural resonant frequency ") + FrequencyText(*f), 12);
+    text(-20, 20, QStringLiteral("Frequency forced to ") + FrequencyText(forcedF), 13);
     text(35, 90, QStringLiteral("= ") + ResistanceText(w.reactance), 9);
     text(35, 135, QStringLiteral(" = ") + ResistanceText(w.seriesArm), 5);
     text(35, 190, QStringLiteral(" = ") + ResistanceText(w.parallelArm), 6);
@@ -644,7 +647,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     const int zx = afterOffsetPen(0);
     fraction(zx - 5, 160, QString(), false, QStringLiteral("R") + sx + QStringLiteral("Xc2"), spaces, 6);
     squareRoot(zx - 10, 170, QString(), false, QStringLiteral("R") + sq + QStringLiteral(" + Xc2") + sq, 6);
-    fraction(-20, 220, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Z1 + Z2"), 3);
+    fraction(-20, 220, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("|Z1 + Z2|"), 3);
     text(30, 245, QStringLiteral(" = ") + CurrentText(w.current), 3);
     subSupText(10, 270, QStringLiteral("Vsub(out) = I") + sx + QStringLiteral("Z2"), 1);
     text(30, 295, QStringLiteral(" = ") + VoltageText(w.output), 1);
@@ -667,9 +670,17 @@ void Oscillators::DrawWienBridgeOscillator() {
     fraction(cx - 5, 100, QString(), false, N(r) + sx + N(w.reactance), spaces, c);
     squareRoot(cx - 10, 112, QString(), false, radicand, c);
     text(afterOffsetPen(10), 100, QStringLiteral(" = ") + ResistanceText(w.parallelArm), c);
-    fraction(10, 150, QStringLiteral("I"), true, N(vin), N(w.seriesArm) + QStringLiteral(" + ") + N(w.parallelArm), c);
-    text(after(10), 150, QStringLiteral(" = ") + CurrentText(w.current), c);
-    subSupText(10, 180, QStringLiteral("Vsub(out) = ") + N(w.current) + sx + N(w.parallelArm), c);
+    // The arms add as phasors, not as their sizes: |(R - jXc) + Z2| written from its two parts.
+    const QString sumText = QStringLiteral("|") + N(w.sumReal) +
+                            (w.sumImaginary < 0 ? QStringLiteral(" - j") : QStringLiteral(" + j")) +
+                            N(std::fabs(w.sumImaginary)) + QStringLiteral("|");
+    fraction(10, 150, QStringLiteral("I"), true, N(vin), sumText, c);
+    text(after(10), 150, QStringLiteral(" = ") + N(vin) + QStringLiteral(" / ") + N(w.total) + QStringLiteral(" = ") +
+             CurrentText(w.current), c);
+    subSupText(10, 180,
+               QStringLiteral("Vsub(out) = ") + kit::factorText(w.current, w.parallelArm, w.output) + sx +
+                   N(w.parallelArm),
+               c);
     text(afterOffsetPen(10), 180, QStringLiteral(" = ") + VoltageText(w.output), c);
 }
 

@@ -150,8 +150,12 @@ private slots:
         QVERIFY(qAbs(w.reactance - 1591.55) < 0.01);
         QVERIFY(qAbs(w.seriesArm - 2963.62) < 0.01);
         QVERIFY(qAbs(w.parallelArm - 1342.57) < 0.01);
-        QVERIFY(qAbs(w.current - 1.161e-3) < 1e-6);
-        QVERIFY(qAbs(w.output - 1.559) < 1e-3);
+        // Z1 + Z2 as phasors: |3221.00 - j2724.10| = 4218.48, not 2963.62 + 1342.57 = 4306.19.
+        QVERIFY(qAbs(w.sumReal - 3221.00) < 0.01);
+        QVERIFY(qAbs(w.sumImaginary + 2724.10) < 0.01);
+        QVERIFY(qAbs(w.total - 4218.48) < 0.01);
+        QVERIFY(qAbs(w.current - 1.18526e-3) < 1e-8);
+        QVERIFY(qAbs(w.output - 1.5913) < 1e-4);
         QVERIFY(qAbs(w.scale * 5 + w.scale * w.output - 80) < 1e-3);
         // At the natural frequency a third of Vin is fed back.
         const WienDivider n = wienDivider(6, *wienFrequency(2500, 1e-7), 2500, 1e-7);
@@ -398,8 +402,14 @@ private slots:
         QVERIFY(enter(w, 1, "1000"));
         QStringList calc = texts(w->Calcbox);
         QVERIFY(calc.contains("= " + values::ResistanceText(1592.36)));
-        QVERIFY(calc.contains("= " + values::CurrentText(1.1607e-3)));
-        QVERIFY(calc.contains("= " + values::VoltageText(1.5585)));
+        // The arms add as phasors: 5 / |Z1 + Z2| (about 4220), not 5 / (|Z1| + |Z2|) (about 4307).
+        const auto d = topics::signalcircuits::wienDivider(5, w->OscillatorFrequency, w->OscillatorResistance,
+                                                           w->OscillatorCapacitance);
+        QVERIFY(d.total < d.seriesArm + d.parallelArm - 80);
+        QVERIFY2(calc.contains("= 5 / " + num(d.total) + " = " + values::CurrentText(d.current)),
+                 qPrintable(calc.join(QLatin1Char('|'))));
+        QVERIFY(qAbs(d.output - 1.5915) < 1e-3);
+        QVERIFY(calc.contains("= " + values::VoltageText(d.output)));
 
         w->Trigger[0]->click();
         QVERIFY(!w->FrequencyForced);
