@@ -159,14 +159,12 @@ FilterChart sweepChart(int rows, double span, double vin, Output output) {
         chart.labels << frequencyText(f);
         chart.frequencies.push_back(f);
         double ratio = 0;
-        quotient(ratio, output(f, false), vin);
+        quotient(ratio, output(f), vin);
         chart.series[0].push_back(decibels(ratio));
     }
-    double ratio = 0;
-    quotient(ratio, output(f, true), vin);
-    const std::optional<double> reference = decibels(ratio);
-    const std::optional<double> level = reference ? std::optional<double>(0.293 * *reference) : std::nullopt;
-    chart.series[1].assign(size_t(rows), level);
+    // The -3 dB line stands 3 dB below the peak of the pass band (or the notch filter's pass level), 0 dB for
+    // both: the output is Vin at resonance, or far from it.
+    chart.series[1].assign(size_t(rows), decibels(values::kInvSqrt2));
     return chart;
 }
 
@@ -212,11 +210,11 @@ BandPass bandPass(double vin, double ohms, double farads, double henries) {
 
 FilterChart bandPassChart(double vin, double ohms, double farads, double henries) {
     const double fr = resonance(farads, henries);
-    return sweepChart(71, 3 * fr, vin, [&](double f, bool reference) {
+    return sweepChart(71, 3 * fr, vin, [&](double f) {
         const double z = seriesImpedance(farads, henries, ohms, f);
         double i = 0;
         quotient(i, vin, z);
-        return reference ? (z - ohms) * i : i * ohms;
+        return i * ohms;
     });
 }
 
@@ -235,11 +233,13 @@ BandStop bandStop(double vin, double ohms, double farads, double henries) {
 
 FilterChart bandStopChart(double vin, double ohms, double farads, double henries) {
     const double fr = resonance(farads, henries);
-    return sweepChart(101, 2 * fr, vin, [&](double f, bool) {
+    return sweepChart(101, 2 * fr, vin, [&](double f) {
         const double z = seriesImpedance(farads, henries, kWindingResistance + ohms, f);
         double i = 0;
         quotient(i, vin, z);
-        return (z - ohms) * i;
+        // The output is across the branch Rwnd + j(XL - Xc), whose size is not |Z| - R: the parts are at right
+        // angles.
+        return seriesImpedance(farads, henries, kWindingResistance, f) * i;
     });
 }
 

@@ -221,8 +221,12 @@ private slots:
         QTest::addColumn<int>("extremeRow");  // the peak of the pass band or the bottom of the notch
         QTest::addColumn<QList<double>>("levels");  // row 0, the extreme row, the last row
         QTest::addColumn<double>("reference");
-        QTest::newRow("band pass") << false << 71 << 33 << QList<double>{-56.08, -0.001, -4.93} << -2.08;
-        QTest::newRow("band stop") << true << 101 << 50 << QList<double>{-0.014, -49.92, -7.88} << -2.27;
+        // The -3 dB line is 3 dB below the pass level (0 dB), not a share of some row's level.
+        QTest::newRow("band pass, -3dB line at -3.01") << false << 71 << 33 << QList<double>{-56.08, -0.001, -4.93}
+                                                       << -3.01;
+        // The notch's output is across Rwnd + jX, |Rwnd + jX| x I, not (|Z| - R) x I: -1.93 dB at 2 fr, not -7.88.
+        QTest::newRow("band stop, output across the branch") << true << 101 << 50
+                                                             << QList<double>{0.0, -47.84, -1.93} << -3.01;
     }
     void bandCharts() {
         QFETCH(bool, stop);
