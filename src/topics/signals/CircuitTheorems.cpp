@@ -128,7 +128,7 @@ const TheoryNotes kNotes[] = {
     {"An ideal constant current generator delivers a fixed current at whatever voltage that needs.",
      "The circuit is a current divider: the current splits between Rp and Rload in inverse proportion to their "
      "resistances. With the load removed all the current flows in Rp, and a rising load current reduces the current "
-     "in Rp.",
+     "in Rp. Only an Rp large against Rload keeps the load current near Is: with a small Rp most of Is stays in it.",
      "The open-circuit voltage across Rp is that of an equivalent voltage source whose series resistance equals Rp.",
      nullptr},
     {"Th{233}venin's theorem reduces a network to a source voltage in series with one resistance, as a battery or "
