@@ -421,10 +421,11 @@ void Oscillators::DrawVariableFrequencyOscillator() {
     draw([] { drawing::symbols::VerticalCapacitorSymbol(330, 210, QStringLiteral("3"), 0, 0); });
     draw([&] { drawing::symbols::VerticalCapacitorSymbol(310, 61, QStringLiteral("1"), 12, OscillatorCapacitance); });
     draw([] { drawing::DrawLineAtAngle(0, 300, 105, 45, 60, 12, -1); });
-    draw([] { drawing::symbols::VerticalInductorSymbol(239, 60, -1, QString(), 4, 0, 0); });
+    // The windings alone: the page labels them L1 and L2 itself, so the symbols' own "L" would stand inside them.
+    draw([] { drawing::symbols::VerticalInductorWinding(239, 60, -1, 4, 0); });
     text(245, 90, QStringLiteral("L1"), 9);
     text(245, 100, InductanceText(InductanceL1), 9);
-    draw([] { drawing::symbols::VerticalInductorSymbol(205, 80, 0, QString(), 2, 0, 0); });
+    draw([] { drawing::symbols::VerticalInductorWinding(205, 80, 0, 2, 0); });
     text(185, 95, QStringLiteral("L2"), 0);
     dot(195, 87, 2);
     dot(250, 120, 2);

@@ -144,6 +144,16 @@ private slots:
         QVERIFY(!wienFrequency(0, 1e-7));
     }
 
+    // The feedback winding and the tuned coil carry the page's own L1 and L2 labels, no stray "L" inside them.
+    void tunedOscillatorCoilsLabelledOnce() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(1);
+        QVERIFY(w);
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY(pic.contains("L1") && pic.contains("L2"));
+        QVERIFY(!pic.contains("L"));
+    }
+
     void wienDividerAtForcedFrequencies() {
         using namespace topics::signalcircuits;
         const WienDivider w = wienDivider(5, 1000, 2500, 1e-7);
