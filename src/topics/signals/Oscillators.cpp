@@ -726,8 +726,8 @@ void Oscillators::DrawAstableMultivibrator() {
     text(63, 110, QStringLiteral(" = ") + TimeText(a.t1), 2);
     text(63, 150, QStringLiteral(" = ") + TimeText(a.t2), 3);
     if (a.frequency) text(63, 198, QStringLiteral(" = ") + FrequencyText(*a.frequency), 6);
-    text(5, 90, QStringLiteral("Period t1 = 0.7 ") + x + QStringLiteral(" C1 ") + x + QStringLiteral(" R1"), 2);
-    text(5, 130, QStringLiteral("Period t2 = 0.7 ") + x + QStringLiteral(" C2 ") + x + QStringLiteral(" R2"), 3);
+    text(5, 90, QStringLiteral("Mark t1 = 0.7 ") + x + QStringLiteral(" C1 ") + x + QStringLiteral(" R1"), 2);
+    text(5, 130, QStringLiteral("Space t2 = 0.7 ") + x + QStringLiteral(" C2 ") + x + QStringLiteral(" R2"), 3);
     fraction(5, 175, QStringLiteral("Frequency"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 6);
 
     // What the change-overs so far have drawn stays through a redraw.
@@ -736,11 +736,11 @@ void Oscillators::DrawAstableMultivibrator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25,
-         QStringLiteral("Period t1 = 0.7") + sx + N(AstableC1) + sx + N(AstableR1) + QStringLiteral("  = ") +
+         QStringLiteral("Mark t1 = 0.7") + sx + N(AstableC1) + sx + N(AstableR1) + QStringLiteral("  = ") +
              TimeText(a.t1),
          c);
     text(10, 50,
-         QStringLiteral("Period t2 = 0.7") + sx + N(AstableC2) + sx + N(AstableR2) + QStringLiteral("  = ") +
+         QStringLiteral("Space t2 = 0.7") + sx + N(AstableC2) + sx + N(AstableR2) + QStringLiteral("  = ") +
              TimeText(a.t2),
          c);
     fraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),

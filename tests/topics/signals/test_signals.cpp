@@ -436,6 +436,17 @@ private slots:
         QCOMPARE(w->OscillatorVoltage, 3.0);
     }
 
+    // t1 and t2 are the mark and the space, each a part of the cycle: the period is t1 + t2.
+    void astableNamesMarkAndSpace() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        QVERIFY(w);
+        const QStringList pic = texts(w->Picture1) + texts(w->Calcbox);
+        QVERIFY(pic.join('|').contains("Mark t1 = 0.7"));
+        QVERIFY(pic.join('|').contains("Space t2 = 0.7"));
+        QVERIFY(!pic.join('|').contains("Period t"));
+    }
+
     void astableTicks() {
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(4);
