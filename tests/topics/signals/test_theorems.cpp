@@ -176,8 +176,12 @@ private slots:
         const PowerTransfer twice = powerTransfer(25, 50, 100);
         QCOMPARE(twice.L[size_t(peak(twice))], 50.0);
         QVERIFY(near(twice.P[size_t(peak(twice))], 25.0 * 25 / 200, 1e-4));
-        // Rs not below Rload: the curve rises over the whole sweep.
-        QCOMPARE(peak(powerTransfer(25, 500, 400)), 100);
+        // Rs not below Rload: the sweep reaches 2 x Rs, so its peak (RL = Rs = 500R) stays on the graph rather than
+        // the curve rising to its last row.
+        const PowerTransfer large = powerTransfer(25, 500, 400);
+        QCOMPARE(large.step, 10.0);
+        QCOMPARE(large.L[size_t(peak(large))], 500.0);
+        QVERIFY(near(large.P[size_t(peak(large))], large.Pmax, 1e-9));
     }
 
     void powerChartScale_data() {
@@ -188,10 +192,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label2");
         QTest::newRow("watts") << 25.0 << 4.2 << 500.0 << 1.0 << "Power W" << values::ResistanceText(5);
-        // 0.5 W and 0.5 mW into 2 ohms of 4.
-        QTest::newRow("milliwatts") << 1.5 << 2.0 << 2.0 << 1000.0 << "Power mW" << values::ResistanceText(0.02);
+        // 0.5 W and 0.5 mW into 2 ohms of 4; the sweep spans 2 x Rs = 4 ohms, so its peak stands mid-graph.
+        QTest::newRow("milliwatts") << 1.5 << 2.0 << 2.0 << 1000.0 << "Power mW" << values::ResistanceText(0.04);
         QTest::newRow("microwatts") << 0.0474342 << 2.0 << 2.0 << 1e6 << "Power " + vb::Chr(181) + "W"
-                                    << values::ResistanceText(0.02);
+                                    << values::ResistanceText(0.04);
         // Above 10 ohms the labels are whole ohms.
         QTest::newRow("whole ohms") << 25.0 << 4.2 << 15.0 << 1.0 << "Power W" << values::ResistanceText(0);
     }
