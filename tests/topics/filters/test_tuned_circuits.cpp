@@ -127,6 +127,21 @@ private slots:
         QVERIFY(shell::TheoryText2.contains("bandwidth f2 - f1"));
     }
 
+    // The parallel branches share one voltage: their currents are the phasors that cancel (IC up, IL down), not
+    // the reactances, which add as vectors only in series.
+    void parallelResonanceDrawsCurrentPhasors() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 2);
+        QVERIFY(w);
+        QVERIFY(findText(w->Picture1, "Current phasors"));
+        QVERIFY(findText(w->Picture1, "IL and IC cancel"));
+        QVERIFY(findText(w->Picture1, "IC") && findText(w->Picture1, "IR"));
+        QVERIFY(!findText(w->Picture1, "Impedance vectors"));
+        // The series page keeps its impedance vectors.
+        w = openPosition(tunedFirst() + 1);
+        QVERIFY(findText(w->Picture1, "Impedance vectors"));
+    }
+
     // A changing primary current induces an EMF in the secondary; what current flows depends on its circuit.
     void couplingTheoryInducesAnEmf() {
         testsupport::ShellFixture fx(true);
