@@ -278,6 +278,8 @@ private slots:
         QVERIFY(!notes.contains(u'{'));
         QCOMPARE(notes.contains(thevenin()), page >= 4 && page <= 6);
         if (page == 7) QVERIFY(notes.contains("I" + vb::Chr(178) + " " + cross() + " RLoad"));
+        // A current generator holds its load current only with Rp large against the load (here Rp is 0.25R).
+        if (page == 3) QVERIFY(notes.contains("Only an Rp large against Rload keeps the load current near Is"));
     }
 
     void superpositionArrangements_data() {
