@@ -910,7 +910,8 @@ void Oscillators::DrawUnijunctionTransistor() {
     verticalDimension(300, 290, 13, 2, false, QStringLiteral("Vsub(E)"), false, true);
     verticalDimension(540, 290, 40, 6, false, QStringLiteral("Vsub(BB)"), false, true);
     text(260, 220, QStringLiteral("PN junction Vd = .6V"), 5);
-    horizontalDimension(410, 175, 60, 1, QStringLiteral("IB2"), false, true);
+    // Conventional IB2 leaves VBB's + terminal (top right) and flows left into RB2, then down to B1.
+    horizontalDimension(410, 175, 60, 1, QStringLiteral("IB2"), true, false);
     horizontalDimension(320, 263, 25, 1, QStringLiteral("IE"), false, true);
     text(350, 300, QStringLiteral("UJT equivalent circuit"), 0);
 
