@@ -605,7 +605,8 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     const QString x = times();
     // Where nothing divides, the voltages that were not worked are drawn without a value.
     const QString outputText = d.divided ? VoltageText(d.Vout) : QString(),
-                  loadText = d.divided ? VoltageText(d.VTH) : QString();
+                  // No load can draw more than the short-circuit current: its voltage is not drawn as a result.
+                  loadText = d.divided && !d.overloaded ? VoltageText(d.VTH) : QString();
 
     // The divider without load, and with its input shorted.
     commands(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));

@@ -547,6 +547,8 @@ private slots:
                                           values::CurrentText(0.005)));
         for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
             QVERIFY2(!t.contains("238.10"), qPrintable(t));
+        // Nor is the load drawn with the impossible -1.43 V across it.
+        QVERIFY(!texts(w->Picture1).contains(values::VoltageText(-1.43)));
         w->results();
         w->Form_Resize();
         QCOMPARE(fx.boxes.size(), size_t(1));
