@@ -114,8 +114,8 @@ const TheoryNotes kNotes[] = {
     {"Here superposition finds the p.d. across a 5 ohm conductor fed by two generators with internal resistances. "
      "It is calculated twice, each time with the opposite generator shorted.",
      "A shorted generator's internal resistance stays in the circuit.",
-     "With the voltages opposing, the current in the cable follows from the difference of the potentials at its two "
-     "ends, and it flows in both directions.",
+     "With the voltages opposing, each generator alone drives a current through the cable in its own direction; "
+     "the real current is their difference and flows one way, set by the difference of the potentials at its ends.",
      "Reversing V2 makes the voltages aid each other and the two results are added. Making R1 very large (15M ohms) "
      "leaves a simple series circuit that Ohm's law checks."},
     {"A constant voltage source is an ideal generator of zero impedance in series with a very small resistance Rs. "

@@ -280,6 +280,8 @@ private slots:
         if (page == 7) QVERIFY(notes.contains("I" + vb::Chr(178) + " " + cross() + " RLoad"));
         // A current generator holds its load current only with Rp large against the load (here Rp is 0.25R).
         if (page == 3) QVERIFY(notes.contains("Only an Rp large against Rload keeps the load current near Is"));
+        // The superposed currents run opposite ways; the real current, their difference, runs one way only.
+        if (page == 1) QVERIFY(notes.contains("the real current is their difference and flows one way"));
     }
 
     void superpositionArrangements_data() {
