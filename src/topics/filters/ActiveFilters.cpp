@@ -64,6 +64,23 @@ double feedback(double r2, double farads, double f) {
     return z;
 }
 
+void keepWithinRails(ActiveFilter& a, double ideal) {
+    a.railed = opamps::railed(ideal, kActiveSupplyRail);
+    a.vout = a.railed.output;
+}
+
+// The shown output: the value, marked where the rail holds it.
+QString outputText(const ActiveFilter& a) {
+    return values::VoltageText(a.vout) + (a.railed.saturated ? QStringLiteral(" (saturated)") : QString());
+}
+
+// The working's last line where the rail holds the output: the supply it assumes and what the rail does.
+void saturationLine(const ActiveFilter& a, int y) {
+    if (a.railed.saturated)
+        text(10, y, QStringLiteral("On a \u00b115V supply, ") + opamps::saturationText(a.railed) + QLatin1Char('.'),
+             kCalculationColour);
+}
+
 void subSupText(int x, int y, const QString& s, int colour) {
     draw([&] {
         int width = 0;
@@ -134,7 +151,9 @@ ActiveFilter lowPassBuffer(double vin, double r1, double farads) {
     a.zin = seriesRoot(a.xc, r1);
     double share = 0;
     quotient(share, a.xc, a.zin);
-    assignFinite(a.vout, share * vin);
+    double ideal = 0;
+    assignFinite(ideal, share * vin);
+    keepWithinRails(a, ideal);
     return a;
 }
 
@@ -144,7 +163,9 @@ ActiveFilter lowPassActive(double vin, double r1, double r2, double farads) {
     a.zin = feedback(r2, farads, a.fc);
     quotient(a.av, a.zin, r1);
     a.av = -a.av;
-    assignFinite(a.vout, a.av * vin);
+    double ideal = 0;
+    assignFinite(ideal, a.av * vin);
+    keepWithinRails(a, ideal);
     return a;
 }
 
@@ -155,7 +176,9 @@ ActiveFilter highPassActive(double vin, double r1, double r2, double farads) {
     a.zin = seriesRoot(a.xc, r1);
     quotient(a.av, r2, a.zin);
     a.av = -a.av;
-    assignFinite(a.vout, a.av * vin);
+    double ideal = 0;
+    assignFinite(ideal, a.av * vin);
+    keepWithinRails(a, ideal);
     return a;
 }
 
@@ -265,7 +288,7 @@ void ActiveFilters::LowPassBufferFilterPage() {
              values::ResistanceText(a.xc),
          4);
     subSupText(380, 260, QStringLiteral("Zsub(in) @ -3dB = ") + values::ResistanceText(a.zin), 3);
-    text(380, 280, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(a.vout), 1);
+    text(380, 280, QStringLiteral("Vout @ -3dB = ") + outputText(a), 1);
 
     verticalDimension(70, 160, 18, 6, true, values::VoltageText(vin), false, true);
     verticalDimension(400, 160, 28, 1, true, values::VoltageText(a.vout), false, true);
@@ -288,7 +311,9 @@ void ActiveFilters::LowPassBufferFilterPage() {
                                N(r1) + squared() + QStringLiteral(" + ") + N(a.xc) + squared(), cc);
     text(end + 10, 65, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
     const int out = fraction(10, 95, QStringLiteral("Vout = ") + N(vin) + m, false, N(a.xc), N(a.zin), cc);
-    text(out + 5, 95, QStringLiteral(" = ") + N(a.vout) + QStringLiteral(" = ") + values::VoltageText(a.vout), cc);
+    text(out + 5, 95,
+         QStringLiteral(" = ") + N(a.railed.ideal) + QStringLiteral(" = ") + values::VoltageText(a.railed.ideal), cc);
+    saturationLine(a, 125);
 
     fillGraph(BufferPage, a,
               {{10, 2, QStringLiteral("Capacitance = ") + cText, 4},
@@ -344,9 +369,10 @@ void gainCalculation(int y, const QString& numerator, const QString& denominator
     const int bar = fraction(10, y, QStringLiteral("Av = -"), false, numerator, denominator, cc);
     text(bar + 5, y, QStringLiteral(" = ") + N(a.av) + QStringLiteral(" = ") + avText, cc);
     text(10, outY,
-         QStringLiteral("Vout @ -3dB = ") + N(vin) + m + N(a.av) + QStringLiteral(" = ") + N(a.vout) +
-             QStringLiteral(" = ") + values::VoltageText(a.vout),
+         QStringLiteral("Vout @ -3dB = ") + N(vin) + m + N(a.av) + QStringLiteral(" = ") + N(a.railed.ideal) +
+             QStringLiteral(" = ") + values::VoltageText(a.railed.ideal),
          cc);
+    saturationLine(a, outY + 25);
 }
 
 }  // namespace
@@ -371,6 +397,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
         smallDot(p.x(), p.y(), 0);
     drawInvertingSketch(false);
 
+    // R2 and C2 in parallel are the feedback impedance Zf; the stage's input impedance is R1 itself.
     const ActiveFilter a = lowPassActive(vin, r1, r2, c);
     const QString cText = values::CapacitanceText(c), fcText = frequencyText(a.fc),
                   avText = values::DecimalText(a.av, -1);
@@ -378,11 +405,11 @@ void ActiveFilters::LowPassActiveFilterPage() {
     text(380, 225, QStringLiteral("R1 = ") + values::ResistanceText(r1), 5);
     text(380, 240, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2);
     text(380, 255, QStringLiteral("fc cut-off @ -3dB point = ") + fcText, 9);
-    subSupText(380, 270, QStringLiteral("Zsub(in) @ -3dB point = ") + values::ResistanceText(a.zin), 3);
+    subSupText(380, 270, QStringLiteral("Zsub(f) @ -3dB point = ") + values::ResistanceText(a.zin), 3);
     text(380, 285, QStringLiteral("Av = ") + avText, 8);
     text(450, 120, QStringLiteral("(-) indicates output"), 1);
     text(465, 130, QStringLiteral("phase inversion."), 1);
-    text(380, 300, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(a.vout), 1);
+    text(380, 300, QStringLiteral("Vout @ -3dB = ") + outputText(a), 1);
 
     verticalDimension(70, 192, 39, 6, true, values::VoltageText(vin), false, true);
     verticalDimension(400, 192, 29, 1, true, values::VoltageText(a.vout), false, true);
@@ -390,11 +417,11 @@ void ActiveFilters::LowPassActiveFilterPage() {
     fraction(30, 30, QStringLiteral("fc = "), false, QStringLiteral("1"),
              QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("R2") + m + QStringLiteral("C2"), 9,
              8, true);
-    fraction(380, 20, QStringLiteral("Zsub(in)"), true, QStringLiteral("R2"),
+    fraction(380, 20, QStringLiteral("Zsub(f)"), true, QStringLiteral("R2"),
              kRoot + QStringLiteral("(1 + (2") + m + QStringLiteral("pi") + m + QStringLiteral("fc") + m +
                  QStringLiteral("C2") + m + QStringLiteral("R2)") + squared() + QStringLiteral(")"),
              3, 8, true);
-    fraction(420, 55, QStringLiteral("Av = -"), false, QStringLiteral("Zin"), QStringLiteral("R1"), 8, 8, true);
+    fraction(420, 55, QStringLiteral("Av = -"), false, QStringLiteral("Zf"), QStringLiteral("R1"), 8, 8, true);
     text(420, 85, QStringLiteral("Vout = Vin") + m + QStringLiteral("Av"), 1, 8, true);
 
     beginCalculation(*this);
@@ -402,7 +429,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
     cutOffCalculation(r2, c, a.fc);
     // At fc, 2 pi fc C2 R2 is 1 by the line above: the denominator is written with that product's value.
     const double product = kTwoPi * a.fc * c * r2;
-    const int bar = fraction(10, 60, QStringLiteral("Zsub(in)"), true, N(r2),
+    const int bar = fraction(10, 60, QStringLiteral("Zsub(f)"), true, N(r2),
                              kRoot + QStringLiteral("(1 + ") + factorText(product, a.zin, overRootOfOnePlusSquare, r2) +
                                  squared() + QStringLiteral(")"),
                              cc);
@@ -451,7 +478,7 @@ void ActiveFilters::HighPassActiveFilterPage() {
     text(380, 286, QStringLiteral("Av = ") + avText, 8);
     text(450, 120, QStringLiteral("(-) indicates output"), 12);
     text(465, 130, QStringLiteral("phase inversion."), 12);
-    text(380, 301, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(a.vout), 12);
+    text(380, 301, QStringLiteral("Vout @ -3dB = ") + outputText(a), 12);
 
     verticalDimension(50, 190, 38, 6, true, values::VoltageText(vin), false, true);
     verticalDimension(400, 190, 28, 12, true, values::VoltageText(a.vout), false, true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "topics/filters/FilterGraph.h"
+#include "topics/opamps/OpAmpCalculations.h"
 #include "values/Constants.h"
 #include "topics/kit/frames/ReactiveWindow.h"
 
@@ -14,8 +15,12 @@ inline constexpr double kActiveTwoPi = values::kTwoPi;
 
 // The figures at the cut-off frequency fc, in single precision; a value whose calculation fails stays 0. Zin is the
 // input impedance on pages 0 and 2 and the feedback impedance on page 1; Av is the voltage gain of pages 1 and 2.
+// Vout is the output the supply allows: the op-amp runs from the usual +/-15 V, and an ideal output beyond a rail
+// stands at that rail (saturated).
+inline constexpr double kActiveSupplyRail = 15;
 struct ActiveFilter {
     double fc = 0, xc = 0, zin = 0, av = 0, vout = 0;
+    opamps::RailedOutput railed;
 };
 ActiveFilter lowPassBuffer(double vin, double r1, double farads);
 ActiveFilter lowPassActive(double vin, double r1, double r2, double farads);

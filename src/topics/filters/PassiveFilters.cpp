@@ -159,14 +159,12 @@ FilterChart sweepChart(int rows, double span, double vin, Output output) {
         chart.labels << frequencyText(f);
         chart.frequencies.push_back(f);
         double ratio = 0;
-        quotient(ratio, output(f, false), vin);
+        quotient(ratio, output(f), vin);
         chart.series[0].push_back(decibels(ratio));
     }
-    double ratio = 0;
-    quotient(ratio, output(f, true), vin);
-    const std::optional<double> reference = decibels(ratio);
-    const std::optional<double> level = reference ? std::optional<double>(0.293 * *reference) : std::nullopt;
-    chart.series[1].assign(size_t(rows), level);
+    // The -3 dB line stands 3 dB below the peak of the pass band (or the notch filter's pass level), 0 dB for
+    // both: the output is Vin at resonance, or far from it.
+    chart.series[1].assign(size_t(rows), decibels(values::kInvSqrt2));
     return chart;
 }
 
@@ -212,11 +210,11 @@ BandPass bandPass(double vin, double ohms, double farads, double henries) {
 
 FilterChart bandPassChart(double vin, double ohms, double farads, double henries) {
     const double fr = resonance(farads, henries);
-    return sweepChart(71, 3 * fr, vin, [&](double f, bool reference) {
+    return sweepChart(71, 3 * fr, vin, [&](double f) {
         const double z = seriesImpedance(farads, henries, ohms, f);
         double i = 0;
         quotient(i, vin, z);
-        return reference ? (z - ohms) * i : i * ohms;
+        return i * ohms;
     });
 }
 
@@ -235,11 +233,13 @@ BandStop bandStop(double vin, double ohms, double farads, double henries) {
 
 FilterChart bandStopChart(double vin, double ohms, double farads, double henries) {
     const double fr = resonance(farads, henries);
-    return sweepChart(101, 2 * fr, vin, [&](double f, bool) {
+    return sweepChart(101, 2 * fr, vin, [&](double f) {
         const double z = seriesImpedance(farads, henries, kWindingResistance + ohms, f);
         double i = 0;
         quotient(i, vin, z);
-        return (z - ohms) * i;
+        // The output is across the branch Rwnd + j(XL - Xc), whose size is not |Z| - R: the parts are at right
+        // angles.
+        return seriesImpedance(farads, henries, kWindingResistance, f) * i;
     });
 }
 
@@ -272,6 +272,17 @@ FilterChart wideBandChart(double vin, double ohms, double lowerHertz, double pas
 
 PassiveFilters::PassiveFilters()
     : ReactiveWindow(kit::reactiveFrame(QStringLiteral("PassiveFilters")), passivePages(), kTheory) {}
+
+namespace {
+
+// Q in the bandwidth line with the digits fr / Q needs to give the bandwidth as shown (0.8944, not 0.894).
+QString bandwidthDivisor(double q, double fr, double bandwidth) {
+    const QString text = factorText(q, bandwidth, +[](double shownQ, double f) { return f / shownQ; }, fr);
+    // A Q too small for seven decimals keeps its own general form rather than reading 0.0000000.
+    return text.toDouble() == 0 ? N(q) : text;
+}
+
+}  // namespace
 
 void PassiveFilters::presetDefaults(int) {
     FilterCapacitance = 1e-7;
@@ -518,7 +529,7 @@ void PassiveFilters::LcrBandPassPage() {
     lineFromPen(double(u - 70), 0, cc);
     int bar = fraction(10, 70, QStringLiteral("Q"), true, N(b.xl), N(r), cc);
     text(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
-    bar = fraction(10, 100, QStringLiteral("Pass Band"), true, N(b.fr), N(b.q), cc);
+    bar = fraction(10, 100, QStringLiteral("Pass Band"), true, N(b.fr), bandwidthDivisor(b.q, b.fr, b.bandwidth), cc);
     text(bar + 10, 100, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
     const int end = squareRoot(10, 130, QStringLiteral("Series Z "), true,
                                N(r) + squared() + QStringLiteral(" + (") + N(b.xc) + QStringLiteral(" - ") + N(b.xl) +
@@ -618,7 +629,8 @@ void PassiveFilters::LcrBandStopPage() {
     text(bar + 10, 75, QStringLiteral(" = ") + N(b.vout) + QStringLiteral(" = ") + values::VoltageText(b.vout), cc);
     bar = fraction(10, 110, QStringLiteral("Q"), true, N(b.xl), N(r) + QStringLiteral(" + ") + N(rw), cc);
     text(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
-    bar = fraction(10, 145, QStringLiteral("Pass Band"), true, N(b.fr), N(b.q), cc);
+    // A notch's -3 dB points bound the band it rejects.
+    bar = fraction(10, 145, QStringLiteral("Stop Band"), true, N(b.fr), bandwidthDivisor(b.q, b.fr, b.bandwidth), cc);
     text(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 2},
@@ -626,7 +638,7 @@ void PassiveFilters::LcrBandStopPage() {
                                   {150, 2, QStringLiteral("Resistance = ") + rText, 3},
                                   {150, 20, QStringLiteral("Resonate Freq. = ") + frText, 6},
                                   {330, 2, QStringLiteral("Circuit Q = ") + qText, 9},
-                                  {330, 20, QStringLiteral("Pass Band @ -3dB = ") + bwText, 5}});
+                                  {330, 20, QStringLiteral("Stop Band @ -3dB = ") + bwText, 5}});
     fillFilterChart(bandStopChart(vin, r, c, l), {12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"));
 }
 

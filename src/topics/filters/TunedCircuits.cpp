@@ -113,7 +113,9 @@ const kit::TheoryNotes kTheory[] = {
     {"The parallel tuned circuit, a rejector, has a high impedance at resonance and a low one elsewhere. A very "
      "large R (above 100 megohms) makes the impedance at resonance very high: there the currents of L and C "
      "cancel, so Z equals R, and away from resonance it falls below R.",
-     "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr, nullptr},
+     "At resonance the currents in L and C, equal because Xc equals XL, cancel: they are in antiphase, at 180\u00b0 "
+     "phase opposition, so the supply current is the current in R alone.",
+     nullptr, nullptr},
     {"Q is the factor by which a series tuned circuit magnifies the applied signal. At resonance XL equals Xc, "
      "and Q = XL / R, where R is the series loss resistance.",
      "R damps the response: a larger R relative to XL lowers the magnification and widens the bandwidth f2 - f1.",
@@ -126,9 +128,9 @@ const kit::TheoryNotes kTheory[] = {
      "At resonance the impedance of the series circuit is low, and the current through C, L and R is the applied "
      "voltage divided by Z. R damps the circuit, lowering Q and widening the bandwidth at the cost of gain.",
      nullptr},
-    {"Mutual inductance: a changing current in the primary coil L1 induces a current in the secondary coil L2. "
-     "The mutual inductance is one henry when a primary current changing at one ampere per second induces one "
-     "volt in L2.",
+    {"Mutual inductance: a changing current in the primary coil L1 induces an EMF (a voltage) in the secondary "
+     "coil L2. The mutual inductance is one henry when a primary current changing at one ampere per second "
+     "induces one volt in L2.",
      nullptr, nullptr, nullptr},
     {"Cin passes the input frequencies f1 to f3. The series acceptor shorts frequencies near f1 to ground, the "
      "parallel rejector, tuned near f3, blocks those, and Cout offers a low-reactance path to the wanted f2.",
@@ -474,12 +476,23 @@ void resonanceValues(int x, int y, double ohms, double farads, double henries, c
     value(x, y + 90, QStringLiteral("Impedance Z = ") + values::ResistanceText(r.z), zColour);
 }
 
-// The phasor diagram of pages 1 and 2, where XL and Xc cancel and Z lies along R, with its two-line note.
-void cancellingVectors(int textX, int textY, int originX, int originY, const Resonance& r, double ohms) {
-    text(textX, textY, QStringLiteral("Impedance vectors"), 0);
-    text(textX + 5, textY + 15, QStringLiteral("XL and Xc cancel"), 0);
-    phasorDiagram(originX, originY, 230, r.xl, r.xc, ohms, 12, 5, 9, 6, QStringLiteral("XL"), QStringLiteral("Xc"),
-                  QStringLiteral("R"), QStringLiteral("Z"));
+// The phasor diagram of pages 1 and 2 with its two-line note. In series, XL and Xc cancel and Z lies along R.
+// In parallel the branches share the voltage, so it is their currents that add as phasors: IC leads (up), IL lags
+// (down), they cancel at resonance, and the supply current is IR alone.
+void cancellingVectors(int textX, int textY, int originX, int originY, const Resonance& r, double ohms,
+                       bool parallel) {
+    if (!parallel) {
+        text(textX, textY, QStringLiteral("Impedance vectors"), 0);
+        text(textX + 5, textY + 15, QStringLiteral("XL and Xc cancel"), 0);
+        phasorDiagram(originX, originY, 230, r.xl, r.xc, ohms, 12, 5, 9, 6, QStringLiteral("XL"),
+                      QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
+        return;
+    }
+    text(textX, textY, QStringLiteral("Current phasors"), 0);
+    text(textX + 5, textY + 15, QStringLiteral("IL and IC cancel"), 0);
+    if (r.xl > 0 && r.xc > 0 && ohms > 0)
+        phasorDiagram(originX, originY, 230, 1 / r.xc, 1 / r.xl, 1 / ohms, 5, 12, 9, 6, QStringLiteral("IC"),
+                      QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
 }
 
 // The formulas of f, Xc and XL that pages 1 and 2 print beside their circuits.
@@ -511,7 +524,7 @@ void TunedCircuits::SeriesResonancePage() {
     capacitorV(280, 80, QString(), 5, c);
     inductorV(280, 129, false, QString(), 3, 12, l);
     resonanceValues(350, 190, rr, c, l, r, 4);
-    cancellingVectors(430, 160, 420, 100, r, rr);
+    cancellingVectors(430, 160, 420, 100, r, rr, false);
 
     resonanceFormulas(90, 45, false);
     squareRoot(-20, 295, QStringLiteral("Z"), true,
@@ -545,7 +558,7 @@ void TunedCircuits::ParallelResonancePage() {
     smallDot(205, 112, 0);
 
     resonanceValues(450, 30, rr, c, l, r, 6);
-    cancellingVectors(330, 280, 320, 220, r, rr);
+    cancellingVectors(330, 280, 320, 220, r, rr, true);
 
     resonanceFormulas(110, 60, true);
     value(60, 283, QStringLiteral("R") + m + QStringLiteral("XL") + m + QStringLiteral("Xc"), 9);
@@ -689,7 +702,7 @@ void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
         if (rr != 0) assignFinite(circuitQ, xl / rr);
         text(330, 2, QStringLiteral("Circuit Q = ") + values::DecimalText(circuitQ, -1), 6);
         if (circuitQ != 0 && assignFinite(band, q.f / circuitQ))
-            text(330, 20, QStringLiteral("Bandwith @ -3dB = ") + frequencyText(band), 9);
+            text(330, 20, QStringLiteral("Bandwidth @ -3dB = ") + frequencyText(band), 9);
     });
 
     drawing::ChartData rows;

@@ -51,17 +51,18 @@ InputDifference inputDifference(double v1, double v2) {
     return d;
 }
 
-RailedOutput railed(double ideal) {
+RailedOutput railed(double ideal, double rail) {
     RailedOutput r;
     r.ideal = ideal;
-    r.output = std::clamp(ideal, -kSupplyRail, kSupplyRail);
-    r.saturated = std::fabs(ideal) > kSupplyRail;
+    r.rail = rail;
+    r.output = std::clamp(ideal, -rail, rail);
+    r.saturated = std::fabs(ideal) > rail;
     return r;
 }
 
 QString saturationText(const RailedOutput& r) {
     if (!r.saturated) return QString();
-    const QString rail = (r.output < 0 ? QStringLiteral("-") : QStringLiteral("+")) + values::VoltageText(kSupplyRail);
+    const QString rail = (r.output < 0 ? QStringLiteral("-") : QStringLiteral("+")) + values::VoltageText(r.rail);
     return QStringLiteral("beyond the ") + rail + QStringLiteral(" rail: the output saturates at ") +
            values::VoltageText(r.output);
 }

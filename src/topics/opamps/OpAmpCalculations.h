@@ -39,10 +39,11 @@ InputDifference inputDifference(double v1, double v2);
 // rail (saturated). The page shows the ideal value as worked, then the output the rail allows.
 inline constexpr double kSupplyRail = 12;
 struct RailedOutput {
-    double ideal = 0, output = 0;
+    double ideal = 0, output = 0, rail = kSupplyRail;
     bool saturated = false;
 };
-RailedOutput railed(double ideal);
+// A page that names another supply passes its rail.
+RailedOutput railed(double ideal, double rail = kSupplyRail);
 // The worked line's ending for a saturated output: "beyond the -12V rail: the output saturates at -12V".
 QString saturationText(const RailedOutput& r);
 

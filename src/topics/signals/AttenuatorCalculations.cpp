@@ -48,6 +48,16 @@ void ratio(Network& n, double db) {
     n.N = std::pow(10.0, n.exponent);
 }
 
+// The least loss of a pad matching two impedances, 20 log(sqrt(k) + sqrt(k - 1)) with k the larger over the
+// smaller: the L pad it becomes there has one arm open. Below it an arm of a T or pi pad comes out negative.
+double leastLoss(double source, double load) {
+    const double larger = std::max(std::fabs(source), std::fabs(load));
+    const double smaller = std::min(std::fabs(source), std::fabs(load));
+    if (!(smaller > 0)) return 0;
+    const double k = larger / smaller;
+    return 20 * std::log10(std::sqrt(k) + std::sqrt(k - 1));
+}
+
 }  // namespace
 
 Network symmetricalTDesign(double ro, double db) {
@@ -82,12 +92,7 @@ Network asymmetricalT(double source, double load, double db) {
         n.R1 = source * *q - n.R2;
         n.R3 = load * *q - n.R2;
     }
-    const double larger = std::max(std::fabs(source), std::fabs(load));
-    const double smaller = std::min(std::fabs(source), std::fabs(load));
-    if (smaller > 0) {
-        const double k = larger / smaller;
-        n.leastLoss = 20 * std::log10(std::sqrt(k) + std::sqrt(k - 1));
-    }
+    n.leastLoss = leastLoss(source, load);
     n.buildable = std::isfinite(n.R1) && std::isfinite(n.R2) && std::isfinite(n.R3) && n.R1 >= 0 && n.R2 >= 0 &&
                   n.R3 >= 0;
     return n;
@@ -123,6 +128,11 @@ Network asymmetricalPi(double source, double load, double db, double r1, double 
     if (auto q = quotient(n2 - 1, N)) n.R2 = *q * (n.P / 2);
     if (auto s = quotient(2 * N, n.S))
         if (auto q = quotient(n2 - 1, n2 - *s + 1)) n.R3 = *q * load;
+    n.leastLoss = leastLoss(source, load);
+    // Below the least loss no pad exists, whatever the arms' signs; at 0 dB the arms work out as 0, shorting the
+    // source (between equal impedances no pad is needed).
+    n.buildable = db != 0 && !(db < n.leastLoss) && std::isfinite(n.R1) && std::isfinite(n.R2) && std::isfinite(n.R3) &&
+                  n.R1 >= 0 && n.R2 >= 0 && n.R3 >= 0;
     return n;
 }
 

@@ -37,7 +37,7 @@ struct Network {
     double dB = 0;  // attenuation found from the resistors
     double S = 0;   // temporary values of the asymmetrical pi network
     double P = 0;
-    // The asymmetrical T: the least attenuation a pad matching its two impedances can give, and whether the
+    // The asymmetrical T and pi: the least attenuation a pad matching its two impedances can give, and whether the
     // attenuation asked for can be built (below the least, a resistor comes out negative).
     double leastLoss = 0;
     bool buildable = true;
@@ -54,7 +54,7 @@ Network asymmetricalT(double source, double load, double db);
 Network symmetricalPiDesign(double ro, double db);
 Network symmetricalPiAnalysis(double r1, double r2);
 // The asymmetrical pi, R1 the shunt arm at the source, R2 the series arm, R3 the shunt arm at the load; r1 is the
-// value R1 keeps where it cannot be formed.
+// value R1 keeps where it cannot be formed. Below the least loss (as for the asymmetrical T) it cannot be built.
 Network asymmetricalPi(double source, double load, double db, double r1, double r2);
 
 }  // namespace topics::signalcircuits

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace topics::signalcircuits {
 
@@ -153,6 +154,16 @@ QString impedanceLabel(double ro) {
 
 QString dbText(double v) {
     return N(v) + QStringLiteral("dB");
+}
+
+// Why an asymmetrical pad has no resistors, in two parts (the calculation box prints them as two lines): below its
+// least loss an arm would be negative; at 0 dB between equal impedances no pad is needed at all.
+std::pair<QString, QString> noPadText(double db, double leastLoss) {
+    if (db == 0 && leastLoss == 0)
+        return {QStringLiteral("A 0dB pad between equal impedances"),
+                QStringLiteral("is a direct connection: no resistors are needed.")};
+    return {QStringLiteral("A ") + dbText(db) + QStringLiteral(" pad cannot be built:"),
+            QStringLiteral("its least loss between these impedances is ") + dbText(leastLoss) + QLatin1Char('.')};
 }
 
 const QString kTWiring = QStringLiteral("c0 r30 br60 r40 nd40 r40 br60 r30 bd120 l130 nu40 l130");
@@ -492,10 +503,8 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     resistorH(180, 70, QStringLiteral("1"), 3, drawn(n.R1));
     resistorH(330, 70, QStringLiteral("3"), 1, drawn(n.R3));
     resistorV(290, 100, QStringLiteral("2"), 6, drawn(n.R2));
-    const QString cannot = QStringLiteral("A ") + dbText(AttenuationDb) +
-                           QStringLiteral(" pad cannot be built: its least loss between these impedances is ") +
-                           dbText(n.leastLoss) + QLatin1Char('.');
-    if (!n.buildable) text(0, 197, cannot, 12);
+    const auto [why, least] = noPadText(AttenuationDb, n.leastLoss);
+    if (!n.buildable) text(0, 197, why + QLatin1Char(' ') + least, 12);
     resistorV(160, 100, QStringLiteral("source"), 12, SourceImpedance);
     resistorV(420, 100, QStringLiteral("load"), 4, LoadImpedance);
     fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
@@ -529,9 +538,8 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     }
     if (!n.buildable) {
         // Two lines: the whole sentence is wider than the calculation box.
-        text(10, 140, QStringLiteral("A ") + dbText(AttenuationDb) + QStringLiteral(" pad cannot be built:"), c);
-        text(10, 160, QStringLiteral("its least loss between these impedances is ") + dbText(n.leastLoss) + QLatin1Char('.'),
-             c);
+        text(10, 140, why, c);
+        text(10, 160, least, c);
         backToPicture(*this);
         return;
     }
@@ -612,9 +620,13 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     const QString x = times(), sq = squared();
     const Network n = asymmetricalPi(SourceImpedance, LoadImpedance, AttenuationDb, ResistorR1, ResistorR2);
     keepResistors(n);
-    resistorH(255, 70, QStringLiteral("2"), 5, ohms(n.R2));
-    resistorV(230, 100, QStringLiteral("1"), 9, ohms(n.R1));
-    resistorV(345, 100, QStringLiteral("3"), 6, ohms(n.R3));
+    // As on the T pad: below the least loss an arm would be negative, so none is drawn with a value.
+    const auto drawn = [&](double r) { return n.buildable ? ohms(r) : 0.0; };
+    resistorH(255, 70, QStringLiteral("2"), 5, drawn(n.R2));
+    resistorV(230, 100, QStringLiteral("1"), 9, drawn(n.R1));
+    resistorV(345, 100, QStringLiteral("3"), 6, drawn(n.R3));
+    const auto [why, least] = noPadText(AttenuationDb, n.leastLoss);
+    if (!n.buildable) text(0, 35, why + QLatin1Char(' ') + least, 12);
     resistorV(120, 100, QStringLiteral("source"), 1, SourceImpedance);
     resistorV(460, 100, QStringLiteral("load"), 2, LoadImpedance);
     commands(120, 70,
@@ -669,6 +681,12 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
                           [&](double v) { return N(double(v / 2 * (ratioShown * ratioShown - 1) / ratioShown)); });
     }
     if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + pText, c);
+    if (!n.buildable && finite({n.N})) {
+        text(10, 150, why, c);
+        text(10, 170, least, c);
+        backToPicture(*this);
+        return;
+    }
     const QString ratio = ratioText(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
     if (finite({n.N, n.S})) {
         fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),

@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::signalcircuits {
@@ -80,7 +81,9 @@ LoadedDivider loadedDivider(double vin, double r1, double r2, double iload) {
     take(d.Vout, vin * r2 / (r1 + r2));
     take(d.RTH, r1 * r2 / (r1 + r2));
     take(d.VTH, d.Vout - d.RTH * iload);
-    d.Rload = result(d.VTH / iload);
+    if (d.RTH > 0) take(d.shortCircuit, d.Vout / d.RTH);
+    d.overloaded = d.VTH < 0;
+    if (!d.overloaded) d.Rload = result(d.VTH / iload);
     return d;
 }
 
@@ -117,7 +120,9 @@ NortonNetwork norton(double vin, double r1, double r2, double r3, double rload) 
 PowerTransfer powerTransfer(double vs, double rs, double rload) {
     PowerTransfer t;
     take(t.I, vs / (rs + rload));
-    take(t.step, rload / 100);
+    // The sweep reaches at least twice Rs, so the peak it teaches (RL = Rs) always lies on the graph, mid-way when
+    // Rload is small beside Rs.
+    take(t.step, std::max(rload, 2 * rs) / 100);
     double rl = 0;
     for (size_t i = 1; i <= 100; ++i) {
         take(t.P[i], sq(vs / (rl + rs)) * double(rl));
@@ -131,7 +136,7 @@ PowerTransfer powerTransfer(double vs, double rs, double rload) {
     return t;
 }
 
-PowerChart powerChart(const PowerTransfer& t, double rload) {
+PowerChart powerChart(const PowerTransfer& t, double) {
     PowerChart c;
     c.yTitle = QStringLiteral("Power W");
     if (!(t.Pact > 1)) {
@@ -143,7 +148,7 @@ PowerChart powerChart(const PowerTransfer& t, double rload) {
         c.yTitle = QStringLiteral("Power ") + vb::Chr(181) + QStringLiteral("W");
     }
     for (size_t i = 0; i < t.L.size(); ++i) {
-        const double l = rload > 10 ? std::floor(t.L[i]) : t.L[i];
+        const double l = t.step * 100 > 10 ? std::floor(t.L[i]) : t.L[i];
         c.labels << values::ResistanceText(l);
         double v = 0;
         c.values.push_back(take(v, c.factor * double(t.P[i])) ? QVariant(double(v)) : QVariant());

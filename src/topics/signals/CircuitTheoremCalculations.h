@@ -65,6 +65,9 @@ struct LoadedDivider {
     double RTH = 0;
     double VTH = 0;
     std::optional<double> Rload;
+    // A load current above the short-circuit current Vout / RTH would need a negative load: no resistor draws it.
+    bool overloaded = false;
+    double shortCircuit = 0;
 };
 LoadedDivider loadedDivider(double vin, double r1, double r2, double iload);
 
@@ -93,7 +96,7 @@ struct NortonNetwork {
 NortonNetwork norton(double vin, double r1, double r2, double r3, double rload);
 
 // A source Vs with internal Rs into Rload, and the load power over a sweep of the load resistance from 0 in 100
-// steps of Rload / 100 (rows 0 and 1 both stand for 0).
+// steps of the larger of Rload and 2 × Rs, over 100 (rows 0 and 1 both stand for 0).
 struct PowerTransfer {
     double I = 0;
     double Pact = 0;
@@ -106,7 +109,7 @@ struct PowerTransfer {
 PowerTransfer powerTransfer(double vs, double rs, double rload);
 
 // The chart of the sweep: the powers scaled to W, mW or µW by the actual power, one label in ohms per row (whole
-// ohms when Rload is above 10); a value that cannot be scaled leaves its cell empty.
+// ohms when the sweep spans more than 10); a value that cannot be scaled leaves its cell empty.
 struct PowerChart {
     double factor = 1;
     QString yTitle;

@@ -13,6 +13,7 @@
 #include "values/Units.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace topics::signalcircuits {
 
@@ -113,8 +114,8 @@ const TheoryNotes kNotes[] = {
     {"Here superposition finds the p.d. across a 5 ohm conductor fed by two generators with internal resistances. "
      "It is calculated twice, each time with the opposite generator shorted.",
      "A shorted generator's internal resistance stays in the circuit.",
-     "With the voltages opposing, the current in the cable follows from the difference of the potentials at its two "
-     "ends, and it flows in both directions.",
+     "With the voltages opposing, each generator alone drives a current through the cable in its own direction; "
+     "the real current is their difference and flows one way, set by the difference of the potentials at its ends.",
      "Reversing V2 makes the voltages aid each other and the two results are added. Making R1 very large (15M ohms) "
      "leaves a simple series circuit that Ohm's law checks."},
     {"A constant voltage source is an ideal generator of zero impedance in series with a very small resistance Rs. "
@@ -127,7 +128,7 @@ const TheoryNotes kNotes[] = {
     {"An ideal constant current generator delivers a fixed current at whatever voltage that needs.",
      "The circuit is a current divider: the current splits between Rp and Rload in inverse proportion to their "
      "resistances. With the load removed all the current flows in Rp, and a rising load current reduces the current "
-     "in Rp.",
+     "in Rp. Only an Rp large against Rload keeps the load current near Is: with a small Rp most of Is stays in it.",
      "The open-circuit voltage across Rp is that of an equivalent voltage source whose series resistance equals Rp.",
      nullptr},
     {"Th{233}venin's theorem reduces a network to a source voltage in series with one resistance, as a battery or "
@@ -184,6 +185,19 @@ QString digitsFor(double value, double result, Work work) {
     for (int decimals = 3; decimals <= 7 && shownValue(N(double(work(shownValue(text))))) != shown; ++decimals)
         text = QString::number(double(value), 'f', decimals);
     return text;
+}
+
+// The two parts of a sum or difference with the decimals (the same for both) that make the line read as its
+// shown result: 12.502 + 15.993 = 28.50, where 12.50 + 15.99 would not.
+std::pair<QString, QString> termsFor(double a, double b, bool add, double result) {
+    const double shown = shownValue(N(result));
+    QString ta = N(a), tb = N(b);
+    const auto worked = [&] { return add ? shownValue(ta) + shownValue(tb) : shownValue(ta) - shownValue(tb); };
+    for (int decimals = 3; decimals <= 7 && shownValue(N(double(worked()))) != shown; ++decimals) {
+        ta = QString::number(double(a), 'f', decimals);
+        tb = QString::number(double(b), 'f', decimals);
+    }
+    return {ta, tb};
 }
 
 QString by(const QString& a, const QString& b) {
@@ -424,7 +438,8 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     line(0, 360, 50, 0, 30, 8);
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    text(180, 130, QStringLiteral("VR = ") + N(v.VR1) + sign + N(v.VR2) + QStringLiteral(" = ") + VoltageText(v.VR), 4);
+    const auto [vr1, vr2] = termsFor(v.VR1, v.VR2, aiding, v.VR);
+    text(180, 130, QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR), 4);
 
     // V2 shorted: R1 and Rb in parallel after Ra and the conductor.
     commands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
@@ -474,7 +489,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
              N(Ra) + QStringLiteral(" +  5"), c);
     fraction(after(5), 100, x, false, N(v.P), plus(N(v.P), N(Rb)), c);
     then(100, eq(v.VR2, VoltageText), c);
-    text(10, 135, QStringLiteral("VR = ") + N(v.VR1) + sign + N(v.VR2) + eq(v.VR, VoltageText), c);
+    text(10, 135, QStringLiteral("VR = ") + vr1 + sign + vr2 + eq(v.VR, VoltageText), c);
 }
 
 void CircuitTheorems::DrawConstantVoltageSource() {
@@ -582,13 +597,16 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     if (d.Rload) LoadResistance = *d.Rload;
     // No load current is an open circuit: its resistance is infinite, and the load is drawn without a value.
     const double Rload = d.Rload ? LoadResistance : 0;
-    const QString rloadTail = d.Rload      ? QStringLiteral(" = ") + ResistanceText(Rload)
-                              : d.VTH != 0 ? QStringLiteral(" ") + infiniteResult()
-                                           : QStringLiteral(" ") + notWorked();
+    const QString rloadTail = d.Rload       ? QStringLiteral(" = ") + ResistanceText(Rload)
+                              : d.overloaded ? QStringLiteral(": none, Iload is above the short-circuit current ") +
+                                                   CurrentText(d.shortCircuit)
+                              : d.VTH != 0   ? QStringLiteral(" ") + infiniteResult()
+                                             : QStringLiteral(" ") + notWorked();
     const QString x = times();
     // Where nothing divides, the voltages that were not worked are drawn without a value.
     const QString outputText = d.divided ? VoltageText(d.Vout) : QString(),
-                  loadText = d.divided ? VoltageText(d.VTH) : QString();
+                  // No load can draw more than the short-circuit current: its voltage is not drawn as a result.
+                  loadText = d.divided && !d.overloaded ? VoltageText(d.VTH) : QString();
 
     // The divider without load, and with its input shorted.
     commands(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
@@ -641,7 +659,8 @@ void CircuitTheorems::DrawTheveninTheorem1() {
         subSupText(afterOffsetPen(0), 230, QStringLiteral(" Rsub(TH)) = ") + VoltageText(d.VTH), 3);
         text(30, 255, QStringLiteral("Vload"), 9);
         fraction(-20, 265, QStringLiteral("Rload"), true, QString(), QStringLiteral("Iload"), 9);
-        then(265, rloadTail, 9);
+        // The picture has room for the verdict only; the working gives the reason.
+        then(265, d.overloaded ? QStringLiteral(": none") : rloadTail, 9);
     }
 
     beginCalculation(*this);

@@ -88,7 +88,6 @@ void ComplexNumberText(double value, QString& text, int imaginary) {
     QString number = values::nonFiniteText(std::fabs(value));
     if (number.isEmpty()) {
         number = values::Format(std::fabs(value), QStringLiteral("0.00"));
-        if (number.startsWith(QStringLiteral("0."))) number.remove(0, 1);
         if (number.endsWith(QLatin1Char('0'))) number.chop(1);
     }
     if (imaginary == -1)

@@ -637,7 +637,7 @@ void ComplexNumbers::DrawCircuitFromComplex() {
     horizontalDimension(184, 100, 99, 4, VoltageText(V) + QStringLiteral(" @ ") + frequencyText(F), true, true);
 
     PhasorLabels labels = DrawCircuitComplexPlane();
-    PrintPolarNotation(-20, 130, values::GeneralText(cc.Z), cc.theta, 3, true);
+    PrintPolarNotation(-20, 130, realText(cc.Z), cc.theta, 3, true);
     phasor(430, 220, unitScale(cc.Z), cc.Z, cc.theta, rText, jText, 8, &labels);
 
     text(-20, 160, QStringLiteral("Resistance R = ") + rText, 9, 8, true);

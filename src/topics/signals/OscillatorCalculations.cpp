@@ -94,9 +94,15 @@ WienDivider wienDivider(double vin, double hertz, double ohms, double farads) {
     if (const auto z1 = finite(root)) w.seriesArm = *z1;
     if (root != 0)
         if (const auto z2 = finite(w.reactance * ohms / root)) w.parallelArm = *z2;
-    const double arms = w.seriesArm + w.parallelArm;
-    if (arms != 0)
-        if (const auto i = finite(vin / arms)) w.current = *i;
+    // Z2 = R (-jX) / (R - jX) = (R X^2 - j R^2 X) / (R^2 + X^2), added to Z1 = R - jX part by part.
+    const double x = w.reactance, squares = ohms * ohms + x * x;
+    if (squares != 0) {
+        if (const auto re = finite(ohms + ohms * x * x / squares)) w.sumReal = *re;
+        if (const auto im = finite(-x - ohms * ohms * x / squares)) w.sumImaginary = *im;
+    }
+    if (const auto t = finite(std::hypot(w.sumReal, w.sumImaginary))) w.total = *t;
+    if (w.total != 0)
+        if (const auto i = finite(vin / w.total)) w.current = *i;
     w.output = w.current * w.parallelArm;
     const double sum = w.output + vin;
     if (sum != 0)

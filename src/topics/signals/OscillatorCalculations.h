@@ -46,7 +46,10 @@ struct WienDivider {
     double reactance = 0;   // Xc of one capacitor
     double seriesArm = 0;   // Z1, R1 in series with C1
     double parallelArm = 0; // Z2, R2 parallel with C2
-    double current = 0;     // I = vin / (Z1 + Z2)
+    // Z1 + Z2 added as phasors (R - jXc and R in parallel with -jXc): their sizes do not simply add away from
+    // the natural frequency.
+    double sumReal = 0, sumImaginary = 0, total = 0;
+    double current = 0;     // I = vin / |Z1 + Z2|
     double output = 0;      // Vout = I × Z2, the voltage fed back
     double scale = 0;       // 80 / (Vout + vin): the sine cycles' units per volt
 };

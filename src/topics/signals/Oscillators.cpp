@@ -7,6 +7,7 @@
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/signals/OscillatorCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -151,7 +152,9 @@ const TheoryNotes kNotes[] = {
     {"The Wien bridge oscillator uses an AC voltage divider of R1, C1 and R2, C2, all of equal values, for its "
      "positive feedback. The reactance of the capacitors sets the amount fed back, and the circuit gives a "
      "fixed-frequency sine wave.",
-     "The gain of the amplifier comes largely from the negative feedback across R4.",
+     "The negative feedback through R3 and R4 sets the gain of the amplifier: at its frequency the Wien network "
+     "passes one third of the output with no phase shift, so the gain 1 + R3 / R4 must be 3 (R3 twice R4) to "
+     "keep the oscillation going.",
      "With \"Change Freq\" you can force frequencies around the natural frequency and see that the feedback peaks "
      "there, and that the phase shift of 0 degrees holds only at resonance.",
      nullptr},
@@ -418,10 +421,11 @@ void Oscillators::DrawVariableFrequencyOscillator() {
     draw([] { drawing::symbols::VerticalCapacitorSymbol(330, 210, QStringLiteral("3"), 0, 0); });
     draw([&] { drawing::symbols::VerticalCapacitorSymbol(310, 61, QStringLiteral("1"), 12, OscillatorCapacitance); });
     draw([] { drawing::DrawLineAtAngle(0, 300, 105, 45, 60, 12, -1); });
-    draw([] { drawing::symbols::VerticalInductorSymbol(239, 60, -1, QString(), 4, 0, 0); });
+    // The windings alone: the page labels them L1 and L2 itself, so the symbols' own "L" would stand inside them.
+    draw([] { drawing::symbols::VerticalInductorWinding(239, 60, -1, 4, 0); });
     text(245, 90, QStringLiteral("L1"), 9);
     text(245, 100, InductanceText(InductanceL1), 9);
-    draw([] { drawing::symbols::VerticalInductorSymbol(205, 80, 0, QString(), 2, 0, 0); });
+    draw([] { drawing::symbols::VerticalInductorWinding(205, 80, 0, 2, 0); });
     text(185, 95, QStringLiteral("L2"), 0);
     dot(195, 87, 2);
     dot(250, 120, 2);
@@ -629,8 +633,8 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     const double vin = OscillatorVoltage, forcedF = OscillatorFrequency;
     const WienDivider w = wienDivider(vin, forcedF, r, cap);
-    if (f) text(-20, 5, QStringLiteral("Natural resonate freqency ") + FrequencyText(*f), 12);
-    text(-20, 20, QStringLiteral("Freqency forced to ") + FrequencyText(forcedF), 13);
+    if (f) text(-20, 5, QStringLiteral("Natural resonant frequency ") + FrequencyText(*f), 12);
+    text(-20, 20, QStringLiteral("Frequency forced to ") + FrequencyText(forcedF), 13);
     text(35, 90, QStringLiteral("= ") + ResistanceText(w.reactance), 9);
     text(35, 135, QStringLiteral(" = ") + ResistanceText(w.seriesArm), 5);
     text(35, 190, QStringLiteral(" = ") + ResistanceText(w.parallelArm), 6);
@@ -644,7 +648,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     const int zx = afterOffsetPen(0);
     fraction(zx - 5, 160, QString(), false, QStringLiteral("R") + sx + QStringLiteral("Xc2"), spaces, 6);
     squareRoot(zx - 10, 170, QString(), false, QStringLiteral("R") + sq + QStringLiteral(" + Xc2") + sq, 6);
-    fraction(-20, 220, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Z1 + Z2"), 3);
+    fraction(-20, 220, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("|Z1 + Z2|"), 3);
     text(30, 245, QStringLiteral(" = ") + CurrentText(w.current), 3);
     subSupText(10, 270, QStringLiteral("Vsub(out) = I") + sx + QStringLiteral("Z2"), 1);
     text(30, 295, QStringLiteral(" = ") + VoltageText(w.output), 1);
@@ -667,9 +671,17 @@ void Oscillators::DrawWienBridgeOscillator() {
     fraction(cx - 5, 100, QString(), false, N(r) + sx + N(w.reactance), spaces, c);
     squareRoot(cx - 10, 112, QString(), false, radicand, c);
     text(afterOffsetPen(10), 100, QStringLiteral(" = ") + ResistanceText(w.parallelArm), c);
-    fraction(10, 150, QStringLiteral("I"), true, N(vin), N(w.seriesArm) + QStringLiteral(" + ") + N(w.parallelArm), c);
-    text(after(10), 150, QStringLiteral(" = ") + CurrentText(w.current), c);
-    subSupText(10, 180, QStringLiteral("Vsub(out) = ") + N(w.current) + sx + N(w.parallelArm), c);
+    // The arms add as phasors, not as their sizes: |(R - jXc) + Z2| written from its two parts.
+    const QString sumText = QStringLiteral("|") + N(w.sumReal) +
+                            (w.sumImaginary < 0 ? QStringLiteral(" - j") : QStringLiteral(" + j")) +
+                            N(std::fabs(w.sumImaginary)) + QStringLiteral("|");
+    fraction(10, 150, QStringLiteral("I"), true, N(vin), sumText, c);
+    text(after(10), 150, QStringLiteral(" = ") + N(vin) + QStringLiteral(" / ") + N(w.total) + QStringLiteral(" = ") +
+             CurrentText(w.current), c);
+    subSupText(10, 180,
+               QStringLiteral("Vsub(out) = ") + kit::factorText(w.current, w.parallelArm, w.output) + sx +
+                   N(w.parallelArm),
+               c);
     text(afterOffsetPen(10), 180, QStringLiteral(" = ") + VoltageText(w.output), c);
 }
 
@@ -714,8 +726,8 @@ void Oscillators::DrawAstableMultivibrator() {
     text(63, 110, QStringLiteral(" = ") + TimeText(a.t1), 2);
     text(63, 150, QStringLiteral(" = ") + TimeText(a.t2), 3);
     if (a.frequency) text(63, 198, QStringLiteral(" = ") + FrequencyText(*a.frequency), 6);
-    text(5, 90, QStringLiteral("Period t1 = 0.7 ") + x + QStringLiteral(" C1 ") + x + QStringLiteral(" R1"), 2);
-    text(5, 130, QStringLiteral("Period t2 = 0.7 ") + x + QStringLiteral(" C2 ") + x + QStringLiteral(" R2"), 3);
+    text(5, 90, QStringLiteral("Mark t1 = 0.7 ") + x + QStringLiteral(" C1 ") + x + QStringLiteral(" R1"), 2);
+    text(5, 130, QStringLiteral("Space t2 = 0.7 ") + x + QStringLiteral(" C2 ") + x + QStringLiteral(" R2"), 3);
     fraction(5, 175, QStringLiteral("Frequency"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 6);
 
     // What the change-overs so far have drawn stays through a redraw.
@@ -724,11 +736,11 @@ void Oscillators::DrawAstableMultivibrator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25,
-         QStringLiteral("Period t1 = 0.7") + sx + N(AstableC1) + sx + N(AstableR1) + QStringLiteral("  = ") +
+         QStringLiteral("Mark t1 = 0.7") + sx + N(AstableC1) + sx + N(AstableR1) + QStringLiteral("  = ") +
              TimeText(a.t1),
          c);
     text(10, 50,
-         QStringLiteral("Period t2 = 0.7") + sx + N(AstableC2) + sx + N(AstableR2) + QStringLiteral("  = ") +
+         QStringLiteral("Space t2 = 0.7") + sx + N(AstableC2) + sx + N(AstableR2) + QStringLiteral("  = ") +
              TimeText(a.t2),
          c);
     fraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),
@@ -898,7 +910,8 @@ void Oscillators::DrawUnijunctionTransistor() {
     verticalDimension(300, 290, 13, 2, false, QStringLiteral("Vsub(E)"), false, true);
     verticalDimension(540, 290, 40, 6, false, QStringLiteral("Vsub(BB)"), false, true);
     text(260, 220, QStringLiteral("PN junction Vd = .6V"), 5);
-    horizontalDimension(410, 175, 60, 1, QStringLiteral("IB2"), false, true);
+    // Conventional IB2 leaves VBB's + terminal (top right) and flows left into RB2, then down to B1.
+    horizontalDimension(410, 175, 60, 1, QStringLiteral("IB2"), true, false);
     horizontalDimension(320, 263, 25, 1, QStringLiteral("IE"), false, true);
     text(350, 300, QStringLiteral("UJT equivalent circuit"), 0);
 

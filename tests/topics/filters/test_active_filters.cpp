@@ -107,24 +107,35 @@ private slots:
 
     void figuresAtCutOff_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<double>("vin");
         QTest::addColumn<double>("r1");
         QTest::addColumn<double>("r2");
         QTest::addColumn<double>("fc");
         QTest::addColumn<double>("zin");
         QTest::addColumn<double>("av");
         QTest::addColumn<double>("vout");
-        QTest::newRow("buffer") << 0 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << 0.0 << 0.00070711;
-        QTest::newRow("buffer, R1 doubled") << 0 << 2000.0 << 10000.0 << 795.77 << 2828.43 << 0.0 << 0.00070711;
+        QTest::newRow("buffer") << 0 << 0.001 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << 0.0 << 0.00070711;
+        QTest::newRow("buffer, R1 doubled") << 0 << 0.001 << 2000.0 << 10000.0 << 795.77 << 2828.43 << 0.0 << 0.00070711;
         // At fc the feedback impedance is R2 / |1 + j| = R2 / root 2.
-        QTest::newRow("low pass") << 1 << 1000.0 << 10000.0 << 159.15 << 7071.07 << -7.0711 << -0.0070711;
-        QTest::newRow("low pass, R1 doubled") << 1 << 2000.0 << 10000.0 << 159.15 << 7071.07 << -3.5355
+        QTest::newRow("low pass") << 1 << 0.001 << 1000.0 << 10000.0 << 159.15 << 7071.07 << -7.0711 << -0.0070711;
+        QTest::newRow("low pass, R1 doubled") << 1 << 0.001 << 2000.0 << 10000.0 << 159.15 << 7071.07 << -3.5355
                                               << -0.0035355;
-        QTest::newRow("high pass") << 2 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << -7.0711 << -0.0070711;
-        QTest::newRow("high pass, R2 doubled") << 2 << 1000.0 << 20000.0 << 1591.55 << 1414.21 << -14.142
+        QTest::newRow("high pass") << 2 << 0.001 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << -7.0711 << -0.0070711;
+        QTest::newRow("high pass, R2 doubled") << 2 << 0.001 << 1000.0 << 20000.0 << 1591.55 << 1414.21 << -14.142
                                                << -0.014142;
+        // The op-amp runs from +/-15 V: an ideal output beyond a rail stands at that rail.
+        QTest::newRow("high pass 5V, R1 1R: -35.36kV ideal, saturates at -15V")
+            << 2 << 5.0 << 1.0 << 10000.0 << 1591549.43 << 1.4142 << -7071.068 << -15.0;
+        QTest::newRow("low pass 5V, R1 1R: saturates at -15V") << 1 << 5.0 << 1.0 << 10000.0 << 159.15 << 7071.07
+                                                               << -7071.068 << -15.0;
+        QTest::newRow("buffer 30V: 21.21V ideal, saturates at +15V")
+            << 0 << 30.0 << 1000.0 << 10000.0 << 1591.55 << 1414.21 << 0.0 << 15.0;
+        QTest::newRow("high pass 2V, just within the rail") << 2 << 2.0 << 1000.0 << 10000.0 << 1591.55 << 1414.21
+                                                            << -7.0711 << -14.142;
     }
     void figuresAtCutOff() {
         QFETCH(int, page);
+        QFETCH(double, vin);
         QFETCH(double, r1);
         QFETCH(double, r2);
         QFETCH(double, fc);
@@ -132,13 +143,26 @@ private slots:
         QFETCH(double, av);
         QFETCH(double, vout);
         using namespace topics::filters;
-        const ActiveFilter a = page == 0   ? lowPassBuffer(0.001, r1, 1e-7)
-                               : page == 1 ? lowPassActive(0.001, r1, r2, 1e-7)
-                                           : highPassActive(0.001, r1, r2, 1e-7);
+        const ActiveFilter a = page == 0   ? lowPassBuffer(vin, r1, 1e-7)
+                               : page == 1 ? lowPassActive(vin, r1, r2, 1e-7)
+                                           : highPassActive(vin, r1, r2, 1e-7);
         QVERIFY2(near(a.fc, fc, 0.01), qPrintable(QString::number(a.fc)));
         QVERIFY2(near(a.zin, zin, 0.01), qPrintable(QString::number(a.zin)));
         QVERIFY(near(a.av, av, 1e-3));
-        QVERIFY2(near(a.vout, vout, 1e-6), qPrintable(QString::number(a.vout)));
+        QVERIFY2(near(a.vout, vout, 1e-6 + 1e-4 * qAbs(vout)), qPrintable(QString::number(a.vout)));
+        QCOMPARE(a.railed.saturated, qAbs(vout) == 15);
+    }
+
+    // An output held at a rail says so, with the supply the page takes and the ideal value as worked.
+    void outputHeldAtTheRail() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(activeFirst() + 2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, "5"));
+        QVERIFY(pagecheck::enterValue(w, 1, "2"));
+        QVERIFY(findText(w->Picture1, "Vout @ -3dB = -15V (saturated)"));
+        QVERIFY(findText(w->Calcbox, "On a \u00b115V supply, beyond the -15V rail: the output saturates at -15V."));
+        QVERIFY(!findText(w->Picture1, "-17.68kV"));
     }
 
     void decadeCharts_data() {

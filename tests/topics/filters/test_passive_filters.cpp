@@ -72,14 +72,18 @@ private slots:
                                                   "I = 40mA"}
                                    << QStringList{"= 711.76 = 711.76Hz", "= 0.894 = 0.894", "= 2500 = 2.50k",
                                                   "= 70.71 = 70.71V",
-                                                  "Vout -3dB = 0.04 \u00d7 2500 \u00d7 0.7071"}
+                                                  "Vout -3dB = 0.04 \u00d7 2500 \u00d7 0.7071",
+                                                  // Q with the digits fr / Q = 795.77 needs (711.76 / 0.894 would be 796.15).
+                                                  "0.89443"}
                                    << QStringList{"Resonate Freq. = 711.76Hz", "Circuit Q = 0.89",
                                                   "Pass Band @ -3dB = 795.77Hz"}
                                    << 71 << false;
         QTest::newRow("band stop") << 3 << "Band Stop Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
                                    << QStringList{"fr at resonance = 711.76Hz", "Rwnd = inductor"}
-                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.319 = 318.98mV", "= 0.89"}
-                                   << QStringList{"Circuit Q = 0.89", "Pass Band @ -3dB = 798.32Hz"} << 101 << true;
+                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.319 = 318.98mV", "= 0.89", "0.89157",
+                                                  "= 798.32 = 798.32Hz"}
+                                   // The -3 dB points of a notch bound the band it stops.
+                                   << QStringList{"Circuit Q = 0.89", "Stop Band @ -3dB = 798.32Hz"} << 101 << true;
         QTest::newRow("wide band") << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
                                    << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF"}
                                    << QStringList{"Vout = 100 \u00d7 0.7071 = 70.71 = 70.71V"}
@@ -217,8 +221,12 @@ private slots:
         QTest::addColumn<int>("extremeRow");  // the peak of the pass band or the bottom of the notch
         QTest::addColumn<QList<double>>("levels");  // row 0, the extreme row, the last row
         QTest::addColumn<double>("reference");
-        QTest::newRow("band pass") << false << 71 << 33 << QList<double>{-56.08, -0.001, -4.93} << -2.08;
-        QTest::newRow("band stop") << true << 101 << 50 << QList<double>{-0.014, -49.92, -7.88} << -2.27;
+        // The -3 dB line is 3 dB below the pass level (0 dB), not a share of some row's level.
+        QTest::newRow("band pass, -3dB line at -3.01") << false << 71 << 33 << QList<double>{-56.08, -0.001, -4.93}
+                                                       << -3.01;
+        // The notch's output is across Rwnd + jX, |Rwnd + jX| x I, not (|Z| - R) x I: -1.93 dB at 2 fr, not -7.88.
+        QTest::newRow("band stop, output across the branch") << true << 101 << 50
+                                                             << QList<double>{0.0, -47.84, -1.93} << -3.01;
     }
     void bandCharts() {
         QFETCH(bool, stop);

@@ -127,6 +127,31 @@ private slots:
         QVERIFY(shell::TheoryText2.contains("bandwidth f2 - f1"));
     }
 
+    // The parallel branches share one voltage: their currents are the phasors that cancel (IC up, IL down), not
+    // the reactances, which add as vectors only in series.
+    void parallelResonanceDrawsCurrentPhasors() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 2);
+        QVERIFY(w);
+        QVERIFY(findText(w->Picture1, "Current phasors"));
+        QVERIFY(findText(w->Picture1, "IL and IC cancel"));
+        QVERIFY(findText(w->Picture1, "IC") && findText(w->Picture1, "IR"));
+        QVERIFY(!findText(w->Picture1, "Impedance vectors"));
+        // The series page keeps its impedance vectors.
+        w = openPosition(tunedFirst() + 1);
+        QVERIFY(findText(w->Picture1, "Impedance vectors"));
+    }
+
+    // A changing primary current induces an EMF in the secondary; what current flows depends on its circuit.
+    void couplingTheoryInducesAnEmf() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 5);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains("induces an EMF (a voltage) in the secondary coil L2."));
+        QVERIFY(!shell::TheoryText1.contains("induces a current"));
+    }
+
     void responseChart_data() {
         QTest::addColumn<double>("ohms");
         QTest::addColumn<QList<double>>("levels");  // rows 0, 37, 38, 100
@@ -168,7 +193,7 @@ private slots:
         const picture::DrawOp* q = findText(plot->Picture1, "Circuit Q = 1.73");
         QVERIFY(q);
         QCOMPARE(q->fontSize, 9.0);
-        QVERIFY(findText(plot->Picture1, "Bandwith @ -3dB = 5.31kHz"));
+        QVERIFY(findText(plot->Picture1, "Bandwidth @ -3dB = 5.31kHz"));
         QVERIFY(drawing::CurrentChart);
         shell::CurrentForm = plot;
         const drawing::ChartModel* chart = drawing::CurrentChart();

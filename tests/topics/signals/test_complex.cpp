@@ -70,15 +70,16 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("flag");
         QTest::addColumn<QString>("text");
-        QTest::newRow("half") << 0.5 << 0 << ".5";
-        QTest::newRow("zero") << 0.0 << 0 << ".0";
+        // A fraction keeps its leading zero, as a teacher writes it: 0.5, not .5.
+        QTest::newRow("half") << 0.5 << 0 << "0.5";
+        QTest::newRow("zero") << 0.0 << 0 << "0.0";
         QTest::newRow("whole") << 12.0 << 0 << "12.0";
         QTest::newRow("rounded") << 4.384 << 0 << "4.38";
         QTest::newRow("negative real") << -2.6 << 0 << "(-2.6)";
-        QTest::newRow("negative fraction") << -0.6 << 0 << "(-.6)";
+        QTest::newRow("negative fraction") << -0.6 << 0 << "(-0.6)";
         QTest::newRow("imaginary") << 4.384 << -1 << "+j4.38";
         QTest::newRow("negative imaginary") << -2.5 << -1 << "-j2.5";
-        QTest::newRow("zero imaginary") << 0.0 << -1 << "+j.0";
+        QTest::newRow("zero imaginary") << 0.0 << -1 << "+j0.0";
         QTest::newRow("other flag") << 3.0 << 1 << "kept";
     }
     void partTexts() {
@@ -136,11 +137,11 @@ private slots:
                                      << "14.14"
                                      << "-43.85"
                                      << "-37.15";
-        QTest::newRow("real parts cancel") << QList<double>{3.3, -2.5, -3.3, 7.3} << false << ".0 +j4.8"
+        QTest::newRow("real parts cancel") << QList<double>{3.3, -2.5, -3.3, 7.3} << false << "0.0 +j4.8"
                                            << "4.8"
                                            << " 90"
                                            << "-37.15";
-        QTest::newRow("cancel downwards") << QList<double>{3.3, -7.5, 3.3, 2.5} << true << ".0 -j10.0"
+        QTest::newRow("cancel downwards") << QList<double>{3.3, -7.5, 3.3, 2.5} << true << "0.0 -j10.0"
                                           << "10.0"
                                           << "-90"
                                           << "-66.25";
@@ -148,8 +149,8 @@ private slots:
                                              << "7.34"
                                              << "-160.08"
                                              << "-90";
-        QTest::newRow("all zero") << QList<double>{0, 0, 0, 0} << false << ".0 +j.0"
-                                  << ".0"
+        QTest::newRow("all zero") << QList<double>{0, 0, 0, 0} << false << "0.0 +j0.0"
+                                  << "0.0"
                                   << " 0"
                                   << " 0";
     }
@@ -185,9 +186,9 @@ private slots:
         QTest::newRow("product") << false << 45.0 << 250.0 << "6.0"
                                  << " 295"
                                  << "2.54-j5.44" << 100.0 / 6;
-        QTest::newRow("quotient") << true << 45.0 << 250.0 << ".67"
+        QTest::newRow("quotient") << true << 45.0 << 250.0 << "0.67"
                                   << "-205"
-                                  << "(-.6)+j.28" << 100.0 / 3;
+                                  << "(-0.6)+j0.28" << 100.0 / 3;
         QTest::newRow("unreduced") << false << 120.0 << 300.0 << "6.0"
                                    << " 420"
                                    << "3.0+j5.2" << 100.0 / 6;
@@ -395,7 +396,7 @@ private slots:
         QVERIFY(calc.contains("= " + amplitude));
         checkDirection(w->Picture1, 1, direction);
         // The real part is shown as entered, on the page and at the phasor's foot.
-        if (real == "0") QVERIFY(pic.contains(QStringLiteral("Real No. = .0")) && pic.contains(QStringLiteral("(.0)")));
+        if (real == "0") QVERIFY(pic.contains(QStringLiteral("Real No. = 0.0")) && pic.contains(QStringLiteral("(0.0)")));
     }
 
     void rectangularArithmetic_data() {
@@ -408,14 +409,14 @@ private slots:
                                   << "Polar form = 6.0" << QList<double>{-37.15, 133.38, 126.87};
         QTest::newRow("subtraction") << true << QStringList{} << "10.2 -j9.8"
                                      << "Polar form = 14.14" << QList<double>{-37.15, 133.38, -43.85};
-        QTest::newRow("real parts cancel") << false << QStringList{"", "", "-3.3", ""} << ".0 +j4.8"
+        QTest::newRow("real parts cancel") << false << QStringList{"", "", "-3.3", ""} << "0.0 +j4.8"
                                            << "Polar form = 4.8" << QList<double>{-37.15, 114.32, 90};
         QTest::newRow("first on the j axis") << false << QStringList{"0", "", "", ""} << "(-6.9) +j4.8"
                                              << "Polar form = 8.41" << QList<double>{-90, 133.38, 145.18};
         QTest::newRow("second along -r") << true << QStringList{"", "", "", "0"} << "10.2 -j2.5"
                                          << "Polar form = 10.5" << QList<double>{-37.15, 180, -13.77};
-        QTest::newRow("all zero") << false << QStringList{"0", "0", "0", "0"} << ".0 +j.0"
-                                  << "Polar form = .0" << QList<double>{};
+        QTest::newRow("all zero") << false << QStringList{"0", "0", "0", "0"} << "0.0 +j0.0"
+                                  << "Polar form = 0.0" << QList<double>{};
     }
     void rectangularArithmetic() {
         QFETCH(bool, subtract);
@@ -454,7 +455,7 @@ private slots:
         checkDirection(w->Picture1, 12, 295);
         w = openComplex(5);
         pic = texts(w->Picture1);
-        QVERIFY(pic.contains(QStringLiteral("Rectangular form (-.6)+j.28")));
+        QVERIFY(pic.contains(QStringLiteral("Rectangular form (-0.6)+j0.28")));
         QVERIFY(texts(w->Calcbox).contains("Resultant Phase = 45.0 - 250.0 = " + values::AngleText(-205)));
         checkDirection(w->Picture1, 5, -205);
     }
@@ -467,7 +468,7 @@ private slots:
         const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
         QTest::newRow("defaults") << 6.2 << 45.0 << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0.707 = 4.38";
         QTest::newRow("-135") << 10.0 << -135.0 << "r = V * Cos " + vb::Chr(248) + " = 10" + x + "(-0.707) = (-7.07)";
-        QTest::newRow("90") << 6.2 << 90.0 << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0 = .0";
+        QTest::newRow("90") << 6.2 << 90.0 << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0 = 0.0";
     }
     void polarToRectangularFactors() {
         QFETCH(double, amplitude);
@@ -571,6 +572,9 @@ private slots:
         QVERIFY2(pic.contains(reactance), qPrintable(pic.join('|')));
         QVERIFY(pic.contains(component));
         QVERIFY(pic.contains("Resistance R = " + topics::signalcircuits::realText(real)));
+        // The polar form's size to the page's two decimals, not every digit of a double (5.99332962550868).
+        QVERIFY2(pic.contains("Polar form = " + topics::signalcircuits::realText(std::hypot(real, imaginary))),
+                 qPrintable(pic.join('|')));
         // The impedance's phasor, 100 units long from the circuit pages' origin, at the angle of r + jX.
         const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28}, 8);
         QVERIFY(z);

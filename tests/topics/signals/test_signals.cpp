@@ -144,14 +144,28 @@ private slots:
         QVERIFY(!wienFrequency(0, 1e-7));
     }
 
+    // The feedback winding and the tuned coil carry the page's own L1 and L2 labels, no stray "L" inside them.
+    void tunedOscillatorCoilsLabelledOnce() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(1);
+        QVERIFY(w);
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY(pic.contains("L1") && pic.contains("L2"));
+        QVERIFY(!pic.contains("L"));
+    }
+
     void wienDividerAtForcedFrequencies() {
         using namespace topics::signalcircuits;
         const WienDivider w = wienDivider(5, 1000, 2500, 1e-7);
         QVERIFY(qAbs(w.reactance - 1591.55) < 0.01);
         QVERIFY(qAbs(w.seriesArm - 2963.62) < 0.01);
         QVERIFY(qAbs(w.parallelArm - 1342.57) < 0.01);
-        QVERIFY(qAbs(w.current - 1.161e-3) < 1e-6);
-        QVERIFY(qAbs(w.output - 1.559) < 1e-3);
+        // Z1 + Z2 as phasors: |3221.00 - j2724.10| = 4218.48, not 2963.62 + 1342.57 = 4306.19.
+        QVERIFY(qAbs(w.sumReal - 3221.00) < 0.01);
+        QVERIFY(qAbs(w.sumImaginary + 2724.10) < 0.01);
+        QVERIFY(qAbs(w.total - 4218.48) < 0.01);
+        QVERIFY(qAbs(w.current - 1.18526e-3) < 1e-8);
+        QVERIFY(qAbs(w.output - 1.5913) < 1e-4);
         QVERIFY(qAbs(w.scale * 5 + w.scale * w.output - 80) < 1e-3);
         // At the natural frequency a third of Vin is fed back.
         const WienDivider n = wienDivider(6, *wienFrequency(2500, 1e-7), 2500, 1e-7);
@@ -398,8 +412,14 @@ private slots:
         QVERIFY(enter(w, 1, "1000"));
         QStringList calc = texts(w->Calcbox);
         QVERIFY(calc.contains("= " + values::ResistanceText(1592.36)));
-        QVERIFY(calc.contains("= " + values::CurrentText(1.1607e-3)));
-        QVERIFY(calc.contains("= " + values::VoltageText(1.5585)));
+        // The arms add as phasors: 5 / |Z1 + Z2| (about 4220), not 5 / (|Z1| + |Z2|) (about 4307).
+        const auto d = topics::signalcircuits::wienDivider(5, w->OscillatorFrequency, w->OscillatorResistance,
+                                                           w->OscillatorCapacitance);
+        QVERIFY(d.total < d.seriesArm + d.parallelArm - 80);
+        QVERIFY2(calc.contains("= 5 / " + num(d.total) + " = " + values::CurrentText(d.current)),
+                 qPrintable(calc.join(QLatin1Char('|'))));
+        QVERIFY(qAbs(d.output - 1.5915) < 1e-3);
+        QVERIFY(calc.contains("= " + values::VoltageText(d.output)));
 
         w->Trigger[0]->click();
         QVERIFY(!w->FrequencyForced);
@@ -414,6 +434,17 @@ private slots:
         if (!w->FrequencyForced) w->Trigger[0]->click();
         QVERIFY(enter(w, 0, "-3"));
         QCOMPARE(w->OscillatorVoltage, 3.0);
+    }
+
+    // t1 and t2 are the mark and the space, each a part of the cycle: the period is t1 + t2.
+    void astableNamesMarkAndSpace() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        QVERIFY(w);
+        const QStringList pic = texts(w->Picture1) + texts(w->Calcbox);
+        QVERIFY(pic.join('|').contains("Mark t1 = 0.7"));
+        QVERIFY(pic.join('|').contains("Space t2 = 0.7"));
+        QVERIFY(!pic.join('|').contains("Period t"));
     }
 
     void astableTicks() {
@@ -730,30 +761,42 @@ private slots:
                          qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
     }
 
-    // The asymmetrical T matching 100R to 50R cannot lose less than 7.66 dB: below it a resistor would be
-    // negative, at 0 dB none can be formed, and no earlier value stands in.
+    // The asymmetrical T or pi matching 100R to 50R cannot lose less than 7.66 dB: below it a resistor would be
+    // negative (or, for the pi at 0 dB, every arm 0, shorting the source), and no earlier value stands in.
     void asymmetricalTLeastLoss_data() {
+        QTest::addColumn<bool>("pi");
         QTest::addColumn<double>("source");
         QTest::addColumn<double>("load");
         QTest::addColumn<double>("db");
         QTest::addColumn<double>("least");
         QTest::addColumn<bool>("buildable");
-        QTest::newRow("15dB") << 100.0 << 50.0 << 15.0 << 7.6555 << true;
-        QTest::newRow("5dB, below the least") << 100.0 << 50.0 << 5.0 << 7.6555 << false;
-        QTest::newRow("0dB") << 100.0 << 50.0 << 0.0 << 7.6555 << false;
-        QTest::newRow("load the larger") << 50.0 << 100.0 << 5.0 << 7.6555 << false;
-        QTest::newRow("equal impedances") << 75.0 << 75.0 << 1.0 << 0.0 << true;
+        QTest::newRow("15dB") << false << 100.0 << 50.0 << 15.0 << 7.6555 << true;
+        QTest::newRow("5dB, below the least") << false << 100.0 << 50.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("0dB") << false << 100.0 << 50.0 << 0.0 << 7.6555 << false;
+        QTest::newRow("load the larger") << false << 50.0 << 100.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("equal impedances") << false << 75.0 << 75.0 << 1.0 << 0.0 << true;
+        QTest::newRow("pi 15dB") << true << 100.0 << 50.0 << 15.0 << 7.6555 << true;
+        QTest::newRow("pi 5dB, R1 -249.27R below the least") << true << 100.0 << 50.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("pi 0dB, every arm 0") << true << 100.0 << 50.0 << 0.0 << 7.6555 << false;
+        QTest::newRow("pi load the larger, R3 negative") << true << 50.0 << 100.0 << 5.0 << 7.6555 << false;
+        QTest::newRow("pi 0dB between equal impedances, a direct connection")
+            << true << 50.0 << 50.0 << 0.0 << 0.0 << false;
+        QTest::newRow("T 0dB between equal impedances, a direct connection")
+            << false << 50.0 << 50.0 << 0.0 << 0.0 << false;
+        QTest::newRow("pi just above the least") << true << 100.0 << 50.0 << 7.7 << 7.6555 << true;
     }
     void asymmetricalTLeastLoss() {
+        QFETCH(bool, pi);
         QFETCH(double, source);
         QFETCH(double, load);
         QFETCH(double, db);
         QFETCH(double, least);
         QFETCH(bool, buildable);
-        const auto n = topics::signalcircuits::asymmetricalT(source, load, db);
+        const auto n = pi ? topics::signalcircuits::asymmetricalPi(source, load, db, 1000, 1500)
+                          : topics::signalcircuits::asymmetricalT(source, load, db);
         QVERIFY(qAbs(n.leastLoss - least) < 1e-4);
         QCOMPARE(n.buildable, buildable);
-        if (db == 0) QVERIFY(!std::isfinite(n.R1) && !std::isfinite(n.R2));
+        if (db == 0 && !pi) QVERIFY(!std::isfinite(n.R1) && !std::isfinite(n.R2));
     }
 
     // An attenuator's output is never above its input, and 20 log(Vout / Vin) is the gain, its size the loss.
@@ -832,6 +875,9 @@ private slots:
             << QStringList{"= 1.4142", "= 70.711", "10\u00b2 - (2 " + ::times() + " 10 " + ::times() + " 1.4142) + 1",
                            "= 136.15 = " + values::ResistanceText(136.15), "= 350.02 = " + values::ResistanceText(350.02),
                            "= 56.99 = " + values::ResistanceText(56.99)};
+        QTest::newRow("asymmetrical pi below its least loss")
+            << 5 << false << asymmetrical << QStringList{"= 1.4142"} << 2 << "5"
+            << QStringList{"A 5dB pad cannot be built:", "its least loss between these impedances is 7.66dB."};
         QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
                                          << QStringList{" = 1.4142", " = " + num(pi.P), resistorTail(pi.R1),
                                                         resistorTail(pi.R2), resistorTail(pi.R3)}

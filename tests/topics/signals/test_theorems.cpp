@@ -124,7 +124,12 @@ private slots:
         QVERIFY(d.Rload && near(*d.Rload, 1428.57, 0.1));
         const LoadedDivider over = loadedDivider(25, 5000, 2000, 0.006);
         QVERIFY(near(over.VTH, -1.43, 0.01));
-        QVERIFY(over.Rload && near(*over.Rload, -238.1, 0.1));
+        // 6 mA is above the short-circuit current 7.14 V / 1.43k = 5 mA: no load resistance (it would be -238R).
+        QVERIFY(over.overloaded && !over.Rload);
+        QVERIFY(near(over.shortCircuit, 0.005, 1e-9));
+        // Exactly the short-circuit current: a short circuit, 0 ohms.
+        const LoadedDivider shorted = loadedDivider(25, 5000, 2000, 0.005);
+        QVERIFY(!shorted.overloaded && shorted.Rload && near(*shorted.Rload, 0, 1e-6));
         QVERIFY(loadedDivider(25, 5000, 2000, -0.001).VTH > 7.14);
         QVERIFY(!loadedDivider(25, 5000, 2000, 0).Rload);
 
@@ -171,8 +176,12 @@ private slots:
         const PowerTransfer twice = powerTransfer(25, 50, 100);
         QCOMPARE(twice.L[size_t(peak(twice))], 50.0);
         QVERIFY(near(twice.P[size_t(peak(twice))], 25.0 * 25 / 200, 1e-4));
-        // Rs not below Rload: the curve rises over the whole sweep.
-        QCOMPARE(peak(powerTransfer(25, 500, 400)), 100);
+        // Rs not below Rload: the sweep reaches 2 x Rs, so its peak (RL = Rs = 500R) stays on the graph rather than
+        // the curve rising to its last row.
+        const PowerTransfer large = powerTransfer(25, 500, 400);
+        QCOMPARE(large.step, 10.0);
+        QCOMPARE(large.L[size_t(peak(large))], 500.0);
+        QVERIFY(near(large.P[size_t(peak(large))], large.Pmax, 1e-9));
     }
 
     void powerChartScale_data() {
@@ -183,10 +192,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label2");
         QTest::newRow("watts") << 25.0 << 4.2 << 500.0 << 1.0 << "Power W" << values::ResistanceText(5);
-        // 0.5 W and 0.5 mW into 2 ohms of 4.
-        QTest::newRow("milliwatts") << 1.5 << 2.0 << 2.0 << 1000.0 << "Power mW" << values::ResistanceText(0.02);
+        // 0.5 W and 0.5 mW into 2 ohms of 4; the sweep spans 2 x Rs = 4 ohms, so its peak stands mid-graph.
+        QTest::newRow("milliwatts") << 1.5 << 2.0 << 2.0 << 1000.0 << "Power mW" << values::ResistanceText(0.04);
         QTest::newRow("microwatts") << 0.0474342 << 2.0 << 2.0 << 1e6 << "Power " + vb::Chr(181) + "W"
-                                    << values::ResistanceText(0.02);
+                                    << values::ResistanceText(0.04);
         // Above 10 ohms the labels are whole ohms.
         QTest::newRow("whole ohms") << 25.0 << 4.2 << 15.0 << 1.0 << "Power W" << values::ResistanceText(0);
     }
@@ -269,6 +278,10 @@ private slots:
         QVERIFY(!notes.contains(u'{'));
         QCOMPARE(notes.contains(thevenin()), page >= 4 && page <= 6);
         if (page == 7) QVERIFY(notes.contains("I" + vb::Chr(178) + " " + cross() + " RLoad"));
+        // A current generator holds its load current only with Rp large against the load (here Rp is 0.25R).
+        if (page == 3) QVERIFY(notes.contains("Only an Rp large against Rload keeps the load current near Is"));
+        // The superposed currents run opposite ways; the real current, their difference, runs one way only.
+        if (page == 1) QVERIFY(notes.contains("the real current is their difference and flows one way"));
     }
 
     void superpositionArrangements_data() {
@@ -279,8 +292,9 @@ private slots:
         QTest::addColumn<QString>("secondText");
         const auto vr = [](bool aiding) {
             const ConductorVoltages c = conductorVoltages(25, 32, 5000, 2, 3, aiding);
-            return "VR = " + num(c.VR1) + (aiding ? " + " : " - ") + num(c.VR2) + " = " + num(c.VR) + " = " +
-                   values::VoltageText(c.VR);
+            // Aiding, the parts carry the digits their sum needs: 12.50 + 15.99 would read 28.49, not 28.50.
+            const QString parts = aiding ? QStringLiteral("12.502 + 15.993") : num(c.VR1) + " - " + num(c.VR2);
+            return "VR = " + parts + " = " + num(c.VR) + " = " + values::VoltageText(c.VR);
         };
         const SuperpositionNetwork n = superposition(25, 32, 5000, 2000, 3000);
         QTest::newRow("page 0") << 0 << "Short V1"
@@ -528,9 +542,15 @@ private slots:
         // The loaded output is the load's voltage; the Thévenin voltage itself is the unloaded output.
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your inputs have produced a negative load voltage."));
         QCOMPARE(fx.boxes[0].buttons, 0);
-        // The drawing goes on: the load resistance comes out negative and is drawn by its magnitude.
-        QVERIFY(w->LoadResistance < 0);
-        QVERIFY(texts(w->Picture1).contains(values::ResistanceText(w->LoadResistance)));
+        // The drawing goes on, but 6 mA is above the short-circuit current Vout / RTH = 5 mA: no resistor, however
+        // small, draws it, so no (negative) load resistance is shown or stored.
+        QVERIFY(w->LoadResistance >= 0);
+        QVERIFY(drawnWith(w->Calcbox, ": none, Iload is above the short-circuit current " +
+                                          values::CurrentText(0.005)));
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+            QVERIFY2(!t.contains("238.10"), qPrintable(t));
+        // Nor is the load drawn with the impossible -1.43 V across it.
+        QVERIFY(!texts(w->Picture1).contains(values::VoltageText(-1.43)));
         w->results();
         w->Form_Resize();
         QCOMPARE(fx.boxes.size(), size_t(1));
