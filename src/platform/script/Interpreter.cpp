@@ -529,6 +529,27 @@ Flow Interpreter::exec(const Stmt& s) {
 
 void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
 
+void Interpreter::assignOperator(const NameExpr& n, const BinaryExpr& b) {
+    // An operator's whole or real result goes straight into a variable that holds no string, array or object; the
+    // operands are worked out first, the variable found after them, as for any other value. (A join builds its
+    // text from the operands it can take over: it keeps the general path.)
+    Value leftSpare, rightSpare;
+    const Value& x = leftOperand(b, leftSpare);
+    const Value& y = operand(*b.right, rightSpare);
+    if (Var* var = findVar(n); var && !var->isConst && !var->get().dataIdentity()) {
+        Value& target = var->get();
+        if (x.isWhole() && y.isWhole() ? wholeOperation(b.op, x, y, target) : realOperation(b.op, x, y, target))
+            return;
+    }
+    Value v = binary(b, x, y);
+    letValue(v);
+    if (Var* var = findVar(n); var && !var->isConst) {
+        store(var->get(), std::move(v));
+        return;
+    }
+    assignName(n, std::move(v));
+}
+
 [[gnu::always_inline]] inline void Interpreter::assign(const AssignStmt& s) {
     const Expr& t = *s.target;
     switch (t.kind) {
@@ -548,6 +569,11 @@ void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
                     var->get() = *plain;
                     return;
                 }
+        if (!s.isSet && s.value->kind == ExprKind::Binary &&
+            static_cast<const BinaryExpr&>(*s.value).op != BinaryOp::Concat) {
+            assignOperator(n, static_cast<const BinaryExpr&>(*s.value));
+            return;
+        }
         Value v = assignedValue(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
         if (!s.isSet) letValue(v);

@@ -512,6 +512,8 @@ private:
         return true;
     }
     void assignName(const NameRef& ref, Value v);
+    // name = an operator other than a join, its result written into the variable where it can be.
+    void assignOperator(const NameExpr& target, const BinaryExpr& value);
     // name = name & text, appending to the variable's own string where nothing else holds it. False when the
     // statement is not of that form or the variable holds no string (nothing has run then).
     bool appendToName(const NameExpr& target, const Expr& value);

@@ -383,6 +383,19 @@ private slots:
             "Show a(3) & a(1) & \"[\" & a(i - 2) & \"]\"\nEnd Sub", "56[]");
         row("built-in arguments in their order",
             "Function f()\ns = \"zz\"\nf = 1\nEnd Function\ns = \"abc\"\nShow Mid(s, f(), 2) & s", "abzz");
+        // An operator's result written into the variable assigned: whatever it held before, and its type after.
+        row("sum into a text variable", "x = \"abc\": x = 2 + 3: Show x & TypeName(x)", "5Integer");
+        row("sum into itself grows to a Long and a Double",
+            "x = 32767: x = x + 1: Show TypeName(x): x = 2147483647: x = x + 1: Show x & TypeName(x)",
+            "Long|2147483648Double");
+        row("real product into a whole variable", "x = 4: x = x * 2.5: Show x & TypeName(x)", "10Double");
+        row("comparison into a variable", "x = 3: x = x > 2: Show x", "True");
+        row("division keeps the general path", "x = 7: x = x / 2: Show x & TypeName(x)", "3.5Double");
+        row("operator into a function's own name", "Function f(n)\nf = n * n + 1\nEnd Function\nShow f(3)", "10");
+        row("operator into a by-reference parameter",
+            "Sub g(ByRef v)\nv = v + 1\nEnd Sub\nk = 41: g k: Show k", "42");
+        row("operator whose right side reassigns the variable",
+            "Function h()\nx = \"t\"\nh = 2\nEnd Function\nx = 5: x = x + h(): Show x", "7");
     }
     void statements() {
         QFETCH(QString, code);
