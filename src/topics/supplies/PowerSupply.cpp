@@ -327,6 +327,13 @@ void PowerSupply::warnOfRipple(bool exceeds) {
                         forms::vbOKOnly, T("Result error."));
 }
 
+// I / (fC) assumes C1 loses little of its charge between peaks; beyond the peak load voltage it cannot hold, and
+// C1 empties: the ripple is then the whole peak.
+void PowerSupply::rippleLimitLines(int x, int y, const Rectifier& r) {
+    text(x, y, T("Iload / (f ") + times() + T(" C) exceeds the peak: it holds only for a small ripple."), 12);
+    text(x, y + 10, T("C1 empties between peaks: the ripple is the whole peak, ") + VoltageText(r.ripple) + T("."), 12);
+}
+
 void PowerSupply::HalfWaveRectifierPage() {
     captionPage();
     commands(200, 70, T("C0 R30 BR17 M-17,-10 D20 M+17,-10 U10 D20 U10 R32"));
@@ -367,8 +374,12 @@ void PowerSupply::HalfWaveRectifierPage() {
     text(-20, 225, T("Peak load voltage = Vin - (Vrs + 0.6)"), 9, 8, true);
     fraction(-20, 247, T("Peak Current"), true, T("Vin - 0.6"), T("Rload + Rs"), 8, 8, true);
     fraction(-20, 275, T("Ripple voltage"), true, T("Iload"), T("50Hz ") + x + T(" C"), 6, 8, true);
-    text(50, 295, T("Some value combinations can produce unexpected results."), 8);
-    text(50, 305, T("Generally, as load current increases so should the value of C1."), 8);
+    if (rippleExceedsLoad(r)) {
+        rippleLimitLines(50, 295, r);
+    } else {
+        text(50, 295, T("Some value combinations can produce unexpected results."), 8);
+        text(50, 305, T("Generally, as load current increases so should the value of C1."), 8);
+    }
     warnOfRipple(rippleExceedsLoad(r));
 
     beginCalculation(*this);
@@ -390,7 +401,8 @@ void PowerSupply::HalfWaveRectifierPage() {
              T(" = ") + VoltageText(r.loadVolts),
          c);
     calculationFraction(120, T("Ripple Voltage"), N(r.current), T("50 ") + x + T(" ") + N(SmoothingCapacitance),
-                        T(" = ") + N(r.ripple) + T(" = ") + VoltageText(r.ripple));
+                        T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
+                            (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }
 
 void PowerSupply::BridgeRectifierPage() {
@@ -431,6 +443,7 @@ void PowerSupply::BridgeRectifierPage() {
     text(-20, 250, T("Vload = Vin - (2 ") + x + T(" 0.6)"), 9, 8, true);
     fraction(-20, 275, T("Iload"), true, T("Vload"), T("Rload"), 8, 8, true);
     fraction(-20, 295, T("Ripple voltage"), true, T("Iload"), T("100Hz ") + x + T(" C"), 6, 8, true);
+    if (rippleExceedsLoad(r)) rippleLimitLines(220, 285, r);
     warnOfRipple(rippleExceedsLoad(r));
 
     beginCalculation(*this);
@@ -446,7 +459,8 @@ void PowerSupply::BridgeRectifierPage() {
     calculationFraction(50, T("Iload"), N(r.loadVolts), N(LoadResistance),
                         T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
     calculationFraction(75, T("Ripple voltage"), N(r.current), T("100 ") + x + T(" ") + N(SmoothingCapacitance),
-                        T(" = ") + N(r.ripple) + T(" = ") + VoltageText(r.ripple));
+                        T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
+                            (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }
 
 void PowerSupply::ZenerCharacteristicsPage() {
@@ -661,8 +675,8 @@ void PowerSupply::ZenerPowerRatingPage() {
                  {T("R1 = ") + ResistanceText(kRatingResistor), 2},
                  {T("Rload(min) = ") + ResistanceText(MinimumLoad), 12},
                  {T("Rload(max) = ") + ResistanceText(MaximumLoad), 12},
-                 {T("Iz(min) = ") + CurrentText(p.zenerMinimum), 1},
-                 {T("Iz(max) = ") + CurrentText(p.zenerMaximum), 1},
+                 {T("Iz(min) = ") + CurrentText(std::max(p.zenerMinimum, 0.0)), 1},
+                 {T("Iz(max) = ") + CurrentText(std::max(p.zenerMaximum, 0.0)), 1},
                  {T("Iload(min) = ") + CurrentText(p.loadMinimum), 5},
                  {T("Iload(max) = ") + CurrentText(p.loadMaximum), 5},
                  {T("Power rating ZD1 = ") + PowerText(p.rating), 0}},
@@ -688,22 +702,34 @@ void PowerSupply::ZenerPowerRatingPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString supplied = N(InputVolts) + T(" - ") + N(OutputVolts);
+    // A negative difference is no zener current: the load takes all R1 supplies and the output sags below Vz.
+    const auto zenerResult = [](double current) {
+        return current < 0 ? T("< 0, so 0: ZD1 stops regulating") : T("= ") + CurrentText(current);
+    };
     zenerFormula(10, 30, c, T("IZ(min)"), supplied, N(kRatingResistor), c, N(OutputVolts), N(MinimumLoad), false, 5,
-                 T("= ") + CurrentText(p.zenerMinimum));
+                 zenerResult(p.zenerMinimum));
     zenerFormula(10, 60, c, T("IZ(max)"), supplied, N(kRatingResistor), c, N(OutputVolts), N(MaximumLoad), false, 5,
-                 T("= ") + CurrentText(p.zenerMaximum));
+                 zenerResult(p.zenerMaximum));
     fraction(10, 90, T("IL(min)"), true, N(OutputVolts), N(MaximumLoad), c);
     text(penX() + 10, 90, T("= ") + CurrentText(p.loadMinimum), c);
     fraction(10, 120, T("IL(max)"), true, N(OutputVolts), N(MinimumLoad), c);
     text(penX() + 10, 120, T("= ") + CurrentText(p.loadMaximum), c);
-    text(10, 150,
-         T("Check ..Total I = ") + N(p.zenerMinimum) + T(" + ") + N(p.loadMaximum) + T(" or...") + N(p.zenerMaximum) +
-             T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
-         c);
-    text(10, 180,
-         T("Power rating ZD1 = ") + N(OutputVolts) + T(" ") + times() + T(" ") + N(p.zenerMaximum) + T(" = ") +
-             PowerText(p.rating),
-         c);
+    if (!p.regulatesAtMaximumLoad) {
+        text(10, 150, T("R1 cannot supply the largest load current at ") + VoltageText(OutputVolts) + T(": the output"), c);
+        text(10, 165, T("falls below the zener voltage. Raise Vin or Rload(min)."), c);
+    } else {
+        text(10, 150,
+             T("Check ..Total I = ") + N(p.zenerMinimum) + T(" + ") + N(p.loadMaximum) + T(" or...") +
+                 N(p.zenerMaximum) + T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
+             c);
+    }
+    if (p.regulatesAtMinimumLoad)
+        text(10, 180,
+             T("Power rating ZD1 = ") + N(OutputVolts) + T(" ") + times() + T(" ") + N(p.zenerMaximum) + T(" = ") +
+                 PowerText(p.rating),
+             c);
+    else
+        text(10, 180, T("Power rating ZD1 = 0W: ZD1 never conducts at these values."), c);
 }
 
 void PowerSupply::TurnsRatioPage() {

@@ -6,6 +6,8 @@
 
 namespace topics::supplies {
 
+struct Rectifier;
+
 class PowerSupply : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ private:
     double drawnInput_ = 0, drawnZener_ = 0;
     // Told once for the change or page choice that made the ripple exceed the load voltage.
     void warnOfRipple(bool exceeds);
+    void rippleLimitLines(int x, int y, const Rectifier& r);
 };
 
 }  // namespace topics::supplies

@@ -3,6 +3,7 @@
 
 #include "topics/kit/TopicKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::supplies {
@@ -36,7 +37,8 @@ Rectifier halfWaveRectifier(double inputVolts, double seriesResistance, double l
     r.currentValid = kit::divideInto(r.current, inputVolts - kDiodeDrop, loadResistance + seriesResistance);
     multiplyInto(r.seriesDrop, r.current, seriesResistance);
     r.loadVolts = inputVolts - r.seriesDrop - kDiodeDrop;
-    kit::divideInto(r.ripple, r.current, 50 * capacitance);
+    kit::divideInto(r.formulaRipple, r.current, 50 * capacitance);
+    r.ripple = std::min(r.formulaRipple, r.loadVolts);
     return r;
 }
 
@@ -49,12 +51,13 @@ Rectifier bridgeRectifier(double inputVolts, double loadResistance, double capac
     }
     r.loadVolts = inputVolts - 2 * kDiodeDrop;
     r.currentValid = kit::divideInto(r.current, r.loadVolts, loadResistance);
-    kit::divideInto(r.ripple, r.current, 100 * capacitance);
+    kit::divideInto(r.formulaRipple, r.current, 100 * capacitance);
+    r.ripple = std::min(r.formulaRipple, r.loadVolts);
     return r;
 }
 
 bool rippleExceedsLoad(const Rectifier& r) {
-    return r.ripple > r.loadVolts;
+    return r.formulaRipple > r.loadVolts;
 }
 
 RippleMark rippleMark(double peak, double rippleUnits) {
@@ -94,7 +97,9 @@ PowerRating zenerPowerRating(double inputVolts, double outputVolts, double minim
     const double supplied = (inputVolts - outputVolts) / kRatingResistor;
     if (kit::divideInto(p.loadMaximum, outputVolts, minimumLoad)) p.zenerMinimum = supplied - p.loadMaximum;
     if (kit::divideInto(p.loadMinimum, outputVolts, maximumLoad)) p.zenerMaximum = supplied - p.loadMinimum;
-    multiplyInto(p.rating, p.zenerMaximum, outputVolts);
+    p.regulatesAtMaximumLoad = p.zenerMinimum >= 0;
+    p.regulatesAtMinimumLoad = p.zenerMaximum >= 0;
+    if (p.regulatesAtMinimumLoad) multiplyInto(p.rating, p.zenerMaximum, outputVolts);
     p.total = p.zenerMaximum + p.loadMinimum;
     p.averageLoad = (maximumLoad - minimumLoad) / 2 + minimumLoad;
     return p;

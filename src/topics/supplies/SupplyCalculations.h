@@ -1,4 +1,4 @@
-// The arithmetic of the power-supply and voltage-regulation pages, in single precision as the pages work it: the
+// The arithmetic of the power-supply and voltage-regulation pages, as the pages work it: the
 // rectifiers and their ripple, the zener designs, the transformer's turns and the three regulators.
 #pragma once
 
@@ -10,7 +10,10 @@ struct Rectifier {
     double current = 0;
     double seriesDrop = 0;
     double loadVolts = 0;
+    // The ripple shown: I / (fC) while that is below the peak load voltage. The formula assumes a small ripple; past
+    // the peak C1 empties between charges, and the ripple is at most the whole peak.
     double ripple = 0;
+    double formulaRipple = 0;
     bool currentValid = false;
     bool conducts = true;  // the peak input passes the diode drops; below them no current flows at all
 };
@@ -20,7 +23,7 @@ Rectifier halfWaveRectifier(double inputVolts, double seriesResistance, double l
 // The bridge: two diode drops in series (D1 with D4 on one half cycle, D2 with D3 on the other), two charges of C1
 // per cycle.
 Rectifier bridgeRectifier(double inputVolts, double loadResistance, double capacitance);
-// The ripple is beyond what the load has: the pages warn.
+// I / (fC) is beyond what the load has: the pages warn and show the peak as the ripple.
 bool rippleExceedsLoad(const Rectifier& r);
 
 // Where the ripple's discharge line meets the next rising edge of the drawn output: the output peaks at `peak`
@@ -57,6 +60,10 @@ struct PowerRating {
     double rating = 0;
     double total = 0;
     double averageLoad = 0;
+    // ZD1 conducts only while R1 supplies more than the load takes; below that the output falls under Vz and the
+    // zener current is 0, not negative.
+    bool regulatesAtMaximumLoad = true;
+    bool regulatesAtMinimumLoad = true;
 };
 PowerRating zenerPowerRating(double inputVolts, double outputVolts, double minimumLoad, double maximumLoad);
 

@@ -64,14 +64,19 @@ private slots:
         QTest::addColumn<double>("current");
         QTest::addColumn<double>("drop");
         QTest::addColumn<double>("load");
+        QTest::addColumn<double>("formula");
         QTest::addColumn<double>("ripple");
         QTest::addColumn<bool>("exceeds");
         // The diode's 0.6V is in the loop: I = (Vpk - 0.6) / (Rs + RL).
-        QTest::newRow("half-wave defaults") << false << 1e-4 << 99.4 / 1505 << 0.33023 << 99.06977 << 13.2093 << false;
-        QTest::newRow("half-wave 10uF") << false << 1e-5 << 99.4 / 1505 << 0.33023 << 99.06977 << 132.093 << true;
-        QTest::newRow("bridge defaults") << true << 1e-4 << 98.8 / 1500 << 0.0 << 98.8 << 6.5867 << false;
-        QTest::newRow("bridge 5uF") << true << 5e-6 << 98.8 / 1500 << 0.0 << 98.8 << 131.73 << true;
-        QTest::newRow("no capacitance") << false << 0.0 << 99.4 / 1505 << 0.33023 << 99.06977 << 0.0 << false;
+        QTest::newRow("half-wave defaults")
+            << false << 1e-4 << 99.4 / 1505 << 0.33023 << 99.06977 << 13.2093 << 13.2093 << false;
+        // I / (fC) past the peak: C1 empties between charges, so the ripple is the whole peak, never more.
+        QTest::newRow("half-wave 10uF ripple limited to the peak")
+            << false << 1e-5 << 99.4 / 1505 << 0.33023 << 99.06977 << 132.093 << 99.06977 << true;
+        QTest::newRow("bridge defaults") << true << 1e-4 << 98.8 / 1500 << 0.0 << 98.8 << 6.5867 << 6.5867 << false;
+        QTest::newRow("bridge 5uF ripple limited to the peak")
+            << true << 5e-6 << 98.8 / 1500 << 0.0 << 98.8 << 131.73 << 98.8 << true;
+        QTest::newRow("no capacitance") << false << 0.0 << 99.4 / 1505 << 0.33023 << 99.06977 << 0.0 << 0.0 << false;
     }
     void rectifiers() {
         QFETCH(bool, bridge);
@@ -79,6 +84,7 @@ private slots:
         QFETCH(double, current);
         QFETCH(double, drop);
         QFETCH(double, load);
+        QFETCH(double, formula);
         QFETCH(double, ripple);
         QFETCH(bool, exceeds);
         const Rectifier r =
@@ -86,6 +92,7 @@ private slots:
         QVERIFY(near(r.current, current, 1e-6));
         QVERIFY(near(r.seriesDrop, drop, 1e-4));
         QVERIFY(near(r.loadVolts, load, 1e-4));
+        QVERIFY2(near(r.formulaRipple, formula, 0.01), qPrintable(QString::number(r.formulaRipple)));
         QVERIFY2(near(r.ripple, ripple, 0.01), qPrintable(QString::number(r.ripple)));
         QCOMPARE(rippleExceedsLoad(r), exceeds);
     }
@@ -156,6 +163,15 @@ private slots:
         QVERIFY(near(p.rating, 1.0272, 1e-5));
         QVERIFY(near(p.total, 0.088, 1e-6));
         QCOMPARE(p.averageLoad, 3000.0);
+        QVERIFY(p.regulatesAtMaximumLoad && p.regulatesAtMinimumLoad);
+        // A 100 ohm load needs 120mA where R1 supplies 88mA: the output sags and ZD1 carries nothing.
+        const PowerRating heavy = zenerPowerRating(100, 12, 100, 5000);
+        QVERIFY(!heavy.regulatesAtMaximumLoad && heavy.regulatesAtMinimumLoad);
+        QVERIFY(near(heavy.rating, 1.0272, 1e-5));
+        // Vout equal to Vin leaves nothing across R1: no zener current, no rating (not 100 x -0.02 = 2W).
+        const PowerRating none = zenerPowerRating(100, 100, 1000, 5000);
+        QVERIFY(!none.regulatesAtMinimumLoad);
+        QCOMPARE(none.rating, 0.0);
         const PowerRating equal = zenerPowerRating(100, 12, 2000, 2000);
         QCOMPARE(equal.zenerMinimum, equal.zenerMaximum);
         QCOMPARE(equal.loadMinimum, equal.loadMaximum);
@@ -305,15 +321,18 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("calculation");
+        QTest::addColumn<QString>("shown");
+        // The formula's value is worked, then the ripple shown is the whole peak it cannot exceed.
         QTest::newRow("half wave 10uF") << 0 << "10"
-                                        << "132.09V";
+                                        << "132.09V > peak" << "Voltage Ripple p-p = 99.07V";
         QTest::newRow("bridge 5uF") << 1 << "5"
-                                    << "131.73V";
+                                    << "131.73V > peak" << "V Ripple p-p = 98.80V";
     }
     void rippleWarningOncePerChange() {
         QFETCH(int, page);
         QFETCH(QString, capacitance);
         QFETCH(QString, calculation);
+        QFETCH(QString, shown);
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(page);
         const int index = page == 0 ? 3 : 2;
@@ -323,6 +342,7 @@ private slots:
         QCOMPARE(fx.boxes[0].prompt, kRippleMessage);
         // The page and its calculations are drawn in full.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Ripple Voltage."));
+        VERIFY_SHOWS(w->Picture1, shown);
         QVERIFY2(!pagecheck::texts(w->Calcbox).filter(calculation).isEmpty(), qPrintable(joined(w->Calcbox)));
         // Redraws that the user did not ask for say nothing more; the next change says it again.
         w->results();
