@@ -52,6 +52,13 @@ QString ratioFailure(double in, double out) {
     return QStringLiteral("cannot be worked: no logarithm of ") + N(out / in);
 }
 
+// A capacitor on an AC supply is non-polarised whatever its size: the shared symbol's electrolytic "+" plate
+// would be reverse-biased every other half cycle.
+void acCapacitor(int x, int y, int colour, double farads) {
+    drawing::symbols::VerticalCapacitorSymbol(x, y, QString(), colour, 0.0);
+    text(x + 15, y + 28, values::CapacitanceText(farads), colour, 7);
+}
+
 const ValueButton kPowerIn{"Power in", "Power.", &ACpower::PowerIn, values::PowerText};
 const ValueButton kPowerOut{"Power out", "Power.", &ACpower::PowerOut, values::PowerText};
 const ValueButton kCurrent{"Current rms", "Current.", &ACpower::RmsCurrent, values::CurrentText};
@@ -132,11 +139,12 @@ const TheoryNotes kTheory[] = {
      "The apparent power results from R, the reactance XL and the current together.", nullptr},
     {"The voltage across a charging capacitor lags the current by 90 degrees. Power is developed twice in each "
      "charging cycle.",
-     "The power wave has twice the frequency of the charging voltage. Reactive power is measured in volt-amperes, "
-     "not watts.",
+     "The power wave has twice the frequency of the charging voltage. Reactive power is measured in volt-amperes "
+     "reactive (var), not watts.",
      nullptr, nullptr},
-    {"Current begins to flow in the inductor when the applied voltage is at its peak.",
-     "The reactive power of the inductor is measured in volt-amperes. In the instantaneous power curve the signs of "
+    {"The current in the inductor lags the applied voltage by 90°: it passes through zero as the voltage peaks.",
+     "The reactive power of the inductor is measured in volt-amperes reactive (var). In the instantaneous power "
+     "curve the signs of "
      "the products count: a positive value times a negative one is negative, so the power is returned to the "
      "supply for half of the time.",
      nullptr, nullptr},
@@ -403,7 +411,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
     if (d.inductive)
         draw([&] { drawing::symbols::VerticalInductorSymbol(180, 85, 0, QString(), 3, 5, CircuitInductance); });
     else
-        draw([&] { drawing::symbols::VerticalCapacitorSymbol(180, 86, QString(), 12, CircuitCapacitance); });
+        draw([&] { acCapacitor(180, 86, 12, CircuitCapacitance); });
     verticalDimension(240, d.reactiveArrowY, d.reactiveArrowLength, d.reactiveColour, false,
                       values::VoltageText(s.reactiveVoltage), false, true);
     draw([&] {
@@ -494,7 +502,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
         draw([&] { drawing::symbols::VerticalInductorSymbol(280, 30, 0, QString(), 3, 12, CircuitInductance); });
         text(kReactiveColumnX, 70, T("L = ") + values::InductanceText(CircuitInductance), 12, 8, true);
     } else {
-        draw([&] { drawing::symbols::VerticalCapacitorSymbol(280, 30, QString(), 12, CircuitCapacitance); });
+        draw([&] { acCapacitor(280, 30, 12, CircuitCapacitance); });
         text(kReactiveColumnX, 70, T("C = ") + values::CapacitanceText(CircuitCapacitance), 12, 8, true);
     }
     text(kReactiveColumnX, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
@@ -576,7 +584,7 @@ void ACpower::PowerFactorCorrectionPage() {
 
     box(0, 322, 32, 220, 160, 0, drawing::kFilledBox);
     box(0, 320, 30, 220, 160, 11, drawing::kFilledBox);
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(450, 83, QString(), 9, C); });
+    draw([&] { acCapacitor(450, 83, 9, C); });
     commands(336, 46, T("c0 r114 d45 bd39 d45 l120"));
     text(460, 136, T("Power Factor"), 9);
     text(460, 147, T("Correction"), 9);
@@ -621,7 +629,8 @@ void ACpower::PowerFactorCorrectionPage() {
                    N(p.resistorCurrent) + sq,
                c, true, false);
     text(penX() + 10, 180, T(" = ") + N(p.supplyCurrent) + T(" = ") + values::CurrentText(p.supplyCurrent), c);
-    fraction(10, 210, T("Phase Angle ") + phi() + T(" = tansup(-1) "), false,
+    // IT = IR - j(IL - IC): the supply current lags by the arctangent, so its angle carries the minus sign.
+    fraction(10, 210, T("Phase Angle ") + phi() + T(" = -tansup(-1) "), false,
              N(p.inductorCurrent) + T(" - ") + N(p.capacitorCurrent), N(p.resistorCurrent), c);
     text(penX() + 10, 210, T(" = ") + angle, c);
     fraction(10, 245, T("Power Factor"), true, T(" ") + N(V) + x + T(" ") + N(p.resistorCurrent),

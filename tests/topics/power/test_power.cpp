@@ -214,6 +214,45 @@ private slots:
         QCOMPARE(pagecheck::texts(w->Picture1), before);
     }
 
+    // Every capacitor on these AC pages is drawn non-polarised, even at 10uF where the shared symbol draws an
+    // electrolytic's "+": on AC such a plate would be reverse-biased every other half cycle.
+    void acCapacitorsAreNonPolarised_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::newRow("rc series") << 2 << 2;
+        QTest::newRow("capacitor reactive power") << 4 << 1;
+        QTest::newRow("power factor correction") << 6 << 4;
+    }
+    void acCapacitorsAreNonPolarised() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(page);
+        QVERIFY(pagecheck::enterValue(w, index, "10"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("10\u00b5F"));
+        QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("+")));
+    }
+
+    // IT = IR - j(IL - IC): a lagging supply current's angle is minus the arctangent, as the worked line writes it.
+    void acCorrectionAngleCarriesItsSign() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(6);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Phase Angle \u00f8 = -tan"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= -25.62\u00b0"));
+    }
+
+    // Reactive power is in var; an inductor's current lags its voltage by 90 degrees.
+    void acReactiveTheory() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(4);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("volt-amperes reactive (var), not watts")));
+        auto* l = open<ACpower>(5);
+        l->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("lags the applied voltage by 90")));
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("volt-amperes reactive (var)")));
+    }
+
     void acHalvingRoundsAsTheLevelsPage() {
         testsupport::ShellFixture fx(true);
         auto* w = open<ACpower>(0);
