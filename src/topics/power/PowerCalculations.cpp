@@ -159,8 +159,11 @@ TriacFiring triacFiring(double timingResistance) {
     t.halfLength = finiteOrZero(double(t.timeConstant) * 9000);
     t.angle = finiteOrZero(2.0 * t.halfLength);
     t.wholeAngle = int(std::clamp(vb::roundHalfEven(t.angle), -32768.0, 32767.0));
-    // In single precision throughout, so the limit of 1000 ohms delivers exactly 0 per cent.
-    t.power = finiteOrZero(100.0 - t.timeConstant / 0.0001);
+    // A resistive load fired at angle a of each half cycle receives the mean of sin² from a to 180°, which is
+    // 1 - a/180° + sin 2a / 2π of full power: not the share of the half cycle's time.
+    const double a = std::clamp(t.angle, 0.0, 180.0) * M_PI / 180;
+    t.power = finiteOrZero(100.0 * (1 - a / M_PI + std::sin(2 * a) / (2 * M_PI)));
+    if (std::fabs(t.power) < 1e-9) t.power = 0;
     return t;
 }
 

@@ -96,7 +96,7 @@ inline constexpr double kLeastGateResistance = 1000;
 int phaseFiringAngle(double loadResistance);
 
 // The triac's R1-C1 network: the time constant, its length on the graphs' time axis, the firing angle with its
-// whole-degree form, and the power delivered in per cent.
+// whole-degree form, and the power a resistive load receives in per cent of full-wave power.
 inline constexpr double kTriacCapacitance = 0.00001;
 struct TriacFiring {
     double timeConstant = 0;

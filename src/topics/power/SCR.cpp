@@ -435,7 +435,9 @@ void SCR::TriacDiacPage() {
 
     resistorV(500, 117, T("load"), 0, LoadResistance);
     resistorV(350, 50, T("1"), 5, TimingResistance);
-    draw([] { drawing::symbols::VerticalCapacitorSymbol(350, 156, T("1"), 0, kTriacCapacitance); });
+    // C1 charges one way and then the other on AC: a non-polarised capacitor, whatever its value.
+    draw([] { drawing::symbols::VerticalCapacitorSymbol(350, 156, T("1"), 0, 0.0); });
+    text(365, 184, values::CapacitanceText(kTriacCapacitance), 0, 7);
     smallDot(350, 35, 0);
     smallDot(350, 212, 0);
     smallDot(500, 115, 0);
@@ -479,10 +481,14 @@ void SCR::TriacDiacPage() {
 
     text(350, 270, T("R,C time constant = R1 ") + x + T(" C1 = ") + values::TimeText(f.timeConstant), 6);
     const QString power = values::DecimalText(f.power, -1);
-    const QString powerName = T("Power delivered to load = 100 - (");
-    const QString powerTail = x + T(" 100 ) = ") + power + T("%");
-    fraction(280, 295, powerName, false, T("R1 ") + x + T(" C1"), T("10ms"), 0);
-    text(penX() + 10, 295, powerTail, 0);
+    const QString alpha = QStringLiteral("\u03b1");
+    text(280, 290, T("Firing angle ") + alpha + T(" = 180") + QStringLiteral("\u00b0") + T(" ") + x +
+                       T(" R1C1 / 10ms = ") + N(f.angle) + QStringLiteral("\u00b0"),
+         0);
+    text(280, 305,
+         T("Power to load = 100 ") + x + T(" (1 - ") + alpha + T("/180") + QStringLiteral("\u00b0") + T(" + sin 2") +
+             alpha + T(" / 2") + QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
+         0);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -491,8 +497,16 @@ void SCR::TriacDiacPage() {
          T("R,C time constant = ") + product + T(" = ") + N(f.timeConstant) + T(" = ") +
              values::TimeText(f.timeConstant),
          c);
-    fraction(10, 55, powerName, false, product, T(".01"), c);
-    text(penX() + 10, 55, powerTail, c);
+    text(10, 50, T("Firing angle = 180 ") + x + T(" ") + N(f.timeConstant) + T(" / 0.01 = ") + N(f.angle) +
+                     QStringLiteral("\u00b0"),
+         c);
+    text(10, 75,
+         T("Power delivered to load = 100 ") + x + T(" (1 - ") + N(f.angle) + T("/180 + sin ") + N(2 * f.angle) +
+             QStringLiteral("\u00b0") + T(" / 2") + QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
+         c);
+    text(10, 100, T("Each half cycle delivers the mean of sin") + QStringLiteral("\u00b2") +
+                      T(" from the firing angle to 180") + QStringLiteral("\u00b0") + T("."),
+         c);
 }
 
 }  // namespace topics::power

@@ -520,8 +520,11 @@ private slots:
         QTest::addColumn<int>("angle");
         QTest::addColumn<double>("half");
         QTest::addColumn<QString>("power");
+        // A resistive load fired at angle a receives 1 - a/180 + sin 2a / 2pi of full power (the mean of sin²),
+        // not the share of the half cycle's time: 45 degrees gives 90.92%, not 75%.
         QTest::newRow("default") << 500.0 << 90 << 45.0 << "50";
-        QTest::newRow("250 ohms") << 250.0 << 45 << 22.5 << "75";
+        QTest::newRow("250 ohms, power from the mean of sin squared") << 250.0 << 45 << 22.5 << "90.92";
+        QTest::newRow("200 ohms, power from the mean of sin squared") << 200.0 << 36 << 18.0 << "95.14";
         QTest::newRow("limit") << 1000.0 << 180 << 90.0 << "0";
     }
     void triac() {
@@ -539,10 +542,13 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = open<SCR>(4);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("R,C time constant = R1 \u00d7 C1 = 5ms"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("\u00d7 100 ) = 50%"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 50%"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("R,C time constant = 500 \u00d7 1E-05 = 0.005 = 5ms"));
         QVERIFY(pagecheck::enterValue(w, 0, "250"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("\u00d7 100 ) = 75%"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Firing angle = 180 \u00d7 0.0025 / 0.01 = 45\u00b0"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 90.92%"));
+        // C1 charges both ways on AC: drawn without an electrolytic's "+".
+        QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("+")));
     }
 
     // A diac behaves as two zener diodes back to back: in inverse parallel each would conduct forward at 0.6V.
