@@ -242,7 +242,8 @@ void SCR::BasicOperationPage() {
     smallDot(400, 55, 0);
     commands(400, 100, T("c0 d35 bd53 r76"));
     text(265, 65, T("Reset."), 8);
-    text(305, 100, T("trigger(0)."), 8);  // clear of S2's box left of the wire at 400, at the larger sizes too
+    // Right of S2's wire: on its left the label ran into the equivalent circuit's "TR2 collector and".
+    text(406, 100, T("trigger(0)."), 8);
     resistorV(400, 132, T("1"), 8, 27000);
     draw([] { drawing::symbols::ScrSymbol(500, 140, T("1"), 12); });
     terminal(226, 55);
