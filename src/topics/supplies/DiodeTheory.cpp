@@ -501,17 +501,24 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
     box(0, 370, 210, 190, 60, 7, drawing::kFilledBox);
     box(0, 370, 210, 190, 60, 0, drawing::kBox);
     const QString current = trimmed(CurrentText(DiodeCurrent));
-    text(380, 220, T("-I = -") + current, 1);
+    text(380, 220, T("I = -") + current, 1);
     text(380, 235, T("Reverse Bias = -") + trimmed(bias), 4);
     text(380, 250, T("Resistance = ") + resistance, 9);
-    fraction(-20, 260, T("Diode Reverse Current"), true, T("Reverse Bias Voltage."), T("Diode Slope Resistance."), 1,
-             8, true);
+    // Below breakdown the reverse current is the junction's saturation current, the same at any voltage: the
+    // resistance follows from it, not the current from a resistance.
+    fraction(-20, 260, T("Diode Reverse Resistance"), true, T("Reverse Bias Voltage."), T("Reverse Current."), 1, 8,
+             true);
     text(-20, 284, T("Note: values are selected to demonstrate principle only. To see the effect on"), 0);
     text(-20, 298, T("the width of the depletion region, input reverse bias voltages up to 50V"), 0);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Diode Reverse Current"), N(DiodeVolts), N(DiodeResistance),
-                        T(" = -") + trimmed(N(DiodeCurrent)) + T(" = -") + current);
+    const int c = kCalculationColour;
+    if (j.current > kLeakageCurrent)
+        text(10, 25, T("Past the 40V breakdown the reverse current rises sharply: I = -") + current, c);
+    else
+        text(10, 25, T("Below the 40V breakdown only the saturation current flows: I = -") + current, c);
+    calculationFraction(55, T("Reverse Resistance"), N(DiodeVolts), trimmed(N(DiodeCurrent)),
+                        T(" = ") + N(DiodeResistance) + T(" = ") + resistance);
 }
 
 void DiodeTheory::ResistanceGraph() {

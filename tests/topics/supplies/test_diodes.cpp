@@ -137,9 +137,28 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, kLimited);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Reverse Bias = -50V"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("-I = -") + values::CurrentText(0.1).trimmed());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("I = -") + values::CurrentText(0.1).trimmed());
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Resistance = ") + values::ResistanceText(500));
-        QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("= -")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Past the 40V breakdown the reverse current rises sharply: I = -100mA"));
+    }
+
+    // Below breakdown the reverse current is the saturation current whatever the voltage; the resistance is worked
+    // from it (V / I), not the current from a made-up slope resistance.
+    void reverseCurrentIsTheSaturationCurrent_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("resistance");
+        QTest::newRow("500uV") << "0.0005" << "= 50000 = 50k";
+        QTest::newRow("10V") << "10" << "= 1000000000 = 1G";
+    }
+    void reverseCurrentIsTheSaturationCurrent() {
+        QFETCH(QString, volts);
+        QFETCH(QString, resistance);
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(3);
+        QVERIFY(pagecheck::enterValue(w, 0, volts));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 40V breakdown only the saturation current flows: I = -0.01\u00b5A"));
+        VERIFY_SHOWS(w->Calcbox, resistance);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Reverse Resistance ="));
     }
 
     // The graph's volt scale is plain numbers: every tick to two decimals, 0.70V to 0.90V at the right.
