@@ -562,7 +562,9 @@ void DiodeTheory::ForwardResistancePage() {
     text(end + 10, 125, T(" = ") + resistance, 2);
 
     beginCalculation(*this);
-    calculationFraction(30, T("Forward resistance"), N(DiodeVolts), N(DiodeCurrent),
+    // The point read off the curve keeps six figures, so the shown division gives the shown resistance.
+    const auto figures = [](double v) { return QString::number(v, 'g', 6); };
+    calculationFraction(30, T("Forward resistance"), figures(DiodeVolts), figures(DiodeCurrent),
                         T(" = ") + N(DiodeResistance) + T(" = ") + resistance);
 }
 

@@ -225,6 +225,8 @@ private slots:
         QVERIFY(near(w->DiodeResistance, 206.397, 0.01));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 206.40R"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 206.40 = 206.40R"));
+        // The point read off the curve keeps its figures: 0.64 / 0.00310 would be 206.45, not the 206.40 shown.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("0.00310082"));
         // The point on the curve at (390, 318), drawn 60 units in at scale 1.
         bool point = false;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
