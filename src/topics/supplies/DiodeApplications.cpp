@@ -449,6 +449,9 @@ void DiodeApplications::LightEmittingDiode2Page() {
          T("VR = ") + N(BatteryVolts) + T(" - 1.9") + T(" = ") + N(vr) + T(" = ") + VoltageText(vr),
          kCalculationColour);
     calculationFraction(50, T("If"), N(vr), N(SeriesResistance), T(" = ") + N(current) + T(" = ") + CurrentText(current));
+    // The page's own limit of about 20mA: a larger current burns the LED out rather than lighting it brighter.
+    if (current > 0.02)
+        text(10, 80, T("More than the LED's 20mA: it would be destroyed. Increase R1."), kCalculationColour);
 }
 
 void DiodeApplications::OptoCouplerPage() {

@@ -391,6 +391,9 @@ private slots:
             VERIFY_SHOWS(w->Calcbox, QStringLiteral("VR = ") + values::NumberText(volts, 0) +
                                          QStringLiteral(" - 1.9 = ") + values::NumberText(volts - 1.9, 0) +
                                          QStringLiteral(" = ") + values::VoltageText(vr));
+            // Past the LED's 20mA the page says it would burn out.
+            const QString burnt = QStringLiteral("More than the LED's 20mA: it would be destroyed. Increase R1.");
+            QCOMPARE(pagecheck::texts(w->Calcbox).contains(burnt), vr / r > 0.02);
         } else {
             // Below its forward voltage the LED does not conduct: no current, no drop across R1, no negative current.
             VERIFY_SHOWS(w->Picture1, QStringLiteral("VR = 0V"));
