@@ -513,11 +513,14 @@ void DiodeApplications::ProtectionDiode(bool connected) {
     text(440, 200, connected ? T("Diode Connected.") : T("Diode Disconnected."), 4);
     box(0, 140, 135, 20, 2, c, drawing::kFilledBox);
     text(115, 115, T("D1"), c);
-    text(105, 125, T("1N4001"), c);
+    text(97, 125, T("1N4001"), c);  // clear of D1's wire
     line(2, 210, 125, 0, -50, c);
     draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, -40, 0, c, drawing::kLine); });
     draw([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, 0, 120, c, drawing::kLine); });
-    arrowDown(170, 195, c, 7);
+    // The coil's current keeps flowing from A down to B as the field collapses, and returns up through D1 (anode
+    // at the bottom, cathode at the + rail): the loop's arrows point up beside D1 and down into A.
+    arrowUp(170, 90, c, 7);
+    arrowDown(210, 125, c, 7);
 }
 
 void DiodeApplications::RelayProtectionDiodePage() {
