@@ -250,7 +250,8 @@ void AtomicStructures::DopedMaterialsPage() {
         const bool n = mode == 1;
         const int colour = n ? 11 : 14;
         circle(-2, 400, 220, 40, colour);
-        text(590, 90, T("Donor impurity "), 0);
+        // A pentavalent atom gives an electron (a donor); a trivalent one takes one, leaving a hole (an acceptor).
+        text(590, 90, n ? T("Donor impurity ") : T("Acceptor impurity "), 0);
         text(590, 105, n ? T("pentavalent atom.") : T("trivalent atom."), 0);
         line(0, 580, 105, -150, 100, 0);
         text(30, 180, n ? T("n-type semiconductor material") : T("p-type semiconductor material"), 0, 8, false, 1);

@@ -220,17 +220,19 @@ private slots:
         QVERIFY(!findText(w->Picture1, QStringLiteral("Donor impurity")));
         const struct {
             int mode;
-            const char *caption, *title, *impurity, *core;
-        } steps[] = {{1, "P-type", "N-Type", "pentavalent atom.", "+5"},
-                     {2, "Silicon crystal", "P-Type", "trivalent atom.", "+3"},
-                     {0, "N-type", "Pure Silicon Crystal", nullptr, nullptr}};
+            const char *caption, *title, *kind, *impurity, *core;
+        } steps[] = {{1, "P-type", "N-Type", "Donor impurity", "pentavalent atom.", "+5"},
+                     // A trivalent atom accepts an electron: an acceptor, not a donor.
+                     {2, "Silicon crystal", "P-Type", "Acceptor impurity", "trivalent atom.", "+3"},
+                     {0, "N-type", "Pure Silicon Crystal", nullptr, nullptr, nullptr}};
         for (const auto& s : steps) {
             b->click();
             QCOMPARE(w->MaterialMode, s.mode);
             QCOMPARE(b->text(), QString::fromUtf8(s.caption));
             VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.title));
             if (s.impurity) {
-                VERIFY_SHOWS(w->Picture1, QStringLiteral("Donor impurity"));
+                VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.kind));
+                QCOMPARE(findText(w->Picture1, QStringLiteral("Donor impurity")) != nullptr, s.mode == 1);
                 VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.impurity));
                 VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.core));
             }
