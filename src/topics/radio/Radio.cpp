@@ -320,7 +320,9 @@ void Radio::setUpPage(int page) {
 }
 
 void Radio::valueEntered(int page, int index) {
+    // The carrier must lie above the audio, or the lower sideband RF - AF would be a negative frequency.
     if (page == kAmPage && index == 1) values::LimitInput(CarrierFreq, AudioFreq, 0);
+    if (page == kAmPage && index == 0) values::LimitInput(AudioFreq, CarrierFreq, 1);
 }
 
 void Radio::Trigger_Click(int index) {

@@ -211,11 +211,14 @@ private slots:
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
         QVERIFY(fx.boxes[0].prompt.startsWith("Your input value is out of range and must be at least "));
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("5kHz"));
-        // An equal carrier passes, and the audio frequency is never compared.
+        // An equal carrier passes. An audio frequency above the carrier would put the lower sideband RF - AF
+        // below 0Hz (shown as -5kHz's magnitude): it is held at the carrier.
         QVERIFY(enter(w, 1, "5000"));
-        QVERIFY(enter(w, 0, "2000000"));
-        QCOMPARE(fx.boxes.size(), size_t(1));
-        QCOMPARE(w->AudioFreq, 2e6);
+        QVERIFY(enter(w, 0, "10000"));
+        QCOMPARE(fx.boxes.size(), size_t(2));
+        QCOMPARE(fx.boxes[1].prompt, QStringLiteral("Your input value is out of range and has been restricted to 5kHz"));
+        QCOMPARE(w->AudioFreq, 5000.0);
+        QVERIFY(calculated(w, "Lower sideband = 5000 - 5000 = 0 = 0Hz"));
     }
 
     // ---- Hot-spots and the slider ----
