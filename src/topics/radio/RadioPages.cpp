@@ -606,13 +606,6 @@ void DrawAmCycle(int x, int amplitude) {
           6);
 }
 
-void DrawFmCycle(int& x, int divisor) {
-    const int x0 = x;
-    curve(QPointF(x0, 220), 1, 360, [&](int a) { return QPointF(x0 + double(a) / divisor, 220 + waveY(35, a)); },
-          5);
-    x = penX();
-}
-
 }  // namespace
 
 void Radio::DrawAmplitudeModulation() {
@@ -678,8 +671,18 @@ void Radio::DrawFrequencyModulation() {
     labelInWhite(200, 60, 130, 205, QStringLiteral("Audio Information"), 12);
     carrierCycles(35, 25, 10, 35, 130, 35, 6);
     labelInWhite(200, 130, 110, 200, QStringLiteral("Radio Carrier Wave."), 6);
-    int x = 30;
-    for (int n : {72, 67, 62, 57, 52, 47, 42, 37, 32, 27, 22, 27, 32, 37, 42, 47, 52, 57, 62, 67}) DrawFmCycle(x, n);
+    // The instantaneous frequency follows the audio drawn above: highest at its positive peak (x 83), lowest at its
+    // trough (x 160), from about 0.06 to 0.2 cycles a unit. The phase is that frequency's integral.
+    const double w = 2.35 * M_PI / 180;
+    const auto phase = [w](double x) {
+        return 2 * M_PI * (0.13 * (x - 30) - 0.07 / w * (std::cos(w * (x - 45)) - std::cos(w * (30 - 45))));
+    };
+    curve(QPointF(30, 220), 1, 340,
+          [&](int i) {
+              const double x = 30 + i / 2.0;
+              return QPointF(x, 220 + 35 * risingSine(phase(x) * 180 / M_PI));
+          },
+          5);
     labelInWhite(200, 220, 160, 205, QStringLiteral("FM Frequency Modulation."), 5);
 
     const FmFigures fm = fmFigures(AudioFreq, FreqDeviation);
@@ -687,7 +690,7 @@ void Radio::DrawFrequencyModulation() {
     text(470, 30, QStringLiteral("Audio Modulation (AF) = ") + f(AudioFreq), 12, 8, true);
     text(470, 50, QStringLiteral("Peak Freq Deviation = ") + f(FreqDeviation), 4, 8, true);
     text(470, 70, QStringLiteral("Bandwidth = ") + f(fm.bandwidth), 1, 8, true);
-    text(470, 90, QStringLiteral("Carrrier Freq = ") + f(CarrierFreq), 9, 8, true);
+    text(470, 90, QStringLiteral("Carrier Freq = ") + f(CarrierFreq), 9, 8, true);
 
     commands(410, 220,
              QStringLiteral("c0 nr240 br20 c2 nu10 br20 nu20 br20 nu15 c5 br20 nu30 br20 nu40 c9 br20 nu50 c5 br20 "

@@ -201,6 +201,45 @@ private slots:
         QVERIFY(calculated(w, "Bandwidth = (5000 + 75000) * 2 = 160000 = 160kHz"));
     }
 
+    // FM: the carrier's frequency follows the audio drawn above it, so its cycles crowd where the audio is at its
+    // positive peak and spread out at its trough (not at the audio's zero crossings, which would be phase modulation).
+    void fmCyclesFollowTheAudio() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(9);
+        QVERIFY(calculated(w, "Bandwidth = (5000 + 75000) * 2 = 160000 = 160kHz"));
+        QVERIFY(drawn(w, "Carrier Freq = 1MHz"));
+        QList<QPointF> audio, fm;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            if (op.colour == drawing::colourOf(12)) audio << op.p2;
+            if (op.colour == drawing::colourOf(5) && op.p2.x() < 300) fm << op.p2;  // not the spectrum's lines
+        }
+        QVERIFY(audio.size() > 100 && fm.size() > 100);
+        // The audio's first positive peak (its highest point) and trough, within the FM's span.
+        QPointF peak = audio[0], trough = audio[0];
+        for (const QPointF& p : audio)
+            if (p.x() <= fm.last().x()) {
+                if (p.y() < peak.y()) peak = p;
+                if (p.y() > trough.y()) trough = p;
+            }
+        // The FM's tops, and the narrowest and widest gaps between successive tops.
+        double high = fm[0].y(), low = fm[0].y();
+        for (const QPointF& p : fm) high = std::min(high, p.y()), low = std::max(low, p.y());
+        QList<double> tops;
+        for (int i = 1; i + 1 < fm.size(); ++i)
+            if (fm[i].y() <= fm[i - 1].y() && fm[i].y() < fm[i + 1].y() && fm[i].y() < (high + low) / 2)
+                tops << fm[i].x();
+        QVERIFY(tops.size() > 10);
+        double narrowAt = 0, wideAt = 0, narrow = 1e9, wide = 0;
+        for (int i = 1; i < tops.size(); ++i) {
+            const double gap = tops[i] - tops[i - 1], mid = (tops[i] + tops[i - 1]) / 2;
+            if (gap < narrow) narrow = gap, narrowAt = mid;
+            if (gap > wide) wide = gap, wideAt = mid;
+        }
+        QVERIFY2(std::abs(narrowAt - peak.x()) < 25, qPrintable(QStringLiteral("%1 %2").arg(narrowAt).arg(peak.x())));
+        QVERIFY2(std::abs(wideAt - trough.x()) < 25, qPrintable(QStringLiteral("%1 %2").arg(wideAt).arg(trough.x())));
+    }
+
     void carrierLimit() {
         testsupport::ShellFixture fx(true);
         Radio* w = open(8);
