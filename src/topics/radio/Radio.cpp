@@ -136,7 +136,7 @@ const TheoryNotes kNotes[] = {
      "missing half. It is used at the higher frequencies.",
      "The five-eighths whip has a loading coil at its base that makes it electrically three-quarters of a "
      "wavelength long, with a 50 ohm match; it is used at VHF."},
-    {"A half-wave dipole behaves as a tuned inductor. The current is greatest at the centre and falls to zero at "
+    {"A half-wave dipole behaves as a series tuned circuit. The current is greatest at the centre and falls to zero at "
      "both ends, flowing in one direction along the whole dipole.",
      "The voltage lags the current by 90 degrees: it is positive at one end and negative at the other. Each "
      "distribution covers half a cycle.",

@@ -357,6 +357,9 @@ void Radio::DrawDipoleDistribution() {
     const int end = fraction(50, 320, QStringLiteral("="), false, vText, iText, 2);
     text(end + 10, 320, p.infiniteImpedance ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + zText, 2,
          8, true);
+    // The sine distributions are the lossless ideal; the power the dipole radiates leaves some voltage at its centre.
+    text(50, 345, QStringLiteral("Z is the size of V / I. The ideal distribution gives 0R at the centre;"), 8);
+    text(50, 357, QStringLiteral("radiation makes a real dipole's centre (feed point) about 73R."), 8);
     beginCalculation(*this);
 }
 

@@ -312,6 +312,21 @@ private slots:
         QVERIFY(w->Slider1->isHidden());
     }
 
+    // The dipole's impedance is the size of V / I; the ideal 0R at the centre is said to be the lossless ideal (a
+    // real feed point is about 73 ohms), and the dipole is a series tuned circuit, not an inductor.
+    void dipoleImpedanceIsExplained() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(3);
+        QVERIFY(drawn(w, "Z @  0\u00b0 = 0R"));
+        QVERIFY(drawn(w, "radiation makes a real dipole's centre (feed point) about 73R."));
+        w->Slider1->setValue(45);
+        QVERIFY(drawn(w, "Instantaneous Voltage = -70.71V"));
+        QVERIFY(drawn(w, "Z @ -45\u00b0 = 100R"));
+        QVERIFY(drawn(w, "Z is the size of V / I. The ideal distribution gives 0R at the centre;"));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.startsWith("A half-wave dipole behaves as a series tuned circuit."));
+    }
+
     // The five-eighths whip rises from its loading coil, between the two dashed lines its dimension spans, and
     // stays clear of the base insulator and the coax below.
     void whipStandsUpFromItsBase() {
