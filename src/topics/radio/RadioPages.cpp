@@ -288,7 +288,7 @@ void Radio::DrawAntennaTypes() {
     line(2, 205, 286, 105, 0, 8);
     verticalDimension(310, 283, 28, 5, true, QStringLiteral("Quarter-wave = ") + LengthText(len.quarterWave), true,
                       true);
-    text(100, 340, QStringLiteral("Quater-wave ground plane"), 0, 8, false, 1);
+    text(100, 340, QStringLiteral("Quarter-wave ground plane"), 0, 8, false, 1);
 
     base(500);
     // The radiator rises from the top of the loading coil, spanning the 5/8-wave dimension.

@@ -299,6 +299,7 @@ private slots:
         QCOMPARE(w->Slider1->value(), 1);
         QVERIFY(drawn(w, "= 300m"));
         QVERIFY(drawn(w, "electrical length = 225m"));
+        QVERIFY(drawn(w, "Quarter-wave ground plane"));
         w->Slider1->setValue(450);
         QVERIFY(drawn(w, "Frequency = 450MHz"));
         QVERIFY(drawn(w, "electrical length = 50cm"));
