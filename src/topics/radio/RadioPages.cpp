@@ -221,7 +221,7 @@ void Radio::DrawReceiverBlockDiagram() {
 
     text(150, 45, QStringLiteral("Modulated Carrier."), 9);
     modulatedEnvelope(100, 120, 30, 9);
-    pointer(120, 40, 85, 255, 9);
+    pointer(120, 40, 52, 235, 9);  // to the mast, above its "Antenna" label
 
     text(220, 275, QStringLiteral("Amplified Modulated Carrier."), 5);
     modulatedEnvelope(400, 220, 230, 5);
