@@ -119,7 +119,7 @@ const kit::TheoryNotes kTheory[] = {
     {"Connected as a 'shunt regulator' the zener diode keeps the output stable as the load current changes.",
      "Without ZD1 the voltage at the R1/Rload junction would rise as the load current falls.",
      "With ZD1 that rise increases its reverse bias and so the zener current, which opposes the rise.", nullptr},
-    {"The transformer is for a 'mains supply' connection. The UK mains of about 250V is too high for transistor "
+    {"The transformer is for a 'mains supply' connection. The UK mains of 230V is too high for transistor "
      "circuits, so its main purpose is to step the voltage down; step-up types are shown by making the secondary "
      "voltage greater than the primary.",
      "The output voltage depends on the ratio of primary (mains) turns to secondary turns. The primary "

@@ -385,6 +385,8 @@ private slots:
         const QString texts[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
         for (int i = 0; i < 4; ++i) QCOMPARE(texts[i].isEmpty(), i >= paragraphs);
         if (page == 0) QVERIFY(shell::TheoryText3.contains(QStringLiteral("say 25\u00b5F.")));
+        // The UK's declared mains voltage is 230V.
+        if (page == 7) QVERIFY(shell::TheoryText1.contains(QStringLiteral("The UK mains of 230V is too high")));
     }
 
     void limits_data() {
