@@ -540,7 +540,8 @@ void PowerSupply::ZenerRegulationPage() {
     smallDot(250, 201, 0);
     text(-20, 250, T("Voltage dropped across R1 = Input Voltage - Zener Voltage"), 2, 8, true);
     fraction(-20, 280, T("I"), true, T("Input Voltage - Zener voltage"), T("R1"), 1, 8, true);
-    text(-20, 300, T("Assuming there is no load connected and negligible zener current."), 8);
+    // With no load every milliamp through R1 flows on through ZD1: the zener current is this I, not negligible.
+    text(-20, 300, T("With no load connected, all of this current flows through ZD1."), 8);
 
     beginCalculation(*this);
     text(10, 25,

@@ -239,7 +239,9 @@ private slots:
         QTest::newRow("regulation") << 3 << "Zener Diode Voltage Regulation."
                                     << QStringList{"DC Input V", "R1", "Zener Voltage"}
                                     << QStringList{"100V", "500R", "5.10V"}
-                                    << QStringList{"R1 voltage drop = 94.90V", "I = 189.80mA"}
+                                    << QStringList{"R1 voltage drop = 94.90V", "I = 189.80mA",
+                                                   // no load: R1's current is the zener's, not negligible
+                                                   "With no load connected, all of this current flows through ZD1."}
                                     << QStringList{"Voltage dropped across R1 = 100 - 5.10 = 94.90 = 94.90V"};
         QTest::newRow("series resistor") << 4 << "Zener Diode Series Resistor."
                                          << QStringList{"Input V", "Zener Voltage", "Load Current", "Zener Current"}
