@@ -156,8 +156,12 @@ int phaseFiringAngle(double loadResistance) {
 TriacFiring triacFiring(double timingResistance) {
     TriacFiring t;
     t.timeConstant = finiteOrZero(double(timingResistance) * kTriacCapacitance);
-    t.halfLength = finiteOrZero(double(t.timeConstant) * 9000);
-    t.angle = finiteOrZero(2.0 * t.halfLength);
+    t.omegaRC = 2 * M_PI * 50 * t.timeConstant;
+    t.lag = std::atan(t.omegaRC) * 180 / M_PI;
+    t.capacitorPeak = kMainsPeak / std::sqrt(1 + t.omegaRC * t.omegaRC);
+    t.fires = t.capacitorPeak > kDiacBreakover;
+    t.angle = t.fires ? std::min(180.0, t.lag + std::asin(kDiacBreakover / t.capacitorPeak) * 180 / M_PI) : 180.0;
+    t.halfLength = t.angle / 2;
     t.wholeAngle = int(std::clamp(vb::roundHalfEven(t.angle), -32768.0, 32767.0));
     // A resistive load fired at angle a of each half cycle receives the mean of sin² from a to 180°, which is
     // 1 - a/180° + sin 2a / 2π of full power: not the share of the half cycle's time.

@@ -95,11 +95,19 @@ inline constexpr double kLeastGateResistance = 1000;
 // whole degree.
 int phaseFiringAngle(double loadResistance);
 
-// The triac's R1-C1 network: the time constant, its length on the graphs' time axis, the firing angle with its
-// whole-degree form, and the power a resistive load receives in per cent of full-wave power.
+// The triac's R1-C1 network on 230V 50Hz mains: C1, fed through R1, lags the mains by tan⁻¹(ωR1C1) with a peak
+// of 325V / √(1 + (ωR1C1)²), and the diac fires the triac when C1 reaches its 32V break-over (the diac's own
+// current ignored). The firing angle with its whole-degree form, its length on the graphs' time axis (90 units a
+// half cycle), and the power a resistive load receives in per cent of full-wave power.
 inline constexpr double kTriacCapacitance = 0.00001;
+inline constexpr double kMainsPeak = 325.2691193458119;  // 230V rms
+inline constexpr double kDiacBreakover = 32;
 struct TriacFiring {
     double timeConstant = 0;
+    double omegaRC = 0;
+    double lag = 0;            // degrees
+    double capacitorPeak = 0;  // volts
+    bool fires = true;         // C1's peak reaches the break-over
     double halfLength = 0;
     double angle = 0;
     int wholeAngle = 0;

@@ -88,8 +88,8 @@ const TheoryNotes kTheory[] = {
      "A diac, which acts like two zener diodes of 32Volt rating connected back to back (in inverse series), "
      "delivers the gate pulses. It conducts on both half cycles once the voltage across it exceeds its break-over "
      "voltage.",
-     "The capacitor charges from the start of each half cycle at a rate set by R1. The time constant R1 C1 is "
-     "compared with the 10ms duration of one half of the 50Hz mains.",
+     "C1 is fed from the mains through R1, so its voltage lags the mains by tan-1(2 pi f R1 C1) and is smaller "
+     "than it: the larger R1, the later in each half cycle C1 reaches the diac's break-over voltage.",
      "When the voltage across C1 reaches the diac break-over voltage, the diac fires the triac for the rest of the "
      "half cycle, and the falling mains discharges C1 ready for the opposite half cycle."},
 };
@@ -429,7 +429,7 @@ void SCR::TriacDiacPage() {
     commands(300, 35, T("c0 d42 r43"));
     smallDot(300, 35, 0);
     arrowRight(342, 77, 0, 6);
-    text(230, 20, T("Mains input (L)"), 4);
+    text(230, 20, T("Mains input (L) 230V 50Hz"), 4);
     text(230, 217, T("Mains input (N)"), 4);
     terminal(226, 35);
     terminal(226, 213);
@@ -482,30 +482,41 @@ void SCR::TriacDiacPage() {
 
     text(350, 270, T("R,C time constant = R1 ") + x + T(" C1 = ") + values::TimeText(f.timeConstant), 6);
     const QString power = values::DecimalText(f.power, -1);
-    const QString alpha = QStringLiteral("\u03b1");
-    text(280, 290, T("Firing angle ") + alpha + T(" = 180") + QStringLiteral("\u00b0") + T(" ") + x +
-                       T(" R1C1 / 10ms = ") + N(f.angle) + QStringLiteral("\u00b0"),
+    const QString alpha = QStringLiteral("\u03b1"), deg = QStringLiteral("\u00b0");
+    text(280, 290,
+         alpha + T(" = tan-1(") + QStringLiteral("\u03c9") + T("R1C1) + sin-1(32V / C1 peak) = ") + N(f.angle) + deg,
          0);
     text(280, 305,
-         T("Power to load = 100 ") + x + T(" (1 - ") + alpha + T("/180") + QStringLiteral("\u00b0") + T(" + sin 2") +
-             alpha + T(" / 2") + QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
+         T("Power to load = 100 ") + x + T(" (1 - ") + alpha + T("/180") + deg + T(" + sin 2") + alpha + T(" / 2") +
+             QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
          0);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString product = N(TimingResistance) + T(" ") + x + T(" ") + N(kTriacCapacitance);
-    text(10, 25,
+    text(10, 15,
          T("R,C time constant = ") + product + T(" = ") + N(f.timeConstant) + T(" = ") +
              values::TimeText(f.timeConstant),
          c);
-    text(10, 50, T("Firing angle = 180 ") + x + T(" ") + N(f.timeConstant) + T(" / 0.01 = ") + N(f.angle) +
-                     QStringLiteral("\u00b0"),
+    text(10, 33,
+         QStringLiteral("\u03c9") + T("RC = 2") + QStringLiteral("\u03c0") + T(" ") + x + T(" 50 ") + x + T(" ") +
+             N(f.timeConstant) + T(" = ") + N(f.omegaRC) + T(": C1 lags the 230V mains by ") + N(f.lag) + deg,
          c);
-    text(10, 75,
-         T("Power delivered to load = 100 ") + x + T(" (1 - ") + N(f.angle) + T("/180 + sin ") + N(2 * f.angle) +
-             QStringLiteral("\u00b0") + T(" / 2") + QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
+    text(10, 51,
+         T("C1 peak = 325.27 / ") + QStringLiteral("\u221a") + T("(1 + ") + N(f.omegaRC) + QStringLiteral("\u00b2") +
+             T(") = ") + values::VoltageText(f.capacitorPeak),
          c);
-    text(10, 100, T("Each half cycle delivers the mean of sin") + QStringLiteral("\u00b2") +
+    if (f.fires)
+        text(10, 69,
+             T("Firing angle = ") + N(f.lag) + T(" + sin-1(32 / ") + N(f.capacitorPeak) + T(") = ") + N(f.angle) + deg,
+             c);
+    else
+        text(10, 69, T("C1 never reaches the diac's 32V: the triac does not fire."), c);
+    text(10, 87,
+         T("Power = 100 ") + x + T(" (1 - ") + N(f.angle) + T("/180 + sin ") + N(2 * f.angle) + deg +
+             T(" / 2") + QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
+         c);
+    text(10, 105, T("Each half cycle delivers the mean of sin") + QStringLiteral("\u00b2") +
                       T(" from the firing angle to 180") + QStringLiteral("\u00b0") + T("."),
          c);
 }

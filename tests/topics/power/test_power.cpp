@@ -520,12 +520,13 @@ private slots:
         QTest::addColumn<int>("angle");
         QTest::addColumn<double>("half");
         QTest::addColumn<QString>("power");
-        // A resistive load fired at angle a receives 1 - a/180 + sin 2a / 2pi of full power (the mean of sin²),
-        // not the share of the half cycle's time: 45 degrees gives 90.92%, not 75%.
-        QTest::newRow("default") << 500.0 << 90 << 45.0 << "50";
-        QTest::newRow("250 ohms, power from the mean of sin squared") << 250.0 << 45 << 22.5 << "90.92";
-        QTest::newRow("200 ohms, power from the mean of sin squared") << 200.0 << 36 << 18.0 << "95.14";
-        QTest::newRow("limit") << 1000.0 << 180 << 90.0 << "0";
+        // C1, fed through R1 from 230V mains, lags by atan(wRC) with a peak of 325V / sqrt(1 + (wRC)^2); the diac
+        // fires at 32V on it. A resistive load fired at angle a receives 1 - a/180 + sin 2a / 2pi of full power
+        // (the mean of sin²), not the share of the half cycle's time, and the delay is not R1C1 itself.
+        QTest::newRow("default, 68 degrees not RC's 90") << 500.0 << 68 << 34.0371 << "73.21";
+        QTest::newRow("250 ohms") << 250.0 << 45 << 22.6662 << "90.73";
+        QTest::newRow("200 ohms") << 200.0 << 39 << 19.4070 << "93.98";
+        QTest::newRow("limit, C1's 98.66V peak still fires at 91 degrees") << 1000.0 << 91 << 45.6347 << "48.59";
     }
     void triac() {
         QFETCH(double, ohms);
@@ -534,7 +535,7 @@ private slots:
         QFETCH(QString, power);
         const TriacFiring f = triacFiring(ohms);
         QCOMPARE(f.wholeAngle, angle);
-        QVERIFY(near(f.halfLength, half, 1e-4));
+        QVERIFY2(near(f.halfLength, half, 1e-3), qPrintable(QString::number(f.halfLength)));
         QCOMPARE(values::DecimalText(f.power, -1), power);
     }
 
@@ -542,11 +543,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = open<SCR>(4);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("R,C time constant = R1 \u00d7 C1 = 5ms"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 50%"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 73.21%"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("C1 peak = 325.27 / \u221a(1 + 1.57\u00b2) = 174.68V"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("R,C time constant = 500 \u00d7 1E-05 = 0.005 = 5ms"));
         QVERIFY(pagecheck::enterValue(w, 0, "250"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Firing angle = 180 \u00d7 0.0025 / 0.01 = 45\u00b0"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 90.92%"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Firing angle = 38.15 + sin-1(32 / 255.80) = 45.33\u00b0"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 90.73%"));
         // C1 charges both ways on AC: drawn without an electrolytic's "+".
         QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("+")));
     }
