@@ -189,7 +189,9 @@ void optoCouplerPicture(int level) {
     const bool high = level == 0;
     logicBox(120, 185, high, 4);
     logicBox(220, 185, !high, 4);
-    logicBox(460, 102, high, 2);
+    // The inverter's 0 sinks the LED's current; the lit LED turns the transistor on and pulls its collector, the
+    // output, to 0V: the output follows the inverter's output, the data reversed in phase.
+    logicBox(460, 102, !high, 2);
     const int fill = high ? 14 : 8;
     box(0, 220, 105, 180, 60, fill, drawing::kFilledBox);
     box(2, 220, 105, 180, 60, 9, drawing::kBox);

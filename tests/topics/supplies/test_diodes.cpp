@@ -515,6 +515,11 @@ private slots:
             QCOMPARE(w->TriggerFlag0, level == 0 ? -1 : 0);
             level = w->TriggerFlag0;
             QCOMPARE(packageFill(w->Picture1), drawing::colourOf(level == 0 ? 14 : 8));
+            // The lit LED turns the transistor on and pulls the collector output to 0: data 1 gives output 0.
+            QString output;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->colour == drawing::colourOf(2) && (op->text == "0" || op->text == "1")) output = op->text;
+            QCOMPARE(output, QString::fromLatin1(level == 0 ? "0" : "1"));
             VERIFY_SHOWS(w->Picture1, QStringLiteral("Random Data Pulses."));
             QVERIFY(w->Timer1->Interval() >= 100 && w->Timer1->Interval() <= 299);
             QVERIFY(w->Timer2->Interval() >= 20 && w->Timer2->Interval() <= 519);
