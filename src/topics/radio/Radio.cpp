@@ -178,7 +178,8 @@ const TheoryNotes kNotes[] = {
      "is prone to interference and limits the audio bandwidth.",
      "FM serves domestic VHF radio. Radio amateurs use single sideband, with the carrier reinserted at the "
      "receiver."},
-    {"FM gives high-quality broadcasting free of distortion and noise, and radio amateurs use it too.",
+    {"FM gives high-quality broadcasting, far less troubled by noise and interference than AM, and radio amateurs "
+     "use it too.",
      "The unmodulated carrier stands for zero audio: positive audio raises the frequency and negative audio lowers "
      "it, and the rate of the change is the audio frequency.",
      "The bandwidth depends on the highest audio frequency and on the deviation. The peak deviation is the largest "

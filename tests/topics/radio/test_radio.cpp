@@ -240,6 +240,15 @@ private slots:
         QVERIFY2(std::abs(wideAt - trough.x()) < 25, qPrintable(QStringLiteral("%1 %2").arg(wideAt).arg(trough.x())));
     }
 
+    // FM rejects amplitude noise far better than AM, but no broadcast system is free of noise.
+    void fmTheoryClaimsNoMiracle() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(9);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains("far less troubled by noise and interference than AM"));
+        QVERIFY(!shell::TheoryText1.contains("free of distortion and noise"));
+    }
+
     void carrierLimit() {
         testsupport::ShellFixture fx(true);
         Radio* w = open(8);
