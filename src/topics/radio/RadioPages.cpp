@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Diodes.h"
+#include "drawing/symbols/Kit.h"
 #include "drawing/symbols/Logic.h"
 #include "drawing/symbols/Passives.h"
 #include "drawing/symbols/Switches.h"
@@ -604,6 +605,25 @@ void labelInWhite(int x, int y, int width, int labelX, const QString& label, int
     text(labelX, y, label, colour);
 }
 
+// The receiver's N-channel enhancement MOSFET, on the same leads as the shared JFET symbol: gate in from x, drain
+// out at (x + 70, y - 30), source at (x + 70, y + 30). A JFET with its source at 0V and its gate pulled up would
+// conduct fully in the dark (a gate junction also clamps near 0.6V); an enhancement device is off until the
+// photodiode lifts its gate past the threshold.
+void EnhancementMosfetSymbol(int x, int y) {
+    namespace sk = drawing::symbols::kit;
+    sk::circle(-3, x + 55, y, 28, 10);
+    sk::commands(x, y, QStringLiteral("c0 r45"));
+    sk::box(x + 45, y - 15, 3, 30, 0);
+    for (int dy : {-15, -4, 7}) sk::box(x + 52, y + dy, 3, 8, 0);
+    sk::commands(x + 55, y - 11, QStringLiteral("c0 r15 u19"));
+    sk::commands(x + 55, y + 11, QStringLiteral("c0 r15 d19"));
+    sk::commands(x + 55, y, QStringLiteral("c0 r15 d11"));
+    sk::arrowheadLeft(x + 57, y, 0, 9);
+    sk::text(x + 15, y - 14, QStringLiteral("g"));
+    sk::text(x + 80, y - 25, QStringLiteral("d"));
+    sk::text(x + 80, y + 20, QStringLiteral("s"));
+}
+
 void DrawAmCycle(int x, int amplitude) {
     curve(QPointF(x, 240), 1, 360, [&](int a) { return QPointF(x + a / 24.0, 240 + waveY(double(amplitude), a)); },
           6);
@@ -968,7 +988,7 @@ void Radio::DrawFibreOpticLink() {
     commands(95, 41, QStringLiteral("c0 r30 l15 d15 bd40 d20 bd78 d20"));
     resistorV(110, 111, QStringLiteral("1"), 8, 180);
     text(150, 120, QStringLiteral("Fibre Optic Link."), 2, 8, true);
-    draw([] { sym::JfetSymbol(285, 140); });
+    draw([] { EnhancementMosfetSymbol(285, 140); });
     resistorV(355, 55, QStringLiteral("3"), 8, 10000);
     resistorV(280, 150, QStringLiteral("2"), 8, 1000000);
     text(325, 29, QStringLiteral("+5V"), 4);

@@ -240,6 +240,23 @@ private slots:
         QVERIFY2(std::abs(wideAt - trough.x()) < 25, qPrintable(QStringLiteral("%1 %2").arg(wideAt).arg(trough.x())));
     }
 
+    // The receiver's FET is an enhancement MOSFET (broken channel of three segments): a JFET with its source at
+    // 0V and its gate pulled up by the photodiode would conduct fully in the dark.
+    void fibreReceiverUsesAnEnhancementMosfet() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(13);
+        QList<double> segmentXs;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            const QRectF r = QRectF(op.p1, op.p2).normalized();
+            if (op.kind == picture::DrawOp::FilledBox && r.width() > 2 && r.width() < 6 && r.height() > 7 &&
+                r.height() < 14)
+                segmentXs << r.left();
+        }
+        bool brokenChannel = false;
+        for (double x : segmentXs) brokenChannel = brokenChannel || segmentXs.count(x) == 3;
+        QVERIFY(brokenChannel);
+    }
+
     // FM rejects amplitude noise far better than AM, but no broadcast system is free of noise.
     void fmTheoryClaimsNoMiracle() {
         testsupport::ShellFixture fx(true);
