@@ -351,10 +351,15 @@ void SCR::TimeDelayPage() {
         if (!pic) return;
         const double yScale = drawing::YScale;
         const QColor charge = drawing::paletteColour(chargeColour), discharge = drawing::paletteColour(dischargeColour);
-        // C1 rises to the trigger point (y 138) and the gate holds it there; released, it falls from there.
+        // C1 rises to the trigger point (y 138, 0.7V above the axis at 195) and the gate holds it there; released,
+        // it falls from there. The 0.7V is only 12% of the 6V it charges towards, so the rise up to the delay line
+        // at x 85 is the first, almost straight part of the charge curve 6(1 - e^(-t/CR)).
+        const double delayFraction = std::log(6 / 5.3);
         for (int k = 0; k <= 160; ++k) {
-            const double t = k / 100.0, decay = std::pow(10.0, -t);
-            pic->PSet(t * 75 + 52, std::max(138.0, 90 * decay + 105) * yScale, charge);
+            const double t = k / 100.0, decay = std::pow(10.0, -t), x = t * 75 + 52;
+            const double reached = std::min(1.0, (x - 52) / 33);
+            const double volts = 6 * (1 - std::exp(-reached * delayFraction));
+            pic->PSet(x, (195 - volts / 0.7 * 57) * yScale, charge);
             pic->PSet(t * 75 + 172, (195 - 57 * decay) * yScale, discharge);
         }
     });
