@@ -122,7 +122,8 @@ const QString& channelBMessage() {
 }
 
 void sendTimeSlot(Multiplexer& m) {
-    if (m.countA + m.countB > 20) {
+    // One slot for each character of the two messages: the 22nd sends B's last character, "v".
+    if (m.countA + m.countB >= channelAMessage().size() + channelBMessage().size()) {
         m.finished = true;
         return;
     }

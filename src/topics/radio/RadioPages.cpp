@@ -964,15 +964,14 @@ void Radio::DrawSignalMultiplexer() {
     text(525, 210, QStringLiteral("Message B"), 2);
     text(80, 197, channelBMessage(), 2);
 
+    // Each output channel keeps what the demultiplexer has handed it, whichever channel is switched in now.
+    text(525, 50, channelAMessage().left(Multiplex.countA), 12);
+    text(525, 197, channelBMessage().left(Multiplex.countB), 2);
     if (Multiplex.finished) {
         text(255, 50, QStringLiteral("Transmission finished."), 14);
     } else {
         if (QPushButton* b = trigger(0))
             b->setText(Multiplex.channelB ? QStringLiteral("Input/Output A") : QStringLiteral("Input/Output B"));
-        if (Multiplex.channelB)
-            text(525, 197, channelOutput(Multiplex), 2);
-        else
-            text(525, 50, channelOutput(Multiplex), 12);
         text(255, 50, Multiplex.sequence, 14);
     }
     const int up = Multiplex.channelB ? 0 : -1;

@@ -415,12 +415,19 @@ private slots:
         QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Clear"));
         w->results();
         QCOMPARE(w->Multiplex.sequence, QStringLiteral("a"));
-        for (int i = 0; i < 20; ++i) click(w, 0);
-        QCOMPARE(w->Multiplex.sequence, QStringLiteral("albmcndoepfqgrhsitjuk"));
+        click(w, 0);
+        // Switched to B, output A keeps the "a" it received.
+        QVERIFY(drawn(w, "a") && drawn(w, "l"));
+        // 22 slots carry both 11-character messages: B's last "v" is sent before the transmission finishes.
+        for (int i = 1; i < 21; ++i) click(w, 0);
+        QCOMPARE(w->Multiplex.sequence, QStringLiteral("albmcndoepfqgrhsitjukv"));
         QVERIFY(!drawn(w, "Transmission finished."));
         click(w, 0);
         QVERIFY(drawn(w, "Transmission finished."));
-        QVERIFY(!drawn(w, "albmcndoepfqgrhsitjuk"));
+        // Both channels keep their separated messages at the end.
+        QCOMPARE(texts(w->Picture1).count("abcdefghijk"), 2);  // the source's and output A's
+        QCOMPARE(texts(w->Picture1).count("lmnopqrstuv"), 2);
+        QVERIFY(!drawn(w, "albmcndoepfqgrhsitjukv"));
         // Clear starts again and sends at once on the selected channel.
         click(w, 1);
         QCOMPARE(w->Multiplex.sequence, w->Multiplex.channelB ? QStringLiteral("l") : QStringLiteral("a"));
@@ -429,13 +436,14 @@ private slots:
     void multiplexerOneChannel() {
         testsupport::ShellFixture fx(true);
         Radio* w = open(12);
-        // Staying on channel A: after its 11 characters nothing more is sent, the limit comes after 21 slots.
+        // Staying on channel A: after its 11 characters nothing more is sent, the limit comes after 22 slots (one
+        // for each character of the two messages).
         for (int i = 0; i < 20; ++i) {
             click(w, 1);
             QCOMPARE(w->Multiplex.sequence, QStringLiteral("a"));
         }
         topics::radio::Multiplexer m;
-        for (int i = 0; i < 21; ++i) topics::radio::sendTimeSlot(m);
+        for (int i = 0; i < 22; ++i) topics::radio::sendTimeSlot(m);
         QCOMPARE(m.sequence, QStringLiteral("abcdefghijk"));
         QVERIFY(!m.finished);
         QCOMPARE(topics::radio::channelOutput(m), QStringLiteral("abcdefghijk"));
