@@ -392,15 +392,18 @@ void PowerSupply::HalfWaveRectifierPage() {
     calculationFraction(30, T("Peak Current"), N(InputVolts) + T(" - 0.6"),
                         N(LoadResistance) + T(" + ") + N(SeriesResistance),
                         T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
+    // The current keeps six figures in the lines that use it, so 0.0660 x 5 and 0.0660 / 0.005 do not stand
+    // under 330.23mV and 13.21V (they give 330 and 13.20).
+    const QString current = QString::number(r.current, 'g', 6);
     text(10, 60,
-         T("Voltage drop Rs = ") + N(r.current) + T(" ") + x + T(" ") + N(SeriesResistance) + T(" = ") +
+         T("Voltage drop Rs = ") + current + T(" ") + x + T(" ") + N(SeriesResistance) + T(" = ") +
              N(r.seriesDrop) + T(" = ") + VoltageText(r.seriesDrop),
          c);
     text(10, 90,
          T("Peak load Voltage = ") + N(InputVolts) + T(" - (") + N(r.seriesDrop) + T(" + 0.6) = ") + N(r.loadVolts) +
              T(" = ") + VoltageText(r.loadVolts),
          c);
-    calculationFraction(120, T("Ripple Voltage"), N(r.current), T("50 ") + x + T(" ") + N(SmoothingCapacitance),
+    calculationFraction(120, T("Ripple Voltage"), current, T("50 ") + x + T(" ") + N(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }

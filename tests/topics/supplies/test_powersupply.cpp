@@ -227,7 +227,10 @@ private slots:
                                                   "Voltage drop Rs = 330.23mV", "Voltage Ripple p-p = 13.21V",
                                                   "Ripple Voltage."}
                                    << QStringList{"Peak load Voltage = 100 - (0.330 + 0.6) = 99.07 = 99.07V",
-                                                  "100 - 0.6"};
+                                                  "100 - 0.6",
+                                                  // six figures: 0.0660 x 5 would not give 330.23mV
+                                                  "Voltage drop Rs = 0.0660465 \u00d7 5 = 0.330 = 330.23mV",
+                                                  "0.0660465"};
         QTest::newRow("bridge") << 1 << "Full Wave Bridge Rectifier."
                                 << QStringList{"AC Input V", "Resistor Load", "Smoothing C"}
                                 << QStringList{"100V", "1.50k", "100\u00b5F"}
