@@ -79,8 +79,9 @@ const kit::TheoryNotes kTheory[] = {
      "with very few carriers, holding only the fixed ions (negative acceptors on the p side, positive donors on the "
      "n side): the depletion region.\n\n"
      "An atom that has gained or lost an electron carries a charge and is called an 'ion'.",
-     "The depletion region acts as a poor insulator. Forward bias (the p-type material to the battery's +) makes it "
-     "contract until the diode's resistance is only a few ohms; reverse bias expands it to a very high resistance.",
+     "The depletion region, with almost no free carriers, acts as an insulator. Forward bias (the p-type material "
+     "to the battery's +) makes it contract until the diode's resistance is only a few ohms; reverse bias expands "
+     "it to a very high resistance.",
      "The I, V curve shows a typical forward and reverse characteristic."},
     {"The circuit shows a diode either forward or reverse biased, with alternative symbols for the diode.",
      "Forward biased (anode positive) the diode conducts and the lamp lights; its forward resistance is typically "

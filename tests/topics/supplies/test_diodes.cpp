@@ -305,6 +305,10 @@ private slots:
         for (int page = 0; page < 5; ++page) {
             theoryPage(page)->TheoryButton();
             QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+            // Having almost no free carriers, the depletion region insulates (not "a poor insulator").
+            if (page == 0)
+                QVERIFY(shell::TheoryText3.startsWith(
+                    "The depletion region, with almost no free carriers, acts as an insulator."));
         }
     }
 };
