@@ -391,7 +391,7 @@ void ACmeasurement::AngularValuesPage() {
         text(penX() + 10, 50, QStringLiteral(" = ") + N(t1) + QStringLiteral(" = ") + TimeText(t1), kCalculationColour);
     text(10, 75,
          QStringLiteral("V(") + phi() + QStringLiteral(") = ") + N(peak) + QStringLiteral(" ") + times() +
-             QStringLiteral(" SIn(") + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") +
+             QStringLiteral(" Sin(") + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") +
              VoltageText(v),
          kCalculationColour);
 }

@@ -85,7 +85,7 @@ private slots:
                                  << QStringList{"V Peak = 100V", "Frequency = 50Hz", u("V(ø) = 86.60V"), "t = 20ms",
                                                 "t1 = 3.33ms"}
                                  << QStringList{"= 0.02 = 20ms", "= 0.00333 = 3.33ms",
-                                                u("V(ø) = 100 × SIn(60) = 86.60 = 86.60V")}
+                                                u("V(ø) = 100 × Sin(60) = 86.60 = 86.60V")}
                                  << 148 << 15;
         QTest::newRow("frequency") << kMeasurement + 5 << "AC MEASUREMENTS:   Frequency Measurement."
                                    << QStringList{"Period t"} << QStringList{"2ms"}
