@@ -624,7 +624,7 @@ void Inductance::RlTimeConstantPage() {
     }
 
     fraction(460, 260, QStringLiteral("Time Constant T"), true, QStringLiteral("L"), QStringLiteral("R"), 6, 8, true);
-    text(50, 260, QStringLiteral("To find current through L when t1 = "), 1, 8, true);
+    text(50, 260, QStringLiteral("To find voltage across L when t1 = "), 1, 8, true);
     text(penX() + 10, 260, values::TimeText(tc.t1), 1, 8, true);
     // The coil takes the whole supply at the switch-on and its voltage then decays as the current builds up;
     // V(1 - e^(-t1/T)) is the resistor's share.

@@ -731,7 +731,7 @@ private slots:
         // The entered time stays stored; the page works with at most five time constants.
         QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025 : t1.toDouble());
         QVERIFY2(findText(w->Calcbox, voltage), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
-        const picture::DrawOp* label = findText(w->Picture1, "To find current through L when t1 =");
+        const picture::DrawOp* label = findText(w->Picture1, "To find voltage across L when t1 =");
         QVERIFY(label);
         bool timeFound = false;
         for (const picture::DrawOp* op : w->Picture1->texts())
