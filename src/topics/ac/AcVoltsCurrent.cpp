@@ -163,8 +163,8 @@ void AcVoltsCurrent::TheoryButton() {
          "change their phase relationship.",
          "The capacitor's reactance, its AC resistance, follows from Ohm's law, Xc = V \xc3\xb7 I.", nullptr},
         {"A current flowing through a series circuit with an inductor develops a voltage across the coil that leads "
-         "the current by 90\xc2\xb0, because the current cannot change instantly against the opposition of the "
-         "magnetic field built up round the coil.",
+         "the current by 90\xc2\xb0: the EMF induced in the coil opposes every change of current (Lenz's law) and is "
+         "greatest where the current changes fastest, as it passes through zero.",
          "Voltages that peak to the left of the current waveform lead by 90\xc2\xb0. The inductor's reactance, its AC "
          "resistance, follows from AC Ohm's law, XL = V \xc3\xb7 I.",
          nullptr, nullptr},

@@ -222,7 +222,7 @@ void RCLparallel::TheoryButton() {
          "the inductive reactance XL at the applied frequency, and XL grows with the frequency.",
          "As IL falls compared with IR, the phase angle of the resultant gets smaller and approaches 0\xc2\xb0.",
          "As XL falls compared with R, the inductor carries a greater share of the current and the angle approaches "
-         "90\xc2\xb0, where the resistor ceases to have any significant effect.",
+         "-90\xc2\xb0, where the resistor ceases to have any significant effect.",
          "A negative phase angle marks a lagging, inductive, circuit."},
         {"The resultant current combines IR with the difference between IC and IL, found from the phasor diagram: "
          "IR forms the base of a right-angled triangle and IL - IC (or IC - IL) its perpendicular side.",
@@ -237,7 +237,8 @@ void RCLparallel::TheoryButton() {
          "180\xc2\xb0 out of phase with each other, so they partly cancel, or cancel completely when they are "
          "equal.",
          "A capacitor needs current to flow in before a voltage develops across it, so its current leads; an "
-         "inductor opposes the current with its magnetic flux, so its current lags: lag and lead.",
+         "inductor's induced EMF opposes every change of its current (Lenz's law), so its current lags: lag and "
+         "lead.",
          nullptr},
     };
     const int p = page();
