@@ -8,6 +8,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -276,10 +277,11 @@ void AcVoltsCurrent::SeriesRclPage() {
     text(390, 280, QStringLiteral("XL = Reactance L at applied frequency."), 0);
     text(390, 293, QStringLiteral("Xc = Reactance C at applied frequency."), 0);
 
-    // The waves share a height of 100 units; with no voltage at all they are drawn flat.
+    // The largest wave fills 35 of the 50 units each side of its axis, the others in proportion, so every wave
+    // stays inside its panel and clear of the captions; with no voltage at all they are drawn flat.
     const double voltages[] = {vR, vL, vC};
     double scale = 0;
-    divideInto(scale, 100, std::fabs(vR) + std::fabs(vL) + std::fabs(vC));
+    divideInto(scale, 35, std::max({std::fabs(vR), std::fabs(vL), std::fabs(vC)}));
     for (int i = 0; i < 3; ++i) {
         const RclPanel& p = kRclPanels[i];
         const double amplitude = std::floor(voltages[i] * scale);

@@ -13,6 +13,8 @@
 #include "topics/ac/AcVoltsCurrent.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
+
 using pagecheck::findText;
 using pagecheck::openPosition;
 using pagecheck::texts;
@@ -333,6 +335,34 @@ private slots:
         const double kept[] = {avc->Resistance, avc->CapacitiveReactance, avc->InductiveReactance};
         QCOMPARE(kept[page], 500.0);
         verifyFinite(w);
+    }
+
+    // However the three voltages compare, each wave stays between its axis' ends (130 to 230) and above the
+    // captions at 220.
+    void rclWavesStayInTheirPanels_data() {
+        QTest::addColumn<QString>("xl");
+        QTest::addColumn<QString>("xc");
+        QTest::newRow("defaults, VC largest") << "" << "";
+        QTest::newRow("VL largest") << "2000" << "1500";
+        QTest::newRow("VR largest") << "1" << "1";
+    }
+    void rclWavesStayInTheirPanels() {
+        QFETCH(QString, xl);
+        QFETCH(QString, xc);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 3);
+        if (!xl.isEmpty()) QVERIFY(pagecheck::enterValue(w, 2, xl));
+        if (!xc.isEmpty()) QVERIFY(pagecheck::enterValue(w, 3, xc));
+        const QColor waves[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(128, 0, 128)};
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.y() < 128 * 1.28) continue;
+            if (std::find(std::begin(waves), std::end(waves), op.colour) == std::end(waves)) continue;
+            ++segments;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 130 * 1.28 - 0.01 && y <= 218 * 1.28, qPrintable(QString::number(y / 1.28)));
+        }
+        QVERIFY(segments >= 90);
     }
 
     void zeroCurrentDrawsFlatRclWaves() {
