@@ -74,7 +74,8 @@ const TheoryNotes kTheory[] = {
      "a very large voltage spike, so other circuits are protected against it, usually by a reverse-biased "
      "(commutating) diode across the coil.",
      "The rate of change of the current sets the back-EMF, the reverse voltage across L, which can reach thousands "
-     "of volts: the faster S1 opens and S2 closes, and the higher R2, the higher the back-EMF.",
+     "of volts: the faster S1 breaks the current, the higher the back-EMF. Once S2 closes, the coil's current "
+     "flows on through R2, so the voltage there starts at I1 \xc3\x97 R2 and is higher the higher R2 is.",
      nullptr},
     {"The unit of inductance is the henry, symbol H: one henry induces an EMF of 1 V when the current through it "
      "changes by 1 A per second. I1 and I2 are two values of the current.",
