@@ -209,10 +209,11 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("changedTexts");
         const QString uF = kMicro + "F";
-        QTest::newRow("capacitor reactance")
+        QTest::newRow("capacitor reactance, heading range and maximum as charted")
             << "Capacitors" << 0 << "CAPACITORS:   Capacitor Reactance." << QStringList{"Capacitor C", "Frequency F"}
             << QStringList{"C = 1" + uF, "Reactance of 1" + uF + " at 1kHz", "Xc = 159.15R"} << QStringList{"= 159.15R"}
-            << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 0.001Hz to 10kHz"} << 4 << 0
+            << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 200Hz to 10kHz",
+                           "Max Reactance = 795.77R"} << 4 << 0
             << "0.1" << QStringList{"Xc = 1.59k"};
         QTest::newRow("inductor reactance")
             << "Inductors" << 0 << "INDUCTORS:   Inductive Reactance." << QStringList{"Inductance L", "Frequency"}
@@ -526,7 +527,7 @@ private slots:
         QTest::newRow("capacitive reactance") << "Capacitors" << 0 << 3 << "falls in inverse proportion to it";
         QTest::newRow("reactance graphs") << "Inductors" << 0 << 2 << "Xc falls in inverse proportion";
         QTest::newRow("the henry") << "Inductance" << 1 << 1 << "the henry, symbol H";
-        QTest::newRow("back EMF") << "Inductance" << 0 << 3 << "the higher R2, the higher the back-EMF";
+        QTest::newRow("back EMF: switching speed, then I1 R2") << "Inductance" << 0 << 3 << "starts at I1 × R2 and is higher the higher R2 is";
         QTest::newRow("Lenz's law") << "Inductance" << 3 << 1 << "opposes the change of current (Lenz's law)";
     }
     void theoryAsTheSubjectTeaches() {
