@@ -350,10 +350,19 @@ void Inductance::CoilCurrentCurves() {
     text(365, 85, QStringLiteral("+"), 0, 10, true);
     setPointWidth(2);
     const double y = drawing::YScale;
-    forEachCurveStep(
-        [&](double c) { palettePoint(400 + 50 * c, ((2.5 - (1 - decay(c))) * 100 - 75) * y, SwitchClosed ? 9 : 7); });
-    forEachCurveStep(
-        [&](double c) { palettePoint(480 + 50 * c, ((2.5 - (decay(c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2); });
+    // Both curves share one time scale. The current builds up with L / R1 and decays through R2 with L / R2, so the
+    // curve through the smaller resistor spans its width and the other runs as many times faster as its resistor
+    // is larger (R1 = 20 R2 decays twenty times slower than it built up); a far faster one is drawn as a step.
+    static constexpr double kInstant = 40;
+    const double r1 = std::fabs(SeriesResistance), r2 = std::fabs(DecayResistance), slow = std::min(r1, r2);
+    const auto speed = [slow](double r) { return slow > 0 ? std::min(r / slow, kInstant) : 1.0; };
+    const double buildSpeed = speed(r1), decaySpeed = speed(r2);
+    forEachCurveStep([&](double c) {
+        palettePoint(400 + 50 * c, ((2.5 - (1 - decay(buildSpeed * c))) * 100 - 75) * y, SwitchClosed ? 9 : 7);
+    });
+    forEachCurveStep([&](double c) {
+        palettePoint(480 + 50 * c, ((2.5 - (decay(decaySpeed * c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2);
+    });
     setPointWidth(1);
 }
 

@@ -543,6 +543,35 @@ private slots:
         for (const QString& n : notes) QVERIFY2(!n.contains("exponential"), qPrintable(n));
     }
 
+    // The current builds up through R1 (L / R1) and decays through R2 (L / R2) on one time scale, so the curve
+    // through the larger resistor runs its course as many times faster.
+    void coilCurvesFollowTheResistors_data() {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<double>("ratio");  // how many times faster the build-up runs than the decay
+        QTest::newRow("defaults, R1 = 20 R2") << "" << "" << 20.0;
+        QTest::newRow("equal") << "" << "500" << 1.0;
+        QTest::newRow("R2 = 4 R1") << "" << "2000" << 0.25;
+    }
+    void coilCurvesFollowTheResistors() {
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(double, ratio);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        if (!r1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 2, r1));
+        if (!r2.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, r2));
+        w->Trigger[0]->click();
+        const auto build = reactivetest::points(w->Picture1, drawing::colourOf(9));
+        const auto fall = reactivetest::points(w->Picture1, QColor(192, 192, 192));  // the palette's light grey
+        QCOMPARE(int(build.size()), 161);
+        QCOMPARE(int(fall.size()), 161);
+        // The part of each step still to go, a twentieth of the way along.
+        const double buildLeft = (build[5].y() / 1.28 - 75) / 100, fallLeft = (182 - fall[5].y() / 1.28) / 100;
+        const double measured = std::log(buildLeft) / std::log(fallLeft);
+        QVERIFY2(qAbs(measured / ratio - 1) < 0.05, qPrintable(QString::number(measured)));
+    }
+
     void fieldTicksInOrder_data() {
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("caption");
