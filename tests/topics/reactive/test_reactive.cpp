@@ -309,11 +309,11 @@ private slots:
                                << QStringList{"Battery Voltage = 10V", "Initial Charge I1 = 10mA",
                                               "Initial Discharge I2 = 2mA", "I1"}
                                << QStringList{"= 0.01 = 10mA", "= 0.002 = 2mA"} << 15 << 148;
-        QTest::newRow("value") << 3 << "Calculating Capacitor Value."
+        QTest::newRow("value, tantalum pentoxide k 27") << 3 << "Calculating Capacitor Value."
                                << QStringList{"Plate Area cm\u00b2", "Spacing mm", "Dielectric k"}
                                << QStringList{"300cm\u00b2", "2mm", "8"} << QStringList{}
                                << QStringList{"A = 300cm\u00b2", "d = 2mm", "Dielectric Constant = 8",
-                                              "Capacitance = 1.06nF", "Mica", "8.0", "Plate Area."}
+                                              "Capacitance = 1.06nF", "Mica", "8.0", "Plate Area.", "27"}
                                << QStringList{"= 1062.50 = 1.06nF", "1.12941 \u00d7 2"} << 15 << 148;
         QTest::newRow("charge") << 4 << "Calculating Capacitor Charge." << QStringList{"Capacitance", "Voltage", "Time"}
                                 << QStringList{"10" + uF, "10V", "100ms"} << QStringList{}
