@@ -94,10 +94,11 @@ const TheoryNotes kTheory[] = {
      "the collapse repeat as the switches are operated in turn.",
      nullptr},
     {"Closing S1 lets a current flow from the battery through the resistor and build up a magnetic field in L.",
-     "The time the coil takes to reach saturation depends on R and L: one time constant is reached at 63% of the "
+     "The time the coil's current takes to reach its steady state depends on R and L: one time constant is "
+     "reached at 63% of the "
      "steady-state current, and the whole process takes about five time constants.",
-     "The current at any moment is read from the waveform at that time. When t1 is one fifth of the total "
-     "saturation time, the current in L is 63% of its maximum.",
+     "The current at any moment is read from the waveform at that time. When t1 is one fifth of the time to the "
+     "steady state, the current in L is 63% of its maximum.",
      nullptr},
 };
 
@@ -590,7 +591,7 @@ void Inductance::RlTimeConstantPage() {
     const double v = AppliedVoltage, l = CoilInductance, r = SeriesResistance;
     double tau = 0;
     divideInto(tau, l, r);
-    // Beyond saturation t1 counts as five time constants; the entered time stays as entered.
+    // Beyond the steady state t1 counts as five time constants; the entered time stays as entered.
     const TimeConstant tc = timeConstantAt(v, r, tau, TimeInterval);
     commands(180, 75, QStringLiteral("c0 u35 r38 br30 r32 bd102 l100 u38"));
     battery(180, 73, 3, true);

@@ -738,7 +738,7 @@ private slots:
         QTest::newRow("two time constants") << "0.001"
                                             << ""
                                             << "1ms" << 140.0 << "= 13.53V";
-        QTest::newRow("beyond saturation") << "0.01"
+        QTest::newRow("beyond the steady state") << "0.01"
                                            << ""
                                            << "2.50ms" << 170.0 << "= 673.79mV";
         QTest::newRow("then a larger L") << "0.01"
