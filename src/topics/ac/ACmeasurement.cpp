@@ -177,7 +177,7 @@ void ACmeasurement::TheoryButton() {
                 "cycle. The amplitude of the wave is measured as its peak, its peak-to-peak or its RMS "
                 "(root-mean-square) value.",
                 "The RMS value has the same energy content, the same heating effect, as a DC voltage or current of "
-                "that value. 250V AC mains has a peak value of about 350V and a peak-to-peak value of 700V.",
+                "that value. 250V AC mains has a peak value of about 354V and a peak-to-peak value of about 707V.",
                 "AC voltages and currents are taken as RMS values unless stated otherwise. The formulae convert one "
                 "measure into the others.",
                 nullptr});
@@ -199,7 +199,7 @@ void ACmeasurement::TheoryButton() {
             showTheory(std::array<const char*, 4>{
                 "A sine wave has two parameters, its amplitude and its frequency. Its instantaneous values of V or I "
                 "occur throughout the cycle.",
-                "The angular value is the amplitude at a particular angle within the 360\xc2\xb0 of the cycle.",
+                "The angular value is the instantaneous value at a particular angle within the 360\xc2\xb0 of the cycle.",
                 "Angular values do not depend on the frequency, but the time t1 taken to reach the angle is useful: "
                 "it is, for example, the turn-on time of an SCR or thyristor power regulator, varied with the "
                 "power the load demands.",
