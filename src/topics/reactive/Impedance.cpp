@@ -93,7 +93,8 @@ const TheoryNotes kTheory[] = {
     {"The current through L lags IR by 90\u00b0. The resulting negative phase angle depends on R and XL, and V "
      "divided by Z gives the total current.",
      "IR and IL cannot be added directly because of their 90\u00b0 phase angle.",
-     "The formula for Z is derived from that of resistors in parallel.",
+     "The formula for Z is that of resistors in parallel, product over sum, but with R and XL added by "
+     "Pythagoras' theorem, because their currents are at 90\xc2\xb0.",
      "The circuit is inductive, so the phase angle is negative."},
     {"The RCL parallel circuit is two reactances, Xc and XL, whose currents are in phase opposition, in parallel "
      "with a resistor. Z = V / resultant I.",
