@@ -199,7 +199,8 @@ void ACmeasurement::TheoryButton() {
             showTheory(std::array<const char*, 4>{
                 "A sine wave has two parameters, its amplitude and its frequency. Its instantaneous values of V or I "
                 "occur throughout the cycle.",
-                "The angular value is the instantaneous value at a particular angle within the 360\xc2\xb0 of the cycle.",
+                "The angular value is the instantaneous value at a particular angle within the 360\xc2\xb0 of the "
+                "cycle.",
                 "Angular values do not depend on the frequency, but the time t1 taken to reach the angle is useful: "
                 "it is, for example, the turn-on time of an SCR or thyristor power regulator, varied with the "
                 "power the load demands.",

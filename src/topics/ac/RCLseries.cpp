@@ -319,14 +319,12 @@ void RCLseries::RclCircuitPage() {
     const int x = inductive ? 420 : 320;
     // With VC the greater the difference is written VC - VL, so the angle is minus its arctangent: the
     // voltage lags the current.
-    const QString arcTan =
-        VC > VL ? QStringLiteral(" = -tansup(-1) ") : QStringLiteral(" = tansup(-1) ");
+    const QString arcTan = VC > VL ? QStringLiteral(" = -tansup(-1) ") : QStringLiteral(" = tansup(-1) ");
     squareRoot(x, 260, QStringLiteral("Resultant"), true,
                QStringLiteral("(") + first + QStringLiteral(" - ") + second + QStringLiteral(")") + squared() +
                    QStringLiteral(" + VR") + squared(),
                9, 8, true);
-    fraction(x, 290,
-             (inductive ? QStringLiteral("Phase Angle ") : QStringLiteral("Phase Angle")) + phi() + arcTan,
+    fraction(x, 290, (inductive ? QStringLiteral("Phase Angle ") : QStringLiteral("Phase Angle")) + phi() + arcTan,
              false, first + QStringLiteral(" - ") + second, QStringLiteral("VR"), 4, 8, true);
 
     beginCalculation(*this);

@@ -450,9 +450,8 @@ void Capacitance::CapacitorValuePage() {
     text(370, 15, QStringLiteral("Typical Dielectric"), 0, 8, true);
     text(350, 30, QStringLiteral("Constants.  Symbol k"), 0, 8, true);
     // A tantalum capacitor's dielectric is its anodised tantalum pentoxide film, k about 27.
-    static const char* const kDielectrics[][2] = {{"Air", "1.0"},         {"Ceramic", "10"}, {"Glass", "6.0"},
-                                                  {"Mica", "8.0"},        {"Polystyrene", "2.5"},
-                                                  {"Tantalum", "27"}};
+    static const char* const kDielectrics[][2] = {{"Air", "1.0"},  {"Ceramic", "10"},      {"Glass", "6.0"},
+                                                  {"Mica", "8.0"}, {"Polystyrene", "2.5"}, {"Tantalum", "27"}};
     for (int i = 0; i < 6; ++i) {
         text(370, 45 + 15 * i, QString::fromLatin1(kDielectrics[i][0]), 0);
         text(450, 45 + 15 * i, QString::fromLatin1(kDielectrics[i][1]), 0);

@@ -342,9 +342,12 @@ private slots:
     void rclWavesStayInTheirPanels_data() {
         QTest::addColumn<QString>("xl");
         QTest::addColumn<QString>("xc");
-        QTest::newRow("defaults, VC largest") << "" << "";
-        QTest::newRow("VL largest") << "2000" << "1500";
-        QTest::newRow("VR largest") << "1" << "1";
+        QTest::newRow("defaults, VC largest") << ""
+                                              << "";
+        QTest::newRow("VL largest") << "2000"
+                                    << "1500";
+        QTest::newRow("VR largest") << "1"
+                                    << "1";
     }
     void rclWavesStayInTheirPanels() {
         QFETCH(QString, xl);

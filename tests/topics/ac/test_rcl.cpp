@@ -103,14 +103,13 @@ private slots:
                                                    u("Resultant Phase = 71.57°")}
                                     << QStringList{"= 15.81 = 15.81V", u("= 71.57°")}
                                     << QStringList{"VL = 25V", "Resultant Voltage = 15.81V"} << "V" << 148 << 31;
-        QTest::newRow("rc voltages, lagging angle and VC = -V sin") << kSeries + 3 << "RCL SERIES:   Series RC Voltages."
-                                     << QStringList{"Voltage VR", "Voltage VC"} << QStringList{"45V", "60V"}
-                                     << QStringList{"Applied Voltage V = 75V", u("Angle ø = -53.13°"), "Hypotenuse",
-                                                    "Vc"}
-                                     << QStringList{"= 75 = 75V", u("= -53.13°"), u("VR = V × Cos (-53.13) = 45 = 45V"),
-                                                    u("VC = -V × Sin (-53.13) = 60 = 60V"),
-                                                    u("Phase angle ø= -tan")}
-                                     << QStringList{} << QString() << 167 << 15;
+        QTest::newRow("rc voltages, lagging angle and VC = -V sin")
+            << kSeries + 3 << "RCL SERIES:   Series RC Voltages." << QStringList{"Voltage VR", "Voltage VC"}
+            << QStringList{"45V", "60V"}
+            << QStringList{"Applied Voltage V = 75V", u("Angle ø = -53.13°"), "Hypotenuse", "Vc"}
+            << QStringList{"= 75 = 75V", u("= -53.13°"), u("VR = V × Cos (-53.13) = 45 = 45V"),
+                           u("VC = -V × Sin (-53.13) = 60 = 60V"), u("Phase angle ø= -tan")}
+            << QStringList{} << QString() << 167 << 15;
         QTest::newRow("rc phase angle") << kSeries + 4 << "RCL SERIES:   Series RC Phase Angle."
                                         << QStringList{"Resistor R", "Reactance Xc"} << QStringList{"3k", "5k"}
                                         << QStringList{"Impedance Z = 5.83k", u("Angle ø = -59.04°"), ")"}
@@ -203,24 +202,30 @@ private slots:
         QTest::addColumn<QString>("phase");
         QTest::addColumn<bool>("bracket");
         QTest::addColumn<QString>("arcTan");  // the phase line's arctangent, signed as the angle is
-        QTest::newRow("series, VL above VC") << kSeries + 2 << 1 << 2 << "10"
-                                             << "25"
-                                             << "(VL - VC)" << 420 << u("Resultant Phase = 71.57°") << false << u("Phase Angle ø = tan");
+        QTest::newRow("series, VL above VC")
+            << kSeries + 2 << 1 << 2 << "10"
+            << "25"
+            << "(VL - VC)" << 420 << u("Resultant Phase = 71.57°") << false << u("Phase Angle ø = tan");
         QTest::newRow("series, equal") << kSeries + 2 << 1 << 2 << "25"
                                        << "25"
-                                       << "(VC - VL)" << 320 << u("Resultant Phase =  0°") << false << u("Phase Angle ø = tan");
-        QTest::newRow("series, VL below VC: minus the arctangent of VC - VL") << kSeries + 2 << 1 << 2 << "30"
-                                             << "25"
-                                             << "(VC - VL)" << 320 << u("Resultant Phase = -45°") << false << u("Phase Angle ø = -tan");
-        QTest::newRow("parallel, IL above IC") << kParallel + 2 << 0 << 1 << "0.085"
-                                               << "0.18"
-                                               << "(IL - IC)" << 200 << u("Resultant ø = -25.41°") << true << u("Resultant ø = -(tan");
+                                       << "(VC - VL)" << 320 << u("Resultant Phase =  0°") << false
+                                       << u("Phase Angle ø = tan");
+        QTest::newRow("series, VL below VC: minus the arctangent of VC - VL")
+            << kSeries + 2 << 1 << 2 << "30"
+            << "25"
+            << "(VC - VL)" << 320 << u("Resultant Phase = -45°") << false << u("Phase Angle ø = -tan");
+        QTest::newRow("parallel, IL above IC")
+            << kParallel + 2 << 0 << 1 << "0.085"
+            << "0.18"
+            << "(IL - IC)" << 200 << u("Resultant ø = -25.41°") << true << u("Resultant ø = -(tan");
         QTest::newRow("parallel, equal") << kParallel + 2 << 0 << 1 << "0.18"
                                          << "0.18"
-                                         << "(IC - IL)" << 200 << u("Resultant ø =  0°") << false << u("Resultant ø = tan");
-        QTest::newRow("parallel, IL below IC") << kParallel + 2 << 0 << 1 << "0.38"
-                                               << "0.18"
-                                               << "(IC - IL)" << 200 << u("Resultant ø =  45°") << false << u("Resultant ø = tan");
+                                         << "(IC - IL)" << 200 << u("Resultant ø =  0°") << false
+                                         << u("Resultant ø = tan");
+        QTest::newRow("parallel, IL below IC")
+            << kParallel + 2 << 0 << 1 << "0.38"
+            << "0.18"
+            << "(IC - IL)" << 200 << u("Resultant ø =  45°") << false << u("Resultant ø = tan");
     }
     void reactiveCases() {
         QFETCH(int, position);

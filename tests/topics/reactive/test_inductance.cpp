@@ -213,8 +213,8 @@ private slots:
             << "Capacitors" << 0 << "CAPACITORS:   Capacitor Reactance." << QStringList{"Capacitor C", "Frequency F"}
             << QStringList{"C = 1" + uF, "Reactance of 1" + uF + " at 1kHz", "Xc = 159.15R"} << QStringList{"= 159.15R"}
             << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 200Hz to 10kHz",
-                           "Max Reactance = 795.77R"} << 4 << 0
-            << "0.1" << QStringList{"Xc = 1.59k"};
+                           "Max Reactance = 795.77R"}
+            << 4 << 0 << "0.1" << QStringList{"Xc = 1.59k"};
         QTest::newRow("inductor reactance")
             << "Inductors" << 0 << "INDUCTORS:   Inductive Reactance." << QStringList{"Inductance L", "Frequency"}
             << QStringList{"L = 250mH",
@@ -527,7 +527,8 @@ private slots:
         QTest::newRow("capacitive reactance") << "Capacitors" << 0 << 3 << "falls in inverse proportion to it";
         QTest::newRow("reactance graphs") << "Inductors" << 0 << 2 << "Xc falls in inverse proportion";
         QTest::newRow("the henry") << "Inductance" << 1 << 1 << "the henry, symbol H";
-        QTest::newRow("back EMF: switching speed, then I1 R2") << "Inductance" << 0 << 3 << "starts at I1 × R2 and is higher the higher R2 is";
+        QTest::newRow("back EMF: switching speed, then I1 R2")
+            << "Inductance" << 0 << 3 << "starts at I1 × R2 and is higher the higher R2 is";
         QTest::newRow("Lenz's law") << "Inductance" << 3 << 1 << "opposes the change of current (Lenz's law)";
     }
     void theoryAsTheSubjectTeaches() {
@@ -549,9 +550,12 @@ private slots:
         QTest::addColumn<QString>("r1");
         QTest::addColumn<QString>("r2");
         QTest::addColumn<double>("ratio");  // how many times faster the build-up runs than the decay
-        QTest::newRow("defaults, R1 = 20 R2") << "" << "" << 20.0;
-        QTest::newRow("equal") << "" << "500" << 1.0;
-        QTest::newRow("R2 = 4 R1") << "" << "2000" << 0.25;
+        QTest::newRow("defaults, R1 = 20 R2") << ""
+                                              << "" << 20.0;
+        QTest::newRow("equal") << ""
+                               << "500" << 1.0;
+        QTest::newRow("R2 = 4 R1") << ""
+                                   << "2000" << 0.25;
     }
     void coilCurvesFollowTheResistors() {
         QFETCH(QString, r1);
@@ -739,8 +743,8 @@ private slots:
                                             << ""
                                             << "1ms" << 140.0 << "= 13.53V";
         QTest::newRow("beyond the steady state") << "0.01"
-                                           << ""
-                                           << "2.50ms" << 170.0 << "= 673.79mV";
+                                                 << ""
+                                                 << "2.50ms" << 170.0 << "= 673.79mV";
         QTest::newRow("then a larger L") << "0.01"
                                          << "10"
                                          << "10ms" << 125.0 << "= 60.65V";
