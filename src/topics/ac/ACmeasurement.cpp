@@ -453,7 +453,7 @@ void ACmeasurement::PeriodPage() {
     line(2, 150, 200, 180, 0, 9);
     if (havePeriod) {
         horizontalDimension(150, 53, 118, 2, QStringLiteral("Period ") + TimeText(period), true, true);
-        horizontalDimension(150, 83, 59, 5, QStringLiteral("Period ") + TimeText(half), true, true);
+        horizontalDimension(150, 83, 59, 5, QStringLiteral("Half Cycle ") + TimeText(half), true, true);
     }
     text(105, 85, QStringLiteral("+") + VoltageText(peak), 9);
     text(110, 205, QStringLiteral("-") + VoltageText(peak), 9);

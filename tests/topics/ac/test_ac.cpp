@@ -93,10 +93,12 @@ private slots:
                                    << QStringList{"Period t"} << QStringList{"2ms"}
                                    << QStringList{"Period t = 2ms", "Frequency = 500Hz"}
                                    << QStringList{"0.002", "= 500 = 500Hz"} << 148 << 15;
-        QTest::newRow("period") << kMeasurement + 6 << "AC MEASUREMENTS:   Period of AC Sine Wave."
-                                << QStringList{"Peak Amplitude", "Frequency"} << QStringList{"100V", "50Hz"}
-                                << QStringList{"Peak Amplitude = 100V", "Frequency = 50Hz", "+100V", "-100V"}
-                                << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"} << 148 << 15;
+        QTest::newRow("period, the half cycle named so")
+            << kMeasurement + 6 << "AC MEASUREMENTS:   Period of AC Sine Wave."
+            << QStringList{"Peak Amplitude", "Frequency"} << QStringList{"100V", "50Hz"}
+            << QStringList{"Peak Amplitude = 100V", "Frequency = 50Hz", "+100V", "-100V",
+                           "Period 20ms",           "Half Cycle 10ms"}
+            << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"} << 148 << 15;
         QTest::newRow("resistor") << kVoltsCurrent
                                   << "AC VOLTAGE AND CURRENT:   Resistor, Voltage and Current Relationship."
                                   << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
