@@ -283,9 +283,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
 
     const QPoint dots[] = {{200, 38}, {200, 94}};
     junctionDots(dots);
-    // With no resistor current the capacitor's phasor stands alone, upright: it is drawn shorter so that it and its
-    // label stay below the list of values.
-    const double phasorSize = IR == 0 && !d.inductive ? 150 : 250;
+    // The phasors share 250 units in proportion to the currents, but the reactive one is never longer than 150, so
+    // that IC stays below the list of values and IL, with the resultant's label, above the picture's foot.
+    const double total = std::fabs(IR) + std::fabs(Ix);
+    const double phasorSize = std::fabs(Ix) > 0 ? std::min(250.0, 150 * total / std::fabs(Ix)) : 250.0;
     phasorDiagram({400, d.phasorY, phasorSize, d.inductive ? 0 : Ix, d.inductive ? Ix : 0, IR, d.inductive ? 15 : xColour,
                    d.inductive ? xColour : 15, rColour, zColour, d.inductive ? "" : "IC", d.inductive ? "IL" : "", "IR",
                    "Resultant"});

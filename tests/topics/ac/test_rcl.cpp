@@ -361,6 +361,34 @@ private slots:
 
     // No resistor current: the currents stay as entered, the resultant is the reactive current at a right angle,
     // the calculation shows no quotient, and a redraw changes nothing.
+    // However large the reactive current, its phasor stays between the list of values and the picture's foot.
+    void parallelPhasorsStayInPlace_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("reactive");
+        QTest::newRow("rc defaults") << kParallel << "";
+        QTest::newRow("rc, IC 15 times IR") << kParallel << "3";
+        QTest::newRow("rl defaults") << kParallel + 1 << "";
+        QTest::newRow("rl, IL 15 times IR") << kParallel + 1 << "3";
+    }
+    void parallelPhasorsStayInPlace() {
+        QFETCH(int, position);
+        QFETCH(QString, reactive);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        if (!reactive.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, reactive));
+        int arms = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            // The upright phasors and the resultant near them, right of the circuit and below its heading.
+            if (op.kind != picture::DrawOp::Line || op.p1.x() < 395 || op.p1.x() > 430 || op.p2.x() < 395 ||
+                op.p2.x() > 430 || op.p1.y() == op.p2.y())
+                continue;
+            ++arms;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 155 && y <= 390, qPrintable(QString::number(y)));
+        }
+        QVERIFY(arms > 0);
+    }
+
     void zeroResistorCurrent_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("button");
