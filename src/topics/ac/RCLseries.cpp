@@ -324,7 +324,7 @@ void RCLseries::RclCircuitPage() {
                QStringLiteral("(") + first + QStringLiteral(" - ") + second + QStringLiteral(")") + squared() +
                    QStringLiteral(" + VR") + squared(),
                9, 8, true);
-    fraction(x, 290, (inductive ? QStringLiteral("Phase Angle ") : QStringLiteral("Phase Angle")) + phi() + arcTan,
+    fraction(x, 290, QStringLiteral("Phase Angle ") + phi() + arcTan,
              false, first + QStringLiteral(" - ") + second, QStringLiteral("VR"), 4, 8, true);
 
     beginCalculation(*this);
