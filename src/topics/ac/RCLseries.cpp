@@ -157,8 +157,8 @@ void RCLseries::TheoryButton() {
          "AC Ohm's law, VC = Xc \xc3\x97 I.",
          "Because VR and VC are 90\xc2\xb0 apart they cannot be added directly. The phasor diagram adds them and "
          "gives the resultant, or applied, voltage and its phase angle.",
-         "The resultant voltage is the voltage the circuit needs with these values: always greater than either VR "
-         "or VC on its own, yet less than their plain sum.",
+         "The resultant voltage is the voltage the circuit needs with these values: never less than VR or VC on "
+         "its own, nor more than their plain sum.",
          "In a capacitive circuit the phase angle of the resultant voltage lags the current, so it is shown "
          "negative."},
         {"The voltages across the resistor and the inductor are 90\xc2\xb0 apart and cannot be added directly. The "
