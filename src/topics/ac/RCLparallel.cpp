@@ -442,10 +442,12 @@ void RCLparallel::DrawRclWaveforms() {
                  kCalculationColour);
     }
 
-    // The three current amplitudes always add up to 75 units; with no current at all the waves are flat.
+    // The three current amplitudes add up to 75 units, but none is more than 47, the half-height of its panel, so
+    // one large current stays inside its axis; with no current at all the waves are flat.
     backToPicture(*this);
     const double total = std::fabs(double(IR)) + std::fabs(double(IC)) + std::fabs(double(IL));
-    const double k = total > 0 && std::isfinite(total) ? double(75 / total) : 0.0;
+    const double biggest = std::max({std::fabs(double(IR)), std::fabs(double(IC)), std::fabs(double(IL))});
+    const double k = total > 0 && std::isfinite(total) ? std::min(75 / total, 47 / biggest) : 0.0;
     const double amplitudes[] = {k * IR, k * IC, k * IL};
     for (int i = 0; i < 3; ++i) {
         const WavePanel& p = kWavePanels[i];

@@ -389,6 +389,23 @@ private slots:
         QVERIFY(arms > 0);
     }
 
+    // A current far larger than the others fills its panel but stays inside its axis (130 to 230).
+    void waveformPanelsHoldALargeCurrent() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kParallel + 3);
+        QVERIFY(pagecheck::enterValue(w, 2, "10"));  // Xc 10 R: IC 10 A against IR 100 mA and IL 20 mA
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != QColor(255, 0, 0)) continue;
+            if (op.p1.y() < 128 * 1.28 || op.p2.y() < 128 * 1.28) continue;  // the circuit and the leader above
+            if (op.p1.y() > 270 * 1.28 && op.p2.y() > 270 * 1.28) continue;  // the formula's bar below
+            ++segments;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 130 * 1.28 - 0.01 && y <= 230 * 1.28 + 0.01, qPrintable(QString::number(y / 1.28)));
+        }
+        QVERIFY2(segments >= 20, qPrintable(QString::number(segments)));
+    }
+
     void zeroResistorCurrent_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("button");
