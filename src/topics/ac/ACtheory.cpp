@@ -8,6 +8,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -329,9 +330,11 @@ void ACtheory::componentPage(int page) {
             inductorH(350, 240, 0);
             break;
     }
-    // With no voltage and no current the two curves are flat.
+    // The two amplitudes share 75 units, but neither is more than 48, so each wave stays inside the axis (50
+    // units each side); with no voltage and no current the two curves are flat.
     double k = 0;
-    divideInto(k, 75, std::fabs(v0) + std::fabs(1000 * i0));
+    if (divideInto(k, 75, std::fabs(v0) + std::fabs(1000 * i0)))
+        k = std::min(k, 48 / std::max(std::fabs(v0), std::fabs(1000 * i0)));
     const double vp = v0 * k, ip = 1000 * i0 * k;
     const double s = sinDegrees(angle), c = cosDegrees(angle);
     const double v = d.voltageByCosine ? -v0 * c : v0 * s;

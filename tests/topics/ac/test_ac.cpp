@@ -370,6 +370,34 @@ private slots:
         QVERIFY(segments >= 90);
     }
 
+    // The voltage and current waves of the R, C and L pages stay inside their axis (64 to 192 on the picture),
+    // however the two amplitudes compare.
+    void phaseWavesStayOnTheirAxis_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("R, defaults") << kTheory + 2 << 0 << "";
+        QTest::newRow("C, voltage far the larger") << kTheory + 3 << 0 << "999999";
+        QTest::newRow("L, current far the larger") << kTheory + 4 << 1 << "999";
+    }
+    void phaseWavesStayOnTheirAxis() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        if (!value.isEmpty()) QVERIFY(pagecheck::enterValue(w, button, value));
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.x() == op.p2.x()) continue;
+            if (op.p1.x() < 184 || op.p2.x() < 184 || op.p1.x() > 280 || op.p2.x() > 280) continue;
+            ++segments;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 64 - 0.01 && y <= 192 + 0.01, qPrintable(QString::number(y)));
+        }
+        QVERIFY(segments >= 90);
+    }
+
     void zeroCurrentDrawsFlatRclWaves() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 3);
