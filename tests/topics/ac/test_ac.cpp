@@ -137,14 +137,14 @@ private slots:
                                    << QStringList{"= 0.03333 = 33.33mA", u("Voltage = 0.03333 × 1500 = 50 = 50V"),
                                                   "= 1500 = 1.50k"}
                                    << 148 << 15;
-        QTest::newRow("combining currents")
+        QTest::newRow("combining currents, parts with the digits 18.06 mA and 36.84° need")
             << kTheory + 1 << "AC THEORY:   Combining Alternating Currents."
             << QStringList{"Current 1.", "Current 2.", u("Phase ø A to B")}
             << QStringList{"8.20mA", "12.50mA", u(" 60°")}
             << QStringList{"Current 1 = 8.20mA", u("Phase diff.ø =  60°"), "Combined I = 18.06mA",
                            u("Resultant Phase = 36.84°")}
-            << QStringList{u("Ia = 0.0125 × Sin 60 = 0.0108"), u("Ib = 0.0082 + 0.0125 × Cos 60 = 0.0145"),
-                           "= 0.0181 = 18.06mA", u("= 36.84°")}
+            << QStringList{u("Ia = 0.0125 × Sin 60 = 0.010825"), u("Ib = 0.0082 + 0.0125 × Cos 60 = 0.01445"),
+                           u("0.010825² + 0.01445²"), "= 0.0181 = 18.06mA", u("= 36.84°")}
             << 167 << 15;
         QTest::newRow("r") << kTheory + 2 << "AC THEORY:   Voltage and Current for R."
                            << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
@@ -163,15 +163,14 @@ private slots:
                            << QStringList{"50V", "20mA", u(" 60°")}
                            << QStringList{u("V @  60° = 43.30V"), u("I @  60° = -10mA"), "Voltage across L"}
                            << QStringList{u("I @  60° = 0.02 × -Cos(60) = (-0.01) = -10mA")} << 148 << 15;
-        QTest::newRow("current phasors") << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
-                                         << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
-                                         << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
-                                         << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"),
-                                                        u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
-                                                        u("ia = 0.0082 × Sin 45 = 0.00580"), "= 11.42mA",
-                                                        u("= -32.23°")}
-                                         << 200 << 15;
+        QTest::newRow("current phasors, parts with the digits -32.23° needs")
+            << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
+            << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
+            << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
+            << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
+            << QStringList{u("ra = 0.0082 × Cos 45 = 0.005798"), u("ib = 0.0125 × Sin (-72) = (-0.01189)"),
+                           u("ia = 0.0082 × Sin 45 = 0.005798"), "= 11.42mA", u("= -32.23°")}
+            << 200 << 15;
         QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}
                                       << QStringList{} << QStringList{"Oscilloscope Switch", "Horizontal."}
                                       << QStringList{} << 200 << 15;
@@ -422,8 +421,10 @@ private slots:
         QTest::addColumn<QStringList>("entries");  // button:value
         QTest::addColumn<QString>("prefix");
         QTest::newRow("parallelogram") << kVoltsCurrent + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
-        QTest::newRow("combining currents") << kTheory + 1 << QStringList{"0:0", "2:90"} << "Resultant Phase = ";
-        QTest::newRow("current phasors") << kTheory + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
+        QTest::newRow("combining currents, parts with the digits 18.06 mA and 36.84° need")
+            << kTheory + 1 << QStringList{"0:0", "2:90"} << "Resultant Phase = ";
+        QTest::newRow("current phasors, parts with the digits -32.23° needs")
+            << kTheory + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
     }
     // The worked phase shows no number after a division by zero: an unbounded quotient is written as tan⁻¹(±∞), and
     // a sum with no parts at all has no direction.
@@ -431,7 +432,7 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QStringList>("entries");  // button:value
         QTest::addColumn<QString>("worked");
-        QTest::newRow("combining currents")
+        QTest::newRow("combining currents, parts with the digits 18.06 mA and 36.84° need")
             << kTheory + 1 << QStringList{"0:0", "2:90"} << u("Resultant Phase = tan⁻¹(∞) =  90°");
         QTest::newRow("phasors at +90 and -90")
             << kTheory + 5 << QStringList{"1:90", "3:-90"} << u("Resultant Phase = tan⁻¹(-∞) = -90°");
