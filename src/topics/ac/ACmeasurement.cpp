@@ -177,7 +177,7 @@ void ACmeasurement::TheoryButton() {
                 "cycle. The amplitude of the wave is measured as its peak, its peak-to-peak or its RMS "
                 "(root-mean-square) value.",
                 "The RMS value has the same energy content, the same heating effect, as a DC voltage or current of "
-                "that value. 250V AC mains has a peak value of about 350V and a peak-to-peak value of 700V.",
+                "that value. 250V AC mains has a peak value of about 354V and a peak-to-peak value of about 707V.",
                 "AC voltages and currents are taken as RMS values unless stated otherwise. The formulae convert one "
                 "measure into the others.",
                 nullptr});
@@ -199,7 +199,8 @@ void ACmeasurement::TheoryButton() {
             showTheory(std::array<const char*, 4>{
                 "A sine wave has two parameters, its amplitude and its frequency. Its instantaneous values of V or I "
                 "occur throughout the cycle.",
-                "The angular value is the amplitude at a particular angle within the 360\xc2\xb0 of the cycle.",
+                "The angular value is the instantaneous value at a particular angle within the 360\xc2\xb0 of the "
+                "cycle.",
                 "Angular values do not depend on the frequency, but the time t1 taken to reach the angle is useful: "
                 "it is, for example, the turn-on time of an SCR or thyristor power regulator, varied with the "
                 "power the load demands.",
@@ -391,7 +392,7 @@ void ACmeasurement::AngularValuesPage() {
         text(penX() + 10, 50, QStringLiteral(" = ") + N(t1) + QStringLiteral(" = ") + TimeText(t1), kCalculationColour);
     text(10, 75,
          QStringLiteral("V(") + phi() + QStringLiteral(") = ") + N(peak) + QStringLiteral(" ") + times() +
-             QStringLiteral(" SIn(") + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") +
+             QStringLiteral(" Sin(") + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") +
              VoltageText(v),
          kCalculationColour);
 }
@@ -452,7 +453,7 @@ void ACmeasurement::PeriodPage() {
     line(2, 150, 200, 180, 0, 9);
     if (havePeriod) {
         horizontalDimension(150, 53, 118, 2, QStringLiteral("Period ") + TimeText(period), true, true);
-        horizontalDimension(150, 83, 59, 5, QStringLiteral("Period ") + TimeText(half), true, true);
+        horizontalDimension(150, 83, 59, 5, QStringLiteral("Half Cycle ") + TimeText(half), true, true);
     }
     text(105, 85, QStringLiteral("+") + VoltageText(peak), 9);
     text(110, 205, QStringLiteral("-") + VoltageText(peak), 9);

@@ -8,6 +8,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -329,9 +330,11 @@ void ACtheory::componentPage(int page) {
             inductorH(350, 240, 0);
             break;
     }
-    // With no voltage and no current the two curves are flat.
+    // The two amplitudes share 75 units, but neither is more than 48, so each wave stays inside the axis (50
+    // units each side); with no voltage and no current the two curves are flat.
     double k = 0;
-    divideInto(k, 75, std::fabs(v0) + std::fabs(1000 * i0));
+    if (divideInto(k, 75, std::fabs(v0) + std::fabs(1000 * i0)))
+        k = std::min(k, 48 / std::max(std::fabs(v0), std::fabs(1000 * i0)));
     const double vp = v0 * k, ip = 1000 * i0 * k;
     const double s = sinDegrees(angle), c = cosDegrees(angle);
     const double v = d.voltageByCosine ? -v0 * c : v0 * s;
@@ -399,11 +402,21 @@ void ACtheory::CurrentPhasorsPage() {
              QStringLiteral("ra + rb"), 4, 8, true);
 
     beginCalculation(*this);
-    // Each part is written as the next lines use it.
-    const QString nia = N(double(ia)), nib = N(double(ib));
+    // Each part is written as the next lines use it, with the decimals the shown resultant and its phase need.
+    QString nra, nia, nrb, nib;
+    for (int extra = 0; extra <= 4; ++extra) {
+        nra = partText(ra, extra);
+        nia = partText(ia, extra);
+        nrb = partText(rb, extra);
+        nib = partText(ib, extra);
+        const double r = partValue(nra) + partValue(nrb), q = partValue(nia) + partValue(nib);
+        if (CurrentText(std::hypot(r, q)) == CurrentText(resultant) &&
+            values::AngleText(phaseOf(q, r)) == values::AngleText(PhaseAngle))
+            break;
+    }
     text(10, 25,
          QStringLiteral("ra = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pa) +
-             QStringLiteral(" = ") + N(ra),
+             QStringLiteral(" = ") + nra,
          kCalculationColour);
     text(10, 47,
          QStringLiteral("ia = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pa) +
@@ -411,21 +424,21 @@ void ACtheory::CurrentPhasorsPage() {
          kCalculationColour);
     text(10, 69,
          QStringLiteral("rb = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pb) +
-             QStringLiteral(" = ") + N(rb),
+             QStringLiteral(" = ") + nrb,
          kCalculationColour);
     text(10, 91,
          QStringLiteral("ib = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pb) +
              QStringLiteral(" = ") + nib,
          kCalculationColour);
     squareRoot(10, 120, QStringLiteral("Resultant"), true,
-               QStringLiteral("(") + N(ra) + QStringLiteral(" + ") + N(rb) + QStringLiteral(")") + squared() +
+               QStringLiteral("(") + nra + QStringLiteral(" + ") + nrb + QStringLiteral(")") + squared() +
                    QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
                kCalculationColour);
     // The result goes under the root's equals sign: the worked sums leave it no room on their line.
     drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
     text(10 + int(drawing::textWidth(QStringLiteral("Resultant "))), 142,
          QStringLiteral("= ") + CurrentText(resultant), kCalculationColour);
-    phaseWorkedLine(172, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), double(ia + ib),
+    phaseWorkedLine(172, nia + QStringLiteral(" + ") + nib, nra + QStringLiteral(" + ") + nrb, double(ia + ib),
                     double(ra + rb), PhaseAngle);
 }
 

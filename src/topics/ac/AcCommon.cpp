@@ -87,24 +87,50 @@ void combiningFormulas(const QString& quadrature, const QString& inPhase, const 
     fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), false, a, b, phaseColour, 8, true);
 }
 
+QString partText(double value, int extra) {
+    const QString own = N(value);
+    if (extra == 0 || own.contains(QLatin1Char('E'))) return own;
+    const qsizetype point = own.indexOf(QLatin1Char('.'));
+    const int ownDecimals = point < 0 ? 0 : int(own.size() - point - 1 - (own.endsWith(QLatin1Char(')')) ? 1 : 0));
+    QString t = QString::number(std::fabs(value), 'f', ownDecimals + extra);
+    while (t.contains(QLatin1Char('.')) && t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return value < 0 ? QStringLiteral("(-") + t + QLatin1Char(')') : t;
+}
+
+double partValue(QString text) {
+    return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble();
+}
+
 void combiningCalculation(double first, double second, double phaseDegrees, const SineSum& sum, const QString& a,
                           const QString& b, const QString& combinedName, Formatter unit) {
     const QString x = times();
+    // The two parts carry the decimals the shown results need: 0.0108 and 0.0145 would give 18.08 mA, not the
+    // 18.06 mA of the unrounded parts.
+    const auto shown = [&](double m) { return unit ? unit(m) : N(m); };
+    QString q, p;
+    for (int extra = 0; extra <= 4; ++extra) {
+        q = partText(sum.quadrature, extra);
+        p = partText(sum.inPhase, extra);
+        const double sq = partValue(q), sp = partValue(p);
+        if (shown(std::hypot(sq, sp)) == shown(sum.magnitude) &&
+            values::AngleText(phaseOf(sq, sp)) == values::AngleText(sum.phase))
+            break;
+    }
     text(10, 25,
          a + QStringLiteral(" = ") + N(second) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(phaseDegrees) +
-             QStringLiteral(" = ") + N(sum.quadrature),
+             QStringLiteral(" = ") + q,
          kCalculationColour);
     text(10, 50,
          b + QStringLiteral(" = ") + N(first) + QStringLiteral(" + ") + N(second) + QStringLiteral(" ") + x +
-             QStringLiteral(" Cos ") + N(phaseDegrees) + QStringLiteral(" = ") + N(sum.inPhase),
+             QStringLiteral(" Cos ") + N(phaseDegrees) + QStringLiteral(" = ") + p,
          kCalculationColour);
-    const int end = squareRoot(10, 85, combinedName, true,
-                               N(sum.quadrature) + squared() + QStringLiteral(" + ") + N(sum.inPhase) + squared(),
+    const int end = squareRoot(10, 85, combinedName, true, q + squared() + QStringLiteral(" + ") + p + squared(),
                                kCalculationColour);
     text(end + 10, 85,
          QStringLiteral(" = ") + N(sum.magnitude) + (unit ? QStringLiteral(" = ") + unit(sum.magnitude) : QString()),
          kCalculationColour);
-    phaseWorkedLine(120, N(sum.quadrature), N(sum.inPhase), sum.quadrature, sum.inPhase, sum.phase);
+    phaseWorkedLine(120, q, p, sum.quadrature, sum.inPhase, sum.phase);
 }
 
 void phaseWorkedLine(int y, const QString& numerator, const QString& denominator, double quadrature, double inPhase,

@@ -68,6 +68,11 @@ double phaseOf(double quadrature, double inPhase);
 // drawn as its own sine shifted by its phase (half a unit a degree).
 void combinedWaves(double first, double second, double phaseDegrees, int firstColour, int secondColour, int sumColour);
 
+// A part of a worked line with extra decimals beyond N's own (trailing zeros dropped, a negative one in brackets),
+// and the value such a text stands for.
+QString partText(double value, int extra);
+double partValue(QString text);
+
 // The formulas of a combining page at x 0: the quadrature and in-phase texts in grey, the root of a² + b² under
 // the combined name and the resultant phase tan⁻¹(a / b), all bold.
 void combiningFormulas(const QString& quadrature, const QString& inPhase, const QString& a, const QString& b,

@@ -8,6 +8,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -163,8 +164,8 @@ void AcVoltsCurrent::TheoryButton() {
          "change their phase relationship.",
          "The capacitor's reactance, its AC resistance, follows from Ohm's law, Xc = V \xc3\xb7 I.", nullptr},
         {"A current flowing through a series circuit with an inductor develops a voltage across the coil that leads "
-         "the current by 90\xc2\xb0, because the current cannot change instantly against the opposition of the "
-         "magnetic field built up round the coil.",
+         "the current by 90\xc2\xb0: the EMF induced in the coil opposes every change of current (Lenz's law) and is "
+         "greatest where the current changes fastest, as it passes through zero.",
          "Voltages that peak to the left of the current waveform lead by 90\xc2\xb0. The inductor's reactance, its AC "
          "resistance, follows from AC Ohm's law, XL = V \xc3\xb7 I.",
          nullptr, nullptr},
@@ -276,10 +277,11 @@ void AcVoltsCurrent::SeriesRclPage() {
     text(390, 280, QStringLiteral("XL = Reactance L at applied frequency."), 0);
     text(390, 293, QStringLiteral("Xc = Reactance C at applied frequency."), 0);
 
-    // The waves share a height of 100 units; with no voltage at all they are drawn flat.
+    // The largest wave fills 35 of the 50 units each side of its axis, the others in proportion, so every wave
+    // stays inside its panel and clear of the captions; with no voltage at all they are drawn flat.
     const double voltages[] = {vR, vL, vC};
     double scale = 0;
-    divideInto(scale, 100, std::fabs(vR) + std::fabs(vL) + std::fabs(vC));
+    divideInto(scale, 35, std::max({std::fabs(vR), std::fabs(vL), std::fabs(vC)}));
     for (int i = 0; i < 3; ++i) {
         const RclPanel& p = kRclPanels[i];
         const double amplitude = std::floor(voltages[i] * scale);

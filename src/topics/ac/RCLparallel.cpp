@@ -222,7 +222,7 @@ void RCLparallel::TheoryButton() {
          "the inductive reactance XL at the applied frequency, and XL grows with the frequency.",
          "As IL falls compared with IR, the phase angle of the resultant gets smaller and approaches 0\xc2\xb0.",
          "As XL falls compared with R, the inductor carries a greater share of the current and the angle approaches "
-         "90\xc2\xb0, where the resistor ceases to have any significant effect.",
+         "-90\xc2\xb0, where the resistor ceases to have any significant effect.",
          "A negative phase angle marks a lagging, inductive, circuit."},
         {"The resultant current combines IR with the difference between IC and IL, found from the phasor diagram: "
          "IR forms the base of a right-angled triangle and IL - IC (or IC - IL) its perpendicular side.",
@@ -237,7 +237,8 @@ void RCLparallel::TheoryButton() {
          "180\xc2\xb0 out of phase with each other, so they partly cancel, or cancel completely when they are "
          "equal.",
          "A capacitor needs current to flow in before a voltage develops across it, so its current leads; an "
-         "inductor opposes the current with its magnetic flux, so its current lags: lag and lead.",
+         "inductor's induced EMF opposes every change of its current (Lenz's law), so its current lags: lag and "
+         "lead.",
          nullptr},
     };
     const int p = page();
@@ -282,9 +283,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
 
     const QPoint dots[] = {{200, 38}, {200, 94}};
     junctionDots(dots);
-    // With no resistor current the capacitor's phasor stands alone, upright: it is drawn shorter so that it and its
-    // label stay below the list of values.
-    const double phasorSize = IR == 0 && !d.inductive ? 150 : 250;
+    // The phasors share 250 units in proportion to the currents, but the reactive one is never longer than 150, so
+    // that IC stays below the list of values and IL, with the resultant's label, above the picture's foot.
+    const double total = std::fabs(IR) + std::fabs(Ix);
+    const double phasorSize = std::fabs(Ix) > 0 ? std::min(250.0, 150 * total / std::fabs(Ix)) : 250.0;
     phasorDiagram({400, d.phasorY, phasorSize, d.inductive ? 0 : Ix, d.inductive ? Ix : 0, IR, d.inductive ? 15 : xColour,
                    d.inductive ? xColour : 15, rColour, zColour, d.inductive ? "" : "IC", d.inductive ? "IL" : "", "IR",
                    "Resultant"});
@@ -440,10 +442,12 @@ void RCLparallel::DrawRclWaveforms() {
                  kCalculationColour);
     }
 
-    // The three current amplitudes always add up to 75 units; with no current at all the waves are flat.
+    // The three current amplitudes add up to 75 units, but none is more than 47, the half-height of its panel, so
+    // one large current stays inside its axis; with no current at all the waves are flat.
     backToPicture(*this);
     const double total = std::fabs(double(IR)) + std::fabs(double(IC)) + std::fabs(double(IL));
-    const double k = total > 0 && std::isfinite(total) ? double(75 / total) : 0.0;
+    const double biggest = std::max({std::fabs(double(IR)), std::fabs(double(IC)), std::fabs(double(IL))});
+    const double k = total > 0 && std::isfinite(total) ? std::min(75 / total, 47 / biggest) : 0.0;
     const double amplitudes[] = {k * IR, k * IC, k * IL};
     for (int i = 0; i < 3; ++i) {
         const WavePanel& p = kWavePanels[i];

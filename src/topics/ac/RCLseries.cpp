@@ -157,8 +157,8 @@ void RCLseries::TheoryButton() {
          "AC Ohm's law, VC = Xc \xc3\x97 I.",
          "Because VR and VC are 90\xc2\xb0 apart they cannot be added directly. The phasor diagram adds them and "
          "gives the resultant, or applied, voltage and its phase angle.",
-         "The resultant voltage is the voltage the circuit needs with these values, and it can be greater than "
-         "either VR or VC on its own.",
+         "The resultant voltage is the voltage the circuit needs with these values: never less than VR or VC on "
+         "its own, nor more than their plain sum.",
          "In a capacitive circuit the phase angle of the resultant voltage lags the current, so it is shown "
          "negative."},
         {"The voltages across the resistor and the inductor are 90\xc2\xb0 apart and cannot be added directly. The "
@@ -317,13 +317,14 @@ void RCLseries::RclCircuitPage() {
     const QString second = inductive ? QStringLiteral("VC") : QStringLiteral("VL");
     const double greater = inductive ? VL : VC, lesser = inductive ? VC : VL;
     const int x = inductive ? 420 : 320;
+    // With VC the greater the difference is written VC - VL, so the angle is minus its arctangent: the
+    // voltage lags the current.
+    const QString arcTan = VC > VL ? QStringLiteral(" = -tansup(-1) ") : QStringLiteral(" = tansup(-1) ");
     squareRoot(x, 260, QStringLiteral("Resultant"), true,
                QStringLiteral("(") + first + QStringLiteral(" - ") + second + QStringLiteral(")") + squared() +
                    QStringLiteral(" + VR") + squared(),
                9, 8, true);
-    fraction(x, 290,
-             (inductive ? QStringLiteral("Phase Angle ") : QStringLiteral("Phase Angle")) + phi() +
-                 QStringLiteral(" = tansup(-1) "),
+    fraction(x, 290, QStringLiteral("Phase Angle ") + phi() + arcTan,
              false, first + QStringLiteral(" - ") + second, QStringLiteral("VR"), 4, 8, true);
 
     beginCalculation(*this);
@@ -333,7 +334,7 @@ void RCLseries::RclCircuitPage() {
                                kCalculationColour);
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
-    fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = tansup(-1) "), false,
+    fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + arcTan, false,
              PlainText(greater) + QStringLiteral(" - ") + PlainText(lesser), PlainText(VR), kCalculationColour);
     text(penX() + 10, 50, QStringLiteral(" = ") + phaseText, kCalculationColour);
 
@@ -383,19 +384,20 @@ void RCLseries::RcVoltagesPage() {
              QStringLiteral("Hypotenuse"), false);
     triangle(250, 200, 150, VR, VC, 12, 9, 6, QStringLiteral("Vr"), QStringLiteral("Vc"), QStringLiteral("V"), false);
 
-    fraction(450, 205, QStringLiteral("Phase angle ") + phi() + QStringLiteral(" = tansup(-1)"), false,
+    // VC lags the current, so the angle is negative and VC is minus the vertical side V sin ø.
+    fraction(450, 205, QStringLiteral("Phase angle ") + phi() + QStringLiteral(" = -tansup(-1)"), false,
              QStringLiteral("VC"), QStringLiteral("VR"), 5, 8, true);
     squareRoot(450, 230, QStringLiteral("V"), true,
                QStringLiteral("VR") + squared() + QStringLiteral(" + VC") + squared(), 6, 8, true);
     text(450, 250, QStringLiteral("Check"), 8);
     text(450, 270, QStringLiteral("VR = V ") + times() + QStringLiteral(" Cos ") + phi(), 12, 8, true);
-    text(450, 290, QStringLiteral("VC = V ") + times() + QStringLiteral(" Sin ") + phi(), 9, 8, true);
+    text(450, 290, QStringLiteral("VC = -V ") + times() + QStringLiteral(" Sin ") + phi(), 9, 8, true);
 
     beginCalculation(*this);
     const int end = squareRoot(10, 25, QStringLiteral("V"), true,
                                N(VR) + squared() + QStringLiteral(" + ") + N(VC) + squared(), kCalculationColour);
     text(end + 10, 25, QStringLiteral(" = ") + N(V) + QStringLiteral(" = ") + VoltageText(V), kCalculationColour);
-    fraction(10, 55, QStringLiteral("Phase angle ") + phi() + QStringLiteral("= tansup(-1)"), false, N(VC), N(VR),
+    fraction(10, 55, QStringLiteral("Phase angle ") + phi() + QStringLiteral("= -tansup(-1)"), false, N(VC), N(VR),
              kCalculationColour);
     text(penX() + 10, 55, QStringLiteral(" = ") + AngleText(phase), kCalculationColour);
     text(10, 80, QStringLiteral("Check"), kCalculationColour);
@@ -405,7 +407,7 @@ void RCLseries::RcVoltagesPage() {
              QStringLiteral(" = ") + VoltageText(VR),
          kCalculationColour);
     text(10, 125,
-         QStringLiteral("VC = V ") + times() + QStringLiteral(" Sin ") + N(phase) + QStringLiteral(" = ") + N(VC) +
+         QStringLiteral("VC = -V ") + times() + QStringLiteral(" Sin ") + N(phase) + QStringLiteral(" = ") + N(VC) +
              QStringLiteral(" = ") + VoltageText(VC),
          kCalculationColour);
 }

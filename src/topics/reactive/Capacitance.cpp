@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/reactive/CapacitanceFigures.h"
+#include "values/Arithmetic.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -448,9 +449,9 @@ void Capacitance::CapacitorValuePage() {
     const double area = PlateArea, d = PlateSpacing, k = DielectricConstant;
     text(370, 15, QStringLiteral("Typical Dielectric"), 0, 8, true);
     text(350, 30, QStringLiteral("Constants.  Symbol k"), 0, 8, true);
-    static const char* const kDielectrics[][2] = {{"Air", "1.0"},         {"Ceramic", "10"}, {"Glass", "6.0"},
-                                                  {"Mica", "8.0"},        {"Polystyrene", "2.5"},
-                                                  {"Tantalum", "16"}};
+    // A tantalum capacitor's dielectric is its anodised tantalum pentoxide film, k about 27.
+    static const char* const kDielectrics[][2] = {{"Air", "1.0"},  {"Ceramic", "10"},      {"Glass", "6.0"},
+                                                  {"Mica", "8.0"}, {"Polystyrene", "2.5"}, {"Tantalum", "27"}};
     for (int i = 0; i < 6; ++i) {
         text(370, 45 + 15 * i, QString::fromLatin1(kDielectrics[i][0]), 0);
         text(450, 45 + 15 * i, QString::fromLatin1(kDielectrics[i][1]), 0);
@@ -495,14 +496,21 @@ void Capacitance::CapacitorValuePage() {
     text(20, 270, QStringLiteral("n = No. plates."), 5, 8, true);
     fraction(20, 295, QStringLiteral("C(pF)"), true,
              QStringLiteral("A ") + x() + QStringLiteral(" k ") + x() + QStringLiteral(" (n - 1)"),
-             QStringLiteral("1.13 ") + x() + QStringLiteral(" d"), 1, 8, true);
+             QStringLiteral("1.1294 ") + x() + QStringLiteral(" d"), 1, 8, true);
 
+    // 1/ε0 written with the digits the capacitance as shown needs.
+    QString divisor;
+    for (const char* digits : {"1.1294", "1.12941", "1.129409", "1.1294091"}) {
+        divisor = QString::fromLatin1(digits);
+        double shown = 0;
+        if (!values::divideInto(shown, area * k, divisor.toDouble() * d) || N(shown) == N(plates.picofarads)) break;
+    }
     beginCalculation(*this);
     const int c = kCalculationColour;
     fraction(10, 30, QStringLiteral("C(pF)"), true,
              N(area) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(k) + QStringLiteral(" ") + x() +
                  QStringLiteral(" (2 - 1)"),
-             QStringLiteral("1.13 ") + x() + QStringLiteral(" ") + N(d), c);
+             divisor + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(d), c);
     text(penX() + 10, 30,
          QStringLiteral(" = ") + N(plates.picofarads) + QStringLiteral(" = ") + values::CapacitanceText(plates.farads),
          c);
@@ -527,7 +535,7 @@ void Capacitance::CapacitorChargePage() {
     text(80, 120, QStringLiteral("To find Energy stored in Joules (w)."), 9, 8, true);
     text(80, 140, QStringLiteral("w = .5 ") + x() + QStringLiteral(" C ") + x() + QStringLiteral(" V") + squared, 9, 8,
          true);
-    text(80, 160, QStringLiteral("Note .5 = Average charge."), 9);
+    text(80, 160, QStringLiteral("Note .5: the average voltage while charging is V/2."), 9);
     text(80, 180, QStringLiteral("= ") + values::EnergyText(q.energy), 9, 8, true);
 
     // A charge moved in no time at all is an infinite power and current; with no charge either, neither can be worked.

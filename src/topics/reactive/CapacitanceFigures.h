@@ -12,11 +12,13 @@ double throughText(double value);
 // A two-plate capacitor from its plate area (cm²), plate spacing (mm) and dielectric constant, and the sizes its
 // drawing uses.
 struct PlateCapacitor {
-    double picofarads = 0;  // A × k / (1.13 × d); stays 0 when it cannot be worked out
+    double picofarads = 0;  // ε0 × k × A / d with A in cm², d in mm; stays 0 when it cannot be worked out
     double farads = 0;
     double plateLength = 0;  // L, the side of a plate in the drawing
     double separation = 1;   // S, the plates' distance in the drawing, never below 1
 };
+// 1 / ε0 in the page's units: 1 pF from 1 cm² of plate at 1 mm is ε0 × 1e-4 / 1e-3 = 0.8854 pF.
+inline constexpr double kPlateDivisor = 1 / (8.8541878128e-12 * 1e-4 / 1e-3 * 1e12);
 PlateCapacitor plateCapacitor(double area, double spacing, double dielectric);
 
 // The charge a capacitor takes at a voltage, the energy it stores, and the average power and current over a

@@ -93,7 +93,8 @@ const TheoryNotes kTheory[] = {
     {"The current through L lags IR by 90\u00b0. The resulting negative phase angle depends on R and XL, and V "
      "divided by Z gives the total current.",
      "IR and IL cannot be added directly because of their 90\u00b0 phase angle.",
-     "The formula for Z is derived from that of resistors in parallel.",
+     "The formula for Z is that of resistors in parallel, product over sum, but with R and XL added by "
+     "Pythagoras' theorem, because their currents are at 90\xc2\xb0.",
      "The circuit is inductive, so the phase angle is negative."},
     {"The RCL parallel circuit is two reactances, Xc and XL, whose currents are in phase opposition, in parallel "
      "with a resistor. Z = V / resultant I.",
@@ -130,6 +131,34 @@ double reciprocalOfProduct(double w, double farads) {
 // A worked line's result after a fraction, root or text ending at x.
 void result(int x, int y, const QString& s) {
     text(x + 10, y, s, kCalculationColour);
+}
+
+// A factor with extra decimals beyond N's own, the added trailing zeros dropped.
+QString factorWith(double value, int extra) {
+    const QString own = N(value);
+    const qsizetype point = own.indexOf(QLatin1Char('.'));
+    if (extra == 0 || own.contains(QLatin1Char('E')) || value < 0) return own;
+    const int ownDecimals = point < 0 ? 0 : int(own.size() - point - 1);
+    QString t = QString::number(value, 'f', ownDecimals + extra);
+    for (int d = ownDecimals + extra; d > ownDecimals && t.endsWith(QLatin1Char('0')); --d) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
+// The factors written with the fewest further decimals (up to four) whose shown values give every shown result:
+// shows(values) is true when the results worked from those values read as the page shows them.
+template <size_t Count, typename Shows>
+std::array<QString, Count> factorsShowing(const std::array<double, Count>& factors, Shows shows) {
+    std::array<QString, Count> texts;
+    for (int extra = 0; extra <= 4; ++extra) {
+        std::array<double, Count> shown{};
+        for (size_t k = 0; k < Count; ++k) {
+            texts[k] = factorWith(factors[k], extra);
+            shown[k] = texts[k].toDouble();
+        }
+        if (shows(shown)) break;
+    }
+    return texts;
 }
 
 }  // namespace
@@ -504,8 +533,12 @@ void Impedance::parallelPage(bool inductive) {
            QStringLiteral(" = ") + N(s.ir) + QStringLiteral(" = ") + values::CurrentText(s.ir));
     result(fraction(10, 50 + d, iName, true, N(v), N(s.reactance), k), 50 + d,
            QStringLiteral(" = ") + N(s.ix) + QStringLiteral(" = ") + values::CurrentText(s.ix));
+    // The branch currents with the digits the total as shown needs (0.318 and 0.50 would give 592.56 mA).
+    const auto parts = factorsShowing<2>({s.ix, s.ir}, [&](const std::array<double, 2>& shown) {
+        return values::CurrentText(std::hypot(shown[0], shown[1])) == values::CurrentText(s.i);
+    });
     result(squareRoot(10, 80 + d, QStringLiteral("I"), true,
-                      N(s.ix) + squared() + QStringLiteral(" + ") + N(s.ir) + squared(), k),
+                      parts[0] + squared() + QStringLiteral(" + ") + parts[1] + squared(), k),
            80 + d, QStringLiteral(" = ") + N(s.i) + QStringLiteral(" = ") + values::CurrentText(s.i));
     const int zy = 112 + d;
     const int z0 = 10 + text(10, zy, QStringLiteral("Z = "), k) + 10;
@@ -622,13 +655,18 @@ void Impedance::RclParallelImpedancePage() {
            QStringLiteral("= ") + N(s.ic) + QStringLiteral(" = ") + values::CurrentText(s.ic));
     result(fraction(10, 90, QStringLiteral("IL"), true, N(v), N(s.xl), k), 90,
            QStringLiteral("= ") + N(s.il) + QStringLiteral(" = ") + values::CurrentText(s.il));
+    // The three currents with the digits the total and the angle as shown need.
+    const auto parts = factorsShowing<3>({s.ir, s.ic, s.il}, [&](const std::array<double, 3>& shown) {
+        return values::CurrentText(std::hypot(shown[0], shown[1] - shown[2])) == values::CurrentText(s.i) &&
+               angle(std::atan2(shown[1] - shown[2], shown[0]) * 57.29577951308232) == angle(s.phase);
+    });
     result(squareRoot(10, 120, QStringLiteral("I"), true,
-                      N(s.ir) + squared() + QStringLiteral(" + (") + N(s.ic) + QStringLiteral(" - ") + N(s.il) +
+                      parts[0] + squared() + QStringLiteral(" + (") + parts[1] + QStringLiteral(" - ") + parts[2] +
                           QStringLiteral(")") + squared(),
                       k),
            120, QStringLiteral(" = ") + N(s.i) + QStringLiteral(" = ") + values::CurrentText(s.i));
-    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.ic) + QStringLiteral(" - ") + N(s.il),
-                    N(s.ir), k),
+    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false,
+                    parts[1] + QStringLiteral(" - ") + parts[2], parts[0], k),
            150, QStringLiteral("= ") + angle(s.phase));
     const int start = 10 + text(10, 180, QStringLiteral("Z = "), k);
     const int end = squareRoot(start + 10, 190, QString(), false,
@@ -694,8 +732,12 @@ void Impedance::AdmittancePage() {
            QStringLiteral(" = ") + N(s.g) + QStringLiteral(" = ") + values::ConductanceText(s.g));
     result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), N(s.xc), k), 50,
            QStringLiteral(" = ") + N(s.bc) + QStringLiteral(" = ") + values::ConductanceText(s.bc));
+    // G and Bc with the digits Y as shown needs (0.01 and 0.0314 would give 32.95 mS).
+    const auto parts = factorsShowing<2>({s.g, s.bc}, [&](const std::array<double, 2>& shown) {
+        return values::ConductanceText(std::hypot(shown[0], shown[1])) == values::ConductanceText(s.y);
+    });
     result(squareRoot(10, 80, QStringLiteral("Admittance (Y)"), true,
-                      N(s.g) + squared() + QStringLiteral(" + ") + N(s.bc) + squared(), k),
+                      parts[0] + squared() + QStringLiteral(" + ") + parts[1] + squared(), k),
            80, QStringLiteral(" = ") + yText + QStringLiteral(" = ") + values::ConductanceText(s.y));
     result(fraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), yText, k), 110,
            QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));

@@ -74,7 +74,8 @@ const TheoryNotes kTheory[] = {
      "a very large voltage spike, so other circuits are protected against it, usually by a reverse-biased "
      "(commutating) diode across the coil.",
      "The rate of change of the current sets the back-EMF, the reverse voltage across L, which can reach thousands "
-     "of volts: the faster S1 opens and S2 closes, and the higher R2, the higher the back-EMF.",
+     "of volts: the faster S1 breaks the current, the higher the back-EMF. Once S2 closes, the coil's current "
+     "flows on through R2, so the voltage there starts at I1 \xc3\x97 R2 and is higher the higher R2 is.",
      nullptr},
     {"The unit of inductance is the henry, symbol H: one henry induces an EMF of 1 V when the current through it "
      "changes by 1 A per second. I1 and I2 are two values of the current.",
@@ -93,10 +94,11 @@ const TheoryNotes kTheory[] = {
      "the collapse repeat as the switches are operated in turn.",
      nullptr},
     {"Closing S1 lets a current flow from the battery through the resistor and build up a magnetic field in L.",
-     "The time the coil takes to reach saturation depends on R and L: one time constant is reached at 63% of the "
+     "The time the coil's current takes to reach its steady state depends on R and L: one time constant is "
+     "reached at 63% of the "
      "steady-state current, and the whole process takes about five time constants.",
-     "The current at any moment is read from the waveform at that time. When t1 is one fifth of the total "
-     "saturation time, the current in L is 63% of its maximum.",
+     "The current at any moment is read from the waveform at that time. When t1 is one fifth of the time to the "
+     "steady state, the current in L is 63% of its maximum.",
      nullptr},
 };
 
@@ -349,10 +351,19 @@ void Inductance::CoilCurrentCurves() {
     text(365, 85, QStringLiteral("+"), 0, 10, true);
     setPointWidth(2);
     const double y = drawing::YScale;
-    forEachCurveStep(
-        [&](double c) { palettePoint(400 + 50 * c, ((2.5 - (1 - decay(c))) * 100 - 75) * y, SwitchClosed ? 9 : 7); });
-    forEachCurveStep(
-        [&](double c) { palettePoint(480 + 50 * c, ((2.5 - (decay(c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2); });
+    // Both curves share one time scale. The current builds up with L / R1 and decays through R2 with L / R2, so the
+    // curve through the smaller resistor spans its width and the other runs as many times faster as its resistor
+    // is larger (R1 = 20 R2 decays twenty times slower than it built up); a far faster one is drawn as a step.
+    static constexpr double kInstant = 40;
+    const double r1 = std::fabs(SeriesResistance), r2 = std::fabs(DecayResistance), slow = std::min(r1, r2);
+    const auto speed = [slow](double r) { return slow > 0 ? std::min(r / slow, kInstant) : 1.0; };
+    const double buildSpeed = speed(r1), decaySpeed = speed(r2);
+    forEachCurveStep([&](double c) {
+        palettePoint(400 + 50 * c, ((2.5 - (1 - decay(buildSpeed * c))) * 100 - 75) * y, SwitchClosed ? 9 : 7);
+    });
+    forEachCurveStep([&](double c) {
+        palettePoint(480 + 50 * c, ((2.5 - (decay(decaySpeed * c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2);
+    });
     setPointWidth(1);
 }
 
@@ -580,7 +591,7 @@ void Inductance::RlTimeConstantPage() {
     const double v = AppliedVoltage, l = CoilInductance, r = SeriesResistance;
     double tau = 0;
     divideInto(tau, l, r);
-    // Beyond saturation t1 counts as five time constants; the entered time stays as entered.
+    // Beyond the steady state t1 counts as five time constants; the entered time stays as entered.
     const TimeConstant tc = timeConstantAt(v, r, tau, TimeInterval);
     commands(180, 75, QStringLiteral("c0 u35 r38 br30 r32 bd102 l100 u38"));
     battery(180, 73, 3, true);
@@ -624,7 +635,7 @@ void Inductance::RlTimeConstantPage() {
     }
 
     fraction(460, 260, QStringLiteral("Time Constant T"), true, QStringLiteral("L"), QStringLiteral("R"), 6, 8, true);
-    text(50, 260, QStringLiteral("To find current through L when t1 = "), 1, 8, true);
+    text(50, 260, QStringLiteral("To find voltage across L when t1 = "), 1, 8, true);
     text(penX() + 10, 260, values::TimeText(tc.t1), 1, 8, true);
     // The coil takes the whole supply at the switch-on and its voltage then decays as the current builds up;
     // V(1 - e^(-t1/T)) is the resistor's share.

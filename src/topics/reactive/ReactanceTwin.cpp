@@ -110,6 +110,11 @@ ReactanceChart reactanceChart(Reactance kind, double value, double hertz) {
     chart.ranged = true;
     chart.step = top / 50;
     chart.atTop = reactance(top);
+    // The heading's range and its extreme reactance are those of the chart drawn below it.
+    if (kind == Reactance::Capacitive) {
+        chart.lowest = top / 50;
+        chart.atLowest = reactance(chart.lowest);
+    }
     // Each row is the reactance at its own label. A capacitor's is infinite at 0 Hz, so its chart starts one step
     // up; an inductor's starts at 0 Hz with none.
     for (int r = kind == Reactance::Capacitive ? 1 : 0; r <= 50; ++r) {
@@ -255,7 +260,7 @@ void ReactanceTwin::fillReactanceGraph() {
         if (chart.ranged) {
             text(350, 2, topName + values::ResistanceText(chart.atTop), 8);
             text(x, 20,
-                 QStringLiteral("Freq. range = ") + frequencyText(0.001) + QStringLiteral(" to ") +
+                 QStringLiteral("Freq. range = ") + frequencyText(chart.lowest) + QStringLiteral(" to ") +
                      frequencyText(chart.top),
                  0);
         }

@@ -33,13 +33,14 @@ struct ReactanceChart {
     double divisor = 1;
     QString unit = QStringLiteral("Ohms");
     double atTop = 0;     // the reactance at the top frequency
-    double atLowest = 0;  // at 0.001 Hz, the bottom of the range
+    double lowest = 0.001;  // the bottom of the range: a capacitor's chart starts one step up, so there
+    double atLowest = 0;    // the reactance at the bottom of the range
     QStringList labels;
     std::vector<double> values;
 };
 ReactanceChart reactanceChart(Reactance kind, double value, double hertz);
 
-// Three components in series or in parallel across V at f, with 2 pi taken as 6.28. A capacitor page reads its
+// Three components in series or in parallel across V at f. A capacitor page reads its
 // series total and each part back through its text, as it always did.
 struct TwinCircuit {
     double total = 0;

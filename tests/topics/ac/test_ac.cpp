@@ -13,6 +13,8 @@
 #include "topics/ac/AcVoltsCurrent.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
+
 using pagecheck::findText;
 using pagecheck::openPosition;
 using pagecheck::texts;
@@ -85,16 +87,18 @@ private slots:
                                  << QStringList{"V Peak = 100V", "Frequency = 50Hz", u("V(ø) = 86.60V"), "t = 20ms",
                                                 "t1 = 3.33ms"}
                                  << QStringList{"= 0.02 = 20ms", "= 0.00333 = 3.33ms",
-                                                u("V(ø) = 100 × SIn(60) = 86.60 = 86.60V")}
+                                                u("V(ø) = 100 × Sin(60) = 86.60 = 86.60V")}
                                  << 148 << 15;
         QTest::newRow("frequency") << kMeasurement + 5 << "AC MEASUREMENTS:   Frequency Measurement."
                                    << QStringList{"Period t"} << QStringList{"2ms"}
                                    << QStringList{"Period t = 2ms", "Frequency = 500Hz"}
                                    << QStringList{"0.002", "= 500 = 500Hz"} << 148 << 15;
-        QTest::newRow("period") << kMeasurement + 6 << "AC MEASUREMENTS:   Period of AC Sine Wave."
-                                << QStringList{"Peak Amplitude", "Frequency"} << QStringList{"100V", "50Hz"}
-                                << QStringList{"Peak Amplitude = 100V", "Frequency = 50Hz", "+100V", "-100V"}
-                                << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"} << 148 << 15;
+        QTest::newRow("period, the half cycle named so")
+            << kMeasurement + 6 << "AC MEASUREMENTS:   Period of AC Sine Wave."
+            << QStringList{"Peak Amplitude", "Frequency"} << QStringList{"100V", "50Hz"}
+            << QStringList{"Peak Amplitude = 100V", "Frequency = 50Hz", "+100V", "-100V",
+                           "Period 20ms",           "Half Cycle 10ms"}
+            << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"} << 148 << 15;
         QTest::newRow("resistor") << kVoltsCurrent
                                   << "AC VOLTAGE AND CURRENT:   Resistor, Voltage and Current Relationship."
                                   << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
@@ -133,14 +137,14 @@ private slots:
                                    << QStringList{"= 0.03333 = 33.33mA", u("Voltage = 0.03333 × 1500 = 50 = 50V"),
                                                   "= 1500 = 1.50k"}
                                    << 148 << 15;
-        QTest::newRow("combining currents")
+        QTest::newRow("combining currents, parts with the digits 18.06 mA and 36.84° need")
             << kTheory + 1 << "AC THEORY:   Combining Alternating Currents."
             << QStringList{"Current 1.", "Current 2.", u("Phase ø A to B")}
             << QStringList{"8.20mA", "12.50mA", u(" 60°")}
             << QStringList{"Current 1 = 8.20mA", u("Phase diff.ø =  60°"), "Combined I = 18.06mA",
                            u("Resultant Phase = 36.84°")}
-            << QStringList{u("Ia = 0.0125 × Sin 60 = 0.0108"), u("Ib = 0.0082 + 0.0125 × Cos 60 = 0.0145"),
-                           "= 0.0181 = 18.06mA", u("= 36.84°")}
+            << QStringList{u("Ia = 0.0125 × Sin 60 = 0.010825"), u("Ib = 0.0082 + 0.0125 × Cos 60 = 0.01445"),
+                           u("0.010825² + 0.01445²"), "= 0.0181 = 18.06mA", u("= 36.84°")}
             << 167 << 15;
         QTest::newRow("r") << kTheory + 2 << "AC THEORY:   Voltage and Current for R."
                            << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
@@ -159,15 +163,14 @@ private slots:
                            << QStringList{"50V", "20mA", u(" 60°")}
                            << QStringList{u("V @  60° = 43.30V"), u("I @  60° = -10mA"), "Voltage across L"}
                            << QStringList{u("I @  60° = 0.02 × -Cos(60) = (-0.01) = -10mA")} << 148 << 15;
-        QTest::newRow("current phasors") << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
-                                         << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
-                                         << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
-                                         << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"),
-                                                        u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
-                                                        u("ia = 0.0082 × Sin 45 = 0.00580"), "= 11.42mA",
-                                                        u("= -32.23°")}
-                                         << 200 << 15;
+        QTest::newRow("current phasors, parts with the digits -32.23° needs")
+            << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
+            << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
+            << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
+            << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
+            << QStringList{u("ra = 0.0082 × Cos 45 = 0.005798"), u("ib = 0.0125 × Sin (-72) = (-0.01189)"),
+                           u("ia = 0.0082 × Sin 45 = 0.005798"), "= 11.42mA", u("= -32.23°")}
+            << 200 << 15;
         QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}
                                       << QStringList{} << QStringList{"Oscilloscope Switch", "Horizontal."}
                                       << QStringList{} << 200 << 15;
@@ -335,6 +338,65 @@ private slots:
         verifyFinite(w);
     }
 
+    // However the three voltages compare, each wave stays between its axis' ends (130 to 230) and above the
+    // captions at 220.
+    void rclWavesStayInTheirPanels_data() {
+        QTest::addColumn<QString>("xl");
+        QTest::addColumn<QString>("xc");
+        QTest::newRow("defaults, VC largest") << ""
+                                              << "";
+        QTest::newRow("VL largest") << "2000"
+                                    << "1500";
+        QTest::newRow("VR largest") << "1"
+                                    << "1";
+    }
+    void rclWavesStayInTheirPanels() {
+        QFETCH(QString, xl);
+        QFETCH(QString, xc);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 3);
+        if (!xl.isEmpty()) QVERIFY(pagecheck::enterValue(w, 2, xl));
+        if (!xc.isEmpty()) QVERIFY(pagecheck::enterValue(w, 3, xc));
+        const QColor waves[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(128, 0, 128)};
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.y() < 128 * 1.28) continue;
+            if (std::find(std::begin(waves), std::end(waves), op.colour) == std::end(waves)) continue;
+            ++segments;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 130 * 1.28 - 0.01 && y <= 218 * 1.28, qPrintable(QString::number(y / 1.28)));
+        }
+        QVERIFY(segments >= 90);
+    }
+
+    // The voltage and current waves of the R, C and L pages stay inside their axis (64 to 192 on the picture),
+    // however the two amplitudes compare.
+    void phaseWavesStayOnTheirAxis_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("R, defaults") << kTheory + 2 << 0 << "";
+        QTest::newRow("C, voltage far the larger") << kTheory + 3 << 0 << "999999";
+        QTest::newRow("L, current far the larger") << kTheory + 4 << 1 << "999";
+    }
+    void phaseWavesStayOnTheirAxis() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        if (!value.isEmpty()) QVERIFY(pagecheck::enterValue(w, button, value));
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.x() == op.p2.x()) continue;
+            if (op.p1.x() < 184 || op.p2.x() < 184 || op.p1.x() > 280 || op.p2.x() > 280) continue;
+            ++segments;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 64 - 0.01 && y <= 192 + 0.01, qPrintable(QString::number(y)));
+        }
+        QVERIFY(segments >= 90);
+    }
+
     void zeroCurrentDrawsFlatRclWaves() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 3);
@@ -359,8 +421,10 @@ private slots:
         QTest::addColumn<QStringList>("entries");  // button:value
         QTest::addColumn<QString>("prefix");
         QTest::newRow("parallelogram") << kVoltsCurrent + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
-        QTest::newRow("combining currents") << kTheory + 1 << QStringList{"0:0", "2:90"} << "Resultant Phase = ";
-        QTest::newRow("current phasors") << kTheory + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
+        QTest::newRow("combining currents, parts with the digits 18.06 mA and 36.84° need")
+            << kTheory + 1 << QStringList{"0:0", "2:90"} << "Resultant Phase = ";
+        QTest::newRow("current phasors, parts with the digits -32.23° needs")
+            << kTheory + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
     }
     // The worked phase shows no number after a division by zero: an unbounded quotient is written as tan⁻¹(±∞), and
     // a sum with no parts at all has no direction.
@@ -368,7 +432,7 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QStringList>("entries");  // button:value
         QTest::addColumn<QString>("worked");
-        QTest::newRow("combining currents")
+        QTest::newRow("combining currents, parts with the digits 18.06 mA and 36.84° need")
             << kTheory + 1 << QStringList{"0:0", "2:90"} << u("Resultant Phase = tan⁻¹(∞) =  90°");
         QTest::newRow("phasors at +90 and -90")
             << kTheory + 5 << QStringList{"1:90", "3:-90"} << u("Resultant Phase = tan⁻¹(-∞) = -90°");

@@ -103,13 +103,13 @@ private slots:
                                                    u("Resultant Phase = 71.57°")}
                                     << QStringList{"= 15.81 = 15.81V", u("= 71.57°")}
                                     << QStringList{"VL = 25V", "Resultant Voltage = 15.81V"} << "V" << 148 << 31;
-        QTest::newRow("rc voltages") << kSeries + 3 << "RCL SERIES:   Series RC Voltages."
-                                     << QStringList{"Voltage VR", "Voltage VC"} << QStringList{"45V", "60V"}
-                                     << QStringList{"Applied Voltage V = 75V", u("Angle ø = -53.13°"), "Hypotenuse",
-                                                    "Vc"}
-                                     << QStringList{"= 75 = 75V", u("= -53.13°"), u("VR = V × Cos (-53.13) = 45 = 45V"),
-                                                    u("VC = V × Sin (-53.13) = 60 = 60V")}
-                                     << QStringList{} << QString() << 167 << 15;
+        QTest::newRow("rc voltages, lagging angle and VC = -V sin")
+            << kSeries + 3 << "RCL SERIES:   Series RC Voltages." << QStringList{"Voltage VR", "Voltage VC"}
+            << QStringList{"45V", "60V"}
+            << QStringList{"Applied Voltage V = 75V", u("Angle ø = -53.13°"), "Hypotenuse", "Vc"}
+            << QStringList{"= 75 = 75V", u("= -53.13°"), u("VR = V × Cos (-53.13) = 45 = 45V"),
+                           u("VC = -V × Sin (-53.13) = 60 = 60V"), u("Phase angle ø= -tan")}
+            << QStringList{} << QString() << 167 << 15;
         QTest::newRow("rc phase angle") << kSeries + 4 << "RCL SERIES:   Series RC Phase Angle."
                                         << QStringList{"Resistor R", "Reactance Xc"} << QStringList{"3k", "5k"}
                                         << QStringList{"Impedance Z = 5.83k", u("Angle ø = -59.04°"), ")"}
@@ -201,24 +201,31 @@ private slots:
         QTest::addColumn<int>("formulaX");
         QTest::addColumn<QString>("phase");
         QTest::addColumn<bool>("bracket");
-        QTest::newRow("series, VL above VC") << kSeries + 2 << 1 << 2 << "10"
-                                             << "25"
-                                             << "(VL - VC)" << 420 << u("Resultant Phase = 71.57°") << false;
+        QTest::addColumn<QString>("arcTan");  // the phase line's arctangent, signed as the angle is
+        QTest::newRow("series, VL above VC")
+            << kSeries + 2 << 1 << 2 << "10"
+            << "25"
+            << "(VL - VC)" << 420 << u("Resultant Phase = 71.57°") << false << u("Phase Angle ø = tan");
         QTest::newRow("series, equal") << kSeries + 2 << 1 << 2 << "25"
                                        << "25"
-                                       << "(VC - VL)" << 320 << u("Resultant Phase =  0°") << false;
-        QTest::newRow("series, VL below VC") << kSeries + 2 << 1 << 2 << "30"
-                                             << "25"
-                                             << "(VC - VL)" << 320 << u("Resultant Phase = -45°") << false;
-        QTest::newRow("parallel, IL above IC") << kParallel + 2 << 0 << 1 << "0.085"
-                                               << "0.18"
-                                               << "(IL - IC)" << 200 << u("Resultant ø = -25.41°") << true;
+                                       << "(VC - VL)" << 320 << u("Resultant Phase =  0°") << false
+                                       << u("Phase Angle ø = tan");
+        QTest::newRow("series, VL below VC: minus the arctangent of VC - VL")
+            << kSeries + 2 << 1 << 2 << "30"
+            << "25"
+            << "(VC - VL)" << 320 << u("Resultant Phase = -45°") << false << u("Phase Angle ø = -tan");
+        QTest::newRow("parallel, IL above IC")
+            << kParallel + 2 << 0 << 1 << "0.085"
+            << "0.18"
+            << "(IL - IC)" << 200 << u("Resultant ø = -25.41°") << true << u("Resultant ø = -(tan");
         QTest::newRow("parallel, equal") << kParallel + 2 << 0 << 1 << "0.18"
                                          << "0.18"
-                                         << "(IC - IL)" << 200 << u("Resultant ø =  0°") << false;
-        QTest::newRow("parallel, IL below IC") << kParallel + 2 << 0 << 1 << "0.38"
-                                               << "0.18"
-                                               << "(IC - IL)" << 200 << u("Resultant ø =  45°") << false;
+                                         << "(IC - IL)" << 200 << u("Resultant ø =  0°") << false
+                                         << u("Resultant ø = tan");
+        QTest::newRow("parallel, IL below IC")
+            << kParallel + 2 << 0 << 1 << "0.38"
+            << "0.18"
+            << "(IC - IL)" << 200 << u("Resultant ø =  45°") << false << u("Resultant ø = tan");
     }
     void reactiveCases() {
         QFETCH(int, position);
@@ -230,6 +237,7 @@ private slots:
         QFETCH(int, formulaX);
         QFETCH(QString, phase);
         QFETCH(bool, bracket);
+        QFETCH(QString, arcTan);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
         QVERIFY(pagecheck::enterValue(w, capacitive, capacitiveValue));
@@ -248,6 +256,7 @@ private slots:
         bool calcBracket = false;
         for (const QString& t : calc) calcBracket |= t.startsWith(")");
         QCOMPARE(calcBracket, bracket);
+        QVERIFY2(calc.contains(arcTan), qPrintable(arcTan + " in " + calc.join('|')));
         verifyFinite(w);
     }
 
@@ -352,6 +361,51 @@ private slots:
 
     // No resistor current: the currents stay as entered, the resultant is the reactive current at a right angle,
     // the calculation shows no quotient, and a redraw changes nothing.
+    // However large the reactive current, its phasor stays between the list of values and the picture's foot.
+    void parallelPhasorsStayInPlace_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("reactive");
+        QTest::newRow("rc defaults") << kParallel << "";
+        QTest::newRow("rc, IC 15 times IR") << kParallel << "3";
+        QTest::newRow("rl defaults") << kParallel + 1 << "";
+        QTest::newRow("rl, IL 15 times IR") << kParallel + 1 << "3";
+    }
+    void parallelPhasorsStayInPlace() {
+        QFETCH(int, position);
+        QFETCH(QString, reactive);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        if (!reactive.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, reactive));
+        int arms = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            // The upright phasors and the resultant near them, right of the circuit and below its heading.
+            if (op.kind != picture::DrawOp::Line || op.p1.x() < 395 || op.p1.x() > 430 || op.p2.x() < 395 ||
+                op.p2.x() > 430 || op.p1.y() == op.p2.y())
+                continue;
+            ++arms;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 155 && y <= 390, qPrintable(QString::number(y)));
+        }
+        QVERIFY(arms > 0);
+    }
+
+    // A current far larger than the others fills its panel but stays inside its axis (130 to 230).
+    void waveformPanelsHoldALargeCurrent() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kParallel + 3);
+        QVERIFY(pagecheck::enterValue(w, 2, "10"));  // Xc 10 R: IC 10 A against IR 100 mA and IL 20 mA
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != QColor(255, 0, 0)) continue;
+            if (op.p1.y() < 128 * 1.28 || op.p2.y() < 128 * 1.28) continue;  // the circuit and the leader above
+            if (op.p1.y() > 270 * 1.28 && op.p2.y() > 270 * 1.28) continue;  // the formula's bar below
+            ++segments;
+            for (const double y : {op.p1.y(), op.p2.y()})
+                QVERIFY2(y >= 130 * 1.28 - 0.01 && y <= 230 * 1.28 + 0.01, qPrintable(QString::number(y / 1.28)));
+        }
+        QVERIFY2(segments >= 20, qPrintable(QString::number(segments)));
+    }
+
     void zeroResistorCurrent_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("button");

@@ -83,32 +83,36 @@ private slots:
                                                     "Phase " + kPhi + " = 72.34" + kDegree}
                                      << QStringList{"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A",
                                                     "= 30.33 = 30.33R", "= 72.34" + kDegree};
-        QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
-                                     << QStringList{"Voltage V", "Resistor R", "Inductor L", "Frequency F"}
-                                     << QStringList{"50V", "100R", "500mH", "50Hz"}
-                                     << QStringList{"XL = 157.08R", "IL = 318.31mA", "I = 592.72mA", "Z = 84.36R",
-                                                    "Phase " + kPhi + " = -32.48" + kDegree}
-                                     << QStringList{"= 0.318 = 318.31mA", "0.3183", "= 84.36 = 84.36R",
-                                                    ") = -32.48" + kDegree};
-        QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
-                                      << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L",
-                                                     "Frequency F"}
-                                      << QStringList{"50V", "100R", "100" + kMicro + "F", "500mH", "50Hz"}
-                                      << QStringList{"Xc = 31.83R",
-                                                     "XL = 157.08R",
-                                                     "IR = 500mA",
-                                                     "IC = 1.57A",
-                                                     "IL = 318.31mA",
-                                                     "I = 1.35A",
-                                                     "Phase " + kPhi + " = 68.24" + kDegree,
-                                                     "Z = 37.08R"}
-                                      << QStringList{"= 1.35 = 1.35A", "= 68.24" + kDegree, "= 37.08R",
-                                                     "100" + kTimes + "157.08" + kTimes + "31.83"};
-        QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
-                                    << QStringList{"Xc = 31.83R", "Y = 32.97mS", "Z = 30.33R", "= 10mS",
-                                                   "= 31.42mS",   "= 32.97mS",   "= 30.33R"}
-                                    << QStringList{"= 0.01 = 10mS", "= 0.0314 = 31.42mS", "= 0.03297 = 32.97mS",
-                                                   "= 30.33 = 30.33R"};
+        QTest::newRow("RL parallel, IL worked to 0.3183 for 592.72 mA")
+            << 4 << "R.L Parallel Impedance." << QStringList{"Voltage V", "Resistor R", "Inductor L", "Frequency F"}
+            << QStringList{"50V", "100R", "500mH", "50Hz"}
+            << QStringList{"XL = 157.08R", "IL = 318.31mA", "I = 592.72mA", "Z = 84.36R",
+                           "Phase " + kPhi + " = -32.48" + kDegree}
+            << QStringList{"= 0.318 = 318.31mA", "0.3183", "0.3183\u00b2 + 0.50\u00b2", "= 84.36 = 84.36R",
+                           ") = -32.48" + kDegree};
+        QTest::newRow("RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees")
+            << 5 << "RCL Parallel Impedance."
+            << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
+            << QStringList{"50V", "100R", "100" + kMicro + "F", "500mH", "50Hz"}
+            << QStringList{"Xc = 31.83R",
+                           "XL = 157.08R",
+                           "IR = 500mA",
+                           "IC = 1.57A",
+                           "IL = 318.31mA",
+                           "I = 1.35A",
+                           "Phase " + kPhi + " = 68.24" + kDegree,
+                           "Z = 37.08R"}
+            << QStringList{"= 1.35 = 1.35A",
+                           "= 68.24" + kDegree,
+                           "= 37.08R",
+                           "1.571 - 0.3183",
+                           "0.50\u00b2 + (1.571 - 0.3183)\u00b2",
+                           "100" + kTimes + "157.08" + kTimes + "31.83"};
+        QTest::newRow("admittance, Bc worked to 0.03142 for 32.97 mS")
+            << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
+            << QStringList{"Xc = 31.83R", "Y = 32.97mS", "Z = 30.33R", "= 10mS", "= 31.42mS", "= 32.97mS", "= 30.33R"}
+            << QStringList{"= 0.01 = 10mS", "= 0.0314 = 31.42mS", "= 0.03297 = 32.97mS", "0.01\u00b2 + 0.03142\u00b2",
+                           "= 30.33 = 30.33R"};
     }
     void pagesAtTheDefaults() {
         QFETCH(int, page);
@@ -229,10 +233,10 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("kinds");
         QTest::newRow("RC series") << 0 << QStringList{"Resistance.", "Capacitance.", "Frequency."};
-        QTest::newRow("RCL parallel") << 5
-                                      << QStringList{"Positive Voltage.", "Resistance.", "Capacitance.", "Inductance.",
-                                                     "Frequency."};
-        QTest::newRow("admittance") << 6 << QStringList{"Resistance.", "Capacitance.", "Frequency."};
+        QTest::newRow("RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees")
+            << 5 << QStringList{"Positive Voltage.", "Resistance.", "Capacitance.", "Inductance.", "Frequency."};
+        QTest::newRow("admittance, Bc worked to 0.03142 for 32.97 mS")
+            << 6 << QStringList{"Resistance.", "Capacitance.", "Frequency."};
     }
     void valueButtonsOpenTheirKinds() {
         QFETCH(int, page);

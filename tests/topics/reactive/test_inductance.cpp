@@ -209,11 +209,12 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("changedTexts");
         const QString uF = kMicro + "F";
-        QTest::newRow("capacitor reactance")
+        QTest::newRow("capacitor reactance, heading range and maximum as charted")
             << "Capacitors" << 0 << "CAPACITORS:   Capacitor Reactance." << QStringList{"Capacitor C", "Frequency F"}
             << QStringList{"C = 1" + uF, "Reactance of 1" + uF + " at 1kHz", "Xc = 159.15R"} << QStringList{"= 159.15R"}
-            << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 0.001Hz to 10kHz"} << 4 << 0
-            << "0.1" << QStringList{"Xc = 1.59k"};
+            << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 200Hz to 10kHz",
+                           "Max Reactance = 795.77R"}
+            << 4 << 0 << "0.1" << QStringList{"Xc = 1.59k"};
         QTest::newRow("inductor reactance")
             << "Inductors" << 0 << "INDUCTORS:   Inductive Reactance." << QStringList{"Inductance L", "Frequency"}
             << QStringList{"L = 250mH",
@@ -526,7 +527,8 @@ private slots:
         QTest::newRow("capacitive reactance") << "Capacitors" << 0 << 3 << "falls in inverse proportion to it";
         QTest::newRow("reactance graphs") << "Inductors" << 0 << 2 << "Xc falls in inverse proportion";
         QTest::newRow("the henry") << "Inductance" << 1 << 1 << "the henry, symbol H";
-        QTest::newRow("back EMF") << "Inductance" << 0 << 3 << "the higher R2, the higher the back-EMF";
+        QTest::newRow("back EMF: switching speed, then I1 R2")
+            << "Inductance" << 0 << 3 << "starts at I1 × R2 and is higher the higher R2 is";
         QTest::newRow("Lenz's law") << "Inductance" << 3 << 1 << "opposes the change of current (Lenz's law)";
     }
     void theoryAsTheSubjectTeaches() {
@@ -540,6 +542,38 @@ private slots:
         const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
         QVERIFY2(notes[paragraph - 1].contains(taught), qPrintable(notes[paragraph - 1]));
         for (const QString& n : notes) QVERIFY2(!n.contains("exponential"), qPrintable(n));
+    }
+
+    // The current builds up through R1 (L / R1) and decays through R2 (L / R2) on one time scale, so the curve
+    // through the larger resistor runs its course as many times faster.
+    void coilCurvesFollowTheResistors_data() {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<double>("ratio");  // how many times faster the build-up runs than the decay
+        QTest::newRow("defaults, R1 = 20 R2") << ""
+                                              << "" << 20.0;
+        QTest::newRow("equal") << ""
+                               << "500" << 1.0;
+        QTest::newRow("R2 = 4 R1") << ""
+                                   << "2000" << 0.25;
+    }
+    void coilCurvesFollowTheResistors() {
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(double, ratio);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        if (!r1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 2, r1));
+        if (!r2.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, r2));
+        w->Trigger[0]->click();
+        const auto build = reactivetest::points(w->Picture1, drawing::colourOf(9));
+        const auto fall = reactivetest::points(w->Picture1, QColor(192, 192, 192));  // the palette's light grey
+        QCOMPARE(int(build.size()), 161);
+        QCOMPARE(int(fall.size()), 161);
+        // The part of each step still to go, a twentieth of the way along.
+        const double buildLeft = (build[5].y() / 1.28 - 75) / 100, fallLeft = (182 - fall[5].y() / 1.28) / 100;
+        const double measured = std::log(buildLeft) / std::log(fallLeft);
+        QVERIFY2(qAbs(measured / ratio - 1) < 0.05, qPrintable(QString::number(measured)));
     }
 
     void fieldTicksInOrder_data() {
@@ -708,9 +742,9 @@ private slots:
         QTest::newRow("two time constants") << "0.001"
                                             << ""
                                             << "1ms" << 140.0 << "= 13.53V";
-        QTest::newRow("beyond saturation") << "0.01"
-                                           << ""
-                                           << "2.50ms" << 170.0 << "= 673.79mV";
+        QTest::newRow("beyond the steady state") << "0.01"
+                                                 << ""
+                                                 << "2.50ms" << 170.0 << "= 673.79mV";
         QTest::newRow("then a larger L") << "0.01"
                                          << "10"
                                          << "10ms" << 125.0 << "= 60.65V";
@@ -731,7 +765,7 @@ private slots:
         // The entered time stays stored; the page works with at most five time constants.
         QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025 : t1.toDouble());
         QVERIFY2(findText(w->Calcbox, voltage), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
-        const picture::DrawOp* label = findText(w->Picture1, "To find current through L when t1 =");
+        const picture::DrawOp* label = findText(w->Picture1, "To find voltage across L when t1 =");
         QVERIFY(label);
         bool timeFound = false;
         for (const picture::DrawOp* op : w->Picture1->texts())

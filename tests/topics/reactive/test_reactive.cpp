@@ -196,8 +196,9 @@ private slots:
         QTest::addColumn<double>("picofarads");
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("separation");
-        QTest::newRow("defaults") << 300.0 << 2.0 << 8.0 << 1061.95 << 90.0 << 14.85149;
-        QTest::newRow("very close plates") << 300.0 << 0.1 << 8.0 << 21238.94 << 90.0 << 1.0;
+        QTest::newRow("defaults, exact permittivity of free space")
+            << 300.0 << 2.0 << 8.0 << 1062.50 << 90.0 << 14.85149;
+        QTest::newRow("very close plates") << 300.0 << 0.1 << 8.0 << 21250.05 << 90.0 << 1.0;
         QTest::newRow("no spacing") << 300.0 << 0.0 << 8.0 << 0.0 << 90.0 << 1.0;
     }
     void plateCapacitor() {
@@ -309,12 +310,13 @@ private slots:
                                << QStringList{"Battery Voltage = 10V", "Initial Charge I1 = 10mA",
                                               "Initial Discharge I2 = 2mA", "I1"}
                                << QStringList{"= 0.01 = 10mA", "= 0.002 = 2mA"} << 15 << 148;
-        QTest::newRow("value") << 3 << "Calculating Capacitor Value."
-                               << QStringList{"Plate Area cm\u00b2", "Spacing mm", "Dielectric k"}
-                               << QStringList{"300cm\u00b2", "2mm", "8"} << QStringList{}
-                               << QStringList{"A = 300cm\u00b2", "d = 2mm", "Dielectric Constant = 8",
-                                              "Capacitance = 1.06nF", "Mica", "8.0", "Plate Area."}
-                               << QStringList{"= 1061.95 = 1.06nF"} << 15 << 148;
+        QTest::newRow("value, tantalum pentoxide k 27")
+            << 3 << "Calculating Capacitor Value." << QStringList{"Plate Area cm\u00b2", "Spacing mm", "Dielectric k"}
+            << QStringList{"300cm\u00b2", "2mm", "8"} << QStringList{}
+            << QStringList{"A = 300cm\u00b2",      "d = 2mm", "Dielectric Constant = 8",
+                           "Capacitance = 1.06nF", "Mica",    "8.0",
+                           "Plate Area.",          "27"}
+            << QStringList{"= 1062.50 = 1.06nF", "1.12941 \u00d7 2"} << 15 << 148;
         QTest::newRow("charge") << 4 << "Calculating Capacitor Charge." << QStringList{"Capacitance", "Voltage", "Time"}
                                 << QStringList{"10" + uF, "10V", "100ms"} << QStringList{}
                                 << QStringList{"= 100" + kMicro + "C", "= 500" + kMicro + "J", "= 5mW", "= 1mA",
@@ -382,7 +384,10 @@ private slots:
         QTest::newRow("discharging R") << 1 << 0 << "22000" << "22k" << "t = 220ms"
                                        << "t = 22000 " + kTimes + " 1E-05 = 0.22 = 220ms";
         QTest::newRow("cycle R1") << 2 << 1 << "2000" << "2k" << "Initial Charge I1 = 5mA" << "= 0.005 = 5mA";
-        QTest::newRow("value spacing") << 3 << 1 << "4" << "4" << "Capacitance = 530.97pF" << "= 530.97 = 530.97pF";
+        QTest::newRow("value spacing") << 3 << 1 << "4"
+                                       << "4"
+                                       << "Capacitance = 531.25pF"
+                                       << "= 531.25 = 531.25pF";
         QTest::newRow("charge voltage") << 4 << 1 << "5" << "5V" << "= 50" + kMicro + "C"
                                         << "Q = 1E-05 " + kTimes + " 5 = 50" + kMicro + "C";
         QTest::newRow("waveform voltage") << 5 << 0 << "5" << "5V" << "IC = 500" + kMicro + "A" << "";
