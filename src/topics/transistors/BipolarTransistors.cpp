@@ -4,6 +4,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Kit.h"
 #include "drawing/symbols/Passives.h"
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
@@ -329,6 +330,24 @@ QString oneDecimal(double v) {
 }
 
 // A transformer winding: a lead down, three half turns bulging right (or left), a closing lead.
+// A vertical electrolytic whose + plate is the lower one, for a capacitor whose lower lead sits at the higher DC
+// level; the shared symbol always puts + on top.
+void capacitorPlusBelow(int x, int y, const QString& name, int colour, double value) {
+    namespace sk = drawing::symbols::kit;
+    sk::line(x, y, 0, 22);
+    sk::line(x, y + 34, 0, 22);
+    sk::box(x - 10, y + 22, 20, 4, colour);
+    // Below 1uF the capacitor is not an electrolytic, as the shared symbol draws it.
+    if (value < 1e-6) {
+        sk::box(x - 10, y + 30, 20, 4, colour);
+    } else {
+        sk::framedBox(x - 10, y + 30, 20, 4, 15, colour);
+        sk::text(x + 5, y + 36, QStringLiteral("+"), colour, 7);
+    }
+    sk::text(x + 15, y + 20, QStringLiteral("C") + name, colour, 7);
+    sk::text(x + 15, y + 28, value == 0.0 ? QString() : values::CapacitanceText(value), colour, 7);
+}
+
 void DrawTransformerWinding(int x, int y, bool facingLeft) {
     line(0, x, y, 0, 12, 0);
     for (int turn = 0; turn < 3; ++turn) {
@@ -1377,7 +1396,8 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     // What Cin sees.
     line(0, 30, 165, 45, 0, 0);
     arrowRight(50, 165, 5, 7);
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(75, 165, QStringLiteral("in"), 5, cc.input); });
+    // The lower lead goes to the base side, above the source's 0V.
+    draw([&] { capacitorPlusBelow(75, 165, QStringLiteral("in"), 5, cc.input); });
     wires({{75, 220, "c0 r130"},
            {75, 220, "c0 d10"},
            {125, 220, "c0 d10"},
@@ -1397,7 +1417,8 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     line(0, 490, 250, -40, 0, 0);
     arrowRight(470, 250, 0, 7);
     smallDot(490, 250, 0);
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(490, 200, QStringLiteral("out"), 9, cc.output); });
+    // The lower lead goes to the collector, above the load's 0V.
+    draw([&] { capacitorPlusBelow(490, 200, QStringLiteral("out"), 9, cc.output); });
     line(0, 490, 200, 40, 0, 0);
     arrowRight(530, 200, 9, 7);
     resistorV(490, 250, T("c"), 9, rc);

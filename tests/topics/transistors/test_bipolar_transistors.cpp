@@ -391,6 +391,29 @@ private slots:
         QVERIFY(near(w->CollectorCurrent, 0.034, 1e-6));
     }
 
+    // The sketches of what Cin and Cout see keep the stage's polarity: each lower lead goes to the base or the
+    // collector, both above the 0V of the source and the load, so each + is drawn below its plates.
+    void couplingSketchesPutPlusOnTheHigherSide() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(9);
+        // 20Hz makes both capacitors electrolytics: 4.59uF and 1.42uF.
+        QVERIFY(pagecheck::enterValue(w, 0, "20"));
+        // Where the draw log has them, the page's offset of 60 across and 56 down included; the sketches lie below
+        // the stage, whose own + marks stand higher.
+        struct Sketch {
+            double x, platesBottom;
+        };
+        for (const Sketch s : {Sketch{80 + 60, 165 + 34 + 56}, Sketch{495 + 60, 200 + 34 + 56}}) {
+            int pluses = 0;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text == u"+" && op->p1.x() == s.x && op->p1.y() > 200) {
+                    QVERIFY2(op->p1.y() >= s.platesBottom, qPrintable(QString::number(op->p1.y())));
+                    ++pluses;
+                }
+            QCOMPARE(pluses, 1);
+        }
+    }
+
     // The emitter follower passes V2 on without inverting it: V3 = V2 x Av2 is negative like V2, on the drawing
     // and in every line that names it.
     void cascadeOutputKeepsItsSign() {
