@@ -209,13 +209,16 @@ void BasicOpAmp::DrawInvertingPage() {
     smallDots(0, {{210, 100}, {200, 200}, {350, 120}, {280, 200}});
 
     const InvertingStage s = invertingStage(rin, rf, vin);
+    // Run from the same +/-12 V rails as the differential page, the output cannot pass them.
+    const RailedOutput out = railed(-s.magnitude);
     labels({{100, 110, T("Vin"), 4},
             {360, 100, T("Vout"), 9},
             {450, 160, T("Rin = ") + ResistanceText(rin), 2, true},
             {450, 180, T("Rf = ") + ResistanceText(rf), 5, true},
             {450, 200, T("Gain (Av) = ") + N(s.gain), 1, true},
             {25, 192, T("Vin = ") + VoltageText(vin), 4},  // below the widest input wave
-            {500, 60, T("Vout = ") + VoltageText(-s.magnitude), 9}});
+            {500, 60, T("Vout = ") + VoltageText(out.output), 9}});
+    if (out.saturated) text(500, 75, T("(saturated)"), 9);
     DrawInputWaveform(50, 130, s.inputAmplitude, 4);
     DrawInvertedWaveform(440, 90, s.outputAmplitude, 9);
     fraction(20, 240, T("Gain (Av)"), true, T("Rf"), T("Rin"), 1);
@@ -227,6 +230,7 @@ void BasicOpAmp::DrawInvertingPage() {
          T("Vout = -(") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(") = ") + N(-s.magnitude) + T(" = ") +
              VoltageText(-s.magnitude),
          kCalculationColour);
+    if (out.saturated) text(10, 75, saturationText(out) + T("."), kCalculationColour);
 }
 
 void BasicOpAmp::DrawNonInverting1Page() {
@@ -248,13 +252,15 @@ void BasicOpAmp::DrawNonInverting1Page() {
     resistorH(162, 170, T("f"), 2, rf);
 
     const NonInvertingStage s = nonInvertingStage(r1, rf, vin);
+    const RailedOutput out = railed(s.output);
     labels({{420, 50, T("R1 = ") + ResistanceText(r1), 4, true},
             {420, 70, T("Rf = ") + ResistanceText(rf), 2, true},
             {420, 90, T("Vin = ") + VoltageText(vin), 9, true},
-            {420, 110, T("Vout = ") + VoltageText(s.output), 12, true},
+            {420, 110, T("Vout = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 12,
+             true},
             {420, 130, T("Voltage gain Av = ") + roundedDecimal(s.gain), 6, true}});
     verticalDimension(85, 225, 55, 9, true, VoltageText(vin), false, true);
-    verticalDimension(276, 225, 45, 12, false, VoltageText(s.output), false, true);
+    verticalDimension(276, 225, 45, 12, false, VoltageText(out.output), false, true);
     smallDots(0, {{130, 170}, {130, 226}, {200, 226}, {250, 115}});
 
     fraction(350, 225, T("Av"), true, T("Vout"), T("Vin"), 5);
@@ -264,6 +270,9 @@ void BasicOpAmp::DrawNonInverting1Page() {
     beginCalculation(*this);
     calculationFraction(25, T("Av"), N(s.output), N(vin), T(" = ") + N(s.gain));
     fractionThen(10, 60, T("Av = 1 +"), false, N(rf), N(r1), kCalculationColour, T(" = ") + N(s.gain));
+    if (out.saturated)
+        text(10, 90, T("Vout = ") + VoltageText(s.output) + T(" is ") + saturationText(out) + T("."),
+             kCalculationColour);
 }
 
 void BasicOpAmp::DrawNonInverting2Page() {
@@ -286,11 +295,13 @@ void BasicOpAmp::DrawNonInverting2Page() {
     smallDots(0, {{120, 100}, {120, 220}, {280, 220}, {320, 120}});
 
     const NonInvertingStage s = nonInvertingStage(r1, rf, vin);
+    const RailedOutput out = railed(s.output);
     labels({{450, 170, T("R1 = ") + ResistanceText(r1), 2, true},
             {450, 190, T("Rf = ") + ResistanceText(rf), 5, true},
             {450, 210, T("Gain Av = ") + roundedDecimal(s.gain), 1, true},
             {30, 100, T("Vin = ") + VoltageText(vin), 4},
-            {333, 100, T("Vout = ") + VoltageText(s.output), 9}});  // clear of the output wave's axis
+            {333, 100, T("Vout = ") + VoltageText(out.output), 9}});  // clear of the output wave's axis
+    if (out.saturated) text(333, 87, T("(saturated)"), 9);
     commands(40, 170, T("C0 U35 D70 U35 R50"));
     sineCurve(40, 170, s.inputAmplitude, 5, 45, 8);
     commands(430, 90, T("C0 U50 D100 U50 R50"));
@@ -304,6 +315,7 @@ void BasicOpAmp::DrawNonInverting2Page() {
          T("Vout = ") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(" = ") + N(s.output) + T(" = ") +
              VoltageText(s.output),
          kCalculationColour);
+    if (out.saturated) text(10, 75, saturationText(out) + T("."), kCalculationColour);
 }
 
 void BasicOpAmp::DrawDualSupplyPage() {

@@ -100,8 +100,13 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("inverting at unity") << 0 << 1 << "10000" << QStringList{"Gain (Av) = 1", "Vout = -200mV"};
-        QTest::newRow("inverting 12V unclamped") << 0 << 2 << "12" << QStringList{"Vout = -120V"};
-        QTest::newRow("non-inverting 12V unclamped") << 2 << 2 << "12" << QStringList{"Vout = 132V"};
+        // A gain of 10 or 11 on 12V asks for -120V or 132V, beyond the +/-12V rails: the output saturates there.
+        QTest::newRow("inverting 12V saturates at the rail")
+            << 0 << 2 << "12" << QStringList{"Vout = -12V", "(saturated)"};
+        QTest::newRow("non-inverting 1 12V saturates at the rail")
+            << 1 << 2 << "12" << QStringList{"Vout = 12V (saturated)", "12V"};
+        QTest::newRow("non-inverting 12V saturates at the rail")
+            << 2 << 2 << "12" << QStringList{"Vout = 12V", "(saturated)"};
         QTest::newRow("comparator just negative") << 3 << 0 << "-0.001"
                                                   << QStringList{"+6V", "Diode D2 conducts.", "I"};
         QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0\u00b5V")};
@@ -140,6 +145,15 @@ private slots:
             << 7 << 3 << "1000000"
             << QStringList{QStringLiteral("\u00d7 (1.20 - 2.30) = (-110) = -110V"),
                            QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
+        QTest::newRow("inverting saturated")
+            << 0 << 2 << "12"
+            << QStringList{QStringLiteral("Vout = -(12 \u00d7 10) = (-120) = -120V"),
+                           QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
+        QTest::newRow("non-inverting 1 saturated")
+            << 1 << 2 << "12"
+            << QStringList{QStringLiteral("Vout = 132V is beyond the +12V rail: the output saturates at 12V.")};
+        QTest::newRow("non-inverting 2 saturated")
+            << 2 << 2 << "12" << QStringList{QStringLiteral("beyond the +12V rail: the output saturates at 12V.")};
         QTest::newRow("difference positive") << 4 << 1 << "0.3"
                                              << QStringList{QStringLiteral("Voltage out = 2 \u00d7 1.25 = 2.50V")};
     }
