@@ -315,7 +315,13 @@ void OpAmpTheory::feedbackPage(bool positive) {
          kCalculationColour);
     fractionThen(10, 60, b, true, N(percent), T("100"), kCalculationColour, T(" = ") + N(fraction100), false, 5);
     fractionThen(10, 90, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
-                 kCalculationColour, f.newGainValid ? T("= ") + N(f.newGain) : infiniteResult());
+                 kCalculationColour,
+                 f.newGainValid ? T("= ") + N(f.newGain) : (f.loop == 1 ? infiniteResult() : QString()));
+    if (f.runaway) {
+        text(10, 120, T("Av ") + times() + T(" ") + beta() + T(" = ") + N(f.loop) + T(", 1 or more: the feedback alone"),
+             kCalculationColour);
+        text(10, 140, T("sustains the output, which runs to a rail or oscillates."), kCalculationColour);
+    }
     if (f.newGainValid) {
         // Each line's rounded factors carry the digits its result needs.
         using One = std::array<double, 1>;

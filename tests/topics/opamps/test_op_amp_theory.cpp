@@ -94,7 +94,6 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("pair gain rounded before use") << 0 << 1 << "2.346" << QStringList{"Vout = -470mV"};
-        QTest::newRow("positive loop beyond one") << 3 << 1 << "50" << QStringList{"Amplifier Av risen to (-200)"};
         QTest::newRow("heavy negative feedback") << 2 << 2 << "10" << QStringList{"Amplifier Av fallen to 3.33"};
         QTest::newRow("virtual earth double Rin") << 4 << 1 << "2000" << QStringList{"Iin = 100\u00b5A"};
         QTest::newRow("higher open-loop gain") << 6 << 2 << "1000" << QStringList{"= 93.62 dB"};
@@ -181,12 +180,22 @@ private slots:
         QCOMPARE(w->ResistorR1, 1000.0);
     }
 
-    // Av x ß = 1: the gain is infinite, so the new output, the feedback taken from it and the effective input are
-    // left out.
-    void positiveLoopGainOfOneLeavesTheNewGainOut() {
+    // Av x ß of 1 or more: there is no closed-loop gain (infinite at 1, and the formula's negative gain beyond it
+    // is none), so the new output, the feedback taken from it and the effective input are left out and the page
+    // says the output runs away.
+    void positiveLoopGainOfOneOrMoreLeavesTheNewGainOut_data() {
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("Av x ß = 1, infinite") << "40" << QStringList{"1 - (40" + kX + "0.025)", "= \u221e"};
+        QTest::newRow("Av x ß = 1.25, no gain of -200")
+            << "50" << QStringList{"1 - (50" + kX + "0.025)", "Av" + kX + "ß = 1.25, 1 or more: the feedback alone"};
+    }
+    void positiveLoopGainOfOneOrMoreLeavesTheNewGainOut() {
+        QFETCH(QString, gain);
+        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(3);
-        QVERIFY(opamptest::enter(w, 1, "40"));
+        QVERIFY(opamptest::enter(w, 1, gain));
         const QStringList drawn = opamptest::texts(w->Picture1), calc = opamptest::texts(w->Calcbox);
         for (const QString& t : drawn + calc) {
             QVERIFY2(!t.startsWith("New Output (Vo')") && !t.startsWith("Amplifier Av risen") &&
@@ -198,7 +207,7 @@ private slots:
             QVERIFY2(!t.startsWith("New Output Voltage =") && !t.startsWith("Feedback Voltage =") &&
                          !t.startsWith("Effective Input ="),
                      qPrintable(t));
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"1 - (40" + kX + "0.025)", "= \u221e"});
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Original Output."});
         QVERIFY(!drawn.contains("New Output Amplitude.") && !drawn.contains("Effective Input."));
     }
