@@ -512,14 +512,18 @@ void OpAmpTheory::DrawCmrrPage() {
 
     beginCalculation(*this);
     calculationFraction(30, T("Common Mode Gain"), N(vo), N(vcm), T(" = ") + acmText);
-    fraction(10, 65, T("CMRR = 20 logsub(10)"), false, N(aol), N(r.commonGain), kCalculationColour);
+    // The common mode gain carries the digits the ratio needs (250 / 0.0208 would be 12019, not 12000).
+    const auto acm = workedFactors<1>(
+        {r.commonGain}, [&](const std::array<double, 1>& g) { return aol / g[0]; }, r.ratio);
+    fraction(10, 65, T("CMRR = 20 logsub(10)"), false, N(aol), acm.texts[0], kCalculationColour);
     const int logX = penX() + 10;
     int width = 0;
     draw([&] {
         drawing::PrintSubSupText(logX, 65, T(" = 20 logsub(10) ( ") + N(r.ratio) + T(" )"), kCalculationColour, 8,
                                  width);
     });
-    text(logX + width + 10, 65, T(" = ") + cmrrText + T(" dB"), kCalculationColour);
+    // On its own line: a small common mode gain written with the ratio's digits leaves no room on the first.
+    text(10, 95, T("CMRR = ") + cmrrText + T(" dB"), kCalculationColour);
 }
 
 }  // namespace topics::opamps

@@ -67,7 +67,9 @@ private slots:
         QTest::newRow("common mode") << 6 << "Common Mode Rejection Ratio. CMRR."
                                      << QStringList{"Output=50mV", "Common Input=2.40V", "Open-Loop Gain=250"}
                                      << QStringList{"Open-Loop Voltage Gain = 250", "= 0.021", "= 81.58 dB"}
-                                     << QStringList{"= 0.021", "= 81.58 dB"};
+                                     // 250 / 0.0208 would be 12019: the common mode gain carries the
+                                     // digits that give 12000.
+                                     << QStringList{"= 0.021", "0.02083333", " ( 12000 )", "CMRR = 81.58 dB"};
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
