@@ -60,7 +60,10 @@ private slots:
         QTest::newRow("output current") << 2 << "Sinking and Sourcing Output Current."
                                         << QStringList{"Input Voltage V=6V"}
                                         << QStringList{"0V", "Diode D1 conducts.", "6V"}
-                                        << QStringList{"= 0.012 = 12mA"} << 15 << QString();
+                                        // The diode's 0.6V: (12 - 0.6) / 1k in R3 less 0.6 / 1k in R4.
+                                        << QStringList{"Diode current I = (12 - 0.6) / 1000 - 0.6 / 1000 = 0.0108 = "
+                                                       "10.80mA"}
+                                        << 15 << QString();
         QTest::newRow("timer delay") << 3 << "Timer Delay Circuit."
                                      << QStringList{"Resistor R1=10k", "Capacitor C1=220" + kMicro + "F"}
                                      << QStringList{"3.15V", "0V",        "5V",
@@ -165,26 +168,30 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("diode");
         QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("junction");
         QTest::newRow("6V sinks") << "6"
                                   << "0V"
-                                  << "Diode D1 conducts." << -1;
+                                  << "Diode D1 conducts." << -1 << "600mV";
         QTest::newRow("5.99V sources") << "5.99"
                                        << "12V"
-                                       << "Diode D2 conducts." << 0;
+                                       << "Diode D2 conducts." << 0 << "11.40V";
     }
     void outputCurrentDirection() {
         QFETCH(QString, entry);
         QFETCH(QString, output);
         QFETCH(QString, diode);
         QFETCH(int, state);
+        QFETCH(QString, junction);
         testsupport::ShellFixture fx(true);
         OPAmpApplications* w = openPage(2);
         QVERIFY(w);
         QVERIFY(opamptest::enter(w, 0, entry));
         QCOMPARE(w->SwitchState, state);
         VERIFY_SHOWS_ALL(w->Picture1, {output, diode});
-        // The calculation does not depend on the input.
-        VERIFY_SHOWS_ALL(w->Calcbox, {"12", "1000", "= 0.012 = 12mA"});
+        // The conducting diode's 0.6V holds the junction 0.6V from the output, not at 6V, and the diode carries the
+        // feeding resistor's 11.4mA less the other's 0.6mA, whichever way it flows.
+        VERIFY_SHOWS_ALL(w->Picture1, {junction});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"Diode current I = (12 - 0.6) / 1000 - 0.6 / 1000 = 0.0108 = 10.80mA"});
         // Only the active current's letter is drawn in a visible colour.
         int visible = 0;
         for (const picture::DrawOp* op : w->Picture1->texts())
