@@ -60,12 +60,12 @@ const Page kPageTable[kPages] = {
 
 const std::array<std::array<const char*, 4>, kPages> kTheory = {{
     {"Here the op-amp is connected as an oscillator and produces a continuous waveform. R4 feeds the output back "
-     "to the inverting input and R5 to the non-inverting input. C1 charges through R4, while the (+) input is held "
-     "at a fixed 4V by the divider R1 and R2 in parallel with R3.",
-     "As the voltage on C1 rises above 4V the output falls, because of the phase inversion between the (-) input "
+     "to the inverting input and R5 to the non-inverting input. C1 charges through R4 while the output is high, "
+     "and the (+) input is then at 6V: R5 joins R1 to the 12V level, 50k above the 50k of R2 and R3 in parallel.",
+     "As the voltage on C1 rises above 6V the output falls, because of the phase inversion between the (-) input "
      "and the output. The triangular wave across C1 is the straighter start of an exponential charging curve.",
-     "C1 then discharges through R4 towards the now lower output. The (+) input falls too, because it now sits on "
-     "three 100k resistors in parallel.",
+     "C1 then discharges through R4 towards the now lower output. The (+) input falls too, to 3V, because R5 now "
+     "joins R2 and R3: three 100k resistors in parallel, 33k below R1's 100k.",
      "This keeps the op-amp conducting for longer as the (-) input falls. Note the phase inversion between the "
      "input and output waveforms."},
     {"An op-amp connected as a Schmitt trigger compares two voltages more sensitively than a plain amplifier, and "

@@ -99,6 +99,22 @@ private slots:
         QVERIFY(!shell::TheoryText3.isEmpty());
     }
 
+    // R5 from the output moves the (+) input: R1 || R5 to 12V over R2 || R3 gives 6V while the output is high,
+    // R1 over R2 || R3 || R5 gives 3V while it is low; the theory's levels are these, not a fixed 4V.
+    void oscillatorTheoryGivesBothLevels() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(0);
+        const double r = 100000, half = r / 2, third = r / 3;
+        QCOMPARE(12 * half / (half + half), 6.0);
+        QVERIFY(std::fabs(12 * third / (r + third) - 3.0) < 1e-12);
+        w->TheoryButton();
+        const QString theory = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3;
+        QVERIFY2(theory.contains("the (+) input is then at 6V") && theory.contains("rises above 6V") &&
+                     theory.contains("to 3V"),
+                 qPrintable(theory));
+        QVERIFY(!theory.contains("fixed 4V"));
+    }
+
     void timeConstantOfOneSecond_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("oscillator") << 0;
