@@ -301,8 +301,8 @@ void OPAmpApplications::DrawSchmittTriggerPage() {
 
     // The threshold scale: 5 units a volt, 0 V at y 95; the switching points are the two levels of the
     // non-inverting input.
-    text(460, 25, T("+12v"), 9);
-    text(358, 90, T("0v"), 9);
+    text(460, 25, T("+12V"), 9);
+    text(358, 90, T("0V"), 9);
     line(2, 392, 95 - 5 * kSchmittUpper, 100, 0, 9);
     line(2, 392, 95 - 5 * kSchmittLower, 100, 0, 9);
     text(492, 48, T("+8V"), 9);
