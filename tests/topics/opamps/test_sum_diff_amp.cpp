@@ -36,6 +36,16 @@ QString sumOnPicture(SumDiffAmp* w) {
 class TestSumDiffAmp : public QObject {
     Q_OBJECT
 private slots:
+    // An integrator's capacitor charges at the constant current Vin / R into the virtual earth: the output ramps
+    // in a straight line, so the 63% of a plain RC charge does not apply.
+    void integratorTheoryRampsStraight() {
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(2);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText2.contains("straight ramp"), qPrintable(shell::TheoryText2));
+        QVERIFY(!shell::TheoryText2.contains("63%"));
+    }
+
     void pagesAtTheirDefaults_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
@@ -63,8 +73,9 @@ private slots:
         QTest::newRow("integrator") << 2 << "Integrator Amplifier."
                                     << QStringList{"Voltage Vin=500mV", "Resistor R1=10k",
                                                    "Capacitor C1=1" + kMicro + "F"}
+                                    // The virtual earth makes the charging current constant: a straight ramp.
                                     << QStringList{"Vin = -500mV", "t = 10ms", "Slope = 50mV/ms", "Vout = 500mV",
-                                                   "Capacitor charging waveform."}
+                                                   "Output ramp: constant current."}
                                     << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms", "= 0.50 = 500mV",
                                                    "= 50mV/ms"};
         QTest::newRow("weighted converter") << 3 << "Digital to Analogue Conversion." << QStringList{"Dec. 0 - 255=125"}
