@@ -477,7 +477,12 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
             x = end;
             if (j < ones) x = end + 5 + text(end + 5, 40, T("+"), kCalculationColour);
         }
-        text(end, 25, T(" = ") + ResistanceText(dac.rin), kCalculationColour);
+        // With most switches closed the sum fills the line, and the result goes on a line of its own.
+        const QString result = T(" = ") + ResistanceText(dac.rin);
+        if (end + drawing::textWidth(result) + 5 > drawing::picture().ScaleWidth())
+            text(10, 62, T("Rin") + result, kCalculationColour);
+        else
+            text(end, 25, result, kCalculationColour);
         lineTo(40, 30, end, 30, kCalculationColour);
         centredText((40 + end) / 2, 16, T("1"), kCalculationColour);
     } else {

@@ -133,7 +133,8 @@ private slots:
             << QStringList{};
         QTest::newRow("converter 255") << 3 << QStringList{"0", "255"}
                                        << QStringList{"11111111", "Combined Rin = 5.02k", "Vout = -4.98V"}
-                                       << QStringList{};
+                                       // Eight fractions fill the line: the result stands on its own line.
+                                       << QStringList{"Rin = 5.02k"};
         QTest::newRow("converter 1") << 3 << QStringList{"0", "1"}
                                      << QStringList{"00000001", "Combined Rin = 1.28M", "Vout = -19.53mV"}
                                      << QStringList{QStringLiteral("\u00d7 5 = (-0.0195) = -19.53mV")};
