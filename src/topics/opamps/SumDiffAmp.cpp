@@ -312,7 +312,9 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
             {460, 20, T("R = ") + ResistanceText(r), 12, true},
             {460, 40, T("Rf = ") + ResistanceText(rf), 5, true},
             {460, 60, T("Gain av = ") + roundedDecimal(s.gain), 6, true},
-            {460, 200, T("Vout = ") + VoltageText(railed(-s.w).output), 9, true},
+            {460, 200,
+             T("Vout = ") + VoltageText(railed(-s.w).output) + (railed(-s.w).saturated ? T(" (saturated)") : QString()),
+             9, true},
             {460, 220, T("Sum I = ") + CurrentText(s.sum), 1, true},
             {20, 210, T("R = R1 = R2 = R3."), 12, true},
             {20, 230, T("Sum I = I1 + I2 + I3"), 1, true}});
