@@ -100,7 +100,8 @@ Overload overloadProtection(double vin, double rm) {
     o.amplitude = vin / 5;
     o.meterVolts = quotient(1000, rm + 1000) * vin;
     if (!std::isfinite(o.meterVolts)) o.meterVolts = 0;
-    o.clamped = o.meterVolts > 0.6;
+    // The input is peak to peak: each diode sees half of it, one way in each half-cycle.
+    o.clamped = o.meterVolts / 2 > 0.6;
     return o;
 }
 

@@ -143,6 +143,10 @@ private slots:
             << QStringList{kTimes + " 100 = 0.3"} << QStringList{};
         QTest::newRow("overload unclamped at 200k")
             << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"} << QStringList{"= 0.50 = 497.51mV"} << QStringList{};
+        // 990mV peak to peak is a peak of 495mV each way: below the diodes' 0.6V, so neither conducts.
+        QTest::newRow("overload unclamped at 100k, 495mV peaks")
+            << 4 << 1 << "100000" << false << QStringList{"= 990.10mV"} << QStringList{}
+            << QStringList{"Diode D1 conducts.", "Diode D2 conducts.", QStringLiteral("(clamped to \u00b1 0.6V)")};
         QTest::newRow("overload clamped at 20V on 1k")
             << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V"} << QStringList{} << QStringList{};
     }
