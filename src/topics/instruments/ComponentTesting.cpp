@@ -566,9 +566,15 @@ void ComponentTesting::drawChargeMeter() {
     if (Calcbox) Calcbox->Cls();
     beginCalculation(*this);
     const double xc = reactanceAt1kHz(TestCapacitance);
+    // pi by its symbol, and the reactance with the digits that give the capacitance shown (0.276 would give
+    // 576.65uF for 576.32uF).
+    // Compared in microfarads, the unit the result is read in.
+    const auto shown = workedFactors<1>(
+        {xc}, [](const std::array<double, 1>& x) { return 1e6 / (values::kTwoPi * 1000 * x[0]); },
+        TestCapacitance * 1e6);
     const int end = fraction(10, 30, QStringLiteral("C"), true, QStringLiteral("1"),
-                             QStringLiteral("2 ") + times() + u' ' + NumberText(values::kPi) + u' ' + times() +
-                                 QStringLiteral(" 1000 ") + times() + u' ' + N(xc),
+                             QStringLiteral("2 ") + times() + u' ' + QChar(0x3C0) + u' ' + times() +
+                                 QStringLiteral(" 1000 ") + times() + u' ' + shown.texts[0],
                              kCalculationColour);
     setCalcboxHeight(*this, 148);
     beginCalculation(*this);

@@ -2,6 +2,7 @@
 #include "topics/instruments/MeterCalculations.h"
 
 #include "platform/vb/Vb.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -198,7 +199,7 @@ double drawTestCapacitance(const std::function<double()>& rnd, double fallback) 
 }
 
 double reactanceAt1kHz(double farads) {
-    return quotient(1, farads * 6283.1855);
+    return quotient(1, farads * values::kTwoPi * 1000);
 }
 
 }  // namespace topics::instruments

@@ -286,6 +286,24 @@ private slots:
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
     }
 
+    // The capacitance meter's line writes pi by its symbol, and its reactance carries the digits that give the
+    // capacitance shown, whatever capacitor the page draws.
+    void capacitanceLineGivesTheCapacitor() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(1);
+        QVERIFY(w);
+        for (int draw = 0; draw < 4; ++draw) {
+            const QStringList calc = texts(w->Calcbox);
+            const QString prefix = QStringLiteral("2 \u00d7 \u03c0 \u00d7 1000 \u00d7 ");
+            const qsizetype k = calc.indexOf(QRegularExpression(QRegularExpression::escape(prefix) + ".*"));
+            QVERIFY2(k >= 0, qPrintable(calc.join(QLatin1Char('|'))));
+            const double xc = calc[k].mid(prefix.size()).toDouble();
+            QVERIFY(xc > 0);
+            QCOMPARE(values::CapacitanceText(1 / (2 * M_PI * 1000 * xc)), values::CapacitanceText(w->TestCapacitance));
+            click(w);
+        }
+    }
+
     void diodeProbeReadings() {
         testsupport::ShellFixture fx(true);
         ComponentTesting* w = openPage(6);
