@@ -95,12 +95,15 @@ private slots:
         QTest::addColumn<double>("slope");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("top");
-        QTest::newRow("DC defaults") << 12.0 << 0.05 << false << 6.5946 << 73.543 << 36.036 << 9.0 << 20 << 12;
-        QTest::newRow("AC defaults") << 12.0 << 0.05 << true << 6.5946 << 73.543 << 36.036 << 14.0 << 20 << 12;
-        QTest::newRow("6V") << 6.0 << 0.05 << false << 3.2973 << 36.772 << 18.018 << 18.0 << 40 << 6;
-        QTest::newRow("15V") << 15.0 << 0.05 << false << 8.2432 << 91.929 << 45.045 << 7.0 << 15 << 16;
-        QTest::newRow("0.5mA raised to 1mA")
-            << 12.0 << 0.0005 << false << 6.5946 << 3677.1 << 1801.8 << 0.0 << 20 << 12;
+        // The slopes 1000 / (RC + RE) and 1000 / RC in mA/V, not rounded to whole mA/V (0 at 1mA).
+        QTest::newRow("DC defaults") << 12.0 << 0.05 << false << 6.5946 << 73.543 << 36.036 << 9.1258 << 20 << 12;
+        QTest::newRow("AC defaults") << 12.0 << 0.05 << true << 6.5946 << 73.543 << 36.036 << 13.5975 << 20 << 12;
+        QTest::newRow("6V") << 6.0 << 0.05 << false << 3.2973 << 36.772 << 18.018 << 18.2516 << 40 << 6;
+        QTest::newRow("15V") << 15.0 << 0.05 << false << 8.2432 << 91.929 << 45.045 << 7.3006 << 15 << 16;
+        QTest::newRow("0.5mA raised to 1mA, DC slope 0.18")
+            << 12.0 << 0.0005 << false << 6.5946 << 3677.1 << 1801.8 << 0.18252 << 20 << 12;
+        QTest::newRow("1mA, AC slope 0.27")
+            << 12.0 << 0.001 << true << 6.5946 << 3677.1 << 1801.8 << 0.27195 << 20 << 12;
     }
     void loadLines() {
         QFETCH(double, supply);
@@ -116,7 +119,7 @@ private slots:
         QVERIFY2(near(l.collectorEmitterVolts, vce, 1e-3), qPrintable(QString::number(l.collectorEmitterVolts)));
         QVERIFY2(near(l.collectorResistor, rc, rc * 1e-4), qPrintable(QString::number(l.collectorResistor)));
         QVERIFY2(near(l.emitterResistor, re, re * 1e-4), qPrintable(QString::number(l.emitterResistor)));
-        QCOMPARE(double(l.slope), slope);
+        QVERIFY2(near(l.slope, slope, 1e-4), qPrintable(QString::number(l.slope)));
         QCOMPARE(l.axisStep, step);
         QCOMPARE(l.axisTop, top);
         QCOMPARE(l.emitterCurrent, std::max(current, kLeastEmitterCurrent));
@@ -225,11 +228,11 @@ private slots:
                                   << "Clipping neg peaks."
                                   << "";
         QTest::newRow("DC load line") << 1 << "DC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
-                                      << "= 9 mA/V"
+                                      << "= 9.13 mA/V"
                                       << "VCE = 8.396 - 1.802 = 6.59 = 6.59V";
         QTest::newRow("AC load line") << 2 << "AC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
-                                      << "AC Slope = 14 mA/V"
-                                      << "= 14 mA/V";
+                                      << "AC Slope = 13.60 mA/V"
+                                      << "= 13.60 mA/V";
         QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
                                       << "Output v = 51V"
                                       << "= 170";
