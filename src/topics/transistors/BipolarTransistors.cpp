@@ -1003,11 +1003,11 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower), c);
+    text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower) + T("W"), c);
     // The rms factors and the ac power carry the digits the product and the efficiency need.
     const auto ac = workedFactors<2>({s.voltsRms, s.collectorRms},
                                      [](const std::array<double, 2>& v) { return v[0] * v[1]; }, s.acPower);
-    text(10, 50, T("ac power = ") + ac.texts[0] + T(" ") + times() + T(" ") + ac.texts[1] + T("  = ") + N(s.acPower),
+    text(10, 50, T("ac power = ") + ac.texts[0] + T(" ") + times() + T(" ") + ac.texts[1] + T("  = ") + N(s.acPower) + T("W"),
          c);
     const double dc = s.dcPower;
     const auto share = workedFactors<1>({s.acPower}, [&](const std::array<double, 1>& p) { return p[0] / dc * 100; },
@@ -1023,7 +1023,7 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     line(0, tail, 96, 0, 4, 3);
     text(10, 125,
          T("Transistor Power Dissipation = ") + N(vce) + T(" ") + times() + T(" ") + N(ic) + T(" = ") +
-             N(s.dissipation),
+             N(s.dissipation) + T("W"),
          c);
 
     FillCollectorPowerCurve(ptot, s.rows);
@@ -1106,14 +1106,14 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     smallDots(0, {{109, 140}, {209, 100}, {209, 225}, {309, 140}, {409, 40}, {409, 100}, {409, 225}});
     text(
         20, 287,
-        T("Overal amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() + T(" ... Gain stage n"),
+        T("Overall amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() + T(" ... Gain stage n"),
         3, 8, true);
     text(240, 305, T("Each output voltage forms the input to the next stage."), 8);
 
     beginCalculation(*this);
     if (t.overall)
         text(10, 25,
-             T("Overal amplifier gain = ") + N(Stage1Gain) + T(" ") + times() + T(" ") + N(Stage2Gain) + T(" = ") +
+             T("Overall amplifier gain = ") + N(Stage1Gain) + T(" ") + times() + T(" ") + N(Stage2Gain) + T(" = ") +
                  N(*t.overall),
              kCalculationColour);
 }

@@ -244,11 +244,11 @@ private slots:
         QTest::newRow("power stage") << 6 << "Power Output Stage." << 31
                                      << QStringList{"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"}
                                      << "dc power = Vcc \u00d7 I  = 60W"
-                                     << "ac power = 4.243 \u00d7 2.722  = 11.55";
+                                     << "ac power = 4.243 \u00d7 2.722  = 11.55W";
         QTest::newRow("two stages") << 7 << "Two Stage Amplifier." << 15
                                     << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."}
                                     << "Overall gain = \u00d7 10"
-                                    << "Overal amplifier gain = 2 \u00d7 5 = 10";
+                                    << "Overall amplifier gain = 2 \u00d7 5 = 10";
         QTest::newRow("cascade") << 8 << "Cascading Transistor Amplifiers." << 15
                                  << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain V3 / V1 = (-16.31)"
                                  << "";
@@ -493,7 +493,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Stage gain = \u00d7 200"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Stage gain = \u00d7 5"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Overall gain = \u00d7 1000"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Overal amplifier gain = 200 \u00d7 5 = 1000"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Overall amplifier gain = 200 \u00d7 5 = 1000"));
         QVERIFY(fx.boxes.empty());
     }
 
