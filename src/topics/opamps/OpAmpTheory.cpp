@@ -109,7 +109,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "The higher the CMRR the better; a typical data-sheet figure is about 90 dB. Devices with a high open-loop gain "
      "do best, as you can see by raising the default Open-Loop Gain to 1000.",
      "The numerical CMRR shown in the calculations window is how many times more the wanted signal is amplified "
-     "than the common mode signal: 10,000 means the noise is 10,000 times smaller than the wanted signal."},
+     "than the common mode signal: 10,000 means that noise on both inputs comes out 10,000 times smaller than a "
+     "wanted signal of the same size."},
 }};
 
 QString spaced(const QString& s) {

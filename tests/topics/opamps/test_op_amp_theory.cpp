@@ -90,6 +90,15 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty());
     }
 
+    // The CMRR is a ratio of gains: noise comes out that many times smaller than a wanted signal of the same
+    // size, not smaller than the wanted signal whatever their sizes.
+    void cmrrTheoryComparesGains() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(6);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText4.contains("than a wanted signal of the same size"), qPrintable(shell::TheoryText4));
+    }
+
     void enteredValuesRedraw_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
