@@ -472,12 +472,16 @@ void BasicOpAmp::DrawIntegratorPage() {
     draw([&] { drawing::symbols::HorizontalCapacitorSymbol(230, 95, QString(), 12, c, 0); });
 
     const IntegratorRamp ramp = integratorRamp(vin, r, c, t);
+    // The ramp stops at the -12 V rail, as the theory says.
+    const RailedOutput out = railed(ramp.output);
     labels({{400, 20, T("Input Voltage = ") + VoltageText(vin), 4, true},
             {400, 40, T("Input Resistor R = ") + ResistanceText(r), 9, true},
             {400, 60, T("Feedback Capacitor C = ") + CapacitanceText(c), 12, true},
             {400, 80, T("Period t = ") + TimeText(t), 1, true},
             {400, 100, T("RC time constant = ") + TimeText(ramp.timeConstant), 6, true},
-            {400, 155, T("Voltage out @ t = ") + VoltageText(ramp.output), 5, true}});
+            {400, 155,
+             T("Voltage out @ t = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 5,
+             true}});
     battery(104, 155, 2, true);
     draw([] { drawing::symbols::EarthSymbol(104, 194); });
     draw([] { drawing::symbols::EarthSymbol(170, 194); });
@@ -511,6 +515,7 @@ void BasicOpAmp::DrawIntegratorPage() {
     fractionThen(10, 30, T("Output Voltage = -(") + N(vin) + T(" ") + times() + T(" "), false, T("1"),
                  N(r) + T(" ") + times() + T(" ") + N(c), kCalculationColour, times() + T(" ") + N(t) + T(")"));
     text(10, 60, T(" = ") + N(ramp.output) + T(" = ") + VoltageText(ramp.output), kCalculationColour);
+    if (out.saturated) text(10, 85, saturationText(out) + T("."), kCalculationColour);
 }
 
 void BasicOpAmp::DrawDifferentialPage() {

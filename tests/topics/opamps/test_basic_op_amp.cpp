@@ -116,6 +116,9 @@ private slots:
         QTest::newRow("buffer follows") << 5 << 0 << "3"
                                         << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
         QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
+        // R 1R: -(2.3 / (1 x 1uF)) x 250us asks for -575V; the ramp stops at the -12V rail.
+        QTest::newRow("integrator saturates at the rail")
+            << 6 << 1 << "1" << QStringList{"Voltage out @ t = -12V (saturated)"};
         QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0\u00b5V")};
         // R2 1M makes the gain 100: -110V is beyond the -12V rail, where the output saturates.
         QTest::newRow("differential saturated") << 7 << 3 << "1000000"
@@ -154,6 +157,10 @@ private slots:
             << QStringList{QStringLiteral("Vout = 132V is beyond the +12V rail: the output saturates at 12V.")};
         QTest::newRow("non-inverting 2 saturated")
             << 2 << 2 << "12" << QStringList{QStringLiteral("beyond the +12V rail: the output saturates at 12V.")};
+        QTest::newRow("integrator saturated")
+            << 6 << 1 << "1"
+            << QStringList{QStringLiteral("= (-575) = -575V"),
+                           QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
         QTest::newRow("difference positive") << 4 << 1 << "0.3"
                                              << QStringList{QStringLiteral("Voltage out = 2 \u00d7 1.25 = 2.50V")};
     }
