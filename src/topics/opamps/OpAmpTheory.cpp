@@ -280,7 +280,6 @@ void OpAmpTheory::feedbackPage(bool positive) {
     const QString loopSign = positive ? T("-") : T("+");
     const QString pp = T("p-p");
 
-    line(0, 100, 120, 225, 0, 8);
     text(350, 50, T("Input Signal = ") + VoltageText(vin) + pp, c.input);
     text(350, 65, T("Amplifier Av = ") + roundedDecimal(av), c.gain);
     text(350, 80, T("Original Output (Vo) = ") + VoltageText(f.original) + pp, c.original);
@@ -347,6 +346,8 @@ void OpAmpTheory::feedbackPage(bool positive) {
 
     // The waves are drawn on the picture at the calculation's offset and scale, 180 units a cycle.
     drawing::CurrentPicture = Picture1.data();
+    // The time axis in the waves' own frame, through their zero crossings.
+    line(0, 100, 120, 225, 0, 8);
     const double ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.base,
                 ae = f.scale * f.effective;
     sineCurve(100, 120, ai, c.input, 90, 4, 2);

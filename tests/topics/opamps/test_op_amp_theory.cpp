@@ -90,6 +90,28 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty());
     }
 
+    // The feedback pages' time axis runs through the waves' zero line: it starts where the waves start.
+    void feedbackAxisThroughTheWaves_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("negative") << 2;
+        QTest::newRow("positive") << 3;
+    }
+    void feedbackAxisThroughTheWaves() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        const picture::DrawOp* axis = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(128, 128, 128) && op.p1.y() == op.p2.y() &&
+                std::fabs(op.p2.x() - op.p1.x() - 225) < 1)
+                axis = &op;
+        QVERIFY(axis);
+        int waveStarts = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && &op != axis && QLineF(op.p1, axis->p1).length() < 0.5) ++waveStarts;
+        QVERIFY2(waveStarts >= 3, qPrintable(QString::number(waveStarts)));
+    }
+
     // The CMRR is a ratio of gains: noise comes out that many times smaller than a wanted signal of the same
     // size, not smaller than the wanted signal whatever their sizes.
     void cmrrTheoryComparesGains() {
