@@ -253,12 +253,12 @@ void BasicOpAmp::DrawNonInverting1Page() {
 
     const NonInvertingStage s = nonInvertingStage(r1, rf, vin);
     const RailedOutput out = railed(s.output);
-    labels({{420, 50, T("R1 = ") + ResistanceText(r1), 4, true},
-            {420, 70, T("Rf = ") + ResistanceText(rf), 2, true},
-            {420, 90, T("Vin = ") + VoltageText(vin), 9, true},
-            {420, 110, T("Vout = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 12,
-             true},
-            {420, 130, T("Voltage gain Av = ") + roundedDecimal(s.gain), 6, true}});
+    labels(
+        {{420, 50, T("R1 = ") + ResistanceText(r1), 4, true},
+         {420, 70, T("Rf = ") + ResistanceText(rf), 2, true},
+         {420, 90, T("Vin = ") + VoltageText(vin), 9, true},
+         {420, 110, T("Vout = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 12, true},
+         {420, 130, T("Voltage gain Av = ") + roundedDecimal(s.gain), 6, true}});
     verticalDimension(85, 225, 55, 9, true, VoltageText(vin), false, true);
     verticalDimension(276, 225, 45, 12, false, VoltageText(out.output), false, true);
     smallDots(0, {{130, 170}, {130, 226}, {200, 226}, {250, 115}});
@@ -474,14 +474,14 @@ void BasicOpAmp::DrawIntegratorPage() {
     const IntegratorRamp ramp = integratorRamp(vin, r, c, t);
     // The ramp stops at the -12 V rail, as the theory says.
     const RailedOutput out = railed(ramp.output);
-    labels({{400, 20, T("Input Voltage = ") + VoltageText(vin), 4, true},
-            {400, 40, T("Input Resistor R = ") + ResistanceText(r), 9, true},
-            {400, 60, T("Feedback Capacitor C = ") + CapacitanceText(c), 12, true},
-            {400, 80, T("Period t = ") + TimeText(t), 1, true},
-            {400, 100, T("RC time constant = ") + TimeText(ramp.timeConstant), 6, true},
-            {400, 155,
-             T("Voltage out @ t = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 5,
-             true}});
+    labels(
+        {{400, 20, T("Input Voltage = ") + VoltageText(vin), 4, true},
+         {400, 40, T("Input Resistor R = ") + ResistanceText(r), 9, true},
+         {400, 60, T("Feedback Capacitor C = ") + CapacitanceText(c), 12, true},
+         {400, 80, T("Period t = ") + TimeText(t), 1, true},
+         {400, 100, T("RC time constant = ") + TimeText(ramp.timeConstant), 6, true},
+         {400, 155, T("Voltage out @ t = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()),
+          5, true}});
     battery(104, 155, 2, true);
     draw([] { drawing::symbols::EarthSymbol(104, 194); });
     draw([] { drawing::symbols::EarthSymbol(170, 194); });

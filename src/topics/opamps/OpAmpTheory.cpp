@@ -318,7 +318,8 @@ void OpAmpTheory::feedbackPage(bool positive) {
                  kCalculationColour,
                  f.newGainValid ? T("= ") + N(f.newGain) : (f.loop == 1 ? infiniteResult() : QString()));
     if (f.runaway) {
-        text(10, 120, T("Av ") + times() + T(" ") + beta() + T(" = ") + N(f.loop) + T(", 1 or more: the feedback alone"),
+        text(10, 120,
+             T("Av ") + times() + T(" ") + beta() + T(" = ") + N(f.loop) + T(", 1 or more: the feedback alone"),
              kCalculationColour);
         text(10, 140, T("sustains the output, which runs to a rail or oscillates."), kCalculationColour);
     }

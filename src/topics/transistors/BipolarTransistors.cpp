@@ -1005,9 +1005,10 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     const int c = kCalculationColour;
     text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower) + T("W"), c);
     // The rms factors and the ac power carry the digits the product and the efficiency need.
-    const auto ac = workedFactors<2>({s.voltsRms, s.collectorRms},
-                                     [](const std::array<double, 2>& v) { return v[0] * v[1]; }, s.acPower);
-    text(10, 50, T("ac power = ") + ac.texts[0] + T(" ") + times() + T(" ") + ac.texts[1] + T("  = ") + N(s.acPower) + T("W"),
+    const auto ac = workedFactors<2>(
+        {s.voltsRms, s.collectorRms}, [](const std::array<double, 2>& v) { return v[0] * v[1]; }, s.acPower);
+    text(10, 50,
+         T("ac power = ") + ac.texts[0] + T(" ") + times() + T(" ") + ac.texts[1] + T("  = ") + N(s.acPower) + T("W"),
          c);
     const double dc = s.dcPower;
     const auto share = workedFactors<1>({s.acPower}, [&](const std::array<double, 1>& p) { return p[0] / dc * 100; },
@@ -1104,10 +1105,10 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     dot(500, 100, 4);
     dot(500, 225, 4);
     smallDots(0, {{109, 140}, {209, 100}, {209, 225}, {309, 140}, {409, 40}, {409, 100}, {409, 225}});
-    text(
-        20, 287,
-        T("Overall amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() + T(" ... Gain stage n"),
-        3, 8, true);
+    text(20, 287,
+         T("Overall amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() +
+             T(" ... Gain stage n"),
+         3, 8, true);
     text(240, 305, T("Each output voltage forms the input to the next stage."), 8);
 
     beginCalculation(*this);

@@ -54,11 +54,11 @@ private slots:
                                                    "Op-Amp squarewave output.", "Time Constant = R4" + x + "C1"}
                                     << QStringList{"Time Constant = 10000" + x + "0.00022 = 2.20 = 2.20s"} << 15
                                     << QString();
-        QTest::newRow("schmitt") << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
-                                 // The scale's ends in volts, capital V.
-                                 << QStringList{"6V", "8V", "+8V", "+4V", "+12V", "0V", "Schmitt Trigger Threshold.",
-                                                kNoChange}
-                                 << QStringList{} << 7 << QString();
+        // The scale's ends in volts, capital V.
+        QTest::newRow("schmitt")
+            << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
+            << QStringList{"6V", "8V", "+8V", "+4V", "+12V", "0V", "Schmitt Trigger Threshold.", kNoChange}
+            << QStringList{} << 7 << QString();
         QTest::newRow("output current") << 2 << "Sinking and Sourcing Output Current."
                                         << QStringList{"Input Voltage V=6V"}
                                         << QStringList{"0V", "Diode D1 conducts.", "6V"}

@@ -122,10 +122,10 @@ private slots:
             << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
             << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 - 0.60) = 0 = 0\u00b5V")};
         // Beyond the -12V rail the output saturates there; the line still works the ideal value.
-        QTest::newRow("summing saturated") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
-                                           << QStringList{"Vout = -12V (saturated)", "Gain av = 10"}
-                                           << QStringList{"= (-360) = -360V",
-                                                          "beyond the -12V rail: the output saturates at -12V."};
+        QTest::newRow("summing saturated")
+            << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
+            << QStringList{"Vout = -12V (saturated)", "Gain av = 10"}
+            << QStringList{"= (-360) = -360V", "beyond the -12V rail: the output saturates at -12V."};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
                                        << QStringList{};
         QTest::newRow("integrator 0.1uF")
