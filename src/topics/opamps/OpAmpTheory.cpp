@@ -345,6 +345,11 @@ void OpAmpTheory::feedbackPage(bool positive) {
              kCalculationColour);
     }
 
+    // The amplifier here is ideal; an op-amp on the window's +/-12 V rails could not give such an output.
+    if (std::fabs(f.original) > kSupplyRail || (f.newGainValid && std::fabs(f.newOutput) > kSupplyRail))
+        text(10, 210, T("Beyond 12V an op-amp on ") + QChar(0xB1) + T("12V rails saturates: these are ideal figures."),
+             kCalculationColour);
+
     // The waves are drawn on the picture at the calculation's offset and scale, 180 units a cycle.
     drawing::CurrentPicture = Picture1.data();
     // The time axis in the waves' own frame, through their zero crossings.

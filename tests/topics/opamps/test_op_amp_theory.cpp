@@ -112,6 +112,27 @@ private slots:
         QVERIFY2(waveStarts >= 3, qPrintable(QString::number(waveStarts)));
     }
 
+    // The feedback pages work an ideal amplifier: an output beyond 12V, which an op-amp on +/-12V rails cannot
+    // give, is said to be ideal.
+    void feedbackBeyondTheRailsIsCalledIdeal_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("negative, Vo 200V") << 2 << "1000" << true;
+        QTest::newRow("negative defaults, 1V") << 2 << "5" << false;
+        QTest::newRow("positive, Vo' 312V") << 3 << "39" << true;
+    }
+    void feedbackBeyondTheRailsIsCalledIdeal() {
+        QFETCH(int, page);
+        QFETCH(QString, gain);
+        QFETCH(bool, note);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        QVERIFY(opamptest::enter(w, 1, gain));
+        const QString text = QStringLiteral("Beyond 12V an op-amp on \u00b112V rails saturates: these are ideal figures.");
+        QCOMPARE(opamptest::texts(w->Calcbox).contains(text), note);
+    }
+
     // The CMRR is a ratio of gains: noise comes out that many times smaller than a wanted signal of the same
     // size, not smaller than the wanted signal whatever their sizes.
     void cmrrTheoryComparesGains() {
