@@ -464,8 +464,9 @@ void ComponentTesting::DrawResistorTestPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    calculationFraction(25, QStringLiteral("R"), N(v1), N(i1),
-                        QStringLiteral(" = ") + ResistanceText(r));
+    // V1 and I1 carry the digits that give the resistor (9.89 / 0.145 would be 68.21R, not 68R).
+    const auto r1 = workedFactors<2>({v1, i1}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, r);
+    calculationFraction(25, QStringLiteral("R"), r1.texts[0], r1.texts[1], QStringLiteral(" = ") + ResistanceText(r));
     line(0, 10, 55, 400, 0, c);
     calculationFraction(70, QStringLiteral("I2"), N(vr1), QStringLiteral("10000"),
                         QStringLiteral(" = ") + CurrentText(i2));

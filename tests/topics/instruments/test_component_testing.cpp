@@ -286,6 +286,21 @@ private slots:
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
     }
 
+    // The Ohm's law line R = V1 / I1 gives the resistor from its shown factors, at every new value.
+    void ohmsLawFactorsGiveTheResistor() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(0);
+        QVERIFY(w);
+        for (int draw = 0; draw < 4; ++draw) {
+            const QStringList calc = texts(w->Calcbox);
+            QVERIFY2(calc.size() > 3 && calc[0] == QStringLiteral("R ="), qPrintable(calc.join(QLatin1Char('|'))));
+            const double v1 = calc[1].toDouble(), i1 = calc[2].toDouble();
+            QVERIFY(i1 > 0);
+            QCOMPARE(values::ResistanceText(v1 / i1), values::ResistanceText(w->Resistor.ohms));
+            click(w);
+        }
+    }
+
     // The capacitance meter's line writes pi by its symbol, and its reactance carries the digits that give the
     // capacitance shown, whatever capacitor the page draws.
     void capacitanceLineGivesTheCapacitor() {
