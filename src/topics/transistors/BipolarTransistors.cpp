@@ -1324,9 +1324,10 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
                       c, is + t.ri1);
             fractionValue(10, 125, T("TR1 voltage gain Av1"), true, N(a.ai1) + T(" ") + x + T(" ") + N(a.rl), N(a.ri1),
                           c, is + t.av1);
+            // The admittance ends with its unit text only: both forms ran past the box; the next line divides by it.
             fractionValue(10, 160, T("Output admittance Yo = ") + N(T1Hoe) + T(" - "), false,
                           N(T1Hfe) + T(" ") + x + T(" ") + N(T1Hre), N(T1Hie) + T(" + ") + N(CascadeRs), c,
-                          is + N(a.yo1) + is + t.yo1);
+                          is + t.yo1);
             fractionValue(10, 195, T("Output resistance Ro"), true, T("1"), N(a.yo1), c, is + N(a.ro1) + is + t.ro1);
             fractionValue(10, 230, T("Output Impedance Zo"), true, N(CascadeRc1) + T(" ") + x + T(" ") + N(a.ro1),
                           N(CascadeRc1) + T(" + ") + N(a.ro1), c, is + N(a.zo1) + is + t.zo1);
@@ -1344,7 +1345,7 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
         default:
             fractionValue(10, 20, T("Output admittance Yo = ") + N(T2Hoc) + T(" - "), false,
                           N(T2Hfc) + T(" ") + x + T(" ") + N(T2Hrc), N(T2Hic) + T(" + ") + N(a.zo1), c,
-                          is + N(a.yo2) + is + t.yo2);
+                          is + t.yo2);
             fractionValue(10, 55, T("Output Resistance Ro"), true, T("1"), N(a.yo2), c, is + N(a.ro2) + is + t.ro2);
             fractionValue(10, 90, T("Output impedance Z"), true, N(a.ro2) + T(" ") + x + T(" ") + N(CascadeRe2),
                           N(a.ro2) + T(" + ") + N(CascadeRe2), c, is + N(a.z) + is + t.z);

@@ -433,6 +433,18 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0329) \u00d7 0.991 = (-0.0326) = -32.63mV"));
     }
 
+    // The admittance lines of the TR1 and overall views end with the unit text alone, inside the calculation box
+    // ("= 8.33333E-06 = 8.33uA/V" ran past its edge).
+    void cascadeAdmittancesFitTheirLines() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(8);
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 8.33\u00b5A/V"));
+        transistortest::click(w, 0);
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 17.07mA/V"));
+    }
+
     void cascadeViews() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(8);
