@@ -777,8 +777,9 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
 void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, int& bold) {
     const int c = colour;
     const bool heavy = bold != 0;
+    // The swing is the whole supply, from +Vcc to -Vcc: 2Vcc peak to peak, not the Vcc of either rail.
     const double total = 2 * SupplyVoltage;
-    const QString v = numbers ? N(total) : T("Vcc");
+    const QString v = numbers ? N(total) : T("2Vcc");
     const QString z = (numbers ? N(SpeakerImpedance) : T("Zload")).trimmed();
 
     int head = heavy ? 1 : 0;
@@ -809,7 +810,8 @@ void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, i
 
     const int first = fraction(e + 25, y + 4, times(), false, T("1"), z, c, 8, heavy);
     const int second =
-        fraction(first + 10, y + 4, QString(), true, v + vb::Chr(178), T("8 ") + times() + T(" ") + z, c, 8, heavy);
+        fraction(first + 10, y + 4, QString(), true, (numbers ? v : T("(") + v + T(")")) + vb::Chr(178),
+                 T("8 ") + times() + T(" ") + z, c, 8, heavy);
     if (const std::optional<double> p = pushPullPower(SupplyVoltage, SpeakerImpedance))
         text(second + 10, y + 4, T(" = ") + PowerText(*p), c, 8, heavy);
     bold = h;

@@ -435,6 +435,17 @@ private slots:
 
     // The admittance lines of the TR1 and overall views end with the unit text alone, inside the calculation box
     // ("= 8.33333E-06 = 8.33uA/V" ran past its edge).
+    // On +/-Vcc rails the output swings 2Vcc peak to peak: the formula names 2Vcc, which its figures work with
+    // (24 for Vcc = 12), so (2Vcc)^2 / (8 x Zload) = Vcc^2 / (2 x Zload) = 18W.
+    void pushPullFormulaNamesTheWholeSwing() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(4);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("2Vcc"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("(2Vcc)\u00b2"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("24\u00b2"));
+        QCOMPARE(double(pushPullPower(12, 4).value_or(-1)), 12.0 * 12 / (2 * 4));
+    }
+
     void cascadeAdmittancesFitTheirLines() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(8);
