@@ -809,9 +809,8 @@ void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, i
     text(e + 14, y - 7, T("2"), c, 8, heavy);
 
     const int first = fraction(e + 25, y + 4, times(), false, T("1"), z, c, 8, heavy);
-    const int second =
-        fraction(first + 10, y + 4, QString(), true, (numbers ? v : T("(") + v + T(")")) + vb::Chr(178),
-                 T("8 ") + times() + T(" ") + z, c, 8, heavy);
+    const int second = fraction(first + 10, y + 4, QString(), true, (numbers ? v : T("(") + v + T(")")) + vb::Chr(178),
+                                T("8 ") + times() + T(" ") + z, c, 8, heavy);
     if (const std::optional<double> p = pushPullPower(SupplyVoltage, SpeakerImpedance))
         text(second + 10, y + 4, T(" = ") + PowerText(*p), c, 8, heavy);
     bold = h;
