@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace topics::opamps {
 
@@ -185,9 +186,9 @@ void BasicOpAmp::DrawInputWaveform(int x, int y, double amplitude, int colour) {
     sineCurve(x, y, amplitude, colour, 45, 8);
 }
 
-void BasicOpAmp::DrawInvertedWaveform(int x, int y, double amplitude, int colour) {
+void BasicOpAmp::DrawInvertedWaveform(int x, int y, double amplitude, int colour, double clip) {
     commands(x, y, T("C0 U50 D100 U50 R50"));
-    sineCurve(x, y, -amplitude, colour, 45, 8);
+    sineCurve(x, y, -amplitude, colour, 45, 8, 1, clip);
 }
 
 void BasicOpAmp::DrawInvertingPage() {
@@ -219,8 +220,11 @@ void BasicOpAmp::DrawInvertingPage() {
             {25, 192, T("Vin = ") + VoltageText(vin), 4},  // below the widest input wave
             {500, 60, T("Vout = ") + VoltageText(out.output), 9}});
     if (out.saturated) text(500, 75, T("(saturated)"), 9);
-    DrawInputWaveform(50, 130, s.inputAmplitude, 4);
-    DrawInvertedWaveform(440, 90, s.outputAmplitude, 9);
+    // A saturated output is drawn flattened at the rail, the common scale then shared by the input and the rail.
+    const double scale = out.saturated ? 60 / (std::fabs(vin) + kSupplyRail) : s.scale;
+    DrawInputWaveform(50, 130, scale * vin, 4);
+    DrawInvertedWaveform(440, 90, scale * s.magnitude, 9,
+                         out.saturated ? scale * kSupplyRail : std::numeric_limits<double>::infinity());
     fraction(20, 240, T("Gain (Av)"), true, T("Rf"), T("Rin"), 1);
     text(20, 270, T("Vout = -(Input ") + times() + T(" Gain (Av))"), 9, 8, true);
 
@@ -303,9 +307,12 @@ void BasicOpAmp::DrawNonInverting2Page() {
             {333, 100, T("Vout = ") + VoltageText(out.output), 9}});  // clear of the output wave's axis
     if (out.saturated) text(333, 87, T("(saturated)"), 9);
     commands(40, 170, T("C0 U35 D70 U35 R50"));
-    sineCurve(40, 170, s.inputAmplitude, 5, 45, 8);
+    // A saturated output is drawn flattened at the rail, the common scale then shared by the input and the rail.
+    const double scale = out.saturated ? 60 / (std::fabs(vin) + kSupplyRail) : s.scale;
+    sineCurve(40, 170, scale * vin, 5, 45, 8);
     commands(430, 90, T("C0 U50 D100 U50 R50"));
-    sineCurve(430, 90, s.outputAmplitude, 9, 45, 8);
+    sineCurve(430, 90, scale * s.output, 9, 45, 8, 1,
+              out.saturated ? scale * kSupplyRail : std::numeric_limits<double>::infinity());
     fractionThen(20, 280, T("Gain Av"), true, T("Rf"), T("R1"), 1, T("+ 1"), false, 10, true);
     text(20, 300, T("Vout = Vin ") + times() + T(" Av"), 9, 8, true);
 

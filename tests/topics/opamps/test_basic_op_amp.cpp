@@ -136,6 +136,32 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A saturated output is drawn flat at the rail: 12V in at a gain of 10 or 11 gives a wave no taller than the
+    // 12V input's on their common scale, 30 units, where the ideal 120V or 132V would reach 55.
+    void saturatedOutputWaveIsClipped_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("inverting") << 0 << 440.0 << 90.0;
+        QTest::newRow("non-inverting 2") << 2 << 430.0 << 90.0;
+    }
+    void saturatedOutputWaveIsClipped() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(page);
+        QVERIFY(opamptest::enter(w, 2, "12"));
+        // The draw log holds the page's offset of 60 across and its vertical scale of 1.28.
+        const double left = x + 60, right = x + 60 + 45, centre = y * 1.28;
+        double reach = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(0, 0, 255) && op.p1.x() > left &&
+                op.p2.x() <= right + 0.5)
+                reach = std::max({reach, std::fabs(op.p1.y() - centre), std::fabs(op.p2.y() - centre)});
+        QVERIFY2(std::fabs(reach - 30 * 1.28) < 0.5, qPrintable(QString::number(reach)));
+    }
+
     // The worked lines at values other than the defaults: each number of a line follows from the one before.
     void workedAtValues_data() {
         QTest::addColumn<int>("page");
