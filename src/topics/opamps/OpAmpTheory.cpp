@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace topics::opamps {
 
@@ -227,13 +228,16 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
     if (p.railed.saturated) text(480, 95, T("(saturated)"), 5);
     if (inverting) text(250, 290, T("Negative sign indicates phase inversion."), 0);
 
-    // The signal's path over the pair, the zero lines and the waves on one scale.
+    // The signal's path over the pair, the zero lines and the waves on one scale; a saturated output is the ideal
+    // wave flattened at the rail.
+    const double rail = p.railed.saturated ? p.scale * kSupplyRail : std::numeric_limits<double>::infinity();
+    const double outputWave = p.railed.saturated ? p.scale * p.railed.ideal : p.outputAmplitude;
     if (inverting) {
         commands(200, 140, T("C4 R40 C9 M+20,-20 U30 R100"));
         lineTo(100, 140, 145, 140, 0);
         lineTo(420, 80, 465, 80, 0);
         sineCurve(100, 140, p.inputAmplitude, 4, 45, 8);
-        sineCurve(420, 80, p.outputAmplitude, 5, 45, 8);
+        sineCurve(420, 80, outputWave, 5, 45, 8, 1, rail);
     } else {
         commands(350, 140, T("C12 L40 C2 M-20,+20 D21 L30 U21 M-20,-20 C9 M+20,-20 U30 R100"));
         lineTo(370, 140, 415, 140, 8);
@@ -241,7 +245,7 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
         lineTo(420, 80, 465, 80, 8);
         sineCurve(370, 140, p.inputAmplitude, 12, 45, 8);
         sineCurve(210, 200, p.inputAmplitude, 2, 45, 8);
-        sineCurve(420, 80, p.outputAmplitude, 5, 45, 8);
+        sineCurve(420, 80, outputWave, 5, 45, 8, 1, rail);
     }
     smallDot(260, 90, 9);
     if (!inverting) smallDot(275, 181, 2);

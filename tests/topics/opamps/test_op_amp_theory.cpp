@@ -90,6 +90,22 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty());
     }
 
+    // A saturated pair's output wave is the ideal one flattened at the -12V rail: 1V at a gain of 100 on the
+    // common scale 80 / (1 + 1 + 12) reaches 12 x 5.71 units, not 100 x 5.71.
+    void saturatedPairWaveIsClipped() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(0);
+        QVERIFY(opamptest::enter(w, 1, "100"));
+        QVERIFY(opamptest::enter(w, 0, "1"));
+        const double left = 420 + 60, right = 420 + 60 + 45, centre = 80 * 1.28, rail = 12 * 80.0 / 14 * 1.28;
+        double reach = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() > left && op.p2.x() <= right + 0.5 &&
+                op.p1.y() != op.p2.y())
+                reach = std::max({reach, std::fabs(op.p1.y() - centre), std::fabs(op.p2.y() - centre)});
+        QVERIFY2(std::fabs(reach - rail) < 0.5, qPrintable(QString::number(reach)));
+    }
+
     // The feedback pages' time axis runs through the waves' zero line: it starts where the waves start.
     void feedbackAxisThroughTheWaves_data() {
         QTest::addColumn<int>("page");
