@@ -932,11 +932,12 @@ void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
     // On the gate output the probe stands near the right edge: the label stays inside the picture.
     text(std::min(x + 55, 670), y - 25, QStringLiteral("+5V"), 12, 8, true);
     box(0, double(x), double(y), 45, 120, 3, drawing::kFilledBox);
+    // Centred on the body; "Memory" in bold 8 point is wider than the 45-unit body, so it is a point smaller.
     const char* labels[] = {"High", "Low", "Pulse", "Memory"};
-    const int labelX[] = {10, 12, 5, 1};
+    const int sizes[] = {8, 8, 8, 7};
     for (int i = 0; i < 4; ++i) {
         DrawLed(x + 22, y + 15 + 25 * i, 7);
-        text(x + labelX[i], y + 20 + 25 * i, QString::fromLatin1(labels[i]), 15, 8, true);
+        centredText(x + 22, y + 20 + 25 * i, QString::fromLatin1(labels[i]), 15, sizes[i], true);
     }
     if (state == 0) DrawLed(x + 22, y + 15, 12);
     if (state == 1) DrawLed(x + 22, y + 40, 12);

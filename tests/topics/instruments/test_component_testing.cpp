@@ -301,6 +301,33 @@ private slots:
         }
     }
 
+    // The logic probe's labels stand on its 45-unit body, centred: "Memory", wider than the body in bold 8 point,
+    // is a point smaller (it read "Memor", its last letter white on the white ground).
+    void logicProbeLabelsFitTheBody() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(7);
+        QVERIFY(w);
+        const picture::DrawOp* body = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && std::fabs(op.p2.x() - op.p1.x() - 45) < 0.5) body = &op;
+        QVERIFY(body);
+        const picture::DrawOp *high = nullptr, *memory = nullptr;
+        int found = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->colour == QColor(Qt::white) &&
+                (op->text == u"High" || op->text == u"Low" || op->text == u"Pulse" || op->text == u"Memory")) {
+                ++found;
+                if (op->text == u"High") high = op;
+                if (op->text == u"Memory")
+                    memory = op;
+                else
+                    QVERIFY2(op->p1.x() > body->p1.x(), qPrintable(op->text));
+            }
+        QCOMPARE(found, 4);
+        QVERIFY(high && memory);
+        QVERIFY2(memory->fontSize < high->fontSize, qPrintable(QString::number(memory->fontSize)));
+    }
+
     // The capacitance meter's line writes pi by its symbol, and its reactance carries the digits that give the
     // capacitance shown, whatever capacitor the page draws.
     void capacitanceLineGivesTheCapacitor() {
