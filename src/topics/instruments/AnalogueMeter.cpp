@@ -474,7 +474,7 @@ void AnalogueMeter::DrawMeterLoadingPage() {
     text(150, 305, QStringLiteral("Typical analogue meter sensitivities are 10kOhms and 20kOhms per volt."), 8);
 
     const Loading l = meterLoading(InputVoltage, DividerR1, DividerR2, OhmsPerVolt);
-    const QString errorText = values::GeneralText(l.errorPercent);
+    const QString errorText = values::GeneralText(l.errorPercent) + QStringLiteral("%");
     int m = 295, needle = -9;
     QString result = QStringLiteral("With meter disconnected, Vout = ");
     QString shown = VoltageText(l.unloaded);

@@ -464,8 +464,9 @@ void ComponentTesting::DrawResistorTestPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    calculationFraction(25, QStringLiteral("R"), N(v1), N(i1),
-                        QStringLiteral(" = ") + ResistanceText(r));
+    // V1 and I1 carry the digits that give the resistor (9.89 / 0.145 would be 68.21R, not 68R).
+    const auto r1 = workedFactors<2>({v1, i1}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, r);
+    calculationFraction(25, QStringLiteral("R"), r1.texts[0], r1.texts[1], QStringLiteral(" = ") + ResistanceText(r));
     line(0, 10, 55, 400, 0, c);
     calculationFraction(70, QStringLiteral("I2"), N(vr1), QStringLiteral("10000"),
                         QStringLiteral(" = ") + CurrentText(i2));
@@ -566,9 +567,15 @@ void ComponentTesting::drawChargeMeter() {
     if (Calcbox) Calcbox->Cls();
     beginCalculation(*this);
     const double xc = reactanceAt1kHz(TestCapacitance);
+    // pi by its symbol, and the reactance with the digits that give the capacitance shown (0.276 would give
+    // 576.65uF for 576.32uF).
+    // Compared in microfarads, the unit the result is read in.
+    const auto shown = workedFactors<1>(
+        {xc}, [](const std::array<double, 1>& x) { return 1e6 / (values::kTwoPi * 1000 * x[0]); },
+        TestCapacitance * 1e6);
     const int end = fraction(10, 30, QStringLiteral("C"), true, QStringLiteral("1"),
-                             QStringLiteral("2 ") + times() + u' ' + NumberText(values::kPi) + u' ' + times() +
-                                 QStringLiteral(" 1000 ") + times() + u' ' + N(xc),
+                             QStringLiteral("2 ") + times() + u' ' + QChar(0x3C0) + u' ' + times() +
+                                 QStringLiteral(" 1000 ") + times() + u' ' + shown.texts[0],
                              kCalculationColour);
     setCalcboxHeight(*this, 148);
     beginCalculation(*this);
@@ -925,11 +932,12 @@ void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
     // On the gate output the probe stands near the right edge: the label stays inside the picture.
     text(std::min(x + 55, 670), y - 25, QStringLiteral("+5V"), 12, 8, true);
     box(0, double(x), double(y), 45, 120, 3, drawing::kFilledBox);
+    // Centred on the body; "Memory" in bold 8 point is wider than the 45-unit body, so it is a point smaller.
     const char* labels[] = {"High", "Low", "Pulse", "Memory"};
-    const int labelX[] = {10, 12, 5, 1};
+    const int sizes[] = {8, 8, 8, 7};
     for (int i = 0; i < 4; ++i) {
         DrawLed(x + 22, y + 15 + 25 * i, 7);
-        text(x + labelX[i], y + 20 + 25 * i, QString::fromLatin1(labels[i]), 15, 8, true);
+        centredText(x + 22, y + 20 + 25 * i, QString::fromLatin1(labels[i]), 15, sizes[i], true);
     }
     if (state == 0) DrawLed(x + 22, y + 15, 12);
     if (state == 1) DrawLed(x + 22, y + 40, 12);

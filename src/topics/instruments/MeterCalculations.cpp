@@ -2,6 +2,7 @@
 #include "topics/instruments/MeterCalculations.h"
 
 #include "platform/vb/Vb.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ Overload overloadProtection(double vin, double rm) {
     o.amplitude = vin / 5;
     o.meterVolts = quotient(1000, rm + 1000) * vin;
     if (!std::isfinite(o.meterVolts)) o.meterVolts = 0;
-    o.clamped = o.meterVolts > 0.6;
+    // The input is peak to peak: each diode sees half of it, one way in each half-cycle.
+    o.clamped = o.meterVolts / 2 > 0.6;
     return o;
 }
 
@@ -197,7 +199,7 @@ double drawTestCapacitance(const std::function<double()>& rnd, double fallback) 
 }
 
 double reactanceAt1kHz(double farads) {
-    return quotient(1, farads * 6283.1855);
+    return quotient(1, farads * values::kTwoPi * 1000);
 }
 
 }  // namespace topics::instruments

@@ -36,7 +36,7 @@ Loading meterLoading(double vin, double r1, double r2, double ohmsPerVolt);
 struct Overload {
     double amplitude = 0;   // of the drawn input wave, in picture units
     double meterVolts = 0;  // 0 when the divider has no value
-    bool clamped = false;  // above the 0.6 V the diodes need
+    bool clamped = false;   // a peak (half the peak to peak) above the 0.6 V the diodes need
 };
 Overload overloadProtection(double vin, double rm);
 

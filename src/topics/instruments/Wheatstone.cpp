@@ -5,6 +5,7 @@
 #include "drawing/symbols/Passives.h"
 #include "topics/instruments/BridgeCalculations.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 
 #include <array>
@@ -131,8 +132,8 @@ void Wheatstone::DrawBridgePage() {
     end = fraction(20, 250, T("Vb."), true, T("Vcc"), T("R3 + R4"), 6, 8, true);
     text(end + 5, 250, T(" ") + times() + T(" R4"), 6, 8, true);
     const QString bar = bars();
-    fraction(20, 280, T("Sense Current."), true, T("Va - Vb"),
-             T("R1 ") + bar + T(" R2 + R3 ") + bar + T(" R4 + R5"), 1, 8, true);
+    fraction(20, 280, T("Sense Current."), true, T("Va - Vb"), T("R1 ") + bar + T(" R2 + R3 ") + bar + T(" R4 + R5"), 1,
+             8, true);
     text(320, 220, T("Check. When bridge balanced."), 8, 8, false, drawing::Underlined);
     fraction(350, 243, T("R3 = R4 ") + times() + T(" "), false, T("R2"), T("R1"), 8, 8, true);
 
@@ -148,8 +149,14 @@ void Wheatstone::DrawBridgePage() {
          T("R1 ") + bar + T(" R2 = ") + ResistanceText(b.upper) + T(",  R3 ") + bar + T(" R4 = ") +
              ResistanceText(b.lower),
          kCalculationColour);
-    end = fraction(10, 105, T("Sense Current"), true, N(b.va) + T(" - ") + N(b.vb),
-                   N(b.upper) + T(" + ") + N(b.lower) + T(" + ") + N(ResistorR5), kCalculationColour);
+    // The junction voltages and the halves' resistances carry the digits the current needs (5 - 10 over 5501
+    // would be -908.9uA where 9.996V gives -908.2uA).
+    const double r5 = ResistorR5;
+    const auto f = workedFactors<4>(
+        {b.va, b.vb, b.upper, b.lower},
+        [r5](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] + v[3] + r5); }, b.current);
+    end = fraction(10, 105, T("Sense Current"), true, f.texts[0] + T(" - ") + f.texts[1],
+                   f.texts[2] + T(" + ") + f.texts[3] + T(" + ") + N(ResistorR5), kCalculationColour);
     text(end + 10, 105, T("= ") + N(b.current) + T(" = ") + CurrentText(b.current), kCalculationColour);
     if (b.sign < 0) text(30, 135, T("Negative sense current indicates opposite imbalance."), kCalculationColour);
 }

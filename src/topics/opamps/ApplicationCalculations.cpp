@@ -23,7 +23,8 @@ OutputCurrent outputCurrent(double wiperVoltage) {
     o.sinking = wiperVoltage >= 6;
     o.state = o.sinking ? kOutputLow : kOutputHigh;
     o.output = o.sinking ? QStringLiteral("0V") : QStringLiteral("12V");
-    o.current = 12.0 / 1000.0;
+    o.junction = o.sinking ? kDiodeDrop : 12 - kDiodeDrop;
+    o.current = (12 - kDiodeDrop) / kLoadResistor - kDiodeDrop / kLoadResistor;
     return o;
 }
 

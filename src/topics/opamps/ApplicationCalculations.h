@@ -22,12 +22,15 @@ int schmittState(double wiperVoltage, int remembered);
 // The non-inverting input the output state holds: 8 V while high, 4 V while low.
 double schmittReference(int state);
 
-// The loaded comparator: a wiper at half the supply or above sinks current into the low output.
+// The loaded comparator: a wiper at half the supply or above sinks current into the low output. The conducting
+// diode's 0.6 V takes the R3-R4 junction to 0.6 V above the low output (or below the high one), so the diode
+// carries R3's current less R4's when sinking, R4's less R3's when sourcing: (12 - 0.6) / 1k - 0.6 / 1k.
+inline constexpr double kLoadResistor = 1000, kDiodeDrop = 0.6;
 struct OutputCurrent {
     int state = kOutputHigh;
     QString output;  // "0V" or "12V"
     bool sinking = false;
-    double current = 0;  // the diode current 12 V / 1 kOhm
+    double current = 0, junction = 0;
 };
 OutputCurrent outputCurrent(double wiperVoltage);
 

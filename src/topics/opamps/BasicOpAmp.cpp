@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace topics::opamps {
 
@@ -185,9 +186,9 @@ void BasicOpAmp::DrawInputWaveform(int x, int y, double amplitude, int colour) {
     sineCurve(x, y, amplitude, colour, 45, 8);
 }
 
-void BasicOpAmp::DrawInvertedWaveform(int x, int y, double amplitude, int colour) {
+void BasicOpAmp::DrawInvertedWaveform(int x, int y, double amplitude, int colour, double clip) {
     commands(x, y, T("C0 U50 D100 U50 R50"));
-    sineCurve(x, y, -amplitude, colour, 45, 8);
+    sineCurve(x, y, -amplitude, colour, 45, 8, 1, clip);
 }
 
 void BasicOpAmp::DrawInvertingPage() {
@@ -209,15 +210,21 @@ void BasicOpAmp::DrawInvertingPage() {
     smallDots(0, {{210, 100}, {200, 200}, {350, 120}, {280, 200}});
 
     const InvertingStage s = invertingStage(rin, rf, vin);
+    // Run from the same +/-12 V rails as the differential page, the output cannot pass them.
+    const RailedOutput out = railed(-s.magnitude);
     labels({{100, 110, T("Vin"), 4},
             {360, 100, T("Vout"), 9},
             {450, 160, T("Rin = ") + ResistanceText(rin), 2, true},
             {450, 180, T("Rf = ") + ResistanceText(rf), 5, true},
             {450, 200, T("Gain (Av) = ") + N(s.gain), 1, true},
             {25, 192, T("Vin = ") + VoltageText(vin), 4},  // below the widest input wave
-            {500, 60, T("Vout = ") + VoltageText(-s.magnitude), 9}});
-    DrawInputWaveform(50, 130, s.inputAmplitude, 4);
-    DrawInvertedWaveform(440, 90, s.outputAmplitude, 9);
+            {500, 60, T("Vout = ") + VoltageText(out.output), 9}});
+    if (out.saturated) text(500, 75, T("(saturated)"), 9);
+    // A saturated output is drawn flattened at the rail, the common scale then shared by the input and the rail.
+    const double scale = out.saturated ? 60 / (std::fabs(vin) + kSupplyRail) : s.scale;
+    DrawInputWaveform(50, 130, scale * vin, 4);
+    DrawInvertedWaveform(440, 90, scale * s.magnitude, 9,
+                         out.saturated ? scale * kSupplyRail : std::numeric_limits<double>::infinity());
     fraction(20, 240, T("Gain (Av)"), true, T("Rf"), T("Rin"), 1);
     text(20, 270, T("Vout = -(Input ") + times() + T(" Gain (Av))"), 9, 8, true);
 
@@ -227,6 +234,7 @@ void BasicOpAmp::DrawInvertingPage() {
          T("Vout = -(") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(") = ") + N(-s.magnitude) + T(" = ") +
              VoltageText(-s.magnitude),
          kCalculationColour);
+    if (out.saturated) text(10, 75, saturationText(out) + T("."), kCalculationColour);
 }
 
 void BasicOpAmp::DrawNonInverting1Page() {
@@ -248,13 +256,15 @@ void BasicOpAmp::DrawNonInverting1Page() {
     resistorH(162, 170, T("f"), 2, rf);
 
     const NonInvertingStage s = nonInvertingStage(r1, rf, vin);
-    labels({{420, 50, T("R1 = ") + ResistanceText(r1), 4, true},
-            {420, 70, T("Rf = ") + ResistanceText(rf), 2, true},
-            {420, 90, T("Vin = ") + VoltageText(vin), 9, true},
-            {420, 110, T("Vout = ") + VoltageText(s.output), 12, true},
-            {420, 130, T("Voltage gain Av = ") + roundedDecimal(s.gain), 6, true}});
+    const RailedOutput out = railed(s.output);
+    labels(
+        {{420, 50, T("R1 = ") + ResistanceText(r1), 4, true},
+         {420, 70, T("Rf = ") + ResistanceText(rf), 2, true},
+         {420, 90, T("Vin = ") + VoltageText(vin), 9, true},
+         {420, 110, T("Vout = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()), 12, true},
+         {420, 130, T("Voltage gain Av = ") + roundedDecimal(s.gain), 6, true}});
     verticalDimension(85, 225, 55, 9, true, VoltageText(vin), false, true);
-    verticalDimension(276, 225, 45, 12, false, VoltageText(s.output), false, true);
+    verticalDimension(276, 225, 45, 12, false, VoltageText(out.output), false, true);
     smallDots(0, {{130, 170}, {130, 226}, {200, 226}, {250, 115}});
 
     fraction(350, 225, T("Av"), true, T("Vout"), T("Vin"), 5);
@@ -264,6 +274,9 @@ void BasicOpAmp::DrawNonInverting1Page() {
     beginCalculation(*this);
     calculationFraction(25, T("Av"), N(s.output), N(vin), T(" = ") + N(s.gain));
     fractionThen(10, 60, T("Av = 1 +"), false, N(rf), N(r1), kCalculationColour, T(" = ") + N(s.gain));
+    if (out.saturated)
+        text(10, 90, T("Vout = ") + VoltageText(s.output) + T(" is ") + saturationText(out) + T("."),
+             kCalculationColour);
 }
 
 void BasicOpAmp::DrawNonInverting2Page() {
@@ -286,15 +299,20 @@ void BasicOpAmp::DrawNonInverting2Page() {
     smallDots(0, {{120, 100}, {120, 220}, {280, 220}, {320, 120}});
 
     const NonInvertingStage s = nonInvertingStage(r1, rf, vin);
+    const RailedOutput out = railed(s.output);
     labels({{450, 170, T("R1 = ") + ResistanceText(r1), 2, true},
             {450, 190, T("Rf = ") + ResistanceText(rf), 5, true},
             {450, 210, T("Gain Av = ") + roundedDecimal(s.gain), 1, true},
             {30, 100, T("Vin = ") + VoltageText(vin), 4},
-            {333, 100, T("Vout = ") + VoltageText(s.output), 9}});  // clear of the output wave's axis
+            {333, 100, T("Vout = ") + VoltageText(out.output), 9}});  // clear of the output wave's axis
+    if (out.saturated) text(333, 87, T("(saturated)"), 9);
     commands(40, 170, T("C0 U35 D70 U35 R50"));
-    sineCurve(40, 170, s.inputAmplitude, 5, 45, 8);
+    // A saturated output is drawn flattened at the rail, the common scale then shared by the input and the rail.
+    const double scale = out.saturated ? 60 / (std::fabs(vin) + kSupplyRail) : s.scale;
+    sineCurve(40, 170, scale * vin, 5, 45, 8);
     commands(430, 90, T("C0 U50 D100 U50 R50"));
-    sineCurve(430, 90, s.outputAmplitude, 9, 45, 8);
+    sineCurve(430, 90, scale * s.output, 9, 45, 8, 1,
+              out.saturated ? scale * kSupplyRail : std::numeric_limits<double>::infinity());
     fractionThen(20, 280, T("Gain Av"), true, T("Rf"), T("R1"), 1, T("+ 1"), false, 10, true);
     text(20, 300, T("Vout = Vin ") + times() + T(" Av"), 9, 8, true);
 
@@ -304,6 +322,7 @@ void BasicOpAmp::DrawNonInverting2Page() {
          T("Vout = ") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(" = ") + N(s.output) + T(" = ") +
              VoltageText(s.output),
          kCalculationColour);
+    if (out.saturated) text(10, 75, saturationText(out) + T("."), kCalculationColour);
 }
 
 void BasicOpAmp::DrawDualSupplyPage() {
@@ -460,12 +479,16 @@ void BasicOpAmp::DrawIntegratorPage() {
     draw([&] { drawing::symbols::HorizontalCapacitorSymbol(230, 95, QString(), 12, c, 0); });
 
     const IntegratorRamp ramp = integratorRamp(vin, r, c, t);
-    labels({{400, 20, T("Input Voltage = ") + VoltageText(vin), 4, true},
-            {400, 40, T("Input Resistor R = ") + ResistanceText(r), 9, true},
-            {400, 60, T("Feedback Capacitor C = ") + CapacitanceText(c), 12, true},
-            {400, 80, T("Period t = ") + TimeText(t), 1, true},
-            {400, 100, T("RC time constant = ") + TimeText(ramp.timeConstant), 6, true},
-            {400, 155, T("Voltage out @ t = ") + VoltageText(ramp.output), 5, true}});
+    // The ramp stops at the -12 V rail, as the theory says.
+    const RailedOutput out = railed(ramp.output);
+    labels(
+        {{400, 20, T("Input Voltage = ") + VoltageText(vin), 4, true},
+         {400, 40, T("Input Resistor R = ") + ResistanceText(r), 9, true},
+         {400, 60, T("Feedback Capacitor C = ") + CapacitanceText(c), 12, true},
+         {400, 80, T("Period t = ") + TimeText(t), 1, true},
+         {400, 100, T("RC time constant = ") + TimeText(ramp.timeConstant), 6, true},
+         {400, 155, T("Voltage out @ t = ") + VoltageText(out.output) + (out.saturated ? T(" (saturated)") : QString()),
+          5, true}});
     battery(104, 155, 2, true);
     draw([] { drawing::symbols::EarthSymbol(104, 194); });
     draw([] { drawing::symbols::EarthSymbol(170, 194); });
@@ -499,6 +522,7 @@ void BasicOpAmp::DrawIntegratorPage() {
     fractionThen(10, 30, T("Output Voltage = -(") + N(vin) + T(" ") + times() + T(" "), false, T("1"),
                  N(r) + T(" ") + times() + T(" ") + N(c), kCalculationColour, times() + T(" ") + N(t) + T(")"));
     text(10, 60, T(" = ") + N(ramp.output) + T(" = ") + VoltageText(ramp.output), kCalculationColour);
+    if (out.saturated) text(10, 85, saturationText(out) + T("."), kCalculationColour);
 }
 
 void BasicOpAmp::DrawDifferentialPage() {

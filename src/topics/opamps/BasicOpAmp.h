@@ -41,7 +41,7 @@ private:
     void DrawIntegratorPage();
     void DrawDifferentialPage();
     void DrawInputWaveform(int x, int y, double amplitude, int colour);
-    void DrawInvertedWaveform(int x, int y, double amplitude, int colour);
+    void DrawInvertedWaveform(int x, int y, double amplitude, int colour, double clip);
 };
 
 }  // namespace topics::opamps

@@ -60,12 +60,12 @@ const Page kPageTable[kPages] = {
 
 const std::array<std::array<const char*, 4>, kPages> kTheory = {{
     {"Here the op-amp is connected as an oscillator and produces a continuous waveform. R4 feeds the output back "
-     "to the inverting input and R5 to the non-inverting input. C1 charges through R4, while the (+) input is held "
-     "at a fixed 4V by the divider R1 and R2 in parallel with R3.",
-     "As the voltage on C1 rises above 4V the output falls, because of the phase inversion between the (-) input "
+     "to the inverting input and R5 to the non-inverting input. C1 charges through R4 while the output is high, "
+     "and the (+) input is then at 6V: R5 joins R1 to the 12V level, 50k above the 50k of R2 and R3 in parallel.",
+     "As the voltage on C1 rises above 6V the output falls, because of the phase inversion between the (-) input "
      "and the output. The triangular wave across C1 is the straighter start of an exponential charging curve.",
-     "C1 then discharges through R4 towards the now lower output. The (+) input falls too, because it now sits on "
-     "three 100k resistors in parallel.",
+     "C1 then discharges through R4 towards the now lower output. The (+) input falls too, to 3V, because R5 now "
+     "joins R2 and R3: three 100k resistors in parallel, 33k below R1's 100k.",
      "This keeps the op-amp conducting for longer as the (-) input falls. Note the phase inversion between the "
      "input and output waveforms."},
     {"An op-amp connected as a Schmitt trigger compares two voltages more sensitively than a plain amplifier, and "
@@ -78,8 +78,9 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
     {"Current that flows out of the output pin is sourced by the op-amp; current that flows into it is sunk.",
      "With VR1 at 4V the output rises to 12V (the gain is high, with no feedback resistor) and current is sourced "
      "through D2 and R4 towards 0V.",
-     "With VR1 at 8V the output falls low and current is sunk through D1 from the junction of R3 and R4, which the "
-     "equal resistors R1 and R2 hold at half the supply.",
+     "With VR1 at 8V the output falls low and current is sunk through D1 from the junction of R3 and R4; the equal "
+     "resistors R1 and R2 hold the (+) input at half the supply. The conducting diode's 0.6V takes the junction "
+     "from half the supply to 0.6V from the output, so R3 and R4 do not share the current equally.",
      nullptr},
     {"The output of the op-amp is the amplified difference between its (-) and (+) inputs.",
      "An RC time constant is reached at 63% of full charge, so VR1 is set to 3.15V, 63% of the 5V supply. When the "
@@ -300,8 +301,8 @@ void OPAmpApplications::DrawSchmittTriggerPage() {
 
     // The threshold scale: 5 units a volt, 0 V at y 95; the switching points are the two levels of the
     // non-inverting input.
-    text(460, 25, T("+12v"), 9);
-    text(358, 90, T("0v"), 9);
+    text(460, 25, T("+12V"), 9);
+    text(358, 90, T("0V"), 9);
     line(2, 392, 95 - 5 * kSchmittUpper, 100, 0, 9);
     line(2, 392, 95 - 5 * kSchmittLower, 100, 0, 9);
     text(492, 48, T("+8V"), 9);
@@ -325,7 +326,7 @@ void OPAmpApplications::DrawOutputCurrentPage() {
     draw([&] { sym::DiodePair(474, 141, o.state); });
     text(520, 285, T("0V"), 6);
     text(215, 185, T("6V"), 5);
-    text(515, 150, T("6V"), 5);
+    text(515, 150, VoltageText(o.junction), 5);
     text(350, 145, o.output, 9);
     // Only the active current shows: the other is drawn in the background colour.
     const int sinkColour = o.sinking ? 1 : 15, sourceColour = o.sinking ? 15 : 1;
@@ -336,11 +337,14 @@ void OPAmpApplications::DrawOutputCurrentPage() {
     arrowDown(550, 265, sourceColour, 6);
     text(556, 230, T("I"), sourceColour);
     smallDots(0, {{505, 40}, {505, 280}, {505, 161}});
-    fraction(20, 295, T("Diode current I"), true, T("Supply voltage"), T("R3 or R4"), 1, 8, true);
+    // The diode current is the feeding resistor's less the one that the diode's 0.6 V leaves across the other.
+    const QString feeding = o.sinking ? T("R3") : T("R4"), other = o.sinking ? T("R4") : T("R3");
+    text(20, 295, T("Diode current I = (Supply voltage - 0.6) / ") + feeding + T(" - 0.6 / ") + other, 1, 8, true);
 
     beginCalculation(*this);
-    const int end = fraction(10, 25, T("Diode current I"), true, T("12"), T("1000"), kCalculationColour);
-    text(end + 10, 25, T(" = ") + N(o.current) + T(" = ") + CurrentText(o.current), kCalculationColour);
+    text(10, 25,
+         T("Diode current I = (12 - 0.6) / 1000 - 0.6 / 1000 = ") + N(o.current) + T(" = ") + CurrentText(o.current),
+         kCalculationColour);
 }
 
 void OPAmpApplications::DrawTimerGraphAxes() {

@@ -101,7 +101,9 @@ FeedbackStage feedbackStage(double vin, double av, double percent, bool positive
     f.original = vin * av;
     f.base = f.original == 0 ? 1 : f.original;
     const double loop = av * percent / 100;
-    f.newGainValid = divideInto(f.newGain, av, positive ? 1 - loop : loop + 1);
+    f.loop = loop;
+    f.runaway = positive && loop >= 1;
+    f.newGainValid = !f.runaway && divideInto(f.newGain, av, positive ? 1 - loop : loop + 1);
     // The fed-back part is taken from the closed-loop output, so the effective input times Av is that output again.
     if (f.newGainValid) {
         f.newOutput = f.newGain * vin;

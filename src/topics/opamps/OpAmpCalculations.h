@@ -71,9 +71,11 @@ LongTailedPair longTailedPair(double vin, double av, bool inverting);
 // Feedback of F percent of the output: the original output, the waves' base, the new gain and output, the
 // feedback (that share of the new output) and the effective input (newGainValid false, and the four left at 0,
 // when the new gain is a division by zero) and the wave scale.
+// Positive feedback with a loop gain Av × ß of 1 or more has no closed-loop gain: the fed-back signal alone
+// sustains the output, which runs to a rail or oscillates, so runaway is set and the new gain is not valid.
 struct FeedbackStage {
-    double original = 0, base = 0, feedback = 0, effective = 0, newGain = 0, newOutput = 0, scale = 0;
-    bool newGainValid = false;
+    double original = 0, base = 0, feedback = 0, effective = 0, newGain = 0, newOutput = 0, scale = 0, loop = 0;
+    bool newGainValid = false, runaway = false;
 };
 FeedbackStage feedbackStage(double vin, double av, double percent, bool positive);
 

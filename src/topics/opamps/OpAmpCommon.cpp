@@ -10,6 +10,7 @@
 #include "values/Formatting.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace topics::opamps {
@@ -33,11 +34,11 @@ void opAmp(int x, int y, bool swapped) {
     kit::text(x + 6, y + 46, QStringLiteral("-"), 0, 10, true);
 }
 
-void sineCurve(double x, double y, double amplitude, int colour, int steps, int degrees, double dx) {
+void sineCurve(double x, double y, double amplitude, int colour, int steps, int degrees, double dx, double clip) {
     double px = x, py = y;
     for (int i = 1; i <= steps; ++i) {
         const double s = -kit::sinDegrees(double(i * degrees));
-        const double nx = x + double(i) * dx, ny = y + amplitude * s;
+        const double nx = x + double(i) * dx, ny = y + std::clamp(amplitude * s, -clip, clip);
         if (!std::isfinite(ny)) return;
         kit::lineTo(px, py, nx, ny, colour);
         px = nx;

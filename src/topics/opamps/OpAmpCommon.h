@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace topics::opamps {
@@ -21,8 +22,9 @@ kit::Page opAmpPage(const char* title, int tools, std::vector<kit::ValueButton> 
 void opAmp(int x, int y, bool swapped = false);
 
 // A sine curve of steps line segments from (x, y), step i at (x + i × dx, y + amplitude × sin(-i × degrees)):
-// a positive amplitude rises first.
-void sineCurve(double x, double y, double amplitude, int colour, int steps, int degrees, double dx = 1);
+// a positive amplitude rises first. A clip flattens the curve that far either side of y, as a saturated output.
+void sineCurve(double x, double y, double amplitude, int colour, int steps, int degrees, double dx = 1,
+               double clip = std::numeric_limits<double>::infinity());
 
 // A text of the pages' tables, which are UTF-8.
 inline QString T(const char* s) {

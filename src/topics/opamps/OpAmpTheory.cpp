@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace topics::opamps {
 
@@ -109,7 +110,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "The higher the CMRR the better; a typical data-sheet figure is about 90 dB. Devices with a high open-loop gain "
      "do best, as you can see by raising the default Open-Loop Gain to 1000.",
      "The numerical CMRR shown in the calculations window is how many times more the wanted signal is amplified "
-     "than the common mode signal: 10,000 means the noise is 10,000 times smaller than the wanted signal."},
+     "than the common mode signal: 10,000 means that noise on both inputs comes out 10,000 times smaller than a "
+     "wanted signal of the same size."},
 }};
 
 QString spaced(const QString& s) {
@@ -226,13 +228,16 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
     if (p.railed.saturated) text(480, 95, T("(saturated)"), 5);
     if (inverting) text(250, 290, T("Negative sign indicates phase inversion."), 0);
 
-    // The signal's path over the pair, the zero lines and the waves on one scale.
+    // The signal's path over the pair, the zero lines and the waves on one scale; a saturated output is the ideal
+    // wave flattened at the rail.
+    const double rail = p.railed.saturated ? p.scale * kSupplyRail : std::numeric_limits<double>::infinity();
+    const double outputWave = p.railed.saturated ? p.scale * p.railed.ideal : p.outputAmplitude;
     if (inverting) {
         commands(200, 140, T("C4 R40 C9 M+20,-20 U30 R100"));
         lineTo(100, 140, 145, 140, 0);
         lineTo(420, 80, 465, 80, 0);
         sineCurve(100, 140, p.inputAmplitude, 4, 45, 8);
-        sineCurve(420, 80, p.outputAmplitude, 5, 45, 8);
+        sineCurve(420, 80, outputWave, 5, 45, 8, 1, rail);
     } else {
         commands(350, 140, T("C12 L40 C2 M-20,+20 D21 L30 U21 M-20,-20 C9 M+20,-20 U30 R100"));
         lineTo(370, 140, 415, 140, 8);
@@ -240,7 +245,7 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
         lineTo(420, 80, 465, 80, 8);
         sineCurve(370, 140, p.inputAmplitude, 12, 45, 8);
         sineCurve(210, 200, p.inputAmplitude, 2, 45, 8);
-        sineCurve(420, 80, p.outputAmplitude, 5, 45, 8);
+        sineCurve(420, 80, outputWave, 5, 45, 8, 1, rail);
     }
     smallDot(260, 90, 9);
     if (!inverting) smallDot(275, 181, 2);
@@ -279,7 +284,6 @@ void OpAmpTheory::feedbackPage(bool positive) {
     const QString loopSign = positive ? T("-") : T("+");
     const QString pp = T("p-p");
 
-    line(0, 100, 120, 225, 0, 8);
     text(350, 50, T("Input Signal = ") + VoltageText(vin) + pp, c.input);
     text(350, 65, T("Amplifier Av = ") + roundedDecimal(av), c.gain);
     text(350, 80, T("Original Output (Vo) = ") + VoltageText(f.original) + pp, c.original);
@@ -315,7 +319,14 @@ void OpAmpTheory::feedbackPage(bool positive) {
          kCalculationColour);
     fractionThen(10, 60, b, true, N(percent), T("100"), kCalculationColour, T(" = ") + N(fraction100), false, 5);
     fractionThen(10, 90, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
-                 kCalculationColour, f.newGainValid ? T("= ") + N(f.newGain) : infiniteResult());
+                 kCalculationColour,
+                 f.newGainValid ? T("= ") + N(f.newGain) : (f.loop == 1 ? infiniteResult() : QString()));
+    if (f.runaway) {
+        text(10, 120,
+             T("Av ") + times() + T(" ") + beta() + T(" = ") + N(f.loop) + T(", 1 or more: the feedback alone"),
+             kCalculationColour);
+        text(10, 140, T("sustains the output, which runs to a rail or oscillates."), kCalculationColour);
+    }
     if (f.newGainValid) {
         // Each line's rounded factors carry the digits its result needs.
         using One = std::array<double, 1>;
@@ -338,8 +349,15 @@ void OpAmpTheory::feedbackPage(bool positive) {
              kCalculationColour);
     }
 
+    // The amplifier here is ideal; an op-amp on the window's +/-12 V rails could not give such an output.
+    if (std::fabs(f.original) > kSupplyRail || (f.newGainValid && std::fabs(f.newOutput) > kSupplyRail))
+        text(10, 210, T("Beyond 12V an op-amp on ") + QChar(0xB1) + T("12V rails saturates: these are ideal figures."),
+             kCalculationColour);
+
     // The waves are drawn on the picture at the calculation's offset and scale, 180 units a cycle.
     drawing::CurrentPicture = Picture1.data();
+    // The time axis in the waves' own frame, through their zero crossings.
+    line(0, 100, 120, 225, 0, 8);
     const double ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.base,
                 ae = f.scale * f.effective;
     sineCurve(100, 120, ai, c.input, 90, 4, 2);
@@ -506,14 +524,18 @@ void OpAmpTheory::DrawCmrrPage() {
 
     beginCalculation(*this);
     calculationFraction(30, T("Common Mode Gain"), N(vo), N(vcm), T(" = ") + acmText);
-    fraction(10, 65, T("CMRR = 20 logsub(10)"), false, N(aol), N(r.commonGain), kCalculationColour);
+    // The common mode gain carries the digits the ratio needs (250 / 0.0208 would be 12019, not 12000).
+    const auto acm = workedFactors<1>(
+        {r.commonGain}, [&](const std::array<double, 1>& g) { return aol / g[0]; }, r.ratio);
+    fraction(10, 65, T("CMRR = 20 logsub(10)"), false, N(aol), acm.texts[0], kCalculationColour);
     const int logX = penX() + 10;
     int width = 0;
     draw([&] {
         drawing::PrintSubSupText(logX, 65, T(" = 20 logsub(10) ( ") + N(r.ratio) + T(" )"), kCalculationColour, 8,
                                  width);
     });
-    text(logX + width + 10, 65, T(" = ") + cmrrText + T(" dB"), kCalculationColour);
+    // On its own line: a small common mode gain written with the ratio's digits leaves no room on the first.
+    text(10, 95, T("CMRR = ") + cmrrText + T(" dB"), kCalculationColour);
 }
 
 }  // namespace topics::opamps

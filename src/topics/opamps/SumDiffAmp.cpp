@@ -84,8 +84,9 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "The negative sign means that the output is phase inverted.", nullptr},
     {"An integrator is made by replacing the feedback resistor with a capacitor. Its output results from the "
      "change of the input over a period, shown here between t1 and t2.",
-     "The time constant shown for the chosen R and C is the time taken to charge C to 63% of full charge; full "
-     "charge takes about five times C x R.",
+     "The (-) input is a virtual earth, so C charges at the constant current Vin / R: the output is a straight "
+     "ramp, not the exponential curve of a plain RC circuit. After one time constant C x R it has changed by Vin "
+     "itself, and it ramps on until it reaches a supply rail.",
      "The calculation shows the change of the output over that time with these values. The slope is the rate of "
      "change: a high slope means a sharply changing output, and very high slopes are clamped in practice by the "
      "supply rail.",
@@ -311,7 +312,9 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
             {460, 20, T("R = ") + ResistanceText(r), 12, true},
             {460, 40, T("Rf = ") + ResistanceText(rf), 5, true},
             {460, 60, T("Gain av = ") + roundedDecimal(s.gain), 6, true},
-            {460, 200, T("Vout = ") + VoltageText(railed(-s.w).output), 9, true},
+            {460, 200,
+             T("Vout = ") + VoltageText(railed(-s.w).output) + (railed(-s.w).saturated ? T(" (saturated)") : QString()),
+             9, true},
             {460, 220, T("Sum I = ") + CurrentText(s.sum), 1, true},
             {20, 210, T("R = R1 = R2 = R3."), 12, true},
             {20, 230, T("Sum I = I1 + I2 + I3"), 1, true}});
@@ -352,18 +355,12 @@ void SumDiffAmp::DrawIntegratorAmplifierPage() {
     dot(330, 125, 6);
     smallDots(0, {{190, 105}, {285, 125}});
 
-    // The charging sketch: a picture of the waveform, the same whatever the values.
+    // The ramp sketch, the same whatever the values: the constant charging current makes the output a straight
+    // line, its own slope.
     commands(400, 135, T("c0 d75 r140"));
-    double u = 0;
-    for (int k = 0; k <= 160; ++k) {
-        const double v = 2.5 - (1.0 - std::pow(10.0, -u));
-        const double x = 400 + 65 * u, y = 45 + 65 * v;
-        draw([&] { drawing::picture().PSet(x + double(drawing::XOffset), y * drawing::YScale, drawing::colourOf(9)); });
-        u += 0.01;
-    }
-    text(402, 215, T("Capacitor charging waveform."), 0);
-    line(0, 395, 215, 40, -70, 6);
-    text(430, 130, T("Slope."), 6);
+    line(0, 400, 210, 70, -70, 9);
+    text(402, 215, T("Output ramp: constant current."), 0);
+    text(440, 130, T("Slope."), 6);
     line(3, 430, 200, 0, -70, 0);
     line(3, 420, 200, 0, -70, 0);
     text(412, 120, T("t1---t2"), 0);
@@ -482,7 +479,12 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
             x = end;
             if (j < ones) x = end + 5 + text(end + 5, 40, T("+"), kCalculationColour);
         }
-        text(end, 25, T(" = ") + ResistanceText(dac.rin), kCalculationColour);
+        // With most switches closed the sum fills the line, and the result goes on a line of its own.
+        const QString result = T(" = ") + ResistanceText(dac.rin);
+        if (end + drawing::textWidth(result) + 5 > drawing::picture().ScaleWidth())
+            text(10, 62, T("Rin") + result, kCalculationColour);
+        else
+            text(end, 25, result, kCalculationColour);
         lineTo(40, 30, end, 30, kCalculationColour);
         centredText((40 + end) / 2, 16, T("1"), kCalculationColour);
     } else {

@@ -55,13 +55,11 @@ LoadLine loadLine(double supply, double emitterCurrent, bool ac) {
     const double ie = l.emitterCurrent;
     keepQuotient(l.collectorResistor, vcc - l.collectorVolts, ie * 0.98);
     keepQuotient(l.emitterResistor, l.emitterVolts, ie);
+    // Not rounded to whole mA/V: at 1mA the lines' slopes are 0.27 and 0.18 mA/V, not 0.
     if (ac) {
-        if (l.collectorResistor != 0) {
-            const double perVolt = std::floor(1000000.0 * (1.0 / l.collectorResistor));
-            keep(l.slope, vb::roundHalfEven(perVolt / 1000));
-        }
+        if (l.collectorResistor != 0) keep(l.slope, 1000.0 / l.collectorResistor);
     } else if (double(l.collectorResistor) + l.emitterResistor != 0) {
-        keep(l.slope, vb::roundHalfEven(1000000.0 * (1.0 / (double(l.collectorResistor) + l.emitterResistor)) / 1000));
+        keep(l.slope, 1000.0 / (double(l.collectorResistor) + l.emitterResistor));
     }
     const double whole = std::floor(double(l.collectorEmitterVolts));
     if (whole >= 1) {

@@ -4,6 +4,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Kit.h"
 #include "drawing/symbols/Passives.h"
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
@@ -329,6 +330,24 @@ QString oneDecimal(double v) {
 }
 
 // A transformer winding: a lead down, three half turns bulging right (or left), a closing lead.
+// A vertical electrolytic whose + plate is the lower one, for a capacitor whose lower lead sits at the higher DC
+// level; the shared symbol always puts + on top.
+void capacitorPlusBelow(int x, int y, const QString& name, int colour, double value) {
+    namespace sk = drawing::symbols::kit;
+    sk::line(x, y, 0, 22);
+    sk::line(x, y + 34, 0, 22);
+    sk::box(x - 10, y + 22, 20, 4, colour);
+    // Below 1uF the capacitor is not an electrolytic, as the shared symbol draws it.
+    if (value < 1e-6) {
+        sk::box(x - 10, y + 30, 20, 4, colour);
+    } else {
+        sk::framedBox(x - 10, y + 30, 20, 4, 15, colour);
+        sk::text(x + 5, y + 36, QStringLiteral("+"), colour, 7);
+    }
+    sk::text(x + 15, y + 20, QStringLiteral("C") + name, colour, 7);
+    sk::text(x + 15, y + 28, value == 0.0 ? QString() : values::CapacitanceText(value), colour, 7);
+}
+
 void DrawTransformerWinding(int x, int y, bool facingLeft) {
     line(0, x, y, 0, 12, 0);
     for (int turn = 0; turn < 3; ++turn) {
@@ -758,8 +777,9 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
 void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, int& bold) {
     const int c = colour;
     const bool heavy = bold != 0;
+    // The swing is the whole supply, from +Vcc to -Vcc: 2Vcc peak to peak, not the Vcc of either rail.
     const double total = 2 * SupplyVoltage;
-    const QString v = numbers ? N(total) : T("Vcc");
+    const QString v = numbers ? N(total) : T("2Vcc");
     const QString z = (numbers ? N(SpeakerImpedance) : T("Zload")).trimmed();
 
     int head = heavy ? 1 : 0;
@@ -789,8 +809,8 @@ void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, i
     text(e + 14, y - 7, T("2"), c, 8, heavy);
 
     const int first = fraction(e + 25, y + 4, times(), false, T("1"), z, c, 8, heavy);
-    const int second =
-        fraction(first + 10, y + 4, QString(), true, v + vb::Chr(178), T("8 ") + times() + T(" ") + z, c, 8, heavy);
+    const int second = fraction(first + 10, y + 4, QString(), true, (numbers ? v : T("(") + v + T(")")) + vb::Chr(178),
+                                T("8 ") + times() + T(" ") + z, c, 8, heavy);
     if (const std::optional<double> p = pushPullPower(SupplyVoltage, SpeakerImpedance))
         text(second + 10, y + 4, T(" = ") + PowerText(*p), c, 8, heavy);
     bold = h;
@@ -984,11 +1004,12 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower), c);
+    text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower) + T("W"), c);
     // The rms factors and the ac power carry the digits the product and the efficiency need.
-    const auto ac = workedFactors<2>({s.voltsRms, s.collectorRms},
-                                     [](const std::array<double, 2>& v) { return v[0] * v[1]; }, s.acPower);
-    text(10, 50, T("ac power = ") + ac.texts[0] + T(" ") + times() + T(" ") + ac.texts[1] + T("  = ") + N(s.acPower),
+    const auto ac = workedFactors<2>(
+        {s.voltsRms, s.collectorRms}, [](const std::array<double, 2>& v) { return v[0] * v[1]; }, s.acPower);
+    text(10, 50,
+         T("ac power = ") + ac.texts[0] + T(" ") + times() + T(" ") + ac.texts[1] + T("  = ") + N(s.acPower) + T("W"),
          c);
     const double dc = s.dcPower;
     const auto share = workedFactors<1>({s.acPower}, [&](const std::array<double, 1>& p) { return p[0] / dc * 100; },
@@ -1004,7 +1025,7 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     line(0, tail, 96, 0, 4, 3);
     text(10, 125,
          T("Transistor Power Dissipation = ") + N(vce) + T(" ") + times() + T(" ") + N(ic) + T(" = ") +
-             N(s.dissipation),
+             N(s.dissipation) + T("W"),
          c);
 
     FillCollectorPowerCurve(ptot, s.rows);
@@ -1085,16 +1106,16 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     dot(500, 100, 4);
     dot(500, 225, 4);
     smallDots(0, {{109, 140}, {209, 100}, {209, 225}, {309, 140}, {409, 40}, {409, 100}, {409, 225}});
-    text(
-        20, 287,
-        T("Overal amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() + T(" ... Gain stage n"),
-        3, 8, true);
+    text(20, 287,
+         T("Overall amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() +
+             T(" ... Gain stage n"),
+         3, 8, true);
     text(240, 305, T("Each output voltage forms the input to the next stage."), 8);
 
     beginCalculation(*this);
     if (t.overall)
         text(10, 25,
-             T("Overal amplifier gain = ") + N(Stage1Gain) + T(" ") + times() + T(" ") + N(Stage2Gain) + T(" = ") +
+             T("Overall amplifier gain = ") + N(Stage1Gain) + T(" ") + times() + T(" ") + N(Stage2Gain) + T(" = ") +
                  N(*t.overall),
              kCalculationColour);
 }
@@ -1304,9 +1325,10 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
                       c, is + t.ri1);
             fractionValue(10, 125, T("TR1 voltage gain Av1"), true, N(a.ai1) + T(" ") + x + T(" ") + N(a.rl), N(a.ri1),
                           c, is + t.av1);
+            // The admittance ends with its unit text only: both forms ran past the box; the next line divides by it.
             fractionValue(10, 160, T("Output admittance Yo = ") + N(T1Hoe) + T(" - "), false,
                           N(T1Hfe) + T(" ") + x + T(" ") + N(T1Hre), N(T1Hie) + T(" + ") + N(CascadeRs), c,
-                          is + N(a.yo1) + is + t.yo1);
+                          is + t.yo1);
             fractionValue(10, 195, T("Output resistance Ro"), true, T("1"), N(a.yo1), c, is + N(a.ro1) + is + t.ro1);
             fractionValue(10, 230, T("Output Impedance Zo"), true, N(CascadeRc1) + T(" ") + x + T(" ") + N(a.ro1),
                           N(CascadeRc1) + T(" + ") + N(a.ro1), c, is + N(a.zo1) + is + t.zo1);
@@ -1324,7 +1346,7 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
         default:
             fractionValue(10, 20, T("Output admittance Yo = ") + N(T2Hoc) + T(" - "), false,
                           N(T2Hfc) + T(" ") + x + T(" ") + N(T2Hrc), N(T2Hic) + T(" + ") + N(a.zo1), c,
-                          is + N(a.yo2) + is + t.yo2);
+                          is + t.yo2);
             fractionValue(10, 55, T("Output Resistance Ro"), true, T("1"), N(a.yo2), c, is + N(a.ro2) + is + t.ro2);
             fractionValue(10, 90, T("Output impedance Z"), true, N(a.ro2) + T(" ") + x + T(" ") + N(CascadeRe2),
                           N(a.ro2) + T(" + ") + N(CascadeRe2), c, is + N(a.z) + is + t.z);
@@ -1377,7 +1399,8 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     // What Cin sees.
     line(0, 30, 165, 45, 0, 0);
     arrowRight(50, 165, 5, 7);
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(75, 165, QStringLiteral("in"), 5, cc.input); });
+    // The lower lead goes to the base side, above the source's 0V.
+    draw([&] { capacitorPlusBelow(75, 165, QStringLiteral("in"), 5, cc.input); });
     wires({{75, 220, "c0 r130"},
            {75, 220, "c0 d10"},
            {125, 220, "c0 d10"},
@@ -1397,7 +1420,8 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     line(0, 490, 250, -40, 0, 0);
     arrowRight(470, 250, 0, 7);
     smallDot(490, 250, 0);
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(490, 200, QStringLiteral("out"), 9, cc.output); });
+    // The lower lead goes to the collector, above the load's 0V.
+    draw([&] { capacitorPlusBelow(490, 200, QStringLiteral("out"), 9, cc.output); });
     line(0, 490, 200, 40, 0, 0);
     arrowRight(530, 200, 9, 7);
     resistorV(490, 250, T("c"), 9, rc);

@@ -75,7 +75,7 @@ private slots:
             << 3 << "Effect of Meter Loading." << QStringList{"Vin=100V", "R2=15k", "Meter Ohms/volt=10k"}
             << QStringList{"With meter disconnected, Vout = 60V", "Meter Voltage range = 100V"}
             << QStringList{"= 60 = 60V", "Effective meter resistance = 100 " + kTimes + " 10000 = 1000000 = 1M",
-                           "= 59.64 = 59.64V", kTimes + " 100 = 0.6"}
+                           "= 59.64 = 59.64V", kTimes + " 100 = 0.6%"}
             << 10000.0;
         QTest::newRow("overload, clamped")
             << 4 << "Meter Overload Protection." << QStringList{"Pk-Pk input=100V", "Rm=10k"}
@@ -138,11 +138,15 @@ private slots:
             << QStringList{noMultiplier};
         QTest::newRow("loading at 20k per volt")
             << 3 << 2 << "20000" << true
-            << QStringList{"With meter connected, Vout = 59.82V", "Percentage error = 0.3",
+            << QStringList{"With meter connected, Vout = 59.82V", "Percentage error = 0.3%",
                            "Effective meter resistance = 2M"}
-            << QStringList{kTimes + " 100 = 0.3"} << QStringList{};
+            << QStringList{kTimes + " 100 = 0.3%"} << QStringList{};
         QTest::newRow("overload unclamped at 200k")
             << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"} << QStringList{"= 0.50 = 497.51mV"} << QStringList{};
+        // 990mV peak to peak is a peak of 495mV each way: below the diodes' 0.6V, so neither conducts.
+        QTest::newRow("overload unclamped at 100k, 495mV peaks")
+            << 4 << 1 << "100000" << false << QStringList{"= 990.10mV"} << QStringList{}
+            << QStringList{"Diode D1 conducts.", "Diode D2 conducts.", QStringLiteral("(clamped to \u00b1 0.6V)")};
         QTest::newRow("overload clamped at 20V on 1k")
             << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V"} << QStringList{} << QStringList{};
     }
@@ -227,7 +231,7 @@ private slots:
         QVERIFY(w->MeterConnected);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Disconnect Meter"));
         QCOMPARE(missingFrom(w->Picture1, {QStringLiteral("With meter connected, Vout = 59.64V"),
-                                           QStringLiteral("Percentage error = 0.6"),
+                                           QStringLiteral("Percentage error = 0.6%"),
                                            QStringLiteral("Effective meter resistance = 1M")}),
                  QString());
         // A redraw keeps the connection; choosing the page again disconnects.

@@ -286,6 +286,66 @@ private slots:
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
     }
 
+    // The Ohm's law line R = V1 / I1 gives the resistor from its shown factors, at every new value.
+    void ohmsLawFactorsGiveTheResistor() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(0);
+        QVERIFY(w);
+        for (int draw = 0; draw < 4; ++draw) {
+            const QStringList calc = texts(w->Calcbox);
+            QVERIFY2(calc.size() > 3 && calc[0] == QStringLiteral("R ="), qPrintable(calc.join(QLatin1Char('|'))));
+            const double v1 = calc[1].toDouble(), i1 = calc[2].toDouble();
+            QVERIFY(i1 > 0);
+            QCOMPARE(values::ResistanceText(v1 / i1), values::ResistanceText(w->Resistor.ohms));
+            click(w);
+        }
+    }
+
+    // The logic probe's labels stand on its 45-unit body, centred: "Memory", wider than the body in bold 8 point,
+    // is a point smaller (it read "Memor", its last letter white on the white ground).
+    void logicProbeLabelsFitTheBody() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(7);
+        QVERIFY(w);
+        const picture::DrawOp* body = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && std::fabs(op.p2.x() - op.p1.x() - 45) < 0.5) body = &op;
+        QVERIFY(body);
+        const picture::DrawOp *high = nullptr, *memory = nullptr;
+        int found = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->colour == QColor(Qt::white) &&
+                (op->text == u"High" || op->text == u"Low" || op->text == u"Pulse" || op->text == u"Memory")) {
+                ++found;
+                if (op->text == u"High") high = op;
+                if (op->text == u"Memory")
+                    memory = op;
+                else
+                    QVERIFY2(op->p1.x() > body->p1.x(), qPrintable(op->text));
+            }
+        QCOMPARE(found, 4);
+        QVERIFY(high && memory);
+        QVERIFY2(memory->fontSize < high->fontSize, qPrintable(QString::number(memory->fontSize)));
+    }
+
+    // The capacitance meter's line writes pi by its symbol, and its reactance carries the digits that give the
+    // capacitance shown, whatever capacitor the page draws.
+    void capacitanceLineGivesTheCapacitor() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(1);
+        QVERIFY(w);
+        for (int draw = 0; draw < 4; ++draw) {
+            const QStringList calc = texts(w->Calcbox);
+            const QString prefix = QStringLiteral("2 \u00d7 \u03c0 \u00d7 1000 \u00d7 ");
+            const qsizetype k = calc.indexOf(QRegularExpression(QRegularExpression::escape(prefix) + ".*"));
+            QVERIFY2(k >= 0, qPrintable(calc.join(QLatin1Char('|'))));
+            const double xc = calc[k].mid(prefix.size()).toDouble();
+            QVERIFY(xc > 0);
+            QCOMPARE(values::CapacitanceText(1 / (2 * M_PI * 1000 * xc)), values::CapacitanceText(w->TestCapacitance));
+            click(w);
+        }
+    }
+
     void diodeProbeReadings() {
         testsupport::ShellFixture fx(true);
         ComponentTesting* w = openPage(6);

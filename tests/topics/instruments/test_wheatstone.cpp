@@ -88,6 +88,16 @@ private slots:
 
     // Conventional current runs through R5 from the higher junction to the lower: down from Va at the top when
     // Va > Vb, up when Vb is the higher, and a balanced bridge shows no arrow.
+    // R3 of 1R puts Vb at 9.996V: the worked line's factors carry those digits, since 5 - 10 over 5501 would give
+    // -908.9uA, not the -908.2uA shown.
+    void workedFactorsGiveTheShownCurrent() {
+        testsupport::ShellFixture fx(true);
+        Wheatstone* w = openBridge();
+        QVERIFY(opamptest::enter(w, 2, "1"));
+        VERIFY_SHOWS_ALL(w->Calcbox,
+                         {"5 - 9.996", "500 + 0.9996 + 5000", QStringLiteral("= (-0.000908) = -908.20\u00b5A")});
+    }
+
     void arrowAndNoteBySign_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
@@ -95,7 +105,8 @@ private slots:
         QTest::addColumn<int>("up");
         QTest::addColumn<int>("down");
         QTest::addColumn<bool>("note");
-        QTest::newRow("Vb higher, up") << 4 << "5000" << QStringLiteral("Sense Current = -194.17\u00b5A") << 1 << 0 << true;
+        QTest::newRow("Vb higher, up") << 4 << "5000" << QStringLiteral("Sense Current = -194.17\u00b5A") << 1 << 0
+                                       << true;
         QTest::newRow("balanced, none") << 3 << "1500" << QStringLiteral("Sense Current = 0\u00b5A") << 0 << 0 << false;
         QTest::newRow("Va higher, down") << 3 << "1000" << QStringLiteral("Sense Current = 163.93\u00b5A") << 0 << 1
                                          << false;

@@ -100,8 +100,13 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("inverting at unity") << 0 << 1 << "10000" << QStringList{"Gain (Av) = 1", "Vout = -200mV"};
-        QTest::newRow("inverting 12V unclamped") << 0 << 2 << "12" << QStringList{"Vout = -120V"};
-        QTest::newRow("non-inverting 12V unclamped") << 2 << 2 << "12" << QStringList{"Vout = 132V"};
+        // A gain of 10 or 11 on 12V asks for -120V or 132V, beyond the +/-12V rails: the output saturates there.
+        QTest::newRow("inverting 12V saturates at the rail")
+            << 0 << 2 << "12" << QStringList{"Vout = -12V", "(saturated)"};
+        QTest::newRow("non-inverting 1 12V saturates at the rail")
+            << 1 << 2 << "12" << QStringList{"Vout = 12V (saturated)", "12V"};
+        QTest::newRow("non-inverting 12V saturates at the rail")
+            << 2 << 2 << "12" << QStringList{"Vout = 12V", "(saturated)"};
         QTest::newRow("comparator just negative") << 3 << 0 << "-0.001"
                                                   << QStringList{"+6V", "Diode D2 conducts.", "I"};
         QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0\u00b5V")};
@@ -111,6 +116,9 @@ private slots:
         QTest::newRow("buffer follows") << 5 << 0 << "3"
                                         << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
         QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
+        // R 1R: -(2.3 / (1 x 1uF)) x 250us asks for -575V; the ramp stops at the -12V rail.
+        QTest::newRow("integrator saturates at the rail")
+            << 6 << 1 << "1" << QStringList{"Voltage out @ t = -12V (saturated)"};
         QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0\u00b5V")};
         // R2 1M makes the gain 100: -110V is beyond the -12V rail, where the output saturates.
         QTest::newRow("differential saturated") << 7 << 3 << "1000000"
@@ -128,6 +136,32 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A saturated output is drawn flat at the rail: 12V in at a gain of 10 or 11 gives a wave no taller than the
+    // 12V input's on their common scale, 30 units, where the ideal 120V or 132V would reach 55.
+    void saturatedOutputWaveIsClipped_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("inverting") << 0 << 440.0 << 90.0;
+        QTest::newRow("non-inverting 2") << 2 << 430.0 << 90.0;
+    }
+    void saturatedOutputWaveIsClipped() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(page);
+        QVERIFY(opamptest::enter(w, 2, "12"));
+        // The draw log holds the page's offset of 60 across and its vertical scale of 1.28.
+        const double left = x + 60, right = x + 60 + 45, centre = y * 1.28;
+        double reach = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(0, 0, 255) && op.p1.x() > left &&
+                op.p2.x() <= right + 0.5)
+                reach = std::max({reach, std::fabs(op.p1.y() - centre), std::fabs(op.p2.y() - centre)});
+        QVERIFY2(std::fabs(reach - 30 * 1.28) < 0.5, qPrintable(QString::number(reach)));
+    }
+
     // The worked lines at values other than the defaults: each number of a line follows from the one before.
     void workedAtValues_data() {
         QTest::addColumn<int>("page");
@@ -139,6 +173,19 @@ private slots:
         QTest::newRow("differential saturated")
             << 7 << 3 << "1000000"
             << QStringList{QStringLiteral("\u00d7 (1.20 - 2.30) = (-110) = -110V"),
+                           QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
+        QTest::newRow("inverting saturated")
+            << 0 << 2 << "12"
+            << QStringList{QStringLiteral("Vout = -(12 \u00d7 10) = (-120) = -120V"),
+                           QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
+        QTest::newRow("non-inverting 1 saturated")
+            << 1 << 2 << "12"
+            << QStringList{QStringLiteral("Vout = 132V is beyond the +12V rail: the output saturates at 12V.")};
+        QTest::newRow("non-inverting 2 saturated")
+            << 2 << 2 << "12" << QStringList{QStringLiteral("beyond the +12V rail: the output saturates at 12V.")};
+        QTest::newRow("integrator saturated")
+            << 6 << 1 << "1"
+            << QStringList{QStringLiteral("= (-575) = -575V"),
                            QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
         QTest::newRow("difference positive") << 4 << 1 << "0.3"
                                              << QStringList{QStringLiteral("Voltage out = 2 \u00d7 1.25 = 2.50V")};

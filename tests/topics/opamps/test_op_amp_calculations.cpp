@@ -169,8 +169,9 @@ private slots:
                                            << 100.0 << true;
         QTest::newRow("positive defaults") << true << 5.0 << 2.5 << 0.2 / 0.875 << 5 / 0.875 << 0.2 * 5 / 0.875
                                            << 80.0 << true;
-        QTest::newRow("positive beyond unity loop") << true << 50.0 << 2.5 << 0.2 / -0.25 << -200.0 << -40.0 << 8.0
-                                                    << true;
+        // Av x ß = 1.25: no closed-loop gain (a negative one is no gain at all); the output runs to a rail.
+        QTest::newRow("positive beyond unity loop runs away")
+            << true << 50.0 << 2.5 << 0.0 << 0.0 << 0.0 << 8.0 << false;
         QTest::newRow("negative heavy feedback") << false << 1000.0 << 10.0 << 0.2 / 101 << 1000 / 101.0
                                                  << 0.2 * 1000 / 101.0 << 0.5 << true;
         QTest::newRow("zero gain") << false << 0.0 << 2.5 << 0.2 << 0.0 << 0.0 << 100.0 << true;

@@ -67,7 +67,9 @@ private slots:
         QTest::newRow("common mode") << 6 << "Common Mode Rejection Ratio. CMRR."
                                      << QStringList{"Output=50mV", "Common Input=2.40V", "Open-Loop Gain=250"}
                                      << QStringList{"Open-Loop Voltage Gain = 250", "= 0.021", "= 81.58 dB"}
-                                     << QStringList{"= 0.021", "= 81.58 dB"};
+                                     // 250 / 0.0208 would be 12019: the common mode gain carries the
+                                     // digits that give 12000.
+                                     << QStringList{"= 0.021", "0.02083333", " ( 12000 )", "CMRR = 81.58 dB"};
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -88,13 +90,80 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty());
     }
 
+    // A saturated pair's output wave is the ideal one flattened at the -12V rail: 1V at a gain of 100 on the
+    // common scale 80 / (1 + 1 + 12) reaches 12 x 5.71 units, not 100 x 5.71.
+    void saturatedPairWaveIsClipped() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(0);
+        QVERIFY(opamptest::enter(w, 1, "100"));
+        QVERIFY(opamptest::enter(w, 0, "1"));
+        const double left = 420 + 60, right = 420 + 60 + 45, centre = 80 * 1.28, rail = 12 * 80.0 / 14 * 1.28;
+        double reach = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() > left && op.p2.x() <= right + 0.5 &&
+                op.p1.y() != op.p2.y())
+                reach = std::max({reach, std::fabs(op.p1.y() - centre), std::fabs(op.p2.y() - centre)});
+        QVERIFY2(std::fabs(reach - rail) < 0.5, qPrintable(QString::number(reach)));
+    }
+
+    // The feedback pages' time axis runs through the waves' zero line: it starts where the waves start.
+    void feedbackAxisThroughTheWaves_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("negative") << 2;
+        QTest::newRow("positive") << 3;
+    }
+    void feedbackAxisThroughTheWaves() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        const picture::DrawOp* axis = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == QColor(128, 128, 128) && op.p1.y() == op.p2.y() &&
+                std::fabs(op.p2.x() - op.p1.x() - 225) < 1)
+                axis = &op;
+        QVERIFY(axis);
+        int waveStarts = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && &op != axis && QLineF(op.p1, axis->p1).length() < 0.5) ++waveStarts;
+        QVERIFY2(waveStarts >= 3, qPrintable(QString::number(waveStarts)));
+    }
+
+    // The feedback pages work an ideal amplifier: an output beyond 12V, which an op-amp on +/-12V rails cannot
+    // give, is said to be ideal.
+    void feedbackBeyondTheRailsIsCalledIdeal_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("negative, Vo 200V") << 2 << "1000" << true;
+        QTest::newRow("negative defaults, 1V") << 2 << "5" << false;
+        QTest::newRow("positive, Vo' 312V") << 3 << "39" << true;
+    }
+    void feedbackBeyondTheRailsIsCalledIdeal() {
+        QFETCH(int, page);
+        QFETCH(QString, gain);
+        QFETCH(bool, note);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        QVERIFY(opamptest::enter(w, 1, gain));
+        const QString text = QStringLiteral("Beyond 12V an op-amp on \u00b112V rails saturates: these are ideal figures.");
+        QCOMPARE(opamptest::texts(w->Calcbox).contains(text), note);
+    }
+
+    // The CMRR is a ratio of gains: noise comes out that many times smaller than a wanted signal of the same
+    // size, not smaller than the wanted signal whatever their sizes.
+    void cmrrTheoryComparesGains() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(6);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText4.contains("than a wanted signal of the same size"), qPrintable(shell::TheoryText4));
+    }
+
     void enteredValuesRedraw_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("pair gain rounded before use") << 0 << 1 << "2.346" << QStringList{"Vout = -470mV"};
-        QTest::newRow("positive loop beyond one") << 3 << 1 << "50" << QStringList{"Amplifier Av risen to (-200)"};
         QTest::newRow("heavy negative feedback") << 2 << 2 << "10" << QStringList{"Amplifier Av fallen to 3.33"};
         QTest::newRow("virtual earth double Rin") << 4 << 1 << "2000" << QStringList{"Iin = 100\u00b5A"};
         QTest::newRow("higher open-loop gain") << 6 << 2 << "1000" << QStringList{"= 93.62 dB"};
@@ -181,12 +250,22 @@ private slots:
         QCOMPARE(w->ResistorR1, 1000.0);
     }
 
-    // Av x ß = 1: the gain is infinite, so the new output, the feedback taken from it and the effective input are
-    // left out.
-    void positiveLoopGainOfOneLeavesTheNewGainOut() {
+    // Av x ß of 1 or more: there is no closed-loop gain (infinite at 1, and the formula's negative gain beyond it
+    // is none), so the new output, the feedback taken from it and the effective input are left out and the page
+    // says the output runs away.
+    void positiveLoopGainOfOneOrMoreLeavesTheNewGainOut_data() {
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("Av x ß = 1, infinite") << "40" << QStringList{"1 - (40" + kX + "0.025)", "= \u221e"};
+        QTest::newRow("Av x ß = 1.25, no gain of -200")
+            << "50" << QStringList{"1 - (50" + kX + "0.025)", "Av" + kX + "ß = 1.25, 1 or more: the feedback alone"};
+    }
+    void positiveLoopGainOfOneOrMoreLeavesTheNewGainOut() {
+        QFETCH(QString, gain);
+        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(3);
-        QVERIFY(opamptest::enter(w, 1, "40"));
+        QVERIFY(opamptest::enter(w, 1, gain));
         const QStringList drawn = opamptest::texts(w->Picture1), calc = opamptest::texts(w->Calcbox);
         for (const QString& t : drawn + calc) {
             QVERIFY2(!t.startsWith("New Output (Vo')") && !t.startsWith("Amplifier Av risen") &&
@@ -198,7 +277,7 @@ private slots:
             QVERIFY2(!t.startsWith("New Output Voltage =") && !t.startsWith("Feedback Voltage =") &&
                          !t.startsWith("Effective Input ="),
                      qPrintable(t));
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"1 - (40" + kX + "0.025)", "= \u221e"});
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Original Output."});
         QVERIFY(!drawn.contains("New Output Amplitude.") && !drawn.contains("Effective Input."));
     }

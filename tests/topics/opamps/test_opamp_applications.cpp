@@ -54,13 +54,18 @@ private slots:
                                                    "Op-Amp squarewave output.", "Time Constant = R4" + x + "C1"}
                                     << QStringList{"Time Constant = 10000" + x + "0.00022 = 2.20 = 2.20s"} << 15
                                     << QString();
-        QTest::newRow("schmitt") << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
-                                 << QStringList{"6V", "8V", "+8V", "+4V", "Schmitt Trigger Threshold.", kNoChange}
-                                 << QStringList{} << 7 << QString();
+        // The scale's ends in volts, capital V.
+        QTest::newRow("schmitt")
+            << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
+            << QStringList{"6V", "8V", "+8V", "+4V", "+12V", "0V", "Schmitt Trigger Threshold.", kNoChange}
+            << QStringList{} << 7 << QString();
         QTest::newRow("output current") << 2 << "Sinking and Sourcing Output Current."
                                         << QStringList{"Input Voltage V=6V"}
                                         << QStringList{"0V", "Diode D1 conducts.", "6V"}
-                                        << QStringList{"= 0.012 = 12mA"} << 15 << QString();
+                                        // The diode's 0.6V: (12 - 0.6) / 1k in R3 less 0.6 / 1k in R4.
+                                        << QStringList{"Diode current I = (12 - 0.6) / 1000 - 0.6 / 1000 = 0.0108 = "
+                                                       "10.80mA"}
+                                        << 15 << QString();
         QTest::newRow("timer delay") << 3 << "Timer Delay Circuit."
                                      << QStringList{"Resistor R1=10k", "Capacitor C1=220" + kMicro + "F"}
                                      << QStringList{"3.15V", "0V",        "5V",
@@ -94,6 +99,22 @@ private slots:
         QVERIFY(fx.boxes.empty());
         w->TheoryButton();
         QVERIFY(!shell::TheoryText3.isEmpty());
+    }
+
+    // R5 from the output moves the (+) input: R1 || R5 to 12V over R2 || R3 gives 6V while the output is high,
+    // R1 over R2 || R3 || R5 gives 3V while it is low; the theory's levels are these, not a fixed 4V.
+    void oscillatorTheoryGivesBothLevels() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(0);
+        const double r = 100000, half = r / 2, third = r / 3;
+        QCOMPARE(12 * half / (half + half), 6.0);
+        QVERIFY(std::fabs(12 * third / (r + third) - 3.0) < 1e-12);
+        w->TheoryButton();
+        const QString theory = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3;
+        QVERIFY2(theory.contains("the (+) input is then at 6V") && theory.contains("rises above 6V") &&
+                     theory.contains("to 3V"),
+                 qPrintable(theory));
+        QVERIFY(!theory.contains("fixed 4V"));
     }
 
     void timeConstantOfOneSecond_data() {
@@ -165,26 +186,30 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("diode");
         QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("junction");
         QTest::newRow("6V sinks") << "6"
                                   << "0V"
-                                  << "Diode D1 conducts." << -1;
+                                  << "Diode D1 conducts." << -1 << "600mV";
         QTest::newRow("5.99V sources") << "5.99"
                                        << "12V"
-                                       << "Diode D2 conducts." << 0;
+                                       << "Diode D2 conducts." << 0 << "11.40V";
     }
     void outputCurrentDirection() {
         QFETCH(QString, entry);
         QFETCH(QString, output);
         QFETCH(QString, diode);
         QFETCH(int, state);
+        QFETCH(QString, junction);
         testsupport::ShellFixture fx(true);
         OPAmpApplications* w = openPage(2);
         QVERIFY(w);
         QVERIFY(opamptest::enter(w, 0, entry));
         QCOMPARE(w->SwitchState, state);
         VERIFY_SHOWS_ALL(w->Picture1, {output, diode});
-        // The calculation does not depend on the input.
-        VERIFY_SHOWS_ALL(w->Calcbox, {"12", "1000", "= 0.012 = 12mA"});
+        // The conducting diode's 0.6V holds the junction 0.6V from the output, not at 6V, and the diode carries the
+        // feeding resistor's 11.4mA less the other's 0.6mA, whichever way it flows.
+        VERIFY_SHOWS_ALL(w->Picture1, {junction});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"Diode current I = (12 - 0.6) / 1000 - 0.6 / 1000 = 0.0108 = 10.80mA"});
         // Only the active current's letter is drawn in a visible colour.
         int visible = 0;
         for (const picture::DrawOp* op : w->Picture1->texts())

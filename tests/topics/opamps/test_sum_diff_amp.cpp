@@ -36,6 +36,16 @@ QString sumOnPicture(SumDiffAmp* w) {
 class TestSumDiffAmp : public QObject {
     Q_OBJECT
 private slots:
+    // An integrator's capacitor charges at the constant current Vin / R into the virtual earth: the output ramps
+    // in a straight line, so the 63% of a plain RC charge does not apply.
+    void integratorTheoryRampsStraight() {
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(2);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText2.contains("straight ramp"), qPrintable(shell::TheoryText2));
+        QVERIFY(!shell::TheoryText2.contains("63%"));
+    }
+
     void pagesAtTheirDefaults_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
@@ -63,8 +73,9 @@ private slots:
         QTest::newRow("integrator") << 2 << "Integrator Amplifier."
                                     << QStringList{"Voltage Vin=500mV", "Resistor R1=10k",
                                                    "Capacitor C1=1" + kMicro + "F"}
+                                    // The virtual earth makes the charging current constant: a straight ramp.
                                     << QStringList{"Vin = -500mV", "t = 10ms", "Slope = 50mV/ms", "Vout = 500mV",
-                                                   "Capacitor charging waveform."}
+                                                   "Output ramp: constant current."}
                                     << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms", "= 0.50 = 500mV",
                                                    "= 50mV/ms"};
         QTest::newRow("weighted converter") << 3 << "Digital to Analogue Conversion." << QStringList{"Dec. 0 - 255=125"}
@@ -111,10 +122,10 @@ private slots:
             << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
             << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 - 0.60) = 0 = 0\u00b5V")};
         // Beyond the -12V rail the output saturates there; the line still works the ideal value.
-        QTest::newRow("summing saturated") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
-                                           << QStringList{"Vout = -12V", "Gain av = 10"}
-                                           << QStringList{"= (-360) = -360V",
-                                                          "beyond the -12V rail: the output saturates at -12V."};
+        QTest::newRow("summing saturated")
+            << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
+            << QStringList{"Vout = -12V (saturated)", "Gain av = 10"}
+            << QStringList{"= (-360) = -360V", "beyond the -12V rail: the output saturates at -12V."};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
                                        << QStringList{};
         QTest::newRow("integrator 0.1uF")
@@ -122,7 +133,8 @@ private slots:
             << QStringList{};
         QTest::newRow("converter 255") << 3 << QStringList{"0", "255"}
                                        << QStringList{"11111111", "Combined Rin = 5.02k", "Vout = -4.98V"}
-                                       << QStringList{};
+                                       // Eight fractions fill the line: the result stands on its own line.
+                                       << QStringList{"Rin = 5.02k"};
         QTest::newRow("converter 1") << 3 << QStringList{"0", "1"}
                                      << QStringList{"00000001", "Combined Rin = 1.28M", "Vout = -19.53mV"}
                                      << QStringList{QStringLiteral("\u00d7 5 = (-0.0195) = -19.53mV")};

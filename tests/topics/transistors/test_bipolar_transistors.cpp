@@ -95,12 +95,15 @@ private slots:
         QTest::addColumn<double>("slope");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("top");
-        QTest::newRow("DC defaults") << 12.0 << 0.05 << false << 6.5946 << 73.543 << 36.036 << 9.0 << 20 << 12;
-        QTest::newRow("AC defaults") << 12.0 << 0.05 << true << 6.5946 << 73.543 << 36.036 << 14.0 << 20 << 12;
-        QTest::newRow("6V") << 6.0 << 0.05 << false << 3.2973 << 36.772 << 18.018 << 18.0 << 40 << 6;
-        QTest::newRow("15V") << 15.0 << 0.05 << false << 8.2432 << 91.929 << 45.045 << 7.0 << 15 << 16;
-        QTest::newRow("0.5mA raised to 1mA")
-            << 12.0 << 0.0005 << false << 6.5946 << 3677.1 << 1801.8 << 0.0 << 20 << 12;
+        // The slopes 1000 / (RC + RE) and 1000 / RC in mA/V, not rounded to whole mA/V (0 at 1mA).
+        QTest::newRow("DC defaults") << 12.0 << 0.05 << false << 6.5946 << 73.543 << 36.036 << 9.1258 << 20 << 12;
+        QTest::newRow("AC defaults") << 12.0 << 0.05 << true << 6.5946 << 73.543 << 36.036 << 13.5975 << 20 << 12;
+        QTest::newRow("6V") << 6.0 << 0.05 << false << 3.2973 << 36.772 << 18.018 << 18.2516 << 40 << 6;
+        QTest::newRow("15V") << 15.0 << 0.05 << false << 8.2432 << 91.929 << 45.045 << 7.3006 << 15 << 16;
+        QTest::newRow("0.5mA raised to 1mA, DC slope 0.18")
+            << 12.0 << 0.0005 << false << 6.5946 << 3677.1 << 1801.8 << 0.18252 << 20 << 12;
+        QTest::newRow("1mA, AC slope 0.27")
+            << 12.0 << 0.001 << true << 6.5946 << 3677.1 << 1801.8 << 0.27195 << 20 << 12;
     }
     void loadLines() {
         QFETCH(double, supply);
@@ -116,7 +119,7 @@ private slots:
         QVERIFY2(near(l.collectorEmitterVolts, vce, 1e-3), qPrintable(QString::number(l.collectorEmitterVolts)));
         QVERIFY2(near(l.collectorResistor, rc, rc * 1e-4), qPrintable(QString::number(l.collectorResistor)));
         QVERIFY2(near(l.emitterResistor, re, re * 1e-4), qPrintable(QString::number(l.emitterResistor)));
-        QCOMPARE(double(l.slope), slope);
+        QVERIFY2(near(l.slope, slope, 1e-4), qPrintable(QString::number(l.slope)));
         QCOMPARE(l.axisStep, step);
         QCOMPARE(l.axisTop, top);
         QCOMPARE(l.emitterCurrent, std::max(current, kLeastEmitterCurrent));
@@ -225,11 +228,11 @@ private slots:
                                   << "Clipping neg peaks."
                                   << "";
         QTest::newRow("DC load line") << 1 << "DC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
-                                      << "= 9 mA/V"
+                                      << "= 9.13 mA/V"
                                       << "VCE = 8.396 - 1.802 = 6.59 = 6.59V";
         QTest::newRow("AC load line") << 2 << "AC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
-                                      << "AC Slope = 14 mA/V"
-                                      << "= 14 mA/V";
+                                      << "AC Slope = 13.60 mA/V"
+                                      << "= 13.60 mA/V";
         QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
                                       << "Output v = 51V"
                                       << "= 170";
@@ -241,11 +244,11 @@ private slots:
         QTest::newRow("power stage") << 6 << "Power Output Stage." << 31
                                      << QStringList{"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"}
                                      << "dc power = Vcc \u00d7 I  = 60W"
-                                     << "ac power = 4.243 \u00d7 2.722  = 11.55";
+                                     << "ac power = 4.243 \u00d7 2.722  = 11.55W";
         QTest::newRow("two stages") << 7 << "Two Stage Amplifier." << 15
                                     << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."}
                                     << "Overall gain = \u00d7 10"
-                                    << "Overal amplifier gain = 2 \u00d7 5 = 10";
+                                    << "Overall amplifier gain = 2 \u00d7 5 = 10";
         QTest::newRow("cascade") << 8 << "Cascading Transistor Amplifiers." << 15
                                  << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain V3 / V1 = (-16.31)"
                                  << "";
@@ -391,6 +394,29 @@ private slots:
         QVERIFY(near(w->CollectorCurrent, 0.034, 1e-6));
     }
 
+    // The sketches of what Cin and Cout see keep the stage's polarity: each lower lead goes to the base or the
+    // collector, both above the 0V of the source and the load, so each + is drawn below its plates.
+    void couplingSketchesPutPlusOnTheHigherSide() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(9);
+        // 20Hz makes both capacitors electrolytics: 4.59uF and 1.42uF.
+        QVERIFY(pagecheck::enterValue(w, 0, "20"));
+        // Where the draw log has them, the page's offset of 60 across and 56 down included; the sketches lie below
+        // the stage, whose own + marks stand higher.
+        struct Sketch {
+            double x, platesBottom;
+        };
+        for (const Sketch s : {Sketch{80 + 60, 165 + 34 + 56}, Sketch{495 + 60, 200 + 34 + 56}}) {
+            int pluses = 0;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text == u"+" && op->p1.x() == s.x && op->p1.y() > 200) {
+                    QVERIFY2(op->p1.y() >= s.platesBottom, qPrintable(QString::number(op->p1.y())));
+                    ++pluses;
+                }
+            QCOMPARE(pluses, 1);
+        }
+    }
+
     // The emitter follower passes V2 on without inverting it: V3 = V2 x Av2 is negative like V2, on the drawing
     // and in every line that names it.
     void cascadeOutputKeepsItsSign() {
@@ -405,6 +431,29 @@ private slots:
             VERIFY_SHOWS(w->Picture1, t);
         VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 32.63mV"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0329) \u00d7 0.991 = (-0.0326) = -32.63mV"));
+    }
+
+    // The admittance lines of the TR1 and overall views end with the unit text alone, inside the calculation box
+    // ("= 8.33333E-06 = 8.33uA/V" ran past its edge).
+    // On +/-Vcc rails the output swings 2Vcc peak to peak: the formula names 2Vcc, which its figures work with
+    // (24 for Vcc = 12), so (2Vcc)^2 / (8 x Zload) = Vcc^2 / (2 x Zload) = 18W.
+    void pushPullFormulaNamesTheWholeSwing() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(4);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("2Vcc"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("(2Vcc)\u00b2"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("24\u00b2"));
+        QCOMPARE(double(pushPullPower(12, 4).value_or(-1)), 12.0 * 12 / (2 * 4));
+    }
+
+    void cascadeAdmittancesFitTheirLines() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(8);
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 8.33\u00b5A/V"));
+        transistortest::click(w, 0);
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 17.07mA/V"));
     }
 
     void cascadeViews() {
@@ -467,7 +516,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Stage gain = \u00d7 200"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Stage gain = \u00d7 5"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Overall gain = \u00d7 1000"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Overal amplifier gain = 200 \u00d7 5 = 1000"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Overall amplifier gain = 200 \u00d7 5 = 1000"));
         QVERIFY(fx.boxes.empty());
     }
 
