@@ -51,9 +51,10 @@ void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, dou
     centred(x + 37, y + 7, valueText, colour, 7);
 }
 
-void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, double value) {
+namespace {
+void verticalCapacitor(int x, int y, const QString& name, int colour, double value, bool polarised) {
     const QString valueText = valueLabel(value, values::CapacitanceText);
-    if (value < 1e-6) {
+    if (!polarised) {
         line(x, y, 0, 23);
         line(x, y + 33, 0, 23);
         box(x - 10, y + 22, 20, 4, colour);
@@ -70,14 +71,14 @@ void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, doub
     text(x + 15, y + 28, valueText, colour, 7);
 }
 
-void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, double value, int plusLeft) {
+void horizontalCapacitor(int x, int y, const QString& name, int colour, double value, int plusLeft, bool polarised) {
     const int plate = colour == 0 ? 8 : vb::checkedInt16((long long)colour);
     // Clears the gap between the plates, and any wire the caller drew through it.
     box(x + 22, y - 7, 10, 15, 15);
     const QString valueText = value == 0.0 ? QString() : values::CapacitanceText(double(value));
     line(x, y, 19, 0);
     line(x + 32, y, 19, 0);
-    if (value < 1e-6) {
+    if (!polarised) {
         box(x + 19, y - 7, 4, 15, plate);
         box(x + 28, y - 7, 4, 15, plate);
     } else if (plusLeft != 0) {
@@ -93,6 +94,23 @@ void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, do
     const int w = subSupWidth(nameText, colour, 7);
     subSup(vb::cint(x + 27 - w / 2.0), y - 20, nameText, colour, 7);
     centred(x + 27, y + 10, valueText, colour, 7);
+}
+}  // namespace
+
+void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, double value) {
+    verticalCapacitor(x, y, name, colour, value, value >= 1e-6);
+}
+
+void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, double value, int plusLeft) {
+    horizontalCapacitor(x, y, name, colour, value, plusLeft, value >= 1e-6);
+}
+
+void VerticalNonPolarisedCapacitor(int x, int y, const QString& name, int colour, double value) {
+    verticalCapacitor(x, y, name, colour, value, false);
+}
+
+void HorizontalNonPolarisedCapacitor(int x, int y, const QString& name, int colour, double value) {
+    horizontalCapacitor(x, y, name, colour, value, 0, false);
 }
 
 void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, double value) {

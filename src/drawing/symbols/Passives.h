@@ -8,8 +8,13 @@ namespace drawing::symbols {
 
 void VerticalResistorSymbol(int x, int y, const QString& name, int colour, double value);
 void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, double value);
+// A capacitor of 1 uF or more is drawn as a polarised (electrolytic) one, its hollow plate the positive.
 void VerticalCapacitorSymbol(int x, int y, const QString& name, int colour, double value);
 void HorizontalCapacitorSymbol(int x, int y, const QString& name, int colour, double value, int plusLeft);
+// The same with plain plates whatever the value: a capacitor on an alternating supply, which would reverse-bias an
+// electrolytic every other half cycle.
+void VerticalNonPolarisedCapacitor(int x, int y, const QString& name, int colour, double value);
+void HorizontalNonPolarisedCapacitor(int x, int y, const QString& name, int colour, double value);
 void VerticalInductorSymbol(int x, int y, int facesLeft, const QString& name, int loops, int colour, double value);
 // The same coil without its name and value, for coils drawn so close that a label would land in the other's turns.
 void VerticalInductorWinding(int x, int y, int facesLeft, int loops, int colour);

@@ -253,7 +253,7 @@ void ActiveFilters::LowPassBufferFilterPage() {
     opAmp(250, 50);
     resistorH(100, 105, QStringLiteral("1"), 2, r1);
     resistorH(245, 30, QStringLiteral("f"), 2, r1);
-    capacitorV(190, 105, QStringLiteral("1"), 4, c);
+    acCapacitorV(190, 105, QStringLiteral("1"), 4, c);
     commands(70, 105, QStringLiteral("c0 r35 br60 r55 bm100,-20 r75 l50 u55 l40 bl55 l40 d35 r12 bl30 bd97 r205 l330"));
     dot(70, 105, 6);
     dot(70, 162, 6);
@@ -387,7 +387,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
              QStringLiteral("c0 r50 br60 r45 l15 u55 r20 u20 r30 bd40 l30 u20 br72 bd20 r30 u40 l30 bd20 br30 r20 d75 "
                             "nl10 r50 bd80 l184 nu61 l145"));
     resistorH(120, 95, QStringLiteral("1"), 5, r1);
-    capacitorH(255, 20, QStringLiteral("2"), 4, c, true);
+    acCapacitorH(255, 20, QStringLiteral("2"), 4, c);
     resistorH(245, 60, QStringLiteral("2"), 2, r2);
     dot(70, 95, 6);
     dot(70, 195, 6);
@@ -451,7 +451,7 @@ void ActiveFilters::HighPassActiveFilterPage() {
     opAmp(250, 80);
     commands(50, 95, QStringLiteral("c0 r30 br100 r45 l15 u55 r45 br50 r45 d75 l30 r82 bd79 l183 nu60 l166"));
     resistorH(70, 95, QStringLiteral("1"), 9, r1);
-    capacitorH(140, 95, QStringLiteral("1"), 4, c, true);
+    acCapacitorH(140, 95, QStringLiteral("1"), 4, c);
     resistorH(245, 40, QStringLiteral("2"), 2, r2);
     dot(50, 95, 6);
     dot(50, 193, 6);

@@ -360,11 +360,11 @@ void PassiveFilters::RcFilterPage(bool highPass) {
     const QString m = spacedTimes();
 
     if (highPass) {
-        capacitorH(75, 50, QString(), 9, c, true);
+        acCapacitorH(75, 50, QString(), 9, c);
         resistorV(180, 60, QString(), 5, r);
     } else {
         resistorH(70, 50, QString(), 2, r);
-        capacitorV(180, 60, QString(), 4, c);
+        acCapacitorV(180, 60, QString(), 4, c);
     }
     commands(20, 50, QString::fromLatin1(k.wires));
     dot(20, 50, k.inputDots);
@@ -453,7 +453,7 @@ void PassiveFilters::LcrBandPassPage() {
     const QString m = spacedTimes();
 
     inductorH(70, 50, QString(), 2, l);
-    capacitorH(160, 50, QString(), 4, c, true);
+    acCapacitorH(160, 50, QString(), 4, c);
     resistorV(260, 59, QString(), 3, r);
     // The output terminals stand 20 units right of the resistor's own place, so its value keeps clear of the
     // output voltage however long it reads.
@@ -571,7 +571,7 @@ void PassiveFilters::LcrBandStopPage() {
     resistorH(70, 20, QString(), 5, r);
     resistorV(210, 20, QStringLiteral("wnd"), 8, rw);
     inductorV(210, 70, false, QString(), 3, 4, l);
-    capacitorV(210, 115, QString(), 2, c);
+    acCapacitorV(210, 115, QString(), 2, c);
     commands(20, 20, QStringLiteral("c0 R60 br55 r170 l95 bd150 nr95 l190"));
     dot(20, 20, 5);
     dot(20, 170, 5);
@@ -702,9 +702,9 @@ void PassiveFilters::RcWideBandPage() {
     text(420, 220, QStringLiteral("Pass band = ") + bwText, 1);
     // The low-pass section's shunt capacitor sets the upper cut-off and the high-pass section's series capacitor
     // the lower one.
-    capacitorV(245, 60, QStringLiteral(" high"), 5, w.cHigh);
+    acCapacitorV(245, 60, QStringLiteral(" high"), 5, w.cHigh);
     text(420, 240, QStringLiteral("C low = ") + lowText, 4);
-    capacitorH(305, 50, QStringLiteral(" low"), 4, w.cLow, true);
+    acCapacitorH(305, 50, QStringLiteral(" low"), 4, w.cLow);
     text(420, 260, QStringLiteral("C high = ") + highText, 5);
 
     verticalDimension(85, 127, 29, 6, false, values::VoltageText(vin), false, true);

@@ -383,8 +383,8 @@ void TunedCircuits::TunedCircuitResonancePage() {
         kit::curvePoint(a * 90 + 275 + offset, (y * 70 + 160) * scale, 9);
     });
 
-    capacitorV(90, 20, QString(), 6, c);
-    capacitorV(225, 45, QString(), 6, c);
+    acCapacitorV(90, 20, QString(), 6, c);
+    acCapacitorV(225, 45, QString(), 6, c);
     value(420, 20, QStringLiteral("C = ") + values::CapacitanceText(c), 4);
     inductorV(90, 71, false, QString(), 3, 12, l);
     inductorV(285, 46, false, QString(), 3, 12, l);
@@ -521,7 +521,7 @@ void TunedCircuits::SeriesResonancePage() {
     commands(180, 85, QStringLiteral("c0 u60 r100 bd160 l100 u60"));
     sineSource(165, 107, 4);
     resistorV(280, 25, QString(), 9, rr);
-    capacitorV(280, 80, QString(), 5, c);
+    acCapacitorV(280, 80, QString(), 5, c);
     inductorV(280, 129, false, QString(), 3, 12, l);
     resonanceValues(350, 190, rr, c, l, r, 4);
     cancellingVectors(430, 160, 420, 100, r, rr, false);
@@ -553,7 +553,7 @@ void TunedCircuits::ParallelResonancePage() {
     sineSource(70, 85, 2);
     resistorV(140, 56, QString(), 9, rr);
     inductorV(205, 56, false, QString(), 3, 12, l);
-    capacitorV(270, 56, QString(), 5, c);
+    acCapacitorV(270, 56, QString(), 5, c);
     smallDot(205, 55, 0);
     smallDot(205, 112, 0);
 
@@ -628,8 +628,8 @@ void TunedCircuits::TunedCircuitQPage() {
     resistorH(60, 36, QString(), 6, rr);
     resistorV(40, 125, QString(), 6, rr);
     value(450, 200, QStringLiteral("R = ") + values::ResistanceText(rr), 6);
-    capacitorH(105, 76, QString(), 5, c, true);
-    capacitorV(40, 180, QString(), 5, c);
+    acCapacitorH(105, 76, QString(), 5, c);
+    acCapacitorV(40, 180, QString(), 5, c);
     value(450, 215, QStringLiteral("C = ") + values::CapacitanceText(c), 5);
     inductorH(130, 36, QString(), 12, l);
     inductorV(40, 230, false, QString(), 3, 12, l);
@@ -666,7 +666,7 @@ void TunedCircuits::TunedCircuitBandwidthPage() {
 
     resistorV(350, 150, QString(), 4, rr);
     value(450, 50, QStringLiteral("R = ") + values::ResistanceText(rr), 4);
-    capacitorV(350, 200, QString(), 5, c);
+    acCapacitorV(350, 200, QString(), 5, c);
     value(450, 65, QStringLiteral("C = ") + values::CapacitanceText(c), 5);
     inductorV(350, 252, false, QString(), 3, 1, l);
     value(450, 80, QStringLiteral("L = ") + values::InductanceText(l), 1);
@@ -722,13 +722,13 @@ void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
 void TunedCircuits::CouplingTunedCircuitsPage() {
     captionPage();
     for (double radius : {16.0, 32.0, 48.0, 64.0}) circle(2, 212, 130, radius, 8, 2);
-    capacitorV(150, 100, QStringLiteral("1"), 12, 0);
+    acCapacitorV(150, 100, QStringLiteral("1"), 12, 0);
     // The two coils face each other too closely for their own labels: L1 and L2 stand beside them.
     vb::skip([] {
         drawing::symbols::VerticalInductorWinding(200, 100, 0, 3, 0);
         drawing::symbols::VerticalInductorWinding(225, 100, -1, 3, 0);
     });
-    capacitorV(275, 100, QStringLiteral("2"), 12, 0);
+    acCapacitorV(275, 100, QStringLiteral("2"), 12, 0);
     commands(150, 100, QStringLiteral("C0 R50 BR25 R50 BD56 L50 BL25 L50"));
     sineSource(80, 130, 2);
     commands(100, 110, QStringLiteral("C0 U30 R75 D20 BD56 D20 L75 U25 BR36 BD25 D30"));
@@ -738,7 +738,7 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     earth(219, 207);
     commands(250, 100, QStringLiteral("C0 U20 R20 BR40 R50"));
     arrowRight(360, 80, 0, 7);
-    capacitorH(270, 80, QStringLiteral("out"), 4, 0, false);
+    acCapacitorH(270, 80, QStringLiteral("out"), 4, 0);
     commands(250, 157, QStringLiteral("C0 D50 BR30 L180"));
     commands(210, 110, QStringLiteral("C1 D40 BR5 U40"));
     text(185, 135, QStringLiteral("L1"), 1);
@@ -810,8 +810,8 @@ void waves(std::initializer_list<QPoint> origins, int colour) {
 
 void TunedCircuits::SelectivityPage() {
     captionPage();
-    capacitorH(80, 100, QStringLiteral("in"), 8, 0, true);
-    capacitorH(340, 100, QStringLiteral("out"), 8, 0, true);
+    acCapacitorH(80, 100, QStringLiteral("in"), 8, 0);
+    acCapacitorH(340, 100, QStringLiteral("out"), 8, 0);
     commands(70, 100, QStringLiteral("c0 R20 BR40 R70 U25 D50 r45 BR49 r45 U50 D25 R20 BR30 R30"));
     QPoint pen = penPoint();
     arrowRight(pen.x(), pen.y(), 0, 7);
@@ -842,7 +842,7 @@ void TunedCircuits::SelectivityPage() {
     text(445, 25, QStringLiteral("Series Acceptor."), 0, 8, false, 1);
     resistorV(150, 100, QStringLiteral("1"), 8, r1);
     text(445, 40, QStringLiteral("R1 = ") + values::ResistanceText(r1), 8);
-    capacitorV(150, 195, QStringLiteral("1"), 5, c1);
+    acCapacitorV(150, 195, QStringLiteral("1"), 5, c1);
     text(445, 55, QStringLiteral("C1 = ") + values::CapacitanceText(c1), 5);
     inductorV(150, 150, false, QStringLiteral("1"), 3, 4, l1);
     text(445, 70, QStringLiteral("L1 = ") + values::InductanceText(l1), 4);
@@ -854,7 +854,7 @@ void TunedCircuits::SelectivityPage() {
     text(445, 140, QStringLiteral("Parallel Rejector."), 0, 8, false, 1);
     resistorH(268, 75, QStringLiteral("2"), 8, r2);
     text(445, 155, QStringLiteral("R2 = ") + values::ResistanceText(r2), 8);
-    capacitorH(245, 125, QStringLiteral("2"), 5, c2, true);
+    acCapacitorH(245, 125, QStringLiteral("2"), 5, c2);
     text(445, 170, QStringLiteral("C2 = ") + values::CapacitanceText(c2), 5);
     inductorH(200, 75, QStringLiteral("2"), 4, l2);
     text(445, 185, QStringLiteral("L2 = ") + values::InductanceText(l2), 4);

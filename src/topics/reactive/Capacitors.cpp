@@ -32,13 +32,13 @@ const TheoryNotes kTheory[] = {
      "The branch currents add up to the total current."},
 };
 
-// In series the positive plate is the left one, in parallel the right one.
-void horizontalCapacitor(int x, int y, const QString& name, int colour, double value, bool series) {
-    drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, value, series ? -1 : 0);
+// The capacitors work on an alternating supply: plain plates whatever their value.
+void horizontalCapacitor(int x, int y, const QString& name, int colour, double value, bool) {
+    drawing::symbols::HorizontalNonPolarisedCapacitor(x, y, name, colour, value);
 }
 
 void verticalCapacitor(int x, int y, int colour, double value) {
-    drawing::symbols::VerticalCapacitorSymbol(x, y, QString(), colour, value);
+    drawing::symbols::VerticalNonPolarisedCapacitor(x, y, QString(), colour, value);
 }
 
 using C = Capacitors;

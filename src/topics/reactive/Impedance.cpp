@@ -322,7 +322,7 @@ void Impedance::seriesPage(bool inductive) {
     if (inductive)
         inductorV(180, 79, false, QString(), 3, 12, l);
     else
-        capacitorV(180, 76, QString(), 12, c);
+        acCapacitorV(180, 76, QString(), 12, c);
     commands(182, 30,
              inductive ? QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65")
                        : QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
@@ -408,7 +408,7 @@ void Impedance::RclSeriesImpedancePage() {
     commands(334, 10, QStringLiteral("C6 R55 BD50 L55 C5 BD5 R55 BD45 L55 C12 BD5 R55 BD50 L55"));
     sineSource(215, 90, 2);
     resistorV(330, 10, QString(), 6, r);
-    capacitorV(330, 60, QString(), 5, c);
+    acCapacitorV(330, 60, QString(), 5, c);
     inductorV(330, 112, false, QString(), 3, 12, l);
     verticalDimension(389, 60, 18, 6, false, values::ResistanceText(r), false, true);
     verticalDimension(389, 110, 15, 5, false, values::ResistanceText(s.xc), false, true);
@@ -481,7 +481,7 @@ void Impedance::parallelPage(bool inductive) {
     if (inductive)
         inductorV(240, 71, false, QString(), 3, 5, l);
     else
-        capacitorV(240, 71, QString(), 5, c);
+        acCapacitorV(240, 71, QString(), 5, c);
     sineSource(85, 100, supplyColour);
     commands(203, 60, QStringLiteral("C0 R100 nr5 c%1 D30 BD20 D30 c0 nr5 L100").arg(supplyColour));
     arrowUp(inductive ? 303 : 302, 60, supplyColour, 7);
@@ -586,7 +586,7 @@ void Impedance::RclParallelImpedancePage() {
     sineSource(45, 68, 2);
     text(298, 60, QStringLiteral("V = ") + values::VoltageText(v), 6);
     resistorV(120, 36, QString(), 12, r);
-    capacitorV(244, 36, QString(), 5, c);
+    acCapacitorV(244, 36, QString(), 5, c);
     inductorV(180, 35, false, QString(), 3, 4, l);
     smallDot(180, 35, 0);
     smallDot(180, 92, 0);
@@ -692,7 +692,7 @@ void Impedance::AdmittancePage() {
     commands(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
     sineSource(85, 100, 6);
     resistorV(160, 71, QString(), 12, r);
-    capacitorV(240, 71, QString(), 5, c);
+    acCapacitorV(240, 71, QString(), 5, c);
     smallDot(200, 70, 0);
     smallDot(200, 127, 0);
 

@@ -543,7 +543,7 @@ void ComplexNumbers::DrawRcSeriesComplex() {
     dot(80, 132, 3);
     verticalDimension(80, 130, 41, 3, true, QStringLiteral("V = ") + VoltageText(V), false, true);
     resistorV(180, 30, QString(), 6, R);
-    draw([&] { drawing::symbols::VerticalCapacitorSymbol(180, 76, QString(), 12, Cf); });
+    draw([&] { drawing::symbols::VerticalNonPolarisedCapacitor(180, 76, QString(), 12, Cf); });
     commands(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
     verticalDimension(271, 80, 18, 6, true, VoltageText(s.Vr), false, true);
     verticalDimension(271, 132, 16, 12, true, VoltageText(s.Vc), false, true);
@@ -629,7 +629,7 @@ void ComplexNumbers::DrawCircuitFromComplex() {
         QString name = QStringLiteral("0");
         draw([&] { drawing::symbols::HorizontalInductorSymbol(285, 50, name, 5, cc.L); });
     } else {
-        draw([&] { drawing::symbols::HorizontalCapacitorSymbol(297, 50, QString(), 5, cc.C, -1); });
+        draw([&] { drawing::symbols::HorizontalNonPolarisedCapacitor(297, 50, QString(), 5, cc.C); });
     }
     commands(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
     dot(180, 100, 4);

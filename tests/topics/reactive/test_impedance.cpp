@@ -250,6 +250,20 @@ private slots:
             if (entry && entry->isLoaded()) entry->unload();
         }
     }
+
+    // On an alternating supply a capacitor is drawn with plain plates whatever its value: an electrolytic's "+"
+    // would be reverse-biased every other half cycle. Every page of the window at its defaults, 10 uF among them.
+    void acCapacitorsHaveNoPlusSign_data() {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page <= 6; ++page) QTest::newRow(qPrintable(QString::number(page))) << page;
+    }
+    void acCapacitorsHaveNoPlusSign() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + page);
+        QVERIFY(w);
+        for (const picture::DrawOp* op : w->Picture1->texts()) QVERIFY2(op->text != u"+", qPrintable(w->Caption()));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestImpedance)

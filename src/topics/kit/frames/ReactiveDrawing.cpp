@@ -25,6 +25,14 @@ void capacitorH(int x, int y, const QString& name, int colour, double farads, bo
     vb::skip([&] { drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, farads, plusLeft ? -1 : 0); });
 }
 
+void acCapacitorV(int x, int y, const QString& name, int colour, double farads) {
+    vb::skip([&] { drawing::symbols::VerticalNonPolarisedCapacitor(x, y, name, colour, farads); });
+}
+
+void acCapacitorH(int x, int y, const QString& name, int colour, double farads) {
+    vb::skip([&] { drawing::symbols::HorizontalNonPolarisedCapacitor(x, y, name, colour, farads); });
+}
+
 void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, double henries) {
     vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries); });
 }

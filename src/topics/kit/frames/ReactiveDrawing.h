@@ -11,6 +11,9 @@ namespace topics::kit {
 void sineSource(int x, int y, int colour);
 void capacitorV(int x, int y, const QString& name, int colour, double farads);
 void capacitorH(int x, int y, const QString& name, int colour, double farads, bool plusLeft);
+// A capacitor on an alternating supply: plain plates whatever its value.
+void acCapacitorV(int x, int y, const QString& name, int colour, double farads);
+void acCapacitorH(int x, int y, const QString& name, int colour, double farads);
 void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, double henries);
 void inductorH(int x, int y, const QString& name, int colour, double henries);
 void earth(int x, int y);
