@@ -43,6 +43,14 @@ double monostableTime(double vr1, double c1) {
     return 1.1 * vr1 * c1;
 }
 
+bool astableWithin555(double periodSeconds) {
+    return !(std::fabs(periodSeconds) < 2e-6);
+}
+
+bool pulseWithin555(double seconds) {
+    return !(std::fabs(seconds) < 10e-6);
+}
+
 namespace {
 
 constexpr const char* kName = "Timer555";
@@ -240,6 +248,8 @@ void Timer555::AstablePage() {
     junctions(
         {{315, 50}, {365, 50}, {480, 50}, {480, 113}, {410, 178}, {480, 168}, {480, 178}, {340, 255}, {480, 255}});
     if (t.frequency) text(350, 25, QStringLiteral("Output frequency = ") + FrequencyText(*t.frequency, 0), 4);
+    if (t.frequency && !astableWithin555(1 / *t.frequency))
+        text(350, 37, QStringLiteral("A 555 cannot run above about 500kHz."), 12);
 
     const int t1End =
         20 + text(20, 280, QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
@@ -329,6 +339,10 @@ void Timer555::DutyCyclePage() {
          QStringLiteral("Mark - To - Space Ratio = ") +
              TimeText(d.t1) + QStringLiteral(" : ") + TimeText(d.t2),
          0, 8, true);
+    if (!astableWithin555(d.t1 + d.t2)) {
+        text(260, 100, QStringLiteral("A 555 cannot run above about 500kHz: its output takes"), 12);
+        text(260, 112, QStringLiteral("about 100ns to rise and to fall."), 12);
+    }
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -406,6 +420,7 @@ void Timer555::MonostablePage() {
     text(300, 10, QStringLiteral("VR1 = ") + ResistanceText(VariableVR1), 9, 8, true);
     text(300, 25, QStringLiteral("C1 = ") + CapacitanceText(CapacitorC1), 2, 8, true);
     text(430, 25, QStringLiteral("Time t = ") + TimeText(t), 1, 8, true);
+    if (!pulseWithin555(t)) text(360, 290, QStringLiteral("A 555 gives no pulse below about 10µs."), 12);
     text(130, 290, QStringLiteral("t = 1.1 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"), 1, 8, true);
     if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Trigger"));
     MonostableState();

@@ -28,6 +28,10 @@ DutyCycle dutyCycle(double r2, double vr1, double c1);
 
 // The monostable's time t = 1.1 VR1 C1 in seconds, in single precision.
 double monostableTime(double vr1, double c1);
+// Whether a 555 can give the times worked: its output takes about 100 ns to rise and to fall, so it runs up to
+// about 500 kHz (a whole cycle of 2 us) and gives pulses down to about 10 us.
+bool astableWithin555(double periodSeconds);
+bool pulseWithin555(double seconds);
 
 class Timer555 : public kit::KitWindow {
     Q_OBJECT

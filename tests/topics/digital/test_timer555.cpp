@@ -76,6 +76,24 @@ private slots:
         QVERIFY(!dg::dutyCycle(-2 * vr1, vr1, c1).percent);
     }
 
+    void limitsOfA555_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("cycle");
+        QTest::addColumn<bool>("pulse");
+        QTest::newRow("defaults' 350ms cycle") << 0.35 << true << true;
+        QTest::newRow("2us cycle, 500kHz") << 2e-6 << true << false;
+        QTest::newRow("1.99us cycle") << 1.99e-6 << false << false;
+        QTest::newRow("10us pulse") << 10e-6 << true << true;
+        QTest::newRow("9.9us pulse") << 9.9e-6 << true << false;
+    }
+    void limitsOfA555() {
+        QFETCH(double, seconds);
+        QFETCH(bool, cycle);
+        QFETCH(bool, pulse);
+        QCOMPARE(topics::digital::astableWithin555(seconds), cycle);
+        QCOMPARE(topics::digital::pulseWithin555(seconds), pulse);
+    }
+
     void pagesShowTheirResultsAndCalculations_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");  // -1: the defaults
@@ -125,6 +143,16 @@ private slots:
         QTest::newRow("monostable after C1 of 10uF")
             << 2 << 1 << "10" << QStringList{"Time t = 22ms", "C1 = 10" + QString(QChar(0xb5)) + "F"}
             << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::WorkedText(1e-5) + " = 22ms"};
+        // A 555's output takes about 100ns to rise and to fall: no faster than about 500kHz, no pulse below 10us.
+        QTest::newRow("astable at 10pF runs faster than a 555 can")
+            << 0 << 2 << "0.00001" << QStringList{"A 555 cannot run above about 500kHz."} << QStringList{};
+        QTest::newRow("duty cycle at 10pF runs faster than a 555 can")
+            << 1 << 2 << "0.00001"
+            << QStringList{"A 555 cannot run above about 500kHz: its output takes", "about 100ns to rise and to fall."}
+            << QStringList{};
+        QTest::newRow("monostable pulse of 22ns is shorter than a 555 gives")
+            << 2 << 1 << "0.00001" << QStringList{"A 555 gives no pulse below about 10" + QString(QChar(0xb5)) + "s."}
+            << QStringList{};
     }
     void pagesShowTheirResultsAndCalculations() {
         QFETCH(int, page);
