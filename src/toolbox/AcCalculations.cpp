@@ -1,6 +1,7 @@
 // The AC calculators' arithmetic: double precision throughout, each result written by its formatter from a
 // single-precision value; a result whose inputs are missing, or that single precision cannot hold, is empty.
 #include "toolbox/AcCalculations.h"
+#include "values/Constants.h"
 
 #include "values/Angles.h"
 
@@ -80,7 +81,8 @@ Outcome capacitor(const Inputs& in) {
         case 1: {
             const double a = in.value(S::Area), d = in.value(S::Spacing), k = in.value(S::Permittivity),
                          n = in.value(S::Plates);
-            const double farads = 1e-12 * (a * k * (n - 1)) / ((d / 10) * 11.31);
+            // The area in cm² and the spacing in mm: C = ε0 k A (n - 1) / d in metres.
+            const double farads = values::kEpsilon0 * (a * 1e-4) * k * (n - 1) / (d * 1e-3);
             return one(QStringLiteral("Capacitance"), shown(values::CapacitanceText, farads, allSet({a, k, n, d})));
         }
         case 2:

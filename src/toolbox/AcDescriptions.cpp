@@ -204,7 +204,7 @@ Description capacitorCalculator() {
                         {capacitance(0, "Capacitance C", S::C), voltage(1, "Voltage V", S::V)}},
                        {"Capacitance",
                         "Capacitance Between Parallel Plates.",
-                        {fraction(60, 47, "C(pF)", "A" + kTimes + "k" + kTimes + "(n - 1)", "1.13" + kTimes + "d"),
+                        {fraction(60, 47, "C(pF)", "A" + kTimes + "k" + kTimes + "(n - 1)", "1.1294" + kTimes + "d"),
                          note(33, 80, "A = plate surface area cm" + kSquared + "  :  d = plate spacing mm."),
                          note(33, 100, "k = relative permittivity  :  n = plates.")},
                         "A = 300sq cm : d = .5mm : k = 8 : n = 2",

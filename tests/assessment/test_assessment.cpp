@@ -524,8 +524,9 @@ private slots:
         };
         row(
             20, "Calculating Capacitor Value.", "Capacitance", values::CapacitanceText,
-            [](const Floats& v) { return double(double(double(double(v[0]) * v[2] / (double(v[1]) * 1.13))) * 1e-12); },
-            9.2183e-10);
+            // C = ε0 k A / d: 250 cm², k 5, 1.2 mm give 922.3 pF (1/ε0 as 1.13 gave 921.8).
+            [](const Floats& v) { return 8.8541878128e-12 * (v[0] * 1e-4) * v[2] / (v[1] * 1e-3); },
+            9.22311e-10);
         row(
             21, "Calculating Capacitor Charging Current.", "Current", values::CurrentText,
             [](const Floats& v) { return v[0] * v[1] / v[2]; }, 0.0125);

@@ -152,11 +152,12 @@ private slots:
         row("charge negative voltage", 0, {{C::C, 1e-6}, {C::V, -30}}, {"Charge"}, {"30µC"});
         row("charge full", 0, {{C::C, 1e-6}, {C::V, 30}}, {"Charge"}, {"3E-05Coulombs."}, true);
         row("charge without voltage", 0, {{C::C, 1e-6}}, {"Charge"}, {""});
-        row("plates example", 1, plates, {"Capacitance"}, {"4.24nF"});
+        // ε0 · 8 · 300 cm² / 0.5 mm = 4.2500 nF (1/ε0 as 11.31 gave 4.24).
+        row("plates example", 1, plates, {"Capacitance"}, {"4.25nF"});
         row("plates without count", 1, {{C::Area, 300}, {C::Spacing, 0.5}, {C::Permittivity, 8}}, {"Capacitance"},
             {""});
         row("plates beyond single", 1, {{C::Area, 1e30}, {C::Spacing, 1e-30}, {C::Permittivity, 1e30}, {C::Plates, 2}},
-            {"Capacitance"}, {"8.84173297966401E+83µF"});
+            {"Capacitance"}, {"8.8541878128E+83µF"});
         row("reactance example", 2, {{C::F, 5e5}, {C::C, 1e-7}}, {"Capacitive Reactance"}, {"3.18R"});
         row("reactance without frequency", 2, {{C::C, 1e-7}}, {"Capacitive Reactance"}, {""});
         row("value example", 3, {{C::F, 1000}, {C::Xc, 1.5915}}, {"Capacitance"}, {"100µF"});
@@ -492,13 +493,13 @@ private slots:
         QVERIFY(enterValue(w, 2, QStringLiteral("8")));
         QVERIFY(enterValue(w, 3, QStringLiteral("1")));
         QCOMPARE(w->label(3)->text(), QStringLiteral("2"));
-        QCOMPARE(resultTexts(w), S{"4.24nF"});
+        QCOMPARE(resultTexts(w), S{"4.25nF"});
         QVERIFY(enterValue(w, 3, QStringLiteral("3.5")));
         QCOMPARE(w->label(3)->text(), QStringLiteral("4"));
-        QCOMPARE(resultTexts(w), S{"12.73nF"});
+        QCOMPARE(resultTexts(w), S{"12.75nF"});
         QVERIFY(enterValue(w, 3, QStringLiteral("40000")));
         QCOMPARE(w->label(3)->text(), QStringLiteral("4"));
-        QCOMPARE(resultTexts(w), S{"12.73nF"});
+        QCOMPARE(resultTexts(w), S{"12.75nF"});
         // Back to the charge: the dialog corrects a zero voltage; the caption of the last calculation stays.
         w->SelectOption_Click(0);
         QVERIFY(w->button(2)->isHidden());

@@ -1,11 +1,11 @@
 // Capacitor and impedance questions: plate capacitance, charging current, time constant, reactance, parallel
 // capacitors and the impedance of RL and RCL circuits.
 #include "assessment/questions/Kit.h"
-#include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
+#include "values/Constants.h"
 #include "values/Units.h"
 
 #include <cmath>
@@ -52,17 +52,18 @@ void AskCapacitorValue(Asking& a) {
     text(20, 20, QStringLiteral("A = ") + At + QStringLiteral("sq cm."), 6, 8, true);
     text(20, 40, QStringLiteral("d = ") + dt + QStringLiteral("mm"), 12, 8, true);
     text(20, 60, QStringLiteral("Dielectric Constant = ") + kt, 9, 8, true);
-    const double Cp = double(double(A) * double(k) / (double(d) * 1.13));
+    // 1/ε0 in pF for cm² and mm is 1.12941 (written 1.1294): the answer is worked with ε0 itself.
+    const double Cp = A * k / (d * (1 / (values::kEpsilon0 * 1e-4 / 1e-3 * 1e12)));
     const QString answer = a.answer("Capacitance.", double(Cp) * 1e-12, QStringLiteral("Capacitance"));
     fraction(10, 175, QStringLiteral("C(pF)"), true,
              QStringLiteral("A") + by() + QStringLiteral("k") + by() + QStringLiteral("(n - 1)"),
-             QStringLiteral("1.13") + by() + QStringLiteral("d"));
+             QStringLiteral("1.1294") + by() + QStringLiteral("d"));
     a.ask(QStringLiteral("A capacitor is constructed from two plates, each with a surface area of ") + At +
           QStringLiteral("sq cm. Separated by a dielectric with a constant of ") + kt +
           QStringLiteral(" and a thickness of ") + dt + QStringLiteral("mm. You are to find the capacitance."));
     a.beginSolution();
     fraction(20, 30, QStringLiteral("C(pF)"), true, N(A) + by() + N(k) + by() + QStringLiteral("(2 - 1)"),
-             QStringLiteral("1.13") + by() + N(d));
+             QStringLiteral("1.1294") + by() + N(d));
     text(20, 70, kEquals + N(Cp) + kEquals + answer);
     a.backToPicture();
     plateDiagram(A, d);

@@ -1,6 +1,8 @@
 // The figures the capacitance pages work out, in single precision as the pages show them, with no widgets.
 #pragma once
 
+#include "values/Constants.h"
+
 #include <optional>
 #include <vector>
 
@@ -18,7 +20,7 @@ struct PlateCapacitor {
     double separation = 1;   // S, the plates' distance in the drawing, never below 1
 };
 // 1 / ε0 in the page's units: 1 pF from 1 cm² of plate at 1 mm is ε0 × 1e-4 / 1e-3 = 0.8854 pF.
-inline constexpr double kPlateDivisor = 1 / (8.8541878128e-12 * 1e-4 / 1e-3 * 1e12);
+inline constexpr double kPlateDivisor = 1 / (values::kEpsilon0 * 1e-4 / 1e-3 * 1e12);
 PlateCapacitor plateCapacitor(double area, double spacing, double dielectric);
 
 // The charge a capacitor takes at a voltage, the energy it stores, and the average power and current over a
