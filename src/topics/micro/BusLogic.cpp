@@ -46,23 +46,18 @@ RegisterResult result(int64_t v, bool carry) {
 
 }  // namespace
 
-RegisterResult loadBits(const QString& bits) {
-    const int64_t v = values::BinaryValue(bits);
-    return result(v, v > 255);
+RegisterResult loadBits(const QString& bits, bool carry) {
+    return result(int64_t(values::BinaryValue(bits)) & 0xFF, carry);
 }
 
-RegisterResult addSaturating(const QString& acc, const QString& operand) {
-    const int64_t v = int64_t(values::BinaryValue(acc)) + values::BinaryValue(operand);
-    if (v > 255) {
-        RegisterResult r = result(255, true);
-        r.zero = false;
-        return r;
-    }
-    return result(v, false);
+RegisterResult addWithCarry(const QString& acc, const QString& operand, bool carryIn) {
+    const int64_t sum = (int64_t(values::BinaryValue(acc)) & 0xFF) + (int64_t(values::BinaryValue(operand)) & 0xFF) +
+                        (carryIn ? 1 : 0);
+    return result(sum & 0xFF, sum > 0xFF);
 }
 
-RegisterResult andBits(const QString& acc, const QString& operand) {
-    return result(int64_t(values::BinaryValue(acc)) & values::BinaryValue(operand), false);
+RegisterResult andBits(const QString& acc, const QString& operand, bool carry) {
+    return result(int64_t(values::BinaryValue(acc)) & values::BinaryValue(operand) & 0xFF, carry);
 }
 
 QString incremented(const QString& bits) {

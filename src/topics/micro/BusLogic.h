@@ -34,12 +34,14 @@ struct RegisterResult {
     bool carry = false;
     bool zero = false;
 };
-// Loads a word of binary digits: its value as eight digits, zero set for 0.
-RegisterResult loadBits(const QString& bits);
-// Adds without the previous carry, saturating at 11111111 with the carry set.
-RegisterResult addSaturating(const QString& acc, const QString& operand);
-// The bitwise AND; the carry is never set.
-RegisterResult andBits(const QString& acc, const QString& operand);
+// Loads a word of binary digits: its value as eight digits, zero set for 0. A load leaves the carry as it was, so
+// the carry given is passed through.
+RegisterResult loadBits(const QString& bits, bool carry);
+// Add with carry: the accumulator, the operand and the carry in; the register keeps the low eight bits of the sum and
+// the carry out of bit 7 sets the carry.
+RegisterResult addWithCarry(const QString& acc, const QString& operand, bool carryIn);
+// The bitwise AND; like a load it leaves the carry as it was.
+RegisterResult andBits(const QString& acc, const QString& operand, bool carry);
 // One more, 11111111 wrapping to 00000000.
 QString incremented(const QString& bits);
 // The next program counter: four upper-case hexadecimal digits, FFFF wrapping to 0000.

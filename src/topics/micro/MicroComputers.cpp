@@ -526,11 +526,15 @@ void MicroComputers::resetFlags() {
 
 void MicroComputers::blockInstruction(int index) {
     const QString& operand = IndexInUse == QStringLiteral("X") ? XBits : YBits;
-    auto show = [this](const RegisterResult& r) {
+    // Only ADC changes the carry; every instruction here sets the zero flag from the register it writes.
+    const bool carry = carryShown_ == QStringLiteral("1");
+    auto flags = [this](bool c, bool z) {
+        ShowStatusBits(c ? QStringLiteral("1") : QStringLiteral("0"), z ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    auto show = [this, &flags](const RegisterResult& r) {
         AccBits = r.bits;
         ShowAccBits();
-        ShowStatusBits(r.carry ? QStringLiteral("1") : QStringLiteral("0"),
-                       r.zero ? QStringLiteral("1") : QStringLiteral("0"));
+        flags(r.carry, r.zero);
     };
     switch (index) {
         case 0:
@@ -538,19 +542,21 @@ void MicroComputers::blockInstruction(int index) {
             changedata();
             break;
         case 1:
-            show(loadBits(LatchBits));
+            show(loadBits(LatchBits, carry));
             ShowDecoder(QStringLiteral("LDA"));
             break;
         case 2:
             XBits = LatchBits;
             IndexX();
             IndexInUse = QStringLiteral("X");
+            flags(carry, loadBits(XBits, carry).zero);
             ShowDecoder(QStringLiteral("LDX"));
             break;
         case 3:
             YBits = LatchBits;
             IndexY();
             IndexInUse = QStringLiteral("Y");
+            flags(carry, loadBits(YBits, carry).zero);
             ShowDecoder(QStringLiteral("LDY"));
             break;
         case 4:
@@ -558,15 +564,16 @@ void MicroComputers::blockInstruction(int index) {
             XBits = incremented(XBits);
             IndexX();
             IndexInUse = QStringLiteral("X");
+            flags(carry, loadBits(XBits, carry).zero);
             break;
         case 5:
             ShowDecoder(QStringLiteral("ADC"));
-            show(addSaturating(AccBits, operand));
+            show(addWithCarry(AccBits, operand, carry));
             ShowAluOp(QStringLiteral("ADD"));
             break;
         case 6:
             ShowDecoder(QStringLiteral("AND"));
-            show(andBits(AccBits, operand));
+            show(andBits(AccBits, operand, carry));
             ShowAluOp(QStringLiteral("AND"));
             break;
         default:
@@ -771,8 +778,10 @@ void MicroComputers::TheoryButton() {
          "incremented as each instruction is carried out.",
          "Data passes from the data bus to a buffer and is latched; the instruction buttons copy the latch into the "
          "registers, so data must be entered and latched before an instruction uses it.",
-         "INX adds one to register X. ADC adds the index register to the accumulator, holding 11111111 and setting "
-         "the carry when the sum is too large, and AND combines them bit by bit."},
+         "INX adds one to register X (11111111 becomes 00000000). ADC adds the index register and the carry to the "
+         "accumulator, which keeps the low eight bits of the sum; the carry is set when the sum is above 255. AND "
+         "combines them bit by bit. The loads, INX, ADC and AND set the zero flag from their result; only ADC changes "
+         "the carry."},
     };
     showPageTheory(kNotes);
 }

@@ -240,22 +240,34 @@ private slots:
                                      << "00000000"
                                      << "Carry.0  Zero.1"
                                      << "0F3E";
-        QTest::newRow("INX wraps") << Entries{{1, "FF"}} << QList<int>{0, 2, 4} << "00000000"
-                                   << "00000000"
-                                   << "11111111" << none << "0F3F";
-        QTest::newRow("ADC saturates with carry") << Entries{{1, "FF"}} << QList<int>{0, 1, 2, 5} << "11111111"
-                                                  << "11111111"
-                                                  << "11111111"
-                                                  << "Carry.1  Zero.0"
-                                                  << "0F40";
+        QTest::newRow("INX wraps to zero and sets the zero flag")
+            << Entries{{1, "FF"}} << QList<int>{0, 2, 4} << "00000000"
+            << "00000000"
+            << "11111111"
+            << "Carry.0  Zero.1"
+            << "0F3F";
+        QTest::newRow("LDX of zero sets the zero flag") << Entries{{1, "00"}} << QList<int>{0, 2} << "00000000"
+                                                        << "00000000"
+                                                        << "00000000"
+                                                        << "Carry.0  Zero.1"
+                                                        << "0F3E";
+        QTest::newRow("ADC keeps the low eight bits of FF + FF = 1FE and sets the carry")
+            << Entries{{1, "FF"}} << QList<int>{0, 1, 2, 5} << "11111110"
+            << "11111111"
+            << "11111111"
+            << "Carry.1  Zero.0"
+            << "0F40";
         QTest::newRow("AND") << Entries{{1, "AA"}} << QList<int>{0, 1, 6} << "00000000"
                              << "00000000"
                              << "10101010"
                              << "Carry.0  Zero.1"
                              << "0F3F";
-        QTest::newRow("counter wraps") << Entries{{0, "FFFF"}} << QList<int>{3} << "00000000"
-                                       << "00000000"
-                                       << "00000000" << none << "0000";
+        QTest::newRow("counter wraps; LDY of 00 sets the zero flag")
+            << Entries{{0, "FFFF"}} << QList<int>{3} << "00000000"
+            << "00000000"
+            << "00000000"
+            << "Carry.0  Zero.1"
+            << "0000";
         QTest::newRow("one digit counter") << Entries{{0, "F"}} << QList<int>{} << "00000000"
                                            << "00000000"
                                            << "00000000" << none << "000F";
@@ -285,38 +297,73 @@ private slots:
     void registerArithmetic_data() {
         QTest::addColumn<QString>("acc");
         QTest::addColumn<QString>("operand");
+        QTest::addColumn<bool>("carryIn");
         QTest::addColumn<QString>("sum");
         QTest::addColumn<bool>("carry");
+        QTest::addColumn<bool>("sumZero");
         QTest::addColumn<QString>("conjunction");
         QTest::addColumn<bool>("zero");
-        QTest::newRow("saturates") << "11111111"
-                                   << "00000001"
-                                   << "11111111" << true << "00000001" << false;
+        QTest::newRow("FF + 01 = 100: the register keeps 00 and the carry is set")
+            << "11111111"
+            << "00000001" << false << "00000000" << true << true << "00000001" << false;
         QTest::newRow("plain sum") << "00000101"
-                                   << "00001000"
-                                   << "00001101" << false << "00000000" << true;
+                                   << "00001000" << false << "00001101" << false << false << "00000000" << true;
+        QTest::newRow("the carry in adds one") << "00000101"
+                                               << "00001000" << true << "00001110" << false << false << "00000000"
+                                               << true;
+        QTest::newRow("FF + FF + carry = 1FF") << "11111111"
+                                               << "11111111" << true << "11111111" << true << false << "11111111"
+                                               << false;
         QTest::newRow("AA and 0F") << "10101010"
-                                   << "00001111"
-                                   << "10111001" << false << "00001010" << false;
+                                   << "00001111" << false << "10111001" << false << false << "00001010" << false;
     }
     void registerArithmetic() {
         QFETCH(QString, acc);
         QFETCH(QString, operand);
+        QFETCH(bool, carryIn);
         QFETCH(QString, sum);
         QFETCH(bool, carry);
+        QFETCH(bool, sumZero);
         QFETCH(QString, conjunction);
         QFETCH(bool, zero);
-        const auto added = topics::micro::addSaturating(acc, operand);
+        const auto added = topics::micro::addWithCarry(acc, operand, carryIn);
         QCOMPARE(added.bits, sum);
         QCOMPARE(added.carry, carry);
-        QVERIFY(!added.zero);
-        const auto anded = topics::micro::andBits(acc, operand);
-        QCOMPARE(anded.bits, conjunction);
-        QCOMPARE(anded.zero, zero);
-        QVERIFY(!anded.carry);
+        QCOMPARE(added.zero, sumZero);
+        // AND and the loads leave the carry as it was.
+        for (bool c : {false, true}) {
+            const auto anded = topics::micro::andBits(acc, operand, c);
+            QCOMPARE(anded.bits, conjunction);
+            QCOMPARE(anded.zero, zero);
+            QCOMPARE(anded.carry, c);
+            QCOMPARE(topics::micro::loadBits(acc, c).carry, c);
+        }
         QCOMPARE(topics::micro::incremented("11111111"), QStringLiteral("00000000"));
         QCOMPARE(topics::micro::nextCounter("FFFF"), QStringLiteral("0000"));
         QCOMPARE(topics::micro::nextCounter("0F3C"), QStringLiteral("0F3D"));
+    }
+
+    // The carry an ADC sets is added by the next ADC and survives the loads and AND in between.
+    void adcCarriesIntoTheNextAddition() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(2, 0, {{1, "01"}});
+        QVERIFY(w);
+        for (int b : {0, 2}) QVERIFY(microtest::click(w, b));
+        QVERIFY(microtest::enter(w, 1, "FF"));
+        // FF + 01 = 100: the accumulator keeps 00, carry and zero set.
+        for (int b : {0, 1, 5}) QVERIFY(microtest::click(w, b));
+        QCOMPARE(w->AccBits, QStringLiteral("00000000"));
+        QCOMPARE(at(w, 331, 225), QStringLiteral("Carry.1  Zero.1"));
+        // LDA loads FF again and keeps the carry; AND with X gives 01 and keeps it too.
+        QVERIFY(microtest::click(w, 1));
+        QCOMPARE(at(w, 331, 225), QStringLiteral("Carry.1  Zero.0"));
+        QVERIFY(microtest::click(w, 6));
+        QCOMPARE(w->AccBits, QStringLiteral("00000001"));
+        QCOMPARE(at(w, 331, 225), QStringLiteral("Carry.1  Zero.0"));
+        // 01 + 01 + carry 1 = 03, and the carry clears.
+        QVERIFY(microtest::click(w, 5));
+        QCOMPARE(w->AccBits, QStringLiteral("00000011"));
+        QCOMPARE(at(w, 331, 225), QStringLiteral("Carry.0  Zero.0"));
     }
 
     // ADC takes the index register last loaded: Y after LDY, X after LDX or INX.
