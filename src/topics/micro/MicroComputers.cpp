@@ -124,9 +124,11 @@ struct ArchitectureRow {
     const char* mnemonic;
     const char* operand;
 };
+// The R/W line as each instruction drives it: an input and the ADD's fetch of its operand from RAM are reads, a
+// store into RAM and the output to the port are writes.
 constexpr ArchitectureRow kArchitectureRows[] = {
-    {{"R"}, "RUN", ""},  {{"W"}, "INP", "A"},      {{"W"}, "STA", "5"}, {{"R"}, "INP", "B"},
-    {{"W"}, "STA", "1"}, {{"R", "W"}, "ADD", "5"}, {{"R"}, "STA", "3"}, {{"W", "R"}, "OUT", "P"},
+    {{"R"}, "RUN", ""},  {{"R"}, "INP", "A"}, {{"W"}, "STA", "5"}, {{"R"}, "INP", "B"},
+    {{"W"}, "STA", "1"}, {{"R"}, "ADD", "5"}, {{"W"}, "STA", "3"}, {{"W"}, "OUT", "P"},
 };
 
 void instructionRegister(const QString& mnemonic, const QString& operand) {

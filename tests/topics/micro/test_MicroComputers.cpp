@@ -174,6 +174,28 @@ private slots:
         if (presses == 7) QCOMPARE(at(w, 510, 248), sum);
     }
 
+    // R/W high reads, low writes: each instruction's bus transfer sets the line at all four of its tags.
+    void architectureReadWrite_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("RUN") << 0 << "1";
+        QTest::newRow("INP A reads the input port") << 1 << "1";
+        QTest::newRow("STA 5 writes RAM") << 2 << "0";
+        QTest::newRow("INP B reads the input port") << 3 << "1";
+        QTest::newRow("STA 1 writes RAM") << 4 << "0";
+        QTest::newRow("ADD 5 reads its operand from RAM") << 5 << "1";
+        QTest::newRow("STA 3 writes RAM") << 6 << "0";
+        QTest::newRow("OUT P writes the port") << 7 << "0";
+    }
+    void architectureReadWrite() {
+        QFETCH(int, presses);
+        QFETCH(QString, level);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(1, presses);
+        QVERIFY(w);
+        for (const auto& [x, y] : {std::pair{70, 240}, {515, 110}, {495, 210}, {335, 155}}) QCOMPARE(at(w, x, y), level);
+    }
+
     void architectureEntries_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
