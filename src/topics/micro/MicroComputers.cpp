@@ -164,8 +164,9 @@ void architectureStatics() {
     arrowUp(92, 238, 1, 7);
     arrowUp(125, 72, 2, 7);
     text(132, 80, QStringLiteral("Z"), 2);
+    // A four-bit sum above 15 carries out of the top bit: an unsigned result out of range is the carry's.
     arrowUp(110, 72, 12, 7);
-    text(95, 80, QStringLiteral("O"), 12);
+    text(95, 80, QStringLiteral("C"), 12);
     line(0, 285, 99, 0, -8, 9);
     arrowUp(285, 91, 9, 6);
     line(0, 135, 223, -30, 0, 4);
@@ -504,7 +505,7 @@ void MicroComputers::architectureFlags() {
     if (sum > 15) {
         box(103, 58, 10, 8, 7, true);
         text(105, 58, QStringLiteral("1"), 0);
-        text(25, 25, QStringLiteral("Overflow Error."), 12, 8, true);
+        text(25, 25, QStringLiteral("Carry: sum above 15."), 12, 8, true);
     } else {
         box(24, 24, 150, 14, 15, true);
     }
@@ -772,9 +773,10 @@ void MicroComputers::TheoryButton() {
         {"A micro-computer is a microprocessor with on-board ROM and RAM. Here it runs a program that adds two 4-bit "
          "numbers and outputs the result to the parallel port.",
          "Input and output pass through the accumulator, which always holds the result of the last operation.",
-         "A sum above 15 overflows a four-bit register and sets the overflow flag in the status register.",
-         "A carry is also noted, and the zero flag is set when a result is zero. An input is a read, while changing "
-         "memory and output are writes."},
+         "A sum above 15 does not fit a four-bit register: the carry out of its top bit sets the carry flag C in the "
+         "status register, and the register keeps the low four bits.",
+         "The zero flag Z is set when a result is zero. An input is a read, while changing memory and output are "
+         "writes."},
         {"The block diagram shows the data-handling and control sections of a microprocessor.",
          "The program counter holds the 16-bit address as four hexadecimal digits, giving 65,536 locations, and is "
          "incremented as each instruction is carried out.",

@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("pulse");
-        QTest::addColumn<QString>("overflow");
+        QTest::addColumn<QString>("carry");
         QTest::addColumn<QString>("zero");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("sum");
@@ -134,15 +134,15 @@ private slots:
                                     << ""
                                     << ""
                                     << "1110";
-        QTest::newRow("overflow") << Entries{{0, "15"}, {1, "15"}} << 5 << "Clock Pulse = 5"
-                                  << "1"
-                                  << ""
-                                  << "Overflow Error."
-                                  << "";
+        QTest::newRow("15 + 15 carries out of four bits") << Entries{{0, "15"}, {1, "15"}} << 5 << "Clock Pulse = 5"
+                                                          << "1"
+                                                          << ""
+                                                          << "Carry: sum above 15."
+                                                          << "";
         QTest::newRow("low bits of 30") << Entries{{0, "15"}, {1, "15"}} << 6 << "Clock Pulse = 6"
                                         << "1"
                                         << ""
-                                        << "Overflow Error."
+                                        << "Carry: sum above 15."
                                         << "1110";
         QTest::newRow("zero") << Entries{{0, "0"}, {1, "0"}} << 5 << "Clock Pulse = 5"
                               << ""
@@ -159,7 +159,7 @@ private slots:
         QFETCH(Entries, entries);
         QFETCH(int, presses);
         QFETCH(QString, pulse);
-        QFETCH(QString, overflow);
+        QFETCH(QString, carry);
         QFETCH(QString, zero);
         QFETCH(QString, message);
         QFETCH(QString, sum);
@@ -167,7 +167,7 @@ private slots:
         auto* w = openAt(1, presses, entries);
         QVERIFY(w);
         QCOMPARE(at(w, 10, 10), pulse);
-        QCOMPARE(at(w, 105, 58) == "1", overflow == "1");
+        QCOMPARE(at(w, 105, 58) == "1", carry == "1");
         QCOMPARE(at(w, 122, 58) == "1", zero == "1");
         QCOMPARE(at(w, 25, 25), message);
         if (!sum.isEmpty()) QCOMPARE(at(w, 545, 62), sum);
