@@ -301,6 +301,7 @@ void MicroComputers::setUpPage(int) {
     // Every page opens at its first step, with nothing latched and the block diagram's displays cleared.
     ClockStep = 0;
     storedShown_.clear();
+    outputShown_.clear();
     latchRequested_ = false;
     carryShown_ = zeroShown_ = QStringLiteral("0");
     decoderShown_.clear();
@@ -326,6 +327,7 @@ void MicroComputers::Trigger_Click(int index) {
     if (p == Basic) {
         ClockStep = int16_t((ClockStep + 1) % kBasicSteps);
         if (ClockStep == 2) storedShown_ = InputWord;
+        if (ClockStep == 4) outputShown_ = storedShown_;
         basicStep(ClockStep);
     } else if (p == Architecture) {
         ClockStep = int16_t((ClockStep + 1) % kArchitectureSteps);
@@ -407,7 +409,7 @@ void MicroComputers::basicStep(int step) {
     text(280, 205, romAddress(step + 1), 4);
     const QString zero = QStringLiteral("0000");
     text(75, 22, step == 1 || step == 2 ? InputWord : zero, 5, 8, true);
-    text(470, 22, step >= 4 ? InputWord : zero, 4, 8, true);
+    text(470, 22, outputShown_.isEmpty() ? zero : outputShown_, 4, 8, true);
     if (step == 0) {
         box(415, 50, 95, 60, 15, true);
         commands(50, 70, QStringLiteral("c5 r60 u10 f20 g20 u10 l60 u20"));

@@ -68,6 +68,9 @@ private:
     // The word the basic page's RAM location five holds (none until stored), so that a redraw shows it as the steps
     // left it.
     QString storedShown_;
+    // The word the output register latched from location five (none until copied); a register holds its word until
+    // it is written again, into the next cycle.
+    QString outputShown_;
     // Whether "Data Latch" asked the next data drawing to latch the data bus.
     bool latchRequested_ = false;
     // What the block diagram's status register, decoder and arithmetic unit show, so that a redraw shows them again.

@@ -69,9 +69,13 @@ private slots:
         QTest::newRow("jump") << 5 << "ROM Address. 6."
                               << "0000"
                               << "1010" << false;
-        QTest::newRow("back to the start") << 6 << "ROM Address. 1."
-                                           << "0000"
-                                           << "0000" << true;
+        QTest::newRow("back to the start: the output register holds its word")
+            << 6 << "ROM Address. 1."
+            << "0000"
+            << "1010" << true;
+        QTest::newRow("next cycle's read, output still held") << 7 << "ROM Address. 2."
+                                                              << "1010"
+                                                              << "1010" << true;
     }
     void basicSteps() {
         QFETCH(int, presses);
