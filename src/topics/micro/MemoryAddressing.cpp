@@ -173,8 +173,9 @@ void MemoryAddressing::DrawCellAddressingPage() {
     text(550, 225, QStringLiteral("A0"), 4);
     text(550, 261, QStringLiteral("A1"), 1);
     box(2, 370, 205, 215, 108, 0, QStringLiteral("B"));
-    // In the colour of its outline, as the control decoder's label is, so that it shows on the white picture.
-    text(380, 300, QStringLiteral("Address Decode."), 0);
+    // In the colour of its outline, as the control decoder's label is, so that it shows on the white picture; right
+    // of the last gate and below its input lines, so that no gate is drawn over it.
+    text(468, 302, QStringLiteral("Address Decode."), 0);
     ShowAddressDecode();
     ShowControlDecode();
     smallDots(6, {{178, 161}, {288, 161}, {398, 161}, {505, 154}});
@@ -214,7 +215,8 @@ void MemoryAddressing::DrawChipSelectPage() {
     text(47, 218, QStringLiteral("A10 A11"), 6);
     labels({{"Chip select", 450, 233}, {"another device.", 450, 243}}, 4);
     wires({{60, 232, "c6 d23 r230"}, {80, 232, "c6 d15 r210"}});
-    text(108, 232, QStringLiteral("A0 to A11 are outputs from CPU"), 8);
+    // One size smaller, so the note ends before the decoder box.
+    text(108, 232, QStringLiteral("A0 to A11 are outputs from CPU"), 8, 7);
     CPUselectaddress();
     dot(346, 80, 9);
     arrowRight(288, 247, 6, 6);
@@ -233,7 +235,8 @@ void MemoryAddressing::CPUselectaddress() {
     const QString low = bits.right(10);
     const int32_t location = values::BinaryValue(low);
     box(224, 172, 119, 30, 15, true);
-    text(225, 172, QStringLiteral("A0 - A9 ") + low, 5);
+    // One size smaller, so the ten bits end before the RAM's chip-select line.
+    text(226, 172, QStringLiteral("A0 - A9 ") + low, 5, 7);
     text(225, 182, QStringLiteral("Decimal = ") + values::PlainText(location), 4);
     text(225, 192, QStringLiteral("HEX = ") + hexDigits(location), 1);
     text(108, 262, QStringLiteral("Not used."), 8);

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "MicroTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/Fixture.h"
 #include "topics/micro/BusLogic.h"
 #include "topics/micro/MemoryAddressing.h"
@@ -128,6 +129,26 @@ private slots:
                                        "HEX = " + hex});
         const int boxes[4][2] = {{175, 190}, {325, 190}, {475, 190}, {525, 225}};
         for (int d = 0; d < 4; ++d) QCOMPARE(levelAt(w, boxes[d][0], boxes[d][1]), QString(d == device ? "1" : "0"));
+    }
+
+    // No line or gate is drawn through a label: the decode label on the cell page, the location bits and the CPU
+    // note on the chip-select page at the widest address.
+    void labelsStandClearOfTheLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("cell addressing") << 0 << "";
+        QTest::newRow("chip select at the default") << 1 << "";
+        QTest::newRow("chip select, ten 1 bits") << 1 << "FFF";
+    }
+    void labelsStandClearOfTheLines() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<MemoryAddressing>(QStringLiteral("MemoryAddressing"), page);
+        QVERIFY(w);
+        if (!entry.isEmpty()) QVERIFY(microtest::enter(w, 0, entry));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void chipSelectPageAfterSetUp() {
