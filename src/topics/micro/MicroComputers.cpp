@@ -171,7 +171,8 @@ void architectureStatics() {
     arrowUp(285, 91, 9, 6);
     line(0, 135, 223, -30, 0, 4);
     arrowLeft(105, 223, 4, 7);
-    text(110, 210, QStringLiteral("C/S"), 4);
+    // Above the port's right end, clear of the carry and zero lines that rise past the arrow.
+    text(84, 199, QStringLiteral("C/S"), 4);
     arrowRight(468, 302, 2, 5);
     text(410, 300, QStringLiteral("C/S"), 2);
     line(0, 550, 15, 0, 15, 4);
