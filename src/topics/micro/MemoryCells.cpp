@@ -124,7 +124,9 @@ void MemoryCells::DrawTransistorSwitch() {
     text(455, 43, QStringLiteral("Truth Table."), 0);
     line(0, 260, 115, 30, 0, 12);
     smallDot(290, 115, 12);
-    text(440, 60, QStringLiteral("Emitter      Collector"), 0);
+    // Two headings, each centred in its column, so that the column line runs between them.
+    text(440, 60, QStringLiteral("Emitter"), 0);
+    text(501, 60, QStringLiteral("Collector"), 0);
     box(0, 423, 40, 140, 64, 8, QStringLiteral("B"));
     for (int y : {56, 76, 90}) line(0, 423, y, 140, 0, 8);
     line(0, 493, 56, 0, 47, 8);
