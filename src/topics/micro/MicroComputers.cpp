@@ -504,19 +504,26 @@ void MicroComputers::architectureStep(int step, bool computing) {
 }
 
 void MicroComputers::architectureFlags() {
+    // The flags of the four-bit result the register keeps: the carry out of its top bit, and zero when those four
+    // bits are 0000 (8 + 8 = 10000 sets both).
     const int sum = InputA + InputB;
-    if (sum > 15) {
+    const bool carry = sum > 15;
+    const bool zero = (sum & 0xF) == 0;
+    box(24, 24, 150, 14, 15, true);
+    if (carry) {
         box(103, 58, 10, 8, 7, true);
         text(105, 58, QStringLiteral("1"), 0);
-        text(25, 25, QStringLiteral("Carry: sum above 15."), 12, 8, true);
-    } else {
-        box(24, 24, 150, 14, 15, true);
     }
-    if (sum == 0) {
+    if (zero) {
         box(120, 58, 15, 10, 7, true);
         text(122, 58, QStringLiteral("1"), 0);
-        text(25, 25, QStringLiteral("Result = Zero."), 2, 8, true);
     }
+    if (carry && zero)
+        text(25, 25, QStringLiteral("Carry: result = zero."), 12, 8, true);
+    else if (carry)
+        text(25, 25, QStringLiteral("Carry: sum above 15."), 12, 8, true);
+    else if (zero)
+        text(25, 25, QStringLiteral("Result = Zero."), 2, 8, true);
 }
 
 void MicroComputers::resetFlags() {
@@ -778,8 +785,8 @@ void MicroComputers::TheoryButton() {
          "Input and output pass through the accumulator, which always holds the result of the last operation.",
          "A sum above 15 does not fit a four-bit register: the carry out of its top bit sets the carry flag C in the "
          "status register, and the register keeps the low four bits.",
-         "The zero flag Z is set when a result is zero. An input is a read, while changing memory and output are "
-         "writes."},
+         "The zero flag Z is set when the four bits kept are 0000, as after 0 + 0 or 8 + 8. An input is a read, "
+         "while changing memory and output are writes."},
         {"The block diagram shows the data-handling and control sections of a microprocessor.",
          "The program counter holds the 16-bit address as four hexadecimal digits, giving 65,536 locations, and is "
          "incremented as each instruction is carried out.",

@@ -148,6 +148,12 @@ private slots:
                                         << ""
                                         << "Carry: sum above 15."
                                         << "1110";
+        QTest::newRow("8 + 8 = 10000: carry, and the four bits kept are zero")
+            << Entries{{0, "8"}, {1, "8"}} << 6 << "Clock Pulse = 6"
+            << "1"
+            << "1"
+            << "Carry: result = zero."
+            << "0000";
         QTest::newRow("zero") << Entries{{0, "0"}, {1, "0"}} << 5 << "Clock Pulse = 5"
                               << ""
                               << "1"
