@@ -775,7 +775,8 @@ void MicroComputers::TheoryButton() {
         {"A microprocessor is the processing part of a computer. This simple model shows the processor with an input "
          "register, an output register, a ROM that holds the program and a RAM that holds data.",
          "The instructions are held in ROM and are executed one at a time, the program counter being incremented to "
-         "the next instruction each time.",
+         "the next instruction each time. Here the Program Counter box shows the address of the instruction being "
+         "carried out; a real processor's counter has already moved on to the next address while it executes.",
          "The example program stores a 4-bit input word in RAM location five, where it stays until it is overwritten "
          "or the supply is removed.",
          "The input register is cleared before the RAM is copied to the output register. One instruction is carried "
