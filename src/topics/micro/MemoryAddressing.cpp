@@ -264,8 +264,8 @@ void MemoryAddressing::TheoryButton() {
     static const TheoryNotes kNotes[] = {
         {"Control signals select the cells of a ROM or RAM and read or write them. Here four memory latches share "
          "one data bus.",
-         "Four activities take place: the cell address is selected by a 2-to-4 line decoder, the cell is read or "
-         "written, and a ROM can only be read.",
+         "Four activities take place: the cell address is selected by a 2-to-4 line decoder, the chip is enabled, "
+         "and the cell is read or written (a ROM can only be read).",
          "Chip enable (CE) lets several devices share the same address lines; here CE is enabled by logic 0.",
          "Explore the page by setting the address lines A0 and A1, R/W and CE with the buttons and following the "
          "gates: an AND gate gives logic 1 only when both its inputs are at logic 1."},
