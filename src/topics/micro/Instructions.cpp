@@ -391,7 +391,7 @@ void Instructions::ControlSignalsPage() {
     box(350, 111, 105, 77, 1, false);
 
     static constexpr const char* kSignals[][2] = {
-        {"RD", "Read"}, {"WR", "Write"}, {"CE1", "Chip Enable 1."}, {"CE2", "Chip Enable 2."}, {"01", "Clock"}};
+        {"RD", "Read"}, {"WR", "Write"}, {"CE1", "Chip Enable 1."}, {"CE2", "Chip Enable 2."}, {"\u03C6" "1", "Clock"}};
     for (int k = 0; k < 5; ++k) {
         const int y = 114 + 15 * k;
         text(125, y, QString::fromUtf8(kSignals[k][0]), 8);

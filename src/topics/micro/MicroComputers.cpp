@@ -627,7 +627,8 @@ void MicroComputers::DrawBlockDiagram() {
     commands(500, 241, QStringLiteral("c8 d30 r60 bu15 l30 u15"));
     arrowRight(560, 271, 8, 7);
     arrowRight(560, 256, 8, 7);
-    labels({{"01 Clock", 505, 258}, {"02 Clock", 505, 275}}, 8);
+    // The two clock phases, phi 1 and phi 2.
+    labels({{"\u03C6" "1 Clock", 505, 258}, {"\u03C6" "2 Clock", 505, 275}}, 8);
     ShowStatusBits(carryShown_, zeroShown_);
     shadowBox(360, 260, 70, 30, 1, 0);
     labels({{"Instruction", 365, 265}, {"Register.", 370, 275}}, 15);

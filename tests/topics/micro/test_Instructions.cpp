@@ -172,6 +172,8 @@ private slots:
         auto* w = microtest::openPage<Instructions>(QStringLiteral("Instructions"), 2);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("INSTRUCTIONS and CONTROL:   Control Signals."));
+        // The clock pin is the phase phi 1, not the digits 01.
+        VERIFY_SHOWS(w->Picture1, QString(QChar(0x3c6)) + QStringLiteral("1"));
         // One chain of the two timers runs.
         QVERIFY(w->Timer1->Enabled() != w->Timer2->Enabled());
         QVERIFY(!w->ClockPhase);

@@ -322,6 +322,9 @@ private slots:
         QCOMPARE(w->ProgCounter, counter);
         QCOMPARE(at(w, 331, 225), status);
         QCOMPARE(at(w, 161, 162), "A " + acc);
+        // The clock generator's two phases, phi 1 and phi 2.
+        const QString phi(QChar(0x3c6));
+        VERIFY_SHOWS_ALL(w->Picture1, {phi + "1 Clock", phi + "2 Clock"});
         QCOMPARE(at(w, 210, 185), counter.right(2));
         QCOMPARE(at(w, 210, 207), counter.left(2));
     }
