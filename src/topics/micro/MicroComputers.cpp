@@ -472,14 +472,18 @@ void MicroComputers::architectureStep(int step, bool computing) {
             text(545, 42, BinaryA, 1);
             break;
         case 3:
-            box(385, 230, 40, 10, 10, true);
-            text(385, 230, BinaryB, 1);
+            // An input passes through the accumulator: B replaces A there, A being saved in RAM location 5.
+            box(382, 220, 40, 10, 10, true);
+            text(385, 220, BinaryB, 1);
             break;
         case 4:
             box(535, 82, 38, 10, 14, true);
             text(545, 82, BinaryB, 1);
             break;
         case 5:
+            // ADD 5 reads RAM location 5 (A) into the second operand register beside the accumulator.
+            box(385, 230, 40, 10, 10, true);
+            text(385, 230, BinaryA, 1);
             text(270, 210, QStringLiteral("ADD"), 9);
             architectureFlags();
             break;

@@ -206,6 +206,32 @@ private slots:
         for (const auto& [x, y] : {std::pair{70, 240}, {515, 110}, {495, 210}, {335, 155}}) QCOMPARE(at(w, x, y), level);
     }
 
+    // The accumulator holds what the last instruction put there: A after INP A, B after INP B, the sum after ADD;
+    // ADD 5 brings RAM location 5 (A) into the operand register.
+    void architectureAccumulator_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("accumulator");
+        QTest::addColumn<QString>("operand");
+        QTest::newRow("INP A") << 1 << "0101"
+                               << "";
+        QTest::newRow("INP B replaces A in the accumulator") << 3 << "1001"
+                                                             << "";
+        QTest::newRow("ADD 5 reads A from RAM") << 5 << "1001"
+                                                << "0101";
+        QTest::newRow("the sum") << 6 << "1110"
+                                 << "0101";
+    }
+    void architectureAccumulator() {
+        QFETCH(int, presses);
+        QFETCH(QString, accumulator);
+        QFETCH(QString, operand);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(1, presses);
+        QVERIFY(w);
+        QCOMPARE(at(w, 385, 220), accumulator);
+        QCOMPARE(at(w, 385, 230), operand);
+    }
+
     void architectureEntries_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
