@@ -321,7 +321,6 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
     const QString S = number.left(15);
     PointSplit parts = splitAtPoint(S);
     if (parts.integer.isEmpty()) parts.integer = QStringLiteral("0");
-    if (p.base == 16) parts.fraction = parts.fraction.left(3);
     const QString& I = parts.integer;
     const QString& F = parts.fraction;
     const int li = int(I.size());
@@ -368,7 +367,15 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
             Sf = p.singleFraction ? double(double(Sf) + double(w)) : Sf + w;
         }
         const QPoint fs = p.fractionSum(li, lf);
-        const QString sfText = p.singleFraction ? sc(double(Sf)) : sc(Sf);
+        QString sfText = p.singleFraction ? sc(double(Sf)) : sc(Sf);
+        // Joined to the integer digits, an exponent text would read as more digits ("1 9.5E-07"): the fraction
+        // is shown in plain digits instead, cut at twenty places so that it ends before the digit table. Fifteen
+        // significant digits round a long run of top digits up to 1; the fraction, still below 1, is then shown
+        // cut at those digits.
+        const QString sign = sfText.startsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString();
+        QString digits = fixedPointText(sfText.trimmed());
+        if (Sf < 1 && digits == QStringLiteral("1")) digits = QStringLiteral(".") + QString(15, QLatin1Char('9'));
+        sfText = sign + digits.left(21);
         text(fs.x(), fs.y(), QStringLiteral("Added = ") + sfText, 1, 8, true);
         if (Sf != 0) T = sfText;
         text(X, resultY, T, 1, 10, true);
@@ -577,7 +584,7 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
     const QString I = parts.integer.isEmpty() ? QStringLiteral("0") : parts.integer;
     const int labelEnd = textEnd(250, 30, QStringLiteral("Hexadecimal Number = "), 6, 10, true);
     const int integerEnd = textEnd(labelEnd + 10, 30, I, 9, 10, true);
-    text(integerEnd, 30, QStringLiteral(".") + vb::Trim(parts.fraction.left(3)), 2, 10, true);
+    text(integerEnd, 30, QStringLiteral(".") + vb::Trim(parts.fraction), 2, 10, true);
     text(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8);
     text(480, 120, QStringLiteral("Dec."), 9, 8);
     text(520, 120, QStringLiteral("Hex."), 12, 8);

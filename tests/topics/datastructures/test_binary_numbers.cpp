@@ -212,7 +212,17 @@ private slots:
         QTest::newRow("octal below one") << 5 << "0.5" << QStringList{"Octal Number = .5", ".625"};
         QTest::newRow("octal of nine digits")
             << 5 << "777777.777" << QStringList{"Octal Number = 777777.777", "Added =  262143", "Added =  .998046875"};
-        QTest::newRow("hex fraction cut to three") << 7 << "1.2345" << QStringList{".234", "Added =  1"};
+        // Every fraction digit has its weight: 1.2345h = 1 + 2/16 + 3/256 + 4/4096 + 5/65536.
+        QTest::newRow("hex fraction of four digits worked in full")
+            << 7 << "1.2345" << QStringList{".2345", "Added =  1", "Added =  .137771606445312"};
+        QTest::newRow("hex five fraction digits, 1 - 16^-5")
+            << 7 << "FFFFF.FFFFF" << QStringList{".FFFFF", "Added =  1048575", "Added =  .999999046325684"};
+        // 16^-5 joined to the integer reads as plain digits, never as an exponent text after a blank.
+        QTest::newRow("hex small fraction in plain digits")
+            << 7 << "1.00001" << QStringList{"Added =  1", "Added =  .00000095367431640625"};
+        // 1 - 16^-13 rounds to 1 at fifteen digits, but the fraction stays below 1.
+        QTest::newRow("hex thirteen F fraction digits stay below one")
+            << 7 << "0.FFFFFFFFFFFFF" << QStringList{"Added =  0", "Added =  .999999999999999"};
         QTest::newRow("hex without a point") << 7 << "AB0" << QStringList{"Added =  2736"};
         QTest::newRow("hex ending in a point") << 7 << "AB." << QStringList{"Added =  171", "Added =  0"};
         QTest::newRow("hex integer of five digits") << 7 << "12345.8"
