@@ -244,6 +244,7 @@ private slots:
         QTest::newRow("octal half") << 4 << "0.5" << QStringList{"Octal Equivalent = 0.4"};
         QTest::newRow("hex groups") << 6 << "12.625"
                                     << QStringList{"Integer Hex Groups =  1100", "Fractional Hex Groups = 0.1010",
+                                                   "Hexadecimal (fractional part) = 0.A",
                                                    "Hexadecimal Equivalent = C.A"};
         QTest::newRow("hex whole") << 6 << "1000" << QStringList{"Hexadecimal Equivalent = 3E8"};
         QTest::newRow("hex zero") << 6 << "0"
