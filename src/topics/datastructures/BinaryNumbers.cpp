@@ -71,8 +71,9 @@ const Page kPageTable[] = {
      .buttons = {{"Octal No.", "Octal.", &W::OctalValue, nullptr}},
      .xOffset = kPictureOffset,
      .calcboxHeight = 247},
+    // The page works the unrounded digits, so its label shows them too.
     {.title = "Decimal to Hexadecimal.",
-     .buttons = {{"Decimal No.", "Positive Decimal No.", &W::DecimalValue, rounded}},
+     .buttons = {{"Decimal No.", "Positive Decimal No.", &W::DecimalValue, unrounded}},
      .xOffset = kPictureOffset},
     {.title = "Hexadecimal to Decimal.",
      .tools = kit::kCalculationTools,

@@ -66,10 +66,11 @@ private slots:
                                << "127.521o" << 15
                                << QStringList{"Octal Number = 127.521", "Added =  87", "Decimal Equivalent =  87",
                                               ".658203125"} << 2;
-        QTest::newRow("decimal to hexadecimal")
+        // The label shows the digits the page converts (25.48 would give 19.7AE).
+        QTest::newRow("decimal to hexadecimal, label as converted")
             << 6 << "Decimal to Hexadecimal."
             << "Decimal No."
-            << "25.48" << 7
+            << "25.479" << 7
             << QStringList{"Decimal Number = 25.479", "Integer Hex Groups =  0001 1001",
                            "Hexadecimal (Integer part) = 19",
                                                                "Hexadecimal Equivalent = 19.7A9"} << 3;
