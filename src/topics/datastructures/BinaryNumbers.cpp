@@ -89,7 +89,7 @@ const TheoryNotes kNotes[] = {
      "Zeros are inserted on the left so that the output is always an eight-bit byte, which makes numbers easier to "
      "compare.",
      nullptr},
-    {"To convert a whole binary number to decimal, list the weights 1, 2, 4, 8 ... 64 of its positions, multiply "
+    {"To convert a whole binary number to decimal, list the weights 1, 2, 4, 8 ... 128 of its eight positions, multiply "
      "each digit by its weight and add the products.",
      "The zero positions can be left out of the sum, but every position has its place value.", nullptr, nullptr},
     {"A decimal number can have an integer part and a fractional part, each converted by its own method. The "

@@ -102,6 +102,14 @@ private slots:
         for (int i = 0; i < 4; ++i) QCOMPARE(!notes[i]->isEmpty(), i < paragraphs);
     }
 
+    // An eight-bit number's top weight is 2^7 = 128, not 64.
+    void simpleBinaryNoteNamesTheTopWeight() {
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(1);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText1.contains(QStringLiteral("1, 2, 4, 8 ... 128")), qPrintable(shell::TheoryText1));
+    }
+
     void calculationsBox_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("texts");
