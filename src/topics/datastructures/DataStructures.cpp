@@ -154,7 +154,8 @@ const EntryLimit kLimits[] = {
     {2, 1, &W::SearchValue, true, Low::Keep, nullptr},
     {2, 2, &W::MainFileSize, true, Low::Keep, nullptr},
     {3, 0, &W::ArraySize, true, Low::RaiseWithMessage, [](const W&) { return 21.0; }},
-    {3, 1, &W::StartIndex, true, Low::Keep, [](const W& w) { return double(w.ArraySize); }},
+    // An array of n locations has the indexes 0 to n - 1.
+    {3, 1, &W::StartIndex, true, Low::Keep, [](const W& w) { return double(w.ArraySize) - 1; }},
     {3, 2, &W::RangeCount, true, Low::RaiseWithMessage,
      [](const W& w) { return double(w.ArraySize) - double(w.StartIndex); }},
     {3, 3, &W::ResultIndex, true, Low::Keep, [](const W& w) { return double(w.ArraySize) - 1; }},
@@ -349,8 +350,22 @@ void DataStructures::valueEntered(int page, int index) {
             relabel(*this, index, rounded(v));
         }
         if (limit.upper) limitEntered(v, limit.upper(*this), -1);
+        if (page == 3) keepRangeInArray();
         return;
     }
+}
+
+void DataStructures::keepRangeInArray() {
+    // A smaller array or a later start leaves the range and the result inside the locations that exist.
+    const auto bring = [this](double& v, double upper, int index) {
+        if (v <= upper) return;
+        v = upper;
+        relabel(*this, index, rounded(v));
+    };
+    const double last = std::floor(ArraySize) - 1;
+    bring(StartIndex, last, 1);
+    bring(RangeCount, std::max(1.0, last + 1 - std::floor(StartIndex)), 2);
+    bring(ResultIndex, last, 3);
 }
 
 void DataStructures::Trigger_Click(int index) {
@@ -679,12 +694,13 @@ void DataStructures::DrawSearchingPage() {
     if (const std::optional<double> c = comparisonsFor(MainFileSize)) count += T(" + 1 = ") + PlainText(*c).trimmed();
     text(logTwo(110), 110, count, 0);
 
-    for (int k = 0; k <= n; ++k) {
+    // An array of n values, at the indexes 0 to n - 1.
+    for (int k = 0; k < n; ++k) {
         rightText(180, 5 + 12 * k, PlainText(k), 0);
         rightText(240, 5 + 12 * k, twoPlaces(DataArray[size_t(k)]), 4);
     }
 
-    const std::span<const double> table = std::span(DataArray).first(size_t(n + 1));
+    const std::span<const double> table = std::span(DataArray).first(size_t(n));
     const SearchRun run = binarySearch(table, SearchValue);
     constexpr int kProbeColours[] = {12, 9, 4, 1};
     int previousY = 0;

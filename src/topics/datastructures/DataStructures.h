@@ -60,6 +60,7 @@ protected:
     void setUpPage(int page) override;
     void drawPage(int page) override;
     void valueEntered(int page, int index) override;
+    void keepRangeInArray();
     void Trigger_Click(int index) override;
 
 private:

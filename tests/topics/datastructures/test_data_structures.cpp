@@ -68,7 +68,7 @@ private slots:
                                    << QStringList{}
                                    << QStringList{"Most comparisons needed to",
                                                   "search a file containing  35000 records.", "(No records) + 1, whole number",
-                                                  "(35000) + 1 = 16", "16"}
+                                                  "(35000) + 1 = 16", "15"}
                                    << 15;
         QTest::newRow("array") << 3 << "Data Array."
                                << QStringList{"Array Size=16", "Start Index=2", "Counter=3", "Result Index=11"}
@@ -139,8 +139,9 @@ private slots:
                                       << "1" << kAtLeast + "1";
         QTest::newRow("array size above 21") << 3 << 0 << "40"
                                              << "21" << kRestricted + "21";
-        QTest::newRow("start above the size") << 3 << 1 << "20"
-                                              << "16" << kRestricted + "16";
+        // Sixteen locations have the indexes 0 to 15.
+        QTest::newRow("start above the last index") << 3 << 1 << "20"
+                                                    << "15" << kRestricted + "15";
         QTest::newRow("counter past the end") << 3 << 2 << "20"
                                               << "14" << kRestricted + "14";
         QTest::newRow("counter 0") << 3 << 2 << "0"
@@ -171,14 +172,21 @@ private slots:
         pagecheck::verifyLimitedEntry(fx, openAt(page), button, entry, label, message);
     }
 
-    void limitAppliesOnlyToItsOwnValue() {
+    // A smaller array brings the start, the range and the result inside its locations 0 to 4.
+    void smallerArrayBringsTheRangeInside() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(3);
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("14")));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("5")));
         QVERIFY(fx.boxes.empty());
-        QCOMPARE(w->StartIndex, 14.0);
         QCOMPARE(w->ArraySize, 5.0);
+        QCOMPARE(w->StartIndex, 4.0);
+        QCOMPARE(w->RangeCount, 1.0);
+        QCOMPARE(w->ResultIndex, 4.0);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("4"));
+        QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("4"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + twoPlaces(w->DataArray[4]) +
+                                     QStringLiteral("   Stored in location  4"));
     }
 
     void randomDataStayOnRedraw_data() {
@@ -228,11 +236,13 @@ private slots:
         // The search table stays while the value searched for changes.
         w = openAt(2);
         const auto table = w->DataArray;
-        QVERIFY(pagecheck::typeValue(w, 1, twoPlaces(table[8])));
+        // Sixteen values at 0 to 15: the first probe is the middle one, (0 + 15) / 2 = 7.
+        QVERIFY(pagecheck::typeValue(w, 1, twoPlaces(table[7])));
         QCOMPARE(w->DataArray, table);
-        VERIFY_SHOWS(w->Picture1, values::PlainText(table[8]).trimmed() + QStringLiteral(" found at location  8"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("1    ") + values::PlainText(table[8]).trimmed() +
-                                     QStringLiteral(" found at location  8"));
+        VERIFY_SHOWS(w->Picture1, values::PlainText(table[7]).trimmed() + QStringLiteral(" found at location  7"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("1    ") + values::PlainText(table[7]).trimmed() +
+                                     QStringLiteral(" found at location  7"));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("16")));
     }
 
     void sortAgainInTheOtherOrder() {
@@ -477,21 +487,19 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("A"));
     }
 
-    void arrayRangePastTheLastEntry() {
+    // A start past the last index of 21 locations is held at 20, and the range then holds that one location.
+    void arrayRangeEndsAtTheLastEntry() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(3);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("21")));
         QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("19")));
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("21")));
-        QVERIFY(fx.boxes.empty());
+        QCOMPARE(w->StartIndex, 20.0);
+        QCOMPARE(w->RangeCount, 1.0);
         const QStringList calc = pagecheck::texts(w->Calcbox);
-        QVERIFY(calc.contains(QStringLiteral("Index  25")));
-        QVERIFY(calc.contains(QStringLiteral("Index  39")));
-        double total = 0;
-        for (int k = 21; k <= 25; ++k) total += w->DataArray[size_t(k)];
-        // Rows 21 to 25 carry a value; the fourteen beyond carry their index alone.
-        QCOMPARE(int(calc.size()), 19 + 5 + 1);
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + twoPlaces(total) + QStringLiteral("   Stored in location  11"));
+        for (const QString& t : calc) QVERIFY2(!t.contains(QStringLiteral("Index  21")), qPrintable(t));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + twoPlaces(w->DataArray[20]) +
+                                     QStringLiteral("   Stored in location  11"));
     }
 
     void resultCellInsideTheRange() {
