@@ -220,14 +220,14 @@ const TheoryNotes kTheory[] = {
      "record becomes the next free area.",
      "All the work of adding and deleting records is done on the pointers."},
     {"A binary tree holds record keys for fast searching. It is an inverted tree growing down from a root, each node "
-     "having two branches, down to the leaves.",
+     "having at most two branches, down to the leaves.",
      "The keys are taken from the left of the example group: 54 is the root, 78 is greater and goes to the right, 12 "
      "is less and goes to the left. The calculations button shows the tree stored as an array with left and right "
      "pointers.",
      "The pre-order traversal shown goes from the root down the left nodes and picks up the right nodes on the way "
      "back.",
-     "In a real database the nodes hold the keys of records. Finding key 33 takes three steps here, against six for "
-     "a sequential search."},
+     "In a real database the nodes hold the keys of records. Finding key 33 takes three steps here, against five for "
+     "a sequential search of the keys in their order."},
 };
 
 // The command buttons of the stack and the queue: a value in, a value out, and the messages when they cannot.

@@ -404,6 +404,16 @@ private slots:
         QVERIFY(!shell::TheoryText2.contains(QStringLiteral("difference between the pointers")));
     }
 
+    // 33 is the fifth of the keys 54, 78, 12, 6, 33, ...: a sequential search compares five keys, the tree three
+    // (54, 12, 33); a leaf has no branch, so a node has at most two.
+    void treeNotesCountTheComparisons() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(7);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("three steps here, against five for a sequential search")));
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("at most two branches")));
+    }
+
     void linkedListInsertAndUndo() {
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(6);
