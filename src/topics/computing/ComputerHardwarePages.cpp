@@ -133,7 +133,8 @@ void ComputerHardware::drawKeyParts() {
         if (c == 0) continue;
         const int y = 189 + 12 * r;
         text(145, y, codeText(c), 12);
-        text(300, y, QString::number(c, 16).toUpper(), 9);
+        // Two hexadecimal digits, one for each four bits of the byte beside them.
+        text(300, y, QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper(), 9);
         text(460, y, character(c), 2);
         text(560, y, QString::number(c), 5);
     }

@@ -389,7 +389,8 @@ private slots:
         QTest::keyClick(w->Picture1.data(), Qt::Key_Return);
         QCOMPARE(w->KeyHistory[7], int16_t(13));
         QCOMPARE(w->KeyHistory[6], int16_t(65));
-        QCOMPARE(textAt(w->Picture1, 300, std::nearbyint(row)), QStringLiteral("D"));
+        // 00001101 is two nibbles, 0 and D.
+        QCOMPARE(textAt(w->Picture1, 300, std::nearbyint(row)), QStringLiteral("0D"));
         // A redraw shows the same page; "Clear Screen" leaves the fixed parts and the next key first on the VDU.
         const QStringList before = drawn(w->Picture1);
         w->results();
