@@ -495,8 +495,15 @@ void ComputerProgramming::DrawSelectCase() {
     const double width = pictureWidth();
     const int outputX = std::clamp(int(width - 5 - printedWidth(output, 7, false)), 260, 340);
     text(outputX, 285, output, kMagenta, sizeWithin(output, 7, false, width - 5 - outputX));
-    text(460, 265, QStringLiteral("Example inputs ") + pound + "34000, " + pound + "5000, " + pound + "15000", kGrey,
-         7);
+    // The cases hold whole thousands: a principal such as 9500 falls between them, and the listing adds nothing.
+    if (c.number == 0)
+        text(460, 265,
+             QStringLiteral("Principal / 1000 = ") + values::GeneralText(Principal / 1000) +
+                 QStringLiteral(" matches no case."),
+             kLightRed, 7);
+    else
+        text(460, 265, QStringLiteral("Example inputs ") + pound + "34000, " + pound + "5000, " + pound + "15000",
+             kGrey, 7);
 }
 
 // ---- Page 7 ----

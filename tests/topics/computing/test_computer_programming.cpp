@@ -215,7 +215,9 @@ private slots:
         QTest::newRow("15000") << "15000" << interestLine("15000.00", "1500.00") << "Block 2.";
         QTest::newRow("19000, top of the second") << "19000" << interestLine("19000.00", "1900.00") << "Block 2.";
         QTest::newRow("20000, third case") << "20000" << interestLine("20000.00", "3000.00") << "Block 3.";
+        // Case 0 To 9 and Case 10 To 19 leave 9 < x < 10 and 19 < x < 20 to no case: the page says so.
         QTest::newRow("9500 between the ranges") << "9500" << interestLine("9500.00", ".00") << "";
+        QTest::newRow("19500 between the ranges") << "19500" << interestLine("19500.00", ".00") << "";
         QTest::newRow("0, first case") << "0" << interestLine(".00", ".00") << "Block 1.";
         QTest::newRow("15 digits") << "123456789012345" << interestLine("123456789012345.00", "18518518351851.75")
                                    << "Block 3.";
@@ -237,6 +239,8 @@ private slots:
         for (const picture::DrawOp& op : w->Picture1->drawLog())
             if (op.kind == picture::DrawOp::FilledBox && op.colour == QColor(152, 220, 243)) ++bars;
         QCOMPARE(bars, lit.isEmpty() ? 0 : 1);
+        QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("matches no case.")), lit.isEmpty());
+        QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("Example inputs")), !lit.isEmpty());
     }
 
     void principalEntry() {
