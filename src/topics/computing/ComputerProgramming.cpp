@@ -695,7 +695,8 @@ QStringList ComputerProgramming::exampleTexts() const {
     using values::GeneralText;
     return {
         GeneralText(int(ByteValue)), BooleanValue ? QStringLiteral("True") : QStringLiteral("False"),
-        GeneralText(IntegerValue), GeneralText(LongValue), GeneralText(SingleValue), GeneralText(DoubleValue),
+        // A Single holds about seven significant digits, a Double fifteen.
+        GeneralText(IntegerValue), GeneralText(LongValue), GeneralText(float(SingleValue)), GeneralText(DoubleValue),
         GeneralText(CurrencyValue),
         // The short date in one form, whatever the machine's regional settings.
         DateValue.toString(QStringLiteral("dd/MM/yyyy")), StringValue,

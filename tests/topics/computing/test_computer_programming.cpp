@@ -203,6 +203,11 @@ private slots:
         // A currency is fixed point, four decimals at most, never in exponent form.
         w->CurrencyValue = values::Currency::fromDouble(1234567.8912);
         QCOMPARE(w->exampleTexts()[6], QStringLiteral("1234567.8912"));
+        // Single precision keeps seven significant digits; double precision fifteen.
+        w->SingleValue = 2.51202818155289e38;
+        QCOMPARE(w->exampleTexts()[4], QStringLiteral("2.512028E+38"));
+        w->DoubleValue = 1.585656478405e308;
+        QCOMPARE(w->exampleTexts()[5], QStringLiteral("1.585656478405E+308"));
     }
 
     void selectCase_data() {
