@@ -170,7 +170,8 @@ void BinaryNumbers::DrawDecimalToBinary() {
     const int fractionEnd = textEnd(X3 + 10, y - 12, QStringLiteral("Fractional Part = "), 0, 8, false);
     text(fractionEnd + 10, y - 12, QStringLiteral("0.") + Bf, 0, 8);
     text(X3 + 10, y, QStringLiteral("(Read top to bottom)"), 0, 8);
-    text(X2 + 5, 295, QStringLiteral(".") + Bf, 4, 10, true);
+    // The fraction follows the integer digits directly, as one number.
+    text(X2, 295, QStringLiteral(".") + Bf, 4, 10, true);
 }
 
 // ---- Pages 4 and 6: decimal to octal and hexadecimal through bit groups ----

@@ -306,6 +306,15 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // 11001.011110101110 is one number: the fraction's digits follow the integer's with no gap.
+    void decimalToBinaryResultReadsAsOneNumber() {
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(2);
+        const QStringList findings = pagedump::nearFindings(w->Picture1);
+        QVERIFY2(findings.contains(QStringLiteral("near: Binary Equivalent = 11001 | .011110101110")),
+                 qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void fractionRowsStopAtTheFoot() {
         testsupport::ShellFixture fx(true);
         BinaryNumbers* w = open(2);
