@@ -419,7 +419,7 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
         y += 5;
         boxText(10, y, QStringLiteral("Integer part = ") + sc(Si));
         if (parts.hasPoint) boxText(10, y += 15, QStringLiteral("Fractional part = 0") + T.mid(1));
-        boxText(10, y + 15, QStringLiteral("Decimal = ") + sc(Si) + T);
+        boxText(10, y + 15, QStringLiteral("Decimal = ") + sc(Si) + T.trimmed());
         return;
     }
     boxText(5, 20, QStringLiteral("n = "));
@@ -460,7 +460,7 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
                 p.fractionValueText(weight * p.boxFractionDigit(d)) + QStringLiteral(" + "));
     }
     boxText(10, p.fractionalPartRow, QStringLiteral("Fractional part = 0") + T.mid(1));
-    boxText(10, p.decimalRow, QStringLiteral("Decimal = ") + sc(Si) + T);
+    boxText(10, p.decimalRow, QStringLiteral("Decimal = ") + sc(Si) + T.trimmed());
 }
 
 namespace {

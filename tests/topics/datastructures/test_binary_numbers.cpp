@@ -110,6 +110,7 @@ private slots:
         QVERIFY2(shell::TheoryText1.contains(QStringLiteral("1, 2, 4, 8 ... 128")), qPrintable(shell::TheoryText1));
     }
 
+    // The decimal line joins the integer and fraction parts into one number (13.625, not "13 .625").
     void calculationsBox_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("texts");
@@ -121,14 +122,14 @@ private slots:
                                                     "-1",
                                                     "-3",
                                                     "Fractional part = 0.625",
-                                                    "Decimal =  13 .625"};
-        QTest::newRow("octal") << 5 << QStringList{"Octal position Weighting = 8", "64", "Decimal =  87 .658203125"};
+                                                    "Decimal =  13.625"};
+        QTest::newRow("octal") << 5 << QStringList{"Octal position Weighting = 8", "64", "Decimal =  87.658203125"};
         QTest::newRow("hexadecimal") << 7 << QStringList{"Hexadecimal position Weighting = 16",
                                                          "4096",
                                                          "40960 +",
                                                          "3 +",
                                                          "Integer part =  43555",
-                                                         "Decimal =  43555 .0859375"};
+                                                         "Decimal =  43555.0859375"};
     }
     void calculationsBox() {
         QFETCH(int, page);
@@ -145,10 +146,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("six digits and a fraction")
             << "FFFFFF.8" << QStringList{"= 15728640", "= 983040", "= .5", "Integer part =  16777215",
-                                         "Fractional part = 0.5", "Decimal =  16777215 .5"};
+                                         "Fractional part = 0.5", "Decimal =  16777215.5"};
         QTest::newRow("eleven digits and three fraction digits")
             << "ABCDEF12345.123" << QStringList{"= 10995116277760", "= 755914244096", "= .000732421875",
-                                                "Decimal =  11806310474565 .071044921875"};
+                                                "Decimal =  11806310474565.071044921875"};
         QTest::newRow("fifteen digits") << "ABCDEF123456789"
                                         << QStringList{"= 7.20575940379279E+17", "= 9", "Integer part =  7.73738363261118E+17"};
     }
