@@ -316,6 +316,7 @@ struct BinaryNumbers::ToDecimal {
     int integerPartRow, fractionalPartRow, decimalRow;
     // Past this many integer digits the columns no longer fit the box: the box lists one digit a line instead.
     int listPast = 1000;
+    int boxHeight = 247;  // the calculations box's height as the page opens it
 };
 
 void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
@@ -382,10 +383,20 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
         text(X, resultY, T, 1, 10, true);
     }
 
+    // The columns fit the box only so far, and a weight below 0.0001 has an exponent text that no column can hold
+    // without cutting it into another number: past either, the box lists one digit a line with values in full.
+    constexpr int kBoxWidth = 449;
+    const int lastColumn = li * p.integerPitch + 30 + lf * p.fractionPitch;
+    const bool exponentWeights = lf > 0 && std::pow(double(p.base), -lf) < 0.0001;
+    const bool listed = li > p.listPast || lastColumn + 35 > kBoxWidth || exponentWeights;
+    // A long list grows the box down to its last line.
+    const int listLines = li + (parts.hasPoint ? 1 + lf : 0);
+    const int listEnd = 55 + 11 * listLines + 5 + (parts.hasPoint ? 15 : 0) + 15 + 15;
+    setCalcboxHeight(*this, listed ? std::max(p.boxHeight, listEnd) : p.boxHeight);
     beginCalculation(*this);
     auto boxText = [](int x, int y, const QString& s) { return text(x, y, s, 9, 8); };
     const QString base = QString::fromUtf8(p.baseText);
-    if (li > p.listPast) {
+    if (listed) {
         // Each digit times its weight, every digit of the weighted value in full.
         const int weightingEnd = 5 + boxText(5, 20, QString::fromUtf8(p.weightingLabel));
         boxText(weightingEnd + 2, 17, QStringLiteral("n"));
@@ -413,7 +424,7 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
             for (int j = 1; j <= lf; ++j) {
                 const QChar d = F[j - 1];
                 const double weighted = std::pow(double(p.base), -j) * p.boxFractionDigit(d);
-                digitLine(-j, d, p.fractionValueText(weighted));
+                digitLine(-j, d, values::PlainText(weighted));
             }
         }
         y += 5;
@@ -577,7 +588,8 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
                                 .integerPartRow = 240,
                                 .fractionalPartRow = 220,
                                 .decimalRow = 260,
-                                .listPast = 5};
+                                .listPast = 5,
+                                .boxHeight = 300};
     captionPage();
     // A longer number is itself cut, and later redraws use the cut text.
     if (HexNumberText.size() > 15) HexNumberText = HexNumberText.left(15);

@@ -141,23 +141,39 @@ private slots:
 
     // A hexadecimal entry past five integer digits is listed a digit a line, every weighted value in full and
     // inside the box.
-    void longHexadecimalEntriesListedInFull_data() {
+    // Entries whose columns would pass the box's edge, or whose weights fall below 0.0001 (an exponent text a
+    // column would cut into another number: 8^-5 = 3.0517578125E-05 shown as "3.051"), are listed a digit a line
+    // with every value in full, in a box tall enough for the last line.
+    void longEntriesListedInFull_data() {
+        QTest::addColumn<int>("page");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("six digits and a fraction")
-            << "FFFFFF.8" << QStringList{"= 15728640", "= 983040", "= .5", "Integer part =  16777215",
-                                         "Fractional part = 0.5", "Decimal =  16777215.5"};
-        QTest::newRow("eleven digits and three fraction digits")
-            << "ABCDEF12345.123" << QStringList{"= 10995116277760", "= 755914244096", "= .000732421875",
-                                                "Decimal =  11806310474565.071044921875"};
-        QTest::newRow("fifteen digits") << "ABCDEF123456789"
-                                        << QStringList{"= 7.20575940379279E+17", "= 9", "Integer part =  7.73738363261118E+17"};
+        QTest::newRow("hex six digits and a fraction")
+            << 7 << "FFFFFF.8" << QStringList{"= 15728640", "= 983040", "= .5", "Integer part =  16777215",
+                                              "Fractional part = 0.5", "Decimal =  16777215.5"};
+        QTest::newRow("hex eleven digits and three fraction digits")
+            << 7 << "ABCDEF12345.123" << QStringList{"= 10995116277760", "= 755914244096", "= .000732421875",
+                                                     "Decimal =  11806310474565.071044921875"};
+        QTest::newRow("hex fifteen digits") << 7 << "ABCDEF123456789"
+                                            << QStringList{"= 7.20575940379279E+17", "= 9",
+                                                           "Integer part =  7.73738363261118E+17"};
+        QTest::newRow("hex five and five") << 7 << "FFFFF.FFFFF"
+                                           << QStringList{"= 983040", "= 1.43051147460938E-05",
+                                                          "Decimal =  1048575.999999046325684"};
+        QTest::newRow("octal seven fraction digits, 7 x 8^-7")
+            << 5 << "1.7777777" << QStringList{"= 2.6702880859375E-05", "= 3.33786010742188E-06",
+                                                "Decimal =  1.999999523162842"};
+        QTest::newRow("octal nine digits") << 5 << "777777.777"
+                                           << QStringList{"= 229376", "= .013671875", "Decimal =  262143.998046875"};
+        QTest::newRow("binary eight fraction digits") << 3 << "111.11111111"
+                                                      << QStringList{"= .00390625", "Decimal =  7.99609375"};
     }
-    void longHexadecimalEntriesListedInFull() {
+    void longEntriesListedInFull() {
+        QFETCH(int, page);
         QFETCH(QString, entry);
         QFETCH(QStringList, texts);
         testsupport::ShellFixture fx(true);
-        BinaryNumbers* w = open(7);
+        BinaryNumbers* w = open(page);
         QVERIFY(pagecheck::typeValue(w, 0, entry));
         VERIFY_SHOWS_ALL(calculations(w), texts);
         auto* box = const_cast<picture::PictureBox*>(calculations(w));
