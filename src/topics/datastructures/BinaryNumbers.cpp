@@ -156,7 +156,8 @@ QString BinaryNumbers::labelOf(int page) const {
         case kSimpleBinaryPage:
             return values::EightBitText(vb::checkedInt32(vb::Val(SimpleBinaryText)));
         case kBinaryPage:
-            return values::MixedBinaryText(MixedBinaryDigits);
+            // Every digit the entry holds: cutting the text from the left would drop the most significant ones.
+            return MixedBinaryDigits;
         case kOctalPage:
             return OctalDigits + QStringLiteral("o");
         case kHexPage:

@@ -516,7 +516,7 @@ void BinaryNumbers::DrawBinaryToDecimal() {
                                    .fractionalPartRow = 180,
                                    .decimalRow = 220};
     captionPage();
-    const QString S = values::MixedBinaryText(MixedBinaryDigits);
+    const QString& S = MixedBinaryDigits;
     text(250, 50, QStringLiteral("Binary Number = ") + S.left(15), 6, 10, true);
     drawToDecimal(kBinary, S);
 }

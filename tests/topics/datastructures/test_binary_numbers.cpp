@@ -167,6 +167,8 @@ private slots:
                                            << QStringList{"= 229376", "= .013671875", "Decimal =  262143.998046875"};
         QTest::newRow("binary eight fraction digits") << 3 << "111.11111111"
                                                       << QStringList{"= .00390625", "Decimal =  7.99609375"};
+        QTest::newRow("binary thirteen fraction digits")
+            << 3 << "1.1111111111111" << QStringList{"= .0001220703125", "Decimal =  1.9998779296875"};
     }
     void longEntriesListedInFull() {
         QFETCH(int, page);
@@ -239,6 +241,10 @@ private slots:
         QTest::newRow("octal of nine digits")
             << 5 << "777777.777" << QStringList{"Octal Number = 777777.777", "Added =  262143", "Added =  .998046875"};
         // Every fraction digit has its weight: 1.2345h = 1 + 2/16 + 3/256 + 4/4096 + 5/65536.
+        // Fifteen characters, all kept: cutting from the left gave 101.1011011011 (5.71) for 13.7138671875.
+        QTest::newRow("binary of fifteen characters keeps its leading digits")
+            << 3 << "1101.1011011011"
+            << QStringList{"Binary Number = 1101.1011011011", "Added =  13", "Added =  .7138671875"};
         QTest::newRow("hex fraction of four digits worked in full")
             << 7 << "1.2345" << QStringList{".2345", "Added =  1", "Added =  .137771606445312"};
         QTest::newRow("hex five fraction digits, 1 - 16^-5")
