@@ -345,7 +345,7 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
     int X = 0;
     // A long hexadecimal number's rows reach down past the result's place: the result then goes below them.
     const int lowestSum = parts.hasPoint ? p.fractionSum(li, lf).y() : added.y();
-    const int resultY = p.base == 16 ? std::max(200, lowestSum + 25) : 280;
+    const int resultY = p.base == 16 ? std::max(200, lowestSum + 25) : std::max(280, lowestSum + 20);
     if (p.base == 16) {
         // Far enough left that a fifteen-digit result ends before the digit table.
         const int labelEnd = textEnd(20, resultY, QStringLiteral("Decimal Equivalent = "), 8, 10, true);

@@ -318,6 +318,27 @@ private slots:
             QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // A long binary or octal fraction's rows reach past the result's usual place: the result then goes below them.
+    void longFractionRowsClearTheResult_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("fraction");
+        QTest::newRow("octal, thirteen fraction digits") << 5 << "1.7777777777777" << ".999999999998181";
+        QTest::newRow("binary, thirteen fraction digits") << 3 << "1.1111111111111" << ".9998779296875";
+    }
+    void longFractionRowsClearTheResult() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, fraction);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(page);
+        QVERIFY(pagecheck::typeValue(w, 0, entry));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Decimal Equivalent =  1", fraction}));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "overlap:", "below:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void choosingAPageRestoresItsDefault() {
         testsupport::ShellFixture fx(true);
         BinaryNumbers* w = open(3);
