@@ -223,8 +223,10 @@ void BinaryNumbers::drawByGroups(const ByGroups& p) {
     text(50, 230, QString::fromUtf8(p.resultLabel) + integer.digits, p.resultColour, 10, true);
     if (!parts.hasPoint) return;
     const QString F = QStringLiteral(".") + parts.fraction;
-    // Three bits for each character of the fraction text, its point included, on both pages.
-    const QString Bf = fractionDigits(double(vb::Val(F)), 3 * int(F.size()));
+    // Three bits for each character of the fraction text, its point included, made up to whole groups: zeros
+    // padded after a cut expansion would make the last digit wrong (0.48 is 0.7AE..h, not 0.7A8).
+    const int groupedBits = (3 * int(F.size()) + p.size - 1) / p.size * p.size;
+    const QString Bf = fractionDigits(double(vb::Val(F)), groupedBits);
     text(20, 120, QString::fromUtf8(p.fractionBitsLabel) + Bf, 5, 8, true);
     const BitGroups fraction = fractionGroups(Bf, p.size, NibbleTable);
     const QString Ft = p.trimFractionGroups ? fraction.groups.mid(1) : fraction.groups;

@@ -279,6 +279,11 @@ private slots:
                                                    "Hexadecimal (fractional part) = 0.A",
                                                    "Hexadecimal Equivalent = C.A"};
         QTest::newRow("hex whole") << 6 << "1000" << QStringList{"Hexadecimal Equivalent = 3E8"};
+        // Every digit shown is a digit of the expansion: 0.48 = 0.7AE147..h, 0.99 = 0.FD70A3..h, 0.1 = 0.1999..h.
+        QTest::newRow("hex 25.48 to whole groups")
+            << 6 << "25.48" << QStringList{"Fractional Binary = 0.011110101110", "Hexadecimal Equivalent = 19.7AE"};
+        QTest::newRow("hex 999.99 to whole groups") << 6 << "999.99" << QStringList{"Hexadecimal Equivalent = 3E7.FD7"};
+        QTest::newRow("hex 0.1 to whole groups") << 6 << "0.1" << QStringList{"Hexadecimal Equivalent = 0.19"};
         QTest::newRow("hex zero") << 6 << "0"
                                   << QStringList{"Integer Hex Groups =  0000", "Hexadecimal Equivalent = 0"};
     }
