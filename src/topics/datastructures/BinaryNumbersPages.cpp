@@ -36,6 +36,19 @@ int textEnd(int x, int y, const QString& s, int colour, int size, bool bold) {
     return x + text(x, y, s, colour, size, bold);
 }
 
+// The largest size from size down at which a bold line fits into room units, so that a long bit string ends
+// before the digit table beside it.
+int boldSizeWithin(const QString& s, int size, double room) {
+    for (;; --size) {
+        double width = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), true);
+            width = drawing::textWidth(s);
+        });
+        if (size <= 6 || width <= room) return size;
+    }
+}
+
 // The width the sum row's bold text takes, as the print primitive measures it.
 int termWidth(const QString& term) {
     int width = 0;
@@ -230,10 +243,12 @@ void BinaryNumbers::drawByGroups(const ByGroups& p) {
     text(20, 120, QString::fromUtf8(p.fractionBitsLabel) + Bf, 5, 8, true);
     const BitGroups fraction = fractionGroups(Bf, p.size, NibbleTable);
     const QString Ft = p.trimFractionGroups ? fraction.groups.mid(1) : fraction.groups;
-    text(20, 140, QString::fromUtf8(p.fractionGroupsLabel) + Ft, 0, 8, true);
+    const double room = p.decimalX - 15 - 20;
+    const QString groupsLine = QString::fromUtf8(p.fractionGroupsLabel) + Ft;
+    text(20, 140, groupsLine, 0, boldSizeWithin(groupsLine, 8, room), true);
     text(20, 160, QString::fromUtf8(p.fractionDigitsLabel) + fraction.digits, p.fractionDigitsColour, 8, true);
-    text(20, 180, QString::fromUtf8(p.stringLabel) + integer.groups + QStringLiteral(".") + Ft, p.stringColour, 8,
-         true);
+    const QString stringLine = QString::fromUtf8(p.stringLabel) + integer.groups + QStringLiteral(".") + Ft;
+    text(20, 180, stringLine, p.stringColour, boldSizeWithin(stringLine, 8, room), true);
     text(50, 230, QString::fromUtf8(p.resultLabel) + integer.digits + QStringLiteral(".") + fraction.digits,
          p.resultColour, 10, true);
 }

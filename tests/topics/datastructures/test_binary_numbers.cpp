@@ -344,6 +344,25 @@ private slots:
             QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // The longest decimal entry's bit strings end before the digit table beside them.
+    void longestGroupsClearTheTable_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("octal") << 4 << "Octal Equivalent = 1747.077153350";
+        QTest::newRow("hexadecimal") << 6 << "Hexadecimal Equivalent = 3E7.1F9ADD1";
+    }
+    void longestGroupsClearTheTable() {
+        QFETCH(int, page);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(page);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("999.12345678")));
+        VERIFY_SHOWS(w->Picture1, result);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "overlap:", "below:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void choosingAPageRestoresItsDefault() {
         testsupport::ShellFixture fx(true);
         BinaryNumbers* w = open(3);
