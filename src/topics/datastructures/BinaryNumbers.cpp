@@ -106,7 +106,8 @@ const TheoryNotes kNotes[] = {
      "Enter 111.11111111 to see the fractional weights; otherwise keep the fraction to four digits."},
     {"Octal numbers have the base eight, with the digits 0 to 7. The integer and fractional parts are converted to "
      "binary separately.",
-     "Zeros are added on the most significant side to make groups of three binary digits.",
+     "Zeros are added to make groups of three binary digits: on the most significant side (the left) of the "
+     "integer part, and after the last digit (on the right) of the fraction.",
      "Each group is looked up in the table. Octal is more compact than binary, but it is used mainly in specialist "
      "work.",
      nullptr},

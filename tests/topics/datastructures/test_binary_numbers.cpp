@@ -110,6 +110,15 @@ private slots:
         QVERIFY2(shell::TheoryText1.contains(QStringLiteral("1, 2, 4, 8 ... 128")), qPrintable(shell::TheoryText1));
     }
 
+    // The fraction's groups are filled on the right: .1 becomes 100, not 001.
+    void octalNoteFillsTheFractionOnTheRight() {
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(4);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText2.contains(QStringLiteral("after the last digit (on the right) of the fraction")),
+                 qPrintable(shell::TheoryText2));
+    }
+
     // The decimal line joins the integer and fraction parts into one number (13.625, not "13 .625").
     void calculationsBox_data() {
         QTest::addColumn<int>("page");
