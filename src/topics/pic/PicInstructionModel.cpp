@@ -90,14 +90,7 @@ void setZero(ByteRegisters& m, int r) {
     m.StatusZ = bitText(((r % 256) + 256) % 256 == 0);
 }
 
-// The logic instructions clear C and DC.
-void logic(ByteRegisters& m, int r) {
-    m.StatusC = m.StatusDC = bitText(false);
-    setZero(m, r);
-    storeResult(m, r);
-}
-
-// The instructions of one operand that set only Z.
+// The logic instructions and the one-operand arithmetic set only Z; C and DC keep their values.
 void zeroOnly(ByteRegisters& m, int r) {
     setZero(m, r);
     storeResult(m, r);
@@ -127,7 +120,7 @@ constexpr ByteExecutor kByteExecutors[ByteInstructionCount] = {
         setZero(m, w + f);
         storeResult(m, w + f);
     },
-    /* ANDWF */ [](ByteRegisters& m, int f, int w) { logic(m, w & f); },
+    /* ANDWF */ [](ByteRegisters& m, int f, int w) { zeroOnly(m, w & f); },
     /* CLRF */
     [](ByteRegisters& m, int, int) {
         m.StatusZ = bitText(true);
@@ -140,10 +133,11 @@ constexpr ByteExecutor kByteExecutors[ByteInstructionCount] = {
     },
     /* COMF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, 255 - f); },
     /* DECF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f - 1); },
-    /* DECFSZ */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f - 1); },
+    /* DECFSZ: the skip is the only sign of zero; no status bit changes */
+    [](ByteRegisters& m, int f, int) { storeResult(m, f - 1); },
     /* INCF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f + 1); },
-    /* INCFSZ */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f + 1); },
-    /* IORWF */ [](ByteRegisters& m, int f, int w) { logic(m, w | f); },
+    /* INCFSZ */ [](ByteRegisters& m, int f, int) { storeResult(m, f + 1); },
+    /* IORWF */ [](ByteRegisters& m, int f, int w) { zeroOnly(m, w | f); },
     /* MOVF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f); },
     /* MOVWF */ [](ByteRegisters& m, int, int w) { storeResult(m, w); },
     /* NOP */ [](ByteRegisters&, int, int) {},
@@ -162,7 +156,7 @@ constexpr ByteExecutor kByteExecutors[ByteInstructionCount] = {
         m.ResultBits = byteBits(storedByte(r));
         storeResult(m, r);
     },
-    /* XORWF */ [](ByteRegisters& m, int f, int w) { logic(m, w ^ f); },
+    /* XORWF */ [](ByteRegisters& m, int f, int w) { zeroOnly(m, w ^ f); },
 };
 
 }  // namespace

@@ -43,11 +43,11 @@ private slots:
                                                << "0" << 0 << "7 "
                                                << "14"
                                                << "010" << kept;
-        QTest::newRow("ANDWF example") << int(ANDWF) << "C2"
-                                       << "17"
-                                       << "1" << 1 << "02"
-                                       << "17"
-                                       << "000" << kept;
+        QTest::newRow("ANDWF example, C kept") << int(ANDWF) << "C2"
+                                               << "17"
+                                               << "1" << 1 << "02"
+                                               << "17"
+                                               << "100" << kept;
         QTest::newRow("CLRF with d = 0 clears f") << int(CLRF) << "5A"
                                                   << "33"
                                                   << "1" << 0 << "00"
@@ -73,26 +73,26 @@ private slots:
                                                   << "1" << 1 << "FF"
                                                   << "0D"
                                                   << "100" << kept;
-        QTest::newRow("DECFSZ to zero") << int(DECFSZ) << "01"
-                                        << "0D"
-                                        << "0" << 1 << "00"
-                                        << "0D"
-                                        << "001" << kept;
+        QTest::newRow("DECFSZ to zero skips, Z not affected") << int(DECFSZ) << "01"
+                                                              << "0D"
+                                                              << "0" << 1 << "00"
+                                                              << "0D"
+                                                              << "000" << kept;
         QTest::newRow("INCF of FF wraps") << int(INCF) << "FF"
                                           << "0D"
                                           << "0" << 1 << "00"
                                           << "0D"
                                           << "001" << kept;
-        QTest::newRow("INCFSZ into W") << int(INCFSZ) << "FF"
-                                       << "0D"
-                                       << "0" << 0 << "FF"
-                                       << "00"
-                                       << "001" << kept;
-        QTest::newRow("IORWF") << int(IORWF) << "0F"
-                               << "F0"
-                               << "1" << 0 << "0F"
-                               << "FF"
-                               << "000" << kept;
+        QTest::newRow("INCFSZ into W, Z not affected") << int(INCFSZ) << "FF"
+                                                       << "0D"
+                                                       << "0" << 0 << "FF"
+                                                       << "00"
+                                                       << "000" << kept;
+        QTest::newRow("IORWF, C kept") << int(IORWF) << "0F"
+                                       << "F0"
+                                       << "1" << 0 << "0F"
+                                       << "FF"
+                                       << "100" << kept;
         QTest::newRow("MOVF tests zero") << int(MOVF) << "00"
                                          << "0D"
                                          << "0" << 1 << "00"
@@ -153,11 +153,16 @@ private slots:
                                                << "0D"
                                                << "000"
                                                << "01010000";
-        QTest::newRow("XORWF") << int(XORWF) << "2F"
-                               << "6F"
-                               << "1" << 1 << "40"
-                               << "6F"
-                               << "000" << kept;
+        QTest::newRow("XORWF, C kept") << int(XORWF) << "2F"
+                                       << "6F"
+                                       << "1" << 1 << "40"
+                                       << "6F"
+                                       << "100" << kept;
+        QTest::newRow("XORWF to zero sets Z, C kept") << int(XORWF) << "A5"
+                                                      << "A5"
+                                                      << "1" << 0 << "A5"
+                                                      << "00"
+                                                      << "101" << kept;
     }
     void byteExecutors() {
         QFETCH(int, instruction);
