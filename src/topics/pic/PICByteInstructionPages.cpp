@@ -25,7 +25,7 @@ enum class Diagram {
 };
 
 // The bottom line of the operation unit.
-enum class UnitBottom { WBits, Blank, Complement, ResultBits };
+enum class UnitBottom { WBits, Blank, Complement, Swapped };
 
 struct BytePage {
     const char* syntax;
@@ -34,12 +34,14 @@ struct BytePage {
     Diagram diagram;
     // The boxes of the live model; none where the page has none.
     std::optional<QPoint> dBitBox = QPoint(350, 70);
+    // The d the encoding fixes (CLRF 1, CLRW 0); the d button's value elsewhere.
+    std::optional<int> fixedD = std::nullopt;
     std::optional<QPoint> wValueBox = QPoint(120, 140);
     int wValueDx = 40;
     bool wValueAfterDescription = false;
     bool registerPanel = true;
     std::optional<QPoint> statusBox = QPoint(300, 140);
-    bool zeroOnly = true;
+    StatusShown status = StatusShown::Zero;
     // The operation box and the diagram colour k of its title, inputs, path and label.
     int fill = 0;
     int outline = 0;
@@ -92,7 +94,7 @@ std::vector<ExampleLine> skipExample(const char* program, const char* count) {
             {260, "if CNT = 0,"},
             {275, "PC = addr CONTINUE"},
             {290, "if CNT <> 0,"},
-            {305, "PC = addr Here + 1 "}};
+            {305, "PC = addr HERE + 1"}};
 }
 
 // DECFSZ and INCFSZ: the skip-if-zero pages share their layout, their description's tail and their example's
@@ -121,10 +123,10 @@ BytePage skipPage(const char* syntax, const char* opcode, const char* firstLine,
             .example = skipExample(program, count)};
 }
 
-std::vector<ExampleLine> rotateExample(const char* program, const char* result) {
+std::vector<ExampleLine> rotateExample(const char* program, const char* result, const char* carry) {
     return {{180, "Example"},          {200, program}, {215, "Before Instruction"},
             {230, "REG1 = 1110 0110"}, {245, "C = 0"}, {260, "After Instruction"},
-            {275, "REG1 = 1110 0110"}, {290, result},  {305, "C = 1"}};
+            {275, "REG1 = 1110 0110"}, {290, result},  {305, carry}};
 }
 
 // Pages 1 to 18.
@@ -135,7 +137,7 @@ const std::vector<BytePage>& bytePages() {
          .encoding = {"0111", "dfff", "ffff"},
          .description = {"Add the contents of the W register to register f.", kToW, kToF},
          .diagram = Diagram::TwoOperands,
-         .zeroOnly = false,
+         .status = StatusShown::CarryDigitCarryZero,
          .fill = Rgb(25, 126, 33),
          .outline = 10,
          .k = 10,
@@ -144,7 +146,7 @@ const std::vector<BytePage>& bytePages() {
          .example = example("ADDWF     FSR,   0", "W = 17h", "FSR = C2h", "W = D9h", "FSR = C2h")},
         {.syntax = "ANDWF  f,d",
          .encoding = {"0101", "dfff", "ffff"},
-         .description = {"AND the contents of the W register to register f.", kToW, kToF},
+         .description = {"AND the contents of the W register with register f.", kToW, kToF},
          .diagram = Diagram::TwoOperands,
          .wValueDx = 50,
          .fill = Rgb(125, 126, 133),
@@ -159,6 +161,7 @@ const std::vector<BytePage>& bytePages() {
          .description = {"The contents of register f are", "cleared and the Z bit in the ", "status register is set."},
          .diagram = Diagram::ClearF,
          .dBitBox = QPoint(150, 110),
+         .fixedD = 1,
          .wValueBox = std::nullopt,
          .statusBox = QPoint(250, 100),
          .fill = Rgb(25, 26, 233),
@@ -172,6 +175,7 @@ const std::vector<BytePage>& bytePages() {
          .description = {"W register is cleared. Zero bit", "(Z) is set."},
          .diagram = Diagram::ClearW,
          .dBitBox = QPoint(150, 120),
+         .fixedD = 0,
          .wValueBox = QPoint(400, 120),
          .wValueAfterDescription = true,
          .registerPanel = false,
@@ -231,7 +235,7 @@ const std::vector<BytePage>& bytePages() {
                  Rgb(115, 163, 179), "INCREMENT", "HERE     INCFSZ     CNT,   1", "CNT = CNT + 1"),
         {.syntax = "IORWF  f,d",
          .encoding = {"0100", "dfff", "ffff"},
-         .description = {"Inclusive OR the W register to register f.", kToW, kToF},
+         .description = {"Inclusive OR the W register with register f.", kToW, kToF},
          .diagram = Diagram::TwoOperands,
          .fill = Rgb(241, 27, 113),
          .outline = 14,
@@ -285,14 +289,14 @@ const std::vector<BytePage>& bytePages() {
          .unitText = 11,
          .unitMiddle = "NOP",
          .destinationPath = false,
-         .example = example("NOP", "PORTA = OCh", "W = 22h", "PORTA = OCh", "W = 22h")},
+         .example = example("NOP", "PORTA = 0Ch", "W = 22h", "PORTA = 0Ch", "W = 22h")},
         {.syntax = "RLF  f,d",
          .encoding = {"1101", "dfff", "ffff"},
          .description = {"Contents of the f register are rotated one bit to the left",
                          "through the Carry Flag. If d is 0 the result is placed in",
                          "W register. If d is 1 the result is stored in register f."},
          .diagram = Diagram::Rotate,
-         .zeroOnly = false,
+         .status = StatusShown::Carry,
          .fill = Rgb(168, 44, 2),
          .outline = 5,
          .k = 10,
@@ -301,7 +305,7 @@ const std::vector<BytePage>& bytePages() {
          .unitFill = 4,
          .unitMiddle = "RLF",
          .labelToW = 305,
-         .example = rotateExample("RLF     REG1,   0", "W = 1100 1100")},
+         .example = rotateExample("RLF     REG1,   0", "W = 1100 1100", "C = 1")},
         {.syntax = "RRF  f,d",
          .encoding = {"1100", "dfff", "ffff"},
          .description = {"The contents of the f register are rotated one bit to the right",
@@ -309,7 +313,7 @@ const std::vector<BytePage>& bytePages() {
                          "W register. If d is 1 the result is stored back in register f."},
          .diagram = Diagram::Rotate,
          .dBitBox = QPoint(370, 70),
-         .zeroOnly = false,
+         .status = StatusShown::Carry,
          .fill = Rgb(121, 149, 23),
          .outline = 1,
          .k = 1,
@@ -318,12 +322,12 @@ const std::vector<BytePage>& bytePages() {
          .unitFill = 3,
          .unitMiddle = "RRF",
          .labelToW = 305,
-         .example = rotateExample("RRF     REG1,   0", "W = 0111 0011")},
+         .example = rotateExample("RRF     REG1,   0", "W = 0111 0011", "C = 0")},
         {.syntax = "SUBWF  f,d",
          .encoding = {"0010", "dfff", "ffff"},
          .description = {"Subtract (2's complement method) W register from f.", kToW, kToF},
          .diagram = Diagram::TwoOperands,
-         .zeroOnly = false,
+         .status = StatusShown::CarryDigitCarryZero,
          .fill = Rgb(241, 220, 69),
          .outline = 9,
          .k = 9,
@@ -331,7 +335,7 @@ const std::vector<BytePage>& bytePages() {
          .unitText = 11,
          .unitMiddle = "SUB",
          .example = {{125, "Example"},
-                     {145, "SUBWF     REG,  1"},
+                     {145, "SUBWF     REG1,  1"},
                      {160, "Before Instruction"},
                      {175, "REG1 = 03h"},
                      {190, "W = 02h"},
@@ -353,13 +357,12 @@ const std::vector<BytePage>& bytePages() {
          .k = 4,
          .unitFill = 5,
          .unitMiddle = "SWAP",
-         .unitBottom = UnitBottom::ResultBits,
+         .unitBottom = UnitBottom::Swapped,
          .example = example("SWAPF     REG1,   0", "REG1 = A5h", nullptr, "REG1 = A5h", "W = 5Ah")},
         {.syntax = "XORWF  f,d",
          .encoding = {"0110", "dfff", "ffff"},
-         .description = {"Exclusive OR the contents of the W register to register f.", kToW, kToF},
+         .description = {"Exclusive OR the contents of the W register with register f.", kToW, kToF},
          .diagram = Diagram::TwoOperands,
-         .zeroOnly = false,
          .fill = Rgb(102, 72, 144),
          .outline = 1,
          .k = 11,
@@ -391,16 +394,22 @@ void unit(const BytePage& d, const QString& top, const QString& middle, const QS
     kit::draw([&] { drawing::RegisterBitBox(d.unit.x(), d.unit.y(), d.unitFill, d.unitText, top, middle, bottom); });
 }
 
-QString unitBottom(const BytePage& d, const ByteRegisters& m) {
+// The f the unit works on: after an EXECUTE on this page the operand it used, since d = 1 has replaced it.
+QString operandF(const ByteRegisters& m, int page) {
+    return m.OperandsOf == page ? m.OperandF : m.selected();
+}
+
+QString unitBottom(const BytePage& d, const ByteRegisters& m, const QString& f) {
+    const int value = values::HexValue(f);
     switch (d.unitBottom) {
         case UnitBottom::WBits:
             return byteBits(m.WRegister);
         case UnitBottom::Blank:
             return QStringLiteral(" ");
         case UnitBottom::Complement:
-            return values::BinaryText(QString::number(255 - m.selectedValue()), 8);
-        case UnitBottom::ResultBits:
-            return m.ResultBits;
+            return byteBits(storedByte(255 - value));
+        case UnitBottom::Swapped:
+            return byteBits(storedByte(16 * (value % 16) + value / 16));
     }
     return {};
 }
@@ -442,26 +451,29 @@ void twoOperandDiagram(const BytePage& d, const ByteRegisters& m, int page) {
     wInput(d);
     fBox(d, m);
     const bool executed = m.OperandsOf == page;
-    unit(d, byteBits(executed ? m.OperandF : m.selected()), QString::fromUtf8(d.unitMiddle),
-         executed && d.unitBottom == UnitBottom::WBits ? byteBits(m.OperandW) : unitBottom(d, m));
+    const QString f = operandF(m, page);
+    unit(d, byteBits(f), QString::fromUtf8(d.unitMiddle),
+         executed && d.unitBottom == UnitBottom::WBits ? byteBits(m.OperandW) : unitBottom(d, m, f));
     wBox(d, m);
     if (d.destinationPath) destinationPath(d, m.DestinationBit);
 }
 
-void moveWDiagram(const BytePage& d, const ByteRegisters& m) {
+void moveWDiagram(const BytePage& d, const ByteRegisters& m, int page) {
     // The upper arrow points from the unit into f.
     kit::line(0, double(d.fBox.x() + 20), 240, 100, 0, d.k);
     kit::arrowLeft(215, 240, d.k, 7);
     wInput(d);
     fBox(d, m);
-    unit(d, byteBits(m.selected()), QString::fromUtf8(d.unitMiddle), unitBottom(d, m));
+    const QString f = operandF(m, page);
+    unit(d, byteBits(f), QString::fromUtf8(d.unitMiddle), unitBottom(d, m, f));
     wBox(d, m);
 }
 
-void oneOperandDiagram(const BytePage& d, const ByteRegisters& m) {
+void oneOperandDiagram(const BytePage& d, const ByteRegisters& m, int page) {
     fInput(d);
     fBox(d, m);
-    unit(d, byteBits(m.selected()), QString::fromUtf8(d.unitMiddle), unitBottom(d, m));
+    const QString f = operandF(m, page);
+    unit(d, byteBits(f), QString::fromUtf8(d.unitMiddle), unitBottom(d, m, f));
     wBox(d, m);
     destinationPath(d, m.DestinationBit);
 }
@@ -504,7 +516,7 @@ void PICByteInstructions::drawInstructionPage(int page) {
     captionPage();
     drawSyntaxLine(QString::fromUtf8(d.syntax), 12);
     drawEncoding({"00", d.encoding[0], d.encoding[1], d.encoding[2]});
-    if (d.dBitBox) DestinationBitBox(d.dBitBox->x(), d.dBitBox->y(), m.DestinationBit);
+    if (d.dBitBox) DestinationBitBox(d.dBitBox->x(), d.dBitBox->y(), d.fixedD.value_or(m.DestinationBit));
     const auto wValue = [&] {
         if (d.wValueBox) WValueBox(d.wValueBox->x(), d.wValueBox->y(), m.WRegister, 160, d.wValueDx);
     };
@@ -512,7 +524,7 @@ void PICByteInstructions::drawInstructionPage(int page) {
     drawDescription(d.description);
     if (d.wValueAfterDescription) wValue();
     if (d.registerPanel) FileRegisterPanel(m, 548);
-    if (d.statusBox) StatusBitsBox(d.statusBox->x(), d.statusBox->y(), d.zeroOnly, m.StatusC, m.StatusDC, m.StatusZ);
+    if (d.statusBox) StatusBitsBox(d.statusBox->x(), d.statusBox->y(), d.status, m.StatusC, m.StatusDC, m.StatusZ);
     drawExample(d.example);
     drawOperationBox(d.operationBox, d.shadow, d.fill, d.outline, d.k);
     switch (d.diagram) {
@@ -520,10 +532,10 @@ void PICByteInstructions::drawInstructionPage(int page) {
             twoOperandDiagram(d, m, page);
             break;
         case Diagram::MoveW:
-            moveWDiagram(d, m);
+            moveWDiagram(d, m, page);
             break;
         case Diagram::OneOperand:
-            oneOperandDiagram(d, m);
+            oneOperandDiagram(d, m, page);
             break;
         case Diagram::Rotate:
             rotateDiagram(d, m, page == RLF);

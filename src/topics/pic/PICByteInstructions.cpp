@@ -73,8 +73,8 @@ const kit::TheoryNotes theoryTable[ByteInstructionCount] = {
      "The example 'ADDWF   FSR, 0' adds W to the FSR register (04h) and places the result in W.",
      "With d = 1 the result would overwrite the contents of FSR instead."},
     {"ANDWF performs a logical AND of the W register with the file register f, bit by bit.",
-     "The status bits and the destination d behave as for ADDWF; in the example the destination is the FSR "
-     "register (04h).",
+     "Only the zero bit Z is affected, C and DC keep their values; the destination d behaves as for ADDWF, and "
+     "in the example it is the FSR register (04h).",
      nullptr, nullptr},
     {"The example names the register FLAG_REG; try another address, say 1Bh.",
      "CLRF forces d to 1: the file register is cleared to 00h and the zero bit Z is set to 1.", nullptr, nullptr},

@@ -280,7 +280,9 @@ void drawLiteralPage(const LiteralPage& d, const LiteralRegisters& m, int page) 
     LiteralBox(200, 140, 160, 50, 15, byteText(m.LiteralK));
     WValueBox(420, 140, m.WRegister, 140);
     drawDescription(d.description);
-    if (d.zeroOnly) StatusBitsBox(400, 40, *d.zeroOnly, m.StatusC, m.StatusDC, m.StatusZ);
+    if (d.zeroOnly)
+        StatusBitsBox(400, 40, *d.zeroOnly ? StatusShown::Zero : StatusShown::CarryDigitCarryZero, m.StatusC,
+                      m.StatusDC, m.StatusZ);
     drawExample(d.example);
     drawOperationBox({230, 210}, {232, 212}, d.fill, d.k, d.k);
     const QString k = diagramLiteral(m.LiteralK);

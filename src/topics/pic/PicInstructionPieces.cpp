@@ -109,12 +109,17 @@ void FileRegisterPanel(const InstructionFile& file, int shadowX) {
     }
 }
 
-void StatusBitsBox(int x, int y, bool zeroOnly, const QString& carry, const QString& digitCarry, const QString& zero) {
+void StatusBitsBox(int x, int y, StatusShown shown, const QString& carry, const QString& digitCarry,
+                   const QString& zero) {
     kit::box(0, double(x), double(y), 160, 60, 1, drawing::kShadowFilledBox);
     kit::box(double(x), double(y), 160, 60, 9, false);
     kit::text(x + 10, y + 5, QStringLiteral("Status register."), 15, 8, false, drawing::Underlined);
-    if (zeroOnly) {
+    if (shown == StatusShown::Zero) {
         kit::text(x + 25, y + 32, QStringLiteral("Zero = ") + zero, 15, 8);
+        return;
+    }
+    if (shown == StatusShown::Carry) {
+        kit::text(x + 25, y + 32, QStringLiteral("Carry = ") + carry, 15, 8);
         return;
     }
     kit::text(x + 25, y + 20, QStringLiteral("Carry = ") + carry, 15, 8);

@@ -77,8 +77,11 @@ void drawOperationBox(QPoint box, QPoint shadow, int fill, int outline, int titl
 // The file-register panel at the right edge: 22 rows around the selected address, its content highlighted. The
 // panel's shadow starts shadowX units from the left.
 void FileRegisterPanel(const InstructionFile& file, int shadowX);
-// The status register at (x, y): carry, digit carry and zero, or the zero bit alone.
-void StatusBitsBox(int x, int y, bool zeroOnly, const QString& carry, const QString& digitCarry, const QString& zero);
+// The status bits an instruction affects, the only ones its status box shows.
+enum class StatusShown { Zero, Carry, CarryDigitCarryZero };
+// The status register at (x, y) with the bits the instruction affects.
+void StatusBitsBox(int x, int y, StatusShown shown, const QString& carry, const QString& digitCarry,
+                   const QString& zero);
 // The d-bit box at (x, y) with the bit's value.
 void DestinationBitBox(int x, int y, int destinationBit);
 // The W value box at (x, y), width wide, its value valueDx units in.

@@ -38,6 +38,13 @@ double xOf(const picture::PictureBox* p, const QString& text) {
     return op ? op->p1.x() - 50 : -1000;
 }
 
+// The text op with this content drawn on the page itself (the diagram pieces also measure texts off the page).
+const picture::DrawOp* onPage(const picture::PictureBox* p, const QString& text) {
+    for (const picture::DrawOp* op : p->texts())
+        if (op->text == text && op->p1.x() < 1000) return op;
+    return nullptr;
+}
+
 void execute(PICByteInstructions* w) {
     w->Trigger[0]->click();
 }
@@ -149,6 +156,101 @@ private slots:
         // The next entry shows the registers as they now are.
         QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("0D")));
         QVERIFY(pagecheck::shows(w->Picture1, topics::pic::byteBits(w->Registers.selected())));
+    }
+
+    // With d = 1 the result replaces f, yet the unit still shows the f it worked on on top and its own result
+    // (where it draws one) below; the result itself is in the f box.
+    void oneOperandUnitKeepsTheOperandIntoF_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("unitResult");  // empty where the unit draws no result line
+        QTest::addColumn<QString>("resultBits");
+        QTest::addColumn<QString>("f");
+        QTest::newRow("COMF: complement below the operand, not above") << 5 << "00011001" << "00011001" << "19h";
+        QTest::newRow("DECF") << 6 << "" << "11100101" << "E5h";
+        QTest::newRow("DECFSZ") << 7 << "" << "11100101" << "E5h";
+        QTest::newRow("INCF") << 8 << "" << "11100111" << "E7h";
+        QTest::newRow("INCFSZ") << 9 << "" << "11100111" << "E7h";
+        QTest::newRow("SWAPF: swapped nibbles below the operand") << 17 << "01101110" << "01101110" << "6Eh";
+        QTest::newRow("MOVWF: W below the f it replaced") << 12 << "00001101" << "00001101" << "0Dh";
+    }
+    void oneOperandUnitKeepsTheOperandIntoF() {
+        QFETCH(int, page);
+        QFETCH(QString, unitResult);
+        QFETCH(QString, resultBits);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        if (w->Registers.DestinationBit == 0) w->Trigger[1]->click();
+        execute(w);
+        QTEST(textAt(w->Picture1, 560, 50 + 11 * 4), "f");
+        const picture::DrawOp* operand = onPage(w->Picture1, QStringLiteral("11100110"));
+        QVERIFY(operand);
+        if (unitResult.isEmpty()) {
+            QVERIFY(!pagecheck::shows(w->Picture1, resultBits));
+            return;
+        }
+        const picture::DrawOp* result = onPage(w->Picture1, unitResult);
+        QVERIFY(result);
+        QVERIFY(operand->p1.y() < result->p1.y());
+    }
+
+    // Each status box lists only the bits its instruction affects.
+    void statusBoxShowsTheAffectedBits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("ADDWF: C, DC, Z") << 1 << QStringList{"Carry = 0", "Digit Carry = 0", "Zero = 0"}
+                                         << QStringList{};
+        QTest::newRow("SUBWF: C, DC, Z") << 16 << QStringList{"Carry = 0", "Digit Carry = 0", "Zero = 0"}
+                                         << QStringList{};
+        QTest::newRow("XORWF: Z only") << 18 << QStringList{"Zero = 0"}
+                                       << QStringList{"Carry = 0", "Digit Carry = 0"};
+        QTest::newRow("RLF: C only") << 14 << QStringList{"Carry = 0"} << QStringList{"Digit Carry = 0", "Zero = 0"};
+        QTest::newRow("RRF: C only") << 15 << QStringList{"Carry = 0"} << QStringList{"Digit Carry = 0", "Zero = 0"};
+    }
+    void statusBoxShowsTheAffectedBits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        for (const QString& t : shown) QVERIFY2(pagecheck::shows(w->Picture1, t), qPrintable(t));
+        for (const QString& t : absent) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
+    }
+
+    // The example lines as the instruction gives them.
+    void examplesFollowTheInstruction_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("RRF: bit 0 of E6h (a 0) goes to C") << 15 << "W = 0111 0011" << "C = 1";
+        QTest::newRow("NOP: 0Ch with a zero") << 13 << "PORTA = 0Ch" << "PORTA = OCh";
+        QTest::newRow("SUBWF names REG1 throughout") << 16 << "SUBWF     REG1,  1" << "SUBWF     REG,  1";
+        QTest::newRow("DECFSZ label as written") << 7 << "PC = addr HERE + 1" << "PC = addr Here + 1 ";
+        QTest::newRow("ANDWF with register f") << 2 << "AND the contents of the W register with register f."
+                                               << "AND the contents of the W register to register f.";
+    }
+    void examplesFollowTheInstruction() {
+        QFETCH(int, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::shows(w->Picture1, shown));
+        QVERIFY(!pagecheck::shows(w->Picture1, absent));
+    }
+
+    // CLRF's encoding fixes d at 1 and CLRW's at 0, whatever the d button last chose.
+    void clearPagesShowTheirFixedD() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(3);
+        QVERIFY(w);
+        QCOMPARE(textAt(w->Picture1, 175, 133), QStringLiteral("1"));
+        w = openPage(4);
+        QVERIFY(w);
+        QCOMPARE(textAt(w->Picture1, 175, 143), QStringLiteral("0"));
     }
 
     // The skip pages give both destinations and say why a skip takes two cycles.
