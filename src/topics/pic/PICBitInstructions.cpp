@@ -199,6 +199,7 @@ std::vector<OperandButton> PICBitInstructions::operandButtons(int page) const {
 
 std::optional<EntryMessage> PICBitInstructions::enterOperand(int, int index, const QString& entry) {
     if (index < 0 || index >= int(std::size(kOperands))) return std::nullopt;
+    Registers.OperandsOf = -1;
     switch (kOperands[size_t(index)]) {
         case Operand::Address:
             return enterFileAddress(Registers, entry);
@@ -256,9 +257,12 @@ void PICBitInstructions::drawInstructionPage(int page) {
         drawing::RegisterBox(d.test ? 170 : 220, 210, 12, 14, QStringLiteral("f(File #)"), byteText(m.selected()),
                              QString());
     });
+    // The unit shows the f the instruction works on (after an EXECUTE the f it worked on) and, for BCF and BSF,
+    // that f with bit b changed.
+    const QString operand = byteBits(m.OperandsOf == page ? m.OperandF : m.selected());
     kit::draw([&] {
-        drawing::RegisterBitBox(320, 200, d.unitFill, 15, byteBits(m.selected()), mnemonic,
-                                d.test ? QStringLiteral(" ") : m.ResultBits);
+        drawing::RegisterBitBox(320, 200, d.unitFill, 15, operand, mnemonic,
+                                d.test ? QStringLiteral(" ") : withBit(operand, m.BitNumber, page == BSF));
     });
     if (d.test) {
         kit::text(195, 275, m.TestMessage, 15, 8);

@@ -176,17 +176,27 @@ void BitRegisters::setBitNumber(int b) {
     BitNumberBits = values::BinaryText(QString::number(BitNumber), 3);
 }
 
+QString withBit(QString bits, int b, bool set) {
+    // Bit b is the (8 - b)th digit from the left.
+    const qsizetype at = 7 - std::clamp(b, 0, 7);
+    if (at < bits.size()) bits[at] = set ? u'1' : u'0';
+    return bits;
+}
+
 void loadBitRegisters(BitRegisters& m) {
     m.FileAddress = 4;
     m.FileRegisters[4] = QStringLiteral("0F");
     m.ResultBits = byteBits(m.FileRegisters[4]);
     m.setBitNumber(5);
     m.TestMessage.clear();
+    m.OperandsOf = -1;
 }
 
 void executeBitInstruction(BitRegisters& m, int instruction) {
     // Every EXECUTE starts without the outcome of the last test.
     m.TestMessage.clear();
+    m.OperandsOf = instruction;
+    m.OperandF = m.selected();
     QString bits = byteBits(m.selected());
     // Bit b is the (8 - b)th digit from the left.
     const qsizetype at = 7 - std::clamp(m.BitNumber, 0, 7);
@@ -195,9 +205,8 @@ void executeBitInstruction(BitRegisters& m, int instruction) {
     switch (instruction) {
         case BCF:
         case BSF:
-            bits[at] = instruction == BSF ? u'1' : u'0';
-            m.ResultBits = bits;
-            m.storeSelected(values::BinaryValue(bits));
+            m.ResultBits = withBit(bits, m.BitNumber, instruction == BSF);
+            m.storeSelected(values::BinaryValue(m.ResultBits));
             break;
         case BTFSC:
             m.TestMessage = bit + (set ? QStringLiteral(" is Set. Complete the next instruction.")

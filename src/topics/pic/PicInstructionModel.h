@@ -105,11 +105,17 @@ struct BitRegisters : InstructionFile {
     QString ResultBits = QStringLiteral("00001111");
     // The outcome of the last bit test.
     QString TestMessage;
+    // The register the last EXECUTE worked on, and its instruction (-1: none since the last entry), so the unit
+    // goes on showing the operand after BCF or BSF has replaced it.
+    int OperandsOf = -1;
+    QString OperandF;
 
     // b and its three binary digits; b is kept within 0 to 7.
     void setBitNumber(int b);
 };
 
+// Eight bits with bit b (counted from the right, from 0) cleared or set.
+QString withBit(QString bits, int b, bool set);
 // What loading the window sets: f = 04h holding 0Fh, b = 5 and the result bits of 0Fh.
 void loadBitRegisters(BitRegisters& m);
 // Runs one instruction: BCF and BSF clear or set bit b of f; BTFSC and BTFSS write their outcome into TestMessage

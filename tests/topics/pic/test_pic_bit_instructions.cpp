@@ -99,6 +99,37 @@ private slots:
         QCOMPARE(w->Registers.ResultBits, QStringLiteral("00101110"));
     }
 
+    // The unit shows the f the instruction works on above that f with bit b changed, before EXECUTE and after it
+    // has replaced f.
+    void unitShowsOperandAboveResult_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("bit");
+        QTest::addColumn<bool>("executed");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("bottom");
+        QTest::newRow("BSF 0Fh bit 5 before EXECUTE, not 0Fh again") << 2 << "0F" << "5" << false << "00001111"
+                                                                     << "00101111";
+        QTest::newRow("BSF 00h bit 0 after EXECUTE") << 2 << "00" << "0" << true << "00000000" << "00000001";
+        QTest::newRow("BCF FFh bit 7 after EXECUTE") << 1 << "FF" << "7" << true << "11111111" << "01111111";
+        QTest::newRow("BCF 1Fh bit 5 before EXECUTE, bit already clear") << 1 << "1F" << "5" << false << "00011111"
+                                                                         << "00011111";
+    }
+    void unitShowsOperandAboveResult() {
+        QFETCH(int, page);
+        QFETCH(QString, f);
+        QFETCH(QString, bit);
+        QFETCH(bool, executed);
+        testsupport::ShellFixture fx(true);
+        PICBitInstructions* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 1, f));
+        QVERIFY(pagecheck::typeValue(w, 2, bit));
+        if (executed) execute(w);
+        QTEST(textAt(w->Picture1, 328, 214), "top");
+        QTEST(textAt(w->Picture1, 328, 244), "bottom");
+    }
+
     void bitNumberEntry_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("bit");
