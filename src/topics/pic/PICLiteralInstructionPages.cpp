@@ -231,7 +231,7 @@ const LiteralPage* literalPage(int page) {
          "result is placed back in the W register.", nullptr},
         false,
         {{145, "Example"},
-         {165, "SUBLW     06h,"},
+         {165, "SUBLW     06h"},
          {180, "Before Instruction"},
          {195, "W = 04h"},
          {210, "C = ?"},
@@ -343,9 +343,12 @@ void drawRetlwPage(const LiteralRegisters& m) {
         drawing::RegisterBitBox(350, 260, 5, 14, QStringLiteral("PC"),
                                 vb::Right(QStringLiteral("0000") + vb::Trim(m.LiteralAddress), 4) + u'h', QString());
     });
+    // After an EXECUTE the unit keeps the offset and the table address it added; the new address is in the PC box.
+    const bool executed = m.OperandsOf == RETLW;
+    const int pc = (executed ? m.OperandPC : processor::ProgramCounter) & 0x1FFF;
     kit::draw([&] {
-        drawing::RegisterBox(450, 220, 14, 5, byteBits(m.WRegister), QStringLiteral("ADD"),
-                             values::BinaryText(QString::number(processor::ProgramCounter), 14));
+        drawing::RegisterBox(450, 220, 14, 5, byteBits(executed ? m.OperandW : m.WRegister), QStringLiteral("ADD"),
+                             values::BinaryText(QString::number(pc), 13));
     });
     kit::arrowRight(450, 230, 15, 7);
     kit::arrowRight(450, 280, 15, 7);
@@ -354,8 +357,10 @@ void drawRetlwPage(const LiteralRegisters& m) {
 
 // ---- The control pages ----
 
-std::vector<ExampleLine> returnExample(const char* mnemonic) {
-    return {{190, "Example"}, {210, mnemonic}, {225, "After Interrupt"}, {240, "PC = TOS"}};
+std::vector<ExampleLine> returnExample(const char* mnemonic, const char* after, const char* also) {
+    std::vector<ExampleLine> lines{{190, "Example"}, {210, mnemonic}, {225, after}, {240, "PC = TOS"}};
+    if (also) lines.push_back({255, also});
+    return lines;
 }
 
 // CALL, RETFIE and RETURN: the program counter, the operation box, the stack and its pointer.
@@ -376,9 +381,9 @@ void drawCallPage(const LiteralRegisters& m) {
     drawDescription(description);
     LiteralBox(240, 100, 160, 50, 15, literalAddressText(m));
     static const ExampleLine example[] = {
-        {190, "Example"},        {210, "Here     CALL     THERE"}, {225, "Before Instruction"},
+        {190, "Example"},        {210, "HERE     CALL     THERE"}, {225, "Before Instruction"},
         {240, "PC = addr HERE"}, {270, "After Instruction"},       {285, "PC = Addr THERE"},
-        {300, "TOS = Addr HERE"}};
+        {300, "TOS = Addr HERE + 1"}};
     drawExample(example);
     stackDiagram(Rgb(125, 26, 233), 10, 10);
 }
@@ -392,12 +397,13 @@ void drawReturnPage(const LiteralRegisters& m, bool fromInterrupt) {
             "by setting the Global Interrupt Enable bit.", "This is a two cycle instruction."};
         drawDescription(description);
         kit::box(322, 102, 160, 60, 0, true);
-        kit::box(320, 100, 160, 60, 4, true);
-        kit::box(320, 100, 160, 60, 12, false);
+        // Wide enough for the bit's full name.
+        kit::box(320, 100, 172, 60, 4, true);
+        kit::box(320, 100, 172, 60, 12, false);
         kit::text(330, 105, QStringLiteral("INTCON Register."), 12, 8, false, drawing::Underlined);
         kit::text(370, 122, QStringLiteral("GIE = ") + m.GlobalInterrupt, 12, 10, true);
         kit::text(332, 142, QStringLiteral("(Global Interrupt Enable.)"), 12, 8);
-        drawExample(returnExample("RETFIE"));
+        drawExample(returnExample("RETFIE", "After Interrupt", "GIE = 1"));
         stackDiagram(Rgb(125, 126, 33), 11, 15);
         return;
     }
@@ -406,7 +412,7 @@ void drawReturnPage(const LiteralRegisters& m, bool fromInterrupt) {
     static constexpr std::array<const char*, 3> description = {
         "The Stack is popped and Top of Stack (TOS)", "is loaded into the PC.", "This is a two cycle instruction."};
     drawDescription(description);
-    drawExample(returnExample("RETURN"));
+    drawExample(returnExample("RETURN", "After Instruction", nullptr));
     stackDiagram(Rgb(125, 126, 133), 4, 15);
 }
 
@@ -415,10 +421,11 @@ void drawGotoPage(const LiteralRegisters& m) {
     drawEncoding({"10", "1kkk", "kkkk", "kkkk"});
     static constexpr std::array<const char*, 4> description = {
         "GOTO is an unconditional branch. The eleven", "bit immediate value is loaded into PC bits<10:0>.",
-        "The upper bits of PC are loaded from PCLATH<4:3>", "GOTO is a two cycle instruction."};
+        "The upper bits of PC are loaded from PCLATH<4:3>.", "GOTO is a two cycle instruction."};
     drawDescription(description);
     LiteralBox(320, 50, 160, 50, 15, literalAddressText(m));
     static const ExampleLine example[] = {{190, "Example"},
+                                          {210, "GOTO     THERE"},
                                           {225, "Before Instruction"},
                                           {240, "PC = Addr HERE"},
                                           {270, "After Instruction"},

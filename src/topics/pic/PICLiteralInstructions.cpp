@@ -58,8 +58,8 @@ const FormatPage formatTable{
 };
 
 const kit::TheoryNotes theoryTable[LiteralInstructionCount] = {
-    {"The literal and control instructions of the PIC are neither bit- nor byte-oriented: they do not update the "
-     "file registers.",
+    {"The literal and control instructions of the PIC are neither bit- nor byte-oriented: they name no file "
+     "register f, but work on W with a literal, on the program counter and its stack, or on the watchdog.",
      "A literal is the low eight bits (or, for CALL and GOTO, the low eleven bits) of the instruction word. It is "
      "held as a temporary value while the operation runs and then discarded, unless it is coded as a constant or a "
      "label address.",
@@ -90,8 +90,9 @@ const kit::TheoryNotes theoryTable[LiteralInstructionCount] = {
      nullptr, nullptr},
     {"RETLW builds look-up tables: a value gives a position in a table, and the value held at that position is "
      "returned.",
-     "The program counter holds the top of the table and the literal, the position, goes to W. On execution PC + W "
-     "becomes the new address, whose value is returned.",
+     "W holds the position (the offset) when the table is called; ADDWF PC adds it to the low eight bits of the "
+     "program counter, so the program lands on the RETLW at that position, which returns with its own literal k "
+     "in W. The diagram shows that step: the table address plus W, and k into W.",
      nullptr, nullptr},
     {"CALL loads PC + 1 onto the stack, which allows eight levels of nesting.",
      "RETURN ends a subroutine: it loads the program counter with the address of the instruction after the CALL.",

@@ -105,12 +105,17 @@ void executeLiteralInstruction(LiteralRegisters& m, int instruction) {
         case MOVLW:
             m.WRegister = m.LiteralK;
             break;
-        case RETLW:
-            // The table address moves on by k; it keeps its last three digits, so it never outgrows the box.
+        case RETLW: {
+            // ADDWF PCL adds the offset in W to the low eight bits of the counter only: the upper bits come from
+            // PCLATH (here the table's own page), so a table never carries into the next 256-word page. The RETLW
+            // reached returns its literal k in W. The address keeps its last three digits, so it never outgrows
+            // the box.
+            const long long pc = processor::ProgramCounter;
+            m.OperandPC = int(pc);
             m.WRegister = m.LiteralK;
-            m.LiteralAddress = vb::Right(
-                QString::number(quint32(static_cast<long long>(processor::ProgramCounter) + k), 16).toUpper(), 3);
+            m.LiteralAddress = lastHexDigits((pc & ~0xFFLL) | ((pc + w) & 0xFF), 3);
             break;
+        }
         case CALL:
             processor::PushPicStack(lastHexDigits(static_cast<long long>(processor::ProgramCounter) + 1, 3));
             processor::ProgramCounter = literalAddressValue(m);

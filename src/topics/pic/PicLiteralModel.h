@@ -49,6 +49,8 @@ struct LiteralRegisters {
     // unit goes on showing the operands after the result has replaced W.
     int OperandsOf = -1;
     QString OperandW;
+    // The table address the last RETLW jumped from.
+    int OperandPC = 0;
 };
 
 // An entered text as a variable of width characters: its first characters, a shorter one padded with blanks.

@@ -160,6 +160,29 @@ private slots:
         VERIFY_SHOWS(w->Picture1, resultBits);
     }
 
+    // The examples as the instructions run them: CALL pushes the address after itself, RETURN is no interrupt.
+    void examplesFollowTheInstruction_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("CALL pushes HERE + 1") << 3 << "TOS = Addr HERE + 1" << "TOS = Addr HERE";
+        QTest::newRow("CALL label as written") << 3 << "HERE     CALL     THERE" << "Here     CALL     THERE";
+        QTest::newRow("GOTO names its target") << 5 << "GOTO     THERE" << "";
+        QTest::newRow("RETFIE sets GIE") << 8 << "GIE = 1" << "";
+        QTest::newRow("RETURN after the instruction") << 10 << "After Instruction" << "After Interrupt";
+        QTest::newRow("SUBLW without a stray comma") << 12 << "SUBLW     06h" << "SUBLW     06h,";
+    }
+    void examplesFollowTheInstruction() {
+        QFETCH(int, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::shows(w->Picture1, shown));
+        if (!absent.isEmpty()) QVERIFY(!pagecheck::shows(w->Picture1, absent));
+    }
+
     void movlwSyntaxNamesTheInstruction() {
         testsupport::ShellFixture fx(true);
         PICLiteralInstructions* w = openPage(7);
@@ -244,13 +267,15 @@ private slots:
         QVERIFY(w);
         QCOMPARE(processor::ProgramCounter, 8);
         QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("008h"));
-        VERIFY_SHOWS_ALL(w->Picture1, {"0008h", "00000000001000", "00001101"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"0008h", "0000000001000", "00001101"});
         execute(w);
+        // The offset in W, 0Dh, moves the 13-bit counter from the table at 008h to 015h; k comes back in W. The
+        // unit keeps the offset and the table address it added.
         QCOMPARE(w->Registers.WRegister, QStringLiteral("E6"));
-        QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("EE"));
-        QCOMPARE(processor::ProgramCounter, 0xEE);
-        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("0EEh"));
-        VERIFY_SHOWS_ALL(w->Picture1, {"00EEh", "00000011101110", "11100110"});
+        QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("015"));
+        QCOMPARE(processor::ProgramCounter, 0x15);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("015h"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"0015h", "0000000001000", "00001101"});
         // A redraw changes nothing: the counter another window set stays.
         processor::ProgramCounter = 5;
         w->results();

@@ -20,8 +20,8 @@ QStringList levels() {
     return out;
 }
 
-// Runs steps on a fresh model and stack: "pc=HEX" and "sp=HEX" set the shared counter and pointer, "k=" and
-// "addr=" the model, "load=TEXT" loads the stack, "push=TEXT" pushes as the architecture window does, and an
+// Runs steps on a fresh model and stack: "pc=HEX" and "sp=HEX" set the shared counter and pointer, "k=", "w="
+// and "addr=" the model, "load=TEXT" loads the stack, "push=TEXT" pushes as the architecture window does, and an
 // instruction name executes it.
 LiteralRegisters run(const QStringList& steps) {
     LiteralRegisters m;
@@ -34,6 +34,8 @@ LiteralRegisters run(const QStringList& steps) {
             processor::StackPointer = value.toInt(nullptr, 16);
         else if (name == QLatin1String("k"))
             m.LiteralK = value;
+        else if (name == QLatin1String("w"))
+            m.WRegister = value;
         else if (name == QLatin1String("addr"))
             m.LiteralAddress = value;
         else if (name == QLatin1String("load"))
@@ -242,14 +244,16 @@ private slots:
         QCOMPARE(processor::PicStackEntry(0), QStringLiteral("    "));
     }
 
-    // RETLW moves the table address on by k from the program counter; the address keeps its last three digits.
+    // The table step adds the offset in W (not k) to the counter's low eight bits, as ADDWF PC does; the upper
+    // bits stay, and the address keeps its last three digits.
     void tableAddress_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("address");
-        QTest::newRow("from 8") << QStringList{"pc=8", "RETLW"} << "EE";
-        QTest::newRow("past three digits") << QStringList{"pc=FFF", "k=10", "RETLW"} << "00F";
-        QTest::newRow("from a counter the 8-bit model left") << QStringList{"pc=2710", "k=01", "RETLW"} << "711";
-        QTest::newRow("from a negative counter") << QStringList{"pc=-1", "RETLW"} << "E5";
+        QTest::newRow("from 8, offset W = 0Dh, not k = E6h") << QStringList{"pc=8", "RETLW"} << "015";
+        QTest::newRow("offset wraps within the 256-word page") << QStringList{"pc=8", "w=FF", "RETLW"} << "007";
+        QTest::newRow("upper bits kept past three digits") << QStringList{"pc=FFF", "w=10", "RETLW"} << "F0F";
+        QTest::newRow("from a counter the 8-bit model left") << QStringList{"pc=2710", "w=01", "RETLW"} << "711";
+        QTest::newRow("from a negative counter") << QStringList{"pc=-1", "RETLW"} << "F0C";
     }
     void tableAddress() {
         QFETCH(QStringList, steps);
