@@ -204,8 +204,7 @@ std::optional<EntryMessage> PICBitInstructions::enterOperand(int, int index, con
         case Operand::Address:
             return enterFileAddress(Registers, entry);
         case Operand::Content:
-            enterFileContent(Registers, entry);
-            return std::nullopt;
+            return enterFileContent(Registers, entry);
         case Operand::Bit: {
             // A bit number is a whole number from 0 to 7; a larger one is limited with its message. Anything beyond
             // 8 counts as 8, so no conversion can overflow.

@@ -104,13 +104,14 @@ const kit::TheoryNotes theoryTable[ByteInstructionCount] = {
     {"NOP does nothing for one instruction cycle; it serves for short timing adjustments.", nullptr, nullptr, nullptr},
     {"RLF rotates the file register one bit to the left through the carry: the most significant bit goes to C and "
      "the previous C becomes the least significant bit.",
-     "With d = W the file register itself stays unchanged and W receives the rotated value.",
+     "With d = 0 (W) the file register itself stays unchanged and W receives the rotated value.",
      "A register of 00h with a carry of 0, or FFh with a carry of 1, shows no change.", nullptr},
     {"RRF rotates the file register one bit to the right through the carry: the least significant bit goes to C "
      "and the previous C becomes the most significant bit.",
      nullptr, nullptr, nullptr},
     {"SUBWF subtracts the W register from the file register f by the two's complement method.",
-     "The carry bit C shows the sign of the result: 1 for a positive result or zero, 0 for a negative one.",
+     "The carry bit C is the inverse of a borrow: 1 when f is W or more (a positive result or zero), 0 when f "
+     "is less than W and the subtraction borrows (a negative result); DC does the same for the low four bits.",
      "E.g. 01h - 02h = FFh : C = 0 which signifies the result as being negative.", nullptr},
     {"SWAPF exchanges the two hex digits (nibbles) of the file register: F0h (11110000) with the result in W gives "
      "0Fh (00001111).",
@@ -190,13 +191,13 @@ std::optional<EntryMessage> PICByteInstructions::enterOperand(int page, int inde
     switch (operands[size_t(index)]) {
         case Operand::Address:
             return enterFileAddress(Registers, entry);
-        case Operand::Content:
-            enterFileContent(Registers, entry);
+        case Operand::Content: {
+            const std::optional<EntryMessage> message = enterFileContent(Registers, entry);
             if (page != CLRF) Registers.ResultBits = byteBits(Registers.selected());
-            return std::nullopt;
+            return message;
+        }
         case Operand::W:
-            Registers.WRegister = enteredByte(entry);
-            return std::nullopt;
+            return enterByte(Registers.WRegister, entry);
     }
     return std::nullopt;
 }

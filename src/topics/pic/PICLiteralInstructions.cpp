@@ -193,8 +193,7 @@ std::optional<EntryMessage> PICLiteralInstructions::enterOperand(int page, int i
     m.OperandsOf = -1;
     switch (operands[size_t(index)]) {
         case Operand::Literal:
-            m.LiteralK = enteredText(entry, 2);
-            break;
+            return enterByte(m.LiteralK, entry);
         case Operand::Address:
             return enterLiteralAddress(m, entry);
         case Operand::Timer:
@@ -207,8 +206,7 @@ std::optional<EntryMessage> PICLiteralInstructions::enterOperand(int page, int i
             loadStack(m, entry);
             break;
         case Operand::W:
-            m.WRegister = enteredText(entry, 2);
-            break;
+            return enterByte(m.WRegister, entry);
     }
     return std::nullopt;
 }

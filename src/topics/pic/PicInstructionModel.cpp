@@ -36,10 +36,6 @@ QString storedByte(int value) {
     return paddedHex(((value % 256) + 256) % 256, 2);
 }
 
-QString enteredByte(const QString& entry) {
-    return fixedText(entry, 2);
-}
-
 std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QString& entry) {
     // An entry beyond any register (too long to be a number at all) is refused like any other high address.
     int address = -1;
@@ -51,10 +47,13 @@ std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QStrin
     return std::nullopt;
 }
 
-void enterFileContent(InstructionFile& file, const QString& entry) {
-    if (file.FileAddress < 0 || file.FileAddress > LastInstructionRegister) return;
+std::optional<EntryMessage> enterFileContent(InstructionFile& file, const QString& entry) {
+    if (file.FileAddress < 0 || file.FileAddress > LastInstructionRegister) return std::nullopt;
+    QString& target = file.FileRegisters[size_t(file.FileAddress)];
+    const std::optional<EntryMessage> message = enterByte(target, entry);
     // INDF is not a physical register: it always reads 00h.
-    file.FileRegisters[size_t(file.FileAddress)] = file.FileAddress == 0 ? QStringLiteral("00") : enteredByte(entry);
+    if (file.FileAddress == 0) target = QStringLiteral("00");
+    return message;
 }
 
 // ---- Byte-oriented instructions ----

@@ -35,14 +35,13 @@ QString byteText(const QString& registerText);
 QString byteBits(const QString& registerText);
 // A value modulo 256 as two hexadecimal digits.
 QString storedByte(int value);
-// An entered byte: its first two characters; a one-digit entry keeps a blank after it, which reads as nothing.
-QString enteredByte(const QString& entry);
 
 // An address entry selects a register up to 4Fh, the last of the PIC16F84's general purpose registers; above it (or beyond any number) the address stays and the
 // message is returned.
 std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QString& entry);
-// A content entry: the selected register becomes the entered byte; INDF (00h) holds 00h whatever is entered.
-void enterFileContent(InstructionFile& file, const QString& entry);
+// A content entry: the selected register becomes the entered byte (limited to FFh, with the message); INDF (00h)
+// holds 00h whatever is entered.
+std::optional<EntryMessage> enterFileContent(InstructionFile& file, const QString& entry);
 
 // ---- Byte-oriented instructions: the window's pages ----
 

@@ -18,6 +18,23 @@ QString fixedText(const QString& text, int width) {
     return text.left(width).leftJustified(width, u' ');
 }
 
+std::optional<EntryMessage> enterByte(QString& target, const QString& entry) {
+    const QString digits = entry.trimmed();
+    if (digits.size() <= 2) {
+        target = fixedText(entry, 2);
+        return std::nullopt;
+    }
+    int value = -1;
+    vb::skip([&] { value = values::HexValue(digits); });
+    if (value >= 0 && value <= 0xFF) {
+        target = paddedHex(value, 2);
+        return std::nullopt;
+    }
+    target = QStringLiteral("FF");
+    return EntryMessage{QStringLiteral("Input range limited."),
+                        QStringLiteral("A register holds one byte: your value has been restricted to FFh (255d).")};
+}
+
 QString hexDigits(int value) {
     return QString::number(value, 16).toUpper();
 }

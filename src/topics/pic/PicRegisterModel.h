@@ -96,6 +96,10 @@ struct EntryMessage {
     QString title;
     QString prompt;
 };
+// A byte entered in hexadecimal into target: one or two digits as typed (a one-digit entry keeps its blank); a
+// longer entry is worked whole, and one above FFh, which no 8-bit register holds, is limited to FFh with the
+// message returned.
+std::optional<EntryMessage> enterByte(QString& target, const QString& entry);
 // Takes a value entered through value button `index` of `page` into the model: `text` is the raw entry (hex
 // digits), `number` its value (the oscillator page). Returns the message to show, if any.
 std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, const QString& text, double number);

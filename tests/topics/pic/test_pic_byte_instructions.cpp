@@ -296,11 +296,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         PICByteInstructions* w = openPage(5);
         QVERIFY(w);
-        // The dialog writes the last two digits; the label shows the first two, which the register keeps.
+        // 1F3h is no byte: the register is limited to FFh, with the message, rather than cut to 1Fh.
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("1F3")));
-        QCOMPARE(w->Registers.FileRegisters[4], QStringLiteral("1F"));
-        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1Fh"));
-        VERIFY_SHOWS(w->Picture1, "00011111");
+        QCOMPARE(w->Registers.FileRegisters[4], QStringLiteral("FF"));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("FFh"));
+        VERIFY_SHOWS(w->Picture1, "11111111");
+        QVERIFY(!fx.boxes.empty());
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("5A")));
         QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));

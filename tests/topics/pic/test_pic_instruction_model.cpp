@@ -320,24 +320,31 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("limited");
         QTest::newRow("one digit reads as its value") << 4 << "7"
                                                       << "7 "
-                                                      << "07h";
-        QTest::newRow("first two digits kept") << 4 << "1F3"
-                                               << "1F"
-                                               << "1Fh";
+                                                      << "07h" << false;
+        QTest::newRow("1F3h is no byte: limited to FFh, not cut to 1Fh") << 4 << "1F3"
+                                                                         << "FF"
+                                                                         << "FFh" << true;
+        QTest::newRow("0A5 is A5h, not 0Ah") << 4 << "0A5"
+                                            << "A5"
+                                            << "A5h" << false;
         QTest::newRow("INDF holds 00h") << 0 << "5A"
                                         << "00"
-                                        << "00h";
+                                        << "00h" << false;
     }
     void contentEntry() {
         QFETCH(int, address);
         QFETCH(QString, entry);
+        QFETCH(bool, limited);
         InstructionFile file;
         file.FileAddress = address;
-        enterFileContent(file, entry);
+        const std::optional<EntryMessage> message = enterFileContent(file, entry);
         QTEST(file.selected(), "stored");
         QTEST(byteText(file.selected()), "shown");
+        QCOMPARE(message.has_value(), limited);
+        if (limited) QCOMPARE(message->title, QStringLiteral("Input range limited."));
     }
 
     void neverWrittenRegistersReadZero() {

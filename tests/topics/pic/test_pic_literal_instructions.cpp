@@ -116,10 +116,11 @@ private slots:
         QCOMPARE(textAt(w->Picture1, 250, 162), QStringLiteral("E6h"));
         QCOMPARE(textAt(w->Picture1, 460, 162), QStringLiteral("0Dh"));
         VERIFY_SHOWS_ALL(w->Picture1, {"11100110", "ADD", "00001101", "Carry = 0", "Digit Carry = 0", "Zero = 0"});
-        // The model keeps the first digits that fit; the label shows what it keeps.
+        // An eight-bit literal above FFh is limited to FFh, with the message, rather than cut to 1Fh.
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("1FF")));
-        QCOMPARE(w->Registers.LiteralK, QStringLiteral("1F"));
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("1Fh"));
+        QCOMPARE(w->Registers.LiteralK, QStringLiteral("FF"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("FFh"));
+        QVERIFY(!fx.boxes.empty());
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("FF")));
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("1")));
         QCOMPARE(w->Registers.WRegister, QStringLiteral("1 "));
