@@ -155,8 +155,8 @@ std::span<const kit::BoxInfo> PICByteInstructions::formatSpots() const {
          ""},
         {280, 60, 567, 83, "f(FILE #)",
          "Occupies bits <6:0>. This seven-bit binary number is the address of the f (file) register used by the "
-         "instruction.\n\nIn summary, the OPCODE tells the processor what to do, the f register address is the data "
-         "to be operated upon and d states where to direct the result.",
+         "instruction.\n\nIn summary, the OPCODE tells the processor what to do, the f register address names the "
+         "register holding the data to be operated upon and d states where to direct the result.",
          ""},
     };
     return spots;
