@@ -130,6 +130,21 @@ private slots:
         QTEST(textAt(w->Picture1, 328, 244), "bottom");
     }
 
+    // A bit test that skips takes two cycles, as the skip-if-zero instructions do.
+    void bitTestsGiveTheTwoCycleSkip_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("BTFSC") << 3;
+        QTest::newRow("BTFSS") << 4;
+    }
+    void bitTestsGiveTheTwoCycleSkip() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        PICBitInstructions* w = openPage(page);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Picture1, {"A skip discards the fetched instruction and executes a NOP",
+                                       "instead, making it a two-cycle instruction."});
+    }
+
     void bitNumberEntry_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("bit");
