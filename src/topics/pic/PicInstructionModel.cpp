@@ -20,7 +20,9 @@ int InstructionFile::selectedValue() const {
 }
 
 void InstructionFile::storeSelected(int value) {
-    if (FileAddress >= 0 && FileAddress <= LastInstructionRegister)
+    // INDF is no physical register: a write to it changes nothing here, so it goes on reading 00h as an entry
+    // leaves it (the status bits are still set from the result).
+    if (FileAddress > 0 && FileAddress <= LastInstructionRegister)
         FileRegisters[size_t(FileAddress)] = storedByte(value);
 }
 

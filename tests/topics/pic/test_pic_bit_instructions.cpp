@@ -193,12 +193,12 @@ private slots:
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("FF")));
         QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
-        // Bit instructions may still change INDF.
+        // INDF is no physical register: BSF INDF,5 leaves it reading 00h, not 20h.
         execute(w);
         QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
         w = openPage(2);
         execute(w);
-        QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("20"));
+        QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
     }
 
     // The outcome stays through redraws the user did not ask for, and goes with a new value or page.

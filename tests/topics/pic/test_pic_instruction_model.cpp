@@ -191,13 +191,22 @@ private slots:
         QCOMPARE(m.DestinationBit, d);
     }
 
-    void executeMayWriteIndf() {
+    // INDF is no physical register: INCF INDF,1 leaves it reading 00h, as an entry does, and still sets Z from
+    // its result 01h; BSF cannot set a bit in it either.
+    void executeLeavesIndfAtZero() {
         ByteRegisters m;
         m.FileAddress = 0;
         m.FileRegisters[0] = QStringLiteral("00");
         m.DestinationBit = 1;
+        m.StatusZ = QStringLiteral("1");
         executeByteInstruction(m, INCF);
-        QCOMPARE(m.FileRegisters[0], QStringLiteral("01"));
+        QCOMPARE(m.FileRegisters[0], QStringLiteral("00"));
+        QCOMPARE(m.StatusZ, QStringLiteral("0"));
+        BitRegisters b;
+        b.FileAddress = 0;
+        b.FileRegisters[0] = QStringLiteral("00");
+        executeBitInstruction(b, BSF);
+        QCOMPARE(b.FileRegisters[0], QStringLiteral("00"));
     }
 
     void loadKeepsOtherRegisters() {
