@@ -197,14 +197,11 @@ std::optional<EntryMessage> PICLiteralInstructions::enterOperand(int page, int i
         case Operand::Address:
             return enterLiteralAddress(m, entry);
         case Operand::Timer:
-            m.WatchdogTimer = enteredText(entry, 2);
-            break;
+            return enterByte(m.WatchdogTimer, entry);
         case Operand::Prescaler:
-            m.WatchdogPrescaler = enteredText(entry, 2);
-            break;
+            return enterByte(m.WatchdogPrescaler, entry);
         case Operand::Stack:
-            loadStack(m, entry);
-            break;
+            return loadStack(m, entry);
         case Operand::W:
             return enterByte(m.WRegister, entry);
     }

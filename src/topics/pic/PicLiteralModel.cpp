@@ -49,20 +49,40 @@ QString lastHexDigits(long long value, int digits) {
     return paddedHex(int(((value % modulus) + modulus) % modulus), digits);
 }
 
-std::optional<EntryMessage> enterLiteralAddress(LiteralRegisters& m, const QString& entry) {
-    // An entry too long to be a number at all is refused like any other high address.
+namespace {
+
+// A program-memory address entry: its value, or -1 above 3FFh (or beyond any number). An entry of more than three
+// characters (leading zeros) is worked whole and kept as three digits.
+int programAddress(const QString& entry, QString& digits) {
     int address = -1;
     vb::skip([&] { address = values::HexValue(entry); });
-    if (address < 0 || address > LastProgramAddress)
-        return EntryMessage{QStringLiteral("Program Memory out of range."),
-                            QStringLiteral("Addresses above 03FFh (1023d) are not used.")};
-    m.LiteralAddress = enteredText(entry, 3);
+    if (address < 0 || address > LastProgramAddress) return -1;
+    digits = entry.trimmed().size() <= 3 ? enteredText(entry, 3) : paddedHex(address, 3);
+    return address;
+}
+
+EntryMessage programMemoryOutOfRange() {
+    return {QStringLiteral("Program Memory out of range."),
+            QStringLiteral("Addresses above 03FFh (1023d) are not used.")};
+}
+
+}  // namespace
+
+std::optional<EntryMessage> enterLiteralAddress(LiteralRegisters& m, const QString& entry) {
+    // An entry too long to be a number at all is refused like any other high address.
+    QString digits;
+    if (programAddress(entry, digits) < 0) return programMemoryOutOfRange();
+    m.LiteralAddress = digits;
     return std::nullopt;
 }
 
-void loadStack(LiteralRegisters& m, const QString& entry) {
+std::optional<EntryMessage> loadStack(LiteralRegisters& m, const QString& entry) {
+    // A return address lies in the program memory like any other.
+    QString digits;
+    if (programAddress(entry, digits) < 0) return programMemoryOutOfRange();
     m.GlobalInterrupt = bit(false);
-    processor::PushPicStack(entry);
+    processor::PushPicStack(digits);
+    return std::nullopt;
 }
 
 int literalAddressValue(const LiteralRegisters& m) {

@@ -59,8 +59,9 @@ QString enteredText(const QString& entry, int width);
 // An address entry: up to 3FFh it becomes the address literal (its first three characters); above it, or beyond
 // any number, the address keeps its value and the message is returned.
 std::optional<EntryMessage> enterLiteralAddress(LiteralRegisters& m, const QString& entry);
-// "Load Stack", as an interrupt enters its routine: GIE clears and the entered text is pushed onto the return stack.
-void loadStack(LiteralRegisters& m, const QString& entry);
+// "Load Stack", as an interrupt enters its routine: GIE clears and the entered address is pushed onto the return
+// stack; an address above 3FFh is refused with the message, as an address entry is.
+std::optional<EntryMessage> loadStack(LiteralRegisters& m, const QString& entry);
 
 // The address literal's value.
 int literalAddressValue(const LiteralRegisters& m);

@@ -212,9 +212,12 @@ private slots:
         QTest::newRow("two loads, two RETURNs")
             << QStringList{"load=12", "load=345", "RETURN", "RETURN"} << 0x12 << 0 << "012"
             << "0" << QStringList{"12", "345", "", "", "", "", "", ""};
-        QTest::newRow("a four-digit load reads by its value")
-            << QStringList{"load=FFFF", "RETURN"} << 0xFFFF << 0 << "FFF"
-            << "0" << QStringList{"FFFF", "", "", "", "", "", "", ""};
+        QTest::newRow("a load above 3FFh is refused, as an address is")
+            << QStringList{"load=FFFF", "RETURN"} << 0 << 0 << "   "
+            << "0" << empty;
+        QTest::newRow("a load with leading zeros reads by its value")
+            << QStringList{"load=0003FF", "RETURN"} << 0x3FF << 0 << "3FF"
+            << "0" << QStringList{"3FF", "", "", "", "", "", "", ""};
         QTest::newRow("RETURN on the empty stack") << QStringList{"pc=5", "RETURN"} << 0 << 0 << "   "
                                                    << "0" << empty;
         QTest::newRow("RETFIE from a pointer left at 1FFh") << QStringList{"pc=5", "sp=1FF", "RETFIE"} << 5 << 0 << "08"
@@ -270,6 +273,8 @@ private slots:
                              << "3FF" << false;
         QTest::newRow("one digit") << "5"
                                    << "5  " << false;
+        QTest::newRow("leading zeros: 0001A5 is 1A5h, not 000h") << "0001A5"
+                                                                 << "1A5" << false;
         QTest::newRow("400") << "400"
                              << "08" << true;
         QTest::newRow("beyond any number") << "123456789ABCDEF"
