@@ -4,6 +4,7 @@
 #include "drawing/Context.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "processor/PicStack.h"
 #include "processor/Processor.h"
 #include "shell/Framework.h"
 
@@ -175,10 +176,16 @@ std::vector<OperandButton> PICLiteralInstructions::operandButtons(int page) cons
             case Operand::Prescaler:
                 out.push_back({"WDT prescaler", kHexKind, byteText(m.WatchdogPrescaler)});
                 break;
-            case Operand::Stack:
-                // An entry is pushed, not kept: the label shows k, as it does when the page opens.
-                out.push_back({"Load Stack", kHexKind, byteText(m.LiteralK), 3});
+            case Operand::Stack: {
+                // An entry is pushed, not kept: the label shows the address now on top of the stack.
+                const int top = processor::StackPointer;
+                out.push_back({"Load Stack", kHexKind,
+                               top >= 1 && top <= processor::PicStackLevels
+                                   ? stackEntryText(processor::PicStackEntry(top))
+                                   : QStringLiteral("000h"),
+                               3});
                 break;
+            }
             case Operand::W:
                 out.push_back({"W reg.", kHexKind, byteText(m.WRegister)});
                 break;

@@ -80,11 +80,11 @@ private slots:
         QTest::newRow("CLRWDT") << 4 << "CLRWDT : Clear Watchdog Timer." << QStringList{"WDT counter", "WDT prescaler"}
                                 << QStringList{"2Bh", "18h"} << 2;
         QTest::newRow("GOTO") << 5 << "GOTO : Go to address." << QStringList{"Literal k"} << QStringList{"008h"} << 3;
-        QTest::newRow("RETFIE") << 8 << "RETFIE : Return from Interrupt." << QStringList{"Load Stack"}
-                                << QStringList{"E6h"} << 3;
+        QTest::newRow("RETFIE: the empty stack's top, not k") << 8 << "RETFIE : Return from Interrupt."
+                                                              << QStringList{"Load Stack"} << QStringList{"000h"} << 3;
         QTest::newRow("RETLW") << 9 << "RETLW  k : Return Literal to W." << literal << literalLabels << 2;
-        QTest::newRow("RETURN") << 10 << "RETURN : Return from Subroutine." << QStringList{"Load Stack"}
-                                << QStringList{"E6h"} << 3;
+        QTest::newRow("RETURN: the empty stack's top, not k") << 10 << "RETURN : Return from Subroutine."
+                                                              << QStringList{"Load Stack"} << QStringList{"000h"} << 3;
         QTest::newRow("SLEEP") << 11 << "SLEEP : Go into Standby Mode." << QStringList{"WDT counter", "WDT prescaler"}
                                << QStringList{"2Bh", "18h"} << 2;
         QTest::newRow("XORLW") << 13 << "XORLW  k : XOR Literal and W." << literal << literalLabels << 2;
@@ -216,7 +216,7 @@ private slots:
         processor::PushPicStack(QStringLiteral("001D"));
         w = openPage(10);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("3A")));
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("E6h"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("03Ah"));
         QCOMPARE(levelShown(w->Picture1, 3), QStringLiteral("01Dh"));
         QCOMPARE(levelShown(w->Picture1, 4), QStringLiteral("03Ah"));
         QVERIFY(levelHighlighted(w->Picture1, 4));
