@@ -236,6 +236,7 @@ void PICBitInstructions::Trigger_Click(int) {
     const int p = page();
     if (p == BitFormat) return;
     executeBitInstruction(Registers, p);
+    vb::skip([&] { relabelOperands(p); });
     vb::skip([&] { results(); });
 }
 

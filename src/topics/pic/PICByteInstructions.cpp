@@ -234,6 +234,7 @@ void PICByteInstructions::Trigger_Click(int index) {
         executeByteInstruction(Registers, p);
         // NOP leaves the page as drawn.
         if (p == NOP) return;
+        vb::skip([&] { relabelOperands(p); });
     } else if (index == 1) {
         Registers.DestinationBit = Registers.DestinationBit != 0 ? 0 : 1;
         captionDestinationButton();

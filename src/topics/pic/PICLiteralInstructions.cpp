@@ -237,6 +237,7 @@ void PICLiteralInstructions::Trigger_Click(int) {
     if (p == LiteralFormat) return;
     executeLiteralInstruction(Registers, p);
     pageWrites(p);
+    vb::skip([&] { relabelOperands(p); });
     vb::skip([&] { results(); });
 }
 

@@ -81,10 +81,10 @@ protected:
 
     // The first part of every caption, from the heading given.
     QString headingText() const;
+    // The labels show the values in use, whatever the dialog wrote or EXECUTE changed.
+    void relabelOperands(int page);
 
 private:
-    // The labels show the values in use, whatever the dialog wrote.
-    void relabelOperands(int page);
 
     const char* heading_;
     PicInstructionTables tables_;

@@ -183,6 +183,8 @@ private slots:
         if (w->Registers.DestinationBit == 0) w->Trigger[1]->click();
         execute(w);
         QTEST(textAt(w->Picture1, 560, 50 + 11 * 4), "f");
+        // The value button's label follows the register EXECUTE changed.
+        QTEST(w->InputLabel[1]->caption(), "f");
         const picture::DrawOp* operand = onPage(w->Picture1, QStringLiteral("11100110"));
         QVERIFY(operand);
         if (unitResult.isEmpty()) {

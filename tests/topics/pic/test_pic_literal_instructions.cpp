@@ -313,7 +313,8 @@ private slots:
         execute(w);
         QCOMPARE(w->Registers.StatusTO + w->Registers.StatusPD, QStringLiteral("11"));
         VERIFY_SHOWS_ALL(w->Picture1, {"(time-out) = 1", "(power-down) = 1", "00h"});
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2Bh"));
+        // The label shows the counter CLRWDT cleared, not the 2Bh entered before.
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("00h"));
         w->SelectButton[1]->click();
         forms::Form* entry = fx.form(QStringLiteral("InputForm"));
         QVERIFY(entry && entry->isLoaded());
