@@ -462,7 +462,7 @@ void drawWatchdogPage(const LiteralRegisters& m, bool sleep) {
                                               {190, "WDT = ?"},
                                               {220, "After Instruction"},
                                               {235, "WDT counter = 00h"},
-                                              {250, "WDT prescale = 0"},
+                                              {250, "WDT prescaler = 0"},
                                               {275, "TO = 1"},
                                               {300, "PD = 1"}};
         drawExample(example);

@@ -172,6 +172,7 @@ private slots:
         QTest::newRow("RETFIE sets GIE") << 8 << "GIE = 1" << "";
         QTest::newRow("RETURN after the instruction") << 10 << "After Instruction" << "After Interrupt";
         QTest::newRow("SUBLW without a stray comma") << 12 << "SUBLW     06h" << "SUBLW     06h,";
+        QTest::newRow("CLRWDT names the prescaler") << 4 << "WDT prescaler = 0" << "WDT prescale = 0";
     }
     void examplesFollowTheInstruction() {
         QFETCH(int, page);
