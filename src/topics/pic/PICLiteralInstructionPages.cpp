@@ -329,10 +329,11 @@ void drawRetlwPage(const LiteralRegisters& m) {
         {235, "RETLW  k2                 ;table 1 : e.g. k2 = 7"},
         {250, "RETLW  k3                 ;table 2 : e.g. k3 = 3"},
         {265, "RETLW  kn                 ;table n :      kn = ?   End of table"},
+        // Offset 1 reaches the second RETLW of the table, k2 = 7.
         {285, "Before instruction"},
-        {285, "W = 04h", 120},
+        {285, "W = 01h", 120},
         {300, "After instruction"},
-        {300, "W = 09h", 120},
+        {300, "W = 07h", 120},
     };
     drawExample(example);
     ProgramCounterBox(380, 40);

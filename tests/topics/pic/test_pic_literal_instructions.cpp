@@ -173,6 +173,7 @@ private slots:
         QTest::newRow("RETURN after the instruction") << 10 << "After Instruction" << "After Interrupt";
         QTest::newRow("SUBLW without a stray comma") << 12 << "SUBLW     06h" << "SUBLW     06h,";
         QTest::newRow("CLRWDT names the prescaler") << 4 << "WDT prescaler = 0" << "WDT prescale = 0";
+        QTest::newRow("RETLW offset 1 returns k2 = 7 of the table shown") << 9 << "W = 07h" << "W = 09h";
     }
     void examplesFollowTheInstruction() {
         QFETCH(int, page);
