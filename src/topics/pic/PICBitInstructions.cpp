@@ -210,8 +210,13 @@ std::optional<EntryMessage> PICBitInstructions::enterOperand(int, int index, con
         case Operand::Content:
             return enterFileContent(Registers, entry);
         case Operand::Bit: {
-            // A bit number is a whole number from 0 to 7; a larger one is limited with its message. Anything beyond
-            // 8 counts as 8, so no conversion can overflow.
+            // A bit number is a whole number from 0 to 7; a larger one is limited with its message, and so is a
+            // negative one, to 0 (bit -3 is no bit 3). Anything beyond 8 counts as 8, so no conversion can overflow.
+            if (vb::Val(entry) < 0) {
+                Registers.setBitNumber(0);
+                return EntryMessage{QStringLiteral("Input range limited."),
+                                    QStringLiteral("Your input value is out of range and has been restricted to 0")};
+            }
             double v = std::fabs(vb::Val(entry));
             if (!(v <= 8)) v = 8;
             double b = double(std::nearbyint(v));

@@ -157,6 +157,8 @@ private slots:
                            << "111" << false;
         QTest::newRow("9 is limited to 7") << "9" << 7 << "7"
                                            << "111" << true;
+        QTest::newRow("-3 is limited to 0, not taken as bit 3") << "-3" << 0 << "0"
+                                                                << "000" << true;
     }
     void bitNumberEntry() {
         QFETCH(QString, entry);
@@ -165,7 +167,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(pagecheck::typeValue(w, 2, entry));
         QTEST(w->Registers.BitNumber, "bit");
-        QTEST(w->InputLabel[2]->caption(), "label");
+        QFETCH(QString, label);
+        QCOMPARE(w->InputLabel[2]->caption(), label);
         QFETCH(QString, bits);
         QCOMPARE(textAt(w->Picture1, 370, 123), bits);
         QFETCH(bool, limited);
@@ -173,7 +176,7 @@ private slots:
         if (limited) {
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
             QCOMPARE(fx.boxes[0].prompt,
-                     QStringLiteral("Your input value is out of range and has been restricted to 7"));
+                     QStringLiteral("Your input value is out of range and has been restricted to ") + label);
         }
     }
 
