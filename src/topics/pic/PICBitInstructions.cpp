@@ -179,7 +179,7 @@ std::span<const kit::BoxInfo> PICBitInstructions::formatSpots() const {
          ""},
         {280, 60, 568, 83, "f(FILE #)",
          "7-bit File register address. Bit operations only apply to file registers and so this seven bit binary "
-         "number will always specify the source and destination. The maximum addressing range is 7Fh (127d) file "
+         "number will always specify the source and destination. Seven bits address 00h to 7Fh, 128 (80h) file "
          "locations.",
          "However, only 00h to 4Fh (79d) are used in each bank. The lower twelve are occupied by the special purpose "
          "registers used by the processor, the remainder of those addressable are sixty eight general purpose "

@@ -254,6 +254,9 @@ private slots:
         QCOMPARE(sub->Caption(), caption);
         QFETCH(bool, secondParagraph);
         QCOMPARE(sub->SubTextLabel->text().contains(QStringLiteral("\n\nHowever, only 00h to 4Fh")), secondParagraph);
+        // Seven address bits reach 128 locations, 00h to 7Fh, not 127.
+        if (secondParagraph)
+            QVERIFY(sub->SubTextLabel->text().contains(QStringLiteral("Seven bits address 00h to 7Fh, 128 (80h) file")));
     }
 };
 
