@@ -381,10 +381,13 @@ void drawCallPage(const LiteralRegisters& m) {
         "the PC are loaded from PCLATH.",         "CALL is a two cycle instruction."};
     drawDescription(description);
     LiteralBox(240, 100, 160, 50, 15, literalAddressText(m));
-    static const ExampleLine example[] = {
-        {190, "Example"},        {210, "HERE     CALL     THERE"}, {225, "Before Instruction"},
-        {240, "PC = addr HERE"}, {270, "After Instruction"},       {285, "PC = Addr THERE"},
-        {300, "TOS = Addr HERE + 1"}};
+    static const ExampleLine example[] = {{190, "Example"},
+                                          {210, "HERE     CALL     THERE"},
+                                          {225, "Before Instruction"},
+                                          {240, "PC = addr HERE"},
+                                          {270, "After Instruction"},
+                                          {285, "PC = Addr THERE"},
+                                          {300, "TOS = Addr HERE + 1"}};
     drawExample(example);
     stackDiagram(Rgb(125, 26, 233), 10, 10);
 }
@@ -425,12 +428,9 @@ void drawGotoPage(const LiteralRegisters& m) {
         "The upper bits of PC are loaded from PCLATH<4:3>.", "GOTO is a two cycle instruction."};
     drawDescription(description);
     LiteralBox(320, 50, 160, 50, 15, literalAddressText(m));
-    static const ExampleLine example[] = {{190, "Example"},
-                                          {210, "GOTO     THERE"},
-                                          {225, "Before Instruction"},
-                                          {240, "PC = Addr HERE"},
-                                          {270, "After Instruction"},
-                                          {285, "PC = Addr THERE"}};
+    static const ExampleLine example[] = {
+        {190, "Example"},        {210, "GOTO     THERE"},    {225, "Before Instruction"},
+        {240, "PC = Addr HERE"}, {270, "After Instruction"}, {285, "PC = Addr THERE"}};
     drawExample(example);
     ProgramCounterBox(250, 150);
     kit::draw([] { drawing::HorizontalBus(430, 164, 80, QStringLiteral("Instruction"), 2); });

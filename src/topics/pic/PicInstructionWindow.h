@@ -85,7 +85,6 @@ protected:
     void relabelOperands(int page);
 
 private:
-
     const char* heading_;
     PicInstructionTables tables_;
 };

@@ -108,11 +108,17 @@ private slots:
         QTest::addColumn<bool>("executed");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("bottom");
-        QTest::newRow("BSF 0Fh bit 5 before EXECUTE, not 0Fh again") << 2 << "0F" << "5" << false << "00001111"
+        QTest::newRow("BSF 0Fh bit 5 before EXECUTE, not 0Fh again") << 2 << "0F"
+                                                                     << "5" << false << "00001111"
                                                                      << "00101111";
-        QTest::newRow("BSF 00h bit 0 after EXECUTE") << 2 << "00" << "0" << true << "00000000" << "00000001";
-        QTest::newRow("BCF FFh bit 7 after EXECUTE") << 1 << "FF" << "7" << true << "11111111" << "01111111";
-        QTest::newRow("BCF 1Fh bit 5 before EXECUTE, bit already clear") << 1 << "1F" << "5" << false << "00011111"
+        QTest::newRow("BSF 00h bit 0 after EXECUTE") << 2 << "00"
+                                                     << "0" << true << "00000000"
+                                                     << "00000001";
+        QTest::newRow("BCF FFh bit 7 after EXECUTE") << 1 << "FF"
+                                                     << "7" << true << "11111111"
+                                                     << "01111111";
+        QTest::newRow("BCF 1Fh bit 5 before EXECUTE, bit already clear") << 1 << "1F"
+                                                                         << "5" << false << "00011111"
                                                                          << "00011111";
     }
     void unitShowsOperandAboveResult() {
@@ -256,7 +262,8 @@ private slots:
         QCOMPARE(sub->SubTextLabel->text().contains(QStringLiteral("\n\nHowever, only 00h to 4Fh")), secondParagraph);
         // Seven address bits reach 128 locations, 00h to 7Fh, not 127.
         if (secondParagraph)
-            QVERIFY(sub->SubTextLabel->text().contains(QStringLiteral("Seven bits address 00h to 7Fh, 128 (80h) file")));
+            QVERIFY(
+                sub->SubTextLabel->text().contains(QStringLiteral("Seven bits address 00h to 7Fh, 128 (80h) file")));
     }
 };
 

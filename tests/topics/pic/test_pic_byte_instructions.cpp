@@ -165,13 +165,27 @@ private slots:
         QTest::addColumn<QString>("unitResult");  // empty where the unit draws no result line
         QTest::addColumn<QString>("resultBits");
         QTest::addColumn<QString>("f");
-        QTest::newRow("COMF: complement below the operand, not above") << 5 << "00011001" << "00011001" << "19h";
-        QTest::newRow("DECF") << 6 << "" << "11100101" << "E5h";
-        QTest::newRow("DECFSZ") << 7 << "" << "11100101" << "E5h";
-        QTest::newRow("INCF") << 8 << "" << "11100111" << "E7h";
-        QTest::newRow("INCFSZ") << 9 << "" << "11100111" << "E7h";
-        QTest::newRow("SWAPF: swapped nibbles below the operand") << 17 << "01101110" << "01101110" << "6Eh";
-        QTest::newRow("MOVWF: W below the f it replaced") << 12 << "00001101" << "00001101" << "0Dh";
+        QTest::newRow("COMF: complement below the operand, not above") << 5 << "00011001"
+                                                                       << "00011001"
+                                                                       << "19h";
+        QTest::newRow("DECF") << 6 << ""
+                              << "11100101"
+                              << "E5h";
+        QTest::newRow("DECFSZ") << 7 << ""
+                                << "11100101"
+                                << "E5h";
+        QTest::newRow("INCF") << 8 << ""
+                              << "11100111"
+                              << "E7h";
+        QTest::newRow("INCFSZ") << 9 << ""
+                                << "11100111"
+                                << "E7h";
+        QTest::newRow("SWAPF: swapped nibbles below the operand") << 17 << "01101110"
+                                                                  << "01101110"
+                                                                  << "6Eh";
+        QTest::newRow("MOVWF: W below the f it replaced") << 12 << "00001101"
+                                                          << "00001101"
+                                                          << "0Dh";
     }
     void oneOperandUnitKeepsTheOperandIntoF() {
         QFETCH(int, page);
@@ -205,8 +219,7 @@ private slots:
                                          << QStringList{};
         QTest::newRow("SUBWF: C, DC, Z") << 16 << QStringList{"Carry = 0", "Digit Carry = 0", "Zero = 0"}
                                          << QStringList{};
-        QTest::newRow("XORWF: Z only") << 18 << QStringList{"Zero = 0"}
-                                       << QStringList{"Carry = 0", "Digit Carry = 0"};
+        QTest::newRow("XORWF: Z only") << 18 << QStringList{"Zero = 0"} << QStringList{"Carry = 0", "Digit Carry = 0"};
         QTest::newRow("RLF: C only") << 14 << QStringList{"Carry = 0"} << QStringList{"Digit Carry = 0", "Zero = 0"};
         QTest::newRow("RRF: C only") << 15 << QStringList{"Carry = 0"} << QStringList{"Digit Carry = 0", "Zero = 0"};
     }
@@ -226,10 +239,14 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("absent");
-        QTest::newRow("RRF: bit 0 of E6h (a 0) goes to C") << 15 << "W = 0111 0011" << "C = 1";
-        QTest::newRow("NOP: 0Ch with a zero") << 13 << "PORTA = 0Ch" << "PORTA = OCh";
-        QTest::newRow("SUBWF names REG1 throughout") << 16 << "SUBWF     REG1,  1" << "SUBWF     REG,  1";
-        QTest::newRow("DECFSZ label as written") << 7 << "PC = addr HERE + 1" << "PC = addr Here + 1 ";
+        QTest::newRow("RRF: bit 0 of E6h (a 0) goes to C") << 15 << "W = 0111 0011"
+                                                           << "C = 1";
+        QTest::newRow("NOP: 0Ch with a zero") << 13 << "PORTA = 0Ch"
+                                              << "PORTA = OCh";
+        QTest::newRow("SUBWF names REG1 throughout") << 16 << "SUBWF     REG1,  1"
+                                                     << "SUBWF     REG,  1";
+        QTest::newRow("DECFSZ label as written") << 7 << "PC = addr HERE + 1"
+                                                 << "PC = addr Here + 1 ";
         QTest::newRow("ANDWF with register f") << 2 << "AND the contents of the W register with register f."
                                                << "AND the contents of the W register to register f.";
     }

@@ -337,8 +337,8 @@ private slots:
                                                                          << "FF"
                                                                          << "FFh" << true;
         QTest::newRow("0A5 is A5h, not 0Ah") << 4 << "0A5"
-                                            << "A5"
-                                            << "A5h" << false;
+                                             << "A5"
+                                             << "A5h" << false;
         QTest::newRow("INDF holds 00h") << 0 << "5A"
                                         << "00"
                                         << "00h" << false;

@@ -80,11 +80,11 @@ private slots:
         QTest::newRow("CLRWDT") << 4 << "CLRWDT : Clear Watchdog Timer." << QStringList{"WDT counter", "WDT prescaler"}
                                 << QStringList{"2Bh", "18h"} << 2;
         QTest::newRow("GOTO") << 5 << "GOTO : Go to address." << QStringList{"Literal k"} << QStringList{"008h"} << 3;
-        QTest::newRow("RETFIE: the empty stack's top, not k") << 8 << "RETFIE : Return from Interrupt."
-                                                              << QStringList{"Load Stack"} << QStringList{"000h"} << 3;
+        QTest::newRow("RETFIE: the empty stack's top, not k")
+            << 8 << "RETFIE : Return from Interrupt." << QStringList{"Load Stack"} << QStringList{"000h"} << 3;
         QTest::newRow("RETLW") << 9 << "RETLW  k : Return Literal to W." << literal << literalLabels << 2;
-        QTest::newRow("RETURN: the empty stack's top, not k") << 10 << "RETURN : Return from Subroutine."
-                                                              << QStringList{"Load Stack"} << QStringList{"000h"} << 3;
+        QTest::newRow("RETURN: the empty stack's top, not k")
+            << 10 << "RETURN : Return from Subroutine." << QStringList{"Load Stack"} << QStringList{"000h"} << 3;
         QTest::newRow("SLEEP") << 11 << "SLEEP : Go into Standby Mode." << QStringList{"WDT counter", "WDT prescaler"}
                                << QStringList{"2Bh", "18h"} << 2;
         QTest::newRow("XORLW") << 13 << "XORLW  k : XOR Literal and W." << literal << literalLabels << 2;
@@ -166,14 +166,22 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("absent");
-        QTest::newRow("CALL pushes HERE + 1") << 3 << "TOS = Addr HERE + 1" << "TOS = Addr HERE";
-        QTest::newRow("CALL label as written") << 3 << "HERE     CALL     THERE" << "Here     CALL     THERE";
-        QTest::newRow("GOTO names its target") << 5 << "GOTO     THERE" << "";
-        QTest::newRow("RETFIE sets GIE") << 8 << "GIE = 1" << "";
-        QTest::newRow("RETURN after the instruction") << 10 << "After Instruction" << "After Interrupt";
-        QTest::newRow("SUBLW without a stray comma") << 12 << "SUBLW     06h" << "SUBLW     06h,";
-        QTest::newRow("CLRWDT names the prescaler") << 4 << "WDT prescaler = 0" << "WDT prescale = 0";
-        QTest::newRow("RETLW offset 1 returns k2 = 7 of the table shown") << 9 << "W = 07h" << "W = 09h";
+        QTest::newRow("CALL pushes HERE + 1") << 3 << "TOS = Addr HERE + 1"
+                                              << "TOS = Addr HERE";
+        QTest::newRow("CALL label as written") << 3 << "HERE     CALL     THERE"
+                                               << "Here     CALL     THERE";
+        QTest::newRow("GOTO names its target") << 5 << "GOTO     THERE"
+                                               << "";
+        QTest::newRow("RETFIE sets GIE") << 8 << "GIE = 1"
+                                         << "";
+        QTest::newRow("RETURN after the instruction") << 10 << "After Instruction"
+                                                      << "After Interrupt";
+        QTest::newRow("SUBLW without a stray comma") << 12 << "SUBLW     06h"
+                                                     << "SUBLW     06h,";
+        QTest::newRow("CLRWDT names the prescaler") << 4 << "WDT prescaler = 0"
+                                                    << "WDT prescale = 0";
+        QTest::newRow("RETLW offset 1 returns k2 = 7 of the table shown") << 9 << "W = 07h"
+                                                                          << "W = 09h";
     }
     void examplesFollowTheInstruction() {
         QFETCH(int, page);
