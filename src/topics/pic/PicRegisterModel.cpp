@@ -83,7 +83,8 @@ void presetRegisters(Pic84Registers& m, int page) {
     m.indirect = IndirectStep::None;
     if (page == Addressing) {
         m.setFileRegister(0x04, hexDigits(1));
-        for (int a = 0x35; a <= 0x7F; ++a) m.setFileRegister(a, hexDigits(a - 0x1B));
+        // Only the general registers up to 4Fh exist; the locations above them are not implemented.
+        for (int a = 0x35; a <= LastFileAddress; ++a) m.setFileRegister(a, hexDigits(a - 0x1B));
     }
 }
 
@@ -222,18 +223,26 @@ void returnFromSubroutine(Pic84Registers& m) {
     if (const std::optional<QString> top = processor::PopPicStack()) m.RegisterValue = fixedText(*top, 4);
 }
 
+QString indirectRead(const Pic84Registers& m, int fsr) {
+    const int a = fsr & 0x7F;
+    if (a == 0x00 || a == 0x07 || a > LastFileAddress) return QStringLiteral("00");
+    if ((fsr & 0x80) != 0 && !isSharedAddress(a)) return m.bank1Register(a);
+    return m.fileRegister(a);
+}
+
 void loadIndf(Pic84Registers& m) {
-    const int a = values::HexValue(m.fileRegister(0x04));
-    if (a >= 0 && a <= LastFileRegister) m.setFileRegister(0x00, m.fileRegister(a));
+    const int a = values::HexValue(m.fileRegister(0x04)) & 0xFF;
+    m.setFileRegister(0x00, indirectRead(m, a));
     m.RegisterValue = QStringLiteral("0000");
     m.FsrValue = a;
     m.indirect = IndirectStep::Loaded;
 }
 
 void incrementFsr(Pic84Registers& m) {
-    m.FsrValue = vb::checkedInt16(static_cast<long long>(m.FsrValue) + 1);
-    if (m.FsrValue >= 0 && m.FsrValue <= LastFileRegister) m.setFileRegister(0x00, m.fileRegister(m.FsrValue));
-    m.setFileRegister(0x04, hexDigits(m.FsrValue).left(2));
+    // FSR is an 8-bit register: FFh + 1 wraps to 00h.
+    m.FsrValue = (m.FsrValue + 1) & 0xFF;
+    m.setFileRegister(0x00, indirectRead(m, m.FsrValue));
+    m.setFileRegister(0x04, paddedHex(m.FsrValue, 2));
     m.indirect = IndirectStep::Incremented;
 }
 

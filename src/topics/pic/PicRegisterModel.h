@@ -80,7 +80,7 @@ struct Pic84Registers {
 };
 
 // The set-up defaults of a page: the registers, MemoryAddress, the EEDATA preset and, on the addressing page,
-// FSR and the preloaded locations 35h to 7Fh. The banks (apart from the presets), FsrValue, PageSwitch,
+// FSR and the preloaded locations 35h to 4Fh. The banks (apart from the presets), FsrValue, PageSwitch,
 // CrystalRow and the return stack keep their values.
 void presetRegisters(Pic84Registers& m, int page);
 
@@ -121,6 +121,10 @@ int firstShownRow(int address);
 void callSubroutine(Pic84Registers& m);
 void returnFromSubroutine(Pic84Registers& m);
 
+// What INDF reads through an 8-bit FSR value: FSR<7> picks the bank (IRP stays 0) and the low seven bits the
+// file. The general registers 0Ch to 4Fh are one set seen from both banks; 07h and 50h to 7Fh are not
+// implemented and read 00h, and so does INDF addressed through itself.
+QString indirectRead(const Pic84Registers& m, int fsr);
 // Load INDF: INDF takes the register FSR points to, FsrValue the FSR value, and the file address goes to INDF.
 void loadIndf(Pic84Registers& m);
 // Increment FSR: FsrValue one up, INDF the register it points to, FSR its first two hexadecimal digits.

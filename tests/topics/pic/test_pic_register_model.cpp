@@ -41,12 +41,13 @@ private slots:
         QCOMPARE(m.NibbleTable[0], QStringLiteral("00000"));
         QCOMPARE(m.NibbleTable[10], QStringLiteral("A1010"));
         QCOMPARE(m.NibbleTable[15], QStringLiteral("F1111"));
-        // Page 3 preloads FSR and 35h to 7Fh; the rest of the model stays.
+        // Page 3 preloads FSR and 35h to 4Fh, the last general register; the rest of the model stays.
         presetRegisters(m, 3);
         QCOMPARE(m.fileRegister(0x04), QStringLiteral("1 "));
         QCOMPARE(m.fileRegister(0x35), QStringLiteral("1A"));
-        QCOMPARE(m.fileRegister(0x7F), QStringLiteral("64"));
         QCOMPARE(m.fileRegister(0x40), QStringLiteral("25"));
+        QCOMPARE(m.fileRegister(0x4F), QStringLiteral("34"));
+        QCOMPARE(m.fileRegister(0x50), QString());
         QCOMPARE(m.FsrValue, 7);
         QCOMPARE(m.PageSwitch, 1);
     }
@@ -220,21 +221,50 @@ private slots:
         QCOMPARE(m.indirect, IndirectStep::Incremented);
     }
 
-    void incrementFsrBeyondTheBanks() {
+    // INDF through FSR as the PIC16F84 decodes it: FSR<7> picks the bank, the general registers 0Ch to 4Fh are
+    // one set seen from both banks, and what is not implemented reads 00h.
+    void indirectReadThroughFsr_data() {
+        QTest::addColumn<int>("fsr");
+        QTest::addColumn<QString>("indf");
+        QTest::newRow("35h preloaded") << 0x35 << QStringLiteral("1A");
+        QTest::newRow("4Fh the last general register") << 0x4F << QStringLiteral("34");
+        QTest::newRow("50h not implemented reads 00h") << 0x50 << QStringLiteral("00");
+        QTest::newRow("7Fh not implemented reads 00h") << 0x7F << QStringLiteral("00");
+        QTest::newRow("B5h bank 1 is general register 35h") << 0xB5 << QStringLiteral("1A");
+        QTest::newRow("CFh bank 1 is general register 4Fh") << 0xCF << QStringLiteral("34");
+        QTest::newRow("D0h bank 1 not implemented reads 00h") << 0xD0 << QStringLiteral("00");
+        QTest::newRow("85h is TRISA, not PORTA") << 0x85 << QStringLiteral("1F");
+        QTest::newRow("07h not implemented reads 00h") << 0x07 << QStringLiteral("00");
+        QTest::newRow("00h INDF through itself reads 00h") << 0x00 << QStringLiteral("00");
+    }
+    void indirectReadThroughFsr() {
+        QFETCH(int, fsr);
+        QFETCH(QString, indf);
         Pic84Registers m;
-        m.setFileRegister(0x100, QStringLiteral("33"));
+        presetRegisters(m, 3);
+        m.setFileRegister(0x05, QStringLiteral("0A"));
+        m.setBank1Register(0x05, QStringLiteral("1F"));
+        m.setFileRegister(0x07, QStringLiteral("77"));
+        m.setFileRegister(0x04, paddedHex(fsr, 2));
+        loadIndf(m);
+        QCOMPARE(m.FsrValue, fsr);
+        QCOMPARE(m.fileRegister(0x00), indf);
+    }
+
+    void incrementFsrWrapsAsAnEightBitRegister() {
+        Pic84Registers m;
+        presetRegisters(m, 3);
+        // From the last general register into the unimplemented locations.
+        m.FsrValue = 0x4F;
+        incrementFsr(m);
+        QCOMPARE(m.fileRegister(0x04), QStringLiteral("50"));
+        QCOMPARE(m.fileRegister(0x00), QStringLiteral("00"));
+        // FFh + 1 is 00h, not 100h.
         m.FsrValue = 0xFF;
         incrementFsr(m);
-        // FSR keeps the first two digits of 100h.
-        QCOMPARE(m.fileRegister(0x00), QStringLiteral("33"));
-        QCOMPARE(m.fileRegister(0x04), QStringLiteral("10"));
-        // Beyond the array INDF keeps what it held.
-        m.setFileRegister(0x00, QStringLiteral("5A"));
-        m.FsrValue = 1100;
-        incrementFsr(m);
-        QCOMPARE(m.FsrValue, 1101);
-        QCOMPARE(m.fileRegister(0x00), QStringLiteral("5A"));
-        QCOMPARE(m.fileRegister(0x04), QStringLiteral("44"));
+        QCOMPARE(m.FsrValue, 0);
+        QCOMPARE(m.fileRegister(0x04), QStringLiteral("00"));
+        QCOMPARE(m.fileRegister(0x00), QStringLiteral("00"));
     }
 
     void callAndReturn_data() {
