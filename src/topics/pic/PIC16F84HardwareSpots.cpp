@@ -115,7 +115,7 @@ const kit::BoxInfo blockDiagramSpots[] = {
     {115, 300, 127, 312, "VDD,VSS",
      "The supply may lie between 2 V and 6 V. The device is made in CMOS technology: low power and high speed.",
      "This suits battery operation: typically 2 mA at 5 V with a 4 MHz clock, and about 15 µA at 2 V."},
-    {494, 185, 508, 197, "RA4/T0CK1",
+    {494, 185, 508, 197, "RA4/T0CKI",
      "This is a multiplexed input between the TMR0 clock input and RA4. This pin has an open drain output with a "
      "Schmitt Trigger input.",
      ""},
@@ -176,7 +176,7 @@ const kit::BoxInfo optionSpots[] = {
      "1 = Transition on RA4/T0CKI pin.\n0 = Internal instruction cycle clock (CLKOUT)", ""},
     {142, 30, 193, 58, "INTEDG: Interrupt Edge Select bit.",
      "1 = Interrupt on rising edge of RB0/INT pin.\n0 = Interrupt on falling edge of RB0/INT pin.", ""},
-    {92, 30, 140, 58, "RPBU: PORTB Pull-up Enable bit",
+    {92, 30, 140, 58, "RBPU: PORTB Pull-up Enable bit",
      "1 = PORTB pull-ups are disabled\n0 = PORTB pull-ups are enabled (by individual port latch values).", ""},
 };
 
@@ -198,7 +198,7 @@ const kit::BoxInfo intconSpots[] = {
     {142, 30, 192, 58, "EEIE: EE Write Complete Interrupt Enable bit.",
      "1 = Enables the EE write complete interrupt.\n0 = Disables the EE write complete interrupt.", ""},
     {92, 30, 140, 58, "GIE: Global Interrupt Enable bit.",
-     "1 = Enables all un-mask interrupts.\n0 = Disables all interrupts.", ""},
+     "1 = Enables all unmasked interrupts.\n0 = Disables all interrupts.", ""},
 };
 
 const kit::BoxInfo eepromSpots[] = {
@@ -416,7 +416,7 @@ const RegisterCell registerCells[] = {
     {30, 40, 4, 14, "PCL", {"Low order 8 bits of the Program Counter (PC)"}},
     {30, 55, 5, 13, "STATUS", {"IRP", "RP1", "RP0", "NOT TO", "NOT PD", "Z", "DC", "C"}},
     {30, 70, 6, 14, "FSR", {"Indirect data memory address pointer 0."}},
-    {30, 85, 7, 12, "PORTA", {"", "", "", "RA4/TOCKI", "RA3", "RA2", "RA1", "RA0"}},
+    {30, 85, 7, 12, "PORTA", {"", "", "", "RA4/T0CKI", "RA3", "RA2", "RA1", "RA0"}},
     {30, 100, 14, 2, "PORTB", {"RB7", "RB6", "RB5", "RB4", "RB3", "RB2", "RB1", "RB0/INT"}},
     {30, 115, 3, 15, "PORTC", {"Not used on PIC16F84. read as 0."}},
     {30, 130, 8, 9, "EEDATA", {"EEPROM data register."}},
@@ -453,7 +453,7 @@ const RegisterDescription descriptions[] = {
      0},
     {"TMR0",
      {"Can be preloaded (to specify time before interrupt) or read.",
-      "Generates an interrupt for overflows from FFh to 00h.", "Can be linked to external clock RA4/T0CK1.",
+      "Generates an interrupt for overflows from FFh to 00h.", "Can be linked to external clock RA4/T0CKI.",
       "Shut off during SLEEP mode."},
      {},
      0},
@@ -493,14 +493,14 @@ const RegisterDescription descriptions[] = {
     {"PCLATH",
      {"Refers to 'PC latch high'. Enables writing to PC upper 5 bits.",
       "13 bit PC or Program memory address made up of PCLATH ",
-      "(high 5 bits) concatenated with FSR address (lower 8 bits).",
+      "(high 5 bits) concatenated with PCL (lower 8 bits).",
       "Contents can be transferred to PC (high) during CALL,", "GOTO or PCL write."},
      {},
      0},
     {"INTCON",
      {"GIE: Global Interrupt Enable bit.", "EEIE: EE Write Complete Interrupt Enable bit.",
-      "TOIE: TMR0 Overflow Interrupt Enable bit.", "INTE: RB0/INT Interrupt Enable bit.",
-      "RBIE: RB Port Change Interrupt Enable bit.", "TOIF: TMR0 Overflow Interrupt Flag bit.",
+      "T0IE: TMR0 Overflow Interrupt Enable bit.", "INTE: RB0/INT Interrupt Enable bit.",
+      "RBIE: RB Port Change Interrupt Enable bit.", "T0IF: TMR0 Overflow Interrupt Flag bit.",
       "INTF: RB0/INT Interrupt Flag bit", "RBIF: RB Port Change Interrupt Flag bit."},
      {},
      0},

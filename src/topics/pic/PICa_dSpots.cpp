@@ -124,7 +124,7 @@ std::vector<SpotRow> blockDiagramRows() {
         {494, 52, 508, 64, "RA1/AN1", u("Digital input/output or analog input."), ""},
         {494, 67, 508, 81, "RA2/AN2", u("Digital input/output or analog input."), ""},
         {494, 82, 508, 95, "RA3/AN3/VREF", u("Digital input/output or analog input/conversion reference voltage."), ""},
-        {494, 97, 508, 111, "RA4/TOCK1",
+        {494, 97, 508, 111, "RA4/T0CKI",
          u("Digital input/output or external clock input for Timer0. Output is open drain type."), ""},
         {494, 165, 508, 180, "RB0/INT",
          u("Digital input/output which can also be selected as an external interrupt pin."), ""},
@@ -326,7 +326,7 @@ const RegisterCell kPclath = {30,
                               {"", "", "", "Write buffer for upper 5 bits of (PC)."},
                               {"Refers to 'PC latch high'. Enables writing to PC upper 5 bits.",
                                "13-bit PC or Program memory address made up of PCLATH ",
-                               "(high 5 bits) concatenated with FSR address (lower 8 bits).",
+                               "(high 5 bits) concatenated with PCL (lower 8 bits).",
                                "Contents can be transferred to PC (high) during CALL,", "GOTO or PCL write."}};
 const RegisterCell kIntcon = {30,
                               175,
@@ -335,8 +335,8 @@ const RegisterCell kIntcon = {30,
                               "INTCON",
                               {"GIE", "ADIE", "T0IE", "INTE", "RBIE", "T0IF", "INTF", "RBIF"},
                               {"GIE: Global Interrupt Enable bit.", "ADIE: A/D Converter Interrupt Enable bit.",
-                               "TOIE: TMR0 Overflow Interrupt Enable bit.", "INTE: RB0/INT Interrupt Enable bit.",
-                               "RBIE: RB Port Change Interrupt Enable bit.", "TOIF: TMR0 Overflow Interrupt Flag bit.",
+                               "T0IE: TMR0 Overflow Interrupt Enable bit.", "INTE: RB0/INT Interrupt Enable bit.",
+                               "RBIE: RB Port Change Interrupt Enable bit.", "T0IF: TMR0 Overflow Interrupt Flag bit.",
                                "INTF: RB0/INT Interrupt Flag bit", "RBIF: RB Port Change Interrupt Flag bit."}};
 
 constexpr RegisterCell inBank1(RegisterCell c) {
@@ -353,7 +353,7 @@ const RegisterCell kCells[] = {
      "TMR0",
      {"8-bit real-time clock counter."},
      {"Can be preloaded (to specify time before interrupt) or read.",
-      "Generates an interrupt for overflows from FFh to 00h.", "Can be linked to external clock RA4/T0CK1.",
+      "Generates an interrupt for overflows from FFh to 00h.", "Can be linked to external clock RA4/T0CKI.",
       "Shut off during SLEEP mode."}},
     {30,
      40,
@@ -373,7 +373,7 @@ const RegisterCell kCells[] = {
      {"Only lower 5 bits used.", "Digital input/outputs or,", "mixed analog inputs and digital inputs/outputs.",
       "Controlled by TRISA register.", "RA0/AN0 - RA2/AN2 digital Inputs/outputs or analog inputs.",
       "RA3/AN3/VREF input/output or analog input/voltage reference.",
-      "RA4/TOCK1 input/output or external clock input for Timer0."}},
+      "RA4/T0CKI input/output or external clock input for Timer0."}},
     {30,
      100,
      14,
@@ -557,7 +557,7 @@ void PICa_d::drawSelectedRegister() {
     switch (SelectedRegister) {
         case kPortaCell: {
             static const LabelText labels[] = {{459, 88, "RA4/                          RA2/        RA1/       RA0/"},
-                                               {459, 98, "TOCK1                      AN2         AN1        AN0"},
+                                               {459, 98, "T0CKI                      AN2         AN1        AN0"},
                                                {511, 82, "RA3/"},
                                                {511, 92, "AN3/"},
                                                {511, 103, "VREF"}};

@@ -171,10 +171,16 @@ private slots:
                                << QStringList{"Not used on PIC16F84. read as 0."};
         QTest::newRow("portb splits RB0/INT") << 100.0 << 133.0 << "SELECTED REGISTER.PORTB"
                                               << QStringList{"RB0/", "INT", "RB7", "wake-up from SLEEP mode."};
-        QTest::newRow("porta splits RA4/TOCKI")
-            << 100.0 << 114.0 << "SELECTED REGISTER.PORTA" << QStringList{"RA4/", "TOCKI", "RA0"};
+        QTest::newRow("porta splits RA4/T0CKI, the timer clock input T-zero")
+            << 100.0 << 114.0 << "SELECTED REGISTER.PORTA" << QStringList{"RA4/", "T0CKI", "RA0"};
         QTest::newRow("eecon1 splits WRERR")
             << 200.0 << 171.0 << "SELECTED REGISTER.EECON1" << QStringList{"WRER", "R", "EEIF"};
+        QTest::newRow("pclath joins PCL, not FSR, into the program counter")
+            << 100.0 << 209.0 << "SELECTED REGISTER.PCLATH"
+            << QStringList{"(high 5 bits) concatenated with PCL (lower 8 bits)."};
+        QTest::newRow("intcon names T0IE and T0IF with a zero")
+            << 100.0 << 226.0 << "SELECTED REGISTER.INTCON"
+            << QStringList{"T0IE: TMR0 Overflow Interrupt Enable bit.", "T0IF: TMR0 Overflow Interrupt Flag bit."};
         QTest::newRow("option") << 200.0 << 37.0 << "SELECTED REGISTER.OPTION"
                                 << QStringList{"RBPU", "INTE", "DG", "RBPU: PORTB Pull-up Enable bit."};
     }
