@@ -113,7 +113,7 @@ const Swatch pinLegend[] = {
     {5, 250, 60, 124, 232, "OSC1/CLKIN", -50, 270, "OSC2/CLKOUT", -50, 280, drawing::PlainText},
     {115, 280, 60, 168, 154, "MCLR", 78, 282, nullptr, 0, 0, drawing::Overbar},
     {115, 300, 151, 77, 114, "VDD,VSS", 58, 302, nullptr, 0, 0, drawing::PlainText},
-    {494, 185, 10, 207, 218, "RA4/T0CK1", 513, 187, nullptr, 0, 0, drawing::PlainText},
+    {494, 185, 10, 207, 218, "RA4/T0CKI", 513, 187, nullptr, 0, 0, drawing::PlainText},
     {494, 245, 216, 108, 12, "RA3:RA0", 513, 247, nullptr, 0, 0, drawing::PlainText},
     {494, 265, 55, 172, 85, "RB7:RB1", 513, 267, nullptr, 0, 0, drawing::PlainText},
     {494, 290, 227, 237, 35, "RB0/INT", 513, 292, nullptr, 0, 0, drawing::PlainText},
@@ -185,7 +185,7 @@ const RegisterMember registerMembers[] = {
       {{"T0SE: TMR0 Source Edge Select bit."}},
       {{"PSA: Prescaler Assignment bit."}},
       {{"PS2:PS0: Prescaler Rate Select bits."}}}},
-    {"File Register Map Address 0Bh and 8B",
+    {"File Register Map Address 0Bh and 8Bh",
      6,
      11,
      4,
@@ -255,9 +255,9 @@ const char* const leftFeatures[] = {
     "High current sink/source for direct LED drive.",
     "-  25mA sink max per pin.",
     "-  20mA source max per pin.",
-    "TMR0: 8-bit timer/counter with 8-bit.",
+    "TMR0: 8-bit timer/counter with 8-bit",
     "programmable prescaler.",
-    "Low power,high-speed CMOS Flash/EEPROM technology.",
+    "Low power, high-speed CMOS Flash/EEPROM technology.",
     "Fully static design.",
 };
 const char* const rightFeatures[] = {
@@ -700,7 +700,7 @@ void PIC16F84Hardware::DrawProgramCounterPage() {
         draw([] { drawing::VerticalBus(284, 85, 30, QStringLiteral("Program addr"), 1); });
         draw([] { drawing::HorizontalBus(284, 115, 233, QStringLiteral("Program addr"), 0); });
         draw([] { drawing::BusWidthMark(281, 110, QStringLiteral("11")); });
-        text(450, 125, QStringLiteral("OPcode <10:0>."), 0);
+        text(450, 125, QStringLiteral("Opcode <10:0>."), 0);
         draw([] { drawing::VerticalBus(76, 86, 35, QStringLiteral("Instruction"), 1); });
         draw([] { drawing::HorizontalBus(76, 120, 186, QStringLiteral("Instruction"), 0); });
         draw([] { drawing::VerticalBus(257, 125, 35, QStringLiteral("Instruction"), 0); });

@@ -138,7 +138,7 @@ void PICa_d::DrawPIC16C71BlockDiagramPage() {
     swatchWithName(67, drawing::Rgb(227, 237, 35), "RA2/AN2", 67);
     draw([] { drawing::ColourSwatch(494, 82, 255, 172, 85); });
     draw([] { drawing::PrintSubSupText(513, 82, QStringLiteral("RA3/AN3/Vsub(REF)"), 0, 8, 0); });
-    swatchWithName(97, drawing::Rgb(27, 137, 235), "RA4/TOCK1", 97);
+    swatchWithName(97, drawing::Rgb(27, 137, 235), "RA4/T0CKI", 97);
     swatchWithName(165, drawing::Rgb(55, 255, 85), "RB0/INT", 167);
     swatchWithName(185, drawing::Rgb(10, 207, 218), "RB7:RB1", 187);
     for (int y : {44, 59, 74, 89, 104, 172}) {

@@ -624,8 +624,8 @@ constexpr std::array<const char*, 4> kTheory[] = {
      "The instructions fall into three groups: literal and control (working with constants and with the device's "
      "hardware), byte-oriented (working on a whole register file) and bit-oriented (working on single bits of a "
      "register file).",
-     "Instruction mnemonics describe their purpose ADDWF for example and operands, i.e. 'f,d' 'f,b' and k "
-     "determined what is operated upon, register, bit or constant.",
+     "Instruction mnemonics describe their purpose (ADDWF, for example), and the operands 'f,d', 'f,b' and 'k' "
+     "determine what is operated upon: a register, a bit or a constant.",
      ""},
     {"Writing PIC® program code needs a list of the instructions, a register file summary, patience and an "
      "organised approach.",

@@ -296,8 +296,9 @@ private slots:
         w = open(3);
         w->TheoryButton();
         QCOMPARE(shell::TheoryText3,
-                 QStringLiteral("Instruction mnemonics describe their purpose ADDWF for example and operands, i.e. "
-                                "'f,d' 'f,b' and k determined what is operated upon, register, bit or constant."));
+                 QStringLiteral("Instruction mnemonics describe their purpose (ADDWF, for example), and the operands "
+                                "'f,d', 'f,b' and 'k' determine what is operated upon: a register, a bit or a "
+                                "constant."));
         QVERIFY(shell::TheoryText4.isEmpty());
         w = open(5);
         w->TheoryButton();
