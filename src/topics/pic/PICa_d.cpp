@@ -99,8 +99,8 @@ void outline(double x, double y, double w, double h, int colour) {
 using Theory = std::array<const char*, 4>;
 
 const Theory theory[kPageCount] = {
-    {"Apart from its analogue-to-digital functions the PIC16C71 is identical to the PIC16F84 and pin compatible "
-     "with it. The A/D converter takes the place of the PIC16F84's EEPROM data memory and of the register "
+    {"Apart from its analogue-to-digital functions and its smaller RAM (36 bytes against 68) the PIC16C71 is the "
+     "same as the PIC16F84 and pin compatible with it. The A/D converter takes the place of the PIC16F84's EEPROM data memory and of the register "
      "locations that served it.",
      "Most code can therefore be developed on the electrically erasable PIC16F84 and the A/D parts added later. "
      "The PIC16C71's windowed EPROM has to be erased under an ultraviolet light box before every re-programming, "
@@ -108,7 +108,9 @@ const Theory theory[kPageCount] = {
      "", ""},
     {"The PIC16C71 file register map is the same as the PIC16F84's except for ADCON0, ADCON1, ADRES and bit 6 of "
      "INTCON. These three locations set up the analogue inputs and the configuration of the A/D converter.",
-     "", "", ""},
+     "The PIC16C71 has 36 general purpose registers, 0Ch to 2Fh (mapped at 8Ch to AFh in bank 1), where the "
+     "PIC16F84 has 68, up to 4Fh.",
+     "", ""},
     {"Apart from the EEPROM data memory the device works like the PIC16F84, with one extra feature: four on-chip "
      "analogue-to-digital converter inputs.",
      "Three extra register addresses serve the converter: ADCON0 (08h), ADCON1 (88h) and ADRES (09h and 89h), "

@@ -214,13 +214,14 @@ void PICa_d::DrawPIC16C71DataMemoryPage() {
             text(65, 293, QStringLiteral("Bank 0"), 0);
             for (int i = 0; i <= 12; ++i)
                 text(5, 12 + 15 * i, QStringLiteral("0") + QString::number(i, 16).toUpper() + u'h', 8);
-            text(5, 278, QStringLiteral("4Fh"), 8);
+            // The PIC16C71 has 36 general registers, 0Ch to 2Fh.
+            text(5, 278, QStringLiteral("2Fh"), 8);
         } else {
             text(195, 192, QStringLiteral("GPR"), 0);
             text(180, 293, QStringLiteral("Bank 1"), 0);
             text(92, 305, QStringLiteral("REGISTER FILE MAP."), 0);
             for (int i = 128; i <= 140; ++i) text(275, 12 + 15 * (i - 128), QString::number(i, 16).toUpper() + u'h', 8);
-            text(275, 278, QStringLiteral("CFh"), 8);
+            text(275, 278, QStringLiteral("AFh"), 8);
         }
     }
     setToolTip("Click file register map for details.");

@@ -403,7 +403,7 @@ const RegisterCell kCells[] = {
      {"36 General Purpose Registers."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
-      "Addressing location 0Ch or 08h will access the same GPR."}},
+      "Addressing location 0Ch or 8Ch will access the same GPR."}},
     inBank1(kIndf),
     {150,
      25,
@@ -456,7 +456,7 @@ const RegisterCell kCells[] = {
      {"Mapped addresses in Bank 0."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
-      "Addressing location 0Ch or 08h will access the same GPR."}},
+      "Addressing location 0Ch or 8Ch will access the same GPR."}},
 };
 
 constexpr int kPortaCell = 5, kAdcon0Cell = 7, kAdcon1Cell = 19;

@@ -429,6 +429,19 @@ private slots:
         QCOMPARE(QString::fromUtf8(topics::pic::adRegisterCells()[size_t(w->SelectedRegister)].name), name);
     }
 
+    // The PIC16C71's general registers end at 2Fh (AFh in bank 1): 36 of them, not the PIC16F84's 68.
+    void dataMemoryMapEndsAt2Fh() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(1);
+        const QStringList t = texts(w->Picture1);
+        QVERIFY(t.contains(QStringLiteral("2Fh")));
+        QVERIFY(t.contains(QStringLiteral("AFh")));
+        QVERIFY(!t.contains(QStringLiteral("4Fh")));
+        QVERIFY(!t.contains(QStringLiteral("CFh")));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("0Ch to 2Fh")));
+    }
+
     // ---- Notes ----
 
     void theoryNotes() {
