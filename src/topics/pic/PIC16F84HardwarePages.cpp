@@ -54,7 +54,7 @@ const Box blockBoxes[] = {
     {410, 44, 6, 14, {"EEDATA", "", ""}},
     {488, 35, 2, 11, {"EEPROM", "Data Memory", "64 * 8"}},
     {505, 120, 7, 4, {"EEADR", "", ""}},
-    {15, 5, 1, 11, {"EEPROM/ROM", "Program Memory", "1K * 14"}},
+    {15, 5, 1, 11, {"Flash", "Program Memory", "1K * 14"}},
     {40, 120, 9, 15, {"Instruction reg.", "", ""}},
     {40, 160, 4, 12, {"Instruction", "Decode &", "Control"}},
     {40, 240, 3, 1, {"Timing", "Generation", ""}},
@@ -323,14 +323,15 @@ void PIC16F84Hardware::DrawBlockDiagramPage() {
     arrowRight(493, 298, 0, 7);
     commands(456, 192, QStringLiteral("c0 r3 nr37 d56 "));
     draw([] { drawing::BusWidthMark(300, 17, QStringLiteral("Data Bus 8")); });
-    draw([] { drawing::BusWidthMark(160, 135, QStringLiteral("Direct Addr 5")); });
+    // An instruction carries a 7-bit file address and FSR an 8-bit one; the bank bits of STATUS make them 9.
+    draw([] { drawing::BusWidthMark(160, 135, QStringLiteral("Direct Addr 7")); });
     draw([] { drawing::BusWidthMark(130, 153, QStringLiteral("8")); });
     line(0, 127, 21, 11, -10, 0);
     text(128, 22, QStringLiteral("13"), 0);
     line(0, 318, 104, 11, -10, 0);
-    text(210, 42, QStringLiteral("RAM Addr 7"), 0);
+    text(210, 42, QStringLiteral("RAM Addr 9"), 0);
     line(0, 255, 55, 60, 42, 0);
-    text(190, 103, QStringLiteral("Indirect Addr 7"), 0);
+    text(190, 103, QStringLiteral("Indirect Addr 8"), 0);
     line(0, 332, 133, 11, -10, 0);
     line(0, 276, 113, 60, 12, 0);
     draw([] { drawing::BusWidthMark(67, 95, QStringLiteral("Program")); });

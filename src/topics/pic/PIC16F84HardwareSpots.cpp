@@ -28,7 +28,7 @@ enum SpotPage : int {
 
 // Rows: left, top, right, bottom in page units, the caption, the first and the second paragraph. Tested in order.
 const kit::BoxInfo blockDiagramSpots[] = {
-    {15, 5, 118, 71, "EEPROM/ROM Program Memory 1K × 14",
+    {15, 5, 118, 71, "Flash Program Memory 1K × 14",
      "The program memory holds one thousand 14-bit locations for the downloaded program. The program counter selects "
      "the instruction to be executed, which is copied into the instruction register. The contents change only when the "
      "device is programmed.",

@@ -144,6 +144,16 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The block diagram's program memory is Flash; a direct file address is the opcode's 7 bits, an indirect one
+    // FSR's 8, and the bank bits of STATUS make either a 9-bit RAM address.
+    void blockDiagramLabelsFollowTheDevice() {
+        testsupport::ShellFixture fx(true);
+        const QStringList t = texts(openPage(0)->Picture1);
+        for (const char* s : {"Flash", "Direct Addr 7", "Indirect Addr 8", "RAM Addr 9", "RA4/T0CKI"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!t.contains(QStringLiteral("EEPROM/ROM")));
+    }
+
     void theoryNotesQuoteTheirFixedTexts() {
         testsupport::ShellFixture fx(true);
         openPage(1)->TheoryButton();

@@ -72,9 +72,9 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("block diagram, on the left edge") << 0 << 90.0 << 50.0 << 1 << "";
         QTest::newRow("block diagram, just inside")
-            << 0 << 90.5 << 50.0 << 1 << QStringLiteral("EEPROM/ROM Program Memory 1K \u00d7 14");
+            << 0 << 90.5 << 50.0 << 1 << QStringLiteral("Flash Program Memory 1K \u00d7 14");
         QTest::newRow("right button acts as the left")
-            << 0 << 90.5 << 50.0 << 2 << QStringLiteral("EEPROM/ROM Program Memory 1K \u00d7 14");
+            << 0 << 90.5 << 50.0 << 2 << QStringLiteral("Flash Program Memory 1K \u00d7 14");
         QTest::newRow("block diagram, outside every row") << 0 << 700.0 << 5.0 << 1 << "";
         QTest::newRow("status, between IRP and RP1:RP0") << 4 << 176.0 << 50.0 << 1 << "";
         QTest::newRow("status, C") << 4 << 500.0 << 50.0 << 1 << "C: Carry/Borrow Bit.";
