@@ -684,11 +684,24 @@ CrystalChoice crystalChoice(int row) {
 }
 
 RcFrequencies rcOscillator(double ohms, double farads) {
+    // The data sheet's limits of the RC mode: Rext of 2.2 kOhm at least, and DC to 4 MHz.
+    constexpr double kLeastOhms = 2200;
+    constexpr double kHighestFosc = 4e6;
     RcFrequencies out;
     const double product = ohms * farads;
     const double fosc = 1.0 / product;
-    // A zero product or a quotient beyond the double range leaves the frequency 0.
-    if (product != 0 && std::isfinite(fosc)) out.fosc = fosc;
+    if (ohms < kLeastOhms)
+        out.note = QStringList{QStringLiteral("Below 2.2 kOhm the RC oscillator"),
+                               QStringLiteral("may be unstable or stop: no"), QStringLiteral("frequency can be given.")};
+    else if (product == 0 || !std::isfinite(fosc) || fosc > kHighestFosc)
+        out.note = QStringList{QStringLiteral("1 / (R \u00d7 C) is above 4 MHz, the"),
+                               QStringLiteral("highest frequency of the RC"),
+                               QStringLiteral("oscillator: it cannot run there.")};
+    if (!out.note.isEmpty()) {
+        out.foscText = QStringLiteral("(see note)");
+        return out;
+    }
+    out.fosc = fosc;
     out.foscText = values::FrequencyText(out.fosc);
     out.clkoutText = values::FrequencyText(out.fosc / 4);
     return out;
@@ -764,6 +777,7 @@ void PIC16F84Hardware::DrawRcOscillatorPage() {
              QStringLiteral("R ") + times() + QStringLiteral(" C"), 1, 8, true);
     text(penX() + 10, 280, QStringLiteral(" = ") + rc.foscText, 1, 8, true);
     text(170, 240, rc.clkoutText, 3);
+    for (int i = 0; i < int(rc.note.size()); ++i) text(400, 110 + 15 * i, rc.note[i], 12);
     for (const Point& p : {Point{140, 55}, Point{140, 125}}) smallDot(p.x, p.y, 0);
     text(250, 300, QStringLiteral("See Topic Notes."), 8);
 }

@@ -29,11 +29,13 @@ struct CrystalChoice {
 };
 CrystalChoice crystalChoice(int row);
 
-// The RC oscillator: Fosc = 1 / (R x C), CLKOUT = Fosc / 4; 0 Hz where the division fails.
+// The RC oscillator: Fosc = 1 / (R x C), CLKOUT = Fosc / 4. Below 2.2 kOhm the oscillator may be unstable or
+// stop, and the RC mode runs only up to 4 MHz: there no frequency is given and `note` says why.
 struct RcFrequencies {
     double fosc = 0;
     QString foscText;
     QString clkoutText;
+    QStringList note;  // the lines of the reason, empty when a frequency is given
 };
 RcFrequencies rcOscillator(double ohms, double farads);
 

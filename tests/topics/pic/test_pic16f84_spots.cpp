@@ -424,11 +424,14 @@ private slots:
                                        << "757.58Hz";
         QTest::newRow("10k and 1nF") << 10000.0 << 1e-09 << "100kHz"
                                      << "25kHz";
-        QTest::newRow("zero product") << 0.0 << 1e-08 << "0Hz"
-                                      << "0Hz";
-        // The product underflows below the smallest normal double: its reciprocal is infinite.
-        QTest::newRow("beyond the double range") << 1e-160 << 1e-160 << "0Hz"
-                                                << "0Hz";
+        QTest::newRow("3.3k and 100pF, within the 4 MHz of RC mode") << 3300.0 << 1e-10 << "3.03MHz"
+                                                                      << "757.58kHz";
+        // The RC mode runs only up to 4 MHz, and below 2.2 kOhm it may not run at all: no frequency is shown.
+        QTest::newRow("3k and 20pF, 16.7 MHz is beyond RC mode") << 3000.0 << 2e-11 << "(see note)" << "";
+        QTest::newRow("2.2k and 1pF, 455 MHz is beyond RC mode") << 2200.0 << 1e-12 << "(see note)" << "";
+        QTest::newRow("1k is below the 2.2k the oscillator needs") << 1000.0 << 1e-08 << "(see note)" << "";
+        QTest::newRow("zero resistance") << 0.0 << 1e-08 << "(see note)" << "";
+        QTest::newRow("zero capacitance") << 3300.0 << 0.0 << "(see note)" << "";
     }
     void rcOscillator() {
         QFETCH(double, ohms);
@@ -452,6 +455,13 @@ private slots:
         QCOMPARE(w->Registers.ResistorValue, 33000.0);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("33k"));
         QVERIFY(!texts(w->Picture1).join(u'|').contains(QChar(0x221E)));
+        // 3k with 20pF would be 16.7 MHz: the page gives the reason instead of the frequency.
+        QVERIFY(enter(w, 0, QStringLiteral("3000")));
+        QVERIFY(enter(w, 1, QStringLiteral("0.00002")));
+        t = texts(w->Picture1);
+        QVERIFY2(t.contains(QStringLiteral("= (see note)")), qPrintable(t.join('|')));
+        QVERIFY(t.contains(QStringLiteral("highest frequency of the RC")));
+        QVERIFY(!t.join(u'|').contains(QStringLiteral("MHz|")));
     }
 };
 
