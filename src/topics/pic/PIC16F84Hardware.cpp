@@ -384,6 +384,12 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
         const std::optional<EntryMessage> message =
             enterValue(Registers, p, index, values::InputValueText(), values::InputValueNumber());
         if (message) forms::MsgBox(message->prompt, forms::vbOKOnly, message->title);
+        // The label shows EECON1 as it reads, its unimplemented bits 0.
+        if (p == Eeprom && index == 2 && InputLabel[2]) {
+            values::InputLatch = true;
+            InputLabel[2]->setCaption(values::PaddedHexText(Registers.Eecon1Value));
+            values::InputLatch = false;
+        }
     });
     vb::skip([&] { results(); });
 }

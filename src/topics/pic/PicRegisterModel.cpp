@@ -74,7 +74,8 @@ void presetRegisters(Pic84Registers& m, int page) {
     values::HexDigitCount = 2;
     m.EeadrValue = QStringLiteral("1C");
     m.EedataValue = QStringLiteral("2F");
-    m.Eecon1Value = QStringLiteral("54");
+    // EECON1 has only bits 4 to 0: EEIF and WREN set.
+    m.Eecon1Value = QStringLiteral("14");
     processor::MemoryAddress = values::HexValue(m.EeadrValue);
     m.setFileRegister(processor::MemoryAddress, m.EedataValue);
     m.ResistorValue = 33000;
@@ -171,7 +172,8 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
             return std::nullopt;
         }
         case Eeprom * 10 + 2:
-            m.Eecon1Value = fixedText(text, 2);
+            // Bits 7 to 5 of EECON1 are not implemented and read 0.
+            m.Eecon1Value = paddedHex(values::HexValue(text) & 0x1F, 2);
             return std::nullopt;
         case RcOscillator * 10 + 0:
             m.ResistorValue = double(number);

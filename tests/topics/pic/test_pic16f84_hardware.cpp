@@ -106,7 +106,7 @@ private slots:
         QTest::newRow("prescaler") << 12 << "TMR0/WDT Prescaler." << QStringList{"OPTION"} << QStringList{"1Ch"}
                                    << QStringList{} << true << "";
         QTest::newRow("eeprom") << 13 << "Data EEPROM MEMORY." << QStringList{"EEADR", "EEDATA", "EECON1"}
-                                << QStringList{"1Ch", "2Fh", "54h"} << QStringList{} << true << "";
+                                << QStringList{"1Ch", "2Fh", "14h"} << QStringList{} << true << "";
         QTest::newRow("rc oscillator") << 15 << "RC Oscillator Operation." << QStringList{"Rext", "Cext"}
                                        << QStringList{"33k", "10nF"} << QStringList{} << true << "";
         QTest::newRow("fuses") << 16 << "Configuration Fuses." << QStringList{} << QStringList{} << QStringList{}
@@ -324,6 +324,16 @@ private slots:
         QCOMPARE(row(w->Picture1, 260, 200, 370), bits);
         QCOMPARE(row(w->Picture1, 300, 230, 370), cell);
         QCOMPARE(w->InputLabel[1]->caption(), cell.mid(2));
+    }
+
+    // EECON1 has five bits: the label and the bit cells show what the register reads.
+    void eecon1ShowsItsFiveBits() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(13);
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("14h"));
+        QVERIFY(enter(w, 2, QStringLiteral("FF")));
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("1Fh"));
+        QCOMPARE(w->Registers.Eecon1Value, QStringLiteral("1F"));
     }
 
     void programCounterModes() {

@@ -101,8 +101,12 @@ private slots:
                                              << "Only the first 64 bytes";
         QTest::newRow("EECON1") << 13 << 2 << "7"
                                 << "Eecon1Value"
-                                << "7 "
+                                << "07"
                                 << "";
+        QTest::newRow("EECON1 bits 7 to 5 are not implemented, read 0") << 13 << 2 << "FF"
+                                                                      << "Eecon1Value"
+                                                                      << "1F"
+                                                                      << "";
         QTest::newRow("a page without buttons") << 2 << 0 << "12"
                                                 << "RegisterValue"
                                                 << "001C"
