@@ -592,7 +592,8 @@ void PIC16F84Hardware::DrawEepromPage() {
     for (int j = 0; j < 8; ++j) text(28 + 20 * j, 100, QString::number(7 - j) + u'b', 0);
     for (int k = 1; k <= 8; ++k) line(0, double(25 + 20 * k), 115, 0, 25, 9);
     for (int k = 1; k <= 8 && k <= int(address.size()); ++k) text(10 + 20 * k, 120, address.mid(k - 1, 1), 9, 10, true);
-    text(55, 145, QStringLiteral("from opcode"), 0);
+    // EEADR and EEDATA are registers the program writes, not fields of an instruction.
+    text(45, 145, QStringLiteral("set by the program"), 0);
     text(60, 160, QStringLiteral(" = ") + Registers.EeadrValue + u'h', 12, 10, true);
     // The fixed example.
     text(25, 202, QStringLiteral("Example."), 1, 8, false, drawing::Underlined);
@@ -605,7 +606,7 @@ void PIC16F84Hardware::DrawEepromPage() {
     for (int j = 0; j < 8; ++j) text(208 + 20 * j, 240, QString::number(7 - j) + u'b', 0);
     for (int k = 1; k <= 8; ++k) line(0, double(205 + 20 * k), 255, 0, 25, 11);
     for (int k = 1; k <= 8 && k <= int(data.size()); ++k) text(190 + 20 * k, 260, data.mid(k - 1, 1), 11, 10, true);
-    text(235, 285, QStringLiteral("from opcode"), 0);
+    text(225, 285, QStringLiteral("set by the program"), 0);
     text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.fileRegister(processor::MemoryAddress)), 12, 10,
          true);
     draw([] { drawing::VerticalBus(312, 205, 35, QStringLiteral("Data"), drawing::ArrowAtEnd); });

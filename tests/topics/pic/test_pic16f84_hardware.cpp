@@ -334,6 +334,9 @@ private slots:
         QVERIFY(enter(w, 2, QStringLiteral("FF")));
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("1Fh"));
         QCOMPARE(w->Registers.Eecon1Value, QStringLiteral("1F"));
+        // EEADR and EEDATA are written by the program, not taken from an opcode.
+        QCOMPARE(texts(w->Picture1).count(QStringLiteral("set by the program")), 2);
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("from opcode")));
     }
 
     void programCounterModes() {
