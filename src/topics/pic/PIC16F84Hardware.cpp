@@ -126,7 +126,7 @@ const Theory theory[PageCount] = {
     {"The OPTION register is readable and writeable. It configures the TMR0/WDT prescaler, the edge of the "
      "external INT interrupt, TMR0 and the weak pull-ups of PORTB.",
      "", "", ""},
-    {"The INTCON register holds the enable bits of all the interrupt sources.",
+    {"The INTCON register holds the enable and flag bits of all the interrupt sources.",
      "A flag bit is set when its interrupt condition occurs, whatever the state of its enable bit or of the "
      "global enable bit GIE (INTCON<7>).",
      "", ""},
@@ -153,8 +153,8 @@ const Theory theory[PageCount] = {
      "Every PORTB pin has a weak internal pull-up, switched on by clearing bit 7 (RBPU) of the OPTION register. "
      "The pull-up is switched off for a pin configured as an output and on a power-on reset.",
      "", ""},
-    {"With the exception of an additional 'interrupt on change' feature the lower four pins RB3:RB0 are identical "
-     "to RB7:RB4",
+    {"Apart from their additional 'interrupt on change' feature, RB7:RB4 are identical to the lower four pins "
+     "RB3:RB0.",
      "Only pins configured as inputs can cause the change interrupt: their values are compared with those latched "
      "at the last read of PORTB, and the mismatches are ORed together into the RB port change interrupt, which "
      "can also wake the device from SLEEP.",

@@ -375,10 +375,10 @@ const kit::BoxInfo featureSpots[] = {
      "Typical applications are smart sensors, remote keyless entry, pointing devices, home security systems and "
      "pagers."},
     {430, 65, 583, 100, "PIC16C84 and PIC16F84 Differences.",
-     "Larger (flash) RAM size. PIC16C84 has 36 RAM registers, this is increased to 68 in the PIC16F84 device.\nPWRTE "
+     "Larger RAM size: the PIC16C84 has 36 RAM registers, increased to 68 in the PIC16F84.\nThe PWRTE "
      "configuration bit has been reversed. Ensure that the programmer has this bit set correctly.",
      "The MCLR pin now has an on-chip filter. The input signal on the MCLR pin will require a longer low pulse to "
-     "generate an interrupt."},
+     "generate a reset."},
 };
 
 std::span<const kit::BoxInfo> spotsOf(int page) {

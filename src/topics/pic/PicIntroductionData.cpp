@@ -313,7 +313,7 @@ const H kOperationSpots[] = {
      "writes it, typically while it sets up the inputs and outputs, which needs a switch of bank.",
      ""},
     {H::Item, 455, 105, 0, 0, "Interrupts",
-     "The INTCON register holds the enable bits of all the interrupt sources; the program can read and write it.",
+     "The INTCON register holds the enable and flag bits of all the interrupt sources; the program can read and write it.",
      "Typical sources of interrupt are:- a change on port B pin 0, an internal clock counter, a change on port B pins "
      "<4:7>"},
     {H::Item, 460, 120, 0, 0, "Port A",

@@ -162,6 +162,12 @@ private slots:
         openPage(16)->TheoryButton();
         QCOMPARE(shell::TheoryText2, QStringLiteral("These bits are mapped in program memory location 2007h."));
         QVERIFY(shell::TheoryText4.isEmpty());
+        // The interrupt on change belongs to RB7:RB4; INTCON holds flags as well as enables.
+        openPage(11)->TheoryButton();
+        QCOMPARE(shell::TheoryText1, QStringLiteral("Apart from their additional 'interrupt on change' feature, RB7:RB4 "
+                                                    "are identical to the lower four pins RB3:RB0."));
+        openPage(6)->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("enable and flag bits")));
     }
 
     // The label is emptied while a value is entered and gets the value in use back when nothing is written.

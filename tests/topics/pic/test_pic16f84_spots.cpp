@@ -125,13 +125,14 @@ private slots:
             << QStringLiteral(
                    "1 = One of the RB7:RB4 pins changed state (must be cleared in software).\n"
                    "0 = None of the RB7:RB4 pins have changed state.\n\n");
+        // The RAM is static RAM, not Flash, and a low MCLR resets the device.
         QTest::newRow("two paragraphs")
             << 17 << 70.0 + 500 << 1.28 * 80
             << QStringLiteral(
-                   "Larger (flash) RAM size. PIC16C84 has 36 RAM registers, this is increased to 68 in the "
-                   "PIC16F84 device.\nPWRTE configuration bit has been reversed. Ensure that the programmer "
+                   "Larger RAM size: the PIC16C84 has 36 RAM registers, increased to 68 in the PIC16F84.\nThe "
+                   "PWRTE configuration bit has been reversed. Ensure that the programmer "
                    "has this bit set correctly.\n\nThe MCLR pin now has an on-chip filter. The input signal "
-                   "on the MCLR pin will require a longer low pulse to generate an interrupt.");
+                   "on the MCLR pin will require a longer low pulse to generate a reset.");
     }
     void rowTextsReachTheWindow() {
         QFETCH(int, page);
