@@ -381,8 +381,12 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
         return;
     }
     vb::skip([&] {
+        // A register takes the last digits typed, as many as it holds: the digits its label shows.
+        QString entered = values::InputValueText();
+        if (const std::optional<EntryKind> k = entryKind(p, index, Registers.PageSwitch); k && k->digits > 0)
+            entered = vb::Right(entered, k->digits);
         const std::optional<EntryMessage> message =
-            enterValue(Registers, p, index, values::InputValueText(), values::InputValueNumber());
+            enterValue(Registers, p, index, entered, values::InputValueNumber());
         if (message) forms::MsgBox(message->prompt, forms::vbOKOnly, message->title);
         // The label shows EECON1 as it reads, its unimplemented bits 0.
         if (p == Eeprom && index == 2 && InputLabel[2]) {

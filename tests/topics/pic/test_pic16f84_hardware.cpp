@@ -319,6 +319,7 @@ private slots:
         QTest::newRow("set-up") << "" << "00101111" << "= 2Fh";
         QTest::newRow("FF") << "FF" << "11111111" << "= FFh";
         QTest::newRow("0A") << "0A" << "00001010" << "= 0Ah";
+        QTest::newRow("123 keeps the two digits its label shows") << "123" << "00100011" << "= 23h";
     }
     void eepromDataBitsFollowTheEntry() {
         QFETCH(QString, value);
