@@ -388,6 +388,13 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
         const std::optional<EntryMessage> message =
             enterValue(Registers, p, index, entered, values::InputValueNumber());
         if (message) forms::MsgBox(message->prompt, forms::vbOKOnly, message->title);
+        // A refused address leaves the one in use, and its label shows that one again.
+        if (message && index == 0 && (p == Addressing || p == Eeprom) && InputLabel[0]) {
+            values::InputLatch = true;
+            InputLabel[0]->setCaption(
+                values::PaddedHexText(vb::Trim(p == Addressing ? Registers.RegisterValue : Registers.EeadrValue)));
+            values::InputLatch = false;
+        }
         // The label shows EECON1 as it reads, its unimplemented bits 0.
         if (p == Eeprom && index == 2 && InputLabel[2]) {
             values::InputLatch = true;

@@ -250,6 +250,8 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
         QCOMPARE(row(w->Picture1, 100, 50, 200), QStringLiteral("= 1Ch"));
+        // The refused address is not the one in use: the label shows 1Ch again.
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("1Ch"));
         QVERIFY(enter(w, 0, QStringLiteral("4F")));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(row(w->Picture1, 100, 50, 200), QStringLiteral("= 4Fh"));
