@@ -114,7 +114,7 @@ std::vector<SpotRow> blockDiagramRows() {
            "with the special function registers (SFR), each found by its hex address.")},
         {420, 30, 463, 110, "Port A",
          u("Five pins: analogue or digital inputs as set in ADCON1, or digital outputs. The analogue inputs are "
-           "referenced to VDD or to a separate reference voltage on pin 3. TRISA sets the direction of each pin."),
+           "referenced to VDD or to a separate reference voltage on pin 2 (RA3/AN3/VREF). TRISA sets the direction of each pin."),
          ""},
         {420, 140, 463, 227, "Port B",
          u("A bi-directional port. Eight digital input/output pins configured by TRISB data direction register "
@@ -255,7 +255,7 @@ std::vector<SpotRow> procedureRows() {
          u("A label that marks the start of the program, normally placed after the header settings, which must "
            "include the equates that give the register names their values."),
          ""},
-        {-37, 30, 0, 0, "bsf", u("Sets bit-5 (RP0) the STATUS register. This ensures bank 1. is selected."), ""},
+        {-37, 30, 0, 0, "bsf", u("Sets bit 5 (RP0) of the STATUS register, so that bank 1 is selected."), ""},
         {-37, 45, 0, 0, "movlw",
          u("Moves a literal to W. B'00000000' is the value in binary; it could also be written 00H (hex) or .00 "
            "(decimal). Binary makes register bit operations easier to read."),
@@ -277,8 +277,8 @@ std::vector<SpotRow> procedureRows() {
          u("btfsc (bit test ADCON0,2) skips the next loop instruction  when cleared.")},
         {-37, 195, 0, 0, "goto", u("Forces a jump back to the loop label."), ""},
         {-37, 225, 0, 0, "movf",
-         u("Moves the result from ADRES to W. W was set before by an EQU statement to decimal 0, which tells the "
-           "instruction to place the result in W."),
+         u("Moves the result from ADRES to W. The name w was given the value 0 by an EQU statement in the header: "
+           "a destination d of 0 places the result in W."),
          ""},
         {-37, 240, 0, 0, "movwf", u("Moves W, the A/D result, to port B, which drives the LED display."), ""},
     };

@@ -348,6 +348,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("port A") << 0 << 500.0 << 100.0 << "Port A"
                                 << "Five pins";
+        QTest::newRow("port A: the reference pin is pin 2") << 0 << 500.0 << 100.0 << "Port A"
+                                                           << "Five pins: analogue or digital inputs as set in "
+                                                              "ADCON1, or digital outputs. The analogue inputs are "
+                                                              "referenced to VDD or to a separate reference voltage "
+                                                              "on pin 2 (RA3/AN3/VREF).";
+        QTest::newRow("code line movf: w is the destination 0, not a value in W")
+            << 7 << 100.0 << 293.0 << "movf" << "Moves the result from ADRES to W. The name w was given the value 0";
         QTest::newRow("port A edge") << 0 << 495.0 << 100.0 << ""
                                      << "";
         QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << ""
