@@ -436,7 +436,7 @@ void PIC16F84Hardware::DrawDataMemoryPage() {
     static const Cell cells[] = {
         {"INDF", 1, 11, "INDF", 1, 11},     {"TMR0", 2, 10, "OPTION", 12, 10},  {"PCL", 4, 14, "PCL", 4, 14},
         {"STATUS", 5, 13, "STATUS", 5, 13}, {"FSR", 6, 14, "FSR", 6, 14},       {"PORTA", 7, 12, "TRISA", 7, 12},
-        {"PORTB", 14, 2, "TRISB", 14, 2},   {"PORTC", 3, 15, "TRISC", 3, 15},   {"EEDATA", 8, 9, "EECON1", 8, 9},
+        {"PORTB", 14, 2, "TRISB", 14, 2},   {"Not used", 3, 15, "Not used", 3, 15},   {"EEDATA", 8, 9, "EECON1", 8, 9},
         {"EEADR", 9, 15, "EECON2", 9, 15},  {"PCLATH", 10, 5, "PCLATH", 10, 5}, {"INTCON", 11, 4, "INTCON", 11, 4},
     };
     int y = 10;

@@ -168,8 +168,9 @@ private slots:
         QTest::newRow("on the border between the banks") << 150.0 << 80.0 << "" << QStringList{};
         QTest::newRow("status") << 100.0 << 80.0 << "SELECTED REGISTER.STATUS"
                                 << QStringList{"TO", "PD", "IRP", "TO: Time-out bit.", "C: Carry/borrow bit."};
-        QTest::newRow("portc") << 100.0 << 152.0 << "SELECTED REGISTER.PORTC"
-                               << QStringList{"Not used on PIC16F84. read as 0."};
+        // The PIC16F84 has no PORTC: 07h and 87h are not implemented.
+        QTest::newRow("07h is not implemented") << 100.0 << 152.0 << "SELECTED REGISTER.07h"
+                                                << QStringList{"Not implemented on the PIC16F84: reads as 0."};
         QTest::newRow("portb splits RB0/INT") << 100.0 << 133.0 << "SELECTED REGISTER.PORTB"
                                               << QStringList{"RB0/", "INT", "RB7", "wake-up from SLEEP mode."};
         QTest::newRow("porta splits RA4/T0CKI, the timer clock input T-zero")
@@ -201,8 +202,8 @@ private slots:
         }
         QVERIFY2(t.contains(heading), qPrintable(t.join('|')));
         for (const QString& s : drawn) QVERIFY2(t.contains(s), qPrintable(s));
-        // PORTC and TRISC have no description lines.
-        if (heading.endsWith(QStringLiteral("PORTC")))
+        // 07h and 87h have no description lines.
+        if (heading.endsWith(QStringLiteral("07h")))
             for (const picture::DrawOp* op : w->Picture1->texts()) QVERIFY(qAbs(op->p1.x() - 350) > 0.5);
     }
 
