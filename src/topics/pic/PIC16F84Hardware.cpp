@@ -395,10 +395,12 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
                 values::PaddedHexText(vb::Trim(p == Addressing ? Registers.RegisterValue : Registers.EeadrValue)));
             values::InputLatch = false;
         }
-        // The label shows EECON1 as it reads, its unimplemented bits 0.
-        if (p == Eeprom && index == 2 && InputLabel[2]) {
+        // The label shows EECON1 and PCLATH as they read, their unimplemented bits 0.
+        const bool eecon1 = p == Eeprom && index == 2, pclath = p == ProgramCounter && index == 1;
+        if ((eecon1 || pclath) && InputLabel[size_t(index)]) {
             values::InputLatch = true;
-            InputLabel[2]->setCaption(values::PaddedHexText(Registers.Eecon1Value));
+            InputLabel[size_t(index)]->setCaption(
+                values::PaddedHexText(eecon1 ? Registers.Eecon1Value : Registers.PclathValue));
             values::InputLatch = false;
         }
     });

@@ -154,7 +154,8 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
             m.RegisterValue = fixedText(text, 4);
             return std::nullopt;
         case ProgramCounter * 10 + 1:
-            m.PclathValue = text;
+            // PCLATH has five bits; bits 7 to 5 are not implemented and read 0.
+            m.PclathValue = paddedHex(values::HexValue(text) & 0x1F, 2);
             return std::nullopt;
         case Eeprom * 10 + 0:
             if (values::HexValue(text) > LastEepromAddress)

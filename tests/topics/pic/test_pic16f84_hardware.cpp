@@ -348,6 +348,15 @@ private slots:
         QVERIFY(!texts(w->Picture1).contains(QStringLiteral("from opcode")));
     }
 
+    // PCLATH has five bits: FFh reads 1Fh, and the page shows bits 7 to 5 as 0.
+    void pclathShowsItsFiveBits() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(7);
+        QVERIFY(enter(w, 1, QStringLiteral("FF")));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1Fh"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 1F1Ch")));
+    }
+
     void programCounterModes() {
         testsupport::ShellFixture fx(true);
         PIC16F84Hardware* w = openPage(7);

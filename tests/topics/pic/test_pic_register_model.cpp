@@ -91,6 +91,10 @@ private slots:
                                 << "PclathValue"
                                 << "1F"
                                 << "";
+        QTest::newRow("PCLATH bits 7 to 5 are not implemented, read 0") << 7 << 1 << "FF"
+                                                                       << "PclathValue"
+                                                                       << "1F"
+                                                                       << "";
         QTest::newRow("EEADR 3F") << 13 << 0 << "3F"
                                   << "EeadrValue"
                                   << "3F"
