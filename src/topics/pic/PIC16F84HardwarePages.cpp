@@ -157,8 +157,9 @@ const RegisterMember registerMembers[] = {
       {"Z", 360, false},
       {"DC", 410, false},
       {"C", 465, false}},
-     {{{"IRP: Register Bank Select bit (used for indirect addressing)."}},
-      {{"RP1:RP0: Register Bank Select bits (used for direct addressing)."}},
+     // Short enough to stop before the conversion table beside them.
+     {{{"IRP: Register Bank Select bit (indirect addressing)."}},
+      {{"RP1:RP0: Register Bank Select bits (direct addressing)."}},
       {{"TO", true}, {": Time-out bit."}},
       {{"PD", true}, {": Power-down bit."}},
       {{"Z: Zero bit."}},

@@ -154,6 +154,15 @@ private slots:
         QVERIFY(!t.contains(QStringLiteral("EEPROM/ROM")));
     }
 
+    // The bank-select descriptions are short enough to stop before the conversion table beside them.
+    void statusDescriptionsStopBeforeTheTable() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(4);
+        const QStringList t = texts(w->Picture1);
+        QVERIFY(t.contains(QStringLiteral("RP1:RP0: Register Bank Select bits (direct addressing).")));
+        QVERIFY(t.contains(QStringLiteral("IRP: Register Bank Select bit (indirect addressing).")));
+    }
+
     void theoryNotesQuoteTheirFixedTexts() {
         testsupport::ShellFixture fx(true);
         openPage(1)->TheoryButton();
