@@ -155,13 +155,14 @@ AdConversion convertAd(const QString& adcon0, const QString& adcon1, double inpu
     const int pcfg = (c.adcon1Bits[6] == u'1' ? 2 : 0) + (c.adcon1Bits[7] == u'1' ? 1 : 0);
     constexpr int analogueChannels[4] = {4, 3, 2, 0};
     c.analogue = c.channel < analogueChannels[pcfg];
+    c.on = c.adcon0Bits[7] == u'1';
     c.inputInUse = inputVoltage;
     double reference = kSupplyVoltage;
     if (c.external) {
         reference = referenceVoltage;
         if (c.inputInUse > reference) c.inputInUse = reference;
     }
-    if (!c.analogue) {
+    if (!c.analogue || !c.on) {
         c.adres = -1;
         return c;
     }
@@ -575,14 +576,17 @@ void PICa_d::DrawADConversionPage() {
     if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setText(pin + QStringLiteral(" V"));
     const QString pcfgText = QStringLiteral("PCFG1:PCFG0 = ") + c.adcon1Bits.right(2);
     text(10, 240, QStringLiteral("Voltage Conversion"), calc, 8, true);
-    if (c.analogue) {
+    if (c.analogue && c.on) {
         const int end = fraction(10, 265, QString(), true, QStringLiteral("255"), reference, calc, 8, true);
         text(end + 10, 265, times() + u' ' + pin + QStringLiteral(" V"), calc, 8, true);
         text(10, 290, QStringLiteral("= ") + QString::number(c.adres) + QStringLiteral(" = ") + c.adresBits, calc, 8,
              true);
-    } else {
+    } else if (!c.analogue) {
         text(10, 265, QStringLiteral("No conversion: ") + pin + QStringLiteral(" is"), calc, 8, true);
         text(10, 290, QStringLiteral("digital (") + pcfgText + u')', calc, 8, true);
+    } else {
+        text(10, 265, QStringLiteral("No conversion: the A/D"), calc, 8, true);
+        text(10, 290, QStringLiteral("module is off (ADON = 0)"), calc, 8, true);
     }
 
     draw([&] { drawing::symbols::LogicLevelBox(270, 277, 5, c.adcon1Bits[6] == u'1' ? 1 : 0); });
@@ -624,10 +628,11 @@ void PICa_d::DrawADConversionPage() {
     text(20, 195, QStringLiteral("RA3/AN3/Vref = 3.6V"), 1);
 
     beginCalculation(*this);
-    if (!c.analogue) {
+    if (!c.analogue || !c.on) {
         text(10, 25,
-             QStringLiteral("No conversion: ") + pin + QStringLiteral(" is set as a digital input by ") + pcfgText +
-                 u'.',
+             !c.analogue ? QStringLiteral("No conversion: ") + pin + QStringLiteral(" is set as a digital input by ") +
+                               pcfgText + u'.'
+                         : QStringLiteral("No conversion: ADON (ADCON0 bit 0) = 0 switches the A/D module off."),
              9);
         backToPicture(*this, 50, kPicYScale);
         return;

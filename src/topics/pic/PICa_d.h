@@ -24,6 +24,8 @@ struct AdConversion {
     // the reference, 10: AN0 and AN1, 11: none). A digital pin has nothing to convert: ADRES is then -1 and
     // its bits are empty.
     bool analogue = true;
+    // ADON (ADCON0 bit 0): with the module switched off nothing is converted either, and ADRES is -1.
+    bool on = true;
     double inputInUse = 0;   // VIN on the selected channel, lowered to the external reference when above it
     int adres = 0;
     QString adresBits;

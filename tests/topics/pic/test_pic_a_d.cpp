@@ -115,22 +115,29 @@ private slots:
                                                  << "02" << 1.0 << 3.2 << 2 << false << -1 << "" << false;
         QTest::newRow("ADCON1 03h: all digital") << "53"
                                                  << "03" << 4.5 << 3.2 << 2 << false << -1 << "" << false;
-        QTest::newRow("ADCON1 02h: RA1 analogue") << "08"
+        QTest::newRow("ADCON1 02h: RA1 analogue") << "09"
                                                   << "02" << 1.0 << 3.2 << 1 << false << 51 << "00110011" << true;
         QTest::newRow("ADCON1 05h external") << "53"
                                              << "05" << 1.6 << 3.2 << 2 << true << 127 << "01111111" << true;
         QTest::newRow("ADCON1 FDh external") << "53"
                                              << "FD" << 1.6 << 3.2 << 2 << true << 127 << "01111111" << true;
-        QTest::newRow("external: RA3 is the reference") << "18"
+        QTest::newRow("external: RA3 is the reference") << "19"
                                                         << "01" << 1.6 << 3.2 << 3 << true << -1 << "" << false;
         QTest::newRow("channel 0") << "C1"
                                    << "00" << 1.0 << 3.2 << 0 << false << 51 << "00110011" << true;
-        QTest::newRow("channel 1") << "08"
+        QTest::newRow("channel 1") << "09"
                                    << "00" << 1.0 << 3.2 << 1 << false << 51 << "00110011" << true;
-        QTest::newRow("channel 3") << "18"
+        QTest::newRow("channel 3") << "19"
                                    << "00" << 1.0 << 3.2 << 3 << false << 51 << "00110011" << true;
+        // "Z " reads as 00h: ADON is 0 as well, so nothing is converted.
         QTest::newRow("one digit, not hex") << "Z "
-                                            << "1 " << 1.6 << 3.2 << 0 << true << 127 << "01111111" << true;
+                                            << "1 " << 1.6 << 3.2 << 0 << true << -1 << "" << true;
+        // ADON = 0 switches the converter off: ADRES is not written.
+        QTest::newRow("ADCON0 08h: ADON 0, the module is off") << "08"
+                                                               << "00" << 1.0 << 3.2 << 1 << false << -1 << ""
+                                                               << true;
+        QTest::newRow("ADCON0 52h: ADON 0 beside ADIF") << "52"
+                                                        << "00" << 4.5 << 3.2 << 2 << false << -1 << "" << true;
     }
     void conversion() {
         QFETCH(QString, adcon0);
@@ -236,6 +243,11 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("No conversion: RA2/AN2 is")));
         QVERIFY(texts(w->Calcbox).contains(
             QStringLiteral("No conversion: RA2/AN2 is set as a digital input by PCFG1:PCFG0 = 11.")));
+        // With ADON = 0 the page says the module is off instead of converting.
+        QVERIFY(enter(w, 2, QStringLiteral("00")));
+        QVERIFY(enter(w, 1, QStringLiteral("52")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("module is off (ADON = 0)")));
+        QVERIFY(!texts(w->Picture1).join(u'|').contains(QStringLiteral("= 229")));
         // The voltage button names the channel ADCON0 selects.
         QVERIFY(enter(w, 1, QStringLiteral("41")));
         QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("RA0/AN0 V"));
