@@ -334,12 +334,17 @@ void PICa_d::InputLabel_Change(int index) {
                 limitEntered(InputVoltage, ExternalVref ? ReferenceVoltage : kSupplyVoltage, -1);
                 break;
             case 1:
-                ADCON0Value = fixedText(entered, 2);
+            case 2: {
+                // As on the register pages: the unimplemented bits read 0, and the label shows the register so.
+                QString& value = index == 1 ? ADCON0Value : ADCON1Value;
+                value = readableRegister(fixedText(entered, 2), index == 1 ? kAdcon0Page : kAdcon1Page);
+                const bool latched = values::InputLatch;
+                values::InputLatch = true;
+                if (InputLabel[size_t(index)]) InputLabel[size_t(index)]->setCaption(values::PaddedHexText(value));
+                values::InputLatch = latched;
+                if (index == 2) lowerInputToReference();
                 break;
-            case 2:
-                ADCON1Value = fixedText(entered, 2);
-                lowerInputToReference();
-                break;
+            }
             case 3:
                 ReferenceVoltage = std::fabs(double(values::InputValueNumber()));
                 limitEntered(ReferenceVoltage, kSupplyVoltage, -1);

@@ -243,6 +243,13 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("No conversion: RA2/AN2 is")));
         QVERIFY(texts(w->Calcbox).contains(
             QStringLiteral("No conversion: RA2/AN2 is set as a digital input by PCFG1:PCFG0 = 11.")));
+        // The unimplemented bits read 0 here as on the register pages: ADCON0 FFh is DFh, ADCON1 FFh is 03h.
+        QVERIFY(enter(w, 1, QStringLiteral("FF")));
+        QVERIFY(enter(w, 2, QStringLiteral("FF")));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("DFh"));
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("03h"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("11011111")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("00000011")));
         // With ADON = 0 the page says the module is off instead of converting.
         QVERIFY(enter(w, 2, QStringLiteral("00")));
         QVERIFY(enter(w, 1, QStringLiteral("52")));
