@@ -484,7 +484,7 @@ void PIC16F84Hardware::DrawBank0Table(int fillColour) {
     copyBank0ToBank1(Registers);
 }
 
-// The bank-1 table shows the address DrawBank0Table chose, as 00h to 7Fh within the bank.
+// The bank-1 table shows the address DrawBank0Table chose, at its bank-1 address (80h on).
 void PIC16F84Hardware::DrawBank1Table(int fillColour) {
     drawBankTable(1, fillColour);
     copyBank1ToBank0(Registers);
@@ -505,7 +505,8 @@ void PIC16F84Hardware::drawBankTable(int bank, int fillColour) {
         const int a = first + k;
         const int colour = a == processor::MemoryAddress ? 12 : 9;
         const QString content = bank ? Registers.bank1Register(a) : Registers.fileRegister(a);
-        overbarText(190 + dx, 50 + 11 * k, paddedHex(a, 2) + u'h', colour);
+        // RP0 = 1 puts a direct address in bank 1: the same seven bits name 80h to FFh there.
+        overbarText(190 + dx, 50 + 11 * k, paddedHex(a + 0x80 * bank, 2) + u'h', colour);
         overbarText(240 + dx, 50 + 11 * k, vb::Right(QStringLiteral("00") + vb::Trim(content), 2) + u'h', colour);
     }
 }
@@ -522,7 +523,7 @@ void PIC16F84Hardware::DrawAddressingPage() {
         box(0, x, 220, 25, 25, 4, drawing::kBox);
     }
     text(35, 250, QStringLiteral("bank select"), 0);
-    text(20, 260, QStringLiteral("(bits 5,6 status reg.)"), 0);
+    text(20, 260, QStringLiteral("(bits 6,5 status reg.)"), 0);
     commands(65, 275, QStringLiteral("c4 d28 r125"));
     arrowRight(176, 303, 4, 10);
     const QString status = registerBits(Registers.StatusRegister);

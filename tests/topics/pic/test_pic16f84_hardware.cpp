@@ -254,6 +254,8 @@ private slots:
         QVERIFY(!w->Trigger[1]->isEnabled());
         // Rows 12h to 27h with 1Ch marked and holding 2Fh.
         QCOMPARE(row(w->Picture1, 50, 180, 230), QStringLiteral("12h"));
+        // The bank-1 column names the same rows by their bank-1 addresses.
+        QCOMPARE(row(w->Picture1, 50, 290, 340), QStringLiteral("92h"));
         QCOMPARE(row(w->Picture1, 160, 230, 285), QStringLiteral("2Fh"));
         QVERIFY(enter(w, 0, QStringLiteral("50")));
         QCOMPARE(int(fx.boxes.size()), 1);
