@@ -313,7 +313,8 @@ const H kOperationSpots[] = {
      "writes it, typically while it sets up the inputs and outputs, which needs a switch of bank.",
      ""},
     {H::Item, 455, 105, 0, 0, "Interrupts",
-     "The INTCON register holds the enable and flag bits of all the interrupt sources; the program can read and write it.",
+     "The INTCON register holds the enable and flag bits of all the interrupt sources; the program can read and "
+     "write it.",
      "Typical sources of interrupt are:- a change on port B pin 0, an internal clock counter, a change on port B pins "
      "<4:7>"},
     {H::Item, 460, 120, 0, 0, "Port A",
@@ -344,7 +345,7 @@ const H kOperationSpots[] = {
 
 const H kInstructionSpots[] = {
     {H::Item, 20, 10, 0, 0, "Literal and Control Operations.",
-     "Literal instructions work with constants (binary such as b'00001111'', decimal 5, hexadecimal 0CH), not with "
+     "Literal instructions work with constants (binary such as b'00001111', decimal 5, hexadecimal 0CH), not with "
      "the values of registers. 'k' stands for an eight- or eleven-bit constant.",
      "Control instructions direct program flow and operate on the hardware, i.e. place the device in standby mode "
      "with a SLEEP instruction."},
@@ -402,10 +403,11 @@ const H kInstructionSpots[] = {
     {H::Item, 250, 195, 0, 0, "MOVF   f,d", "Move f.",
      "Copies the file register into W when 'd' is 0. One file is copied to another only through W and MOVWF. A move "
      "is a copy: the source keeps its value." DESTINATION},
-    {H::Item, 250, 210, 0, 0, "MOVWF  f", "Move W to f.", "Copies the contents of file W to that specified by f."},
+    {H::Item, 250, 210, 0, 0, "MOVWF  f", "Move W to f.", "Copies the contents of W to the file register "
+     "specified by f."},
     {H::Item, 250, 225, 0, 0, "NOP", "No Operation.",
      "Useful for short delays, such as widening a pulse or making a loop's timing exact: it takes one instruction "
-     "cycle, 1 µS with a 4MHz clock divided by four."},
+     "cycle, 1 µs with a 4MHz clock divided by four."},
     {H::Item, 250, 240, 0, 0, "RLF    f,d", "Rotate left f, through carry.",
      "Every bit moves one place to the left: the most significant bit goes into the Carry bit of STATUS and the "
      "carry enters the least significant bit; with the carry clear the value doubles." DESTINATION},
@@ -462,7 +464,7 @@ const H kRegisterSpots[] = {
      ""},
     {H::Item, 130, 100, 0, 0, "PORTB File Register.",
      "Eight digital input/output pins. Ports A and B connect the PIC® to external devices.", ""},
-    {H::Item, 130, 115, 0, 0, "PORTC File Register.", "Not used on PIC16F84 or PIC16C71. Read as 0.", ""},
+    {H::Item, 130, 115, 0, 0, "Address 07h.", "Not implemented on the PIC16F84 or PIC16C71: reads as 0.", ""},
     {H::Item, 130, 130, 0, 0, "EEDATA File Register.", "EEPROM data register.",
      "Reads and writes the EEPROM data memory, a permanent store that keeps its contents through power-down, for "
      "example the settings and switching times of a heating controller."},
@@ -471,8 +473,8 @@ const H kRegisterSpots[] = {
     {H::Item, 130, 160, 0, 0, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).",
      "Used to extend the maximum addressing range of the PCL register."},
     {H::Item, 350, 160, 0, 0, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).", kMapped},
-    {H::Item, 130, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt flags.", ""},
-    {H::Item, 350, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt flags.", kMapped},
+    {H::Item, 130, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt enable and flag bits.", ""},
+    {H::Item, 350, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt enable and flag bits.", kMapped},
     {H::Item, 130, 190, 0, 0, "GPR File Registers.", "68 General Purpose Registers (SRAM).",
      "These are the file registers a program uses for its own data; each is best given a name with an EQU "
      "statement. The range begins at 0Ch."},
@@ -487,7 +489,7 @@ const H kRegisterSpots[] = {
     {H::Item, 350, 100, 0, 0, "TRISB File Register.", "PORT B data direction register.",
      "Sets each of port B's eight bits as an input or an output. Changing it needs bank 1, selected by setting RP0 "
      "in STATUS."},
-    {H::Item, 350, 115, 0, 0, "TRISC File Register.", "Not used on PIC16F84 or PIC16C71. read as 0.", ""},
+    {H::Item, 350, 115, 0, 0, "Address 87h.", "Not implemented on the PIC16F84 or PIC16C71: reads as 0.", ""},
     {H::Item, 350, 130, 0, 0, "EECON1 File Register.", "Controls the read/write operation of the Data EEPROM memory.",
      ""},
     {H::Item, 350, 145, 0, 0, "EECON2 File Register.", "EEPROM control register 2 (not a physical register).",
@@ -581,7 +583,7 @@ const H kListingSpots[] = {
      "We have previously set this to equal '5', its home on bank 1."},
     {H::Item, 340, 222, 0, 0, "clrf         trisb", "Clears file 'trisb'.",
      "Configuring all the portb pins as logic 0 or outputs."},
-    {H::Item, 340, 238, 0, 0, "bcf         status,5", "Clear bit 'f'",
+    {H::Item, 340, 238, 0, 0, "bcf         status,5", "Clears bit 'b' of file 'f'.",
      "With the direction registers set, clearing bit 5 of 'status' returns the program to bank 0."},
     {H::Item, 340, 266, 0, 0, "; Your program code",
      "Port A is now three inputs and two outputs and port B all outputs, ready for your own code.",
@@ -599,9 +601,10 @@ constexpr std::array<const char*, 4> kTheory[] = {
      "with a wider data bus (16 to 64 bits) and a larger instruction set.",
      "PIC® microcontrollers are computers on a chip: ROM and RAM in one package, together with A/D conversion, "
      "serial I/O and clocks or counters.",
-     "PICs drive hardware such as LEDs and switches directly. This program covers two devices: the re-programmable "
-     "EEPROM PIC16F84 and the PIC16C71, which is erased under a UV light box. Once an application is developed, a "
-     "cheaper one-time-programmable (OTP) device serves for the final version."},
+     "PICs drive hardware such as LEDs and switches directly. This program covers two devices: the PIC16F84, "
+     "whose Flash program memory is electrically re-programmed, and the PIC16C71, which is erased under a UV light "
+     "box. Once an application is developed, a cheaper one-time-programmable (OTP) device serves for the final "
+     "version."},
     {"An overview of PIC® operation: the application is developed with a PIC® programmer, which turns the program "
      "text into a file of binary data. The file is loaded into program memory as a series of instructions.",
      "To run the application the program counter issues the start (ORGin) location; from there the instructions run "

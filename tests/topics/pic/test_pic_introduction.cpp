@@ -230,8 +230,9 @@ private slots:
         QTest::newRow("caption keeps trailing spaces") << 3 << 150.0 << 120.0 << "CLRWDT   " << "";
         QTest::newRow("bank-1 STATUS: the note first") << 4 << 450.0 << 78.0 << "STATUS File Register."
                                                        << "This is mapped file location of bank 0. This means it";
-        QTest::newRow("TRISC reads in lower case") << 4 << 450.0 << 155.0 << "TRISC File Register."
-                                                   << "Not used on PIC16F84 or PIC16C71. read as 0.";
+        // Neither device has a PORTC or TRISC: 07h and 87h are not implemented.
+        QTest::newRow("87h is not implemented") << 4 << 450.0 << 155.0 << "Address 87h."
+                                                << "Not implemented on the PIC16F84 or PIC16C71: reads as 0.";
         QTest::newRow("set-up box left of the origin") << 5 << 30.0 << 100.0 << "Set-up Special Function Registers."
                                                        << "";
         QTest::newRow("on the set-up box's left edge") << 5 << 26.0 << 100.0 << "" << "";
