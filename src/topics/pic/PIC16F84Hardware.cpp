@@ -114,7 +114,8 @@ const Theory theory[PageCount] = {
      "00h into STATUS selects bank 0.",
      "Indirect addressing: INDF (file 00h) is not a physical register; reading it returns the contents of the "
      "address held in FSR. Increment FSR to see the next location appear in INDF.",
-     "Locations 35h to 4Fh are preloaded with the values 1Ah to 34h; 50h to 7Fh are not implemented and read 00h. As an exercise set FSR (file 04h) to 35h, "
+     "Locations 35h to 4Fh are preloaded with the values 1Ah to 34h; 50h to 7Fh are not implemented and read "
+     "00h. As an exercise set FSR (file 04h) to 35h, "
      "load INDF, then increment FSR and compare the location it points to with INDF (file 00h)."},
     {"The STATUS register holds the arithmetic status of the ALU, the reset status and the bank select bits. It "
      "can be written like any other register, except bits 3 and 4 (TO and PD), which are read-only.",

@@ -692,8 +692,9 @@ RcFrequencies rcOscillator(double ohms, double farads) {
     const double product = ohms * farads;
     const double fosc = 1.0 / product;
     if (ohms < kLeastOhms)
-        out.note = QStringList{QStringLiteral("Below 2.2 kOhm the RC oscillator"),
-                               QStringLiteral("may be unstable or stop: no"), QStringLiteral("frequency can be given.")};
+        out.note =
+            QStringList{QStringLiteral("Below 2.2 kOhm the RC oscillator"),
+                        QStringLiteral("may be unstable or stop: no"), QStringLiteral("frequency can be given.")};
     else if (product == 0 || !std::isfinite(fosc) || fosc > kHighestFosc)
         out.note = QStringList{QStringLiteral("1 / (R \u00d7 C) is above 4 MHz, the"),
                                QStringLiteral("highest frequency of the RC"),

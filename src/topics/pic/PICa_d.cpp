@@ -100,8 +100,8 @@ using Theory = std::array<const char*, 4>;
 
 const Theory theory[kPageCount] = {
     {"Apart from its analogue-to-digital functions and its smaller RAM (36 bytes against 68) the PIC16C71 is the "
-     "same as the PIC16F84 and pin compatible with it. The A/D converter takes the place of the PIC16F84's EEPROM data memory and of the register "
-     "locations that served it.",
+     "same as the PIC16F84 and pin compatible with it. The A/D converter takes the place of the PIC16F84's EEPROM "
+     "data memory and of the register locations that served it.",
      "Most code can therefore be developed on the electrically erasable PIC16F84 and the A/D parts added later. "
      "The PIC16C71's windowed EPROM has to be erased under an ultraviolet light box before every re-programming, "
      "which is slow, unless several windowed devices are programmed and erased in rotation.",

@@ -114,7 +114,8 @@ std::vector<SpotRow> blockDiagramRows() {
            "with the special function registers (SFR), each found by its hex address.")},
         {420, 30, 463, 110, "Port A",
          u("Five pins: analogue or digital inputs as set in ADCON1, or digital outputs. The analogue inputs are "
-           "referenced to VDD or to a separate reference voltage on pin 2 (RA3/AN3/VREF). TRISA sets the direction of each pin."),
+           "referenced to VDD or to a separate reference voltage on pin 2 (RA3/AN3/VREF). TRISA sets the direction "
+           "of each pin."),
          ""},
         {420, 140, 463, 227, "Port B",
          u("A bi-directional port. Eight digital input/output pins configured by TRISB data direction register "
@@ -318,16 +319,16 @@ const RegisterCell kAdres = {30,
                              "ADRES",
                              {"Result of A/D conversion."},
                              {"Eight bit register holds the digital", "result of the conversion."}};
-const RegisterCell kPclath = {30,
-                              160,
-                              10,
-                              5,
-                              "PCLATH",
-                              {"", "", "", "Write buffer for upper 5 bits of (PC)."},
-                              {"Refers to 'PC latch high'. Enables writing to PC upper 5 bits.",
-                               "13-bit PC or Program memory address made up of PCLATH ",
-                               "(high 5 bits) concatenated with PCL (lower 8 bits).",
-                               "Contents can be transferred to PC (high) during CALL,", "GOTO or PCL write."}};
+const RegisterCell kPclath = {
+    30,
+    160,
+    10,
+    5,
+    "PCLATH",
+    {"", "", "", "Write buffer for upper 5 bits of (PC)."},
+    {"Refers to 'PC latch high'. Enables writing to PC upper 5 bits.",
+     "13-bit PC or Program memory address made up of PCLATH ", "(high 5 bits) concatenated with PCL (lower 8 bits).",
+     "Contents can be transferred to PC (high) during CALL,", "GOTO or PCL write."}};
 const RegisterCell kIntcon = {30,
                               175,
                               11,

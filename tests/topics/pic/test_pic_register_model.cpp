@@ -92,9 +92,9 @@ private slots:
                                 << "1F"
                                 << "";
         QTest::newRow("PCLATH bits 7 to 5 are not implemented, read 0") << 7 << 1 << "FF"
-                                                                       << "PclathValue"
-                                                                       << "1F"
-                                                                       << "";
+                                                                        << "PclathValue"
+                                                                        << "1F"
+                                                                        << "";
         QTest::newRow("EEADR 3F") << 13 << 0 << "3F"
                                   << "EeadrValue"
                                   << "3F"
@@ -108,9 +108,9 @@ private slots:
                                 << "07"
                                 << "";
         QTest::newRow("EECON1 bits 7 to 5 are not implemented, read 0") << 13 << 2 << "FF"
-                                                                      << "Eecon1Value"
-                                                                      << "1F"
-                                                                      << "";
+                                                                        << "Eecon1Value"
+                                                                        << "1F"
+                                                                        << "";
         QTest::newRow("a page without buttons") << 2 << 0 << "12"
                                                 << "RegisterValue"
                                                 << "001C"
