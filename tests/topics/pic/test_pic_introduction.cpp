@@ -289,7 +289,11 @@ private slots:
 
     void theoryNotes() {
         testsupport::ShellFixture fx(true);
-        PICintroduction* w = open(2);
+        // The PIC16F84's program memory is Flash, not EEPROM (its data memory is the EEPROM).
+        PICintroduction* w = open(0);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("the PIC16F84, whose Flash program memory")));
+        w = open(2);
         w->TheoryButton();
         QCOMPARE(shell::theoryWindow()->Caption(), QStringLiteral("PIC® INTRODUCTION:   Basic PIC® Application."));
         for (const QString& p : {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4})
