@@ -111,7 +111,8 @@ void chipBody(int x) {
     chipName(x + 50, 160);
     text(x + 3, 188, QStringLiteral("Osc1"), 14, 8, true);
     text(x + 3, 215, QStringLiteral("Osc2"), 14, 8, true);
-    text(x + 65, 190, QStringLiteral("MCLR"), 11);
+    // MCLR is active low: its name carries the bar, as on the pin diagram.
+    text(x + 65, 190, QStringLiteral("MCLR"), 11, 8, false, drawing::Overbar);
 }
 
 void portANames(int x) {

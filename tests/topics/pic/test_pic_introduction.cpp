@@ -285,6 +285,24 @@ private slots:
         Q_UNUSED(w);
     }
 
+    // MCLR is active low: on the application and code pages its name carries the bar, as on the pin diagram.
+    void mclrCarriesItsBar() {
+        testsupport::ShellFixture fx(true);
+        for (int page : {2, 6}) {
+            PICintroduction* w = open(page);
+            const std::vector<picture::DrawOp>& log = w->Picture1->drawLog();
+            const auto name = std::find_if(log.begin(), log.end(), [](const picture::DrawOp& op) {
+                return op.kind == picture::DrawOp::Text && op.text == QStringLiteral("MCLR");
+            });
+            QVERIFY(name != log.end());
+            QVERIFY2(std::any_of(log.begin(), log.end(),
+                                 [&](const picture::DrawOp& op) {
+                                     return op.kind == picture::DrawOp::FilledBox && op.p1 == name->p1;
+                                 }),
+                     qPrintable(QString::number(page)));
+        }
+    }
+
     // ---- Notes ----
 
     void theoryNotes() {
