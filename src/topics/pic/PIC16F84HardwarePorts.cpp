@@ -495,7 +495,8 @@ void PIC16F84Hardware::DrawPrescalerPage() {
     commands(220, 70, QStringLiteral("c0 r20 nr60 d70 l100 d27 r140"));
     commands(290, 100, QStringLiteral("c0 l20 d50 r180 d105 l145 u20 d75"));
     commands(80, 200, QStringLiteral("c0 r40 nr40 d55 r165 d20"));
-    commands(487, 300, QStringLiteral("y2 c8 d10 l125 u165 l57 u6 bl130 bd100 d43 nr60 d28 r200"));
+    // The PSA line runs below the lower row of bit names, not through it.
+    commands(487, 300, QStringLiteral("y2 c8 d16 l125 u171 l57 u6 bl130 bd100 d43 nr60 d28 r200"));
     for (const Point& p : {Point{205, 80}, Point{175, 200}, Point{305, 100}, Point{57, 240}})
         line(0, double(p.x), double(p.y), 0, 40, 0);
     line(0, 225, 282, 40, 0, 0);
