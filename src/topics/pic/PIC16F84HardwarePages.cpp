@@ -386,7 +386,9 @@ void PIC16F84Hardware::DrawStackTable() {
         text(390, y, values::NumberText(double(i)), 14);
         QString entry;
         draw([&] { entry = vb::Trim(processor::PicStackEntry(i)); });
-        overbarText(425, y, vb::Right(QStringLiteral("00") + entry, 4) + u'h', i == processor::StackPointer ? 11 : 14);
+        // Every level holds a 13-bit address: an empty one shows as four digits too.
+        overbarText(425, y, vb::Right(QStringLiteral("0000") + entry, 4) + u'h',
+                    i == processor::StackPointer ? 11 : 14);
     }
 }
 

@@ -219,6 +219,8 @@ private slots:
         QCOMPARE(processor::StackPointer, 1);
         QCOMPARE(processor::PicStackEntry(1), QStringLiteral("0124"));
         QCOMPARE(row(w->Picture1, 180, 425, 500), QStringLiteral("0124h"));
+        // The empty levels hold 13-bit addresses too: 0000h, not 00h.
+        QCOMPARE(row(w->Picture1, 191, 425, 500), QStringLiteral("0000h"));
         w->Trigger[1]->click();
         QCOMPARE(processor::StackPointer, 0);
         // The label keeps the entry; the page shows the popped address.
