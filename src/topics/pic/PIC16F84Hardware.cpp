@@ -396,12 +396,13 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
                 values::PaddedHexText(vb::Trim(p == Addressing ? Registers.RegisterValue : Registers.EeadrValue)));
             values::InputLatch = false;
         }
-        // The label shows EECON1 and PCLATH as they read, their unimplemented bits 0.
+        // The label shows EECON1, PCLATH and a branch address as they are held, the bits that do not exist 0.
         const bool eecon1 = p == Eeprom && index == 2, pclath = p == ProgramCounter && index == 1;
-        if ((eecon1 || pclath) && InputLabel[size_t(index)]) {
+        const bool branch = p == ProgramCounter && index == 0 && Registers.PageSwitch != 0;
+        if ((eecon1 || pclath || branch) && InputLabel[size_t(index)]) {
             values::InputLatch = true;
-            InputLabel[size_t(index)]->setCaption(
-                values::PaddedHexText(eecon1 ? Registers.Eecon1Value : Registers.PclathValue));
+            InputLabel[size_t(index)]->setCaption(values::PaddedHexText(
+                vb::Trim(eecon1 ? Registers.Eecon1Value : pclath ? Registers.PclathValue : Registers.RegisterValue)));
             values::InputLatch = false;
         }
     });

@@ -150,8 +150,12 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
         case Option * 10 + 0:
         case Intcon * 10 + 0:
         case Prescaler * 10 + 0:
-        case ProgramCounter * 10 + 0:
             m.RegisterValue = fixedText(text, 4);
+            return std::nullopt;
+        case ProgramCounter * 10 + 0:
+            // A GOTO or CALL carries an 11-bit address (7FFh at most); PCL is one byte.
+            m.RegisterValue = m.PageSwitch != 0 ? fixedText(paddedHex(values::HexValue(text) & 0x7FF, 3), 4)
+                                                : fixedText(text, 4);
             return std::nullopt;
         case ProgramCounter * 10 + 1:
             // PCLATH has five bits; bits 7 to 5 are not implemented and read 0.

@@ -384,6 +384,10 @@ private slots:
         QVERIFY(enter(w, 1, QStringLiteral("00")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 7FFh")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Flash program memory.")));
+        // The opcode's address field has 11 bits: FFFh is held, and labelled, as 7FFh.
+        QVERIFY(enter(w, 0, QStringLiteral("FFF")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("7FFh"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 7FFh")));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Branch Instr"));
         QVERIFY(enter(w, 0, QStringLiteral("FF")));
