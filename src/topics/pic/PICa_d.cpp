@@ -107,7 +107,7 @@ const Theory theory[kPageCount] = {
      "which is slow, unless several windowed devices are programmed and erased in rotation.",
      "", ""},
     {"The PIC16C71 file register map is the same as the PIC16F84's except for ADCON0, ADCON1, ADRES and bit 6 of "
-     "INTCON. These three locations set up the analogue inputs and the configuration of the A/D converter.",
+     "INTCON. The three registers set up the analogue inputs and the configuration of the A/D converter.",
      "The PIC16C71 has 36 general purpose registers, 0Ch to 2Fh (mapped at 8Ch to AFh in bank 1), where the "
      "PIC16F84 has 68, up to 4Fh.",
      "", ""},
