@@ -608,7 +608,7 @@ void PIC16F84Hardware::DrawEepromPage() {
     for (int k = 1; k <= 8; ++k) line(0, double(205 + 20 * k), 255, 0, 25, 11);
     for (int k = 1; k <= 8 && k <= int(data.size()); ++k) text(190 + 20 * k, 260, data.mid(k - 1, 1), 11, 10, true);
     text(225, 285, QStringLiteral("set by the program"), 0);
-    text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.fileRegister(processor::MemoryAddress)), 12, 10,
+    text(240, 300, QStringLiteral(" = ") + eepromCellText(Registers.eepromByte(processor::MemoryAddress)), 12, 10,
          true);
     draw([] { drawing::VerticalBus(312, 205, 35, QStringLiteral("Data"), drawing::ArrowAtEnd); });
     DrawEepromTable();
@@ -642,7 +642,7 @@ void PIC16F84Hardware::DrawEepromTable() {
         const int y = 60 + 11 * j;
         const int colour = a == processor::MemoryAddress ? 12 : 9;
         text(250, y, paddedHex(a, 2) + u'h', colour);
-        const QString cell = eepromCellText(Registers.fileRegister(a));
+        const QString cell = eepromCellText(Registers.eepromByte(a));
         draw([&] { drawing::PrintTextOverbar(310, y, cell, colour, 8, 0, drawing::PlainText); });
     }
 }

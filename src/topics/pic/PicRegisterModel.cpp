@@ -55,6 +55,16 @@ QString Pic84Registers::bank1Register(int address) const {
     return address >= 0 && address <= LastBank1Register ? FileRegisterBank1[size_t(address)] : QString();
 }
 
+QString Pic84Registers::eepromByte(int address) const {
+    return address >= 0 && address <= LastEepromAddress ? EepromByte[size_t(address)] : QString();
+}
+
+bool Pic84Registers::setEepromByte(int address, const QString& text) {
+    if (address < 0 || address > LastEepromAddress) return false;
+    EepromByte[size_t(address)] = fixedText(text, 2);
+    return true;
+}
+
 bool Pic84Registers::setFileRegister(int address, const QString& text) {
     if (address < 0 || address > LastFileRegister) return false;
     FileRegister[size_t(address)] = fixedText(text, 2);
@@ -78,6 +88,7 @@ void presetRegisters(Pic84Registers& m, int page) {
     m.Eecon1Value = QStringLiteral("14");
     processor::MemoryAddress = values::HexValue(m.EeadrValue);
     m.setFileRegister(processor::MemoryAddress, m.EedataValue);
+    m.setEepromByte(processor::MemoryAddress, m.EedataValue);
     m.ResistorValue = 33000;
     m.CapacitorValue = 1e-08;
     for (int d = 0; d < 16; ++d) m.NibbleTable[size_t(d)] = hexDigits(d) + values::BinaryText(QString::number(d), 4);
@@ -168,12 +179,11 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
             processor::MemoryAddress = values::HexValue(m.EeadrValue);
             return std::nullopt;
         case Eeprom * 10 + 1: {
-            // The byte at the EEPROM address the page shows.
+            // The byte at the EEPROM address the page shows; every one of the 64, 00h too, holds data.
             const int address = values::HexValue(m.EeadrValue);
             processor::MemoryAddress = address;
-            m.setFileRegister(address, address == 0 ? QStringLiteral("00") : text);
             // EEDATA holds the byte just written, so its bits read the same as the cell.
-            if (address >= 0 && address <= LastFileRegister) m.EedataValue = fixedText(m.fileRegister(address), 2);
+            if (m.setEepromByte(address, text)) m.EedataValue = fixedText(m.eepromByte(address), 2);
             return std::nullopt;
         }
         case Eeprom * 10 + 2:

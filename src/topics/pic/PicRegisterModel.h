@@ -58,9 +58,11 @@ struct Pic84Registers {
     QString EeadrValue = QStringLiteral("1C");  // two characters
     QString EedataValue = QStringLiteral("2F");
     QString Eecon1Value = QStringLiteral("54");
-    // Bank 0 (and the data EEPROM on its page) and bank 1, indexed by the address within the bank.
+    // Bank 0 and bank 1, indexed by the address within the bank.
     std::array<QString, LastFileRegister + 1> FileRegister{};
     std::array<QString, LastBank1Register + 1> FileRegisterBank1{};
+    // The 64 bytes of data EEPROM: a memory of their own, apart from the file registers.
+    std::array<QString, LastEepromAddress + 1> EepromByte{};
     int FsrValue = 0;
     // One switch whose meaning depends on the page (bank on the addressing page, mode on the program-counter
     // page, pin direction on the port pages); it carries over from page to page.
@@ -74,9 +76,11 @@ struct Pic84Registers {
     // A register's text, or an empty text for an address outside the array.
     QString fileRegister(int address) const;
     QString bank1Register(int address) const;
+    QString eepromByte(int address) const;
     // Store a two-character text; an address outside the array stores nothing and gives false.
     bool setFileRegister(int address, const QString& text);
     bool setBank1Register(int address, const QString& text);
+    bool setEepromByte(int address, const QString& text);
 };
 
 // The set-up defaults of a page: the registers, MemoryAddress, the EEDATA preset and, on the addressing page,

@@ -348,6 +348,16 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), cell.mid(2));
     }
 
+    // EEPROM location 00h holds data like the other 63.
+    void eepromLocationZeroHoldsData() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(13);
+        QVERIFY(enter(w, 0, QStringLiteral("00")));
+        QVERIFY(enter(w, 1, QStringLiteral("AB")));
+        QCOMPARE(row(w->Picture1, 300, 230, 370), QStringLiteral("= ABh"));
+        QCOMPARE(row(w->Picture1, 260, 200, 370), QStringLiteral("10101011"));
+    }
+
     // EECON1 has five bits: the label and the bit cells show what the register reads.
     void eecon1ShowsItsFiveBits() {
         testsupport::ShellFixture fx(true);

@@ -210,6 +210,23 @@ private slots:
         m.EeadrValue = QStringLiteral("FFFF");
         enterValue(m, 13, 1, QStringLiteral("12"), 0);
         QCOMPARE(m.fileRegister(1100), QStringLiteral("11"));
+        QVERIFY(!m.setEepromByte(0x40, QStringLiteral("11")));
+        QCOMPARE(m.eepromByte(0x40), QString());
+    }
+
+    // The data EEPROM is a memory of its own: 00h holds data like every other byte, and a write leaves the file
+    // registers alone, as the file registers leave it.
+    void eepromIsApartFromTheFileRegisters() {
+        Pic84Registers m;
+        presetRegisters(m, 3);  // the addressing page preloads 35h with 1Ah
+        presetRegisters(m, 13);
+        QCOMPARE(m.eepromByte(0x35), QString());
+        QCOMPARE(m.eepromByte(0x1C), QStringLiteral("2F"));
+        enterValue(m, 13, 0, QStringLiteral("00"), 0);
+        enterValue(m, 13, 1, QStringLiteral("AB"), 0);
+        QCOMPARE(m.eepromByte(0x00), QStringLiteral("AB"));
+        QCOMPARE(m.EedataValue, QStringLiteral("AB"));
+        QCOMPARE(m.fileRegister(0x00), QString());
     }
 
     void loadIndfThenIncrementFsr() {
