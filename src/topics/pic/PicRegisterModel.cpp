@@ -121,13 +121,13 @@ void copyBank1ToBank0(Pic84Registers& m) {
 namespace {
 
 // A Content entry on the addressing page, at the file address the page shows, into the bank RP0 selects (both
-// banks for a shared register). INDF is not a physical register: it reads 00h.
+// banks for a shared register). INDF is not a physical register and 07h (87h) is not implemented: both read 00h.
 void storeContent(Pic84Registers& m, const QString& text) {
     const int address = values::HexValue(m.RegisterValue);
     processor::MemoryAddress = address;
-    if (address == 0) {
-        m.setFileRegister(0, QStringLiteral("00"));
-        m.setBank1Register(0, QStringLiteral("00"));
+    if (address == 0 || address == 0x07) {
+        m.setFileRegister(address, QStringLiteral("00"));
+        m.setBank1Register(address, QStringLiteral("00"));
         return;
     }
     const bool bank1 = m.PageSwitch != 0;

@@ -165,6 +165,8 @@ private slots:
                                          << "";
         QTest::newRow("INDF") << "00" << 1 << "00"
                               << "00";
+        QTest::newRow("07h is not implemented and reads 00h") << "07" << 0 << "00"
+                                                              << "00";
     }
     void contentEntryChoosesTheBank() {
         QFETCH(QString, address);
