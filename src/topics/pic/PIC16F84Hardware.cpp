@@ -396,6 +396,13 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
                 values::PaddedHexText(vb::Trim(p == Addressing ? Registers.RegisterValue : Registers.EeadrValue)));
             values::InputLatch = false;
         }
+        // A content entry at INDF or at the unimplemented 07h is not held: the label shows the 00h they read.
+        const int fileAddress = values::HexValue(Registers.RegisterValue);
+        if (p == Addressing && index == 1 && (fileAddress == 0 || fileAddress == 0x07) && InputLabel[1]) {
+            values::InputLatch = true;
+            InputLabel[1]->setCaption(QStringLiteral("00h"));
+            values::InputLatch = false;
+        }
         // The label shows EECON1, PCLATH and a branch address as they are held, the bits that do not exist 0.
         const bool eecon1 = p == Eeprom && index == 2, pclath = p == ProgramCounter && index == 1;
         const bool branch = p == ProgramCounter && index == 0 && Registers.PageSwitch != 0;

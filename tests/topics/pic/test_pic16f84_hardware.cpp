@@ -275,6 +275,12 @@ private slots:
         QVERIFY(enter(w, 1, QStringLiteral("99")));
         QCOMPARE(row(w->Picture1, 61, 240, 285), QStringLiteral("00h"));
         QCOMPARE(row(w->Picture1, 61, 350, 400), QStringLiteral("99h"));
+        // 07h is not implemented: the entry is not held, and the label shows the 00h it reads.
+        QVERIFY(enter(w, 2, QStringLiteral("00")));
+        QVERIFY(enter(w, 0, QStringLiteral("07")));
+        QVERIFY(enter(w, 1, QStringLiteral("55")));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
+        QVERIFY(enter(w, 2, QStringLiteral("20")));
         QVERIFY(!texts(w->Picture1).contains(QStringLiteral("Banks 2 and 3")));
         QVERIFY(enter(w, 2, QStringLiteral("40")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Banks 2 and 3")));
