@@ -382,10 +382,27 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
         return;
     }
     vb::skip([&] {
-        // A register takes the last digits typed, as many as it holds: the digits its label shows.
+        // A byte register takes a byte: a longer entry is worked whole and one above FFh is limited to FFh, as in
+        // the instruction windows (an address above its range is refused below). A wider register takes the last
+        // digits typed, as many as it holds.
         QString entered = values::InputValueText();
-        if (const std::optional<EntryKind> k = entryKind(p, index, Registers.PageSwitch); k && k->digits > 0)
-            entered = vb::Right(entered, k->digits);
+        std::optional<EntryMessage> limited;
+        const bool address = index == 0 && (p == Addressing || p == Eeprom);
+        if (const std::optional<EntryKind> k = entryKind(p, index, Registers.PageSwitch); k && k->digits > 0) {
+            if (k->digits == 2 && !address) {
+                QString byte;
+                limited = enterByte(byte, entered);
+                entered = byte;
+            } else if (k->digits != 2) {
+                entered = vb::Right(entered, k->digits);
+            }
+        }
+        if (limited) {
+            forms::MsgBox(limited->prompt, forms::vbOKOnly, limited->title);
+            values::InputLatch = true;
+            if (InputLabel[size_t(index)]) InputLabel[size_t(index)]->setCaption(QStringLiteral("FFh"));
+            values::InputLatch = false;
+        }
         const std::optional<EntryMessage> message =
             enterValue(Registers, p, index, entered, values::InputValueNumber());
         if (message) forms::MsgBox(message->prompt, forms::vbOKOnly, message->title);

@@ -319,8 +319,9 @@ private slots:
                             << "11111111";
         QTest::newRow("zero") << 6 << "0"
                               << "00000000";
-        QTest::newRow("wider than two digits") << 4 << "1A5"
-                                               << "10100101";
+        // 1A5h is no byte: the register is limited to FFh, as the instruction windows limit it.
+        QTest::newRow("wider than two digits is limited to FFh") << 4 << "1A5"
+                                                                 << "11111111";
     }
     void registerBits() {
         QFETCH(int, page);
@@ -330,6 +331,8 @@ private slots:
         PIC16F84Hardware* w = openPage(page);
         if (!value.isEmpty()) QVERIFY(enter(w, 0, value));
         QCOMPARE(row(w->Picture1, 35), bits);
+        QCOMPARE(int(fx.boxes.size()), value.size() > 2 ? 1 : 0);
+        if (value.size() > 2) QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("FFh"));
     }
 
     // The EEDATA bit cells, its label and the "= ..h" line all show the byte written at EEADR.
@@ -340,7 +343,7 @@ private slots:
         QTest::newRow("set-up") << "" << "00101111" << "= 2Fh";
         QTest::newRow("FF") << "FF" << "11111111" << "= FFh";
         QTest::newRow("0A") << "0A" << "00001010" << "= 0Ah";
-        QTest::newRow("123 keeps the two digits its label shows") << "123" << "00100011" << "= 23h";
+        QTest::newRow("123 is more than a byte: limited to FFh") << "123" << "11111111" << "= FFh";
     }
     void eepromDataBitsFollowTheEntry() {
         QFETCH(QString, value);
