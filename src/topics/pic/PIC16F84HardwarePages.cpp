@@ -715,8 +715,13 @@ void PIC16F84Hardware::DrawProgramCounterPage() {
     const ProgramCounterBits pc = programCounterBits(Registers.RegisterValue, Registers.PclathValue, branch);
     text(100, 250, QStringLiteral("Resulting Program Memory address = ") + hexDigits(pc.address) + u'h', 2, 10, true);
     if (pc.address >= ProgramMemorySize) {
-        text(250, 285, QStringLiteral("This has resulted in an address which"), 0);
-        text(250, 297, QStringLiteral("is outside the 1K Flash program memory."), 0);
+        text(250, 273, QStringLiteral("This has resulted in an address which"), 0);
+        text(250, 285, QStringLiteral("is outside the 1K Flash program memory."), 0);
+        // Only ten address bits are decoded: the device reads the location the address wraps round to.
+        text(250, 297,
+             QStringLiteral("The device wraps it round to ") + paddedHex(pc.address % ProgramMemorySize, 3) +
+                 QStringLiteral("h."),
+             0);
     }
 }
 

@@ -394,6 +394,8 @@ private slots:
         PIC16F84Hardware* w = openPage(7);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 161Ch")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Flash program memory.")));
+        // 161Ch wraps round to 161Ch mod 400h = 21Ch.
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("The device wraps it round to 21Ch.")));
         QCOMPARE(row(w->Picture1, 65), QStringLiteral("1011000011100"));
         w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Direct to PCL"));
