@@ -102,7 +102,7 @@ const TheoryNotes kNotes[] = {
      "estimate from the mode and the mean, Median = (Mode + 2 × Mean) / 3, which holds for a moderately skewed "
      "distribution."},
     {"Many measured events, when plotted, take the shape of a 'Normal Distribution' curve: 68% of the outcomes lie "
-     "within \u00b11 standard deviation (SD), 95% within \u00b12 SDs and 99% within \u00b13 SDs.",
+     "within \u00b11 standard deviation (SD), 95% within \u00b12 SDs and 99.7% within \u00b13 SDs.",
      "The graph is a calculated normal distribution curve, bell-shaped, with the 1, 2 and 3 SD ranges marked.",
      "Standard deviation measures the spread of data about the mean (average); the calculations show how its value "
      "is found.",

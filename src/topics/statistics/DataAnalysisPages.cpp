@@ -275,9 +275,11 @@ void DataAnalysis::DrawFrequencyDistribution() {
 void DataAnalysis::DrawStandardDeviation() {
     captionPage();
     setCalcboxHeight(*this, 334);
-    DrawSigmaRange(340, 150, 36, 9, T("1"));
-    DrawSigmaRange(302, 165, 74, 6, T("2"));
-    DrawSigmaRange(258, 180, 120, 3, T("3"));
+    // The curve is drawn 3 units to each step of its table (deviation 14 steps, mean at 378): the marks reach
+    // k deviations, 42k units, either side of the mean (a dimension ends 3 units past twice its half-length, so
+    // it starts a unit early to stay centred).
+    for (int k = 1; k <= 3; ++k)
+        DrawSigmaRange(377 - 42 * k, 135 + 15 * k, 42 * k, 12 - 3 * k, QString::number(k));
     text(300, 30, T("Normal Distribution Curve"), 12, 8, true);
     text(330, 60, T("Y"), 12);
     text(350, 200, T("Values of  X"), 0);
