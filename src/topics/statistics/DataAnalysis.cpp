@@ -172,7 +172,7 @@ const TheoryNotes kNotes[] = {
     {"Variables with a mathematical relationship (a table of X and Y values) are correlated: positively when high "
      "values go with high values, negatively when high values go with low ones.",
      "Positive correlation runs from 0 to 1, 1 being an exact linear relationship; results near 0 mean little "
-     "relationship and 0 a random one; negative correlation runs from -1 to 0. A scatter graph shows the relationship "
+     "relationship and 0 no linear relationship at all; negative correlation runs from -1 to 0. A scatter graph shows the relationship "
      "of the X, Y pairs. In this generated example correlation grows with the number of observations, which is not "
      "always so.",
      "Example: students with above-average marks in a technical subject can be expected to do well in mathematics, "

@@ -369,8 +369,8 @@ void DataAnalysis::DrawCorrelation() {
     text(end + 10, 250, T(" = ") + NumberText(r.r), 9);
     text(20, 283, T("Check."), 0);
     text(33, 300,
-         T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + sq + T(" + SUM(Y)") + sq + T(" + 2 ") + by + T(" SUM(X ") + by +
-             T(" Y) = SUM(X + Y)") + sq,
+         T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X") + sq + T(") + SUM(Y") + sq + T(") + 2 ") + by + T(" SUM(X ") + by +
+             T(" Y) = SUM((X + Y)") + sq + T(")"),
          0);
     backToPicture(*this, 65, 1.28);
     sigma(385, 223, 6);
@@ -378,7 +378,7 @@ void DataAnalysis::DrawCorrelation() {
                                          {"N = No. pairs of observations", 377, 235},
                                          {"r is the correlation coefficient", 377, 250},
                                          {"when r = 1 there is a linear relationship,", 377, 265},
-                                         {"and where r = 0 the values are random.", 377, 280}};
+                                         {"and where r = 0 there is none.", 377, 280}};
     labels(kLegend, 6);
 
     if (ScatterShown) {
