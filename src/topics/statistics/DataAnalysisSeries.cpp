@@ -233,7 +233,9 @@ void DataAnalysis::DrawEvenDistribution() {
         const int y = 5 + 15 * i;
         const double r = RandomFractions[size_t(i)];
         const QString worked = T("(") + NumberText(UpperValue) + (RoundedMethod ? T(" + 1 - ") : T(" - ")) +
-                               NumberText(LowerValue) + T(" ) ") + times() + T(" ") + blank(round2(r)) + T(" + ") +
+                               NumberText(LowerValue) + T(" ) ") + times() + T(" ") +
+                               // Six places, so the line works to the result it shows.
+                               QString::number(r, 'f', 6) + T(" + ") +
                                NumberText(LowerValue);
         const int w = text(10, y, worked, c);
         const int equalsX = 10 + w + 10;
