@@ -442,7 +442,9 @@ void DataAnalysis::DrawMovingAverage() {
     }
     for (int i = points; i <= weeks; ++i) {
         rightText(205, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
-        rightText(270, roundEven((i - points / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / double(points)), 2);
+        // A window of weeks i - points + 1 to i has its middle at i - (points - 1) / 2: on a week's row for an odd
+        // count, half-way between two rows for an even one.
+        rightText(270, roundEven((i - (points - 1) / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / double(points)), 2);
     }
     draw([&] { drawing::DrawBrace(220, 34, int16_t(6 * points - 18), 2, QString(), QString(), QString(), 0); });
     verticalDimension(160, double(12 * points + 18), double(6 * points - 15), 12, false,
