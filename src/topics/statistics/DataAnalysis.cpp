@@ -135,10 +135,11 @@ const TheoryNotes kNotes[] = {
      "Six dice all showing one chosen number take on average 46656 throws between repeats.",
      "Compare the results with real dice dropped by hand the same number of times and averaged: with more drops the "
      "two experiments agree surprisingly well."},
-    {"Quartiles divide the data values into four quarters.",
-     "They are called the upper, upper-middle, lower-middle and lower quartiles. Each covers a range of the data, "
-     "which makes them a good way to pick out one group.",
-     "Examination marks are an example: the upper quartile might earn an 'A', the upper-middle a 'B' and so on, "
+    {"Three quartiles divide the ordered data values into four quarters of equal count.",
+     "They are the lower quartile Q1, the median Q2 and the upper quartile Q3; the quarters between them are the "
+     "upper, upper-middle, lower-middle and lower quarters, and Q3 - Q1 is the interquartile range, the spread of "
+     "the middle half. Each quarter covers a range of the data, which makes them a good way to pick out one group.",
+     "Examination marks are an example: the upper quarter might earn an 'A', the upper-middle a 'B' and so on, "
      "useful when many students share the same mark.",
      "The effect is best seen with a small range of values."},
     {"The random number generator, changed to simulate a normal distribution, supplies the data. A cumulative "

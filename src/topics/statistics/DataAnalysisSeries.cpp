@@ -36,7 +36,7 @@ void valueColumns(std::span<const int16_t, 48> values, int firstEnd, int colour)
 void quartileSteps(int x) {
     static const char* const kSteps[] = {
         "1. Determine range of statistical values.", "2. Arrange data into descending order.",
-        "3. Divide range of values into four equal parts.", "4. Position quartile divisions from lower number end."};
+        "3. Divide the values into four quarters of equal count.", "4. Position quartile divisions from lower number end."};
     for (int i = 0; i < 4; ++i) text(x, 255 + 15 * i, T(kSteps[i]), 6, 8, true);
 }
 
@@ -85,20 +85,22 @@ void DataAnalysis::DrawQuartiles() {
     }
     captionTrigger(*this, 0, "Random values");
     shell::setToolbarButtonVisible(4, true);
-    setCalcboxHeight(*this, 148);
+    setCalcboxHeight(*this, 200);
     const double k = 1.3;
     const auto at = [k](int n) { return roundEven(double(k * double(n))); };
     text(160, 10, heading, 9, 10, true);
     lineTo(15, 200, 575, 200, 0);
     text(5, 50, T("Largest value."), 12);
     text(492, 50, T("Smallest value."), 12);
-    static const char* const kTitles[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.",
-                                          "Lower quartile."};
-    static constexpr int kTitleAt[] = {35, 137, 249, 370};
+    // The groups are quarters; the quartiles are the three values at the divisions between them.
+    static const char* const kTitles[] = {"Upper quarter.", "Upper middle quarter.", "Lower middle quarter.",
+                                          "Lower quarter."};
+    // Each title centred between its quarter's dividing lines, clear of both.
+    static constexpr int kTitleAt[] = {68, 178, 290, 402};
     static constexpr int kLineAt[] = {122, 234, 346, 458};
     static constexpr int kGroupAt[] = {15, 127, 239, 350};
     for (int g = 0; g < 4; ++g) {
-        text(at(kTitleAt[g]), 205, T(kTitles[g]), g + 1);
+        centredText(at(kTitleAt[g]), 205, T(kTitles[g]), g + 1);
         line(4, k * double(kLineAt[g]), 30, 0, 200, 11);
         const int x0 = at(kGroupAt[g]);
         for (int m = 0; m < 12; ++m) {
@@ -110,11 +112,24 @@ void DataAnalysis::DrawQuartiles() {
     quartileSteps(20);
 
     beginCalculation(*this);
-    static const char* const kRanges[] = {"Upper inter-quartile range ", "Upper middle inter-quartile range ",
-                                          "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+    static const char* const kRanges[] = {"Upper quarter ", "Upper middle quarter ", "Lower middle quarter ",
+                                          "Lower quarter "};
     const auto ranges = quarterRanges(sorted);
     for (size_t g = 0; g < 4; ++g)
-        text(10, 25 + 25 * int(g), T(kRanges[g]) + blank(ranges[g][0]) + T(" to ") + blank(ranges[g][1]), int(g + 1));
+        text(10, 20 + 18 * int(g), T(kRanges[g]) + blank(ranges[g][0]) + T(" to ") + blank(ranges[g][1]), int(g + 1));
+    static const char* const kQuartiles[] = {"Lower quartile Q1 = (", "Median Q2 = (", "Upper quartile Q3 = ("};
+    const auto q = quartiles(sorted);
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t upperOfLower = 35 - 12 * i;
+        text(10, 131 - 18 * int(i),
+             T(kQuartiles[i]) + NumberText(double(sorted[upperOfLower + 1])) + T(" + ") +
+                 NumberText(double(sorted[upperOfLower])) + T(") / 2 = ") + values::GeneralText(q[i]),
+             kCalculationColour);
+    }
+    text(10, 155,
+         T("Interquartile range = Q3 - Q1 = ") + values::GeneralText(q[2]) + T(" - ") + values::GeneralText(q[0]) +
+             T(" = ") + values::GeneralText(q[2] - q[0]),
+         kCalculationColour);
 }
 
 // ---- Page 7: cumulative frequency and box plot ----

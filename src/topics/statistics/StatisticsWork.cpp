@@ -136,6 +136,12 @@ std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> des
     return out;
 }
 
+std::array<double, 3> quartiles(std::span<const int16_t, 48> descending) {
+    std::array<double, 3> q{};
+    for (size_t k = 0; k < 3; ++k) q[k] = (double(descending[35 - 12 * k]) + double(descending[36 - 12 * k])) / 2;
+    return q;
+}
+
 Classes classIntervals(double range) {
     Classes c;
     const double w = range / 10;

@@ -77,6 +77,9 @@ Reduced reducedEighths(int n);
 
 // The four quarter ranges (first and last value) of 48 values in descending order.
 std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> descending);
+// The three quartiles of the same 48 values, lower (Q1), median (Q2) and upper (Q3): each the average of the two
+// values either side of its division, the 12th and 13th, 24th and 25th, 36th and 37th from the lowest.
+std::array<double, 3> quartiles(std::span<const int16_t, 48> descending);
 
 struct Classes {
     std::array<int, 10> lower{}, upper{};

@@ -452,9 +452,18 @@ private slots:
         QCOMPARE(w->ValuesAsMade, made);
         const int largest = *std::max_element(made.begin(), made.end());
         const int smallest = *std::min_element(made.begin(), made.end());
-        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("Upper inter-quartile range ") +
+        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("Upper quarter ") +
                                                      values::PlainText(largest) + QStringLiteral(" to")));
         QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral(" to ") + values::PlainText(smallest)));
+        // The quartiles are the values at the divisions: Q3 - Q1 from the 12th/13th and 36th/37th largest.
+        std::vector<int> d(made.begin(), made.end());
+        std::sort(d.begin(), d.end(), std::greater<>());
+        const double q1 = (d[35] + d[36]) / 2.0, q3 = (d[11] + d[12]) / 2.0;
+        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("Interquartile range = Q3 - Q1 = ") +
+                                                     values::GeneralText(q3) + QStringLiteral(" - ") +
+                                                     values::GeneralText(q1) + QStringLiteral(" = ") +
+                                                     values::GeneralText(q3 - q1)));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("quartile.")));
     }
 
     void pointerThrows() {

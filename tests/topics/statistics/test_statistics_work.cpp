@@ -178,6 +178,12 @@ private slots:
         QCOMPARE(q[0][1], 89);
         QCOMPARE(q[3][0], 64);
         QCOMPARE(q[3][1], 53);
+        // 53 to 100 ascending: Q1 between the 12th and 13th (64, 65), the median between the 24th and 25th (76,
+        // 77), Q3 between the 36th and 37th (88, 89); the quartiles are values, the groups between them quarters.
+        const auto quartile = quartiles(descending);
+        QCOMPARE(quartile[0], 64.5);
+        QCOMPARE(quartile[1], 76.5);
+        QCOMPARE(quartile[2], 88.5);
     }
 
     void classes_data() {
