@@ -40,9 +40,20 @@ Averages frequencyAverages(std::span<const int16_t, 10> counts) {
             a.mode = v;
         }
     }
+    for (int v = 0; v < 10; ++v)
+        if (counts[size_t(v)] == largest) a.modes.push_back(v);
     if (a.sumF != 0) a.mean = a.sumFX / a.sumF;
     a.estimatedMedian = (2 * a.mean + double(a.mode)) / 3;
     return a;
+}
+
+QString modesText(const std::vector<int>& modes) {
+    QString out;
+    for (size_t i = 0; i < modes.size(); ++i) {
+        if (i > 0) out += i + 1 == modes.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        out += QString::number(modes[i]);
+    }
+    return out;
 }
 
 double middleMedian(std::span<const int16_t> sorted) {

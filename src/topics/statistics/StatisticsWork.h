@@ -23,11 +23,15 @@ struct Averages {
     double sumX = 0, sumF = 0, sumFX = 0;
     double mean = 0;
     int mode = 0;
+    // Every value with the highest count: two or more when counts tie, each of them a mode.
+    std::vector<int> modes;
     // (2 × mean + mode) / 3.
     double estimatedMedian = 0;
 };
-// The averages of the values 0 to 9 from their counts; a tie for the mode goes to the highest value.
+// The averages of the values 0 to 9 from their counts; mode is the highest of the tied modes.
 Averages frequencyAverages(std::span<const int16_t, 10> counts);
+// The modes as a list: "5", "2 and 5", "2, 5 and 7".
+QString modesText(const std::vector<int>& modes);
 // The median of an ascending list of 100: the average of the 50th and 51st values.
 double middleMedian(std::span<const int16_t> sorted);
 

@@ -25,10 +25,15 @@ private slots:
         QTest::addColumn<double>("mean");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("median");
-        QTest::newRow("single mode") << QList<int>{5, 10, 10, 10, 10, 20, 10, 10, 10, 5} << 4.55 << 5 << "4.70";
-        // Two values share the largest count: the higher is the mode, in the estimate too.
-        QTest::newRow("tie to highest") << QList<int>{0, 0, 30, 0, 0, 0, 30, 20, 20, 0} << 5.4 << 6 << "5.60";
-        QTest::newRow("all zero") << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 0 << "0";
+        QTest::addColumn<QString>("modes");
+        QTest::newRow("single mode") << QList<int>{5, 10, 10, 10, 10, 20, 10, 10, 10, 5} << 4.55 << 5 << "4.70"
+                                     << "5";
+        // Two values share the largest count: both are modes (bimodal data).
+        QTest::newRow("two modes, bimodal") << QList<int>{0, 0, 30, 0, 0, 0, 30, 20, 20, 0} << 5.4 << 6 << "5.60"
+                                            << "2 and 6";
+        QTest::newRow("three modes") << QList<int>{20, 0, 20, 0, 20, 10, 10, 10, 10, 0} << 3.8 << 4 << "3.87"
+                                     << "0, 2 and 4";
+        QTest::newRow("all zero") << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 0 << "0" << "0";
     }
     void averages() {
         QFETCH(QList<int>, counts);
@@ -43,6 +48,8 @@ private slots:
         QCOMPARE(a.mean, mean);
         QCOMPARE(a.mode, mode);
         QCOMPARE(values::NumberText(a.estimatedMedian), median);
+        QFETCH(QString, modes);
+        QCOMPARE(modesText(a.modes), modes);
     }
 
     void countsAndMiddleMedian() {
