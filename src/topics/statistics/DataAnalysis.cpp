@@ -308,6 +308,8 @@ void DataAnalysis::valueEntered(int page, int index) {
         case 7:
             RangeMax = std::fabs(RangeMax);
             limitEntered(RangeMax, 999, -1);
+            // Ten classes of whole values need at least ten values to share.
+            limitEntered(RangeMax, 10, 0);
             newData(7);
             break;
         case 8:
@@ -496,12 +498,15 @@ void DataAnalysis::newData(int page) {
             break;
         }
         case 7: {
+            // One set of 1000 values: the table, the polygon and the box plot all count the same data, and the
+            // values listed are its first 300 as they were made.
             const double range = RangeMax;
-            for (int16_t& v : RawSample) {
-                vb::RandomizeFromClock();
-                v = int16_t(roundEven(range * vb::Rnd()));
+            vb::RandomizeFromClock();
+            for (size_t i = 1; i <= 1000; ++i) {
+                const std::array<double, 4> r = {vb::Rnd(), vb::Rnd(), vb::Rnd(), vb::Rnd()};
+                DataValues[i] = normalishValue(range, r);
             }
-            for (size_t i = 1; i <= 1000; ++i) DataValues[i] = int16_t(roundEven(range * vb::Rnd()));
+            std::copy(DataValues.begin() + 1, DataValues.begin() + 301, RawSample.begin());
             std::sort(DataValues.begin() + 1, DataValues.end());
             break;
         }

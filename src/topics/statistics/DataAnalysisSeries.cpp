@@ -141,7 +141,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
     const double range = RangeMax;
     for (size_t i = 0; i < 300; ++i)
         rightText(-20 + 40 * int(i / 20), 10 + 10 * int(i % 20), blank(int(RawSample[i])), 8);
-    text(120, 230, T("Total of 1000 random values between 0 and ") + blank(range), 9);
+    text(120, 230, T("Total of 1000 random values between 1 and ") + blank(range), 9);
 
     // The box plot of the sorted values: the median always at x 230.
     const std::array<int, 5> five = {DataValues[1], DataValues[250], DataValues[500], DataValues[750],
@@ -155,16 +155,17 @@ void DataAnalysis::DrawCumulativeFrequency() {
     lineTo(x[0], 260, x[0], 300, 8);
     centredText(x[0], 303, T("Lowest value") + blank(five[0]), 8, 7);
     box(0, x[1], 250, x[3] - x[1], 40, 2, drawing::kBox);
-    centredText(x[1], 293, T("Lower Quartile") + blank(five[1]), 8, 7);
+    // The quartiles' names stand outside the box's ends, clear of each other and of the median line.
+    rightText(x[1] - 3, 293, T("Lower Quartile") + blank(five[1]), 8, 7);
     lineTo(2, 230, 300, 230, 245, 8);
     centredText(230, 303, T("Median") + blank(five[2]), 8, 7);
     lineTo(x[3], 270, x[4], 270, 2);
-    centredText(x[3], 293, T("Upper Quartile") + blank(five[3]), 8, 7);
+    text(x[3] + 3, 293, T("Upper Quartile") + blank(five[3]), 8, 7);
     lineTo(x[4], 260, x[4], 300, 8);
     centredText(x[4], 303, T("Highest value") + blank(five[4]), 8, 7);
 
     const Classes classes = classIntervals(range);
-    const std::array<int, 10> f = shapedFrequencies(std::span<const int16_t>(DataValues.data() + 1, 1000), classes);
+    const std::array<int, 10> f = classCounts(std::span<const int16_t>(DataValues.data() + 1, 1000), classes);
     const std::array<int, 10> cumulative = cumulativeCounts(f);
     for (size_t k = 0; k < 10; ++k) FrequencyCounts[k + 1] = int16_t(f[k]);
 
@@ -190,21 +191,21 @@ void DataAnalysis::DrawCumulativeFrequency() {
     lineTo(200, 195, 200, 25, 0);
     text(137, 10, T("Cumulative Frequency Polygon."), 4);
     text(250, 200, T("Statistical Values"), 1);
-    text(135, 100, T("Cumulative"), 2);
-    text(135, 115, T("Frequency."), 2);
+    // The axis title inside the plot, top left, where the polygon of any data is still low.
+    text(206, 45, T("Cumulative"), 2);
+    text(206, 60, T("Frequency."), 2);
     text(202, 197, T("0"), 1);
     text(380, 197, blank(range), 1);
     text(188, 193, T("0"), 2);
-    text(175, 37, T("999"), 2);
+    rightText(198, 37, blank(cumulative[9]), 2);
     double xs = 0, ys = 0;
     divideInto(xs, 200.0, range);
     divideInto(ys, 180.0, double(cumulative[9]));
-    const int extent = roundEven(double(range * xs));
-    lineTo(200, 195, 200, 195 - double(cumulative[0]) * ys, 13);
-    double px = 200, py = 195 - double(cumulative[0]) * ys;
-    size_t k = 0;
-    for (int t = 1; t <= extent && k < 10; t += 20, ++k) {
-        const double nx = double(t + 200), ny = 195 - double(cumulative[k]) * ys;
+    // Each cumulative frequency is plotted at its class's upper bound, from no values at the start of the first.
+    double px = 200, py = 195;
+    dot(200, 195, 12);
+    for (size_t k = 0; k < 10; ++k) {
+        const double nx = 200 + double(classes.upper[k]) * xs, ny = 195 - double(cumulative[k]) * ys;
         lineTo(px, py, nx, ny, 12);
         dot(roundEven(nx), roundEven(ny), 12);
         px = nx;

@@ -88,11 +88,14 @@ std::array<double, 3> quartiles(std::span<const int16_t, 48> descending);
 struct Classes {
     std::array<int, 10> lower{}, upper{};
 };
-// Ten classes of width range / 10 over 1 to range, bounds rounded halves to even.
+// Ten classes of width range / 10 over 1 to range, upper bounds rounded halves to even, each class starting one
+// after the last one's upper bound, so every whole value from 1 to range lies in exactly one class.
 Classes classIntervals(double range);
-// The class counts of the values (a value on a shared bound counts in both), shaped towards a normal curve by the
-// class weights and scaled to a total of about 1000.
-std::array<int, 10> shapedFrequencies(std::span<const int16_t> values, const Classes& classes);
+// How many of the values lie in each class.
+std::array<int, 10> classCounts(std::span<const int16_t> values, const Classes& classes);
+// A value from 1 to range whose distribution approaches a normal curve: the mean of four even random fractions
+// (range below 1 gives 0).
+int16_t normalishValue(double range, std::span<const double, 4> fractions);
 // The running totals of the counts.
 std::array<int, 10> cumulativeCounts(const std::array<int, 10>& counts);
 // The box plot scale: 1100 / the sum of the five values (0 when that sum is 0).

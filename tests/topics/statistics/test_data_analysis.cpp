@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("6") << 6 << "Quartiles." << QStringList{"Min range=25", "Max range=480"}
                            << QStringList{"Arrange values"} << "Random data values. Range  25 to  480." << 15;
         QTest::newRow("7") << 7 << "Cumulative Frequency, Box Plot." << QStringList{"Select Range=480"}
-                           << QStringList{"New Values"} << "Total of 1000 random values between 0 and  480" << 15;
+                           << QStringList{"New Values"} << "Total of 1000 random values between 1 and  480" << 15;
         QTest::newRow("8") << 8 << "Continuous Even Distribution." << QStringList{"Lower Value=(-25)", "Upper Value=50"}
                            << QStringList{"Random Values", "Rounded Values"} << "Lower Value = (-25)" << 15;
         QTest::newRow("9") << 9 << "Sampling Theory." << QStringList{"No. Values=24", "Tolerance=0.80"}
@@ -139,6 +139,9 @@ private slots:
                                   << "999" << restricted + "999";
         QTest::newRow("range 1200") << 7 << QStringList{} << 0 << "1200"
                                     << "999" << restricted + "999";
+        // Ten classes of whole values need ten values at least.
+        QTest::newRow("range 9, fewer values than classes") << 7 << QStringList{} << 0 << "9"
+                                                            << "10" << greater + "10";
         QTest::newRow("lower -60") << 8 << QStringList{} << 0 << "-60"
                                    << "(-50)" << restricted + "(-50)";
         QTest::newRow("upper 75") << 8 << QStringList{} << 1 << "75"
@@ -256,6 +259,58 @@ private slots:
                                        [](const QString& t) { return t.startsWith(QStringLiteral("Median = ")); });
         QVERIFY(line != texts.end());
         QCOMPARE(line->mid(9).trimmed(), values::NumberText(median));
+    }
+
+    // The table, the polygon and the box plot count one set of 1000 values: the frequencies are the class counts
+    // of the data, the cumulative frequency ends at 1000, each point stands at its class's upper bound, and the box
+    // plot's quartiles are the 250th, 500th and 750th of the same values.
+    void cumulativeFrequencyOfTheData() {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(7);
+            QVERIFY(w);
+            std::array<int, 10> counts{};
+            for (size_t i = 1; i <= 1000; ++i) {
+                const int v = w->DataValues[i];
+                QVERIFY(v >= 1 && v <= 480);
+                ++counts[size_t(std::min(9, (v - 1) / 48))];
+            }
+            int running = 0;
+            for (size_t k = 0; k < 10; ++k) {
+                QCOMPARE(int(w->FrequencyCounts[k + 1]), counts[k]);
+                running += counts[k];
+            }
+            QCOMPARE(running, 1000);
+            VERIFY_SHOWS(w->Calcbox, "1000");
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Median") + values::PlainText(int(w->DataValues[500])));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Lower Quartile") + values::PlainText(int(w->DataValues[250])));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Upper Quartile") + values::PlainText(int(w->DataValues[750])));
+            // The listed values are the first 300 of the data as made.
+            std::vector<int> listed(w->RawSample.begin(), w->RawSample.end()), all(w->DataValues.begin() + 1,
+                                                                                   w->DataValues.end());
+            std::sort(listed.begin(), listed.end());
+            QVERIFY(std::includes(all.begin(), all.end(), listed.begin(), listed.end()));
+            // The red dots: the start at no values, then one per class at x = upper bound.
+            std::vector<double> dotsX;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Circle && op.colour == QColor(Qt::red)) dotsX.push_back(op.p1.x());
+            QCOMPARE(dotsX.size(), size_t(11));
+            const double step = (dotsX[10] - dotsX[0]) / 10;
+            for (size_t k = 1; k <= 10; ++k) QVERIFY(std::abs(dotsX[k] - dotsX[0] - step * double(k)) < 1.5);
+        }
+    }
+
+    // Seed 2 counts 13 twos and 13 fives: both are modes, and the estimate from a single mode is not worked.
+    void everyTiedValueIsAMode() {
+        testsupport::ShellFixture fx(true, 2);
+        DataAnalysis* w = openAt(0);
+        QVERIFY(w);
+        QCOMPARE(w->FrequencyCounts[2], int16_t(13));
+        QCOMPARE(w->FrequencyCounts[5], int16_t(13));
+        VERIFY_SHOWS(w->Picture1, "Mode = 2 and 5");
+        w->Trigger[1]->click();
+        VERIFY_SHOWS(w->Calcbox, "these data have 2 modes: 2 and 5.");
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Mode + (2 ")));
     }
 
     void pieAnglesStandOutsideThePie() {
