@@ -83,8 +83,11 @@ const std::array<const char*, 4> kTheory[] = {
      "Try simple numbers whose binary form is easy to recognise, such as 8 or 16.",
      "Try the inputs 8 and 25 to see carry digits."},
     {"With the twos complement representation a microprocessor can subtract by adding.",
-     "First the twos complement of the number to be subtracted is found; it is then added to the larger number.",
-     "The final carry is discarded, which leaves the binary result.", nullptr},
+     "First the twos complement of the number to be subtracted is found; it is then added to the other number.",
+     "The final carry is discarded, which leaves the binary result. With no final carry the number taken away was "
+     "the larger: the sum is the negative result in twos complement, and its twos complement gives the result's "
+     "size.",
+     nullptr},
     {"Computers work with very large and very small numbers; since a 16-bit register holds only -32768 to +32767, "
      "floating-point numbers are used, with a mantissa and an exponent as on a calculator.",
      "The same method works in binary, with the exponent a power of two, except that negative values are held in "
@@ -374,7 +377,9 @@ void BinaryArithmetic::DrawBinarySubtraction() {
     rightText(500, 150, firstText, 0, true, width);
     rightText(500, 165, T("-") + secondText, 0, true, width);
     lineTo(460, 180, 500, 180, 0);
-    rightText(500, 185, values::PlainText(w.first - w.second), 0, true, width);
+    const QString differenceText = w.negative ? T("-") + values::PlainText(w.second - w.first).trimmed()
+                                              : values::PlainText(w.first - w.second);
+    rightText(500, 185, differenceText, 0, true, width);
 
     text(50, 30, T("Decimal Subtraction  ") + firstText + T(" - ") + secondText, 0, 8, true);
     const std::pair<const QString*, const QString*> numbers[] = {{&firstText, &w.firstBits},
@@ -396,9 +401,18 @@ void BinaryArithmetic::DrawBinarySubtraction() {
     digitColumns(300, 175, w.result.sum, 9);
     text(30, 190, T("Carry digits."), 4, 8, true);
     digitColumns(291, 190, w.result.carries, 4);
-    text(30, 225, T("Discard carry bit."), 5, 8, true);
-    digitColumns(300, 225, w.discarded, 5);
-    text(355, 225, T(" = ") + values::PlainText(w.first - w.second), 5, 8, true);
+    if (w.negative) {
+        // No final carry: the sum is the negative result in twos complement; complemented again it gives the size.
+        text(30, 210, T("No carry: result negative."), 5, 8, true);
+        digitColumns(300, 210, w.discarded, 5);
+        text(30, 225, T("2's Complement of result."), 5, 8, true);
+        digitColumns(300, 225, w.size, 5);
+        text(355, 225, T(" = ") + differenceText, 5, 8, true);
+    } else {
+        text(30, 225, T("Discard carry bit."), 5, 8, true);
+        digitColumns(300, 225, w.discarded, 5);
+        text(355, 225, T(" = ") + differenceText, 5, 8, true);
+    }
     text(penX(), 228, T("10"), 5, 7, true);
 }
 

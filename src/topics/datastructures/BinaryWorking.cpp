@@ -190,17 +190,18 @@ AdditionWork binaryAddition(double a, double b) {
 
 SubtractionWork binarySubtraction(double a, double b) {
     SubtractionWork w;
-    w.first = b > a ? b : a;
-    w.second = b > a ? a : b;
-    const QString larger = halvingBits(w.first);
+    w.first = a;
+    w.second = b;
     // An eight-digit word, or as many digits as the larger number needs, so the complement lines up.
-    w.width = std::max(8, int(larger.size()));
-    w.firstBits = padBits(larger, w.width);
-    w.secondBits = padBits(halvingBits(w.second), w.width);
+    w.width = std::max({8, int(halvingBits(a).size()), int(halvingBits(b).size())});
+    w.firstBits = padBits(halvingBits(a), w.width);
+    w.secondBits = padBits(halvingBits(b), w.width);
     w.complement = twosOf(w.secondBits);
     w.result = addColumns(w.firstBits, w.complement);
     w.result.carries.replace(u'0', u' ');
     w.discarded = w.result.sum.size() > w.width ? w.result.sum.mid(1) : w.result.sum;
+    w.negative = b > a;
+    w.size = w.negative ? twosOf(w.discarded) : w.discarded;
     return w;
 }
 

@@ -234,6 +234,18 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, {"Decimal Subtraction   251 -  37"});
     }
 
+    // A - B keeps its order: 37 - 251 adds 251's twos complement to 37, leaves no final carry, and reads -214.
+    void subtractingTheLargerGivesANegativeResult() {
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(5);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("37")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("251")));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Decimal Subtraction   37 -  251", "- 251", "-214", "= -214",
+                                       "No carry: result negative.", "2's Complement of result."});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("=  214")));
+    }
+
     void aLargeNumberIsWorkedInFixedPoint() {
         testsupport::ShellFixture fx(true);
         BinaryArithmetic* w = openAt(0);

@@ -198,10 +198,11 @@ private slots:
                                   << "11011011"
                                   << "111010110"
                                   << "11010110";
-        QTest::newRow("swapped") << 37.0 << 251.0 << "11111011"
-                                 << "11011011"
-                                 << "111010110"
-                                 << "11010110";
+        // 37 - 251 = -214: no final carry, so the sum 00101010 is -214 in twos complement (256 - 42 = 214).
+        QTest::newRow("smaller minus larger is negative") << 37.0 << 251.0 << "00100101"
+                                                          << "00000101"
+                                                          << "00101010"
+                                                          << "00101010";
         QTest::newRow("equal") << 100.0 << 100.0 << "01100100"
                                << "10011100"
                                << "100000000"
@@ -233,7 +234,8 @@ private slots:
         QCOMPARE(w.result.sum, sum);
         QCOMPARE(w.discarded, discarded);
         bool ok = false;
-        QCOMPARE(double(w.discarded.toInt(&ok, 2)), double(std::fabs(a - b)));
+        QCOMPARE(w.negative, b > a);
+        QCOMPARE(double(w.size.toInt(&ok, 2)), double(std::fabs(a - b)));
         QVERIFY(ok);
     }
 
