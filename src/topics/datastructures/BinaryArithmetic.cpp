@@ -166,6 +166,11 @@ void BinaryArithmetic::presetDefaults(int) {
 
 void BinaryArithmetic::valueEntered(int page, int index) {
     switch (page) {
+        case 0:
+        case 1:
+            // Five whole digits: 17 binary digits, with twelve after the point, still fit beside the labels.
+            limitEntered(DecimalNumber, 99999.99, -1);
+            break;
         case 2:
             limitEntered(IntegerNumber, 255, -1);
             break;
@@ -243,10 +248,12 @@ void BinaryArithmetic::DrawSignMagnitude() {
     text(200, 210, T("Magnitude"), 5, 8, true);
     line(0, 270, 210, 40, -20, 5);
     arrowAtAngle(310, 190, 195, 5, 8);
-    if (s.hasFraction) text(70, 120, T("Fractional part = 0.") + s.fractionBits, 6, 8, true);
+    // A fraction that does not end in 12 binary digits is shown cut, and marked so.
+    const QString more = s.fractionCut ? T("...") : QString();
+    if (s.hasFraction) text(70, 120, T("Fractional part = 0.") + s.fractionBits + more, 6, 8, true);
     text(100, 175, T("Binary Equivalent = "), 0, 10, true);
     text(280, 175, s.signBit, 12, 10, true);
-    text(295, 175, s.magnitude(), 5, 10, true);
+    text(295, 175, s.magnitude() + more, 5, 10, true);
 }
 
 void BinaryArithmetic::DrawOnesComplement() {
@@ -254,13 +261,15 @@ void BinaryArithmetic::DrawOnesComplement() {
     const SignMagnitude s = signMagnitude(DecimalNumber, true);
     text(300, 50, T("Decimal Number = ") + s.valueText, 9, 10, true);
     text(90, 90, T("Integer part = ") + s.integerBits, 4, 10, true);
-    if (s.hasFraction) text(90, 110, T("Fractional part = 0.") + s.fractionBits, 6, 10, true);
-    const QString rows[][2] = {{T("Sign and Magnitude"), s.magnitude()}, {T("1's Complement"), onesComplement(s)}};
+    const QString more = s.fractionCut ? T("...") : QString();
+    if (s.hasFraction) text(90, 110, T("Fractional part = 0.") + s.fractionBits + more, 6, 10, true);
+    const QString rows[][2] = {{T("Sign and Magnitude"), s.magnitude() + more},
+                               {T("1's Complement"), onesComplement(s) + more}};
     int y = 150;
     for (const auto& [label, bits] : rows) {
-        text(150, y, label, 0, 10, true);
-        text(330, y, s.signBit, 12, 10, true);
-        text(345, y, bits, 2, 10, true);
+        text(90, y, label, 0, 10, true);
+        text(272, y, s.signBit, 12, 10, true);
+        text(287, y, bits, 2, 10, true);
         y += 25;
     }
     text(70, 270, s.negative ? T("(Negative Decimal Number)") : T("(Positive Decimal Number)"), s.negative ? 5 : 1, 10,

@@ -124,6 +124,14 @@ SignMagnitude signMagnitude(double value, bool padTo4) {
     if (dot >= 0) {
         s.hasFraction = true;
         s.fractionBits = fractionDigits(double(vb::Val(digits.mid(dot))), 12);
+        // The decimal fraction n / 10^k ends within 12 binary digits only when n × 4096 is a whole multiple of 10^k.
+        const QString decimals = digits.mid(dot + 1).left(15);
+        long long numerator = 0, denominator = 1;
+        for (QChar c : decimals) {
+            numerator = numerator * 10 + (c.unicode() - u'0');
+            denominator *= 10;
+        }
+        s.fractionCut = (numerator * 4096) % denominator != 0;
     }
     return s;
 }

@@ -27,6 +27,7 @@ struct SignMagnitude {
     QString integerBits;
     bool hasFraction = false;
     QString fractionBits;  // at most 12 digits
+    bool fractionCut = false;  // the binary fraction goes on beyond its 12 digits (0.1 = 0.000110011001 1001 ...)
     // The magnitude as the page shows it: the integer bits, with "." and the fraction bits when there are any.
     QString magnitude() const;
 };

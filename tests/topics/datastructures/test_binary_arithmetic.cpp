@@ -162,14 +162,17 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("ones complement 12345.678")
             << 1 << "12345.678" << "Decimal No.=12345.678"
-            << QStringList{"Integer part = 11000000111001", "Fractional part = 0.101011011001"};
+            << QStringList{"Integer part = 11000000111001", "Fractional part = 0.101011011001..."};
         QTest::newRow("ones complement -12345.678")
             << 1 << "-12345.678" << "Decimal No.=(-12345.678)"
-            << QStringList{"Decimal Number = -12345.678", "00111111000110.010100100110"};
+            << QStringList{"Decimal Number = -12345.678", "00111111000110.010100100110..."};
+        // The entry holds five whole digits, whose binary still fits the page.
+        QTest::newRow("ones complement 123456 restricted") << 1 << "123456" << "Decimal No.=99999.99"
+                                                           << QStringList{"11000011010011111.111111010111..."};
         QTest::newRow("sign and magnitude -56.125") << 0 << "-56.125" << "Decimal No.=(-56.125)"
                                                     << QStringList{"Decimal Value = -56.125", "111000.001"};
         QTest::newRow("sign and magnitude 0.1") << 0 << "0.1" << "Decimal No.=0.1"
-                                                << QStringList{"Fractional part = 0.000110011001"};
+                                                << QStringList{"Fractional part = 0.000110011001..."};
     }
     void decimalEntriesWorkedWhole() {
         QFETCH(int, page);

@@ -91,6 +91,23 @@ private slots:
         QCOMPARE(onesComplement(s), ones);
     }
 
+    // A decimal fraction ends in binary only when its denominator, in lowest terms, is a power of two: 0.125 =
+    // 1/8 ends in three digits, 1/4096 in twelve; 0.1 = 1/10 and 0.99 = 99/100 go on, so their 12 digits are cut.
+    void fractionEndsOrIsCut_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("0.125 = 1/8 ends") << -56.125 << false;
+        QTest::newRow("1/4096 ends in 12 digits") << 0.000244140625 << false;
+        QTest::newRow("0.1 goes on") << 0.1 << true;
+        QTest::newRow("99999.99 goes on") << 99999.99 << true;
+        QTest::newRow("1/8192 needs 13 digits") << 0.0001220703125 << true;
+    }
+    void fractionEndsOrIsCut() {
+        QFETCH(double, value);
+        QFETCH(bool, cut);
+        QCOMPARE(signMagnitude(value).fractionCut, cut);
+    }
+
     void twos_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("magnitude");
