@@ -438,7 +438,8 @@ void BinaryArithmetic::DrawFloatingPoint() {
     const FloatingPoint f = floatingPoint(MantissaValue, ExponentValue);
     text(30, 10, T("Mantissa = ") + f.signText + f.mantissaText, 4, 8, true);
     text(30, 30, T("Exponent = ") + f.exponentText, 1, 8, true);
-    subSupText(30, 50, T("Standard form = ") + powerOfTen(f.signText, f.mantissaText, f.exponentText), 6);
+    // Mantissa × 10^exponent as typed; standard form would need a mantissa from 1 to below 10.
+    subSupText(30, 50, T("As entered = ") + powerOfTen(f.signText, f.mantissaText, f.exponentText), 6);
     text(30, 70, T("Ordinary form = ") + f.signText + f.ordinary, 9, 8, true);
     const int end =
         30 + text(30, 90, T("Decimal floating point mantissa = ") + f.signText + f.normalMantissa, 4, 8, true);

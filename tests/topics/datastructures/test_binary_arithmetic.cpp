@@ -124,6 +124,10 @@ private slots:
         QTest::newRow("-13.25 in twos complement")
             << "-13.25" << "0" << "1001011000000100" << "1001011000000100"
             << QStringList{"Binary floating point mantissa = -0.110101"} << "does not fit";
+        // 13.25 x 10^0 is the number as typed; standard form would be 1.325 x 10^1.
+        QTest::newRow("13.25 x 10^0 is not called standard form")
+            << "13.25" << "0" << "0110101000000100" << "0110101000000100"
+            << QStringList{"As entered = 13.25 " + QString(QChar(0xd7)) + " 10"} << "Standard form";
         QTest::newRow("zero") << "0" << "0" << "0000000000000000" << "0000000000000000"
                               << QStringList{"Binary floating point mantissa = 0", ", exponent = 0"} << "does not fit";
         // 233678000000 is 0.110110011 x 2^38: the exponent's cells stay empty.
