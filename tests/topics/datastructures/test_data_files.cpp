@@ -108,6 +108,10 @@ private slots:
                                                 << "Your input value is out of range and must be at least 100";
         QTest::newRow("first key above search") << 4 << 3 << "5000"
                                                 << "1234" << restricted + "1234";
+        // The record's place is worked over the number of records in a bucket, so a bucket holds one at least.
+        QTest::newRow("no records in a bucket") << 4 << 2 << "0"
+                                                << "1"
+                                                << "Your input value is out of range and must be at least 1";
         QTest::newRow("error bit 9") << 6 << 1 << "9"
                                      << "7" << restricted + "7";
         QTest::newRow("coefficient 0") << 7 << 1 << "0"
