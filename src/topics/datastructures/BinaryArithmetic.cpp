@@ -167,6 +167,9 @@ void BinaryArithmetic::presetDefaults(int) {
 void BinaryArithmetic::valueEntered(int page, int index) {
     switch (page) {
         case 0:
+            // Eleven whole digits: 37 binary digits and twelve after the point still fit the line.
+            limitEntered(DecimalNumber, 99999999999.99, -1);
+            break;
         case 1:
             // Five whole digits: 17 binary digits, with twelve after the point, still fit beside the labels.
             limitEntered(DecimalNumber, 99999.99, -1);
@@ -242,18 +245,20 @@ void BinaryArithmetic::DrawSignMagnitude() {
     text(70, 70, s.negative ? T("(Negative Decimal Number)") : T("(Positive Decimal Number)"), s.negative ? 6 : 1, 10,
          true);
     text(70, 100, T("Integer part = ") + s.integerBits, 4, 8, true);
-    text(190, 150, T("Sign Bit"), 12, 8, true);
-    line(0, 250, 155, 30, 18, 12);
-    arrowAtAngle(280, 173, 125, 12, 8);
-    text(200, 210, T("Magnitude"), 5, 8, true);
-    line(0, 270, 210, 40, -20, 5);
-    arrowAtAngle(310, 190, 195, 5, 8);
+    // The line starts far enough left for the longest entry's digits; they print smaller once they are many.
+    text(120, 150, T("Sign Bit"), 12, 8, true);
+    line(0, 180, 155, 30, 18, 12);
+    arrowAtAngle(210, 173, 125, 12, 8);
+    text(130, 210, T("Magnitude"), 5, 8, true);
+    line(0, 200, 210, 40, -20, 5);
+    arrowAtAngle(240, 190, 195, 5, 8);
     // A fraction that does not end in 12 binary digits is shown cut, and marked so.
     const QString more = s.fractionCut ? T("...") : QString();
     if (s.hasFraction) text(70, 120, T("Fractional part = 0.") + s.fractionBits + more, 6, 8, true);
-    text(100, 175, T("Binary Equivalent = "), 0, 10, true);
-    text(280, 175, s.signBit, 12, 10, true);
-    text(295, 175, s.magnitude() + more, 5, 10, true);
+    text(30, 175, T("Binary Equivalent = "), 0, 10, true);
+    text(210, 175, s.signBit, 12, 10, true);
+    const QString bits = s.magnitude() + more;
+    text(225, 175, bits, 5, bits.size() > 46 ? 7 : bits.size() > 38 ? 8 : 10, true);
 }
 
 void BinaryArithmetic::DrawOnesComplement() {

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "topics/datastructures/BinaryArithmetic.h"
 
@@ -259,6 +260,30 @@ private slots:
         QVERIFY(w);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("15000000000")));
         VERIFY_SHOWS_ALL(w->Picture1, {"Integer part = 1101111110000100011101011000000000"});
+    }
+
+    // The longest entries each page accepts keep every digit inside the picture: eleven whole digits and a
+    // fraction on the sign-and-magnitude page, five on the ones-complement page (longer entries are restricted).
+    void longestEntriesStayOnThePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("sign and magnitude, eleven digits") << 0 << "-99999999999.99" << "Decimal No.=(-99999999999.99)";
+        QTest::newRow("sign and magnitude, restricted") << 0 << "123456789012345" << "Decimal No.=99999999999.99";
+        QTest::newRow("ones complement, five digits") << 1 << "-99999.99" << "Decimal No.=(-99999.99)";
+        QTest::newRow("ones complement, restricted") << 1 << "-1234567" << "Decimal No.=(-99999.99)";
+    }
+    void longestEntriesStayOnThePage() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(page);
+        QVERIFY(w);
+        pagecheck::typeValue(w, 0, entry);
+        QCOMPARE(pagecheck::shownValueButtons(w), QStringList{label});
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("outside:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void theoryNotes_data() {
