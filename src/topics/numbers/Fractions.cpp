@@ -518,7 +518,15 @@ void Fractions::FractionDivisionPage() {
     const int questionEnd = x + text(x, 205, QStringLiteral(" of a whole?"), 0);
 
     ShowOperandsAndLcm(o, divided());
-    const bool undefined = undefinedDenominator(o);
+    bool undefined = undefinedDenominator(o);
+    if (!undefined && o.n2 == 0) {
+        // Inverted, a divisor of 0 puts 0 in the denominator: dividing by zero has no answer.
+        text(200, 70, QStringLiteral("Dividing by 0 is undefined (division by zero):"), 6, 10, true);
+        text(200, 90, QStringLiteral("inverted, 0 / ") + rounded(o.d2) + QStringLiteral(" is ") + rounded(o.d2) +
+                          QStringLiteral(" / 0."),
+             6, 10, true);
+        undefined = true;
+    }
     if (!undefined) {
         fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.d2),
                  twoDecimals(o.d1) + timesSign + twoDecimals(o.n2), 9, 10, true);

@@ -156,6 +156,11 @@ private slots:
             << 4 << QStringList{"3=0"}
             << QStringList{"A denominator of 0 is undefined (division by zero):", "the fractions cannot be worked."}
             << QStringList{"Numerator and Denominator both"};
+        // 3/4 ÷ 0/5 inverts to 3/4 × 5/0: dividing by zero has no answer, so no 15/0 is written.
+        QTest::newRow("dividing by a zero fraction")
+            << 5 << QStringList{"0=3", "1=4", "2=0", "3=5"}
+            << QStringList{"Dividing by 0 is undefined (division by zero):", "inverted, 0 / 5 is 5 / 0."}
+            << QStringList{"Ans.", "Numerator and Denominator both"};
         QTest::newRow("nothing left") << 3 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"0", "= 0"}
                                       << QStringList{"Calculation error.", "-1"};
         QTest::newRow("seven quarters") << 6 << QStringList{"0=7", "1=4"} << QStringList{"1", "3", "=  1.75"}
