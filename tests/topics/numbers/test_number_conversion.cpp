@@ -84,10 +84,15 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("entries");  // index=value
         QTest::addColumn<QString>("shown");
-        QTest::newRow("round up to a whole number")
-            << 0 << QStringList{"0=1.99567", "1=2"} << "Rounded to  0 Decimal Places = 2";
-        QTest::newRow("trailing zero dropped")
-            << 0 << QStringList{"0=1.2045", "1=2"} << "Rounded to  1 Decimal Places = 1.2";
+        // The places asked for are all written, the zeros a rounding leaves too.
+        QTest::newRow("round up to 2.00")
+            << 0 << QStringList{"0=1.99567", "1=2"} << "Rounded to  2 Decimal Places = 2.00";
+        QTest::newRow("trailing zero kept")
+            << 0 << QStringList{"0=1.2045", "1=2"} << "Rounded to  2 Decimal Places = 1.20";
+        QTest::newRow("one significant figure") << 1 << QStringList{"0=0.0451", "1=1"}
+                                                << "Number corrected to 1 significant figure = .05";
+        QTest::newRow("1.005 to two places")
+            << 0 << QStringList{"0=1.005", "1=2"} << "Rounded to  2 Decimal Places = 1.01";
         QTest::newRow("half rounds up") << 0 << QStringList{"1=0", "0=2.5"} << "Rounded to  0 Decimal Places = 3";
         QTest::newRow("five figures") << 1 << QStringList{"0=6842.561", "1=5"}
                                       << "Number corrected to 5 significant figures = 6842.6";
