@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("no significant figures") << 1 << QStringList{"1=0"} << "Input range limited."
                                                 << "Your input value is out of range and must be greater than or "
                                                    "equal to 1"
-                                                << "Number corrected to 1 significant figures = 1"
+                                                << "Number corrected to 1 significant figure = 1"
                                                 << "1.2345";
         QTest::newRow("base out of range") << 3 << QStringList{"0=12"} << "Input range limited."
                                            << "Your input value is out of range and has been restricted to 9.9"
