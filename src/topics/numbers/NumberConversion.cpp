@@ -226,7 +226,7 @@ void NumberConversion::RoundingPage() {
                           forms::vbInformation, QStringLiteral("Rounding error."));
         return;
     }
-    text(100, 130, QStringLiteral("No decimal places selected  ") + rounded(PlacesIndex), 2, 10, true);
+    text(100, 130, QStringLiteral("No. of decimal places selected  ") + rounded(PlacesIndex), 2, 10, true);
     if (r.tooMany) {
         if (firstDrawOfChange())
             forms::MsgBox(QStringLiteral("Error. You have selected too many decimal places."), forms::vbInformation,
@@ -254,7 +254,7 @@ void NumberConversion::SignificantFiguresPage() {
     const SignificantFigures f = toSignificantFigures(x, m);
     relabel(*this, 0, values::GeneralText(x));
     text(100, 70, QStringLiteral("Decimal Number....") + f.number, 9, 10, true);
-    text(100, 120, QStringLiteral("No significant figures selected  ") + e, 12, 10, true);
+    text(100, 120, QStringLiteral("No. of significant figures selected  ") + e, 12, 10, true);
     text(100, 90, QStringLiteral("Possible range of values ") + f.low + QStringLiteral(" to ") + f.high, 9, 8);
     text(100, 150,
          QStringLiteral("Number corrected to ") + e +

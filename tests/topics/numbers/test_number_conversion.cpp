@@ -39,13 +39,13 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("rounding") << 0 << "NUMBER CONVERSION:   Rounding Numbers."
                                   << QStringList{"Number=1.2345", "Decimal Places=3"} << false
-                                  << QStringList{"Number to be Rounded.... 1.2345", "No decimal places selected  3",
+                                  << QStringList{"Number to be Rounded.... 1.2345", "No. of decimal places selected  3",
                                                  "Rounded to  3 Decimal Places = 1.235"};
         QTest::newRow("significant figures")
             << 1 << "NUMBER CONVERSION:   Significant Figures." << QStringList{"Number=1.2345", "Significant Figs=3"}
             << false
             << QStringList{"Decimal Number.... 1.2345", "Possible range of values 1.23445 to 1.23455",
-                           "No significant figures selected  3", "Number corrected to 3 significant figures = 1.23"};
+                           "No. of significant figures selected  3", "Number corrected to 3 significant figures = 1.23"};
         QTest::newRow("exponent") << 2 << "NUMBER CONVERSION:   Exponent To Ordinary Form."
                                   << QStringList{"Exponent Form=123E-2"} << true
                                   << QStringList{"Number in Exponent Form. 123E-2", "Ordinary =  1.23"};
@@ -198,7 +198,7 @@ private slots:
                                       << "5";
         QTest::newRow("too many places") << 0 << QStringList{"1=2", "0=0.5"} << "Rounding error."
                                          << "Error. You have selected too many decimal places."
-                                         << "No decimal places selected  2"
+                                         << "No. of decimal places selected  2"
                                          << "0.5";
         QTest::newRow("ordinary form") << 2 << QStringList{"0=123"} << "Incorrect input"
                                        << "Number input in Ordinary Form."
