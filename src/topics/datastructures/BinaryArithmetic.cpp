@@ -83,8 +83,11 @@ const std::array<const char*, 4> kTheory[] = {
      "Try simple numbers whose binary form is easy to recognise, such as 8 or 16.",
      "Try the inputs 8 and 25 to see carry digits."},
     {"With the twos complement representation a microprocessor can subtract by adding.",
-     "First the twos complement of the number to be subtracted is found; it is then added to the larger number.",
-     "The final carry is discarded, which leaves the binary result.", nullptr},
+     "First the twos complement of the number to be subtracted is found; it is then added to the other number.",
+     "The final carry is discarded, which leaves the binary result. With no final carry the number taken away was "
+     "the larger: the sum is the negative result in twos complement, and its twos complement gives the result's "
+     "size.",
+     nullptr},
     {"Computers work with very large and very small numbers; since a 16-bit register holds only -32768 to +32767, "
      "floating-point numbers are used, with a mantissa and an exponent as on a calculator.",
      "The same method works in binary, with the exponent a power of two, except that negative values are held in "
@@ -163,6 +166,14 @@ void BinaryArithmetic::presetDefaults(int) {
 
 void BinaryArithmetic::valueEntered(int page, int index) {
     switch (page) {
+        case 0:
+            // Eleven whole digits: 37 binary digits and twelve after the point still fit the line.
+            limitEntered(DecimalNumber, 99999999999.99, -1);
+            break;
+        case 1:
+            // Five whole digits: 17 binary digits, with twelve after the point, still fit beside the labels.
+            limitEntered(DecimalNumber, 99999.99, -1);
+            break;
         case 2:
             limitEntered(IntegerNumber, 255, -1);
             break;
@@ -234,16 +245,20 @@ void BinaryArithmetic::DrawSignMagnitude() {
     text(70, 70, s.negative ? T("(Negative Decimal Number)") : T("(Positive Decimal Number)"), s.negative ? 6 : 1, 10,
          true);
     text(70, 100, T("Integer part = ") + s.integerBits, 4, 8, true);
-    text(190, 150, T("Sign Bit"), 12, 8, true);
-    line(0, 250, 155, 30, 18, 12);
-    arrowAtAngle(280, 173, 125, 12, 8);
-    text(200, 210, T("Magnitude"), 5, 8, true);
-    line(0, 270, 210, 40, -20, 5);
-    arrowAtAngle(310, 190, 195, 5, 8);
-    if (s.hasFraction) text(70, 120, T("Fractional part = 0.") + s.fractionBits, 6, 8, true);
-    text(100, 175, T("Binary Equivalent = "), 0, 10, true);
-    text(280, 175, s.signBit, 12, 10, true);
-    text(295, 175, s.magnitude(), 5, 10, true);
+    // The line starts far enough left for the longest entry's digits; they print smaller once they are many.
+    text(120, 150, T("Sign Bit"), 12, 8, true);
+    line(0, 180, 155, 30, 18, 12);
+    arrowAtAngle(210, 173, 125, 12, 8);
+    text(130, 210, T("Magnitude"), 5, 8, true);
+    line(0, 200, 210, 40, -20, 5);
+    arrowAtAngle(240, 190, 195, 5, 8);
+    // A fraction that does not end in 12 binary digits is shown cut, and marked so.
+    const QString more = s.fractionCut ? T("...") : QString();
+    if (s.hasFraction) text(70, 120, T("Fractional part = 0.") + s.fractionBits + more, 6, 8, true);
+    text(30, 175, T("Binary Equivalent = "), 0, 10, true);
+    text(210, 175, s.signBit, 12, 10, true);
+    const QString bits = s.magnitude() + more;
+    text(225, 175, bits, 5, bits.size() > 46 ? 7 : bits.size() > 38 ? 8 : 10, true);
 }
 
 void BinaryArithmetic::DrawOnesComplement() {
@@ -251,13 +266,15 @@ void BinaryArithmetic::DrawOnesComplement() {
     const SignMagnitude s = signMagnitude(DecimalNumber, true);
     text(300, 50, T("Decimal Number = ") + s.valueText, 9, 10, true);
     text(90, 90, T("Integer part = ") + s.integerBits, 4, 10, true);
-    if (s.hasFraction) text(90, 110, T("Fractional part = 0.") + s.fractionBits, 6, 10, true);
-    const QString rows[][2] = {{T("Sign and Magnitude"), s.magnitude()}, {T("1's Complement"), onesComplement(s)}};
+    const QString more = s.fractionCut ? T("...") : QString();
+    if (s.hasFraction) text(90, 110, T("Fractional part = 0.") + s.fractionBits + more, 6, 10, true);
+    const QString rows[][2] = {{T("Sign and Magnitude"), s.magnitude() + more},
+                               {T("1's Complement"), onesComplement(s) + more}};
     int y = 150;
     for (const auto& [label, bits] : rows) {
-        text(150, y, label, 0, 10, true);
-        text(330, y, s.signBit, 12, 10, true);
-        text(345, y, bits, 2, 10, true);
+        text(90, y, label, 0, 10, true);
+        text(272, y, s.signBit, 12, 10, true);
+        text(287, y, bits, 2, 10, true);
         y += 25;
     }
     text(70, 270, s.negative ? T("(Negative Decimal Number)") : T("(Positive Decimal Number)"), s.negative ? 5 : 1, 10,
@@ -374,7 +391,9 @@ void BinaryArithmetic::DrawBinarySubtraction() {
     rightText(500, 150, firstText, 0, true, width);
     rightText(500, 165, T("-") + secondText, 0, true, width);
     lineTo(460, 180, 500, 180, 0);
-    rightText(500, 185, values::PlainText(w.first - w.second), 0, true, width);
+    const QString differenceText = w.negative ? T("-") + values::PlainText(w.second - w.first).trimmed()
+                                              : values::PlainText(w.first - w.second);
+    rightText(500, 185, differenceText, 0, true, width);
 
     text(50, 30, T("Decimal Subtraction  ") + firstText + T(" - ") + secondText, 0, 8, true);
     const std::pair<const QString*, const QString*> numbers[] = {{&firstText, &w.firstBits},
@@ -396,9 +415,18 @@ void BinaryArithmetic::DrawBinarySubtraction() {
     digitColumns(300, 175, w.result.sum, 9);
     text(30, 190, T("Carry digits."), 4, 8, true);
     digitColumns(291, 190, w.result.carries, 4);
-    text(30, 225, T("Discard carry bit."), 5, 8, true);
-    digitColumns(300, 225, w.discarded, 5);
-    text(355, 225, T(" = ") + values::PlainText(w.first - w.second), 5, 8, true);
+    if (w.negative) {
+        // No final carry: the sum is the negative result in twos complement; complemented again it gives the size.
+        text(30, 210, T("No carry: result negative."), 5, 8, true);
+        digitColumns(300, 210, w.discarded, 5);
+        text(30, 225, T("2's Complement of result."), 5, 8, true);
+        digitColumns(300, 225, w.size, 5);
+        text(355, 225, T(" = ") + differenceText, 5, 8, true);
+    } else {
+        text(30, 225, T("Discard carry bit."), 5, 8, true);
+        digitColumns(300, 225, w.discarded, 5);
+        text(355, 225, T(" = ") + differenceText, 5, 8, true);
+    }
     text(penX(), 228, T("10"), 5, 7, true);
 }
 
@@ -415,7 +443,8 @@ void BinaryArithmetic::DrawFloatingPoint() {
     const FloatingPoint f = floatingPoint(MantissaValue, ExponentValue);
     text(30, 10, T("Mantissa = ") + f.signText + f.mantissaText, 4, 8, true);
     text(30, 30, T("Exponent = ") + f.exponentText, 1, 8, true);
-    subSupText(30, 50, T("Standard form = ") + powerOfTen(f.signText, f.mantissaText, f.exponentText), 6);
+    // Mantissa × 10^exponent as typed; standard form would need a mantissa from 1 to below 10.
+    subSupText(30, 50, T("As entered = ") + powerOfTen(f.signText, f.mantissaText, f.exponentText), 6);
     text(30, 70, T("Ordinary form = ") + f.signText + f.ordinary, 9, 8, true);
     const int end =
         30 + text(30, 90, T("Decimal floating point mantissa = ") + f.signText + f.normalMantissa, 4, 8, true);

@@ -124,6 +124,14 @@ SignMagnitude signMagnitude(double value, bool padTo4) {
     if (dot >= 0) {
         s.hasFraction = true;
         s.fractionBits = fractionDigits(double(vb::Val(digits.mid(dot))), 12);
+        // The decimal fraction n / 10^k ends within 12 binary digits only when n × 4096 is a whole multiple of 10^k.
+        const QString decimals = digits.mid(dot + 1).left(15);
+        long long numerator = 0, denominator = 1;
+        for (QChar c : decimals) {
+            numerator = numerator * 10 + (c.unicode() - u'0');
+            denominator *= 10;
+        }
+        s.fractionCut = (numerator * 4096) % denominator != 0;
     }
     return s;
 }
@@ -190,17 +198,18 @@ AdditionWork binaryAddition(double a, double b) {
 
 SubtractionWork binarySubtraction(double a, double b) {
     SubtractionWork w;
-    w.first = b > a ? b : a;
-    w.second = b > a ? a : b;
-    const QString larger = halvingBits(w.first);
+    w.first = a;
+    w.second = b;
     // An eight-digit word, or as many digits as the larger number needs, so the complement lines up.
-    w.width = std::max(8, int(larger.size()));
-    w.firstBits = padBits(larger, w.width);
-    w.secondBits = padBits(halvingBits(w.second), w.width);
+    w.width = std::max({8, int(halvingBits(a).size()), int(halvingBits(b).size())});
+    w.firstBits = padBits(halvingBits(a), w.width);
+    w.secondBits = padBits(halvingBits(b), w.width);
     w.complement = twosOf(w.secondBits);
     w.result = addColumns(w.firstBits, w.complement);
     w.result.carries.replace(u'0', u' ');
     w.discarded = w.result.sum.size() > w.width ? w.result.sum.mid(1) : w.result.sum;
+    w.negative = b > a;
+    w.size = w.negative ? twosOf(w.discarded) : w.discarded;
     return w;
 }
 

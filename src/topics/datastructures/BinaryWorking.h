@@ -27,6 +27,7 @@ struct SignMagnitude {
     QString integerBits;
     bool hasFraction = false;
     QString fractionBits;  // at most 12 digits
+    bool fractionCut = false;  // the binary fraction goes on beyond its 12 digits (0.1 = 0.000110011001 1001 ...)
     // The magnitude as the page shows it: the integer bits, with "." and the fraction bits when there are any.
     QString magnitude() const;
 };
@@ -72,14 +73,17 @@ struct AdditionWork {
 };
 AdditionWork binaryAddition(double a, double b);
 
-// The working of the subtraction page: the smaller subtracted from the larger by adding its twos complement in
-// words of at least eight digits, as many as the larger number needs.
+// The working of the subtraction page: a - b by adding the twos complement of b to a, in words of at least eight
+// digits, as many as the larger number needs. A final carry is discarded; with none (b above a) the sum is the
+// negative result in twos complement, and its own twos complement gives the result's size.
 struct SubtractionWork {
-    double first = 0, second = 0;
+    double first = 0, second = 0;  // a and b, in the order entered
     int width = 8;
     QString firstBits, secondBits, complement;
     ColumnSum result;   // carries as "1" or a blank
     QString discarded;  // the sum without its final carry
+    bool negative = false;
+    QString size;       // the result's size: the discarded sum, or its twos complement when negative
 };
 SubtractionWork binarySubtraction(double a, double b);
 

@@ -302,6 +302,8 @@ void DataFiles::valueEntered(int page, int index) {
         case 42:
             magnitude(RecordsPerBucket);
             limitEntered(RecordsPerBucket, 20000, -1);
+            // A bucket holds one record at least: the location divides by the count.
+            limitEntered(RecordsPerBucket, 1, 0);
             break;
         case 43:
             magnitude(FirstBucketKey);

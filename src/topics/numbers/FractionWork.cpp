@@ -84,11 +84,14 @@ SimplifiedResult simplifiedResult(double N, double D) {
             return s;
         }
         const int64_t whole = n / d, remainder = n % d, h = std::gcd(remainder, d);
-        s.w = whole == 0 ? QString() : ((N < 0) != (D < 0) ? QStringLiteral("-") : QString()) + QString::number(whole);
-        s.r = QString::number(remainder);
+        // The sign goes with the whole part, or with the numerator when there is none (-11/40, -1 3/8).
+        const QString sign = (N < 0) != (D < 0) ? QStringLiteral("-") : QString();
+        s.w = whole == 0 ? QString() : sign + QString::number(whole);
+        const QString fractionSign = whole == 0 ? sign : QString();
+        s.r = fractionSign + QString::number(remainder);
         s.t = QString::number(d);
         s.g = int(std::min<int64_t>(h, std::numeric_limits<int>::max()));
-        s.rs = QString::number(remainder / h);
+        s.rs = fractionSign + QString::number(remainder / h);
         s.ts = QString::number(d / h);
         s.differs = remainder / h != n || d / h != d;
         return s;

@@ -78,7 +78,8 @@ constexpr std::array<FrameStyle, 8> kFrames = {
 
 const TheoryNotes kTheory[] = {
     {"A fraction is written as one number over another: the numerator above the line and the denominator below "
-     "it. In a proper fraction the numerator is less than the denominator; in an improper fraction it is greater.",
+     "it. In a proper fraction the numerator is less than the denominator; in an improper fraction it is greater "
+     "than or equal to it (5/4, 4/4).",
      "The denominator says into how many equal parts the whole is divided and the numerator how many of those parts "
      "are taken: 3/4 is three of four quarters.",
      "A fraction is a division problem: 3/4 means 3 ÷ 4. A decimal becomes a fraction by writing its digits over a "
@@ -98,9 +99,11 @@ const TheoryNotes kTheory[] = {
      "An improper result is turned into a mixed number, and the pies show the fractions and their sum. To add "
      "further fractions, enter the result as n1/d1 and the next fraction as n2/d2."},
     {"Fractions can only be subtracted when their denominators are the same.",
-     "Multiplying the two denominators gives a common denominator; each numerator is multiplied by the other "
-     "fraction's denominator.",
-     "The result is then cancelled down to its lowest terms.", nullptr},
+     "The lowest common multiple of the two denominators is the common denominator; each numerator is multiplied "
+     "by the same number as its own denominator.",
+     "The result is then cancelled down to its lowest terms; taking a larger fraction from a smaller one leaves a "
+     "negative result.",
+     nullptr},
     {"To multiply fractions, draw one division line across both fractions, as in Step 2, and multiply the numbers "
      "above the line and the numbers below it.",
      "The bar picture shows the first fraction as coloured cells and the part of one cell that the second fraction "
@@ -151,10 +154,6 @@ bool undefinedDenominator(const Operands& o) {
 bool CommonDenominatorStep(double L, Operands& o, double& n1, double& n2, const QString& op, bool subtract) {
     double first = 0, second = 0;
     if (!divideInto(first, o.n1, o.d1) || !divideInto(second, o.n2, o.d2)) return false;
-    if (subtract && second > first) {
-        text(200, 70, QStringLiteral("Calculation error."), 6, 10, true);
-        return true;
-    }
     double g = 0, h = 0;
     if (!divideInto(g, L, o.d1) || !divideInto(h, L, o.d2)) return false;
     n1 = g * o.n1;
@@ -173,9 +172,11 @@ bool CommonDenominatorStep(double L, Operands& o, double& n1, double& n2, const 
 
 // The result fraction at y 115; gives back N and D as its texts read.
 void ShowResultFraction(double value, const QString& denominator, double& N, double& D) {
-    const QString numerator = twoDecimals(value);
+    // A negative numerator is written with its plain minus sign over the line (-11 over 40).
+    const QString size = twoDecimals(std::fabs(value));
+    const QString numerator = value < 0 ? QStringLiteral("-") + size : size;
     fraction(200, 115, QString(), true, numerator, denominator, 12, 10, true);
-    N = readBack(numerator);
+    N = value < 0 ? -readBack(size) : readBack(size);
     D = readBack(denominator);
 }
 
@@ -368,7 +369,7 @@ void Fractions::ProperImproperPage() {
              QStringLiteral(" = ") + number,
          8);
     text(20, 275, QStringLiteral("Proper Fraction: Numerator less than Denominator."), 5, 8, true);
-    text(20, 290, QStringLiteral("Improper Fraction: Numerator greater than Denominator."), 5, 8, true);
+    text(20, 290, QStringLiteral("Improper Fraction: Numerator greater than or equal to Denominator."), 5, 8, true);
     exampleHeading(25, 210, QStringLiteral("Examples."));
     exampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
 }
@@ -419,7 +420,7 @@ void Fractions::sumOrDifferencePage(bool subtract) {
     const bool undefined = undefinedDenominator(o);
     if (o.d2Text != o.d1Text && !undefined)
         text(20, 88,
-             (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + o.d1Text +
+             QStringLiteral("Find LCM of ") + o.d1Text +
                  QStringLiteral(" and ") + o.d2Text + QStringLiteral("."),
              1);
     double n1 = o.n1, n2 = o.n2;
@@ -430,9 +431,14 @@ void Fractions::sumOrDifferencePage(bool subtract) {
                                 QStringLiteral("Input error."));
     } else {
         double N = 0, D = 0;
-        ShowResultFraction(std::fabs(subtract ? n1 - n2 : n1 + n2), o.d1Text, N, D);
+        // Taking the larger fraction away from the smaller leaves a negative fraction, shown with its sign.
+        ShowResultFraction(subtract ? n1 - n2 : n1 + n2, o.d1Text, N, D);
         ShowSimplifiedResult(N, D);
-        draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7); });
+        if (N < 0)
+            // A pie shows a part of a whole, never less than nothing: the negative result is written instead.
+            fraction(resultX + 10, 223, QString(), false, QStringLiteral("-") + twoDecimals(-N), o.d1Text, 4, 10, true);
+        else
+            draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7); });
     }
 
     x = fraction(20, 270, QString(), false, QStringLiteral("n1"), QStringLiteral("d1"), colour, 8, true) + 10;
@@ -512,7 +518,15 @@ void Fractions::FractionDivisionPage() {
     const int questionEnd = x + text(x, 205, QStringLiteral(" of a whole?"), 0);
 
     ShowOperandsAndLcm(o, divided());
-    const bool undefined = undefinedDenominator(o);
+    bool undefined = undefinedDenominator(o);
+    if (!undefined && o.n2 == 0) {
+        // Inverted, a divisor of 0 puts 0 in the denominator: dividing by zero has no answer.
+        text(200, 70, QStringLiteral("Dividing by 0 is undefined (division by zero):"), 6, 10, true);
+        text(200, 90, QStringLiteral("inverted, 0 / ") + rounded(o.d2) + QStringLiteral(" is ") + rounded(o.d2) +
+                          QStringLiteral(" / 0."),
+             6, 10, true);
+        undefined = true;
+    }
     if (!undefined) {
         fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.d2),
                  twoDecimals(o.d1) + timesSign + twoDecimals(o.n2), 9, 10, true);

@@ -226,7 +226,7 @@ void NumberConversion::RoundingPage() {
                           forms::vbInformation, QStringLiteral("Rounding error."));
         return;
     }
-    text(100, 130, QStringLiteral("No decimal places selected  ") + rounded(PlacesIndex), 2, 10, true);
+    text(100, 130, QStringLiteral("No. of decimal places selected  ") + rounded(PlacesIndex), 2, 10, true);
     if (r.tooMany) {
         if (firstDrawOfChange())
             forms::MsgBox(QStringLiteral("Error. You have selected too many decimal places."), forms::vbInformation,
@@ -238,7 +238,8 @@ void NumberConversion::RoundingPage() {
              r.rounded,
          9, 8, true);
     text(20, 280, QStringLiteral("Fractional part of decimal number rounded to n decimal places."), 12, 8, true);
-    text(20, 295, QStringLiteral("If discarded figure > 5 previous figure increased by one."), 12, 8, true);
+    text(20, 295, QStringLiteral("If the first discarded figure is 5 or more, the previous figure is increased by one."),
+         12, 8, true);
     exampleHeading(25, 210, QStringLiteral("Example."));
     exampleLine(25, 230, QStringLiteral("Decimal Number = 1.99567"));
     exampleLine(25, 245, QStringLiteral("to 3 decimal places."));
@@ -253,10 +254,12 @@ void NumberConversion::SignificantFiguresPage() {
     const SignificantFigures f = toSignificantFigures(x, m);
     relabel(*this, 0, values::GeneralText(x));
     text(100, 70, QStringLiteral("Decimal Number....") + f.number, 9, 10, true);
-    text(100, 120, QStringLiteral("No significant figures selected  ") + e, 12, 10, true);
+    text(100, 120, QStringLiteral("No. of significant figures selected  ") + e, 12, 10, true);
     text(100, 90, QStringLiteral("Possible range of values ") + f.low + QStringLiteral(" to ") + f.high, 9, 8);
-    text(100, 150, QStringLiteral("Number corrected to ") + e + QStringLiteral(" significant figures = ") + f.result, 1,
-         10, true);
+    text(100, 150,
+         QStringLiteral("Number corrected to ") + e +
+             (m == 1 ? QStringLiteral(" significant figure = ") : QStringLiteral(" significant figures = ")) + f.result,
+         1, 10, true);
     text(20, 260, QStringLiteral("The first significant figure is the"), 5, 8, true);
     text(20, 275, QStringLiteral("first non zero number reading from the left."), 5, 8, true);
     text(20, 290, QStringLiteral("The number is also rounded as necessary."), 5, 8, true);

@@ -11,30 +11,6 @@
 
 namespace topics::numbers {
 
-namespace {
-
-// Ten to a power as a single; none where a single cannot hold it (the statement failed, its result stays).
-std::optional<double> powerOfTen(double power) {
-    const double f = double(std::pow(10.0, power));
-    if (!std::isfinite(f) || f == 0) return std::nullopt;
-    return f;
-}
-
-// Int(product + 0.5) / divisor in single precision; none when it fails.
-std::optional<double> roundedQuotient(double product, double divisor) {
-    if (divisor == 0 || !std::isfinite(product)) return std::nullopt;
-    const double r = double(std::floor(double(product) + 0.5) / double(divisor));
-    if (!std::isfinite(r)) return std::nullopt;
-    return r;
-}
-
-// The signed text of a single without its leading blank.
-QString leftTrimmed(double value) {
-    return vb::LTrim(values::PlainText(value));
-}
-
-}  // namespace
-
 Rounding roundToPlaces(double number, int places) {
     Rounding r;
     r.number = values::PlainText(number);
@@ -49,12 +25,37 @@ Rounding roundToPlaces(double number, int places) {
         r.tooMany = true;
         return r;
     }
-    double rounded = 0;
-    if (const auto f = powerOfTen(places))
-        if (const auto q = roundedQuotient(v * *f, *f)) rounded = *q;
-    r.rounded = leftTrimmed(rounded);
-    const qsizetype p = r.rounded.indexOf(QLatin1Char('.'));
-    r.roundedPlaces = p < 0 || places == 0 ? 0 : int(r.rounded.size() - p - 1);
+    // Worked on the digits as typed, halves away from zero: 1.005 is 1.01 (its double, 1.00499..., would give 1.00),
+    // and the places asked for are all written, zeros too (1.99567 is 2.00 to two places).
+    const QString text = r.number.trimmed();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString unsigned_ = negative ? text.mid(1) : text;
+    const qsizetype dot = unsigned_.indexOf(QLatin1Char('.'));
+    QString wholeDigits = dot < 0 ? unsigned_ : unsigned_.left(dot);
+    const QString fractionDigits = dot < 0 ? QString() : unsigned_.mid(dot + 1);
+    QString kept = wholeDigits + fractionDigits.left(places);
+    if (fractionDigits.size() > places && fractionDigits[places] >= QLatin1Char('5')) {
+        int i = int(kept.size()) - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == QLatin1Char('9')) {
+                kept[i] = QLatin1Char('0');
+                continue;
+            }
+            kept[i] = QChar(kept[i].unicode() + 1);
+            break;
+        }
+        if (i < 0) kept.prepend(QLatin1Char('1'));
+    }
+    const int wholeCount = int(kept.size()) - places;
+    QString whole = kept.left(wholeCount);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
+    const QString decimals = kept.mid(wholeCount);
+    const bool zero = !kept.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    // The program's plain form: no 0 before the point of a value below one (.5), no sign on zero.
+    QString out = places == 0 ? whole : (whole == QLatin1String("0") ? QString() : whole) + QLatin1Char('.') + decimals;
+    if (negative && !zero) out.prepend(QLatin1Char('-'));
+    r.rounded = out;
+    r.roundedPlaces = places;
     return r;
 }
 

@@ -13,7 +13,7 @@ struct Rounding {
     bool whole = false;     // the number has no fraction part: nothing is rounded
     bool tooMany = false;   // more places were asked for than the text shows: nothing is rounded
     QString rounded;        // the rounded value, without its leading blank ("1.235")
-    int roundedPlaces = 0;  // the places the rounded text shows (trailing zeros are not kept)
+    int roundedPlaces = 0;  // the places the rounded text shows: all those asked for, trailing zeros too
 };
 Rounding roundToPlaces(double number, int places);
 

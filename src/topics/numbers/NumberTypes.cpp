@@ -168,10 +168,15 @@ void NumberTypes::createOwnControls(QWidget*) {
 void NumberTypes::valueEntered(int page, int index) {
     if (page < 1 || page >= int(kLimits.size())) return;
     const double limit = kLimits[size_t(page)];
-    if (page <= 3)
+    // Factors, primes and multiples are of the natural numbers: every whole number divides 0.
+    if (page <= 3) {
         limitEntered(ValueN, limit, -1);
-    else
-        limitEntered(index == 0 ? ValueN1 : ValueN2, limit, -1);
+        limitEntered(ValueN, 1, 0);
+    } else {
+        double& value = index == 0 ? ValueN1 : ValueN2;
+        limitEntered(value, limit, -1);
+        limitEntered(value, 1, 0);
+    }
 }
 
 void NumberTypes::drawPage(int page) {
@@ -225,7 +230,7 @@ void NumberTypes::RationalNumbersPage() {
     fraction(100 + x + 10, 140, QStringLiteral("e.g. 714285 in "), true, QStringLiteral("5"), QStringLiteral("7"), 8);
 
     labels({{"Rational numbers can be expressed as a vulgar fraction.", 20, 245},
-            {"Irrational numbers are non-recurring decimals.", 20, 260},
+            {"Irrational numbers are non-terminating, non-recurring decimals.", 20, 260},
             {"(Note. recurring decimals are limited to fifteen", 20, 275},
             {"decimal places.)", 20, 290}},
            3, 8, true);
@@ -262,10 +267,10 @@ void NumberTypes::PrimeNumbersPage() {
 
     text(220, y + 10,
          QStringLiteral("Number ") + num(double(n)) + QStringLiteral(" has ") + num(double(k)) +
-             QStringLiteral(" factors."),
+             (k == 1 ? QStringLiteral(" factor.") : QStringLiteral(" factors.")),
          12, 8, true);
     text(220, y + 30,
-         t + (k == 2 ? QStringLiteral("   Is a Prime Number.") : QStringLiteral("   Is not a Prime Number.")), 5, 8,
+         t + (k == 2 ? QStringLiteral("   is a Prime Number.") : QStringLiteral("   is not a Prime Number.")), 5, 8,
          true);
 
     text(20, 295, QStringLiteral("A number having only two factors 1 and itself."), 9, 8, true);

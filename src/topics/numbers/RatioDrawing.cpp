@@ -36,6 +36,11 @@ QString ratioLabel(double value) {
     return values::DecimalText(value, -1);
 }
 
+// " part" after exactly one, " parts" after any other count.
+QString partsAfter(double count) {
+    return count == 1 ? QStringLiteral(" part") : QStringLiteral(" parts");
+}
+
 RatioBar ratioBar(double a, double b, double c) {
     RatioBar bar;
     bar.total = a + b + c;
@@ -72,7 +77,7 @@ void drawRatioPicture(double a, double b, double c) {
     for (size_t i = 0; i < 3; ++i) {
         box(0, x, 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
         horizontalDimension(x, crowded && i == 1 ? 60 : 80, vb::cint(bar.widths[i] / 2 - 1), kBarColours[i],
-                            t[i] + QStringLiteral(" parts"), true, true);
+                            t[i] + partsAfter(std::array<double, 3>{a, b, c}[i]), true, true);
         x += bar.widths[i];
     }
     horizontalDimension(double(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
@@ -116,9 +121,9 @@ void writeRatioCalculation(double a, double b, double c) {
 void drawProportionalPartsPicture(double quantity, double a, double b, double c) {
     const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};
     text(30, 25, QStringLiteral("Quantity. = ") + ratioLabel(quantity), 9, 10, true);
-    text(30, 45, QStringLiteral("a. = ") + t[0] + QStringLiteral(" parts"), 12, 10, true);
-    text(30, 65, QStringLiteral("b. = ") + t[1] + QStringLiteral(" parts"), 2, 10, true);
-    text(30, 85, QStringLiteral("c. = ") + t[2] + QStringLiteral(" parts"), 5, 10, true);
+    text(30, 45, QStringLiteral("a. = ") + t[0] + partsAfter(a), 12, 10, true);
+    text(30, 65, QStringLiteral("b. = ") + t[1] + partsAfter(b), 2, 10, true);
+    text(30, 85, QStringLiteral("c. = ") + t[2] + partsAfter(c), 5, 10, true);
 
     const ProportionalShares s = proportionalShares(quantity, a, b, c);
     for (size_t i = 0; i < 3; ++i) {
@@ -168,10 +173,18 @@ void writeProportionalPartsCalculation(double quantity, double a, double b, doub
         fractionThen(10, 20 + 30 * int(i), QString::fromLatin1(names[i]), false, num(quantity), tt, kCalculationColour,
                      timesThen(t[i] + QStringLiteral(" = ") + shares[i]));
     }
+    // The line adds the shares as written; where their rounding leaves a difference (0.33 + 0.33 + 0.33 = 0.99 of
+    // 1), it says so rather than claim the quantity.
+    double shownSum = 0;
+    for (const QString& share : shares) shownSum += vb::Val(share);
+    const QString sumText = ratioLabel(shownSum), quantityText = ratioLabel(quantity);
     text(10, 110,
          QStringLiteral("Total Quantity = ") + shares[0] + QStringLiteral(" + ") + shares[1] + QStringLiteral(" + ") +
-             shares[2] + QStringLiteral(" = ") + ratioLabel(quantity),
+             shares[2] + QStringLiteral(" = ") + sumText,
          kCalculationColour);
+    if (sumText != quantityText)
+        text(10, 125, QStringLiteral("(the shares are rounded; unrounded they total ") + quantityText + QStringLiteral(")"),
+             kCalculationColour);
 }
 
 const kit::TheoryNotes kRatioTheory[2] = {

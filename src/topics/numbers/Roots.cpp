@@ -244,8 +244,9 @@ void Roots::CubeRootsPage() {
     line(0, 100 + depth, 70 - depth / Y, D, 0, 0);
     line(0, 100 + depth + D, 70 - depth / Y, 0, D / Y, 0);
 
-    text(85, vb::cint(75 - depth), sideText, 12);
-    verticalDimension(92, 154, 40 / Y, 12, true, sideText, true, true);
+    // The side labels stand clear of the cube's edges: the depth's left of its edge, the height's left of the face.
+    rightText(110, vb::cint(75 - depth), sideText, 12);
+    verticalDimension(74, 154, 40 / Y, 12, true, sideText, true, true);
     horizontalDimension(138, 30, 45, 12, sideText, true, true);
     draw([] { drawing::DrawLineAtAngle(0, 92, 68, 20, 45, 12, 0); });
     draw([] { drawing::DrawArrowheadAtAngle(92, 68, 15, 12, 7); });

@@ -102,7 +102,7 @@ const TheoryNotes kNotes[] = {
      "estimate from the mode and the mean, Median = (Mode + 2 × Mean) / 3, which holds for a moderately skewed "
      "distribution."},
     {"Many measured events, when plotted, take the shape of a 'Normal Distribution' curve: 68% of the outcomes lie "
-     "within \u00b11 standard deviation (SD), 95% within \u00b12 SDs and 99% within \u00b13 SDs.",
+     "within \u00b11 standard deviation (SD), 95% within \u00b12 SDs and 99.7% within \u00b13 SDs.",
      "The graph is a calculated normal distribution curve, bell-shaped, with the 1, 2 and 3 SD ranges marked.",
      "Standard deviation measures the spread of data about the mean (average); the calculations show how its value "
      "is found.",
@@ -135,10 +135,11 @@ const TheoryNotes kNotes[] = {
      "Six dice all showing one chosen number take on average 46656 throws between repeats.",
      "Compare the results with real dice dropped by hand the same number of times and averaged: with more drops the "
      "two experiments agree surprisingly well."},
-    {"Quartiles divide the data values into four quarters.",
-     "They are called the upper, upper-middle, lower-middle and lower quartiles. Each covers a range of the data, "
-     "which makes them a good way to pick out one group.",
-     "Examination marks are an example: the upper quartile might earn an 'A', the upper-middle a 'B' and so on, "
+    {"Three quartiles divide the ordered data values into four quarters of equal count.",
+     "They are the lower quartile Q1, the median Q2 and the upper quartile Q3; the quarters between them are the "
+     "upper, upper-middle, lower-middle and lower quarters, and Q3 - Q1 is the interquartile range, the spread of "
+     "the middle half. Each quarter covers a range of the data, which makes them a good way to pick out one group.",
+     "Examination marks are an example: the upper quarter might earn an 'A', the upper-middle a 'B' and so on, "
      "useful when many students share the same mark.",
      "The effect is best seen with a small range of values."},
     {"The random number generator, changed to simulate a normal distribution, supplies the data. A cumulative "
@@ -172,7 +173,7 @@ const TheoryNotes kNotes[] = {
     {"Variables with a mathematical relationship (a table of X and Y values) are correlated: positively when high "
      "values go with high values, negatively when high values go with low ones.",
      "Positive correlation runs from 0 to 1, 1 being an exact linear relationship; results near 0 mean little "
-     "relationship and 0 a random one; negative correlation runs from -1 to 0. A scatter graph shows the relationship "
+     "relationship and 0 no linear relationship at all; negative correlation runs from -1 to 0. A scatter graph shows the relationship "
      "of the X, Y pairs. In this generated example correlation grows with the number of observations, which is not "
      "always so.",
      "Example: students with above-average marks in a technical subject can be expected to do well in mathematics, "
@@ -307,6 +308,8 @@ void DataAnalysis::valueEntered(int page, int index) {
         case 7:
             RangeMax = std::fabs(RangeMax);
             limitEntered(RangeMax, 999, -1);
+            // Ten classes of whole values need at least ten values to share.
+            limitEntered(RangeMax, 10, 0);
             newData(7);
             break;
         case 8:
@@ -495,12 +498,15 @@ void DataAnalysis::newData(int page) {
             break;
         }
         case 7: {
+            // One set of 1000 values: the table, the polygon and the box plot all count the same data, and the
+            // values listed are its first 300 as they were made.
             const double range = RangeMax;
-            for (int16_t& v : RawSample) {
-                vb::RandomizeFromClock();
-                v = int16_t(roundEven(range * vb::Rnd()));
+            vb::RandomizeFromClock();
+            for (size_t i = 1; i <= 1000; ++i) {
+                const std::array<double, 4> r = {vb::Rnd(), vb::Rnd(), vb::Rnd(), vb::Rnd()};
+                DataValues[i] = normalishValue(range, r);
             }
-            for (size_t i = 1; i <= 1000; ++i) DataValues[i] = int16_t(roundEven(range * vb::Rnd()));
+            std::copy(DataValues.begin() + 1, DataValues.begin() + 301, RawSample.begin());
             std::sort(DataValues.begin() + 1, DataValues.end());
             break;
         }

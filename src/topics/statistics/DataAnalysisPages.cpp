@@ -205,7 +205,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
     fractionThen(420, 250, T("Mean"), true, blank(a.sumFX), blank(a.sumF), 0, T(" = ") + blank(a.mean));
     // The median is the middle of the sorted data; the estimate from mode and mean is the calculation's second way.
     text(420, 275, T("Median = ") + blank(middleMedian(std::span<const int16_t>(DataValues.data() + 1, 100))), 0);
-    text(420, 300, T("Mode = ") + blank(a.mode), 0);
+    text(420, 300, T("Mode = ") + modesText(a.modes), 0);
     const QString by = times();
     fraction(-20, 250, T("Mean "), true,
              T("Sum (x1 ") + T(" ") + by + T(" f1) + (x2 ") + T(" ") + by + T(" f2) + ... etc."),
@@ -250,6 +250,13 @@ void DataAnalysis::DrawFrequencyDistribution() {
             fractionThen(10, 60, T("Average"), true, blank(v50) + T(" + ") + blank(v51), T("2"), c,
                          T(" = ") + blank(median));
             text(10, 85, T("Median = ") + blank(median), c);
+            if (a.modes.size() > 1) {
+                // The estimate rests on a single peak; data with two or more modes give it none to use.
+                text(10, 160, T("The estimate from mode and mean needs a single mode;"), c);
+                text(10, 175, T("these data have ") + QString::number(a.modes.size()) + T(" modes: ") +
+                                  modesText(a.modes) + T("."), c);
+                break;
+            }
             text(10, 160, T("or estimated from mode and mean (moderate skew)."), c);
             fraction(10, 190, T("Median"), true, T("Mode + (2 ") + by + T(" Mean)"), T("3"), c);
             fractionThen(10, 220, QString(), true, blank(a.mode) + T(" + (2 ") + by + T(" ") + blank(a.mean) + T(")"),
@@ -263,7 +270,9 @@ void DataAnalysis::DrawFrequencyDistribution() {
                 rightText(30, 12 * v + 52, blank(v), c);
                 rightText(85, 12 * v + 52, blank(int(counts[size_t(v)])), c);
             }
-            text(120, 190, T("Mode = ") + blank(a.mode), c);
+            text(120, 190, T("Mode = ") + modesText(a.modes), c);
+            if (a.modes.size() > 1)
+                text(120, 205, T("(each occurs ") + QString::number(int(counts[size_t(a.mode)])) + T(" times)"), c);
             break;
         default:
             break;
@@ -275,9 +284,11 @@ void DataAnalysis::DrawFrequencyDistribution() {
 void DataAnalysis::DrawStandardDeviation() {
     captionPage();
     setCalcboxHeight(*this, 334);
-    DrawSigmaRange(340, 150, 36, 9, T("1"));
-    DrawSigmaRange(302, 165, 74, 6, T("2"));
-    DrawSigmaRange(258, 180, 120, 3, T("3"));
+    // The curve is drawn 3 units to each step of its table (deviation 14 steps, mean at 378): the marks reach
+    // k deviations, 42k units, either side of the mean (a dimension ends 3 units past twice its half-length, so
+    // it starts a unit early to stay centred).
+    for (int k = 1; k <= 3; ++k)
+        DrawSigmaRange(377 - 42 * k, 135 + 15 * k, 42 * k, 12 - 3 * k, QString::number(k));
     text(300, 30, T("Normal Distribution Curve"), 12, 8, true);
     text(330, 60, T("Y"), 12);
     text(350, 200, T("Values of  X"), 0);

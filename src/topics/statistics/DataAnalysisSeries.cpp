@@ -36,7 +36,7 @@ void valueColumns(std::span<const int16_t, 48> values, int firstEnd, int colour)
 void quartileSteps(int x) {
     static const char* const kSteps[] = {
         "1. Determine range of statistical values.", "2. Arrange data into descending order.",
-        "3. Divide range of values into four equal parts.", "4. Position quartile divisions from lower number end."};
+        "3. Divide the values into four quarters of equal count.", "4. Position quartile divisions from lower number end."};
     for (int i = 0; i < 4; ++i) text(x, 255 + 15 * i, T(kSteps[i]), 6, 8, true);
 }
 
@@ -85,20 +85,22 @@ void DataAnalysis::DrawQuartiles() {
     }
     captionTrigger(*this, 0, "Random values");
     shell::setToolbarButtonVisible(4, true);
-    setCalcboxHeight(*this, 148);
+    setCalcboxHeight(*this, 200);
     const double k = 1.3;
     const auto at = [k](int n) { return roundEven(double(k * double(n))); };
     text(160, 10, heading, 9, 10, true);
     lineTo(15, 200, 575, 200, 0);
     text(5, 50, T("Largest value."), 12);
     text(492, 50, T("Smallest value."), 12);
-    static const char* const kTitles[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.",
-                                          "Lower quartile."};
-    static constexpr int kTitleAt[] = {35, 137, 249, 370};
+    // The groups are quarters; the quartiles are the three values at the divisions between them.
+    static const char* const kTitles[] = {"Upper quarter.", "Upper middle quarter.", "Lower middle quarter.",
+                                          "Lower quarter."};
+    // Each title centred between its quarter's dividing lines, clear of both.
+    static constexpr int kTitleAt[] = {68, 178, 290, 402};
     static constexpr int kLineAt[] = {122, 234, 346, 458};
     static constexpr int kGroupAt[] = {15, 127, 239, 350};
     for (int g = 0; g < 4; ++g) {
-        text(at(kTitleAt[g]), 205, T(kTitles[g]), g + 1);
+        centredText(at(kTitleAt[g]), 205, T(kTitles[g]), g + 1);
         line(4, k * double(kLineAt[g]), 30, 0, 200, 11);
         const int x0 = at(kGroupAt[g]);
         for (int m = 0; m < 12; ++m) {
@@ -110,11 +112,24 @@ void DataAnalysis::DrawQuartiles() {
     quartileSteps(20);
 
     beginCalculation(*this);
-    static const char* const kRanges[] = {"Upper inter-quartile range ", "Upper middle inter-quartile range ",
-                                          "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+    static const char* const kRanges[] = {"Upper quarter ", "Upper middle quarter ", "Lower middle quarter ",
+                                          "Lower quarter "};
     const auto ranges = quarterRanges(sorted);
     for (size_t g = 0; g < 4; ++g)
-        text(10, 25 + 25 * int(g), T(kRanges[g]) + blank(ranges[g][0]) + T(" to ") + blank(ranges[g][1]), int(g + 1));
+        text(10, 20 + 18 * int(g), T(kRanges[g]) + blank(ranges[g][0]) + T(" to ") + blank(ranges[g][1]), int(g + 1));
+    static const char* const kQuartiles[] = {"Lower quartile Q1 = (", "Median Q2 = (", "Upper quartile Q3 = ("};
+    const auto q = quartiles(sorted);
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t upperOfLower = 35 - 12 * i;
+        text(10, 131 - 18 * int(i),
+             T(kQuartiles[i]) + NumberText(double(sorted[upperOfLower + 1])) + T(" + ") +
+                 NumberText(double(sorted[upperOfLower])) + T(") / 2 = ") + values::GeneralText(q[i]),
+             kCalculationColour);
+    }
+    text(10, 155,
+         T("Interquartile range = Q3 - Q1 = ") + values::GeneralText(q[2]) + T(" - ") + values::GeneralText(q[0]) +
+             T(" = ") + values::GeneralText(q[2] - q[0]),
+         kCalculationColour);
 }
 
 // ---- Page 7: cumulative frequency and box plot ----
@@ -126,7 +141,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
     const double range = RangeMax;
     for (size_t i = 0; i < 300; ++i)
         rightText(-20 + 40 * int(i / 20), 10 + 10 * int(i % 20), blank(int(RawSample[i])), 8);
-    text(120, 230, T("Total of 1000 random values between 0 and ") + blank(range), 9);
+    text(120, 230, T("Total of 1000 random values between 1 and ") + blank(range), 9);
 
     // The box plot of the sorted values: the median always at x 230.
     const std::array<int, 5> five = {DataValues[1], DataValues[250], DataValues[500], DataValues[750],
@@ -140,16 +155,17 @@ void DataAnalysis::DrawCumulativeFrequency() {
     lineTo(x[0], 260, x[0], 300, 8);
     centredText(x[0], 303, T("Lowest value") + blank(five[0]), 8, 7);
     box(0, x[1], 250, x[3] - x[1], 40, 2, drawing::kBox);
-    centredText(x[1], 293, T("Lower Quartile") + blank(five[1]), 8, 7);
+    // The quartiles' names stand outside the box's ends, clear of each other and of the median line.
+    rightText(x[1] - 3, 293, T("Lower Quartile") + blank(five[1]), 8, 7);
     lineTo(2, 230, 300, 230, 245, 8);
     centredText(230, 303, T("Median") + blank(five[2]), 8, 7);
     lineTo(x[3], 270, x[4], 270, 2);
-    centredText(x[3], 293, T("Upper Quartile") + blank(five[3]), 8, 7);
+    text(x[3] + 3, 293, T("Upper Quartile") + blank(five[3]), 8, 7);
     lineTo(x[4], 260, x[4], 300, 8);
     centredText(x[4], 303, T("Highest value") + blank(five[4]), 8, 7);
 
     const Classes classes = classIntervals(range);
-    const std::array<int, 10> f = shapedFrequencies(std::span<const int16_t>(DataValues.data() + 1, 1000), classes);
+    const std::array<int, 10> f = classCounts(std::span<const int16_t>(DataValues.data() + 1, 1000), classes);
     const std::array<int, 10> cumulative = cumulativeCounts(f);
     for (size_t k = 0; k < 10; ++k) FrequencyCounts[k + 1] = int16_t(f[k]);
 
@@ -175,21 +191,21 @@ void DataAnalysis::DrawCumulativeFrequency() {
     lineTo(200, 195, 200, 25, 0);
     text(137, 10, T("Cumulative Frequency Polygon."), 4);
     text(250, 200, T("Statistical Values"), 1);
-    text(135, 100, T("Cumulative"), 2);
-    text(135, 115, T("Frequency."), 2);
+    // The axis title inside the plot, top left, where the polygon of any data is still low.
+    text(206, 45, T("Cumulative"), 2);
+    text(206, 60, T("Frequency."), 2);
     text(202, 197, T("0"), 1);
     text(380, 197, blank(range), 1);
     text(188, 193, T("0"), 2);
-    text(175, 37, T("999"), 2);
+    rightText(198, 37, blank(cumulative[9]), 2);
     double xs = 0, ys = 0;
     divideInto(xs, 200.0, range);
     divideInto(ys, 180.0, double(cumulative[9]));
-    const int extent = roundEven(double(range * xs));
-    lineTo(200, 195, 200, 195 - double(cumulative[0]) * ys, 13);
-    double px = 200, py = 195 - double(cumulative[0]) * ys;
-    size_t k = 0;
-    for (int t = 1; t <= extent && k < 10; t += 20, ++k) {
-        const double nx = double(t + 200), ny = 195 - double(cumulative[k]) * ys;
+    // Each cumulative frequency is plotted at its class's upper bound, from no values at the start of the first.
+    double px = 200, py = 195;
+    dot(200, 195, 12);
+    for (size_t k = 0; k < 10; ++k) {
+        const double nx = 200 + double(classes.upper[k]) * xs, ny = 195 - double(cumulative[k]) * ys;
         lineTo(px, py, nx, ny, 12);
         dot(roundEven(nx), roundEven(ny), 12);
         px = nx;
@@ -233,7 +249,9 @@ void DataAnalysis::DrawEvenDistribution() {
         const int y = 5 + 15 * i;
         const double r = RandomFractions[size_t(i)];
         const QString worked = T("(") + NumberText(UpperValue) + (RoundedMethod ? T(" + 1 - ") : T(" - ")) +
-                               NumberText(LowerValue) + T(" ) ") + times() + T(" ") + blank(round2(r)) + T(" + ") +
+                               NumberText(LowerValue) + T(" ) ") + times() + T(" ") +
+                               // Six places, so the line works to the result it shows.
+                               QString::number(r, 'f', 6) + T(" + ") +
                                NumberText(LowerValue);
         const int w = text(10, y, worked, c);
         const int equalsX = 10 + w + 10;
@@ -369,8 +387,8 @@ void DataAnalysis::DrawCorrelation() {
     text(end + 10, 250, T(" = ") + NumberText(r.r), 9);
     text(20, 283, T("Check."), 0);
     text(33, 300,
-         T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + sq + T(" + SUM(Y)") + sq + T(" + 2 ") + by + T(" SUM(X ") + by +
-             T(" Y) = SUM(X + Y)") + sq,
+         T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X") + sq + T(") + SUM(Y") + sq + T(") + 2 ") + by + T(" SUM(X ") + by +
+             T(" Y) = SUM((X + Y)") + sq + T(")"),
          0);
     backToPicture(*this, 65, 1.28);
     sigma(385, 223, 6);
@@ -378,7 +396,7 @@ void DataAnalysis::DrawCorrelation() {
                                          {"N = No. pairs of observations", 377, 235},
                                          {"r is the correlation coefficient", 377, 250},
                                          {"when r = 1 there is a linear relationship,", 377, 265},
-                                         {"and where r = 0 the values are random.", 377, 280}};
+                                         {"and where r = 0 there is none.", 377, 280}};
     labels(kLegend, 6);
 
     if (ScatterShown) {
@@ -440,7 +458,9 @@ void DataAnalysis::DrawMovingAverage() {
     }
     for (int i = points; i <= weeks; ++i) {
         rightText(205, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
-        rightText(270, roundEven((i - points / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / double(points)), 2);
+        // A window of weeks i - points + 1 to i has its middle at i - (points - 1) / 2: on a week's row for an odd
+        // count, half-way between two rows for an even one.
+        rightText(270, roundEven((i - (points - 1) / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / double(points)), 2);
     }
     draw([&] { drawing::DrawBrace(220, 34, int16_t(6 * points - 18), 2, QString(), QString(), QString(), 0); });
     verticalDimension(160, double(12 * points + 18), double(6 * points - 15), 12, false,

@@ -40,9 +40,20 @@ Averages frequencyAverages(std::span<const int16_t, 10> counts) {
             a.mode = v;
         }
     }
+    for (int v = 0; v < 10; ++v)
+        if (counts[size_t(v)] == largest) a.modes.push_back(v);
     if (a.sumF != 0) a.mean = a.sumFX / a.sumF;
     a.estimatedMedian = (2 * a.mean + double(a.mode)) / 3;
     return a;
+}
+
+QString modesText(const std::vector<int>& modes) {
+    QString out;
+    for (size_t i = 0; i < modes.size(); ++i) {
+        if (i > 0) out += i + 1 == modes.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        out += QString::number(modes[i]);
+    }
+    return out;
 }
 
 double middleMedian(std::span<const int16_t> sorted) {
@@ -136,33 +147,37 @@ std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> des
     return out;
 }
 
+std::array<double, 3> quartiles(std::span<const int16_t, 48> descending) {
+    std::array<double, 3> q{};
+    for (size_t k = 0; k < 3; ++k) q[k] = (double(descending[35 - 12 * k]) + double(descending[36 - 12 * k])) / 2;
+    return q;
+}
+
 Classes classIntervals(double range) {
     Classes c;
     const double w = range / 10;
-    double b = w;
     for (size_t k = 0; k < 10; ++k) {
-        c.upper[k] = roundEven(b);
-        c.lower[k] = roundEven(b - (w - 1));
-        b += w;
+        c.upper[k] = roundEven(w * double(k + 1));
+        c.lower[k] = k == 0 ? 1 : c.upper[k - 1] + 1;
     }
     return c;
 }
 
-std::array<int, 10> shapedFrequencies(std::span<const int16_t> values, const Classes& classes) {
-    static constexpr double kWeights[10] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1};
+std::array<int, 10> classCounts(std::span<const int16_t> values, const Classes& classes) {
     std::array<int, 10> counts{};
     for (int16_t v : values)
         for (size_t k = 0; k < 10; ++k)
-            if (classes.lower[k] <= v && v <= classes.upper[k]) ++counts[k];
-    double total = 0;
-    for (size_t k = 0; k < 10; ++k) {
-        counts[k] = roundEven(counts[k] * kWeights[k]);
-        total += double(counts[k]);
-    }
-    if (total == 0) return counts;
-    const double factor = 1000 / total;
-    for (int& c : counts) c = roundEven(double(double(c) * factor));
+            if (classes.lower[k] <= v && v <= classes.upper[k]) {
+                ++counts[k];
+                break;
+            }
     return counts;
+}
+
+int16_t normalishValue(double range, std::span<const double, 4> fractions) {
+    if (!(range >= 1)) return 0;
+    const double mean = (fractions[0] + fractions[1] + fractions[2] + fractions[3]) / 4;
+    return int16_t(std::clamp(std::floor(range * mean) + 1, 1.0, std::floor(range)));
 }
 
 std::array<int, 10> cumulativeCounts(const std::array<int, 10>& counts) {

@@ -23,11 +23,15 @@ struct Averages {
     double sumX = 0, sumF = 0, sumFX = 0;
     double mean = 0;
     int mode = 0;
+    // Every value with the highest count: two or more when counts tie, each of them a mode.
+    std::vector<int> modes;
     // (2 × mean + mode) / 3.
     double estimatedMedian = 0;
 };
-// The averages of the values 0 to 9 from their counts; a tie for the mode goes to the highest value.
+// The averages of the values 0 to 9 from their counts; mode is the highest of the tied modes.
 Averages frequencyAverages(std::span<const int16_t, 10> counts);
+// The modes as a list: "5", "2 and 5", "2, 5 and 7".
+QString modesText(const std::vector<int>& modes);
 // The median of an ascending list of 100: the average of the 50th and 51st values.
 double middleMedian(std::span<const int16_t> sorted);
 
@@ -77,15 +81,21 @@ Reduced reducedEighths(int n);
 
 // The four quarter ranges (first and last value) of 48 values in descending order.
 std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> descending);
+// The three quartiles of the same 48 values, lower (Q1), median (Q2) and upper (Q3): each the average of the two
+// values either side of its division, the 12th and 13th, 24th and 25th, 36th and 37th from the lowest.
+std::array<double, 3> quartiles(std::span<const int16_t, 48> descending);
 
 struct Classes {
     std::array<int, 10> lower{}, upper{};
 };
-// Ten classes of width range / 10 over 1 to range, bounds rounded halves to even.
+// Ten classes of width range / 10 over 1 to range, upper bounds rounded halves to even, each class starting one
+// after the last one's upper bound, so every whole value from 1 to range lies in exactly one class.
 Classes classIntervals(double range);
-// The class counts of the values (a value on a shared bound counts in both), shaped towards a normal curve by the
-// class weights and scaled to a total of about 1000.
-std::array<int, 10> shapedFrequencies(std::span<const int16_t> values, const Classes& classes);
+// How many of the values lie in each class.
+std::array<int, 10> classCounts(std::span<const int16_t> values, const Classes& classes);
+// A value from 1 to range whose distribution approaches a normal curve: the mean of four even random fractions
+// (range below 1 gives 0).
+int16_t normalishValue(double range, std::span<const double, 4> fractions);
 // The running totals of the counts.
 std::array<int, 10> cumulativeCounts(const std::array<int, 10>& counts);
 // The box plot scale: 1100 / the sum of the five values (0 when that sum is 0).

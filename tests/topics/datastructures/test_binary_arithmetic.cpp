@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "topics/datastructures/BinaryArithmetic.h"
 
@@ -124,6 +125,10 @@ private slots:
         QTest::newRow("-13.25 in twos complement")
             << "-13.25" << "0" << "1001011000000100" << "1001011000000100"
             << QStringList{"Binary floating point mantissa = -0.110101"} << "does not fit";
+        // 13.25 x 10^0 is the number as typed; standard form would be 1.325 x 10^1.
+        QTest::newRow("13.25 x 10^0 is not called standard form")
+            << "13.25" << "0" << "0110101000000100" << "0110101000000100"
+            << QStringList{"As entered = 13.25 " + QString(QChar(0xd7)) + " 10"} << "Standard form";
         QTest::newRow("zero") << "0" << "0" << "0000000000000000" << "0000000000000000"
                               << QStringList{"Binary floating point mantissa = 0", ", exponent = 0"} << "does not fit";
         // 233678000000 is 0.110110011 x 2^38: the exponent's cells stay empty.
@@ -162,14 +167,17 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("ones complement 12345.678")
             << 1 << "12345.678" << "Decimal No.=12345.678"
-            << QStringList{"Integer part = 11000000111001", "Fractional part = 0.101011011001"};
+            << QStringList{"Integer part = 11000000111001", "Fractional part = 0.101011011001..."};
         QTest::newRow("ones complement -12345.678")
             << 1 << "-12345.678" << "Decimal No.=(-12345.678)"
-            << QStringList{"Decimal Number = -12345.678", "00111111000110.010100100110"};
+            << QStringList{"Decimal Number = -12345.678", "00111111000110.010100100110..."};
+        // The entry holds five whole digits, whose binary still fits the page.
+        QTest::newRow("ones complement 123456 restricted") << 1 << "123456" << "Decimal No.=99999.99"
+                                                           << QStringList{"11000011010011111.111111010111..."};
         QTest::newRow("sign and magnitude -56.125") << 0 << "-56.125" << "Decimal No.=(-56.125)"
                                                     << QStringList{"Decimal Value = -56.125", "111000.001"};
         QTest::newRow("sign and magnitude 0.1") << 0 << "0.1" << "Decimal No.=0.1"
-                                                << QStringList{"Fractional part = 0.000110011001"};
+                                                << QStringList{"Fractional part = 0.000110011001..."};
     }
     void decimalEntriesWorkedWhole() {
         QFETCH(int, page);
@@ -234,12 +242,48 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, {"Decimal Subtraction   251 -  37"});
     }
 
+    // A - B keeps its order: 37 - 251 adds 251's twos complement to 37, leaves no final carry, and reads -214.
+    void subtractingTheLargerGivesANegativeResult() {
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(5);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("37")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("251")));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Decimal Subtraction   37 -  251", "- 251", "-214", "= -214",
+                                       "No carry: result negative.", "2's Complement of result."});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("=  214")));
+    }
+
     void aLargeNumberIsWorkedInFixedPoint() {
         testsupport::ShellFixture fx(true);
         BinaryArithmetic* w = openAt(0);
         QVERIFY(w);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("15000000000")));
         VERIFY_SHOWS_ALL(w->Picture1, {"Integer part = 1101111110000100011101011000000000"});
+    }
+
+    // The longest entries each page accepts keep every digit inside the picture: eleven whole digits and a
+    // fraction on the sign-and-magnitude page, five on the ones-complement page (longer entries are restricted).
+    void longestEntriesStayOnThePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("sign and magnitude, eleven digits") << 0 << "-99999999999.99" << "Decimal No.=(-99999999999.99)";
+        QTest::newRow("sign and magnitude, restricted") << 0 << "123456789012345" << "Decimal No.=99999999999.99";
+        QTest::newRow("ones complement, five digits") << 1 << "-99999.99" << "Decimal No.=(-99999.99)";
+        QTest::newRow("ones complement, restricted") << 1 << "-1234567" << "Decimal No.=(-99999.99)";
+    }
+    void longestEntriesStayOnThePage() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(page);
+        QVERIFY(w);
+        pagecheck::typeValue(w, 0, entry);
+        QCOMPARE(pagecheck::shownValueButtons(w), QStringList{label});
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("outside:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void theoryNotes_data() {

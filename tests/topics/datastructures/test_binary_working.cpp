@@ -91,6 +91,23 @@ private slots:
         QCOMPARE(onesComplement(s), ones);
     }
 
+    // A decimal fraction ends in binary only when its denominator, in lowest terms, is a power of two: 0.125 =
+    // 1/8 ends in three digits, 1/4096 in twelve; 0.1 = 1/10 and 0.99 = 99/100 go on, so their 12 digits are cut.
+    void fractionEndsOrIsCut_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("0.125 = 1/8 ends") << -56.125 << false;
+        QTest::newRow("1/4096 ends in 12 digits") << 0.000244140625 << false;
+        QTest::newRow("0.1 goes on") << 0.1 << true;
+        QTest::newRow("99999.99 goes on") << 99999.99 << true;
+        QTest::newRow("1/8192 needs 13 digits") << 0.0001220703125 << true;
+    }
+    void fractionEndsOrIsCut() {
+        QFETCH(double, value);
+        QFETCH(bool, cut);
+        QCOMPARE(signMagnitude(value).fractionCut, cut);
+    }
+
     void twos_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("magnitude");
@@ -198,10 +215,11 @@ private slots:
                                   << "11011011"
                                   << "111010110"
                                   << "11010110";
-        QTest::newRow("swapped") << 37.0 << 251.0 << "11111011"
-                                 << "11011011"
-                                 << "111010110"
-                                 << "11010110";
+        // 37 - 251 = -214: no final carry, so the sum 00101010 is -214 in twos complement (256 - 42 = 214).
+        QTest::newRow("smaller minus larger is negative") << 37.0 << 251.0 << "00100101"
+                                                          << "00000101"
+                                                          << "00101010"
+                                                          << "00101010";
         QTest::newRow("equal") << 100.0 << 100.0 << "01100100"
                                << "10011100"
                                << "100000000"
@@ -233,7 +251,8 @@ private slots:
         QCOMPARE(w.result.sum, sum);
         QCOMPARE(w.discarded, discarded);
         bool ok = false;
-        QCOMPARE(double(w.discarded.toInt(&ok, 2)), double(std::fabs(a - b)));
+        QCOMPARE(w.negative, b > a);
+        QCOMPARE(double(w.size.toInt(&ok, 2)), double(std::fabs(a - b)));
         QVERIFY(ok);
     }
 

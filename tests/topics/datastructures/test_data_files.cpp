@@ -108,6 +108,10 @@ private slots:
                                                 << "Your input value is out of range and must be at least 100";
         QTest::newRow("first key above search") << 4 << 3 << "5000"
                                                 << "1234" << restricted + "1234";
+        // The record's place is worked over the number of records in a bucket, so a bucket holds one at least.
+        QTest::newRow("no records in a bucket") << 4 << 2 << "0"
+                                                << "1"
+                                                << "Your input value is out of range and must be at least 1";
         QTest::newRow("error bit 9") << 6 << 1 << "9"
                                      << "7" << restricted + "7";
         QTest::newRow("coefficient 0") << 7 << 1 << "0"
@@ -128,13 +132,15 @@ private slots:
         pagecheck::verifyLimitedEntry(fx, openAt(page), button, entry, label, message);
     }
 
-    void noRecordsInABucketLeavesTheLocationOut() {
+    // No records in a bucket is refused (a bucket holds one at least), so the location is always worked: with one
+    // record a bucket, 1234 - 100 = 1134 buckets on from 125 is bucket 1259, its only record.
+    void noRecordsInABucketIsRefused() {
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(4);
-        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("0")));
+        pagecheck::typeValue(w, 2, QStringLiteral("0"));
         const QStringList drawn = pagecheck::texts(w->Picture1);
-        QVERIFY(drawn.contains(QStringLiteral("No records in bucket  0")));
-        for (const QString& t : drawn) QVERIFY2(!t.startsWith(QStringLiteral("Record is No.")), qPrintable(t));
+        QVERIFY(drawn.contains(QStringLiteral("No records in bucket  1")));
+        QVERIFY(drawn.contains(QStringLiteral("Record is No. 1 in Bucket  1259")));
     }
 
     void sequentialSearch() {

@@ -210,6 +210,13 @@ private slots:
                                    << "" << 2002 << "1/2" << true;
         QTest::newRow("204/10403") << 204. << 10403. << false << "0.02"
                                    << "" << 1 << "204/10403" << false;
+        // A negative result keeps its sign: on the numerator with no whole part, else on the whole part.
+        QTest::newRow("-11/40 keeps its sign") << -11. << 40. << false << "(-0.28)"
+                                               << "" << 1 << "-11/40" << false;
+        QTest::newRow("-9/8 is -1 1/8") << -9. << 8. << false << "(-1.13)"
+                                        << "-1" << 1 << "1/8" << true;
+        QTest::newRow("-6/8 is -3/4") << -6. << 8. << false << "(-0.75)"
+                                      << "" << 2 << "-3/4" << true;
     }
     void simplifiedResults() {
         QFETCH(double, N);

@@ -70,7 +70,7 @@ private slots:
                    "Find LCM of 5 and 8.", "16", "40", u("n1 = n1 × 8 : n2 = n2 × 5"), "21", "n1 = 2", "d2 = 8"};
         QTest::newRow("subtraction") << 3 << "FRACTIONS:   Subtraction of Fractions."
                                      << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
-                                     << QStringList{"find LCM of 5 and 8.", "16", "11", "(3 / 5) - (1 / 8)"};
+                                     << QStringList{"Find LCM of 5 and 8.", "16", "11", "(3 / 5) - (1 / 8)"};
         QTest::newRow("multiplication")
             << 4 << "FRACTIONS:   Multiplication of Fractions." << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
             << QStringList{u("2 × 1"),     u("5 × 8"), "2",  "40",
@@ -156,8 +156,13 @@ private slots:
             << 4 << QStringList{"3=0"}
             << QStringList{"A denominator of 0 is undefined (division by zero):", "the fractions cannot be worked."}
             << QStringList{"Numerator and Denominator both"};
+        // 3/4 ÷ 0/5 inverts to 3/4 × 5/0: dividing by zero has no answer, so no 15/0 is written.
+        QTest::newRow("dividing by a zero fraction")
+            << 5 << QStringList{"0=3", "1=4", "2=0", "3=5"}
+            << QStringList{"Dividing by 0 is undefined (division by zero):", "inverted, 0 / 5 is 5 / 0."}
+            << QStringList{"Ans.", "Numerator and Denominator both"};
         QTest::newRow("nothing left") << 3 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"0", "= 0"}
-                                      << QStringList{"Calculation error."};
+                                      << QStringList{"Calculation error.", "-1"};
         QTest::newRow("seven quarters") << 6 << QStringList{"0=7", "1=4"} << QStringList{"1", "3", "=  1.75"}
                                         << QStringList{};
         QTest::newRow("zero denominator to decimal")
@@ -179,27 +184,32 @@ private slots:
         QVERIFY(!anyNaN(w));
     }
 
+    // Taking the larger fraction from the smaller leaves a negative fraction: 1/8 - 1/2 = 1/8 - 4/8 = -3/8, and
+    // 1/4 - 11/8 = 2/8 - 11/8 = -9/8 = -1 1/8. No message; the result is written with its sign, and no pie is
+    // drawn for it (a pie shows a part of a whole).
+    void subtractionBelowZero_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("1/8 - 1/2 = -3/8") << QStringList{"0=1", "1=8", "2=1", "3=2"} << QStringList{"-3", "8", "4"}
+                                          << 9 + 3;
+        QTest::newRow("1/4 - 11/8 = -1 1/8") << QStringList{"0=1", "1=4", "2=11", "3=8"}
+                                             << QStringList{"-9", "8", "= -1", "1"} << 5 + 9;
+    }
     void subtractionBelowZero() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(int, lines);
         testsupport::ShellFixture fx(true);
         Fractions* w = open(3);
-        QVERIFY(enterAll(w, {"0=1", "1=8", "2=1"}));
+        QVERIFY(enterAll(w, entries));
         QVERIFY(fx.boxes.empty());
-        QVERIFY(enterAll(w, {"3=2"}));
-        QCOMPARE(int(fx.boxes.size()), 1);
-        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input error."));
-        QCOMPARE(fx.boxes[0].prompt,
-                 QStringLiteral("The values input have produced an error and cannot be calculated."));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Calculation error."));
-        // No result: the fraction over the common denominator, its simplification and the result pie are left out.
-        QVERIFY(!shows(w->Picture1, QStringLiteral("16")));
-        // The operand pies' lines alone: eighths and halves.
-        QCOMPARE(dividingLines(w), 9 + 3);
-        // A redraw keeps the page as it is and says nothing again; the next entry tells once more.
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Calculation error.")));
+        // The operand pies' lines alone.
+        QCOMPARE(dividingLines(w), lines);
         w->results();
-        QCOMPARE(int(fx.boxes.size()), 1);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Calculation error."));
-        QVERIFY(enterAll(w, {"2=3"}));
-        QCOMPARE(int(fx.boxes.size()), 2);
+        QVERIFY(fx.boxes.empty());
     }
 
     void pieDividingLines_data() {

@@ -79,6 +79,13 @@ private slots:
                                                   "carried out in the stated order."}));
     }
 
+    // The non-associative header is one grammatical sentence; the distributive line has no stray space.
+    void sentencesAsWritten() {
+        testsupport::ShellFixture fx(true);
+        VERIFY_SHOWS(open(1)->Picture1, QStringLiteral("The placing of brackets affects the result."));
+        VERIFY_SHOWS(open(4)->Picture1, u("12 × (3 + 4) ="));
+    }
+
     void answers() {
         QFETCH(int, page);
         QFETCH(QString, caption);
@@ -145,7 +152,7 @@ private slots:
         QVERIFY(enter(w, 1, QStringLiteral("2.5")));
         QCOMPARE(w->VariableB, 2.5);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Variable b = 2.50")));
-        QVERIFY(texts(w->Picture1).contains(u("12 × (2.50 + 4 ) =")));
+        QVERIFY(texts(w->Picture1).contains(u("12 × (2.50 + 4) =")));
         revealAnswers(w);
         QVERIFY(texts(w->Picture1).contains(u("12 × 2.50 + 12 × 4 =")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("78")));

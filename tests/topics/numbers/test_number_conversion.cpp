@@ -39,13 +39,13 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("rounding") << 0 << "NUMBER CONVERSION:   Rounding Numbers."
                                   << QStringList{"Number=1.2345", "Decimal Places=3"} << false
-                                  << QStringList{"Number to be Rounded.... 1.2345", "No decimal places selected  3",
+                                  << QStringList{"Number to be Rounded.... 1.2345", "No. of decimal places selected  3",
                                                  "Rounded to  3 Decimal Places = 1.235"};
         QTest::newRow("significant figures")
             << 1 << "NUMBER CONVERSION:   Significant Figures." << QStringList{"Number=1.2345", "Significant Figs=3"}
             << false
             << QStringList{"Decimal Number.... 1.2345", "Possible range of values 1.23445 to 1.23455",
-                           "No significant figures selected  3", "Number corrected to 3 significant figures = 1.23"};
+                           "No. of significant figures selected  3", "Number corrected to 3 significant figures = 1.23"};
         QTest::newRow("exponent") << 2 << "NUMBER CONVERSION:   Exponent To Ordinary Form."
                                   << QStringList{"Exponent Form=123E-2"} << true
                                   << QStringList{"Number in Exponent Form. 123E-2", "Ordinary =  1.23"};
@@ -84,10 +84,15 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("entries");  // index=value
         QTest::addColumn<QString>("shown");
-        QTest::newRow("round up to a whole number")
-            << 0 << QStringList{"0=1.99567", "1=2"} << "Rounded to  0 Decimal Places = 2";
-        QTest::newRow("trailing zero dropped")
-            << 0 << QStringList{"0=1.2045", "1=2"} << "Rounded to  1 Decimal Places = 1.2";
+        // The places asked for are all written, the zeros a rounding leaves too.
+        QTest::newRow("round up to 2.00")
+            << 0 << QStringList{"0=1.99567", "1=2"} << "Rounded to  2 Decimal Places = 2.00";
+        QTest::newRow("trailing zero kept")
+            << 0 << QStringList{"0=1.2045", "1=2"} << "Rounded to  2 Decimal Places = 1.20";
+        QTest::newRow("one significant figure") << 1 << QStringList{"0=0.0451", "1=1"}
+                                                << "Number corrected to 1 significant figure = .05";
+        QTest::newRow("1.005 to two places")
+            << 0 << QStringList{"0=1.005", "1=2"} << "Rounded to  2 Decimal Places = 1.01";
         QTest::newRow("half rounds up") << 0 << QStringList{"1=0", "0=2.5"} << "Rounded to  0 Decimal Places = 3";
         QTest::newRow("five figures") << 1 << QStringList{"0=6842.561", "1=5"}
                                       << "Number corrected to 5 significant figures = 6842.6";
@@ -193,7 +198,7 @@ private slots:
                                       << "5";
         QTest::newRow("too many places") << 0 << QStringList{"1=2", "0=0.5"} << "Rounding error."
                                          << "Error. You have selected too many decimal places."
-                                         << "No decimal places selected  2"
+                                         << "No. of decimal places selected  2"
                                          << "0.5";
         QTest::newRow("ordinary form") << 2 << QStringList{"0=123"} << "Incorrect input"
                                        << "Number input in Ordinary Form."
@@ -221,7 +226,7 @@ private slots:
         QTest::newRow("no significant figures") << 1 << QStringList{"1=0"} << "Input range limited."
                                                 << "Your input value is out of range and must be greater than or "
                                                    "equal to 1"
-                                                << "Number corrected to 1 significant figures = 1"
+                                                << "Number corrected to 1 significant figure = 1"
                                                 << "1.2345";
         QTest::newRow("base out of range") << 3 << QStringList{"0=12"} << "Input range limited."
                                            << "Your input value is out of range and has been restricted to 9.9"

@@ -18,8 +18,14 @@ private slots:
         QTest::addColumn<QString>("rounded");
         QTest::addColumn<int>("roundedPlaces");
         QTest::newRow("default") << 1.2345 << 3 << " 1.2345" << 4 << "1.235" << 3;
-        QTest::newRow("rounds up to a whole number") << 1.99567 << 2 << " 1.99567" << 5 << "2" << 0;
-        QTest::newRow("trailing zeros are not kept") << 1.2045 << 2 << " 1.2045" << 4 << "1.2" << 1;
+        // The zeros a rounding leaves in the places asked for are written: 2.00 to two places, not 2.
+        QTest::newRow("rounds up to 2.00") << 1.99567 << 2 << " 1.99567" << 5 << "2.00" << 2;
+        QTest::newRow("a trailing zero is a decimal place") << 1.2045 << 2 << " 1.2045" << 4 << "1.20" << 2;
+        // Worked on the digits typed: 1.005 is 1.01 (its nearest double, 1.00499..., would round to 1.00).
+        QTest::newRow("1.005 half rounds up") << 1.005 << 2 << " 1.005" << 3 << "1.01" << 2;
+        QTest::newRow("carry into a new whole figure") << 99999.9999 << 3 << " 99999.9999" << 4 << "100000.000" << 3;
+        QTest::newRow("negative, half away from zero") << -2.345 << 2 << "-2.345" << 3 << "-2.35" << 2;
+        QTest::newRow("a thousandth of a half") << 0.0005 << 3 << " .0005" << 4 << ".001" << 3;
         QTest::newRow("half rounds up") << 2.5 << 0 << " 2.5" << 1 << "3" << 0;
         QTest::newRow("below one") << 0.456 << 1 << " .456" << 3 << ".5" << 1;
     }

@@ -38,13 +38,14 @@ private slots:
         QTest::newRow("rational") << 0 << "NUMBER TYPES:   Rational and Irrational Numbers."
                                   << QStringList{"Numerator=5", "Denominator=7"}
                                   << QStringList{"Fraction input  =", "= .714285714285714",
-                                                 "Look for recurring decimal places.", "e.g. 714285 in  ="};
+                                                 "Look for recurring decimal places.", "e.g. 714285 in  =",
+                                                 "Irrational numbers are non-terminating, non-recurring decimals."};
         QTest::newRow("factors")
             << 1 << "NUMBER TYPES:   Factors of N." << QStringList{"Value N=64"}
             << QStringList{"N = 64",       "is a factor of", "32", u("12 = 2 × 2 × 3"), "13   is a Prime Number",
                            u("4 = 2 × 2"), "Examples."};
         QTest::newRow("primes") << 2 << "NUMBER TYPES:   Prime Numbers." << QStringList{"Value N=64"}
-                                << QStringList{"N = 64", "Number 64 has 7 factors.", "64   Is not a Prime Number."};
+                                << QStringList{"N = 64", "Number 64 has 7 factors.", "64   is not a Prime Number."};
         QTest::newRow("prime factors") << 3 << "NUMBER TYPES:   Prime Factors." << QStringList{"Value N=64"}
                                        << QStringList{"N = 64", "Prime Factors", "2,"};
         QTest::newRow("lowest common multiple")
@@ -156,13 +157,10 @@ private slots:
             << 0 << QStringList{"0=0", "1=0"} << QStringList{"= " + topics::kit::notWorked()}
             << QStringList{"To simplify fraction, Numerator and Denominator are divided by 1000"} << "";
         QTest::newRow("one") << 2 << QStringList{"0=1"}
-                             << QStringList{"Number 1 has 1 factors.", "1   Is not a Prime Number."} << QStringList{}
+                             << QStringList{"Number 1 has 1 factor.", "1   is not a Prime Number."} << QStringList{}
                              << "";
         QTest::newRow("two") << 2 << QStringList{"0=2"}
-                             << QStringList{"Number 2 has 2 factors.", "2   Is a Prime Number."} << QStringList{} << "";
-        QTest::newRow("zero") << 2 << QStringList{"0=0"}
-                              << QStringList{"Number 0 has 0 factors.", "0   Is not a Prime Number."}
-                              << QStringList{"is a factor of"} << "";
+                             << QStringList{"Number 2 has 2 factors.", "2   is a Prime Number."} << QStringList{} << "";
         QTest::newRow("788") << 3 << QStringList{"0=788"} << QStringList{"2,", "197,", "394"} << QStringList{} << "";
         QTest::newRow("prime factors of 1")
             << 3 << QStringList{"0=1"} << QStringList{"N = 1", "is a factor of"} << QStringList{"1,"} << "";
@@ -186,12 +184,8 @@ private slots:
                                     << QStringList{u("5 × 5 × 5 × 3 × 3 × 2 × 2 = 4500"), "= 18", "= 125",
                                                    "Lowest Common Multiple = 4500"}
                                     << QStringList{} << "";
-        QTest::newRow("N2 of 0") << 4 << QStringList{"1=0"} << QStringList{"N2 = 0", "Prime factors of 0"}
-                                 << QStringList{"Check.", "Lowest Common Multiple = 0"} << "";
         QTest::newRow("100 and 56") << 5 << QStringList{"0=100", "1=56"}
                                     << QStringList{"Highest Common Factor of 100 and 56 is 4"} << QStringList{} << "";
-        QTest::newRow("N1 of 0") << 5 << QStringList{"0=0"} << QStringList{"Highest Common Factor of 0 and 24 is 0"}
-                                 << QStringList{} << "";
     }
     void workedCases() {
         QFETCH(int, page);
@@ -246,6 +240,15 @@ private slots:
         QTest::newRow("N2 above 100") << 5 << 1 << "150"
                                       << "100" << limited + "100"
                                       << "N2 = 100";
+        // Factors and multiples are of the natural numbers (every whole number divides 0): 0 is refused, where it
+        // gave "0 has 0 factors", "LCM = 0" and "HCF of 0 and 24 is 0" (24).
+        const QString atLeast = QStringLiteral("Your input value is out of range and must be at least 1");
+        QTest::newRow("N of 0 refused") << 2 << 0 << "0"
+                                        << "1" << atLeast << "Number 1 has 1 factor.";
+        QTest::newRow("N2 of 0 refused") << 4 << 1 << "0"
+                                         << "1" << atLeast << "Lowest Common Multiple = 30";
+        QTest::newRow("N1 of 0 refused") << 5 << 0 << "0"
+                                         << "1" << atLeast << "Highest Common Factor of 1 and 24 is 1";
         QTest::newRow("numerator beyond 16 bits") << 0 << 0 << "40000"
                                                   << "5"
                                                   << ""

@@ -104,6 +104,14 @@ private slots:
                                   << QStringList{"a + b + c = 0: cannot be worked: division by zero"};
         QTest::newRow("no parts to share") << 1 << QStringList{"1=0", "2=0", "3=0"} << QStringList{"a. = 0 parts"}
                                            << QStringList{"cannot be worked: division by zero"};
+        // Shares rounded to two places: the line adds them as written, 0.99, and says the unrounded total is 1.
+        QTest::newRow("rounded thirds") << 1 << QStringList{"0=1", "1=1", "2=1", "3=1"}
+                                        << QStringList{"a. = 1 part", "c. = 1 part"}
+                                        << QStringList{"Total Quantity = 0.33 + 0.33 + 0.33 = 0.99",
+                                                       "(the shares are rounded; unrounded they total 1)"};
+        QTest::newRow("one part is singular") << 0 << QStringList{"0=2", "1=1", "2=1"}
+                                              << QStringList{"1 part", "2 parts", "a + b + c = 4 parts"}
+                                              << QStringList{"= 1"};
         QTest::newRow("another quantity")
             << 1 << QStringList{"0=125", "1=5", "2=8", "3=10"} << QStringList{"Quantity. = 125", "b. = 8 parts"}
             << QStringList{u("× 5 = 27.17"), u("× 10 = 54.35")};

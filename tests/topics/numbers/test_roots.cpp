@@ -1,6 +1,7 @@
 // The roots window: each page's defaults, its worked check and calculation, value changes and the cube's fixed size.
 #include <QtTest>
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/TestMain.h"
 
 #include "../signals/SignalsTestSupport.h"
@@ -135,6 +136,22 @@ private slots:
         QVERIFY(enter(w, 0, QStringLiteral("16")));
         QVERIFY(texts(w->Calcbox).contains(u("= 4 × 4 = 16")));
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("16"));
+    }
+
+    // The cube's side labels stand clear of its edges, whatever the number's text.
+    void cubeLabelsClearOfTheEdges_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("2.54") << "2.54";
+        QTest::newRow("0.001") << "0.001";
+        QTest::newRow("999999") << "999999";
+    }
+    void cubeLabelsClearOfTheEdges() {
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(2);
+        QVERIFY(enter(w, 0, entry));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("crosses:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void equationEditorTrigger() {

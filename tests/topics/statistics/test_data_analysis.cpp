@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("6") << 6 << "Quartiles." << QStringList{"Min range=25", "Max range=480"}
                            << QStringList{"Arrange values"} << "Random data values. Range  25 to  480." << 15;
         QTest::newRow("7") << 7 << "Cumulative Frequency, Box Plot." << QStringList{"Select Range=480"}
-                           << QStringList{"New Values"} << "Total of 1000 random values between 0 and  480" << 15;
+                           << QStringList{"New Values"} << "Total of 1000 random values between 1 and  480" << 15;
         QTest::newRow("8") << 8 << "Continuous Even Distribution." << QStringList{"Lower Value=(-25)", "Upper Value=50"}
                            << QStringList{"Random Values", "Rounded Values"} << "Lower Value = (-25)" << 15;
         QTest::newRow("9") << 9 << "Sampling Theory." << QStringList{"No. Values=24", "Tolerance=0.80"}
@@ -139,6 +139,9 @@ private slots:
                                   << "999" << restricted + "999";
         QTest::newRow("range 1200") << 7 << QStringList{} << 0 << "1200"
                                     << "999" << restricted + "999";
+        // Ten classes of whole values need ten values at least.
+        QTest::newRow("range 9, fewer values than classes") << 7 << QStringList{} << 0 << "9"
+                                                            << "10" << greater + "10";
         QTest::newRow("lower -60") << 8 << QStringList{} << 0 << "-60"
                                    << "(-50)" << restricted + "(-50)";
         QTest::newRow("upper 75") << 8 << QStringList{} << 1 << "75"
@@ -256,6 +259,58 @@ private slots:
                                        [](const QString& t) { return t.startsWith(QStringLiteral("Median = ")); });
         QVERIFY(line != texts.end());
         QCOMPARE(line->mid(9).trimmed(), values::NumberText(median));
+    }
+
+    // The table, the polygon and the box plot count one set of 1000 values: the frequencies are the class counts
+    // of the data, the cumulative frequency ends at 1000, each point stands at its class's upper bound, and the box
+    // plot's quartiles are the 250th, 500th and 750th of the same values.
+    void cumulativeFrequencyOfTheData() {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(7);
+            QVERIFY(w);
+            std::array<int, 10> counts{};
+            for (size_t i = 1; i <= 1000; ++i) {
+                const int v = w->DataValues[i];
+                QVERIFY(v >= 1 && v <= 480);
+                ++counts[size_t(std::min(9, (v - 1) / 48))];
+            }
+            int running = 0;
+            for (size_t k = 0; k < 10; ++k) {
+                QCOMPARE(int(w->FrequencyCounts[k + 1]), counts[k]);
+                running += counts[k];
+            }
+            QCOMPARE(running, 1000);
+            VERIFY_SHOWS(w->Calcbox, "1000");
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Median") + values::PlainText(int(w->DataValues[500])));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Lower Quartile") + values::PlainText(int(w->DataValues[250])));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Upper Quartile") + values::PlainText(int(w->DataValues[750])));
+            // The listed values are the first 300 of the data as made.
+            std::vector<int> listed(w->RawSample.begin(), w->RawSample.end()), all(w->DataValues.begin() + 1,
+                                                                                   w->DataValues.end());
+            std::sort(listed.begin(), listed.end());
+            QVERIFY(std::includes(all.begin(), all.end(), listed.begin(), listed.end()));
+            // The red dots: the start at no values, then one per class at x = upper bound.
+            std::vector<double> dotsX;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Circle && op.colour == QColor(Qt::red)) dotsX.push_back(op.p1.x());
+            QCOMPARE(dotsX.size(), size_t(11));
+            const double step = (dotsX[10] - dotsX[0]) / 10;
+            for (size_t k = 1; k <= 10; ++k) QVERIFY(std::abs(dotsX[k] - dotsX[0] - step * double(k)) < 1.5);
+        }
+    }
+
+    // Seed 2 counts 13 twos and 13 fives: both are modes, and the estimate from a single mode is not worked.
+    void everyTiedValueIsAMode() {
+        testsupport::ShellFixture fx(true, 2);
+        DataAnalysis* w = openAt(0);
+        QVERIFY(w);
+        QCOMPARE(w->FrequencyCounts[2], int16_t(13));
+        QCOMPARE(w->FrequencyCounts[5], int16_t(13));
+        VERIFY_SHOWS(w->Picture1, "Mode = 2 and 5");
+        w->Trigger[1]->click();
+        VERIFY_SHOWS(w->Calcbox, "these data have 2 modes: 2 and 5.");
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Mode + (2 ")));
     }
 
     void pieAnglesStandOutsideThePie() {
@@ -452,9 +507,18 @@ private slots:
         QCOMPARE(w->ValuesAsMade, made);
         const int largest = *std::max_element(made.begin(), made.end());
         const int smallest = *std::min_element(made.begin(), made.end());
-        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("Upper inter-quartile range ") +
+        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("Upper quarter ") +
                                                      values::PlainText(largest) + QStringLiteral(" to")));
         QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral(" to ") + values::PlainText(smallest)));
+        // The quartiles are the values at the divisions: Q3 - Q1 from the 12th/13th and 36th/37th largest.
+        std::vector<int> d(made.begin(), made.end());
+        std::sort(d.begin(), d.end(), std::greater<>());
+        const double q1 = (d[35] + d[36]) / 2.0, q3 = (d[11] + d[12]) / 2.0;
+        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("Interquartile range = Q3 - Q1 = ") +
+                                                     values::GeneralText(q3) + QStringLiteral(" - ") +
+                                                     values::GeneralText(q1) + QStringLiteral(" = ") +
+                                                     values::GeneralText(q3 - q1)));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("quartile.")));
     }
 
     void pointerThrows() {
@@ -541,6 +605,125 @@ private slots:
         w->Trigger[1]->click();
         QCOMPARE(w->XValues[24], 24.0);
         QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("more ...")));
+    }
+
+    // Sentences a statistics teacher signs: the three-deviation share of a normal curve is 99.7 %, the check of
+    // the correlation sums adds the sums of squares (not the squares of the sums), r = 0 is no linear relationship.
+    void teachingSentences_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notShown");
+        const QString sq = QString(QChar(0xb2)), x = QString(QChar(0xd7));
+        QTest::newRow("99.7% within three deviations") << 1 << "99.7% within " + QString(QChar(0xb1)) + "3 SDs"
+                                                       << "99% within";
+        QTest::newRow("check adds the sums of the squares")
+            << 10 << "and SUM(X" + sq + ") + SUM(Y" + sq + ") + 2 " + x + " SUM(X " + x + " Y) = SUM((X + Y)" + sq + ")"
+            << "SUM(X)" + sq + " + SUM(Y)" + sq;
+        QTest::newRow("r = 0 is no linear relationship") << 10 << "and where r = 0 there is none."
+                                                         << "the values are random";
+    }
+    void teachingSentences() {
+        QFETCH(int, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, notShown);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString all = ::shown(w).join(QLatin1Char('\n')) + QLatin1Char('\n') + shell::TheoryText1 +
+                            shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY2(all.contains(shown), qPrintable(shown));
+        QVERIFY2(!all.contains(notShown), qPrintable(notShown));
+    }
+
+    // The ±1, ±2 and ±3 standard-deviation marks reach k deviations of the drawn curve: at the ±1 marks the curve
+    // stands at e^(-1/2) = 0.607 of its peak, at ±2 at e^-2 = 0.135, at ±3 at e^(-9/2) = 0.011.
+    void sigmaMarksOnTheCurve() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(1);
+        QVERIFY(w);
+        std::vector<QPointF> curve;
+        std::vector<double> ticks;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            if (op.colour == QColor(Qt::red) && op.p1.x() != op.p2.x()) curve.push_back(op.p2);
+            else if (op.p1.x() == op.p2.x() && std::abs(op.p2.y() - op.p1.y()) > 15) ticks.push_back(op.p1.x());
+        }
+        QVERIFY(curve.size() > 50);
+        QCOMPARE(ticks.size(), size_t(6));
+        std::sort(curve.begin(), curve.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        const auto peak = std::min_element(curve.begin(), curve.end(), [](auto a, auto b) { return a.y() < b.y(); });
+        const double base = curve.front().y(), height = base - peak->y();
+        const auto heightAt = [&](double x) {
+            for (size_t i = 1; i < curve.size(); ++i)
+                if (curve[i].x() >= x) {
+                    const double t = (x - curve[i - 1].x()) / (curve[i].x() - curve[i - 1].x());
+                    return base - (curve[i - 1].y() + t * (curve[i].y() - curve[i - 1].y()));
+                }
+            return 0.0;
+        };
+        std::sort(ticks.begin(), ticks.end());
+        for (int k = 1; k <= 3; ++k) {
+            const double left = ticks[size_t(3 - k)], right = ticks[size_t(2 + k)];
+            QVERIFY2(std::abs((left + right) / 2 - peak->x()) <= 1.5, qPrintable(QString::number(k)));
+            const double share = (heightAt(left) + heightAt(right)) / 2 / height, expected = std::exp(-k * k / 2.0);
+            QVERIFY2(std::abs(share - expected) < 0.03,
+                     qPrintable(QStringLiteral("%1 deviations: %2 of the peak, %3 expected").arg(k).arg(share).arg(expected)));
+        }
+    }
+
+    // Each moving average stands opposite the middle week of its window: with 5 points the first, the mean of
+    // weeks 1 to 5, on week 3's row; with 6 points half-way between weeks 3 and 4.
+    void movingAverageOppositeTheMiddleWeek_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("5 points, week 3") << 5;
+        QTest::newRow("6 points, between weeks 3 and 4") << 6;
+    }
+    void movingAverageOppositeTheMiddleWeek() {
+        QFETCH(int, points);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(11);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 1, QString::number(points)));
+        double sum = 0;
+        for (int i = 1; i <= points; ++i) sum += w->WeeklyValues[size_t(i)];
+        const QString first = values::NumberText(sum / points);
+        const picture::DrawOp* average = nullptr;
+        const picture::DrawOp* weekLow = nullptr;
+        const picture::DrawOp* weekHigh = nullptr;
+        const int low = (points + 1) / 2, high = points / 2 + 1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Text) continue;
+            if (op.text == first && op.colour == QColor(0, 128, 0) && !average) average = &op;
+            if (op.text == QString::number(low) && op.colour == QColor(0, 0, 255) && !weekLow) weekLow = &op;
+            if (op.text == QString::number(high) && op.colour == QColor(0, 0, 255) && !weekHigh) weekHigh = &op;
+        }
+        QVERIFY2(average && weekLow && weekHigh, qPrintable(first));
+        QVERIFY2(std::abs(average->p1.y() - (weekLow->p1.y() + weekHigh->p1.y()) / 2) <= 1,
+                 qPrintable(QStringLiteral("%1 at %2, weeks at %3 and %4")
+                                .arg(first)
+                                .arg(average->p1.y())
+                                .arg(weekLow->p1.y())
+                                .arg(weekHigh->p1.y())));
+    }
+
+    // Each worked line of the even distribution gives the value it shows: (50 - (-25)) × r + (-25) with r to six
+    // places; with r to two places the line 75 × .43 - 25 = 7.25 would stand beside 7.37.
+    void evenDistributionLinesWork() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(8);
+        QVERIFY(w);
+        int checked = 0;
+        for (const QString& t : pagecheck::texts(w->Calcbox)) {
+            const int at = t.indexOf(QString(QChar(0xd7)) + QLatin1Char(' '));
+            if (at < 0) continue;
+            const double r = t.mid(at + 2).section(QLatin1Char(' '), 0, 0).toDouble();
+            const double worked = 75 * r - 25;
+            const double exact = w->LowerValue + (w->UpperValue - w->LowerValue) * w->RandomFractions[size_t(checked + 1)];
+            QVERIFY2(std::abs(worked - exact) < 0.0005, qPrintable(t));
+            ++checked;
+        }
+        QCOMPARE(checked, 20);
     }
 
     void charts_data() {

@@ -25,10 +25,15 @@ private slots:
         QTest::addColumn<double>("mean");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("median");
-        QTest::newRow("single mode") << QList<int>{5, 10, 10, 10, 10, 20, 10, 10, 10, 5} << 4.55 << 5 << "4.70";
-        // Two values share the largest count: the higher is the mode, in the estimate too.
-        QTest::newRow("tie to highest") << QList<int>{0, 0, 30, 0, 0, 0, 30, 20, 20, 0} << 5.4 << 6 << "5.60";
-        QTest::newRow("all zero") << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 0 << "0";
+        QTest::addColumn<QString>("modes");
+        QTest::newRow("single mode") << QList<int>{5, 10, 10, 10, 10, 20, 10, 10, 10, 5} << 4.55 << 5 << "4.70"
+                                     << "5";
+        // Two values share the largest count: both are modes (bimodal data).
+        QTest::newRow("two modes, bimodal") << QList<int>{0, 0, 30, 0, 0, 0, 30, 20, 20, 0} << 5.4 << 6 << "5.60"
+                                            << "2 and 6";
+        QTest::newRow("three modes") << QList<int>{20, 0, 20, 0, 20, 10, 10, 10, 10, 0} << 3.8 << 4 << "3.87"
+                                     << "0, 2 and 4";
+        QTest::newRow("all zero") << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 0 << "0" << "0";
     }
     void averages() {
         QFETCH(QList<int>, counts);
@@ -43,6 +48,8 @@ private slots:
         QCOMPARE(a.mean, mean);
         QCOMPARE(a.mode, mode);
         QCOMPARE(values::NumberText(a.estimatedMedian), median);
+        QFETCH(QString, modes);
+        QCOMPARE(modesText(a.modes), modes);
     }
 
     void countsAndMiddleMedian() {
@@ -178,6 +185,12 @@ private slots:
         QCOMPARE(q[0][1], 89);
         QCOMPARE(q[3][0], 64);
         QCOMPARE(q[3][1], 53);
+        // 53 to 100 ascending: Q1 between the 12th and 13th (64, 65), the median between the 24th and 25th (76,
+        // 77), Q3 between the 36th and 37th (88, 89); the quartiles are values, the groups between them quarters.
+        const auto quartile = quartiles(descending);
+        QCOMPARE(quartile[0], 64.5);
+        QCOMPARE(quartile[1], 76.5);
+        QCOMPARE(quartile[2], 88.5);
     }
 
     void classes_data() {
@@ -186,9 +199,10 @@ private slots:
         QTest::addColumn<QList<int>>("upper");
         QTest::newRow("480") << 480.0 << QList<int>{1, 49, 97, 145, 193, 241, 289, 337, 385, 433}
                              << QList<int>{48, 96, 144, 192, 240, 288, 336, 384, 432, 480};
-        // Bounds rounded halves to even: 3, 13 and 23 fall in no class, 8 and 18 in two.
-        QTest::newRow("25") << 25.0 << QList<int>{1, 4, 6, 8, 11, 14, 16, 18, 21, 24}
-                            << QList<int>{2, 5, 8, 10, 12, 15, 18, 20, 22, 25};
+        // Upper bounds rounded halves to even (2.5 to 2, 7.5 to 8), each class starting after the last: every value
+        // from 1 to 25 in exactly one class.
+        QTest::newRow("25, every value in one class") << 25.0 << QList<int>{1, 3, 6, 9, 11, 13, 16, 19, 21, 23}
+                                                      << QList<int>{2, 5, 8, 10, 12, 15, 18, 20, 22, 25};
         QTest::newRow("0") << 0.0 << QList<int>(10, 1) << QList<int>(10, 0);
     }
     void classes() {
@@ -200,18 +214,27 @@ private slots:
         QCOMPARE(QList<int>(c.upper.begin(), c.upper.end()), upper);
     }
 
-    void shapedAndCumulative() {
-        // Evenly spread values: the weights shape the counts into a normal curve scaled to 1000.
+    void countedAndCumulative() {
+        // The frequencies are the counts of the values themselves: 1 to 1000 gives 100 in each class, and the
+        // cumulative frequency ends at the number of values.
         std::vector<int16_t> values(1000);
         for (int i = 0; i < 1000; ++i) values[size_t(i)] = int16_t(i + 1);
-        const auto f = shapedFrequencies(values, classIntervals(1000));
-        QCOMPARE(QList<int>(f.begin(), f.end()), (QList<int>{33, 67, 100, 133, 167, 167, 133, 100, 67, 33}));
+        const auto f = classCounts(values, classIntervals(1000));
+        QCOMPARE(QList<int>(f.begin(), f.end()), QList<int>(10, 100));
         const auto c = cumulativeCounts(f);
-        QCOMPARE(c[0], 33);
+        QCOMPARE(c[0], 100);
         QCOMPARE(c[9], 1000);
+        // 1 to 25 over range 25: 25 values, each counted once.
+        const auto small = classCounts(std::span<const int16_t>(values.data(), 25), classIntervals(25));
+        QCOMPARE(cumulativeCounts(small)[9], 25);
         // No value in any class: every count stays 0.
-        const auto none = shapedFrequencies(std::vector<int16_t>(1000, 0), classIntervals(480));
+        const auto none = classCounts(std::vector<int16_t>(1000, 0), classIntervals(480));
         QCOMPARE(cumulativeCounts(none)[9], 0);
+        // Four fractions' mean scaled to 1 to the range: the ends and the middle.
+        QCOMPARE(int(normalishValue(480, std::array<double, 4>{0, 0, 0, 0})), 1);
+        QCOMPARE(int(normalishValue(480, std::array<double, 4>{0.5, 0.5, 0.5, 0.5})), 241);
+        QCOMPARE(int(normalishValue(480, std::array<double, 4>{0.9999, 0.9999, 0.9999, 0.9999})), 480);
+        QCOMPARE(int(normalishValue(0, std::array<double, 4>{0.5, 0.5, 0.5, 0.5})), 0);
         QCOMPARE(boxPlotScale({0, 0, 0, 0, 0}), 0.0);
         QCOMPARE(boxPlotScale({100, 200, 200, 250, 350}), 1.0);
     }
