@@ -161,14 +161,15 @@ const TheoryNotes kTheory[kPages] = {
      "The line at D gives a negative gradient: the object is moving back towards its starting place. A line rising "
      "to the right has a positive gradient and one falling to the right a negative gradient, whichever way it is "
      "followed. The values shown for the gradient are unimportant, but their relationship is."},
-    {"The gradient of the velocity/time graph gives the magnitude of the acceleration or deceleration.",
+    {"The gradient of the velocity/time graph is the acceleration: the change of velocity divided by the time "
+     "taken.",
      "A positive gradient means the object is speeding up, a zero gradient a constant speed and a negative "
      "gradient that it is slowing down; the steeper the line, the greater the acceleration. For a curve, use the "
      "method of the displacement/time graph.",
      "Velocity/time graphs are more useful than displacement/time graphs for charting motion.",
-     "The distance travelled can be read from the graph: the difference of the y values divided by 2 (multiply by "
-     "0.5) is the average velocity over the period, and multiplied by the time it gives the distance, taking the "
-     "area under the curve. Less triangular areas need other fractional multipliers."},
+     "The distance travelled is the area under the line. Between two points of a straight line that area is a "
+     "trapezium: the average velocity, half the sum of the two velocities, multiplied by the time between them. "
+     "Under a curve the area is found by counting squares."},
     {"The SI unit of mass is the kilogram, with the gram as a sub-multiple: 1000grams = 1 kilogram. Mass is the "
      "amount of material in a body and its density is measured in g/cm\u00b3; volume is the space it occupies. "
      "The two spheres are of different metals: the aluminium one is larger, yet both could have the same mass.",
@@ -402,11 +403,18 @@ SlopeLine slopeLine(double pivotX, double pivotY, double angle) {
 
 GraphLine graphLine(double x1, double y1, double x2, double y2, double xPerDivision, double yPerDivision) {
     GraphLine g;
-    // The two differences go through their text form, as the page shows them.
-    const double dy = double(vb::Val(values::GeneralText(std::max(y1, y2) - std::min(y1, y2))));
-    const double dx = double(vb::Val(values::GeneralText(std::max(x1, x2) - std::min(x1, x2))));
-    if (dx != 0 || dy != 0) g.angle = double(std::atan2(double(dy), double(dx))) / drawing::kRadiansPerDegree;
-    const double s = std::fabs(y2 - y1) * 0.5 * yPerDivision * (x2 - x1) * xPerDivision;
+    g.t1 = x1 * xPerDivision;
+    g.t2 = x2 * xPerDivision;
+    g.v1 = y1 * yPerDivision;
+    g.v2 = y2 * yPerDivision;
+    // The slope is the same whichever point is typed first; two points at one time would change the velocity in
+    // no time at all, which no force can do.
+    if (g.t2 != g.t1) {
+        const double a = (g.v2 - g.v1) / (g.t2 - g.t1);
+        if (std::isfinite(a)) g.acceleration = a;
+    }
+    g.time = std::fabs(g.t2 - g.t1);
+    const double s = 0.5 * (g.v1 + g.v2) * g.time;
     if (std::isfinite(s)) g.distance = s;
     return g;
 }
@@ -697,25 +705,22 @@ void MotionForce::VelocityGraphPage() {
     horizontalDimension(double(std::min(p1.x(), p2.x())), 290, rounded(across / 2), 5, N(across / 12), true, true);
     verticalDimension(100, double(std::max(p1.y(), p2.y())), (up - 15) / 2, 5, true, N(up / 12), true, true);
 
-    // A vertical line stands at 90 degrees; two points in one place give no line and no angle.
+    // The gradient is the acceleration and the area under the line the distance, both in the units of the axes.
     const GraphLine g = graphLine(PointX1, PointY1, PointX2, PointY2, XScalePerDivision, YScalePerDivision);
-    if (g.angle) LineAngle = *g.angle;
-    const QString angle = g.angle ? T(" = ") + AngleText(LineAngle) : QString();
-    const bool y1First = PointY1 >= PointY2, x1First = PointX1 >= PointX2;
-    const QString tan = T("Gradient of the line = tansup(-1)");
-    formula(-20, 340, tan, y1First ? T("y1 - y2") : T("y2 - y1"), x1First ? T("x1 - x2") : T("x2 - x1"), 6, angle,
-            false, false);
-    text(-20, 375, T("distance travelled = average velocity ") + times() + T(" time = ") + LengthText(g.distance), 5);
+    const QString acceleration =
+        g.acceleration ? T(" = ") + N(*g.acceleration) + T("cm/s") + squared() : T(" cannot be worked");
+    // The distance stays in the axis's centimetres, as the working shows it.
+    const QString distance = T(" = ") + N(g.distance) + T("cm");
+    formula(-20, 340, T("Gradient (acceleration)"), T("v2 - v1"), T("t2 - t1"), 6, acceleration);
+    text(-20, 375, T("distance travelled = area under the line = average velocity ") + times() + T(" time") + distance,
+         5);
 
     beginCalculation(*this);
-    const int end = fraction(10, 30, tan, false, y1First ? y1 + T(" - ") + y2 : y2 + T(" - ") + y1,
-                             x1First ? x1 + T(" - ") + x2 : x2 + T(" - ") + x1, kCalculationColour);
-    formula(end + 10, 30, T(" = tansup(-1)"), N(std::fabs(PointY1 - PointY2)), N(std::fabs(PointX1 - PointX2)),
-            kCalculationColour, angle, false, false);
+    formula(10, 30, T("Gradient (acceleration)"), N(g.v2) + T(" - ") + N(g.v1), N(g.t2) + T(" - ") + N(g.t1),
+            kCalculationColour, acceleration);
     text(10, 60,
-         T("distance travelled = (0.5 ") + times() + T(" ") + N(std::fabs(PointY2 - PointY1) * YScalePerDivision) +
-             T(") ") + times() + T(" ") + N((PointX2 - PointX1) * XScalePerDivision) + T(" = ") +
-             LengthText(g.distance),
+         T("distance travelled = 0.5 ") + times() + T(" (") + N(g.v1) + T(" + ") + N(g.v2) + T(") ") + times() +
+             T(" ") + N(g.time) + distance,
          kCalculationColour);
 }
 

@@ -45,11 +45,14 @@ struct SlopeLine {
 };
 SlopeLine slopeLine(double pivotX, double pivotY, double angle);
 
-// The line through two points of the velocity graph: its angle (0 to 90 degrees; none when the points coincide)
-// and the distance travelled between them in axis units (cm).
+// The line through two points of the velocity graph (graph units, scaled by the divisions): its gradient, the
+// acceleration (v2 - v1) / (t2 - t1) in cm/s², none when both points stand at one time; the time between them,
+// and the area under the line over that time, the distance travelled (cm): a trapezium, the average velocity
+// (v1 + v2) / 2 times the time taken.
 struct GraphLine {
-    std::optional<double> angle;
-    double distance = 0;
+    double v1 = 0, v2 = 0, t1 = 0, t2 = 0;
+    std::optional<double> acceleration;
+    double time = 0, distance = 0;
 };
 GraphLine graphLine(double x1, double y1, double x2, double y2, double xPerDivision, double yPerDivision);
 

@@ -181,12 +181,16 @@ private slots:
         QTest::addColumn<double>("y1");
         QTest::addColumn<double>("x2");
         QTest::addColumn<double>("y2");
-        QTest::addColumn<double>("angle");  // NaN: none
+        QTest::addColumn<double>("acceleration");  // NaN: none
         QTest::addColumn<double>("distance");
-        QTest::newRow("defaults") << 12.0 << 8.4 << 15.0 << 12.5 << 53.8068 << 61.5;
-        QTest::newRow("points swapped") << 15.0 << 12.5 << 12.0 << 8.4 << 53.8068 << -61.5;
-        QTest::newRow("level") << 12.0 << 8.4 << 15.0 << 8.4 << 0.0 << 0.0;
-        QTest::newRow("vertical") << 12.0 << 8.4 << 12.0 << 12.5 << 90.0 << 0.0;
+        // v = y × 10, t = x × 1: the gradient is the acceleration, the area under the line (a trapezium) the distance.
+        QTest::newRow("defaults: 41 cm/s in 3 s, area 0.5 x (84 + 125) x 3")
+            << 12.0 << 8.4 << 15.0 << 12.5 << 41.0 / 3 << 313.5;
+        QTest::newRow("points swapped: same slope, same area") << 15.0 << 12.5 << 12.0 << 8.4 << 41.0 / 3 << 313.5;
+        QTest::newRow("slowing down: negative gradient") << 12.0 << 12.5 << 15.0 << 8.4 << -41.0 / 3 << 313.5;
+        QTest::newRow("level: no acceleration, rectangle") << 12.0 << 8.4 << 15.0 << 8.4 << 0.0 << 252.0;
+        QTest::newRow("from rest: triangle") << 0.0 << 0.0 << 4.0 << 8.0 << 20.0 << 160.0;
+        QTest::newRow("one time: cannot be worked") << 12.0 << 8.4 << 12.0 << 12.5 << double(NAN) << 0.0;
         QTest::newRow("one point") << 12.0 << 8.4 << 12.0 << 8.4 << double(NAN) << 0.0;
     }
     void graphLine() {
@@ -194,12 +198,18 @@ private slots:
         QFETCH(double, y1);
         QFETCH(double, x2);
         QFETCH(double, y2);
-        QFETCH(double, angle);
+        QFETCH(double, acceleration);
         QFETCH(double, distance);
         const GraphLine g = topics::mechanics::graphLine(x1, y1, x2, y2, 1, 10);
-        QCOMPARE(g.angle.has_value(), !std::isnan(angle));
-        if (g.angle) QVERIFY(near(*g.angle, angle));
+        QCOMPARE(g.acceleration.has_value(), !std::isnan(acceleration));
+        if (g.acceleration) QVERIFY(near(*g.acceleration, acceleration));
         QVERIFY(near(g.distance, distance));
+    }
+    void graphLineScales() {
+        // Half a second a division and 2 cm/s a division: 8.2 cm/s in 1.5 s, over 1.5 s at an average of 20.9 cm/s.
+        const GraphLine g = topics::mechanics::graphLine(12, 8.4, 15, 12.5, 0.5, 2);
+        QVERIFY(near(*g.acceleration, 8.2 / 1.5));
+        QVERIFY(near(g.distance, 0.5 * (16.8 + 25) * 1.5));
     }
 
     void materials() {
@@ -291,11 +301,12 @@ private slots:
                                                        "(15, 12.50)",
                                                        "4.10",
                                                        "3",
-                                                       QStringLiteral("= 53.81\u00b0"),
-                                                       "distance travelled = average velocity " + x + " time = 61.50cm"}
-                                        << QStringList{"12.50 - 8.40", "15 - 12", "4.10",
-                                                       QStringLiteral("= 53.81\u00b0"),
-                                                       "distance travelled = (0.5 " + x + " 41) " + x + " 3 = 61.50cm"};
+                                                       "= 13.67cm/s" + sq,
+                                                       "distance travelled = area under the line = average velocity " +
+                                                           x + " time = 313.50cm"}
+                                        << QStringList{"125 - 84", "15 - 12", "= 13.67cm/s" + sq,
+                                                       "distance travelled = 0.5 " + x + " (84 + 125) " + x +
+                                                           " 3 = 313.50cm"};
         QTest::newRow("density") << 3 << "Mass (Density and Relative Density)."
                                  << QStringList{QStringLiteral("Volume=10cm\u00b3"), "Substance=2.70"}
                                  << QStringList{QStringLiteral("Volume = 10cm\u00b3"),
@@ -616,36 +627,31 @@ private slots:
     }
 
     void pointsOfTheVelocityGraph_data() {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("angle");  // empty: left out
-        QTest::addColumn<double>("lineAngle");
-        QTest::newRow("vertical") << 2 << "12" << QStringLiteral("=  90\u00b0") << 90.0;
-        QTest::newRow("level") << 3 << "8.4" << QStringLiteral("=  0\u00b0") << 0.0;
+        QTest::addColumn<QStringList>("entries");  // button=value
+        QTest::addColumn<QString>("gradient");
+        QTest::addColumn<QString>("distance");
+        const QString sq = QStringLiteral("\u00b2");
+        QTest::newRow("both at one time: no gradient, no area")
+            << QStringList{"2=12"} << QStringLiteral("cannot be worked") << QStringLiteral("= 0cm");
+        QTest::newRow("level: no acceleration, a rectangle 84 x 3")
+            << QStringList{"3=8.4"} << QString("= 0cm/s" + sq) << QStringLiteral("= 252cm");
+        QTest::newRow("one point") << QStringList{"2=12", "3=8.4"} << QStringLiteral("cannot be worked")
+                                   << QStringLiteral("= 0cm");
+        QTest::newRow("second point earlier: slowing down, area over 7 s")
+            << QStringList{"2=5"} << QString("= (-5.86)cm/s" + sq) << QStringLiteral("= 731.50cm");
     }
     void pointsOfTheVelocityGraph() {
-        QFETCH(int, button);
-        QFETCH(QString, value);
-        QFETCH(QString, angle);
-        QFETCH(double, lineAngle);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, gradient);
+        QFETCH(QString, distance);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(2);
-        QVERIFY(pagecheck::enterValue(w, button, value));
-        VERIFY_SHOWS(w->Picture1, angle);
-        VERIFY_SHOWS(w->Calcbox, angle);
-        QCOMPARE(w->LineAngle, lineAngle);
-    }
-
-    void onePointHasNoAngle() {
-        testsupport::ShellFixture fx(true);
-        MotionForce* w = openPage(2);
-        QVERIFY(pagecheck::enterValue(w, 2, "12"));
-        const double before = w->LineAngle;
-        QVERIFY(pagecheck::enterValue(w, 3, "8.4"));
-        QCOMPARE(w->LineAngle, before);
-        QCOMPARE(results(w->Picture1), QStringList{});
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QVERIFY(pagecheck::showsPart(w->Picture1, gradient));
+        QVERIFY(pagecheck::showsPart(w->Calcbox, gradient));
+        QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("average velocity \u00d7 time ") + distance));
         QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("\u00b0")));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("distance travelled = average velocity \u00d7 time = 0cm"));
     }
 
     void forceOfPagesFourAndSixIsKeptForWork() {
