@@ -56,8 +56,8 @@ const kit::TheoryNotes kNotes[] = {
     {"The dual pulley is a variation of the lever, and it leads on to the block and tackle.",
      "Two pulleys are fixed on one shaft with their ropes wound in opposite directions, so the load and the "
      "effort act in opposition.",
-     "The effort needed is the load multiplied by the ratio of Ra to Rb, the radii taken as the pulleys carry "
-     "them.",
+     "The effort needed is the load multiplied by the ratio of Rb to Ra: the radius the load hangs from over the "
+     "radius the effort pulls on.",
      "The system balances when Load \u00d7 Rb equals Effort \u00d7 Ra; otherwise the load moves up or down, the "
      "way of the larger moment."},
     // Single Pulley Block and Tackle.
