@@ -83,7 +83,8 @@ const kit::TheoryNotes kNotes[] = {
      "in teeth.",
      "A gear train reverses the direction of turning at each mesh; idler gears are used to keep a direction.",
      "The teeth are shaped so that they mesh efficiently and roll on each other. A small driver turning a "
-     "large gear reduces the speed and raises the turning power, and the reverse.",
+     "large gear reduces the speed and raises the torque, the turning force, and the reverse; the power stays "
+     "the same, less the losses.",
      "The velocity ratio = driver turning distance \u00f7 driven turning distance; its reciprocal is the "
      "Revolutions Ratio. With the default values the driver turns twice for each turn of the driven gear."},
     // Gear Train with Idler.
