@@ -68,8 +68,8 @@ const kit::TheoryNotes kNotes[] = {
     // Multiple Pulley Block and Tackle.
     {"Many pulleys and ropes are used together; the more ropes support the lower block, the greater the "
      "mechanical advantage.",
-     "The effort is often applied by a motor-driven drum. The lift = effort movement \u00f7 number of ropes, "
-     "which is also the velocity ratio.",
+     "The effort is often applied by a motor-driven drum. The lift = effort movement \u00f7 number of ropes, so "
+     "the velocity ratio equals the number of ropes.",
      nullptr, nullptr},
     // Simple Belt Drive.
     {"A flat belt drive works by the ratio of the pulley diameters. Both pulleys turn the same way, unlike "
