@@ -193,8 +193,8 @@ const TheoryNotes kTheory[kPages] = {
      "within \u00b10.4% of the standard value of 9.80665 (9.81) m/s\u00b2, measured at 45\u00b0 latitude at sea "
      "level.",
      "Weight is not constant: a 1kg mass weighs more in an aircraft accelerating upwards and less while it "
-     "descends.",
-     "The kilogram-force (kfg) is the weight of a 1 kilogram mass under the earth's gravity of 9.81m/s\u00b2.",
+     "accelerates downwards.",
+     "The kilogram-force (kgf) is the weight of a 1 kilogram mass under the earth's gravity of 9.81m/s\u00b2.",
      nullptr},
     {"Friction resists free movement: wind resistance, abrasion between surfaces, even liquids. Energy is needed "
      "to overcome it; compare the items of the list on the screen.",
@@ -861,7 +861,7 @@ void MotionForce::WeightPage() {
     arrowDown(200, 170, 13, 10);
     centredText(200, 180, T("Weight."), 14, 8, true);
     text(300, 50, T("Acceleration of Gravity = 9.81m/s") + squared(), 12, 8, true);
-    text(300, 70, T("kilogram-force (kfg) = 1 kilogram"), 0);
+    text(300, 70, T("kilogram-force (kgf) = 1 kilogram"), 0);
     text(300, 85, T("with the acceleration of gravity."), 0);
     const double weight = weightOf(Mass);
     formula(50, 250, T("Downward Force (Weight)"), T("Mass ") + times() + T(" Gravity"), T("1000"), 5,
