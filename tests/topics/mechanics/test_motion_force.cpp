@@ -335,7 +335,8 @@ private slots:
                                                  "Momentum = 250 " + x + " 4000 = 10kg m/s", "= 4m/s" + sq,
                                                  "Force (N) = 0.25 " + x + " 4", "= 1N"};
         QTest::newRow("weight") << 5 << "Weight." << QStringList{"Mass=250g"}
-                                << QStringList{"Fixed Support.", "Weight.", "= 2.45N", "kilogram-force (kgf) = 1 kilogram"}
+                                << QStringList{"Fixed Support.", "Weight.", "= 2.45N",
+                                               "kilogram-force (kgf) = 1 kilogram"}
                                 << QStringList{"250 " + x + " 9.81", "1000", "= 2.45N"};
         QTest::newRow("friction") << 6 << "Friction Force." << QStringList{"Mass=250g", "Applied Force=1.30N"}
                                   << QStringList{"Normal Reaction Force RF = 2.45N",
