@@ -161,8 +161,9 @@ MachinesGearing machinesGearing(int driverRpm, int driverTeeth, int drivenTeeth)
 
 MachinesIdlerTrain machinesIdlerTrain(int driverRpm, int driverTeeth, int drivenTeeth) {
     MachinesIdlerTrain t;
-    t.speedRatio = quotient(double(driverTeeth), double(drivenTeeth));
-    if (t.speedRatio) t.drivenRpm = finite(double(driverRpm) * *t.speedRatio);
+    // Driver speed over driven speed, as for a single pair: the idler's teeth cancel out.
+    t.speedRatio = quotient(double(drivenTeeth), double(driverTeeth));
+    if (t.speedRatio) t.drivenRpm = quotient(double(driverRpm) * double(driverTeeth), double(drivenTeeth));
     return t;
 }
 

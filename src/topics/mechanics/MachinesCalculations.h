@@ -100,7 +100,8 @@ struct MachinesGearing {
 };
 MachinesGearing machinesGearing(int driverRpm, int driverTeeth, int drivenTeeth);
 
-// A train with an idler: speed ratio (driver over driven teeth) and driven speed; the idler changes neither.
+// A train with an idler: speed ratio (driver over driven speed, driven over driver teeth) and driven speed; the
+// idler changes neither.
 struct MachinesIdlerTrain {
     Maybe speedRatio;
     Maybe drivenRpm;

@@ -25,6 +25,10 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
+QString divided() {
+    return QStringLiteral("\u00f7");
+}
+
 QString decimal(double value) {
     return values::DecimalText(value, -1);
 }
@@ -213,19 +217,21 @@ void Machines::DrawIdlerGearTrainPage() {
     outline(300 + r[1] + r[2] + 10, 150, r[2], 12, -1, true, T("Driven ") + number(DrivenTeeth));
     const MachinesIdlerTrain t = machinesIdlerTrain(DriverRpm, DriverTeeth, DrivenTeeth);
     const QString ratio = decimal(t.speedRatio), driven = decimal(t.drivenRpm);
-    fractionThen(20, 350, T("Speed Ratio"), true, T("No. Driver Teeth"), T("No. Driven Teeth"), 4,
+    fractionThen(20, 350, T("Speed Ratio"), true, T("No. Driven Teeth"), T("No. Driver Teeth"), 4,
                  equalsText(t.speedRatio, ratio + T(" : 1")), true, 10, true);
     if (t.drivenRpm)
-        text(20, 380, T("Driven speed r.p.m. = Driver r.p.m ") + x + T(" Speed Ratio = ") + driven + T(" r.p.m."), 5, 8,
-             true);
+        text(20, 380,
+             T("Driven speed r.p.m. = Driver r.p.m ") + divided() + T(" Speed Ratio = ") + driven + T(" r.p.m."), 5,
+             8, true);
 
     beginCalculation(*this);
-    calculationFraction(30, T("Speed Ratio"), number(DriverTeeth), number(DrivenTeeth),
+    calculationFraction(30, T("Speed Ratio"), number(DrivenTeeth), number(DriverTeeth),
                         workedText(t.speedRatio, ratio));
+    // The speed is worked from the teeth, not from the rounded ratio.
     if (t.speedRatio && t.drivenRpm)
         text(10, 60,
-             T("Driven speed r.p.m. = ") + number(DriverRpm) + T(" ") + x + T(" ") + N(*t.speedRatio) + T(" = ") +
-                 driven,
+             T("Driven speed r.p.m. = ") + number(DriverRpm) + T(" ") + x + T(" ") + number(DriverTeeth) + T(" ") +
+                 divided() + T(" ") + number(DrivenTeeth) + T(" = ") + driven,
              kCalculationColour);
 }
 

@@ -255,10 +255,12 @@ private slots:
         QTest::newRow("idler") << 11 << "Gear Train with Idler."
                                << QStringList{"Driver r.p.m.=300", "Driver Teeth=180", "Idler Teeth=100",
                                               "Driven Teeth=130"}
-                               << QStringList{"= 1.38 : 1", "Idler 100",
-                                              "Driven speed r.p.m. = Driver r.p.m " + x +
+                               // Driver over driven speed, as on the gearing page: 130/180, not 180/130.
+                               << QStringList{"= 0.72 : 1", "Idler 100",
+                                              "Driven speed r.p.m. = Driver r.p.m " + QStringLiteral("\u00f7") +
                                                   " Speed Ratio = 415.38 r.p.m."}
-                               << QStringList{"Driven speed r.p.m. = 300 " + x + " 1.38 = 415.38"};
+                               << QStringList{"Driven speed r.p.m. = 300 " + x + " 180 " + QStringLiteral("\u00f7") +
+                                              " 130 = 415.38"};
         QTest::newRow("compound") << 12 << "Compound Gear Train."
                                   << QStringList{"Driver r.p.m.=120", "Driver Teeth=25", "I1. Teeth=100",
                                                  "I2. Teeth=50", "Driven Teeth=60"}
