@@ -609,16 +609,17 @@ void MotionForce::SpeedPage() {
     }
     text(50, 300, T("Note. 3600 secs in an hour  :  m/s") + squared() + T(" = m/s per s  :  d represents change"), 0);
 
+    // The working is in metres and seconds, the units of the results, not in the centimetres the entries keep.
     beginCalculation(*this);
-    formula(10, 25, T("Velocity"), N(Distance), N(TimeTaken), kCalculationColour,
-            s.velocity ? T(" = ") + N(*s.velocity) + T(" = ") + VelocityText(*s.velocity)
+    formula(10, 25, T("Velocity"), N(Distance / 100), N(TimeTaken), kCalculationColour,
+            s.velocity ? T(" = ") + N(*s.velocity / 100) + T(" = ") + VelocityText(*s.velocity)
                        : workedText(s.velocity, VelocityText, fastest));
     QString rateResult = workedText(std::nullopt, VelocityText, sudden);
     if (s.rate)
-        rateResult = s.decelerating ? T(" = ") + N(-*s.rate) + T(" = -") + VelocityText(*s.rate) + squared()
-                                    : T(" = ") + N(*s.rate) + T(" = ") + VelocityText(*s.rate) + squared();
-    formula(10, 60, s.decelerating ? T("Deceleration") : T("Acceleration"), N(FinalSpeed) + T(" - ") + N(InitialSpeed),
-            N(TimeTaken), kCalculationColour, rateResult);
+        rateResult = s.decelerating ? T(" = ") + N(-*s.rate / 100) + T(" = -") + VelocityText(*s.rate) + squared()
+                                    : T(" = ") + N(*s.rate / 100) + T(" = ") + VelocityText(*s.rate) + squared();
+    formula(10, 60, s.decelerating ? T("Deceleration") : T("Acceleration"),
+            N(FinalSpeed / 100) + T(" - ") + N(InitialSpeed / 100), N(TimeTaken), kCalculationColour, rateResult);
 }
 
 // ---- Page 1: the displacement/time graph ----
@@ -825,21 +826,23 @@ void MotionForce::MomentumPage() {
     text(end + 20, 290, T("measurement of force is the Newton (N)"), 8);
 
     beginCalculation(*this);
-    formula(10, 30, T("Velocity m/s"), N(Distance), N(TimeTaken), kCalculationColour,
+    // The working is in kilograms, metres and seconds, the units of the results.
+    beginCalculation(*this);
+    formula(10, 30, T("Velocity m/s"), N(Distance / 100), N(TimeTaken), kCalculationColour,
             workedText(m.velocity, VelocityText, fastest));
     if (m.velocity) {
         text(10, 60,
-             T("Distance covered = ") + N(*m.velocity) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
+             T("Distance covered = ") + N(*m.velocity / 100) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
                  LengthText(Distance),
              kCalculationColour);
         if (m.momentum)
             text(10, 90,
-                 T("Momentum = ") + N(Mass) + T(" ") + times() + T(" ") + N(*m.velocity) + T(" = ") +
+                 T("Momentum = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.velocity / 100) + T(" = ") +
                      MassText(*m.momentum) + T(" m/s"),
                  kCalculationColour);
     }
-    formula(10, 120, accelerationName, N(FinalSpeed) + T(" - ") + N(InitialSpeed), N(TimeTaken), kCalculationColour,
-            workedText(m.acceleration, VelocityText, sudden, squared()));
+    formula(10, 120, accelerationName, N(FinalSpeed / 100) + T(" - ") + N(InitialSpeed / 100), N(TimeTaken),
+            kCalculationColour, workedText(m.acceleration, VelocityText, sudden, squared()));
     if (m.acceleration)
         textThen(10, 150, T("Force (N) = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.acceleration / 100),
                  kCalculationColour, m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);

@@ -287,8 +287,8 @@ private slots:
                                               "Final speed=35m/s"}
                                << QStringList{"Distance = 200m",     "Time taken = 5s", "Initial speed = 15m/s",
                                               "Final speed = 35m/s", "= 40m/s",         "= 4m/s" + sq}
-                               << QStringList{"20000", "= 4000 = 40m/s", "Acceleration =", "3500 - 1500",
-                                              "= 400 = 4m/s" + sq};
+                               << QStringList{"200", "= 40 = 40m/s", "Acceleration =", "35 - 15",
+                                              "= 4 = 4m/s" + sq};
         QTest::newRow("displacement graph")
             << 1 << "Displacement / Time Graph." << QStringList{"Pivot x=10", "Pivot y=12.60"}
             << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6"}
@@ -331,8 +331,8 @@ private slots:
                                                  "Momentum = Mass " + x + " Velocity = 10kg m/s",
                                                  "= 4m/s" + sq,
                                                  "= 1N"}
-                                  << QStringList{"Distance covered = 4000 " + x + " 5 = 200m",
-                                                 "Momentum = 250 " + x + " 4000 = 10kg m/s", "= 4m/s" + sq,
+                                  << QStringList{"Distance covered = 40 " + x + " 5 = 200m",
+                                                 "Momentum = 0.25 " + x + " 40 = 10kg m/s", "= 4m/s" + sq,
                                                  "Force (N) = 0.25 " + x + " 4", "= 1N"};
         QTest::newRow("weight") << 5 << "Weight." << QStringList{"Mass=250g"}
                                 << QStringList{"Fixed Support.", "Weight.", "= 2.45N",
@@ -523,7 +523,7 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 0, "100000"));
         QVERIFY(pagecheck::enterValue(w, 1, "10"));
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Distance = 1km", "= 100m/s"});
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"= 10000 = 100m/s"});
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"= 100 = 100m/s"});
         // A redraw keeps what was entered; choosing the page again restores its defaults.
         w->results();
         QCOMPARE(w->Distance, 100000.0);
@@ -541,7 +541,7 @@ private slots:
         const QString sq = QStringLiteral("\u00b2");
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Deceleration na (m/s" + sq + ") =", "= -4m/s" + sq,
                                                   "na denotes negative acceleration"});
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"Deceleration =", "1500 - 3500", "= (-400) = -4m/s" + sq});
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"Deceleration =", "15 - 35", "= (-4) = -4m/s" + sq});
     }
 
     // A time of 0 on the speed and momentum pages: a distance gives an infinite velocity (and momentum), a change of
