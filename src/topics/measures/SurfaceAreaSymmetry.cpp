@@ -353,9 +353,11 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         text(-25, 160, QStringLiteral("No cone: slant height < radius"), 12, 8, true);
     else if (angled)
         text(-25, 160, QStringLiteral("Sector angle = ") + AngleText(theta), 12, 8, true);
-    textLines({{-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(C), 9},
+    // Such a cone has no curved surface, so neither it nor the total is a result.
+    const QString none = QStringLiteral("cannot be worked");
+    textLines({{-25, 180, QStringLiteral("Curved Surface Area  ") + (noCone ? none : QStringLiteral("= ") + AreaText(C)), 9},
                {-25, 200, QStringLiteral("base area  = ") + AreaText(B), 5},
-               {-25, 220, QStringLiteral("Total Surface Area  = ") + AreaText(T), 1}},
+               {-25, 220, QStringLiteral("Total Surface Area  ") + (noCone ? none : QStringLiteral("= ") + AreaText(T)), 1}},
               8, true);
     fractionThen(-25, 250, QStringLiteral("Sector angle ") + phi(), true, QStringLiteral("Radius"),
                  QStringLiteral("Slant height"), 12, QStringLiteral(" ") + times() + QStringLiteral(" 360"), true, 10,
@@ -381,18 +383,19 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     using Two = std::array<double, 2>;
     fractionThen(10, 15, QStringLiteral("Sector angle ") + phi(), true, N(r), N(s), kCalculationColour,
                  QStringLiteral(" ") + times() + QStringLiteral(" 360") +
-                     (noCone   ? QStringLiteral(": no cone has a slant height shorter than its radius")
-                      : angled ? QStringLiteral(" = ") + AngleText(theta)
-                               : QString()));
+                     (angled && !noCone ? QStringLiteral(" = ") + AngleText(theta) : QString()));
     // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
     const auto inShownUnit = [](double area) { return double(area >= 10000.0 ? 10000 : 1); };
     const double cUnit = inShownUnit(C), bUnit = inShownUnit(B), tUnit = inShownUnit(T);
     const auto curved = piLine<2>(
         {r, s}, [cUnit](double pi, const Two& f) { return pi * f[0] * f[1] / cUnit; }, double(C / cUnit));
-    text(10, 40,
-         QStringLiteral("Surface Area of Cone  ") + curved.pi + x() + curved.rest.texts[0] + x() +
-             curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
-         kCalculationColour);
+    if (noCone)
+        text(10, 40, QStringLiteral("No cone has a slant height shorter than its radius."), kCalculationColour);
+    else
+        text(10, 40,
+             QStringLiteral("Surface Area of Cone  ") + curved.pi + x() + curved.rest.texts[0] + x() +
+                 curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
+             kCalculationColour);
     const auto base = piLine<1>(
         {r}, [bUnit](double pi, const One& f) { return pi * f[0] * f[0] / bUnit; }, double(B / bUnit));
     const int width = text(10, 65, QStringLiteral("Area of Base = ") + base.pi + x() + base.rest.texts[0] + squared(),
@@ -400,10 +403,11 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     text(10 + width + 10, 65, QStringLiteral(" = ") + AreaText(B), kCalculationColour);
     const auto total =
         workedFactors<2>({B, C}, [tUnit](const Two& f) { return (f[0] + f[1]) / tUnit; }, double(T / tUnit));
-    text(10, 90,
-         QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
-             QStringLiteral(" = ") + AreaText(T),
-         kCalculationColour);
+    if (!noCone)
+        text(10, 90,
+             QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
+                 QStringLiteral(" = ") + AreaText(T),
+             kCalculationColour);
 }
 
 void SurfaceAreaSymmetry::SphereSurfacePage() {

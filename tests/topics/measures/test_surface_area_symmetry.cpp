@@ -164,21 +164,26 @@ private slots:
         QTest::addColumn<QString>("pictureAngle");
         QTest::addColumn<QString>("calculationAngle");
         QTest::addColumn<int>("sectorCircles");
-        QTest::newRow("radius of the slant height")
-            << "200" << u("Sector angle =  360°") << u("× 360 =  360°") << 2;
-        QTest::newRow("radius beyond the slant height")
+        QTest::addColumn<QString>("curved");
+        QTest::newRow("radius of the slant height") << "200" << u("Sector angle =  360°") << u("× 360 =  360°") << 2
+                                                    << u("Curved Surface Area  = 3.14m²");
+        // No such cone has a curved surface: neither it nor the total is shown as a result.
+        QTest::newRow("radius beyond the slant height: no curved area")
             << "250" << u("No cone: slant height < radius")
-            << u("× 360: no cone has a slant height shorter than its radius") << 0;
+            << u("No cone has a slant height shorter than its radius.") << 0
+            << u("Curved Surface Area  cannot be worked");
     }
     void sectorOfAFullTurnAtMost() {
         QFETCH(QString, diameter);
         QFETCH(QString, pictureAngle);
         QFETCH(QString, calculationAngle);
         QFETCH(int, sectorCircles);
+        QFETCH(QString, curved);
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
         QVERIFY(enter(w, 1, diameter));
-        VERIFY_TEXTS(w->Picture1, (QStringList{pictureAngle}));
+        VERIFY_TEXTS(w->Picture1, (QStringList{pictureAngle, curved}));
+        QCOMPARE(pagedump::layoutFindings(w->Calcbox).filter(QStringLiteral("past edge")), QStringList{});
         VERIFY_TEXTS(w->Calcbox, (QStringList{calculationAngle}));
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
         QCOMPARE(int(sector.size()), sectorCircles);
