@@ -4,6 +4,7 @@
 #include "drawing/Context.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 
 #include <cmath>
@@ -101,6 +102,15 @@ void formulaFraction(int y, const QString& name, bool equals, const QString& num
     if (!tail.isEmpty()) text(end + 10, y, tail, colour, 9, true);
 }
 
+
+// The result of a worked area line: in the square centimetres its factors are in, then in square metres where the
+// page shows it so.
+QString workedArea(double squareCentimetres) {
+    if (squareCentimetres < 10000) return QStringLiteral(" = ") + AreaText(squareCentimetres);
+    return QStringLiteral(" = ") + N(squareCentimetres) + QStringLiteral("cm") + vb::Chr(178) + QStringLiteral(" = ") +
+           AreaText(squareCentimetres);
+}
+
 }  // namespace
 
 Volume::Volume() : MeasuresWindow(kTable) {}
@@ -168,10 +178,17 @@ void Volume::CylinderVolumePage() {
     volumeExample(140, 15, {"radius (a) = 15cm", "length (b) = 12cm", "pi (c) = 3.142"}, 210,
                   QStringLiteral("c") + x() + QStringLiteral("a ^2") + x() + QStringLiteral("b"));
 
+    // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
-    text(10, 25, QStringLiteral("End Area = ") + N(kPi) + x() + N(r) + squared() + QStringLiteral(" = ") + AreaText(A),
+    const auto end = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
+    text(10, 25,
+         QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + squared() + workedArea(A),
          kCalculationColour);
-    text(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
+    const auto volume =
+        workedFactors<2>({A, l}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, V);
+    text(10, 50,
+         QStringLiteral("Volume = ") + volume.texts[0] + x() + volume.texts[1] + QStringLiteral(" = ") +
+             VolumeText(V),
          kCalculationColour);
 }
 
@@ -288,11 +305,16 @@ void Volume::ConeVolumePage() {
     volumeExample(155, 20, {"radius (a) = 6cm", "height (b) = 9cm", "pi (c) = 3.142"}, 240,
                   QStringLiteral("c") + x() + QStringLiteral("a^2") + x() + QStringLiteral("b / 3"));
 
+    // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
-    text(10, 25, QStringLiteral("base area = ") + N(kPi) + x() + N(r) + squared() + QStringLiteral(" = ") + AreaText(A),
+    const auto base = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
+    text(10, 25,
+         QStringLiteral("base area = ") + base.pi + x() + base.rest.texts[0] + squared() + workedArea(A),
          kCalculationColour);
-    fractionThen(10, 50, QStringLiteral("Volume = ") + N(A) + x(), false, N(h), QStringLiteral("3"), kCalculationColour,
-                 QStringLiteral(" = ") + VolumeText(V));
+    const auto volume =
+        workedFactors<2>({A, h}, [](const std::array<double, 2>& f) { return f[0] * f[1] / 3; }, V);
+    fractionThen(10, 50, QStringLiteral("Volume = ") + volume.texts[0] + x(), false, volume.texts[1],
+                 QStringLiteral("3"), kCalculationColour, QStringLiteral(" = ") + VolumeText(V));
 }
 
 void Volume::SphereVolumePage() {
@@ -323,8 +345,11 @@ void Volume::SphereVolumePage() {
     beginCalculation(*this);
     int end =
         fraction(20, 25, QStringLiteral("Volume"), true, QStringLiteral("4"), QStringLiteral("3"), kCalculationColour);
+    const auto sphere = piLine<1>(
+        {rho}, [](double pi, const std::array<double, 1>& f) { return 4.0 / 3.0 * pi * f[0] * f[0] * f[0]; }, V);
     text(end + 10, 25,
-         times() + QStringLiteral(" 3.142") + x() + N(rho) + cubed() + QStringLiteral(" = ") + VolumeText(V),
+         times() + QStringLiteral(" ") + sphere.pi + x() + sphere.rest.texts[0] + cubed() + QStringLiteral(" = ") +
+             VolumeText(V),
          kCalculationColour);
 }
 

@@ -24,8 +24,8 @@ private slots:
         addPageColumns();
         QTest::newRow("cylinder") << 0 << "Cylinder Volume." << QStringList{"radius=2.50cm", "length=4cm"}
                                   << QStringList{u("End area = 19.63cm²"), u("Volume = 78.54cm³"), "radius", "length"}
-                                  << QStringList{u("End Area = 3.14 × 2.50² = 19.63cm²"),
-                                                 u("Volume = 19.63 × 4 = 78.54cm³")};
+                                  << QStringList{u("End Area = 3.14159 × 2.50² = 19.63cm²"),
+                                                 u("Volume = 19.635 × 4 = 78.54cm³")};
         QTest::newRow("prism") << 1 << "Triangular Prism Volume." << QStringList{"base/height=5cm", "length=4cm"}
                                << QStringList{"base = 5cm", "height = 5cm", "length = 4cm", u("End Area = 12.50cm²"),
                                               u("Volume = 50cm³")}
@@ -35,10 +35,11 @@ private slots:
                                  << QStringList{u("× 25 × 10 = 83.33cm³")};
         QTest::newRow("cone") << 3 << "Cone Volume." << QStringList{"radius=2.50cm", "height=10cm"}
                               << QStringList{u("base area = 19.63cm²"), u("Volume = 65.45cm³"), "radius."}
-                              << QStringList{u("base area = 3.14 × 2.50² = 19.63cm²"), u("= 65.45cm³")};
+                              << QStringList{u("base area = 3.14159 × 2.50² = 19.63cm²"),
+                                                 u("Volume = 19.635 ×"), u("= 65.45cm³")};
         QTest::newRow("sphere") << 4 << "Sphere Volume." << QStringList{"Diameter=75cm"}
                                 << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.23cm³"), "75cm"}
-                                << QStringList{u("× 3.142 × 37.50³ = 220893.23cm³")};
+                                << QStringList{u("× 3.141593 × 37.50³ = 220893.23cm³")};
     }
     void defaultPages() {
         testsupport::ShellFixture fx(true);
@@ -83,14 +84,16 @@ private slots:
     }
 
     // Results past seven digits read their last digit right: a cylinder 99 by 99 holds pi × 99² × 99 =
-    // 3048284.21 cm³ (3048284.20 in single precision).
+    // 3048284.21 cm³ (3048284.20 in single precision); the worked line's factors carry the digits that product
+    // needs (30790.75 × 99 would be 3048284.25).
     void largestCylinder() {
         testsupport::ShellFixture fx(true);
         Volume* w = open(0);
         QVERIFY(enter(w, 0, QStringLiteral("99")));
         QVERIFY(enter(w, 1, QStringLiteral("99")));
         QVERIFY(texts(w->Picture1).contains(u("Volume = 3048284.21cm³")));
-        QVERIFY(texts(w->Calcbox).contains(u("Volume = 30790.75 × 99 = 3048284.21cm³")));
+        QVERIFY(texts(w->Calcbox).contains(u("End Area = 3.141593 × 99² = 30790.75cm² = 3.08m²")));
+        QVERIFY(texts(w->Calcbox).contains(u("Volume = 30790.7496 × 99 = 3048284.21cm³")));
     }
 
     // The sphere's "radius." stands inside the sphere, left of its radius, clear of the diameter's extension line at
