@@ -6,6 +6,7 @@
 #include "drawing/symbols/Diagrams.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/MachinesCalculations.h"
 #include "topics/mechanics/MachinesDrawing.h"
 #include "values/Formatting.h"
@@ -396,14 +397,23 @@ void Machines::DrawScrewJackPage() {
     text(10, 130, T("Load = Effort ") + x + T(" MA"), 5, 8, true);
     if (j.load) text(49, 160, T(" = ") + load, 5, 8, true);
 
+    // pi and the advantage are written with the digits the shown results need.
     beginCalculation(*this);
+    const double shownAdvantage = j.advantage ? *j.advantage : 0;
+    const auto pi = kit::piLine<1>(
+        {HandleRadius}, [this](double p, const std::array<double, 1>& f) { return 2 * p * f[0] / ThreadPitch; },
+        shownAdvantage);
     calculationFraction(30, T("Mechanical Advantage"),
-                        T("2 ") + x + T(" ") + N(values::kPi) + T(" ") + x + T(" ") + N(HandleRadius), N(ThreadPitch),
+                        T("2 ") + x + T(" ") + pi.pi + T(" ") + x + T(" ") + pi.rest.texts[0], N(ThreadPitch),
                         j.advantage ? T(" = ") + advantage : QString());
-    if (j.advantage && j.load)
+    if (j.advantage && j.load) {
+        const auto worked = kit::workedFactors<2>(
+            {Effort, *j.advantage}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *j.load);
         text(10, 60,
-             T("Load = ") + N(Effort) + T(" ") + x + T(" ") + N(*j.advantage) + T(" = ") + N(*j.load) + T(" = ") + load,
+             T("Load = ") + worked.texts[0] + T(" ") + x + T(" ") + worked.texts[1] + T(" = ") + N(*j.load) + T(" = ") +
+                 load,
              kCalculationColour);
+    }
 }
 
 }  // namespace topics::mechanics

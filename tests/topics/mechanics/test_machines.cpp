@@ -231,8 +231,9 @@ private slots:
         QTest::newRow("screw jack") << 5 << "The Screw Jack."
                                     << QStringList{"Thread Pitch=1.50cm", "Handle Radius=30cm", "Applied Effort=25N"}
                                     << QStringList{"= 125.66", "= 3.14kN", "3.14kN"}
-                                    << QStringList{"2 " + x + " 3.14 " + x + " 30", "= 125.66",
-                                                   "Load = 25 " + x + " 125.66 = 3141.59 = 3.14kN"};
+                                    // pi and the advantage carry the digits the results need: 25 x 125.66 is 3141.50.
+                                    << QStringList{"2 " + x + " 3.1416 " + x + " 30", "= 125.66",
+                                                   "Load = 25 " + x + " 125.6637 = 3141.59 = 3.14kN"};
         QTest::newRow("dual pulley") << 6 << "Simple Dual Pulley."
                                      << QStringList{"Load=120kN", "Radius Ra=50cm", "Radius Rb=25cm"}
                                      << QStringList{"= 60kN", "120kN", "60kN"}
