@@ -868,7 +868,8 @@ void Optics::DrawRefraction() {
     // The worked calculation.
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString sText = values::PlainText(r.sine);
+    // The sine as a calculator shows it, with its leading zero, to the six places the angles need.
+    const QString sText = QString::number(r.sine, 'f', 6);
     text(10, 10, QStringLiteral("Speed of light values. Air 300,000,000 : Glass 200,000,000"), c);
     calculationFraction(50, QStringLiteral("Refractive index n"), QStringLiteral("300,000,000"),
                         QStringLiteral("200,000,000"), QStringLiteral(" = 1.5"));

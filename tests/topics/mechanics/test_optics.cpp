@@ -389,7 +389,7 @@ private slots:
                                     << QStringList{"Speed of light values. Air 300,000,000 : Glass 200,000,000",
                                                    "= 1.5",
                                                    "Sin (45)",
-                                                   "( .471404520791032)",
+                                                   "(0.471405)",
                                                    "= 28.13°",
                                                    "= 200000000m/s"};
         QTest::newRow("apparent distance") << 5 << "Apparent Distance and Actual Distance."
