@@ -1015,7 +1015,7 @@ void Optics::DrawTotalInternalReflection() {
     lineTo(2, double(p.x()), 50, double(p.x()), 250, 13);
     text(430, 320, QStringLiteral("Symbol for Refractive Index is n"), 15);
     fractionThen(430, 350, QStringLiteral("Critical Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,
-                 QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.81"));
+                 QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.81\u00b0"));
     text(430, 380, phi() + QStringLiteral("c for glass to air approx 42") + degree(), 15);
 }
 

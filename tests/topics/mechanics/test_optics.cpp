@@ -404,7 +404,7 @@ private slots:
                                            << QStringList{"Apparent distance =", "25", "1.30", "= 19.23cm"};
         QTest::newRow("total internal reflection")
             << 6 << "Total Internal Reflection." << QStringList{}
-            << QStringList{"angle of incidence " + angle(30), "Refracted ray", "Normal", "= 41.81",
+            << QStringList{"angle of incidence " + angle(30), "Refracted ray", "Normal", "= 41.81°",
                            phi + "c for glass to air approx 42°"}
             << QStringList{};
     }
