@@ -143,7 +143,7 @@ void Machines::DrawEquilibriumPage() {
     text(20, 285,
          T("Clockwise Moment about pivot = F1 ") + x + T(" d1 + F2 ") + x + T(" d2 = ") + momentText(e.clockwise), 6, 8,
          true);
-    text(20, 300, T("Anti-Clockwise Moment = F3 ") + x + T(" (L1 - D1) = ") + momentText(e.antiClockwise), 1, 8, true);
+    text(20, 300, T("Anti-Clockwise Moment = F3 ") + x + T(" (L1 - d1) = ") + momentText(e.antiClockwise), 1, 8, true);
 
     beginCalculation(*this);
     const QString lines[] = {

@@ -213,7 +213,8 @@ private slots:
                                                     "Force F1=10N", "Load F2=48N"}
                                      << QStringList{"The resultant forces are in balance.", "38N",
                                                     "Clockwise Moment about pivot = F1 " + x + " d1 + F2 " + x +
-                                                        " d2 = 9120N cm"}
+                                                        " d2 = 9120N cm",
+                                                    "Anti-Clockwise Moment = F3 " + x + " (L1 - d1) = 9120N cm"}
                                      << QStringList{"F3 = 48 - 10 = 38 = 38N", "Anti-Clockwise Moment = 38 " + x +
                                                                                    " (480 - 240) = 9120 = 9120N cm"};
         QTest::newRow("torque") << 2 << "Torque." << QStringList{"Force A=60N", "Radius Ra=30cm", "Radius Rb=60cm"}
