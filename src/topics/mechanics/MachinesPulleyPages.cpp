@@ -71,8 +71,8 @@ void Machines::DrawDualPulleyPage() {
     const QString effort = d.effort ? ForceText(*d.effort) : QString();
     const QString load = ForceText(Load);
     text(20, 20, T("Load = ") + load, 4, 8, true);
-    text(20, 40, T("Pulley radius Ra = ") + LengthText(RadiusRa), 6, 8, true);
-    text(20, 60, T("Pulley radius Rb = ") + LengthText(RadiusRb), 2, 8, true);
+    text(20, 40, T("Pulley radius Ra = ") + LengthText(RadiusRa), 2, 8, true);
+    text(20, 60, T("Pulley radius Rb = ") + LengthText(RadiusRb), 6, 8, true);
     const auto groupRb = [&] { wheelWithRope(d.drawnRb, 6, true, T("Rb"), T("Load"), load, 4); };
     const auto groupRa = [&] { wheelWithRope(d.drawnRa, 2, false, T("Ra"), T("Effort"), effort, 1); };
     if (RadiusRb > RadiusRa) {

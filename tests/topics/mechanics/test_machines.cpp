@@ -571,6 +571,25 @@ private slots:
         }
     }
 
+    // Each radius's text has its wheel's colour: Ra (50 cm) is the larger wheel, Rb (25 cm) the smaller.
+    void dualPulleyRadiiInTheirWheelsColours() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(6);
+        QColor ra, rb, larger, smaller;
+        double largest = 0, smallest = 1e9;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Text && op.text.startsWith(QStringLiteral("Pulley radius Ra"))) ra = op.colour;
+            if (op.kind == picture::DrawOp::Text && op.text.startsWith(QStringLiteral("Pulley radius Rb"))) rb = op.colour;
+            if (op.kind == picture::DrawOp::Circle && op.fillStyle != picture::FillTransparent) {
+                if (op.radius > largest) largest = op.radius, larger = op.fillColour;
+                if (op.radius < smallest) smallest = op.radius, smaller = op.fillColour;
+            }
+        }
+        QVERIFY(ra.isValid() && rb.isValid() && largest > smallest);
+        QCOMPARE(ra, larger);
+        QCOMPARE(rb, smaller);
+    }
+
     void polygonAngleFollowsItsClosingSide() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(17);
