@@ -575,19 +575,18 @@ private slots:
     void dualPulleyRadiiInTheirWheelsColours() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(6);
-        QColor ra, rb, larger, smaller;
-        double largest = 0, smallest = 1e9;
+        QColor ra, rb;
+        QMap<double, QColor> wheels;  // the filled discs by radius
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
             if (op.kind == picture::DrawOp::Text && op.text.startsWith(QStringLiteral("Pulley radius Ra"))) ra = op.colour;
             if (op.kind == picture::DrawOp::Text && op.text.startsWith(QStringLiteral("Pulley radius Rb"))) rb = op.colour;
-            if (op.kind == picture::DrawOp::Circle && op.fillStyle != picture::FillTransparent) {
-                if (op.radius > largest) largest = op.radius, larger = op.fillColour;
-                if (op.radius < smallest) smallest = op.radius, smaller = op.fillColour;
-            }
+            if (op.kind == picture::DrawOp::Circle && op.fillStyle != picture::FillTransparent)
+                wheels.insert(op.radius, op.fillColour);
         }
-        QVERIFY(ra.isValid() && rb.isValid() && largest > smallest);
-        QCOMPARE(ra, larger);
-        QCOMPARE(rb, smaller);
+        QVERIFY(ra.isValid() && rb.isValid() && wheels.size() >= 2);
+        const QList<double> radii = wheels.keys();
+        QCOMPARE(ra, wheels.value(radii.last()));
+        QCOMPARE(rb, wheels.value(radii.at(radii.size() - 2)));
     }
 
     void polygonAngleFollowsItsClosingSide() {
