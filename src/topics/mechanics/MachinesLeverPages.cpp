@@ -166,8 +166,8 @@ void Machines::DrawTorquePage() {
     const QString x = times();
     const MachinesTorque t = machinesTorque(PulleyForce, RadiusRa, RadiusRb);
     text(20, 20, T("Force A = ") + ForceText(PulleyForce), 4, 8, true);
-    text(20, 40, T("Pulley radius Ra = ") + LengthText(RadiusRa), 12, 8, true);
-    text(20, 60, T("Pulley radius Rb = ") + LengthText(RadiusRb), 9, 8, true);
+    text(20, 40, T("Pulley radius Ra = ") + LengthText(RadiusRa), 9, 8, true);
+    text(20, 60, T("Pulley radius Rb = ") + LengthText(RadiusRb), 12, 8, true);
     const QString forceB = t.forceB ? ForceText(*t.forceB) : QString();
     // No arm on B: a torque needs an infinite force there to balance it; no torque either cannot be worked.
     const QString noArm = t.torqueA != 0 ? infiniteResult() : notWorked();

@@ -571,10 +571,18 @@ private slots:
         }
     }
 
-    // Each radius's text has its wheel's colour: Ra (50 cm) is the larger wheel, Rb (25 cm) the smaller.
-    void dualPulleyRadiiInTheirWheelsColours() {
+    // Each radius's text has its wheel's colour (they had been exchanged on both pages).
+    void radiiInTheirWheelsColours_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("raLarger");
+        QTest::newRow("torque: Ra 30 cm, Rb 60 cm") << 2 << false;
+        QTest::newRow("dual pulley: Ra 50 cm, Rb 25 cm") << 6 << true;
+    }
+    void radiiInTheirWheelsColours() {
+        QFETCH(int, page);
+        QFETCH(bool, raLarger);
         testsupport::ShellFixture fx(true);
-        Machines* w = openPage(6);
+        Machines* w = openPage(page);
         QColor ra, rb;
         QMap<double, QColor> wheels;  // the filled discs by radius
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
@@ -585,8 +593,9 @@ private slots:
         }
         QVERIFY(ra.isValid() && rb.isValid() && wheels.size() >= 2);
         const QList<double> radii = wheels.keys();
-        QCOMPARE(ra, wheels.value(radii.last()));
-        QCOMPARE(rb, wheels.value(radii.at(radii.size() - 2)));
+        const QColor larger = wheels.value(radii.last()), smaller = wheels.value(radii.at(radii.size() - 2));
+        QCOMPARE(ra, raLarger ? larger : smaller);
+        QCOMPARE(rb, raLarger ? smaller : larger);
     }
 
     void polygonAngleFollowsItsClosingSide() {
