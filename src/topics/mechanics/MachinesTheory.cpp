@@ -70,7 +70,9 @@ const kit::TheoryNotes kNotes[] = {
      "mechanical advantage.",
      "The effort is often applied by a motor-driven drum. The lift = effort movement \u00f7 number of ropes, so "
      "the velocity ratio equals the number of ropes.",
-     nullptr, nullptr},
+     "The mechanical advantage shown is the ideal one: friction and the weight of the lower block make the real "
+     "advantage smaller than the velocity ratio, so the efficiency is below 100%.",
+     nullptr},
     // Simple Belt Drive.
     {"A flat belt drive works by the ratio of the pulley diameters. Both pulleys turn the same way, unlike "
      "meshed gears.",
