@@ -810,7 +810,7 @@ private slots:
         QTest::newRow("single pulley") << 7
                                        << "Note the downward force of the load is shared equally between the two ropes."
                                        << 5;
-        QTest::newRow("block and tackle") << 8 << "\u00f7" << 3;
+        QTest::newRow("block and tackle: the ideal advantage said so") << 8 << "is the ideal one" << 4;
         QTest::newRow("compound") << 12 << "I1 and I2" << 4;
         QTest::newRow("polygon")
             << 17 << "Using the default values adjust the angle and direction of F5 to close the polygon." << 5;
