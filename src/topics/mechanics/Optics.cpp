@@ -204,7 +204,7 @@ const TheoryNotes kNotes[] = {
      "The upper right prism splits white light into its colours, because each colour is refracted by a slightly "
      "different amount.",
      "The incoming ray enters glass of a refractive index of 1.5 and bends towards the normal.",
-     "Leaving glass for air the refractive index is the reciprocal, approximately 0.66, and the ray bends away from "
+     "Leaving glass for air the refractive index is the reciprocal, 1 / 1.5 = 0.67, and the ray bends away from "
      "the normal."},
     {"The unit of illumination (E) is the lux, one lumen of light falling on each square metre. The luminous "
      "intensity of the source is measured in candelas (cd).",

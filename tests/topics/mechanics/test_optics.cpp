@@ -717,6 +717,10 @@ private slots:
         QCOMPARE(shell::TheoryText4,
                  QStringLiteral(
                      "As the value of x is decreased the measured amount of illumination EQ approaches that of EP."));
+        // Glass to air is 1 / 1.5, which rounds to 0.67.
+        w = open(7);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("1 / 1.5 = 0.67")));
     }
 };
 
