@@ -690,7 +690,7 @@ void AreaOccupied::PyramidNetPage() {
               8, true);
     exampleBlock({{550, 290, QStringLiteral("Example."), true},
                   {550, 310, QStringLiteral("base (b) = 15cm")},
-                  {550, 330, QStringLiteral("height (a) = 20cm")},
+                  {550, 330, QStringLiteral("slant height (a) = 20cm")},
                   {550, 360, QStringLiteral("Equation Editor."), true},
                   {550, 380, QStringLiteral("b * b + b / 2 * a * 4")}});
 

@@ -267,7 +267,7 @@ void Volume::PyramidVolumePage() {
     formulaFraction(370, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"), 5,
                     times() + QStringLiteral(" base area") + x() + QStringLiteral("vertical height"));
     volumeExample(155, 20, {"base (x) = 12cm", "height (y) = 20cm"}, 220,
-                  QStringLiteral("x^2") + x() + QStringLiteral("0.33") + x() + QStringLiteral("y"));
+                  QStringLiteral("x^2") + x() + QStringLiteral("y / 3"));
 
     beginCalculation(*this);
     fractionThen(10, 25, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"), kCalculationColour,

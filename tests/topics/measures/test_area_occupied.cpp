@@ -62,6 +62,8 @@ private slots:
                                      << QStringList{"base side=28cm", "height=43cm"}
                                      << QStringList{u("Area base = 784cm²"),
                                                     "slant height = 45.22cm",
+                                                    // the example's formula takes the faces' slant height
+                                                    "slant height (a) = 20cm",
                                                     u("Area of triangle a, b, c or d = 633.10cm²"),
                                                     u("Surface area = 3316.41cm²"),
                                                     "a",

@@ -31,7 +31,9 @@ private slots:
                                               u("Volume = 50cm³")}
                                << QStringList{u("= 12.50cm²"), u("Volume = 12.50 × 4 = 50cm³")};
         QTest::newRow("pyramid") << 2 << "Pyramid Volume." << QStringList{"base=5cm", "height=10cm"}
-                                 << QStringList{u("Volume 83.33cm³"), "vertical height", "base"}
+                                 << QStringList{u("Volume 83.33cm³"), "vertical height", "base",
+                                                // a third, not 0.33
+                                                u("x^2 × y / 3")}
                                  << QStringList{u("× 25 × 10 = 83.33cm³")};
         QTest::newRow("cone") << 3 << "Cone Volume." << QStringList{"radius=2.50cm", "height=10cm"}
                               << QStringList{u("base area = 19.63cm²"), u("Volume = 65.45cm³"), "radius."}
