@@ -518,7 +518,7 @@ void SurfaceAreaSymmetry::PlanesOfSymmetryPage() {
     halvesOfTube({350, 40}, {400, 145});
 
     labels({{"A three dimensional shape where one half of the object", 20, 260},
-            {"is exactly the same as the other half.", 20, 280}},
+            {"is the mirror image of the other half.", 20, 280}},
            12, 8, true);
 }
 
@@ -559,7 +559,7 @@ void SurfaceAreaSymmetry::CubeSymmetryPage() {
     }
     const double zoom = 4 * drawing::ZoomStep;
     text(20, whole(345 - zoom), QStringLiteral("A three dimensional object where one half is"), 1, 8, true);
-    text(20, whole(360 - zoom), QStringLiteral("exactly the same size and shape as the other."), 1, 8, true);
+    text(20, whole(360 - zoom), QStringLiteral("the mirror image of the other, of the same size and shape."), 1, 8, true);
 }
 
 }  // namespace topics::measures

@@ -241,11 +241,12 @@ private slots:
         QTest::newRow("lines") << 2 << "Lines of Symmetry."
                                << "Y' is the mirror image of Y.";
         QTest::newRow("planes") << 3 << "Planes of Symmetry."
-                                << "is exactly the same as the other half.";
+                                // a plane of symmetry makes mirror-image halves
+                                << "is the mirror image of the other half.";
         QTest::newRow("pyramid") << 4 << "Pyramid."
                                  << "With this complex object there is more than one plane of symmetry.";
         QTest::newRow("cube") << 5 << "Cube."
-                              << "exactly the same size and shape as the other.";
+                              << "the mirror image of the other, of the same size and shape.";
     }
     void symmetryPages() {
         QFETCH(int, page);
