@@ -211,7 +211,7 @@ const TheoryNotes kNotes[] = {
      "Illumination follows the inverse square law: twice the distance from the source spreads the light over four "
      "times the area, so a surface there receives a quarter of the light.",
      "The most light falls directly beneath the source. A point to the side receives its light at an angle and from "
-     "further away: the Cosine rule gives the illumination there.",
+     "further away: the cosine law of illumination, E = I cos \u00f8 \u00f7 h\u00b2, gives it there.",
      "As the value of x is decreased the measured amount of illumination EQ approaches that of EP."},
     {"A lens acts as a series of prisms. A bi-convex lens brings parallel rays together at its focal point; a "
      "bi-concave lens spreads them out as though they came from a focal point in front of it.",
@@ -1127,7 +1127,7 @@ void Optics::DrawIllumination() {
     verticalDimension(170, 300, 0.75 * e.height - 35, 11, true, QStringLiteral("d = ") + dText, true, true);
     text(163, 301, QStringLiteral("EP"), 12);
 
-    text(550, 45, QStringLiteral("Cosine rule"), 15, 8, false, drawing::Underlined);
+    text(550, 45, QStringLiteral("Cosine law"), 15, 8, false, drawing::Underlined);
     lineTo(400, 220, 600, 220, 3);
     for (int x = 400; x <= 600; x += 5) lineTo(double(x), 220, double(x - 8), 232, 3);
     lineTo(400, 50, 400, 220, 11);

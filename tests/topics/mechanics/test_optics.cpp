@@ -717,6 +717,9 @@ private slots:
         QCOMPARE(shell::TheoryText4,
                  QStringLiteral(
                      "As the value of x is decreased the measured amount of illumination EQ approaches that of EP."));
+        // The illumination to the side follows the cosine law, not the triangle's cosine rule.
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("cosine law of illumination")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Cosine law"));
         // Glass to air is 1 / 1.5, which rounds to 0.67.
         w = open(7);
         w->TheoryButton();
