@@ -151,7 +151,9 @@ const TheoryNotes kTheory[kPages] = {
      "two defined conditions: a journey from 2.00pm to 2.45pm takes 45 minutes, and the distance covered in that "
      "time gives an average speed in mph.",
      "Acceleration and deceleration are the rates of increase and decrease in velocity over time, measured in "
-     "metres per second per second (m/s\u00b2)."},
+     "metres per second per second (m/s\u00b2). The distance and the two speeds are worked as separate examples: at "
+     "a steady acceleration the average velocity is half the sum of the two speeds, (15 + 35) \u00f7 2 = 25m/s "
+     "with the defaults, 125m in 5s."},
     {"The displacement/time graph shows the velocity of a body over time. The object starts from rest at A, its "
      "velocity increases through B, it slows towards a maximum displacement at C and its displacement decreases "
      "at D.",

@@ -393,6 +393,25 @@ private slots:
         QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
     }
 
+    // Sentences mended to the textbook: a steady acceleration's average velocity, and the area under a
+    // velocity/time line as a trapezium.
+    void theoryNotes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("speed: 15 to 35 m/s averages 25 m/s") << 0 << "(15 + 35) \u00f7 2 = 25m/s";
+        QTest::newRow("velocity graph: gradient is the acceleration") << 2 << "is the acceleration";
+        QTest::newRow("velocity graph: area is a trapezium") << 2 << "half the sum of the two velocities";
+        QTest::newRow("weight: kgf") << 5 << "kilogram-force (kgf)";
+    }
+    void theoryNotes() {
+        QFETCH(int, page);
+        QFETCH(QString, phrase);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        w->TheoryButton();
+        QVERIFY((shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4).contains(phrase));
+    }
+
     void entryLimits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
