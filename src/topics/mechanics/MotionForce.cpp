@@ -154,7 +154,8 @@ const TheoryNotes kTheory[kPages] = {
      "metres per second per second (m/s\u00b2). The distance and the two speeds are worked as separate examples: at "
      "a steady acceleration the average velocity is half the sum of the two speeds, (15 + 35) \u00f7 2 = 25m/s "
      "with the defaults, 125m in 5s."},
-    {"The displacement/time graph shows the velocity of a body over time. The object starts from rest at A, its "
+    {"The displacement/time graph shows how the displacement of a body changes over time; its gradient is the "
+     "velocity. The object starts from rest at A, its "
      "velocity increases through B, it slows towards a maximum displacement at C and its displacement decreases "
      "at D.",
      "The gradient at any point on a displacement/time graph is a definition of the velocity of the object at that "

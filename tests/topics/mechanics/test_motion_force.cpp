@@ -399,6 +399,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("phrase");
         QTest::newRow("speed: 15 to 35 m/s averages 25 m/s") << 0 << "(15 + 35) \u00f7 2 = 25m/s";
+        QTest::newRow("displacement graph: it shows displacement, its gradient velocity")
+            << 1 << "shows how the displacement of a body changes over time; its gradient is the velocity.";
         QTest::newRow("velocity graph: gradient is the acceleration") << 2 << "is the acceleration";
         QTest::newRow("velocity graph: area is a trapezium") << 2 << "half the sum of the two velocities";
         QTest::newRow("weight: kgf") << 5 << "kilogram-force (kgf)";
