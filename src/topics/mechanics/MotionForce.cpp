@@ -921,7 +921,7 @@ void MotionForce::StressPage() {
                   stressB = workedText(s.b, general, s.weight != 0, unit);
 
     box(120, 50, 260, 50, 7, true);
-    text(160, 20, T("Block of concrete weighing ") + MassText(Mass), 0);
+    text(160, 20, T("Block of concrete of mass ") + MassText(Mass), 0);
     text(185, 32, T("supported on two pillars."), 0);
     box(100, 100, 300, 10, 8, true);
     box(130, 110, 40, 140, 9, true);

@@ -349,7 +349,7 @@ private slots:
                                   << QStringList{"Force of Gravitation FG = 250 " + x + " 9.81", "= 2.45N", "1.30",
                                                  "2.45", "= 0.53"};
         QTest::newRow("stress") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
-                                << QStringList{"Block of concrete weighing 250g", "125g", "= 0.0164 N/cm" + sq,
+                                << QStringList{"Block of concrete of mass 250g", "125g", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq, "= 2.45N"}
                                 << QStringList{QStringLiteral("2.45 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq};
