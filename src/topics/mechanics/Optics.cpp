@@ -195,7 +195,7 @@ const TheoryNotes kNotes[] = {
      "The approximate critical angle for glass to air is 42°. The cladding around the core of a fibre needs a lower "
      "refractive index than the core.",
      "Fibres are made of glass or of plastics such as Perspex. They are flexible, and the light follows the bends as "
-     "long as it meets the walls within the critical angle.",
+     "long as it meets the walls at more than the critical angle.",
      "Fibre optic systems carry telecommunications, with a laser as the light source and a photodiode as the "
      "detector."},
     {"A prism bends light by refraction. By total internal reflection a prism turns a beam through 90° or sends it "

@@ -720,6 +720,10 @@ private slots:
         // The illumination to the side follows the cosine law, not the triangle's cosine rule.
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("cosine law of illumination")));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Cosine law"));
+        // A fibre keeps its light while it meets the walls beyond the critical angle.
+        w = open(6);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("at more than the critical angle")));
         // Glass to air is 1 / 1.5, which rounds to 0.67.
         w = open(7);
         w->TheoryButton();
