@@ -53,13 +53,14 @@ const TheoryNotes kTheory[] = {
      "Knowing volumes helps to estimate how many objects or parts fit into a container of known size. It is only an "
      "estimate, because of the space left between the items.",
      nullptr},
-    {"A prism has a triangular cross-section and a length.",
+    {"A prism has the same cross-section all along its length; this one's is a triangle.",
      "Its volume is the area of the triangle times the length, which is half the volume of a rectangular box of the "
      "same dimensions.",
      nullptr, nullptr},
-    {"The volume of a pyramid is always one third of the volume of a cube or rectangular solid of the same "
-     "dimensions.",
-     "Multiply the base area by the height and divide by three; the result is shown cubed.", nullptr, nullptr},
+    {"The volume of a pyramid is always one third of the volume of the prism or rectangular solid on the same base "
+     "and of the same height.",
+     "Multiply the base area by the height and divide by three; the result is in cubic units (cm\u00b3).", nullptr,
+     nullptr},
     {"The cone volume will always be one third of the volume of a cylinder with the same dimensions.", nullptr, nullptr,
      nullptr},
     {"A sphere could be considered a complex shape.",

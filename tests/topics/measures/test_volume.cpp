@@ -165,6 +165,22 @@ private slots:
         open(0);
         QCOMPARE(w->RadiusLength, 2.5);
     }
+
+    // A pyramid is a third of the prism on its base and of its height (not of a cube); a prism's cross-section
+    // is the same all along it.
+    void theoryNotes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("prism") << 1 << "the same cross-section all along its length";
+        QTest::newRow("pyramid: same base, same height") << 2 << "on the same base and of the same height";
+    }
+    void theoryNotes() {
+        QFETCH(int, page);
+        QFETCH(QString, phrase);
+        testsupport::ShellFixture fx(true);
+        open(page)->TheoryButton();
+        QVERIFY((shell::TheoryText1 + shell::TheoryText2).contains(phrase));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestVolume)
