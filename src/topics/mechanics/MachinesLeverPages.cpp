@@ -125,10 +125,11 @@ void Machines::DrawEquilibriumPage() {
         forceArrow(495, 127, 12, T("Push F3"), ForceText(-e.pullF3), false, false);
     else
         forceArrow(495, 40, 12, T("Pull F3"), f3, true, false);
+    // F3 is worked so that the forces always balance; what can fail is the balance of the moments.
     if (e.balanced)
-        text(270, 5, T("The resultant forces are in balance."), 2, 8, true);
+        text(270, 5, T("The forces and their moments are in balance."), 2, 8, true);
     else
-        text(270, 10, T("The resultant forces are not in balance."), 2, 8, true);
+        text(270, 10, T("The moments are not in balance: the beam turns."), 2, 8, true);
     const struct {
         const char* name;
         int y;

@@ -211,7 +211,7 @@ private slots:
         QTest::newRow("equilibrium") << 1 << "Moments of Force in Equilibrium."
                                      << QStringList{"Length L1=4.80m", "Distance d1=2.40m", "Distance d2=1.40m",
                                                     "Force F1=10N", "Load F2=48N"}
-                                     << QStringList{"The resultant forces are in balance.", "38N",
+                                     << QStringList{"The forces and their moments are in balance.", "38N",
                                                     "Clockwise Moment about pivot = F1 " + x + " d1 + F2 " + x +
                                                         " d2 = 9120N cm",
                                                     "Anti-Clockwise Moment = F3 " + x + " (L1 - d1) = 9120N cm"}
@@ -394,14 +394,14 @@ private slots:
         Machines* w = openPage(1);
         QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("12")));
         QCOMPARE(w->ForceF1, 12.0);
-        const picture::DrawOp* m = findText(w->Picture1, QStringLiteral("The resultant forces are not in balance."));
+        const picture::DrawOp* m = findText(w->Picture1, QStringLiteral("The moments are not in balance: the beam turns."));
         QVERIFY(m);
         QVERIFY(showsPart(w->Picture1, QStringLiteral("9600N cm")));
         QVERIFY(showsPart(w->Picture1, QStringLiteral("8640N cm")));
         // Choosing the page again restores its defaults.
         w = openPage(1);
         QCOMPARE(w->ForceF1, 10.0);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("The resultant forces are in balance."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("The forces and their moments are in balance."));
     }
 
     void levelInclinePage() {
