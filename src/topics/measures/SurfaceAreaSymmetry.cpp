@@ -432,7 +432,8 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
         penXAfter = double(drawing::CurrentPicture->CurrentX);
         penYAfter = double(drawing::CurrentPicture->CurrentY);
     });
-    text(whole(penXAfter + 5), whole(penYAfter - 10), QStringLiteral("Radius."), 2);
+    // The name ends at the arrow's tip, above the radius, clear of the diameter's extension line.
+    rightText(whole(penXAfter - 3), whole(penYAfter - 10), QStringLiteral("Radius."), 2);
     const double zoom = drawing::ZoomStep;
     horizontalDimension(325 - 2 * zoom, 135 - 75 * 1.25, whole(75 + 2 * zoom), 4, QStringLiteral("d"), true, true);
     line(0, 325 - 2 * zoom, 135, 0, -75 * 1.25, 5);

@@ -80,7 +80,7 @@ private slots:
     }
 
     // The cone drawn at 150 units for r' + s': r' = 40.91 and s' = 109.09; the sector runs from just below 0 to -135
-    // degrees, asking for both radii; the radius label sits where the arrow ends.
+    // degrees, asking for both radii; the radius label ends where the arrow ends.
     void defaultFigures() {
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
@@ -96,7 +96,8 @@ private slots:
         open(1);
         const picture::DrawOp* radius = pagecheck::findText(w->Picture1, QStringLiteral("Radius."));
         QVERIFY(radius);
-        QCOMPARE(radius->p1, QPointF(458 + 75, std::nearbyint(63 * kYScale)));
+        // It ends left of the arrow's tip (453 + 75), inside the diameter's extension line.
+        QVERIFY(radius->p1.x() < 453 + 75 && radius->p1.y() == std::nearbyint(63 * kYScale));
     }
 
     // The worked lines write pi as 3.142 where that gives the result shown, else with the digits it needs, and the
@@ -232,6 +233,13 @@ private slots:
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(circlesAt(w->Picture1, kSectorCentre).isEmpty());
         QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("slant height")), cone);
+    }
+
+    // The sphere's "Radius." stands clear of the diameter's extension line.
+    void sphereLabelsClear() {
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(1);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Radius.")), QStringList{});
     }
 
     void symmetryPages_data() {
