@@ -408,7 +408,7 @@ void AreaOccupied::TrapeziumPage() {
         {{20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), 3},
          {20, 330, QStringLiteral("a + b = 180") + deg + QStringLiteral(" c + d = 180") + deg, 3},
          {20, 350, QStringLiteral("a + b + c + d = 360") + deg, 3},
-         {20, 370, QStringLiteral("Area = (base + top)") + x() + QStringLiteral(".5") + x() + QStringLiteral("height"),
+         {20, 370, QStringLiteral("Area = (base + top)") + x() + QStringLiteral("0.5") + x() + QStringLiteral("height"),
           3}},
         8, true);
     text(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), 0);

@@ -42,7 +42,8 @@ private slots:
         QTest::newRow("trapezium") << 1 << "Trapezium Area."
                                    << QStringList{"base=28cm", "height=19cm", "top=13cm", u("angle a= 60°")}
                                    << QStringList{u("Area = 389.50cm²"), u("angle b =  120°"), u("angle c =  102°"),
-                                                  u("angle d =  78°"), u("Area = (x + b) × 0.5 × y")}
+                                                  u("angle d =  78°"), u("Area = (x + b) × 0.5 × y"),
+                                                  u("Area = (base + top) × 0.5 × height")}
                                    << QStringList{u("Area = (28 + 13) × 0.5 × 19 = 389.50cm²")};
         QTest::newRow("triangle") << 2 << "Triangle Area."
                                   << QStringList{"base=28cm", "side 1.=14cm", u("angle ø= 60°")}
