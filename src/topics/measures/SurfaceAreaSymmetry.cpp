@@ -393,7 +393,7 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         text(10, 40, QStringLiteral("No cone has a slant height shorter than its radius."), kCalculationColour);
     else
         text(10, 40,
-             QStringLiteral("Surface Area of Cone  ") + curved.pi + x() + curved.rest.texts[0] + x() +
+             QStringLiteral("Curved Area = ") + curved.pi + x() + curved.rest.texts[0] + x() +
                  curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
              kCalculationColour);
     const auto base = piLine<1>(

@@ -66,7 +66,8 @@ private slots:
                                              u("base area  = 4417.86cm²"), u("Total Surface Area  = 1.62m²"),
                                              "Radius = 37.50cm",           "slant height"}
                               << QStringList{u("× 360 =  135°"),
-                                             u("Surface Area of Cone  3.142 × 37.50 × 100 = 1.18m²"), u("= 4417.86cm²"),
+                                             // the line works the curved area only, not the cone's whole surface
+                                             u("Curved Area = 3.142 × 37.50 × 100 = 1.18m²"), u("= 4417.86cm²"),
                                              u("Total Surface Area = 4417.86 + 11780.97 = 1.62m²")};
         QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"Diameter=75cm"}
                                 << QStringList{"Sphere radius = 37.50cm", u("Surface Area = 1.77m²"), "Radius."}
@@ -107,12 +108,12 @@ private slots:
         QTest::addColumn<QStringList>("entries");  // one a button, in order
         QTest::addColumn<QStringList>("calculation");
         QTest::newRow("cone 13, 7") << 0 << QStringList{"13", "7"}
-                                    << QStringList{u("Surface Area of Cone  3.1416 × 3.50 × 13 = 142.94cm²"),
+                                    << QStringList{u("Curved Area = 3.1416 × 3.50 × 13 = 142.94cm²"),
                                                    u("Area of Base = 3.1416 × 3.50²"), u("= 38.48cm²"),
                                                    u("Total Surface Area = 38.485 + 142.942 = 181.43cm²")};
         QTest::newRow("cone of diameter 12.25")
             << 0 << QStringList{"100", "12.25"}
-            << QStringList{u("Surface Area of Cone  3.1416 × 6.125 × 100 = 1924.23cm²"),
+            << QStringList{u("Curved Area = 3.1416 × 6.125 × 100 = 1924.23cm²"),
                            u("Area of Base = 3.1416 × 6.125²"), u("= 117.86cm²"),
                            u("Total Surface Area = 117.8588 + 1924.2255 = 2042.08cm²")};
         QTest::newRow("sphere 12.5") << 1 << QStringList{"12.5"}
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("7cm"));
         VERIFY_TEXTS(w->Picture1, (QStringList{u("Sector angle = 96.92°"), u("Curved Surface Area  = 142.94cm²"),
                                                u("base area  = 38.48cm²"), u("Total Surface Area  = 181.43cm²")}));
-        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area of Cone  3.1416 × 3.50 × 13 = 142.94cm²")}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Curved Area = 3.1416 × 3.50 × 13 = 142.94cm²")}));
         // The drawing keeps its size: r' + s' = 150.
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
         QVERIFY(near(sector[0].radius, 150 * 13 / 16.5, 0.001));
