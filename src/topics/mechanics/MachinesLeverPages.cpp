@@ -321,8 +321,9 @@ void Machines::DrawInclinedPlanePage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 20, T("Height of incline = ") + N(InclineLength) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height,
-         c);
+    // The lengths are worked in metres, the unit of the height shown, not in the centimetres the entry keeps.
+    text(10, 20,
+         T("Height of incline = ") + N(InclineLength / 100) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height, c);
     // Load over effort works only where the effort is not 0; a level plane's length over no height is infinite.
     const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), i.effort ? N(*i.effort) : QString(), c);
     int cnext = cma + 10;
@@ -333,7 +334,7 @@ void Machines::DrawInclinedPlanePage() {
     else if (InclineLength != 0) cnext += text(cnext, 50, notWorked(), c);
     cnext += 20;
     cnext += text(cnext, 50, T("or"), c) + 20;
-    const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength), N(i.height), c);
+    const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength / 100), N(i.height / 100), c);
     if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
     else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);
     else text(cratio + 10, 50, notWorked(), c);
@@ -342,7 +343,7 @@ void Machines::DrawInclinedPlanePage() {
         fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), N(*i.advantage), c, effortTail);
     else
         // A level plane has no advantage: the effort is load × height ÷ length.
-        fractionThen(10, 80, T("Effort = "), false, N(Load) + T(" ") + x + T(" ") + N(i.height), N(InclineLength), c,
+        fractionThen(10, 80, T("Effort = "), false, N(Load) + T(" ") + x + T(" ") + N(i.height / 100), N(InclineLength / 100), c,
                      effortTail);
 }
 

@@ -228,7 +228,7 @@ private slots:
         QTest::newRow("incline") << 4 << "The Inclined Plane."
                                  << QStringList{"Incline Length=5m", "Incline Angle= 20" + deg, "Force of Load=256N"}
                                  << QStringList{"1.71m", "= 2.92", "= 87.56N"}
-                                 << QStringList{"Height of incline = 500 " + x + " 0.342 = 1.71m", "= 87.56 = 87.56N"};
+                                 << QStringList{"Height of incline = 5 " + x + " 0.342 = 1.71m", "= 87.56 = 87.56N"};
         QTest::newRow("screw jack") << 5 << "The Screw Jack."
                                     << QStringList{"Thread Pitch=1.50cm", "Handle Radius=30cm", "Applied Effort=25N"}
                                     << QStringList{"= 125.66", "= 3.14kN", "3.14kN"}
