@@ -807,7 +807,8 @@ void MotionForce::MomentumPage() {
     const bool fastest = !m.velocity && Distance != 0, sudden = !m.acceleration && FinalSpeed != InitialSpeed;
     const QString infinite = T(" ") + infiniteResult();
     if (m.force) WorkForce = *m.force;
-    if (m.velocity) text(210, 110, T("Velocity = ") + VelocityText(*m.velocity), 4, 8, true);
+    // Distance over time is the average over the journey, not the speed at either end.
+    if (m.velocity) text(180, 110, T("Average velocity = ") + VelocityText(*m.velocity), 4, 8, true);
     // Beside the velocity's fraction the short form of the words leaves room for the distance's formula.
     formula(-20, 215, T("Velocity m/s"), T("Distance covered"), T("Time taken"), 4,
             m.velocity || fastest ? workedText(m.velocity, VelocityText, fastest) : T(" cannot be worked"));

@@ -325,7 +325,7 @@ private slots:
         QTest::newRow("momentum") << 4 << "Momentum."
                                   << QStringList{"Distance=200m", "Time taken=5s", "Initial speed=15m/s",
                                                  "Final speed=35m/s", "Mass=250g"}
-                                  << QStringList{"Velocity = 40m/s",
+                                  << QStringList{"Average velocity = 40m/s",
                                                  "Mass = 250g",
                                                  "Distance covered = 200m in 5s",
                                                  "Momentum = Mass " + x + " Velocity = 10kg m/s",
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(w->TimeTaken, 0.0);
         QVERIFY(fx.boxes.empty());
         VERIFY_SHOWS_ALL(w->Picture1, picture);
-        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Velocity = 40m/s")));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Average velocity = 40m/s")));
         QStringList worked;
         for (const QString& t : pagecheck::texts(w->Calcbox))
             if (t.startsWith(u'=') || t == topics::kit::notWorked()) worked << t;
