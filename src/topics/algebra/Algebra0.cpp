@@ -335,7 +335,7 @@ void Algebra0::DrawPerimeterAreaPage() {
     const Line lines[] = {
         {20, 180, 2, u("Perimeter (c)"), {}, drawing::Underlined},
         {20, 205, 2, u("c = a + b + a + b"), A + " + " + B + " + " + A + " + " + B},
-        {20, 225, 2, u("c = 2w + 2h"), "2 " + x() + " " + A + " + 2 " + x() + " " + B},
+        {20, 225, 2, u("c = 2a + 2b"), "2 " + x() + " " + A + " + 2 " + x() + " " + B},
         {20, 245, 2, u("c = 2(a + b)"), "2 " + x() + " (" + A + " + " + B + ")"},
         {20, 265, 2, "c = " + values::LengthText(2 * a + 2 * b)},
         {380, 180, 12, u("Area (d)"), {}, drawing::Underlined},

@@ -71,7 +71,7 @@ const Row kLikeTerms[] = {
     small(20, 10, "Find the sum of the following.", 12, Weight::Bold),
     small(after(10), 10, "6a, -5a, 3a, 4a, -8a, 7a, -4a, 3a, -1a, -2a, 2a, 5a", 8, Weight::Bold),
     big(20, 70, "Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a", 9),
-    big(350, 70, "and -8a -5a, -4a, -1a, -2a", 6),
+    big(350, 70, "and -8a, -5a, -4a, -1a, -2a", 6),
     big(20, 100, "Sum each group 30a, -20a", 2),
     big(20, 130, "Complete addition sum  30a + (-20a) = 10a", 5),
     big(20, 160, "Result when a is '{a}' = {1}", 3),
@@ -80,7 +80,7 @@ const Row kLikeTerms[] = {
     small(50, 220, "a = 2 : a = 7.3 : a = -3.5", kHintColour),
     small(50, 240, "Equation Editor.", kHintColour, Weight::Underlined),
     small(50, 260, "6 {*} a + 3 {*} a + 4 {*} a + 7 {*} a + 3 {*} a + 2 {*} a + 5 {*} a", kHintColour),
-    small(50, 280, "(-8) {*} a + (-5) {*} a + (-4) {*} a) + (-1) {*} a + (-2) {*} a", kHintColour),
+    small(50, 280, "(-8) {*} a + (-5) {*} a + (-4) {*} a + (-1) {*} a + (-2) {*} a", kHintColour),
     small(200, 305, "Further simplification is possible i.e. -1a is normally written as -a.", 0),
 };
 // The row of the first group of like terms, and the room the second keeps after it.

@@ -61,12 +61,14 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QStringList>("triggers");
         QTest::addColumn<QStringList>("picture");
-        QTest::newRow("perimeter and area")
+        // The perimeter is written in the page's own variables a and b, never w and h.
+        QTest::newRow("perimeter and area, 2a + 2b in the page's own letters")
             << 0 << "Simplest of Algebra." << QStringList{"Width [a]=1m", "Height [b]=75cm"}
             << QStringList{"Algebra Editor"}
             << QStringList{
                    "a = 1m",      "b = 75cm",  "100 + 75 + 100 + 75", u("2 × 100 + 2 × 75"), u("2 × (100 + 75)"),
-                   u("100 × 75"), "c = 3.50m", u("d = 7500cm²"),      "Perimeter (c)",       "Area (d)"};
+                   u("100 × 75"), "c = 3.50m", u("d = 7500cm²"),      "Perimeter (c)",       "Area (d)",
+                   "c = 2a + 2b"};
         QTest::newRow("balance") << 1 << "Balancing an Equation."
                                  << QStringList{"N1=5", "N2=10", "N3=4", "N4=6", "N5=5", "N6=10", "N7=4", "N8=6"}
                                  << QStringList{"Algebra Editor"}

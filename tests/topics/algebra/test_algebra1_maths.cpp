@@ -58,10 +58,13 @@ private slots:
         pageColumns();
         QTest::addColumn<int>("notes");
         QTest::addColumn<QString>("kind");  // of every value button
-        QTest::newRow("like terms")
+        // The negative group is listed term by term, and the editor line has its brackets paired.
+        QTest::newRow("like terms, negative group listed and editor line balanced")
             << 0 << "ALGEBRA 1:   Combining of Like Terms." << QStringList{"Variable a=9"}
             << QStringList{"Find the sum of the following.", "Result when a is '9' = 90", "Variable a = 9", "Examples.",
-                           "Further simplification is possible i.e. -1a is normally written as -a."}
+                           "Further simplification is possible i.e. -1a is normally written as -a.",
+                           "and -8a, -5a, -4a, -1a, -2a",
+                           u("(-8) × a + (-5) × a + (-4) × a + (-1) × a + (-2) × a")}
             << QStringList{"6 + 3 + 4 + 7 + 3 + 2 + 5 = 30", u("30 × 9 = 270"), u("(-20) × 9 = (-180)"),
                            "270 + (-180) = 90"}
             << 4 << "Decimal No.";
