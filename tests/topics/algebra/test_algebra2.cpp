@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/kit/Statements.h"
 #include "topics/algebra/Algebra2.h"
 #include "values/Formatting.h"
@@ -115,6 +116,22 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, picture);
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The further division's last value can run to a long signed exponent form: 8 / (9 × (-1.5) × 99999) is
+    // -5.925985E-06. It and the fractions stay clear of the step notes beside them.
+    void furtherDivisionKeepsClearOfItsNotes_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("long signed result") << QStringList{"0=-1.5", "1=99999"};
+    }
+    void furtherDivisionKeepsClearOfItsNotes() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Algebra2* w = open(3);
+        QVERIFY(enterAll(w, entries));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"overlap:") && !finding.startsWith(u"crosses:"), qPrintable(finding));
     }
 
     // A zero a or b leaves the value of the last row out on both pictures; the calculations keep the first line with
