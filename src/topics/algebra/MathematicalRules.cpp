@@ -79,15 +79,15 @@ const std::vector<RulePage>& rulePages() {
           small(20, 295, 12, "(-a) {*} (+b)   and  (-a) {/} (+b)   result negative")},
          {520, 260},
          "Example.",
-         "a = -(55) : b = -(63)"},
+         "a = (-55) : b = (-63)"},
         {14,
          {big(300, 30, 5, "Real number x = {a}"), big(200, 80, 6, "{a} + 0"), big(after(10), 80, 12, " = {r}"),
           big(200, 120, 4, " 0 + {a}"), big(after(10), 120, 12, " = {r}"),
-          small(20, 250, 9, "An identity is left unchanged when"), small(20, 270, 9, "combined with other elements."),
+          small(20, 250, 9, "An identity leaves any number"), small(20, 270, 9, "unchanged when combined with it."),
           small(20, 290, 9, "Identity = 0")},
          {420, 260},
          "Examples.",
-         "Numbers = 45.63, 12.96, -(4.5)"},
+         "Numbers = 45.63, 12.96, (-4.5)"},
         {11,
          {big(300, 30, 6, "Real number n = {a}"), big(200, 80, 4, "{a} {*} 1"), big(after(10), 80, 9, " = {r}"),
           big(200, 120, 12, "1 {*} {a}"), big(after(10), 120, 9, " = {r}"),
@@ -136,9 +136,9 @@ const std::array<TheoryNotes, 6> kTheory = {{
      "Enter values with each sign combination in turn, (+)(+), (-)(-), (+)(-) and (-)(+), and check each answer "
      "against the rules.",
      nullptr},
-    {"An identity is a fixed value or constant, the value of which always remains the same.",
+    {"An identity is the value that leaves any number unchanged when combined with it.",
      "For addition the identity is 0, whereas for multiplication it is 1.", nullptr, nullptr},
-    {"Multiplying value of n by 1 always leaves the value of n unchanged.", nullptr, nullptr, nullptr},
+    {"Multiplying a value n by 1 always leaves n unchanged.", nullptr, nullptr, nullptr},
     {"If a value is added to the inverse or negative of that value then the two values will cancel leaving a result "
      "of zero.",
      nullptr, nullptr, nullptr},
@@ -297,7 +297,7 @@ void MathematicalRules::InequalitiesPage() {
                                                                {"v1 <= v2  v1 less than or equal to v2.", 5}}};
     for (size_t i = 0; i < rules.size(); ++i)
         kit::text(20, 255 + 15 * int(i), QString::fromUtf8(rules[i].first), rules[i].second, 8, true);
-    example({490, 260}, "Example.", "v1 = -(55) : v2 = -(63)");
+    example({490, 260}, "Example.", "v1 = (-55) : v2 = (-63)");
 }
 
 void MathematicalRules::TheoryButton() {

@@ -64,12 +64,14 @@ private slots:
                                                    "Multiplying          Dividing",
                                                    u("(-a) × (+b)   and  (-a) ÷ (+b)   result negative"),
                                                    "Example.",
-                                                   "a = -(55) : b = -(63)"}
+                                                   "a = (-55) : b = (-63)"}
                                     << QStringList{} << "Integer No.";
-        QTest::newRow("identity addition")
+        // The identity is what leaves the other number unchanged, not a value that is itself left unchanged.
+        QTest::newRow("identity addition, the identity leaves x unchanged")
             << 1 << c + "Identity Law for Addition." << QStringList{"Real Number=86.20"}
             << QStringList{"Real number x = 86.20",         "86.20 + 0", "= x", "0 + 86.20", "Identity = 0",
-                           "Numbers = 45.63, 12.96, -(4.5)"}
+                           "Numbers = 45.63, 12.96, (-4.5)", "An identity leaves any number",
+                           "unchanged when combined with it."}
             << QStringList{} << "Decimal No.";
         QTest::newRow("identity multiplication")
             << 2 << c + "Identity Multiplication Law." << QStringList{"Real Number=(-256.35)"}
@@ -94,7 +96,7 @@ private slots:
                                                      "25 >= (-30) is TRUE",
                                                      "25 <= (-30) is FALSE",
                                                      "Select calculations to show the 'number line'.",
-                                                     "v1 = -(55) : v2 = -(63)"}
+                                                     "v1 = (-55) : v2 = (-63)"}
                                       << QStringList{} << "Decimal No.";
     }
     void pages() {
