@@ -175,6 +175,10 @@ QString repeatedProduct(const QString& t, int factors) {
     return s;
 }
 
+QString zeroToTheZero() {
+    return QString::fromUtf8("cannot be worked: 0 to the power 0 has no value");
+}
+
 std::optional<double> indexPower(double base, int exponent) {
     const double v = std::pow(base, double(exponent));
     if (!std::isfinite(v)) return std::nullopt;
@@ -286,7 +290,8 @@ void PowersIndices::PowersOfNumberPage() {
         if (power && quotientInto(reciprocal, 1.0, *power))
             text(100, 180, u("Decimal = ") + signSpaced(reciprocal), 1, 10, true);
     } else if (IndexI1 == 0) {
-        text(100, 100, u(" = 1"), 2, 10, true);
+        // n⁰ = 1 holds for every n but 0: 0⁰ has no agreed value.
+        text(100, 100, BaseNumber == 0 ? u(" = ") + zeroToTheZero() : u(" = 1"), 2, 10, true);
     } else {
         text(100, 100, u(" = ") + P, 2, 10, true);
         if (power) text(100, 130, u(" = ") + signSpaced(*power), 1, 8, true);
@@ -363,7 +368,7 @@ void PowersIndices::IndexRulePage(int page) {
     const QString P = repeatedProduct(B, std::abs(S));
     if (S < 0)
         fraction(150, 160, QString(), true, u("1"), P, d.productColour, 10, true);
-    else if (S == 0)
+    else if (S == 0 && BaseNumber != 0)
         text(150, 160, u(" = 1"), d.productColour, 10, true);
     else
         text(150, 160, u(" = ") + P, d.productColour, 10, true);
@@ -373,8 +378,12 @@ void PowersIndices::IndexRulePage(int page) {
     const bool undefined =
         BaseNumber == 0 &&
         (S < 0 || IndexI1 < 0 || (dividing ? IndexI2 != 0 || IndexI3 != 0 : IndexI2 < 0 || IndexI3 < 0));
+    // A zero index on a zero base is 0⁰, which has no agreed value either.
+    const bool zeroIndex = BaseNumber == 0 && (IndexI1 == 0 || IndexI2 == 0 || IndexI3 == 0);
     if (undefined)
         text(150, 200, u(" = ") + notWorked(), d.decimalColour, 10, true);
+    else if (zeroIndex)
+        text(150, 200, u(" = ") + zeroToTheZero(), d.decimalColour, 10, true);
     else if (S > 0 || !d.decimalForPositiveOnly)
         if (const std::optional<double> power = indexPower(BaseNumber, S))
             text(150, 200, u(" = ") + signSpaced(*power), d.decimalColour, 10, true);
@@ -382,7 +391,7 @@ void PowersIndices::IndexRulePage(int page) {
     const int c = d.notesColour;
     labels({{"Number n = base : index = 'to the power of'", 20, 250},
             {d.rule, 20, 270},
-            {"Zero index = n to the power of zero which equals 1.", 20, 305}},
+            {"Zero index = n to the power of zero which equals 1 (n not 0).", 20, 305}},
            c, 8, true);
     text(20, 290, u("n"), c, 8, true);
     for (int k = 1; k <= 3; ++k) {

@@ -158,6 +158,16 @@ private slots:
         QTest::newRow("base 0, dividing by a power of 0")
             << 3 << QStringList{"0=0", "1=5", "2=2", "3=0"} << QStringList{"3", "= " + topics::kit::notWorked()}
             << QStringList{"=  "};
+        // n⁰ = 1 only for n other than 0: 0⁰ has no agreed value, alone or as one factor of the product.
+        QTest::newRow("base 0, zero index has no value")
+            << 0 << QStringList{"0=0", "1=0"} << QStringList{"= cannot be worked: 0 to the power 0 has no value"}
+            << QStringList{"= 1"};
+        QTest::newRow("base 0, a zero index in the product has no value")
+            << 2 << QStringList{"0=0", "1=0", "2=2", "3=3"}
+            << QStringList{"5", "= cannot be worked: 0 to the power 0 has no value"} << QStringList{"=  0"};
+        QTest::newRow("base 0, zero indices add to 0 with no value")
+            << 2 << QStringList{"0=0", "1=0", "2=0", "3=0"}
+            << QStringList{"= cannot be worked: 0 to the power 0 has no value"} << QStringList{"= 1"};
         QTest::newRow("base 0, a positive product")
             << 2 << QStringList{"0=0", "1=1", "2=2", "3=3"} << QStringList{"6", "=  0"} << QStringList{};
         // Every digit of a power past seven digits: 9.9²⁷.
