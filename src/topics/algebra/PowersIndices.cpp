@@ -316,9 +316,11 @@ void PowersIndices::FractionalIndicesPage() {
     fraction(penX() - 5, 83, QString(), false, u("1"), A, 5, 8, true);
     squareRoot(150, 130, QString(), true, B, 4, 10, true);
     text(160, 121, QString::number(std::abs(int(IndexI1))), 4, 8, true);
-    // The 0th root has no value: its line is left out.
+    // The index 1/0 divides by zero: there is no 0th root, and the line says so.
     if (const std::optional<double> root = fractionalIndexRoot(BaseNumber, IndexI1))
         text(150, 170, u(" = ") + values::GeneralText(*root), 5, 10, true);
+    else if (IndexI1 == 0)
+        text(150, 170, u(" = ") + notWorked(), 5, 10, true);
     text(20, 225, u("Fractional index = root of number N."), 3, 8, true);
 
     text(20, 260, u("Square root.   N"), 0, 10);
@@ -446,9 +448,16 @@ void PowersIndices::StandardFormPage() {
     const QString times = u(" ") + vb::Chr(215) + u(" "), divided = u(" ") + vb::Chr(247) + u(" ");
     if (V[0] && V[1] && V[2] && V[3])
         fraction(180, 100, QString(), true, *V[0] + times + *V[1], *V[2] + divided + *V[3], 4, 10, true);
-    const std::optional<QString> product = f.product ? resultText(*f.product) : std::nullopt,
-                                 quotient = f.quotient ? resultText(*f.quotient) : std::nullopt,
-                                 result = f.result ? resultText(*f.result) : std::nullopt;
+    // Three decimals would leave 0.000757 as 0.001 and 0.0101 as 0.01: between 0.0005 and 0.1 the lines keep three
+    // significant figures, so that the product over the quotient still reads as the result.
+    const auto shown = [](double v) -> std::optional<QString> {
+        const double m = std::fabs(v);
+        if (std::isfinite(m) && m >= 0.0005 && m < 0.1) return values::WorkedText(v);
+        return resultText(v);
+    };
+    const std::optional<QString> product = f.product ? shown(*f.product) : std::nullopt,
+                                 quotient = f.quotient ? shown(*f.quotient) : std::nullopt,
+                                 result = f.result ? shown(*f.result) : std::nullopt;
     if (product && quotient) fraction(180, 145, QString(), true, *product, *quotient, 1, 10, true);
     if (result) text(180, 190, u(" = ") + *result, 8, 10, true);
 

@@ -138,6 +138,9 @@ private slots:
             << QStringList{"Decimal", "As a simplified fraction."};
         QTest::newRow("example values") << 0 << QStringList{"0=55", "1=-5"} << QStringList{"Index = (-5)", "503284375"}
                                         << QStringList{};
+        // The index 1/0 divides by zero: the page says the root cannot be worked rather than leave it blank.
+        QTest::newRow("fractional index 1/0 cannot be worked")
+            << 1 << QStringList{"1=0"} << QStringList{"= " + topics::kit::notWorked()} << QStringList{};
         QTest::newRow("fractional example")
             << 1 << QStringList{"0=8", "1=3"} << QStringList{"N = 8", "= 2"} << QStringList{};
         QTest::newRow("zero sum") << 2 << QStringList{"1=4", "2=-2", "3=-2"} << QStringList{"0", "= 1", "=  1"}
@@ -296,6 +299,10 @@ private slots:
         QTest::newRow("shifted") << false << QStringList{"0=2", "2=-1", "3=-2"} << 210.0
                                  << QStringList{u("9 × 25"), u(".125 ÷ .0277777777777778"), "225", "4.50", "= 50"}
                                  << QList<int>{100, 145, 190};
+        // 3⁹ × 5⁻⁹ = 0.0100777 over 8⁹ ÷ 6⁹ = 13.318 is 0.000757, not the 0.001 three decimals would leave.
+        QTest::newRow("a small result keeps three figures")
+            << false << QStringList{"0=9", "1=-9", "2=9", "3=9"} << 200.0
+            << QStringList{"0.0101", "13.32", "= 0.000757"} << QList<int>{100, 145, 190};
         QTest::newRow("n4 of 0") << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0"} << QList<int>{};
         QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ .00462962962962963"), "2025", "0"}
                                  << QList<int>{100, 145};
