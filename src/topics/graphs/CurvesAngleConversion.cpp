@@ -107,6 +107,12 @@ QString decimal(double value) {
 QString number(double value) {
     return values::NumberText(value, 0);
 }
+// An amplitude in centimetres; one too small for the hundredths of LengthText keeps three significant figures
+// (0.000707cm, not 0.001cm), so that it still reads as the factor times the peak.
+QString amplitudeText(double v, const QString& otherwise) {
+    return v != 0 && std::fabs(v) < 0.01 ? values::WorkedText(v) + QStringLiteral("cm") : otherwise;
+}
+
 QString twoPlaces(double value) {
     return values::Format(value, QStringLiteral("0.00"));
 }
@@ -301,7 +307,8 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
                                  : QStringLiteral("Peak amplitude = ") + values::LengthText(peak),
          12, 8, true);
     text(c.valueX, c.valueY[1], "angle " + phi() + " = " + phaseText, 5, 8, true);
-    text(c.valueX, c.valueY[2], "Amplitude at " + phaseText + " = " + values::LengthText(v), 2, 8, true);
+    text(c.valueX, c.valueY[2], "Amplitude at " + phaseText + " = " + amplitudeText(v, values::LengthText(v)), 2, 8,
+         true);
 
     // The sine and cosine are drawn at one height whatever the amplitude and the angle, their peaks on the ends of
     // the y axis, 75 units from the x axis; the tangent at 10 units a unit.
@@ -359,13 +366,13 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
             text(10, 15, first + number(peak), kLightBlue);
             text(10, 40, " = " + signedFactor(kit::sinDegrees(phase), peak, v) + timesSign() + number(peak),
                  kLightBlue);
-            text(10, 65, " = " + number(v) + "cm", kLightBlue);
+            text(10, 65, " = " + amplitudeText(v, number(v) + "cm"), kLightBlue);
             break;
         case Curve::Cosine:
             text(10, 15, first + number(peak), kLightBlue);
             text(10, 40, " = " + signedFactor(kit::cosDegrees(phase), peak, v) + timesSign() + twoPlaces(peak),
                  kLightBlue);
-            text(10, 65, " = " + values::LengthText(v), kLightBlue);
+            text(10, 65, " = " + amplitudeText(v, values::LengthText(v)), kLightBlue);
             break;
         case Curve::Tangent:
             text(10, 15, first + "10", kLightBlue);

@@ -223,6 +223,11 @@ private slots:
         QTest::newRow("sine at 180") << 0 << 1 << "180" << QStringList{u("= Sin(180) × 75"), u("= 0 × 75"), "= 0cm"};
         QTest::newRow("sine at 270") << 0 << 1 << "270"
                                      << QStringList{u("= (-1) × 75"), "= (-75)cm", u("Amplitude at  270° = (-75)cm")};
+        // 0.707 × 0.001 cm is 0.000707 cm, not the 0.001 cm that hundredths of a length would leave.
+        QTest::newRow("sine of a small peak keeps three figures")
+            << 0 << 0 << "0.001" << QStringList{"= 0.000707cm", u("Amplitude at  45° = 0.000707cm")};
+        QTest::newRow("cosine of a small peak keeps three figures")
+            << 2 << 0 << "0.001" << QStringList{"= 0.000707cm", u("Amplitude at  45° = 0.000707cm")};
         QTest::newRow("cosine at 90") << 2 << 1 << "90" << QStringList{u("= 0 × 75.00"), "= 0cm"};
         QTest::newRow("cosine at 150") << 2 << 1 << "150" << QStringList{u("= (-0.866) × 75.00"), "= (-64.95)cm"};
         QTest::newRow("tangent at 80") << 3 << 0 << "80" << QStringList{u("= 5.671 × 10"), "= 56.71cm"};
