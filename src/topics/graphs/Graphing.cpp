@@ -11,6 +11,7 @@
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
+#include "values/Arithmetic.h"
 #include "values/Formatting.h"
 
 #include <QChartView>
@@ -146,8 +147,17 @@ Tangent tangent(double x, double y, double degrees) {
 std::optional<double> chordAngle(double x1, double y1, double x2, double y2) {
     const double up = std::fabs(y1 - y2), across = std::fabs(x1 - x2);
     if ((up == 0 && across == 0) || !std::isfinite(up) || !std::isfinite(across)) return std::nullopt;
-    // atan2 gives the vertical chord its right angle, where the ratio up / across has no value.
-    return double(std::atan2(double(up), double(across)) / double(drawing::kRadiansPerDegree));
+    // atan2 gives the vertical chord its right angle, where the ratio up / across has no value; a chord that falls
+    // as x grows has a negative gradient, whichever point is typed first, and so a negative angle.
+    const double degrees = std::atan2(up, across) / double(drawing::kRadiansPerDegree);
+    const bool falling = (y2 - y1) * (x2 - x1) < 0;
+    return falling ? -degrees : degrees;
+}
+
+std::optional<double> chordGradient(double x1, double y1, double x2, double y2) {
+    double g = 0;
+    if (x1 == x2 || !values::divideInto(g, y2 - y1, x2 - x1) || !std::isfinite(g)) return std::nullopt;
+    return g;
 }
 
 double clockHours(double reading) {
@@ -575,9 +585,9 @@ void Graphing::VerticalGraphPage() {
     DrawValueGrid(QString());
     const double n = FirstValue;
     for (int i = 0; i <= 80; i += 10) text(6 * i + 50, 310, QString::number(10 * i - 400), 1, 8);
-    rightText(320, 330, QStringLiteral("Values of n"), 1, 8, true);
+    rightText(320, 330, QStringLiteral("Values of x"), 1, 8, true);
     line(0, 0.6 * n + 291, 308, 0, -290, 12);
-    text(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1, 8);
+    text(130, 385, QStringLiteral("All values of x will be shifted right or left by the amount n."), 1, 8);
     text(10, 340, QStringLiteral("x = ") + dec(n), 1, 10, true);
     beginCalculation(*this);
     text(10, 15, QStringLiteral("n = ") + dec(n), kCalculationColour, 8);
@@ -794,17 +804,20 @@ void Graphing::CurveGradientPage() {
     const std::optional<double> angle = graphing::chordAngle(x1, y1, x2, y2);
     if (angle) LineAngle = *angle;
     const QString a = angle ? QStringLiteral(" = ") + values::AngleText(LineAngle) : QString();
-    const QString rise = y1 >= y2 ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
-    const QString run = x1 >= x2 ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
-    const QString inverseTan = QStringLiteral("Gradient of the line = tansup(-1)");
-    fractionWithResult(20, 350, inverseTan, false, rise, run, 6, a);
+    // The gradient is the rise over the run, signed: it falls where y2 - y1 and x2 - x1 differ in sign. The angle
+    // is the gradient's inverse tangent, measured from the +x direction.
+    const std::optional<double> gradient = graphing::chordGradient(x1, y1, x2, y2);
+    const QString g = gradient  ? QStringLiteral(" = ") + dec(*gradient)
+                      : angle ? QStringLiteral(" has no value (vertical)")
+                              : QString();
+    const QString rise = QStringLiteral("y2 - y1"), run = QStringLiteral("x2 - x1");
+    fractionWithResult(20, 350, QStringLiteral("Gradient of the line"), true, rise, run, 6, g);
+    fractionWithResult(360, 350, QStringLiteral("Angle of the line = tansup(-1)"), false, rise, run, 6, a);
 
     beginCalculation(*this);
-    auto difference = [](double p, double q) {
-        return p >= q ? dec(p) + QStringLiteral(" - ") + dec(q) : dec(q) + QStringLiteral(" - ") + dec(p);
-    };
-    fraction(10, 25, inverseTan, false, difference(y1, y2), difference(x1, x2), kCalculationColour);
-    fractionWithResult(10, 65, QStringLiteral(" = tansup(-1)"), false, N(std::fabs(y1 - y2)), N(std::fabs(x1 - x2)),
+    const QString up = dec(y2) + QStringLiteral(" - ") + dec(y1), across = dec(x2) + QStringLiteral(" - ") + dec(x1);
+    fractionWithResult(10, 25, QStringLiteral("Gradient of the line"), true, up, across, kCalculationColour, g);
+    fractionWithResult(10, 65, QStringLiteral("Angle of the line = tansup(-1)"), false, dec(y2 - y1), dec(x2 - x1),
                        kCalculationColour, a);
 }
 

@@ -77,9 +77,11 @@ struct Tangent {
 };
 Tangent tangent(double x, double y, double degrees);
 
-// The angle of the chord from (x1, y1) to (x2, y2) against the horizontal, 0 to 90 degrees (90 for a vertical
-// chord); none when the two points coincide.
+// The angle of the chord from (x1, y1) to (x2, y2) against the +x direction, signed by its gradient: -90 to 90
+// degrees, negative for a falling chord (90 for a vertical chord); none when the two points coincide.
 std::optional<double> chordAngle(double x1, double y1, double x2, double y2);
+// The chord's gradient (y2 - y1) / (x2 - x1); none for a vertical chord or two points that coincide.
+std::optional<double> chordGradient(double x1, double y1, double x2, double y2);
 
 // Where (time, miles) stands on the distance/time grid: time 900 and 0 miles at (51, 308), an hour 60 units across
 // and ten miles 12 units up.

@@ -268,7 +268,9 @@ private slots:
         QTest::addColumn<double>("degrees");
         QTest::newRow("defaults") << 5.0 << -5.0 << 7.7 << -1.0 << 55.98;
         QTest::newRow("swapped") << 7.7 << -1.0 << 5.0 << -5.0 << 55.98;
-        QTest::newRow("falling") << 0.0 << 3.0 << 3.0 << 0.0 << 45.0;
+        // A chord that falls as x grows has the gradient -1, and its angle from +x is -45 degrees, not 45.
+        QTest::newRow("falling, a negative angle") << 0.0 << 3.0 << 3.0 << 0.0 << -45.0;
+        QTest::newRow("falling, typed right to left") << 3.0 << 0.0 << 0.0 << 3.0 << -45.0;
         QTest::newRow("level") << -2.0 << 1.0 << 6.0 << 1.0 << 0.0;
         QTest::newRow("vertical") << 5.0 << -5.0 << 5.0 << -1.0 << 90.0;
     }
@@ -281,6 +283,20 @@ private slots:
         const std::optional<double> a = graphing::chordAngle(x1, y1, x2, y2);
         QVERIFY(a);
         QVERIFY2(near(*a, degrees, 0.005), qPrintable(QString::number(*a)));
+    }
+
+    // The gradient is the signed rise over the run and the angle its inverse tangent: from (5, -5) to (7.7, -9)
+    // the line falls, -4 / 2.7 = -1.48 at -55.98 degrees; the page names the gradient and the angle apart.
+    void fallingChordHasANegativeGradient() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(8);
+        QVERIFY(typeValue(w, 3, QStringLiteral("-9")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-1.48)"));
+        VERIFY_SHOWS(w->Picture1, u("= -55.98°"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("(-9) - (-5)"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("(-4)"));
+        VERIFY_SHOWS(w->Calcbox, u("= -55.98°"));
+        QVERIFY(!showsPart(w->Picture1, u("= 55.98°")));
     }
 
     void verticalChordIsARightAngle() {
@@ -393,8 +409,10 @@ private slots:
                                     << QStringList{"y = (-85)", "Values of x", "800", "120", "-120", "V", "y",
                                                    "All values of y will be shifted up or down by the amount n."}
                                     << QStringList{"n = (-85)", "y = (-85)"} << 15;
-        QTest::newRow("vertical") << 1 << "Vertical Graph: x = n." << QStringList{"Value n=35"}
-                                  << QStringList{"x = 35", "Values of n", "-400", "400"}
+        // The line x = n moves the x values: the horizontal axis holds x, and it is x that shifts right or left.
+        QTest::newRow("vertical, x values shift") << 1 << "Vertical Graph: x = n." << QStringList{"Value n=35"}
+                                  << QStringList{"x = 35", "Values of x", "-400", "400",
+                                                 "All values of x will be shifted right or left by the amount n."}
                                   << QStringList{"n = 35", "x = 35"} << 15;
         QTest::newRow("diagonals") << 2 << "Diagonals Graph: y = x  and  y = Nx"
                                    << QStringList{"Value N=(-4.50)", range} << QStringList{}
@@ -426,8 +444,9 @@ private slots:
                                               "Vertical y2=(-1)"}
                                << QStringList{"x1 = 5",       "y2 = (-1)", "(5, (-5))",
                                               "(7.70, (-1))", "y2 - y1",   "x2 - x1",
-                                              u("= 55.98°"),  "2.70",      "4"}
-                               << QStringList{"(-1) - (-5)", "7.70 - 5", "4", "2.70", u("= 55.98°")} << 15;
+                                              u("= 55.98°"),  "2.70",      "4",
+                                              "= 1.48"}
+                               << QStringList{"(-1) - (-5)", "7.70 - 5", "4", "2.70", u("= 55.98°"), "= 1.48"} << 15;
         QTest::newRow("distance and time")
             << 9 << "Distance / Time Graph."
             << QStringList{"Start time=1300", "End time=1400", "Start miles=125", "End miles=163"}
