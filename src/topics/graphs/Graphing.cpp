@@ -135,12 +135,16 @@ Tangent tangent(double x, double y, double degrees) {
     t.p = {whole(p.x()), whole(p.y())};
     t.e1 = endAtAngle(t.p, 51, degrees);
     t.e2 = endAtAngle(t.p, 51, degrees + 180);
-    t.dx = std::abs(t.e1.x() - t.e2.x());
-    t.dy = std::abs(t.e1.y() - t.e2.y());
+    // The gradient read off the line is tan of its angle: the rounded ends would give 84 / 58 = 1.45 at 56 degrees,
+    // where tan 56 degrees is 1.48. A part below a millionth of a unit is the cosine or sine of a right angle.
+    const double theta = degrees * drawing::kRadiansPerDegree;
+    const auto part = [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : std::fabs(v); };
+    t.dx = part(102 * std::cos(theta));
+    t.dy = part(102 * std::sin(theta));
     t.quadrant = degrees <= 90 ? 0 : degrees <= 180 ? 1 : degrees <= 270 ? 2 : 3;
     // A level line has no fall: 180 and 360 degrees read +0 as 0 does.
     t.rising = t.quadrant % 2 == 0 || t.dy == 0;
-    if (t.dx != 0) t.ratio = double(t.dy) / double(t.dx);
+    if (t.dx != 0) t.ratio = t.dy / t.dx;
     return t;
 }
 
@@ -741,7 +745,7 @@ void Graphing::PointGradientPage() {
     smallDot(p.x(), p.y(), 1);
 
     // The dimensions stand below a rising line and above a falling one, by the quadrant the angle lies in.
-    const QString across = N(double(t.dx) / 12), up = N(double(t.dy) / 12);
+    const QString across = N(t.dx / 12), up = N(t.dy / 12);
     const bool upper = t.quadrant <= 1, right = t.quadrant == 0 || t.quadrant == 3;
     const QPoint left = right ? e2 : e1;
     horizontalDimension(double(left.x()), double(e2.y() + (upper ? 10 : -10)),

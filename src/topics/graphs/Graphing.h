@@ -69,7 +69,9 @@ double wrappedAngle(double degrees);
 // to the right (the sign of the gradient) and the ratio dy / dx (none for a vertical line).
 struct Tangent {
     QPoint p, e1, e2;
-    int dx = 0, dy = 0;
+    // The run and rise of the line's full length in picture units, from the angle itself rather than the rounded
+    // ends, so that their ratio is the tangent of the angle.
+    double dx = 0, dy = 0;
     // 0 for 0 to 90 degrees, 1 to 180, 2 to 270, 3 to 360.
     int quadrant = 0;
     bool rising = true;

@@ -170,32 +170,34 @@ private slots:
         QVERIFY(!std::signbit(graphing::crossing(3, 0)->x()));
     }
 
+    // The run and rise come from the angle, 102 units of line: their ratio is tan of the angle (tan 56° = 1.4826),
+    // not the 84 / 58 = 1.45 of the line's rounded ends.
     void tangents_data() {
         QTest::addColumn<double>("angle");
-        QTest::addColumn<int>("dx");
-        QTest::addColumn<int>("dy");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
         QTest::addColumn<bool>("rising");
         QTest::addColumn<double>("ratio");  // -1: none
-        QTest::newRow("defaults") << 56.0 << 58 << 84 << true << 84.0 / 58;
-        QTest::newRow("left branch") << 124.0 << 58 << 84 << false << 84.0 / 58;
-        QTest::newRow("the same line turned round") << 236.0 << 58 << 84 << true << 84.0 / 58;
-        QTest::newRow("falling") << 290.0 << 34 << 96 << false << 96.0 / 34;
-        QTest::newRow("level") << 0.0 << 102 << 0 << true << 0.0;
-        QTest::newRow("level, turned") << 180.0 << 102 << 0 << true << 0.0;
-        QTest::newRow("level, a whole turn") << 360.0 << 102 << 0 << true << 0.0;
-        QTest::newRow("vertical") << 90.0 << 0 << 102 << true << -1.0;
-        QTest::newRow("vertical, down") << 270.0 << 0 << 102 << true << -1.0;
+        QTest::newRow("defaults") << 56.0 << 57.0377 << 84.5618 << true << 1.482561;
+        QTest::newRow("left branch") << 124.0 << 57.0377 << 84.5618 << false << 1.482561;
+        QTest::newRow("the same line turned round") << 236.0 << 57.0377 << 84.5618 << true << 1.482561;
+        QTest::newRow("falling") << 290.0 << 34.8861 << 95.8486 << false << 2.747477;
+        QTest::newRow("level") << 0.0 << 102.0000 << 0.0000 << true << 0.000000;
+        QTest::newRow("level, turned") << 180.0 << 102.0000 << 0.0000 << true << 0.000000;
+        QTest::newRow("level, a whole turn") << 360.0 << 102.0000 << 0.0000 << true << 0.000000;
+        QTest::newRow("vertical") << 90.0 << 0.0000 << 102.0000 << true << -1.000000;
+        QTest::newRow("vertical, down") << 270.0 << 0.0000 << 102.0000 << true << -1.000000;
     }
     void tangents() {
         QFETCH(double, angle);
-        QFETCH(int, dx);
-        QFETCH(int, dy);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
         QFETCH(bool, rising);
         QFETCH(double, ratio);
         const graphing::Tangent t = graphing::tangent(6.5, -3, angle);
         QCOMPARE(t.p, QPoint(373, 200));
-        QCOMPARE(t.dx, dx);
-        QCOMPARE(t.dy, dy);
+        QVERIFY2(near(t.dx, dx, 1e-4), qPrintable(QString::number(t.dx)));
+        QVERIFY2(near(t.dy, dy, 1e-4), qPrintable(QString::number(t.dy)));
         QCOMPARE(t.rising, rising);
         QCOMPARE(bool(t.ratio), ratio >= 0);
         if (t.ratio) QVERIFY(near(*t.ratio, ratio, 1e-5));
@@ -205,8 +207,9 @@ private slots:
         QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("label");
-        QTest::newRow("defaults") << 56.0 << "= +1.45" << u(" 56°");
-        QTest::newRow("left branch") << 124.0 << "= -1.45" << u(" 124°");
+        // tan 56° = 1.48, the gradient of the line at 56°; tan 124° = -1.48.
+        QTest::newRow("defaults, tan 56 degrees") << 56.0 << "= +1.48" << u(" 56°");
+        QTest::newRow("left branch, tan 124 degrees") << 124.0 << "= -1.48" << u(" 124°");
         QTest::newRow("vertical: infinite") << 90.0 << u("= ∞") << u(" 90°");
         QTest::newRow("vertical downward") << 270.0 << u("= ∞") << u(" 270°");
         QTest::newRow("level") << 0.0 << "= +0" << u(" 0°");
@@ -436,9 +439,9 @@ private slots:
                                       << 12;
         QTest::newRow("tangent") << 7 << "Gradient of a Point on a Curve."
                                  << QStringList{"Horizontal x=6.50", "Vertical y=(-3)"}
-                                 << QStringList{"x = 6.50", "y = (-3)", u("y = 0.12x² - 8.08"), "= +1.45", "4.83", "7",
+                                 << QStringList{"x = 6.50", "y = (-3)", u("y = 0.12x² - 8.08"), "= +1.48", "4.75", "7.05",
                                                 "+y",       "-x"}
-                                 << QStringList{"Gradient =", "7", "4.83", "= +1.45"} << 15;
+                                 << QStringList{"Gradient =", "7.05", "4.75", "= +1.48"} << 15;
         QTest::newRow("chord") << 8 << "Gradient of a Curve."
                                << QStringList{"Horizontal x1=5", "Vertical y1=(-5)", "Horizontal x2=7.70",
                                               "Vertical y2=(-1)"}
