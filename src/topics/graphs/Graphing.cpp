@@ -313,11 +313,11 @@ const TheoryNotes kTheory[] = {
     {"Simultaneous linear equations require you to find a solution which satisfies two mathematical equations at "
      "the same time.",
      "The point of intersection on the graph provides the answer.",
-     "You can also calculate this point using the formula shown, y which is equal to -x is read off the vertical "
-     "scale.",
+     "The point can also be calculated with the formula shown: x = -c / (m + 1), and y, which equals -x, is read "
+     "off the vertical scale.",
      "To understand what is happening give constants m and c values of 1 over a range of x values ± 10, then "
      "increment each in turn by 1."},
-    {"The function is y = 0.12x² - 8.08. Plotting the values of y against the square of ±x gives the curve shown.",
+    {"The function is y = 0.12x² - 8.08. Plotting the values of y against ±x gives the curve shown.",
      "The constant -8.08 places the curve in the centre of the grid. The rate of change grows on the steeper parts of "
      "the curve; measuring it is the subject of differential calculus.",
      "To find the rate of change at a point, set the centre of the line on the curve with the x and y inputs, then "
@@ -328,8 +328,8 @@ const TheoryNotes kTheory[] = {
      "of the graph chosen, and it is not the gradient of the curve at either point.",
      "At one extreme the two points are as far apart as possible; at the other they coincide, which is the same as "
      "defining a single point on the curve.",
-     "By measuring the gradient of the line at smaller and smaller intervals then a mathematical approximation of "
-     "the curve can be found.",
+     "Measuring the gradient of the line over smaller and smaller intervals approaches the gradient of the curve "
+     "at a point.",
      "It is normal to state the gradient of a curve at a point x, y. Curves may be made up of several complex "
      "shapes, and measuring the gradient at various points describes the graph."},
     {"On a journey the distance travelled can only stay the same or grow, while time always moves on.",
@@ -767,7 +767,7 @@ void Graphing::PointGradientPage() {
     fraction(555, 200, QStringLiteral("Gradient"), true, QStringLiteral("dy"), QStringLiteral("dx"), 1);
     text(555, 230, QStringLiteral("d represents change"), 0, 8);
     text(400, 365, QStringLiteral("Positive gradient slopes upward, negative"), 0, 7);
-    text(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."), 0, 7);
+    text(400, 380, QStringLiteral("slope downward.  Gradient = tan of the line's angle."), 0, 7);
 
     beginCalculation(*this);
     fractionThen(10, 25, QStringLiteral("Gradient"), true, up, across, kCalculationColour, gradient);
