@@ -701,9 +701,15 @@ void Graphing::SimultaneousEquationsPage() {
     text(penX() + 5, 125, QStringLiteral(" = "), kCalculationColour, 8);
     fraction(penX() + 5, 125, QString(), false, QStringLiteral("-") + dec(c), dec(m) + QStringLiteral(" + 1"),
              kCalculationColour, 9);
-    // Parallel lines (m = -1) never cross: there is no point to give.
+    // Parallel lines (m = -1) never cross: there is no point to give, and the working says why.
     const std::optional<QPointF> point = graphing::crossing(m, c);
-    if (!point) return;
+    if (!point) {
+        text(10, 150,
+             c == 0 ? QStringLiteral("With m = -1 and c = 0 both equations are y = -x: every point on it satisfies both.")
+                    : QStringLiteral("With m = -1 the lines are parallel and never meet: there is no solution."),
+             kCalculationColour, 8);
+        return;
+    }
     const QString x = values::Format(double(point->x()), QStringLiteral("0.00"));
     const QString y = values::Format(double(point->y()), QStringLiteral("0.00"));
     text(penX() + 10, 125, QStringLiteral(" = ") + x, kCalculationColour, 8);
@@ -832,12 +838,15 @@ void Graphing::DistanceTimePage() {
     const QPointF p1 = graphing::journeyPoint(PointX1, PointY1), p2 = graphing::journeyPoint(PointX2, PointY2);
     const graphing::Speed s = graphing::speed(PointX1, PointY1, PointX2, PointY2);
     drawChord(p1, p2, N(s.hours), N(s.miles));
-    const QString result = s.mph ? QStringLiteral(" = ") + dec(*s.mph) + QStringLiteral(" m.p.h.") : QString();
+    // Equal times divide by no time at all: the speed cannot be worked, and the lines say so.
+    const QString result = s.mph ? QStringLiteral(" = ") + dec(*s.mph) + QStringLiteral(" m.p.h.")
+                                 : QStringLiteral(" cannot be worked");
     fractionWithResult(320, 370, QStringLiteral("Speed"), true, QStringLiteral("Distance in miles"),
                        QStringLiteral("Time in hours"), 6, result);
     beginCalculation(*this);
     fractionWithResult(10, 25, QStringLiteral("Speed"), true, N(s.miles) + QStringLiteral(" miles"),
-                       N(s.hours) + QStringLiteral(" hours"), kCalculationColour, result);
+                       N(s.hours) + QStringLiteral(" hours"), kCalculationColour,
+                       s.mph ? result : result + QStringLiteral(": no time passes"));
 }
 
 // ---- Handlers ----

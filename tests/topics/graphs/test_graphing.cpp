@@ -373,6 +373,9 @@ private slots:
         QVERIFY(!showsPart(w->Calcbox, QStringLiteral("m.p.h.")));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("0 hours"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("38 miles"));
+        // No time passes: the speed is not left blank, the lines say it cannot be worked.
+        QVERIFY(showsPart(w->Picture1, QStringLiteral("cannot be worked")));
+        QVERIFY(showsPart(w->Calcbox, QStringLiteral("cannot be worked: no time passes")));
     }
 
     void parallelLinesHaveNoCrossing() {
@@ -385,6 +388,11 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Point of Intersect (x , y)"));
         QVERIFY(!showsPart(w->Calcbox, QStringLiteral("= (")));
         for (const QString& t : texts(w->Calcbox)) QVERIFY2(!t.startsWith(QStringLiteral("= ")), qPrintable(t));
+        // Parallel lines: the working says there is no solution; with c = 0 the two lines are one.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("With m = -1 the lines are parallel and never meet: there is no solution."));
+        QVERIFY(typeValue(w, 1, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Calcbox,
+                     QStringLiteral("With m = -1 and c = 0 both equations are y = -x: every point on it satisfies both."));
     }
 
     void emptyRangePlotsOnePoint() {
