@@ -704,9 +704,13 @@ void Graphing::SimultaneousEquationsPage() {
     // Parallel lines (m = -1) never cross: there is no point to give, and the working says why.
     const std::optional<QPointF> point = graphing::crossing(m, c);
     if (!point) {
-        text(10, 150,
-             c == 0 ? QStringLiteral("With m = -1 and c = 0 both equations are y = -x: every point on it satisfies both.")
-                    : QStringLiteral("With m = -1 the lines are parallel and never meet: there is no solution."),
+        text(10, 160,
+             c == 0 ? QStringLiteral("With m = -1 and c = 0 the two lines are one:")
+                    : QStringLiteral("With m = -1 the lines are parallel:"),
+             kCalculationColour, 8);
+        text(10, 180,
+             c == 0 ? QStringLiteral("every point on y = -x satisfies both.")
+                    : QStringLiteral("they never meet, so there is no solution."),
              kCalculationColour, 8);
         return;
     }

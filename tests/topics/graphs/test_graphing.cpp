@@ -389,10 +389,10 @@ private slots:
         QVERIFY(!showsPart(w->Calcbox, QStringLiteral("= (")));
         for (const QString& t : texts(w->Calcbox)) QVERIFY2(!t.startsWith(QStringLiteral("= ")), qPrintable(t));
         // Parallel lines: the working says there is no solution; with c = 0 the two lines are one.
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("With m = -1 the lines are parallel and never meet: there is no solution."));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("they never meet, so there is no solution."));
         QVERIFY(typeValue(w, 1, QStringLiteral("0")));
-        VERIFY_SHOWS(w->Calcbox,
-                     QStringLiteral("With m = -1 and c = 0 both equations are y = -x: every point on it satisfies both."));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("With m = -1 and c = 0 the two lines are one:"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("every point on y = -x satisfies both."));
     }
 
     void emptyRangePlotsOnePoint() {
