@@ -44,9 +44,11 @@ QString workedGradient(double n) {
 }
 
 std::optional<TriangleScale> triangleScale(double distance, double height) {
-    const double span = std::fabs(distance) + std::fabs(height);
-    if (span == 0) return std::nullopt;
-    const double k = 400 / span;
+    const double run = std::fabs(distance), rise = std::fabs(height);
+    if (run == 0 && rise == 0) return std::nullopt;
+    // The larger scale that keeps the run within 250 units and the rise within 145, so that a steep line (1 cm by
+    // 10 cm) stays inside the picture, clear of the notes below it.
+    const double k = std::min(run == 0 ? INFINITY : kMaxRun / run, rise == 0 ? INFINITY : kMaxRise / rise);
     if (!std::isfinite(k)) return std::nullopt;
     return TriangleScale{k * distance, k * height};
 }

@@ -23,8 +23,9 @@ std::optional<Gradient> gradient(double distance, double height);
 // from the written value needs to come out as shown; a negative one in brackets.
 QString workedGradient(double n);
 
-// The scale that makes distance and height span 400 units together, and the two drawn lengths; none when both
-// are 0.
+// The scale that draws distance and height as large as the picture's room allows, the run at most kMaxRun units
+// and the rise at most kMaxRise, and the two drawn lengths; none when both are 0.
+constexpr double kMaxRun = 250, kMaxRise = 145;
 struct TriangleScale {
     double dx = 0, dy = 0;
 };

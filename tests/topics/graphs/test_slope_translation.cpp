@@ -40,6 +40,8 @@ private slots:
         QTest::newRow("level") << 20.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("one in one") << 7.0 << 7.0 << 1.0 << 45.0;
         QTest::newRow("steep") << 1.0 << 100.0 << 100.0 << 89.43;
+        // 1 cm by 10 cm once drew its triangle far above the picture.
+        QTest::newRow("ten in one, kept in the picture") << 1.0 << 10.0 << 10.0 << 84.29;
     }
     void gradients() {
         QFETCH(double, distance);
@@ -52,7 +54,10 @@ private slots:
         QVERIFY2(near(g->degrees, degrees, 0.01), qPrintable(QString::number(g->degrees)));
         const std::optional<slope::TriangleScale> t = slope::triangleScale(distance, height);
         QVERIFY(t);
-        QVERIFY(near(t->dx + t->dy, 400, 0.01));
+        // As large as the room allows: one of run and rise at its limit, neither beyond, the ratio kept.
+        QVERIFY(t->dx <= slope::kMaxRun + 1e-9 && t->dy <= slope::kMaxRise + 1e-9);
+        QVERIFY(near(t->dx, slope::kMaxRun, 0.01) || near(t->dy, slope::kMaxRise, 0.01));
+        if (distance != 0) QVERIFY(near(t->dy / t->dx, height / distance, 1e-9));
     }
 
     // The worked gradient carries the digits that its angle, worked from it as written, needs: tan⁻¹(0.43) is
@@ -75,7 +80,7 @@ private slots:
         QVERIFY(!slope::gradient(0, 15));
         QVERIFY(!slope::gradient(0, 0));
         QVERIFY(!slope::triangleScale(0, 0));
-        QVERIFY(near(slope::triangleScale(0, 15)->dy, 400, 0.001));
+        QVERIFY(near(slope::triangleScale(0, 15)->dy, slope::kMaxRise, 0.001));
     }
 
     void lineSlopes_data() {
