@@ -190,8 +190,8 @@ const TheoryNotes kTheory[] = {
      "Gross pay is the pay before deductions; net or take-home pay is what is left after the deductions, the "
      "\"stoppages\". A salaried worker's pay is steady from month to month, while a weekly wage varies with the "
      "overtime worked."},
-    {"VAT (Value Added Tax) is levied by the government on many, but not all, goods and services. The standard "
-     "rate is 17.5%; domestic fuel is charged at 5%.",
+    {"VAT (Value Added Tax) is levied by the government on many, but not all, goods and services. In the UK the "
+     "standard rate has been 20% since 2011 (it was 17.5% before); domestic fuel is charged at 5%.",
      "Retail prices must show the full price including VAT, although advertising may state that VAT is to be "
      "added. The rates vary between the countries of Europe.",
      "Working out the VAT to be added is a simple percentage calculation.",

@@ -189,6 +189,8 @@ private slots:
         QCOMPARE(shell::ToolbarMask(116), 15);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
+        // The UK standard rate of VAT is 20% (since 2011), not the 17.5% the page starts its example with.
+        if (page == 1) QVERIFY2(shell::TheoryText1.contains(QStringLiteral("20% since 2011")), qPrintable(shell::TheoryText1));
         // The eight value buttons stand side by side in one row.
         QVERIFY(near(w->SelectButton[1]->x() - w->SelectButton[0]->x(), 1310 / 15.0, 1));
         QCOMPARE(w->SelectButton[7]->y(), w->SelectButton[0]->y());
