@@ -198,11 +198,17 @@ struct CurveStyle {
     int guideStyle, guide270;
     int valueX;
     std::array<int, 3> valueY;
+    // Where the 90°, 180° and 270° marks stand: beside the guide and on the side of the axis the curve leaves free,
+    // so that neither the curve nor the 180° guide runs through them.
+    std::array<QPoint, 3> marks;
 };
 
-const CurveStyle kSine{"Sin", 75, 12, 12, 215, 150, {100, 65}, {100, 205}, 3, 235, 350, {30, 60, 90}};
-const CurveStyle kCosine{"Cos", 75, 1, 15, 215, 150, {100, 65}, {100, 205}, 3, 235, 400, {30, 60, 90}};
-const CurveStyle kTangent{"Tan", 0, 12, 12, 250, 230, {105, 25}, {105, 238}, 2, 234, 400, {30, 50, 70}};
+const CurveStyle kSine{"Sin",      75,       12,  12,           215, 150, {100, 65}, {100, 205}, 3, 235, 350,
+                       {30, 60, 90}, {{{135, 140}, {193, 128}, {225, 128}}}};
+const CurveStyle kCosine{"Cos",      75,       1,   15,           215, 150, {82, 65}, {100, 205}, 3, 235, 400,
+                         {30, 60, 90}, {{{149, 128}, {193, 140}, {239, 140}}}};
+const CurveStyle kTangent{"Tan",      0,        12,  12,           250, 230, {105, 25}, {105, 238}, 2, 234, 400,
+                          {30, 50, 70}, {{{135, 140}, {193, 140}, {225, 128}}}};
 
 constexpr int kGrey = 8;
 constexpr int kLightBlue = 9;
@@ -293,9 +299,9 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     line(c.guideStyle, 280, 140, 0, 75, kGrey);
     const QString deg = degree();
     labels({{102, 140, "0" + deg, kLightBlue},
-            {135, 140, "90" + deg, kLightBlue},
-            {180, 140, "180" + deg, kLightBlue},
-            {225, 128, "270" + deg, kLightBlue},
+            {c.marks[0].x(), c.marks[0].y(), "90" + deg, kLightBlue},
+            {c.marks[1].x(), c.marks[1].y(), "180" + deg, kLightBlue},
+            {c.marks[2].x(), c.marks[2].y(), "270" + deg, kLightBlue},
             {270, 128, "360" + deg, kLightBlue}});
 
     const double v = curve == Curve::Sine     ? curves::sineValue(peak, phase)

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -215,6 +216,29 @@ private slots:
 
     // The worked product's factor carries the digits its result needs, a quarter turn's sine or cosine is exact, and
     // a negative value keeps its brackets.
+    // The 90°, 180° and 270° marks and +y stand clear of the curve and the guides: the cosine crosses the axis at
+    // 90° and 270° and starts at its crest on the y axis, and the 180° guide runs the full height on every page.
+    void marksKeepClearOfTheCurves_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("sine") << 0 << 1 << "45";
+        QTest::newRow("sine at 300") << 0 << 1 << "300";
+        QTest::newRow("cosine") << 2 << 1 << "45";
+        QTest::newRow("cosine at 180") << 2 << 1 << "180";
+        QTest::newRow("tangent") << 3 << 0 << "45";
+    }
+    void marksKeepClearOfTheCurves() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(page);
+        QVERIFY(typeValue(w, button, angle));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
     void workedProducts_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
