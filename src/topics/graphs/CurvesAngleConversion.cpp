@@ -400,9 +400,11 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     line(3, 230, 130, 0, 75, kGrey);
     const QString deg = degree();
     labels({{45, 130, "0" + deg, kLightBlue},
-            {95, 130, "90" + deg, kLightBlue},
-            {130, 130, "180" + deg, kLightBlue},
-            {175, 118, "270" + deg, kLightBlue},
+            // The 180° mark stands just before its guide, below the axis, where every curve is still above it (A
+            // falls through the axis at 180°, B and the resultant later); 90° makes room for it.
+            {83, 130, "90" + deg, kLightBlue},
+            {111, 130, "180" + deg, kLightBlue},
+            {187, 118, "270" + deg, kLightBlue},
             {220, 118, "360" + deg, kLightBlue}});
     text(350, 20, "Sine Curve A. Amplitude = " + values::LengthText(A), 12, 8, true);
     text(350, 40, "Sine Curve B. Amplitude = " + values::LengthText(B), 5, 8, true);

@@ -216,7 +216,7 @@ private slots:
 
     // The worked product's factor carries the digits its result needs, a quarter turn's sine or cosine is exact, and
     // a negative value keeps its brackets.
-    // The 90°, 180° and 270° marks and +y stand clear of the curve and the guides: the cosine crosses the axis at
+    // The 90°, 180° and 270° marks and +y stand clear of the curves and the guides: the cosine crosses the axis at
     // 90° and 270° and starts at its crest on the y axis, and the 180° guide runs the full height on every page.
     void marksKeepClearOfTheCurves_data() {
         QTest::addColumn<int>("page");
@@ -227,6 +227,11 @@ private slots:
         QTest::newRow("cosine") << 2 << 1 << "45";
         QTest::newRow("cosine at 180") << 2 << 1 << "180";
         QTest::newRow("tangent") << 3 << 0 << "45";
+        // On the combined page A falls through the axis at 180° and B at 180° + the angle: the marks stand where
+        // every curve leaves room, whatever the angle between A and B.
+        QTest::newRow("combined") << 1 << 2 << "45";
+        QTest::newRow("combined at 90") << 1 << 2 << "90";
+        QTest::newRow("combined at 0") << 1 << 2 << "0";
     }
     void marksKeepClearOfTheCurves() {
         QFETCH(int, page);
