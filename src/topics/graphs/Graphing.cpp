@@ -783,12 +783,22 @@ void Graphing::PointGradientPage() {
     fractionThen(10, 25, QStringLiteral("Gradient"), true, up, across, kCalculationColour, gradient);
 }
 
-void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up) {
+void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up, const QRectF& grid) {
     const auto x1 = double(p1.x()), y1 = double(p1.y()), x2 = double(p2.x()), y2 = double(p2.y());
-    // The chord three times its own length, centred on it.
+    // The chord three times its own length, centred on it, each extension stopped at the grid's edge so that it
+    // never runs over the notes below the grid.
+    const auto inside = [&grid](double x, double y, double dx, double dy) {
+        double t = 1;
+        if (dx > 0) t = std::min(t, (grid.right() - x) / dx);
+        if (dx < 0) t = std::min(t, (grid.left() - x) / dx);
+        if (dy > 0) t = std::min(t, (grid.bottom() - y) / dy);
+        if (dy < 0) t = std::min(t, (grid.top() - y) / dy);
+        return std::max(0.0, t);
+    };
     lineTo(x1, y1, x2, y2, 1);
-    line(0, x1, y1, x1 - x2, y1 - y2, 1);
-    line(0, x2, y2, x2 - x1, y2 - y1, 1);
+    const double t1 = inside(x1, y1, x1 - x2, y1 - y2), t2 = inside(x2, y2, x2 - x1, y2 - y1);
+    line(0, x1, y1, t1 * (x1 - x2), t1 * (y1 - y2), 1);
+    line(0, x2, y2, t2 * (x2 - x1), t2 * (y2 - y1), 1);
     smallDot(whole(x1), whole(y1), 4);
     smallDot(whole(x2), whole(y2), 2);
     lineTo(2, x1, y1, x1, 290, 8);
@@ -809,7 +819,8 @@ void Graphing::CurveGradientPage() {
     text(490, 60, QStringLiteral("x2 = ") + dec(x2), 2, 8, true);
     text(490, 85, QStringLiteral("y2 = ") + dec(y2), 2, 8, true);
     const QPointF p1 = graphing::gridPoint(x1, y1), p2 = graphing::gridPoint(x2, y2);
-    drawChord(p1, p2, N(double(std::fabs(p1.x() - p2.x()) / 12)), N(double(std::fabs(p1.y() - p2.y()) / 12)));
+    drawChord(p1, p2, N(double(std::fabs(p1.x() - p2.x()) / 12)), N(double(std::fabs(p1.y() - p2.y()) / 12)),
+              QRectF(QPointF(151, 20), QPointF(439, 308)));
     for (const auto& [p, x, y, colour] : {std::tuple{p1, x1, y1, 4}, {p2, x2, y2, 2}})
         rightText(whole(p.x() - 10), whole(p.y() - 15),
                   QStringLiteral("(") + dec(x) + QStringLiteral(", ") + dec(y) + QStringLiteral(")"), colour);
@@ -841,7 +852,7 @@ void Graphing::DistanceTimePage() {
     commands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
     const QPointF p1 = graphing::journeyPoint(PointX1, PointY1), p2 = graphing::journeyPoint(PointX2, PointY2);
     const graphing::Speed s = graphing::speed(PointX1, PointY1, PointX2, PointY2);
-    drawChord(p1, p2, N(s.hours), N(s.miles));
+    drawChord(p1, p2, N(s.hours), N(s.miles), QRectF(QPointF(51, 20), QPointF(531, 308)));
     // Equal times divide by no time at all: the speed cannot be worked, and the lines say so.
     const QString result = s.mph ? QStringLiteral(" = ") + dec(*s.mph) + QStringLiteral(" m.p.h.")
                                  : QStringLiteral(" cannot be worked");

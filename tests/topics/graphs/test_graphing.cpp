@@ -10,6 +10,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/graphs/Graphing.h"
 #include "topics/kit/Controls.h"
 
@@ -300,6 +301,17 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("(-4)"));
         VERIFY_SHOWS(w->Calcbox, u("= -55.98°"));
         QVERIFY(!showsPart(w->Picture1, u("= 55.98°")));
+    }
+
+    // The chord is drawn three times its length but stops at the grid's edge: from corner to corner (±12) it
+    // once ran on across the gradient and angle lines below the grid.
+    void chordStaysOnTheGrid() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(8);
+        for (const auto& [button, value] : {std::pair{0, "-12"}, {1, "-12"}, {2, "12"}, {3, "12"}})
+            QVERIFY(typeValue(w, button, QString::fromLatin1(value)));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.contains(u"of the line"), qPrintable(finding));
     }
 
     void verticalChordIsARightAngle() {
