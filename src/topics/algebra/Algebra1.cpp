@@ -334,7 +334,10 @@ void Algebra1::FormulaTransformationPage() {
     drawRows(std::span<const Row>(first).subspan(1), onPicture);
     separatorRule(170, 2);
     stepNumbers(3, 210);
-    drawRows(kTransposeToB, onPicture);
+    // With a = 0, b = c / a divides by zero: the second example cannot give b back, whatever b was entered.
+    Fill bFromC = onPicture;
+    if (VariableA == 0) bFromC.b = QStringLiteral("no value (c / 0)");
+    drawRows(kTransposeToB, bFromC);
 
     beginCalculation(*this);
     const Fill withValues{.a = N(VariableA), .b = N(VariableB), .c = N(c)};

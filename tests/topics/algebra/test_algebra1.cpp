@@ -90,8 +90,10 @@ private slots:
         // The lines write a with the digits it holds, so 8 × 1.234 + 5 × 6 is 39.87 on both.
         QTest::newRow("three decimals") << 1 << QStringList{"0=1.234"} << QStringList{"Variable a = 1.234", "= 39.87"}
                                         << QStringList{u("= 8 × 1.234 + 5 × 6"), "= 39.87"};
-        // A side of 0 leaves nothing to divide by: that line says so and the lines using its quotient are left out.
-        QTest::newRow("zero side") << 0 << QStringList{"0=0"} << QStringList{u("Area c = 0cm²"), "Side a = 0cm"}
+        // A side of 0 leaves nothing to divide by: that line says so and the lines using its quotient are left out;
+        // the picture's b = c / a cannot give b back either.
+        QTest::newRow("zero side, b = c / a has no value")
+            << 0 << QStringList{"0=0"} << QStringList{u("Area c = 0cm²"), "Side a = 0cm", "Side b = no value (c / 0)"}
                                    << QStringList{u("4).  0 × 6 = 0"),
                                                   "2).  Dividing each side by 0 " + topics::kit::notWorked()};
         QTest::newRow("zero side b") << 0 << QStringList{"1=0"} << QStringList{u("Area c = 0cm²"), "Side b = 0cm"}
