@@ -121,16 +121,16 @@ const Row kEquationHeader[] = {step(50, 15, 8, "If "), step(after(10), 15, 1, "n
 
 // Pages 5 and 6 after their values: the steps and the equation's name.
 const Row kCancellingRows[] = {
-    fraction(100, 45, 9, "{n1}x  - ", false, "x", "{n2}"),
+    fraction(100, 45, 9, "{n1x}  - ", false, "x", "{n2}"),
     step(after(10), 45, 9, " = {n3}"),
     note(after(10), 50, "Multiply each side by {n2}"),
-    fraction(100, 80, 5, "{n2} {*} ({n1}x -", false, "x", "{n2}"),
+    fraction(100, 80, 5, "{n2} {*} ({n1x} -", false, "x", "{n2}"),
     step(after(5), 80, 5, ") = {n3} {*} {n2}"),
     note(after(10), 82, "Calculate each side."),
-    fraction(100, 120, 6, "{n1n2}x -", false, "{n2}x", "{n2}"),
+    fraction(100, 120, 6, "{n1n2}x -", false, "{n2x}", "{n2}"),
     step(after(5), 120, 6, " = {n3n2}"),
     note(after(15), 120, "Cancel above and below the line."),
-    step(100, 155, 2, "{n1n2}x - x = {less}x = {n3n2}"),
+    step(100, 155, 2, "{n1n2}x - x = {lessx} = {n3n2}"),
     fraction(100, 190, 12, "x", true, "{n3n2}", "{less}"),
     step(after(5), 190, 12, " = {k}"),
     small(20, 260, 9, "Equation 6.   n1x -  (x {/} n2) = n3"),
@@ -138,10 +138,10 @@ const Row kCancellingRows[] = {
 const Row kMultiplyingRows[] = {
     fraction(140, 50, 12, "", false, "x", "{n1}"),
     fraction(after(10), 50, 12, "", true, "{n2}", "{n3}"),
-    fraction(140, 90, 9, "", false, "{L}x", "{n1}"),
+    fraction(140, 90, 9, "", false, "{Lx}", "{n1}"),
     fraction(after(10), 90, 6, "", true, "{L} {*} {n2}", "{n3}"),
     note(after(10), 52, "Multiply by LCM of {n1} and {n3}"),
-    step(145, 130, 2, "{coef}x = {const}"),
+    step(145, 130, 2, "{coefx} = {const}"),
     note(after(10), 132, "Divide {const} by {coef}"),
     step(145, 170, 4, "x = {x}"),
     {.x = 430, .y = 125, .text = "Check.", .colour = 1, .weight = Weight::Underlined},
@@ -365,21 +365,25 @@ void LinearEquations::SolvingEquationPage(int page) {
         if (f.valueYs[i] > 0)
             kit::text(410, f.valueYs[i], QStringLiteral("n%1 = ").arg(i + 1) + n[i], f.valueColour, 8, true);
 
-    Names names = {{"{n1}", n[0]}, {"{n2}", n[1]}, {"{n3}", n[2]}, {"{n4}", n[3]}};
+    // A coefficient of 1 is written as x alone, as on the other pages: 1x is x.
+    Names names = {{"{n1}", n[0]}, {"{n2}", n[1]}, {"{n3}", n[2]}, {"{n4}", n[3]}, {"{n1x}", coefficientText(v[0])}};
     if (page == 4) {
         const CollectedTerms t = collectedTerms(v);
-        names.insert(
-            names.end(),
-            {{"{coef}", t.coefficient}, {"{sum}", t.constant}, {"{bracketed}", t.bracketed}, {"{x}", t.answer}});
-        const Row equation[] = {step(140, 50, 1, "{n1}x + {n2} = {n3}x - {n4}")};
+        names.insert(names.end(), {{"{coef}", t.coefficient},
+                                   {"{sum}", t.constant},
+                                   {"{bracketed}", t.bracketed},
+                                   {"{x}", t.answer},
+                                   {"{n3x}", coefficientText(v[2])},
+                                   {"{coefx}", coefficientText(v[0] - v[2])}});
+        const Row equation[] = {step(140, 50, 1, "{n1x} + {n2} = {n3x} - {n4}")};
         drawNamedRows(equation, names);
         // The notes stand in a column just clear of the equation.
         const int c = penX() + 20;
-        const Row rows[] = {note(c + 10, 45, "move {n3}x to L.H.S, change sign."),
+        const Row rows[] = {note(c + 10, 45, "move {n3x} to L.H.S, change sign."),
                             note(c + 10, 55, "move {n2} to R.H.S, change sign."),
-                            step(140, 90, 4, "{n1}x - {n3}x = (-{n2}) - {n4}"),
+                            step(140, 90, 4, "{n1x} - {n3x} = (-{n2}) - {n4}"),
                             note(c + 10, 91, "subtract for each side."),
-                            step(140, 130, 2, "{coef}x = {bracketed}"),
+                            step(140, 130, 2, "{coefx} = {bracketed}"),
                             note(c + 10, 131, "divide {sum} by {coef}"),
                             step(140, 170, 5, "x = {x}"),
                             small(20, 245, 1, "Equation 5.   n1x + n2 = n3x - n4")};
@@ -388,13 +392,20 @@ void LinearEquations::SolvingEquationPage(int page) {
         const CancelledTerms t = cancelledTerms(v);
         names.insert(names.end(), {{"{n1n2}", t.product},
                                    {"{less}", t.productLessOne},
+                                   {"{lessx}", coefficientText(v[0] * v[1] - 1)},
+                                   {"{n2x}", coefficientText(v[1])},
                                    {"{n3n2}", t.n3TimesN2},
                                    {"{k}", QString::number(v[3])}});
         drawNamedRows(kCancellingRows, names);
     } else {
         const MultipliedTerms t = multipliedTerms(v);
-        names.insert(names.end(),
-                     {{"{L}", t.lcm}, {"{coef}", t.coefficient}, {"{const}", t.constant}, {"{x}", t.answer}});
+        const int lcm = leastCommonMultiple(v[0], v[2]);
+        names.insert(names.end(), {{"{L}", t.lcm},
+                                   {"{Lx}", coefficientText(lcm)},
+                                   {"{coef}", t.coefficient},
+                                   {"{coefx}", coefficientText(v[0] != 0 ? lcm / v[0] : 0)},
+                                   {"{const}", t.constant},
+                                   {"{x}", t.answer}});
         drawNamedRows(kMultiplyingRows, names);
     }
     kit::text(20, f.closingYs[0], QStringLiteral("Move number or variable to other side "), 0, 8);

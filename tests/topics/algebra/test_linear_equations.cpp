@@ -449,7 +449,8 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("7x + 1 = 2x - 5"));
         QCOMPARE(open(4), w);
         QCOMPARE(draws.draws, 3);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("9x + 2 = 1x - 3"));
+        // n3 of 1 is written x, as 1x is on the first page.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("9x + 2 = x - 3"));
     }
 
     // The program's generator, pressed many times: page 4 always shows n1 above n3, page 5 never n1 and n2 both 1,
@@ -473,6 +474,9 @@ private slots:
             if (page == 4) QVERIFY2(n1 > n3, qPrintable(joined(w->Picture1)));
             if (page == 5) QVERIFY(!(n1 == 1 && n2 == 1));
             QVERIFY(showsPart(w->Picture1, QStringLiteral("x = ")));
+            // A coefficient of 1 is written x alone: no term reads 1x (11x, 21x and the like are whole terms).
+            static const QRegularExpression unit(QStringLiteral("(^|[^0-9.a-z])1x"));
+            for (const QString& t : texts(w->Picture1)) QVERIFY2(!unit.match(t).hasMatch(), qPrintable(t));
             equations.insert(texts(w->Picture1).join(QLatin1Char('|')));
         }
         QVERIFY(equations.size() > 10);
