@@ -237,8 +237,8 @@ void RCLseries::RcRlCircuitPage(int page) {
     text(430, 100, QStringLiteral("I = ") + iText, 1, 8, true);
 
     const Resultant r = resultantOf(VR, VX);
-    // The RL page shows and uses its phase rounded to a whole degree; the RC page shows its phase negative.
-    const double phase = d.inductive ? double(vb::roundHalfEven(r.phase)) : -r.phase;
+    // Both pages show the angle to the same two decimals; a capacitive voltage lags, so the RC page's is negative.
+    const double phase = d.inductive ? r.phase : -r.phase;
     const QString vText = VoltageText(r.magnitude), phaseText = AngleText(phase);
     if (r.finite) text(400, 260, QStringLiteral("Resultant Voltage = ") + vText, d.resultantColour, 8, true);
     text(400, 280, QStringLiteral("Resultant Phase = ") + phaseText, d.phaseColour, 8, true);

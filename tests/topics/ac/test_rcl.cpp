@@ -88,10 +88,10 @@ private slots:
         QTest::newRow("rl series") << kSeries + 1 << "RCL SERIES:   RL Series Circuit." << QStringList{"VR", "VL"}
                                    << QStringList{"5V", "8V"}
                                    << QStringList{"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V",
-                                                  u("Resultant Phase =  58°")}
-                                   << QStringList{"= 9.43 = 9.43V", u("=  58°")}
+                                                  u("Resultant Phase = 57.99°")}
+                                   << QStringList{"= 9.43 = 9.43V", u("= 57.99°")}
                                    << QStringList{"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V",
-                                                  u("Resultant Phase =  58°")}
+                                                  u("Resultant Phase = 57.99°")}
                                    << "V" << 148 << 31;
         QTest::newRow("rcl series") << kSeries + 2 << "RCL SERIES:   RCL Series Circuit."
                                     << QStringList{"VR", "VC", "VL"} << QStringList{"5V", "10V", "25V"}
@@ -187,6 +187,32 @@ private slots:
             verifyContains(graphTexts(), graphLabels);
         }
         QVERIFY(fx.boxes.empty());
+        verifyFinite(w);
+    }
+
+    // The RL and RC pages give the arctangent to two decimals, never rounded to a whole degree.
+    void seriesPhaseDigits_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("rl, VL 1 V on VR 5 V: tan-1 0.2 is 11.31 degrees, not 11")
+            << kSeries + 1 << 1 << "1" << u("Resultant Phase = 11.31°");
+        QTest::newRow("rl, VL 7 V on VR 5 V: tan-1 1.4 is 54.46 degrees, not 54")
+            << kSeries + 1 << 1 << "7" << u("Resultant Phase = 54.46°");
+        QTest::newRow("rc, VC 1 V on VR 5 V lags by 11.31 degrees")
+            << kSeries << 1 << "1" << u("Resultant Phase = -11.31°");
+    }
+    void seriesPhaseDigits() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, phase);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, button, value));
+        verifyContains(texts(w->Picture1), {phase});
+        verifyContains(graphTexts(), {phase});
         verifyFinite(w);
     }
 
