@@ -20,6 +20,11 @@ namespace topics::reactive {
 
 namespace {
 
+// One time constant leaves 1/e of the change still to come: the curve has gone 1 - 1/e (63.2 %) of the way
+// and what decays is down to 1/e (36.8 %); rounded to 63 % and 37 % they disagree with the exponential worked at t1.
+const double kRiseAtOneTau = 1 - std::exp(-1.0);
+const double kLeftAtOneTau = std::exp(-1.0);
+
 enum PageNumber { Charging, Discharging, Cycle, Value, Charge, Waveforms, TimeConstantPage };
 
 QString decimalText(double value) {
@@ -218,7 +223,7 @@ void Capacitance::CapacitorChargingPage() {
 
     double t = 0;
     if (multiplyInto(t, r, c)) ChargeTime = t;
-    const double vy = v * 0.63;
+    const double vy = v * kRiseAtOneTau;
     text(380, 25, QStringLiteral("V = ") + values::VoltageText(v), 4, 8, true);
     text(380, 40, QStringLiteral("R = ") + values::ResistanceText(r), 2, 8, true);
     text(380, 55, QStringLiteral("C = ") + values::CapacitanceText(c), 6, 8, true);
@@ -237,13 +242,13 @@ void Capacitance::CapacitorChargingPage() {
         scaledPoint(75 * a + 402, 50 * s + 59, 12);
     });
 
-    text(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + x() + QStringLiteral(" 63%"), 9, 10, true);
+    text(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + x() + QStringLiteral(" 63.2%"), 9, 10, true);
     text(20, 290, QStringLiteral("Time to reach y = R ") + x() + QStringLiteral(" C"), 4, 10, true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
     text(10, 25,
-         QStringLiteral("Voltage at y = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" .63 = ") + N(vy) +
+         QStringLiteral("Voltage at y = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" .6321 = ") + N(vy) +
              QStringLiteral(" = ") + values::VoltageText(vy),
          k);
     text(10, 50,
@@ -600,9 +605,11 @@ void Capacitance::ChargingWaveformsPage() {
     if (multiplyInto(t, c, r)) ChargeTime = t;
     text(380, 80, QStringLiteral("C,R Time constant ") + values::TimeText(t), 4, 8, true);
     text(380, 95, QStringLiteral("Full Charge ") + values::TimeText(5 * t), 0, 8, true);
-    text(380, 110, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * 0.63),
-         8, 8, true);
-    text(380, 125, QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(ic * 0.37),
+    text(380, 110,
+         QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * kRiseAtOneTau), 8,
+         8, true);
+    text(380, 125,
+         QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(ic * kLeftAtOneTau),
          8, 8, true);
     smallDot(180, 90, 0);
     smallDot(180, 145, 0);
@@ -675,11 +682,13 @@ void Capacitance::RcTimeConstantPage() {
     text(460, 55, QStringLiteral("IC = ") + values::CurrentText(tc.current), 12, 8, true);
     text(460, 70, QStringLiteral("C,R Time constant ") + values::TimeText(tc.constant), 6, 8, true);
     text(460, 85, QStringLiteral("Full Charge ") + values::TimeText(tc.fullCharge), 0, 8, true);
-    text(460, 100, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * 0.63), 4,
-         8, true);
+    text(460, 100,
+         QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * kRiseAtOneTau), 4, 8,
+         true);
     text(460, 115,
-         QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(tc.current * 0.37), 12,
-         8, true);
+         QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" t const = ") +
+             values::CurrentText(tc.current * kLeftAtOneTau),
+         12, 8, true);
     double initial = 0;
     divideInto(initial, v, r);
     text(460, 130, QStringLiteral("Initial Charging Current IC"), 2, 8, true);

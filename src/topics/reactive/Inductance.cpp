@@ -20,6 +20,11 @@ namespace topics::reactive {
 
 namespace {
 
+// One time constant leaves 1/e of the change still to come: the curve has gone 1 - 1/e (63.2 %) of the way
+// and what decays is down to 1/e (36.8 %); rounded to 63 % and 37 % they disagree with the exponential worked at t1.
+const double kRiseAtOneTau = 1 - std::exp(-1.0);
+const double kLeftAtOneTau = std::exp(-1.0);
+
 enum PageNumber { StoringEnergy, InducedVoltagePageNumber, Energy, Waveforms, TimeConstantPage };
 
 constexpr int kFieldTickMs = 250;
@@ -510,19 +515,21 @@ void Inductance::InductiveWaveformsPage() {
     const double tau = TimeInterval;
     text(500, 80, QStringLiteral("L,R Time constant ") + values::TimeText(tau), 9, 8, true);
     smallDot(180, 90, 0);
-    text(500, 95, QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * 0.37),
-         5, 8, true);
-    text(500, 110, QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(il * 0.63),
-         2, 8, true);
+    text(500, 95,
+         QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * kLeftAtOneTau), 5, 8,
+         true);
+    text(500, 110,
+         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(il * kRiseAtOneTau), 2,
+         8, true);
 
     fraction(50, 285, QStringLiteral("L,R Time constant tc"), true, QStringLiteral("L"), QStringLiteral("R"), 9, 8,
              true);
     text(350, 280,
-         QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = VL ") + x() + QStringLiteral(" .37"), 5, 8,
-         true);
+         QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = VL ") + x() + QStringLiteral(" .3679"), 5,
+         8, true);
     text(350, 300,
-         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = IL ") + x() + QStringLiteral(" .63"), 2, 8,
-         true);
+         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = IL ") + x() + QStringLiteral(" .6321"), 2,
+         8, true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
@@ -530,11 +537,13 @@ void Inductance::InductiveWaveformsPage() {
                         QStringLiteral(" = ") + N(tau) + QStringLiteral(" = ") + values::TimeText(tau));
     text(10, 60,
          QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = ") + N(v) + QStringLiteral(" ") + x() +
-             QStringLiteral(" .37 = ") + N(v * 0.37) + QStringLiteral(" = ") + values::VoltageText(v * 0.37),
+             QStringLiteral(" .3679 = ") + N(v * kLeftAtOneTau) + QStringLiteral(" = ") +
+             values::VoltageText(v * kLeftAtOneTau),
          k);
     text(10, 90,
          QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = ") + N(il) + QStringLiteral(" ") + x() +
-             QStringLiteral(" .63 = ") + N(il * 0.63) + QStringLiteral(" = ") + values::CurrentText(il * 0.63),
+             QStringLiteral(" .6321 = ") + N(il * kRiseAtOneTau) + QStringLiteral(" = ") +
+             values::CurrentText(il * kRiseAtOneTau),
          k);
 }
 
@@ -605,11 +614,13 @@ void Inductance::RlTimeConstantPage() {
     text(500, 55, QStringLiteral("IL = ") + values::CurrentText(tc.current), 12, 8, true);
     text(500, 70, QStringLiteral("L,R Time constant ") + values::TimeText(tc.constant), 6, 8, true);
     text(500, 85, QStringLiteral("To Steady State ") + values::TimeText(tc.fullCharge), 0, 8, true);
-    text(500, 100, QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * 0.37), 4,
-         8, true);
+    text(500, 100,
+         QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * kLeftAtOneTau), 4, 8,
+         true);
     text(500, 115,
-         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(tc.current * 0.63), 12,
-         8, true);
+         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" t const = ") +
+             values::CurrentText(tc.current * kRiseAtOneTau),
+         12, 8, true);
     text(500, 130, QStringLiteral("Steady State Current IL"), 2, 8, true);
     text(495, 145, QStringLiteral("= ") + values::CurrentText(tc.current), 2, 8, true);
 

@@ -379,16 +379,19 @@ private slots:
                                    << QStringList{"Applied Voltage", "Inductance L", "Resistor R1,R2"}
                                    << QStringList{"100V", "250mH", "500R"} << QStringList{"S1 OFF : S2 ON"}
                                    << QStringList{"IL = 200mA", "L,R Time constant 500" + kMicro + "s",
-                                                  "VL @ 1 " + kTimes + " time const = 37V",
-                                                  "IL @ 1 " + kTimes + " time const = 126mA"}
+                                                  "VL @ 1 " + kTimes + " t const = 36.79V",
+                                                  "IL @ 1 " + kTimes + " t const = 126.42mA"}
                                    << QStringList{"= 0.0005 = 500" + kMicro + "s", "VL @ 1 " + kTimes +
                                                                                       " time constant = 100 " + kTimes +
-                                                                                      " .37 = 37 = 37V"}
+                                                                                      " .3679 = 36.79 = 36.79V"}
                                    << 167 << 3;
-        QTest::newRow("time constant") << 4 << "Calculating RL Time Constant."
+        QTest::newRow("time constant: one T leaves 1/e of V on the coil, 36.79 V, and the current is 1 - 1/e, 126.42 mA")
+            << 4 << "Calculating RL Time Constant."
                                        << QStringList{"Applied Voltage", "Inductance L", "Resistor R1", "Time t1"}
                                        << QStringList{"100V", "250mH", "500R", "250" + kMicro + "s"} << QStringList{}
                                        << QStringList{"To Steady State 2.50ms", "Leakage path. R = 500R", "= 200mA",
+                                                      "VL @ 1 " + kTimes + " t const = 36.79V",
+                                                      "IL @ 1 " + kTimes + " t const = 126.42mA",
                                                       "250" + kMicro + "s"}
                                        << QStringList{"t1/T = 0.5", "= 60.65V", "= 200mA"} << 167 << 3;
     }

@@ -294,9 +294,9 @@ private slots:
         const QString uF = kMicro + "F";
         QTest::newRow("charging") << 0 << "Capacitor Charging." << QStringList{"Battery V", "Resistor R", "Capacitor C"}
                                   << QStringList{"10V", "10k", "10" + uF} << QStringList{}
-                                  << QStringList{"V = 10V", "R = 10k", "C = 10" + uF, "T = 100ms", "V @ y = 6.30V",
+                                  << QStringList{"V = 10V", "R = 10k", "C = 10" + uF, "T = 100ms", "V @ y = 6.32V",
                                                  "Charging waveform across C."}
-                                  << QStringList{"Voltage at y = 10 " + kTimes + " .63 = 6.30 = 6.30V",
+                                  << QStringList{"Voltage at y = 10 " + kTimes + " .6321 = 6.32 = 6.32V",
                                                  "Time to y = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"}
                                   << 15 << 148;
         QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"Resistor R", "Capacitor C"}
@@ -330,14 +330,17 @@ private slots:
                                    << QStringList{"Applied Voltage", "Resistor R1, R2", "Capacitor C1"}
                                    << QStringList{"10V", "10k", "10" + uF} << QStringList{"S1 ON : S2 OFF"}
                                    << QStringList{"IC = 1mA", "C,R Time constant 100ms", "Full Charge 500ms",
-                                                  "VC @ 1 " + kTimes + " time const = 6.30V",
-                                                  "IC @ 1 " + kTimes + " time const = 370" + kMicro + "A"}
+                                                  "VC @ 1 " + kTimes + " time const = 6.32V",
+                                                  "IC @ 1 " + kTimes + " time const = 367.88" + kMicro + "A"}
                                    << QStringList{} << 7 << -1;
-        QTest::newRow("time constant") << 6 << "Calculating RC Time Constant."
+        QTest::newRow("time constant: one T is 1 - 1/e of the charge, 6.32 V as the curve gives at t1 = T")
+            << 6 << "Calculating RC Time Constant."
                                        << QStringList{"Applied Voltage", "Resistor R1", "Capacitor C1", "Time t1"}
                                        << QStringList{"10V", "10k", "10" + uF, "100ms"} << QStringList{}
                                        << QStringList{"C,R Time constant 100ms", "Full Charge 500ms", "100ms",
-                                                      "Leakage path. R = 10k", "= 1mA"}
+                                                      "Leakage path. R = 10k", "= 1mA",
+                                                      "VC @ 1 " + kTimes + " t const = 6.32V",
+                                                      "IC @ 1 " + kTimes + " t const = 367.88" + kMicro + "A"}
                                        << QStringList{"t1/T = 1", ") = 6.32 = 6.32V", "= 1mA"} << 15 << 167;
     }
     void capacitancePages() {
