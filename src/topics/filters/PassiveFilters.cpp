@@ -186,12 +186,19 @@ RcFilter rcFilter(bool highPass, double vin, double ohms, double farads) {
     return r;
 }
 
+// Straight lines drawn between one point a decade would cross -3 dB well away from the cut-off (near 790 Hz for a
+// 637 Hz high pass); ten a decade keep the crossing on it.
+constexpr int kPassivePointsPerDecade = 10;
+
 FilterChart rcChart(bool highPass, double vin, double ohms, double farads) {
     const double fc = rcFilter(highPass, vin, ohms, farads).fc;
     const std::optional<double> atCutOff = rcLevel(highPass, vin, ohms, farads, fc);
-    return decadeChart(highPass ? 9 : 8, 2, [&](double f) {
-        return std::vector<std::optional<double>>{rcLevel(highPass, vin, ohms, farads, f), atCutOff};
-    });
+    return decadeChart(
+        (highPass ? 8 : 7) * kPassivePointsPerDecade + 1, 2,
+        [&](double f) {
+            return std::vector<std::optional<double>>{rcLevel(highPass, vin, ohms, farads, f), atCutOff};
+        },
+        kPassivePointsPerDecade);
 }
 
 BandPass bandPass(double vin, double ohms, double farads, double henries) {
@@ -263,9 +270,12 @@ FilterChart wideBandChart(double vin, double ohms, double lowerHertz, double pas
         return decibels(ratio);
     };
     const std::optional<double> reference = level(w.cLow, true, lowerHertz);
-    return decadeChart(10, 3, [&](double f) {
-        return std::vector<std::optional<double>>{level(w.cLow, true, f), level(w.cHigh, false, f), reference};
-    });
+    return decadeChart(
+        9 * kPassivePointsPerDecade + 1, 3,
+        [&](double f) {
+            return std::vector<std::optional<double>>{level(w.cLow, true, f), level(w.cHigh, false, f), reference};
+        },
+        kPassivePointsPerDecade);
 }
 
 // ---- The window ----
@@ -442,7 +452,8 @@ void PassiveFilters::RcFilterPage(bool highPass) {
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, k.graph[0]},
                                   {10, 20, QStringLiteral("Resistance = ") + values::ResistanceText(r), k.graph[1]},
                                   {180, 2, QStringLiteral("Frequency cut-off @ -3dB point = ") + fcText, k.graph[2]}});
-    fillFilterChart(rcChart(highPass, vin, r, c), k.pens, QStringLiteral("Frequency"), QStringLiteral("dB"));
+    fillFilterChart(rcChart(highPass, vin, r, c), k.pens, QStringLiteral("Frequency"), QStringLiteral("dB"),
+                    kPassivePointsPerDecade);
 }
 
 // ---- Page 2: band pass ----
@@ -730,7 +741,8 @@ void PassiveFilters::RcWideBandPage() {
                                   {120, 20, QStringLiteral("Pass Band @ -3dB = ") + bwText, 1},
                                   {330, 2, QStringLiteral("Freq low cut-off = ") + flText, 9},
                                   {330, 20, QStringLiteral("Freq high cut-off = ") + fhText, 9}});
-    fillFilterChart(wideBandChart(vin, r, fl, bw), {2, 12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"));
+    fillFilterChart(wideBandChart(vin, r, fl, bw), {2, 12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"),
+                    kPassivePointsPerDecade);
 }
 
 }  // namespace topics::filters

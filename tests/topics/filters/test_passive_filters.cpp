@@ -1,6 +1,8 @@
 // The passive filters window: its pages at the defaults and after a value change, the figures of every page, the
 // response charts against the levels they must give, and the graph window's heading and chart.
 #include <QtTest>
+
+#include <cmath>
 #include "support/TestMain.h"
 
 #include "contents/GroupTable.h"
@@ -62,11 +64,11 @@ private slots:
                                                  "= (-3.01)dB"}
                                   << QStringList{"Capacitance = 100nF", "Resistance = 2.50k",
                                                  "Frequency cut-off @ -3dB point = 636.62Hz"}
-                                  << 8 << false;
+                                  << 71 << false;
         QTest::newRow("high pass") << 1 << "RC High Pass Passive Filter." << rc
                                    << QStringList{"fc cut-off @ -3dB point = 636.62Hz", "Vout @ -3dB = 70.71V"}
                                    << QStringList{"= 70.71 = 70.71V", "= (-3.01)dB"}
-                                   << QStringList{"Frequency cut-off @ -3dB point = 636.62Hz"} << 9 << false;
+                                   << QStringList{"Frequency cut-off @ -3dB point = 636.62Hz"} << 81 << false;
         QTest::newRow("band pass") << 2 << "Band Pass Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
                                    << QStringList{"fr at resonance = 711.76Hz", "Q = 0.89", "Pass Band = 795.77Hz",
                                                   "I = 40mA"}
@@ -87,7 +89,7 @@ private slots:
         QTest::newRow("wide band") << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
                                    << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF"}
                                    << QStringList{"Vout = 100 \u00d7 0.7071 = 70.71 = 70.71V"}
-                                   << QStringList{"C low = 63.66nF", "Freq high cut-off = 1MHz"} << 10 << true;
+                                   << QStringList{"C low = 63.66nF", "Freq high cut-off = 1MHz"} << 91 << true;
     }
     void pagesAtTheDefaults() {
         QFETCH(int, page);
@@ -173,10 +175,11 @@ private slots:
         QTest::addColumn<bool>("highPass");
         QTest::addColumn<QList<double>>("levels");
         QTest::addColumn<double>("tolerance");
-        QTest::newRow("low pass") << false
+        // The decades' levels; ten rows a decade, so the drawn line meets -3 dB at fc (637 Hz), not near 790 Hz.
+        QTest::newRow("low pass: ten points a decade, crossing -3 dB at fc") << false
                                   << QList<double>{-0.00001, -0.0011, -0.106, -5.40, -23.94, -43.92, -63.92, -83.92}
                                   << 0.01;
-        QTest::newRow("high pass") << true
+        QTest::newRow("high pass: ten points a decade, crossing -3 dB at fc") << true
                                    << QList<double>{-56.08, -36.08, -16.18, -1.478, -0.0176, -0.0002, 0, 0, 0} << 0.01;
     }
     void rcCharts() {
@@ -184,14 +187,22 @@ private slots:
         QFETCH(QList<double>, levels);
         QFETCH(double, tolerance);
         const FilterChart chart = topics::filters::rcChart(highPass, 100, 2500, 1e-7);
-        QCOMPARE(chart.labels.size(), levels.size());
+        QCOMPARE(chart.labels.size(), 10 * (levels.size() - 1) + 1);
         QCOMPARE(chart.labels.first(), QStringLiteral("1Hz"));
         QCOMPARE(chart.labels.last(), highPass ? QStringLiteral("100MHz") : QStringLiteral("10MHz"));
-        for (int r = 0; r < levels.size(); ++r) {
-            const auto& cell = chart.series[0][size_t(r)];
+        for (int d = 0; d < levels.size(); ++d) {
+            const auto& cell = chart.series[0][size_t(10 * d)];
             QVERIFY(cell);
-            QVERIFY2(near(*cell, levels[r], tolerance), qPrintable(QString("%1: %2").arg(r).arg(*cell)));
+            QVERIFY2(near(*cell, levels[d], tolerance), qPrintable(QString("%1: %2").arg(d).arg(*cell)));
         }
+        // The plotted line crosses the reference (read between rows on the log scale) within 2% of fc.
+        const double fc = 1 / (2 * M_PI * 2500 * 1e-7);
+        double crossing = 0;
+        for (size_t r = 1; r < size_t(chart.labels.size()) && crossing == 0; ++r) {
+            const double a = *chart.series[0][r - 1] - *chart.series[1][r], b = *chart.series[0][r] - *chart.series[1][r];
+            if ((a < 0) != (b < 0)) crossing = std::pow(10.0, (double(r - 1) + a / (a - b)) / 10);
+        }
+        QVERIFY2(qAbs(crossing / fc - 1) < 0.02, qPrintable(QString::number(crossing)));
     }
 
     void bandFilters() {
@@ -278,20 +289,20 @@ private slots:
         QVERIFY(near(w.cHigh, 6.3598e-11, 1e-14));
         QVERIFY(near(w.vout3, 100 * M_SQRT1_2, 1e-3));
         const FilterChart chart = topics::filters::wideBandChart(100, 2500, 1000, 1e6);
-        QCOMPARE(chart.labels.size(), 10);
+        QCOMPARE(chart.labels.size(), 91);
         QCOMPARE(chart.labels.last(), QStringLiteral("1GHz"));
         QCOMPARE(int(chart.series.size()), 3);
         QVERIFY(near(*chart.series[0][0], -60, 0.01));
-        QVERIFY(near(*chart.series[0][3], -3.01, 0.01));
-        QVERIFY(near(*chart.series[0][5], 0, 0.01));
-        QVERIFY(near(*chart.series[1][4], 0, 0.01));
-        QVERIFY(near(*chart.series[1][6], -3.01, 0.01));
-        QVERIFY(near(*chart.series[1][9], -60, 0.05));
+        QVERIFY(near(*chart.series[0][30], -3.01, 0.01));
+        QVERIFY(near(*chart.series[0][50], 0, 0.01));
+        QVERIFY(near(*chart.series[1][40], 0, 0.01));
+        QVERIFY(near(*chart.series[1][60], -3.01, 0.01));
+        QVERIFY(near(*chart.series[1][90], -60, 0.05));
         QVERIFY(constantReference(chart, -3.0103, 1e-3));
         // The rows stay the same ten decades; only the responses move with fl.
         const FilterChart moved = topics::filters::wideBandChart(100, 2500, 10, 1e6);
         QCOMPARE(moved.labels, chart.labels);
-        QVERIFY(near(*moved.series[0][1], -3.01, 0.01));
+        QVERIFY(near(*moved.series[0][10], -3.01, 0.01));
         QVERIFY(constantReference(moved, -3.0103, 1e-3));
     }
 
