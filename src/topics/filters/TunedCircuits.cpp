@@ -286,7 +286,9 @@ Selectivity selectivity(double r1, double c1, double l1, double r2, double c2, d
     // The rejector's coil resistance pulls its resonance below 1 / 2 pi root(LC): w0 = root(1 / LC - R^2 / L^2).
     double radicand = 0;
     if (!assignFinite(radicand, 1 / (l2 * c2) - (r2 * r2) / (l2 * l2))) radicand = -1;
-    if (radicand >= 0) assignFinite(s.f2, std::sqrt(radicand) / kTwoPi);
+    if (radicand > 0) assignFinite(s.f2, std::sqrt(radicand) / kTwoPi);
+    s.rejects = s.f2 > 0;
+    if (!s.rejects) return s;
     assignFinite(s.xl2, s.f2 * kTwoPi * l2);
     if (c2 * r2 != 0) assignFinite(s.zd, l2 / (c2 * r2));
     s.q2 = ratioQ(s.xl2, r2);
@@ -858,6 +860,16 @@ void TunedCircuits::SelectivityPage() {
     text(445, 170, QStringLiteral("C2 = ") + values::CapacitanceText(c2), 5);
     inductorH(200, 75, QStringLiteral("2"), 4, l2);
     text(445, 185, QStringLiteral("L2 = ") + values::InductanceText(l2), 4);
+    if (!s.rejects) {
+        // With R2 at or above root(L2 / C2), 1 / LC - R^2 / L^2 is not positive: the coil's resistance damps the
+        // circuit so that it never resonates, and f, Z, Q and the bandwidth have no value to show.
+        double critical = 0;
+        if (c2 > 0) assignFinite(critical, std::sqrt(l2 / c2));
+        text(210, 165, QStringLiteral("Parallel Rejector: no resonance"), 12);
+        text(445, 200, QStringLiteral("No resonance: R2 is not"), 9);
+        text(445, 215, QStringLiteral("below \u221a(L2 / C2) = ") + values::ResistanceText(critical), 9);
+        return;
+    }
     text(210, 165, QStringLiteral("Parallel Rejector = ") + frequencyText(s.f2), 12);
     text(445, 200, QStringLiteral("Z = ") + values::ResistanceText(s.zd), 9);
     text(445, 215, QStringLiteral("Q Factor = ") + N(s.q2), 4);

@@ -49,11 +49,12 @@ ResponseChart responseChart(double ohms, double farads, double henries);
 // The mutual inductance |E2 / ((I2 - I1) / t)|; 0 when the currents are equal or t is 0.
 double mutualInductance(double volts, double i1, double i2, double seconds);
 
-// The series acceptor and the parallel rejector of the selectivity page, with 6.28 for 2 pi. Q is the whole
-// number below XL / R; where that is 0 the unrounded ratio is the Q, so the bandwidth stays f / Q.
+// The series acceptor and the parallel rejector of the selectivity page; Q is XL / R and the bandwidth f / Q.
+// A rejector whose R2 reaches root(L2 / C2) has no resonance: rejects is false and its f2, Z, Q and bandwidth stay 0.
 struct Selectivity {
     double f1 = 0, xl1 = 0, xc1 = 0, z1 = 0, q1 = 0, bw1 = 0;
     double f2 = 0, xl2 = 0, zd = 0, q2 = 0, bw2 = 0;
+    bool rejects = false;
 };
 Selectivity selectivity(double r1, double c1, double l1, double r2, double c2, double l2);
 

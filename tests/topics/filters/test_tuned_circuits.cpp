@@ -277,6 +277,14 @@ private slots:
             << QStringList{"1000", "1", "1", "100", "10", "4"} << 24.848 << 6.245
             << QStringList{"Parallel Rejector = 24.85Hz", "Q Factor = 6.24", "Z = 4k", "Bandwidth = 3.98Hz",
                            "Series Acceptor = 159.15Hz", "Q Factor = 1"};
+        // R2 at or above root(L2 / C2) = 500R leaves 1 / LC - R^2 / L^2 not positive: no resonance to show.
+        QTest::newRow("R2 1k above root(L2/C2) 500R: no resonance, no 0 Hz or Q")
+            << QStringList{"100", "0.1", "0.025", "1000"} << 0.0 << 0.0
+            << QStringList{"Parallel Rejector: no resonance", "No resonance: R2 is not",
+                           "below " + QString(QChar(0x221a)) + "(L2 / C2) = 500R"};
+        QTest::newRow("R2 500R, critically damped: no resonance")
+            << QStringList{"100", "0.1", "0.025", "500"} << 0.0 << 0.0
+            << QStringList{"Parallel Rejector: no resonance"};
     }
     void rejectorResonance() {
         QFETCH(QStringList, entries);
@@ -308,10 +316,11 @@ private slots:
     void rejectorWithoutAResonance() {
         // R2 squared over L2 above 1 / (L2 C2): no resonant frequency, and no bandwidth to speak of.
         const auto s = topics::filters::selectivity(100, 1e-7, 0.025, 1e4, 1e-6, 0.25);
+        QVERIFY(!s.rejects);
         QCOMPARE(s.f2, 0.0);
-        QCOMPARE(s.q2, 1.0);
+        QCOMPARE(s.q2, 0.0);
         QCOMPARE(s.bw2, 0.0);
-        QVERIFY(s.zd > 0);
+        QCOMPARE(s.zd, 0.0);
     }
 };
 
