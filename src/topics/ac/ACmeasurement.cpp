@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Constants.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -386,8 +387,11 @@ void ACmeasurement::AngularValuesPage() {
     fraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), N(f), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 25, QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + TimeText(t), kCalculationColour);
-    fraction(10, 50, QStringLiteral("t1 = ") + N(t) + QStringLiteral(" ") + times() + QStringLiteral(" "), false,
-             N(angle), QStringLiteral("360"), kCalculationColour);
+    // t as the line writes it must give the t1 it shows (0.0167 x 180 / 360 would be 0.00835, not 0.00833).
+    const auto period = kit::workedFactors<1>(
+        {t}, [&](const std::array<double, 1>& shown) { return shown[0] * angle / 360; }, t1);
+    fraction(10, 50, QStringLiteral("t1 = ") + period.texts[0] + QStringLiteral(" ") + times() + QStringLiteral(" "),
+             false, N(angle), QStringLiteral("360"), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 50, QStringLiteral(" = ") + N(t1) + QStringLiteral(" = ") + TimeText(t1), kCalculationColour);
     text(10, 75,

@@ -297,6 +297,18 @@ private slots:
         QVERIFY(findText(w->Picture1, defaultText));
     }
 
+    // The worked t1 line writes t with the digits its result needs: 0.0167 x 180 / 360 would give 0.00835.
+    void angularTimeWorkedWithItsDigits() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kMeasurement + 4);
+        QVERIFY(pagecheck::enterValue(w, 1, "60"));
+        QVERIFY(pagecheck::enterValue(w, 2, "180"));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(u("t1 = 0.016667 ×")), qPrintable(calc.join('|')));
+        QVERIFY2(calc.contains("= 0.00833 = 8.33ms"), qPrintable(calc.join('|')));
+        verifyFinite(w);
+    }
+
     // Zero inputs whose quotient has no value: the dependent texts are left out and nothing non-finite is drawn.
     void zeroPeriodLeavesTheFrequencyOut() {
         testsupport::ShellFixture fx(true);
