@@ -477,6 +477,22 @@ void RCLseries::SinCosPage() {
     commands(336, 35, QStringLiteral("c9 r40 bd50 l40 bd5 c12 r40 bd50 l40"));
     commands(323, 35, QStringLiteral("c2 l70 bd105 r70"));
 
+    // A resistor and a coil in series put V between 0 and 90 degrees ahead of I. Any other angle would need a
+    // negative voltage across R or L, which no RL circuit has, so the page says so instead of working it.
+    const double turn = std::fmod(angle, 360.0);
+    if (turn < 0 || turn > 90) {
+        text(480, 40, QStringLiteral("Applied Voltage = ") + VoltageText(V), 2, 8, true);
+        text(480, 60, QStringLiteral("Phase angle = ") + AngleText(angle), 1, 8, true);
+        text(480, 80, QStringLiteral("An R and L in series put V"), 9, 8, true);
+        text(480, 100, QStringLiteral("0\u00b0 to 90\u00b0 ahead of I."), 12, 8, true);
+        beginCalculation(*this);
+        text(10, 25,
+             QStringLiteral("No R and L in series give ") + AngleText(angle).trimmed() +
+                 QStringLiteral(": VR or VL would be negative."),
+             kCalculationColour);
+        return;
+    }
+
     ResistorVoltage = V * cosDegrees(angle);
     InductorVoltage = V * sinDegrees(angle);
     const double VR = ResistorVoltage, VL = InductorVoltage;

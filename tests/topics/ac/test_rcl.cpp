@@ -528,8 +528,8 @@ private slots:
     void sinCosCurve_data() {
         QTest::addColumn<QString>("angle");
         QTest::newRow("40") << "40";
-        QTest::newRow("150, VR negative") << "150";
-        QTest::newRow("250") << "250";
+        QTest::newRow("70, VL above VR") << "70";
+        QTest::newRow("20, VR above VL") << "20";
     }
     void sinCosCurve() {
         QFETCH(QString, angle);
@@ -574,8 +574,11 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         const QString mu = QString::fromUtf8("µ");
         QTest::newRow("90") << "90" << QStringList{"VR = 0" + mu + "V", "VL = 100V"};
-        QTest::newRow("180") << "180" << QStringList{"VR = -100V", "VL = 0" + mu + "V"};
-        QTest::newRow("270") << "270" << QStringList{"VR = 0" + mu + "V", "VL = -100V"};
+        // An RL circuit's phase lies from 0 to 90 degrees: beyond it VR or VL would be negative.
+        const QStringList noRl{"An R and L in series put V", u("0° to 90° ahead of I.")};
+        QTest::newRow("120: no RL circuit, not VR = -50V") << "120" << noRl;
+        QTest::newRow("180: no RL circuit, not VR = -100V") << "180" << noRl;
+        QTest::newRow("270: no RL circuit, not VL = -100V") << "270" << noRl;
         QTest::newRow("360") << "360" << QStringList{"VR = 100V", "VL = 0" + mu + "V"};
     }
     void sinCosQuadrants() {
@@ -585,8 +588,10 @@ private slots:
         auto* w = openPosition(kSeries + 6);
         QVERIFY(pagecheck::enterValue(w, 1, angle));
         verifyContains(texts(w->Picture1), shown);
-        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox)) {
             QVERIFY2(!t.contains(QStringLiteral("E-0")) && !t.contains(QStringLiteral("-0")), qPrintable(t));
+            QVERIFY2(!t.startsWith(QStringLiteral("VR = -")) && !t.startsWith(QStringLiteral("VL = -")), qPrintable(t));
+        }
     }
 
     // Values beyond what a page can work out: the texts built from them are left out or keep the value worked
