@@ -73,6 +73,19 @@ QString sq() {
     return squared();
 }
 
+// The hypotenuse as a transposed line (c² − leg² = other²) writes it: with the digits that line's result needs, so
+// 1 and 1 read "1.414² - 1² = 1", never "1.41² - 1² = 1" (1.41² − 1 is 0.99).
+QString hypotenuseFor(double h, double leg, double result) {
+    const QString wanted = values::NumberText(result);
+    if (values::NumberText(std::pow(values::NumberText(h).toDouble(), 2) - leg * leg) == wanted)
+        return values::NumberText(h);
+    for (int places = 3; places <= 12; ++places) {
+        const QString shown = QString::number(h, 'f', places);
+        if (values::NumberText(std::pow(shown.toDouble(), 2) - leg * leg) == wanted) return shown;
+    }
+    return values::GeneralText(h);
+}
+
 void exampleHeading(int x, int y, const QString& heading, int size = 8) {
     text(x, y, heading, kExampleColour, size, false, drawing::Underlined);
 }
@@ -341,13 +354,13 @@ void TriangleRatios::DrawPythagoreanTheorem() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString on = values::NumberText(o) + sq(), an = values::NumberText(a) + sq(),
-                  hn = values::NumberText(h) + sq();
+                  hnA = hypotenuseFor(h, a, o * o) + sq(), hnB = hypotenuseFor(h, o, a * a) + sq();
     text(10, 15,
-         a2 + QStringLiteral(" = ") + hn + QStringLiteral(" - ") + an + QStringLiteral(" = ") +
+         a2 + QStringLiteral(" = ") + hnA + QStringLiteral(" - ") + an + QStringLiteral(" = ") +
              values::NumberText(o * o),
          c);
     text(10, 40,
-         b2 + QStringLiteral(" = ") + hn + QStringLiteral(" - ") + on + QStringLiteral(" = ") +
+         b2 + QStringLiteral(" = ") + hnB + QStringLiteral(" - ") + on + QStringLiteral(" = ") +
              values::NumberText(a * a),
          c);
     text(10, 65,
@@ -360,8 +373,8 @@ void TriangleRatios::DrawPythagoreanTheorem() {
         QString radicand;
         double side;
     };
-    const Root roots[] = {{90, "a", hn + QStringLiteral(" - ") + an, o},
-                          {115, "b", hn + QStringLiteral(" - ") + on, a},
+    const Root roots[] = {{90, "a", hnA + QStringLiteral(" - ") + an, o},
+                          {115, "b", hnB + QStringLiteral(" - ") + on, a},
                           {140, "c", on + QStringLiteral(" + ") + an, h}};
     for (const Root& r : roots) {
         const int x = squareRoot(10, r.y, QString::fromUtf8(r.name), true, r.radicand, c);

@@ -85,6 +85,29 @@ private slots:
         QCOMPARE(w->TriangleAngle, angle.toFloat());
     }
 
+    // The transposed lines work from the hypotenuse with the digits their results need: 1.41² − 1² is 0.99, not 1.
+    void pythagorasLinesAddUp_data() {
+        QTest::addColumn<QString>("opposite");
+        QTest::addColumn<QString>("adjacent");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("3, 4 and 5 need no more digits")
+            << "3" << "4" << QStringList{u("a² = 5² - 4² = 9"), u("b² = 5² - 3² = 16")};
+        QTest::newRow("1 and 1: the hypotenuse to 1.414")
+            << "1" << "1" << QStringList{u("a² = 1.414² - 1² = 1"), u("b² = 1.414² - 1² = 1"), u("c² = 1² + 1² = 2")};
+        QTest::newRow("2 and 3: the hypotenuse to 3.606")
+            << "2" << "3" << QStringList{u("a² = 3.606² - 3² = 4"), u("b² = 3.606² - 2² = 9")};
+    }
+    void pythagorasLinesAddUp() {
+        QFETCH(QString, opposite);
+        QFETCH(QString, adjacent);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(0);
+        QVERIFY(pagecheck::enterValue(w, 0, opposite));
+        QVERIFY(pagecheck::enterValue(w, 1, adjacent));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+    }
+
     // A right-angled triangle has no second right angle: at 90° and at 0° the page says there is no triangle.
     void noTriangleSaysSo_data() {
         QTest::addColumn<int>("page");
