@@ -595,7 +595,9 @@ void Percentages::DrawProductOfPercentages() {
     }
 
     const double f = percent::systemFactor(factors);
-    const QString fText = rounded(f), pctText = rounded(percent::operationalPercent(f));
+    // f carries the four decimals its two-decimal percentage needs, so "f × 100" reads as the line's result.
+    const QString fText = values::GeneralText(std::nearbyint(f * 10000.0) / 10000.0),
+                  pctText = rounded(percent::operationalPercent(f));
     text(20, 140, QStringLiteral("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = ") + fText, 5, 8,
          true);
     text(20, 170, QStringLiteral("% of time operational = f × 100 = ") + pctText + QStringLiteral("%"), 4, 8, true);

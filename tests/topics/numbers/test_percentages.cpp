@@ -189,10 +189,10 @@ private slots:
                            "availability 95%",
                            "availability 75%",
                            "availability 89%",
-                           u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.51"),
+                           u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.5073"),
                            u("% of time operational = f × 100 = 50.73%")}
-            << QStringList{u("Reliability factor f = 0.80 × 0.95 × 0.75 × 0.89 = 0.51"),
-                           u("% of time operational = 0.51 × 100 = 50.73%")}
+            << QStringList{u("Reliability factor f = 0.80 × 0.95 × 0.75 × 0.89 = 0.5073"),
+                           u("% of time operational = 0.5073 × 100 = 50.73%")}
             << 15;
     }
     void defaultPages() {
@@ -288,6 +288,12 @@ private slots:
                                                         "Printer = 0"),
                                                       u("% of time operational = f × 100 = 0%")}
                                        << QStringList{};
+        // 0.5 × 0.95 × 0.75 × 0.89 = 0.3170625: f to two decimals (0.32) would not give 31.71 % on its line.
+        QTest::newRow("f carries the digits of its percentage")
+            << 8 << 0 << "0.5"
+            << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.3171"),
+                           u("% of time operational = f × 100 = 31.71%")}
+            << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.32")};
     }
     void entriesAndZeros() {
         QFETCH(int, page);
