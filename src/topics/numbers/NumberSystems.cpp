@@ -647,7 +647,7 @@ void NumberSystems::DrawFurtherDivision() {
                                          QString::number(qint64(std::llround(std::pow(10.0, n)))),
                                      0, 8, 0);
         });
-        text(420, 295, QStringLiteral("to make numerator a whole number."), 0, 8);
+        text(420, 295, QStringLiteral("to make the denominator a whole number."), 0, 8);
     }
     text(20, 40, QStringLiteral("Value a = ") + unrounded(a), 5, 8, true);
     text(20, 80, QStringLiteral("Value b = ") + unrounded(b), 12, 8, true);

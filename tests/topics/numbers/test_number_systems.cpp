@@ -578,6 +578,11 @@ private slots:
             << 8 << QStringList{"0=0.3", "1=0.1"}
             << QStringList{"Put another way, 0.1 can be divided into 0.3   '3'   times leaving a remainder of   '0'."}
             << QStringList{};
+        // The scale comes from the divisor's places: 63.25 / 51.7 becomes 632.5 / 517, a whole denominator only.
+        QTest::newRow("the scale makes the denominator whole")
+            << 8 << QStringList{"0=63.25", "1=51.7"}
+            << QStringList{"632.5", "517", "to make the denominator a whole number."}
+            << QStringList{"to make numerator a whole number."};
         QTest::newRow("whole divisor: no simplified method")
             << 8 << QStringList{"1=4"} << QStringList{"4 = 15.8", "Answer c = 15.8", "Rules for Division."}
             << QStringList{"Simplified method."};
