@@ -588,13 +588,15 @@ void CircleAngles::DrawSectorArea() {
     fillWith(10);
     circle(0, cx, cy, r, 10);
     fillWith(12);
-    const double d = e - s;
     circle(-4, cx, cy, r, 12, 1, s * kDegreeFactor, e * kDegreeFactor);
     fillOff();
-    const double total = circleArea(r);
-    const double sector = sectorArea(r, d);
+    // The areas are worked from the whole centimetres and whole degrees the page shows, so its lines read as typed
+    // by hand (22/360 × pi × 144², not 22.6255…/360 × pi × 144.1158…²).
     const ArcAngles a = arcAngles(s, e);
-    text(20, 30, u("Radius.") + LengthText(r), 1, 8, true);
+    const double rc = std::round(r), dw = double(a.minor);
+    const double total = circleArea(rc);
+    const double sector = sectorArea(rc, dw);
+    text(20, 30, u("Radius.") + LengthText(rc), 1, 8, true);
     text(20, 50, u("Minor sector angle ") + S(double(a.minor)) + degree(), 12, 8, true);
     text(20, 70, u("Major sector angle ") + S(double(a.major)) + degree(), 2, 8, true);
     text(20, 90, u("Total Circle Area = ") + AreaText(total), 8, 8, true);
@@ -608,13 +610,13 @@ void CircleAngles::DrawSectorArea() {
     beginCalculation(*this);
     // Pi with the digits each area needs, the radius as typed.
     const auto totalLine =
-        kit::piLine<1>({r}, [r](double pi, const std::array<double, 1>&) { return pi * r * r; }, total);
+        kit::piLine<1>({rc}, [rc](double pi, const std::array<double, 1>&) { return pi * rc * rc; }, total);
     const auto sectorLine = kit::piLine<1>(
-        {r}, [r, d](double pi, const std::array<double, 1>&) { return d / 360 * pi * r * r; }, sector);
-    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
+        {rc}, [rc, dw](double pi, const std::array<double, 1>&) { return dw / 360 * pi * rc * rc; }, sector);
+    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(rc) + squared() + u(" = ") + AreaText(total),
          kCalculationColour);
-    fractionThen(10, 60, u("Sector Area"), true, S(d), S(360.0), kCalculationColour,
-                 x() + u(" ") + sectorLine.pi + x() + S(r) + squared() + u(" = ") + AreaText(sector));
+    fractionThen(10, 60, u("Sector Area"), true, S(dw), S(360.0), kCalculationColour,
+                 x() + u(" ") + sectorLine.pi + x() + S(rc) + squared() + u(" = ") + AreaText(sector));
 }
 
 void CircleAngles::DrawCircleTheorem() {

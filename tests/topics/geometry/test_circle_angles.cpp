@@ -10,8 +10,10 @@
 #include "topics/kit/Statements.h"
 #include "values/Constants.h"
 #include "values/Formatting.h"
+#include "values/Units.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <vector>
 
 using namespace topics::geometry;
@@ -449,6 +451,21 @@ private slots:
             w->trigger(0)->click();
         }
         QVERIFY(seen.size() > 5);
+    }
+
+    // The sector is worked from the whole degrees and centimetres the page shows: at 22° shown it is never worked
+    // at 22.63°, whatever the figure drawn.
+    void sectorWorkedAsShown() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(8);
+        for (int i = 0; i < 20; ++i) {
+            const int minor = degreesAfter(w->Picture1, QStringLiteral("Minor sector angle "));
+            const double r = std::round(w->Figure.radius);
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Radius.") + values::LengthText(r));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Sector Area = ") + values::AreaText(sectorArea(r, minor)));
+            VERIFY_SHOWS(w->Calcbox, QString::number(minor));
+            w->trigger(0)->click();
+        }
     }
 
     // The radius pages keep their diameter's direction through a redraw and a value change.
