@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -317,6 +318,23 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("75")));
         QVERIFY(figure(w->Picture1) != before);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("d = 38.64cm"));
+    }
+
+    // However wide the angle, C stays left of the value column (at 75° it once reached x = 459, through
+    // "Radius = 80cm" and "d = 3.09m"), and no angle's name lies on a line.
+    void tangentFigureClearOfItsTexts_data() {
+        QTest::addColumn<QString>("angle");
+        for (const char* a : {"0", "10", "22", "30", "60", "72", "75"}) QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void tangentFigureClearOfItsTexts() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(7);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        for (const QPointF& p : figure(w->Picture1))
+            QVERIFY2(p.x() < 400 || p.y() > 300, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
     }
 };
 
