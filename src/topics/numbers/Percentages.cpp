@@ -23,6 +23,8 @@ using namespace kit;
 
 constexpr int kTopicNumber = 60;
 constexpr const char* kDecimalKind = "Positive Decimal No.";
+// The percentage change takes a sign: a decrease is a negative change, and a positive-only entry would drop it.
+constexpr const char* kSignedDecimalKind = "Decimal No.";
 constexpr const char* kLengthKind = "Length.";
 constexpr const char* kWholeKind = "Positive Integer No.";
 
@@ -75,7 +77,7 @@ const Page kPageTable[] = {
     {.title = "Percentage Change.",
      .triggers = kEditorTrigger,
      .buttons = {{"Amount", kDecimalKind, &Percentages::ChangeAmount, rounded},
-                 {"Change %", kDecimalKind, &Percentages::ChangePercent, percentLabel}}},
+                 {"Change %", kSignedDecimalKind, &Percentages::ChangePercent, percentLabel}}},
     {.title = "Percentage Error.",
      .triggers = kEditorTrigger,
      .buttons = {{"Actual Value", kLengthKind, &Percentages::ActualMeasurement, values::LengthText},

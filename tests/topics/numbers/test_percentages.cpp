@@ -328,6 +328,16 @@ private slots:
         QVERIFY(pagecheck::showsPart(w->Picture1, u("year  5.")));
     }
 
+    // A decrease typed key by key keeps its minus sign (a positive-only entry once turned -20 % into +20 %).
+    void decreaseTypedAsTheUserTypesIt() {
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(3);
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("-20")));
+        QCOMPARE(w->ChangePercent, -20.);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("=  ((-20) ÷ 100) ×  24.69 = (-4.938)"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("=  24.69 + (-4.938) =  19.752"));
+    }
+
     void signedChangeAndDefaultsBack() {
         testsupport::ShellFixture fx(true);
         Percentages* w = open(3);
