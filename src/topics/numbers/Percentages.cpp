@@ -374,6 +374,8 @@ void Percentages::DrawMeasurementPercentage() {
         const QString r = money(ratio * 100);
         const int width = text(150, 150, r + QStringLiteral("%"), 2, 10, true);
         text(150 + width + 50, 150, QStringLiteral("Means measure 1. is ") + r + QStringLiteral("% of measure 2."), 2);
+    } else {
+        text(150, 150, QStringLiteral("Cannot be worked: nothing is a percentage of 0."), 2, 10, true);
     }
 
     // The first measurement is the base (100%) whichever way the change goes.
@@ -399,11 +401,14 @@ void Percentages::DrawMeasurementPercentage() {
     double share = 0;
     if (divideInto(share, difference, m1))
         text(bar + 10, 210, QStringLiteral("× 100 = ") + money(share * 100) + QStringLiteral("%"), colour);
+    else
+        text(bar + 10, 210, QStringLiteral("cannot be worked from 0."), colour);
 
     const int ruleEnd = fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 4, 10, true);
     text(ruleEnd + 10, 260, QStringLiteral("× 100"), 4, 10, true);
-    text(20, 285, QStringLiteral("Make numerator (R1) smaller value."), 4, 8, true);
-    text(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."), 4, 8, true);
+    // Measure 1 stands over measure 2 whichever is larger: 20 cm of 13 cm is 153.85 %.
+    text(20, 285, QStringLiteral("Numerator n: the measurement expressed (measure 1)."), 4, 8, true);
+    text(20, 300, QStringLiteral("Denominator d: the one it is compared with; multiply by 100."), 4, 8, true);
     exampleHeading(505, 240, QStringLiteral("Example."));
     exampleLine(505, 260, QStringLiteral("a = 155 : b = 55"));
     exampleHeading(505, 279, QStringLiteral("Equation Editor."));
@@ -451,10 +456,13 @@ void Percentages::DrawPercentageError() {
     const int end = fraction(50, 90, QStringLiteral("Expressed as a fraction"), true,
                              aText + QStringLiteral(" - ") + cText, cText, 9, 10, true);
     text(end + 10, 90, QStringLiteral("× 100"), 9, 10, true);
-    // With no correct value there is no error to state: the line keeps its words and leaves the number out.
+    // With no correct value there is no error to state: the line says why instead of a number.
     const auto error = percent::percentError(actual, correct);
-    text(150, 130, QStringLiteral("Error. = ") + (error ? exact(*error) + QStringLiteral("%") : QString()), 12, 10,
-         true);
+    text(150, 130,
+         QStringLiteral("Error. = ") +
+             (error ? exact(*error) + QStringLiteral("%")
+                    : QStringLiteral("cannot be worked: the correct value is 0.")),
+         12, 10, true);
     const int ruleEnd = fraction(20, 260, QString(), false, QStringLiteral("Actual Measurement - Correct Measurement."),
                                  QStringLiteral("Correct Measurement."), 9, 8, true);
     text(ruleEnd + 10, 260, QStringLiteral("× 100"), 9, 8, true);

@@ -265,10 +265,20 @@ private slots:
         QTest::newRow("no change") << 3 << 1 << "0"
                                    << QStringList{u("=  (0 ÷ 100) ×  24.69 = 0"), "=  24.69 + 0 =  24.69"}
                                    << QStringList{};
-        QTest::newRow("no second measurement")
-            << 2 << 1 << "0" << QStringList{"Measurement 2. = 0cm"} << QStringList{"Means measure 1. is"};
-        QTest::newRow("no correct measurement")
-            << 4 << 1 << "0" << QStringList{"Error. ="} << QStringList{"Error. = 0%"};
+        QTest::newRow("no second measurement: says it cannot be worked")
+            << 2 << 1 << "0"
+            << QStringList{"Measurement 2. = 0cm", "Cannot be worked: nothing is a percentage of 0."}
+            << QStringList{"Means measure 1. is"};
+        QTest::newRow("no first measurement: no increase from 0")
+            << 2 << 0 << "0" << QStringList{"0%", "cannot be worked from 0."} << QStringList{};
+        // Measure 1 is expressed over measure 2 whichever is larger (20 of 13 is 153.85 %).
+        QTest::newRow("the numerator is measure 1, not the smaller value")
+            << 2 << 0 << "20"
+            << QStringList{"153.85%", "Numerator n: the measurement expressed (measure 1)."}
+            << QStringList{"Make numerator (R1) smaller value."};
+        QTest::newRow("no correct measurement: says it cannot be worked")
+            << 4 << 1 << "0" << QStringList{"Error. = cannot be worked: the correct value is 0."}
+            << QStringList{"Error. = 0%"};
         QTest::newRow("no years") << 6 << 2 << "0"
                                   << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
                                                    "of £1000 = £0")}
