@@ -9,7 +9,10 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <cmath>
+#include <vector>
 
 namespace topics::geometry {
 
@@ -42,6 +45,36 @@ QString S(int value) {
 // A coordinate or difference with its sign: "+100", "-80", "+0".
 QString G(int value) {
     return value >= 0 ? QStringLiteral("+") + QString::number(value) : QString::number(value);
+}
+
+// Whether the segment p-q passes through the rectangle r.
+bool segmentMeets(const QRectF& r, QPointF p, QPointF q) {
+    if (r.contains(p) || r.contains(q)) return true;
+    const QLineF s(p, q);
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& e : edges)
+        if (s.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// Where the one-letter name of a corner stands: the first of twelve places around it whose box stays on the chart's
+// face, clear of every line given and of the names already placed; the first place when none is clear.
+QPoint cornerName(QPoint corner, const std::vector<QLineF>& lines, const std::vector<QRectF>& taken,
+                  const QRectF& face) {
+    static constexpr QPoint kPlaces[] = {{3, 5},   {3, -16},  {-13, 5},  {-13, -16}, {6, -6},   {-16, -6},
+                                         {-4, 7},  {-4, -19}, {10, 10},  {10, -24},  {-22, 10}, {-22, -24}};
+    for (const QPoint d : kPlaces) {
+        const QRectF box(corner.x() + d.x(), corner.y() + d.y() + 1, 10, 12);
+        if (!face.contains(box)) continue;
+        bool clear = true;
+        for (const QLineF& l : lines) clear = clear && !segmentMeets(box, l.p1(), l.p2());
+        for (const QRectF& t : taken) clear = clear && !t.intersects(box);
+        if (clear) return corner + d;
+    }
+    return corner + kPlaces[0];
 }
 
 using W = Vectors;
@@ -153,9 +186,21 @@ void Vectors::DrawBearings() {
     lineTo(double(a.x()), double(a.y()), double(b.x()), double(b.y()), 12);
     lineTo(double(b.x()), double(b.y()), double(c.x()), double(c.y()), 5);
     lineTo(double(c.x()), double(c.y()), double(a.x()), double(a.y()), 2);
-    labels({{a.x() + 3, a.y() + 5, QStringLiteral("A"), 12},
-            {b.x() + 3, b.y() + 5, QStringLiteral("B"), 5},
-            {c.x() + 3, c.y() + 5, QStringLiteral("C"), 2},
+    // Each corner's name beside it, off the triangle's sides, the axes and the chart's frame.
+    const std::vector<QLineF> figureLines = {{QPointF(a), QPointF(b)}, {QPointF(b), QPointF(c)},
+                                             {QPointF(c), QPointF(a)}, {QPointF(40, kCentreY), QPointF(540, kCentreY)},
+                                             {QPointF(kCentreX, 10), QPointF(kCentreX, 260)}};
+    const QRectF face(41, 11, 498, 248);
+    std::vector<QRectF> taken;
+    QPoint names[3];
+    const QPoint corners[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        names[i] = cornerName(corners[i], figureLines, taken, face);
+        taken.emplace_back(names[i].x(), names[i].y() + 1, 10, 12);
+    }
+    labels({{names[0].x(), names[0].y(), QStringLiteral("A"), 12},
+            {names[1].x(), names[1].y(), QStringLiteral("B"), 5},
+            {names[2].x(), names[2].y(), QStringLiteral("C"), 2},
             {475, 300, QStringLiteral("A  x = ") + G(Ax) + QStringLiteral(" , y = ") + G(Ay), 12},
             {475, 320, QStringLiteral("B  x = ") + G(Bx) + QStringLiteral(" , y = ") + G(By), 5},
             {475, 340, QStringLiteral("C  x = ") + G(Cx) + QStringLiteral(" , y = ") + G(Cy), 2},

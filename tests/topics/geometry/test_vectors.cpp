@@ -4,6 +4,7 @@
 #include "support/PageChecks.h"
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/geometry/TriangleAngles.h"
@@ -68,6 +69,28 @@ private slots:
                  QStringLiteral("A vector is a line representing a distance between two points e.g. A to B."));
         QVERIFY(shell::TheoryText2.startsWith(
             QStringLiteral("A bearing is the direction of one point from another, measured clockwise from north.")));
+    }
+
+    // The corners' names stand off the triangle's sides, the axes and the frame, wherever the corners are: at
+    // A (240, -70) "A" once lay across the frame and "C" across the side from B.
+    void cornerNamesClearOfLines_data() {
+        QTest::addColumn<QStringList>("coordinates");
+        QTest::newRow("defaults") << QStringList{"-80", "-70", "100", "55", "-170", "-20"};
+        QTest::newRow("A at the right edge") << QStringList{"240", "-70", "100", "-120", "25", "-20"};
+        QTest::newRow("B almost on side C to A") << QStringList{"208", "-33", "133", "-6", "-93", "35"};
+        QTest::newRow("all three at the centre") << QStringList{"0", "0", "0", "0", "0", "0"};
+        QTest::newRow("on the axes") << QStringList{"-100", "0", "100", "0", "0", "100"};
+        QTest::newRow("opposite corners") << QStringList{"-240", "120", "240", "-120", "0", "0"};
+    }
+    void cornerNamesClearOfLines() {
+        QFETCH(QStringList, coordinates);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(0);
+        for (int i = 0; i < coordinates.size(); ++i) QVERIFY(enterValue(w, i, coordinates[i]));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:") &&
+                         !finding.startsWith(u"outside:"),
+                     qPrintable(finding));
     }
 
     void limitedEntries_data() {
