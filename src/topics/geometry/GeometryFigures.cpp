@@ -186,7 +186,8 @@ VectorSum vectorSum(double lineA, double angleA, double lineB, double angleB) {
     s.phase = std::atan2(s.y, s.x) / kDegree;
     if (s.phase <= -90) s.phase += 360;
     const double total = std::fabs(lineA) + std::fabs(lineB) + std::fabs(s.r);
-    if (total > 0 && std::isfinite(total)) s.scale = 300 / total;
+    // No drawn vector is longer than half the three together, so 240 keeps each within the 120-unit axes.
+    if (total > 0 && std::isfinite(total)) s.scale = 240 / total;
     return s;
 }
 
@@ -207,7 +208,7 @@ bool vectorMeetsBox(Point origin, const DrawnVector& v, double left, double top,
         if (inside(origin.x + t * dx, origin.y + t * dy)) return true;
     }
     // The name: its box overlaps the block's.
-    const double nameLeft = v.tip.x + 5, nameTop = v.nameY, nameHeight = 12;
+    const double nameLeft = v.nameX, nameTop = v.nameY, nameHeight = 12;
     return nameLeft <= left + width && nameLeft + v.nameWidth >= left && nameTop <= top + height &&
            nameTop + nameHeight >= top;
 }

@@ -93,6 +93,29 @@ private slots:
                      qPrintable(finding));
     }
 
+    // The vectors stay within the axes and every name (O, the vectors', the axes') stands clear of the lines: at
+    // 90° a vector once ran off the top, through "+90°", and names lay across the axes at almost any value set.
+    void parallelogramNamesClearOfLines_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{"100", "56", "75", "-85"};
+        QTest::newRow("both straight up") << QStringList{"85", "102", "72", "78"};
+        QTest::newRow("into the second quadrant") << QStringList{"60", "145", "39", "87"};
+        QTest::newRow("along the axis both ways") << QStringList{"200", "-165", "69", "62"};
+        QTest::newRow("nearly opposite") << QStringList{"195", "-157", "97", "120"};
+        QTest::newRow("cancelling") << QStringList{"1", "0", "1", "180"};
+        QTest::newRow("a long one and a short one") << QStringList{"41", "122", "11", "-26"};
+    }
+    void parallelogramNamesClearOfLines() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(1);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(enterValue(w, i, entries[i]));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:") &&
+                         !finding.startsWith(u"outside:"),
+                     qPrintable(finding));
+    }
+
     void limitedEntries_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
