@@ -844,11 +844,25 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
         const double a = double(corners[i].position * kDegreeFactor);
         ray(0, 500, 135, 100, corners[i].position, 11, true);
         points[i] = QPointF(std::nearbyint(500 + 100 * std::cos(a)), std::nearbyint(135 - 100 * std::sin(a) / kYScale));
-        // A corner at the same place as one before it has its letter a line lower, so both can be read.
-        QPointF letterAt = points[i];
-        for (int j = 0; j < i; ++j)
-            if (std::fabs(letterAt.x() - letters[j].x()) < 10 && std::fabs(letterAt.y() - letters[j].y()) < 10)
-                letterAt.setY(letters[j].y() + 10);
+        // The letter stands just outside the circle on its corner's radius, off the sides and radii; beside a scale
+        // mark or a letter before it, it goes further out, so both can be read.
+        const auto letterOn = [&](double reach) {
+            return QPointF(std::nearbyint(500 + reach * std::cos(a) - 4),
+                           std::nearbyint(135 - reach * std::sin(a) / kYScale - 6));
+        };
+        static const QPointF kMarks[] = {{610, 130}, {495, 45}, {370, 130}, {490, 220}};
+        QPointF letterAt = letterOn(108);
+        for (double reach = 108; reach <= 160; reach += 12) {
+            letterAt = letterOn(reach);
+            bool clear = true;
+            for (const QPointF& m : kMarks)
+                clear = clear && !(letterAt.x() < m.x() + 28 && m.x() < letterAt.x() + 9 &&
+                                   std::fabs(letterAt.y() - m.y()) < 11);
+            for (int j = 0; j < i; ++j)
+                clear = clear && !(std::fabs(letterAt.x() - letters[j].x()) < 10 &&
+                                   std::fabs(letterAt.y() - letters[j].y()) < 11);
+            if (clear) break;
+        }
         letters[i] = letterAt;
         text(whole(letterAt.x()), whole(letterAt.y()), u(corners[i].letter), corners[i].colour, 8, true);
         if (i > 0)
@@ -871,10 +885,17 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
     for (int i = 0; i < 4; ++i)
         text(20, 40 + 20 * i, u("Position ") + u(corners[i].letter) + u(" = ") + AngleText(corners[i].position),
              i == 3 ? 5 : corners[i].colour, 8, true);
-    texts({{20, 255, 4, 0, "A quadrilateral drawn inside a circle."},
-           {20, 270, 6, 0, "Angles formed at A and C = 180\xc2\xb0"},
-           {20, 285, 6, 0, "Angles formed at B and D = 180\xc2\xb0"},
-           {20, 300, 1, 0, "The angles input are positions on the circle."}});
+    // Opposite angles are supplementary only when the corners go round the circle in order; otherwise two sides
+    // cross and the figure is no cyclic quadrilateral.
+    const auto past = [this](double p) { return std::fmod(std::fmod(p - PositionA, 360.0) + 360.0, 360.0); };
+    const bool inOrder = past(PositionB) < past(PositionC) && past(PositionC) < past(PositionD) && past(PositionB) > 0;
+    texts({{20, 255, 4, 0, "A quadrilateral drawn inside a circle."}});
+    if (inOrder)
+        texts({{20, 270, 6, 0, "Opposite angles A + C = 180\xc2\xb0"}, {20, 285, 6, 0, "Opposite angles B + D = 180\xc2\xb0"}});
+    else
+        texts({{20, 270, 6, 0, "A, B, C and D are not in order round the circle:"},
+               {20, 285, 6, 0, "its sides cross or meet, so it is no cyclic quadrilateral."}});
+    texts({{20, 300, 1, 0, "The angles input are positions on the circle."}});
     beginCalculation(*this);
     for (int i = 0; i < 4; ++i)
         fractionThen(10, 25 + 35 * i, u("Distance ") + u(sides[i].name) + u(" = Sin("), false,

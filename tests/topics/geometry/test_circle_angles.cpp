@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "support/PageChecks.h"
 #include "topics/geometry/CircleAngles.h"
@@ -399,6 +400,28 @@ private slots:
         QVERIFY(pagecheck::typeValue(w, 1, u("35")));
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Distance A to B 1.15m", "Distance B to C 1.87m"}));
         VERIFY_SHOWS(w->Calcbox, u(") × 100 × 2 = 1.15m"));
+        // B before A: the sides A to B and C to D cross, and opposite angles are no longer supplementary.
+        VERIFY_SHOWS(w->Picture1, "A, B, C and D are not in order round the circle:");
+        QVERIFY(!pagecheck::shows(w->Picture1, u("Opposite angles A + C = 180°")));
+    }
+
+    // Corners in order round the circle (across 0° too) make a cyclic quadrilateral, whose opposite angles add to
+    // 180°; each corner's letter stands off the sides and the scale marks.
+    void cyclicOppositeAngles_data() {
+        QTest::addColumn<QStringList>("positions");
+        QTest::newRow("defaults") << QStringList{"35", "105", "173", "264"};
+        QTest::newRow("on the scale marks") << QStringList{"0", "90", "180", "270"};
+        QTest::newRow("across 0 degrees") << QStringList{"350", "10", "100", "200"};
+    }
+    void cyclicOppositeAngles() {
+        QFETCH(QStringList, positions);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(12);
+        for (int i = 0; i < 4; ++i) QVERIFY(pagecheck::typeValue(w, i, positions[i]));
+        VERIFY_SHOWS_ALL(w->Picture1,
+                         (QStringList{u("Opposite angles A + C = 180°"), u("Opposite angles B + D = 180°")}));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
     }
 
     // Every set-up restores the defaults, whatever another page used or stored.
