@@ -13,10 +13,13 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace topics::geometry {
 
@@ -215,6 +218,19 @@ void arc30(QPointF at, int colour, double from, double to) {
 
 int whole(double v) {
     return int(std::nearbyint(v));
+}
+
+// Whether the segment p-q passes through the rectangle r.
+bool segmentMeets(const QRectF& r, QPointF p, QPointF q) {
+    if (r.contains(p) || r.contains(q)) return true;
+    const QLineF s(p, q);
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& e : edges)
+        if (s.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
 }
 
 // Texts of a table at size 8 with their own colour and weight.
@@ -636,9 +652,43 @@ void CircleAngles::DrawCircleTheorem() {
     arc30(right, 5, 90 + a, 180);
     arc30(apex, 9, a + 180, a + 270);
     arc30(left, 3, a, 90);
-    text(415, 125, u("a") + degree(), 12);
-    text(whole(apex.x() - 10), whole(apex.y() + 5), u("b") + degree(), 9);
-    text(585, 125, u("c") + degree(), 5);
+    // Each angle's name stands on its bisector, at the first distance from its corner where its box keeps off the
+    // triangle's sides, the diameter and the tangent: inside a wide angle, further out along a narrow one.
+    const QLineF sides[] = {{left, right}, {left, apex}, {apex, right}, {QPointF(400, 60), QPointF(400, 210)}};
+    std::vector<QRectF> taken;
+    const auto nameAt = [&](QPointF vertex, QPointF toward1, QPointF toward2, double width) {
+        // The bisector in the drawn (unscaled) space, where the angle is as the figure shows it.
+        const auto unit = [&](QPointF to) {
+            const QPointF d(to.x() - vertex.x(), (to.y() - vertex.y()) * kYScale);
+            const double len = std::hypot(d.x(), d.y());
+            return len > 0 ? d / len : QPointF(0, 0);
+        };
+        QPointF u = unit(toward1) + unit(toward2);
+        const double len = std::hypot(u.x(), u.y());
+        u = len > 0 ? u / len : QPointF(0, -1);
+        QPoint first;
+        // Too narrow an angle has no room inside: the name then rises above it.
+        for (const double rise : {0.0, 8.0, 16.0})
+            for (int reach = 34; reach <= 120; reach += 6) {
+                const QPointF c(vertex.x() + reach * u.x(), vertex.y() + reach * u.y() / kYScale - rise);
+                const QRectF box(c.x() - width / 2, c.y() - 5, width, 10);
+                const QPoint at(whole(box.left()), whole(c.y() - 6));
+                if (reach == 34 && rise == 0) first = at;
+                bool clear = true;
+                for (const QLineF& l : sides) clear = clear && !segmentMeets(box, l.p1(), l.p2());
+                for (const QRectF& t : taken) clear = clear && !t.intersects(box);
+                if (clear) {
+                    taken.push_back(box);
+                    return at;
+                }
+            }
+        return first;
+    };
+    const QPoint aName = nameAt(left, right, apex, 16), cName = nameAt(right, left, apex, 16),
+                 bName = nameAt(apex, left, right, 16);
+    text(aName.x(), aName.y(), u("a") + degree(), 12);
+    text(bName.x(), bName.y(), u("b") + degree(), 9);
+    text(cName.x(), cName.y(), u("c") + degree(), 5);
     text(380, 120, u("'a") + degree(), 3);
     text(20, 50, u("angle a = ") + AngleText(a), 12, 8, true);
     text(20, 75, u("angle b = 90") + degree(), 9, 8, true);

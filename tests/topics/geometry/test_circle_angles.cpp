@@ -405,6 +405,21 @@ private slots:
         QVERIFY(!pagecheck::shows(w->Picture1, u("Opposite angles A + C = 180°")));
     }
 
+    // The names a°, b° and c° keep off the triangle's sides at every angle a: at the default 48° "c°" lay across the
+    // chord, and at 5° "a°" across the diameter.
+    void circleTheoremNamesClear_data() {
+        QTest::addColumn<QString>("angle");
+        for (const char* a : {"0", "5", "20", "48", "75", "89"}) QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void circleTheoremNamesClear() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(9);
+        QVERIFY(pagecheck::typeValue(w, 0, angle));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
     // Corners in order round the circle (across 0° too) make a cyclic quadrilateral, whose opposite angles add to
     // 180°; each corner's letter stands off the sides and the scale marks.
     void cyclicOppositeAngles_data() {
