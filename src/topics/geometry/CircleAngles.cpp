@@ -1,6 +1,7 @@
 // The circle angles window: thirteen pages on the parts of a circle (radius, area, chord, tangent, arcs, segments,
 // sectors), the angle theorems of the circle and the cyclic quadrilateral.
 #include "topics/geometry/CircleAngles.h"
+#include "topics/geometry/GeometryFigures.h"
 #include "values/Constants.h"
 
 #include "drawing/Arrows.h"
@@ -218,19 +219,6 @@ void arc30(QPointF at, int colour, double from, double to) {
 
 int whole(double v) {
     return int(std::nearbyint(v));
-}
-
-// Whether the segment p-q passes through the rectangle r.
-bool segmentMeets(const QRectF& r, QPointF p, QPointF q) {
-    if (r.contains(p) || r.contains(q)) return true;
-    const QLineF s(p, q);
-    const QLineF edges[] = {{r.topLeft(), r.topRight()},
-                            {r.topRight(), r.bottomRight()},
-                            {r.bottomRight(), r.bottomLeft()},
-                            {r.bottomLeft(), r.topLeft()}};
-    for (const QLineF& e : edges)
-        if (s.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
-    return false;
 }
 
 // Texts of a table at size 8 with their own colour and weight.

@@ -5,10 +5,24 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 
 namespace topics::geometry {
+
+bool segmentMeets(const QRectF& r, QPointF p, QPointF q) {
+    if (r.contains(p) || r.contains(q)) return true;
+    const QLineF s(p, q);
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& e : edges)
+        if (s.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
 
 namespace {
 

@@ -2,6 +2,8 @@
 // enlargement distances, bearings and the sum of two vectors.
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <array>
 #include <functional>
 
@@ -14,6 +16,9 @@ struct RandomSource {
 };
 // The program's one generator.
 RandomSource programRandom();
+
+// Whether the segment p-q passes through the rectangle r: a label's box that a drawn line runs through.
+bool segmentMeets(const QRectF& r, QPointF p, QPointF q);
 
 // Attempts a random figure gets before it falls back to its fixed figure.
 inline constexpr int kMaxAttempts = 10000;

@@ -49,19 +49,6 @@ QString G(int value) {
     return value >= 0 ? QStringLiteral("+") + QString::number(value) : QString::number(value);
 }
 
-// Whether the segment p-q passes through the rectangle r.
-bool segmentMeets(const QRectF& r, QPointF p, QPointF q) {
-    if (r.contains(p) || r.contains(q)) return true;
-    const QLineF s(p, q);
-    const QLineF edges[] = {{r.topLeft(), r.topRight()},
-                            {r.topRight(), r.bottomRight()},
-                            {r.bottomRight(), r.bottomLeft()},
-                            {r.bottomLeft(), r.topLeft()}};
-    for (const QLineF& e : edges)
-        if (s.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
-    return false;
-}
-
 // Where the one-letter name of a corner stands: the first of twelve places around it whose box stays on the chart's
 // face, clear of every line given and of the names already placed; the first place when none is clear.
 QPoint cornerName(QPoint corner, const std::vector<QLineF>& lines, const std::vector<QRectF>& taken,
