@@ -1193,6 +1193,9 @@ void NumberSystems::DrawDivision() {
             L += 20;
         }
         lineTo(sx, 55, 115, 55, 0);
+    } else {
+        // A divisor of 0 gives no quotient: the page says so rather than leaving the working blank.
+        text(120, 60, QStringLiteral("Dividing by 0 cannot be worked: there is no quotient."), 0, 10, true);
     }
 
     exampleHeading(325, 265, QStringLiteral("Examples."));

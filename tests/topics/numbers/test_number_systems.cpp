@@ -235,7 +235,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         NumberSystems* w = open(3);
         QVERIFY(enterAll(w, {"0=0"}));
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"45656", "0", "Examples."});
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"45656", "0", "Examples.",
+                                                  "Dividing by 0 cannot be worked: there is no quotient."});
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("remainder")));
         QVERIFY(texts(w->Calcbox).isEmpty());
         QCOMPARE(w->Caption(), QStringLiteral("NUMBER SYSTEMS:   Division."));
