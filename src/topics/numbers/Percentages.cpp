@@ -301,8 +301,9 @@ void Percentages::DrawDecimalToPercentage() {
     captionPage();
     const double value = ConversionValue;
     const double whole = std::floor(value);
+    // The fraction's percentage to nine decimals, so binary noise (249.999 giving 99.8999999999995) never shows.
     const double part = value - whole;
-    const QString partText = plain(part * 100) + QStringLiteral("%");
+    const QString partText = plain(std::nearbyint(part * 100 * 1e9) / 1e9) + QStringLiteral("%");
     const QString wholeText = plain(whole * 100) + QStringLiteral("%");
 
     text(200, 10, exact(value) + QStringLiteral(" × 100"), 5, 10, true);

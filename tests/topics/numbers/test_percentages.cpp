@@ -260,6 +260,9 @@ private slots:
             << 0 << 0 << "0.36" << QStringList{"=  36%", "36%"} << QStringList{"Made up from  0% +  36%", "Example."};
         QTest::newRow("a whole number") << 0 << 0 << "3" << QStringList{"Made up from  300% +  0%", "0%"}
                                         << QStringList{};
+        // 249.999 = 249 + 0.999: the fraction is 99.9 %, with no binary noise in its last digits.
+        QTest::newRow("the largest decimal's fraction")
+            << 0 << 0 << "249.999" << QStringList{"Made up from  24900% +  99.9%", "=  24999.9%"} << QStringList{};
         QTest::newRow("the whole bar") << 1 << 0 << "100" << QStringList{"=  1", "1"} << QStringList{};
         QTest::newRow("no percentage") << 1 << 0 << "0" << QStringList{"Percentage =  0%", "=  0"} << QStringList{};
         QTest::newRow("no change") << 3 << 1 << "0"
