@@ -455,6 +455,14 @@ void TriangleRatios::DrawAngleFromSides(int page) {
         DrawRatioTriangle(colour, false);
     }
     text(30, 70, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + angleText(TriangleAngle), colour, 8, true);
+    // A leg of 0 closes the triangle up, as on the side pages: the page says there is no triangle.
+    if (AdjacentSide == 0 && OppositeSide != 0) {
+        text(240, 120, QStringLiteral("At 90") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
+        text(240, 135, QStringLiteral("lies along the opposite side, the adjacent side is 0."), 0);
+    } else if (OppositeSide == 0 && AdjacentSide != 0) {
+        text(240, 120, QStringLiteral("At 0") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
+        text(240, 135, QStringLiteral("lies along the adjacent side, the opposite side is 0."), 0);
+    }
 
     const QString numerator = QString::fromUtf8(row.numerator), denominator = QString::fromUtf8(row.denominator);
     const QString ratio = QString::fromUtf8(row.ratio);
@@ -475,6 +483,13 @@ void TriangleRatios::DrawAngleFromSides(int page) {
     const QString tables = QStringLiteral("From trigonometric tables or using calculator.");
     if (page == 3) {
         text(10, 25, tables, c);
+        // Over an adjacent side of 0 the tangent is a division by 0: no angle follows from it, and no third angle.
+        if (AdjacentSide == 0) {
+            fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
+                         values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c,
+                         QStringLiteral(") cannot be worked: the adjacent side is 0."));
+            return;
+        }
         fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
                      values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c,
                      QStringLiteral(") = ") + angleText(TriangleAngle));

@@ -109,6 +109,38 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
     }
 
+    // The angle pages with a leg of 0 say there is no triangle, and the tangent over an adjacent side of 0 (a
+    // division by 0) gives no angle and no third angle.
+    void angleFromSidesWithALegOf0_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("working");
+        QTest::newRow("sine: opposite equals hypotenuse") << 1 << 0 << "5" << u("At 90° there is no triangle: the hypotenuse")
+                                                          << u("=  90°");
+        QTest::newRow("sine: no opposite") << 1 << 0 << "0" << u("At 0° there is no triangle: the hypotenuse")
+                                           << u("=  0°");
+        QTest::newRow("cosine: no adjacent") << 2 << 0 << "0" << u("At 90° there is no triangle: the hypotenuse")
+                                             << u("=  90°");
+        QTest::newRow("tangent: no adjacent, a division by 0")
+            << 3 << 1 << "0" << u("At 90° there is no triangle: the hypotenuse")
+            << u(") cannot be worked: the adjacent side is 0.");
+    }
+    void angleFromSidesWithALegOf0() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, sentence);
+        QFETCH(QString, working);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Picture1, sentence);
+        VERIFY_SHOWS(w->Calcbox, working);
+        if (page == 3) QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Third angle")));
+    }
+
     // A right-angled triangle has no second right angle: at 90° and at 0° the page says there is no triangle.
     void noTriangleSaysSo_data() {
         QTest::addColumn<int>("page");
