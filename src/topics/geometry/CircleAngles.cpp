@@ -883,23 +883,28 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
         ray(0, 500, 135, 100, corners[i].position, 11, true);
         points[i] = QPointF(std::nearbyint(500 + 100 * std::cos(a)), std::nearbyint(135 - 100 * std::sin(a) / kYScale));
         // The letter stands just outside the circle on its corner's radius, off the sides and radii; beside a scale
-        // mark or a letter before it, it goes further out, so both can be read.
+        // mark or a letter before it, it goes further out or aside, so both can be read.
         const auto letterOn = [&](double reach) {
             return QPointF(std::nearbyint(500 + reach * std::cos(a) - 4),
                            std::nearbyint(135 - reach * std::sin(a) / kYScale - 6));
         };
         static const QPointF kMarks[] = {{610, 130}, {495, 45}, {370, 130}, {490, 220}};
         QPointF letterAt = letterOn(108);
-        for (double reach = 108; reach <= 160; reach += 12) {
-            letterAt = letterOn(reach);
-            bool clear = true;
-            for (const QPointF& m : kMarks)
-                clear = clear && !(letterAt.x() < m.x() + 28 && m.x() < letterAt.x() + 9 &&
-                                   std::fabs(letterAt.y() - m.y()) < 11);
-            for (int j = 0; j < i; ++j)
-                clear = clear && !(std::fabs(letterAt.x() - letters[j].x()) < 10 &&
-                                   std::fabs(letterAt.y() - letters[j].y()) < 11);
-            if (clear) break;
+        bool placed = false;
+        for (const double side : {0.0, 12.0, -12.0, 24.0, -24.0}) {
+            for (double reach = 108; reach <= 160 && !placed; reach += 12) {
+                // Aside means along the circle, across the corner's radius.
+                letterAt = letterOn(reach) + QPointF(-side * std::sin(a), -side * std::cos(a) / kYScale);
+                bool clear = true;
+                for (const QPointF& m : kMarks)
+                    clear = clear && !(letterAt.x() < m.x() + 28 && m.x() < letterAt.x() + 9 &&
+                                       std::fabs(letterAt.y() - m.y()) < 11);
+                for (int j = 0; j < i; ++j)
+                    clear = clear && !(std::fabs(letterAt.x() - letters[j].x()) < 10 &&
+                                       std::fabs(letterAt.y() - letters[j].y()) < 11);
+                placed = clear;
+            }
+            if (placed) break;
         }
         letters[i] = letterAt;
         text(whole(letterAt.x()), whole(letterAt.y()), u(corners[i].letter), corners[i].colour, 8, true);

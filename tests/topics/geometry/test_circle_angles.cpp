@@ -428,6 +428,20 @@ private slots:
         QTest::newRow("on the scale marks") << QStringList{"0", "90", "180", "270"};
         QTest::newRow("across 0 degrees") << QStringList{"350", "10", "100", "200"};
     }
+    // Corners at one place (not a quadrilateral at all) still have four letters that can each be read.
+    void cyclicLettersAtOnePlace_data() {
+        QTest::addColumn<QString>("position");
+        for (const char* p : {"0", "90", "180", "270", "35"}) QTest::newRow(p) << QString::fromLatin1(p);
+    }
+    void cyclicLettersAtOnePlace() {
+        QFETCH(QString, position);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(12);
+        for (int i = 0; i < 4; ++i) QVERIFY(pagecheck::typeValue(w, i, position));
+        VERIFY_SHOWS(w->Picture1, "A, B, C and D are not in order round the circle:");
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
     void cyclicOppositeAngles() {
         QFETCH(QStringList, positions);
         testsupport::ShellFixture fx(true);
