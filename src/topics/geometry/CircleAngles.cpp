@@ -454,14 +454,32 @@ void CircleAngles::DrawChord() {
 void CircleAngles::DrawCircleTangent() {
     CircleRadius = 100;
     const double cx = 450, cy = 140, r = CircleRadius;
-    text(whole(cx + r + 10), whole(cy - 10), u("0\xc2\xb0"), 5);
-    text(whole(cx - 10), whole(cy - r), u("90\xc2\xb0"), 5);
-    text(whole(cx - r - 35), whole(cy - 15), u("180\xc2\xb0"), 5);
-    text(whole(cx - 10), whole(cy + 90), u("270\xc2\xb0"), 5);
+    const double theta = ContactAngle;
+    // The tangent runs 100 units either way from the contact point; a scale mark it would cross moves further out
+    // along its own axis until the tangent passes it by.
+    const QPointF contact = circlePoint(cx, cy, r, theta, kYScale);
+    const QPointF touch(double(whole(contact.x())), double(whole(contact.y())));
+    const QLineF tangent(circlePoint(touch.x(), touch.y(), 100, theta + 90, kYScale),
+                         circlePoint(touch.x(), touch.y(), 100, theta - 90, kYScale));
+    struct Mark {
+        double x, y, dx, dy, width;
+        const char* text;
+    };
+    const Mark marks[] = {{cx + r + 10, cy - 10, 1, 0, 16, "0\xc2\xb0"},
+                          {cx - 10, cy - r, 0, -1, 22, "90\xc2\xb0"},
+                          {cx - r - 35, cy - 15, -1, 0, 28, "180\xc2\xb0"},
+                          {cx - 10, cy + 90, 0, 1, 28, "270\xc2\xb0"}};
+    for (const Mark& m : marks) {
+        QPointF at(m.x, m.y);
+        for (int out = 0; out <= 60; out += 10) {
+            at = QPointF(m.x + m.dx * out, m.y + m.dy * out / kYScale);
+            if (!segmentMeets(QRectF(at.x(), at.y() + 1, m.width, 10), tangent.p1(), tangent.p2())) break;
+        }
+        text(whole(at.x()), whole(at.y()), u(m.text), 5);
+    }
     fillWith(11);
     circle(0, cx, cy, r, 0);
     fillOff();
-    const double theta = ContactAngle;
     text(20, 50, u("Contact point. ") + S(theta) + degree(), 12, 8, true);
     ray(12, cx, cy, r, theta, 9);
     const QPointF c = circlePoint(cx, cy, r, theta, kYScale);

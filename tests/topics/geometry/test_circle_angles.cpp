@@ -405,6 +405,18 @@ private slots:
         QVERIFY(!pagecheck::shows(w->Picture1, u("Opposite angles A + C = 180°")));
     }
 
+    // Wherever the contact point falls, the tangent passes the scale marks by: at 147° it once ran through "180°".
+    void tangentClearOfTheScale() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(3);
+        for (int i = 0; i < 30; ++i) {
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"crosses:"),
+                         qPrintable(QStringLiteral("contact %1: ").arg(w->ContactAngle) + finding));
+            w->trigger(0)->click();
+        }
+    }
+
     // The names a°, b° and c° keep off the triangle's sides at every angle a: at the default 48° "c°" lay across the
     // chord, and at 5° "a°" across the diameter.
     void circleTheoremNamesClear_data() {
