@@ -1,6 +1,7 @@
 // The circle angles window: thirteen pages on the parts of a circle (radius, area, chord, tangent, arcs, segments,
 // sectors), the angle theorems of the circle and the cyclic quadrilateral.
 #include "topics/geometry/CircleAngles.h"
+#include "topics/geometry/GeometryFigures.h"
 #include "values/Constants.h"
 
 #include "drawing/Arrows.h"
@@ -13,10 +14,13 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace topics::geometry {
 
@@ -450,14 +454,32 @@ void CircleAngles::DrawChord() {
 void CircleAngles::DrawCircleTangent() {
     CircleRadius = 100;
     const double cx = 450, cy = 140, r = CircleRadius;
-    text(whole(cx + r + 10), whole(cy - 10), u("0\xc2\xb0"), 5);
-    text(whole(cx - 10), whole(cy - r), u("90\xc2\xb0"), 5);
-    text(whole(cx - r - 35), whole(cy - 15), u("180\xc2\xb0"), 5);
-    text(whole(cx - 10), whole(cy + 90), u("270\xc2\xb0"), 5);
+    const double theta = ContactAngle;
+    // The tangent runs 100 units either way from the contact point; a scale mark it would cross moves further out
+    // along its own axis until the tangent passes it by.
+    const QPointF contact = circlePoint(cx, cy, r, theta, kYScale);
+    const QPointF touch(double(whole(contact.x())), double(whole(contact.y())));
+    const QLineF tangent(circlePoint(touch.x(), touch.y(), 100, theta + 90, kYScale),
+                         circlePoint(touch.x(), touch.y(), 100, theta - 90, kYScale));
+    struct Mark {
+        double x, y, dx, dy, width;
+        const char* text;
+    };
+    const Mark marks[] = {{cx + r + 10, cy - 10, 1, 0, 16, "0\xc2\xb0"},
+                          {cx - 10, cy - r, 0, -1, 22, "90\xc2\xb0"},
+                          {cx - r - 35, cy - 15, -1, 0, 28, "180\xc2\xb0"},
+                          {cx - 10, cy + 90, 0, 1, 28, "270\xc2\xb0"}};
+    for (const Mark& m : marks) {
+        QPointF at(m.x, m.y);
+        for (int out = 0; out <= 60; out += 10) {
+            at = QPointF(m.x + m.dx * out, m.y + m.dy * out / kYScale);
+            if (!segmentMeets(QRectF(at.x(), at.y() + 1, m.width, 10), tangent.p1(), tangent.p2())) break;
+        }
+        text(whole(at.x()), whole(at.y()), u(m.text), 5);
+    }
     fillWith(11);
     circle(0, cx, cy, r, 0);
     fillOff();
-    const double theta = ContactAngle;
     text(20, 50, u("Contact point. ") + S(theta) + degree(), 12, 8, true);
     ray(12, cx, cy, r, theta, 9);
     const QPointF c = circlePoint(cx, cy, r, theta, kYScale);
@@ -588,13 +610,15 @@ void CircleAngles::DrawSectorArea() {
     fillWith(10);
     circle(0, cx, cy, r, 10);
     fillWith(12);
-    const double d = e - s;
     circle(-4, cx, cy, r, 12, 1, s * kDegreeFactor, e * kDegreeFactor);
     fillOff();
-    const double total = circleArea(r);
-    const double sector = sectorArea(r, d);
+    // The areas are worked from the whole centimetres and whole degrees the page shows, so its lines read as typed
+    // by hand (22/360 × pi × 144², not 22.6255…/360 × pi × 144.1158…²).
     const ArcAngles a = arcAngles(s, e);
-    text(20, 30, u("Radius.") + LengthText(r), 1, 8, true);
+    const double rc = std::round(r), dw = double(a.minor);
+    const double total = circleArea(rc);
+    const double sector = sectorArea(rc, dw);
+    text(20, 30, u("Radius.") + LengthText(rc), 1, 8, true);
     text(20, 50, u("Minor sector angle ") + S(double(a.minor)) + degree(), 12, 8, true);
     text(20, 70, u("Major sector angle ") + S(double(a.major)) + degree(), 2, 8, true);
     text(20, 90, u("Total Circle Area = ") + AreaText(total), 8, 8, true);
@@ -608,13 +632,13 @@ void CircleAngles::DrawSectorArea() {
     beginCalculation(*this);
     // Pi with the digits each area needs, the radius as typed.
     const auto totalLine =
-        kit::piLine<1>({r}, [r](double pi, const std::array<double, 1>&) { return pi * r * r; }, total);
+        kit::piLine<1>({rc}, [rc](double pi, const std::array<double, 1>&) { return pi * rc * rc; }, total);
     const auto sectorLine = kit::piLine<1>(
-        {r}, [r, d](double pi, const std::array<double, 1>&) { return d / 360 * pi * r * r; }, sector);
-    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
+        {rc}, [rc, dw](double pi, const std::array<double, 1>&) { return dw / 360 * pi * rc * rc; }, sector);
+    text(10, 25, u("Total Circle Area = ") + totalLine.pi + u(" \xc3\x97 ") + S(rc) + squared() + u(" = ") + AreaText(total),
          kCalculationColour);
-    fractionThen(10, 60, u("Sector Area"), true, S(d), S(360.0), kCalculationColour,
-                 x() + u(" ") + sectorLine.pi + x() + S(r) + squared() + u(" = ") + AreaText(sector));
+    fractionThen(10, 60, u("Sector Area"), true, S(dw), S(360.0), kCalculationColour,
+                 x() + u(" ") + sectorLine.pi + x() + S(rc) + squared() + u(" = ") + AreaText(sector));
 }
 
 void CircleAngles::DrawCircleTheorem() {
@@ -634,9 +658,43 @@ void CircleAngles::DrawCircleTheorem() {
     arc30(right, 5, 90 + a, 180);
     arc30(apex, 9, a + 180, a + 270);
     arc30(left, 3, a, 90);
-    text(415, 125, u("a") + degree(), 12);
-    text(whole(apex.x() - 10), whole(apex.y() + 5), u("b") + degree(), 9);
-    text(585, 125, u("c") + degree(), 5);
+    // Each angle's name stands on its bisector, at the first distance from its corner where its box keeps off the
+    // triangle's sides, the diameter and the tangent: inside a wide angle, further out along a narrow one.
+    const QLineF sides[] = {{left, right}, {left, apex}, {apex, right}, {QPointF(400, 60), QPointF(400, 210)}};
+    std::vector<QRectF> taken;
+    const auto nameAt = [&](QPointF vertex, QPointF toward1, QPointF toward2, double width) {
+        // The bisector in the drawn (unscaled) space, where the angle is as the figure shows it.
+        const auto unit = [&](QPointF to) {
+            const QPointF d(to.x() - vertex.x(), (to.y() - vertex.y()) * kYScale);
+            const double len = std::hypot(d.x(), d.y());
+            return len > 0 ? d / len : QPointF(0, 0);
+        };
+        QPointF u = unit(toward1) + unit(toward2);
+        const double len = std::hypot(u.x(), u.y());
+        u = len > 0 ? u / len : QPointF(0, -1);
+        QPoint first;
+        // Too narrow an angle has no room inside: the name then rises above it.
+        for (const double rise : {0.0, 8.0, 16.0})
+            for (int reach = 34; reach <= 120; reach += 6) {
+                const QPointF c(vertex.x() + reach * u.x(), vertex.y() + reach * u.y() / kYScale - rise);
+                const QRectF box(c.x() - width / 2, c.y() - 5, width, 10);
+                const QPoint at(whole(box.left()), whole(c.y() - 6));
+                if (reach == 34 && rise == 0) first = at;
+                bool clear = true;
+                for (const QLineF& l : sides) clear = clear && !segmentMeets(box, l.p1(), l.p2());
+                for (const QRectF& t : taken) clear = clear && !t.intersects(box);
+                if (clear) {
+                    taken.push_back(box);
+                    return at;
+                }
+            }
+        return first;
+    };
+    const QPoint aName = nameAt(left, right, apex, 16), cName = nameAt(right, left, apex, 16),
+                 bName = nameAt(apex, left, right, 16);
+    text(aName.x(), aName.y(), u("a") + degree(), 12);
+    text(bName.x(), bName.y(), u("b") + degree(), 9);
+    text(cName.x(), cName.y(), u("c") + degree(), 5);
     text(380, 120, u("'a") + degree(), 3);
     text(20, 50, u("angle a = ") + AngleText(a), 12, 8, true);
     text(20, 75, u("angle b = 90") + degree(), 9, 8, true);
@@ -842,11 +900,30 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
         const double a = double(corners[i].position * kDegreeFactor);
         ray(0, 500, 135, 100, corners[i].position, 11, true);
         points[i] = QPointF(std::nearbyint(500 + 100 * std::cos(a)), std::nearbyint(135 - 100 * std::sin(a) / kYScale));
-        // A corner at the same place as one before it has its letter a line lower, so both can be read.
-        QPointF letterAt = points[i];
-        for (int j = 0; j < i; ++j)
-            if (std::fabs(letterAt.x() - letters[j].x()) < 10 && std::fabs(letterAt.y() - letters[j].y()) < 10)
-                letterAt.setY(letters[j].y() + 10);
+        // The letter stands just outside the circle on its corner's radius, off the sides and radii; beside a scale
+        // mark or a letter before it, it goes further out or aside, so both can be read.
+        const auto letterOn = [&](double reach) {
+            return QPointF(std::nearbyint(500 + reach * std::cos(a) - 4),
+                           std::nearbyint(135 - reach * std::sin(a) / kYScale - 6));
+        };
+        static const QPointF kMarks[] = {{610, 130}, {495, 45}, {370, 130}, {490, 220}};
+        QPointF letterAt = letterOn(108);
+        bool placed = false;
+        for (const double side : {0.0, 12.0, -12.0, 24.0, -24.0}) {
+            for (double reach = 108; reach <= 160 && !placed; reach += 12) {
+                // Aside means along the circle, across the corner's radius.
+                letterAt = letterOn(reach) + QPointF(-side * std::sin(a), -side * std::cos(a) / kYScale);
+                bool clear = true;
+                for (const QPointF& m : kMarks)
+                    clear = clear && !(letterAt.x() < m.x() + 28 && m.x() < letterAt.x() + 9 &&
+                                       std::fabs(letterAt.y() - m.y()) < 11);
+                for (int j = 0; j < i; ++j)
+                    clear = clear && !(std::fabs(letterAt.x() - letters[j].x()) < 10 &&
+                                       std::fabs(letterAt.y() - letters[j].y()) < 11);
+                placed = clear;
+            }
+            if (placed) break;
+        }
         letters[i] = letterAt;
         text(whole(letterAt.x()), whole(letterAt.y()), u(corners[i].letter), corners[i].colour, 8, true);
         if (i > 0)
@@ -869,10 +946,17 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
     for (int i = 0; i < 4; ++i)
         text(20, 40 + 20 * i, u("Position ") + u(corners[i].letter) + u(" = ") + AngleText(corners[i].position),
              i == 3 ? 5 : corners[i].colour, 8, true);
-    texts({{20, 255, 4, 0, "A quadrilateral drawn inside a circle."},
-           {20, 270, 6, 0, "Angles formed at A and C = 180\xc2\xb0"},
-           {20, 285, 6, 0, "Angles formed at B and D = 180\xc2\xb0"},
-           {20, 300, 1, 0, "The angles input are positions on the circle."}});
+    // Opposite angles are supplementary only when the corners go round the circle in order; otherwise two sides
+    // cross and the figure is no cyclic quadrilateral.
+    const auto past = [this](double p) { return std::fmod(std::fmod(p - PositionA, 360.0) + 360.0, 360.0); };
+    const bool inOrder = past(PositionB) < past(PositionC) && past(PositionC) < past(PositionD) && past(PositionB) > 0;
+    texts({{20, 255, 4, 0, "A quadrilateral drawn inside a circle."}});
+    if (inOrder)
+        texts({{20, 270, 6, 0, "Opposite angles A + C = 180\xc2\xb0"}, {20, 285, 6, 0, "Opposite angles B + D = 180\xc2\xb0"}});
+    else
+        texts({{20, 270, 6, 0, "A, B, C and D are not in order round the circle:"},
+               {20, 285, 6, 0, "its sides cross or meet, so it is no cyclic quadrilateral."}});
+    texts({{20, 300, 1, 0, "The angles input are positions on the circle."}});
     beginCalculation(*this);
     for (int i = 0; i < 4; ++i)
         fractionThen(10, 25 + 35 * i, u("Distance ") + u(sides[i].name) + u(" = Sin("), false,

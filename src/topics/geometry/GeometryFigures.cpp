@@ -5,10 +5,24 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 
 namespace topics::geometry {
+
+bool segmentMeets(const QRectF& r, QPointF p, QPointF q) {
+    if (r.contains(p) || r.contains(q)) return true;
+    const QLineF s(p, q);
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& e : edges)
+        if (s.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
 
 namespace {
 
@@ -186,7 +200,8 @@ VectorSum vectorSum(double lineA, double angleA, double lineB, double angleB) {
     s.phase = std::atan2(s.y, s.x) / kDegree;
     if (s.phase <= -90) s.phase += 360;
     const double total = std::fabs(lineA) + std::fabs(lineB) + std::fabs(s.r);
-    if (total > 0 && std::isfinite(total)) s.scale = 300 / total;
+    // No drawn vector is longer than half the three together, so 240 keeps each within the 120-unit axes.
+    if (total > 0 && std::isfinite(total)) s.scale = 240 / total;
     return s;
 }
 
@@ -207,7 +222,7 @@ bool vectorMeetsBox(Point origin, const DrawnVector& v, double left, double top,
         if (inside(origin.x + t * dx, origin.y + t * dy)) return true;
     }
     // The name: its box overlaps the block's.
-    const double nameLeft = v.tip.x + 5, nameTop = v.nameY, nameHeight = 12;
+    const double nameLeft = v.nameX, nameTop = v.nameY, nameHeight = 12;
     return nameLeft <= left + width && nameLeft + v.nameWidth >= left && nameTop <= top + height &&
            nameTop + nameHeight >= top;
 }

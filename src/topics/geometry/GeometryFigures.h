@@ -2,6 +2,8 @@
 // enlargement distances, bearings and the sum of two vectors.
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <array>
 #include <functional>
 
@@ -14,6 +16,9 @@ struct RandomSource {
 };
 // The program's one generator.
 RandomSource programRandom();
+
+// Whether the segment p-q passes through the rectangle r: a label's box that a drawn line runs through.
+bool segmentMeets(const QRectF& r, QPointF p, QPointF q);
 
 // Attempts a random figure gets before it falls back to its fixed figure.
 inline constexpr int kMaxAttempts = 10000;
@@ -111,17 +116,18 @@ struct VectorSum {
     double x = 0, y = 0;  // horizontal and vertical sums
     double r = 0;         // resultant length
     double phase = 0;     // direction of the sum in degrees, -90 < phase <= 270
-    double scale = 0;     // drawing scale: the three drawn lengths add to 300 units (0 when they are all 0)
+    double scale = 0;     // drawing scale: the three drawn lengths add to 240 units (0 when they are all 0)
 };
 VectorSum vectorSum(double lineA, double angleA, double lineB, double angleB);
 // The tip of a vector of drawn length at angle from (x, y), as the angled line leaves it.
 Point vectorTip(double x, double y, int length, double angle);
 
-// A drawn vector from an origin to its tip, and its name printed from (tip.x + 5, nameY) with a width.
+// A drawn vector from an origin to its tip, and its name printed from (nameX, nameY) with a width.
 struct DrawnVector {
     Point tip;
     double nameWidth = 0;
     double nameY = 0;
+    double nameX = 0;
 };
 // Whether a vector's line or its name runs into a box (left, top, width, height).
 bool vectorMeetsBox(Point origin, const DrawnVector& v, double left, double top, double width, double height);

@@ -73,6 +73,19 @@ QString sq() {
     return squared();
 }
 
+// The hypotenuse as a transposed line (c² − leg² = other²) writes it: with the digits that line's result needs, so
+// 1 and 1 read "1.414² - 1² = 1", never "1.41² - 1² = 1" (1.41² − 1 is 0.99).
+QString hypotenuseFor(double h, double leg, double result) {
+    const QString wanted = values::NumberText(result);
+    if (values::NumberText(std::pow(values::NumberText(h).toDouble(), 2) - leg * leg) == wanted)
+        return values::NumberText(h);
+    for (int places = 3; places <= 12; ++places) {
+        const QString shown = QString::number(h, 'f', places);
+        if (values::NumberText(std::pow(shown.toDouble(), 2) - leg * leg) == wanted) return shown;
+    }
+    return values::GeneralText(h);
+}
+
 void exampleHeading(int x, int y, const QString& heading, int size = 8) {
     text(x, y, heading, kExampleColour, size, false, drawing::Underlined);
 }
@@ -242,8 +255,8 @@ void TriangleRatios::TheoryButton() {
          "equal length.",
          "The line from their meeting point C to the centre of the circle bisects the angle between the two tangent "
          "lines.",
-         "The radius meets each tangent at 90°, so the distance d from the centre to C follows from the radius and "
-         "the angle at the point of contact.",
+         "The radius meets each tangent at 90°, so the centre, the point of contact and C form a right angle "
+         "triangle: the distance d from the centre to C is the radius divided by the Sin of the angle a at C.",
          nullptr},
     };
     showPageTheory(kTheory);
@@ -341,13 +354,13 @@ void TriangleRatios::DrawPythagoreanTheorem() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString on = values::NumberText(o) + sq(), an = values::NumberText(a) + sq(),
-                  hn = values::NumberText(h) + sq();
+                  hnA = hypotenuseFor(h, a, o * o) + sq(), hnB = hypotenuseFor(h, o, a * a) + sq();
     text(10, 15,
-         a2 + QStringLiteral(" = ") + hn + QStringLiteral(" - ") + an + QStringLiteral(" = ") +
+         a2 + QStringLiteral(" = ") + hnA + QStringLiteral(" - ") + an + QStringLiteral(" = ") +
              values::NumberText(o * o),
          c);
     text(10, 40,
-         b2 + QStringLiteral(" = ") + hn + QStringLiteral(" - ") + on + QStringLiteral(" = ") +
+         b2 + QStringLiteral(" = ") + hnB + QStringLiteral(" - ") + on + QStringLiteral(" = ") +
              values::NumberText(a * a),
          c);
     text(10, 65,
@@ -360,8 +373,8 @@ void TriangleRatios::DrawPythagoreanTheorem() {
         QString radicand;
         double side;
     };
-    const Root roots[] = {{90, "a", hn + QStringLiteral(" - ") + an, o},
-                          {115, "b", hn + QStringLiteral(" - ") + on, a},
+    const Root roots[] = {{90, "a", hnA + QStringLiteral(" - ") + an, o},
+                          {115, "b", hnB + QStringLiteral(" - ") + on, a},
                           {140, "c", on + QStringLiteral(" + ") + an, h}};
     for (const Root& r : roots) {
         const int x = squareRoot(10, r.y, QString::fromUtf8(r.name), true, r.radicand, c);
@@ -442,6 +455,14 @@ void TriangleRatios::DrawAngleFromSides(int page) {
         DrawRatioTriangle(colour, false);
     }
     text(30, 70, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + angleText(TriangleAngle), colour, 8, true);
+    // A leg of 0 closes the triangle up, as on the side pages: the page says there is no triangle.
+    if (AdjacentSide == 0 && OppositeSide != 0) {
+        text(240, 120, QStringLiteral("At 90") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
+        text(240, 135, QStringLiteral("lies along the opposite side, the adjacent side is 0."), 0);
+    } else if (OppositeSide == 0 && AdjacentSide != 0) {
+        text(240, 120, QStringLiteral("At 0") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
+        text(240, 135, QStringLiteral("lies along the adjacent side, the opposite side is 0."), 0);
+    }
 
     const QString numerator = QString::fromUtf8(row.numerator), denominator = QString::fromUtf8(row.denominator);
     const QString ratio = QString::fromUtf8(row.ratio);
@@ -462,6 +483,13 @@ void TriangleRatios::DrawAngleFromSides(int page) {
     const QString tables = QStringLiteral("From trigonometric tables or using calculator.");
     if (page == 3) {
         text(10, 25, tables, c);
+        // Over an adjacent side of 0 the tangent is a division by 0: no angle follows from it, and no third angle.
+        if (AdjacentSide == 0) {
+            fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
+                         values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c,
+                         QStringLiteral(") cannot be worked: the adjacent side is 0."));
+            return;
+        }
         fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
                      values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c,
                      QStringLiteral(") = ") + angleText(TriangleAngle));
@@ -567,33 +595,43 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
 void TriangleRatios::DrawTangentProperties() {
     captionPage();
     const double phiDegrees = TriangleAngle;
-    circle(150, 150, 80, 3);
+    // The figure keeps one size until C would reach the value column at x = 400: a steeper angle draws the circle
+    // smaller, so the whole figure stays left of the texts. The radius typed changes the texts alone.
+    const double rp = std::min(80.0, 240.0 * kit::cosDegrees(phiDegrees));
+    circle(150, 150, rp, 3);
     text(420, 20, phi() + QStringLiteral(" = ") + values::NumberText(phiDegrees) + degree(), 4, 8, true);
     text(420, 40, QStringLiteral("a = ") + values::NumberText(90 - phiDegrees) + degree(), 1, 8, true);
     text(420, 230, QStringLiteral("Radius = ") + L(TangentRadius), 2, 8, true);
 
-    // The figure keeps one size: only the angle moves C, the radius changes the texts alone.
-    const double drawn = triangle::tangentDistance(80, phiDegrees);
+    const double drawn = triangle::tangentDistance(rp, phiDegrees);
     HypotenuseSide = triangle::tangentDistance(TangentRadius, phiDegrees);
     text(420, 255, QStringLiteral("d = ") + L(HypotenuseSide), 12, 8, true);
     line(0, 150, 150, drawn, 0, 8);
     const int cx = pen().x();
-    const double third = 80.0 / 3;
+    const double third = rp / 3;
 
-    const QPoint t1 = lineAtAngleTo(150, 150, 80, phiDegrees, 2);
-    const QPoint e1 = lineAtAngleTo(t1.x(), t1.y(), 40, phiDegrees + 90, 2);
+    const QPoint t1 = lineAtAngleTo(150, 150, rp, phiDegrees, 2);
+    const QPoint e1 = lineAtAngleTo(t1.x(), t1.y(), rp / 2, phiDegrees + 90, 2);
     // A start of exactly 0 asks DrawCircle for the whole circle: the arc starts a hair above it.
     circle(0, 150, 150, third, 4, 1, kArcFromZero, radians(phiDegrees));
-    text(155, 140, QStringLiteral("+") + phi(), 4);
+    // The names of ø stand beyond their arcs on the bisector, those of a beside C outside its narrow angles, all
+    // clear of the lines.
+    const double reach = third + 6, half = phiDegrees / 2;
+    const int phiX = vb::cint(150 + reach * kit::cosDegrees(half)), phiRise = vb::cint(reach * kit::sinDegrees(half));
+    // Below 24° the angle is too narrow for a name inside it: the name stands just beyond the radius instead.
+    const double narrowRise = (phiX + 16 - 150) * kit::sinDegrees(phiDegrees) / kit::cosDegrees(phiDegrees) + 14;
+    const int phiAbove = phiDegrees < 24 ? vb::cint(150 - narrowRise) : std::min(136, 150 - phiRise - 6);
+    const int phiBelow = phiDegrees < 24 ? vb::cint(150 + narrowRise - 12) : std::max(152, 150 + phiRise - 6);
+    text(phiX, phiAbove, QStringLiteral("+") + phi(), 4);
     circle(0, double(cx), 150, third, 1, 1, radians(90 + phiDegrees), radians(180));
-    text(cx - 20, 140, QStringLiteral("+ a"), 1);
+    text(cx + 4, 118, QStringLiteral("+ a"), 1);
 
-    const QPoint t2 = lineAtAngleTo(150, 150, 80, -phiDegrees, 2);
-    const QPoint e2 = lineAtAngleTo(t2.x(), t2.y(), 40, 270 - phiDegrees, 2);
+    const QPoint t2 = lineAtAngleTo(150, 150, rp, -phiDegrees, 2);
+    const QPoint e2 = lineAtAngleTo(t2.x(), t2.y(), rp / 2, 270 - phiDegrees, 2);
     circle(0, 150, 150, third, 4, 1, radians(360 - phiDegrees), 0);
-    text(157, 148, QStringLiteral("-") + phi(), 4);
+    text(phiX, phiBelow, QStringLiteral("-") + phi(), 4);
     circle(0, double(cx), 152, third, 1, 1, radians(180), radians(270 - phiDegrees));
-    text(cx - 20, 148, QStringLiteral("- a"), 1);
+    text(cx + 4, 168, QStringLiteral("- a"), 1);
 
     line(2, 150, 153, 0, 100, 8);
     line(2, double(cx), 153, 0, 100, 8);

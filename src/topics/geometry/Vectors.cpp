@@ -2,6 +2,7 @@
 #include "topics/geometry/Vectors.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/Equations.h"
 #include "platform/vb/Vb.h"
 #include "topics/geometry/GeometryFigures.h"
 #include "topics/kit/Controls.h"
@@ -9,7 +10,11 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace topics::geometry {
 
@@ -42,6 +47,23 @@ QString S(int value) {
 // A coordinate or difference with its sign: "+100", "-80", "+0".
 QString G(int value) {
     return value >= 0 ? QStringLiteral("+") + QString::number(value) : QString::number(value);
+}
+
+// Where the one-letter name of a corner stands: the first of twelve places around it whose box stays on the chart's
+// face, clear of every line given and of the names already placed; the first place when none is clear.
+QPoint cornerName(QPoint corner, const std::vector<QLineF>& lines, const std::vector<QRectF>& taken,
+                  const QRectF& face) {
+    static constexpr QPoint kPlaces[] = {{3, 5},   {3, -16},  {-13, 5},  {-13, -16}, {6, -6},   {-16, -6},
+                                         {-4, 7},  {-4, -19}, {10, 10},  {10, -24},  {-22, 10}, {-22, -24}};
+    for (const QPoint d : kPlaces) {
+        const QRectF box(corner.x() + d.x(), corner.y() + d.y() + 1, 10, 12);
+        if (!face.contains(box)) continue;
+        bool clear = true;
+        for (const QLineF& l : lines) clear = clear && !segmentMeets(box, l.p1(), l.p2());
+        for (const QRectF& t : taken) clear = clear && !t.intersects(box);
+        if (clear) return corner + d;
+    }
+    return corner + kPlaces[0];
 }
 
 using W = Vectors;
@@ -153,9 +175,21 @@ void Vectors::DrawBearings() {
     lineTo(double(a.x()), double(a.y()), double(b.x()), double(b.y()), 12);
     lineTo(double(b.x()), double(b.y()), double(c.x()), double(c.y()), 5);
     lineTo(double(c.x()), double(c.y()), double(a.x()), double(a.y()), 2);
-    labels({{a.x() + 3, a.y() + 5, QStringLiteral("A"), 12},
-            {b.x() + 3, b.y() + 5, QStringLiteral("B"), 5},
-            {c.x() + 3, c.y() + 5, QStringLiteral("C"), 2},
+    // Each corner's name beside it, off the triangle's sides, the axes and the chart's frame.
+    const std::vector<QLineF> figureLines = {{QPointF(a), QPointF(b)}, {QPointF(b), QPointF(c)},
+                                             {QPointF(c), QPointF(a)}, {QPointF(40, kCentreY), QPointF(540, kCentreY)},
+                                             {QPointF(kCentreX, 10), QPointF(kCentreX, 260)}};
+    const QRectF face(41, 11, 498, 248);
+    std::vector<QRectF> taken;
+    QPoint names[3];
+    const QPoint corners[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        names[i] = cornerName(corners[i], figureLines, taken, face);
+        taken.emplace_back(names[i].x(), names[i].y() + 1, 10, 12);
+    }
+    labels({{names[0].x(), names[0].y(), QStringLiteral("A"), 12},
+            {names[1].x(), names[1].y(), QStringLiteral("B"), 5},
+            {names[2].x(), names[2].y(), QStringLiteral("C"), 2},
             {475, 300, QStringLiteral("A  x = ") + G(Ax) + QStringLiteral(" , y = ") + G(Ay), 12},
             {475, 320, QStringLiteral("B  x = ") + G(Bx) + QStringLiteral(" , y = ") + G(By), 5},
             {475, 340, QStringLiteral("C  x = ") + G(Cx) + QStringLiteral(" , y = ") + G(Cy), 2},
@@ -229,9 +263,8 @@ void Vectors::DrawVectorParallelogram() {
 
     const VectorSum sum = vectorSum(LineOA, AngleOA, LineOB, AngleOB);
     text(420, 280, QStringLiteral("Resultant line = ") + LengthText(sum.r), 9, 8, true);
-    text(210, 130, QStringLiteral("O"), 1);
 
-    // Each vector from O with its arrowhead and its name just past the tip.
+    // Each vector from O with its arrowhead, and the parallelogram's dotted sides.
     struct Drawn {
         double length, angle;
         int colour;
@@ -240,25 +273,85 @@ void Vectors::DrawVectorParallelogram() {
     const Drawn vectors[] = {
         {LineOA, AngleOA, 12, "O to A."}, {LineOB, AngleOB, 5, "O to B."}, {sum.r, sum.phase, 9, "Resultant line."}};
     Point tips[3];
-    std::array<DrawnVector, 3> drawn;
     for (size_t i = 0; i < 3; ++i) {
         const Drawn& v = vectors[i];
         int length = 0;
         draw([&] { length = vb::cint(double(v.length) * double(sum.scale)); });
         lineAtAngle(int(kOriginX), int(kOriginY), length, v.angle, v.colour, true);
         tips[i] = vectorTip(kOriginX, kOriginY, length, v.angle);
-        // A name that would stand on an earlier one (vectors the same way) goes a line lower.
-        int nameY = int(tips[i].y) - 5;
-        for (size_t j = 0; j < i; ++j) {
-            const double earlierY = drawn[j].nameY;
-            if (std::fabs(double(nameY) - earlierY) < 12 && tips[i].x + 5 < drawn[j].tip.x + 5 + drawn[j].nameWidth &&
-                drawn[j].tip.x + 5 < tips[i].x + 5 + 100)
-                nameY = int(earlierY) + 14;
-        }
-        drawn[i] = {tips[i], double(text(int(tips[i].x) + 5, nameY, QString::fromUtf8(v.name), v.colour)), double(nameY)};
     }
     lineTo(kDotted, tips[0].x, tips[0].y, tips[2].x, tips[2].y, 6);
     lineTo(kDotted, tips[1].x, tips[1].y, tips[2].x, tips[2].y, 6);
+
+    // The names go on once every line is drawn: O beside the origin, each vector's name beside its tip, each at the
+    // first place clear of the lines, the axes' labels and the names before it, inside the drawing's room.
+    const QPointF origin(kOriginX, kOriginY);
+    std::vector<QLineF> lines = {{QPointF(100, kOriginY), QPointF(350, kOriginY)},
+                                 {QPointF(kOriginX, 25), QPointF(kOriginX, 265)},
+                                 {QPointF(tips[0].x, tips[0].y), QPointF(tips[2].x, tips[2].y)},
+                                 {QPointF(tips[1].x, tips[1].y), QPointF(tips[2].x, tips[2].y)}};
+    std::vector<QRectF> taken;
+    for (const Point& t : tips) {
+        lines.emplace_back(origin, QPointF(t.x, t.y));
+        taken.emplace_back(t.x - 5, t.y - 5, 10, 10);  // the arrowhead
+    }
+    const auto widthOf = [](const QString& name) {
+        int w = 0;
+        draw([&] { w = drawing::SubSupTextWidth(name, 8, false); });
+        return double(w);
+    };
+    for (const Label& l : std::initializer_list<Label>{{215, 10, QStringLiteral("+90") + degree(), 0},
+                                                       {355, 139, QStringLiteral("0") + degree(), 0},
+                                                       {75, 129, QStringLiteral("180") + degree(), 0},
+                                                       {215, 270, QStringLiteral("-90") + degree(), 0}})
+        taken.emplace_back(l.x, l.y + 1, widthOf(l.text), 11);
+    const QRectF room(-55, 2, 470, 326);
+    const auto place = [&](QPointF at, const QString& name, double w) {
+        const QPointF offsets[] = {{5, -5},  {5, -18},      {5, 6},      {-w - 5, -5}, {-w - 5, -18}, {-w - 5, 6},
+                                   {-w / 2, -20}, {-w / 2, 8}, {12, -5}, {-w - 12, -5}, {5, -30},   {-w - 5, -30},
+                                   {5, 18}, {-w - 5, 18}, {20, 6}, {-w - 20, 6}, {20, -18}, {-w - 20, -18},
+                                   {5, 30}, {-w - 5, 30}, {-w / 2, -32}, {-w / 2, 20}};
+        // With no place clear, the one that meets the fewest lines and names.
+        QPointF best = offsets[0];
+        int fewest = std::numeric_limits<int>::max();
+        for (const QPointF d : offsets) {
+            const QRectF box(at.x() + d.x(), at.y() + d.y() + 1, w, 11);
+            if (!room.contains(box)) continue;
+            int met = 0;
+            for (const QLineF& l : lines) met += segmentMeets(box, l.p1(), l.p2()) ? 1 : 0;
+            for (const QRectF& t : taken) met += t.intersects(box) ? 1 : 0;
+            if (met == 0) return at + d;
+            if (met < fewest) {
+                fewest = met;
+                best = d;
+            }
+        }
+        return at + best;
+    };
+    const QString oName = QStringLiteral("O");
+    const double oWidth = widthOf(oName);
+    QPointF oAt = origin + QPointF(-15, -15);
+    for (const QPointF d : {QPointF(-15, -15), QPointF(-15, 3), QPointF(4, -15), QPointF(4, 3), QPointF(-15, -6),
+                            QPointF(4, -6)}) {
+        const QRectF box(kOriginX + d.x(), kOriginY + d.y() + 1, oWidth, 11);
+        bool clear = true;
+        for (size_t i = 2; i < lines.size(); ++i) clear = clear && !segmentMeets(box, lines[i].p1(), lines[i].p2());
+        if (clear) {
+            oAt = origin + d;
+            break;
+        }
+    }
+    text(vb::cint(oAt.x()), vb::cint(oAt.y()), oName, 1);
+    taken.emplace_back(oAt.x(), oAt.y() + 1, oWidth, 11);
+    std::array<DrawnVector, 3> drawn;
+    for (size_t i = 0; i < 3; ++i) {
+        const QString name = QString::fromUtf8(vectors[i].name);
+        const double w = widthOf(name);
+        const QPointF at = place(QPointF(tips[i].x, tips[i].y), name, w);
+        const int x = vb::cint(at.x()), y = vb::cint(at.y());
+        taken.emplace_back(double(x), double(y) + 1, w, 11);
+        drawn[i] = {tips[i], double(text(x, y, name, vectors[i].colour)), double(y), double(x)};
+    }
     // A resultant of no length points no way: its phase cannot be worked.
     text(420, 300,
          sum.r == 0 ? QStringLiteral("Phase cannot be worked.") : QStringLiteral("Phase = ") + AngleText(sum.phase), 9,

@@ -647,7 +647,7 @@ void NumberSystems::DrawFurtherDivision() {
                                          QString::number(qint64(std::llround(std::pow(10.0, n)))),
                                      0, 8, 0);
         });
-        text(420, 295, QStringLiteral("to make numerator a whole number."), 0, 8);
+        text(420, 295, QStringLiteral("to make the denominator a whole number."), 0, 8);
     }
     text(20, 40, QStringLiteral("Value a = ") + unrounded(a), 5, 8, true);
     text(20, 80, QStringLiteral("Value b = ") + unrounded(b), 12, 8, true);
@@ -698,7 +698,20 @@ void NumberSystems::DrawFurtherDivision() {
 void NumberSystems::DrawNumberSequence() {
     // This page's caption is its title alone.
     setPageCaption(QString::fromUtf8(currentPage().title));
-    const auto num = [](double v) { return values::NumberText(v); };
+    // The terms carry the decimals the first term and the difference were typed with (0.333 stays 0.333), so each
+    // worked addition reads as its result; two decimals or fewer read as the page's usual number text.
+    const auto decimalsOf = [](double v) {
+        const QString t = values::GeneralText(v);
+        const qsizetype point = t.indexOf(u'.');
+        return t.contains(u'E') || point < 0 ? 0 : int(t.size() - point - 1);
+    };
+    const int places = std::min(6, std::max(decimalsOf(firstTerm), decimalsOf(difference)));
+    const auto num = [places](double v) {
+        if (places <= 2) return values::NumberText(v);
+        const QString t = QString::number(v, 'f', places);
+        if (values::showsZero(t)) return QString::number(0.0, 'f', places);  // a zero never carries a sign
+        return v < 0 ? QStringLiteral("(") + t + QStringLiteral(")") : t;
+    };
     text(500, 20, QStringLiteral("First Term = ") + num(firstTerm), 6, 8, true);
     text(500, 40, QStringLiteral("Common Difference = ") + num(difference), 9, 8, true);
     text(500, 60, QStringLiteral("No. of Terms = ") + num(double(numberOfTerms)), 3, 8, true);
@@ -706,17 +719,27 @@ void NumberSystems::DrawNumberSequence() {
 
     const SequenceWork work = arithmeticSequence(firstTerm, difference, numberOfTerms);
     const int n = int(work.terms.size());
+    const auto stepText = [&](int i) {
+        return num(work.terms[size_t(i - 1)]) + QStringLiteral(" + ") + num(difference) + QStringLiteral(" = ") +
+               num(work.terms[size_t(i)]);
+    };
+    // The terms stand 80 apart unless the last term or working line would then run past the right edge: long
+    // decimals or negatives close them up so that everything stays on the picture.
+    int step = 80;
+    draw([&] {
+        for (int i = 1; i <= n; ++i) {
+            const int termWidth = drawing::SubSupTextWidth(num(work.terms[size_t(i - 1)]), 12, false);
+            step = std::min(step, (kPictureWidth - 20 - termWidth) / i);
+            if (i < n) step = std::min(step, (kPictureWidth - 20 - drawing::SubSupTextWidth(stepText(i), 7, false)) / i);
+        }
+    });
     for (int i = 1; i <= n; ++i) {
-        const double term = work.terms[size_t(i - 1)];
-        text(80 * i + 10, 90, num(term), 12, 12);
-        if (i < n)
-            text(80 * i + 10, 11 * i + 120,
-                 num(term) + QStringLiteral(" + ") + num(difference) + QStringLiteral(" = ") +
-                     num(work.terms[size_t(i)]),
-                 8, 7);
+        text(step * i + 10, 90, num(work.terms[size_t(i - 1)]), 12, 12);
+        if (i < n) text(step * i + 10, 11 * i + 120, stepText(i), 8, 7);
     }
     // After eight terms the dots would stand beyond the picture's right edge.
-    if (const int dotsX = 80 * (n + 1) + 10; dotsX < kPictureWidth) text(dotsX, 90, QStringLiteral("..."), 12, 12);
+    if (const int dotsX = step * (n + 1) + 10; dotsX + 20 < kPictureWidth)
+        text(dotsX, 90, QStringLiteral("..."), 12, 12);
     text(100, 200, QStringLiteral("Sum of the terms = ") + num(work.sum), 2, 12);
 
     text(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, true, drawing::Underlined);
@@ -1193,6 +1216,9 @@ void NumberSystems::DrawDivision() {
             L += 20;
         }
         lineTo(sx, 55, 115, 55, 0);
+    } else {
+        // A divisor of 0 gives no quotient: the page says so rather than leaving the working blank.
+        text(120, 60, QStringLiteral("Dividing by 0 cannot be worked: there is no quotient."), 0, 10, true);
     }
 
     exampleHeading(325, 265, QStringLiteral("Examples."));

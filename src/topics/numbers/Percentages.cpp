@@ -23,6 +23,8 @@ using namespace kit;
 
 constexpr int kTopicNumber = 60;
 constexpr const char* kDecimalKind = "Positive Decimal No.";
+// The percentage change takes a sign: a decrease is a negative change, and a positive-only entry would drop it.
+constexpr const char* kSignedDecimalKind = "Decimal No.";
 constexpr const char* kLengthKind = "Length.";
 constexpr const char* kWholeKind = "Positive Integer No.";
 
@@ -75,7 +77,7 @@ const Page kPageTable[] = {
     {.title = "Percentage Change.",
      .triggers = kEditorTrigger,
      .buttons = {{"Amount", kDecimalKind, &Percentages::ChangeAmount, rounded},
-                 {"Change %", kDecimalKind, &Percentages::ChangePercent, percentLabel}}},
+                 {"Change %", kSignedDecimalKind, &Percentages::ChangePercent, percentLabel}}},
     {.title = "Percentage Error.",
      .triggers = kEditorTrigger,
      .buttons = {{"Actual Value", kLengthKind, &Percentages::ActualMeasurement, values::LengthText},
@@ -299,8 +301,9 @@ void Percentages::DrawDecimalToPercentage() {
     captionPage();
     const double value = ConversionValue;
     const double whole = std::floor(value);
+    // The fraction's percentage to nine decimals, so binary noise (249.999 giving 99.8999999999995) never shows.
     const double part = value - whole;
-    const QString partText = plain(part * 100) + QStringLiteral("%");
+    const QString partText = plain(std::nearbyint(part * 100 * 1e9) / 1e9) + QStringLiteral("%");
     const QString wholeText = plain(whole * 100) + QStringLiteral("%");
 
     text(200, 10, exact(value) + QStringLiteral(" × 100"), 5, 10, true);
@@ -372,6 +375,8 @@ void Percentages::DrawMeasurementPercentage() {
         const QString r = money(ratio * 100);
         const int width = text(150, 150, r + QStringLiteral("%"), 2, 10, true);
         text(150 + width + 50, 150, QStringLiteral("Means measure 1. is ") + r + QStringLiteral("% of measure 2."), 2);
+    } else {
+        text(150, 150, QStringLiteral("Cannot be worked: nothing is a percentage of 0."), 2, 10, true);
     }
 
     // The first measurement is the base (100%) whichever way the change goes.
@@ -397,11 +402,14 @@ void Percentages::DrawMeasurementPercentage() {
     double share = 0;
     if (divideInto(share, difference, m1))
         text(bar + 10, 210, QStringLiteral("× 100 = ") + money(share * 100) + QStringLiteral("%"), colour);
+    else
+        text(bar + 10, 210, QStringLiteral("cannot be worked from 0."), colour);
 
     const int ruleEnd = fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 4, 10, true);
     text(ruleEnd + 10, 260, QStringLiteral("× 100"), 4, 10, true);
-    text(20, 285, QStringLiteral("Make numerator (R1) smaller value."), 4, 8, true);
-    text(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."), 4, 8, true);
+    // Measure 1 stands over measure 2 whichever is larger: 20 cm of 13 cm is 153.85 %.
+    text(20, 285, QStringLiteral("Numerator n: the measurement expressed (measure 1)."), 4, 8, true);
+    text(20, 300, QStringLiteral("Denominator d: the one it is compared with; multiply by 100."), 4, 8, true);
     exampleHeading(505, 240, QStringLiteral("Example."));
     exampleLine(505, 260, QStringLiteral("a = 155 : b = 55"));
     exampleHeading(505, 279, QStringLiteral("Equation Editor."));
@@ -449,10 +457,13 @@ void Percentages::DrawPercentageError() {
     const int end = fraction(50, 90, QStringLiteral("Expressed as a fraction"), true,
                              aText + QStringLiteral(" - ") + cText, cText, 9, 10, true);
     text(end + 10, 90, QStringLiteral("× 100"), 9, 10, true);
-    // With no correct value there is no error to state: the line keeps its words and leaves the number out.
+    // With no correct value there is no error to state: the line says why instead of a number.
     const auto error = percent::percentError(actual, correct);
-    text(150, 130, QStringLiteral("Error. = ") + (error ? exact(*error) + QStringLiteral("%") : QString()), 12, 10,
-         true);
+    text(150, 130,
+         QStringLiteral("Error. = ") +
+             (error ? exact(*error) + QStringLiteral("%")
+                    : QStringLiteral("cannot be worked: the correct value is 0.")),
+         12, 10, true);
     const int ruleEnd = fraction(20, 260, QString(), false, QStringLiteral("Actual Measurement - Correct Measurement."),
                                  QStringLiteral("Correct Measurement."), 9, 8, true);
     text(ruleEnd + 10, 260, QStringLiteral("× 100"), 9, 8, true);
@@ -595,7 +606,9 @@ void Percentages::DrawProductOfPercentages() {
     }
 
     const double f = percent::systemFactor(factors);
-    const QString fText = rounded(f), pctText = rounded(percent::operationalPercent(f));
+    // f carries the four decimals its two-decimal percentage needs, so "f × 100" reads as the line's result.
+    const QString fText = values::GeneralText(std::nearbyint(f * 10000.0) / 10000.0),
+                  pctText = rounded(percent::operationalPercent(f));
     text(20, 140, QStringLiteral("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = ") + fText, 5, 8,
          true);
     text(20, 170, QStringLiteral("% of time operational = f × 100 = ") + pctText + QStringLiteral("%"), 4, 8, true);

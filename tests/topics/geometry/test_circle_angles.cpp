@@ -4,14 +4,17 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "support/PageChecks.h"
 #include "topics/geometry/CircleAngles.h"
 #include "topics/kit/Statements.h"
 #include "values/Constants.h"
 #include "values/Formatting.h"
+#include "values/Units.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <vector>
 
 using namespace topics::geometry;
@@ -397,6 +400,69 @@ private slots:
         QVERIFY(pagecheck::typeValue(w, 1, u("35")));
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Distance A to B 1.15m", "Distance B to C 1.87m"}));
         VERIFY_SHOWS(w->Calcbox, u(") × 100 × 2 = 1.15m"));
+        // B before A: the sides A to B and C to D cross, and opposite angles are no longer supplementary.
+        VERIFY_SHOWS(w->Picture1, "A, B, C and D are not in order round the circle:");
+        QVERIFY(!pagecheck::shows(w->Picture1, u("Opposite angles A + C = 180°")));
+    }
+
+    // Wherever the contact point falls, the tangent passes the scale marks by: at 147° it once ran through "180°".
+    void tangentClearOfTheScale() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(3);
+        for (int i = 0; i < 30; ++i) {
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"crosses:"),
+                         qPrintable(QStringLiteral("contact %1: ").arg(w->ContactAngle) + finding));
+            w->trigger(0)->click();
+        }
+    }
+
+    // The names a°, b° and c° keep off the triangle's sides at every angle a: at the default 48° "c°" lay across the
+    // chord, and at 5° "a°" across the diameter.
+    void circleTheoremNamesClear_data() {
+        QTest::addColumn<QString>("angle");
+        for (const char* a : {"0", "5", "20", "48", "75", "89"}) QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void circleTheoremNamesClear() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(9);
+        QVERIFY(pagecheck::typeValue(w, 0, angle));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
+    // Corners in order round the circle (across 0° too) make a cyclic quadrilateral, whose opposite angles add to
+    // 180°; each corner's letter stands off the sides and the scale marks.
+    void cyclicOppositeAngles_data() {
+        QTest::addColumn<QStringList>("positions");
+        QTest::newRow("defaults") << QStringList{"35", "105", "173", "264"};
+        QTest::newRow("on the scale marks") << QStringList{"0", "90", "180", "270"};
+        QTest::newRow("across 0 degrees") << QStringList{"350", "10", "100", "200"};
+    }
+    // Corners at one place (not a quadrilateral at all) still have four letters that can each be read.
+    void cyclicLettersAtOnePlace_data() {
+        QTest::addColumn<QString>("position");
+        for (const char* p : {"0", "90", "180", "270", "35"}) QTest::newRow(p) << QString::fromLatin1(p);
+    }
+    void cyclicLettersAtOnePlace() {
+        QFETCH(QString, position);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(12);
+        for (int i = 0; i < 4; ++i) QVERIFY(pagecheck::typeValue(w, i, position));
+        VERIFY_SHOWS(w->Picture1, "A, B, C and D are not in order round the circle:");
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+    void cyclicOppositeAngles() {
+        QFETCH(QStringList, positions);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(12);
+        for (int i = 0; i < 4; ++i) QVERIFY(pagecheck::typeValue(w, i, positions[i]));
+        VERIFY_SHOWS_ALL(w->Picture1,
+                         (QStringList{u("Opposite angles A + C = 180°"), u("Opposite angles B + D = 180°")}));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
     }
 
     // Every set-up restores the defaults, whatever another page used or stored.
@@ -449,6 +515,21 @@ private slots:
             w->trigger(0)->click();
         }
         QVERIFY(seen.size() > 5);
+    }
+
+    // The sector is worked from the whole degrees and centimetres the page shows: at 22° shown it is never worked
+    // at 22.63°, whatever the figure drawn.
+    void sectorWorkedAsShown() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(8);
+        for (int i = 0; i < 20; ++i) {
+            const int minor = degreesAfter(w->Picture1, QStringLiteral("Minor sector angle "));
+            const double r = std::round(w->Figure.radius);
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Radius.") + values::LengthText(r));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Sector Area = ") + values::AreaText(sectorArea(r, minor)));
+            VERIFY_SHOWS(w->Calcbox, QString::number(minor));
+            w->trigger(0)->click();
+        }
     }
 
     // The radius pages keep their diameter's direction through a redraw and a value change.

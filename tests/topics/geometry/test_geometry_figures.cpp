@@ -318,7 +318,8 @@ private slots:
         const double shown = s.phase > 269.9 ? s.phase - 360 : s.phase;
         QVERIFY2(std::fabs(shown - phase) < 0.01, qPrintable(QString::number(s.phase)));
         QVERIFY(s.phase > -90.01 && s.phase <= 270);
-        QCOMPARE(s.scale, 300 / (lineA + lineB + s.r));
+        // The three drawn lengths add to 240, so the longest (at most half of them) stays within the 120-unit axes.
+        QCOMPARE(s.scale, 240 / (lineA + lineB + s.r));
         // The resultant's drawn tip lies where its sums point.
         const Point tip = vectorTip(225, 145, 100, s.phase);
         if (std::fabs(s.x) > 1) QCOMPARE(tip.x < 225, s.x < 0);
@@ -327,10 +328,10 @@ private slots:
 
     void defaultVectorsAreDrawnToTheirScale() {
         const VectorSum s = vectorSum(100, 56, 75, -85);
-        QVERIFY(std::fabs(s.scale - 1.2606) < 0.0005);
-        QCOMPARE(vb::cint(100.0 * s.scale), 126);
-        QCOMPARE(vb::cint(75.0 * s.scale), 95);
-        QCOMPARE(vb::cint(double(s.r) * s.scale), 79);
+        QVERIFY(std::fabs(s.scale - 1.0084) < 0.0005);
+        QCOMPARE(vb::cint(100.0 * s.scale), 101);
+        QCOMPARE(vb::cint(75.0 * s.scale), 76);
+        QCOMPARE(vb::cint(double(s.r) * s.scale), 64);
     }
 
     void cancellingAndEmptyVectors() {

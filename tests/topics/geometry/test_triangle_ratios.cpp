@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -83,6 +84,61 @@ private slots:
         VERIFY_SHOWS(w->Picture1, result);
         // The angle typed stays as it was typed.
         QCOMPARE(w->TriangleAngle, angle.toFloat());
+    }
+
+    // The transposed lines work from the hypotenuse with the digits their results need: 1.41² − 1² is 0.99, not 1.
+    void pythagorasLinesAddUp_data() {
+        QTest::addColumn<QString>("opposite");
+        QTest::addColumn<QString>("adjacent");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("3, 4 and 5 need no more digits")
+            << "3" << "4" << QStringList{u("a² = 5² - 4² = 9"), u("b² = 5² - 3² = 16")};
+        QTest::newRow("1 and 1: the hypotenuse to 1.414")
+            << "1" << "1" << QStringList{u("a² = 1.414² - 1² = 1"), u("b² = 1.414² - 1² = 1"), u("c² = 1² + 1² = 2")};
+        QTest::newRow("2 and 3: the hypotenuse to 3.606")
+            << "2" << "3" << QStringList{u("a² = 3.606² - 3² = 4"), u("b² = 3.606² - 2² = 9")};
+    }
+    void pythagorasLinesAddUp() {
+        QFETCH(QString, opposite);
+        QFETCH(QString, adjacent);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(0);
+        QVERIFY(pagecheck::enterValue(w, 0, opposite));
+        QVERIFY(pagecheck::enterValue(w, 1, adjacent));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+    }
+
+    // The angle pages with a leg of 0 say there is no triangle, and the tangent over an adjacent side of 0 (a
+    // division by 0) gives no angle and no third angle.
+    void angleFromSidesWithALegOf0_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("working");
+        QTest::newRow("sine: opposite equals hypotenuse") << 1 << 0 << "5" << u("At 90° there is no triangle: the hypotenuse")
+                                                          << u("=  90°");
+        QTest::newRow("sine: no opposite") << 1 << 0 << "0" << u("At 0° there is no triangle: the hypotenuse")
+                                           << u("=  0°");
+        QTest::newRow("cosine: no adjacent") << 2 << 0 << "0" << u("At 90° there is no triangle: the hypotenuse")
+                                             << u("=  90°");
+        QTest::newRow("tangent: no adjacent, a division by 0")
+            << 3 << 1 << "0" << u("At 90° there is no triangle: the hypotenuse")
+            << u(") cannot be worked: the adjacent side is 0.");
+    }
+    void angleFromSidesWithALegOf0() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, sentence);
+        QFETCH(QString, working);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Picture1, sentence);
+        VERIFY_SHOWS(w->Calcbox, working);
+        if (page == 3) QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Third angle")));
     }
 
     // A right-angled triangle has no second right angle: at 90° and at 0° the page says there is no triangle.
@@ -294,6 +350,23 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("75")));
         QVERIFY(figure(w->Picture1) != before);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("d = 38.64cm"));
+    }
+
+    // However wide the angle, C stays left of the value column (at 75° it once reached x = 459, through
+    // "Radius = 80cm" and "d = 3.09m"), and no angle's name lies on a line.
+    void tangentFigureClearOfItsTexts_data() {
+        QTest::addColumn<QString>("angle");
+        for (const char* a : {"0", "10", "22", "30", "60", "72", "75"}) QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void tangentFigureClearOfItsTexts() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(7);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        for (const QPointF& p : figure(w->Picture1))
+            QVERIFY2(p.x() < 400 || p.y() > 300, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "support/PageChecks.h"
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/geometry/TriangleAngles.h"
@@ -68,6 +69,51 @@ private slots:
                  QStringLiteral("A vector is a line representing a distance between two points e.g. A to B."));
         QVERIFY(shell::TheoryText2.startsWith(
             QStringLiteral("A bearing is the direction of one point from another, measured clockwise from north.")));
+    }
+
+    // The corners' names stand off the triangle's sides, the axes and the frame, wherever the corners are: at
+    // A (240, -70) "A" once lay across the frame and "C" across the side from B.
+    void cornerNamesClearOfLines_data() {
+        QTest::addColumn<QStringList>("coordinates");
+        QTest::newRow("defaults") << QStringList{"-80", "-70", "100", "55", "-170", "-20"};
+        QTest::newRow("A at the right edge") << QStringList{"240", "-70", "100", "-120", "25", "-20"};
+        QTest::newRow("B almost on side C to A") << QStringList{"208", "-33", "133", "-6", "-93", "35"};
+        QTest::newRow("all three at the centre") << QStringList{"0", "0", "0", "0", "0", "0"};
+        QTest::newRow("on the axes") << QStringList{"-100", "0", "100", "0", "0", "100"};
+        QTest::newRow("opposite corners") << QStringList{"-240", "120", "240", "-120", "0", "0"};
+    }
+    void cornerNamesClearOfLines() {
+        QFETCH(QStringList, coordinates);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(0);
+        for (int i = 0; i < coordinates.size(); ++i) QVERIFY(enterValue(w, i, coordinates[i]));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:") &&
+                         !finding.startsWith(u"outside:"),
+                     qPrintable(finding));
+    }
+
+    // The vectors stay within the axes and every name (O, the vectors', the axes') stands clear of the lines: at
+    // 90° a vector once ran off the top, through "+90°", and names lay across the axes at almost any value set.
+    void parallelogramNamesClearOfLines_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{"100", "56", "75", "-85"};
+        QTest::newRow("both straight up") << QStringList{"85", "102", "72", "78"};
+        QTest::newRow("into the second quadrant") << QStringList{"60", "145", "39", "87"};
+        QTest::newRow("along the axis both ways") << QStringList{"200", "-165", "69", "62"};
+        QTest::newRow("nearly opposite") << QStringList{"195", "-157", "97", "120"};
+        QTest::newRow("cancelling") << QStringList{"1", "0", "1", "180"};
+        QTest::newRow("a long one and a short one") << QStringList{"41", "122", "11", "-26"};
+    }
+    void parallelogramNamesClearOfLines() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(1);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(enterValue(w, i, entries[i]));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:") &&
+                         !finding.startsWith(u"outside:"),
+                     qPrintable(finding));
     }
 
     void limitedEntries_data() {

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/numbers/ColumnWork.h"
 #include "topics/numbers/MatrixWork.h"
@@ -235,7 +236,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         NumberSystems* w = open(3);
         QVERIFY(enterAll(w, {"0=0"}));
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"45656", "0", "Examples."});
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"45656", "0", "Examples.",
+                                                  "Dividing by 0 cannot be worked: there is no quotient."});
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("remainder")));
         QVERIFY(texts(w->Calcbox).isEmpty());
         QCOMPARE(w->Caption(), QStringLiteral("NUMBER SYSTEMS:   Division."));
@@ -578,6 +580,11 @@ private slots:
             << 8 << QStringList{"0=0.3", "1=0.1"}
             << QStringList{"Put another way, 0.1 can be divided into 0.3   '3'   times leaving a remainder of   '0'."}
             << QStringList{};
+        // The scale comes from the divisor's places: 63.25 / 51.7 becomes 632.5 / 517, a whole denominator only.
+        QTest::newRow("the scale makes the denominator whole")
+            << 8 << QStringList{"0=63.25", "1=51.7"}
+            << QStringList{"632.5", "517", "to make the denominator a whole number."}
+            << QStringList{"to make numerator a whole number."};
         QTest::newRow("whole divisor: no simplified method")
             << 8 << QStringList{"1=4"} << QStringList{"4 = 15.8", "Answer c = 15.8", "Rules for Division."}
             << QStringList{"Simplified method."};
@@ -639,6 +646,16 @@ private slots:
         QTest::newRow("two decimals") << QStringList{"0=0.5", "1=0.1", "2=3"}
                                       << QStringList{"0.50", "0.60", "0.70", "..."}
                                       << QStringList{"0.50 + 0.10 = 0.60"};
+        // Three typed decimals are kept: 0.33 + 0.33 would not read as 0.67, and 0.667 + 0.333 = 1.000 does.
+        QTest::newRow("three decimals kept") << QStringList{"0=0.001", "1=0.333", "2=4"}
+                                             << QStringList{"0.001", "0.334", "0.667", "1.000", "..."}
+                                             << QStringList{"0.334 + 0.333 = 0.667", "0.667 + 0.333 = 1.000",
+                                                            "Common Difference = 0.333", "Sum of the terms = 2.002"};
+        // Long negative decimals close the terms up rather than run past the right edge.
+        QTest::newRow("eight negative terms stay on the picture")
+            << QStringList{"1=-2.5", "2=8"}
+            << QStringList{"(-7)", "(-9.50)", "(-12)", "(-14.50)", "(-17)", "(-19.50)", "(-22)", "(-24.50)"}
+            << QStringList{"(-22) + (-2.50) = (-24.50)", "Sum of the terms = (-126)"};
     }
     void sequencePage() {
         QFETCH(QStringList, entries);
@@ -651,6 +668,8 @@ private slots:
         QCOMPARE(w->Caption(), QStringLiteral("Finding Next Number in a Sequence."));
         QVERIFY(shownTriggers(w).isEmpty());
         QCOMPARE(textsAt(w->Picture1, 90), terms);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         QVERIFY(texts(w->Calcbox).isEmpty());
         w->TheoryButton();

@@ -189,10 +189,10 @@ private slots:
                            "availability 95%",
                            "availability 75%",
                            "availability 89%",
-                           u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.51"),
+                           u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.5073"),
                            u("% of time operational = f × 100 = 50.73%")}
-            << QStringList{u("Reliability factor f = 0.80 × 0.95 × 0.75 × 0.89 = 0.51"),
-                           u("% of time operational = 0.51 × 100 = 50.73%")}
+            << QStringList{u("Reliability factor f = 0.80 × 0.95 × 0.75 × 0.89 = 0.5073"),
+                           u("% of time operational = 0.5073 × 100 = 50.73%")}
             << 15;
     }
     void defaultPages() {
@@ -260,15 +260,28 @@ private slots:
             << 0 << 0 << "0.36" << QStringList{"=  36%", "36%"} << QStringList{"Made up from  0% +  36%", "Example."};
         QTest::newRow("a whole number") << 0 << 0 << "3" << QStringList{"Made up from  300% +  0%", "0%"}
                                         << QStringList{};
+        // 249.999 = 249 + 0.999: the fraction is 99.9 %, with no binary noise in its last digits.
+        QTest::newRow("the largest decimal's fraction")
+            << 0 << 0 << "249.999" << QStringList{"Made up from  24900% +  99.9%", "=  24999.9%"} << QStringList{};
         QTest::newRow("the whole bar") << 1 << 0 << "100" << QStringList{"=  1", "1"} << QStringList{};
         QTest::newRow("no percentage") << 1 << 0 << "0" << QStringList{"Percentage =  0%", "=  0"} << QStringList{};
         QTest::newRow("no change") << 3 << 1 << "0"
                                    << QStringList{u("=  (0 ÷ 100) ×  24.69 = 0"), "=  24.69 + 0 =  24.69"}
                                    << QStringList{};
-        QTest::newRow("no second measurement")
-            << 2 << 1 << "0" << QStringList{"Measurement 2. = 0cm"} << QStringList{"Means measure 1. is"};
-        QTest::newRow("no correct measurement")
-            << 4 << 1 << "0" << QStringList{"Error. ="} << QStringList{"Error. = 0%"};
+        QTest::newRow("no second measurement: says it cannot be worked")
+            << 2 << 1 << "0"
+            << QStringList{"Measurement 2. = 0cm", "Cannot be worked: nothing is a percentage of 0."}
+            << QStringList{"Means measure 1. is"};
+        QTest::newRow("no first measurement: no increase from 0")
+            << 2 << 0 << "0" << QStringList{"0%", "cannot be worked from 0."} << QStringList{};
+        // Measure 1 is expressed over measure 2 whichever is larger (20 of 13 is 153.85 %).
+        QTest::newRow("the numerator is measure 1, not the smaller value")
+            << 2 << 0 << "20"
+            << QStringList{"153.85%", "Numerator n: the measurement expressed (measure 1)."}
+            << QStringList{"Make numerator (R1) smaller value."};
+        QTest::newRow("no correct measurement: says it cannot be worked")
+            << 4 << 1 << "0" << QStringList{"Error. = cannot be worked: the correct value is 0."}
+            << QStringList{"Error. = 0%"};
         QTest::newRow("no years") << 6 << 2 << "0"
                                   << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
                                                    "of £1000 = £0")}
@@ -288,6 +301,12 @@ private slots:
                                                         "Printer = 0"),
                                                       u("% of time operational = f × 100 = 0%")}
                                        << QStringList{};
+        // 0.5 × 0.95 × 0.75 × 0.89 = 0.3170625: f to two decimals (0.32) would not give 31.71 % on its line.
+        QTest::newRow("f carries the digits of its percentage")
+            << 8 << 0 << "0.5"
+            << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.3171"),
+                           u("% of time operational = f × 100 = 31.71%")}
+            << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.32")};
     }
     void entriesAndZeros() {
         QFETCH(int, page);
@@ -320,6 +339,16 @@ private slots:
             for (const char* bad : {"∞", "?"}) QVERIFY2(!pagecheck::showsPart(picture, u(bad)), bad);
         QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 5.")));
         QVERIFY(pagecheck::showsPart(w->Picture1, u("year  5.")));
+    }
+
+    // A decrease typed key by key keeps its minus sign (a positive-only entry once turned -20 % into +20 %).
+    void decreaseTypedAsTheUserTypesIt() {
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(3);
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("-20")));
+        QCOMPARE(w->ChangePercent, -20.);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("=  ((-20) ÷ 100) ×  24.69 = (-4.938)"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("=  24.69 + (-4.938) =  19.752"));
     }
 
     void signedChangeAndDefaultsBack() {
