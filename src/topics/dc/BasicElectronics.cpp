@@ -234,7 +234,8 @@ void BasicElectronics::TheoryButton() {
          "A series resistor network reads 20V at one end and -11V at the other. What is the potential difference "
          "between the ends?",
          "The rule: change the sign of the negative value (-n2) and add.",
-         "Ignore the sign of the final answer when calculating a voltage or potential difference."},
+         "The sign of the answer tells which end is the more positive: a negative potential difference means the V1 "
+         "end is below the V2 end."},
         {"Calculations in electronics often involve negative numbers.",
          "A negative value is usually a current or voltage in the opposite phase to a similar positive one.",
          "The calculation is easier when the sign of n2 is changed and the values are added.", ""},
@@ -511,7 +512,8 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
 
 void BasicElectronics::SubtractingSignedVoltagesPage() {
     captionPage();
-    const double v1 = VoltageV1, v2 = VoltageV2, pd = std::fabs(v1 - v2);
+    // The difference keeps its sign, which tells which end is the more positive; only the drawn span is a length.
+    const double v1 = VoltageV1, v2 = VoltageV2, pd = v1 - v2;
     const double magnitude = std::fabs(v1) + std::fabs(v2);
     // Two zero levels both stand on the 0 V line.
     const double k = magnitude != 0 ? 80 / magnitude : 0;
@@ -536,7 +538,7 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
         draw([&] { drawing::DrawSmallDot(at.first, at.second, 0); });
     line(0, 455, 150, 80, 0, 8);
     line(0, 455, 305, 80, 0, 8);
-    draw([&] { drawing::DrawVerticalDimension(520, 305, 70, 4, 0, VoltageText(pd), -1, -1); });
+    draw([&] { drawing::DrawVerticalDimension(520, 305, 70, 4, 0, VoltageText(std::fabs(pd)), -1, -1); });
     text(460, 135, VoltageText(v1), 9);
     // A 0 V point lies between the ends only when they stand on opposite sides of 0 V.
     if (v1 * v2 <= 0) text(490, 220, QStringLiteral("0V"), 0);

@@ -144,7 +144,7 @@ const std::array<CalculationPage, 3>& calculationPages() {
               QStringLiteral("in proportion to the other across a fixed value resistor."),
               QStringLiteral("i.e. double the current and the voltage doubles."),
               QStringLiteral("Halve the voltage and the current"),
-              QStringLiteral("is reduced by the same amount.")},
+              QStringLiteral("is halved too: the same proportion, not the same amount.")},
              QStringLiteral("Resistance Value Rules."),
              450,
              2,

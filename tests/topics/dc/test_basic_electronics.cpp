@@ -208,7 +208,7 @@ private slots:
         // One "0V" labels the left diagram's zero line; the chain's tap is the second.
         QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("0V"))), tap ? 2 : 1);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Potential Difference = ") +
-                                            values::VoltageText(std::fabs(v1 - v2))));
+                                            values::VoltageText(v1 - v2)));
     }
 
     void resultantSignGivesTheDirection() {
@@ -251,6 +251,29 @@ private slots:
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
         QVERIFY2(texts(w->Picture1).contains(example), qPrintable(texts(w->Picture1).join(" | ")));
         QVERIFY(texts(w->Picture1).contains(result));
+    }
+
+    // V1 - V2 keeps its sign: the end at -50 V is 70 V below the end at +20 V.
+    void signedDifferenceKeepsItsSign_data() {
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
+        QTest::addColumn<double>("difference");
+        QTest::newRow("defaults: 20 - (-50) = +70V") << 20.0 << -50.0 << 70.0;
+        QTest::newRow("ends exchanged: -50 - 20 = -70V, not 70V") << -50.0 << 20.0 << -70.0;
+        QTest::newRow("both positive: 5 - 12 = -7V") << 5.0 << 12.0 << -7.0;
+        QTest::newRow("equal ends: no difference") << 0.0 << 0.0 << 0.0;
+    }
+    void signedDifferenceKeepsItsSign() {
+        QFETCH(double, v1);
+        QFETCH(double, v2);
+        QFETCH(double, difference);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 7);
+        w->VoltageV1 = v1;
+        w->VoltageV2 = v2;
+        w->results();
+        QVERIFY2(texts(w->Picture1).contains("Potential Difference = " + values::VoltageText(difference)),
+                 qPrintable(texts(w->Picture1).join(" | ")));
     }
 
     void barsOfTheDifference() {

@@ -159,6 +159,24 @@ private slots:
         QVERIFY(d->p1.y() < h->p1.y() - 50);
     }
 
+    // The sketch's caption teaches proportion: halving V halves I (a fixed resistor keeps V / I, not V - I).
+    void sketchCaptionTeachesProportion_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("resistance: halve V and I halves, not falls by the same amount")
+            << 2 << "is halved too: the same proportion, not the same amount.";
+    }
+    void sketchCaptionTeachesProportion() {
+        QFETCH(int, page);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        QStringList shown;
+        for (const picture::DrawOp* op : w->Picture1->texts()) shown << op->text;
+        QVERIFY2(shown.contains(line), qPrintable(shown.join(" | ")));
+        QVERIFY(!shown.contains(QStringLiteral("is reduced by the same amount.")));
+    }
+
     // The transposition's worked lines: the current carries the digits that make I x R give the V shown and
     // V / I the R shown (12 V, 4.7k: 0.00255 x 4700 is 11.99, 12 / 0.00255 is 4705.88).
     void transpositionLinesAgree_data() {
