@@ -261,7 +261,7 @@ void CombinationalLogic::TheoryButton() {
          "A parallel adder can be built up from any number of full adders cascaded together, where the carry-out "
          "becomes the carry-in for the next pair of bits to be added.",
          nullptr},
-        {"The parallel-adder is made up of a half-adder and N full-adders, each will add a parallel pair of bits "
+        {"The parallel-adder for N bits is made up of a half-adder and N - 1 full-adders, each will add a parallel pair of bits "
          "(every bit of both words is presented at the same time, hence parallel).",
          "Beginning with the least significant bit. The carry-out of each stage becomes the carry-in of the next, "
          "and the carry-out of the last stage becomes the most significant bit of the result.",

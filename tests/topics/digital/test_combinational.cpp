@@ -152,6 +152,17 @@ private slots:
 
     // ---- Page 2: the parallel adder ----
 
+    // The least significant pair needs no carry in, so N bits take one half adder and N - 1 full adders (the
+    // drawn four-bit adder has one half adder and three full adders).
+    void parallelAdderTheoryCountsItsStages() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<CombinationalLogic>(kWindow, 2);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("a half-adder and N - 1 full-adders")));
+        QVERIFY(!shell::TheoryText1.contains(QStringLiteral("a half-adder and N full-adders")));
+    }
+
     void parallelAdderAddsByColumns_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
