@@ -268,7 +268,9 @@ void LogicFamilies::Dtl() {
     text(135, 118, s(both ? "1.8V" : "0.6V"), kNodeColour);
     text(370, 145, s(both ? "0.6V" : "0V"), kNodeColour);
     text(485, 118, stateText(!both), kOutputColour, 8, true);
-    text(200, 185, s(both ? "Forward Biased" : "Reverse Biased"), 3);
+    // With an input low the 0.6V at D3's anode still has D3 and D4 the forward way round, but it is far below the
+    // three drops they need with T1's base, so they carry no current: not conducting, not reverse biased.
+    text(200, 185, s(both ? "Forward Biased" : "Not Conducting"), 3);
 }
 
 void LogicFamilies::Ttl() {
@@ -541,8 +543,8 @@ void LogicFamilies::TheoryButton() {
          s("Up to the anode of D3, the input is exactly as before where either or both D1 and D2 are biased ON or "
            "OFF by the logic states at their cathodes. Either input LOW turns T1 OFF and the output goes HIGH."),
          s("The input AND function is achieved when both D1 and D2 are biased OFF with logic HIGH on their "
-           "cathodes. T1 then turns ON and the output goes LOW, while R2 holds the base LOW whenever the diodes "
-           "are reverse biased.")},
+           "cathodes. T1 then turns ON and the output goes LOW. With an input LOW the 0.6V left at the anode of D3 is too "
+           "little to make D3, D4 and the base junction conduct, and R2 holds the base LOW.")},
         {s("The multi-emitter transistor T1 will conduct heavily (saturate), pulling its collector LOW when either "
            "or both emitter junctions are forward biased. Its base is fed through R1, and D1 and D2 stop negative "
            "excursions at the inputs."),

@@ -329,9 +329,10 @@ private slots:
         QTest::newRow("DTL junction") << 1 << QPoint(135, 118) << QStringList{"0.6V", "0.6V", "0.6V", "1.8V"};
         QTest::newRow("DTL T1 base") << 1 << QPoint(370, 145) << QStringList{"0V", "0V", "0V", "0.6V"};
         QTest::newRow("DTL output") << 1 << QPoint(485, 118) << QStringList{"5V '1'", "5V '1'", "5V '1'", "0V '0'"};
-        QTest::newRow("DTL bracket")
+        // 0.6V across D3, D4 and the base junction in series is forward, but too little to conduct.
+        QTest::newRow("DTL bracket: D3 D4 not conducting, not reverse biased, with an input low")
             << 1 << QPoint(200, 185)
-            << QStringList{"Reverse Biased", "Reverse Biased", "Reverse Biased", "Forward Biased"};
+            << QStringList{"Not Conducting", "Not Conducting", "Not Conducting", "Forward Biased"};
         QTest::newRow("TTL T1 base") << 2 << QPoint(213, 120) << QStringList{"0.6V", "0.6V", "0.6V", "1.8V"};
         QTest::newRow("TTL T3 base") << 2 << QPoint(327, 87) << QStringList{"5V", "5V", "5V", "1V"};
         // HIGH is 5V less T3's base-emitter drop and D3's: 3.8V, not 5V.
