@@ -118,8 +118,10 @@ Counting::FourBit Counting::fourBitPress(FourBit s, bool clockRises) {
     return s;
 }
 
-void Counting::presetDefaults(int) {
-    InputA = QStringLiteral("1");
+void Counting::presetDefaults(int page) {
+    // The 4-bit counter's stages act on every falling clock edge, so it opens with the clock low: a release
+    // from an uncounted high would be an edge the drawn counter must count.
+    InputA = page == FourBitCounterPage ? QStringLiteral("0") : QStringLiteral("1");
 }
 
 void Counting::setUpPage(int page) {

@@ -343,18 +343,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Counting>("Counting", Counting::FourBitCounterPage);
         QVERIFY(w);
-        // Opening with the clock high counts nothing.
+        // The page opens with the clock low and nothing counted: every release afterwards is a counted pulse.
         QCOMPARE(w->BinaryCount, 0);
         QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.0")));
-        // The button names the next press: the high clock is released next.
-        QCOMPARE(caption(w, 0), QStringLiteral("Release Clock"));
+        QCOMPARE(caption(w, 0), QStringLiteral("Clock"));
         const auto outputs = [&] {
             QString q;
             for (int k = 3; k >= 0; --k) q += countingAt(w, 204 + 130 * k, 95);
             return q;
         };
-        QVERIFY(click(w, 0));  // the clock falls: the outputs load 0000
-        QCOMPARE(caption(w, 0), QStringLiteral("Clock"));
         QCOMPARE(outputs(), QStringLiteral("0000"));
         for (int n = 1; n <= 16; ++n) {
             QVERIFY(click(w, 0));  // rises: counts, outputs unchanged
