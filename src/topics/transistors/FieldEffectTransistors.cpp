@@ -95,7 +95,8 @@ const kit::TheoryNotes kTheory[] = {
      "RS lowers the signal gain by negative feedback. The source decoupling capacitor CS short-circuits RS for the AC "
      "signal and restores the gain.",
      nullptr},
-    {"The depletion/enhancement MOSFET carries a standing (quiescent) current, set by RL, when 0V is on the gate.",
+    {"The depletion/enhancement MOSFET carries a standing (quiescent) current when 0V is on the gate: the device's "
+     "own drain current at VGS = 0V, read from its curve; RL then sets the standing drain voltage.",
      "Moving the bias VGS above or below zero volts changes that quiescent current.",
      "The depletion mode reduces ID and the enhancement mode increases it.",
      "An AC signal on the gate swings ID about the quiescent operating point: at VGS = 0V the positive half cycles "

@@ -297,6 +297,11 @@ private slots:
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("only while the drain voltage is small")));
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("tens of nanometres")));
         QVERIFY(!shell::TheoryText4.contains(QStringLiteral("hundreds of megohms")));
+        // At VGS = 0V the standing current is the device's own (its curve), not something RL sets.
+        w = openPage(4);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("own drain current at VGS = 0V")));
+        QVERIFY(!shell::TheoryText1.contains(QStringLiteral("set by RL")));
     }
 };
 
