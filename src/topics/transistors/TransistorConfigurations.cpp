@@ -103,7 +103,7 @@ const kit::TheoryNotes kTheory[] = {
      "The circuit is also used for impedance matching: the input impedance at the base is high and the output "
      "impedance at the emitter is low, so it can drive larger current loads than a common emitter configuration.",
      "There is no phase inversion between base and emitter. Making the base more positive increases the "
-     "emitter-collector current, the voltage across the emitter resistor grows and the emitter voltage rises.",
+     "collector-emitter current, the voltage across the emitter resistor grows and the emitter voltage rises.",
      nullptr},
     {"The emitter (output) impedance is low: about re + Rsource / (hFE + 1), the transistor's own emitter resistance "
      "plus the source resistance divided by the current gain, which the emitter resistor then shunts.",

@@ -432,7 +432,11 @@ private slots:
 
     void theoryNotes() {
         testsupport::ShellFixture fx(true);
-        TransistorConfigurations* w = openPage(1);
+        TransistorConfigurations* w = openPage(0);
+        w->TheoryButton();
+        // Conventional current flows into the collector and out of the emitter.
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("collector-emitter current")));
+        w = openPage(1);
         w->TheoryButton();
         // The output impedance is the source's divided by the current gain, not the emitter resistor's.
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("re + Rsource / (hFE + 1)")));
