@@ -133,8 +133,8 @@ const kit::TheoryNotes kTheory[] = {
      "correct DC conditions, set by the base bias resistors.",
      "All the other voltages follow from the base voltage. The collector voltage must leave room for a faithful "
      "output without clipping.",
-     "Choose base resistors that give 1.25V at their junction and a collector voltage of about half the supply, "
-     "that is 6V; the output can then swing about 5V peak without distortion.",
+     "Choose base resistors that give about 1.7V at their junction: with R3 5.60k and R4 1k the collector then "
+     "stands at about half the supply, 6V, and the output can swing about 5V peak without distortion.",
      "The base voltage is worked from R1 and R2 alone, as if the base drew no current: that holds while the current "
      "in the divider is well above the base current, so a very small R4, which asks for a large emitter current, "
      "is beyond it."},

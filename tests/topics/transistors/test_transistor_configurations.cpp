@@ -55,6 +55,12 @@ private slots:
         QTest::newRow("CE across R3") << double(c.collectorResistorVolts) << 5.40522 << 1e-4;
         QTest::newRow("CE VCE") << double(c.collectorEmitter) << 5.62957 << 1e-4;
         QTest::newRow("CE output") << double(c.output) << 6.59478 << 1e-4;
+        // Half the supply at the collector takes 6V / 5.6k = 1.07mA, so 1.07V at the emitter and 1.67V at the
+        // base (R2 16.2k under 100k); 1.25V at the base would leave the collector at 8.36V.
+        QTest::newRow("CE half supply needs 1.67V at the base, not 1.25V")
+            << double(commonEmitterConditions(100000, 16200, 5600, 1000).output) << 5.991 << 1e-3;
+        QTest::newRow("CE 1.25V at the base leaves 8.36V, not half the supply")
+            << double(commonEmitterConditions(100000, 11628, 5600, 1000).output) << 8.36 << 1e-2;
         // Too small an R2 puts the base under the junction drop: the transistor is cut off, no current flows and
         // the collector stands at the supply.
         const CommonEmitterConditions low = commonEmitterConditions(100000, 4000, 5600, 1000);
@@ -447,6 +453,8 @@ private slots:
         QVERIFY(!shell::TheoryText3.isEmpty());
         // The stiff-divider model the page works with is stated, with where it stops holding.
         QVERIFY(shell::TheoryText4.contains(QStringLiteral("as if the base drew no current")));
+        // Half the supply at the collector of the drawn 5.6k and 1k needs about 1.7V at the base.
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("about 1.7V at their junction")));
     }
 };
 
