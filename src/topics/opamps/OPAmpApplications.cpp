@@ -68,8 +68,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "joins R2 and R3: three 100k resistors in parallel, 33k below R1's 100k.",
      "This keeps the op-amp conducting for longer as the (-) input falls. Note the phase inversion between the "
      "input and output waveforms."},
-    {"An op-amp connected as a Schmitt trigger compares two voltages more sensitively than a plain amplifier, and "
-     "is then called a comparator.",
+    {"An op-amp connected as a Schmitt trigger is a comparator with positive feedback: it has two switching points, "
+     "so it switches over sharply and is not thrown back and forth by small changes or noise between them.",
      "Positive feedback to the non-inverting input reinforces the change at the inverting input. R1, R2 and R3 set "
      "the switching point.",
      "A range of input voltages around the mid bias point has no effect on the output: the inverting input must go "

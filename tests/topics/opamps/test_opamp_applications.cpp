@@ -117,6 +117,16 @@ private slots:
         QVERIFY(!theory.contains("fixed 4V"));
     }
 
+    // Hysteresis makes the Schmitt trigger deliberately blind to changes between its 4V and 8V switching points:
+    // it is not a more sensitive comparator.
+    void schmittTheoryTeachesHysteresis() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(1);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText1.contains("two switching points"), qPrintable(shell::TheoryText1));
+        QVERIFY(!shell::TheoryText1.contains("more sensitively"));
+    }
+
     void timeConstantOfOneSecond_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("oscillator") << 0;
