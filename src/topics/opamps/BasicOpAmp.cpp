@@ -476,7 +476,9 @@ void BasicOpAmp::DrawIntegratorPage() {
     const double vin = InputVoltageA, r = InputResistance, c = FeedbackCapacitance, t = RampPeriod;
     opAmp(230, 110);
     resistorH(132, 125, QString(), 9, r);
-    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(230, 95, QString(), 12, c, 0); });
+    // The battery drives the (-) input's side of C positive against the falling output, so an electrolytic's +
+    // faces the virtual earth.
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(230, 95, QString(), 12, c, 1); });
 
     const IntegratorRamp ramp = integratorRamp(vin, r, c, t);
     // The ramp stops at the -12 V rail, as the theory says.

@@ -211,6 +211,27 @@ private slots:
         w->TheoryButton();
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("falls below it for a negative one")));
     }
+    // A positive Vin holds the (-) input's plate at the virtual earth while the output falls below it: the
+    // electrolytic's + stands on the input side of C, left of its plates (x 290 to 330 with the page's offset).
+    void integratorPlusFacesTheVirtualEarth_data() {
+        QTest::addColumn<QString>("capacitance");
+        // The dialog takes capacitance in microfarads.
+        QTest::newRow("1uF, the default") << "1";
+        QTest::newRow("100uF") << "100";
+    }
+    void integratorPlusFacesTheVirtualEarth() {
+        QFETCH(QString, capacitance);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(6);
+        QVERIFY(opamptest::enter(w, 2, capacitance));
+        int pluses = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == u"+" && op->p1.y() < 150 && op->p1.x() > 280 && op->p1.x() < 340) {
+                QVERIFY2(op->p1.x() < 310, qPrintable(QString::number(op->p1.x())));
+                ++pluses;
+            }
+        QCOMPARE(pluses, 1);
+    }
     // The follower isolates, it does not match: its theory says so.
     void bufferTheoryIsolates() {
         testsupport::ShellFixture fx(true);
