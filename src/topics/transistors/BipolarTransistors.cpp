@@ -1289,9 +1289,11 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             fractionValue(250, 50, T("Output Resistance Ro"), true, T("1"), T("Yo"), 3, T(" = ") + t.ro2);
             fractionValue(300, 280, T("Output impedance Z"), true, T("Ro ") + x + T(" Re"), T("Ro + Re"), 9,
                           T(" = ") + t.z);
+            // Rc shares TR1's output current with TR2's input (Ri2), while the voltage gain is referred to TR1's
+            // own input (Ri1): the two are different resistances and are named apart.
             fractionValue(20, 230, T("Current gain Ai = Ai2 ") + x + T(" Ai1 ") + x + T(" "), false, T("Rc"),
-                          T("Ri + Rc"), 2, T(" = ") + t.ai);
-            fractionValue(20, 260, T("Voltage gain Av = Ai ") + x + T(" "), false, T("Re"), T("Ri"), 4,
+                          T("Ri2 + Rc"), 2, T(" = ") + t.ai);
+            fractionValue(20, 260, T("Voltage gain Av = Ai ") + x + T(" "), false, T("Re"), T("Ri1"), 4,
                           T(" = ") + t.av);
             break;
     }

@@ -480,6 +480,14 @@ private slots:
         }
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"2k", "50", "0.001", QStringLiteral("25\u00b5A/V")}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("TR1. Common Emitter Analysis."));
+        // The overall view divides Rc between Ri2 (228.67k) and works the voltage gain over Ri1 (1.95k): each is
+        // named, not both "Ri".
+        transistortest::click(w, 0);
+        transistortest::click(w, 0);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Ri2 + Rc", "Ri1"});
+        QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Ri + Rc")));
+        transistortest::click(w, 0);
+        transistortest::click(w, 0);
         // A value entered in one view stays while the views change, and the same label writes each view's value.
         QVERIFY(pagecheck::enterValue(w, 1, "100"));
         QCOMPARE(w->T1Hfe, 100.0);
