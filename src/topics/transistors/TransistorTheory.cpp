@@ -456,8 +456,12 @@ void TransistorTheory::ConfigurationsPage() {
     auto gainText3 = [](double gain) { return QString::number(gain, 'f', 3); };
     // With no base current an NPN transistor is cut off: no collector current can flow, and no gain is shown.
     const bool cutOff = ib == 0 && ic != 0;
-    auto gainLine = [cutOff](int x, int y, const std::optional<double>& gain) {
-        if (gain && !cutOff) text(x, y, T("Current gain = ") + D(*gain), 0);
+    // A working transistor's collector current is many times its base current; with IB at or above IC there is
+    // no transistor action, and an hFE of 1 or less, or an hFB of a half or less, is no gain of a transistor.
+    const bool noAction = ib > 0 && ib >= ic;
+    const bool noGains = cutOff || noAction;
+    auto gainLine = [noGains](int x, int y, const std::optional<double>& gain) {
+        if (gain && !noGains) text(x, y, T("Current gain = ") + D(*gain), 0);
     };
 
     // Common emitter.
@@ -485,7 +489,7 @@ void TransistorTheory::ConfigurationsPage() {
     text(360, 100, T("Common base."), 8);
     text(360, 120, T("Collector current = ") + CurrentText(ic), 12);
     text(360, 135, T("Emitter current = ") + CurrentText(ie), 5);
-    if (g.commonBase && !cutOff) text(360, 150, T("Current gain = ") + gainText3(*g.commonBase), 0);
+    if (g.commonBase && !noGains) text(360, 150, T("Current gain = ") + gainText3(*g.commonBase), 0);
 
     // Common collector.
     npnEmitterUp(360, 215);
@@ -520,6 +524,10 @@ void TransistorTheory::ConfigurationsPage() {
         text(470, 285, T("IB = 0: the transistor"), 12);
         text(470, 300, T("is cut off, IC = 0."), 12);
     }
+    if (noAction) {
+        text(470, 285, T("IB not below IC: no"), 12);
+        text(470, 300, T("transistor action."), 12);
+    }
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -530,6 +538,11 @@ void TransistorTheory::ConfigurationsPage() {
     if (cutOff) {
         text(10, 20, T("With IB = 0 the transistor is cut off: no collector current flows,"), c);
         text(10, 40, T("so these gains cannot be worked. Enter a base current."), c);
+        return;
+    }
+    if (noAction) {
+        text(10, 20, T("With IB at or above IC there is no transistor action: IC is many times IB"), c);
+        text(10, 40, T("(hFE 50 to 1000), so these gains cannot be worked. Enter a smaller IB."), c);
         return;
     }
     text(10, 20, T("Common emitter."), c);

@@ -391,6 +391,16 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("is cut off, IC = 0."));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("With IB = 0 the transistor is cut off: no collector current flows,"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
+        // 2mA of base current against 1mA of collector current would read hFE 0.5, hFB 0.333: IB at or above IC is
+        // no transistor action, and no gain is worked.
+        QVERIFY(pagecheck::enterValue(w, 0, "0.002"));
+        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("transistor action."));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("With IB at or above IC there is no transistor action: IC is many "
+                                                "times IB"));
+        // Just below IC the gains are worked again.
+        QVERIFY(pagecheck::enterValue(w, 0, "0.0005"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 2"));
         w = openPage(9);
         QVERIFY(pagecheck::enterValue(w, 2, "0"));
         VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("hsub(ie) = "));
