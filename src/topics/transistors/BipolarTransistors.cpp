@@ -998,6 +998,10 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     fractionValue(10, 290, T("Amplifier efficiency ( n )"), true, T("ac power"), T("dc power"), 3,
                   times() + T(" 100 = ") + efficiency);
     text(240, 250, T("Transistor Power Dissipation = VCE ") + times() + T(" IC = ") + PowerText(s.dissipation), 6);
+    // A class A transistor dissipates most with no signal: beyond its Ptot it would be destroyed, so the figure
+    // is no working condition.
+    const bool overPtot = s.dissipation > ptot;
+    if (overPtot) text(300, 270, T("More than Ptot = ") + PowerText(ptot) + T(": it would fail."), 12);
     // Beside the efficiency line, clear of its end.
     text(350, 290, T("Select Graph for Collector Power Curve."), 0);
     text(350, 305, T("For a suitable heatsink see Toolbox."), 0);
@@ -1027,6 +1031,8 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
          T("Transistor Power Dissipation = ") + N(vce) + T(" ") + times() + T(" ") + N(ic) + T(" = ") +
              N(s.dissipation) + T("W"),
          c);
+    if (overPtot)
+        text(10, 145, T("More than Ptot = ") + PowerText(ptot) + T(": the transistor would fail."), c);
 
     FillCollectorPowerCurve(ptot, s.rows);
 }

@@ -528,6 +528,32 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The transistor's no-signal dissipation VCE x IC against its Ptot: above it the page says the device would fail.
+    void dissipationAbovePtotIsFlagged_data() {
+        QTest::addColumn<QString>("vce");
+        QTest::addColumn<QString>("ic");
+        QTest::addColumn<QString>("amplifier");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("defaults, 6 x 3.85 = 23.1W") << "6" << "3.85" << "5" << false;
+        QTest::newRow("12 x 5 = 60W, at Ptot") << "12" << "5" << "5" << false;
+        QTest::newRow("12 x 10 = 120W, twice Ptot") << "12" << "10" << "10" << true;
+    }
+    void dissipationAbovePtotIsFlagged() {
+        QFETCH(QString, vce);
+        QFETCH(QString, ic);
+        QFETCH(QString, amplifier);
+        QFETCH(bool, flagged);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(6);
+        QVERIFY(pagecheck::enterValue(w, 1, amplifier));
+        QVERIFY(pagecheck::enterValue(w, 3, ic));
+        QVERIFY(pagecheck::enterValue(w, 2, vce));
+        const QString warning = QStringLiteral("More than Ptot = 60W: it would fail.");
+        const QString worked = QStringLiteral("More than Ptot = 60W: the transistor would fail.");
+        QCOMPARE(pagecheck::texts(w->Picture1).contains(warning), flagged);
+        QCOMPARE(pagecheck::texts(w->Calcbox).contains(worked), flagged);
+    }
+
     void powerCurveFillsTheGraphWindow() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(6);
