@@ -100,8 +100,9 @@ const std::vector<EntryCheck>& checks() {
 
 const TheoryNotes kNotes[] = {
     {"An attenuator is a network of resistors alone. Unlike a filter it lowers a signal equally at all frequencies.",
-     "The attenuation is the ratio of the output voltage to the input voltage, given in decibels. Halving the "
-     "voltage is -6dB at any level: 10V to 5V, or 20V to 10V.",
+     "The attenuation, or loss, compares the input voltage with the output voltage in decibels: 20 log(Vin / Vout), "
+     "the gain 20 log(Vout / Vin) with its sign changed. Halving the voltage is a loss of 6dB, a gain of -6dB, at "
+     "any level: 10V to 5V, or 20V to 10V.",
      "The input and output impedances, equal or not, matter for matching and for the maximum transfer of power; "
      "they come on the later pages.",
      nullptr},

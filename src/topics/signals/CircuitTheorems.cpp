@@ -656,7 +656,11 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     then(200, d.divided ? QStringLiteral(" = ") + ResistanceText(d.RTH) : undivided, 12);
     if (d.divided) {
         subSupText(-20, 230, QStringLiteral("Vload = Vout - (Iload ") + x, 3);
-        subSupText(afterOffsetPen(0), 230, QStringLiteral(" Rsub(TH)) = ") + VoltageText(d.VTH), 3);
+        // Past the short-circuit current the difference is no voltage any load could have: it is not a result.
+        subSupText(afterOffsetPen(0), 230,
+                   QStringLiteral(" Rsub(TH))") +
+                       (d.overloaded ? QStringLiteral(": none") : QStringLiteral(" = ") + VoltageText(d.VTH)),
+                   3);
         text(30, 255, QStringLiteral("Vload"), 9);
         fraction(-20, 265, QStringLiteral("Rload"), true, QString(), QStringLiteral("Iload"), 9);
         // The picture has room for the verdict only; the working gives the reason.
@@ -672,7 +676,7 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     if (!d.divided) return;
     subSupText(10, 85,
                QStringLiteral("Vload = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
-                   QStringLiteral(")") + eq(d.VTH, VoltageText),
+                   QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
                c);
     fraction(10, 115, QStringLiteral("Rload"), true, N(d.VTH), N(Iload), c);
     then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
@@ -817,7 +821,7 @@ void CircuitTheorems::DrawNortonTheorem() {
         text(10, 265, n.loaded ? QStringLiteral(" = ") + VoltageText(n.Vef) : failed, 8);
     }
     if (n.loaded) {
-        fraction(-20, 290, QStringLiteral("Iload"), true, QStringLiteral("V(cd)"), QStringLiteral("Rload"), 6);
+        fraction(-20, 290, QStringLiteral("Iload"), true, QStringLiteral("V(ef)"), QStringLiteral("Rload"), 6);
         then(290, n.Iload ? QStringLiteral(" = ") + CurrentText(Iload) : failed, 6);
     }
     fraction(300, 150, thevenin(" Vsub(TH) = Vin ") + x, false, QStringLiteral("R2"), QStringLiteral("R1 + R2"), 3);

@@ -572,7 +572,9 @@ void ComplexNumbers::DrawRcSeriesComplex() {
     const QRectF polarForm(200, 270, polarEnd - 200, phasorLabelBox(200, 270, QStringLiteral("Polar form")).height());
     PhasorLabels labels = DrawCircuitComplexPlane();
     labels.push_back(polarForm.adjusted(-3, -3, 3, 3));
-    phasor(430, 220, unitScale(s.Z), s.Z, -s.phi, VoltageText(s.Vr), VoltageText(s.Vc), 3, &labels);
+    // The capacitor's voltage lags: on the plane it is the -j part, written with its sign as the other planes do.
+    phasor(430, 220, unitScale(s.Z), s.Z, -s.phi, VoltageText(s.Vr), QStringLiteral("-j") + VoltageText(s.Vc), 3,
+           &labels);
 
     fraction(-20, 180, QStringLiteral("Xc"), true, QStringLiteral("1"),
              QStringLiteral("2") + x() + QStringLiteral("pi") + x() + QStringLiteral("F") + x() + QStringLiteral("C"),

@@ -493,6 +493,26 @@ private slots:
         QVERIFY(texts(w->Calcbox).join(QLatin1Char('|')).contains("= 0.0716 = 71.62mH"));
     }
 
+    // The lagging capacitor voltage is the -j part of the plane, labelled with its sign.
+    void rcSeriesPlaneLabelsKeepTheirSign_data() {
+        QTest::addColumn<double>("frequency");
+        QTest::newRow("12Hz: Vc 53.40V is -j53.40V") << 12.0;
+        QTest::newRow("1Hz: Vc 99.14V is -j99.14V") << 1.0;
+    }
+    void rcSeriesPlaneLabelsKeepTheirSign() {
+        QFETCH(double, frequency);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(6);
+        QVERIFY(w);
+        w->SupplyFrequency = frequency;
+        w->results();
+        const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035, frequency);
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY2(pic.contains("(-j" + values::VoltageText(s.Vc) + ")") &&
+                     !pic.contains("(" + values::VoltageText(s.Vc) + ")"),
+                 qPrintable(pic.join('|')));
+    }
+
     void rcSeriesPage() {
         testsupport::ShellFixture fx(true);
         ComplexNumbers* w = openComplex(6);

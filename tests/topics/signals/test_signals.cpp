@@ -681,6 +681,27 @@ private slots:
             QVERIFY2(texts(w->Calcbox).contains(l), qPrintable(l + " in " + texts(w->Calcbox).join('|')));
     }
 
+    // The notes teach the rule the page works: attenuation is the loss, the gain with its sign changed.
+    void attenuatorNotesTeachTheTextbookRule_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("taught");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("half the voltage is a 6dB loss, not an attenuation of -6dB")
+            << 0 << QString("Halving the voltage is a loss of 6dB, a gain of -6dB")
+            << QString("attenuation is the ratio of the output voltage to the input voltage");
+    }
+    void attenuatorNotesTeachTheTextbookRule() {
+        QFETCH(int, page);
+        QFETCH(QString, taught);
+        QFETCH(QString, wrong);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY2(notes.contains(taught) && !notes.contains(wrong, Qt::CaseInsensitive), qPrintable(notes));
+    }
+
     void attenuatorPagesDrawAndKeepTheirFrame() {
         testsupport::ShellFixture fx(true);
         Attenuators* w = openAttenuators(0);

@@ -485,6 +485,38 @@ private slots:
         QCOMPARE(texts(w->Calcbox).filter(QStringLiteral("= 1428.57 = ")).size(), 1);  // the Thévenin resistance
     }
 
+    // What a line names is the quantity it works: the Norton load current divides the voltage across the load (e-f),
+    // and a load current above the short-circuit current leaves no load voltage to show.
+    void linesShowTheQuantityTheyName_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // "index=value"
+        QTest::addColumn<QString>("present");      // a text drawn on the picture or in the working
+        QTest::addColumn<QString>("absent");       // a text drawn nowhere
+        QTest::newRow("norton load current divides V(ef), the load's own voltage")
+            << 6 << QStringList{} << QString("V(ef)") << QString("V(cd)");
+        QTest::newRow("thevenin 10A is above the 5mA short-circuit current: no load voltage")
+            << 4 << QStringList{"3=10"} << QString(": none") << values::VoltageText(7.142857 - 10 * 1428.571);
+        QTest::newRow("thevenin 2.5mA keeps its load voltage 3.57V")
+            << 4 << QStringList{} << values::VoltageText(7.142857 - 0.0025 * 1428.571) << QString(": none");
+    }
+    void linesShowTheQuantityTheyName() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, present);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList all = texts(w->Picture1) + texts(w->Calcbox);
+        bool found = false, stray = false;
+        for (const QString& t : all) {
+            found = found || t.contains(present);
+            stray = stray || t.contains(absent);
+        }
+        QVERIFY2(found && !stray, qPrintable(all.join(QLatin1Char('|'))));
+    }
+
     // A divisor of zero ends its line in words, with no number after the division, and the lines built on its result
     // are left out; the lines that do not need it are still worked.
     void aZeroDivisorEndsItsLine_data() {
