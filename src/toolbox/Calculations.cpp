@@ -12,6 +12,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <numbers>
 
 namespace toolbox {
 
@@ -227,11 +228,14 @@ Outcome starDelta(const Inputs& in) {
              {QStringLiteral("R3"), resultText(Fmt::Resistance, x * y / s, ok)}}};
 }
 
-// Slots: 0 R1 (= R2 = R3), 1 R4, 2 R5, 3 Vcc.
+// Slots: 0 R1 (= R2 = R3), 1 R4, 2 R5, 3 Vcc. Va and Vb are the open-circuit junction voltages; the sensor sees
+// them through the bridge's own resistance (Thévenin: R1||R2 + R3||R4), which is in series with R5.
 Outcome wheatstone(const Inputs& in) {
     const double r1 = in.value(0), r4 = in.value(1), r5 = in.value(2), vcc = in.value(3);
     const double va = r1 * vcc / (r1 + r1), vb = r4 * vcc / (r1 + r4);
-    return {{{QStringLiteral("Sense Current "), resultText(Fmt::Current, (va - vb) / r5, allSet({vcc, r1, r4, r5}))}}};
+    const double bridge = r1 / 2 + r1 * r4 / (r1 + r4);
+    return {{{QStringLiteral("Sense Current "),
+              resultText(Fmt::Current, (va - vb) / (bridge + r5), allSet({vcc, r1, r4, r5}))}}};
 }
 
 // Slots: 0 Rin, 1 Rf, 2 Vin.
@@ -316,12 +320,13 @@ Outcome subtractValues(const Inputs& in) {
     return {{{QStringLiteral("Number of values ") + QString::number(in.count), formatValue(Fmt::Decimal, difference)}}};
 }
 
-// Slot 0 holds the option's value: a peak voltage (option 0) or a peak current (option 1).
+// Slot 0 holds the option's value: a peak voltage (option 0) or a peak current (option 1). The mean over a
+// half cycle is 2/π of the peak; the usual 0.637 is that factor rounded and would show in the second decimal.
 Outcome averageValue(const Inputs& in) {
     const double peak = in.value(0);
     const bool voltage = in.option == 0;
     return {{{voltage ? QStringLiteral("Average Voltage") : QStringLiteral("Average Current"),
-              resultText(voltage ? Fmt::Voltage : Fmt::Current, peak * 0.637, peak != 0)}}};
+              resultText(voltage ? Fmt::Voltage : Fmt::Current, peak * 2 / std::numbers::pi, peak != 0)}}};
 }
 
 // Slot 0 holds the option's value: options 0 and 1 an RMS value, 2 and 3 a peak value.

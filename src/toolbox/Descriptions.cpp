@@ -328,12 +328,12 @@ Description averageCalculator() {
     Description d = oneValue("TB_AveACVI", "Average Values of AC Sinewave Voltage & Current.", "Average.",
                              {{"Voltage",
                                "Average Peak Voltage of AC Sinewave.",
-                               {text(100, 47, "Vave = Vpeak × 0.637")},
+                               {text(100, 47, "Vave = Vpeak × 2/π")},
                                "Peak voltage = 250V.",
                                {voltage(0, "Voltage", 0)}},
                               {"Current",
                                "Average Peak Current of AC Sinewave.",
-                               {text(100, 47, "Iave = Ipeak  × 0.637")},
+                               {text(100, 47, "Iave = Ipeak × 2/π")},
                                "Peak current = 125mA.",
                                {current(0, "Current", 0)}}},
                              averageValue);
@@ -627,13 +627,13 @@ Description wheatstoneCalculator() {
     d.options = {{QString(),
                   "Sense Current",
                   // What follows a fraction starts a few pixels after its bar, wherever the bold names end.
-                  // The three fractions stand 30 pixels apart, so one's denominator keeps clear of the next numerator.
-                  {fraction(13, 14, "Va Junction R1,R2", "Vcc", "R1 + R2"), afterFraction(4, 14, "× R1"),
-                   fraction(13, 44, "Vb Junction R3,R4", "Vcc", "R3 + R4"), afterFraction(4, 44, "× R4"),
-                   fraction(13, 74, "Sense Current", "Va - Vb", "R5"), afterFraction(4, 65, "R4 (variable)", false, 7),
-                   afterFraction(4, 76, "R5 current balance sensor.", false, 7),
-                   afterFraction(4, 87, "Negative sense current", false, 7),
-                   afterFraction(4, 99, "indicates opposite imbalance.", false, 7)},
+                  // The three fractions stand 30 pixels apart, so one's denominator keeps clear of the next numerator;
+                  // the sensor's denominator is too wide to leave room for the notes beside it, so they go below.
+                  {fraction(13, 6, "Va Junction R1,R2", "Vcc", "R1 + R2"), afterFraction(4, 6, "× R1"),
+                   fraction(13, 36, "Vb Junction R3,R4", "Vcc", "R3 + R4"), afterFraction(4, 36, "× R4"),
+                   fraction(13, 66, "Sense Current", "Va - Vb", "R1||R2 + R3||R4 + R5"),
+                   text(13, 88, "R4 (variable).  R5 current balance sensor.", false, 7),
+                   text(13, 99, "Negative sense current indicates opposite imbalance.", false, 7)},
                   "R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V.",
                   {r123, resistance(1, QString(), 1), resistance(2, QString(), 2), voltage(3, QString(), 3, true)}}};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5295, 2055},

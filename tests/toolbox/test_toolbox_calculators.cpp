@@ -162,8 +162,11 @@ private slots:
                               << S{"909.09R", "3.03k", "454.55R"};
         *row("star missing") << "TB_StarDelta" << 0 << L{1200, 0, 12500} << 0 << 0 << false << S{"Ra", "Rb", "Rc "}
                              << S{"", "", ""};
-        *row("bridge") << "TB_Wheatstone" << 0 << L{1000, 2500, 5000, 10} << 0 << 0 << false << S{"Sense Current "}
-                       << S{"-428.57µA"};
+        *row("bridge current through its own resistance and R5") << "TB_Wheatstone" << 0 << L{1000, 2500, 5000, 10} << 0
+                                                                 << 0 << false << S{"Sense Current "}
+                                                                 << S{"-344.83µA"};
+        *row("bridge with a low-resistance sensor") << "TB_Wheatstone" << 0 << L{1000, 1200, 100, 10} << 0 << 0 << false
+                                                    << S{"Sense Current "} << S{"-396.83µA"};
         *row("bridge balanced") << "TB_Wheatstone" << 0 << L{1000, 1000, 5000, 10} << 0 << 0 << false
                                 << S{"Sense Current "} << S{"0µA"};
         *row("bridge no sensor") << "TB_Wheatstone" << 0 << L{1000, 2500, 0, 10} << 0 << 0 << false
@@ -229,12 +232,12 @@ private slots:
                             << S{"(-552.26)"};
         *row("subtracting one entered") << "TB_Subpos" << 0 << L{0, 5} << 3 << 0 << false << S{"Number of values 3"}
                                         << S{"(-5)"};
-        *row("average voltage") << "TB_AveACVI" << 0 << L{250} << 0 << 0 << false << S{"Average Voltage"}
-                                << S{"159.25V"};
+        *row("average voltage is 2/pi of the peak") << "TB_AveACVI" << 0 << L{250} << 0 << 0 << false << S{"Average Voltage"}
+                                << S{"159.15V"};
         *row("average current") << "TB_AveACVI" << 1 << L{0.1} << 0 << 0 << false << S{"Average Current"}
-                                << S{"63.70mA"};
+                                << S{"63.66mA"};
         *row("average current full") << "TB_AveACVI" << 1 << L{0.1} << 0 << 0 << true << S{"Average Current"}
-                                     << S{"0.0637A"};
+                                     << S{"0.0636619772367581A"};
         *row("average no current") << "TB_AveACVI" << 1 << L{0} << 0 << 0 << false << S{"Average Current"} << S{""};
         *row("peak voltage") << "TB_Peak_RMS" << 0 << L{240} << 0 << 0 << false << S{"Peak voltage"} << S{"339.41V"};
         *row("rms voltage") << "TB_Peak_RMS" << 2 << L{350} << 0 << 0 << false << S{"RMS voltage"} << S{"247.49V"};
@@ -485,7 +488,7 @@ private slots:
         QTest::newRow("average") << 2 << 0 << "TB_AveACVI"
                                  << "Average Values of AC Sinewave Voltage & Current."
                                  << "Average Peak Voltage of AC Sinewave."
-                                 << "Vave = Vpeak × 0.637"
+                                 << "Vave = Vpeak × 2/π"
                                  << "Peak voltage = 250V.";
         QTest::newRow("peak and rms") << 2 << 1 << "TB_Peak_RMS"
                                       << "Peak, Peak-Peak and RMS Voltage and Current."
@@ -700,7 +703,7 @@ private slots:
         for (int i : {0, 4, 5})
             QCOMPARE(w->control<QLabel>(QStringLiteral("InputValue(%1)").arg(i))->text(), QStringLiteral("1k"));
         for (auto [b, v] : {std::pair{1, "2500"}, {2, "5000"}, {3, "10"}}) QVERIFY(enterValue(w, b, v));
-        QCOMPARE(resultTexts(w), QStringList{"-428.57µA"});
+        QCOMPARE(resultTexts(w), QStringList{"-344.83µA"});
     }
 
     void summingCountBox() {
