@@ -23,6 +23,16 @@ QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
+// Reactive power is in volt-amperes reactive (var, kvar, Mvar); only apparent power is in volt-amperes.
+QString reactivePowerText(double value) {
+    QString text = values::ApparentPowerText(value);
+    if (text.endsWith(QStringLiteral("VA"))) {
+        text.chop(2);
+        text += QStringLiteral("var");
+    }
+    return text;
+}
+
 bool allSet(std::initializer_list<double> values) {
     for (double v : values)
         if (v == 0) return false;
@@ -100,7 +110,8 @@ Outcome inductor(const Inputs& in) {
     switch (in.option) {
         case 0: {
             const double i = in.value(S::I), t = in.value(S::T);
-            return one(QStringLiteral("Induced EMF"), shown(values::VoltageText, l * i / t, allSet({l, i, t})));
+            // Lenz's law: the induced emf opposes the change of current, so a rising current gives a negative emf.
+            return one(QStringLiteral("Induced EMF"), shown(values::VoltageText, -l * i / t, allSet({l, i, t})));
         }
         case 1: {
             // µo N² π (d/2)² / l, the lengths taken from centimetres to metres.
@@ -140,7 +151,7 @@ Outcome rlCircuit(const Inputs& in) {
         case 1:
             return one(QStringLiteral("RL time constant "), shown(values::TimeText, l / r, allSet({l, r})));
         case 2:
-            return one(QStringLiteral("Resonate frequency L,C"),
+            return one(QStringLiteral("Resonant frequency L,C"),
                        shown(frequencyText, 1 / (std::sqrt(l * c) * kTwoPi), allSet({c, l})));
         default:
             return one(QStringLiteral("Inductance energy"),
@@ -171,7 +182,7 @@ Outcome powerFactors(const Inputs& in, Reactive part) {
     const double reactivePower = values::sinDegrees(phase) * applied * i;
     return {{{QStringLiteral("Applied voltage"), shown(values::VoltageText, applied, ok)},
              {QStringLiteral("Phase angle"), shown(values::AngleText, phase, ok)},
-             {QStringLiteral("Reactive Power "), shown(values::ApparentPowerText, reactivePower, ok)}}};
+             {QStringLiteral("Reactive Power "), shown(reactivePowerText, reactivePower, ok)}}};
 }
 
 Outcome decibels(const Inputs& in) {

@@ -191,8 +191,9 @@ private slots:
         resultColumns();
         using L = InductorSlots;
         const Values coil{{L::Turns, 50}, {L::Diameter, 1}, {L::Length, 3.5}};
-        row("emf example", 0, {{L::L, 0.25}, {L::I, 0.25}, {L::T, 0.015}}, {"Induced EMF"}, {"4.17V"});
-        row("emf negative current", 0, {{L::L, 0.25}, {L::I, -0.25}, {L::T, 0.015}}, {"Induced EMF"}, {"-4.17V"});
+        row("emf example opposes the rise (Lenz)", 0, {{L::L, 0.25}, {L::I, 0.25}, {L::T, 0.015}}, {"Induced EMF"},
+            {"-4.17V"});
+        row("emf of a falling current", 0, {{L::L, 0.25}, {L::I, -0.25}, {L::T, 0.015}}, {"Induced EMF"}, {"4.17V"});
         row("emf without time", 0, {{L::L, 0.25}, {L::I, 0.25}}, {"Induced EMF"}, {""});
         row("coil example", 1, coil, {"Inductance"}, {"7.05µH"});
         row("coil fractional turns", 1, {{L::Turns, 50.5}, {L::Diameter, 1}, {L::Length, 3.5}}, {"Inductance"},
@@ -238,8 +239,8 @@ private slots:
         row("growth without current", 0, {{L::L, 0.25}, {L::R, 100}, {L::T, 0.0025}}, {"Current after "}, {""});
         row("time constant example", 1, {{L::L, 0.5}, {L::R, 1000}}, {"RL time constant "}, {"500µs"});
         row("time constant without resistance", 1, {{L::L, 0.5}}, {"RL time constant "}, {""});
-        row("resonance example", 2, {{L::L, 0.5}, {L::C, 4.7e-7}}, {"Resonate frequency L,C"}, {"328.31Hz"});
-        row("resonance without capacitance", 2, {{L::L, 0.5}}, {"Resonate frequency L,C"}, {""});
+        row("resonant frequency example", 2, {{L::L, 0.5}, {L::C, 4.7e-7}}, {"Resonant frequency L,C"}, {"328.31Hz"});
+        row("resonance without capacitance", 2, {{L::L, 0.5}}, {"Resonant frequency L,C"}, {""});
         row("energy example", 3, {{L::L, 1}, {L::I, 0.3}}, {"Inductance energy"}, {"45mJ"});
         row("energy negative current", 3, {{L::L, 1}, {L::I, -0.3}}, {"Inductance energy"}, {"45mJ"});
         row("energy full", 3, {{L::L, 1}, {L::I, 0.3}}, {"Inductance energy"}, {"0.045Joules."}, true);
@@ -273,12 +274,12 @@ private slots:
         row("RL apparent example", 1, rlApparent, {"Apparent power "}, {"3.17VA"}, false, 1);
         row("RL apparent without resistance", 1, {{P::F, 5000}, {P::X, 0.25}, {P::I, 0.02}}, {"Apparent power "}, {""},
             false, 1);
-        row("RC reactive example", 2, {{P::F, 1500}, {P::X, 4.7e-7}, {P::R, 1000}, {P::I, 0.02}}, reactive,
-            {"20.50V", "12.72°", "90.30mVA"}, false, 0);
+        row("RC reactive example in var", 2, {{P::F, 1500}, {P::X, 4.7e-7}, {P::R, 1000}, {P::I, 0.02}}, reactive,
+            {"20.50V", "12.72°", "90.30mvar"}, false, 0);
         row("RL reactive example", 2, {{P::F, 1500}, {P::X, 0.1}, {P::R, 1000}, {P::I, 0.02}}, reactive,
-            {"27.48V", "43.30°", "376.99mVA"}, false, 1);
+            {"27.48V", "43.30°", "376.99mvar"}, false, 1);
         row("RL reactive negative current", 2, {{P::F, 1500}, {P::X, 0.1}, {P::R, 1000}, {P::I, -0.02}}, reactive,
-            {"27.48V", "43.30°", "-376.99mVA"}, false, 1);
+            {"27.48V", "43.30°", "-376.99mvar"}, false, 1);
         row("RC reactive without resistance", 2, {{P::F, 1500}, {P::X, 4.7e-7}, {P::I, 0.02}}, reactive, {"", "", ""},
             false, 0);
         row("RL reactive without frequency", 2, {{P::X, 0.1}, {P::R, 1000}, {P::I, 0.02}}, reactive, {"", "", ""},
