@@ -213,8 +213,9 @@ Outcome decibels(const Inputs& in) {
     if (!ok) return one(quantity, QString());
     const double db = std::log(upper / lower) / std::log(10.0) * factor;
     if (!isShowable(db)) return one(quantity, QString());
+    // A loss is the gain with its sign turned: halving the power is a loss of 3.01 dB, not of -3.01 dB.
     return one(quantity + (db > 0 ? QStringLiteral("Gain") : QStringLiteral("Loss")),
-               values::DecimalText(double(db), 1) + QStringLiteral("dB"));
+               values::DecimalText(double(std::fabs(db)), 1) + QStringLiteral("dB"));
 }
 
 Outcome impedance(const Inputs& in, Connection connection) {

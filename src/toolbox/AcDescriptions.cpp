@@ -387,7 +387,7 @@ Description ratioCalculator() {
                     {"Current", "Current Ratio Decibels.",
                      rootRatio("Iout ", "Rout", 113, "Iin  ", "Rin", "Iin = Input current.", "Iout = Output current."),
                      "Iin =  .2mA : Rin =  10kOhms : Iout =  10mA : Rout =  75Ohms.",
-                     impedances({current(0, "Currrent Iin", S::Iin, true), current(2, "Current Iout", S::Iout, true)})},
+                     impedances({current(0, "Current Iin", S::Iin, true), current(2, "Current Iout", S::Iout, true)})},
                     {"Power",
                      "Power Ratio Decibels.",
                      {fraction(37, 50, "dB = 10 log", "Pout", "Pin", false), note(203, 80, "Pout = Output power."),

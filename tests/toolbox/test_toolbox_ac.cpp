@@ -301,9 +301,9 @@ private slots:
             {"12.73dB"});
         row("power example", 2, {{R::Pin, 0.2}, {R::Pout, 5}}, {"Power Gain"}, {"13.98dB"});
         row("unity is a loss", 0, {{R::Vin, 1}, {R::Rin, 50}, {R::Vout, 1}, {R::Rout, 50}}, {"Voltage Loss"}, {"0dB"});
-        row("voltage halved", 0, {{R::Vin, 2}, {R::Rin, 50}, {R::Vout, 1}, {R::Rout, 50}}, {"Voltage Loss"},
-            {"(-6.02)dB"});
-        row("power halved", 2, {{R::Pin, 2}, {R::Pout, 1}}, {"Power Loss"}, {"(-3.01)dB"});
+        row("voltage halved is a loss of 6.02 dB", 0, {{R::Vin, 2}, {R::Rin, 50}, {R::Vout, 1}, {R::Rout, 50}},
+            {"Voltage Loss"}, {"6.02dB"});
+        row("power halved is a loss of 3.01 dB", 2, {{R::Pin, 2}, {R::Pout, 1}}, {"Power Loss"}, {"3.01dB"});
         row("voltage without output impedance", 0, {{R::Vin, 0.2}, {R::Rin, 10000}, {R::Vout, 5}}, {"Voltage "}, {""});
         row("current without input", 1, {{R::Rin, 10000}, {R::Iout, 0.01}, {R::Rout, 75}}, {"Current "}, {""});
         row("power without input", 2, {{R::Pout, 5}}, {"Power "}, {""});
