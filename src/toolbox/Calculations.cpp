@@ -64,6 +64,18 @@ QString resultText(Fmt fmt, double value, bool computable) {
     return formatValue(fmt, value);
 }
 
+// An op-amp's output cannot swing beyond its supply rails, and a general-purpose op-amp is built for supplies of
+// at most about ±18 V: an ideal output beyond that is not a voltage the circuit can give, so the output is said to
+// saturate at the rail of its sign instead.
+constexpr double kOpAmpSupplyLimit = 18.0;
+
+QString opAmpOutputText(double volts, bool computable) {
+    if (computable && std::isfinite(volts) && std::fabs(volts) > kOpAmpSupplyLimit)
+        return volts > 0 ? QStringLiteral("saturates at the positive rail")
+                         : QStringLiteral("saturates at the negative rail");
+    return resultText(Fmt::Voltage, volts, computable);
+}
+
 // A negative quantity in an equation is bracketed, so that a sign before it never doubles.
 QString term(Fmt fmt, double value) {
     const QString t = formatValue(fmt, value);
@@ -245,11 +257,11 @@ Outcome invertingAmplifier(const Inputs& in) {
     if (in.option == 0) {
         const double gain = rf / rin;
         return {{{QStringLiteral("Voltage gain -Av"), resultText(Fmt::Decimal, -gain, ok)},
-                 {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, -gain * vin, ok)}}};
+                 {QStringLiteral("Voltage output "), opAmpOutputText(-gain * vin, ok)}}};
     }
     const double gain = rf / rin + 1;
     return {{{QStringLiteral("Voltage gain Av"), resultText(Fmt::Decimal, gain, ok)},
-             {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, gain * vin, ok)}}};
+             {QStringLiteral("Voltage output "), opAmpOutputText(gain * vin, ok)}}};
 }
 
 // Slots, option 0: 0 Ra = Rb, 1 Rf, 2 Va, 3 Vb; options 1 and 2: 0 Vin, 1 t, 2 R, 3 C.
@@ -258,11 +270,20 @@ Outcome differenceAmplifier(const Inputs& in) {
     const bool ok = allSet({a, b, c, d});
     if (in.option == 0)
         return {{{QStringLiteral("Voltage difference") + kTimes + QStringLiteral("Av"),
-                  resultText(Fmt::Voltage, -(b / a) * (c - d), ok)}}};
-    const double dv = in.option == 1 ? -(a * b) / (c * d) : -(c * d) * (a / b);
-    const QString slope = resultText(Fmt::Voltage, dv / b / 1000, ok);
-    return {{{QStringLiteral("dVout"), resultText(Fmt::Voltage, dv, ok)},
-             {QStringLiteral("Slope"), slope.isEmpty() ? slope : slope + QStringLiteral("/ms")}}};
+                  opAmpOutputText(-(b / a) * (c - d), ok)}}};
+    const auto perMillisecond = [ok](double voltsPerSecond) {
+        const QString t = resultText(Fmt::Voltage, voltsPerSecond / 1000, ok);
+        return t.isEmpty() ? t : t + QStringLiteral("/ms");
+    };
+    // The integrator's output ramps at -Vin/RC for as long as Vin is held; the differentiator's output is a level,
+    // -RC dVin/dt, held while its input ramps, so its slope worth showing is the input's.
+    if (in.option == 1) {
+        const double dv = -(a * b) / (c * d);
+        return {
+            {{QStringLiteral("dVout"), opAmpOutputText(dv, ok)}, {QStringLiteral("Slope"), perMillisecond(dv / b)}}};
+    }
+    return {{{QStringLiteral("Vout"), opAmpOutputText(-(c * d) * (a / b), ok)},
+             {QStringLiteral("Input slope"), perMillisecond(a / b)}}};
 }
 
 // Slots: 1 to 4 R1 to R4, 5 Rf, 6 to 9 V1 to V4; the count is the number of inputs.
@@ -270,7 +291,7 @@ Outcome summingAmplifier(const Inputs& in) {
     double sum = 0;
     for (int i = 1; i <= in.count; ++i)
         if (in.value(i) != 0) sum += in.value(i + 5) * (in.value(5) / in.value(i));
-    return {{{QStringLiteral("Voltage Output "), QStringLiteral("-") + formatValue(Fmt::Voltage, sum)}}};
+    return {{{QStringLiteral("Voltage Output "), opAmpOutputText(-sum, true)}}};
 }
 
 // Slots: 0 Vin, 1 Rs, 2 Rload, 3 C.

@@ -706,9 +706,9 @@ Description differenceCalculator() {
                                   text(100, 93, "d represents change.", false)};
     Option difference{"Difference",
                       "difference between Input Voltages.",
-                      {text(29, 20, "Vout(-) with Vb at 0V. = (Rf / Ra) × Va"),
+                      {text(29, 20, "Vout(-) with Vb at 0V. = -(Rf / Ra) × Va"),
                        text(29, 37, "Vout(+) with Va at 0V. = (Rf / Rb) × Vb"),
-                       text(29, 53, "Vout = Vout(-) - Vout(+) = (Rf / Ra) × (Va - Vb)"),
+                       text(29, 53, "Vout = Vout(-) + Vout(+) = (Rf / Ra) × (Vb - Va)"),
                        text(67, 80, "Equal value input resistors Ra,Rb.", false),
                        text(67, 93, "Negative sign indicates inverted output", false)},
                       "Ra,Rb = 10kOhms : Rf = 10kOhms : Va = .6V : Vb = .2V.",
@@ -723,11 +723,13 @@ Description differenceCalculator() {
                       2};
     Option differentiator{"Differentiator",
                           "Differentiator Output Voltage and Waveform Slope.",
-                          {fraction(100, 27, "Vout = -RC ", "-dVin", "dt", false)},
+                          {fraction(100, 27, "Vout = -RC ", "dVin", "dt", false)},
                           "Vin = 5V : t = 200µs : R = 10kOhms : C = 10µF",
                           timed,
                           2};
-    for (Option* o : {&integrator, &differentiator}) o->picture.insert(o->picture.end(), slope.begin(), slope.end());
+    integrator.picture.insert(integrator.picture.end(), slope.begin(), slope.end());
+    differentiator.picture.push_back(fraction(100, 60, "Input slope", "dVin", "dt"));
+    differentiator.picture.push_back(slope.back());
     d.options = {difference, integrator, differentiator};
     d.compute = differenceAmplifier;
     Layout l = rightColumn("Op-Amp.", 4);
@@ -966,9 +968,7 @@ const std::vector<Description>& descriptions() {
         appendApplicationDescriptions(list);
         for (Description& d : list)
             if (d.compute)
-                d.compute = [compute = std::move(d.compute)](const Inputs& in) {
-                    return refuseOverflows(compute(in));
-                };
+                d.compute = [compute = std::move(d.compute)](const Inputs& in) { return refuseOverflows(compute(in)); };
         return list;
     }();
     return every;

@@ -2,11 +2,11 @@
 // path from the Toolbox menu through the value-entry dialog to the result labels.
 #include <QtTest>
 
+#include "CalculatorTestSupport.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
 #include "support/Fixture.h"
-#include "CalculatorTestSupport.h"
 #include "toolbox/Calculations.h"
 #include "toolbox/CalculatorWindow.h"
 #include "values/Formatting.h"
@@ -44,7 +44,9 @@ void choose(CalculatorWindow* w, const QString& text) {
     emit combo->activated(i);
 }
 
-QStringList resultTexts(CalculatorWindow* w) { return calculatortest::resultTexts(w, calculatortest::Labels::All); }
+QStringList resultTexts(CalculatorWindow* w) {
+    return calculatortest::resultTexts(w, calculatortest::Labels::All);
+}
 QStringList resultCaptions(CalculatorWindow* w) {
     return calculatortest::resultCaptions(w, calculatortest::Labels::All);
 }
@@ -90,8 +92,8 @@ private slots:
         *row("ohm negative current") << "TB_OhmsLaw" << 1 << L{1000, -0.002} << 0 << 0 << false << S{"Voltage"}
                                      << S{"-2V"};
         // Results beyond single precision are held in double and shown.
-        *row("ohm voltage beyond single") << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"}
-                                          << S{"1E+37kV"};
+        *row("ohm voltage beyond single")
+            << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"} << S{"1E+37kV"};
         *row("power VI") << "TB_DCpower" << 0 << L{250, 0.125} << 0 << 0 << false << S{"Power Rating"} << S{"31.25W"};
         *row("power VR") << "TB_DCpower" << 1 << L{500, 250} << 0 << 0 << false << S{"Power Rating"} << S{"1kW"};
         *row("power IR") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << false << S{"Power Rating"} << S{"875mW"};
@@ -133,7 +135,8 @@ private slots:
         *row("kirchhoff negative") << "TB_Kirchhoffs" << 0 << L{1000, 5000, -0.005} << 0 << 0 << false << loop
                                    << S{"-(-5mA) × 1k - (-5mA) × 5k = -(-30V)", "(-5mA) × 1k + (-5mA) × 5k = -30V"};
         *row("kirchhoff beyond single") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
-                                        << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+37kV", "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+37kV"};
+                                        << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+37kV",
+                                             "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+37kV"};
         *row("kirchhoff current") << "TB_Kirchhoffs" << 1 << L{0.01, 0.005} << 0 << 0 << false
                                   << S{"Sum of currents.", "or"}
                                   << S{"I2 =  10mA + 5mA = 15mA", "10mA + 5mA - 15mA = 0"};
@@ -163,8 +166,7 @@ private slots:
         *row("star missing") << "TB_StarDelta" << 0 << L{1200, 0, 12500} << 0 << 0 << false << S{"Ra", "Rb", "Rc "}
                              << S{"", "", ""};
         *row("bridge current through its own resistance and R5") << "TB_Wheatstone" << 0 << L{1000, 2500, 5000, 10} << 0
-                                                                 << 0 << false << S{"Sense Current "}
-                                                                 << S{"-344.83µA"};
+                                                                 << 0 << false << S{"Sense Current "} << S{"-344.83µA"};
         *row("bridge with a low-resistance sensor") << "TB_Wheatstone" << 0 << L{1000, 1200, 100, 10} << 0 << 0 << false
                                                     << S{"Sense Current "} << S{"-396.83µA"};
         *row("bridge balanced") << "TB_Wheatstone" << 0 << L{1000, 1000, 5000, 10} << 0 << 0 << false
@@ -174,8 +176,11 @@ private slots:
         const S inverting{"Voltage gain -Av", "Voltage output "};
         *row("inverting") << "TB_Invert" << 0 << L{10000, 100000, 0.2} << 0 << 0 << false << inverting
                           << S{"(-10)", "-2V"};
-        *row("inverting large") << "TB_Invert" << 0 << L{1000, 1e7, 2} << 0 << 0 << false << inverting
-                                << S{"(-10000)", "-20kV"};
+        *row("inverting beyond the supply saturates") << "TB_Invert" << 0 << L{1000, 1e7, 2} << 0 << 0 << false
+                                                      << inverting << S{"(-10000)", "saturates at the negative rail"};
+        *row("non-inverting beyond the supply saturates")
+            << "TB_Invert" << 1 << L{1000, 1e6, 5} << 0 << 0 << false << S{"Voltage gain Av", "Voltage output "}
+            << S{"1001", "saturates at the positive rail"};
         *row("inverting negative input") << "TB_Invert" << 0 << L{10000, 100000, -0.2} << 0 << 0 << false << inverting
                                          << S{"(-10)", "2V"};
         *row("inverting no input") << "TB_Invert" << 0 << L{10000, 100000, 0} << 0 << 0 << false << inverting
@@ -187,20 +192,33 @@ private slots:
                            << S{"-400mV"};
         *row("difference swapped") << "TB_Diff" << 0 << L{10000, 10000, 0.2, 0.6} << 0 << 0 << false << difference
                                    << S{"400mV"};
+        *row("difference beyond the supply saturates") << "TB_Diff" << 0 << L{1000, 100000, 1, 2} << 0 << 0 << false
+                                                       << difference << S{"saturates at the positive rail"};
         *row("difference equal") << "TB_Diff" << 0 << L{10000, 10000, 0.6, 0.6} << 0 << 0 << false << difference
                                  << S{"0µV"};
         *row("integrator") << "TB_Diff" << 1 << L{0.5, 0.005, 200000, 1e-9} << 0 << 0 << false << S{"dVout", "Slope"}
                            << S{"-12.50V", "-2.50V/ms"};
         *row("integrator no time") << "TB_Diff" << 1 << L{0.5, 0, 200000, 1e-9} << 0 << 0 << false
                                    << S{"dVout", "Slope"} << S{"", ""};
-        *row("differentiator") << "TB_Diff" << 2 << L{5, 0.0002, 10000, 1e-5} << 0 << 0 << false << S{"dVout", "Slope"}
-                               << S{"-2.50kV", "-12.50kV/ms"};
-        *row("differentiator beyond single") << "TB_Diff" << 2 << L{1e20, 1e-20, 1, 1} << 0 << 0 << false
-                                             << S{"dVout", "Slope"} << S{"-1E+37kV", "-1E+54kV/ms"};
+        // The differentiator's output is a level held while its input ramps: the slope shown is the input's.
+        *row("differentiator example saturates")
+            << "TB_Diff" << 2 << L{5, 0.0002, 10000, 1e-5} << 0 << 0 << false << S{"Vout", "Input slope"}
+            << S{"saturates at the negative rail", "25V/ms"};
+        *row("differentiator level and input slope") << "TB_Diff" << 2 << L{1, 0.001, 10000, 1e-7} << 0 << 0 << false
+                                                     << S{"Vout", "Input slope"} << S{"-1V", "1V/ms"};
+        *row("differentiator beyond single")
+            << "TB_Diff" << 2 << L{1e20, 1e-20, 1, 1} << 0 << 0 << false << S{"Vout", "Input slope"}
+            << S{"saturates at the negative rail", "1E+34kV/ms"};
         const L summing{0, 2000, 5000, 10000, 0, 10000, 1.1, 2.2, 1, 0};
         *row("summing two") << "TB_Summ" << 0 << summing << 2 << 0 << false << S{"Voltage Output "} << S{"-9.90V"};
         *row("summing three") << "TB_Summ" << 0 << summing << 3 << 0 << false << S{"Voltage Output "} << S{"-10.90V"};
-        *row("summing nothing") << "TB_Summ" << 0 << L{} << 2 << 0 << false << S{"Voltage Output "} << S{"-0µV"};
+        *row("summing a negative input") << "TB_Summ" << 0 << L{0, 2000, 5000, 0, 0, 10000, -1.1, 2.2} << 2 << 0
+                                         << false << S{"Voltage Output "} << S{"1.10V"};
+        *row("summing beyond the supply saturates")
+            << "TB_Summ" << 0 << L{0, 1000, 1000, 0, 0, 10000, 1, 1} << 2 << 0 << false << S{"Voltage Output "}
+            << S{"saturates at the negative rail"};
+        *row("summing nothing is 0 V, unsigned")
+            << "TB_Summ" << 0 << L{} << 2 << 0 << false << S{"Voltage Output "} << S{"0µV"};
         const S rectifier{"Peak load voltage ", "Voltage ripple p-p"};
         *row("half wave") << "TB_Rectif" << 0 << L{100, 5, 100, 0.001} << 0 << 0 << false << rectifier
                           << S{"94.67V", "18.93V"};
@@ -232,8 +250,8 @@ private slots:
                             << S{"(-552.26)"};
         *row("subtracting one entered") << "TB_Subpos" << 0 << L{0, 5} << 3 << 0 << false << S{"Number of values 3"}
                                         << S{"(-5)"};
-        *row("average voltage is 2/pi of the peak") << "TB_AveACVI" << 0 << L{250} << 0 << 0 << false << S{"Average Voltage"}
-                                << S{"159.15V"};
+        *row("average voltage is 2/pi of the peak")
+            << "TB_AveACVI" << 0 << L{250} << 0 << 0 << false << S{"Average Voltage"} << S{"159.15V"};
         *row("average current") << "TB_AveACVI" << 1 << L{0.1} << 0 << 0 << false << S{"Average Current"}
                                 << S{"63.66mA"};
         *row("average current full") << "TB_AveACVI" << 1 << L{0.1} << 0 << 0 << true << S{"Average Current"}
@@ -448,7 +466,7 @@ private slots:
         QTest::newRow("difference") << 5 << 1 << "TB_Diff"
                                     << "Difference, Integrator and Differentiator Op-Amps."
                                     << "difference between Input Voltages."
-                                    << "Vout = Vout(-) - Vout(+) = (Rf / Ra) × (Va - Vb)"
+                                    << "Vout = Vout(-) + Vout(+) = (Rf / Ra) × (Vb - Va)"
                                     << "Ra,Rb = 10kOhms : Rf = 10kOhms : Va = .6V : Vb = .2V.";
         QTest::newRow("summing") << 5 << 2 << "TB_Summ"
                                  << "Summing Operational Amplifier."
@@ -710,7 +728,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openFromMenu(shell::toolsubmenu5_Click, 2, QStringLiteral("TB_Summ"));
         QVERIFY(w);
-        QCOMPARE(resultTexts(w), QStringList{"-0µV"});
+        QCOMPARE(resultTexts(w), QStringList{"0µV"});
         QStringList shown;
         for (const auto& row : w->valueRows()) shown << row.caption;
         QCOMPARE(shown, (QStringList{"R1", "R2", "Rf", "V1", "V2"}));
