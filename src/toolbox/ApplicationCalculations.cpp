@@ -29,13 +29,18 @@ bool allSet(std::initializer_list<double> values) {
 Outcome heatsink(const Inputs& in) {
     const auto v = [&](int slot) { return double(in.value(slot)); };
     const double tj = v(Tj), ta = v(Ta), p = v(Power), jc = v(JunctionToCase), ch = v(CaseToHeatsink),
-                mw = v(MicaWasher), ha = v(HeatsinkToAmbient);
+                 mw = v(MicaWasher), ha = v(HeatsinkToAmbient);
     Outcome out;
     switch (in.option) {
         case 0: {
             QString text;
-            if (allSet({tj, ta, p, jc, ch}))
-                text = formatValue(Fmt::ThermalResistance, double((tj - ta) / p - (jc + ch + mw)));
+            // A heat sink's resistance cannot be negative: when the device's own path already takes more than
+            // the allowed (Tj - Ta) / P, no heat sink keeps the junction within Tj.
+            if (allSet({tj, ta, p, jc, ch})) {
+                const double needed = (tj - ta) / p - (jc + ch + mw);
+                text = needed < 0 ? QStringLiteral("none: Øjc + Øch + Ømw > (Tj - Ta)/P")
+                                  : formatValue(Fmt::ThermalResistance, needed);
+            }
             out.results = {{kThermalCaption, text}};
             break;
         }
@@ -53,7 +58,10 @@ Outcome heatsink(const Inputs& in) {
             // Resistances of opposite signs can cancel: no power is shown rather than a division by zero.
             const double sum = jc + ch + mw + ha;
             QString text;
-            if (allSet({tj, ta, jc, ch, ha}) && sum != 0) text = formatValue(Fmt::Power, double((tj - ta) / sum));
+            // Heat flows out of the junction only while it is hotter than the air around it.
+            if (allSet({tj, ta, jc, ch, ha}) && sum != 0)
+                text = tj <= ta ? QStringLiteral("none: Tj must be above Ta")
+                                : formatValue(Fmt::Power, double((tj - ta) / sum));
             out.results = {{kPowerCaption, text}};
             break;
         }

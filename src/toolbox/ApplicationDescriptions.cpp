@@ -39,7 +39,7 @@ Description heatsinkCalculator() {
                    legend(3, 53, "Øha = heatsink to ambient"), legend(3, 67, "Tj = junction temperature°C"),
                    legend(3, 80, "Ta = ambient temperature°C"), legend(193, 53, "Øjc = junction to case"),
                    legend(193, 67, "Øch = case to heatsink"), legend(193, 80, "Ømw = mica washer (if fitted)"),
-                   legend(3, 95, "Select a heat sink with a thermal resistance less than ØT")},
+                   legend(3, 95, "Select a heat sink with a thermal resistance less than Øha")},
                   "Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W Øch = 0.5°C/W : Ømw = 1°C/W",
                   {thermal(0, "Tj", Tj, false, temp), thermal(1, "Ta", Ta, true, temp),
                    thermal(2, "P", Power, false, power), thermal(3, "Øjc", JunctionToCase, true),

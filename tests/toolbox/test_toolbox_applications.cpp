@@ -46,8 +46,10 @@ private slots:
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QStringList>("results");
         QTest::newRow("thermal resistance") << 0 << QList<double>{150, 40, 15, 2, 0.5, 1, 0} << QStringList{"3.83°C/W"};
-        QTest::newRow("negative resistance")
-            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"(-0.75)°C/W"};
+        QTest::newRow("no heat sink can hold the junction")
+            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw > (Tj - Ta)/P"};
+        QTest::newRow("thermal resistance just met")
+            << 0 << QList<double>{100, 25, 50, 1, 0.5, 0, 0} << QStringList{"0°C/W"};
         QTest::newRow("no ambient") << 0 << QList<double>{150, 0, 15, 2, 0.5, 1, 0} << QStringList{""};
         QTest::newRow("no junction to case") << 0 << QList<double>{150, 40, 15, 0, 0.5, 1, 0} << QStringList{""};
         QTest::newRow("temperatures") << 1 << QList<double>{0, 30, 5, 2, 25, 0, 0} << QStringList{"165°C", "155°C"};
@@ -55,6 +57,8 @@ private slots:
         QTest::newRow("maximum power") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 14.2} << QStringList{"5.94W"};
         QTest::newRow("power, no washer") << 2 << QList<double>{145, 25, 0, 3, 2, 0, 15} << QStringList{"6W"};
         QTest::newRow("power, no heatsink") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 0} << QStringList{""};
+        QTest::newRow("no power with the junction below ambient")
+            << 2 << QList<double>{25, 100, 0, 1, 1, 1, 1} << QStringList{"none: Tj must be above Ta"};
         QTest::newRow("resistances cancel") << 2 << QList<double>{145, 25, 0, -3, 2, -1, 2} << QStringList{""};
     }
     void heatsink() {
