@@ -214,13 +214,19 @@ Outcome shunts(const Inputs& in) {
                     3};
         }
         case 1: {  // a measured current, b meter resistance, c full-scale current
-            // Only a measured current above the full-scale current needs a shunt of positive, finite value.
-            const bool ok = allSet({a, b, c}) && a > c;
-            return {{{QStringLiteral("Resistor shunt"), resultText(Fmt::Resistance, c * b / (a - c), ok)}}, 1};
+            // Only a measured current above the full-scale current needs a shunt of positive, finite value;
+            // a current the meter can carry itself needs none, and the page says so rather than stay blank.
+            const bool set = allSet({a, b, c});
+            if (set && a <= c)
+                return {{{QStringLiteral("Resistor shunt"), QStringLiteral("none needed: I is within f.s.d.")}}, 1};
+            return {{{QStringLiteral("Resistor shunt"), resultText(Fmt::Resistance, c * b / (a - c), set)}}, 1};
         }
         default: {  // a voltage range, b meter resistance, c full-scale current
-            const bool ok = allSet({a, b, c}) && a > c * b;
-            return {{{QStringLiteral("Resistance multiplier"), resultText(Fmt::Resistance, a / c - b, ok)}}, 1};
+            // A series resistor can only add to the meter's own f.s.d. voltage If × RA, never take from it.
+            const bool set = allSet({a, b, c});
+            if (set && a < c * b)
+                return {{{QStringLiteral("Resistance multiplier"), QStringLiteral("none: If × RA is above V")}}, 1};
+            return {{{QStringLiteral("Resistance multiplier"), resultText(Fmt::Resistance, a / c - b, set)}}, 1};
         }
     }
 }

@@ -149,16 +149,18 @@ private slots:
         *row("internal resistance missing") << "TB_Shunts" << 0 << L{20, 1000, 0} << 0 << 0 << false
                                             << S{"Current", "PD across the load", "Power in load PL"} << S{"", "", ""};
         *row("shunt") << "TB_Shunts" << 1 << L{0.25, 50, 0.1} << 0 << 0 << false << S{"Resistor shunt"} << S{"33.33R"};
-        *row("shunt at full scale") << "TB_Shunts" << 1 << L{0.1, 50, 0.1} << 0 << 0 << false << S{"Resistor shunt"}
-                                    << S{""};
-        *row("shunt below full scale") << "TB_Shunts" << 1 << L{0.05, 50, 0.1} << 0 << 0 << false << S{"Resistor shunt"}
-                                       << S{""};
+        *row("shunt at full scale needs none") << "TB_Shunts" << 1 << L{0.1, 50, 0.1} << 0 << 0 << false
+                                               << S{"Resistor shunt"} << S{"none needed: I is within f.s.d."};
+        *row("shunt below full scale needs none") << "TB_Shunts" << 1 << L{0.05, 50, 0.1} << 0 << 0 << false
+                                                  << S{"Resistor shunt"} << S{"none needed: I is within f.s.d."};
         *row("multiplier") << "TB_Shunts" << 2 << L{1000, 20, 0.005} << 0 << 0 << false << S{"Resistance multiplier"}
                            << S{"199.98k"};
         *row("multiplier full") << "TB_Shunts" << 2 << L{1000, 20, 0.005} << 0 << 0 << true
                                 << S{"Resistance multiplier"} << S{"199980ohms"};
-        *row("multiplier range too low") << "TB_Shunts" << 2 << L{0.1, 20, 0.005} << 0 << 0 << false
-                                         << S{"Resistance multiplier"} << S{""};
+        *row("multiplier range below the meter's own") << "TB_Shunts" << 2 << L{0.05, 20, 0.005} << 0 << 0 << false
+                                                       << S{"Resistance multiplier"} << S{"none: If × RA is above V"};
+        *row("multiplier range equal to the meter's own")
+            << "TB_Shunts" << 2 << L{0.1, 20, 0.005} << 0 << 0 << false << S{"Resistance multiplier"} << S{"0R"};
         *row("star to delta") << "TB_StarDelta" << 0 << L{1200, 7200, 12500} << 0 << 0 << false << S{"Ra", "Rb", "Rc "}
                               << S{"15.78k", "94.70k", "9.09k"};
         *row("delta to star") << "TB_StarDelta" << 1 << L{1500, 5000, 10000} << 0 << 0 << false << S{"R1", "R2", "R3"}
