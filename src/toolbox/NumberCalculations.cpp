@@ -16,7 +16,7 @@ namespace toolbox {
 
 namespace {
 
-// Degrees to radians as the single-precision constant holds it.
+// Degrees to radians.
 const double kRadiansPerDegree = double(values::kRadiansPerDegree);
 constexpr double kLimit32 = 2147483648.0;  // 2^31
 
@@ -43,7 +43,7 @@ Outcome triangleSides(const Inputs& in) {
         root = std::sqrt(a * a - b * b);
     QString text = values::LengthText(double(root));
     if (a == 0 || b == 0) text.clear();
-    if (in.option != 1 && a < b) text = QStringLiteral("error.");
+    if (in.option != 1 && a < b) text = QStringLiteral("error: the hypotenuse is the longest side");
     static const char* const captions[] = {"Base ", "Hypotenuse ", "Height "};
     return {{{QString::fromLatin1(captions[std::clamp(in.option, 0, 2)]), text}}};
 }
@@ -54,7 +54,7 @@ Outcome sineAngle(const Inputs& in) {
     if (in.option == 0 || in.option == 1) {
         const double hypotenuse = b;
         // The side a hypotenuse cannot hold: the caption stays as it was.
-        if (hypotenuse < a) return {{{QString(), QStringLiteral("error.")}}};
+        if (hypotenuse < a) return {{{QString(), QStringLiteral("error: the hypotenuse is the longest side")}}};
         const double other = std::sqrt(hypotenuse * hypotenuse - a * a);
         if (in.option == 0)
             base = other;
@@ -71,12 +71,12 @@ Outcome degreesRadians(const Inputs& in) {
     if (in.option == 0) {
         const double radians = angle * double(values::kPi / 180.0);
         QString text = angle == 0 ? QString() : values::DecimalText(double(radians), -1);
-        if (radians > 6.29) text = QStringLiteral("error");
+        if (radians > 6.29) text = QStringLiteral("error: beyond one turn (360°)");
         return {{{QStringLiteral("Radians "), text}}};
     }
     const double degrees = angle * double(180.0 / values::kPi);
     QString text = angle == 0 ? QString() : values::AngleText(double(degrees));
-    if (degrees > 360) text = QStringLiteral("error");
+    if (degrees > 360) text = QStringLiteral("error: beyond one turn (2π)");
     return {{{QStringLiteral("Degrees "), text}}};
 }
 

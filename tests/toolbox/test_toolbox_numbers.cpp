@@ -2,10 +2,10 @@
 // from the Toolbox menu, and entries through the value-entry dialog.
 #include <QtTest>
 
+#include "CalculatorTestSupport.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
 #include "support/Fixture.h"
-#include "CalculatorTestSupport.h"
 #include "toolbox/CalculatorWindow.h"
 #include "toolbox/NumberCalculations.h"
 #include "values/Formatting.h"
@@ -64,9 +64,9 @@ private slots:
         row("hypotenuse example", tri, 1, {30, 40}, {"Hypotenuse "}, {"50cm"});
         row("height example", tri, 2, {50, 30}, {"Height "}, {"40cm"});
         row("base of equal sides", tri, 0, {30, 30}, {"Base "}, {"0cm"});
-        row("base without hypotenuse", tri, 0, {0, 30}, {"Base "}, {"error."});
+        row("base without hypotenuse", tri, 0, {0, 30}, {"Base "}, {"error: the hypotenuse is the longest side"});
         row("base without height", tri, 0, {50, 0}, {"Base "}, {""});
-        row("height too long", tri, 2, {20, 30}, {"Height "}, {"error."});
+        row("height too long", tri, 2, {20, 30}, {"Height "}, {"error: the hypotenuse is the longest side"});
         row("hypotenuse in metres", tri, 1, {30000, 40000}, {"Hypotenuse "}, {"500m"});
         row("hypotenuse in km", tri, 1, {300000, 400000}, {"Hypotenuse "}, {"5km"});
         row("hypotenuse missing side", tri, 1, {0, 40}, {"Hypotenuse "}, {""});
@@ -77,8 +77,8 @@ private slots:
         row("tangent example", sin, 2, {73.56, 25.2}, {"Angle "}, {"71.09°"});
         row("sine right angle", sin, 0, {60, 60}, {"Angle "}, {" 90°"});
         row("cosine zero angle", sin, 1, {500, 500}, {"Angle "}, {" 0°"});
-        row("sine without hypotenuse", sin, 0, {45, 0}, {""}, {"error."});
-        row("cosine short hypotenuse", sin, 1, {320, 300}, {""}, {"error."});
+        row("sine without hypotenuse", sin, 0, {45, 0}, {""}, {"error: the hypotenuse is the longest side"});
+        row("cosine short hypotenuse", sin, 1, {320, 300}, {""}, {"error: the hypotenuse is the longest side"});
         row("sine without height", sin, 0, {0, 60}, {"Angle "}, {""});
         row("tangent without base", sin, 2, {10, 0}, {"Angle "}, {""});
 
@@ -86,9 +86,9 @@ private slots:
         row("degrees example", deg, 0, {45}, {"Radians "}, {"0.79"});
         row("radians example", deg, 1, {1.5}, {"Degrees "}, {"85.94°"});
         row("full turn", deg, 0, {360}, {"Radians "}, {"6.28"});
-        row("beyond a turn", deg, 0, {361}, {"Radians "}, {"error"});
+        row("beyond a turn", deg, 0, {361}, {"Radians "}, {"error: beyond one turn (360°)"});
         row("radians below a turn", deg, 1, {6.28}, {"Degrees "}, {"359.82°"});
-        row("radians beyond a turn", deg, 1, {6.2832}, {"Degrees "}, {"error"});
+        row("radians beyond a turn", deg, 1, {6.2832}, {"Degrees "}, {"error: beyond one turn (2π)"});
         row("no degrees", deg, 0, {0}, {"Radians "}, {""});
         row("no radians", deg, 1, {0}, {"Degrees "}, {""});
 
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
         // The other side first: the hypotenuse still 0 is too short.
         QVERIFY(enterValue(w, 1, QStringLiteral("30")));
-        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"error."});
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"error: the hypotenuse is the longest side"});
     }
 
     void numberBasesThroughTheDialog() {
