@@ -24,7 +24,9 @@ const std::array<QString, 16>& hexDigitEntries() {
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 // The single digit a character's leading number gives: "0" to "9", anything else 0.
-int digitOf(QChar c) { return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0; }
+int digitOf(QChar c) {
+    return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
+}
 
 QString toBinary(uint64_t n) {
     if (n == 0) return QStringLiteral("0");
@@ -50,9 +52,11 @@ QString groupDigits(QString bits, int groupSize, int maxGroups, bool padInFront)
     return digits;
 }
 
-// Binary digits of a fraction text such as ".25", at most 3 per character of the text, point included.
-QString fractionBits(const QString& fractionText) {
-    const int keep = 3 * int(fractionText.size());
+// Binary digits of a fraction text such as ".25", about 3 per character of the text, point included, made up to
+// whole groups: a group cut short and padded with zeros would show a digit the fraction does not have
+// (0.1 is 0.1999...h, whose first two digits are 19, not the 18 of six bits padded to eight).
+QString fractionBits(const QString& fractionText, int groupSize) {
+    const int keep = (3 * int(fractionText.size()) + groupSize - 1) / groupSize * groupSize;
     double f = double(vb::Val(fractionText));
     QString bits;
     while (int(bits.size()) < keep) {
@@ -89,7 +93,7 @@ QString decimalToBase(const QString& text, int groupSize, int maxGroups, bool an
     }
     const QString integerDigits = groupDigits(toBinary(n), groupSize, maxGroups, true);
     if (point < 0) return integerDigits;
-    const QString bits = fractionBits(text.mid(point));
+    const QString bits = fractionBits(text.mid(point), groupSize);
     return integerDigits + QLatin1Char('.') + groupDigits(bits, groupSize, maxGroups, false);
 }
 
@@ -108,8 +112,10 @@ int32_t HexValue(const QString& hex) {
     int64_t value = 0;
     for (QChar c : text) {
         int d = 0;
-        if (c >= u'0' && c <= u'9') d = c.unicode() - u'0';
-        else if (c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
+        if (c >= u'0' && c <= u'9')
+            d = c.unicode() - u'0';
+        else if (c >= u'A' && c <= u'F')
+            d = c.unicode() - u'A' + 10;
         value = value * 16 + d;
         if (value > kInt32Max) vb::raise(vb::ErrorCode::Overflow);
     }
@@ -167,13 +173,17 @@ QString DecimalToHex(double value) {
     return decimalToBase(PlainText(std::fabs(value)).trimmed(), 4, 16, true);
 }
 
-QString DecimalToOctal(const QString& decimal) { return decimalToBase(decimal, 3, 8, false); }
+QString DecimalToOctal(const QString& decimal) {
+    return decimalToBase(decimal, 3, 8, false);
+}
 
 QString EightBitText(int32_t n) {
     return vb::Right(QStringLiteral("000000000") + GeneralText(std::min<int32_t>(n, 1111111111)), 8);
 }
 
-QString HexText(const QString& hex) { return hex.toUpper() + QLatin1Char('h'); }
+QString HexText(const QString& hex) {
+    return hex.toUpper() + QLatin1Char('h');
+}
 
 QString PaddedHexText(const QString& hex) {
     if (HexDigitCount < 0) vb::raise(vb::ErrorCode::InvalidCall);
@@ -186,7 +196,9 @@ QString OctalText(double value) {
     return PlainText(value) + QLatin1Char('o');
 }
 
-QString MixedBinaryText(const QString& binary) { return vb::Right(binary, 14); }
+QString MixedBinaryText(const QString& binary) {
+    return vb::Right(binary, 14);
+}
 
 void NextPowerOfTen(double value, double& result) {
     if (value < 1.0) {

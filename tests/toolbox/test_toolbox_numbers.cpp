@@ -113,7 +113,7 @@ private slots:
 
         const char* hex = "TB_HextoDec";
         const S toHex{"Hexadecimal No."}, fromHex{"Decimal equivalent"}, toOct{"Octal No."}, fromOct{"Decimal No."};
-        row("hex example", hex, 0, {156.7589}, toHex, {"9C.C246h"});
+        row("hex example, every digit true (.7589 is .C247...h)", hex, 0, {156.7589}, toHex, {"9C.C247h"});
         row("hex zero", hex, 0, {0}, toHex, {"0h"});
         row("hex half", hex, 0, {0.5}, toHex, {"0.8h"});
         row("hex sixteenth", hex, 0, {10.0625}, toHex, {"A.1h"});
@@ -123,8 +123,8 @@ private slots:
         row("hex 31 bits", hex, 0, {2147483647}, toHex, {"7FFFFFFFh"});
         row("hex fifteen digits", hex, 0, {999999999999999}, toHex, {"38D7EA4C67FFFh"});
         row("hex beyond fifteen digits", hex, 0, {1e15}, toHex, {""});
-        row("hex tenth", hex, 0, {0.1}, toHex, {"0.18h"});
-        row("hex one and a tenth", hex, 0, {1.1}, toHex, {"1.18h"});
+        row("hex tenth is 0.1999...h", hex, 0, {0.1}, toHex, {"0.19h"});
+        row("hex one and a tenth", hex, 0, {1.1}, toHex, {"1.19h"});
         row("from hex example", hex, 1, {}, fromHex, {"43555.94"}, "AA23.F1C");
         row("from hex three digits", hex, 1, {}, fromHex, {"0.071"}, "0.1234");
         row("from hex point last", hex, 1, {}, fromHex, {"255"}, "FF.");
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(enterValue(w, 0, QStringLiteral("156.7589")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("156.76"));
-        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"9C.C246h"});
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"9C.C247h"});
         // Every digit the entry takes shows and converts, beyond the seven a single keeps.
         QVERIFY(enterValue(w, 0, QStringLiteral("2147483647")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("2147483647"));
