@@ -29,7 +29,7 @@ bool allSet(std::initializer_list<double> values) {
 Outcome heatsink(const Inputs& in) {
     const auto v = [&](int slot) { return double(in.value(slot)); };
     const double tj = v(Tj), ta = v(Ta), p = v(Power), jc = v(JunctionToCase), ch = v(CaseToHeatsink),
-                 mw = v(MicaWasher), ha = v(HeatsinkToAmbient);
+                mw = v(MicaWasher), ha = v(HeatsinkToAmbient);
     Outcome out;
     switch (in.option) {
         case 0: {

@@ -24,9 +24,7 @@ const std::array<QString, 16>& hexDigitEntries() {
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 // The single digit a character's leading number gives: "0" to "9", anything else 0.
-int digitOf(QChar c) {
-    return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
-}
+int digitOf(QChar c) { return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0; }
 
 QString toBinary(uint64_t n) {
     if (n == 0) return QStringLiteral("0");
@@ -112,10 +110,8 @@ int32_t HexValue(const QString& hex) {
     int64_t value = 0;
     for (QChar c : text) {
         int d = 0;
-        if (c >= u'0' && c <= u'9')
-            d = c.unicode() - u'0';
-        else if (c >= u'A' && c <= u'F')
-            d = c.unicode() - u'A' + 10;
+        if (c >= u'0' && c <= u'9') d = c.unicode() - u'0';
+        else if (c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
         value = value * 16 + d;
         if (value > kInt32Max) vb::raise(vb::ErrorCode::Overflow);
     }
@@ -173,17 +169,13 @@ QString DecimalToHex(double value) {
     return decimalToBase(PlainText(std::fabs(value)).trimmed(), 4, 16, true);
 }
 
-QString DecimalToOctal(const QString& decimal) {
-    return decimalToBase(decimal, 3, 8, false);
-}
+QString DecimalToOctal(const QString& decimal) { return decimalToBase(decimal, 3, 8, false); }
 
 QString EightBitText(int32_t n) {
     return vb::Right(QStringLiteral("000000000") + GeneralText(std::min<int32_t>(n, 1111111111)), 8);
 }
 
-QString HexText(const QString& hex) {
-    return hex.toUpper() + QLatin1Char('h');
-}
+QString HexText(const QString& hex) { return hex.toUpper() + QLatin1Char('h'); }
 
 QString PaddedHexText(const QString& hex) {
     if (HexDigitCount < 0) vb::raise(vb::ErrorCode::InvalidCall);
@@ -196,9 +188,7 @@ QString OctalText(double value) {
     return PlainText(value) + QLatin1Char('o');
 }
 
-QString MixedBinaryText(const QString& binary) {
-    return vb::Right(binary, 14);
-}
+QString MixedBinaryText(const QString& binary) { return vb::Right(binary, 14); }
 
 void NextPowerOfTen(double value, double& result) {
     if (value < 1.0) {
