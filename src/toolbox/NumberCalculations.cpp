@@ -152,17 +152,24 @@ Outcome hexDecimal(const Inputs& in) {
 Outcome binaryAddition(const Inputs& in) {
     const double a = in.value(0), b = in.value(1);
     const bool adding = in.option == 0;
-    const double first = adding || a >= b ? a : b, second = adding || a >= b ? b : a;
-    const int width = first > 255 || second > 255 || (adding && a + b > 255) ? 16 : 8;
-    const double total = adding ? a + b : first - second;
-    const QString sum = values::NumberText(double(total)).trimmed();
-    const QString firstText = values::GeneralText(first), secondText = values::GeneralText(second);
+    const double total = adding ? a + b : a - b;
+    // Rows of 8, 16 or 32 bits, whichever holds every number shown: a sum cut to 16 bits would read another number.
+    const double largest = std::max({std::fabs(a), std::fabs(b), std::fabs(total)});
+    // A negative difference needs a sign bit: its rows must also hold the larger number below their top bit.
+    const double span = total < 0 ? 2 * largest : largest;
+    const int width = span > 65535 ? 32 : span > 255 ? 16 : 8;
+    // NumberText brackets a negative number; the caption brackets it already.
+    const QString sum = total < 0 ? values::GeneralText(total) : values::NumberText(double(total)).trimmed();
+    const QString firstText = values::GeneralText(a), secondText = values::GeneralText(b);
+    // A negative difference (A below B) is written in two's complement, as the subtraction by adding the
+    // complement gives it.
+    const QString totalText = values::GeneralText(total < 0 ? std::ldexp(1.0, width) + total : total);
     return {
         {{QStringLiteral("Binary (") + firstText + QStringLiteral(")"), binaryRow(firstText, width)},
          {QStringLiteral("Binary (") + secondText + QStringLiteral(")"), binaryRow(secondText, width)},
          {(adding ? QStringLiteral("Binary Sum (") : QStringLiteral("Binary Difference (")) + sum + QStringLiteral(")"),
           // The digits are those of the sum itself, not of its rounded caption.
-          binaryRow(values::GeneralText(total), width)}}};
+          binaryRow(totalText, width)}}};
 }
 
 Outcome complement(const Inputs& in) {
@@ -174,7 +181,8 @@ Outcome complement(const Inputs& in) {
     QString digits = binaryRow(plain, std::fabs(n) > 255 ? 16 : 8);
     if (digits.isEmpty()) return {{{caption, QString()}}};
     QString sign = QStringLiteral("0");
-    if (ones ? n <= 0 : n < 0) {
+    // Zero is +0 in both codes: its ones' complement form 1 11111111 is the code's second, negative zero.
+    if (n < 0) {
         sign = QStringLiteral("1");
         values::InvertBinary(digits);
         if (!ones) values::IncrementBinary(digits);
@@ -195,7 +203,7 @@ std::optional<QString> decimalToBinary(const QString& decimal) {
         ++steps;
         digits.prepend(int64_t(vb::roundHalfEven(n)) % 2 ? u'1' : u'0');
         n = std::trunc(n / 2);
-    } while (n >= 1 && steps != 14);
+    } while (n >= 1);
     if (point < 0) return digits;
     double fraction = vb::Val(text.mid(point));
     QString bits;

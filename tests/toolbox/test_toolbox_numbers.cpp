@@ -148,18 +148,21 @@ private slots:
             {"11001000", "00110111", "11111111"});
         row("sum in 16 bits", bin, 0, {200, 56}, {"Binary (200)", "Binary (56)", "Binary Sum (256)"},
             {"0000000011001000", "0000000000111000", "0000000100000000"});
-        row("larger first", bin, 1, {10, 23}, {"Binary (23)", "Binary (10)", "Binary Difference (13)"},
-            {"00010111", "00001010", "00001101"});
+        row("A below B is a negative difference, in two's complement", bin, 1, {10, 23},
+            {"Binary (10)", "Binary (23)", "Binary Difference (-13)"}, {"00001010", "00010111", "11110011"});
+        row("negative difference widens to hold 200 signed", bin, 1, {100, 200},
+            {"Binary (100)", "Binary (200)", "Binary Difference (-100)"},
+            {"0000000001100100", "0000000011001000", "1111111110011100"});
         row("equal difference", bin, 1, {5, 5}, {"Binary (5)", "Binary (5)", "Binary Difference (0)"},
             {"00000101", "00000101", "00000000"});
         row("one entry", bin, 0, {251, 0}, {"Binary (251)", "Binary (0)", "Binary Sum (251)"},
             {"11111011", "00000000", "11111011"});
-        row("sum beyond 16 bits", bin, 0, {40000, 30000}, {"Binary (40000)", "Binary (30000)", "Binary Sum (70000)"},
-            {"1001110001000000", "0111010100110000", "0001000101110000"});
+        row("sum beyond 16 bits in 32-bit rows", bin, 0, {40000, 30000}, {"Binary (40000)", "Binary (30000)", "Binary Sum (70000)"},
+            {"00000000000000001001110001000000", "00000000000000000111010100110000", "00000000000000010001000101110000"});
         row("beyond 31 bits", bin, 0, {2147483648.0, 1},
             {"Binary (2147483648)", "Binary (1)",
              "Binary Sum (" + values::NumberText(double(2147483649.0)).trimmed() + ")"},
-            {"", "0000000000000001", ""});
+            {"", "00000000000000000000000000000001", ""});
 
         const char* com = "TB_Complement";
         row("ones example", com, 0, {-64321}, {"Ones Complement No. -64321"}, {"1 0000010010111110"});
@@ -168,7 +171,7 @@ private slots:
         row("twos positive", com, 1, {87}, {"Twos Complement No. 87"}, {"0 01010111"});
         row("ones negative", com, 0, {-87}, {"Ones Complement No. -87"}, {"1 10101000"});
         row("twos negative", com, 1, {-87}, {"Twos Complement No. -87"}, {"1 10101001"});
-        row("ones zero", com, 0, {0}, {"Ones Complement No. 0"}, {"1 11111111"});
+        row("ones zero is +0", com, 0, {0}, {"Ones Complement No. 0"}, {"0 00000000"});
         row("twos zero", com, 1, {0}, {"Twos Complement No. 0"}, {"0 00000000"});
         row("ones minus one", com, 0, {-1}, {"Ones Complement No. -1"}, {"1 11111110"});
         row("twos minus one", com, 1, {-1}, {"Twos Complement No. -1"}, {"1 11111111"});
@@ -191,8 +194,8 @@ private slots:
         row("binary quarters", bcd, 1, {5.75}, binary, {"101.11"});
         row("binary fraction only", bcd, 1, {0.479}, binary, {"0.01111010100"});
         row("binary eleven steps", bcd, 1, {2047.5}, binary, {"11111111111.1"});
-        row("binary 14 digits", bcd, 1, {20000}, binary, {"00111000100000"});
-        row("binary 31 bits", bcd, 1, {2147483647}, binary, {"11111111111111"});
+        row("binary of 20000 keeps all 15 digits", bcd, 1, {20000}, binary, {"100111000100000"});
+        row("binary 31 bits", bcd, 1, {2147483647}, binary, {"1111111111111111111111111111111"});
         row("binary beyond 31 bits", bcd, 1, {2147483648.0}, binary, {""});
         row("binary small", bcd, 1, {0.00003}, binary, {"0.00000000000"});
         row("decimal example", bcd, 2, {}, {"Decimal Equivalent"}, {"13.63"}, "1101.101");
