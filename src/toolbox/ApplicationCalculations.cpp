@@ -90,19 +90,8 @@ QString markedResistance(double ohms) {
 }
 
 std::optional<std::pair<QString, QString>> nearestPreferredValues(double r) {
-    if (r == 0) return std::nullopt;
-    if (r < 1) return std::pair{QStringLiteral("0.1R"), QStringLiteral("0.1R")};
-    if (r > 10e6) return std::pair{QStringLiteral("10M"), QStringLiteral("10M")};
-    const auto& t = preferredBaseValues();
-    const auto nearest = [&](int step) {
-        for (int i = 1; i <= 25 - step; i += step)
-            for (int j = 0; j <= 6; ++j) {
-                const double lower = std::pow(10.0, j) * t[size_t(i)], upper = std::pow(10.0, j) * t[size_t(i + step)];
-                if (lower <= r && r <= upper) return markedResistance(r > lower + (upper - lower) / 2 ? upper : lower);
-            }
-        return QString();
-    };
-    return std::pair{nearest(2), nearest(1)};
+    if (r <= 0) return std::nullopt;
+    return std::pair{markedResistance(nearestPreferredValue(r, true)), markedResistance(nearestPreferredValue(r, false))};
 }
 
 QString earlierMakerLine() {

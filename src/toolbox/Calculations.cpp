@@ -403,26 +403,28 @@ const std::array<double, 26>& preferredBaseValues() {
     return t;
 }
 
+// The series repeat in every decade (0.47 ohm and 22 megohms are E12 values as much as 4.7k), so the nearest value
+// is sought in the decade of the resistance itself, not in a table of a few decades.
+double nearestPreferredValue(double ohms, bool e12) {
+    const auto& t = preferredBaseValues();
+    const int step = e12 ? 2 : 1;
+    const double decade = std::pow(10.0, std::floor(std::log10(ohms)));
+    // A mantissa the logarithm's rounding puts just outside 1 to 10 is taken back into it.
+    double m = ohms / decade;
+    if (m < 1) m = 1;
+    for (int i = 1; i + step <= 25; i += step) {
+        const double lower = t[size_t(i)], upper = t[size_t(i + step)];
+        if (lower <= m && m <= upper) return decade * (m > lower + (upper - lower) / 2 ? upper : lower);
+    }
+    return decade * 10;
+}
+
 // Slot 0 holds the resistance; option 0 is the E12 series, 1 the E24 series.
 Outcome preferredValue(const Inputs& in) {
-    if (in.value(0) == 0) return {};
-    const auto& t = preferredBaseValues();
-    const double v = std::clamp(in.value(0), 1.0, 9.1e6);
+    if (in.value(0) <= 0) return {};
     const bool e12 = in.option == 0;
-    const int step = e12 ? 2 : 1;
-    double preferred = v;
-    bool found = false;
-    for (int i = 1; i <= 24 && !found; i += step)
-        for (int j = 0; j <= 6 && !found; ++j) {
-            const double lower = std::pow(10.0, j) * t[size_t(i)], upper = std::pow(10.0, j) * t[size_t(i + step)];
-            if (lower <= v && v <= upper) {
-                // Exactly at the midpoint the lower value is taken.
-                preferred = v > lower + (upper - lower) / 2 ? upper : lower;
-                found = true;
-            }
-        }
     return {{{QStringLiteral("Preferred ") + (e12 ? "E12" : "E24") + QStringLiteral(" series."),
-              formatValue(Fmt::Resistance, preferred)}}};
+              formatValue(Fmt::Resistance, nearestPreferredValue(in.value(0), e12))}}};
 }
 
 QString preferredTableText(double ohms) {

@@ -39,6 +39,9 @@ QString roundedNumberText(double value, int places);
 Outcome preferredValue(const Inputs& in);
 // The base values of the series table, positions 1 to 25 (E24 at 1 to 24, E12 at the odd ones, 10 closing).
 const std::array<double, 26>& preferredBaseValues();
+// The E12 (or E24) value nearest a resistance above 0, in whatever decade it falls; exactly at the midpoint between
+// two values the lower is taken.
+double nearestPreferredValue(double ohms, bool e12);
 // A value of the drawn series table: ohms rounded with "R", else kilohms or megohms in full.
 QString preferredTableText(double ohms);
 

@@ -87,9 +87,11 @@ private slots:
         QTest::newRow("all black") << 0 << QList<double>{0, 0, 0, 1} << QStringList{"0R", "1%", "", ""};
         QTest::newRow("one ohm") << 1 << QList<double>{1, 0, 0, -2, 10} << QStringList{"1R", "10%", "1R", "1R"};
         QTest::newRow("below one ohm") << 1 << QList<double>{0, 1, 0, -2, 2}
-                                       << QStringList{"0.10R", "2%", "0.1R", "0.1R"};
-        QTest::newRow("above ten megohms")
-            << 1 << QList<double>{9, 9, 9, 6, 5} << QStringList{"999M", "5%", "10M", "10M"};
+                                       << QStringList{"0.10R", "2%", "0.10R", "0.10R"};
+        QTest::newRow("above ten megohms, the series repeat")
+            << 1 << QList<double>{9, 9, 9, 6, 5} << QStringList{"999M", "5%", "1G", "1G"};
+        QTest::newRow("below one ohm, yellow violet silver")
+            << 0 << QList<double>{4, 7, -2, 10} << QStringList{"0.47R", "10%", "0.47R", "0.47R"};
         QTest::newRow("midpoint goes down")
             << 0 << QList<double>{4, 3, 2, 5} << QStringList{"4.30k", "5%", "3.90k", "4.30k"};
         QTest::newRow("above midpoint") << 0 << QList<double>{4, 4, 2, 5}

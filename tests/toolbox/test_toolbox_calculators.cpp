@@ -297,9 +297,12 @@ private slots:
         *row("e24 exact") << "TB_PrefRvalues" << 1 << L{4300} << 0 << 0 << false << e24 << S{"4.30k"};
         *row("e12 above midpoint") << "TB_PrefRvalues" << 0 << L{9500} << 0 << 0 << false << e12 << S{"10k"};
         *row("e24 below midpoint") << "TB_PrefRvalues" << 1 << L{9500} << 0 << 0 << false << e24 << S{"9.10k"};
-        *row("below one ohm") << "TB_PrefRvalues" << 0 << L{0.5} << 0 << 0 << false << e12 << S{"1R"};
-        *row("e12 upper limit") << "TB_PrefRvalues" << 0 << L{2e7} << 0 << 0 << false << e12 << S{"8.20M"};
-        *row("e24 upper limit") << "TB_PrefRvalues" << 1 << L{2e7} << 0 << 0 << false << e24 << S{"9.10M"};
+        *row("below one ohm, the series repeat (0.47)") << "TB_PrefRvalues" << 0 << L{0.5} << 0 << 0 << false << e12
+                                                        << S{"0.47R"};
+        *row("e12 above the table, midpoint goes down") << "TB_PrefRvalues" << 0 << L{2e7} << 0 << 0 << false << e12
+                                                        << S{"18M"};
+        *row("e12 above the table") << "TB_PrefRvalues" << 0 << L{2.1e7} << 0 << 0 << false << e12 << S{"22M"};
+        *row("e24 above the table") << "TB_PrefRvalues" << 1 << L{2e7} << 0 << 0 << false << e24 << S{"20M"};
         *row("e12 full") << "TB_PrefRvalues" << 0 << L{4700} << 0 << 0 << true << e12 << S{"4700ohms"};
         *row("nothing entered") << "TB_PrefRvalues" << 0 << L{0} << 0 << 0 << false << S{} << S{};
         *row("no capacitor") << "TB_Rectif" << 0 << L{100, 5, 100, 0} << 0 << 0 << false << rectifier << S{"", ""};
