@@ -91,7 +91,8 @@ QString markedResistance(double ohms) {
 
 std::optional<std::pair<QString, QString>> nearestPreferredValues(double r) {
     if (r <= 0) return std::nullopt;
-    return std::pair{markedResistance(nearestPreferredValue(r, true)), markedResistance(nearestPreferredValue(r, false))};
+    return std::pair{markedResistance(nearestPreferredValue(r, true)),
+                     markedResistance(nearestPreferredValue(r, false))};
 }
 
 QString earlierMakerLine() {

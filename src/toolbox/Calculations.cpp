@@ -384,17 +384,21 @@ QString roundedNumberText(double value, int places) {
     // Rounded on the value's fifteen-digit decimal form, a discarded half away from zero.
     const double scaled = std::round(QString::number(value * scale, 'g', 15).toDouble());
     const double whole = std::floor(std::fabs(scaled) / scale);
-    QString fraction = QString::number(std::fabs(scaled) - whole * scale, 'f', 0).rightJustified(places, u'0');
-    while (fraction.endsWith(u'0')) fraction.chop(1);
-    const QString integer = whole == 0 ? QString() : QString::number(whole, 'f', 0);
-    return (scaled < 0 ? QStringLiteral("-") : QString()) + integer + QStringLiteral(".") + fraction;
+    // A number rounded to n places shows all n of them, trailing zeros too (2 to two places is 2.00), and a 0
+    // before the point: the zeros say how precise the number is.
+    const QString fraction = QString::number(std::fabs(scaled) - whole * scale, 'f', 0).rightJustified(places, u'0');
+    const QString integer = QString::number(whole, 'f', 0);
+    return (scaled < 0 ? QStringLiteral("-") : QString()) + integer +
+           (places > 0 ? QStringLiteral(".") + fraction : QString());
 }
 
 // Slot 0 holds the number; the count is the number of decimal places.
 Outcome rounding(const Inputs& in) {
     if (in.option == 0)
         return {{{QStringLiteral("Square root of N "), formatValue(Fmt::Decimal, std::sqrt(std::fabs(in.value(0))))}}};
-    return {{{QStringLiteral("To %1 decimal places").arg(in.count), roundedNumberText(in.value(0), in.count)}}};
+    const QString caption =
+        in.count == 1 ? QStringLiteral("To 1 decimal place") : QStringLiteral("To %1 decimal places").arg(in.count);
+    return {{{caption, roundedNumberText(in.value(0), in.count)}}};
 }
 
 const std::array<double, 26>& preferredBaseValues() {

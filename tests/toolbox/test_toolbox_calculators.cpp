@@ -277,15 +277,17 @@ private slots:
                                  << S{"1.59373774505092"};
         *row("square root whole") << "TB_Rounding" << 0 << L{16} << 1 << 0 << false << S{"Square root of N "} << S{"4"};
         *row("square root of 0") << "TB_Rounding" << 0 << L{0} << 1 << 0 << false << S{"Square root of N "} << S{"0"};
-        const S onePlace{"To 1 decimal places"};
+        const S onePlace{"To 1 decimal place"};
         *row("round 1") << "TB_Rounding" << 1 << L{123.123456789} << 1 << 0 << false << onePlace << S{"123.1"};
         *row("round 2") << "TB_Rounding" << 1 << L{123.123456789} << 2 << 0 << false << S{"To 2 decimal places"}
                         << S{"123.12"};
         *row("round 6") << "TB_Rounding" << 1 << L{123.123456789} << 6 << 0 << false << S{"To 6 decimal places"}
                         << S{"123.123457"};
-        *row("round whole") << "TB_Rounding" << 1 << L{2} << 2 << 0 << false << S{"To 2 decimal places"} << S{"2."};
-        *row("round below one") << "TB_Rounding" << 1 << L{0.5} << 1 << 0 << false << onePlace << S{".5"};
-        *row("round zero") << "TB_Rounding" << 1 << L{0} << 1 << 0 << false << onePlace << S{"."};
+        *row("round whole keeps its places") << "TB_Rounding" << 1 << L{2} << 2 << 0 << false
+                                             << S{"To 2 decimal places"} << S{"2.00"};
+        *row("round below one has its 0") << "TB_Rounding" << 1 << L{0.5} << 1 << 0 << false << onePlace << S{"0.5"};
+        *row("round zero") << "TB_Rounding" << 1 << L{0} << 1 << 0 << false << onePlace << S{"0.0"};
+        *row("round up to a whole number") << "TB_Rounding" << 1 << L{3.96} << 1 << 0 << false << onePlace << S{"4.0"};
         *row("round half up") << "TB_Rounding" << 1 << L{2.25} << 1 << 0 << false << onePlace << S{"2.3"};
         *row("round down") << "TB_Rounding" << 1 << L{2.24} << 1 << 0 << false << onePlace << S{"2.2"};
         *row("round negative half") << "TB_Rounding" << 1 << L{-2.25} << 1 << 0 << false << onePlace << S{"-2.3"};
@@ -786,7 +788,7 @@ private slots:
         w->SelectOption_Click(1);
         QVERIFY(!combo->isHidden());
         QCOMPARE(combo->currentText(), QStringLiteral("1"));
-        QCOMPARE(resultCaptions(w), QStringList{"To 1 decimal places"});
+        QCOMPARE(resultCaptions(w), QStringList{"To 1 decimal place"});
         QVERIFY(enterValue(w, 0, QStringLiteral("123.123456789")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("123.123456789"));
         QCOMPARE(resultTexts(w), QStringList{"123.1"});
