@@ -262,7 +262,7 @@ Outcome invertingAmplifier(const Inputs& in) {
     const bool ok = allSet({rin, rf, vin});
     if (in.option == 0) {
         const double gain = rf / rin;
-        return {{{QStringLiteral("Voltage gain -Av"), resultText(Fmt::Decimal, -gain, ok)},
+        return {{{QStringLiteral("Voltage gain Av"), resultText(Fmt::Decimal, -gain, ok)},
                  {QStringLiteral("Voltage output "), opAmpOutputText(-gain * vin, ok)}}};
     }
     const double gain = rf / rin + 1;

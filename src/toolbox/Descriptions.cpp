@@ -675,7 +675,7 @@ Description invertingCalculator() {
                                    voltage(2, "Input Voltage Vin", 2)};
     d.options = {{"Inverting",
                   "Voltage Amplification for Inverting Op-Amp.",
-                  {fraction(100, 33, "-Av", "Rf", "Rin"), text(100, 67, "Vout = Vin × -Av"),
+                  {fraction(100, 33, "Av = -", "Rf", "Rin", false), text(100, 67, "Vout = Vin × Av"),
                    text(67, 93, "Negative sign indicates phase inverted output.", false)},
                   "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2v",
                   rows},

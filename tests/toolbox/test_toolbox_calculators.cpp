@@ -175,7 +175,8 @@ private slots:
                                 << S{"Sense Current "} << S{"0µA"};
         *row("bridge no sensor") << "TB_Wheatstone" << 0 << L{1000, 2500, 0, 10} << 0 << 0 << false
                                  << S{"Sense Current "} << S{""};
-        const S inverting{"Voltage gain -Av", "Voltage output "};
+        // Av = -Rf/Rin is the gain itself, negative: "-Av" would name its magnitude.
+        const S inverting{"Voltage gain Av", "Voltage output "};
         *row("inverting") << "TB_Invert" << 0 << L{10000, 100000, 0.2} << 0 << 0 << false << inverting
                           << S{"(-10)", "-2V"};
         *row("inverting beyond the supply saturates") << "TB_Invert" << 0 << L{1000, 1e7, 2} << 0 << 0 << false
@@ -468,7 +469,7 @@ private slots:
         QTest::newRow("inverting") << 5 << 0 << "TB_Invert"
                                    << "Inverting and Non-inverting Operational Amplifiers."
                                    << "Voltage Amplification for Inverting Op-Amp."
-                                   << "Vout = Vin × -Av"
+                                   << "Vout = Vin × Av"
                                    << "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2v";
         QTest::newRow("difference") << 5 << 1 << "TB_Diff"
                                     << "Difference, Integrator and Differentiator Op-Amps."
