@@ -243,7 +243,9 @@ Description inductorCalculator() {
           {fraction(100, 40, "L ", "µo" + kTimes + "N" + kSquared + kTimes + "A", "l" + kTimes + "100"),
            subSup(13, 80, "µo = absolute permeability of free space = 4π" + kTimes + "10sup(-7) H/m",
                   false, 7),
-           note(13, 97, "N = No. turns. A = cross sectional area cm" + kSquared + ". l = winding length cm.", 7)},
+           note(13, 97, "N = No. turns. A = cross sectional area cm" + kSquared + ". l = winding length cm.", 7),
+           // The solenoid formula assumes a uniform field inside the coil, true only of a long one.
+           note(13, 6, "A long coil: the winding length l well above its diameter.", 7)},
           "N = 50 : Diameter = 1cm : Length = 3.5cm",
           {decimalRow(0, "Number turns N", "Positive Integer No.", S::Turns, "turns"), length, winding}},
          {"Reactance",
