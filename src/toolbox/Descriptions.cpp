@@ -345,7 +345,9 @@ Description peakRmsCalculator() {
     auto peak = [](const QString& name, const QString& numerator, const QString& rule) {
         Item b = text(133, 100, rule, false);
         b.colour = 8;
-        return std::vector<Item>{text(67, 50, name + " = " + numerator + " × √2"), b};
+        // Root 2 is the ratio of a sine wave only (a square wave's peak and RMS are equal).
+        return std::vector<Item>{text(67, 50, name + " = " + numerator + " × √2"), b,
+                                 text(67, 20, "For a sine wave.", false)};
     };
     Description d = oneValue("TB_Peak_RMS", "Peak, Peak-Peak and RMS Voltage and Current.", "Select.",
                              {{"RMS to Peak Voltage",
@@ -360,12 +362,12 @@ Description peakRmsCalculator() {
                                {current(0, "RMS Current", 0)}},
                               {"Peak to RMS Voltage",
                                "RMS Value of Peak Voltage.",
-                               {text(100, 57, "RMS = Vpeak / √2")},
+                               {text(100, 57, "RMS = Vpeak / √2"), text(100, 27, "For a sine wave.", false)},
                                "Peak voltage = 350V.",
                                {voltage(0, "Peak Voltage", 0)}},
                               {"Peak to RMS Current",
                                "RMS Value of Peak Current.",
-                               {text(100, 57, "RMS = Ipeak / √2")},
+                               {text(100, 57, "RMS = Ipeak / √2"), text(100, 27, "For a sine wave.", false)},
                                "Peak current = 86mA.",
                                {current(0, "Peak Current", 0)}}},
                              peakRms);
