@@ -182,7 +182,7 @@ Description phaseCalculator() {
                      "Frequency for 180° Phase Shift.",
                      {fraction(40, 40, "Frequency F ", "1", rootLead + "6" + kTimes + "C" + kTimes + "R"),
                       root,
-                      note(67, 73, "Vout lags Vin by 180° @ frequency F."), note(133, 93, "3 stage network.")},
+                      note(67, 73, "Vout lags Vin by 180° @ frequency F."), note(40, 93, "3 stage network: series C, R to 0V (1/29 of Vin out).")},
                      "R = 5kOhms : C = 10µF",
                      rc}},
                    S::Count, phaseShift);
