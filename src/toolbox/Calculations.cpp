@@ -310,6 +310,10 @@ Outcome rectifier(const Inputs& in) {
     double ripple = current / (c * f);
     if (ripple > peak) ripple = peak;
     const bool ok = allSet({vin, rl, rs, c});
+    // Below its forward drop a diode does not conduct: the load sees nothing, not a negative voltage.
+    if (ok && vin <= drop)
+        return {{{QStringLiteral("Peak load voltage "), QStringLiteral("0V: Vin is below the diode drop")},
+                 {QStringLiteral("Voltage ripple p-p"), formatValue(Fmt::Voltage, 0)}}};
     return {{{QStringLiteral("Peak load voltage "), resultText(Fmt::Voltage, peak, ok)},
              {QStringLiteral("Voltage ripple p-p"), resultText(Fmt::Voltage, ripple, ok)}}};
 }

@@ -806,9 +806,11 @@ Description rectifierCalculator() {
          "Full Wave Rectifier.",
          {text(7, 27, "Peak voltage across load = Vin - (Vrs + 2 × 0.6v)"),
           fraction(33, 60, "Ripple voltage", "Iload", "100Hz × C"),
-          text(100, 93, "Rs = current limiting resistor.", false)},
+          // The working takes Rs twice, once for each of the bridge's two conducting diodes, so Rs is a diode's
+          // series resistance, not one current-limiting resistor for the whole bridge.
+          text(33, 93, "Rs = diode series resistor (two diodes conduct).", false)},
          "Vin = 25V : Rs = 5Ohms : Rload = 1kOhms : C = 50µF",
-         rows("Current limit resistor Rs")}};
+         rows("Series resistor Rs")}};
     d.compute = rectifier;
     Layout l = wideButtons("Rectifier.", 4);
     l.optionStep = 720;

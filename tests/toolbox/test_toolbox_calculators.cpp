@@ -229,8 +229,8 @@ private slots:
                           << S{"23.56V", "4.71V"};
         *row("ripple limited") << "TB_Rectif" << 0 << L{10, 1, 10, 1e-6} << 0 << 0 << false << rectifier
                                << S{"8.55V", "8.55V"};
-        *row("below the diode drop") << "TB_Rectif" << 0 << L{0.5, 1, 100, 0.001} << 0 << 0 << false << rectifier
-                                     << S{"-99.01mV", "-99.01mV"};
+        *row("below the diode drop conducts nothing") << "TB_Rectif" << 0 << L{0.5, 1, 100, 0.001} << 0 << 0 << false
+                                                      << rectifier << S{"0V: Vin is below the diode drop", "0µV"};
         const L sums{10000, 1500, 4700};
         *row("series resistors") << "TB_SeriesR" << 0 << sums << 3 << 0 << false << S{"Equivalent Resistance"}
                                  << S{"16.20k"};
@@ -308,6 +308,9 @@ private slots:
         *row("e24 above the table") << "TB_PrefRvalues" << 1 << L{2e7} << 0 << 0 << false << e24 << S{"20M"};
         *row("e12 full") << "TB_PrefRvalues" << 0 << L{4700} << 0 << 0 << true << e12 << S{"4700ohms"};
         *row("nothing entered") << "TB_PrefRvalues" << 0 << L{0} << 0 << 0 << false << S{} << S{};
+        *row("full wave below its two drops conducts nothing") << "TB_Rectif" << 1 << L{1, 1, 100, 0.001} << 0 << 0
+                                                               << false << rectifier
+                                                               << S{"0V: Vin is below the diode drop", "0µV"};
         *row("no capacitor") << "TB_Rectif" << 0 << L{100, 5, 100, 0} << 0 << 0 << false << rectifier << S{"", ""};
     }
     void results() {
