@@ -174,7 +174,8 @@ Outcome powerFactors(const Inputs& in, Reactive part) {
     const double vx = reactance * i, vr = r * i;
     const double applied = std::sqrt(vx * vx + vr * vr);
     if (in.option == 1) {
-        const bool ok = rc ? allSet({f, x, i}) : allSet({f, x, i, r});
+        // With no resistance the apparent power is the reactance's alone, I² X, for a coil as for a capacitor.
+        const bool ok = allSet({f, x, i});
         return one(QStringLiteral("Apparent power "), shown(values::ApparentPowerText, applied * i, ok));
     }
     const bool ok = allSet({f, x, i, r});

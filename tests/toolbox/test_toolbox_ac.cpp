@@ -272,8 +272,8 @@ private slots:
         row("RC apparent without frequency", 1, {{P::X, 1e-7}, {P::R, 1000}, {P::I, 0.02}}, {"Apparent power "}, {""},
             false, 0);
         row("RL apparent example", 1, rlApparent, {"Apparent power "}, {"3.17VA"}, false, 1);
-        row("RL apparent without resistance", 1, {{P::F, 5000}, {P::X, 0.25}, {P::I, 0.02}}, {"Apparent power "}, {""},
-            false, 1);
+        row("RL apparent without resistance is I squared XL", 1, {{P::F, 5000}, {P::X, 0.25}, {P::I, 0.02}},
+            {"Apparent power "}, {"3.14VA"}, false, 1);
         row("RC reactive example in var", 2, {{P::F, 1500}, {P::X, 4.7e-7}, {P::R, 1000}, {P::I, 0.02}}, reactive,
             {"20.50V", "12.72°", "90.30mvar"}, false, 0);
         row("RL reactive example", 2, {{P::F, 1500}, {P::X, 0.1}, {P::R, 1000}, {P::I, 0.02}}, reactive,
