@@ -154,9 +154,9 @@ Description degreesCalculator() {
     };
     Description d = numberCalculator(
         "TB_DegtoRad", "Degree and Radian Angular Rotation.", "Convert",
-        {option("Deg to Rad", "Degrees to Radians.", "Radians", "pi", "180", "degrees", "1 radian = 57.3°",
+        {option("Deg to Rad", "Degrees to Radians.", "Radians", "pi", "180", "degrees", "1 radian ≈ 57.3°",
                 "45° = 0.8 radians.", "Degrees", kAngle, angleEntry),
-         option("Rad to Deg", "Radians to Degrees.", "Degrees", "180", "pi", "radians", "1 degree = 0.0175 radians",
+         option("Rad to Deg", "Radians to Degrees.", "Degrees", "180", "pi", "radians", "1 degree ≈ 0.0175 radians",
                 "1.5 radians = 85.9°", "Radians", kPositiveDecimal, decimalEntry)},
         degreesRadians, 1, 1, true);
     d.optionEmptiesCaptions = true;

@@ -282,7 +282,7 @@ private slots:
             false);
         row(6, "TB_SinAngle", "Sine, Cosine and Tangent Angles.", "Determine Sin Ø.", "Hypotenuse",
             "Height = 45cm : Hypotenuse = 60cm", false);
-        row(7, "TB_DegtoRad", "Degree and Radian Angular Rotation.", "Degrees to Radians.", "1 radian = 57.3°",
+        row(7, "TB_DegtoRad", "Degree and Radian Angular Rotation.", "Degrees to Radians.", "1 radian ≈ 57.3°",
             "45° = 0.8 radians.", true);
         row(9, "TB_HextoDec", "Decimal, Hexadecimal and Octal Number Conversion.", "Decimal to Hexadecimal Conversion.",
             "Hex", "Decimal No. 156.7589", false);
