@@ -274,7 +274,7 @@ Description rcChargeCalculator() {
            timeRow(3, "Time t", S::T)}},
          {"RC Time Constant",
           "Time Constant of RC Combination.",
-          {text(87, 47, "Time Constant = R" + kTimes + "C"), note(67, 93, "Calculated @ 63% of full charge.")},
+          {text(87, 47, "Time Constant = R" + kTimes + "C"), note(40, 93, "The time to 63.2% (1 - 1/e) of full charge.")},
           "R = 5kOhms : C = 0.1µF",
           {resistance(0, "Resistance R", S::R), capacitance(1, "Capacitance C", S::C)}}},
         S::Count, rcCharge);
@@ -292,7 +292,7 @@ Description rlCalculator() {
            timeRow(3, "Time t", S::T)}},
          {"RL Time Constant",
           "Time Constant of RL Circuit.",
-          {fraction(87, 47, "Time Constant", "L", "R"), note(67, 93, "Calculated @ 63% of steady state current.")},
+          {fraction(87, 47, "Time Constant", "L", "R"), note(27, 93, "The time to 63.2% (1 - 1/e) of the steady current.")},
           "L = 500mH : R = 1kOhms",
           {inductance(0, "Inductance L.", S::L), resistance(1, "Resistance R.", S::R)}},
          {"Resonant Frequency",
