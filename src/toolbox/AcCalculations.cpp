@@ -55,9 +55,10 @@ Outcome one(const QString& caption, const QString& text) {
 
 }  // namespace
 
+// The value at one instant, Ipeak sin θ; the amplitude is the peak itself.
 Outcome instantaneousValue(const Inputs& in) {
     const double value = values::sinDegrees(in.value(InstantSlots::Angle)) * in.value(InstantSlots::Peak);
-    return one(QStringLiteral("Instantaneous Amplitude."),
+    return one(QStringLiteral("Instantaneous value."),
                shown(in.option == 0 ? values::CurrentText : values::VoltageText, value));
 }
 

@@ -629,13 +629,12 @@ Description wheatstoneCalculator() {
     d.options = {{QString(),
                   "Sense Current",
                   // What follows a fraction starts a few pixels after its bar, wherever the bold names end.
-                  // The three fractions stand 30 pixels apart, so one's denominator keeps clear of the next numerator;
-                  // the sensor's denominator is too wide to leave room for the notes beside it, so they go below.
-                  {fraction(13, 6, "Va Junction R1,R2", "Vcc", "R1 + R2"), afterFraction(4, 6, "× R1"),
-                   fraction(13, 36, "Vb Junction R3,R4", "Vcc", "R3 + R4"), afterFraction(4, 36, "× R4"),
-                   fraction(13, 66, "Sense Current", "Va - Vb", "R1||R2 + R3||R4 + R5"),
-                   text(13, 88, "R4 (variable).  R5 current balance sensor.", false, 7),
-                   text(13, 99, "Negative sense current indicates opposite imbalance.", false, 7)},
+                  // The three fractions stand 29 pixels apart, so one's denominator keeps clear of the next numerator;
+                  // the sensor's denominator is too wide to leave room for the notes beside it, so one line goes below.
+                  {fraction(13, 14, "Va Junction R1,R2", "Vcc", "R1 + R2"), afterFraction(4, 14, "× R1"),
+                   fraction(13, 43, "Vb Junction R3,R4", "Vcc", "R3 + R4"), afterFraction(4, 43, "× R4"),
+                   fraction(13, 72, "Sense Current", "Va - Vb", "R1||R2 + R3||R4 + R5"),
+                   text(13, 98, "R4 variable; R5 sensor; a negative current, the opposite imbalance.", false, 7)},
                   "R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V.",
                   {r123, resistance(1, QString(), 1), resistance(2, QString(), 2), voltage(3, QString(), 3, true)}}};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5295, 2055},

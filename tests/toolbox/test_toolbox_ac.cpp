@@ -109,7 +109,7 @@ private slots:
     void instantaneous_data() {
         resultColumns();
         using I = InstantSlots;
-        const S caption{"Instantaneous Amplitude."};
+        const S caption{"Instantaneous value."};
         row("current example", 0, {{I::Peak, 0.0126}, {I::Angle, 26}}, caption, {"5.52mA"});
         row("voltage example", 1, {{I::Peak, 250}, {I::Angle, 137}}, caption, {"170.50V"});
         row("voltage example full", 1, {{I::Peak, 250}, {I::Angle, 137}}, caption, {"170.499590015625V"}, true);
@@ -372,11 +372,11 @@ private slots:
         QTest::addColumn<QString>("keptCaption");  // after a change of calculation
         QTest::newRow("instantaneous") << 2 << "TB_PhaseAMP"
                                        << "Instantaneous Values Throughout Sine Waveform."
-                                       << "Instantaneous Current Amplitude."
+                                       << "Instantaneous Current Value."
                                        << "I @ phaseØ = Ipeak × SIN (Ø)"
                                        << "Peak current = 12.6mA : Phase angle Ø 26°"
                                        << "0.0126"
-                                       << "Instantaneous Amplitude.";
+                                       << "Instantaneous value.";
         QTest::newRow("phase") << 3 << "TB_Phasecal"
                                << "Phase Advance, Retard and 180 degree Shift Networks."
                                << "Phase Advance for RC Combination."

@@ -467,7 +467,7 @@ private slots:
         QTest::newRow("wheatstone") << 3 << 13 << "TB_Wheatstone"
                                     << "Wheatstone Bridge."
                                     << "Sense Current"
-                                    << "R5 current balance sensor."
+                                    << "R1||R2 + R3||R4 + R5"
                                     << "R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V.";
         QTest::newRow("inverting") << 5 << 0 << "TB_Invert"
                                    << "Inverting and Non-inverting Operational Amplifiers."

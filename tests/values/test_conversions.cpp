@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("16") << 16.0 << "10";
         QTest::newRow("12.5") << 12.5 << "C.8";
         QTest::newRow("10.25") << 10.25 << "A.4";
-        QTest::newRow("0.1") << 0.1 << "0.18";
+        QTest::newRow("0.1 is 0.1999...h, no padded digit") << 0.1 << "0.19";
         QTest::newRow("0.5") << 0.5 << "0.8";
         QTest::newRow("magnitude") << -255.0 << "FF";
         QTest::newRow("32767") << 32767.0 << "7FFF";
