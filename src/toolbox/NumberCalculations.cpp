@@ -116,7 +116,8 @@ std::optional<double> BaseTextToDecimal(const QString& text, int base) {
     const QString t = vb::LTrim(text).left(13);
     const auto point = t.indexOf(u'.');
     const QString integer = point < 0 ? t : t.left(point);
-    const QString fraction = point < 0 ? QString() : t.mid(point + 1).left(3);
+    // Every fraction digit typed counts: 0.FFFF is 65535/65536, not the 4095/4096 of its first three.
+    const QString fraction = point < 0 ? QString() : t.mid(point + 1);
     int64_t value = 0;
     for (qsizetype k = 0; k < integer.size(); ++k) {
         const double part = digitValue(integer[integer.size() - 1 - k]) * std::pow(double(base), double(k));

@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("80000000"), 16), std::nullopt);
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("  17777777777.7"), 8),
                  std::optional<double>(2147483647.875));
-        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("0.FFFF"), 16), std::optional<double>(4095.0 / 4096));
+        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("0.FFFF"), 16), std::optional<double>(65535.0 / 65536));
     }
 
     void fullPrecisionResults() {
