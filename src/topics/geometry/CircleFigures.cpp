@@ -1,5 +1,6 @@
 // The circle calculations and random figures of the circle angles window.
 #include "topics/geometry/CircleFigures.h"
+#include "topics/geometry/GeometryFigures.h"
 
 #include "topics/kit/Statements.h"
 
@@ -71,15 +72,7 @@ QPointF circlePoint(double cx, double cy, double radius, double angle, double yS
 namespace {
 // Whether a line runs through a text's glyphs: the middle of its box, without the leading above and below.
 bool crossesGlyphs(const QRectF& box, const QLineF& l) {
-    const QRectF ink = box.adjusted(1, box.height() * 0.25, -1, -box.height() * 0.2);
-    if (ink.contains(l.p1()) || ink.contains(l.p2())) return true;
-    const QLineF edges[4] = {{ink.topLeft(), ink.topRight()},
-                             {ink.topRight(), ink.bottomRight()},
-                             {ink.bottomRight(), ink.bottomLeft()},
-                             {ink.bottomLeft(), ink.topLeft()}};
-    for (const QLineF& e : edges)
-        if (l.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
-    return false;
+    return segmentMeets(box.adjusted(1, box.height() * 0.25, -1, -box.height() * 0.2), l.p1(), l.p2());
 }
 }  // namespace
 
