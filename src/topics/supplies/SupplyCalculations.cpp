@@ -150,8 +150,11 @@ DiscreteRegulator discreteRegulator(double setVolts, double loadResistance, doub
     d.loadCurrent = previousLoadCurrent;
     kit::divideInto(d.loadCurrent, setVolts, loadResistance);
     d.dividerCurrent = setVolts / kDivider;
-    d.outputVolts = setVolts - (d.dividerCurrent + d.loadCurrent) * kSenseResistance;
-    d.senseVolts = setVolts - d.outputVolts;
+    // R6 senses the output beyond R4, so the feedback holds the output itself at the set voltage and
+    // T1's emitter sits higher by R4's drop.
+    d.outputVolts = setVolts;
+    d.senseVolts = (d.dividerCurrent + d.loadCurrent) * kSenseResistance;
+    d.emitterVolts = d.outputVolts + d.senseVolts;
     d.overload = d.senseVolts > 0.6;
     d.limitedVolts = setVolts;
     if (d.overload) multiplyInto(d.limitedVolts, loadResistance, kOverloadCurrent);

@@ -300,12 +300,12 @@ void VoltageRegulation::RegulatedSupplyPage() {
     // Worked afresh from the slider's voltage on every drawing; the overload lowers only what is shown.
     const DiscreteRegulator d = discreteRegulator(SetVolts, LoadResistance, LoadCurrent);
     LoadCurrent = d.loadCurrent;
-    text(230, 35, VoltageText(SetVolts), 4);
+    text(230, 35, VoltageText(d.emitterVolts), 4);
     text(490, 105, T("Rload"), 2);
     text(498, 115, ResistanceText(LoadResistance), 2);
     text(490, 70, CurrentText(LoadCurrent), 1);
     text(480, 35, VoltageText(d.outputVolts), 4);
-    text(180, 220, VoltageText(SetVolts + 1.2), 4);
+    text(180, 220, VoltageText(d.emitterVolts + 1.2), 4);
     text(240, 7, T("Voltage across R4 = ") + VoltageText(d.senseVolts), 4);
     text(440, 130, CurrentText(d.dividerCurrent), 1);
     text(440, 210, VoltageText(adjustmentVolts(d.dividerCurrent)), 4);
