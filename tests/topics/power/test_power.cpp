@@ -263,7 +263,30 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 0, "1"));
         QVERIFY(pagecheck::enterValue(w, 1, "0.5"));
         VERIFY_SHOWS(w->Picture1, "(0.5) = -3.01dB");
-        VERIFY_SHOWS(w->Picture1, "Represents a loss of 0.5");
+        VERIFY_SHOWS(w->Picture1, "Represents a loss: the output is 0.5 of the input");
+    }
+
+    // A power ratio below 1 is not "a loss of" the ratio: a tenth out loses nine tenths; equal powers are neither.
+    void acLevelsRatioSentence_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("gain of 10000") << "0.001" << "10" << "Represents a gain of 10000";
+        QTest::newRow("a tenth out is a loss of nine tenths, not of 0.1")
+            << "0.001" << "0.0001" << "Represents a loss: the output is 0.1 of the input";
+        QTest::newRow("equal powers are neither gain nor loss") << "0.001" << "0.001"
+                                                                << "Represents neither a gain nor a loss";
+    }
+    void acLevelsRatioSentence() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QFETCH(QString, sentence);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(1);
+        QVERIFY(pagecheck::enterValue(w, 0, in));
+        QVERIFY(pagecheck::enterValue(w, 1, out));
+        VERIFY_SHOWS(w->Picture1, sentence);
+        QVERIFY(!pagecheck::joined(w->Picture1).contains(QStringLiteral("loss of")));
     }
 
     // No power in gives an infinite gain, no power out a ratio with no logarithm: neither shows a number after its
