@@ -377,13 +377,15 @@ private slots:
         QTest::addColumn<bool>("before");
         QTest::addColumn<bool>("after");
         QTest::addColumn<bool>("lit");
-        QTest::newRow("idle") << false << false << false << false << false;
-        QTest::newRow("held") << false << false << true << true << true;
-        QTest::newRow("trigger") << false << true << false << true << true;
-        QTest::newRow("trigger latched") << false << true << true << true << true;
-        QTest::newRow("reset") << true << false << true << false << false;
-        QTest::newRow("reset idle") << true << false << false << false << false;
-        QTest::newRow("both") << true << true << false << true << false;
+        QTest::addColumn<int>("gate");
+        QTest::newRow("idle") << false << false << false << false << false << 0;
+        QTest::newRow("held") << false << false << true << true << true << 0;
+        QTest::newRow("trigger") << false << true << false << true << true << 6;
+        QTest::newRow("trigger latched") << false << true << true << true << true << 6;
+        QTest::newRow("reset") << true << false << true << false << false << 0;
+        QTest::newRow("reset idle") << true << false << false << false << false << 0;
+        // S2 is fed through S1: with S1 open the gate has no supply (it was shown at 6 V).
+        QTest::newRow("both, gate unfed through open S1") << true << true << false << true << false << 0;
     }
     void latchTable() {
         QFETCH(bool, reset);
@@ -391,9 +393,11 @@ private slots:
         QFETCH(bool, before);
         QFETCH(bool, after);
         QFETCH(bool, lit);
+        QFETCH(int, gate);
         const LatchRow& row = latchRow(reset, trigger, before);
         QCOMPARE(row.latchAfter, after);
         QCOMPARE(row.lit, lit);
+        QCOMPARE(row.gateVolts, gate);
     }
 
     void switchesAreSharedAcrossPages() {
