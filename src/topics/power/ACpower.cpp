@@ -350,8 +350,15 @@ void ACpower::DecibelLevelsPage() {
     const bool ratioWorked = PowerIn != 0 && std::isfinite(PowerOut / PowerIn);
     const bool logWorked = ratioWorks(PowerIn, PowerOut);
     text(penX() + 10, 50, ratioWorked ? T(" = ") + r2 : T(" ") + ratioFailure(PowerIn, PowerOut), 1, 10);
-    if (ratioWorked)
-        text(300, 75, (PowerOut > PowerIn ? T("Represents a gain of ") : T("Represents a loss of ")) + r2, 0);
+    // A ratio below 1 is a loss by its inverse: a ratio of 0.1 loses nine tenths of the power, not 0.1 of it.
+    if (ratioWorked) {
+        QString meaning = T("Represents neither a gain nor a loss");
+        if (PowerOut > PowerIn)
+            meaning = T("Represents a gain of ") + r2;
+        else if (PowerOut < PowerIn)
+            meaning = T("Represents a loss: the output is ") + r2 + T(" of the input");
+        text(300, 75, meaning, 0);
+    }
 
     text(-20, 90, T("As a logarithmic ratio."), 4, 10, true, drawing::Underlined);
     subSupText(-20, 130, T("Power Gain = Logsub(10)"), 4, 10);

@@ -79,6 +79,8 @@ struct LatchRow {
     int latchBefore;
     bool latchAfter;
     bool lit;
+    // S2 and R1 take their supply through S1, so the gate sees the 6 V only while S2 is pressed and S1 is not.
+    int gateVolts;
 };
 // The row for the switch states and the latch as it stands.
 const LatchRow& latchRow(bool resetPressed, bool triggerPressed, bool latched);

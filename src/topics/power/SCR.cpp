@@ -252,8 +252,9 @@ void SCR::BasicOperationPage() {
     // The latch was set by the switch press or page choice that led here.
     captionTrigger(0, ResetPressed ? "Release S1" : "Reset SCR");
     captionTrigger(1, TriggerPressed ? "Release S2" : "Trigger SCR");
-    const double anode = ResetPressed ? 0 : 6, gate = TriggerPressed ? 6 : 0;
-    const bool lit = latchRow(ResetPressed, TriggerPressed, OperationLatched).lit;
+    const LatchRow& state = latchRow(ResetPressed, TriggerPressed, OperationLatched);
+    const double anode = ResetPressed ? 0 : 6, gate = state.gateVolts;
+    const bool lit = state.lit;
 
     draw([&] { drawing::symbols::PushToBreakSymbol(270, 40, vbBool(ResetPressed), T("S1")); });
     draw([&] {

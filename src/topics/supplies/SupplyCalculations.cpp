@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace topics::supplies {
 
@@ -107,14 +108,15 @@ PowerRating zenerPowerRating(double inputVolts, double outputVolts, double minim
 
 void SimplifyRatio(double& a, double& b) {
     const double x = std::trunc(std::fabs(double(a))), y = std::trunc(double(b));
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || x > 1e15 || std::fabs(y) > 1e15) return;
+    // The whole greatest common divisor: 1250 : 2500 is 1 : 2, whatever the size of the shared factor.
+    const long long ix = static_cast<long long>(x), iy = static_cast<long long>(y);
+    const long long g = std::gcd(ix, iy);
     double rx = x, ry = y;
-    for (int d = 1000; d >= 1; --d)
-        if (std::fmod(x, d) == 0 && std::fmod(y, d) == 0) {
-            rx = x / d;
-            ry = y / d;
-            break;
-        }
+    if (g > 0) {
+        rx = double(ix / g);
+        ry = double(iy / g);
+    }
     if (rx == ry) rx = ry = 1;
     a = double(rx);
     b = double(ry);
@@ -150,8 +152,11 @@ DiscreteRegulator discreteRegulator(double setVolts, double loadResistance, doub
     d.loadCurrent = previousLoadCurrent;
     kit::divideInto(d.loadCurrent, setVolts, loadResistance);
     d.dividerCurrent = setVolts / kDivider;
-    d.outputVolts = setVolts - (d.dividerCurrent + d.loadCurrent) * kSenseResistance;
-    d.senseVolts = setVolts - d.outputVolts;
+    // R6 senses the output beyond R4, so the feedback holds the output itself at the set voltage and
+    // T1's emitter sits higher by R4's drop.
+    d.outputVolts = setVolts;
+    d.senseVolts = (d.dividerCurrent + d.loadCurrent) * kSenseResistance;
+    d.emitterVolts = d.outputVolts + d.senseVolts;
     d.overload = d.senseVolts > 0.6;
     d.limitedVolts = setVolts;
     if (d.overload) multiplyInto(d.limitedVolts, loadResistance, kOverloadCurrent);

@@ -102,6 +102,8 @@ struct DiscreteRegulator {
     double dividerCurrent = 0;
     double outputVolts = 0;
     double senseVolts = 0;
+    // T1's emitter: the output plus the drop across R4.
+    double emitterVolts = 0;
     bool overload = false;
     // The output the protection leaves (the set voltage when there is no overload).
     double limitedVolts = 0;

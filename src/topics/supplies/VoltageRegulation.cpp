@@ -300,12 +300,12 @@ void VoltageRegulation::RegulatedSupplyPage() {
     // Worked afresh from the slider's voltage on every drawing; the overload lowers only what is shown.
     const DiscreteRegulator d = discreteRegulator(SetVolts, LoadResistance, LoadCurrent);
     LoadCurrent = d.loadCurrent;
-    text(230, 35, VoltageText(SetVolts), 4);
+    text(230, 35, VoltageText(d.emitterVolts), 4);
     text(490, 105, T("Rload"), 2);
     text(498, 115, ResistanceText(LoadResistance), 2);
-    text(490, 70, CurrentText(LoadCurrent), 1);
+    text(468, 70, CurrentText(LoadCurrent), 1);
     text(480, 35, VoltageText(d.outputVolts), 4);
-    text(180, 220, VoltageText(SetVolts + 1.2), 4);
+    text(180, 220, VoltageText(d.emitterVolts + 1.2), 4);
     text(240, 7, T("Voltage across R4 = ") + VoltageText(d.senseVolts), 4);
     text(440, 130, CurrentText(d.dividerCurrent), 1);
     text(440, 210, VoltageText(adjustmentVolts(d.dividerCurrent)), 4);
@@ -317,8 +317,8 @@ void VoltageRegulation::RegulatedSupplyPage() {
         text(150, 255, T("reducing T1,T2 bias voltage."), 12);
         blank(230, 35, 60, 10);
         text(230, 35, VoltageText(limited + 0.6), 4);
-        blank(490, 70, 35, 10);
-        text(490, 70, CurrentText(kOverloadCurrent), 1);
+        blank(468, 70, 57, 10);
+        text(468, 70, CurrentText(kOverloadCurrent), 1);
         blank(480, 35, 70, 10);
         text(480, 35, VoltageText(limited), 4);
         blank(180, 220, 70, 10);

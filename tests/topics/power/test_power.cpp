@@ -263,7 +263,30 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 0, "1"));
         QVERIFY(pagecheck::enterValue(w, 1, "0.5"));
         VERIFY_SHOWS(w->Picture1, "(0.5) = -3.01dB");
-        VERIFY_SHOWS(w->Picture1, "Represents a loss of 0.5");
+        VERIFY_SHOWS(w->Picture1, "Represents a loss: the output is 0.5 of the input");
+    }
+
+    // A power ratio below 1 is not "a loss of" the ratio: a tenth out loses nine tenths; equal powers are neither.
+    void acLevelsRatioSentence_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("gain of 10000") << "0.001" << "10" << "Represents a gain of 10000";
+        QTest::newRow("a tenth out is a loss of nine tenths, not of 0.1")
+            << "0.001" << "0.0001" << "Represents a loss: the output is 0.1 of the input";
+        QTest::newRow("equal powers are neither gain nor loss") << "0.001" << "0.001"
+                                                                << "Represents neither a gain nor a loss";
+    }
+    void acLevelsRatioSentence() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QFETCH(QString, sentence);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(1);
+        QVERIFY(pagecheck::enterValue(w, 0, in));
+        QVERIFY(pagecheck::enterValue(w, 1, out));
+        VERIFY_SHOWS(w->Picture1, sentence);
+        QVERIFY(!pagecheck::joined(w->Picture1).contains(QStringLiteral("loss of")));
     }
 
     // No power in gives an infinite gain, no power out a ratio with no logarithm: neither shows a number after its
@@ -354,13 +377,15 @@ private slots:
         QTest::addColumn<bool>("before");
         QTest::addColumn<bool>("after");
         QTest::addColumn<bool>("lit");
-        QTest::newRow("idle") << false << false << false << false << false;
-        QTest::newRow("held") << false << false << true << true << true;
-        QTest::newRow("trigger") << false << true << false << true << true;
-        QTest::newRow("trigger latched") << false << true << true << true << true;
-        QTest::newRow("reset") << true << false << true << false << false;
-        QTest::newRow("reset idle") << true << false << false << false << false;
-        QTest::newRow("both") << true << true << false << true << false;
+        QTest::addColumn<int>("gate");
+        QTest::newRow("idle") << false << false << false << false << false << 0;
+        QTest::newRow("held") << false << false << true << true << true << 0;
+        QTest::newRow("trigger") << false << true << false << true << true << 6;
+        QTest::newRow("trigger latched") << false << true << true << true << true << 6;
+        QTest::newRow("reset") << true << false << true << false << false << 0;
+        QTest::newRow("reset idle") << true << false << false << false << false << 0;
+        // S2 is fed through S1: with S1 open the gate has no supply (it was shown at 6 V).
+        QTest::newRow("both, gate unfed through open S1") << true << true << false << true << false << 0;
     }
     void latchTable() {
         QFETCH(bool, reset);
@@ -368,9 +393,11 @@ private slots:
         QFETCH(bool, before);
         QFETCH(bool, after);
         QFETCH(bool, lit);
+        QFETCH(int, gate);
         const LatchRow& row = latchRow(reset, trigger, before);
         QCOMPARE(row.latchAfter, after);
         QCOMPARE(row.lit, lit);
+        QCOMPARE(row.gateVolts, gate);
     }
 
     void switchesAreSharedAcrossPages() {

@@ -190,9 +190,11 @@ private slots:
         QTest::newRow("step-up") << 250.0 << 300.0 << 5.0 << 1250.0 << 1500.0 << 5.0 << 6.0 << true;
         QTest::newRow("equal above 1000") << 250.0 << 250.0 << 5.0 << 1250.0 << 1250.0 << 1.0 << 1.0 << false;
         QTest::newRow("fractional turns") << 250.0 << 38.0 << 0.3 << 75.0 << 11.4 << 75.0 << 11.0 << false;
-        // 1001 is beyond the divisors tried: the largest shared one up to 1000 is 143.
-        QTest::newRow("divisor beyond 1000")
-            << 2002.0 << 3003.0 << 1.0 << 2002.0 << 3003.0 << 14.0 << 21.0 << true;
+        // A shared factor above 1000 still divides out: the ratio is given in its lowest terms.
+        QTest::newRow("divisor beyond 1000, 2002 : 3003 is 2 : 3")
+            << 2002.0 << 3003.0 << 1.0 << 2002.0 << 3003.0 << 2.0 << 3.0 << true;
+        QTest::newRow("1250 : 2500 is 1 : 2, not 2 : 4")
+            << 250.0 << 500.0 << 5.0 << 1250.0 << 2500.0 << 1.0 << 2.0 << true;
     }
     void turns() {
         QFETCH(double, supply);

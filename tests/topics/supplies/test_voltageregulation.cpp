@@ -90,11 +90,17 @@ private slots:
         QTest::addColumn<double>("sense");
         QTest::addColumn<bool>("overload");
         QTest::addColumn<double>("limited");
-        QTest::newRow("slider at 0") << 0.0 << 1000.0 << 0.0 << 0.0 << false << 0.0;
-        QTest::newRow("12V, 1k") << 12.0 << 1000.0 << 0.012 << (0.012 + 12.0 / 10200) * 0.5 << false << 12.0;
-        QTest::newRow("12V, 10 ohms") << 12.0 << 10.0 << 1.2 << (1.2 + 12.0 / 10200) * 0.5 << true << 12.0;
-        QTest::newRow("25V, 10 ohms") << 25.0 << 10.0 << 2.5 << (2.5 + 25.0 / 10200) * 0.5 << true << 12.0;
-        QTest::newRow("25V, 100 ohms") << 25.0 << 100.0 << 0.25 << (0.25 + 25.0 / 10200) * 0.5 << false << 25.0;
+        QTest::addColumn<double>("emitter");
+        QTest::newRow("slider at 0") << 0.0 << 1000.0 << 0.0 << 0.0 << false << 0.0 << 0.0;
+        QTest::newRow("12V, 1k") << 12.0 << 1000.0 << 0.012 << (0.012 + 12.0 / 10200) * 0.5 << false << 12.0 << 12.0 + (0.012 + 12.0 / 10200) * 0.5;
+        QTest::newRow("12V, 10 ohms") << 12.0 << 10.0 << 1.2 << (1.2 + 12.0 / 10200) * 0.5 << true << 12.0 << 12.0 + (1.2 + 12.0 / 10200) * 0.5;
+        QTest::newRow("25V, 10 ohms") << 25.0 << 10.0 << 2.5 << (2.5 + 25.0 / 10200) * 0.5 << true << 12.0 << 25.0 + (2.5 + 25.0 / 10200) * 0.5;
+        // The feedback divider hangs on the output beyond R4: the output is held at the set 12 V and
+        // T1's emitter sits R4's drop above it (not the output 60 mV below the set voltage).
+        QTest::newRow("output held at set, emitter above by R4 drop")
+            << 12.0 << 100.0 << 0.12 << (0.12 + 12.0 / 10200) * 0.5 << false << 12.0
+            << 12.0 + (0.12 + 12.0 / 10200) * 0.5;
+        QTest::newRow("25V, 100 ohms") << 25.0 << 100.0 << 0.25 << (0.25 + 25.0 / 10200) * 0.5 << false << 25.0 << 25.0 + (0.25 + 25.0 / 10200) * 0.5;
     }
     void discreteRegulator() {
         QFETCH(double, set);
@@ -103,7 +109,10 @@ private slots:
         QFETCH(double, sense);
         QFETCH(bool, overload);
         QFETCH(double, limited);
+        QFETCH(double, emitter);
         const DiscreteRegulator d = topics::supplies::discreteRegulator(set, load, 0);
+        QCOMPARE(d.outputVolts, set);
+        QVERIFY(near(d.emitterVolts, emitter, 1e-5));
         QVERIFY(near(d.loadCurrent, current, 1e-6));
         QVERIFY(near(d.senseVolts, sense, 1e-5));
         QCOMPARE(d.overload, overload);
@@ -248,14 +257,19 @@ private slots:
         QTest::addColumn<bool>("overload");
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QStringList>("calculation");
-        QTest::newRow("12V, 1k") << 12 << "" << false << QStringList{"12mA", "Voltage across R4 = 6.59mV", "13.20V"}
+        QTest::newRow("12V, 1k") << 12 << "" << false << QStringList{"12mA", "Voltage across R4 = 6.59mV", "13.21V"}
                                  << QStringList{"R4 volts = (0.012 + 0.00118) \u00d7 0.50 = 0.00659 = 6.59mV"};
         QTest::newRow("12V, 10 ohms") << 12 << "10" << true
                                       << QStringList{"1.20A", "Voltage across R4 = 600mV", "12.60V", "13.80V"}
                                       << QStringList{"IL = 600mV \u00f7 .5 = 1.2A", "VL = 10 \u00d7 1.2A", "= 12V"};
         QTest::newRow("25V, 10 ohms") << 25 << "10" << true << QStringList{"1.20A", "12.60V"} << QStringList{"= 12V"};
+        // The feedback divider hangs on the output beyond R4: the output is held at the set 12 V and
+        // T1's emitter sits R4's drop above it (not the output 60 mV below the set voltage).
+        QTest::newRow("output held at set, emitter above by R4 drop")
+            << 12 << "100" << false << QStringList{"120mA", "12V", "12.06V", "13.26V"}
+            << QStringList{"R4 volts = (0.12 + 0.00118) \u00d7 0.50 = 0.0606 = 60.59mV"};
         QTest::newRow("25V, 100 ohms") << 25 << "100" << false
-                                       << QStringList{"250mA", "Voltage across R4 = 126.23mV", "26.20V"}
+                                       << QStringList{"250mA", "Voltage across R4 = 126.23mV", "26.33V"}
                                        << QStringList{"R4 volts = (0.25 + 0.00245) \u00d7 0.50 = 0.126 = 126.23mV"};
     }
     void sliderAndLoad() {
