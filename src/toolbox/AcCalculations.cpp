@@ -23,15 +23,6 @@ QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
-// Reactive power is in volt-amperes reactive (var, kvar, Mvar); only apparent power is in volt-amperes.
-QString reactivePowerText(double value) {
-    QString text = values::ApparentPowerText(value);
-    if (text.endsWith(QStringLiteral("VA"))) {
-        text.chop(2);
-        text += QStringLiteral("var");
-    }
-    return text;
-}
 
 bool allSet(std::initializer_list<double> values) {
     for (double v : values)
@@ -184,7 +175,7 @@ Outcome powerFactors(const Inputs& in, Reactive part) {
     const double reactivePower = values::sinDegrees(phase) * applied * i;
     return {{{QStringLiteral("Applied voltage"), shown(values::VoltageText, applied, ok)},
              {QStringLiteral("Phase angle"), shown(values::AngleText, phase, ok)},
-             {QStringLiteral("Reactive Power "), shown(reactivePowerText, reactivePower, ok)}}};
+             {QStringLiteral("Reactive Power "), shown(values::ReactivePowerText, reactivePower, ok)}}};
 }
 
 Outcome decibels(const Inputs& in) {

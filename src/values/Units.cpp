@@ -148,6 +148,15 @@ QString ApparentPowerText(double value) {
     return withSign(negative, text);
 }
 
+QString ReactivePowerText(double value) {
+    QString text = ApparentPowerText(value);
+    if (text.endsWith(QStringLiteral("VA"))) {
+        text.chop(2);
+        text += QStringLiteral("var");
+    }
+    return text;
+}
+
 QString TimeText(double seconds) {
     const double x = std::fabs(seconds);
     const QString mark = nonFiniteText(x);

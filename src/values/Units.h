@@ -20,6 +20,8 @@ QString InductanceText(double value);
 QString VoltageText(double value);
 QString PowerText(double value);
 QString ApparentPowerText(double value);
+// Reactive power: volt-amperes reactive (var, kvar, Mvar), on the apparent power's steps.
+QString ReactivePowerText(double value);
 QString TimeText(double seconds);
 QString CapacitanceText(double farads);
 

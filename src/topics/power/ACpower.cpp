@@ -31,15 +31,6 @@ QString frequencyText(double hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
-// Reactive power is in volt-amperes reactive (var, kvar, mvar), apparent power in volt-amperes.
-QString reactivePowerText(double value) {
-    QString text = values::ApparentPowerText(value);
-    if (text.endsWith(QStringLiteral("VA"))) {
-        text.chop(2);
-        text += QStringLiteral("var");
-    }
-    return text;
-}
 
 // Whether a power ratio out / in has a logarithm: power in, and a ratio above 0.
 bool ratioWorks(double in, double out) {
@@ -457,7 +448,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
         {T(d.angleLine) + values::AngleText(s.angle), 8},
         {T("True = ") + values::PowerText(s.truePower), 6},
         {T("Appar = ") + values::ApparentPowerText(s.apparentPower), d.apparentColour},
-        {T("React = ") + reactivePowerText(s.reactivePower), d.reactiveColour},
+        {T("React = ") + values::ReactivePowerText(s.reactivePower), d.reactiveColour},
         {T("Reactance of ") + reactiveValue, d.reactanceColour},
         {T("@ ") + frequency + T(" = ") + values::ResistanceText(s.reactance), d.reactanceColour},
     };
@@ -472,7 +463,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
     text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
     text(10, 75,
          T("Reactive = Sin (") + N(std::fabs(s.angle)) + T(") ") + x + T(" ") + N(RmsVoltage) + T(" ") + x + T(" ") +
-             N(I) + T(" = ") + reactivePowerText(s.reactivePower),
+             N(I) + T(" = ") + values::ReactivePowerText(s.reactivePower),
          c);
 }
 
@@ -515,7 +506,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     text(kReactiveColumnX, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
     text(kReactiveColumnX, 110, T(d.reactanceLine) + values::ResistanceText(r.reactance), 12, 8, true);
     text(kReactiveColumnX, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
-    text(kReactiveColumnX, 150, T("Reactive Power = ") + reactivePowerText(r.power), d.powerColour, 8, true);
+    text(kReactiveColumnX, 150, T("Reactive Power = ") + values::ReactivePowerText(r.power), d.powerColour, 8, true);
     line(0, 150, 200, 200, 0, 0);
     line(0, 150, 120, 0, 160, 0);
 
@@ -560,7 +551,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString result = T(" = ") + N(r.power) + T(" = ") + reactivePowerText(r.power);
+    const QString result = T(" = ") + N(r.power) + T(" = ") + values::ReactivePowerText(r.power);
     fraction(10, 25, T("Rp"), true, N(r.voltage) + sq, N(r.reactance), c);
     text(penX() + 10, 25, result, c);
     text(10, 50, T("Rp = ") + N(r.voltage) + T(" ") + x + T(" ") + N(r.current) + result, c);
