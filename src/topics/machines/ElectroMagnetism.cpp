@@ -1044,8 +1044,14 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         // The picture has no room for the words beside its drawing: there the row just ends.
         calculation[failed].result = failure;
         picture[failed].result = failure == notWorked() ? QString() : failure;
-        for (size_t i = failed + 1; i < picture.size(); ++i)
-            if (!picture[i].textOnly) picture[i].result.clear();
+        // A sum written as one line carries its value after its last " = ": it loses that value too, else an
+        // air gap alone would read as a circuit of no reluctance.
+        for (size_t i = failed + 1; i < picture.size(); ++i) {
+            if (!picture[i].textOnly)
+                picture[i].result.clear();
+            else if (const qsizetype at = picture[i].name.lastIndexOf(QStringLiteral(" = ")); at > 0)
+                picture[i].name.truncate(at);
+        }
         calculation.resize(failed + 1);
     }
     static const int kClosedColours[] = {5, 4, 1, 12, 2};

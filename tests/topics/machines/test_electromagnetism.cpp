@@ -264,14 +264,20 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("lastWorked");  // the last result still worked in the box, empty: none
         QTest::addColumn<QStringList>("leftOut");
+        QTest::addColumn<QString>("pictureLeftOut");  // a worked value the picture must not show, empty: none
         const QString cannot = QStringLiteral("cannot be worked: division by zero");
         const QString sq = QString::fromUtf8("\u00b2");
-        QTest::newRow("no core area") << 4 << 3 << cannot << QString() << QStringList{"= 0", "Current I ="};
+        QTest::newRow("no core area") << 4 << 3 << cannot << QString() << QStringList{"= 0", "Current I ="} << QString();
         QTest::newRow("no field strength")
-            << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="};
-        QTest::newRow("no flux") << 5 << 0 << cannot << "= 0" << QStringList{"Ampere turns =", "Current I ="};
-        QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.52" << QStringList{};
-        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5843.37" << QStringList{};
+            << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="} << QString();
+        QTest::newRow("no flux") << 5 << 0 << cannot << "= 0" << QStringList{"Ampere turns =", "Current I ="}
+            << "Total reluctance = for air + for iron = 0";
+        QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.52" << QStringList{} << QString();
+        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5843.37" << QStringList{} << QString();
+        // With no field strength the iron's permeability is unknown; the gap's 0.025 is no total of 0 either.
+        QTest::newRow("air gap, no field strength: total reluctance not 0")
+            << 5 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Ampere turns =", "Current I ="}
+            << "Total reluctance = for air + for iron = 0";
     }
     void magneticCircuitFailures() {
         QFETCH(int, page);
@@ -279,6 +285,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, lastWorked);
         QFETCH(QStringList, leftOut);
+        QFETCH(QString, pictureLeftOut);
         const QString cannot = QStringLiteral("cannot be worked: division by zero");
         testsupport::ShellFixture fx(true);
         ElectroMagnetism* w = openPage(page);
@@ -290,6 +297,7 @@ private slots:
         QCOMPARE(texts(w->Picture1).contains(failure), failure != cannot);
         if (!lastWorked.isEmpty()) QVERIFY2(calc.contains(lastWorked), qPrintable(calc.join(" | ")));
         for (const QString& t : leftOut) QVERIFY2(!calc.contains(t), qPrintable(t));
+        if (!pictureLeftOut.isEmpty()) QVERIFY(!texts(w->Picture1).contains(pictureLeftOut));
         QCOMPARE(w->CurrentValue, before);
         QVERIFY(fx.boxes.empty());
     }
