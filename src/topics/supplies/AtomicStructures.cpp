@@ -62,8 +62,8 @@ const Element kElements[] = {
 };
 
 const kit::TheoryNotes kTheory[] = {
-    {"All matter is made of atoms arranged in a three-dimensional lattice. An atom has a central nucleus of protons "
-     "and neutrons, orbited by electrons.",
+    {"All matter is made of atoms; in a crystalline solid such as a metal they are arranged in a three-dimensional "
+     "lattice. An atom has a central nucleus of protons and neutrons, orbited by electrons.",
      "Hydrogen is the simplest atom: one proton and one electron. The number of protons an atom has (its atomic "
      "number) decides what element it is. Each orbit is called a shell, and the shells are lettered K, L, M and N outwards from the "
      "nucleus.",

@@ -267,6 +267,8 @@ private slots:
         openPage(0)->TheoryButton();
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("The number of protons an atom has (its atomic number)")));
         QVERIFY(!shell::TheoryText2.contains(QStringLiteral("number of electrons an atom has decides")));
+        // Gases, liquids and glasses are made of atoms too, with no lattice.
+        QVERIFY(shell::TheoryText1.startsWith(QStringLiteral("All matter is made of atoms; in a crystalline solid")));
         openPage(3)->TheoryButton();
         QVERIFY(shell::TheoryText1.startsWith(QStringLiteral("Pure silicon is crystalline and a very poor conductor")));
         openPage(6)->TheoryButton();
