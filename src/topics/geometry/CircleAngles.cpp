@@ -54,6 +54,12 @@ enum PageNumber : int {
     kCyclicPage,
 };
 
+// A length in centimetres; one too small for the hundredths of LengthText keeps its significant figures
+// (half of 0.001cm is 0.0005cm, not 0.001cm).
+QString smallLengthText(double cm) {
+    return cm != 0 && std::fabs(cm) < 0.01 ? values::WorkedText(cm) + QStringLiteral("cm") : LengthText(cm);
+}
+
 ValueButton length(const char* caption, double CircleAngles::*value) {
     return {caption, "Length.", value, LengthText};
 }
@@ -375,7 +381,7 @@ void CircleAngles::DrawRadius() {
     ray(0, 500, 150, 100, theta + 180, 10, true);
     ray(0, 500, 150, 100, theta + 30, 12, true);
     text(50, 40, u("Diameter = ") + LengthText(Diameter), 2, 8, true);
-    text(50, 60, u("Radius = ") + LengthText(Diameter / 2), 12, 8, true);
+    text(50, 60, u("Radius = ") + smallLengthText(Diameter / 2), 12, 8, true);
     texts({{20, 255, 6, 0, "Diameter is a line drawn across a circle"},
            {20, 270, 6, 0, "which passes through the centre."},
            {20, 140, 8, 1, "Example."},
@@ -385,8 +391,10 @@ void CircleAngles::DrawRadius() {
     fraction(20, 295, u("Radius"), true, u("Diameter"), u("2"), 12, 8, true);
     beginCalculation(*this);
     // The division is worked in the centimetres typed; a result of a metre or more is then also given in metres.
-    const QString inCentimetres = values::NumberText(Diameter / 2) + u("cm");
-    const QString shown = LengthText(Diameter / 2);
+    const double r = Diameter / 2;
+    const QString inCentimetres =
+        (r != 0 && std::fabs(r) < 0.01 ? values::WorkedText(r) : values::NumberText(r)) + u("cm");
+    const QString shown = smallLengthText(Diameter / 2);
     fractionThen(10, 25, u("Radius"), true, S(Diameter) + u("cm"), u("2"), kCalculationColour,
                  u(" = ") + inCentimetres + (shown != inCentimetres ? u(" = ") + shown : QString()));
 }
@@ -432,7 +440,7 @@ void CircleAngles::DrawChord() {
     radiiAndChord(500, 150, 100, ChordAngle, PositionB, 2, 11, 12, 13);
     text(20, 50, u("angle \xc3\xb8 = ") + AngleText(ChordAngle), 9, 8, true);
     const double chord = chordLength(ChordRadius, ChordAngle);
-    text(20, 230, u("Length of chord = ") + LengthText(chord), 5, 8, true);
+    text(20, 230, u("Length of chord = ") + smallLengthText(chord), 5, 8, true);
     const QPointF mark = circlePoint(500, 150, 5, PositionC, kYScale);
     ray(0, 500, 150, 5, PositionC, 3);
     text(whole(mark.x()), whole(mark.y()), phi(), 11);
@@ -448,7 +456,7 @@ void CircleAngles::DrawChord() {
     beginCalculation(*this);
     const int c = text(10, 25, u("Length of Chord = Sin("), kCalculationColour);
     fractionThen(10 + c - 1, 25, {}, false, S(ChordAngle), u("2"), kCalculationColour,
-                 u(") \xc3\x97") + S(ChordRadius) + u(" \xc3\x97 2 = ") + LengthText(chord), false, 5);
+                 u(") \xc3\x97") + S(ChordRadius) + u(" \xc3\x97 2 = ") + smallLengthText(chord), false, 5);
 }
 
 void CircleAngles::DrawCircleTangent() {

@@ -309,6 +309,11 @@ private slots:
         QTest::newRow("angle a 0") << 9 << 0 << "0" << u(" 0°") << QString() << u("angle c =  90°");
         QTest::newRow("diameter 0") << 0 << 0 << "0"
                                     << "0cm" << QString() << "Radius = 0cm";
+        // Half of the smallest diameter is 0.0005cm: hundredths would round it up to the diameter itself.
+        QTest::newRow("diameter 0.001 halves to 0.0005")
+            << 0 << 0 << "0.001" << "0.001cm" << QString() << "Radius = 0.0005cm";
+        QTest::newRow("chord of radius 0.001 at 35 is 0.000601")
+            << 2 << 0 << "0.001" << "0.001cm" << QString() << "Length of chord = 0.000601cm";
     }
     void limits() {
         QFETCH(int, page);
