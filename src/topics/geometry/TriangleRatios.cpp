@@ -63,7 +63,9 @@ constexpr int kPages = int(std::size(kPageTable));
 // The angle's upper bound on the pages that take it (0: the page takes no angle).
 constexpr double kAngleLimits[kPages] = {0, 0, 0, 0, 90, 90, 90, 75};
 
+// A side too small for the hundredths of LengthText keeps its significant figures (0.000707cm, not 0.001cm).
 QString L(double centimetres) {
+    if (centimetres != 0 && std::fabs(centimetres) < 0.01) return values::WorkedText(centimetres) + QStringLiteral("cm");
     return values::LengthText(centimetres);
 }
 QString angleText(double degrees) {
@@ -564,6 +566,9 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
     if (page != 6 && TriangleAngle == 90 && HypotenuseSide != 0) {
         text(240, 120, QStringLiteral("At 90") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
         text(240, 135, QStringLiteral("lies along the opposite side, the adjacent side is 0."), 0);
+    } else if (infinite) {
+        text(240, 120, QStringLiteral("At 90") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
+        text(240, 135, QStringLiteral("and the opposite side are parallel and never meet."), 0);
     } else if (TriangleAngle == 0 && given != 0) {
         text(240, 120, QStringLiteral("At 0") + degree() + QStringLiteral(" there is no triangle: the hypotenuse"), 0);
         text(240, 135, QStringLiteral("lies along the adjacent side, the opposite side is 0."), 0);

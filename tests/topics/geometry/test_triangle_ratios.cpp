@@ -86,6 +86,25 @@ private slots:
         QCOMPARE(w->TriangleAngle, angle.toFloat());
     }
 
+    // A side below a hundredth of a centimetre keeps its significant figures: Cos 45° × 0.001cm is 0.000707cm.
+    void smallSideKeepsFigures_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("cos 45 of 0.001 is 0.000707, not 0.001") << 5 << "45" << "adjacent = 0.000707cm";
+        QTest::newRow("sin 30 of 0.001 is 0.0005, not 0.001") << 4 << "30" << "opposite = 0.0005cm";
+    }
+    void smallSideKeepsFigures() {
+        QFETCH(int, page);
+        QFETCH(QString, angle);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 0, u("0.001")));
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        VERIFY_SHOWS(w->Picture1, result);
+    }
+
     // The transposed lines work from the hypotenuse with the digits their results need: 1.41² − 1² is 0.99, not 1.
     void pythagorasLinesAddUp_data() {
         QTest::addColumn<QString>("opposite");
@@ -151,6 +170,7 @@ private slots:
         QTest::newRow("cos 90") << 5 << "90" << u("At 90°") + none;
         QTest::newRow("sin 0") << 4 << "0" << u("At 0°") + none;
         QTest::newRow("cos 0") << 5 << "0" << u("At 0°") + none;
+        QTest::newRow("tan 90: hypotenuse parallel to the opposite side") << 6 << "90" << u("At 90°") + none;
         QTest::newRow("sin 45 draws the triangle") << 4 << "45" << QString();
     }
     void noTriangleSaysSo() {
