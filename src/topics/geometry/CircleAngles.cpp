@@ -309,6 +309,8 @@ void CircleAngles::valueEntered(int page, int index) {
     if (!target) return;
     *target = std::fabs(*target);
     limitEntered(*target, page == kChordPage ? 180 : 89, -1);
+    // At 0 the apex would sit on the end of the diameter: there is no triangle, as there is none at 90.
+    if (page == kTheoremPage) limitEntered(*target, 1, 0);
 }
 
 void CircleAngles::Trigger_Click(int) {

@@ -306,7 +306,10 @@ private slots:
         QTest::newRow("chord angle at 180") << 2 << 1 << "180" << u(" 180°") << QString() << "Length of chord = 50cm";
         QTest::newRow("chord angle 0") << 2 << 1 << "0" << u(" 0°") << QString() << "Length of chord = 0cm";
         QTest::newRow("angle a above 89") << 9 << 0 << "120" << u(" 89°") << most + u(" 89°") << u("angle c =  1°");
-        QTest::newRow("angle a 0") << 9 << 0 << "0" << u(" 0°") << QString() << u("angle c =  90°");
+        // At a = 0 the apex lies on the end of the diameter and no triangle is left: the least is 1°, as the most is 89°.
+        QTest::newRow("angle a 0 leaves no triangle")
+            << 9 << 0 << "0" << u(" 1°") << u("Your input value is out of range and must be at least  1°")
+            << u("angle c =  89°");
         QTest::newRow("diameter 0") << 0 << 0 << "0"
                                     << "0cm" << QString() << "Radius = 0cm";
         // Half of the smallest diameter is 0.0005cm: hundredths would round it up to the diameter itself.
