@@ -346,7 +346,8 @@ void drawRetlwPage(const LiteralRegisters& m) {
     });
     // After an EXECUTE the unit keeps the offset and the table address it added; the new address is in the PC box.
     const bool executed = m.OperandsOf == RETLW;
-    const int pc = (executed ? m.OperandPC : processor::ProgramCounter) & 0x1FFF;
+    // The offset is added to the counter as ADDWF PCL finds it: already one past the table's first word.
+    const int pc = (executed ? m.OperandPC : processor::ProgramCounter + 1) & 0x1FFF;
     kit::draw([&] {
         drawing::RegisterBox(450, 220, 14, 5, byteBits(executed ? m.OperandW : m.WRegister), QStringLiteral("ADD"),
                              values::BinaryText(QString::number(pc), 13));

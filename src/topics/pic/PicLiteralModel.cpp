@@ -126,14 +126,15 @@ void executeLiteralInstruction(LiteralRegisters& m, int instruction) {
             m.WRegister = m.LiteralK;
             break;
         case RETLW: {
-            // ADDWF PCL adds the offset in W to the low eight bits of the counter only: the upper bits come from
-            // PCLATH (here the table's own page), so a table never carries into the next 256-word page. The RETLW
-            // reached returns its literal k in W. The address keeps its last three digits, so it never outgrows
-            // the box.
+            // The counter is the table's ADDWF PCL. By the time it executes the counter already points at the
+            // next word, so W = 0 lands on the first RETLW: the offset is added to PC + 1. Only the low eight bits
+            // take the sum: the upper bits come from PCLATH (here the table's own page), so a table never carries
+            // into the next 256-word page. The RETLW reached returns its literal k in W. The address keeps its last
+            // three digits, so it never outgrows the box.
             const long long pc = processor::ProgramCounter;
-            m.OperandPC = int(pc);
+            m.OperandPC = int(pc + 1);
             m.WRegister = m.LiteralK;
-            m.LiteralAddress = lastHexDigits((pc & ~0xFFLL) | ((pc + w) & 0xFF), 3);
+            m.LiteralAddress = lastHexDigits((pc & ~0xFFLL) | ((pc + 1 + w) & 0xFF), 3);
             break;
         }
         case CALL:

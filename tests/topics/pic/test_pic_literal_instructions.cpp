@@ -278,15 +278,15 @@ private slots:
         QVERIFY(w);
         QCOMPARE(processor::ProgramCounter, 8);
         QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("008h"));
-        VERIFY_SHOWS_ALL(w->Picture1, {"0008h", "0000000001000", "00001101"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"0008h", "0000000001001", "00001101"});
         execute(w);
-        // The offset in W, 0Dh, moves the 13-bit counter from the table at 008h to 015h; k comes back in W. The
-        // unit keeps the offset and the table address it added.
+        // ADDWF PC at the table's 008h adds the offset in W, 0Dh, to the counter already at 009h: 016h; k comes
+        // back in W. The unit keeps the offset and the counter it added to.
         QCOMPARE(w->Registers.WRegister, QStringLiteral("E6"));
-        QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("015"));
-        QCOMPARE(processor::ProgramCounter, 0x15);
-        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("015h"));
-        VERIFY_SHOWS_ALL(w->Picture1, {"0015h", "0000000001000", "00001101"});
+        QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("016"));
+        QCOMPARE(processor::ProgramCounter, 0x16);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("016h"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"0016h", "0000000001001", "00001101"});
         // A redraw changes nothing: the counter another window set stays.
         processor::ProgramCounter = 5;
         w->results();

@@ -247,16 +247,18 @@ private slots:
         QCOMPARE(processor::PicStackEntry(0), QStringLiteral("    "));
     }
 
-    // The table step adds the offset in W (not k) to the counter's low eight bits, as ADDWF PC does; the upper
+    // The table step adds the offset in W (not k) to the low eight bits of the counter past ADDWF PC, as it does; the upper
     // bits stay, and the address keeps its last three digits.
     void tableAddress_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("address");
-        QTest::newRow("from 8, offset W = 0Dh, not k = E6h") << QStringList{"pc=8", "RETLW"} << "015";
-        QTest::newRow("offset wraps within the 256-word page") << QStringList{"pc=8", "w=FF", "RETLW"} << "007";
-        QTest::newRow("upper bits kept past three digits") << QStringList{"pc=FFF", "w=10", "RETLW"} << "F0F";
-        QTest::newRow("from a counter the 8-bit model left") << QStringList{"pc=2710", "w=01", "RETLW"} << "711";
-        QTest::newRow("from a negative counter") << QStringList{"pc=-1", "RETLW"} << "F0C";
+        QTest::newRow("from 8, offset W = 0Dh, not k = E6h") << QStringList{"pc=8", "RETLW"} << "016";
+        QTest::newRow("offset 0 lands on the first RETLW, one past ADDWF PC") << QStringList{"pc=8", "w=00", "RETLW"}
+                                                                              << "009";
+        QTest::newRow("offset wraps within the 256-word page") << QStringList{"pc=8", "w=FF", "RETLW"} << "008";
+        QTest::newRow("upper bits kept past three digits") << QStringList{"pc=FFF", "w=10", "RETLW"} << "F10";
+        QTest::newRow("from a counter the 8-bit model left") << QStringList{"pc=2710", "w=01", "RETLW"} << "712";
+        QTest::newRow("from a negative counter") << QStringList{"pc=-1", "RETLW"} << "F0D";
     }
     void tableAddress() {
         QFETCH(QStringList, steps);
