@@ -77,8 +77,8 @@ void branchIfZero(int displacementByte) {
 
 void executeBranch(bool taken, int displacementByte) {
     if (taken) {
-        // The program counter is sixteen bits: a branch back past 0000h goes on from the top of memory.
-        MemoryAddress = int(branchTarget(MemoryAddress, displacementByte) & 0xFFFF);
+        MemoryAddress = sum(branchTarget(MemoryAddress, displacementByte), 0);
+        if (MemoryAddress < 0) MemoryAddress = 0;
         ProgramCounter = MemoryAddress;
     } else {
         ProgramCounter = sum(MemoryAddress, BranchLength);

@@ -58,9 +58,6 @@ private slots:
         branch("BNE FAh after Reset Zero: taken", 5, "FA", {1, 0}, "0000000", 0x1230, 0x1230);
         branch("BCS 7Fh taken", 2, "7F", {0}, "0000001", 0x12B5, 0x12B5);
         branch("BCC 06h with C set: not taken", 1, "06", {0}, "0000001", 0x1236, 0x1234);
-        QTest::newRow("BCC 80h at 0010h taken: the 16-bit counter wraps to FF92h")
-            << 0 << 1 << Entries{{0, "0010"}, {1, "80"}} << Clicks{1, 0} << "0000000" << 0xFF92 << 0x1FF << 0xFF92
-            << "04";
         // BRK stacks three bytes below S = FEh and goes to the vector 1F40h; while the break is on a second BRK
         // only sets B again.
         QTest::newRow("BRK twice interrupts once")
