@@ -324,8 +324,9 @@ void MicroMemory::InputLabel_Change(int index) {
 void MicroMemory::TheoryButton() {
     static const TheoryNotes kNotes[] = {
         {"Programming a read only memory (ROM) writes a permanent 1 or 0 into each of its cells. Here Re-Program "
-         "fills the cells with random bits; in a real ROM every cell is made as a 1, with its diode present, and a "
-         "0 is programmed by fusing the diode open (the grey devices).",
+         "fills the cells with random bits. A mask ROM has its bits set when the chip is made; in a fusible-link "
+         "programmable ROM (PROM) every cell is made as a 1, with its diode present, and a 0 is programmed by fusing "
+         "the diode open (the grey devices).",
          "Reading a cell measures the voltage across the data line's resistor: a good diode conducts and gives a "
          "1, an open diode passes no current and gives 0.",
          "A high output also needs the row line the 2 - 4 line decoder selects with the address inputs A0 and A1: "

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "MicroTestSupport.h"
+#include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "topics/micro/InPlace.h"
 #include "topics/micro/MicroMemory.h"
@@ -210,6 +211,16 @@ private slots:
             w->ReadRamCell(table);
         }
         QCOMPARE(dataLines(w), QStringLiteral("1010"));
+    }
+
+    // Fusing diodes open is how a PROM is programmed; a mask ROM gets its pattern when it is made.
+    void romNotesNameTheFusedPromAndTheMaskRom() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<MicroMemory>(QStringLiteral("MicroMemory"), 0);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("mask ROM has its bits set when the chip is made")));
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("programmable ROM (PROM) every cell is made as a 1")));
+        QVERIFY(!shell::TheoryText1.contains(QStringLiteral("in a real ROM")));
     }
 };
 
