@@ -107,7 +107,8 @@ void basicStatics(const QString& address, const QString& stored) {
     text(90, 132, QStringLiteral("Data."), 5, 8, true);
     programCounterBox();
     text(280, 205, address, 4);
-    commands(495, 130, QStringLiteral("c2 l84 u5 g10 d10 f10 u5 r60 d19 l5 f10 r15 e10 l5 u39"));
+    // The ROM is only read: its instructions go one way, into the processor, with no head at the ROM.
+    commands(495, 130, QStringLiteral("c2 l84 u5 g10 d10 f10 u5 r60 d29 r25 u49"));
     text(410, 132, QStringLiteral("Instructions"), 2, 8, true);
     text(160, 230, QStringLiteral("Task to be performed."), 0, 8, true, drawing::Underlined);
     labels({{"Input 4-bit binary word, store in RAM", 160, 250},

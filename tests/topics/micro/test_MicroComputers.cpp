@@ -95,6 +95,23 @@ private slots:
         QCOMPARE(at(w, 90, 256), QString(presses >= 2 ? "1010" : "0000"));
     }
 
+    // Data passes both ways between RAM and processor, but a ROM is only read: the instruction path's only
+    // arrowhead (its slanting sides) is at the processor, none points down into the ROM.
+    void basicInstructionPathRunsOneWay() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(0, 0);
+        QVERIFY(w);
+        const QColor green(0x00, 0x80, 0x00);
+        int headSides = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != green) continue;
+            if (qAbs(op.p1.x() - op.p2.x()) < 0.5 || qAbs(op.p1.y() - op.p2.y()) < 0.5) continue;
+            ++headSides;
+            QVERIFY2(qMax(op.p1.x(), op.p2.x()) < (420 + 60), "an arrowhead side away from the processor");
+        }
+        QCOMPARE(headSides, 2);
+    }
+
     void basicWordIsPaddedOrCut_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("word");
