@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::mechanics {
@@ -60,17 +61,30 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
     const double offset = meshLeft ? 180 - 360 / t / 2 : 0;
     const double step = 360 / t;
     if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
+    // Each tooth is a fan of ever wider strokes out from the hub. The hub's disc, drawn over them in the same colour,
+    // hides every stroke's inner part, so a stroke starts where the part it leaves out (the square cap of its width
+    // included) lies a few pixels inside the disc, and one that ends inside the disc is not drawn: the same pixels
+    // for a fraction of the strokes' area.
+    const double hub = 2.5 * t;
+    const double hidden = hub - 3;
     // The loop includes its end, so the tooth at 0 may come twice; a count keeps it bounded whatever the step.
     if (std::isfinite(step) && step > 0) {
         int count = 0;
-        for (double a = 0; a <= 360 && count <= teeth + 1; a += step, ++count)
-            for (int i = 4; i <= 24; ++i) {
+        for (double a = 0; a <= 360 && count <= teeth + 1; a += step, ++count) {
+            const double c = std::cos(rad(a + offset)), s = std::sin(rad(a + offset));
+            for (int i = 4; i <= 24; i += 2) {
                 const double length = r - 2 * double(i);
-                DrawLine(i + 10, x, y, Relative, std::cos(rad(a + offset)) * length,
-                         -std::sin(rad(a + offset)) * length / YScale, colour, kLine);
+                const double halfWidth = double(i + 10) / 2;
+                if (std::hypot(length + halfWidth, halfWidth) <= hidden) continue;
+                const double start = hidden > halfWidth
+                                         ? std::min(std::sqrt(hidden * hidden - halfWidth * halfWidth), length)
+                                         : 0.0;
+                DrawLine(i + 10, x + c * start, y - s * start / YScale, Relative, c * (length - start),
+                         -s * (length - start) / YScale, colour, kLine);
             }
+        }
     }
-    DrawCircle(-2, x, y, 2.5 * t, colour, 0, 0, 1);
+    DrawCircle(-2, x, y, hub, colour, 0, 0, 1);
     DrawCircle(12, x, y, r / 2, 15, rad(20), rad(160), 1);
     const double arrowEnd = clockwise ? 0.3490658 : 2.7925267;
     DrawLine(0, x, y, Relative, std::cos(arrowEnd) * r / 2, -std::sin(arrowEnd) * r / 2 / YScale, colour, kLine);
