@@ -35,8 +35,14 @@ bool reachesNextStep(double written, double ratio) {
     return vb::Val(NumberText(written)) >= ratio;
 }
 
-// The three-step ladder base, milli, micro on the value as given (a negative one falls to micro).
+// The ladder base, milli, micro, nano, pico on the value as given (a negative one falls to micro); zero is
+// written in the base unit.
 QString milliMicro(double x, const QString& base) {
+    if (x == 0) return QStringLiteral("0") + base;
+    if (x > 0 && x < kNano && !reachesNextStep(scaled(x, 1e12), 1000))
+        return NumberText(scaled(x, 1e12)) + QLatin1Char('p') + base;
+    if (x > 0 && x < kMicro && !reachesNextStep(scaled(x, 1e9), 1000))
+        return NumberText(scaled(x, 1e9)) + QLatin1Char('n') + base;
     if (x < kMilli && !(x > 0 && reachesNextStep(scaled(x, 1e6), 1000)))
         return NumberText(scaled(x, 1e6)) + micro() + base;
     if (x < 1.0 && !(x > 0 && reachesNextStep(scaled(x, 1e3), 1000)))
@@ -94,7 +100,20 @@ QString fixedUnit(double value, const QString& unit) {
 
 }  // namespace
 
-QString CurrentText(double value) { return signedLadder(value, QStringLiteral("A")); }
+QString CurrentText(double value) {
+    const double x = std::fabs(value);
+    // Currents of a thousand amps and more step up to kA and MA (a lightning stroke, a fault current); beyond
+    // them the number's own exponent says it.
+    if (std::isfinite(x) && !FullPrecision && x >= kKilo && x < kGiga) {
+        const QString text = x >= kMega || reachesNextStep(scaled(x, 1e-3), 1000)
+                                 ? NumberText(scaled(x, 1e-6)) + QStringLiteral("MA")
+                                 : NumberText(scaled(x, 1e-3)) + QStringLiteral("kA");
+        return withSign(value < 0, text);
+    }
+    if (x < kKilo && !FullPrecision && reachesNextStep(x, 1000))
+        return withSign(value < 0, QStringLiteral("1kA"));
+    return signedLadder(value, QStringLiteral("A"));
+}
 QString AmpsPerVoltText(double value) { return signedLadder(value, QStringLiteral("A/V")); }
 QString AmpsPerVoltAnswerText(double value) { return AmpsPerVoltText(value); }
 QString AmpHourText(double value) { return signedLadder(value, QStringLiteral("Ah")); }
@@ -118,7 +137,7 @@ QString VoltageText(double value) {
     if (FullPrecision) return withSign(negative, GeneralText(x) + QLatin1Char('V'));
     QString text;
     if (x >= kMilli && x < 1.0) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mV");
-    else if (x < kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QLatin1Char('V');
+    else if (x < kMilli) text = milliMicro(x, QStringLiteral("V"));
     else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kV");
     else text = NumberText(x) + QLatin1Char('V');
     return withSign(negative, text);
@@ -164,7 +183,7 @@ QString TimeText(double seconds) {
     if (FullPrecision) return GeneralText(Currency::fromDouble(double(x))) + QLatin1Char('s');
     if (x >= 3600.0) return NumberText(double(double(x) / 3600.0)) + QStringLiteral("hours");
     if (x >= 60.0) return NumberText(double(double(x) / 60.0)) + QStringLiteral("mins");
-    if (x < kMilli) return NumberText(scaled(x, 1e6)) + micro() + QLatin1Char('s');
+    if (x < kMilli) return milliMicro(x, QStringLiteral("s"));
     // Exactly one second reads 1000ms, as it always has.
     if (x <= 1.0) return NumberText(scaled(x, 1e3)) + QStringLiteral("ms");
     return NumberText(x) + QLatin1Char('s');

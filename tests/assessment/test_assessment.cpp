@@ -255,8 +255,7 @@ private slots:
         QTest::newRow("rectangular") << "Rectangular." << 0.0 << "8.49$+j8.49" << 0 << false
                                      << QStringList{"8.49+j8.49", "7.64+j7.64", "6.37+j6.37", "4.25+j4.25"};
         QTest::newRow("zero") << "Voltage." << 0.0 << "" << 2 << false
-                              << QStringList{"0" + micro() + "V", "0" + micro() + "V", "0" + micro() + "V",
-                                             "0" + micro() + "V"};
+                              << QStringList{"0V", "0V", "0V", "0V"};
         QTest::newRow("unknown kind") << "Wavelength." << 5.0 << "" << 0 << false << QStringList{"", "", "", ""};
     }
 

@@ -114,10 +114,10 @@ private slots:
         row("voltage example", 1, {{I::Peak, 250}, {I::Angle, 137}}, caption, {"170.50V"});
         row("voltage example full", 1, {{I::Peak, 250}, {I::Angle, 137}}, caption, {"170.499590015625V"}, true);
         row("crest", 1, {{I::Peak, 250}, {I::Angle, 90}}, caption, {"250V"});
-        row("half turn", 1, {{I::Peak, 250}, {I::Angle, 180}}, caption, {"0µV"});
-        row("full turn", 1, {{I::Peak, 250}, {I::Angle, 360}}, caption, {"0µV"});
+        row("half turn", 1, {{I::Peak, 250}, {I::Angle, 180}}, caption, {"0V"});
+        row("full turn", 1, {{I::Peak, 250}, {I::Angle, 360}}, caption, {"0V"});
         row("negative half", 1, {{I::Peak, 250}, {I::Angle, 200}}, caption, {"-85.51V"});
-        row("zero current", 0, {{I::Angle, 30}}, caption, {"0µA"});
+        row("zero current", 0, {{I::Angle, 30}}, caption, {"0A"});
         row("beyond single, held in double", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption, {"1E+36kV"});
         row("beyond double", 1, {{I::Peak, 1e308}, {I::Angle, 90}}, caption, {"1E+305kV"});
     }
@@ -261,7 +261,7 @@ private slots:
             row(twin + "true example", 0, {{P::I, 0.02}, {P::R, 1000}}, {"True Power "}, {"400mW"}, false, v);
             row(twin + "true negative current", 0, {{P::I, -0.02}, {P::R, 1000}}, {"True Power "}, {"400mW"}, false, v);
         }
-        row("RC true without resistance", 0, {{P::I, 0.02}}, {"True Power "}, {"0µW"}, false, 0);
+        row("RC true without resistance", 0, {{P::I, 0.02}}, {"True Power "}, {"0W"}, false, 0);
         row("RL true without resistance", 0, {{P::I, 0.02}}, {"True Power "}, {""}, false, 1);
         row("RC apparent example", 1, rcApparent, {"Apparent power "}, {"419.78mVA"}, false, 0);
         row("RC apparent full", 1, rcApparent, {"Apparent power "}, {"0.419775403499031VA"}, true, 0);

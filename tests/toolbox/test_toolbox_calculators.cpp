@@ -128,7 +128,7 @@ private slots:
         *row("tap no resistor") << "TB_VoltsDiv" << 0 << L{100} << 3 << 0 << false << dividerCaptions
                                 << S{"0R", "", ""};
         *row("tap no voltage") << "TB_VoltsDiv" << 0 << L{0, 0, 5000, 5000} << 2 << 0 << false << dividerCaptions
-                               << S{"10k", "0µA", "0µV"};
+                               << S{"10k", "0A", "0V"};
         const S loop{"Clockwise.", "Anti-clockwise."};
         *row("kirchhoff voltage") << "TB_Kirchhoffs" << 0 << L{1000, 5000, 0.005} << 0 << 0 << false << loop
                                   << S{"-5mA × 1k - 5mA × 5k = -30V", "5mA × 1k + 5mA × 5k = 30V"};
@@ -142,7 +142,7 @@ private slots:
                                   << S{"I2 =  10mA + 5mA = 15mA", "10mA + 5mA - 15mA = 0"};
         *row("kirchhoff one current") << "TB_Kirchhoffs" << 1 << L{0.01, 0} << 0 << 0 << false
                                       << S{"Sum of currents.", "or"}
-                                      << S{"I2 =  10mA + 0µA = 10mA", "10mA + 0µA - 10mA = 0"};
+                                      << S{"I2 =  10mA + 0A = 10mA", "10mA + 0A - 10mA = 0"};
         *row("internal resistance") << "TB_Shunts" << 0 << L{20, 1000, 50} << 0 << 0 << false
                                     << S{"Current", "PD across the load", "Power in load PL"}
                                     << S{"19.05mA", "19.05V", "362.81mW"};
@@ -172,7 +172,7 @@ private slots:
         *row("bridge with a low-resistance sensor") << "TB_Wheatstone" << 0 << L{1000, 1200, 100, 10} << 0 << 0 << false
                                                     << S{"Sense Current "} << S{"-396.83µA"};
         *row("bridge balanced") << "TB_Wheatstone" << 0 << L{1000, 1000, 5000, 10} << 0 << 0 << false
-                                << S{"Sense Current "} << S{"0µA"};
+                                << S{"Sense Current "} << S{"0A"};
         *row("bridge no sensor") << "TB_Wheatstone" << 0 << L{1000, 2500, 0, 10} << 0 << 0 << false
                                  << S{"Sense Current "} << S{""};
         // Av = -Rf/Rin is the gain itself, negative: "-Av" would name its magnitude.
@@ -198,7 +198,7 @@ private slots:
         *row("difference beyond the supply saturates") << "TB_Diff" << 0 << L{1000, 100000, 1, 2} << 0 << 0 << false
                                                        << difference << S{"saturates at the positive rail"};
         *row("difference equal") << "TB_Diff" << 0 << L{10000, 10000, 0.6, 0.6} << 0 << 0 << false << difference
-                                 << S{"0µV"};
+                                 << S{"0V"};
         *row("integrator") << "TB_Diff" << 1 << L{0.5, 0.005, 200000, 1e-9} << 0 << 0 << false << S{"dVout", "Slope"}
                            << S{"-12.50V", "-2.50V/ms"};
         *row("integrator no time") << "TB_Diff" << 1 << L{0.5, 0, 200000, 1e-9} << 0 << 0 << false
@@ -221,7 +221,7 @@ private slots:
             << "TB_Summ" << 0 << L{0, 1000, 1000, 0, 0, 10000, 1, 1} << 2 << 0 << false << S{"Voltage Output "}
             << S{"saturates at the negative rail"};
         *row("summing nothing is 0 V, unsigned")
-            << "TB_Summ" << 0 << L{} << 2 << 0 << false << S{"Voltage Output "} << S{"0µV"};
+            << "TB_Summ" << 0 << L{} << 2 << 0 << false << S{"Voltage Output "} << S{"0V"};
         const S rectifier{"Peak load voltage ", "Voltage ripple p-p"};
         *row("half wave") << "TB_Rectif" << 0 << L{100, 5, 100, 0.001} << 0 << 0 << false << rectifier
                           << S{"94.67V", "18.93V"};
@@ -230,7 +230,7 @@ private slots:
         *row("ripple limited") << "TB_Rectif" << 0 << L{10, 1, 10, 1e-6} << 0 << 0 << false << rectifier
                                << S{"8.55V", "8.55V"};
         *row("below the diode drop conducts nothing") << "TB_Rectif" << 0 << L{0.5, 1, 100, 0.001} << 0 << 0 << false
-                                                      << rectifier << S{"0V: Vin is below the diode drop", "0µV"};
+                                                      << rectifier << S{"0V: Vin is below the diode drop", "0V"};
         const L sums{10000, 1500, 4700};
         *row("series resistors") << "TB_SeriesR" << 0 << sums << 3 << 0 << false << S{"Equivalent Resistance"}
                                  << S{"16.20k"};
@@ -262,8 +262,8 @@ private slots:
         *row("average no current") << "TB_AveACVI" << 1 << L{0} << 0 << 0 << false << S{"Average Current"} << S{""};
         *row("peak voltage") << "TB_Peak_RMS" << 0 << L{240} << 0 << 0 << false << S{"Peak voltage"} << S{"339.41V"};
         *row("rms voltage") << "TB_Peak_RMS" << 2 << L{350} << 0 << 0 << false << S{"RMS voltage"} << S{"247.49V"};
-        *row("peak of no current") << "TB_Peak_RMS" << 1 << L{0} << 0 << 0 << false << S{"Peak current "} << S{"0µA"};
-        *row("rms of no current") << "TB_Peak_RMS" << 3 << L{0} << 0 << 0 << false << S{"RMS current "} << S{"0µA"};
+        *row("peak of no current") << "TB_Peak_RMS" << 1 << L{0} << 0 << 0 << false << S{"Peak current "} << S{"0A"};
+        *row("rms of no current") << "TB_Peak_RMS" << 3 << L{0} << 0 << 0 << false << S{"RMS current "} << S{"0A"};
         *row("working voltage") << "TB_WorkingVIR" << 0 << L{750, 0.5} << 0 << 0 << false << S{"Voltage"}
                                 << S{"19.36V"};
         *row("working current") << "TB_WorkingVIR" << 1 << L{50, 2.5} << 0 << 0 << false << S{"Current"}
@@ -310,7 +310,7 @@ private slots:
         *row("nothing entered") << "TB_PrefRvalues" << 0 << L{0} << 0 << 0 << false << S{} << S{};
         *row("full wave below its two drops conducts nothing") << "TB_Rectif" << 1 << L{1, 1, 100, 0.001} << 0 << 0
                                                                << false << rectifier
-                                                               << S{"0V: Vin is below the diode drop", "0µV"};
+                                                               << S{"0V: Vin is below the diode drop", "0V"};
         *row("no capacitor") << "TB_Rectif" << 0 << L{100, 5, 100, 0} << 0 << 0 << false << rectifier << S{"", ""};
     }
     void results() {
@@ -704,7 +704,7 @@ private slots:
         w->SelectOption_Click(1);
         QCOMPARE(w->valueRows().size(), size_t(2));
         QCOMPARE(resultCaptions(w), (QStringList{"Sum of currents.", "or"}));
-        QCOMPARE(resultTexts(w), (QStringList{"I2 =  0µA + 0µA = 0µA", "0µA + 0µA - 0µA = 0"}));
+        QCOMPARE(resultTexts(w), (QStringList{"I2 =  0A + 0A = 0A", "0A + 0A - 0A = 0"}));
         w->SelectOption_Click(0);
         QCOMPARE(w->valueRows().size(), size_t(3));
         QCOMPARE(resultCaptions(w), (QStringList{"Clockwise.", "Anti-clockwise."}));
@@ -739,7 +739,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openFromMenu(shell::toolsubmenu5_Click, 2, QStringLiteral("TB_Summ"));
         QVERIFY(w);
-        QCOMPARE(resultTexts(w), QStringList{"0µV"});
+        QCOMPARE(resultTexts(w), QStringList{"0V"});
         QStringList shown;
         for (const auto& row : w->valueRows()) shown << row.caption;
         QCOMPARE(shown, (QStringList{"R1", "R2", "Rf", "V1", "V2"}));

@@ -261,7 +261,17 @@ private slots:
         row("I just below 0.001", "CurrentText", 0.000999, 0, false, "999" + mu + "A");
         row("I 1A at 1", "CurrentText", 1.0, 0, false, "1A");
         row("I just below 1", "CurrentText", 0.99999, 0, false, "999.99mA");
-        row("I zero", "CurrentText", 0.0, 0, false, "0" + mu + "A");
+        row("I zero", "CurrentText", 0.0, 0, false, "0A");
+        // Below a microamp the ladder goes on to nano and pico (it wrote ".0001000001µA"); from 1000 A to kA, MA.
+        row("I nano", "CurrentText", 3.3e-8, 0, false, "33nA");
+        row("I pico", "CurrentText", 1.000001e-10, 0, false, "100pA");
+        row("I just below 1uA", "CurrentText", 9.99999e-7, 0, false, "1" + mu + "A");
+        row("I kilo", "CurrentText", -2500.0, 0, false, "-2.50kA");
+        row("I just below 1kA", "CurrentText", 999.999, 0, false, "1kA");
+        row("I mega", "CurrentText", 999999000.0, 0, false, "1000MA");
+        row("V nano", "VoltageText", 4.7e-9, 0, false, "4.70nV");
+        row("s nano", "TimeText", 2.1e-8, 0, false, "21ns");
+        row("s zero", "TimeText", 0.0, 0, false, "0s");
         row("I full", "CurrentText", -0.0047, 0, true, "-0.0047A");
         row("A/V", "AmpsPerVoltText", 0.002, 0, false, "2mA/V");
         row("A/V answer", "AmpsPerVoltAnswerText", -0.0000015, 0, false, "-1.50" + mu + "A/V");
@@ -270,7 +280,7 @@ private slots:
         row("Ah full", "AmpHourText", -2.5, 0, true, "-2.5Ah");
         row("C drops sign", "ChargeText", -0.002, 0, false, "2mC");
         row("C full", "ChargeText", -0.002, 0, true, "0.002Coulombs.");
-        row("J micro", "EnergyText", 5e-7, 0, false, "0.50" + mu + "J");
+        row("J nano", "EnergyText", 5e-7, 0, false, "500nJ");
         row("J full", "EnergyText", 5e-7, 0, true, "5E-07Joules.");
         row("S", "ConductanceText", 0.5, 0, false, "500mS");
         row("S full", "ConductanceText", 0.5, 0, true, "0.5Siemen.");
@@ -398,8 +408,8 @@ private slots:
         row("num minus zero", "NumberText", -0.0, 0, false, "0");
         row("angle negative zero", "AngleText", -0.001, 0, false, "0.00°");
         row("temp negative zero", "TemperatureText", -0.001, -1, false, "0.00°C");
-        row("I minus zero", "CurrentText", -0.0, 0, false, "0" + mu + "A");
-        row("V minus zero", "VoltageText", -0.0, 0, false, "0" + mu + "V");
+        row("I minus zero", "CurrentText", -0.0, 0, false, "0A");
+        row("V minus zero", "VoltageText", -0.0, 0, false, "0V");
 
         row("inf number", "NumberText", kInf, 0, false, "∞");
         row("-inf number", "NumberText", -kInf, 0, false, "-∞");

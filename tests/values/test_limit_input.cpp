@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("3 negative") << 3 << 0.0 << -5.0 << "Decimal No." << true << 0.0 << "0"
                                     << kGreaterOrEqual + "0";
         QTest::newRow("4 negative, no message") << 4 << 0.0 << -5.0 << "Current." << true << 0.0
-                                                << QStringLiteral("0µA") << "";
+                                                << QStringLiteral("0A") << "";
         QTest::newRow("4 positive passes") << 4 << 0.0 << 5.0 << "Current." << false << 5.0 << "" << "";
         QTest::newRow("unknown kind writes the number") << -1 << 2.5 << 3.0 << "" << true << 2.5 << "2.5"
                                                         << kRestricted + "2.5";

@@ -315,7 +315,7 @@ private slots:
         auto* w = openPosition(kMeasurement + 5);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
         const QStringList drawn = texts(w->Picture1);
-        QVERIFY(drawn.contains(u("Period t = 0µs")));
+        QVERIFY(drawn.contains(u("Period t = 0s")));
         for (const QString& t : drawn) QVERIFY2(!t.startsWith("Frequency ="), qPrintable(t));
         QVERIFY(drawn.contains("One Cycle"));
         QVERIFY(!texts(w->Calcbox).isEmpty());
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(findText(w->Picture1, resultText));
         QVERIFY(pagecheck::enterValue(w, 1, "0"));
         QVERIFY(!findText(w->Picture1, resultText));
-        QVERIFY(findText(w->Picture1, u("Current = 0µA")));
+        QVERIFY(findText(w->Picture1, u("Current = 0A")));
         QVERIFY(!texts(w->Calcbox).contains("= 500 = 500R"));
         // No current: the opposition to it is infinite, an open circuit.
         QVERIFY(texts(w->Calcbox).contains(u("= ∞")));
@@ -413,7 +413,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 3);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        QVERIFY(findText(w->Picture1, u("VR = 0µV")));
+        QVERIFY(findText(w->Picture1, u("VR = 0V")));
         QVERIFY(texts(w->Picture1).contains("Capacitor."));
         verifyFinite(w);
         // The capacitor's voltage wave (magenta) lies on its axis.

@@ -573,13 +573,13 @@ private slots:
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QStringList>("shown");
         const QString mu = QString::fromUtf8("µ");
-        QTest::newRow("90") << "90" << QStringList{"VR = 0" + mu + "V", "VL = 100V"};
+        QTest::newRow("90") << "90" << QStringList{"VR = 0V", "VL = 100V"};
         // An RL circuit's phase lies from 0 to 90 degrees: beyond it VR or VL would be negative.
         const QStringList noRl{"An R and L in series put V", u("0° to 90° ahead of I.")};
         QTest::newRow("120: no RL circuit, not VR = -50V") << "120" << noRl;
         QTest::newRow("180: no RL circuit, not VR = -100V") << "180" << noRl;
         QTest::newRow("270: no RL circuit, not VL = -100V") << "270" << noRl;
-        QTest::newRow("360") << "360" << QStringList{"VR = 100V", "VL = 0" + mu + "V"};
+        QTest::newRow("360") << "360" << QStringList{"VR = 100V", "VL = 0V"};
     }
     void sinCosQuadrants() {
         QFETCH(QString, angle);

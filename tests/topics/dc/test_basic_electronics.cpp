@@ -205,8 +205,9 @@ private slots:
         w->VoltageV1 = v1;
         w->VoltageV2 = v2;
         w->results();
-        // One "0V" labels the left diagram's zero line; the chain's tap is the second.
-        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("0V"))), tap ? 2 : 1);
+        // One "0V" labels the left diagram's zero line; the chain's tap is the second; an end at 0 V reads "0V" at
+        // its own two labels too.
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("0V"))), (tap ? 2 : 1) + (v2 == 0 ? 2 : 0));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Potential Difference = ") +
                                             values::VoltageText(v1 - v2)));
     }

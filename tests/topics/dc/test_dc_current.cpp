@@ -84,9 +84,9 @@ private slots:
         const double upLeft = plusAt(150);
         QVERIFY(upLeft > 0);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        QVERIFY(findText(w->Picture1, QStringLiteral("Ia = 0\u00b5A")));
+        QVERIFY(findText(w->Picture1, QStringLiteral("Ia = 0A")));
         QVERIFY(plusAt(150) > upLeft);
-        QVERIFY(pagecheck::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0\u00b5A"));
+        QVERIFY(pagecheck::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0A"));
     }
 
     // Each loop's arrowhead shows conventional current: it leaves the source's + terminal and comes back into its

@@ -231,7 +231,7 @@ private slots:
         // On the voltage page a zero current is a zero voltage.
         w = openPosition(kFirstPosition + 1);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        QVERIFY(findText(w->Picture1, QStringLiteral("V = 0\u00b5V")));
+        QVERIFY(findText(w->Picture1, QStringLiteral("V = 0V")));
     }
 
     void redrawKeepsThePage() {

@@ -126,7 +126,7 @@ private slots:
         w->trigger(0)->click();
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Release Switch"));
         QCOMPARE(pagecheck::texts(w->Picture1).count("6.30V"), 3);  // both supply values and the right output
-        const auto* leftZero = findText(w->Picture1, QStringLiteral("0\u00b5V"));
+        const auto* leftZero = findText(w->Picture1, QStringLiteral("0V"));
         QVERIFY(leftZero);
         // The switch state survives choosing another page and coming back.
         openPosition(kFirstPosition);

@@ -126,9 +126,7 @@ private slots:
             << QStringList{"0.28 + 0.14", x() + " 100 = 66.67%"};
         // Periods far below a millisecond keep their own unit; C1 does not change the duty cycle.
         QTest::newRow("duty cycle after C1 of 10pF")
-            << 1 << 2 << "0.00001" << QStringList{"Period t1 = 0.021" + QString(QChar(0xb5)) + "s",
-                            "Mark - To - Space Ratio = 0.021" + QString(QChar(0xb5)) + "s : 0.014" + QString(QChar(0xb5)) + "s",
-                            "0.014" + QString(QChar(0xb5)) + "s"}
+            << 1 << 2 << "0.00001" << QStringList{"Period t1 = 21ns", "Mark - To - Space Ratio = 21ns : 14ns", "14ns"}
             << QStringList{x() + " 100 = 60%"};
         // The rounded periods carry the digits the result needs: 0.156 over 0.156 + 0.0864 would give 64.36%.
         QTest::newRow("duty cycle after VR1 of 1234R")

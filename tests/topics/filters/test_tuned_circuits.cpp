@@ -232,7 +232,7 @@ private slots:
         // Equal currents give no rate of change: M cannot be worked, shows no value, and the check is left out.
         QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
         QVERIFY(findText(w->Picture1, "M = cannot be worked"));
-        QVERIFY(!findText(w->Picture1, "M = 0" + kMicro + "H"));
+        QVERIFY(!findText(w->Picture1, "M = 0H"));
         QVERIFY(!findText(w->Calcbox, "Check."));
         QVERIFY(findText(w->Calcbox, "cannot be worked: division by zero"));
         // A rising current: the change is written larger first, so the quotient is the positive M shown.

@@ -107,7 +107,7 @@ private slots:
         QTest::addColumn<bool>("note");
         QTest::newRow("Vb higher, up") << 4 << "5000" << QStringLiteral("Sense Current = -194.17\u00b5A") << 1 << 0
                                        << true;
-        QTest::newRow("balanced, none") << 3 << "1500" << QStringLiteral("Sense Current = 0\u00b5A") << 0 << 0 << false;
+        QTest::newRow("balanced, none") << 3 << "1500" << QStringLiteral("Sense Current = 0A") << 0 << 0 << false;
         QTest::newRow("Va higher, down") << 3 << "1000" << QStringLiteral("Sense Current = 163.93\u00b5A") << 0 << 1
                                          << false;
     }

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("50")));
         QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("50")));
         QCOMPARE(unbalancedStar(415, 50, 50, 50).neutral, 0.0);
-        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("In = 0\u00b5A"));
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("In = 0A"));
         for (const QString& t : pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox))
             QVERIFY2(!t.contains(QStringLiteral("E-0")) && !t.contains(QStringLiteral("-0 ")), qPrintable(t));
     }

@@ -67,7 +67,7 @@ private slots:
         const QString words = topics::kit::notWorked(), inf = u("= ∞");
         QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0" << words;
         QTest::newRow("volume of no density") << 2 << 1 << u("Density = 0g/cm³") << "0" << words;
-        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0µs") << "0" << inf;
+        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0s") << "0" << inf;
         QTest::newRow("time at no speed") << 5 << 1 << "Speed = 0mph"
                                           << "0" << inf;
     }

@@ -109,7 +109,7 @@ private slots:
             << 2 << 2 << "12" << QStringList{"Vout = 12V", "(saturated)"};
         QTest::newRow("comparator just negative") << 3 << 0 << "-0.001"
                                                   << QStringList{"+6V", "Diode D2 conducts.", "I"};
-        QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0\u00b5V")};
+        QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0V")};
         QTest::newRow("negative difference") << 4 << 0 << "0.1"
                                              << QStringList{"Difference V1 and V2 = -1.10V",
                                                             "Output Voltage = -1.38V"};
@@ -119,7 +119,7 @@ private slots:
         // R 1R: -(2.3 / (1 x 1uF)) x 250us asks for -575V; the ramp stops at the -12V rail.
         QTest::newRow("integrator saturates at the rail")
             << 6 << 1 << "1" << QStringList{"Voltage out @ t = -12V (saturated)"};
-        QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0\u00b5V")};
+        QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0V")};
         // R2 1M makes the gain 100: -110V is beyond the -12V rail, where the output saturates.
         QTest::newRow("differential saturated") << 7 << 3 << "1000000"
                                                 << QStringList{"Vout = -12V (saturated)", "Vout = -12V"};

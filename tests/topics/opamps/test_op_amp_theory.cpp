@@ -59,7 +59,7 @@ private slots:
         QTest::newRow("virtual earth") << 4 << "Virtual Earth."
                                        << QStringList{"Voltage Vin=200mV", "Resistance Rin=1k"}
                                        << QStringList{"Iin = 200\u00b5A", "Rin = 1k", "Vin = 200mV"}
-                                       << QStringList{"= 0.0002 = 200\u00b5A", "Virtual Earth = 0.20 - (1000" + kX + "0.0002) = 0 = 0\u00b5V"};
+                                       << QStringList{"= 0.0002 = 200\u00b5A", "Virtual Earth = 0.20 - (1000" + kX + "0.0002) = 0 = 0V"};
         QTest::newRow("gain and frequency") << 5 << "Gain and Frequency Response."
                                             << QStringList{"Input R1=1k", "Feedback R2=100k"}
                                             << QStringList{"Closed Loop Gain.", "Frequency cut off point.", "10M"}
@@ -292,7 +292,7 @@ private slots:
         // A zero stage gain leaves a zero output whose wave is drawn at full size on the 1 V base.
         w = openPage(2);
         QVERIFY(opamptest::enter(w, 1, "0"));
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{QStringLiteral("Original Output (Vo) = 0\u00b5Vp-p"), "Effective input = 200mVp-p",
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{QStringLiteral("Original Output (Vo) = 0Vp-p"), "Effective input = 200mVp-p",
                                                   "Original Output."});
     }
 };

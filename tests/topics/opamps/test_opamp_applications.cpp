@@ -350,7 +350,7 @@ private slots:
         QVERIFY(w->Timer1->Enabled());
         QVERIFY(w->animationRunning());
         tick(w, 1);
-        QCOMPARE(lastText(w->Picture1), QStringLiteral("0") + kMicro + "V");
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("0V"));
         tick(w, 160);
         QCOMPARE(lastText(w->Picture1), QStringLiteral("4.97V"));
         tick(w, 1);
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(w->AnimationStep, 0);
         QVERIFY(w->Timer1->Enabled());
         tick(w, 1);
-        QCOMPARE(lastText(w->Picture1), QStringLiteral("0") + kMicro + "V");
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("0V"));
         // A redraw shows the static page and the sequence goes on.
         w->results();
         QVERIFY(w->animationRunning());
@@ -388,12 +388,14 @@ private slots:
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(!w->animationRunning());
         QVERIFY(openPage(3));
+        // The static page labels its 0 V line; the running sequence adds its own reading.
+        const auto staticZeros = opamptest::texts(w->Picture1).count(QStringLiteral("0V"));
         w->Trigger[0]->click();
         tick(w, 10);
         w->Form_Deactivate();
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(!w->animationRunning());
-        QVERIFY(!opamptest::texts(w->Picture1).contains(QStringLiteral("0") + kMicro + "V"));
+        QCOMPARE(opamptest::texts(w->Picture1).count(QStringLiteral("0V")), staticZeros);
     }
 };
 

@@ -119,8 +119,8 @@ private slots:
         QTest::newRow("difference swapped") << 0 << QStringList{"2", "0.2", "3", "0.6"} << QStringList{"Vout = 400mV"}
                                             << QStringList{QStringLiteral("\u00d7 (0.60 - 0.20) = 0.40 = 400mV")};
         QTest::newRow("difference equal")
-            << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
-            << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 - 0.60) = 0 = 0\u00b5V")};
+            << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0V"}
+            << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 - 0.60) = 0 = 0V")};
         // Beyond the -12V rail the output saturates there; the line still works the ideal value.
         QTest::newRow("summing saturated")
             << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
@@ -142,17 +142,16 @@ private slots:
                                        << QStringList{"10000000", "Combined Rin = 10k", "Vout = -2.50V"}
                                        << QStringList{"= 10k"};
         QTest::newRow("converter open") << 3 << QStringList{"0", "0"}
-                                        << QStringList{"00000000", "Vout = 0" + kMicro + "V"}
+                                        << QStringList{"00000000", "Vout = 0V"}
                                         << QStringList{"Input resistors are open circuit or very high resistance.",
-                                                       "No current reaches the summing point, so Vout = 0" + kMicro +
-                                                           "V"};
+                                                       "No current reaches the summing point, so Vout = 0V"};
         // The ladder divides by 256: full scale is 255/256 of VREF, the MSB alone half of it.
         QTest::newRow("ladder all ones") << 4 << QStringList{"1", "11111111"} << QStringList{"Vout = -5.98V"}
                                          << QStringList{"255", "256", "= -5.98V"};
         QTest::newRow("ladder MSB") << 4 << QStringList{"1", "10000000"} << QStringList{"Vout = -3V"}
                                     << QStringList{"128", "= -3V"};
-        QTest::newRow("ladder zero") << 4 << QStringList{"1", "0"} << QStringList{"Vout = 0" + kMicro + "V"}
-                                     << QStringList{"= 0" + kMicro + "V"};
+        QTest::newRow("ladder zero") << 4 << QStringList{"1", "0"} << QStringList{"Vout = 0V"}
+                                     << QStringList{"= 0V"};
         QTest::newRow("difference Va the higher") << 0 << QStringList{"2", "3", "3", "1"}
                                                   << QStringList{"Vout = -2V"}
                                                   << QStringList{QStringLiteral("\u00d7 (3 - 1)) = -2 = -2V")};

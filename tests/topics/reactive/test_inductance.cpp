@@ -471,9 +471,9 @@ private slots:
         QTest::newRow("no change in no time")
             << 1 << E{{2, "0.3"}, {3, "0"}} << QStringList{} << QStringList{"cannot be worked: division by zero"}
             << QString("Induced Voltage");
-        QTest::newRow("no change") << 1 << E{{2, "0.3"}} << QStringList{"Induced Voltage = 0" + kMicro + "V"}
-                                   << QStringList{"= 0 = 0" + kMicro + "V", "cannot be worked: division by zero"}
-                                   << "= 0 = 0" + kMicro + "H";
+        QTest::newRow("no change") << 1 << E{{2, "0.3"}} << QStringList{"Induced Voltage = 0V"}
+                                   << QStringList{"= 0 = 0V", "cannot be worked: division by zero"}
+                                   << "= 0 = 0H";
         QTest::newRow("energy in no time") << 2 << E{{2, "0"}} << QStringList{"Average power = \u221E"}
                                            << QStringList{"= \u221E"} << QString("Average power = 0");
         QTest::newRow("no energy in no time")
@@ -753,7 +753,7 @@ private slots:
                                          << "10ms" << 125.0 << "= 60.65V";
         QTest::newRow("t1 of 0") << "0"
                                  << ""
-                                 << "0" + kMicro + "s" << 120.0 << "= 100V";
+                                 << "0s" << 120.0 << "= 100V";
     }
     void rlTimeConstantMarker() {
         QFETCH(QString, t1);

@@ -656,7 +656,7 @@ private slots:
         QTest::newRow("defaults") << "" << "" << "100ms" << "100ms" << 130.0 << "t1/T = 1";
         QTest::newRow("beyond full charge") << "1" << "" << "1000ms" << "500ms" << 170.0 << "t1/T = 5";
         QTest::newRow("then a larger R") << "1" << "100000" << "1000ms" << "1000ms" << 130.0 << "t1/T = 1";
-        QTest::newRow("t1 of 0") << "0" << "" << "0" + kMicro + "s" << "0" + kMicro + "s" << 120.0 << "t1/T = 0";
+        QTest::newRow("t1 of 0") << "0" << "" << "0s" << "0s" << 120.0 << "t1/T = 0";
     }
     void timeConstantMarker() {
         QFETCH(QString, t1);

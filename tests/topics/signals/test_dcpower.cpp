@@ -224,10 +224,10 @@ private slots:
         QTest::addColumn<int>("lines");
         const QString inf = QString::fromUtf8("= ∞"), cannot = QStringLiteral("cannot be worked");
         QTest::newRow("V and I, open circuit")
-            << 0 << 1 << QStringList{"P = 0" + QString::fromUtf8("µW")}
-            << QStringList{inf, cannot, "= 0 = 0" + QString::fromUtf8("µA")} << 6;
-        QTest::newRow("I and R, no current") << 1 << 0 << QStringList{"P = 0" + QString::fromUtf8("µW")}
-                                             << QStringList{cannot, "= 0 = 0" + QString::fromUtf8("µW")} << 12;
+            << 0 << 1 << QStringList{"P = 0W"}
+            << QStringList{inf, cannot, "= 0 = 0A"} << 6;
+        QTest::newRow("I and R, no current") << 1 << 0 << QStringList{"P = 0W"}
+                                             << QStringList{cannot, "= 0 = 0W"} << 12;
     }
     void divisionByZero() {
         QFETCH(int, page);

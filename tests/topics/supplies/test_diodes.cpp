@@ -114,10 +114,10 @@ private slots:
         QCOMPARE(pagecheck::visibleLabels(w), QStringList{values::VoltageText(0.0005)});
         // Below the 0.6V knee the junction does not conduct; past it the bias beyond the knee drives the current
         // through the 60R slope resistance.
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = 0\u00b5A"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = 0A"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Bias = ") + values::VoltageText(0.0005).trimmed());
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = very high"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 0.6V knee the junction does not conduct: I = 0\u00b5A"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 0.6V knee the junction does not conduct: I = 0A"));
         QCOMPARE(shell::ToolbarMask(40), 15);
         // A value entered here lasts until the page is chosen again.
         QVERIFY(pagecheck::enterValue(w, 0, "1"));
@@ -156,7 +156,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(3);
         QVERIFY(pagecheck::enterValue(w, 0, volts));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 40V breakdown only the saturation current flows: I = -0.01\u00b5A"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 40V breakdown only the saturation current flows: I = -10nA"));
         VERIFY_SHOWS(w->Calcbox, resistance);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Reverse Resistance ="));
     }

@@ -319,8 +319,8 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Note: D1 and D4 conduct together on one half cycle, D2 and D3 on the other."));
         QVERIFY(pagecheck::enterValue(w, 0, "1"));
         QVERIFY(fx.boxes.empty());
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("V load peak = 0\u00b5V"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("V Ripple p-p = 0\u00b5V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("V load peak = 0V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("V Ripple p-p = 0V"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("so no current flows and the load sees 0V, with no ripple."));
     }
 

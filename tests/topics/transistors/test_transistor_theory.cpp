@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(w->BiasLevel, 1);
         w = openPage(4);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Close S1"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Base current = 0") + QChar(0xb5) + QStringLiteral("A"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Base current = 0A"));
         transistortest::click(w, 0);
         QVERIFY(w->SwitchClosed);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Open S1"));
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Large values of IB will drive the transistor into saturation,\n"
                                                      "i.e. collector clamped to zero volts. Reduce Rc value."));
         // The collector is drawn clamped at zero volts (the formatter writes zero in its smallest unit).
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0") + QChar(0xb5) + QStringLiteral("V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0V"));
         // Saturated, the collector carries what Rc lets through, 10.5V / 3.3k = 3.18mA, not hFE x IB = 9mA.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 3.18mA"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("IC = 10.5 / 3300 = 3.18mA"));
