@@ -63,6 +63,16 @@ QString digitOf(bool one) {
     return one ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// The width a calculations-box line takes, as the print primitive measures it.
+int boxTextWidth(const QString& s) {
+    int width = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        width = vb::checkedInt16(drawing::textWidth(vb::Trim(s)));
+    });
+    return width;
+}
+
 // Halving n while it is 1 or more: the steps the whole-number rows show.
 constexpr int kMaxRows = 64;
 
@@ -405,7 +415,30 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
     constexpr int kBoxWidth = 449;
     const int lastColumn = li * p.integerPitch + 30 + lf * p.fractionPitch;
     const bool exponentWeights = lf > 0 && std::pow(double(p.base), -lf) < 0.0001;
-    const bool listed = li > p.listPast || lastColumn + 35 > kBoxWidth || exponentWeights;
+    // Every weight and weighted value is shown in full (a cut 262144 or 0.001953125 no longer adds up to the
+    // result): where one would run into the next column, the box lists the digits instead.
+    bool columnsTooNarrow = false;
+    if (!(li > p.listPast || lastColumn + 35 > kBoxWidth || exponentWeights)) {
+        const int P = li * p.integerPitch + 30;
+        auto fits = [&](int x, const QString& s, int next) { return x + boxTextWidth(s) + 4 < next; };
+        for (int j = 1; j <= li && !columnsTooNarrow; ++j) {
+            const int x = P - j * p.integerPitch;
+            const double weight = std::pow(double(p.base), j - 1);
+            const int next = x + p.integerPitch;
+            columnsTooNarrow = !fits(x + 10, p.weightText(weight), next + 10) ||
+                               (!p.stepped && !fits(x - 8, p.integerValueText(weight * p.integerDigit(I[li - j])) +
+                                                QStringLiteral(" +"), next - 8));
+        }
+        for (int j = 1; j <= lf && !columnsTooNarrow; ++j) {
+            const int x = P + j * p.fractionPitch;
+            const double weight = std::pow(double(p.base), -j);
+            const int next = j < lf ? x + p.fractionPitch : kBoxWidth + 20;
+            columnsTooNarrow = !fits(x, p.weightText(weight), next) ||
+                               (!p.stepped && !fits(x - 20, p.fractionValueText(weight * p.boxFractionDigit(F[j - 1])) +
+                                                                QStringLiteral(" +"), next - 20));
+        }
+    }
+    const bool listed = li > p.listPast || lastColumn + 35 > kBoxWidth || exponentWeights || columnsTooNarrow;
     // A long list grows the box down to its last line.
     const int listLines = li + (parts.hasPoint ? 1 + lf : 0);
     const int listEnd = 55 + 11 * listLines + 5 + (parts.hasPoint ? 15 : 0) + 15 + 15;
@@ -525,9 +558,9 @@ void BinaryNumbers::DrawBinaryToDecimal() {
                                    .integerPitch = 35,
                                    .fractionPitch = 50,
                                    .exponentStep = 10,
-                                   .weightText = [](double w) { return vb::Left(values::PlainText(w), 6); },
+                                   .weightText = [](double w) { return values::PlainText(w); },
                                    .integerValueText = [](double v) { return values::PlainText(v); },
-                                   .fractionValueText = [](double v) { return vb::Left(values::PlainText(v), 6); },
+                                   .fractionValueText = [](double v) { return values::PlainText(v); },
                                    .stepped = false,
                                    .integerPartRow = 200,
                                    .fractionalPartRow = 180,
@@ -561,13 +594,15 @@ void BinaryNumbers::DrawOctalToDecimal() {
                                   .integerPitch = 50,
                                   .fractionPitch = 55,
                                   .exponentStep = 10,
-                                  .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
+                                  .weightText = [](double w) { return vb::Trim(values::PlainText(w)); },
                                   .integerValueText = [](double v) { return vb::Trim(values::PlainText(v)); },
-                                  .fractionValueText = [](double v) { return vb::Left(values::GeneralText(v), 5); },
-                                  .stepped = false,
-                                  .integerPartRow = 200,
-                                  .fractionalPartRow = 180,
-                                  .decimalRow = 220};
+                                  .fractionValueText = [](double v) { return values::GeneralText(v); },
+                                  // One row a value, so that each weighted value shows in full.
+                                  .stepped = true,
+                                  .integerPartRow = 260,
+                                  .fractionalPartRow = 240,
+                                  .decimalRow = 280,
+                                  .boxHeight = 305};
     captionPage();
     const QString S = withoutLeadingZero(OctalDigits);
     text(250, 50, QStringLiteral("Octal Number = ") + S.left(15), 6, 10, true);
@@ -598,7 +633,7 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
                                 .integerPitch = 50,
                                 .fractionPitch = 55,
                                 .exponentStep = 17,
-                                .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
+                                .weightText = [](double w) { return vb::Trim(values::PlainText(w)); },
                                 .integerValueText = [](double v) { return values::PlainText(double(v)); },
                                 .fractionValueText = [](double v) { return values::PlainText(v); },
                                 .stepped = true,

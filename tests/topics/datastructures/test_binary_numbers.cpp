@@ -133,6 +133,10 @@ private slots:
                                                     "Fractional part = 0.625",
                                                     "Decimal =  13.625"};
         QTest::newRow("octal") << 5 << QStringList{"Octal position Weighting = 8", "64", "Decimal =  87.658203125"};
+        // 1 x 8^-3 is 0.001953125, not a cut 0.001 that leaves the column adding to 0.657.
+        QTest::newRow("octal weights and weighted fractions in full, so they add to .658203125")
+            << 5 << QStringList{".015625", ".001953125", "0.625 +", "0.03125 +", "0.001953125 +",
+                                "Fractional part = 0.658203125"};
         QTest::newRow("hexadecimal") << 7 << QStringList{"Hexadecimal position Weighting = 16",
                                                          "4096",
                                                          "40960 +",
@@ -174,6 +178,13 @@ private slots:
                                                 "Decimal =  1.999999523162842"};
         QTest::newRow("octal nine digits") << 5 << "777777.777"
                                            << QStringList{"= 229376", "= .013671875", "Decimal =  262143.998046875"};
+        // Weights a column cannot hold in full (8^6 = 262144 cut to 26214, 2^-6 = .015625 to .01562) are listed.
+        QTest::newRow("octal seven digits, 8^6 = 262144 not cut to 26214")
+            << 5 << "1000000" << QStringList{"= 262144", "Decimal =  262144"};
+        QTest::newRow("binary six fraction digits, 2^-6 = .015625 not cut to .01562")
+            << 3 << "1.111111" << QStringList{"= .015625", "Decimal =  1.984375"};
+        QTest::newRow("hex three fraction digits, 16^-2 = .00390625 not cut to .0039")
+            << 7 << "FFFF.FFF" << QStringList{"= .05859375", "= .003662109375", "Decimal =  65535.999755859375"};
         QTest::newRow("binary eight fraction digits") << 3 << "111.11111111"
                                                       << QStringList{"= .00390625", "Decimal =  7.99609375"};
         QTest::newRow("binary thirteen fraction digits")
