@@ -147,9 +147,15 @@ void BinaryNumbers::DrawSimpleBinaryToDecimal() {
 void BinaryNumbers::DrawDecimalToBinary() {
     captionPage();
     const QString N = values::DecimalText(DecimalValue, 1);
-    text(340, 5, QStringLiteral("rounded to two decimal places"), 8, 8);
-    text(250, 20, QStringLiteral("Decimal Number = ") + N, 9, 10, true);
     const PointSplit parts = splitAtPoint(N);
+    // A number below 0.095 keeps three decimals, and its rows carry all three: at two, 0.004 x 2 would read
+    // 0.00 x 2 = 0.01. Doubling a number of three decimals keeps three, so the rows stay exact.
+    const bool thousandths = parts.fraction.size() > 2;
+    const QString rowPattern = thousandths ? QStringLiteral("0.0#######") : QStringLiteral("0.00");
+    text(340, 5,
+         thousandths ? QStringLiteral("rounded to three decimal places") : QStringLiteral("rounded to two decimal places"),
+         8, 8);
+    text(250, 20, QStringLiteral("Decimal Number = ") + N, 9, 10, true);
     double n = vb::Val(parts.integer);
     int y = 40;
     int X1 = 0;
@@ -183,9 +189,9 @@ void BinaryNumbers::DrawDecimalToBinary() {
         const double twice = 2 * f;
         if (twice == 0) break;
         const bool bit = twice >= 1;
-        rightText(95, y, values::Format(f, QStringLiteral("0.00")), 2, 8, true);
+        rightText(95, y, values::Format(f, rowPattern), 2, 8, true);
         text(105, y, QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" 2 = "), 12, 8, true);
-        text(145, y, values::Format(twice, QStringLiteral("0.00")), 6, 8, true);
+        text(145, y, values::Format(twice, rowPattern), 6, 8, true);
         X3 = textEnd(220, y, bit ? QStringLiteral("Binary 1") : QStringLiteral("Binary 0"), 4, 8, true);
         Bf += digitOf(bit);
         f = twice;

@@ -302,6 +302,11 @@ private slots:
         // Every digit shown is a digit of the expansion: 0.48 = 0.7AE147..h, 0.99 = 0.FD70A3..h, 0.1 = 0.1999..h.
         QTest::newRow("hex 25.48 to whole groups")
             << 6 << "25.48" << QStringList{"Fractional Binary = 0.011110101110", "Hexadecimal Equivalent = 19.7AE"};
+        // A number below 0.095 keeps three decimals, and so do its rows: not 0.00 x 2 = 0.01.
+        QTest::newRow("decimal 0.001 worked to three decimal places")
+            << 2 << "0.001"
+            << QStringList{"rounded to three decimal places", "0.001", "0.002", "0.256", "0.512", "1.024", "0.024",
+                           ".0000000001000001"};
         QTest::newRow("hex 999.99 to whole groups") << 6 << "999.99" << QStringList{"Hexadecimal Equivalent = 3E7.FD7"};
         QTest::newRow("hex 0.1 to whole groups") << 6 << "0.1" << QStringList{"Hexadecimal Equivalent = 0.19"};
         QTest::newRow("hex zero") << 6 << "0"
