@@ -521,7 +521,8 @@ int DataStructures::dataItems() const {
 
 void DataStructures::newSortValues() {
     vb::RandomizeFromClock();
-    for (int k = 0; k <= 20; ++k) DataArray[size_t(k)] = MinRange + (MaxRange - MinRange) * vb::Rnd();
+    // Every one of the 25 items the entry allows is drawn from the range, not only the first 21.
+    for (int k = 0; k <= 24; ++k) DataArray[size_t(k)] = MinRange + (MaxRange - MinRange) * vb::Rnd();
     SortInput = DataArray;
 }
 

@@ -284,6 +284,27 @@ private slots:
             QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // Every item sorted lies in the range typed, the 22nd to 25th too (they held the set-up's 10 to 99).
+    void sortValuesStayInTheirRange_data() {
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::newRow("25 items from -50 to -10, none positive") << "-50" << "-10";
+        QTest::newRow("25 items from -12 to 78, none above 78") << "-12" << "78";
+    }
+    void sortValuesStayInTheirRange() {
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(0);
+        QVERIFY(pagecheck::typeValue(w, 0, minimum));
+        QVERIFY(pagecheck::typeValue(w, 1, maximum));
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("25")));
+        for (int k = 0; k < 25; ++k) {
+            const double v = w->SortInput[size_t(k)];
+            QVERIFY2(v >= minimum.toDouble() && v <= maximum.toDouble(), qPrintable(QString::number(k)));
+        }
+    }
+
     // The comparisons of a search are the logarithm of the file's records; for no records there is none to show.
     void searchComparisons_data() {
         QTest::addColumn<QString>("records");
