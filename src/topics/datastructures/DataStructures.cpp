@@ -629,38 +629,44 @@ void DataStructures::DrawMergingPage() {
 
 void DataStructures::MergeAndShowFiles() {
     const int m = std::clamp(whole(File1Size), 0, 12), n = std::clamp(whole(File2Size), 0, 12);
+    // Rows 12 units apart, closer for long files, so that file #2 and the merged file end inside the picture: the
+    // two files and their titles take 90 units besides their rows.
+    const double height = Picture1 && drawing::YScale > 0 ? double(Picture1->ScaleHeight()) / drawing::YScale : 316;
+    const double P = std::min(12.0, (height - 90) / double(std::max(m + n, 1)));
+    const int size = P >= 11 ? 8 : P >= 9.5 ? 7 : 6;
+    const auto rowY = [P](double top, int k) { return whole(top + P * double(k)); };
     struct File {
         std::span<double> records;
-        int top;  // the file's y offset
+        double top;  // the file's y offset
         int colour, textColour;
         const char* title;
     };
-    const int d = 12 * m + 45;
+    const double d = P * double(m) + 45;
     File files[] = {{std::span(DataArray).first(size_t(m + 1)), 0, 11, 4, "Sorted data file #1."},
                     {std::span(MergeFile2).first(size_t(n + 1)), d, 13, 1, "Sorted data file #2."}};
     for (File& f : files) {
         const int last = int(f.records.size()) - 1;
-        box(62, double(f.top + 7), 135, double(12 * last + 40), 0, true);
-        box(60, double(f.top + 5), 135, double(12 * last + 40), f.colour, true);
-        text(70, f.top + 10, T(f.title), 0, 8, false, drawing::Underlined);
+        box(62, f.top + 7, 135, P * double(last) + 40, 0, true);
+        box(60, f.top + 5, 135, P * double(last) + 40, f.colour, true);
+        text(70, whole(f.top + 10), T(f.title), 0, 8, false, drawing::Underlined);
         for (int t = 0; t < last; ++t) {
-            rightText(80, f.top + 30 + 12 * t, PlainText(t), 0);
-            rightText(140, f.top + 30 + 12 * t, twoPlaces(f.records[size_t(t)]), f.textColour);
+            rightText(80, rowY(f.top + 30, t), PlainText(t), 0, size);
+            rightText(140, rowY(f.top + 30, t), twoPlaces(f.records[size_t(t)]), f.textColour, size);
         }
         f.records[size_t(last)] = kEndOfFile;
-        rightText(80, f.top + 30 + 12 * last, PlainText(last), 0);
-        text(115, f.top + 30 + 12 * last, T("EOF"), f.textColour);
+        rightText(80, rowY(f.top + 30, last), PlainText(last), 0, size);
+        text(115, rowY(f.top + 30, last), T("EOF"), f.textColour, size);
     }
-    box(392, 12, 135, double(12 * (m + n) + 60), 0, true);
-    box(390, 10, 135, double(12 * (m + n) + 60), 14, true);
+    box(392, 12, 135, P * double(m + n) + 60, 0, true);
+    box(390, 10, 135, P * double(m + n) + 60, 14, true);
     text(400, 15, T("Merged data file #3."), 0, 8, false, drawing::Underlined);
 
     const MergeRun run = mergeFiles(files[0].records, files[1].records);
     const auto recordText = [](double v) { return v == kEndOfFile ? T("EOF") : twoPlaces(v); };
     int s = 0;
     for (const MergeStep& step : run.steps) {
-        const double fromY = step.fromFirst ? double(12 * step.source + 37) : double(d + 12 * step.source + 34);
-        lineTo(145, fromY, 435, double(12 * step.output + 55), 6);
+        const double fromY = step.fromFirst ? P * double(step.source) + 37 : d + P * double(step.source) + 34;
+        lineTo(145, fromY, 435, P * double(step.output) + 55, 6);
         toCalculations();
         const int y = 12 * ++s + 10;
         const QString a = recordText(step.a), b = recordText(step.b);
@@ -671,8 +677,9 @@ void DataStructures::MergeAndShowFiles() {
         for (int k = 0; k < 6; ++k) text(x[k], y, row[k], colour);
         backToPicture(*this, kPictureOffset, kPictureScale);
     }
-    for (size_t r = 0; r + 1 < run.output.size(); ++r) rightText(470, 50 + 12 * int(r), twoPlaces(run.output[r]), 2);
-    text(445, 50 + 12 * int(run.output.size() - 1), T("EOF"), 2);
+    for (size_t r = 0; r + 1 < run.output.size(); ++r)
+        rightText(470, rowY(50, int(r)), twoPlaces(run.output[r]), 2, size);
+    text(445, rowY(50, int(run.output.size() - 1)), T("EOF"), 2, size);
 }
 
 // ---- Page 2 ----

@@ -284,6 +284,28 @@ private slots:
             QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // Two files of up to 12 records each and the merged file of 24 stay inside the picture: at 12 units a row
+    // file #2 and the merged file ran past its foot.
+    void mergingPageKeepsInside_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("12 and 12, the largest files") << "12" << "12";
+        QTest::newRow("12 and 6") << "12" << "6";
+        QTest::newRow("1 and 12") << "1" << "12";
+    }
+    void mergingPageKeepsInside() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(1);
+        QVERIFY(pagecheck::typeValue(w, 0, first));
+        QVERIFY(pagecheck::typeValue(w, 1, second));
+        QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("EOF")).size()), 3);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"below:", "outside:", "overlap:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     // Every item sorted lies in the range typed, the 22nd to 25th too (they held the set-up's 10 to 99).
     void sortValuesStayInTheirRange_data() {
         QTest::addColumn<QString>("minimum");
