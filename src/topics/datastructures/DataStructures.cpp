@@ -854,8 +854,10 @@ void DataStructures::DrawStackPage() {
     box(250, 51, 85, double(11 * StackCount), 12, true);
     text(260, 35, T("Data Stack."), 0);
     structureCells(StackArray);
-    text(20, 265, T("Stack size = ") + PlainText(StackSize), 2, 8, true);
-    text(20, 280, T("Stacked data items = ") + PlainText(StackCount), 12, 8, true);
+    // Right of the stack, under the buffers: on the left the pointer reaches down to the last cell and would
+    // write over them when the stack is nearly full.
+    text(440, 265, T("Stack size = ") + PlainText(StackSize), 2, 8, true);
+    text(440, 280, T("Stacked data items = ") + PlainText(StackCount), 12, 8, true);
     if (StackCount > 0) {
         const int y = 11 * StackCount + 44;
         lineTo(185, double(y), 220, double(y), 0);
@@ -883,8 +885,10 @@ void DataStructures::DrawQueuePage() {
     shadowBox(250, 51, 85, 273, 13);
     box(250, 51, 85, double(11 * QueueCount), 9, true);
     structureCells(QueueArray);
-    text(20, 265, T("Queue size = ") + PlainText(QueueSize), 2, 8, true);
-    text(20, 280, T("Queued data items = ") + PlainText(QueueCount), 12, 8, true);
+    // Right of the queue, under the output buffer: on the left the input buffer follows the rear pointer down
+    // and would cover them when the queue is nearly full.
+    text(440, 265, T("Queue size = ") + PlainText(QueueSize), 2, 8, true);
+    text(440, 280, T("Queued data items = ") + PlainText(QueueCount), 12, 8, true);
     lineTo(185, 30, 235, 55, 9);
     text(150, 22, T("Front"), 9);
     text(150, 34, T("Pointer"), 9);

@@ -306,6 +306,27 @@ private slots:
             QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // A stack or queue of 21 filled to its last cell keeps its size and count lines clear: the stack pointer's
+    // label and the queue's input buffer, which follow the last item down, wrote over them.
+    void fullStructuresKeepTheirLabelsClear_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("stack of 21, full") << 4 << "Stacked data items =  21";
+        QTest::newRow("queue of 21, full") << 5 << "Queued data items =  21";
+    }
+    void fullStructuresKeepTheirLabelsClear() {
+        QFETCH(int, page);
+        QFETCH(QString, count);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(page);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("21")));
+        click(w, 0, 21);
+        VERIFY_SHOWS(w->Picture1, count);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"overlap:", "covered:", "crosses:", "near:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     // Every item sorted lies in the range typed, the 22nd to 25th too (they held the set-up's 10 to 99).
     void sortValuesStayInTheirRange_data() {
         QTest::addColumn<QString>("minimum");
