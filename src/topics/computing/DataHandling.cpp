@@ -190,7 +190,7 @@ const SpotInfo kEntrySpots[] = {
     {432, 123, 175, 67, "Mainframe Computer",
      "Head office follows the sales of every store over a permanent data link.",
      "Daily price lists sent to the stores are used to verify the operators' input."},
-    {340, 260, 205, 12, "Visually double checking.", "The entries of a form are checked for validity as they are made.",
+    {340, 260, 205, 12, "Visually double checking.", "The operator checks each entry by eye as it is made.",
      "The entry is read back from the screen against the document."},
     {340, 280, 230, 12, "Second operator input.", "A second operator enters the same data, and the two are compared.",
      "A spelling checker is a form of verification too."},

@@ -386,6 +386,18 @@ private slots:
         QCOMPARE(clickover::shownSpot(), title);
     }
 
+    // Visual checking is verification, against the document: not the validity checks of a form, which accept a
+    // misspelt name as valid.
+    void visualCheckIsVerification() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(3);
+        w->Picture1->onMouseDown(2, 0, 400.0, 338.0);
+        QCOMPARE(clickover::shownSpot(), QStringLiteral("VISUALLY DOUBLE CHECKING."));
+        const QString text = shell::subTextWindow()->labelText();
+        QVERIFY2(text.contains(QStringLiteral("checks each entry by eye")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("validity")), qPrintable(text));
+    }
+
     // A press of the mouse on a method's label, where the screen shows it, explains that method; the press
     // activates the window first, which lays it out again.
     // The data entry page's panel holds its longest line: nothing runs out of the picture or over another text.
