@@ -666,7 +666,9 @@ void DataStructures::MergeAndShowFiles() {
     int s = 0;
     for (const MergeStep& step : run.steps) {
         const double fromY = step.fromFirst ? P * double(step.source) + 37 : d + P * double(step.source) + 34;
-        lineTo(145, fromY, 435, P * double(step.output) + 55, 6);
+        // From the file's right edge beside the record: started at the record itself, a line to a high merged row
+        // climbed through file #2's title.
+        lineTo(195, fromY, 435, P * double(step.output) + 55, 6);
         toCalculations();
         const int y = 12 * ++s + 10;
         const QString a = recordText(step.a), b = recordText(step.b);

@@ -292,6 +292,8 @@ private slots:
         QTest::newRow("12 and 12, the largest files") << "12" << "12";
         QTest::newRow("12 and 6") << "12" << "6";
         QTest::newRow("1 and 12") << "1" << "12";
+        QTest::newRow("9 and 9: the lines from file #2 clear its title") << "9" << "9";
+        QTest::newRow("12 and 1") << "12" << "1";
     }
     void mergingPageKeepsInside() {
         QFETCH(QString, first);
@@ -302,7 +304,7 @@ private slots:
         QVERIFY(pagecheck::typeValue(w, 1, second));
         QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("EOF")).size()), 3);
         const QStringList findings = pagedump::layoutFindings(w->Picture1);
-        for (const char* kind : {"below:", "outside:", "overlap:"})
+        for (const char* kind : {"below:", "outside:", "overlap:", "crosses:"})
             QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
