@@ -71,6 +71,17 @@ int weightedTotal(const QString& digits) {
     return total;
 }
 
+QString remainderWorking(int total) {
+    return QStringLiteral(" = %1 remainder %2").arg(total / 11).arg(total % 11);
+}
+
+QString checkDigitWorking(int total) {
+    const int difference = 11 - total % 11;
+    QString working = QStringLiteral("11 - %1 = %2").arg(total % 11).arg(difference);
+    if (difference >= 10) working += QStringLiteral(", written ") + checkDigitText(difference % 11);
+    return working;
+}
+
 int countOnes(const QString& bits) {
     return int(bits.count(u'1'));
 }

@@ -38,11 +38,21 @@ std::optional<BucketPlace> bucketPlace(double searchKey, double firstBucketNo, d
 // bucket (125.97, 125.9999), so its whole part is always the bucket.
 QString locationText(const BucketPlace& place);
 
-// The weighted total of a digit text (the rightmost digit weight 1, the next 2, ...) and its modulus-11 remainder.
+// The weighted total of a digit text (the rightmost digit weight 1, the next 2, ...) and its modulus-11 check
+// digit: 11 less the remainder of the total divided by 11, so that the total plus the check digit divides by 11; a
+// remainder of 0 gives 11, written 0, and a remainder of 1 gives 10, written X.
 int weightedTotal(const QString& digits);
 inline int checkDigit(const QString& digits) {
-    return weightedTotal(digits) % 11;
+    return (11 - weightedTotal(digits) % 11) % 11;
 }
+// The check digit as it is written: 0 to 9, or X for 10.
+inline QString checkDigitText(int check) {
+    return check == 10 ? QStringLiteral("X") : QString::number(check);
+}
+// The working from a weighted total: "= 17 remainder 5", and "11 - 5 = 6" (with ", written 0" or ", written X"
+// where the difference is 11 or 10).
+QString remainderWorking(int total);
+QString checkDigitWorking(int total);
 
 // The parity bit of a byte text for parity mode 0 (even), 1 (odd); mode 2 (none) gives an empty text.
 QString parityBit(const QString& byteText, int mode);

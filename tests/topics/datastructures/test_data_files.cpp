@@ -248,7 +248,9 @@ private slots:
         QVERIFY(w);
         w->StoredCustomerNo = 13572468;
         QVERIFY(pagecheck::typeValue(w, 0, entry));
-        VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = 13572468", verdict});
+        // 134 = 12 × 11 + 2, so the stored number's check digit is 11 - 2 = 9.
+        VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = 13572468",
+                                       "= 12 remainder 2, 11 - 2 = 9", verdict});
         // A redraw keeps the stored number; "New customer" draws another with a check digit below 10.
         w->results();
         QCOMPARE(w->StoredCustomerNo, 13572468);
