@@ -281,13 +281,15 @@ void DataAnalysis::valueEntered(int page, int index) {
     switch (page) {
         case 5:
             if (index == 0) {
+                // No die, or a face no die has, would give a probability the page cannot show: the entry is
+                // held to 1 to 6 and the label says so.
                 DiceCount = std::fabs(DiceCount);
-                if (DiceCount == 0) DiceCount = 1;
                 limitEntered(DiceCount, 6, -1);
+                limitEntered(DiceCount, 1, 0);
             } else {
                 DiceValue = int16_t(std::min(std::abs(int(DiceValue)), 32767));
-                if (DiceValue < 1) DiceValue = 1;
                 limitEntered(DiceValue, 6, -1);
+                limitEntered(DiceValue, 1, 0);
             }
             SuccessCount = 0;
             ThrowCount = 0;
@@ -550,8 +552,8 @@ void DataAnalysis::stepQuartiles() {
     }
     if (MakeNewValues) {
         vb::RandomizeFromClock();
-        for (int16_t& v : ValuesAsMade)
-            v = int16_t(roundEven(std::floor((RangeMax - RangeMin) * vb::Rnd()) + RangeMin));
+        // Whole values from the minimum to the maximum, both ends included, as the range shown promises.
+        for (int16_t& v : ValuesAsMade) v = int16_t(roundEven(roundedValue(RangeMin, RangeMax, double(vb::Rnd()))));
         std::copy(ValuesAsMade.begin(), ValuesAsMade.end(), DataValues.begin());
     }
     std::sort(DataValues.begin(), DataValues.begin() + 48, std::greater<>());

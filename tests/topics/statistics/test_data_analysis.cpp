@@ -126,9 +126,11 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
         const QString greater = QStringLiteral("Your input value is out of range and must be at least ");
-        QTest::newRow("no dice") << 5 << QStringList{} << 0 << "0"
-                                 << "0"
-                                 << "";
+        // No die, and a face no die has, are held to 1: the label shows the number the page works with.
+        QTest::newRow("no dice held to one") << 5 << QStringList{} << 0 << "0"
+                                             << "1" << greater + "1";
+        QTest::newRow("dice value 0 held to one") << 5 << QStringList{} << 1 << "0"
+                                                  << "1" << greater + "1";
         QTest::newRow("nine dice") << 5 << QStringList{} << 0 << "9"
                                    << "6" << restricted + "6";
         QTest::newRow("dice value 9") << 5 << QStringList{} << 1 << "9"
@@ -201,9 +203,9 @@ private slots:
         QCOMPARE(w->DiceCount, 1.0);
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("0")));
         QCOMPARE(w->DiceValue, int16_t(1));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"1", "1"}));
         // Any change starts the score again: one throw counted by the drawing it causes.
         QCOMPARE(w->ThrowCount, int16_t(1));
-        QVERIFY(fx.boxes.empty());
         // A "Max range" below "Min range" exchanges the two.
         w = openAt(6);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("100")));
@@ -211,7 +213,13 @@ private slots:
         QCOMPARE(w->RangeMin, 50.0);
         QCOMPARE(w->RangeMax, 100.0);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"50", "100"}));
-        for (size_t i = 0; i < 48; ++i) QVERIFY(w->ValuesAsMade[i] >= 50 && w->ValuesAsMade[i] < 100);
+        for (size_t i = 0; i < 48; ++i) QVERIFY(w->ValuesAsMade[i] >= 50 && w->ValuesAsMade[i] <= 100);
+        // The range shown includes both its ends: from 1 to 2, 48 values hold both 1 and 2.
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("1")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("2")));
+        const auto& made = w->ValuesAsMade;
+        QVERIFY(std::count(made.begin(), made.end(), int16_t(2)) > 0);
+        QVERIFY(std::count(made.begin(), made.end(), int16_t(1)) > 0);
         // A page chosen again restores its defaults.
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("900")));
         w = openAt(7);
@@ -587,6 +595,12 @@ private slots:
         QCOMPARE(w->ThrowCount, int16_t(1));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("4")));
         VERIFY_SHOWS_ALL(w->Calcbox, {"1", "1296"});
+        // One success in six throws: the ratio in single precision, short enough to stay inside the picture.
+        w->SuccessCount = 1;
+        w->ThrowCount = 6;
+        w->results();
+        VERIFY_SHOWS_ALL(w->Picture1, {"=  .1666667"});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("=  .166666666666667")));
     }
 
     void negativeCorrelationShownAsComputed() {
