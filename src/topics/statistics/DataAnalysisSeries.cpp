@@ -198,9 +198,10 @@ void DataAnalysis::DrawCumulativeFrequency() {
     text(380, 197, blank(range), 1);
     text(188, 193, T("0"), 2);
     rightText(198, 37, blank(cumulative[9]), 2);
+    // The total stands level with its scale label, inside the axis, as "0" stands level with the x axis.
     double xs = 0, ys = 0;
     divideInto(xs, 200.0, range);
-    divideInto(ys, 180.0, double(cumulative[9]));
+    divideInto(ys, 154.0, double(cumulative[9]));
     // Each cumulative frequency is plotted at its class's upper bound, from no values at the start of the first.
     double px = 200, py = 195;
     dot(200, 195, 12);

@@ -303,6 +303,18 @@ private slots:
             for (const picture::DrawOp& op : w->Picture1->drawLog())
                 if (op.kind == picture::DrawOp::Circle && op.colour == QColor(Qt::red)) dotsX.push_back(op.p1.x());
             QCOMPARE(dotsX.size(), size_t(11));
+            // The last point, the whole 1000, stands level with the "1000" of the scale and below the axis top.
+            double topDotY = 1e9, labelY = 0, axisTopY = 1e9;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind == picture::DrawOp::Circle && op.colour == QColor(Qt::red))
+                    topDotY = std::min(topDotY, op.p1.y());
+                if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("1000")) labelY = op.p1.y();
+                if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.colour == QColor(Qt::black))
+                    axisTopY = std::min({axisTopY, op.p1.y(), op.p2.y()});
+            }
+            QVERIFY2(topDotY > axisTopY, qPrintable(QString::number(topDotY) + " " + QString::number(axisTopY)));
+            QVERIFY2(std::abs(topDotY - (labelY + 5)) < 4,
+                     qPrintable(QString::number(topDotY) + " " + QString::number(labelY)));
             const double step = (dotsX[10] - dotsX[0]) / 10;
             for (size_t k = 1; k <= 10; ++k) QVERIFY(std::abs(dotsX[k] - dotsX[0] - step * double(k)) < 1.5);
         }
