@@ -162,7 +162,7 @@ const TheoryNotes kNotes[] = {
     {"Sampling judges a whole population from a small part of it, needed when the population is too large or its "
      "data are hard to obtain. The larger the sample, the closer it represents the population.",
      "Example: a new magazine goes on sale in 1000 shops, and next month's print run is to be based on the first "
-     "month's sales, known for five to twenty-five shops. Sales across all the shops can be taken to follow a normal "
+     "month's sales, known for five to twenty-four shops. Sales across all the shops can be taken to follow a normal "
      "distribution.",
      "The standard deviation is found directly; the tolerance figure tests a range of sales about the mean of the "
      "shops sampled.",

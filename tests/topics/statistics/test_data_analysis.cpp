@@ -647,6 +647,9 @@ private slots:
             << "SUM(X)" + sq + " + SUM(Y)" + sq;
         QTest::newRow("r = 0 is no linear relationship") << 10 << "and where r = 0 there is none."
                                                          << "the values are random";
+        // The sample entry holds five to twenty-four shops.
+        QTest::newRow("sample of five to twenty-four shops") << 9 << "known for five to twenty-four shops"
+                                                             << "twenty-five";
     }
     void teachingSentences() {
         QFETCH(int, page);
