@@ -729,8 +729,9 @@ void DataFiles::DrawLocatingRecords() {
         commands(sumEnd - 5, 45, T("c9 d10 r30"));
         text(penPageX() + 5, 47, times() + T(" ") + records + T(" = ") + PlainText(place->remainder),
              kCalculationColour);
+        // The fraction in single precision: seven figures, not the fifteen of a third in double.
         text(10, 60,
-             T("Record position in Bucket = (") + PlainText(place->fraction) + T(" ") + times() + T(" ") + records +
+             T("Record position in Bucket = (") + PlainText(float(place->fraction)) + T(" ") + times() + T(" ") + records +
                  T(") + 1 = ") + PlainText(place->place),
              kCalculationColour);
     }

@@ -89,6 +89,10 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, {"File Length = 57 characters \u00d7 No. Records."});
         w = openAt(4);
         VERIFY_SHOWS_ALL(w->Calcbox, {"+  125 = 219.50", "Record position in Bucket = ( .5 \u00d7 12) + 1 =  7"});
+        // A third of a bucket of three: the fraction in seven figures, one record before this one.
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("3")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("1235")));
+        VERIFY_SHOWS_ALL(w->Calcbox, {"Record position in Bucket = ( .3333333 \u00d7 3) + 1 =  2"});
     }
 
     void limits_data() {
