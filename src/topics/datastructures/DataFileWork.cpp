@@ -44,6 +44,12 @@ QString hashAddress(const QString& key) {
     return (QStringLiteral("000000") + hashSquare(key)).right(6);
 }
 
+DivisionHash divisionHash(const QString& key, int prime) {
+    const auto k = static_cast<long long>(vb::Val(key));
+    if (prime <= 0) return {};
+    return {k / prime, k % prime};
+}
+
 std::optional<BucketPlace> bucketPlace(double searchKey, double firstBucketNo, double records, double firstKey) {
     if (!(records > 0)) return std::nullopt;
     const double span = double(searchKey) - double(firstKey);

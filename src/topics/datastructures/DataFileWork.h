@@ -23,6 +23,12 @@ int sectorLastKey(int firstKey, int sector);
 QString hashKey(const QString& part1, const QString& part2, const QString& part3);
 QString hashSquare(const QString& key);
 QString hashAddress(const QString& key);
+// The division method: the key divided by a prime, the remainder is the address (0 to prime - 1), the quotient
+// shown in the working.
+struct DivisionHash {
+    long long quotient = 0, remainder = 0;
+};
+DivisionHash divisionHash(const QString& key, int prime);
 
 // A record's bucket and its place in the bucket: the whole part of (key - first key) / records counted on from the
 // first bucket, and the remainder plus one. Empty when a bucket holds no records.

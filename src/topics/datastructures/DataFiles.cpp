@@ -655,7 +655,8 @@ void DataFiles::DrawHashTables() {
 
     text(20, 230, T("Methods of creating addresses."), 8, 8, false, drawing::Underlined);
     text(20, 250, T("Squaring:  Record key ") + vb::Chr(178), 6);
-    fraction(20, 275, T("Prime number division:"), false, T("Record Key"), T("Any Prime Number"), 5);
+    // The division method takes the remainder: it falls from 0 to the prime less one, the disk area set aside.
+    fraction(20, 275, T("Prime division, remainder:"), false, T("Record Key"), T("Any Prime Number"), 5);
     draw([] { drawing::PrintSquareRoot(20, 300, 8, T("Square Root:"), 3, 0, T("Record key"), 0); });
     text(penPageX(), 300, T(" + 1"), 3);
 
@@ -666,8 +667,12 @@ void DataFiles::DrawHashTables() {
          T("Hash address = ") + key + T(" ") + times() + T(" ") + key + T(" = ") + PlainText(k * k) + T(" = (") +
              address + T(")"),
          kCalculationColour);
-    const int end = fraction(10, 60, T("Hash address "), true, key, T("569"), kCalculationColour);
-    text(end + 10, 60, T(" = ") + PlainText(std::floor(k / 569)), kCalculationColour);
+    const DivisionHash division = divisionHash(key, 569);
+    const int end = fraction(10, 60, T("Hash address = remainder of "), false, key, T("569"), kCalculationColour);
+    text(end + 10, 60,
+         T(" = ") + QString::number(division.remainder) + T("   (") + QString::number(division.quotient) + T(" ") +
+             times() + T(" 569 + ") + QString::number(division.remainder) + T(")"),
+         kCalculationColour);
     draw([&] { drawing::PrintSquareRoot(10, 95, 8, T("Hash address"), kCalculationColour, -1, key, 0); });
     text(penPageX() + 5, 95, T(" + 1 = ") + PlainText(std::floor(std::sqrt(k)) + 1), kCalculationColour);
 }

@@ -51,6 +51,24 @@ private slots:
         QCOMPARE(hashKey("5", "03", "7"), QStringLiteral("005037"));
     }
 
+    // The division method's address is the remainder, 0 to the prime less one; the quotient is only the working.
+    void divisionHashing_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("quotient");
+        QTest::addColumn<int>("remainder");
+        QTest::newRow("500388 = 879 x 569 + 237, address the remainder") << "500388" << 879 << 237;
+        QTest::newRow("a multiple of the prime, address 0") << "001138" << 2 << 0;
+        QTest::newRow("key below the prime") << "000568" << 0 << 568;
+    }
+    void divisionHashing() {
+        QFETCH(QString, key);
+        QFETCH(int, quotient);
+        QFETCH(int, remainder);
+        const DivisionHash h = divisionHash(key, 569);
+        QCOMPARE(int(h.quotient), quotient);
+        QCOMPARE(int(h.remainder), remainder);
+    }
+
     void bucket_data() {
         QTest::addColumn<double>("search");
         QTest::addColumn<double>("firstBucket");

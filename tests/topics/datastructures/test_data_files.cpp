@@ -201,6 +201,19 @@ private slots:
         QVERIFY(!w->OverflowTable[8].isEmpty());
     }
 
+    // The division method's worked line gives the remainder as the address, with the quotient beside it.
+    void divisionHashShowsTheRemainder() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(3);
+        QVERIFY(w);
+        w->KeyPart1[1] = QStringLiteral("50");
+        w->KeyPart2[1] = QStringLiteral("03");
+        w->KeyPart3[1] = QStringLiteral("88");
+        w->results();
+        VERIFY_SHOWS_ALL(w->Calcbox, {"Hash address = remainder of", "= 237   (879 \u00d7 569 + 237)"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"Prime division, remainder:"});
+    }
+
     void parityButtonsCycle() {
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(6);
