@@ -20,7 +20,9 @@ using namespace kit;
 namespace {
 
 constexpr int kTopicNumber = 78;
-constexpr double kLastWeek = 50;
+// The moving-average table gives each week a row of 12 units: 23 rows fill the picture, so 23 weeks are the
+// most it lists.
+constexpr double kLastWeek = 23;
 
 QString rounded(double value) {
     return values::DecimalText(value, 1);

@@ -458,7 +458,7 @@ void DataAnalysis::DrawMovingAverage() {
         rightText(140, 12 * i + 20, rounded2(WeeklyValues[size_t(i)]), 1);
     }
     for (int i = points; i <= weeks; ++i) {
-        rightText(205, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
+        rightText(211, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
         // A window of weeks i - points + 1 to i has its middle at i - (points - 1) / 2: on a week's row for an odd
         // count, half-way between two rows for an even one.
         rightText(270, roundEven((i - (points - 1) / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / double(points)), 2);

@@ -162,17 +162,18 @@ private slots:
                                  << "5" << greater + "5";
         QTest::newRow("weeks 12") << 11 << QStringList{} << 0 << "12"
                                   << "15" << greater + "15";
-        QTest::newRow("weeks 70") << 11 << QStringList{} << 0 << "70"
-                                  << "50" << restricted + "50";
+        // Twenty-three weekly rows fill the picture: the weeks stop there.
+        QTest::newRow("weeks 70, rows held inside the picture") << 11 << QStringList{} << 0 << "70"
+                                                                << "23" << restricted + "23";
         QTest::newRow("points 30") << 11 << QStringList{} << 1 << "30"
                                    << "20" << restricted + "20";
         QTest::newRow("points 2") << 11 << QStringList{} << 1 << "2"
                                   << "5" << greater + "5";
-        // Forty-five points: ten weeks more would pass the last week held, so the count stops at that week.
-        QTest::newRow("weeks beyond the last") << 11 << QStringList{"0=50", "1=45"} << 0 << "30"
-                                               << "50" << restricted + "50";
-        QTest::newRow("weeks at the last") << 11 << QStringList{"0=50", "1=45"} << 0 << "50"
-                                           << "50"
+        // Fifteen points: ten weeks more would pass the last week held, so the count stops at that week.
+        QTest::newRow("weeks beyond the last") << 11 << QStringList{"0=23", "1=15"} << 0 << "20"
+                                               << "23" << restricted + "23";
+        QTest::newRow("weeks at the last") << 11 << QStringList{"0=23", "1=15"} << 0 << "23"
+                                           << "23"
                                            << "";
         QTest::newRow("quarters 20") << 12 << QStringList{} << 0 << "20"
                                      << "16" << restricted + "16";
@@ -193,7 +194,7 @@ private slots:
             QVERIFY(pagecheck::typeValue(w, b.section('=', 0, 0).toInt(), b.section('=', 1)));
         fx.boxes.clear();
         pagecheck::verifyLimitedEntry(fx, w, button, entry, label, message);
-        if (page == 11) QVERIFY(w->WeekCount <= 50);
+        if (page == 11) QVERIFY(w->WeekCount <= 23);
     }
 
     void storedCorrections() {
