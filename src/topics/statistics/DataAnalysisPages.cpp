@@ -92,7 +92,8 @@ void DrawCoinToss(int x, int y, int spread) {
     centredText(x + 76, y - spread - 7, T("H"), 1, 8, true);
     centredText(x + 76, y + spread - 6, T("T"), 4, 8, true);
     const QString half = vb::Chr(189);
-    text(x + 45, roundEven(y + spread - spread / 3.0), half, 8);
+    // Below the falling branch, clear of it where the half stands (x + 45 to x + 52).
+    text(x + 45, roundEven(y + spread * 52 / 70.0 + 1), half, 8);
     text(x + 45, roundEven(y - spread + spread / 3.0), half, 8);
 }
 

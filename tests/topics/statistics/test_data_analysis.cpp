@@ -472,6 +472,18 @@ private slots:
         }
     }
 
+    // The halves on a probability tree stand beside their branches, not across them, for one, two and three coins.
+    void treeHalvesClearOfTheBranches() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(3);
+        QVERIFY(w);
+        for (int coins = 3; coins >= 1; --coins) {
+            const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+            QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+            w->Trigger[1]->click();
+        }
+    }
+
     void seasonalityFormulasKeepApart() {
         for (uint32_t seed = 1; seed <= 16; ++seed) {
             testsupport::ShellFixture fx(true, seed);
