@@ -385,19 +385,20 @@ void DataAnalysis::DrawCorrelation() {
                                      T("(N ") + by + T(" SUM(X") + sq + T(") - (SUM(X))") + sq + T(") ") + by +
                                          T(" (N ") + by + T(" SUM(Y") + sq + T(") - (SUM(Y))") + sq + T(")"),
                                      9);
-    text(end + 10, 250, T(" = ") + NumberText(r.r), 9);
+    // A negative r, "(-0.092)", is the widest result: it ends clear of the legend beside it.
+    text(end + 6, 250, T(" = ") + NumberText(r.r), 9);
     text(20, 283, T("Check."), 0);
     text(33, 300,
          T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X") + sq + T(") + SUM(Y") + sq + T(") + 2 ") + by + T(" SUM(X ") + by +
              T(" Y) = SUM((X + Y)") + sq + T(")"),
          0);
     backToPicture(*this, 65, 1.28);
-    sigma(385, 223, 6);
-    static const PlainLabel kLegend[] = {{"Sum of values", 390, 220},
-                                         {"N = No. pairs of observations", 377, 235},
-                                         {"r is the correlation coefficient", 377, 250},
-                                         {"when r = 1 there is a linear relationship,", 377, 265},
-                                         {"and where r = 0 there is none.", 377, 280}};
+    sigma(395, 223, 6);
+    static const PlainLabel kLegend[] = {{"Sum of values", 400, 220},
+                                         {"N = No. pairs of observations", 387, 235},
+                                         {"r is the correlation coefficient", 387, 250},
+                                         {"when r = 1 there is a linear relationship,", 387, 265},
+                                         {"and where r = 0 there is none.", 387, 280}};
     labels(kLegend, 6);
 
     if (ScatterShown) {

@@ -484,6 +484,19 @@ private slots:
         }
     }
 
+    // The correlation coefficient, "(-0.092)" at seed 3 the widest, ends clear of the legend beside it.
+    void correlationResultClearOfTheLegend() {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(10);
+            QVERIFY(w);
+            const QStringList findings = pagedump::layoutFindings(w->Picture1);
+            QVERIFY2(findings.filter(QStringLiteral("overlap:")).isEmpty() &&
+                         findings.filter(QStringLiteral("outside:")).isEmpty(),
+                     qPrintable(QString::number(seed) + QStringLiteral(": ") + findings.join(QStringLiteral(" | "))));
+        }
+    }
+
     void seasonalityFormulasKeepApart() {
         for (uint32_t seed = 1; seed <= 16; ++seed) {
             testsupport::ShellFixture fx(true, seed);
