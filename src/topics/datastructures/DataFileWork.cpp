@@ -44,6 +44,12 @@ QString hashAddress(const QString& key) {
     return (QStringLiteral("000000") + hashSquare(key)).right(6);
 }
 
+DivisionHash divisionHash(const QString& key, int prime) {
+    const auto k = static_cast<long long>(vb::Val(key));
+    if (prime <= 0) return {};
+    return {k / prime, k % prime};
+}
+
 std::optional<BucketPlace> bucketPlace(double searchKey, double firstBucketNo, double records, double firstKey) {
     if (!(records > 0)) return std::nullopt;
     const double span = double(searchKey) - double(firstKey);
@@ -69,6 +75,17 @@ int weightedTotal(const QString& digits) {
     const auto n = digits.size();
     for (qsizetype p = 0; p < n; ++p) total += int(n - p) * std::max(0, digits.at(p).digitValue());
     return total;
+}
+
+QString remainderWorking(int total) {
+    return QStringLiteral(" = %1 remainder %2").arg(total / 11).arg(total % 11);
+}
+
+QString checkDigitWorking(int total) {
+    const int difference = 11 - total % 11;
+    QString working = QStringLiteral("11 - %1 = %2").arg(total % 11).arg(difference);
+    if (difference >= 10) working += QStringLiteral(", written ") + checkDigitText(difference % 11);
+    return working;
 }
 
 int countOnes(const QString& bits) {

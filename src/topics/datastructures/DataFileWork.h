@@ -23,6 +23,12 @@ int sectorLastKey(int firstKey, int sector);
 QString hashKey(const QString& part1, const QString& part2, const QString& part3);
 QString hashSquare(const QString& key);
 QString hashAddress(const QString& key);
+// The division method: the key divided by a prime, the remainder is the address (0 to prime - 1), the quotient
+// shown in the working.
+struct DivisionHash {
+    long long quotient = 0, remainder = 0;
+};
+DivisionHash divisionHash(const QString& key, int prime);
 
 // A record's bucket and its place in the bucket: the whole part of (key - first key) / records counted on from the
 // first bucket, and the remainder plus one. Empty when a bucket holds no records.
@@ -38,11 +44,21 @@ std::optional<BucketPlace> bucketPlace(double searchKey, double firstBucketNo, d
 // bucket (125.97, 125.9999), so its whole part is always the bucket.
 QString locationText(const BucketPlace& place);
 
-// The weighted total of a digit text (the rightmost digit weight 1, the next 2, ...) and its modulus-11 remainder.
+// The weighted total of a digit text (the rightmost digit weight 1, the next 2, ...) and its modulus-11 check
+// digit: 11 less the remainder of the total divided by 11, so that the total plus the check digit divides by 11; a
+// remainder of 0 gives 11, written 0, and a remainder of 1 gives 10, written X.
 int weightedTotal(const QString& digits);
 inline int checkDigit(const QString& digits) {
-    return weightedTotal(digits) % 11;
+    return (11 - weightedTotal(digits) % 11) % 11;
 }
+// The check digit as it is written: 0 to 9, or X for 10.
+inline QString checkDigitText(int check) {
+    return check == 10 ? QStringLiteral("X") : QString::number(check);
+}
+// The working from a weighted total: "= 17 remainder 5", and "11 - 5 = 6" (with ", written 0" or ", written X"
+// where the difference is 11 or 10).
+QString remainderWorking(int total);
+QString checkDigitWorking(int total);
 
 // The parity bit of a byte text for parity mode 0 (even), 1 (odd); mode 2 (none) gives an empty text.
 QString parityBit(const QString& byteText, int mode);

@@ -146,8 +146,9 @@ const std::array<const char*, 4> kTheory[] = {
     {"Check digits catch some data-entry errors. A company keys its sales records by customer number, and key-press "
      "errors (transposed pairs, doubled or missing digits) are common, above all from occasional users.",
      "Each digit position is multiplied by a weight (any series of numbers) and the products are summed. In the "
-     "modulus-11 method the remainder of the sum divided by 11 is the check digit, appended at the least "
-     "significant end of the customer key before the record is saved.",
+     "modulus-11 method the sum is divided by 11 and the remainder taken from 11 gives the check digit (10 is "
+     "written X, 11 is written 0), so that the sum plus the check digit divides exactly by 11; it is appended at "
+     "the least significant end of the customer key before the record is saved.",
      "Keyed input is verified by repeating the calculation on the entered number. Matching check digits make it "
      "likely that the right record is reached, after which details such as the address are checked by hand.",
      "Check digits trap most errors, but two numbers can share a check digit (click \"New customer\" repeatedly to "
@@ -654,7 +655,8 @@ void DataFiles::DrawHashTables() {
 
     text(20, 230, T("Methods of creating addresses."), 8, 8, false, drawing::Underlined);
     text(20, 250, T("Squaring:  Record key ") + vb::Chr(178), 6);
-    fraction(20, 275, T("Prime number division:"), false, T("Record Key"), T("Any Prime Number"), 5);
+    // The division method takes the remainder: it falls from 0 to the prime less one, the disk area set aside.
+    fraction(20, 275, T("Prime division, remainder:"), false, T("Record Key"), T("Any Prime Number"), 5);
     draw([] { drawing::PrintSquareRoot(20, 300, 8, T("Square Root:"), 3, 0, T("Record key"), 0); });
     text(penPageX(), 300, T(" + 1"), 3);
 
@@ -665,8 +667,12 @@ void DataFiles::DrawHashTables() {
          T("Hash address = ") + key + T(" ") + times() + T(" ") + key + T(" = ") + PlainText(k * k) + T(" = (") +
              address + T(")"),
          kCalculationColour);
-    const int end = fraction(10, 60, T("Hash address "), true, key, T("569"), kCalculationColour);
-    text(end + 10, 60, T(" = ") + PlainText(std::floor(k / 569)), kCalculationColour);
+    const DivisionHash division = divisionHash(key, 569);
+    const int end = fraction(10, 60, T("Hash address = remainder of "), false, key, T("569"), kCalculationColour);
+    text(end + 10, 60,
+         T(" = ") + QString::number(division.remainder) + T("   (") + QString::number(division.quotient) + T(" ") +
+             times() + T(" 569 + ") + QString::number(division.remainder) + T(")"),
+         kCalculationColour);
     draw([&] { drawing::PrintSquareRoot(10, 95, 8, T("Hash address"), kCalculationColour, -1, key, 0); });
     text(penPageX() + 5, 95, T(" + 1 = ") + PlainText(std::floor(std::sqrt(k)) + 1), kCalculationColour);
 }
@@ -728,8 +734,9 @@ void DataFiles::DrawLocatingRecords() {
         commands(sumEnd - 5, 45, T("c9 d10 r30"));
         text(penPageX() + 5, 47, times() + T(" ") + records + T(" = ") + PlainText(place->remainder),
              kCalculationColour);
+        // The fraction in single precision: seven figures, not the fifteen of a third in double.
         text(10, 60,
-             T("Record position in Bucket = (") + PlainText(place->fraction) + T(" ") + times() + T(" ") + records +
+             T("Record position in Bucket = (") + PlainText(float(place->fraction)) + T(" ") + times() + T(" ") + records +
                  T(") + 1 = ") + PlainText(place->place),
              kCalculationColour);
     }
@@ -774,18 +781,19 @@ void DataFiles::DrawCheckDigits() {
         centredText(x + 4, 140, PlainText(k * digit), 2, 10, true);
         total += k * digit;
     }
-    const int check = total % 11;
+    const int check = (11 - total % 11) % 11;
     for (int k = 1; k <= n; ++k) text(w - 40 * k - 20, 140, T("+"), 0, 10, true);
     text(w - 20, 140, T(" = ") + PlainText(total), 6, 10, true);
-    int end = fraction(w - 285, 180, T("Modulo 11 (note remainder)"), true, PlainText(total), T("11"), 5, 10, true);
-    const int v = after(end + 10, text(end + 10, 180, T(" = ") + PlainText(check), 5, 10, true));
+    int end = fraction(w - 400, 180, T("Modulo 11"), true, PlainText(total), T("11"), 5, 10, true);
+    const int v = after(end + 10, text(end + 10, 180, remainderWorking(total) + T(", ") + checkDigitWorking(total),
+                                       5, 10, true));
     const int zoom = int(vb::roundHalfEven(drawing::ZoomStep));
     text(v + 40 + 10 * zoom, 195, T("Check digit"), 5);
     line(0, v + 5, 187, 65 + 10 * zoom, 0, 5);
     commands(v + 70 + 10 * zoom, 187, T("c5 d7 bd15 d8 l35"));
     arrowLeft(penPageX(), 217, 5, 6);
     for (int p = 1; p <= n; ++p) text(40 * p + 50, 210, stored.mid(p - 1, 1), 12, 10, true);
-    text(40 * n + 120, 210, PlainText(check), 5, 10, true);
+    text(40 * n + 120, 210, checkDigitText(check), 5, 10, true);
     line(0, 35, 230, 500, 0, 0);
 
     const QString entry = (T("0000000000") + wholeText(CustomerNo)).right(n);
@@ -798,14 +806,16 @@ void DataFiles::DrawCheckDigits() {
                                           1, 7));
     const int entered = weightedTotal(entry);
     text(termEnd + 10, 260, T(" = ") + PlainText(entered), 1);
-    end = fraction(45, 290, T("Check digit (Modulo 11)"), true, PlainText(entered), T("11"), 3);
-    text(end + 10, 290, T(" = ") + PlainText(entered % 11), 3);
-    text(290, 290, entered % 11 == check ? T("Same check digit. Valid data.") : T("Data entry invalid (re-key)."), 12,
-         8, true);
+    const int enteredCheck = (11 - entered % 11) % 11;
+    end = fraction(45, 290, T("Modulo 11"), true, PlainText(entered), T("11"), 3);
+    end = after(end + 10, text(end + 10, 290,
+                               remainderWorking(entered) + T(", ") + checkDigitWorking(entered), 3));
+    text(end + 15, 290, enteredCheck == check ? T("Same check digit. Valid data.") : T("Data entry invalid (re-key)."),
+         12, 8, true);
     text(10, 85, T("Multiply each digit"), 0);
     text(10, 100, T("by a weighting"), 0);
     text(10, 115, T("value and add."), 0);
-    text(10, 165, T("Divide total by 11, remainder becomes the check digit."), 0);
+    text(10, 165, T("Divide total by 11; 11 less the remainder is the check digit (10 written X, 11 written 0)."), 0);
 }
 
 // ---- Page 6 ----

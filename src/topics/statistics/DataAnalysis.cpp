@@ -20,7 +20,9 @@ using namespace kit;
 namespace {
 
 constexpr int kTopicNumber = 78;
-constexpr double kLastWeek = 50;
+// The moving-average table gives each week a row of 12 units: 23 rows fill the picture, so 23 weeks are the
+// most it lists.
+constexpr double kLastWeek = 23;
 
 QString rounded(double value) {
     return values::DecimalText(value, 1);
@@ -162,7 +164,7 @@ const TheoryNotes kNotes[] = {
     {"Sampling judges a whole population from a small part of it, needed when the population is too large or its "
      "data are hard to obtain. The larger the sample, the closer it represents the population.",
      "Example: a new magazine goes on sale in 1000 shops, and next month's print run is to be based on the first "
-     "month's sales, known for five to twenty-five shops. Sales across all the shops can be taken to follow a normal "
+     "month's sales, known for five to twenty-four shops. Sales across all the shops can be taken to follow a normal "
      "distribution.",
      "The standard deviation is found directly; the tolerance figure tests a range of sales about the mean of the "
      "shops sampled.",
@@ -281,13 +283,15 @@ void DataAnalysis::valueEntered(int page, int index) {
     switch (page) {
         case 5:
             if (index == 0) {
+                // No die, or a face no die has, would give a probability the page cannot show: the entry is
+                // held to 1 to 6 and the label says so.
                 DiceCount = std::fabs(DiceCount);
-                if (DiceCount == 0) DiceCount = 1;
                 limitEntered(DiceCount, 6, -1);
+                limitEntered(DiceCount, 1, 0);
             } else {
                 DiceValue = int16_t(std::min(std::abs(int(DiceValue)), 32767));
-                if (DiceValue < 1) DiceValue = 1;
                 limitEntered(DiceValue, 6, -1);
+                limitEntered(DiceValue, 1, 0);
             }
             SuccessCount = 0;
             ThrowCount = 0;
@@ -550,8 +554,8 @@ void DataAnalysis::stepQuartiles() {
     }
     if (MakeNewValues) {
         vb::RandomizeFromClock();
-        for (int16_t& v : ValuesAsMade)
-            v = int16_t(roundEven(std::floor((RangeMax - RangeMin) * vb::Rnd()) + RangeMin));
+        // Whole values from the minimum to the maximum, both ends included, as the range shown promises.
+        for (int16_t& v : ValuesAsMade) v = int16_t(roundEven(roundedValue(RangeMin, RangeMax, double(vb::Rnd()))));
         std::copy(ValuesAsMade.begin(), ValuesAsMade.end(), DataValues.begin());
     }
     std::sort(DataValues.begin(), DataValues.begin() + 48, std::greater<>());

@@ -92,7 +92,8 @@ void DrawCoinToss(int x, int y, int spread) {
     centredText(x + 76, y - spread - 7, T("H"), 1, 8, true);
     centredText(x + 76, y + spread - 6, T("T"), 4, 8, true);
     const QString half = vb::Chr(189);
-    text(x + 45, roundEven(y + spread - spread / 3.0), half, 8);
+    // Below the falling branch, clear of it where the half stands (x + 45 to x + 52).
+    text(x + 45, roundEven(y + spread * 52 / 70.0 + 1), half, 8);
     text(x + 45, roundEven(y - spread + spread / 3.0), half, 8);
 }
 
@@ -585,14 +586,15 @@ void DataAnalysis::DrawMultiplicationLaw() {
     for (int k = 1; k <= dice && k <= 6; ++k) DrawDie(dieX(dice, k), 90, DiceFaces[size_t(k)]);
     text(100, 20, T("Throws = ") + blank(int(ThrowCount)), 1, 10, true);
     text(250, 20, T("Success = ") + blank(int(SuccessCount)), 1, 10, true);
-    double ratio = 0;
+    // The ratio in single precision, seven significant figures at most, so that 1/6 stays inside the picture.
+    QString ratio = blank(0);
     if (ThrowCount != 0) {
-        ratio = double(SuccessCount) / double(ThrowCount);
-        if (DiceCount >= 5) ratio = double(vb::roundHalfEven(double(ratio) * 10000) / 10000);
+        const float r = float(SuccessCount) / float(ThrowCount);
+        ratio = DiceCount >= 5 ? blank(double(vb::roundHalfEven(double(r) * 10000) / 10000)) : values::PlainText(r);
     }
     const int end = fraction(300, 180, T("Actual"), true, T("Success ") + blank(int(SuccessCount)),
                              T("Throws ") + blank(int(ThrowCount)), 2, 10, true);
-    text(end + 10, 180, T(" = ") + blank(ratio), 2, 10, true);
+    text(end + 10, 180, T(" = ") + ratio, 2, 10, true);
 
     text(-60, 245, T("Probability of any number on a single dice throw is 1 ") + vb::Chr(247) + T(" 6"), 3, 8, true);
     text(-60, 260, T("Of the same selected number on all six dice = "), 3, 8, true);

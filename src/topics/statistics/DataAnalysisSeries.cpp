@@ -198,9 +198,10 @@ void DataAnalysis::DrawCumulativeFrequency() {
     text(380, 197, blank(range), 1);
     text(188, 193, T("0"), 2);
     rightText(198, 37, blank(cumulative[9]), 2);
+    // The total stands level with its scale label, inside the axis, as "0" stands level with the x axis.
     double xs = 0, ys = 0;
     divideInto(xs, 200.0, range);
-    divideInto(ys, 180.0, double(cumulative[9]));
+    divideInto(ys, 154.0, double(cumulative[9]));
     // Each cumulative frequency is plotted at its class's upper bound, from no values at the start of the first.
     double px = 200, py = 195;
     dot(200, 195, 12);
@@ -384,19 +385,20 @@ void DataAnalysis::DrawCorrelation() {
                                      T("(N ") + by + T(" SUM(X") + sq + T(") - (SUM(X))") + sq + T(") ") + by +
                                          T(" (N ") + by + T(" SUM(Y") + sq + T(") - (SUM(Y))") + sq + T(")"),
                                      9);
-    text(end + 10, 250, T(" = ") + NumberText(r.r), 9);
+    // A negative r, "(-0.092)", is the widest result: it ends clear of the legend beside it.
+    text(end + 6, 250, T(" = ") + NumberText(r.r), 9);
     text(20, 283, T("Check."), 0);
     text(33, 300,
          T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X") + sq + T(") + SUM(Y") + sq + T(") + 2 ") + by + T(" SUM(X ") + by +
              T(" Y) = SUM((X + Y)") + sq + T(")"),
          0);
     backToPicture(*this, 65, 1.28);
-    sigma(385, 223, 6);
-    static const PlainLabel kLegend[] = {{"Sum of values", 390, 220},
-                                         {"N = No. pairs of observations", 377, 235},
-                                         {"r is the correlation coefficient", 377, 250},
-                                         {"when r = 1 there is a linear relationship,", 377, 265},
-                                         {"and where r = 0 there is none.", 377, 280}};
+    sigma(395, 223, 6);
+    static const PlainLabel kLegend[] = {{"Sum of values", 400, 220},
+                                         {"N = No. pairs of observations", 387, 235},
+                                         {"r is the correlation coefficient", 387, 250},
+                                         {"when r = 1 there is a linear relationship,", 387, 265},
+                                         {"and where r = 0 there is none.", 387, 280}};
     labels(kLegend, 6);
 
     if (ScatterShown) {
@@ -457,7 +459,7 @@ void DataAnalysis::DrawMovingAverage() {
         rightText(140, 12 * i + 20, rounded2(WeeklyValues[size_t(i)]), 1);
     }
     for (int i = points; i <= weeks; ++i) {
-        rightText(205, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
+        rightText(211, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
         // A window of weeks i - points + 1 to i has its middle at i - (points - 1) / 2: on a week's row for an odd
         // count, half-way between two rows for an even one.
         rightText(270, roundEven((i - (points - 1) / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / double(points)), 2);

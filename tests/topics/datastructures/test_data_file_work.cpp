@@ -51,6 +51,24 @@ private slots:
         QCOMPARE(hashKey("5", "03", "7"), QStringLiteral("005037"));
     }
 
+    // The division method's address is the remainder, 0 to the prime less one; the quotient is only the working.
+    void divisionHashing_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("quotient");
+        QTest::addColumn<int>("remainder");
+        QTest::newRow("500388 = 879 x 569 + 237, address the remainder") << "500388" << 879 << 237;
+        QTest::newRow("a multiple of the prime, address 0") << "001138" << 2 << 0;
+        QTest::newRow("key below the prime") << "000568" << 0 << 568;
+    }
+    void divisionHashing() {
+        QFETCH(QString, key);
+        QFETCH(int, quotient);
+        QFETCH(int, remainder);
+        const DivisionHash h = divisionHash(key, 569);
+        QCOMPARE(int(h.quotient), quotient);
+        QCOMPARE(int(h.remainder), remainder);
+    }
+
     void bucket_data() {
         QTest::addColumn<double>("search");
         QTest::addColumn<double>("firstBucket");
@@ -86,18 +104,41 @@ private slots:
         QTest::addColumn<QString>("digits");
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("check");
-        QTest::newRow("default entry") << "55443320" << 144 << 1;
-        QTest::newRow("remainder ten") << "12345678" << 120 << 10;
-        QTest::newRow("stored") << "13572468" << 134 << 2;
-        QTest::newRow("swapped pair") << "13572486" << 136 << 4;
-        QTest::newRow("same check digit") << "15263748" << 134 << 2;
+        QTest::addColumn<QString>("written");
+        // The check digit is 11 less the remainder, so that the total plus the check digit divides by 11.
+        QTest::newRow("default entry, remainder 1 gives 10 written X") << "55443320" << 144 << 10 << "X";
+        QTest::newRow("remainder ten gives 1") << "12345678" << 120 << 1 << "1";
+        QTest::newRow("stored, 11 - 2") << "13572468" << 134 << 9 << "9";
+        QTest::newRow("swapped pair, 11 - 4") << "13572486" << 136 << 7 << "7";
+        QTest::newRow("same check digit") << "15263748" << 134 << 9 << "9";
+        QTest::newRow("remainder 0 gives 11 written 0") << "00000019" << 11 << 0 << "0";
+        QTest::newRow("picture default, 192 = 17 x 11 + 5, 11 - 5") << "29627855" << 192 << 6 << "6";
     }
     void checkDigits() {
         QFETCH(QString, digits);
         QFETCH(int, total);
         QFETCH(int, check);
+        QFETCH(QString, written);
         QCOMPARE(weightedTotal(digits), total);
         QCOMPARE(checkDigit(digits), check);
+        QCOMPARE((total + check) % 11, 0);
+        QCOMPARE(checkDigitText(check), written);
+    }
+
+    void checkDigitWorkings_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("remainder");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("192") << 192 << " = 17 remainder 5" << "11 - 5 = 6";
+        QTest::newRow("144, written X") << 144 << " = 13 remainder 1" << "11 - 1 = 10, written X";
+        QTest::newRow("11, written 0") << 11 << " = 1 remainder 0" << "11 - 0 = 11, written 0";
+    }
+    void checkDigitWorkings() {
+        QFETCH(int, total);
+        QFETCH(QString, remainder);
+        QFETCH(QString, check);
+        QCOMPARE(remainderWorking(total), remainder);
+        QCOMPARE(checkDigitWorking(total), check);
     }
 
     void parity_data() {

@@ -89,6 +89,10 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, {"File Length = 57 characters \u00d7 No. Records."});
         w = openAt(4);
         VERIFY_SHOWS_ALL(w->Calcbox, {"+  125 = 219.50", "Record position in Bucket = ( .5 \u00d7 12) + 1 =  7"});
+        // A third of a bucket of three: the fraction in seven figures, one record before this one.
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("3")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("1235")));
+        VERIFY_SHOWS_ALL(w->Calcbox, {"Record position in Bucket = ( .3333333 \u00d7 3) + 1 =  2"});
     }
 
     void limits_data() {
@@ -197,6 +201,19 @@ private slots:
         QVERIFY(!w->OverflowTable[8].isEmpty());
     }
 
+    // The division method's worked line gives the remainder as the address, with the quotient beside it.
+    void divisionHashShowsTheRemainder() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(3);
+        QVERIFY(w);
+        w->KeyPart1[1] = QStringLiteral("50");
+        w->KeyPart2[1] = QStringLiteral("03");
+        w->KeyPart3[1] = QStringLiteral("88");
+        w->results();
+        VERIFY_SHOWS_ALL(w->Calcbox, {"Hash address = remainder of", "= 237   (879 \u00d7 569 + 237)"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"Prime division, remainder:"});
+    }
+
     void parityButtonsCycle() {
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(6);
@@ -248,7 +265,9 @@ private slots:
         QVERIFY(w);
         w->StoredCustomerNo = 13572468;
         QVERIFY(pagecheck::typeValue(w, 0, entry));
-        VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = 13572468", verdict});
+        // 134 = 12 × 11 + 2, so the stored number's check digit is 11 - 2 = 9.
+        VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = 13572468",
+                                       "= 12 remainder 2, 11 - 2 = 9", verdict});
         // A redraw keeps the stored number; "New customer" draws another with a check digit below 10.
         w->results();
         QCOMPARE(w->StoredCustomerNo, 13572468);

@@ -126,9 +126,11 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
         const QString greater = QStringLiteral("Your input value is out of range and must be at least ");
-        QTest::newRow("no dice") << 5 << QStringList{} << 0 << "0"
-                                 << "0"
-                                 << "";
+        // No die, and a face no die has, are held to 1: the label shows the number the page works with.
+        QTest::newRow("no dice held to one") << 5 << QStringList{} << 0 << "0"
+                                             << "1" << greater + "1";
+        QTest::newRow("dice value 0 held to one") << 5 << QStringList{} << 1 << "0"
+                                                  << "1" << greater + "1";
         QTest::newRow("nine dice") << 5 << QStringList{} << 0 << "9"
                                    << "6" << restricted + "6";
         QTest::newRow("dice value 9") << 5 << QStringList{} << 1 << "9"
@@ -160,17 +162,18 @@ private slots:
                                  << "5" << greater + "5";
         QTest::newRow("weeks 12") << 11 << QStringList{} << 0 << "12"
                                   << "15" << greater + "15";
-        QTest::newRow("weeks 70") << 11 << QStringList{} << 0 << "70"
-                                  << "50" << restricted + "50";
+        // Twenty-three weekly rows fill the picture: the weeks stop there.
+        QTest::newRow("weeks 70, rows held inside the picture") << 11 << QStringList{} << 0 << "70"
+                                                                << "23" << restricted + "23";
         QTest::newRow("points 30") << 11 << QStringList{} << 1 << "30"
                                    << "20" << restricted + "20";
         QTest::newRow("points 2") << 11 << QStringList{} << 1 << "2"
                                   << "5" << greater + "5";
-        // Forty-five points: ten weeks more would pass the last week held, so the count stops at that week.
-        QTest::newRow("weeks beyond the last") << 11 << QStringList{"0=50", "1=45"} << 0 << "30"
-                                               << "50" << restricted + "50";
-        QTest::newRow("weeks at the last") << 11 << QStringList{"0=50", "1=45"} << 0 << "50"
-                                           << "50"
+        // Fifteen points: ten weeks more would pass the last week held, so the count stops at that week.
+        QTest::newRow("weeks beyond the last") << 11 << QStringList{"0=23", "1=15"} << 0 << "20"
+                                               << "23" << restricted + "23";
+        QTest::newRow("weeks at the last") << 11 << QStringList{"0=23", "1=15"} << 0 << "23"
+                                           << "23"
                                            << "";
         QTest::newRow("quarters 20") << 12 << QStringList{} << 0 << "20"
                                      << "16" << restricted + "16";
@@ -191,7 +194,7 @@ private slots:
             QVERIFY(pagecheck::typeValue(w, b.section('=', 0, 0).toInt(), b.section('=', 1)));
         fx.boxes.clear();
         pagecheck::verifyLimitedEntry(fx, w, button, entry, label, message);
-        if (page == 11) QVERIFY(w->WeekCount <= 50);
+        if (page == 11) QVERIFY(w->WeekCount <= 23);
     }
 
     void storedCorrections() {
@@ -201,9 +204,9 @@ private slots:
         QCOMPARE(w->DiceCount, 1.0);
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("0")));
         QCOMPARE(w->DiceValue, int16_t(1));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"1", "1"}));
         // Any change starts the score again: one throw counted by the drawing it causes.
         QCOMPARE(w->ThrowCount, int16_t(1));
-        QVERIFY(fx.boxes.empty());
         // A "Max range" below "Min range" exchanges the two.
         w = openAt(6);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("100")));
@@ -211,7 +214,13 @@ private slots:
         QCOMPARE(w->RangeMin, 50.0);
         QCOMPARE(w->RangeMax, 100.0);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"50", "100"}));
-        for (size_t i = 0; i < 48; ++i) QVERIFY(w->ValuesAsMade[i] >= 50 && w->ValuesAsMade[i] < 100);
+        for (size_t i = 0; i < 48; ++i) QVERIFY(w->ValuesAsMade[i] >= 50 && w->ValuesAsMade[i] <= 100);
+        // The range shown includes both its ends: from 1 to 2, 48 values hold both 1 and 2.
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("1")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("2")));
+        const auto& made = w->ValuesAsMade;
+        QVERIFY(std::count(made.begin(), made.end(), int16_t(2)) > 0);
+        QVERIFY(std::count(made.begin(), made.end(), int16_t(1)) > 0);
         // A page chosen again restores its defaults.
         QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("900")));
         w = openAt(7);
@@ -295,6 +304,18 @@ private slots:
             for (const picture::DrawOp& op : w->Picture1->drawLog())
                 if (op.kind == picture::DrawOp::Circle && op.colour == QColor(Qt::red)) dotsX.push_back(op.p1.x());
             QCOMPARE(dotsX.size(), size_t(11));
+            // The last point, the whole 1000, stands level with the "1000" of the scale and below the axis top.
+            double topDotY = 1e9, labelY = 0, axisTopY = 1e9;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind == picture::DrawOp::Circle && op.colour == QColor(Qt::red))
+                    topDotY = std::min(topDotY, op.p1.y());
+                if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("1000")) labelY = op.p1.y();
+                if (op.kind == picture::DrawOp::Line && op.p1.x() == op.p2.x() && op.colour == QColor(Qt::black))
+                    axisTopY = std::min({axisTopY, op.p1.y(), op.p2.y()});
+            }
+            QVERIFY2(topDotY > axisTopY, qPrintable(QString::number(topDotY) + " " + QString::number(axisTopY)));
+            QVERIFY2(std::abs(topDotY - (labelY + 5)) < 4,
+                     qPrintable(QString::number(topDotY) + " " + QString::number(labelY)));
             const double step = (dotsX[10] - dotsX[0]) / 10;
             for (size_t k = 1; k <= 10; ++k) QVERIFY(std::abs(dotsX[k] - dotsX[0] - step * double(k)) < 1.5);
         }
@@ -451,6 +472,31 @@ private slots:
         }
     }
 
+    // The halves on a probability tree stand beside their branches, not across them, for one, two and three coins.
+    void treeHalvesClearOfTheBranches() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(3);
+        QVERIFY(w);
+        for (int coins = 3; coins >= 1; --coins) {
+            const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+            QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+            w->Trigger[1]->click();
+        }
+    }
+
+    // The correlation coefficient, "(-0.092)" at seed 3 the widest, ends clear of the legend beside it.
+    void correlationResultClearOfTheLegend() {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(10);
+            QVERIFY(w);
+            const QStringList findings = pagedump::layoutFindings(w->Picture1);
+            QVERIFY2(findings.filter(QStringLiteral("overlap:")).isEmpty() &&
+                         findings.filter(QStringLiteral("outside:")).isEmpty(),
+                     qPrintable(QString::number(seed) + QStringLiteral(": ") + findings.join(QStringLiteral(" | "))));
+        }
+    }
+
     void seasonalityFormulasKeepApart() {
         for (uint32_t seed = 1; seed <= 16; ++seed) {
             testsupport::ShellFixture fx(true, seed);
@@ -587,6 +633,12 @@ private slots:
         QCOMPARE(w->ThrowCount, int16_t(1));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("4")));
         VERIFY_SHOWS_ALL(w->Calcbox, {"1", "1296"});
+        // One success in six throws: the ratio in single precision, short enough to stay inside the picture.
+        w->SuccessCount = 1;
+        w->ThrowCount = 6;
+        w->results();
+        VERIFY_SHOWS_ALL(w->Picture1, {"=  .1666667"});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("=  .166666666666667")));
     }
 
     void negativeCorrelationShownAsComputed() {
@@ -621,6 +673,9 @@ private slots:
             << "SUM(X)" + sq + " + SUM(Y)" + sq;
         QTest::newRow("r = 0 is no linear relationship") << 10 << "and where r = 0 there is none."
                                                          << "the values are random";
+        // The sample entry holds five to twenty-four shops.
+        QTest::newRow("sample of five to twenty-four shops") << 9 << "known for five to twenty-four shops"
+                                                             << "twenty-five";
     }
     void teachingSentences() {
         QFETCH(int, page);
