@@ -306,10 +306,11 @@ const TheoryNotes kTheory[] = {
      "The Graph Editor will plot any textbook equation over a wide range of x values."},
     {"Here a, b and c are constants, and x and y the horizontal and vertical positions. The vertex is the most "
      "positive or most negative point of the curve, and y is often called the function of x.",
-     "The constants may be positive or negative. The value of b shifts the curve right and left and c shifts it up "
-     "and down, while a sets its shape; an x range of less than 10 shows this more clearly.",
-     "The sign of a decides which way the curve bends, and its size how steep the curve is; b moves the curve "
-     "sideways.",
+     "The constants may be positive or negative. Changing b moves the vertex sideways, to x = -b/2a, and also up or "
+     "down, to y = c - b²/4a; c shifts the whole curve up and down, while a sets its shape; an x range of less than "
+     "10 shows this more clearly.",
+     "The sign of a decides which way the curve bends, and its size how steep the curve is; the curve is "
+     "symmetrical about the vertical line through its vertex, x = -b/2a.",
      "The calculations show how y follows from the inputs, for positive values of x only. Use the Graph Editor to "
      "explore this topic further."},
     {"Simultaneous linear equations require you to find a solution which satisfies two mathematical equations at "

@@ -527,6 +527,17 @@ private slots:
         QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
     }
 
+    // b alone does not slide the parabola sideways: the vertex moves to x = -b/2a and to y = c - b²/4a with it.
+    void quadraticTheoryPlacesTheVertex() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(5);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("x = -b/2a")));
+        QVERIFY(shell::TheoryText2.contains(u("y = c - b²/4a")));
+        QVERIFY(!shell::TheoryText2.contains(QStringLiteral("b shifts the curve right and left")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("b moves the curve sideways")));
+    }
+
     void valueGridLines() {
         testsupport::ShellFixture fx(true);
         Graphing* w = open(0);
