@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/algebra/ShorthandRules.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
@@ -325,7 +326,9 @@ void Algebra0::DrawPerimeterAreaPage() {
                             true);
         verticalDimension(250 + w + 10, 25 + h, h / 2 - 8, 2, false, "b = " + values::LengthText(b), true, true);
     }
-    const QString A = num(a), B = num(b);
+    // The worked lines write the values with every digit they hold (1.234 × 5.678), so that they give the results
+    // below them, which are worked from the values themselves.
+    const QString A = workedValue(a), B = workedValue(b);
     struct Line {
         int x, y, colour;
         QString formula;

@@ -3,6 +3,7 @@
 
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
@@ -266,7 +267,8 @@ void PowersIndices::TheoryButton() {
 
 void PowersIndices::PowersOfNumberPage() {
     captionPage();
-    const QString B = rounded(BaseNumber), I1 = rounded(IndexI1);
+    // The base with every digit it holds (1.234 × 1.234 × 1.234 for 1.879), here and on the next pages.
+    const QString B = workedValue(BaseNumber), I1 = rounded(IndexI1);
     separatorRule(60, 7);
     separatorRule(240, 7);
     relabel(*this, 0, B);
@@ -306,7 +308,7 @@ void PowersIndices::PowersOfNumberPage() {
 
 void PowersIndices::FractionalIndicesPage() {
     captionPage();
-    const QString B = rounded(BaseNumber), A = magnitude(IndexI1);
+    const QString B = workedValue(BaseNumber), A = magnitude(IndexI1);
     separatorRule(60, 12);
     separatorRule(210, 12);
     relabel(*this, 0, B);
@@ -337,7 +339,7 @@ void PowersIndices::FractionalIndicesPage() {
 void PowersIndices::IndexRulePage(int page) {
     const IndexRules& d = kIndexRules[page - 2];
     captionPage();
-    const QString B = rounded(BaseNumber), sign = vb::Chr(d.sign);
+    const QString B = workedValue(BaseNumber), sign = vb::Chr(d.sign);
     const std::array<QString, 3> I = {rounded(IndexI1), rounded(IndexI2), rounded(IndexI3)};
     const int S = page == 2 ? IndexI1 + IndexI2 + IndexI3 : IndexI1 - IndexI2 - IndexI3;
     separatorRule(60, d.ruleColour);
@@ -412,8 +414,8 @@ void PowersIndices::StandardFormPage() {
     const std::array<int, 4> indices = {IndexI1, IndexI2, IndexI3, IndexI4};
     std::array<QString, 4> N, I;
     for (size_t k = 0; k < 4; ++k) {
-        // The first base shows as entered, the others rounded.
-        N[k] = values::DecimalText(bases[k], k == 0 ? 0 : -1);
+        // Every base shows as entered (5.678, not 5.68), so that its power below is the one it gives.
+        N[k] = values::DecimalText(bases[k], 0);
         I[k] = rounded(double(indices[k]));
     }
     const std::array<int, 4> colours = {12, 9, 6, 2};

@@ -50,7 +50,7 @@ const std::vector<ShorthandRule>& rules() {
         {20,
          40,
          {rule(10, 40, "-a = -1 {*} a = -1a")},
-         {answer(after(10), 40, " = -1 {*} {a}"), answer(after(10), 40, " = -{a}")}},
+         {answer(after(10), 40, " = -1 {*} {a}"), answer(after(10), 40, " = {s}")}},
         {20,
          65,
          {{.x = after(1),
@@ -174,7 +174,8 @@ void drawShorthandRules(int step, double a, double b, bool reveal) {
     for (int k = 1; k <= shown; ++k) {
         const ShorthandRule& r = all[size_t(k - 1)];
         kit::text(r.labelX, r.y, QString::number(k) + QStringLiteral(".)"), kLabelColour, 10, true);
-        Fill fill{.a = at, .b = bt};
+        // The negative of a: nought has no sign, -1 × 0 is 0 and never "-0".
+        Fill fill{.a = at, .b = bt, .s = a == 0 ? at : QStringLiteral("-") + at};
         if (const std::optional<double> v = shorthandResult(k, a, b))
             fill.r = values::NumberText(*v, 0);
         drawRows(r.pieces, fill);

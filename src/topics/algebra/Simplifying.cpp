@@ -2,6 +2,7 @@
 #include "topics/algebra/Simplifying.h"
 
 #include "shell/Framework.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 
@@ -226,7 +227,8 @@ void Simplifying::drawPage(int page) {
     const SimplifyingPage& d = all[size_t(page)];
     captionPage(filled(currentPage().title, Fill{}).value_or(QString()));
     for (int y : {50, d.lowerRule}) separatorRule(y, d.ruleColour);
-    Fill fill{.a = rounded(VarA), .b = rounded(VarB), .c = rounded(VarC)};
+    // The values with every digit they hold (1.234), so that each worked line gives the result below it.
+    Fill fill{.a = workedValue(VarA), .b = workedValue(VarB), .c = workedValue(VarC)};
     if (const std::optional<double> r = simplifiedValue(page, VarA, VarB, VarC)) fill.r = resultText(*r);
     const bool revealed = shell::RevealAnswers;
     for (const Line& line : d.lines)

@@ -116,6 +116,12 @@ QString amplitudeText(double v, const QString& otherwise) {
 QString twoPlaces(double value) {
     return values::Format(value, QStringLiteral("0.00"));
 }
+// An entry in a worked line: as shown where two decimals hold it, else with every digit it holds (5.123, 45.678),
+// so that the line gives its result.
+QString held(double value, QString (*shown)(double) = number) {
+    if (values::Format(value, QStringLiteral("0.00")).toDouble() == value) return shown(value);
+    return values::DecimalText(value, 0);
+}
 // A factor of a worked product with the digits the product needs; a negative one in brackets, as the numbers are.
 QString signedFactor(double factor, double other, double product) {
     const QString digits = factorText(std::fabs(factor), std::fabs(other), std::fabs(product));
@@ -366,17 +372,17 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
 
     beginCalculation(*this);
     // The sine, cosine or tangent carries the digits that its product with the amplitude needs for the result.
-    const QString first = " = " + QString::fromLatin1(c.name) + "(" + number(phase) + ")" + " " + x + " ";
+    const QString first = " = " + QString::fromLatin1(c.name) + "(" + held(phase) + ")" + " " + x + " ";
     switch (curve) {
         case Curve::Sine:
-            text(10, 15, first + number(peak), kLightBlue);
-            text(10, 40, " = " + signedFactor(kit::sinDegrees(phase), peak, v) + timesSign() + number(peak),
+            text(10, 15, first + held(peak), kLightBlue);
+            text(10, 40, " = " + signedFactor(kit::sinDegrees(phase), peak, v) + timesSign() + held(peak),
                  kLightBlue);
             text(10, 65, " = " + amplitudeText(v, number(v) + "cm"), kLightBlue);
             break;
         case Curve::Cosine:
-            text(10, 15, first + number(peak), kLightBlue);
-            text(10, 40, " = " + signedFactor(kit::cosDegrees(phase), peak, v) + timesSign() + twoPlaces(peak),
+            text(10, 15, first + held(peak), kLightBlue);
+            text(10, 40, " = " + signedFactor(kit::cosDegrees(phase), peak, v) + timesSign() + held(peak, twoPlaces),
                  kLightBlue);
             text(10, 65, " = " + amplitudeText(v, values::LengthText(v)), kLightBlue);
             break;
@@ -439,10 +445,10 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     if (!r.scaled) return;
     const std::array<QString, 2> components = curves::componentTexts(r);
     const QString a = components[0], b = components[1];
-    text(10, 15, "Instantaneous Amplitude a = Sin(" + number(theta) + ") " + x + " " + number(A) + " = " + a,
+    text(10, 15, "Instantaneous Amplitude a = Sin(" + held(theta) + ") " + x + " " + held(A) + " = " + a,
          kLightBlue);
     text(10, 40,
-         "Instantaneous Amplitude b = (Cos(" + number(theta) + ") " + x + " " + number(A) + " ) + " + number(B) +
+         "Instantaneous Amplitude b = (Cos(" + held(theta) + ") " + x + " " + held(A) + " ) + " + held(B) +
              " = " + b,
          kLightBlue);
     const int rootEnd =

@@ -10,6 +10,7 @@
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Arithmetic.h"
 #include "values/Formatting.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -304,10 +306,11 @@ const TheoryNotes kTheory[] = {
      "The Graph Editor will plot any textbook equation over a wide range of x values."},
     {"Here a, b and c are constants, and x and y the horizontal and vertical positions. The vertex is the most "
      "positive or most negative point of the curve, and y is often called the function of x.",
-     "The constants may be positive or negative. The value of b shifts the curve right and left and c shifts it up "
-     "and down, while a sets its shape; an x range of less than 10 shows this more clearly.",
-     "The sign of a decides which way the curve bends, and its size how steep the curve is; b moves the curve "
-     "sideways.",
+     "The constants may be positive or negative. Changing b moves the vertex sideways, to x = -b/2a, and also up or "
+     "down, to y = c - b²/4a; c shifts the whole curve up and down, while a sets its shape; an x range of less than "
+     "10 shows this more clearly.",
+     "The sign of a decides which way the curve bends, and its size how steep the curve is; the curve is "
+     "symmetrical about the vertical line through its vertex, x = -b/2a.",
      "The calculations show how y follows from the inputs, for positive values of x only. Use the Graph Editor to "
      "explore this topic further."},
     {"Simultaneous linear equations require you to find a solution which satisfies two mathematical equations at "
@@ -699,10 +702,16 @@ void Graphing::SimultaneousEquationsPage() {
     text(10, 100, QStringLiteral("Point of Intersect (x , y)"), kCalculationColour, 8);
     fraction(10, 125, QStringLiteral("x = "), false, QStringLiteral("-c"), QStringLiteral("m + 1"), kCalculationColour);
     text(penX() + 5, 125, QStringLiteral(" = "), kCalculationColour, 8);
-    fraction(penX() + 5, 125, QString(), false, QStringLiteral("-") + dec(c), dec(m) + QStringLiteral(" + 1"),
-             kCalculationColour, 9);
     // Parallel lines (m = -1) never cross: there is no point to give, and the working says why.
     const std::optional<QPointF> point = graphing::crossing(m, c);
+    // c and m with the digits the crossing needs (4.567 / 1.456, not 4.57 / 1.46).
+    std::array<QString, 2> cm{dec(c), dec(m)};
+    if (point) {
+        const auto crossingX = [](const std::array<double, 2>& v) { return -v[0] / (v[1] + 1); };
+        cm = kit::workedFactors<2>({c, m}, crossingX, double(point->x())).texts;
+    }
+    fraction(penX() + 5, 125, QString(), false, QStringLiteral("-") + cm[0], cm[1] + QStringLiteral(" + 1"),
+             kCalculationColour, 9);
     if (!point) {
         text(10, 160,
              c == 0 ? QStringLiteral("With m = -1 and c = 0 the two lines are one:")
@@ -840,9 +849,21 @@ void Graphing::CurveGradientPage() {
     fractionWithResult(360, 350, QStringLiteral("Angle of the line = tansup(-1)"), false, rise, run, 6, a);
 
     beginCalculation(*this);
-    const QString up = dec(y2) + QStringLiteral(" - ") + dec(y1), across = dec(x2) + QStringLiteral(" - ") + dec(x1);
+    // The coordinates and their differences with the digits the results need (7.789 - 5.123, not 7.79 - 5.12), so
+    // that each line gives the gradient and angle shown.
+    std::array<QString, 4> point{dec(y2), dec(y1), dec(x2), dec(x1)};
+    std::array<QString, 2> sides{dec(y2 - y1), dec(x2 - x1)};
+    if (gradient) {
+        const auto slope = [](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] - v[3]); };
+        point = kit::workedFactors<4>({y2, y1, x2, x1}, slope, *gradient).texts;
+        const auto degrees = [](const std::array<double, 2>& v) {
+            return std::atan(v[0] / v[1]) / double(drawing::kRadiansPerDegree);
+        };
+        sides = kit::workedFactors<2>({y2 - y1, x2 - x1}, degrees, LineAngle).texts;
+    }
+    const QString up = point[0] + QStringLiteral(" - ") + point[1], across = point[2] + QStringLiteral(" - ") + point[3];
     fractionWithResult(10, 25, QStringLiteral("Gradient of the line"), true, up, across, kCalculationColour, g);
-    fractionWithResult(10, 65, QStringLiteral("Angle of the line = tansup(-1)"), false, dec(y2 - y1), dec(x2 - x1),
+    fractionWithResult(10, 65, QStringLiteral("Angle of the line = tansup(-1)"), false, sides[0], sides[1],
                        kCalculationColour, a);
 }
 

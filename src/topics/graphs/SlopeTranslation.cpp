@@ -15,6 +15,7 @@
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -355,13 +356,21 @@ void SlopeTranslation::GradientPage(bool negative) {
     beginCalculation(*this);
     // The worked gradient carries the digits its angle needs.
     if (g) gradientText = slope::workedGradient(negative ? -g->n : g->n);
+    // The height and distance with the digits the gradient needs (5.678 / 1.234 for 4.60, not 5.68 / 1.23).
+    QString heightText = N(bc), distanceText = N(ab);
+    if (g) {
+        const auto quotient = [](const std::array<double, 2>& v) { return v[0] / v[1]; };
+        const kit::WorkedFactors<2> f = kit::workedFactors<2>({bc, ab}, quotient, g->n);
+        heightText = f.texts[0];
+        distanceText = f.texts[1];
+    }
     // Over a distance of 0 the gradient is infinite, or with no height either it cannot be worked.
     if (negative) {
-        fractionThen(10, 25, QStringLiteral("Gradient = -("), false, N(bc), N(ab), kCalculationColour,
+        fractionThen(10, 25, QStringLiteral("Gradient = -("), false, heightText, distanceText, kCalculationColour,
                      g || upright ? QStringLiteral(") = ") + gradientText : QStringLiteral(") ") + notWorked(), false,
                      5);
     } else {
-        fractionThen(10, 25, QStringLiteral("Gradient"), true, N(bc), N(ab), kCalculationColour,
+        fractionThen(10, 25, QStringLiteral("Gradient"), true, heightText, distanceText, kCalculationColour,
                      g         ? QStringLiteral("= ") + gradientText
                      : upright ? infiniteResult()
                                : notWorked());
@@ -435,13 +444,17 @@ void SlopeTranslation::LineSlopePage() {
          true);
 
     beginCalculation(*this);
+    // Each distance from coordinates written with the digits it needs (6 to 5.678 is 0.322, not 6 to 5.68).
+    const auto apart = [](const std::array<double, 2>& v) { return std::fabs(v[1] - v[0]); };
+    const kit::WorkedFactors<2> up = kit::workedFactors<2>({y2, y1}, apart, std::fabs(y1 - y2));
+    const kit::WorkedFactors<2> across = kit::workedFactors<2>({x2, x1}, apart, std::fabs(x2 - x1));
     text(10, 25,
-         QStringLiteral("Vertical distance = ") + dec(y2) + QStringLiteral(" to ") + dec(y1) + QStringLiteral(" = ") +
-             N(std::fabs(y1 - y2)),
+         QStringLiteral("Vertical distance = ") + up.texts[0] + QStringLiteral(" to ") + up.texts[1] +
+             QStringLiteral(" = ") + N(std::fabs(y1 - y2)),
          kCalculationColour, 8);
     text(10, 50,
-         QStringLiteral("Horizontal distance = ") + dec(x2) + QStringLiteral(" to ") + dec(x1) + QStringLiteral(" = ") +
-             N(std::fabs(x2 - x1)),
+         QStringLiteral("Horizontal distance = ") + across.texts[0] + QStringLiteral(" to ") + across.texts[1] +
+             QStringLiteral(" = ") + N(std::fabs(x2 - x1)),
          kCalculationColour, 8);
     if (s.slope)
         fractionThen(10, 75, QStringLiteral("Slope = ") + sign, false, N(s.rise), N(s.run), kCalculationColour,

@@ -18,10 +18,6 @@ namespace topics::numbers {
 
 namespace finance {
 
-double shownHours(double hours) {
-    const double magnitude = double(vb::Val(values::DecimalText(std::fabs(hours), -1)));
-    return hours < 0 ? -magnitude : magnitude;
-}
 
 using percent::wholePence;
 
@@ -32,8 +28,8 @@ Wages wages(double salary, double deductions, double basicHours, double hourlyRa
     w.grossMonthly = wholePence(salary / 12);
     w.netMonthly = wholePence(w.grossMonthly - wholePence(deductions));
     w.normalWeekly = wholePence(basicHours * rate);
-    w.standardOvertime = wholePence(shownHours(stdHours) * stdRate * rate);
-    w.higherOvertime = wholePence(shownHours(highHours) * highRate * rate);
+    w.standardOvertime = wholePence(stdHours * stdRate * rate);
+    w.higherOvertime = wholePence(highHours * highRate * rate);
     w.totalWeekly = wholePence(w.normalWeekly + w.standardOvertime + w.higherOvertime);
     return w;
 }
@@ -105,8 +101,9 @@ QString decimal(double value) {
 QString number(double value) {
     return values::NumberText(value, 0);
 }
-// An exchange rate with the decimals it was given (1.2345), at least two (1.60): the worked line multiplies by it.
-QString rate(double value) {
+// A rate or a number of hours in a worked line with the decimals it was given (1.2345, 4.125), at least two (1.60),
+// so that the line gives the sum it shows.
+QString held(double value) {
     if (values::Format(value, QStringLiteral("0.00")).toDouble() == value) return decimal(value);
     return values::DecimalText(value, 0);
 }
@@ -157,7 +154,7 @@ const Page kPageTable[] = {
     {.title = "Foreign Currency Conversion.",
      .tools = kCalculationTools,
      .buttons = {{"£ Sterling", kMoney, &PF::SterlingAmount, money, 250},
-                 {"Exch. Rate", kDecimal, &PF::ExchangeRate, rate, 1.6}},
+                 {"Exch. Rate", kDecimal, &PF::ExchangeRate, held, 1.6}},
      .yScale = 1,
      .calcboxHeight = 100},
     {.title = "Income Tax.",
@@ -316,12 +313,12 @@ void PersonalFinance::DrawWagesPage() {
     fractionLine(50, 50, "Gross monthly income", "Annual Salary", "12", 9, 8, true, " = " + money(w.grossMonthly));
     line8(50, 80, "Net monthly income = Gross monthly Income - deductions = " + money(w.netMonthly), 9);
     separator(110, 6);
-    line8(50, 130, "No. hours in a basic working week = " + decimal(BasicHours), 12);
+    line8(50, 130, "No. hours in a basic working week = " + held(BasicHours), 12);
     line8(50, 150, "Normal hourly rate = " + money(HourlyRate), 12);
-    line8(50, 170, "No. hours overtime @ standard overtime rate = " + decimal(StdOvertimeHours), 2);
-    line8(50, 190, "Standard overtime rate = " + x + decimal(StdOvertimeRate), 2);
-    line8(50, 210, "No. hours overtime @ higher overtime rate = " + decimal(HighOvertimeHours), 5);
-    line8(50, 230, "Higher overtime rate = " + x + decimal(HighOvertimeRate), 5);
+    line8(50, 170, "No. hours overtime @ standard overtime rate = " + held(StdOvertimeHours), 2);
+    line8(50, 190, "Standard overtime rate = " + x + held(StdOvertimeRate), 2);
+    line8(50, 210, "No. hours overtime @ higher overtime rate = " + held(HighOvertimeHours), 5);
+    line8(50, 230, "Higher overtime rate = " + x + held(HighOvertimeRate), 5);
 
     rightText(580, 270, "Normal weekly wage = basic Hours " + x + " normal hourly rate = " + money(w.normalWeekly), 12);
     rightText(580, 290,
@@ -342,11 +339,11 @@ void PersonalFinance::DrawWagesPage() {
     calc(50,
          "Nett monthly income = " + number(w.grossMonthly) + " - " + number(Deductions) + " = " + money(w.netMonthly));
     line(0, 10, 80, 400, 0, 9);
-    calc(100, "Normal weekly wage = " + decimal(BasicHours) + timesSign() + money(HourlyRate) + " = " +
+    calc(100, "Normal weekly wage = " + held(BasicHours) + timesSign() + money(HourlyRate) + " = " +
                   money(w.normalWeekly));
-    calc(125, "Overtime pay at standard rate = " + decimal(StdOvertimeRate) + timesSign() + decimal(StdOvertimeHours) +
+    calc(125, "Overtime pay at standard rate = " + held(StdOvertimeRate) + timesSign() + held(StdOvertimeHours) +
                   timesSign() + money(HourlyRate) + " = " + money(w.standardOvertime));
-    calc(150, "Overtime pay at higher rate = " + decimal(HighOvertimeRate) + timesSign() + decimal(HighOvertimeHours) +
+    calc(150, "Overtime pay at higher rate = " + held(HighOvertimeRate) + timesSign() + held(HighOvertimeHours) +
                   timesSign() + money(HourlyRate) + " = " + money(w.higherOvertime));
     calc(175, "Total wage for week = " + number(w.normalWeekly) + " + " + number(w.standardOvertime) + " + " +
                   number(w.higherOvertime) + " = " + money(w.totalWeekly));
@@ -359,7 +356,7 @@ void PersonalFinance::DrawVatPage() {
     TotalCost = v.total;
     for (int y : {25, 115, 330}) separator(y, 11);
     line8(50, 50, "Cost of product or service = " + money(ProductCost), 1);
-    line8(50, 75, "VAT is charged at " + decimal(VatRate) + "%", 12);
+    line8(50, 75, "VAT is charged at " + held(VatRate) + "%", 12);
     fractionLine(50, 180, "Amount of VAT to be added", "Cost of product or service", "100", 9, 8, true,
                  times() + " VAT rate");
     line8(212, 220, "VAT = " + money(VatAmount), 9);
@@ -367,7 +364,7 @@ void PersonalFinance::DrawVatPage() {
 
     beginCalculation(*this);
     calculationFraction(25, "Amount of VAT to be added", number(ProductCost), "100",
-                        times() + " " + number(VatRate) + " = " + money(VatAmount));
+                        times() + " " + held(VatRate) + " = " + money(VatAmount));
     calc(60, "Total cost = " + number(ProductCost) + " + " + number(VatAmount) + " = " + money(TotalCost));
 }
 
@@ -376,9 +373,9 @@ void PersonalFinance::DrawHirePurchasePage() {
     const finance::HirePurchase h = finance::hirePurchase(CashPrice, DepositPercent, Repayment, RepaymentMonths);
     for (int y : {25, 160, 360}) separator(y, 14);
     line8(50, 50, "Cash Price of product = " + money(CashPrice), 4);
-    line8(50, 75, "Percentage Deposit = " + decimal(DepositPercent) + "%", 5);
+    line8(50, 75, "Percentage Deposit = " + held(DepositPercent) + "%", 5);
     line8(50, 100, "Monthly Repayment = " + money(Repayment), 6);
-    line8(50, 125, "No. of Monthly Repayments = " + decimal(RepaymentMonths), 3);
+    line8(50, 125, "No. of Monthly Repayments = " + held(RepaymentMonths), 3);
     fractionLine(50, 200, "Deposit", "cash price of product", "100", 9, 10, true,
                  times() + " percentage deposit = " + money(h.deposit));
     line8(50, 240, "Total of repayments = No. months " + times() + " repayment = " + money(h.repayments), 2, 10);
@@ -387,7 +384,7 @@ void PersonalFinance::DrawHirePurchasePage() {
 
     beginCalculation(*this);
     calculationFraction(25, "Deposit", number(CashPrice), "100",
-                        times() + " " + number(DepositPercent) + " = " + money(h.deposit));
+                        times() + " " + held(DepositPercent) + " = " + money(h.deposit));
     calc(50, "Total of repayments = " + number(RepaymentMonths) + timesSign() + number(Repayment) + " = " +
                  money(h.repayments));
     calc(75, "Credit price = " + number(h.deposit) + " + " + number(h.repayments) + " = " + money(h.creditPrice));
@@ -400,18 +397,18 @@ void PersonalFinance::DrawSimpleInterestPage() {
     const finance::SimpleInterest s = finance::simpleInterest(Principal, InterestRate, InvestmentYears);
     for (int y : {25, 125, 295}) separator(y, 13);
     line8(50, 50, "Amount Invested (Principal) = " + money(Principal), 1);
-    line8(50, 75, "Interest per annum (Rate) = " + decimal(InterestRate) + "%", 2);
-    line8(50, 100, "Period of Investment (Years) = " + decimal(InvestmentYears), 3);
+    line8(50, 75, "Interest per annum (Rate) = " + held(InterestRate) + "%", 2);
+    line8(50, 100, "Period of Investment (Years) = " + held(InvestmentYears), 3);
     fractionLine(100, 180, "Simple Interest", "Principal " + times() + " Rate " + times() + " Years", "100", 12, 10,
                  true, " = " + money(s.interest));
     line8(100, 240,
-          "End of year " + decimal(InvestmentYears) + ". = principal + simple interest = " + money(s.endValue), 5, 10);
+          "End of year " + held(InvestmentYears) + ". = principal + simple interest = " + money(s.endValue), 5, 10);
 
     beginCalculation(*this);
     calculationFraction(25, "Simple Interest",
-                        number(Principal) + timesSign() + number(InterestRate) + timesSign() + number(InvestmentYears),
+                        number(Principal) + timesSign() + held(InterestRate) + timesSign() + number(InvestmentYears),
                         "100", " = " + money(s.interest));
-    calc(60, "End of year " + decimal(InvestmentYears) + ". = " + number(Principal) + " + " + number(s.interest) +
+    calc(60, "End of year " + held(InvestmentYears) + ". = " + number(Principal) + " + " + number(s.interest) +
                  " = " + money(s.endValue));
 }
 
@@ -420,14 +417,14 @@ void PersonalFinance::DrawCurrencyPage() {
     const double usd = finance::dollars(SterlingAmount, ExchangeRate);
     for (int y : {25, 115, 250}) separator(y, 10);
     line8(50, 50, "Currency in Sterling = " + money(SterlingAmount), 3);
-    line8(50, 75, "US dollar exchange rate " + rate(ExchangeRate), 9);
+    line8(50, 75, "US dollar exchange rate " + held(ExchangeRate), 9);
     line8(100, 150, "US Dollars = Sterling " + times() + " exchange rate = " + usDollars(usd), 4, 10);
     // No rate leaves nothing to divide the dollars by.
-    fractionLine(50, 300, "Check from US dollars back to sterling", "$" + number(usd), rate(ExchangeRate), 0, 8,
+    fractionLine(50, 300, "Check from US dollars back to sterling", "$" + number(usd), held(ExchangeRate), 0, 8,
                  false, ExchangeRate == 0 ? QStringLiteral(" ") + notWorked() : " = " + money(SterlingAmount));
 
     beginCalculation(*this);
-    calc(25, "US Dollars = " + number(SterlingAmount) + timesSign() + rate(ExchangeRate) + " = " + usDollars(usd));
+    calc(25, "US Dollars = " + number(SterlingAmount) + timesSign() + held(ExchangeRate) + " = " + usDollars(usd));
 }
 
 void PersonalFinance::DrawIncomeTaxPage() {
@@ -435,7 +432,7 @@ void PersonalFinance::DrawIncomeTaxPage() {
     const finance::IncomeTax t = finance::incomeTax(MonthlyIncome, Allowances, LowTaxRate, LowTaxBand, HighTaxRate);
     AnnualIncome = t.annual;
     const QString x = times();
-    const QString low = decimal(LowTaxRate) + "%", high = decimal(HighTaxRate) + "%";
+    const QString low = held(LowTaxRate) + "%", high = held(HighTaxRate) + "%";
 
     separator(10, 7);
     line8(50, 20, "Monthly Income = " + money(MonthlyIncome), 4);
@@ -465,10 +462,10 @@ void PersonalFinance::DrawIncomeTaxPage() {
                  ? "Taxable income = " + money(t.taxable) + " (" + difference + " is below the allowance: no tax)"
                  : "Taxable income = " + difference + " = " + money(t.taxable));
     calculationFraction(85, "Tax @ " + low, number(t.lowerBase), "100",
-                        x + " " + number(LowTaxRate) + " = " + money(t.lowerTax));
+                        x + " " + held(LowTaxRate) + " = " + money(t.lowerTax));
     const QString higherBase = t.aboveBand ? number(t.taxable) + " - " + number(t.lowerBase) : number(t.higherBase);
     calculationFraction(120, "Tax @ " + high, higherBase, "100",
-                        x + " " + number(HighTaxRate) + " = " + money(t.higherTax));
+                        x + " " + held(HighTaxRate) + " = " + money(t.higherTax));
     calc(150, "Tax payable per annum = " + number(t.lowerTax) + " + " + number(t.higherTax) + " = " + money(t.payable));
 }
 

@@ -12,8 +12,7 @@ namespace finance {
 struct Wages {
     double grossMonthly, netMonthly, normalWeekly, standardOvertime, higherOvertime, totalWeekly;
 };
-// Overtime hours enter as the page shows them: rounded as their label text is (two decimals).
-double shownHours(double hours);
+// Every hour and rate is worked with the digits it was entered with, as the worked lines write them (7.333 hours).
 Wages wages(double salary, double deductions, double basicHours, double hourlyRate, double stdHours, double stdRate,
             double highHours, double highRate);
 

@@ -391,6 +391,11 @@ private slots:
             << QStringList{u("0 × a ="), u("0 × a = 0 for every a: no value of a gives 20, so there is no solution.")}
             << QStringList{"^a = .+", "^Divide each side by 0", "^Best answer"};
         QTest::newRow("negative answer") << 7 << QStringList{"4=1"} << QStringList{"(-11)", "-.44"} << QStringList{};
+        // The worked lines give the results shown: 1.234 × 5.678 is 7.01, where 1.23 × 5.68 would be 6.99.
+        QTest::newRow("three decimals worked with every digit")
+            << 0 << QStringList{"0=1.234", "1=5.678"}
+            << QStringList{u("1.234 × 5.678"), u("2 × (1.234 + 5.678)"), u("d = 7.01cm²"), "c = 13.82cm"}
+            << QStringList{u("^1.23 × 5.68$")};
         QTest::newRow("no width or height")
             << 0 << QStringList{"0=0", "1=0"} << QStringList{"c = 0cm", "Area (d)"} << QStringList{"^a = ", "^b = "};
     }

@@ -90,6 +90,10 @@ private slots:
         // The lines write a with the digits it holds, so 8 × 1.234 + 5 × 6 is 39.87 on both.
         QTest::newRow("three decimals") << 1 << QStringList{"0=1.234"} << QStringList{"Variable a = 1.234", "= 39.87"}
                                         << QStringList{u("= 8 × 1.234 + 5 × 6"), "= 39.87"};
+        // The transposition works the sides with the digits they hold: 1.234 × 5.678 is 7.01, 1.23 × 5.68 only 6.99.
+        QTest::newRow("three decimal sides") << 0 << QStringList{"0=1.234", "1=5.678"}
+                                             << QStringList{u("Area c = 7.01cm²")}
+                                             << QStringList{u("4).  1.234 × 5.678 = 7.01")};
         // A side of 0 leaves nothing to divide by: that line says so and the lines using its quotient are left out;
         // the picture's b = c / a cannot give b back either.
         QTest::newRow("zero side, b = c / a has no value")

@@ -126,6 +126,18 @@ private slots:
         QVERIFY(!shell::calcWindow()->isVisible());
     }
 
+    // The negative of nought is nought: rule 2 works -1 × 0 to 0, with no sign before it.
+    void negativeOfZeroHasNoSign() {
+        testsupport::ShellFixture fx(true);
+        AlgebraRules* w = open();
+        QVERIFY(enterValue(w, 0, QStringLiteral("0")));
+        nextExample(w);
+        revealAnswers(w);
+        VERIFY_SHOWS(w->Picture1, u("= -1 × 0"));
+        QVERIFY(shows(w->Picture1, QStringLiteral("= 0")));
+        QVERIFY(!shows(w->Picture1, QStringLiteral("= -0")));
+    }
+
     // An entry keeps its size only: the label and every line show the magnitude the rules work with.
     void negativeEntryShowsItsMagnitude() {
         testsupport::ShellFixture fx(true);

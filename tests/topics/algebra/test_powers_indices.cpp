@@ -177,6 +177,11 @@ private slots:
         QTest::newRow("a power past seven digits")
             << 2 << QStringList{"0=9.9", "1=9", "2=9", "3=9"} << QStringList{"27", "=  7.62342714347104E+26"}
             << QStringList{};
+        // The base is written with every digit it holds: 1.234³ is 1.879, where 1.23³ would be 1.861.
+        QTest::newRow("a base of three decimals") << 0 << QStringList{"0=1.234", "1=3"}
+                                                  << QStringList{"n = 1.234", u("= 1.234 × 1.234 × 1.234"),
+                                                                 "=  1.879080904"}
+                                                  << QStringList{u("1.23 ×")};
         QTest::newRow("positive difference") << 3 << QStringList{"1=9", "2=2", "3=3"}
                                              << QStringList{"4", u("= 7 × 7 × 7 × 7"), "=  2401"} << QStringList{};
         QTest::newRow("dividing example")
@@ -303,6 +308,10 @@ private slots:
         QTest::newRow("a small result keeps three figures")
             << false << QStringList{"0=9", "1=-9", "2=9", "3=9"} << 200.0
             << QStringList{"0.0101", "13.32", "= 0.000757"} << QList<int>{100, 145, 190};
+        // Every base shows as entered: 5.678² is the 32.239684 below it, where 5.68² would be 32.2624.
+        QTest::newRow("bases of three decimals")
+            << true << QStringList{"1=5.678"} << 200.0 << QStringList{"= 5.678", u("81 × 32.239684")}
+            << QList<int>{100, 145, 190};
         QTest::newRow("n4 of 0") << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0"} << QList<int>{};
         QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ .00462962962962963"), "2025", "0"}
                                  << QList<int>{100, 145};

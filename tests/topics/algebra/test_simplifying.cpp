@@ -121,6 +121,11 @@ private slots:
             << 3 << QStringList{"0=-2"}
             << QStringList{"a = (-2)", u("= (5 × (-2)) - (5 × 7)"), u("= 5 × ((-2) - 7)"), "= (-45)"};
         QTest::newRow("fraction") << 3 << QStringList{"0=2.5"} << QStringList{"a = 2.50", "= (-22.50)"};
+        // The lines write the values with the digits they hold: 5 × (1.234 - 5.678) is -22.22, where 1.23 and 5.68
+        // would give -22.25.
+        QTest::newRow("three decimals worked with every digit")
+            << 3 << QStringList{"0=1.234", "1=5.678"}
+            << QStringList{"a = 1.234", u("= 5 × (1.234 - 5.678)"), "= (-22.22)"};
         QTest::newRow("factorising 2") << 4 << QStringList{}
                                        << QStringList{u("= 3 × 5 + 9 × 7"), u("= 3 × (5 + 3 × 7)"),
                                                       "3 is a factor of both 3 and 9."};

@@ -262,6 +262,15 @@ private slots:
         QTest::newRow("tangent at 80") << 3 << 0 << "80" << QStringList{u("= 5.671 × 10"), "= 56.71cm"};
         QTest::newRow("radians with three decimals")
             << 5 << 0 << "1.234" << QStringList{u("Degrees = 1.234 × 180 / pi"), u("= 70.70°")};
+        // An amplitude and an angle of three decimals are written with all their digits: 0.7071 × 75.123 is 53.12.
+        QTest::newRow("sine, amplitude of three decimals")
+            << 0 << 0 << "75.123" << QStringList{u("= Sin(45) × 75.123"), u("= 0.7071 × 75.123"), "= 53.12cm"};
+        QTest::newRow("cosine at an angle of three decimals")
+            << 2 << 1 << "45.678" << QStringList{u("= Cos(45.678) × 75"), u("= 0.6987 × 75.00"), "= 52.40cm"};
+        QTest::newRow("combined, A of three decimals")
+            << 1 << 0 << "5.123"
+            << QStringList{u("Instantaneous Amplitude a = Sin(45) × 5.123 = 3.623"),
+                           u("Instantaneous Amplitude b = (Cos(45) × 5.123 ) + 10 = 13.623")};
         // Pi radians are 180 degrees: 3.14159 × 180 / pi is 179.9998, 180.00 to two places, not 180.01 as with 57.3.
         QTest::newRow("pi radians") << 5 << 0 << "3.14159"
                                     << QStringList{u("Degrees = 3.1416 × 180 / pi"), u("= 180.00°")};

@@ -303,6 +303,30 @@ private slots:
         QVERIFY(!showsPart(w->Picture1, u("= 55.98°")));
     }
 
+    // The worked lines carry the digits their results need: tan⁻¹(4.222 / 2.666) is 57.73° where 4.22 / 2.67
+    // gives 57.68°, and the crossing -(-4.57) / (0.456 + 1) is 3.14 where 4.57 / 1.46 gives 3.13.
+    void workedDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<QString>("rounded");
+        QTest::newRow("chord angle") << 8 << QStringList{"0=5.123", "1=-5.456", "2=7.789", "3=-1.234"}
+                                     << QStringList{"4.222", "2.666", u("= 57.73°"), "= 1.58"} << "2.67";
+        QTest::newRow("crossing") << 6 << QStringList{"0=0.456", "1=-4.567"}
+                                  << QStringList{"0.456 + 1", "= 3.14"} << "0.46 + 1";
+    }
+    void workedDigits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, calculation);
+        QFETCH(QString, rounded);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(page);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QVERIFY2(!shows(w->Calcbox, rounded), qPrintable(joined(w->Calcbox)));
+    }
+
     // The chord is drawn three times its length but stops at the grid's edge: from corner to corner (±12) it
     // once ran on across the gradient and angle lines below the grid.
     void chordStaysOnTheGrid() {
@@ -501,6 +525,17 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText4.isEmpty());
         QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
+    }
+
+    // b alone does not slide the parabola sideways: the vertex moves to x = -b/2a and to y = c - b²/4a with it.
+    void quadraticTheoryPlacesTheVertex() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(5);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("x = -b/2a")));
+        QVERIFY(shell::TheoryText2.contains(u("y = c - b²/4a")));
+        QVERIFY(!shell::TheoryText2.contains(QStringLiteral("b shifts the curve right and left")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("b moves the curve sideways")));
     }
 
     void valueGridLines() {

@@ -248,6 +248,35 @@ private slots:
         QCOMPARE(arcs, 1);
     }
 
+    // The worked lines write the entries with the digits their results need: 5.678 / 1.234 is 4.60 where
+    // 5.68 / 1.23 would be 4.62, and 6 to 5.678 is 0.322 where 6 to 5.68 is 0.32.
+    void workedDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<QString>("rounded");
+        QTest::newRow("elevation") << 0 << QStringList{"0=1.234", "1=5.678"}
+                                   << QStringList{"5.678", "1.234", "= 4.60"} << "5.68";
+        QTest::newRow("depression") << 1 << QStringList{"0=1.234", "1=5.678"}
+                                    << QStringList{"5.678", "1.234", ") = (-4.60)"} << "5.68";
+        QTest::newRow("slope of a line")
+            << 3 << QStringList{"0=1.234", "1=5.678"}
+            << QStringList{"Vertical distance = 6 to 5.678 = 0.322", "Horizontal distance = (-3) to 1.23 = 4.23",
+                           "0.322", "= -0.076"}
+            << "Vertical distance = 6 to 5.68 = 0.322";
+    }
+    void workedDigits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, calculation);
+        QFETCH(QString, rounded);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QVERIFY2(!shows(w->Calcbox, rounded), qPrintable(joined(w->Calcbox)));
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");

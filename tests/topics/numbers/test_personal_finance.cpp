@@ -60,8 +60,9 @@ private slots:
         QTest::addColumn<std::vector<double>>("expected");
         QTest::newRow("wages") << 0 << std::vector<double>{17500, 230.67, 37.5, 5.9, 7, 1.5, 5, 2}
                                << std::vector<double>{1458.33, 1227.66, 221.25, 61.95, 59, 342.2};
-        QTest::newRow("overtime hours as shown") << 0 << std::vector<double>{0, 0, 0, 10, 7.126, 1, -2.004, 1}
-                                                 << std::vector<double>{0, 0, 0, 71.3, -20, 51.3};
+        // Hours are worked with every digit entered, never first rounded to their two-decimal label.
+        QTest::newRow("overtime hours as entered") << 0 << std::vector<double>{0, 0, 0, 10, 7.126, 1, -2.004, 1}
+                                                   << std::vector<double>{0, 0, 0, 71.26, -20.04, 51.22};
         QTest::newRow("vat") << 1 << std::vector<double>{125.3, 17.5} << std::vector<double>{21.93, 147.23};
         QTest::newRow("vat at 0") << 1 << std::vector<double>{125.3, 0} << std::vector<double>{0, 125.3};
         QTest::newRow("hire purchase") << 2 << std::vector<double>{1475, 12.5, 86.33, 24}
@@ -256,6 +257,11 @@ private slots:
                                           << QStringList{u("US Dollars = 250 × 0 = $0.00")};
         QTest::newRow("a rate of four decimals") << 4 << 1 << "1.2345" << QStringList{"US dollar exchange rate 1.2345"}
                                                  << QStringList{u("US Dollars = 250 × 1.2345 = $308.63")};
+        // Hours and rates of three decimals are worked, and written in the worked line, with all their digits.
+        QTest::newRow("overtime hours of three decimals") << 0 << 4 << "7.333" << QStringList{}
+                                                          << QStringList{u("Overtime pay at standard rate = 1.50 × 7.333 × £5.90 = £64.90")};
+        QTest::newRow("an interest rate of three decimals") << 3 << 1 << "4.125" << QStringList{u("= £4950.00")}
+                                                            << QStringList{u("15000 × 4.125 × 8")};
         QTest::newRow("no deposit") << 2 << 1 << "0" << QStringList{u("× percentage deposit = £0.00")}
                                     << QStringList{u("× 0 = £0.00"), u("Credit price = 0 + 2071.92 = £2071.92")};
         QTest::newRow("no years") << 3 << 2 << "0" << QStringList{u("= £0.00")}
