@@ -255,8 +255,9 @@ const H kOperationSpots[] = {
     {H::Box, 57, 100, 126, 250, "Program Memory",
      "Read-only program memory of one thousand 14-bit locations that holds the PIC® program. It changes only when new "
      "software is downloaded into it and keeps the program for years.",
-     "The PIC16x84 is erased by overwriting every location with 'FFh' from the programming device; the PIC16C71 is "
-     "erased by a few minutes in an ultraviolet light box before it is programmed again."},
+     "The PIC16x84 is erased electrically by the programming device, which sets every bit of every 14-bit location "
+     "to 1 (3FFFh); the PIC16C71 is erased by a few minutes in an ultraviolet light box before it is programmed "
+     "again."},
     {H::Item, 145, 145, 0, 0, "Program Address",
      "Every program location has its own address. The program counter keeps the address of the next instruction.",
      ""},
@@ -338,8 +339,8 @@ const H kOperationSpots[] = {
      "open-drain output; the other RA pins are TTL inputs with full CMOS outputs.",
      ""},
     {H::Item, 550, 150, 0, 0, "8, I/O pins",
-     "Every port B input has an internal pull-up resistor, so switches connect to it directly. The outputs are TTL "
-     "compatible.",
+     "Every port B input has a weak internal pull-up, switched on by clearing RBPU in the OPTION register, so "
+     "switches to 0V connect to it directly. The outputs are TTL compatible.",
      ""},
 };
 
@@ -544,7 +545,7 @@ const H kStructureSpots[] = {
     {H::Box, 570, 290, 630, 311, "END.", kEnd, kEndMore},
     {H::Box, 485, 239, 563, 259, "Repeat ?",
      "This is a decision making branch. Do you want to repeat the previous program code or exit?",
-     "The usual decision instructions are BTFSC, BTFSS, DECFSZ and INCFZ: each goes on with the next line unless the "
+     "The usual decision instructions are BTFSC, BTFSS, DECFSZ and INCFSZ: each goes on with the next line unless the "
      "condition it tests says otherwise, when it skips that line."},
 };
 

@@ -264,6 +264,35 @@ private slots:
         QVERIFY(sub->labelText().contains(QStringLiteral("\n\n")));
     }
 
+    // The hot-spot paragraphs state the devices' facts: each row names a page, a caption, a phrase that must stand
+    // in its two paragraphs and one that must not.
+    void hotSpotTextsFollowTheDevice_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("a 14-bit word erases to 3FFFh, not FFh")
+            << 1 << "Program Memory" << "to 1 (3FFFh)" << "'FFh'";
+        QTest::newRow("the skip instruction is INCFSZ") << 5 << "Repeat ?" << "DECFSZ and INCFSZ:" << "INCFZ";
+        QTest::newRow("port B pull-ups work only with RBPU clear")
+            << 1 << "8, I/O pins" << "switched on by clearing RBPU" << "internal pull-up resistor, so";
+    }
+    void hotSpotTextsFollowTheDevice() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QString, present);
+        QFETCH(QString, absent);
+        bool found = false;
+        for (const topics::pic::HotSpot& s : topics::pic::hotSpots(page)) {
+            if (QString::fromUtf8(s.caption) != caption) continue;
+            found = true;
+            const QString both = QString::fromUtf8(s.text1) + QLatin1Char(' ') + QString::fromUtf8(s.text2);
+            QVERIFY2(both.contains(present), qPrintable(both));
+            QVERIFY2(!both.contains(absent), qPrintable(both));
+        }
+        QVERIFY(found);
+    }
+
     void itemAreaAndParagraphs() {
         testsupport::ShellFixture fx(true);
         PICintroduction* w = open(0);
