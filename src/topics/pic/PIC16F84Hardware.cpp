@@ -118,7 +118,7 @@ const Theory theory[PageCount] = {
      "00h. As an exercise set FSR (file 04h) to 35h, "
      "load INDF, then increment FSR and compare the location it points to with INDF (file 00h)."},
     {"The STATUS register holds the arithmetic status of the ALU, the reset status and the bank select bits. It "
-     "can be written like any other register, except bits 3 and 4 (TO and PD), which are read-only.",
+     "can be written like any other register, except bits 4 and 3 (TO and PD), which are read-only.",
      "When STATUS is the destination of an instruction that affects the Z, DC or C bits, writes to those three "
      "bits are not allowed: the logic of the device sets them.",
      "The hex value entered is shown as an eight-bit word, each bit in its place in the register.",

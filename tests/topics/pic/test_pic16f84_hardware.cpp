@@ -177,6 +177,9 @@ private slots:
                                                     "are identical to the lower four pins RB3:RB0."));
         openPage(6)->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("enable and flag bits")));
+        // TO is STATUS bit 4 and PD bit 3: the bit numbers follow the names' order.
+        openPage(4)->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("except bits 4 and 3 (TO and PD)")));
     }
 
     // The label is emptied while a value is entered and gets the value in use back when nothing is written.
