@@ -42,13 +42,15 @@ void shadowedBox(double x, double y, double width, double height, int fill, int 
 
 // ---- The port pages' pieces ----
 
-void DrawPortLatch(int x, int y, int fill, const QString& caption) {
+// qBarLead: the length of the Q-bar lead; a short one leaves an output the page does not use unconnected.
+void DrawPortLatch(int x, int y, int fill, const QString& caption, int qBarLead) {
     shadowedBox(double(x), double(y), 70, 70, fill, 0);
     text(x + 5, y + 8, QStringLiteral("D"), 0);
     text(x + 7, y + 48, QStringLiteral("CK"), 0);
     text(x + 57, y + 8, QStringLiteral("Q"), 0);
     text(x + 57, y + 48, QStringLiteral("Q"), 0, 8, false, drawing::Overbar);
-    commands(double(x - 25), double(y + 12), QStringLiteral("c0 R25 BR95 BD47 L25 BL70 BL25 BU4 R25 BU4 F4 G4"));
+    commands(double(x - 25), double(y + 12),
+             QStringLiteral("c0 R25 BR%1 BD47 L%2 BL70 BL25 BU4 R25 BU4 F4 G4").arg(70 + qBarLead).arg(qBarLead));
     commands(double(x + 23), double(y + 45), QStringLiteral("c0 r10 f10 r10"));
     draw([&] { drawing::DrawArrowheadAtAngle(x + 40, y + 52, 105, 0, 8); });
     text(x + 5, y - 15, caption, 0);
@@ -146,6 +148,7 @@ struct PortPage {
     std::span<const Element> shared;  // elements the page shares with its pair
     std::span<const Element> own;
     std::span<const Point> smallDots;
+    int qBarLead;  // the latches' Q-bar leads
     // The input path (two strings, left-pointing arrowheads) and the output path (a line 80 right from
     // firstFrom, its arrowhead, a string and the arrowhead at the pin).
     Path input, output;
@@ -207,7 +210,6 @@ const Point portA4Dots[] = {{95, 132}, {95, 220}, {157, 300}, {245, 179}, {450, 
 
 const Element portBShared[] = {
     {E::Text, 430, 145, "Latch"},
-    {E::Cmd, 320, 179, "c0 r25 nu10 d42"},
     {E::AndGate, 405, 20},
     {E::OpenCircle, 380, 14},
     {E::OpenCircle, 424, 20},
@@ -244,7 +246,8 @@ const Element portB0Elements[] = {
     {E::Cmd, 514, 172, "c0 nl25 d130 l25 nl320 bu83 r62"},
     {E::Cmd, 410, 172, "c0 l40 d93 l40"},
 };
-const Point portB0Dots[] = {{195, 42}, {195, 132}, {195, 220}, {345, 89}, {345, 179}, {514, 17}, {514, 172}, {514, 70}};
+// TRIS Q (y 133) feeds the pull-up gate above and the TRIS read-back below; the Q-bar outputs stay unconnected.
+const Point portB0Dots[] = {{195, 42}, {195, 132}, {195, 220}, {345, 133}, {514, 17}, {514, 172}, {514, 70}};
 
 const Element portB4Elements[] = {
     {E::Text, 545, 50, "RB7:RB4"},
@@ -263,8 +266,8 @@ const Element portB4Elements[] = {
     {E::Cmd, 410, 172, "c0 l40 d93 nl40 d30 l134 bd10 r159 u53"},
     {E::Cmd, 345, 220, "c0 d26 l195 d12 r20 d43 bl100 bu49 nr45 bd5 bl2 r14 bd5 nl14 bd5 nl15"},
 };
-const Point portB4Dots[] = {{195, 42}, {195, 131}, {195, 220}, {345, 220}, {345, 179},
-                            {345, 89}, {514, 70},  {514, 171}, {550, 299}, {369, 265}};
+const Point portB4Dots[] = {{195, 42}, {195, 131}, {195, 220}, {345, 220}, {345, 133},
+                            {514, 70}, {514, 171}, {550, 299}, {369, 265}};
 
 const Latch portA0Latches[] = {{350, 220, 10}};
 const Latch portA4Latches[] = {{350, 220, 12}};
@@ -272,7 +275,7 @@ const Latch portB0Latches[] = {{410, 160, 10}};
 const Latch portB4Latches[] = {{410, 160, 14}, {410, 240, 11}};
 const Buffer portA0Buffers[] = {{128, 220, 3}, {95, 265, 3}, {200, 300, 1}, {450, 137, 5}};
 const Buffer portA4Buffers[] = {{128, 220, 3}, {95, 265, 4}, {200, 300, 1}, {450, 137, 5}};
-const Buffer portBBuffers[] = {{228, 220, 3}, {228, 265, 4}, {385, 70, 2}, {514, 78, 5}, {550, 220, 6}};
+const Buffer portBBuffers[] = {{228, 220, 4}, {228, 265, 4}, {385, 70, 2}, {514, 78, 5}, {550, 220, 6}};
 
 constexpr Point kPortADots[5] = {{70, 42}, {70, 85}, {70, 175}, {70, 300}, {190, 240}};
 constexpr Point kPortALabels[5] = {{30, 22}, {30, 65}, {30, 155}, {30, 280}, {180, 247}};
@@ -306,6 +309,7 @@ PortPage portBPage(int dataFill, int trisFill, std::span<const Latch> latches, s
             portBShared,
             own,
             smallDots,
+            10,
             kPortBInput,
             kPortBOutput};
 }
@@ -327,6 +331,7 @@ const PortPage portPages[4] = {
      portAWiring,
      portA0Elements,
      portA0Dots,
+     25,
      kPortAInput0,
      {"", {65, 55}, {145, 55}, "c2 r50 d43 r200", {225, 80}, {475, 123}}},
     {150,
@@ -345,6 +350,7 @@ const PortPage portPages[4] = {
      portAWiring,
      portA4Elements,
      portA4Dots,
+     25,
      kPortAInput4,
      {"", {65, 55}, {145, 55}, "c2 r150 u20 r100", {225, 80}, {475, 60}}},
     portBPage(13, 14, portB0Latches, portB0Elements, portB0Dots),
@@ -403,8 +409,8 @@ void PIC16F84Hardware::DrawPortPage(int page) {
     const int member = page - 8;
     if (member < 0 || member > 3) return;
     const PortPage& m = portPages[size_t(member)];
-    DrawPortLatch(m.latchX, 30, m.dataFill, QStringLiteral("Data Latch"));
-    DrawPortLatch(m.latchX, 120, m.trisFill, QStringLiteral("TRIS Latch"));
+    DrawPortLatch(m.latchX, 30, m.dataFill, QStringLiteral("Data Latch"), m.qBarLead);
+    DrawPortLatch(m.latchX, 120, m.trisFill, QStringLiteral("TRIS Latch"), m.qBarLead);
     for (const Latch& l : m.enableLatches) DrawEnableLatch(l.x, l.y, l.fill);
     for (const Buffer& b : m.buffers) DrawBufferSymbol(b.x, b.y, b.kind);
     for (const Element& e : m.shared) drawElement(e);

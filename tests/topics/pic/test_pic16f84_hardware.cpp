@@ -436,6 +436,35 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Instruction with PCL as destination.")));
     }
 
+    // The weak pull-up of a port B pin is on only for an input (TRIS bit 1) with RBPU clear, and only inputs take
+    // part in the change interrupt: the pull-up gate, the TRIS read-back and the change gate hang on the TRIS latch's
+    // Q (y 133), and neither latch's Q-bar (y 89 and 179) is joined to that line at x 345.
+    void portBPullUpFollowsTheTrisLatch_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<bool>("junction");
+        for (int page : {10, 11}) {
+            const QByteArray p = QByteArray::number(page);
+            QTest::newRow(p + ": TRIS Q feeds the pull-up gate") << page << 133.0 << true;
+            QTest::newRow(p + ": data latch Q-bar left open") << page << 89.0 << false;
+            QTest::newRow(p + ": TRIS Q-bar left open") << page << 179.0 << false;
+        }
+    }
+    void portBPullUpFollowsTheTrisLatch() {
+        QFETCH(int, page);
+        QFETCH(double, y);
+        QFETCH(bool, junction);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        const double x0 = drawing::XOffset + 345, y0 = y * 1.28;
+        const std::vector<picture::DrawOp>& log = w->Picture1->drawLog();
+        const bool found = std::any_of(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+            return op.kind == picture::DrawOp::Circle && op.fillStyle != picture::FillTransparent &&
+                   qAbs(op.p1.x() - x0) < 1.5 && qAbs(op.p1.y() - y0) < 1.5;
+        });
+        QCOMPARE(found, junction);
+    }
+
     void pinPageStaysInsideThePicture() {
         testsupport::ShellFixture fx(true);
         PIC16F84Hardware* w = openPage(18);
