@@ -19,6 +19,7 @@
 #include "values/ValueEntry.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -35,6 +36,7 @@ constexpr int kAdcon1Page = 4;
 constexpr int kConversionPage = 5;
 constexpr int kProcedurePage = 7;
 constexpr double kSupplyVoltage = 5;
+constexpr double kSteps = 256;  // an 8-bit converter: 1 LSb is the reference / 256
 
 const Page pageTable[kPageCount] = {
     {.title = "PIC16C71 Block Diagram.", .xOffset = 75},
@@ -131,7 +133,9 @@ const Theory theory[kPageCount] = {
      "full VDD range) or to the voltage on the RA3/AN3/Vref pin.",
      "Bits 4:3 of ADCON0 (CHS1:CHS0) select one of the four PORTA input pins; here all PORTA pins are inputs. "
      "TRISA configures a pin as an input or an output for digital use only: an analogue pin must be an input.",
-     "The two least significant bits in the ADCON1 register determine the voltage reference source.", ""},
+     "The two least significant bits in the ADCON1 register determine the voltage reference source.",
+     "One step of the result (1 LSb) is the reference divided by 256: ADRES counts the whole steps in the input, "
+     "and from 255 steps up to the reference itself it holds FFh (255)."},
     {"", "", "", ""},
     {"The conversion rests on three registers, ADCON0, ADCON1 and ADRES. The program code shown gives a reliable "
      "digital output.",
@@ -166,10 +170,19 @@ AdConversion convertAd(const QString& adcon0, const QString& adcon1, double inpu
         c.adres = -1;
         return c;
     }
-    const double counts = reference != 0 ? 255.0 / reference * c.inputInUse : 0.0;
-    c.adres = std::isfinite(counts) ? int(std::floor(counts)) : 0;
+    // The converter's step is the reference / 256: VIN of a whole number of steps, worked from decimal entries,
+    // must not fall a hair short of it.
+    const double steps = reference != 0 ? kSteps * c.inputInUse / reference : 0.0;
+    c.counts = std::isfinite(steps) ? int(std::floor(steps + 1e-9)) : 0;
+    c.adres = std::clamp(c.counts, 0, 255);
     c.adresBits = values::BinaryText(QString::number(c.adres), 8);
     return c;
+}
+
+QString adresWorking(const AdConversion& c) {
+    // At the reference the steps reach 256, one more than eight bits hold: ADRES stays at FFh.
+    if (c.counts > 255) return QString::number(c.counts) + QStringLiteral(" \u2192 255");
+    return QString::number(c.adres);
 }
 
 QString channelPin(int channel) {
@@ -179,8 +192,8 @@ QString channelPin(int channel) {
 ProcedureResult procedureResult(int value) {
     ProcedureResult r;
     r.bits = values::BinaryText(QString::number(value), 8);
-    const double volts = double(vb::Val(QString::number(double(value) / 51.0, 'f', 2)));
-    r.voltage = values::VoltageText(volts);
+    // The input at which the value begins: value steps of VDD / 256.
+    r.voltage = values::VoltageText(double(value) * kSupplyVoltage / kSteps);
     return r;
 }
 
@@ -582,10 +595,9 @@ void PICa_d::DrawADConversionPage() {
     const QString pcfgText = QStringLiteral("PCFG1:PCFG0 = ") + c.adcon1Bits.right(2);
     text(10, 240, QStringLiteral("Voltage Conversion"), calc, 8, true);
     if (c.analogue && c.on) {
-        const int end = fraction(10, 265, QString(), true, QStringLiteral("255"), reference, calc, 8, true);
+        const int end = fraction(10, 265, QString(), true, QStringLiteral("256"), reference, calc, 8, true);
         text(end + 10, 265, times() + u' ' + pin + QStringLiteral(" V"), calc, 8, true);
-        text(10, 290, QStringLiteral("= ") + QString::number(c.adres) + QStringLiteral(" = ") + c.adresBits, calc, 8,
-             true);
+        text(10, 290, QStringLiteral("= ") + adresWorking(c) + QStringLiteral(" = ") + c.adresBits, calc, 8, true);
     } else if (!c.analogue) {
         text(10, 265, QStringLiteral("No conversion: ") + pin + QStringLiteral(" is"), calc, 8, true);
         text(10, 290, QStringLiteral("digital (") + pcfgText + u')', calc, 8, true);
@@ -642,12 +654,12 @@ void PICa_d::DrawADConversionPage() {
         backToPicture(*this, 50, kPicYScale);
         return;
     }
-    const int f = fraction(10, 25, QString(), false, QStringLiteral("255"),
+    const int f = fraction(10, 25, QString(), false, QStringLiteral("256"),
                            c.external ? values::NumberText(ReferenceVoltage) : QStringLiteral("5"), 9);
     const int x = f + 10 +
                   text(f + 10, 25,
                        times() + QString::number(double(c.inputInUse), 'g', 7) + QStringLiteral(" = ") +
-                           QString::number(c.adres) + QStringLiteral(" = binary '"),
+                           adresWorking(c) + QStringLiteral(" = binary '"),
                        9);
     overbarText(x, 25, c.adresBits + QStringLiteral("'"), 9);
     backToPicture(*this, 50, kPicYScale);

@@ -27,11 +27,16 @@ struct AdConversion {
     // ADON (ADCON0 bit 0): with the module switched off nothing is converted either, and ADRES is -1.
     bool on = true;
     double inputInUse = 0;   // VIN on the selected channel, lowered to the external reference when above it
+    // ADRES: one step is the reference / 256, the first at 1 step and FFh from 255 steps up; counts is the
+    // unclamped whole number of steps, 256 at the reference itself, where ADRES stays at 255.
+    int counts = 0;
     int adres = 0;
     QString adresBits;
 };
 // The pin name of a channel 0 to 3: "RA0/AN0" to "RA3/AN3".
 QString channelPin(int channel);
+// The result as the working shows it: the count of steps, and "256 → 255" where the input reaches the reference.
+QString adresWorking(const AdConversion& c);
 AdConversion convertAd(const QString& adcon0, const QString& adcon1, double inputVoltage, double referenceVoltage);
 
 // The conversion routine's result shown on PORTB: the eight lamp states (bit 7 first) and the voltage text of

@@ -100,12 +100,13 @@ private slots:
         QTest::addColumn<int>("adres");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<bool>("analogue");
-        QTest::newRow("defaults") << "53"
-                                  << "00" << 4.5 << 3.2 << 2 << false << 229 << "11100101" << true;
+        // One step is the reference / 256 (the first transition at 1 LSb): 4.5 V of 5 V is 230.4 steps.
+        QTest::newRow("defaults: 256 steps of VDD, not 255") << "53"
+                                  << "00" << 4.5 << 3.2 << 2 << false << 230 << "11100110" << true;
         QTest::newRow("external lowers VIN") << "53"
                                              << "01" << 4.5 << 3.2 << 2 << true << 255 << "11111111" << true;
-        QTest::newRow("page example") << "17"
-                                      << "01" << 2.3 << 3.6 << 2 << true << 162 << "10100010" << true;
+        QTest::newRow("page example: 256 x 2.3 / 3.6 = 163.6") << "17"
+                                      << "01" << 2.3 << 3.6 << 2 << true << 163 << "10100011" << true;
         QTest::newRow("5 V full scale") << "53"
                                         << "00" << 5.0 << 3.2 << 2 << false << 255 << "11111111" << true;
         QTest::newRow("1 V") << "53"
@@ -117,10 +118,15 @@ private slots:
                                                  << "03" << 4.5 << 3.2 << 2 << false << -1 << "" << false;
         QTest::newRow("ADCON1 02h: RA1 analogue") << "09"
                                                   << "02" << 1.0 << 3.2 << 1 << false << 51 << "00110011" << true;
-        QTest::newRow("ADCON1 05h external") << "53"
-                                             << "05" << 1.6 << 3.2 << 2 << true << 127 << "01111111" << true;
-        QTest::newRow("ADCON1 FDh external") << "53"
-                                             << "FD" << 1.6 << 3.2 << 2 << true << 127 << "01111111" << true;
+        // Half the reference is 128 steps exactly, 80h, whatever the decimal entries' rounding.
+        QTest::newRow("ADCON1 05h external: half Vref is 80h") << "53"
+                                             << "05" << 1.6 << 3.2 << 2 << true << 128 << "10000000" << true;
+        QTest::newRow("ADCON1 FDh external: half Vref is 80h") << "53"
+                                             << "FD" << 1.6 << 3.2 << 2 << true << 128 << "10000000" << true;
+        QTest::newRow("one step below 1 LSb (19.53 mV) is 0") << "53"
+                                             << "00" << 0.0195 << 3.2 << 2 << false << 0 << "00000000" << true;
+        QTest::newRow("20 mV is past 1 LSb") << "53"
+                                             << "00" << 0.02 << 3.2 << 2 << false << 1 << "00000001" << true;
         QTest::newRow("external: RA3 is the reference") << "19"
                                                         << "01" << 1.6 << 3.2 << 3 << true << -1 << "" << false;
         QTest::newRow("channel 0") << "C1"
@@ -168,12 +174,12 @@ private slots:
         // VDD mode: the reference's button and label are disabled.
         QVERIFY(!w->SelectButton[3]->isEnabled());
         QVERIFY(!w->InputLabel[3]->isEnabled());
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 229 = 11100101")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 230 = 11100110")));
         const QStringList calc = texts(w->Calcbox);
-        QVERIFY(calc.contains(QStringLiteral("255")));
+        QVERIFY(calc.contains(QStringLiteral("256")));
         QVERIFY(calc.contains(QStringLiteral("5")));
-        QVERIFY(calc.join(u'|').contains(QStringLiteral("4.5 = 229 = binary '")));
-        QVERIFY(calc.contains(QStringLiteral("11100101'")));
+        QVERIFY(calc.join(u'|').contains(QStringLiteral("4.5 = 230 = binary '")));
+        QVERIFY(calc.contains(QStringLiteral("11100110'")));
     }
 
     void inputLimits_data() {
@@ -221,7 +227,8 @@ private slots:
         // A lower reference lowers it again.
         QVERIFY(enter(w, 3, QStringLiteral("2")));
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2V"));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 255 = 11111111")));
+        // VIN at the reference is 256 steps, one more than ADRES holds: the working says so.
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 256 \u2192 255 = 11111111")));
         // A redraw (a resize) keeps the values in use.
         w->Form_Resize();
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2V"));
@@ -238,7 +245,7 @@ private slots:
         PICa_d* w = openPage(5);
         QVERIFY(enter(w, 2, QStringLiteral("03")));
         const QStringList t = texts(w->Picture1);
-        QVERIFY(!t.join(u'|').contains(QStringLiteral("= 229")));
+        QVERIFY(!t.join(u'|').contains(QStringLiteral("= 230")));
         QVERIFY(t.contains(QStringLiteral("VIN = none")));
         QVERIFY(t.contains(QStringLiteral("No conversion: RA2/AN2 is")));
         QVERIFY(texts(w->Calcbox).contains(
@@ -254,7 +261,7 @@ private slots:
         QVERIFY(enter(w, 2, QStringLiteral("00")));
         QVERIFY(enter(w, 1, QStringLiteral("52")));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("module is off (ADON = 0)")));
-        QVERIFY(!texts(w->Picture1).join(u'|').contains(QStringLiteral("= 229")));
+        QVERIFY(!texts(w->Picture1).join(u'|').contains(QStringLiteral("= 230")));
         // The voltage button names the channel ADCON0 selects.
         QVERIFY(enter(w, 1, QStringLiteral("41")));
         QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("RA0/AN0 V"));
@@ -323,13 +330,14 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<QString>("voltage");
-        QTest::newRow("top") << 255 << "11111111"
-                             << "5V";
+        // The voltage at which each value begins, in steps of 5 V / 256.
+        QTest::newRow("top: 255 steps") << 255 << "11111111"
+                             << "4.98V";
         QTest::newRow("bottom") << 0 << "00000000" << values::VoltageText(0);
-        QTest::newRow("128") << 128 << "10000000"
-                             << "2.51V";
-        QTest::newRow("10") << 10 << "00001010"
-                            << "200mV";
+        QTest::newRow("128: half VDD") << 128 << "10000000"
+                             << "2.50V";
+        QTest::newRow("10: not rounded to 10 mV") << 10 << "00001010"
+                            << "195.31mV";
     }
     void procedureLamps() {
         QFETCH(int, value);
@@ -344,12 +352,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         PICa_d* w = openPage(7);
         QCOMPARE(w->VScroll1->value(), 255);
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("5V")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("4.98V")));
         // Another window's settings in force when the scroll bar moves.
         drawing::XOffset = 0;
         drawing::YScale = 1;
         w->VScroll1->setValue(128);
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("2.51V")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("2.50V")));
         QCOMPARE(drawing::XOffset, 50);
         QCOMPARE(drawing::YScale, 1.28);
         // The value survives a page change.
@@ -481,7 +489,8 @@ private slots:
         w->TheoryButton();
         QCOMPARE(shell::TheoryText3, QStringLiteral("The two least significant bits in the ADCON1 register "
                                                     "determine the voltage reference source."));
-        QVERIFY(shell::TheoryText4.isEmpty());
+        // The step the page works with: the reference / 256, FFh at the top.
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("reference divided by 256")));
         w = openPage(6);
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.isEmpty());
