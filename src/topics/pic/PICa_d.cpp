@@ -439,8 +439,8 @@ void PICa_d::DrawADBlockDiagramPage() {
     commands(-42, 242, QStringLiteral("c1 e5 r23 e5 f5 r23 f5 bl33 bu12 u20 r245 u38"));
     arrowUp(235, 176, 1, 7);
     text(-15, 192, QStringLiteral("A/D Conversion Clock Select bits"), 1);
-    commands(88, 242, QStringLiteral("c2 e5 r23 e5 f5 r23 f5 bl33 bu12 u10 r275 u48"));
-    arrowUp(395, 176, 2, 7);
+    commands(88, 242, QStringLiteral("c2 e5 r23 e5 f5 r23 f5 bl33 bu12 u10 r285 u48"));
+    arrowUp(405, 176, 2, 7);
     text(280, 222, QStringLiteral("Analog Channel Select bits"), 2);
     commands(183, 242, QStringLiteral("c3 u90 r35"));
     arrowDown(183, 242, 3, 7);
@@ -448,10 +448,11 @@ void PICa_d::DrawADBlockDiagramPage() {
     text(60, 140, QStringLiteral("A/D Conversion Status bit"), 3);
     commands(223, 242, QStringLiteral("c4 u10 r25 u59"));
     arrowDown(223, 242, 4, 7);
-    text(255, 175, QStringLiteral("Conversion Complete"), 4);
-    text(255, 187, QStringLiteral("Interrupt Flag bit."), 4);
-    line(0, 264, 242, 0, -40, 6);
-    arrowDown(264, 242, 6, 7);
+    text(269, 175, QStringLiteral("Conversion Complete"), 4);
+    text(269, 187, QStringLiteral("Interrupt Flag bit."), 4);
+    // ADON is written by the program and switches the converter on: its line runs up into the A/D.
+    line(0, 264, 242, 0, -70, 6);
+    arrowUp(264, 176, 6, 7);
     text(275, 205, QStringLiteral("A/D On bit"), 6);
 
     // ADCON1, bits 7 to 2 unimplemented.

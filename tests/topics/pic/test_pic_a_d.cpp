@@ -12,6 +12,8 @@
 #include "topics/pic/PICa_d.h"
 #include "values/Units.h"
 
+#include <algorithm>
+
 #include <QScrollBar>
 
 using topics::pic::PICa_d;
@@ -477,6 +479,20 @@ private slots:
     }
 
     // ---- Notes ----
+
+    // ADON is written by the program and switches the converter on: its line runs from bit 0 of ADCON0 (y 242) up
+    // to the foot of the A/D block (y 172), not from the converter down into the bit.
+    void adonLineRunsUpIntoTheConverter() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(2);
+        const double x = drawing::XOffset + 264, bit = 242 * 1.28, foot = 172 * 1.28;
+        const std::vector<picture::DrawOp>& log = w->Picture1->drawLog();
+        QVERIFY(std::any_of(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+            const double low = std::max(op.p1.y(), op.p2.y()), high = std::min(op.p1.y(), op.p2.y());
+            return op.kind == picture::DrawOp::Line && qAbs(op.p1.x() - x) < 1 && qAbs(op.p2.x() - x) < 1 &&
+                   qAbs(low - bit) < 1.5 && qAbs(high - foot) < 1.5;
+        }));
+    }
 
     void theoryNotes() {
         testsupport::ShellFixture fx(true);
