@@ -114,7 +114,8 @@ const kit::BoxInfo blockDiagramSpots[] = {
      "serially."},
     {115, 300, 127, 312, "VDD,VSS",
      "The supply may lie between 2 V and 6 V. The device is made in CMOS technology: low power and high speed.",
-     "This suits battery operation: typically 2 mA at 5 V with a 4 MHz clock, and about 15 µA at 2 V."},
+     "This suits battery operation: typically 2 mA at 5 V with a 4 MHz clock, and about 15 µA at 2 V with a 32 kHz "
+     "clock."},
     {494, 185, 508, 197, "RA4/T0CKI",
      "This is a multiplexed input between the TMR0 clock input and RA4. This pin has an open drain output with a "
      "Schmitt Trigger input.",

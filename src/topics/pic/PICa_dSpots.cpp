@@ -164,9 +164,9 @@ std::vector<SpotRow> blockDiagramRows() {
            "into the EPROM program memory."),
          ""},
         {115, 300, 127, 312, "VDD,VSS",
-         u("A supply between 2 V and 6 V. CMOS gives low power and high speed, well suited to battery operation: "
+         u("A supply between 2.5 V and 6 V. CMOS gives low power and high speed, well suited to battery operation: "
            "typically 2 mA at 5 V with a 4 MHz clock, falling to about 15") +
-             vb::Chr(181) + u("A with a 2 V supply."),
+             vb::Chr(181) + u("A at 3 V with a 32 kHz clock."),
          ""},
     };
 }

@@ -133,6 +133,13 @@ private slots:
                    "PWRTE configuration bit has been reversed. Ensure that the programmer "
                    "has this bit set correctly.\n\nThe MCLR pin now has an on-chip filter. The input signal "
                    "on the MCLR pin will require a longer low pulse to generate a reset.");
+        // The 15 µA is the data sheet's figure at 2 V with a 32 kHz clock, not with the 4 MHz one.
+        QTest::newRow("supply current names its clock")
+            << 0 << 75.0 + 121 << 1.28 * 306
+            << QStringLiteral(
+                   "The supply may lie between 2 V and 6 V. The device is made in CMOS technology: low power and "
+                   "high speed.\n\nThis suits battery operation: typically 2 mA at 5 V with a 4 MHz clock, and "
+                   "about 15 \u00b5A at 2 V with a 32 kHz clock.");
     }
     void rowTextsReachTheWindow() {
         QFETCH(int, page);

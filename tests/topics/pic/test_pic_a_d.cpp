@@ -384,6 +384,12 @@ private slots:
                                                               "on pin 2 (RA3/AN3/VREF).";
         QTest::newRow("code line movf: w is the destination 0, not a value in W")
             << 7 << 100.0 << 293.0 << "movf" << "Moves the result from ADRES to W. The name w was given the value 0";
+        // The PIC16C71's own figures, as its pin page lists them: 15 µA is at 3 V with a 32 kHz clock.
+        QTest::newRow("supply: the PIC16C71's range and standby figure")
+            << 0 << 196.0 << 392.0 << "VDD,VSS"
+            << "A supply between 2.5 V and 6 V. CMOS gives low power and high speed, well suited to battery "
+               "operation: typically 2 mA at 5 V with a 4 MHz clock, falling to about 15\u00b5A at 3 V with a "
+               "32 kHz clock.";
         QTest::newRow("port A edge") << 0 << 495.0 << 100.0 << ""
                                      << "";
         QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << ""
