@@ -420,6 +420,14 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
             InputLabel[1]->setCaption(QStringLiteral("00h"));
             values::InputLatch = false;
         }
+        // STATUS is both the register at 03h and the bank-select entry: the other label follows an entry in one.
+        if (p == Addressing && fileAddress == 0x03 && (index == 1 || index == 2)) {
+            const size_t other = index == 1 ? 2 : 1;
+            values::InputLatch = true;
+            if (InputLabel.size() > other && InputLabel[other])
+                InputLabel[other]->setCaption(values::PaddedHexText(vb::Trim(Registers.StatusRegister)));
+            values::InputLatch = false;
+        }
         // The label shows EECON1, PCLATH and a branch address as they are held, the bits that do not exist 0.
         const bool eecon1 = p == Eeprom && index == 2, pclath = p == ProgramCounter && index == 1;
         const bool branch = p == ProgramCounter && index == 0 && Registers.PageSwitch != 0;

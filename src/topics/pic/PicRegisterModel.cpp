@@ -130,6 +130,8 @@ void storeContent(Pic84Registers& m, const QString& text) {
         m.setBank1Register(address, QStringLiteral("00"));
         return;
     }
+    // STATUS at 03h (83h) is the register whose RP0 bit selects the bank.
+    if (address == 0x03) m.StatusRegister = fixedText(text, 2);
     const bool bank1 = m.PageSwitch != 0;
     if (bank1 || isSharedAddress(address)) m.setBank1Register(address, text);
     if (!bank1 || isSharedAddress(address)) m.setFileRegister(address, text);
@@ -155,7 +157,10 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
             storeContent(m, text);
             return std::nullopt;
         case Addressing * 10 + 2:
+            // The STATUS entry is the register at 03h and 83h, so the tables show it too.
             m.StatusRegister = text;
+            m.setFileRegister(0x03, text);
+            m.setBank1Register(0x03, text);
             return std::nullopt;
         case Status * 10 + 0:
         case Option * 10 + 0:

@@ -184,6 +184,31 @@ private slots:
         QCOMPARE(vb::Trim(m.bank1Register(a)), bank1);
     }
 
+    // STATUS is one register: the bank-select entry is what 03h and 83h hold, and a Content entry at 03h is the
+    // STATUS whose RP0 selects the bank.
+    void statusIsTheRegisterAt03h_data() {
+        QTest::addColumn<int>("index");  // 1: Content at 03h, 2: the Status reg entry
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("rp0");
+        QTest::newRow("Status reg 20h is 03h and 83h") << 2 << "20" << 1;
+        QTest::newRow("Content 20h at 03h selects bank 1") << 1 << "20" << 1;
+        QTest::newRow("Content 00h at 03h selects bank 0") << 1 << "00" << 0;
+    }
+    void statusIsTheRegisterAt03h() {
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(int, rp0);
+        Pic84Registers m;
+        presetRegisters(m, 3);
+        m.StatusRegister = QStringLiteral("FF");
+        enterValue(m, 3, 0, QStringLiteral("03"), 0);
+        enterValue(m, 3, index, value, 0);
+        QCOMPARE(vb::Trim(m.StatusRegister), value);
+        QCOMPARE(vb::Trim(m.fileRegister(0x03)), value);
+        QCOMPARE(vb::Trim(m.bank1Register(0x03)), value);
+        QCOMPARE(rp0Bit(m.StatusRegister), rp0);
+    }
+
     void bankCopiesKeepTheSeparateRegisters() {
         Pic84Registers m;
         m.setFileRegister(0x05, QStringLiteral("A5"));
