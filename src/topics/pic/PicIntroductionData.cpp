@@ -219,12 +219,13 @@ const H kMicroprocessorSpots[] = {
     {H::Item, 170, 193, 0, 0, "R/W", "An output pin to instruct other devices, i.e. memory for a read or write operation.",
      ""},
     {H::Item, 167, 207, 0, 0, "RES",
-     "The master reset input. Taken active it clears the internal registers and starts the program again at its "
-     "start location.",
+     "The master reset input. Taken active it resets the processor, which fetches its start address and runs the "
+     "program again from there; the working registers are not cleared and must be set by the program.",
      ""},
     {H::Item, 170, 222, 0, 0, "IRQ",
-     "The interrupt request input, looked at after each instruction. When it is active the registers are saved and "
-     "an interrupt service routine runs before the program carries on.",
+     "The interrupt request input, looked at after each instruction. When it is active the program counter and the "
+     "status register are saved on the stack and an interrupt service routine runs before the program carries on; "
+     "the routine itself saves any other register it uses.",
      ""},
     {H::Item, 170, 236, 0, 0, "Sync",
      "Produces a synchronising pulse each time an instruction is fetched from the program memory.", ""},

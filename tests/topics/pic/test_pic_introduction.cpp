@@ -276,6 +276,12 @@ private slots:
         QTest::newRow("the skip instruction is INCFSZ") << 5 << "Repeat ?" << "DECFSZ and INCFSZ:" << "INCFZ";
         QTest::newRow("port B pull-ups work only with RBPU clear")
             << 1 << "8, I/O pins" << "switched on by clearing RBPU" << "internal pull-up resistor, so";
+        // The microprocessor drawn (A0 to A15, R/W, RES, IRQ, Sync) keeps its working registers through a reset
+        // and saves only the program counter and status on an interrupt.
+        QTest::newRow("a reset does not clear the working registers")
+            << 0 << "RES" << "the working registers are not cleared" << "clears the internal registers";
+        QTest::newRow("an interrupt saves the program counter and status")
+            << 0 << "IRQ" << "the program counter and the status register are saved" << "the registers are saved";
     }
     void hotSpotTextsFollowTheDevice() {
         QFETCH(int, page);
