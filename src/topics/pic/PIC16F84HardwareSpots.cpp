@@ -528,7 +528,7 @@ const RegisterDescription descriptions[] = {
     {"GPR",
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
-      "Addressing location 0Ch or 08h will access the same GPR."},
+      "Addressing location 0Ch or 8Ch will access the same GPR."},
      {},
      0},
 };

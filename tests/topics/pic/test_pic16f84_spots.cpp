@@ -190,6 +190,10 @@ private slots:
         QTest::newRow("intcon names T0IE and T0IF with a zero")
             << 100.0 << 226.0 << "SELECTED REGISTER.INTCON"
             << QStringList{"T0IE: TMR0 Overflow Interrupt Enable bit.", "T0IF: TMR0 Overflow Interrupt Flag bit."};
+        // Bank 1's general registers 8Ch to CFh are bank 0's 0Ch to 4Fh; 08h is EEDATA.
+        QTest::newRow("gpr: 0Ch and 8Ch are one register")
+            << 100.0 << 250.0 << "SELECTED REGISTER.GPR"
+            << QStringList{"Addressing location 0Ch or 8Ch will access the same GPR."};
         QTest::newRow("option") << 200.0 << 37.0 << "SELECTED REGISTER.OPTION"
                                 << QStringList{"RBPU", "INTE", "DG", "RBPU: PORTB Pull-up Enable bit."};
     }
