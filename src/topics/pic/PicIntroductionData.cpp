@@ -619,8 +619,9 @@ constexpr std::array<const char*, 4> kTheory[] = {
      "Only three of the port A inputs are used.",
      "A logic 1 on one of the port A inputs is decoded by the program code and gives a chosen output pattern on port "
      "B.",
-     "The output pins drive the LEDs directly. Apart from a decoupling capacitor across the VDD and VSS pins the "
-     "circuit is complete.",
+     "The output pins drive the LEDs directly, each through a current-limiting resistor, and a pull-down resistor "
+     "holds each switch input at 0 while its switch is open; the drawing leaves these resistors out. Apart from a "
+     "decoupling capacitor across the VDD and VSS pins the circuit is complete.",
      "The master clear reset pin (MCLR) resets the device when it is taken low; here it is tied to 5V, so the device "
      "resets on power-up. A 4 MHz crystal oscillator is used so that the program's timing can be calculated, "
      "though a simple R/C oscillator would also have served."},

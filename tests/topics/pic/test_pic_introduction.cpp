@@ -351,6 +351,10 @@ private slots:
         QCOMPARE(shell::theoryWindow()->Caption(), QStringLiteral("PIC® INTRODUCTION:   Basic PIC® Application."));
         for (const QString& p : {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4})
             QVERIFY(!p.isEmpty());
+        // An LED straight on a pin would draw more than the pin's 20 to 25 mA, and an open switch input floats:
+        // the note names the resistors the drawing leaves out.
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("each through a current-limiting resistor")));
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("pull-down resistor")));
         w = open(3);
         w->TheoryButton();
         QCOMPARE(shell::TheoryText3,
