@@ -566,7 +566,7 @@ void PICa_d::drawSelectedRegister() {
             break;
         }
         case kAdcon0Cell:
-            text(308, 88, u("ADCS1   ADCS0                      CHS1     CHS0      GO/          ADIF       AD0N"), 9);
+            text(308, 88, u("ADCS1   ADCS0                      CHS1     CHS0      GO/          ADIF       ADON"), 9);
             text(560, 98, u("DONE"), 9);
             break;
         case kAdcon1Cell:

@@ -445,6 +445,7 @@ private slots:
         QTest::newRow("PORTA at 32: no labels") << 32.0 << 115.0 << "PORTA" << false;
         QTest::newRow("PORTA at 100: labels") << 100.0 << 115.0 << "PORTA" << true;
         QTest::newRow("ADCON1 labels") << 200.0 << 170.0 << "ADCON1" << true;
+        QTest::newRow("ADCON0 labels: ADON with the letter O") << 100.0 << 170.0 << "ADCON0" << true;
         QTest::newRow("below the test height") << 60.0 << 89.0 << "" << false;
         QTest::newRow("empty cell") << 60.0 << 151.0 << "" << false;
     }
@@ -468,6 +469,10 @@ private slots:
         // The selection is page state: a redraw keeps it, and the labels with it.
         w->results();
         QCOMPARE(texts(w->Picture1).contains(QStringLiteral("PCFG1  PCFG0")), labels && name == "ADCON1");
+        // ADCON0's bit 0 is ADON, the A/D on bit, spelt with the letter O.
+        const QString adcon0Labels = texts(w->Picture1).join(u'|');
+        QCOMPARE(adcon0Labels.contains(QStringLiteral("ADIF       ADON")), labels && name == "ADCON0");
+        QVERIFY(!adcon0Labels.contains(QStringLiteral("AD0N")));
         QCOMPARE(QString::fromUtf8(topics::pic::adRegisterCells()[size_t(w->SelectedRegister)].name), name);
     }
 
