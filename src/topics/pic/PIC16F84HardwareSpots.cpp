@@ -29,7 +29,7 @@ enum SpotPage : int {
 // Rows: left, top, right, bottom in page units, the caption, the first and the second paragraph. Tested in order.
 const kit::BoxInfo blockDiagramSpots[] = {
     {15, 5, 118, 71, "Flash Program Memory 1K × 14",
-     "The program memory holds one thousand 14-bit locations for the downloaded program. The program counter selects "
+     "The program memory holds 1024 (1K) 14-bit locations for the downloaded program. The program counter selects "
      "the instruction to be executed, which is copied into the instruction register. The contents change only when the "
      "device is programmed.",
      "The device is electrically erasable and re-programmed during development from PC software, through the serial "

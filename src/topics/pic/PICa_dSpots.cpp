@@ -68,7 +68,7 @@ std::vector<SpotRow> blockDiagramRows() {
     const QString x = vb::Chr(215), reg = vb::Chr(174);
     return {
         {15, 5, 118, 71, "",
-         u("One thousand 14-bit locations hold the downloaded program. The program counter gives the address of the "
+         u("1024 (1K) 14-bit locations hold the downloaded program. The program counter gives the address of the "
            "instruction that is copied into the instruction register. The contents change only during programming "
            "and then stay permanently. The PIC16C71 can be re-programmed only after its EPROM has been erased by "
            "ultraviolet light, unlike the PIC16C84 and PIC16F84, which are simply overwritten by re-programming."),

@@ -254,7 +254,7 @@ const H kMicroprocessorSpots[] = {
 
 const H kOperationSpots[] = {
     {H::Box, 57, 100, 126, 250, "Program Memory",
-     "Read-only program memory of one thousand 14-bit locations that holds the PIC® program. It changes only when new "
+     "Read-only program memory of 1024 (1K) 14-bit locations that holds the PIC® program. It changes only when new "
      "software is downloaded into it and keeps the program for years.",
      "The PIC16x84 is erased electrically by the programming device, which sets every bit of every 14-bit location "
      "to 1 (3FFFh); the PIC16C71 is erased by a few minutes in an ultraviolet light box before it is programmed "

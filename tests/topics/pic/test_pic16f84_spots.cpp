@@ -133,6 +133,14 @@ private slots:
                    "PWRTE configuration bit has been reversed. Ensure that the programmer "
                    "has this bit set correctly.\n\nThe MCLR pin now has an on-chip filter. The input signal "
                    "on the MCLR pin will require a longer low pulse to generate a reset.");
+        // 1K of program memory is 1024 words, not a thousand.
+        QTest::newRow("program memory of 1024 words")
+            << 0 << 75.0 + 60 << 1.28 * 40
+            << QStringLiteral(
+                   "The program memory holds 1024 (1K) 14-bit locations for the downloaded program. The program "
+                   "counter selects the instruction to be executed, which is copied into the instruction register. "
+                   "The contents change only when the device is programmed.\n\nThe device is electrically "
+                   "erasable and re-programmed during development from PC software, through the serial port.");
         // The 15 µA is the data sheet's figure at 2 V with a 32 kHz clock, not with the 4 MHz one.
         QTest::newRow("supply current names its clock")
             << 0 << 75.0 + 121 << 1.28 * 306

@@ -394,6 +394,8 @@ private slots:
                                      << "";
         QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << ""
                                        << "";
+        QTest::newRow("program memory of 1024 words")
+            << 0 << 135.0 << 51.0 << QString("EPROM/ROM Program Memory 1K × 14") << "1024 (1K) 14-bit locations";
         QTest::newRow("RAM") << 0 << 400.0 << 60.0 << QString("RAM File Registers 36 × 8") << "The general";
         QTest::newRow("ADCS1 at negative x") << 2 << 20.0 << 340.0 << "ADCS1: A/D Conversion Clock Select bit."
                                              << "The A/D conversion time";

@@ -273,6 +273,8 @@ private slots:
         QTest::addColumn<QString>("absent");
         QTest::newRow("a 14-bit word erases to 3FFFh, not FFh")
             << 1 << "Program Memory" << "to 1 (3FFFh)" << "'FFh'";
+        QTest::newRow("1K of program memory is 1024 words") << 1 << "Program Memory" << "1024 (1K) 14-bit locations"
+                                                          << "one thousand";
         QTest::newRow("the skip instruction is INCFSZ") << 5 << "Repeat ?" << "DECFSZ and INCFSZ:" << "INCFZ";
         QTest::newRow("port B pull-ups work only with RBPU clear")
             << 1 << "8, I/O pins" << "switched on by clearing RBPU" << "internal pull-up resistor, so";
