@@ -594,11 +594,16 @@ void PICa_d::DrawADConversionPage() {
     // The value button names the pin whose voltage it sets: the channel CHS1:CHS0 select.
     if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setText(pin + QStringLiteral(" V"));
     const QString pcfgText = QStringLiteral("PCFG1:PCFG0 = ") + c.adcon1Bits.right(2);
+    // With PCFG1:PCFG0 = 01 RA3 is not digital but the reference input: there is no signal on it to convert.
+    const bool referencePin = c.external && c.channel == 3 && c.on;
     text(10, 240, QStringLiteral("Voltage Conversion"), calc, 8, true);
     if (c.analogue && c.on) {
         const int end = fraction(10, 265, QString(), true, QStringLiteral("256"), reference, calc, 8, true);
         text(end + 10, 265, times() + u' ' + pin + QStringLiteral(" V"), calc, 8, true);
         text(10, 290, QStringLiteral("= ") + adresWorking(c) + QStringLiteral(" = ") + c.adresBits, calc, 8, true);
+    } else if (referencePin) {
+        text(10, 265, QStringLiteral("No conversion: ") + pin + QStringLiteral(" is"), calc, 8, true);
+        text(10, 290, QStringLiteral("Vref (") + pcfgText + u')', calc, 8, true);
     } else if (!c.analogue) {
         text(10, 265, QStringLiteral("No conversion: ") + pin + QStringLiteral(" is"), calc, 8, true);
         text(10, 290, QStringLiteral("digital (") + pcfgText + u')', calc, 8, true);
@@ -647,10 +652,13 @@ void PICa_d::DrawADConversionPage() {
 
     beginCalculation(*this);
     if (!c.analogue || !c.on) {
+        const QString why =
+            referencePin ? QStringLiteral("is the Vref input by ") + pcfgText + u'.'
+            : !c.analogue ? QStringLiteral("is set as a digital input by ") + pcfgText + u'.'
+                          : QString();
         text(10, 25,
-             !c.analogue ? QStringLiteral("No conversion: ") + pin + QStringLiteral(" is set as a digital input by ") +
-                               pcfgText + u'.'
-                         : QStringLiteral("No conversion: ADON (ADCON0 bit 0) = 0 switches the A/D module off."),
+             why.isEmpty() ? QStringLiteral("No conversion: ADON (ADCON0 bit 0) = 0 switches the A/D module off.")
+                           : QStringLiteral("No conversion: ") + pin + u' ' + why,
              9);
         backToPicture(*this, 50, kPicYScale);
         return;

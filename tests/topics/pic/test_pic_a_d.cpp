@@ -241,6 +241,19 @@ private slots:
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("00h"));
     }
 
+    // With PCFG1:PCFG0 = 01 RA3 is the analogue reference input, not a digital pin: the page says so.
+    void referencePinIsNotCalledDigital() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        QVERIFY(enter(w, 2, QStringLiteral("01")));
+        QVERIFY(enter(w, 1, QStringLiteral("19")));
+        const QStringList t = texts(w->Picture1);
+        QVERIFY2(t.contains(QStringLiteral("Vref (PCFG1:PCFG0 = 01)")), qPrintable(t.join(u'|')));
+        QVERIFY(!t.contains(QStringLiteral("digital (PCFG1:PCFG0 = 01)")));
+        QVERIFY(texts(w->Calcbox).contains(
+            QStringLiteral("No conversion: RA3/AN3 is the Vref input by PCFG1:PCFG0 = 01.")));
+    }
+
     // A channel that PCFG1:PCFG0 make digital is not converted: no result, the page says why.
     void digitalChannelIsNotConverted() {
         testsupport::ShellFixture fx(true);
