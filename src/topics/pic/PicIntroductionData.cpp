@@ -375,8 +375,8 @@ const H kInstructionSpots[] = {
     {H::Item, 50, 180, 0, 0, "RETURN", "Return from a subroutine.",
      "The partner of CALL: it ends a subroutine, and the program goes on with the line after the CALL."},
     {H::Item, 50, 195, 0, 0, "SLEEP", "Go into standby mode.",
-     "In sleep mode the oscillator and the program stop while the I/O ports keep their state. An external reset or "
-     "an enabled interrupt wakes the device."},
+     "In sleep mode the oscillator and the program stop while the I/O ports keep their state. An external reset, a "
+     "watchdog time-out or an enabled interrupt wakes the device."},
     {H::Item, 50, 210, 0, 0, "SUBLW   k", "Subtract W from literal.",
      "W is subtracted from a literal by two's complement subtraction; the result is kept in W."},
     {H::Item, 50, 225, 0, 0, "XORLW   k", "Exclusive OR literal with W.",

@@ -275,6 +275,8 @@ private slots:
             << 1 << "Program Memory" << "to 1 (3FFFh)" << "'FFh'";
         QTest::newRow("1K of program memory is 1024 words") << 1 << "Program Memory" << "1024 (1K) 14-bit locations"
                                                           << "one thousand";
+        QTest::newRow("the watchdog wakes the device from SLEEP")
+            << 3 << "SLEEP" << "a watchdog time-out or an enabled interrupt wakes" << "reset or an enabled";
         QTest::newRow("the skip instruction is INCFSZ") << 5 << "Repeat ?" << "DECFSZ and INCFSZ:" << "INCFZ";
         QTest::newRow("port B pull-ups work only with RBPU clear")
             << 1 << "8, I/O pins" << "switched on by clearing RBPU" << "internal pull-up resistor, so";
