@@ -281,7 +281,10 @@ std::vector<SpotRow> procedureRows() {
          u("Moves the result from ADRES to W. The name w was given the value 0 by an EQU statement in the header: "
            "a destination d of 0 places the result in W."),
          ""},
-        {-37, 240, 0, 0, "movwf", u("Moves W, the A/D result, to port B, which drives the LED display."), ""},
+        {-37, 240, 0, 0, "movwf",
+         u("Moves W, the A/D result, to port B, which drives the LED display. Port B resets as inputs: the set-up "
+           "must first clear TRISB (in bank 1) to make its pins outputs, as on the port configuration example."),
+         ""},
     };
 }
 

@@ -420,6 +420,11 @@ private slots:
                                          << "";
         QTest::newRow("ADCON1 unimplemented") << 4 << 200.0 << 50.0 << "Unimplemented:"
                                               << "Read as 0.";
+        // Port B is all inputs after a reset: the lamps light only once TRISB is cleared.
+        QTest::newRow("code line movwf portB: TRISB must be cleared first")
+            << 7 << 100.0 << 312.0 << "movwf"
+            << "Moves W, the A/D result, to port B, which drives the LED display. Port B resets as inputs: the set-up "
+               "must first clear TRISB";
         QTest::newRow("code line btfsc") << 7 << 100.0 << 235.0 << "btfsc"
                                          << " This bit switches";
         QTest::newRow("label loop") << 7 << 100.0 << 215.0 << ""
