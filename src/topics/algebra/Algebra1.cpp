@@ -128,12 +128,9 @@ std::vector<int> drawRowsKeepingEnds(std::span<const Row> rows, const Fill& fill
 constexpr int kStrikeColour = 12;
 
 // The width PrintText gives a text, measured without printing it.
-int printedWidth(const QString& s, int size) {
+int trimmedWidth(const QString& s, int size) {
     int width = 0;
-    draw([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), false);
-        width = vb::checkedInt16(drawing::textWidth(vb::Trim(s)));
-    });
+    draw([&] { width = vb::checkedInt16(kit::printedWidth(vb::Trim(s), size, false)); });
     return width;
 }
 
@@ -141,7 +138,7 @@ int printedWidth(const QString& s, int size) {
 // rows they cross. Each stroke rises 10 units over the width of the value it crosses; a larger zoom step moves it
 // left as the larger text does.
 void strikeCancelled(const Fill& shown, int x1, int x2, int x3) {
-    const int wB = printedWidth(shown.b, 8), wA = printedWidth(shown.a, 8);
+    const int wB = trimmedWidth(shown.b, 8), wA = trimmedWidth(shown.a, 8);
     const double zoom = drawing::ZoomStep;
     const auto stroke = [](double x, int y, int width) {
         draw([&] { drawing::DrawRelativeLine(vb::roundHalfEven(x), y, width, 10, kStrikeColour); });

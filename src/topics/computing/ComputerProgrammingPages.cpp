@@ -32,21 +32,6 @@ QString utf8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// The width a bold or plain text takes at a size, in picture units.
-double printedWidth(const QString& s, int size, bool bold) {
-    double w = 0;
-    draw([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
-        w = drawing::textWidth(s);
-    });
-    return w;
-}
-
-// The largest size from size down that fits the text into room units, so a long line stays in the picture.
-int sizeWithin(const QString& s, int size, bool bold, double room) {
-    while (size > 6 && printedWidth(s, size, bold) > room) --size;
-    return size;
-}
 
 // The width of the picture being drawn, in page units.
 double pictureWidth() {

@@ -105,15 +105,6 @@ void variableResistor(int x, int y, int colour) {
     box(x + 10, y + 10, 10, 20, 15, true);
 }
 
-// The width a bold size-8 text prints at on the current picture.
-double printedWidth(const QString& s) {
-    double width = 0;
-    vb::skip([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
-        width = drawing::textWidth(s);
-    });
-    return width;
-}
 
 }  // namespace
 
@@ -327,7 +318,7 @@ void Timer555::DutyCyclePage() {
         horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, QStringLiteral("t2"), true, true);
         const auto underSegment = [&](double centre, double seconds) {
             const QString label = TimeText(seconds);
-            const double half = printedWidth(label) / 2;
+            const double half = kit::printedWidth(label, 8, true) / 2;
             text(int(std::nearbyint(centre - half)), 225, label, 4, 8, true);
         };
         underSegment(55 + w1 / 2, d.t1);

@@ -35,6 +35,20 @@ void rightText(int x, int y, const QString& s, int colour, int size, bool bold) 
     vb::skip([&] { drawing::PrintTextRight(x, y, s, colour, size, bold ? 1 : 0); });
 }
 
+double printedWidth(const QString& s, int size, bool bold) {
+    double w = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
+        w = drawing::textWidth(s);
+    });
+    return w;
+}
+
+int sizeWithin(const QString& s, int size, bool bold, double room) {
+    while (size > 6 && printedWidth(s, size, bold) > room) --size;
+    return size;
+}
+
 void levelBox(int x, int y, int colour, bool level) {
     vb::skip([&] { drawing::symbols::LogicLevelBox(x, y, colour, level ? 1 : 0); });
 }

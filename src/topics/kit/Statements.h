@@ -21,6 +21,10 @@ int text(int x, int y, const QString& s, int colour, int size = 8, bool bold = f
 void centredText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
 // PrintTextRight: the text ending at x.
 void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
+// The width a text takes in the pages' face at a size, bold or plain, in picture units; nothing is drawn.
+double printedWidth(const QString& s, int size = 8, bool bold = false);
+// The largest size from size down to 6 that fits the text into room units, so a long line stays in the picture.
+int sizeWithin(const QString& s, int size, bool bold, double room);
 // LogicLevelBox: "1" or "0" in a white box 10 × 12, blanking the one before.
 void levelBox(int x, int y, int colour, bool level);
 // LogicOneBox or LogicZeroBox: "1" or "0" in a white box 16 × 10.

@@ -145,14 +145,9 @@ int dieX(int count, int k) {
 // The room kept between a text and the next one on its line, in picture units.
 constexpr int kTextGap = 6;
 
-// The width a text takes in the page's face at a size, in picture units.
-double printedWidth(const QString& s, int size, bool bold) {
-    double w = 0;
-    draw([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
-        w = drawing::textWidth(vb::Trim(s));
-    });
-    return w;
+// The width a text takes as printed, its blanks trimmed, in picture units.
+double trimmedWidth(const QString& s, int size, bool bold) {
+    return printedWidth(vb::Trim(s), size, bold);
 }
 
 constexpr QPoint kBalls[9] = {{0, 0},     {135, 125}, {365, 125}, {250, 35}, {250, 215},
@@ -182,13 +177,13 @@ void DataAnalysis::DrawFrequencyDistribution() {
     // The table's columns start clear of the row head, whatever the face and the counts; the last stays in the box.
     double widestCount = 0;
     for (int v = 0; v < 10; ++v)
-        widestCount = std::max(widestCount, printedWidth(blank(int(counts[size_t(v)])), 8, true));
+        widestCount = std::max(widestCount, trimmedWidth(blank(int(counts[size_t(v)])), 8, true));
     const int firstColumn = std::clamp(int(std::ceil(25 + headWidth + kTextGap + widestCount)), 130, 175);
     text(330, 20, T("Random Data Values 0 - 9"), 12, 8, true);
     // The scale's title ends clear of its widest number.
     double widestTick = 0;
     for (int k = 1; k <= 11; ++k)
-        widestTick = std::max(widestTick, printedWidth(QString::number(22 - 2 * k), 6, false));
+        widestTick = std::max(widestTick, trimmedWidth(QString::number(22 - 2 * k), 6, false));
     rightText(int(std::floor(270 - widestTick - kTextGap)), 100, T("Frequency (f)"), 0);
     text(370, 170, T("Values (x)"), 0);
     for (int k = 1; k <= 11; ++k) {

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
@@ -149,6 +150,26 @@ private slots:
         QVERIFY(!shell::RevealAnswers);
         QVERIFY(!shell::calcWindow()->isVisible());
         QVERIFY(fx.boxes.empty());
+    }
+
+    // Worked lines with long values are written smaller, inside the picture: the second bracket line ran past the
+    // right edge with two three-decimal negatives.
+    void longValuesStayInside_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("brackets 1, two negatives of four figures") << 0 << QStringList{"0=-12.34", "1=-5.678"};
+        QTest::newRow("brackets 1, three decimals") << 0 << QStringList{"0=12.345", "1=12.345"};
+        QTest::newRow("brackets 2, two negatives of four figures") << 1 << QStringList{"0=-12.34", "1=-5.678"};
+    }
+    void longValuesStayInside() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Simplifying* w = open(page);
+        QVERIFY(algebracheck::enterAll(w, entries));
+        revealAnswers(w);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("outside:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     // The revealed steps last for one drawing: a resize, a value change or a page choice draws them hidden again.

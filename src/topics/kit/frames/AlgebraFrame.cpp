@@ -76,9 +76,13 @@ void printRow(const Row& row, const QString& s, const QString& numerator, const 
     const bool bold = row.weight == Weight::Bold || row.weight == Weight::BoldUnderlined;
     const bool underlined = row.weight == Weight::Underlined || row.weight == Weight::BoldUnderlined;
     switch (row.piece) {
-        case Piece::Text:
-            text(x, row.y, s, row.colour, row.size, bold, underlined ? drawing::Underlined : drawing::PlainText);
+        case Piece::Text: {
+            // A worked line with long values is written smaller rather than past the picture's right edge.
+            const double room = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - x - 5 : 1e9;
+            const int size = sizeWithin(s, row.size, bold, room);
+            text(x, row.y, s, row.colour, size, bold, underlined ? drawing::Underlined : drawing::PlainText);
             break;
+        }
         case Piece::Fraction:
             fraction(x, row.y, s, row.equals, numerator, denominator, row.colour, row.size, bold);
             break;
