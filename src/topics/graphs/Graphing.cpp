@@ -255,6 +255,8 @@ const std::vector<Page>& pageTable() {
     return table;
 }
 
+constexpr int kDistanceTimePage = 9;
+
 // A bound an entry is kept within: LimitInput's limit and mode.
 struct Bound {
     double limit;
@@ -513,6 +515,13 @@ void Graphing::valueEntered(int page, int index) {
     for (const Bound& bound : kBounds[size_t(page)][size_t(index)]) {
         if (b.value) limitEntered(this->*b.value, bound.limit, bound.mode);
         if (b.wholeValue) limitEntered(this->*b.wholeValue, bound.limit, bound.mode);
+    }
+    // A clock reading's last two digits are minutes: 1261 is no time of day, and read as 13.02 hours it put two
+    // minutes between 1259 and 1261. Such a reading is held at the hour's last minute.
+    if (page == kDistanceTimePage && index <= 1 && b.value) {
+        double& reading = this->*b.value;
+        const double hour = 100 * std::floor(reading / 100);
+        if (reading - hour >= 60) limitEntered(reading, hour + 59, -1);
     }
 }
 

@@ -593,6 +593,10 @@ private slots:
                                         << "900" << kGreater + "900";
         QTest::newRow("time too late") << 9 << 1 << "1800"
                                        << "1700" << kRestricted + "1700";
+        QTest::newRow("minutes past 59 are no time of day") << 9 << 1 << "1261"
+                                                            << "1259" << kRestricted + "1259";
+        QTest::newRow("a start time of 60 minutes") << 9 << 0 << "960"
+                                                    << "959" << kRestricted + "959";
         QTest::newRow("miles") << 9 << 3 << "300"
                                << "240" << kRestricted + "240";
     }
