@@ -328,7 +328,8 @@ void PIC16F84Hardware::DrawBlockDiagramPage() {
     draw([] { drawing::BusWidthMark(160, 135, QStringLiteral("Direct Addr 7")); });
     draw([] { drawing::BusWidthMark(130, 153, QStringLiteral("8")); });
     line(0, 127, 21, 11, -10, 0);
-    text(128, 22, QStringLiteral("13"), 0);
+    // The address bus mark stands on the navy program memory: written white to be read there.
+    text(128, 22, QStringLiteral("13"), 15);
     line(0, 318, 104, 11, -10, 0);
     text(210, 42, QStringLiteral("RAM Addr 9"), 0);
     line(0, 255, 55, 60, 42, 0);

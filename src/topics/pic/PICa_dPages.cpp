@@ -175,7 +175,8 @@ void PICa_d::DrawPIC16C71BlockDiagramPage() {
     draw([] { drawing::BusWidthMark(67, 95, QStringLiteral("Program")); });
     text(80, 88, QStringLiteral("Bus 14"), 0);
     line(0, 127, 21, 11, -10, 0);
-    text(128, 22, QStringLiteral("13"), 0);
+    // The address bus mark stands on the navy program memory: written white to be read there.
+    text(128, 22, QStringLiteral("13"), 15);
     text(205, 42, QStringLiteral("RAM Addr 9"), 0);
     line(0, 255, 55, 60, 42, 0);
     line(0, 318, 104, 11, -10, 0);

@@ -318,6 +318,18 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("0000")) && t.contains(QStringLiteral("1111")) && t.contains("F"));
     }
 
+    // The program address bus mark "13" stands on the navy program memory, so it is written white there.
+    void programAddressMarkReadsOnTheMemory() {
+        testsupport::ShellFixture fx(true);
+        int marks = 0;
+        for (const picture::DrawOp& op : openPage(0)->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("13")) {
+                ++marks;
+                QCOMPARE(op.colour, QColor(Qt::white));
+            }
+        QCOMPARE(marks, 1);
+    }
+
     void blockDiagramShowsItsOwnAdres() {
         testsupport::ShellFixture fx(true);
         PICa_d* w = openPage(3);
