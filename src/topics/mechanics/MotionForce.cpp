@@ -238,7 +238,7 @@ struct TableRow {
 
 const TableRow kRelativeDensities[] = {
     {"Aluminium", "2.70"}, {"Carbon", "2.27"},    {"Copper", "8.93"}, {"Gold", "19.28"},
-    {"Iron", "7.70"},      {"Lead", "11.34"},     {"Tin", "7.30"},    {"Brass", "8.50"},
+    {"Iron", "7.87"},      {"Lead", "11.34"},     {"Tin", "7.30"},    {"Brass", "8.50"},
     {"Mercury", "13.55"},  {"Sea Water", "1.03"}, {"Oil", "0.95"},    {"Water", "1.00"},
 };
 

@@ -414,6 +414,26 @@ private slots:
         QVERIFY((shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4).contains(phrase));
     }
 
+    // Table values printed on the pages, as a data book gives them.
+    void printedTables_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("iron is 7.87 g/cm3 at 20 C; 7.70 is a cast iron's or a steel's")
+            << 3 << "Iron" << "7.87" << "7.70";
+    }
+    void printedTables() {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, notShown);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{name, value}));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, notShown));
+    }
+
     void entryLimits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
