@@ -255,11 +255,25 @@ void Machines::sub3() {
     beginCalculation(*this);
     calculationFraction(30, T("Downward Force of Load (Weight)"), N(Load) + T(" ") + x + T(" 9.81"), T("1000"),
                         T(" = ") + ForceText(l.weight));
-    calculationFraction(60, T("Effort"), N(l.weight) + T(" ") + x + T(" ") + N(DistanceD1), N(DistanceD2),
+    // The weight and the effort are written with the digits the shown results need (1.226, not 1.23, gives 0.613).
+    QString weightText = N(l.weight);
+    if (l.effort) {
+        const double d2 = DistanceD2;
+        weightText = kit::workedFactors<2>(
+                         {l.weight, DistanceD1}, [d2](const std::array<double, 2>& f) { return f[0] * f[1] / d2; },
+                         *l.effort)
+                         .texts[0];
+    }
+    calculationFraction(60, T("Effort"), weightText + T(" ") + x + T(" ") + N(DistanceD1), N(DistanceD2),
                         l.effort ? T(" = ") + N(*l.effort) + T(" = ") + effort : QString());
     double check = 0;
     const bool checked = l.effort && divideInto(check, l.weight, *l.effort);
-    calculationFraction(90, T("Mechanical Advantage"), N(l.weight), l.effort ? N(*l.effort) : QString(),
+    std::array<QString, 2> ratioTexts = {N(l.weight), l.effort ? N(*l.effort) : QString()};
+    if (checked)
+        ratioTexts = kit::workedFactors<2>(
+                         {l.weight, *l.effort}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, check)
+                         .texts;
+    calculationFraction(90, T("Mechanical Advantage"), ratioTexts[0], ratioTexts[1],
                         checked ? T(" = ") + N(check) : QString());
     fractionThen(10, 120, T(" or "), false, N(DistanceD2), N(DistanceD1), kCalculationColour,
                  l.advantage ? T(" = ") + N(*l.advantage) : QString());

@@ -221,10 +221,12 @@ private slots:
                                 << QStringList{"Continuous Torque on Pulley A = Force A " + x + " Ra = 18N m", "= 30N"}
                                 << QStringList{"Continuous Torque on Pulley A = 60 " + x + " 0.30 = 18 = 18N m",
                                                "= 30 = 30N"};
-        QTest::newRow("lever") << 3 << "Simple Lever Mechanical Advantage."
-                               << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
-                               << QStringList{"125g", "0.61N", "= 1.23N", "= 2"}
-                               << QStringList{"= 0.613 = 0.61N", "= 2"};
+        // The weight 1.22625 N carries the digits its working needs: 1.23 x 100 / 200 would be 0.615, not 0.613.
+        QTest::newRow("lever: working with the weight's digits, 1.226 x 100 / 200 = 0.613")
+            << 3 << "Simple Lever Mechanical Advantage."
+            << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
+            << QStringList{"125g", "0.61N", "= 1.23N", "= 2"}
+            << QStringList{"1.226 " + x + " 100", "= 0.613 = 0.61N", "1.226", "0.6131", "= 2"};
         QTest::newRow("incline") << 4 << "The Inclined Plane."
                                  << QStringList{"Incline Length=5m", "Incline Angle= 20" + deg, "Force of Load=256N"}
                                  << QStringList{"1.71m", "= 2.92", "= 87.56N"}
