@@ -6,13 +6,16 @@
 #include "drawing/ForceParallelogram.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/MachinesCalculations.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace topics::mechanics {
@@ -300,7 +303,17 @@ void Machines::DrawParallelogramPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString HA = N(ha), VA = N(va), HB = N(hb), VB = N(vb);
+    // The components carry the digits the angle needs: tan-1 (2.57 + (-4.33)) / (7.05 + 2.50) is -10.44, not -10.47.
+    std::array<QString, 4> parts = {N(ha), N(hb), N(va), N(vb)};
+    if (r.angle)
+        parts = kit::workedFactors<4>(
+                    {ha, hb, va, vb},
+                    [](const std::array<double, 4>& f) {
+                        return std::atan2(f[2] + f[3], f[0] + f[1]) / values::kRadiansPerDegree;
+                    },
+                    *r.angle)
+                    .texts;
+    const QString HA = parts[0], HB = parts[1], VA = parts[2], VB = parts[3];
     const struct {
         const char* name;
         double force, angle;

@@ -353,8 +353,16 @@ void Machines::DrawInclinedPlanePage() {
     else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);
     else text(cratio + 10, 50, notWorked(), c);
     const QString effortTail = i.effort ? T(" = ") + N(*i.effort) + T(" = ") + effort : notWorked();
-    if (i.advantage)
-        fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), N(*i.advantage), c, effortTail);
+    if (i.advantage) {
+        // The advantage is written with the digits the effort needs: 256 x 1 / 2.92 would be 87.67, not 87.56.
+        QString advantageText = N(*i.advantage);
+        if (i.effort)
+            advantageText = kit::workedFactors<2>(
+                                {Load, *i.advantage}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+                                *i.effort)
+                                .texts[1];
+        fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), advantageText, c, effortTail);
+    }
     else
         // A level plane has no advantage: the effort is load × height ÷ length.
         fractionThen(10, 80, T("Effort = "), false, N(Load) + T(" ") + x + T(" ") + N(i.height / 100), N(InclineLength / 100), c,

@@ -227,10 +227,12 @@ private slots:
             << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
             << QStringList{"125g", "0.61N", "= 1.23N", "= 2"}
             << QStringList{"1.226 " + x + " 100", "= 0.613 = 0.61N", "1.226", "0.6131", "= 2"};
-        QTest::newRow("incline") << 4 << "The Inclined Plane."
+        // The advantage carries the digits of the effort: 256 / 2.92 would be 87.67, not 87.56.
+        QTest::newRow("incline: advantage with the digits of the effort, 256 / 2.9238") << 4 << "The Inclined Plane."
                                  << QStringList{"Incline Length=5m", "Incline Angle= 20" + deg, "Force of Load=256N"}
                                  << QStringList{"1.71m", "= 2.92", "= 87.56N"}
-                                 << QStringList{"Height of incline = 5 " + x + " 0.342 = 1.71m", "= 87.56 = 87.56N"};
+                                 << QStringList{"Height of incline = 5 " + x + " 0.342 = 1.71m", "2.9238",
+                                                "= 87.56 = 87.56N"};
         QTest::newRow("screw jack") << 5 << "The Screw Jack."
                                     << QStringList{"Thread Pitch=1.50cm", "Handle Radius=30cm", "Applied Effort=25N"}
                                     << QStringList{"= 125.66", "= 3.14kN", "3.14kN"}
@@ -273,12 +275,15 @@ private slots:
                                     << QStringList{"Horizontal Component=150N", "Vertical Component=50N"}
                                     << QStringList{"Resultant 158.11N @ 18.43" + deg, "= 158.11N"}
                                     << QStringList{"= 158.11N", "= 18.43" + deg};
-        QTest::newRow("parallelogram") << 14 << "Parallelogram Forces."
+        // The components carry the digits the angle needs: (2.57 - 4.33) / (7.05 + 2.50) gives -10.44, not -10.47.
+        QTest::newRow("parallelogram: components with the digits of the angle, -10.47") << 14 << "Parallelogram Forces."
                                        << QStringList{"Force A=7.50N", "Force A angle= 20" + deg, "Force B=5N",
                                                       "Force B angle= 300" + deg}
                                        << QStringList{"Resultant = 9.71N @ -10.47" + deg, "= 9.71N"}
-                                       << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.05",
-                                                      "vcB = 5 " + x + " Sin 300 = (-4.33)", "= -10.47" + deg};
+                                       << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.048",
+                                                      "vcA = 7.50 " + x + " Sin 20 = 2.565",
+                                                      "vcB = 5 " + x + " Sin 300 = (-4.33)", "2.565 + (-4.33)",
+                                                      "7.048 + 2.50", "= -10.47" + deg};
         QTest::newRow("addition") << 15 << "The Addition of Forces." << QStringList{}
                                   << QStringList{"F1 = 15N @ 48" + deg, "R = 20.85N @-51.70" + deg, "Equilibrant",
                                                  "SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -16.36N"}
