@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -946,7 +947,18 @@ void MotionForce::StressPage() {
     beginCalculation(*this);
     formula(10, 30, T("Downward Force (Weight)"), N(Mass) + T(" ") + times() + T(" 9.81"), T("1000"),
             kCalculationColour, T(" = ") + ForceText(s.weight));
-    const QString half = N(s.weight) + T(" ") + divided() + T(" 2");
+    // The weight carries the digits the stresses need: 2.45 / 2 / 75 would be 0.0163, not the 0.0164 of 2.4525 N.
+    QString weightText = N(s.weight);
+    if (s.a && s.b)
+        for (int decimals = 3; decimals <= 7; ++decimals) {
+            // Worked as the stresses are: half the weight over the area, to four places.
+            const double w = weightText.toDouble();
+            const auto fourPlaces = [](double v) { return double(vb::roundHalfEven(v * 10000) / 10000); };
+            if (fourPlaces(w / 2 / CrossSectionArea) == *s.a && fourPlaces(w / 2 / (CrossSectionArea / 2)) == *s.b)
+                break;
+            weightText = QString::number(s.weight, 'f', decimals);
+        }
+    const QString half = weightText + T(" ") + divided() + T(" 2");
     formula(10, 70, T("Stress A"), half, N(CrossSectionArea), kCalculationColour, stressA);
     formula(10, 110, T("Stress B"), half, N(CrossSectionArea / 2), kCalculationColour, stressB);
 }
@@ -1065,8 +1077,17 @@ void MotionForce::WorkPowerPage() {
     formula(10, 60, T("Calculated Power"), N(w.work), N(WorkTime), kCalculationColour,
             w.power ? T(" = ") + N(*w.power) + T(" = ") + PowerText(*w.power)
                     : T(" ") + (powerInfinite ? infiniteResult() : notWorked()));
+    // The calculated power carries the digits the required power needs: 15.56 x 100 / 85 would be 18.31, not 18.30.
+    QString powerText = w.power ? N(*w.power) : QString();
+    if (w.power && w.required) {
+        const double efficiency = Efficiency;
+        powerText = kit::workedFactors<1>(
+                        {*w.power}, [efficiency](const std::array<double, 1>& f) { return f[0] * 100 / efficiency; },
+                        *w.required)
+                        .texts[0];
+    }
     if (w.power)
-        formula(10, 95, T("Power Required = ") + N(*w.power) + T(" ") + times(), T("100"), N(Efficiency),
+        formula(10, 95, T("Power Required = ") + powerText + T(" ") + times(), T("100"), N(Efficiency),
                 kCalculationColour,
                 w.required ? T(" = ") + N(*w.required) + T(" = ") + PowerText(*w.required)
                            : T(" ") + (requiredInfinite ? infiniteResult() : notWorked()),

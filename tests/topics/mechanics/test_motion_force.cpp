@@ -348,15 +348,18 @@ private slots:
                                                  "0.75"}
                                   << QStringList{"Force of Gravitation FG = 250 " + x + " 9.81", "= 2.45N", "1.30",
                                                  "2.45", "= 0.53"};
-        QTest::newRow("stress") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
+        // The weight carries the digits of the stresses: 2.45 / 2 / 75 would be 0.0163, not 0.0164.
+        QTest::newRow("stress: weight with the digits of the stresses, 2.453 / 2") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
                                 << QStringList{"Block of concrete of mass 250g", "125g", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq, "= 2.45N"}
-                                << QStringList{QStringLiteral("2.45 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
+                                << QStringList{QStringLiteral("2.453 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq};
         QTest::newRow("strain") << 8 << "Strain." << QStringList{"Original Length=1.25m", "Change=20cm"}
                                 << QStringList{"Tensile Strain", "extension", "Compression force", "= 0.16"}
                                 << QStringList{"Tensile strain =", "20", "125", "= 0.16"};
-        QTest::newRow("work and power") << 9 << "Work, Energy, Power and Efficiency."
+        // The calculated power carries the digits of the required one: 15.56 x 100 / 85 would be 18.31, not 18.30.
+        QTest::newRow("work and power: power with the digits of the required power, 15.556") << 9
+            << "Work, Energy, Power and Efficiency."
                                         << QStringList{"Force=200N", "Distance=3.50m", "Time Taken=45s",
                                                        "Efficiency %=85"}
                                         << QStringList{"d = 3.50m",
@@ -366,7 +369,8 @@ private slots:
                                                        "= 15.56W",
                                                        "= 18.30W"}
                                         << QStringList{"Work = 200 " + x + " 3.50 = Energy Used = 700J",
-                                                       "= 15.56 = 15.56W", "= 18.30 = 18.30W"};
+                                                       "= 15.56 = 15.56W", "Power Required = 15.556 " + x,
+                                                       "= 18.30 = 18.30W"};
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
