@@ -314,6 +314,26 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Luminous Intensity (cd)"));
     }
 
+    // The lamp of the inverse-square law stays in the picture at every height, clear of the title above it.
+    void illuminationLampInside_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("lowest lamp") << 50;
+        QTest::newRow("first position") << 150;
+        QTest::newRow("highest lamp, 8 m: was drawn above the picture") << 255;
+    }
+    void illuminationLampInside() {
+        QFETCH(int, height);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(8);
+        w->Slider1->setValue(height);
+        QStringList faults;
+        for (const QString& f : pagedump::layoutFindings(w->Picture1))
+            if (f.startsWith(QStringLiteral("outside")) || f.contains(QStringLiteral("Inverse-square law"))) faults << f;
+        QCOMPARE(faults, QStringList{});
+        const picture::DrawOp* lamp = pagecheck::findText(w->Picture1, QStringLiteral("Candelas (cd) = 1250"));
+        QVERIFY(lamp);
+    }
+
     void illumination_data() {
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("intensity");
