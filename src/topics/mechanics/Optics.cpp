@@ -945,7 +945,7 @@ void Optics::DrawApparentDistance() {
     if (n != 0) apparent = LengthText(ActualDistance / n);
     fractionThen(-20, 350, QStringLiteral("Apparent distance"), true, QStringLiteral("Actual distance"),
                  QStringLiteral("n"), 10, QStringLiteral(" = ") + apparent);
-    // Actual over n is the depth seen from straight above; the slanting ray drawn only shows the bending.
+    // Actual over n is the depth seen from straight above; the image drawn on the slanting ray lies nearer still.
     text(-20, 380, QStringLiteral("For viewing from straight above (near the normal)."), 10);
 
     beginCalculation(*this);
