@@ -662,11 +662,17 @@ void MotionForce::DisplacementGraphPage() {
     else
         rightText(riseX - 3, labelY, N(s.rise), 9);
 
+    // The gradient is read in the units of the axes, as on the velocity graph: the triangle's legs in divisions
+    // times the scales, centimetres over seconds.
+    const double ds = s.rise * YScalePerDivision, dt = s.run * XScalePerDivision;
+    const double velocity = std::isfinite(s.gradient) && dt != 0
+                                ? double(vb::Val(values::NumberText(ds / dt)))
+                                : std::numeric_limits<double>::infinity();
     // A level line's gradient is 0 whichever way the line points: a zero carries no sign, and neither does the
     // infinite gradient of an upright line, which rises as much as it falls.
-    const QString sign = s.gradient == 0 || !std::isfinite(s.gradient) ? QString() : s.rising ? T("+") : T("-");
-    const QString gradient =
-        T(" = ") + sign + (std::isfinite(s.gradient) ? values::GeneralText(s.gradient) : N(s.gradient));
+    const QString sign = velocity == 0 || !std::isfinite(velocity) ? QString() : s.rising ? T("+") : T("-");
+    const QString gradient = T(" = ") + sign +
+                             (std::isfinite(velocity) ? values::GeneralText(velocity) + T("cm/s") : N(velocity));
     if (Label2) Label2->setText(AngleText(LineAngle));
     fraction(-20, 340, T("Velocity"), true, T("displacement (distance)"), T("time"), 1);
     formula(-20, 370, T("Gradient"), T("ds"), T("dt"), 1, gradient);
@@ -675,7 +681,13 @@ void MotionForce::DisplacementGraphPage() {
             {330, 380, T("d represents change"), 0}});
 
     beginCalculation(*this);
-    formula(10, 25, T("Gradient"), N(s.rise), N(s.run), kCalculationColour, gradient);
+    // The legs carry the digits the gradient needs: 60 / 0.52 would be 115.4, not the 114.3 of tan 85°.
+    std::array<QString, 2> legs = {N(ds), N(dt)};
+    if (std::isfinite(velocity) && velocity != 0)
+        legs = kit::workedFactors<2>(
+                   {ds, dt}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, std::fabs(velocity))
+                   .texts;
+    formula(10, 25, T("Gradient"), legs[0], legs[1], kCalculationColour, gradient);
 }
 
 // ---- Page 2: the velocity/time graph ----

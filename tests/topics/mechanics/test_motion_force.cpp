@@ -291,8 +291,9 @@ private slots:
                                               "= 4 = 4m/s" + sq};
         QTest::newRow("displacement graph")
             << 1 << "Displacement / Time Graph." << QStringList{"Pivot x=10", "Pivot y=12.60"}
-            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6"}
-            << QStringList{"Gradient =", "6", "= +1"};
+            // The gradient in the units of the axes: 6 divisions of 10 cm over 6 of 1 s, 10 cm/s, not 6 / 6 = 1.
+            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +10cm/s", "6"}
+            << QStringList{"Gradient =", "60", "6", "= +10cm/s"};
         QTest::newRow("velocity graph") << 2 << "Velocity / Time Graph."
                                         << QStringList{"Horizontal x1=12",  "Vertical y1=8.40", "Horizontal x2=15",
                                                        "Vertical y2=12.50", "x Scale/div=1",    "y Scale/div=10"}
@@ -534,21 +535,22 @@ private slots:
         // An upright line's gradient is infinite and carries no sign: it is the same line either way.
         QTest::newRow("up") << 90.0 << QStringLiteral("= \u221e");
         QTest::newRow("down") << 270.0 << QStringLiteral("= \u221e");
-        // The sign follows the slope, not the direction the line is drawn in.
-        QTest::newRow("95") << 95.0 << QStringLiteral("= -11.43");
-        QTest::newRow("105") << 105.0 << QStringLiteral("= -3.73");
-        QTest::newRow("115") << 115.0 << QStringLiteral("= -2.14");
-        QTest::newRow("135") << 135.0 << QStringLiteral("= -1");
-        QTest::newRow("165") << 165.0 << QStringLiteral("= -0.27");
-        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.087");
-        QTest::newRow("205") << 205.0 << QStringLiteral("= +0.47");
-        QTest::newRow("225") << 225.0 << QStringLiteral("= +1");
-        QTest::newRow("265") << 265.0 << QStringLiteral("= +11.43");
-        QTest::newRow("315") << 315.0 << QStringLiteral("= -1");
+        // The sign follows the slope, not the direction the line is drawn in; the value is in the axes' units,
+        // 10 cm and 1 s a division: 10 tan 75° = 37.32 cm/s, where the divisions alone gave 3.73.
+        QTest::newRow("95") << 95.0 << QStringLiteral("= -114.3cm/s");
+        QTest::newRow("105") << 105.0 << QStringLiteral("= -37.32cm/s");
+        QTest::newRow("115") << 115.0 << QStringLiteral("= -21.45cm/s");
+        QTest::newRow("135") << 135.0 << QStringLiteral("= -10cm/s");
+        QTest::newRow("165") << 165.0 << QStringLiteral("= -2.68cm/s");
+        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.87cm/s");
+        QTest::newRow("205") << 205.0 << QStringLiteral("= +4.66cm/s");
+        QTest::newRow("225") << 225.0 << QStringLiteral("= +10cm/s");
+        QTest::newRow("265") << 265.0 << QStringLiteral("= +114.3cm/s");
+        QTest::newRow("315") << 315.0 << QStringLiteral("= -10cm/s");
         // A level line's gradient is 0, with no sign, whichever way the line points.
-        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0");
-        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0");
-        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +11.43");
+        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0cm/s");
+        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0cm/s");
+        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +114.3cm/s");
     }
     void steepLinesOfTheDisplacementGraph() {
         QFETCH(double, angle);
@@ -560,6 +562,32 @@ private slots:
         QCOMPARE(results(w->Picture1), QStringList{gradient});
         QCOMPARE(results(w->Calcbox), QStringList{gradient});
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Object path."));
+    }
+
+    // The displacement graph's gradient follows the scales the velocity graph sets: centimetres over seconds.
+    void displacementGradientInAxisUnits_data() {
+        QTest::addColumn<double>("yScale");
+        QTest::addColumn<double>("xScale");
+        QTest::addColumn<QString>("gradient");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("10 cm and 1 s a division: 60 cm in 6 s, 10 cm/s, not 1") << 10.0 << 1.0 << "= +10cm/s" << "60";
+        QTest::newRow("1 cm and 1 s a division: 1 cm/s") << 1.0 << 1.0 << "= +1cm/s" << "6";
+        QTest::newRow("10 cm and 2 s a division: 60 cm in 12 s") << 10.0 << 2.0 << "= +5cm/s" << "12";
+    }
+    void displacementGradientInAxisUnits() {
+        QFETCH(double, yScale);
+        QFETCH(double, xScale);
+        QFETCH(QString, gradient);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(1);
+        w->YScalePerDivision = yScale;
+        w->XScalePerDivision = xScale;
+        w->LineAngle = 45;
+        w->results();
+        QCOMPARE(results(w->Picture1), QStringList{gradient});
+        QCOMPARE(results(w->Calcbox), QStringList{gradient});
+        QVERIFY(pagecheck::shows(w->Calcbox, calculation));
     }
 
     void valueChangesRedraw() {
