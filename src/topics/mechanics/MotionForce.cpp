@@ -852,17 +852,29 @@ void MotionForce::MomentumPage() {
              T("Distance covered = ") + N(*m.velocity / 100) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
                  LengthText(Distance),
              kCalculationColour);
-        if (m.momentum)
+        // Each product's factors carry the digits its result needs (0.25 x 2.86 would be 0.715, not 0.71).
+        using Two = std::array<double, 2>;
+        const auto product = [](const Two& f) { return f[0] * f[1]; };
+        if (m.momentum) {
+            // The momentum is kept in gram metres per second.
+            const auto worked = kit::workedFactors<2>({Mass / 1000, *m.velocity / 100}, product, *m.momentum / 1000);
             text(10, 90,
-                 T("Momentum = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.velocity / 100) + T(" = ") +
+                 T("Momentum = ") + worked.texts[0] + T(" ") + times() + T(" ") + worked.texts[1] + T(" = ") +
                      MassText(*m.momentum) + T(" m/s"),
                  kCalculationColour);
+        }
     }
     formula(10, 120, accelerationName, N(FinalSpeed / 100) + T(" - ") + N(InitialSpeed / 100), N(TimeTaken),
             kCalculationColour, workedText(m.acceleration, VelocityText, sudden, squared()));
-    if (m.acceleration)
-        textThen(10, 150, T("Force (N) = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.acceleration / 100),
-                 kCalculationColour, m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);
+    if (m.acceleration) {
+        std::array<QString, 2> factors = {N(Mass / 1000), N(*m.acceleration / 100)};
+        if (m.force)
+            factors = kit::workedFactors<2>({Mass / 1000, *m.acceleration / 100},
+                                            [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *m.force)
+                          .texts;
+        textThen(10, 150, T("Force (N) = ") + factors[0] + T(" ") + times() + T(" ") + factors[1], kCalculationColour,
+                 m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);
+    }
 }
 
 // ---- Page 5: weight ----

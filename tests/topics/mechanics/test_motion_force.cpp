@@ -590,6 +590,26 @@ private slots:
         QVERIFY(pagecheck::shows(w->Calcbox, calculation));
     }
 
+    // The momentum page's products carry the digits their results need.
+    void momentumWorkingDigits_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("force");
+        QTest::addColumn<QString>("momentum");
+        QTest::newRow("7 s: 0.25 x 2.857 = 0.71, where 0.25 x 2.86 would be 0.715")
+            << "7" << "Force (N) = 0.25 \u00d7 2.857" << "Momentum = 0.25 \u00d7 28.57 = 7.14kg m/s";
+        QTest::newRow("5 s: the defaults need no more digits") << "5" << "Force (N) = 0.25 \u00d7 4"
+                                                               << "Momentum = 0.25 \u00d7 40 = 10kg m/s";
+    }
+    void momentumWorkingDigits() {
+        QFETCH(QString, time);
+        QFETCH(QString, force);
+        QFETCH(QString, momentum);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, 1, time));
+        VERIFY_SHOWS_ALL(w->Calcbox, (QStringList{force, momentum}));
+    }
+
     void valueChangesRedraw() {
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(0);
