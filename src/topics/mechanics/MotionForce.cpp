@@ -144,8 +144,9 @@ const EntryRule kEntryRules[kPages][kInputs] = {
 // ---- Theory notes ----
 
 const TheoryNotes kTheory[kPages] = {
-    {"Velocity is the distance moved divided by the time taken to move it. The only difference between speed and "
-     "velocity is the latter defines the direction of movement.",
+    {"Speed is the distance moved divided by the time taken to move it; velocity is the displacement, the distance "
+     "in a stated direction, divided by the time. The only difference between speed and velocity is the latter "
+     "defines the direction of movement.",
      "Moving at the same speed over twice the distance takes twice as long: there is a linear relationship "
      "between the variables.",
      "On a real journey the speed varies all the time, so average values are used. They describe the change between "
@@ -188,8 +189,8 @@ const TheoryNotes kTheory[kPages] = {
      "motion. The aim is to find the force that propels the object, or that brings it to a halt.",
      "The laws of motion describe inertia: without an external force an object stays at rest, or moves in a "
      "straight line at constant velocity. A push or a pull that changes this is a Force, measured in Newtons(N).",
-     "The rate of change of momentum will be proportional to the force applied and the direction the object takes "
-     "will be the same as the force.",
+     "The rate of change of momentum will be proportional to the force applied, and the change takes place in the "
+     "direction of the force.",
      "Starting or accelerating a vehicle needs more force than keeping up its momentum, so average accelerations "
      "are used; graphs of force are built from short measuring periods. A falling object accelerates constantly, "
      "limited only by air resistance."},
@@ -204,10 +205,10 @@ const TheoryNotes kTheory[kPages] = {
      "to overcome it; compare the items of the list on the screen.",
      "Friction causes heat, as in engine bearings, and is reduced by the choice of materials. It is also useful, "
      "in brakes and wherever a grip is needed.",
-     "Gravity FG causes an equal and opposite reaction RF. The applied force AF must just overcome the frictional "
-     "force FF to move the block.",
+     "Gravity FG presses the block on the surface, which pushes back with an equal and opposite normal reaction "
+     "RF. The applied force AF must just overcome the frictional force FF to move the block.",
      "Kinetic friction, symbol \u00b5, measures the friction between two surfaces: the ratio of the force needed "
-     "to move the object to the normal reaction force."},
+     "to keep the object sliding steadily to the normal reaction force."},
     {"A force applied to a material changes its dimensions; the force per unit area is called stress. Here the "
      "force is the weight of the concrete block resting on the pillars.",
      "The stress in the pillars depends on their cross-sectional area; too much stress bends or breaks them.",

@@ -409,6 +409,13 @@ private slots:
         QTest::newRow("velocity graph: gradient is the acceleration") << 2 << "is the acceleration";
         QTest::newRow("velocity graph: area is a trapezium") << 2 << "half the sum of the two velocities";
         QTest::newRow("weight: kgf") << 5 << "kilogram-force (kgf)";
+        QTest::newRow("speed: velocity is displacement over time, not distance") << 0
+            << "velocity is the displacement, the distance in a stated direction, divided by the time";
+        QTest::newRow("momentum: the change is in the force's direction, not the object's")
+            << 4 << "the change takes place in the direction of the force";
+        QTest::newRow("friction: the normal reaction is the surface's push, not gravity's reaction")
+            << 6 << "which pushes back with an equal and opposite normal reaction RF";
+        QTest::newRow("friction: kinetic friction keeps the object sliding") << 6 << "to keep the object sliding steadily";
     }
     void theoryNotes() {
         QFETCH(int, page);
