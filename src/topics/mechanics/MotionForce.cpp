@@ -186,7 +186,9 @@ const TheoryNotes kTheory[kPages] = {
      "depth to which it sinks gives the reading. It is used, for example, to test vehicle coolant for its "
      "anti-freeze content."},
     {"Examples of motion are all around us; here velocity is taken as speed, and constant acceleration is linear "
-     "motion. The aim is to find the force that propels the object, or that brings it to a halt.",
+     "motion. The aim is to find the force that propels the object, or that brings it to a halt. The distance and "
+     "the two speeds are separate examples: a steady acceleration from 15 to 35m/s covers 125m in 5s, an average "
+     "of 25m/s.",
      "The laws of motion describe inertia: without an external force an object stays at rest, or moves in a "
      "straight line at constant velocity. A push or a pull that changes this is a Force, measured in Newtons(N).",
      "The rate of change of momentum will be proportional to the force applied, and the change takes place in the "

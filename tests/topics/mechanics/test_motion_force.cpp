@@ -411,6 +411,8 @@ private slots:
         QTest::newRow("weight: kgf") << 5 << "kilogram-force (kgf)";
         QTest::newRow("speed: velocity is displacement over time, not distance") << 0
             << "velocity is the displacement, the distance in a stated direction, divided by the time";
+        QTest::newRow("momentum: 15 to 35 m/s steadily is 125 m in 5 s, not the distance's 40 m/s")
+            << 4 << "a steady acceleration from 15 to 35m/s covers 125m in 5s, an average of 25m/s.";
         QTest::newRow("momentum: the change is in the force's direction, not the object's")
             << 4 << "the change takes place in the direction of the force";
         QTest::newRow("friction: the normal reaction is the surface's push, not gravity's reaction")
