@@ -410,7 +410,8 @@ void Machines::DrawScrewJackPage() {
     commands(150, 190, T("c9 d25 r95 bd20 l95 d25"));
     arrowDown(150, 215, 9, 7);
     arrowUp(150, 235, 9, 7);
-    text(110, 217, T("Pitch = ") + LengthText(ThreadPitch), 9);
+    // Left of the jack's leg, whose edge slants in towards the thread below the handle.
+    text(98, 217, T("Pitch = ") + LengthText(ThreadPitch), 9);
     forceArrow(290, 87, 2, T("Load Force"), load, false, true);
     arc(13, 450, 180, 50, 0, 270, 45, 0.25);
     arrowLeft(440, 190, 0, 12);

@@ -396,6 +396,21 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
+    // The screw jack's pitch stands between its marks, clear of the jack's slanting leg, however long its text.
+    void screwJackPitchClearOfTheLeg_data() {
+        QTest::addColumn<QString>("pitch");
+        QTest::newRow("default 1.50cm: its cm stood on the leg") << "1.5";
+        QTest::newRow("longest text, 12.75cm") << "12.75";
+    }
+    void screwJackPitchClearOfTheLeg() {
+        QFETCH(QString, pitch);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(5);
+        QVERIFY(pagecheck::enterValue(w, 0, pitch));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Pitch")), QStringList{});
+        VERIFY_SHOWS(w->Picture1, "Pitch = " + values::LengthText(w->ThreadPitch));
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
