@@ -331,8 +331,9 @@ void Machines::DrawParallelogramPage() {
         squareRoot(10, 130, T("Resultant"), true,
                    T("(") + HA + T(" + ") + HB + T(")") + sq + T(" + (") + VA + T(" + ") + VB + T(")") + sq, c);
     text(cRootEnd + 10, 130, T(" = ") + ForceText(r.force), c);
+    // Forces that cancel leave no resultant, and nothing over nothing has no angle.
     fractionThen(10, 160, T("Resultant angle = tansup(-1)"), false, VA + T(" + ") + VB, HA + T(" + ") + HB, c,
-                 r.angle ? T(" = ") + angleOf(r) : QString());
+                 r.angle ? T(" = ") + angleOf(r) : T(": no resultant, no angle"));
 }
 
 // ---- Page 15 ----

@@ -84,6 +84,33 @@ private slots:
         QCOMPARE(machinesResultant(0, 0).force, 0.0);
     }
 
+    // Equal and opposite forces cancel: the rounding their sines and cosines leave is no resultant and no angle
+    // (7.50 N at 20 and 200 degrees showed 8.881784E-16N @ -90).
+    void cancellingForcesLeaveNoResultant_data() {
+        QTest::addColumn<double>("forceB");
+        QTest::addColumn<double>("angleB");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("7.50 N at 20 and 200 degrees: 0 N, no angle") << 7.5 << 200.0 << "Resultant = 0N";
+        QTest::newRow("7.50 N at 20 and 5 N at 300: 9.71 N") << 5.0 << 300.0 << "Resultant = 9.71N @ -10.47\u00b0";
+    }
+    void cancellingForcesLeaveNoResultant() {
+        QFETCH(double, forceB);
+        QFETCH(double, angleB);
+        QFETCH(QString, shown);
+        const drawing::ForceSum sum = drawing::parallelogramSum(7.5, forceB, 20, angleB);
+        const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
+        QCOMPARE(r.angle.has_value(), forceB != 7.5);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        w->ForceB = forceB;
+        w->ForceBAngle = angleB;
+        w->results();
+        VERIFY_SHOWS(w->Picture1, shown);
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("E-")));
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("E-")));
+        if (!r.angle) VERIFY_SHOWS(w->Calcbox, QStringLiteral(": no resultant, no angle"));
+    }
+
     void components_data() {
         QTest::addColumn<double>("force");
         QTest::addColumn<double>("angle");
