@@ -259,27 +259,38 @@ void Machines::DrawParallelogramPage() {
     const drawing::ForceSum sum = drawing::parallelogramSum(ForceA, ForceB, ForceAAngle, ForceBAngle);
     const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
-    const QString labelA = T("Force A = ") + ForceText(ForceA) + T(" @ ") + AngleText(ForceAAngle);
-    const QString labelB = T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle);
-    const QString labelR = T("Resultant = ") + ForceText(r.force) + at;
+    // A force of 0 N is not named: its label would stand on the axes at the origin. With one force alone the
+    // resultant lies along it, so the force's own label names it.
+    const QString labelA = ForceA == 0 ? QString() : T("Force A = ") + ForceText(ForceA) + T(" @ ") + AngleText(ForceAAngle);
+    const QString labelB = ForceB == 0 ? QString() : T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle);
+    const QString labelR = ForceA == 0 || ForceB == 0 ? QString() : T("Resultant = ") + ForceText(r.force) + at;
     int x0 = sliderValue(Slider1) + 100, y0 = sliderValue(Slider2) + 120;
-    const double forceScale = scaleOf(300, std::fabs(ForceA) + std::fabs(ForceB));
-    if (forceScale > 0) {
+    const double total = std::fabs(ForceA) + std::fabs(ForceB);
+    // The forces share 300 units, fewer where one force alone would reach down over the formulas below the figure.
+    double length = 300;
+    if (scaleOf(length, total) > 0) {
         draw([&] {
             const QString degree = vb::Chr(176);
-            const QRectF area =
-                vectorArea(100, 90, T("+90") + degree) | vectorArea(100, 270, T("-90") + degree) |
-                vectorArea(100, 0, T("0") + degree) | vectorArea(vb::cint(forceScale * ForceA), ForceAAngle, labelA) |
-                vectorArea(vb::cint(forceScale * ForceB), ForceBAngle, labelB) |
-                vectorArea(vb::cint(forceScale * sum.resultant), drawing::resultantDrawingAngle(sum.angle), labelR);
+            const auto areaFor = [&](double units) {
+                const double forceScale = units / total;
+                return vectorArea(100, 90, T("+90") + degree) | vectorArea(100, 270, T("-90") + degree) |
+                       vectorArea(100, 0, T("0") + degree) |
+                       vectorArea(vb::cint(forceScale * ForceA), ForceAAngle, labelA) |
+                       vectorArea(vb::cint(forceScale * ForceB), ForceBAngle, labelB) |
+                       vectorArea(vb::cint(forceScale * sum.resultant), drawing::resultantDrawingAngle(sum.angle),
+                                  labelR);
+            };
             const picture::PictureBox& p = drawing::picture();
+            const double room = 228 * drawing::YScale;
+            QRectF area = areaFor(length);
+            for (int n = 0; n < 20 && area.height() > room; ++n) area = areaFor(length *= 0.9);
             x0 = keptInside(x0, area.left(), area.right(), p.ScaleWidth(), 1, drawing::XOffset);
-            y0 = keptInside(y0, area.top(), area.bottom(), p.ScaleHeight(), drawing::YScale, 0);
+            y0 = keptInside(y0, area.top(), area.bottom(), std::min(room, p.ScaleHeight()), drawing::YScale, 0);
         });
     }
     draw([&] {
-        drawing::ForceParallelogram(x0, y0, 300, ForceA, ForceB, ForceAAngle, ForceBAngle, labelA, labelB, labelR, 9, 2,
-                                    12, -1);
+        drawing::ForceParallelogram(x0, y0, length, ForceA, ForceB, ForceAAngle, ForceBAngle, labelA, labelB, labelR, 9,
+                                    2, 12, -1);
     });
     text(400, 250, T("hcA, hcB, vcA and vcB are temporary variables."), 6);
     const struct {

@@ -438,6 +438,27 @@ private slots:
         VERIFY_SHOWS(w->Picture1, "Pitch = " + values::LengthText(w->ThreadPitch));
     }
 
+    // One force of 0 N on the parallelogram page: the other is drawn above the formulas, and nothing is named twice
+    // or over the axes (a lone 5 N force reached down over the worked formulas, its 0 N partner's name on the 0 axis).
+    void parallelogramWithOneForce_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("force A 0 N") << 0 << "Force B = 5N @  300\u00b0" << "Force A = 0N";
+        QTest::newRow("force B 0 N") << 2 << "Force A = 7.50N @  20\u00b0" << "Force B = 0N";
+    }
+    void parallelogramWithOneForce() {
+        QFETCH(int, button);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        QVERIFY(pagecheck::enterValue(w, button, QStringLiteral("0")));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
+        VERIFY_SHOWS(w->Picture1, shown);
+        QVERIFY(!pagecheck::showsPart(w->Picture1, hidden));
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
