@@ -500,12 +500,16 @@ void Machines::DrawPolygonPage() {
     double total = 0;
     for (double f : forces) total += f;
     const double scale = scaleOf(400, total);
+    // An unused force (0 N) is neither drawn nor named, as on the addition page: its name would stand on the next
+    // force's where the polygon has no side for it.
     for (size_t i = 0; i < 5; ++i)
-        vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
-                 T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
+        if (forces[i] != 0)
+            vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
+                     T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
     const QPointF first(sliderValue(Slider1) + 500, sliderValue(Slider2) + 100);
     QPointF pen = first;
     for (size_t i = 0; i < 5; ++i) {
+        if (forces[i] == 0) continue;
         const QPointF start = pen;
         pen = vectorTo(0, int(start.x()), int(start.y()), scale * forces[i], angles[i], int(i), false, QString());
         vectorTo(0, int(start.x()), int(start.y()), forces[i] * 0.5 * scale, angles[i], int(i), true, QString());

@@ -459,6 +459,17 @@ private slots:
         QVERIFY(!pagecheck::showsPart(w->Picture1, hidden));
     }
 
+    // An unused force on the polygon page is neither drawn nor named: F1 of 0 N put its name on F2's.
+    void polygonUnusedForceNotNamed() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(17);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("F1")));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("F1 0N")));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"F2", "F2 20N", "F5 50N"}));
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
