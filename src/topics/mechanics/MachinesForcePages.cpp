@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace topics::mechanics {
 
@@ -399,12 +401,60 @@ void Machines::DrawAdditionPage() {
         };
         for (int n = 0; n < 40 && scale > 0 && !fits(scale); ++n) scale *= 0.9;
     });
+    // The resultant's name at its tip may lie on an axis, a force's line or name: then it goes a line or two below
+    // or above its place, or to the other side of the tip, whichever is clear first.
+    std::optional<QPointF> resultantAt;
+    if (!alongAForce && r.force != 0) {
+        draw([&] {
+            const double ys = drawing::YScale;
+            std::vector<QRectF> names;
+            // The four axes, then the forces.
+            std::vector<QPointF> tips = {{150, 0}, {0, -150}, {-150, 0}, {0, 150}};
+            for (size_t i = 0; i < 5; ++i)
+                if (forces[i] != 0) {
+                    const int length = vb::cint(scale * forces[i]);
+                    const double a = angles[i] * drawing::kRadiansPerDegree;
+                    names.push_back(labelArea(length, angles[i], labels[i]));
+                    tips.emplace_back(length * std::cos(a), -length * std::sin(a));
+                }
+            // Clear of the names, the axes and force lines and, where room allows, the dotted projections too.
+            bool projectionsToo = true;
+            const auto clear = [&](const QRectF& area) {
+                for (const QRectF& n : names)
+                    if (area.intersects(n)) return false;
+                for (const QPointF& t : tips)
+                    if (lineCrosses(QPointF(0, 0), t, area) ||
+                        (projectionsToo &&
+                         (lineCrosses(t, QPointF(t.x(), 0), area) || lineCrosses(t, QPointF(0, t.y()), area))))
+                        return false;
+                return true;
+            };
+            const QRectF place = labelArea(vb::cint(scale * r.force), drawnAngle(r), resultantLabel);
+            if (clear(place)) return;
+            const double a = drawnAngle(r) * drawing::kRadiansPerDegree;
+            const double cx = vb::cint(scale * r.force) * std::cos(a);
+            const QRectF otherSide(cx < place.left() ? cx - 5 - place.width() : cx + 5, place.top(), place.width(),
+                                   place.height());
+            for (bool strict : {true, false}) {
+                projectionsToo = strict;
+                for (const QRectF& side : {place, otherSide})
+                    for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0}) {
+                        const QRectF q = side.translated(0, lines * 15 * ys);
+                        if (clear(q)) {
+                            resultantAt = QPointF(x0 + q.left(), y0 + q.top() / ys);
+                            return;
+                        }
+                    }
+            }
+        });
+    }
     circle(-3, double(x0), double(y0), 25, 14);
     for (size_t i = 0; i < 5; ++i)
         if (forces[i] != 0) projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, labels[i]), x0, y0);
-    const QPointF tip =
-        vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, alongAForce ? QString() : resultantLabel);
+    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true,
+                                 alongAForce || resultantAt ? QString() : resultantLabel);
     projections(tip, x0, y0);
+    if (resultantAt) text(vb::cint(resultantAt->x()), vb::cint(resultantAt->y()), resultantLabel, 12);
     if (alongAForce) {
         // Beside the tip of an upright pair, below the force's label otherwise.
         const double ys = drawing::YScale;

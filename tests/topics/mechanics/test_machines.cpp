@@ -470,6 +470,29 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"F2", "F2 20N", "F5 50N"}));
     }
 
+    // The addition page's resultant name stays off the axes, the forces' lines and names (at the defaults it lay
+    // across F5, with F1 of 0 N on F5's name).
+    void additionResultantNameClear_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("defaults: was across F5") << -1 << QString() << "R = 20.85N @-51.70\u00b0";
+        QTest::newRow("F1 0 N: was on F5's name") << 0 << "0" << "R = 27.66N @-84.02\u00b0";
+    }
+    void additionResultantNameClear() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(15);
+        if (button >= 0) QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Picture1, name);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(name);
+        // Vectors and axes start at the origin; a dotted projection may still pass by.
+        QCOMPARE(findings.filter(QStringLiteral("overlap")), QStringList{});
+        QCOMPARE(findings.filter(QStringLiteral("line 250.0 192.0")), QStringList{});
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
