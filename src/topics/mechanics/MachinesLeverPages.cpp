@@ -430,7 +430,8 @@ void Machines::DrawScrewJackPage() {
         shownAdvantage);
     calculationFraction(30, T("Mechanical Advantage"),
                         T("2 ") + x + T(" ") + pi.pi + T(" ") + x + T(" ") + pi.rest.texts[0], N(ThreadPitch),
-                        j.advantage ? T(" = ") + advantage : QString());
+                        j.advantage ? T(" = ") + advantage
+                                    : T(" ") + (HandleRadius != 0 ? infiniteResult() : notWorked()));
     if (j.advantage && j.load) {
         const auto worked = kit::workedFactors<2>(
             {Effort, *j.advantage}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *j.load);

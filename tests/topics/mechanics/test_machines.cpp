@@ -592,7 +592,7 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("absent");  // a text the undefined result would have shown
         QTest::newRow("dual pulley without radii") << 6 << QList<int>{1, 2} << QStringList{"0", "0"} << "60kN";
-        QTest::newRow("dual pulley without Ra") << 6 << QList<int>{1} << QStringList{"0"} << "60kN";
+        // Without Ra alone the effort is infinite and says so: see zeroDivisionsSayWhatHappened.
         QTest::newRow("pulley travel undefined") << 7 << QList<int>{0} << QStringList{"-250"} << "";
         QTest::newRow("block without effort") << 8 << QList<int>{1} << QStringList{"0"} << "= 4";
         QTest::newRow("belt without diameters") << 9 << QList<int>{1, 2} << QStringList{"0", "0"} << "Driven = ";
@@ -643,6 +643,12 @@ private slots:
         QTest::newRow("belt at rest") << 9 << 0 << QStringList{"= 0.63", "Driven speed = 0 " + x + " 0.625 = 0 r.p.m."}
                                       << QString();
         QTest::newRow("belt without a driven pulley") << 9 << 2 << QStringList{words} << "Driven speed";
+        // A result after a division by zero is never left blank.
+        QTest::newRow("jack of no pitch: infinite advantage, was blank") << 5 << 0 << QStringList{inf} << QString();
+        QTest::newRow("dual pulley without an effort radius: infinite effort, was blank")
+            << 6 << 1 << QStringList{inf} << QString();
+        QTest::newRow("block and tackle without effort: no load, was blank") << 8 << 1 << QStringList{words, words}
+                                                                              << QString();
         QTest::newRow("upright resultant")
             << 13 << 0 << QStringList{"Resultant Angle \u00f8 =  90" + deg + ": no horizontal part, straight up"}
             << "=  tan";
