@@ -339,15 +339,21 @@ void Machines::DrawInclinedPlanePage() {
     text(10, 20,
          T("Height of incline = ") + N(InclineLength / 100) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height, c);
     // Load over effort works only where the effort is not 0; a level plane's length over no height is infinite.
-    const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), i.effort ? N(*i.effort) : QString(), c);
-    int cnext = cma + 10;
-    // An incline of no length has neither ratio: that is said once, after the second.
-    const bool loadOverEffort = i.advantage && i.effort && *i.effort != 0;
-    if (loadOverEffort) cnext += text(cnext, 50, T(" = ") + advantage, c);
-    else if (i.effort && Load != 0) cnext += text(cnext, 50, infiniteResult(), c);
-    else if (InclineLength != 0) cnext += text(cnext, 50, notWorked(), c);
-    cnext += 20;
-    cnext += text(cnext, 50, T("or"), c) + 20;
+    // An incline of no length has no effort to divide by: only the length over the height is written, and that it
+    // cannot be worked is said once, after it.
+    int cnext = 0;
+    if (i.effort) {
+        const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), N(*i.effort), c);
+        cnext = cma + 10;
+        const bool loadOverEffort = i.advantage && *i.effort != 0;
+        if (loadOverEffort) cnext += text(cnext, 50, T(" = ") + advantage, c);
+        else if (Load != 0) cnext += text(cnext, 50, infiniteResult(), c);
+        else if (InclineLength != 0) cnext += text(cnext, 50, notWorked(), c);
+        cnext += 20;
+        cnext += text(cnext, 50, T("or"), c) + 20;
+    } else {
+        cnext = 10 + text(10, 50, T("Mechanical Advantage = "), c) + 5;
+    }
     const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength / 100), N(i.height / 100), c);
     if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
     else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);

@@ -670,6 +670,16 @@ private slots:
                 QVERIFY2(!t[i + 1].startsWith(QStringLiteral("= ")) || t[i + 1] == topics::kit::notWorked(), qPrintable(t[i + 1]));
     }
 
+    // An incline of no length: the working writes no fraction over an empty effort, and stays inside its box.
+    void inclineOfNoLengthWorking() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(!pagecheck::texts(w->Calcbox).contains(QString()));
+        QVERIFY(!pagecheck::shows(w->Calcbox, QStringLiteral("256")));
+        QCOMPARE(pagedump::layoutFindings(w->Calcbox), QStringList{});
+    }
+
     void allForcesZeroOnTheFivePages() {
         testsupport::ShellFixture fx(true);
         for (int page : {15, 16, 17}) {
