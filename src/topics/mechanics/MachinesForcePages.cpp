@@ -385,12 +385,13 @@ void Machines::DrawAdditionPage() {
     draw([&] {
         const picture::PictureBox& p = drawing::picture();
         const double ys = drawing::YScale;
-        // The two guidance lines at the bottom left.
+        // The two guidance lines at the bottom left, the sums and the resultant's formulas at the bottom right.
         const QRectF guidance(20 + drawing::XOffset, 280 * ys, 250, 30 * ys);
+        const QRectF sums(375 + drawing::XOffset, 232 * ys, 305, 80 * ys);
         const auto inside = [&](QRectF area) {
             area.translate(x0 + drawing::XOffset, y0 * ys);
             return area.left() >= 0 && area.right() <= p.ScaleWidth() && area.top() >= 0 &&
-                   area.bottom() <= p.ScaleHeight() && !area.intersects(guidance);
+                   area.bottom() <= p.ScaleHeight() && !area.intersects(guidance) && !area.intersects(sums);
         };
         const auto fits = [&](double k) {
             bool all = inside(vectorArea(vb::cint(k * r.force), drawnAngle(r), resultantLabel)) &&
@@ -401,8 +402,8 @@ void Machines::DrawAdditionPage() {
         };
         for (int n = 0; n < 40 && scale > 0 && !fits(scale); ++n) scale *= 0.9;
     });
-    // The resultant's name at its tip may lie on an axis, a force's line or name: then it goes a line or two below
-    // or above its place, or to the other side of the tip, whichever is clear first.
+    // The resultant's name at its tip may lie on an axis, a force's line or name, or the texts below: then it goes
+    // up to three lines below or above its place, or to the other side of the tip, wherever it lies on least.
     std::optional<QPointF> resultantAt;
     if (!alongAForce && r.force != 0) {
         draw([&] {
@@ -417,35 +418,41 @@ void Machines::DrawAdditionPage() {
                     names.push_back(labelArea(length, angles[i], labels[i]));
                     tips.emplace_back(length * std::cos(a), -length * std::sin(a));
                 }
-            // Clear of the names, the axes and force lines and, where room allows, the dotted projections too.
-            bool projectionsToo = true;
-            const auto clear = [&](const QRectF& area) {
-                for (const QRectF& n : names)
-                    if (area.intersects(n)) return false;
-                for (const QPointF& t : tips)
-                    if (lineCrosses(QPointF(0, 0), t, area) ||
-                        (projectionsToo &&
-                         (lineCrosses(t, QPointF(t.x(), 0), area) || lineCrosses(t, QPointF(0, t.y()), area))))
-                        return false;
-                return true;
+            // The sums and the resultant's formulas fill the lower right of the picture, the guidance the lower left.
+            names.emplace_back(375 - x0, (232 - y0) * ys, 305, 80 * ys);
+            names.emplace_back(20 - x0, (278 - y0) * ys, 250, 32 * ys);
+            const picture::PictureBox& p = drawing::picture();
+            const QRectF picture(-x0 - drawing::XOffset, -y0 * ys, p.ScaleWidth(), p.ScaleHeight());
+            // What the name would lie on: a name counts most, then an axis or force line, then a dotted projection;
+            // outside the picture it cannot go.
+            const auto clashes = [&](const QRectF& area) {
+                if (!picture.contains(area)) return 1000;
+                int n = 0;
+                for (const QRectF& other : names) n += area.intersects(other) ? 3 : 0;
+                for (const QPointF& t : tips) {
+                    n += lineCrosses(QPointF(0, 0), t, area) ? 2 : 0;
+                    n += lineCrosses(t, QPointF(t.x(), 0), area) ? 1 : 0;
+                    n += lineCrosses(t, QPointF(0, t.y()), area) ? 1 : 0;
+                }
+                return n;
             };
-            const QRectF place = labelArea(vb::cint(scale * r.force), drawnAngle(r), resultantLabel);
-            if (clear(place)) return;
+            // The vector's name stands as it does for the angle between 0 and 360 degrees.
+            const double turned = std::fmod(drawnAngle(r) + 360, 360.0);
+            const QRectF place = labelArea(vb::cint(scale * r.force), turned, resultantLabel);
+            int least = clashes(place);
+            if (least == 0) return;
             const double a = drawnAngle(r) * drawing::kRadiansPerDegree;
             const double cx = vb::cint(scale * r.force) * std::cos(a);
             const QRectF otherSide(cx < place.left() ? cx - 5 - place.width() : cx + 5, place.top(), place.width(),
                                    place.height());
-            for (bool strict : {true, false}) {
-                projectionsToo = strict;
-                for (const QRectF& side : {place, otherSide})
-                    for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0}) {
-                        const QRectF q = side.translated(0, lines * 15 * ys);
-                        if (clear(q)) {
-                            resultantAt = QPointF(x0 + q.left(), y0 + q.top() / ys);
-                            return;
-                        }
+            for (const QRectF& side : {place, otherSide})
+                for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
+                    const QRectF q = side.translated(0, lines * 15 * ys);
+                    if (const int n = clashes(q); n < least) {
+                        least = n;
+                        resultantAt = QPointF(x0 + q.left(), y0 + q.top() / ys);
                     }
-            }
+                }
         });
     }
     circle(-3, double(x0), double(y0), 25, 14);

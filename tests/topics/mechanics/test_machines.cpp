@@ -470,14 +470,15 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"F2", "F2 20N", "F5 50N"}));
     }
 
-    // The addition page's resultant name stays off the axes, the forces' lines and names (at the defaults it lay
-    // across F5, with F1 of 0 N on F5's name).
+    // The addition page's resultant name stays off the axes, the forces' lines and names and the sums below (at the
+    // defaults it lay across F5).
     void additionResultantNameClear_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("name");
         QTest::newRow("defaults: was across F5") << -1 << QString() << "R = 20.85N @-51.70\u00b0";
-        QTest::newRow("F1 0 N: was on F5's name") << 0 << "0" << "R = 27.66N @-84.02\u00b0";
+        QTest::newRow("F4 at 300 degrees: was on the sums below") << 7 << "300" << "R = 58.16N @-44.17\u00b0";
+        QTest::newRow("F1 at 300 degrees: was on the sums below") << 1 << "300" << "R = 41.81N @-75.62\u00b0";
     }
     void additionResultantNameClear() {
         QFETCH(int, button);
