@@ -189,6 +189,11 @@ std::array<int, 4> machinesGearRadii(std::span<const int> teeth, double total) {
 
 MachinesResultant machinesResultant(double horizontal, double vertical) {
     MachinesResultant r;
+    // Equal and opposite forces cancel: what their sines and cosines leave over (1e-15 N) is no force, and has no
+    // direction.
+    const auto cancelled = [](double part) { return std::fabs(part) < 1e-9 ? 0.0 : part; };
+    horizontal = cancelled(horizontal);
+    vertical = cancelled(vertical);
     r.horizontal = horizontal;
     r.vertical = vertical;
     r.force = std::sqrt(horizontal * horizontal + vertical * vertical);

@@ -6,14 +6,19 @@
 #include "drawing/ForceParallelogram.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/MachinesCalculations.h"
+#include "values/Constants.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace topics::mechanics {
 
@@ -256,27 +261,38 @@ void Machines::DrawParallelogramPage() {
     const drawing::ForceSum sum = drawing::parallelogramSum(ForceA, ForceB, ForceAAngle, ForceBAngle);
     const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
-    const QString labelA = T("Force A = ") + ForceText(ForceA) + T(" @ ") + AngleText(ForceAAngle);
-    const QString labelB = T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle);
-    const QString labelR = T("Resultant = ") + ForceText(r.force) + at;
+    // A force of 0 N is not named: its label would stand on the axes at the origin. With one force alone the
+    // resultant lies along it, so the force's own label names it.
+    const QString labelA = ForceA == 0 ? QString() : T("Force A = ") + ForceText(ForceA) + T(" @ ") + AngleText(ForceAAngle);
+    const QString labelB = ForceB == 0 ? QString() : T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle);
+    const QString labelR = ForceA == 0 || ForceB == 0 ? QString() : T("Resultant = ") + ForceText(r.force) + at;
     int x0 = sliderValue(Slider1) + 100, y0 = sliderValue(Slider2) + 120;
-    const double forceScale = scaleOf(300, std::fabs(ForceA) + std::fabs(ForceB));
-    if (forceScale > 0) {
+    const double total = std::fabs(ForceA) + std::fabs(ForceB);
+    // The forces share 300 units, fewer where one force alone would reach down over the formulas below the figure.
+    double length = 300;
+    if (scaleOf(length, total) > 0) {
         draw([&] {
             const QString degree = vb::Chr(176);
-            const QRectF area =
-                vectorArea(100, 90, T("+90") + degree) | vectorArea(100, 270, T("-90") + degree) |
-                vectorArea(100, 0, T("0") + degree) | vectorArea(vb::cint(forceScale * ForceA), ForceAAngle, labelA) |
-                vectorArea(vb::cint(forceScale * ForceB), ForceBAngle, labelB) |
-                vectorArea(vb::cint(forceScale * sum.resultant), drawing::resultantDrawingAngle(sum.angle), labelR);
+            const auto areaFor = [&](double units) {
+                const double forceScale = units / total;
+                return vectorArea(100, 90, T("+90") + degree) | vectorArea(100, 270, T("-90") + degree) |
+                       vectorArea(100, 0, T("0") + degree) |
+                       vectorArea(vb::cint(forceScale * ForceA), ForceAAngle, labelA) |
+                       vectorArea(vb::cint(forceScale * ForceB), ForceBAngle, labelB) |
+                       vectorArea(vb::cint(forceScale * sum.resultant), drawing::resultantDrawingAngle(sum.angle),
+                                  labelR);
+            };
             const picture::PictureBox& p = drawing::picture();
+            const double room = 228 * drawing::YScale;
+            QRectF area = areaFor(length);
+            for (int n = 0; n < 20 && area.height() > room; ++n) area = areaFor(length *= 0.9);
             x0 = keptInside(x0, area.left(), area.right(), p.ScaleWidth(), 1, drawing::XOffset);
-            y0 = keptInside(y0, area.top(), area.bottom(), p.ScaleHeight(), drawing::YScale, 0);
+            y0 = keptInside(y0, area.top(), area.bottom(), std::min(room, p.ScaleHeight()), drawing::YScale, 0);
         });
     }
     draw([&] {
-        drawing::ForceParallelogram(x0, y0, 300, ForceA, ForceB, ForceAAngle, ForceBAngle, labelA, labelB, labelR, 9, 2,
-                                    12, -1);
+        drawing::ForceParallelogram(x0, y0, length, ForceA, ForceB, ForceAAngle, ForceBAngle, labelA, labelB, labelR, 9,
+                                    2, 12, -1);
     });
     text(400, 250, T("hcA, hcB, vcA and vcB are temporary variables."), 6);
     const struct {
@@ -300,7 +316,17 @@ void Machines::DrawParallelogramPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString HA = N(ha), VA = N(va), HB = N(hb), VB = N(vb);
+    // The components carry the digits the angle needs: tan-1 (2.57 + (-4.33)) / (7.05 + 2.50) is -10.44, not -10.47.
+    std::array<QString, 4> parts = {N(ha), N(hb), N(va), N(vb)};
+    if (r.angle)
+        parts = kit::workedFactors<4>(
+                    {ha, hb, va, vb},
+                    [](const std::array<double, 4>& f) {
+                        return std::atan2(f[2] + f[3], f[0] + f[1]) / values::kRadiansPerDegree;
+                    },
+                    *r.angle)
+                    .texts;
+    const QString HA = parts[0], HB = parts[1], VA = parts[2], VB = parts[3];
     const struct {
         const char* name;
         double force, angle;
@@ -318,8 +344,9 @@ void Machines::DrawParallelogramPage() {
         squareRoot(10, 130, T("Resultant"), true,
                    T("(") + HA + T(" + ") + HB + T(")") + sq + T(" + (") + VA + T(" + ") + VB + T(")") + sq, c);
     text(cRootEnd + 10, 130, T(" = ") + ForceText(r.force), c);
+    // Forces that cancel leave no resultant, and nothing over nothing has no angle.
     fractionThen(10, 160, T("Resultant angle = tansup(-1)"), false, VA + T(" + ") + VB, HA + T(" + ") + HB, c,
-                 r.angle ? T(" = ") + angleOf(r) : QString());
+                 r.angle ? T(" = ") + angleOf(r) : T(": no resultant, no angle"));
 }
 
 // ---- Page 15 ----
@@ -358,12 +385,13 @@ void Machines::DrawAdditionPage() {
     draw([&] {
         const picture::PictureBox& p = drawing::picture();
         const double ys = drawing::YScale;
-        // The two guidance lines at the bottom left.
+        // The two guidance lines at the bottom left, the sums and the resultant's formulas at the bottom right.
         const QRectF guidance(20 + drawing::XOffset, 280 * ys, 250, 30 * ys);
+        const QRectF sums(375 + drawing::XOffset, 232 * ys, 305, 80 * ys);
         const auto inside = [&](QRectF area) {
             area.translate(x0 + drawing::XOffset, y0 * ys);
             return area.left() >= 0 && area.right() <= p.ScaleWidth() && area.top() >= 0 &&
-                   area.bottom() <= p.ScaleHeight() && !area.intersects(guidance);
+                   area.bottom() <= p.ScaleHeight() && !area.intersects(guidance) && !area.intersects(sums);
         };
         const auto fits = [&](double k) {
             bool all = inside(vectorArea(vb::cint(k * r.force), drawnAngle(r), resultantLabel)) &&
@@ -374,12 +402,66 @@ void Machines::DrawAdditionPage() {
         };
         for (int n = 0; n < 40 && scale > 0 && !fits(scale); ++n) scale *= 0.9;
     });
+    // The resultant's name at its tip may lie on an axis, a force's line or name, or the texts below: then it goes
+    // up to three lines below or above its place, or to the other side of the tip, wherever it lies on least.
+    std::optional<QPointF> resultantAt;
+    if (!alongAForce && r.force != 0) {
+        draw([&] {
+            const double ys = drawing::YScale;
+            std::vector<QRectF> names;
+            // The four axes, then the forces.
+            std::vector<QPointF> tips = {{150, 0}, {0, -150}, {-150, 0}, {0, 150}};
+            for (size_t i = 0; i < 5; ++i)
+                if (forces[i] != 0) {
+                    const int length = vb::cint(scale * forces[i]);
+                    const double a = angles[i] * drawing::kRadiansPerDegree;
+                    names.push_back(labelArea(length, angles[i], labels[i]));
+                    tips.emplace_back(length * std::cos(a), -length * std::sin(a));
+                }
+            // The sums and the resultant's formulas fill the lower right of the picture, the guidance the lower left.
+            names.emplace_back(375 - x0, (232 - y0) * ys, 305, 80 * ys);
+            names.emplace_back(20 - x0, (278 - y0) * ys, 250, 32 * ys);
+            const picture::PictureBox& p = drawing::picture();
+            const QRectF picture(-x0 - drawing::XOffset, -y0 * ys, p.ScaleWidth(), p.ScaleHeight());
+            // What the name would lie on: a name counts most, then an axis or force line, then a dotted projection;
+            // outside the picture it cannot go.
+            const auto clashes = [&](const QRectF& area) {
+                if (!picture.contains(area)) return 1000;
+                int n = 0;
+                for (const QRectF& other : names) n += area.intersects(other) ? 3 : 0;
+                for (const QPointF& t : tips) {
+                    n += lineCrosses(QPointF(0, 0), t, area) ? 2 : 0;
+                    n += lineCrosses(t, QPointF(t.x(), 0), area) ? 1 : 0;
+                    n += lineCrosses(t, QPointF(0, t.y()), area) ? 1 : 0;
+                }
+                return n;
+            };
+            // The vector's name stands as it does for the angle between 0 and 360 degrees.
+            const double turned = std::fmod(drawnAngle(r) + 360, 360.0);
+            const QRectF place = labelArea(vb::cint(scale * r.force), turned, resultantLabel);
+            int least = clashes(place);
+            if (least == 0) return;
+            const double a = drawnAngle(r) * drawing::kRadiansPerDegree;
+            const double cx = vb::cint(scale * r.force) * std::cos(a);
+            const QRectF otherSide(cx < place.left() ? cx - 5 - place.width() : cx + 5, place.top(), place.width(),
+                                   place.height());
+            for (const QRectF& side : {place, otherSide})
+                for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
+                    const QRectF q = side.translated(0, lines * 15 * ys);
+                    if (const int n = clashes(q); n < least) {
+                        least = n;
+                        resultantAt = QPointF(x0 + q.left(), y0 + q.top() / ys);
+                    }
+                }
+        });
+    }
     circle(-3, double(x0), double(y0), 25, 14);
     for (size_t i = 0; i < 5; ++i)
         if (forces[i] != 0) projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, labels[i]), x0, y0);
-    const QPointF tip =
-        vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, alongAForce ? QString() : resultantLabel);
+    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true,
+                                 alongAForce || resultantAt ? QString() : resultantLabel);
     projections(tip, x0, y0);
+    if (resultantAt) text(vb::cint(resultantAt->x()), vb::cint(resultantAt->y()), resultantLabel, 12);
     if (alongAForce) {
         // Beside the tip of an upright pair, below the force's label otherwise.
         const double ys = drawing::YScale;
@@ -475,12 +557,16 @@ void Machines::DrawPolygonPage() {
     double total = 0;
     for (double f : forces) total += f;
     const double scale = scaleOf(400, total);
+    // An unused force (0 N) is neither drawn nor named, as on the addition page: its name would stand on the next
+    // force's where the polygon has no side for it.
     for (size_t i = 0; i < 5; ++i)
-        vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
-                 T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
+        if (forces[i] != 0)
+            vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
+                     T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
     const QPointF first(sliderValue(Slider1) + 500, sliderValue(Slider2) + 100);
     QPointF pen = first;
     for (size_t i = 0; i < 5; ++i) {
+        if (forces[i] == 0) continue;
         const QPointF start = pen;
         pen = vectorTo(0, int(start.x()), int(start.y()), scale * forces[i], angles[i], int(i), false, QString());
         vectorTo(0, int(start.x()), int(start.y()), forces[i] * 0.5 * scale, angles[i], int(i), true, QString());

@@ -255,11 +255,25 @@ void Machines::sub3() {
     beginCalculation(*this);
     calculationFraction(30, T("Downward Force of Load (Weight)"), N(Load) + T(" ") + x + T(" 9.81"), T("1000"),
                         T(" = ") + ForceText(l.weight));
-    calculationFraction(60, T("Effort"), N(l.weight) + T(" ") + x + T(" ") + N(DistanceD1), N(DistanceD2),
+    // The weight and the effort are written with the digits the shown results need (1.226, not 1.23, gives 0.613).
+    QString weightText = N(l.weight);
+    if (l.effort) {
+        const double d2 = DistanceD2;
+        weightText = kit::workedFactors<2>(
+                         {l.weight, DistanceD1}, [d2](const std::array<double, 2>& f) { return f[0] * f[1] / d2; },
+                         *l.effort)
+                         .texts[0];
+    }
+    calculationFraction(60, T("Effort"), weightText + T(" ") + x + T(" ") + N(DistanceD1), N(DistanceD2),
                         l.effort ? T(" = ") + N(*l.effort) + T(" = ") + effort : QString());
     double check = 0;
     const bool checked = l.effort && divideInto(check, l.weight, *l.effort);
-    calculationFraction(90, T("Mechanical Advantage"), N(l.weight), l.effort ? N(*l.effort) : QString(),
+    std::array<QString, 2> ratioTexts = {N(l.weight), l.effort ? N(*l.effort) : QString()};
+    if (checked)
+        ratioTexts = kit::workedFactors<2>(
+                         {l.weight, *l.effort}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, check)
+                         .texts;
+    calculationFraction(90, T("Mechanical Advantage"), ratioTexts[0], ratioTexts[1],
                         checked ? T(" = ") + N(check) : QString());
     fractionThen(10, 120, T(" or "), false, N(DistanceD2), N(DistanceD1), kCalculationColour,
                  l.advantage ? T(" = ") + N(*l.advantage) : QString());
@@ -325,22 +339,36 @@ void Machines::DrawInclinedPlanePage() {
     text(10, 20,
          T("Height of incline = ") + N(InclineLength / 100) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height, c);
     // Load over effort works only where the effort is not 0; a level plane's length over no height is infinite.
-    const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), i.effort ? N(*i.effort) : QString(), c);
-    int cnext = cma + 10;
-    // An incline of no length has neither ratio: that is said once, after the second.
-    const bool loadOverEffort = i.advantage && i.effort && *i.effort != 0;
-    if (loadOverEffort) cnext += text(cnext, 50, T(" = ") + advantage, c);
-    else if (i.effort && Load != 0) cnext += text(cnext, 50, infiniteResult(), c);
-    else if (InclineLength != 0) cnext += text(cnext, 50, notWorked(), c);
-    cnext += 20;
-    cnext += text(cnext, 50, T("or"), c) + 20;
+    // An incline of no length has no effort to divide by: only the length over the height is written, and that it
+    // cannot be worked is said once, after it.
+    int cnext = 0;
+    if (i.effort) {
+        const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), N(*i.effort), c);
+        cnext = cma + 10;
+        const bool loadOverEffort = i.advantage && *i.effort != 0;
+        if (loadOverEffort) cnext += text(cnext, 50, T(" = ") + advantage, c);
+        else if (Load != 0) cnext += text(cnext, 50, infiniteResult(), c);
+        else if (InclineLength != 0) cnext += text(cnext, 50, notWorked(), c);
+        cnext += 20;
+        cnext += text(cnext, 50, T("or"), c) + 20;
+    } else {
+        cnext = 10 + text(10, 50, T("Mechanical Advantage = "), c) + 5;
+    }
     const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength / 100), N(i.height / 100), c);
     if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
     else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);
     else text(cratio + 10, 50, notWorked(), c);
     const QString effortTail = i.effort ? T(" = ") + N(*i.effort) + T(" = ") + effort : notWorked();
-    if (i.advantage)
-        fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), N(*i.advantage), c, effortTail);
+    if (i.advantage) {
+        // The advantage is written with the digits the effort needs: 256 x 1 / 2.92 would be 87.67, not 87.56.
+        QString advantageText = N(*i.advantage);
+        if (i.effort)
+            advantageText = kit::workedFactors<2>(
+                                {Load, *i.advantage}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+                                *i.effort)
+                                .texts[1];
+        fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), advantageText, c, effortTail);
+    }
     else
         // A level plane has no advantage: the effort is load × height ÷ length.
         fractionThen(10, 80, T("Effort = "), false, N(Load) + T(" ") + x + T(" ") + N(i.height / 100), N(InclineLength / 100), c,
@@ -388,7 +416,8 @@ void Machines::DrawScrewJackPage() {
     commands(150, 190, T("c9 d25 r95 bd20 l95 d25"));
     arrowDown(150, 215, 9, 7);
     arrowUp(150, 235, 9, 7);
-    text(110, 217, T("Pitch = ") + LengthText(ThreadPitch), 9);
+    // Left of the jack's leg, whose edge slants in towards the thread below the handle.
+    text(98, 217, T("Pitch = ") + LengthText(ThreadPitch), 9);
     forceArrow(290, 87, 2, T("Load Force"), load, false, true);
     arc(13, 450, 180, 50, 0, 270, 45, 0.25);
     arrowLeft(440, 190, 0, 12);
@@ -407,7 +436,8 @@ void Machines::DrawScrewJackPage() {
         shownAdvantage);
     calculationFraction(30, T("Mechanical Advantage"),
                         T("2 ") + x + T(" ") + pi.pi + T(" ") + x + T(" ") + pi.rest.texts[0], N(ThreadPitch),
-                        j.advantage ? T(" = ") + advantage : QString());
+                        j.advantage ? T(" = ") + advantage
+                                    : T(" ") + (HandleRadius != 0 ? infiniteResult() : notWorked()));
     if (j.advantage && j.load) {
         const auto worked = kit::workedFactors<2>(
             {Effort, *j.advantage}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *j.load);

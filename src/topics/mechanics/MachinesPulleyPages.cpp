@@ -86,8 +86,10 @@ void Machines::DrawDualPulleyPage() {
     if (d.effort) text(61, 145, T(" = ") + effort, 1, 8, true);
 
     beginCalculation(*this);
+    // No effort radius: a load that turns the pulley needs an infinite effort; none needs nothing worked.
+    const QString noEffort = Load * RadiusRb != 0 ? T(" ") + infiniteResult() : T(" ") + notWorked();
     calculationFraction(30, T("Effort"), N(Load) + T(" ") + x + T(" ") + N(RadiusRb), N(RadiusRa),
-                        d.effort ? T(" = ") + N(*d.effort) + T(" = ") + effort : QString());
+                        d.effort ? T(" = ") + N(*d.effort) + T(" = ") + effort : noEffort);
 }
 
 // ---- Page 7 ----
@@ -177,13 +179,14 @@ void Machines::DrawMultiplePulleyBlockPage() {
                  true, 10, true);
 
     beginCalculation(*this);
-    const QString tail = b.advantage ? T(" = ") + advantage : QString();
+    // No effort lifts no load: nothing over nothing cannot be worked.
+    const QString tail = b.advantage ? T(" = ") + advantage : T(" ") + notWorked();
     calculationFraction(30, T("MA"), N(double(RopeCount)) + T(" ") + x + T(" ") + N(Effort), N(Effort), tail);
     if (b.advantage && b.load)
         text(10, 60,
              T("Load = ") + N(*b.advantage) + T(" ") + x + T(" ") + N(Effort) + T(" = ") + N(*b.load) + T(" = ") + load,
              kCalculationColour);
-    calculationFraction(90, T("MA"), b.load ? N(*b.load) : QString(), N(Effort), tail);
+    calculationFraction(90, T("MA"), b.load ? N(*b.load) : N(double(RopeCount) * Effort), N(Effort), tail);
 }
 
 }  // namespace topics::mechanics

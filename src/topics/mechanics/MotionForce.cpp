@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -143,8 +144,9 @@ const EntryRule kEntryRules[kPages][kInputs] = {
 // ---- Theory notes ----
 
 const TheoryNotes kTheory[kPages] = {
-    {"Velocity is the distance moved divided by the time taken to move it. The only difference between speed and "
-     "velocity is the latter defines the direction of movement.",
+    {"Speed is the distance moved divided by the time taken to move it; velocity is the displacement, the distance "
+     "in a stated direction, divided by the time. The only difference between speed and velocity is the latter "
+     "defines the direction of movement.",
      "Moving at the same speed over twice the distance takes twice as long: there is a linear relationship "
      "between the variables.",
      "On a real journey the speed varies all the time, so average values are used. They describe the change between "
@@ -184,11 +186,13 @@ const TheoryNotes kTheory[kPages] = {
      "depth to which it sinks gives the reading. It is used, for example, to test vehicle coolant for its "
      "anti-freeze content."},
     {"Examples of motion are all around us; here velocity is taken as speed, and constant acceleration is linear "
-     "motion. The aim is to find the force that propels the object, or that brings it to a halt.",
+     "motion. The aim is to find the force that propels the object, or that brings it to a halt. The distance and "
+     "the two speeds are separate examples: a steady acceleration from 15 to 35m/s covers 125m in 5s, an average "
+     "of 25m/s.",
      "The laws of motion describe inertia: without an external force an object stays at rest, or moves in a "
      "straight line at constant velocity. A push or a pull that changes this is a Force, measured in Newtons(N).",
-     "The rate of change of momentum will be proportional to the force applied and the direction the object takes "
-     "will be the same as the force.",
+     "The rate of change of momentum will be proportional to the force applied, and the change takes place in the "
+     "direction of the force.",
      "Starting or accelerating a vehicle needs more force than keeping up its momentum, so average accelerations "
      "are used; graphs of force are built from short measuring periods. A falling object accelerates constantly, "
      "limited only by air resistance."},
@@ -203,10 +207,10 @@ const TheoryNotes kTheory[kPages] = {
      "to overcome it; compare the items of the list on the screen.",
      "Friction causes heat, as in engine bearings, and is reduced by the choice of materials. It is also useful, "
      "in brakes and wherever a grip is needed.",
-     "Gravity FG causes an equal and opposite reaction RF. The applied force AF must just overcome the frictional "
-     "force FF to move the block.",
+     "Gravity FG presses the block on the surface, which pushes back with an equal and opposite normal reaction "
+     "RF. The applied force AF must just overcome the frictional force FF to move the block.",
      "Kinetic friction, symbol \u00b5, measures the friction between two surfaces: the ratio of the force needed "
-     "to move the object to the normal reaction force."},
+     "to keep the object sliding steadily to the normal reaction force."},
     {"A force applied to a material changes its dimensions; the force per unit area is called stress. Here the "
      "force is the weight of the concrete block resting on the pillars.",
      "The stress in the pillars depends on their cross-sectional area; too much stress bends or breaks them.",
@@ -238,7 +242,7 @@ struct TableRow {
 
 const TableRow kRelativeDensities[] = {
     {"Aluminium", "2.70"}, {"Carbon", "2.27"},    {"Copper", "8.93"}, {"Gold", "19.28"},
-    {"Iron", "7.70"},      {"Lead", "11.34"},     {"Tin", "7.30"},    {"Brass", "8.50"},
+    {"Iron", "7.87"},      {"Lead", "11.34"},     {"Tin", "7.30"},    {"Brass", "8.50"},
     {"Mercury", "13.55"},  {"Sea Water", "1.03"}, {"Oil", "0.95"},    {"Water", "1.00"},
 };
 
@@ -661,11 +665,17 @@ void MotionForce::DisplacementGraphPage() {
     else
         rightText(riseX - 3, labelY, N(s.rise), 9);
 
+    // The gradient is read in the units of the axes, as on the velocity graph: the triangle's legs in divisions
+    // times the scales, centimetres over seconds.
+    const double ds = s.rise * YScalePerDivision, dt = s.run * XScalePerDivision;
+    const double velocity = std::isfinite(s.gradient) && dt != 0
+                                ? double(vb::Val(values::NumberText(ds / dt)))
+                                : std::numeric_limits<double>::infinity();
     // A level line's gradient is 0 whichever way the line points: a zero carries no sign, and neither does the
     // infinite gradient of an upright line, which rises as much as it falls.
-    const QString sign = s.gradient == 0 || !std::isfinite(s.gradient) ? QString() : s.rising ? T("+") : T("-");
-    const QString gradient =
-        T(" = ") + sign + (std::isfinite(s.gradient) ? values::GeneralText(s.gradient) : N(s.gradient));
+    const QString sign = velocity == 0 || !std::isfinite(velocity) ? QString() : s.rising ? T("+") : T("-");
+    const QString gradient = T(" = ") + sign +
+                             (std::isfinite(velocity) ? values::GeneralText(velocity) + T("cm/s") : N(velocity));
     if (Label2) Label2->setText(AngleText(LineAngle));
     fraction(-20, 340, T("Velocity"), true, T("displacement (distance)"), T("time"), 1);
     formula(-20, 370, T("Gradient"), T("ds"), T("dt"), 1, gradient);
@@ -674,7 +684,13 @@ void MotionForce::DisplacementGraphPage() {
             {330, 380, T("d represents change"), 0}});
 
     beginCalculation(*this);
-    formula(10, 25, T("Gradient"), N(s.rise), N(s.run), kCalculationColour, gradient);
+    // The legs carry the digits the gradient needs: 60 / 0.52 would be 115.4, not the 114.3 of tan 85°.
+    std::array<QString, 2> legs = {N(ds), N(dt)};
+    if (std::isfinite(velocity) && velocity != 0)
+        legs = kit::workedFactors<2>(
+                   {ds, dt}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, std::fabs(velocity))
+                   .texts;
+    formula(10, 25, T("Gradient"), legs[0], legs[1], kCalculationColour, gradient);
 }
 
 // ---- Page 2: the velocity/time graph ----
@@ -839,17 +855,29 @@ void MotionForce::MomentumPage() {
              T("Distance covered = ") + N(*m.velocity / 100) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
                  LengthText(Distance),
              kCalculationColour);
-        if (m.momentum)
+        // Each product's factors carry the digits its result needs (0.25 x 2.86 would be 0.715, not 0.71).
+        using Two = std::array<double, 2>;
+        const auto product = [](const Two& f) { return f[0] * f[1]; };
+        if (m.momentum) {
+            // The momentum is kept in gram metres per second.
+            const auto worked = kit::workedFactors<2>({Mass / 1000, *m.velocity / 100}, product, *m.momentum / 1000);
             text(10, 90,
-                 T("Momentum = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.velocity / 100) + T(" = ") +
+                 T("Momentum = ") + worked.texts[0] + T(" ") + times() + T(" ") + worked.texts[1] + T(" = ") +
                      MassText(*m.momentum) + T(" m/s"),
                  kCalculationColour);
+        }
     }
     formula(10, 120, accelerationName, N(FinalSpeed / 100) + T(" - ") + N(InitialSpeed / 100), N(TimeTaken),
             kCalculationColour, workedText(m.acceleration, VelocityText, sudden, squared()));
-    if (m.acceleration)
-        textThen(10, 150, T("Force (N) = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.acceleration / 100),
-                 kCalculationColour, m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);
+    if (m.acceleration) {
+        std::array<QString, 2> factors = {N(Mass / 1000), N(*m.acceleration / 100)};
+        if (m.force)
+            factors = kit::workedFactors<2>({Mass / 1000, *m.acceleration / 100},
+                                            [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *m.force)
+                          .texts;
+        textThen(10, 150, T("Force (N) = ") + factors[0] + T(" ") + times() + T(" ") + factors[1], kCalculationColour,
+                 m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);
+    }
 }
 
 // ---- Page 5: weight ----
@@ -946,7 +974,18 @@ void MotionForce::StressPage() {
     beginCalculation(*this);
     formula(10, 30, T("Downward Force (Weight)"), N(Mass) + T(" ") + times() + T(" 9.81"), T("1000"),
             kCalculationColour, T(" = ") + ForceText(s.weight));
-    const QString half = N(s.weight) + T(" ") + divided() + T(" 2");
+    // The weight carries the digits the stresses need: 2.45 / 2 / 75 would be 0.0163, not the 0.0164 of 2.4525 N.
+    QString weightText = N(s.weight);
+    if (s.a && s.b)
+        for (int decimals = 3; decimals <= 7; ++decimals) {
+            // Worked as the stresses are: half the weight over the area, to four places.
+            const double w = weightText.toDouble();
+            const auto fourPlaces = [](double v) { return double(vb::roundHalfEven(v * 10000) / 10000); };
+            if (fourPlaces(w / 2 / CrossSectionArea) == *s.a && fourPlaces(w / 2 / (CrossSectionArea / 2)) == *s.b)
+                break;
+            weightText = QString::number(s.weight, 'f', decimals);
+        }
+    const QString half = weightText + T(" ") + divided() + T(" 2");
     formula(10, 70, T("Stress A"), half, N(CrossSectionArea), kCalculationColour, stressA);
     formula(10, 110, T("Stress B"), half, N(CrossSectionArea / 2), kCalculationColour, stressB);
 }
@@ -1065,8 +1104,17 @@ void MotionForce::WorkPowerPage() {
     formula(10, 60, T("Calculated Power"), N(w.work), N(WorkTime), kCalculationColour,
             w.power ? T(" = ") + N(*w.power) + T(" = ") + PowerText(*w.power)
                     : T(" ") + (powerInfinite ? infiniteResult() : notWorked()));
+    // The calculated power carries the digits the required power needs: 15.56 x 100 / 85 would be 18.31, not 18.30.
+    QString powerText = w.power ? N(*w.power) : QString();
+    if (w.power && w.required) {
+        const double efficiency = Efficiency;
+        powerText = kit::workedFactors<1>(
+                        {*w.power}, [efficiency](const std::array<double, 1>& f) { return f[0] * 100 / efficiency; },
+                        *w.required)
+                        .texts[0];
+    }
     if (w.power)
-        formula(10, 95, T("Power Required = ") + N(*w.power) + T(" ") + times(), T("100"), N(Efficiency),
+        formula(10, 95, T("Power Required = ") + powerText + T(" ") + times(), T("100"), N(Efficiency),
                 kCalculationColour,
                 w.required ? T(" = ") + N(*w.required) + T(" = ") + PowerText(*w.required)
                            : T(" ") + (requiredInfinite ? infiniteResult() : notWorked()),

@@ -945,7 +945,7 @@ void Optics::DrawApparentDistance() {
     if (n != 0) apparent = LengthText(ActualDistance / n);
     fractionThen(-20, 350, QStringLiteral("Apparent distance"), true, QStringLiteral("Actual distance"),
                  QStringLiteral("n"), 10, QStringLiteral(" = ") + apparent);
-    // Actual over n is the depth seen from straight above; the slanting ray drawn only shows the bending.
+    // Actual over n is the depth seen from straight above; the image drawn on the slanting ray lies nearer still.
     text(-20, 380, QStringLiteral("For viewing from straight above (near the normal)."), 10);
 
     beginCalculation(*this);
@@ -1113,7 +1113,9 @@ void Optics::DrawIllumination() {
 
     int half = 0;
     draw([&] { half = vb::cint(e.height / 2); });
-    const double lampY = 300 - 1.5 * e.height;
+    // The lamp rises with the height and stays in the picture, clear of the title, at the slider's top.
+    const double drawnHeight = 35 + 0.85 * e.height;
+    const double lampY = 300 - drawnHeight;
     // The lamp grows a brighter yellow with its intensity.
     LightSourceSymbol(170, lampY, Rgb(intensity, intensity, 0));
     draw([&] { text(200, vb::cint(lampY), QStringLiteral("Candelas (cd) = ") + DecimalText(e.intensity, -1), 14); });
@@ -1124,7 +1126,8 @@ void Optics::DrawIllumination() {
     const QString dText = LengthText(e.height / 2.55 * 8);
     const QString ep = DecimalText(e.directLux, -1);
     disc(170, 300, double(half), Rgb(e.spotGrey, e.spotGrey, e.spotGrey), 0.25);
-    verticalDimension(170, 300, 0.75 * e.height - 35, 11, true, QStringLiteral("d = ") + dText, true, true);
+    verticalDimension(170, 300, std::max(0.0, drawnHeight / 2 - 35), 11, true, QStringLiteral("d = ") + dText, true,
+                      true);
     text(163, 301, QStringLiteral("EP"), 12);
 
     text(550, 45, QStringLiteral("Cosine law"), 15, 8, false, drawing::Underlined);

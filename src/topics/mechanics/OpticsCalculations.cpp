@@ -63,7 +63,9 @@ ApparentDepth apparentDepth(double incidence, double index) {
     d.ray = refraction(incidence, index);
     d.dx = std::cos((90 - d.ray.angle) * k) * 150;
     d.dy = std::sin((90 - d.ray.angle) * k) * 150;
-    d.apparentY = index != 0 ? 250 + d.dy / index : 250 + d.dy;
+    // The eye sees the object along the emerging ray traced straight back; the image stands where that line meets
+    // the vertical through the object, 150 cos i / n deep (actual / n near the normal, nearer still at a slant).
+    d.apparentY = index != 0 ? 250 + 150 * std::cos(incidence * k) / index : 250 + d.dy;
     return d;
 }
 

@@ -28,7 +28,7 @@ Refraction refraction(double incidence, double index);
 struct ApparentDepth {
     Refraction ray;
     double dx = 0, dy = 0;  // the object's offset from the point of incidence
-    double apparentY = 0;   // y of the apparent object: 250 + dy / n
+    double apparentY = 0;   // y of the apparent object, on the ray traced back: 250 + 150 cos i / n
 };
 ApparentDepth apparentDepth(double incidence, double index);
 

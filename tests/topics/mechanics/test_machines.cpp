@@ -84,6 +84,33 @@ private slots:
         QCOMPARE(machinesResultant(0, 0).force, 0.0);
     }
 
+    // Equal and opposite forces cancel: the rounding their sines and cosines leave is no resultant and no angle
+    // (7.50 N at 20 and 200 degrees showed 8.881784E-16N @ -90).
+    void cancellingForcesLeaveNoResultant_data() {
+        QTest::addColumn<double>("forceB");
+        QTest::addColumn<double>("angleB");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("7.50 N at 20 and 200 degrees: 0 N, no angle") << 7.5 << 200.0 << "Resultant = 0N";
+        QTest::newRow("7.50 N at 20 and 5 N at 300: 9.71 N") << 5.0 << 300.0 << "Resultant = 9.71N @ -10.47\u00b0";
+    }
+    void cancellingForcesLeaveNoResultant() {
+        QFETCH(double, forceB);
+        QFETCH(double, angleB);
+        QFETCH(QString, shown);
+        const drawing::ForceSum sum = drawing::parallelogramSum(7.5, forceB, 20, angleB);
+        const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
+        QCOMPARE(r.angle.has_value(), forceB != 7.5);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        w->ForceB = forceB;
+        w->ForceBAngle = angleB;
+        w->results();
+        VERIFY_SHOWS(w->Picture1, shown);
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("E-")));
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("E-")));
+        if (!r.angle) VERIFY_SHOWS(w->Calcbox, QStringLiteral(": no resultant, no angle"));
+    }
+
     void components_data() {
         QTest::addColumn<double>("force");
         QTest::addColumn<double>("angle");
@@ -221,14 +248,18 @@ private slots:
                                 << QStringList{"Continuous Torque on Pulley A = Force A " + x + " Ra = 18N m", "= 30N"}
                                 << QStringList{"Continuous Torque on Pulley A = 60 " + x + " 0.30 = 18 = 18N m",
                                                "= 30 = 30N"};
-        QTest::newRow("lever") << 3 << "Simple Lever Mechanical Advantage."
-                               << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
-                               << QStringList{"125g", "0.61N", "= 1.23N", "= 2"}
-                               << QStringList{"= 0.613 = 0.61N", "= 2"};
-        QTest::newRow("incline") << 4 << "The Inclined Plane."
+        // The weight 1.22625 N carries the digits its working needs: 1.23 x 100 / 200 would be 0.615, not 0.613.
+        QTest::newRow("lever: working with the weight's digits, 1.226 x 100 / 200 = 0.613")
+            << 3 << "Simple Lever Mechanical Advantage."
+            << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
+            << QStringList{"125g", "0.61N", "= 1.23N", "= 2"}
+            << QStringList{"1.226 " + x + " 100", "= 0.613 = 0.61N", "1.226", "0.6131", "= 2"};
+        // The advantage carries the digits of the effort: 256 / 2.92 would be 87.67, not 87.56.
+        QTest::newRow("incline: advantage with the digits of the effort, 256 / 2.9238") << 4 << "The Inclined Plane."
                                  << QStringList{"Incline Length=5m", "Incline Angle= 20" + deg, "Force of Load=256N"}
                                  << QStringList{"1.71m", "= 2.92", "= 87.56N"}
-                                 << QStringList{"Height of incline = 5 " + x + " 0.342 = 1.71m", "= 87.56 = 87.56N"};
+                                 << QStringList{"Height of incline = 5 " + x + " 0.342 = 1.71m", "2.9238",
+                                                "= 87.56 = 87.56N"};
         QTest::newRow("screw jack") << 5 << "The Screw Jack."
                                     << QStringList{"Thread Pitch=1.50cm", "Handle Radius=30cm", "Applied Effort=25N"}
                                     << QStringList{"= 125.66", "= 3.14kN", "3.14kN"}
@@ -271,12 +302,15 @@ private slots:
                                     << QStringList{"Horizontal Component=150N", "Vertical Component=50N"}
                                     << QStringList{"Resultant 158.11N @ 18.43" + deg, "= 158.11N"}
                                     << QStringList{"= 158.11N", "= 18.43" + deg};
-        QTest::newRow("parallelogram") << 14 << "Parallelogram Forces."
+        // The components carry the digits the angle needs: (2.57 - 4.33) / (7.05 + 2.50) gives -10.44, not -10.47.
+        QTest::newRow("parallelogram: components with the digits of the angle, -10.47") << 14 << "Parallelogram Forces."
                                        << QStringList{"Force A=7.50N", "Force A angle= 20" + deg, "Force B=5N",
                                                       "Force B angle= 300" + deg}
                                        << QStringList{"Resultant = 9.71N @ -10.47" + deg, "= 9.71N"}
-                                       << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.05",
-                                                      "vcB = 5 " + x + " Sin 300 = (-4.33)", "= -10.47" + deg};
+                                       << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.048",
+                                                      "vcA = 7.50 " + x + " Sin 20 = 2.565",
+                                                      "vcB = 5 " + x + " Sin 300 = (-4.33)", "2.565 + (-4.33)",
+                                                      "7.048 + 2.50", "= -10.47" + deg};
         QTest::newRow("addition") << 15 << "The Addition of Forces." << QStringList{}
                                   << QStringList{"F1 = 15N @ 48" + deg, "R = 20.85N @-51.70" + deg, "Equilibrant",
                                                  "SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -16.36N"}
@@ -389,6 +423,77 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
+    // The screw jack's pitch stands between its marks, clear of the jack's slanting leg, however long its text.
+    void screwJackPitchClearOfTheLeg_data() {
+        QTest::addColumn<QString>("pitch");
+        QTest::newRow("default 1.50cm: its cm stood on the leg") << "1.5";
+        QTest::newRow("longest text, 12.75cm") << "12.75";
+    }
+    void screwJackPitchClearOfTheLeg() {
+        QFETCH(QString, pitch);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(5);
+        QVERIFY(pagecheck::enterValue(w, 0, pitch));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Pitch")), QStringList{});
+        VERIFY_SHOWS(w->Picture1, "Pitch = " + values::LengthText(w->ThreadPitch));
+    }
+
+    // One force of 0 N on the parallelogram page: the other is drawn above the formulas, and nothing is named twice
+    // or over the axes (a lone 5 N force reached down over the worked formulas, its 0 N partner's name on the 0 axis).
+    void parallelogramWithOneForce_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("force A 0 N") << 0 << "Force B = 5N @  300\u00b0" << "Force A = 0N";
+        QTest::newRow("force B 0 N") << 2 << "Force A = 7.50N @  20\u00b0" << "Force B = 0N";
+    }
+    void parallelogramWithOneForce() {
+        QFETCH(int, button);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        QVERIFY(pagecheck::enterValue(w, button, QStringLiteral("0")));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
+        VERIFY_SHOWS(w->Picture1, shown);
+        QVERIFY(!pagecheck::showsPart(w->Picture1, hidden));
+    }
+
+    // An unused force on the polygon page is neither drawn nor named: F1 of 0 N put its name on F2's.
+    void polygonUnusedForceNotNamed() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(17);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("F1")));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("F1 0N")));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"F2", "F2 20N", "F5 50N"}));
+    }
+
+    // The addition page's resultant name stays off the axes, the forces' lines and names and the sums below (at the
+    // defaults it lay across F5).
+    void additionResultantNameClear_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("defaults: was across F5") << -1 << QString() << "R = 20.85N @-51.70\u00b0";
+        QTest::newRow("F4 at 300 degrees: was on the sums below") << 7 << "300" << "R = 58.16N @-44.17\u00b0";
+        QTest::newRow("F1 at 300 degrees: was on the sums below") << 1 << "300" << "R = 41.81N @-75.62\u00b0";
+    }
+    void additionResultantNameClear() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(15);
+        if (button >= 0) QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Picture1, name);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(name);
+        // Vectors and axes start at the origin; a dotted projection may still pass by.
+        QCOMPARE(findings.filter(QStringLiteral("overlap")), QStringList{});
+        QCOMPARE(findings.filter(QStringLiteral("line 250.0 192.0")), QStringList{});
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
@@ -488,7 +593,7 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("absent");  // a text the undefined result would have shown
         QTest::newRow("dual pulley without radii") << 6 << QList<int>{1, 2} << QStringList{"0", "0"} << "60kN";
-        QTest::newRow("dual pulley without Ra") << 6 << QList<int>{1} << QStringList{"0"} << "60kN";
+        // Without Ra alone the effort is infinite and says so: see zeroDivisionsSayWhatHappened.
         QTest::newRow("pulley travel undefined") << 7 << QList<int>{0} << QStringList{"-250"} << "";
         QTest::newRow("block without effort") << 8 << QList<int>{1} << QStringList{"0"} << "= 4";
         QTest::newRow("belt without diameters") << 9 << QList<int>{1, 2} << QStringList{"0", "0"} << "Driven = ";
@@ -539,6 +644,12 @@ private slots:
         QTest::newRow("belt at rest") << 9 << 0 << QStringList{"= 0.63", "Driven speed = 0 " + x + " 0.625 = 0 r.p.m."}
                                       << QString();
         QTest::newRow("belt without a driven pulley") << 9 << 2 << QStringList{words} << "Driven speed";
+        // A result after a division by zero is never left blank.
+        QTest::newRow("jack of no pitch: infinite advantage, was blank") << 5 << 0 << QStringList{inf} << QString();
+        QTest::newRow("dual pulley without an effort radius: infinite effort, was blank")
+            << 6 << 1 << QStringList{inf} << QString();
+        QTest::newRow("block and tackle without effort: no load, was blank") << 8 << 1 << QStringList{words, words}
+                                                                              << QString();
         QTest::newRow("upright resultant")
             << 13 << 0 << QStringList{"Resultant Angle \u00f8 =  90" + deg + ": no horizontal part, straight up"}
             << "=  tan";
@@ -558,6 +669,16 @@ private slots:
         for (qsizetype i = 0; i + 1 < t.size(); ++i)
             if (t[i] == QStringLiteral("0") && i > 0 && t[i - 1] == QStringLiteral("0"))
                 QVERIFY2(!t[i + 1].startsWith(QStringLiteral("= ")) || t[i + 1] == topics::kit::notWorked(), qPrintable(t[i + 1]));
+    }
+
+    // An incline of no length: the working writes no fraction over an empty effort, and stays inside its box.
+    void inclineOfNoLengthWorking() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(!pagecheck::texts(w->Calcbox).contains(QString()));
+        QVERIFY(!pagecheck::shows(w->Calcbox, QStringLiteral("256")));
+        QCOMPARE(pagedump::layoutFindings(w->Calcbox), QStringList{});
     }
 
     void allForcesZeroOnTheFivePages() {

@@ -291,8 +291,9 @@ private slots:
                                               "= 4 = 4m/s" + sq};
         QTest::newRow("displacement graph")
             << 1 << "Displacement / Time Graph." << QStringList{"Pivot x=10", "Pivot y=12.60"}
-            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6"}
-            << QStringList{"Gradient =", "6", "= +1"};
+            // The gradient in the units of the axes: 6 divisions of 10 cm over 6 of 1 s, 10 cm/s, not 6 / 6 = 1.
+            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +10cm/s", "6"}
+            << QStringList{"Gradient =", "60", "6", "= +10cm/s"};
         QTest::newRow("velocity graph") << 2 << "Velocity / Time Graph."
                                         << QStringList{"Horizontal x1=12",  "Vertical y1=8.40", "Horizontal x2=15",
                                                        "Vertical y2=12.50", "x Scale/div=1",    "y Scale/div=10"}
@@ -348,15 +349,18 @@ private slots:
                                                  "0.75"}
                                   << QStringList{"Force of Gravitation FG = 250 " + x + " 9.81", "= 2.45N", "1.30",
                                                  "2.45", "= 0.53"};
-        QTest::newRow("stress") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
+        // The weight carries the digits of the stresses: 2.45 / 2 / 75 would be 0.0163, not 0.0164.
+        QTest::newRow("stress: weight with the digits of the stresses, 2.453 / 2") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
                                 << QStringList{"Block of concrete of mass 250g", "125g", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq, "= 2.45N"}
-                                << QStringList{QStringLiteral("2.45 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
+                                << QStringList{QStringLiteral("2.453 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq};
         QTest::newRow("strain") << 8 << "Strain." << QStringList{"Original Length=1.25m", "Change=20cm"}
                                 << QStringList{"Tensile Strain", "extension", "Compression force", "= 0.16"}
                                 << QStringList{"Tensile strain =", "20", "125", "= 0.16"};
-        QTest::newRow("work and power") << 9 << "Work, Energy, Power and Efficiency."
+        // The calculated power carries the digits of the required one: 15.56 x 100 / 85 would be 18.31, not 18.30.
+        QTest::newRow("work and power: power with the digits of the required power, 15.556") << 9
+            << "Work, Energy, Power and Efficiency."
                                         << QStringList{"Force=200N", "Distance=3.50m", "Time Taken=45s",
                                                        "Efficiency %=85"}
                                         << QStringList{"d = 3.50m",
@@ -366,7 +370,8 @@ private slots:
                                                        "= 15.56W",
                                                        "= 18.30W"}
                                         << QStringList{"Work = 200 " + x + " 3.50 = Energy Used = 700J",
-                                                       "= 15.56 = 15.56W", "= 18.30 = 18.30W"};
+                                                       "= 15.56 = 15.56W", "Power Required = 15.556 " + x,
+                                                       "= 18.30 = 18.30W"};
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -404,6 +409,15 @@ private slots:
         QTest::newRow("velocity graph: gradient is the acceleration") << 2 << "is the acceleration";
         QTest::newRow("velocity graph: area is a trapezium") << 2 << "half the sum of the two velocities";
         QTest::newRow("weight: kgf") << 5 << "kilogram-force (kgf)";
+        QTest::newRow("speed: velocity is displacement over time, not distance") << 0
+            << "velocity is the displacement, the distance in a stated direction, divided by the time";
+        QTest::newRow("momentum: 15 to 35 m/s steadily is 125 m in 5 s, not the distance's 40 m/s")
+            << 4 << "a steady acceleration from 15 to 35m/s covers 125m in 5s, an average of 25m/s.";
+        QTest::newRow("momentum: the change is in the force's direction, not the object's")
+            << 4 << "the change takes place in the direction of the force";
+        QTest::newRow("friction: the normal reaction is the surface's push, not gravity's reaction")
+            << 6 << "which pushes back with an equal and opposite normal reaction RF";
+        QTest::newRow("friction: kinetic friction keeps the object sliding") << 6 << "to keep the object sliding steadily";
     }
     void theoryNotes() {
         QFETCH(int, page);
@@ -412,6 +426,26 @@ private slots:
         MotionForce* w = openPage(page);
         w->TheoryButton();
         QVERIFY((shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4).contains(phrase));
+    }
+
+    // Table values printed on the pages, as a data book gives them.
+    void printedTables_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("iron is 7.87 g/cm3 at 20 C; 7.70 is a cast iron's or a steel's")
+            << 3 << "Iron" << "7.87" << "7.70";
+    }
+    void printedTables() {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, notShown);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{name, value}));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, notShown));
     }
 
     void entryLimits_data() {
@@ -510,21 +544,22 @@ private slots:
         // An upright line's gradient is infinite and carries no sign: it is the same line either way.
         QTest::newRow("up") << 90.0 << QStringLiteral("= \u221e");
         QTest::newRow("down") << 270.0 << QStringLiteral("= \u221e");
-        // The sign follows the slope, not the direction the line is drawn in.
-        QTest::newRow("95") << 95.0 << QStringLiteral("= -11.43");
-        QTest::newRow("105") << 105.0 << QStringLiteral("= -3.73");
-        QTest::newRow("115") << 115.0 << QStringLiteral("= -2.14");
-        QTest::newRow("135") << 135.0 << QStringLiteral("= -1");
-        QTest::newRow("165") << 165.0 << QStringLiteral("= -0.27");
-        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.087");
-        QTest::newRow("205") << 205.0 << QStringLiteral("= +0.47");
-        QTest::newRow("225") << 225.0 << QStringLiteral("= +1");
-        QTest::newRow("265") << 265.0 << QStringLiteral("= +11.43");
-        QTest::newRow("315") << 315.0 << QStringLiteral("= -1");
+        // The sign follows the slope, not the direction the line is drawn in; the value is in the axes' units,
+        // 10 cm and 1 s a division: 10 tan 75° = 37.32 cm/s, where the divisions alone gave 3.73.
+        QTest::newRow("95") << 95.0 << QStringLiteral("= -114.3cm/s");
+        QTest::newRow("105") << 105.0 << QStringLiteral("= -37.32cm/s");
+        QTest::newRow("115") << 115.0 << QStringLiteral("= -21.45cm/s");
+        QTest::newRow("135") << 135.0 << QStringLiteral("= -10cm/s");
+        QTest::newRow("165") << 165.0 << QStringLiteral("= -2.68cm/s");
+        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.87cm/s");
+        QTest::newRow("205") << 205.0 << QStringLiteral("= +4.66cm/s");
+        QTest::newRow("225") << 225.0 << QStringLiteral("= +10cm/s");
+        QTest::newRow("265") << 265.0 << QStringLiteral("= +114.3cm/s");
+        QTest::newRow("315") << 315.0 << QStringLiteral("= -10cm/s");
         // A level line's gradient is 0, with no sign, whichever way the line points.
-        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0");
-        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0");
-        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +11.43");
+        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0cm/s");
+        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0cm/s");
+        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +114.3cm/s");
     }
     void steepLinesOfTheDisplacementGraph() {
         QFETCH(double, angle);
@@ -536,6 +571,52 @@ private slots:
         QCOMPARE(results(w->Picture1), QStringList{gradient});
         QCOMPARE(results(w->Calcbox), QStringList{gradient});
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Object path."));
+    }
+
+    // The displacement graph's gradient follows the scales the velocity graph sets: centimetres over seconds.
+    void displacementGradientInAxisUnits_data() {
+        QTest::addColumn<double>("yScale");
+        QTest::addColumn<double>("xScale");
+        QTest::addColumn<QString>("gradient");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("10 cm and 1 s a division: 60 cm in 6 s, 10 cm/s, not 1") << 10.0 << 1.0 << "= +10cm/s" << "60";
+        QTest::newRow("1 cm and 1 s a division: 1 cm/s") << 1.0 << 1.0 << "= +1cm/s" << "6";
+        QTest::newRow("10 cm and 2 s a division: 60 cm in 12 s") << 10.0 << 2.0 << "= +5cm/s" << "12";
+    }
+    void displacementGradientInAxisUnits() {
+        QFETCH(double, yScale);
+        QFETCH(double, xScale);
+        QFETCH(QString, gradient);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(1);
+        w->YScalePerDivision = yScale;
+        w->XScalePerDivision = xScale;
+        w->LineAngle = 45;
+        w->results();
+        QCOMPARE(results(w->Picture1), QStringList{gradient});
+        QCOMPARE(results(w->Calcbox), QStringList{gradient});
+        QVERIFY(pagecheck::shows(w->Calcbox, calculation));
+    }
+
+    // The momentum page's products carry the digits their results need.
+    void momentumWorkingDigits_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("force");
+        QTest::addColumn<QString>("momentum");
+        QTest::newRow("7 s: 0.25 x 2.857 = 0.71, where 0.25 x 2.86 would be 0.715")
+            << "7" << "Force (N) = 0.25 \u00d7 2.857" << "Momentum = 0.25 \u00d7 28.57 = 7.14kg m/s";
+        QTest::newRow("5 s: the defaults need no more digits") << "5" << "Force (N) = 0.25 \u00d7 4"
+                                                               << "Momentum = 0.25 \u00d7 40 = 10kg m/s";
+    }
+    void momentumWorkingDigits() {
+        QFETCH(QString, time);
+        QFETCH(QString, force);
+        QFETCH(QString, momentum);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, 1, time));
+        VERIFY_SHOWS_ALL(w->Calcbox, (QStringList{force, momentum}));
     }
 
     void valueChangesRedraw() {

@@ -66,7 +66,8 @@ private slots:
         const optics::ApparentDepth d = optics::apparentDepth(45, 1.3);
         QCOMPARE(angle(d.ray.angle), QStringLiteral("32.95°"));
         QVERIFY(near(300 + d.dx, 381.6, 0.05) && near(250 + d.dy, 375.9, 0.05));
-        QVERIFY(near(d.apparentY, 346.8, 0.05));
+        // The image lies on the ray traced back, 150 cos 45° / 1.3 = 81.6 deep, not at 150 cos r / n = 96.8.
+        QVERIFY(near(d.apparentY, 331.6, 0.05));
         // Straight down: the object lies 150 below the surface, the apparent one 150 / n.
         const optics::ApparentDepth down = optics::apparentDepth(0, 1.5);
         QVERIFY(near(down.dx, 0, 1e-3) && near(down.apparentY, 350, 1e-3));
@@ -312,6 +313,47 @@ private slots:
         w->Slider3->setValue(sliders[2]);
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Luminous Intensity (cd)"));
+    }
+
+    // The lamp of the inverse-square law stays in the picture at every height, clear of the title above it.
+    // The apparent object lies on the emerging ray traced straight back, where it meets the vertical through the
+    // object: the eye sees along that line.
+    void apparentImageOnTheRayTracedBack_data() {
+        QTest::addColumn<double>("incidence");
+        QTest::addColumn<double>("index");
+        QTest::addColumn<double>("depth");  // below the surface, drawing units
+        QTest::newRow("straight down: actual / n") << 0.0 << 1.5 << 100.0;
+        QTest::newRow("45 degrees, water-like 1.3: 150 cos 45 / 1.3, not 150 cos r / 1.3") << 45.0 << 1.3 << 81.59;
+        QTest::newRow("60 degrees, glass") << 60.0 << 1.5 << 50.0;
+        QTest::newRow("index 1: no bending, actual depth") << 30.0 << 1.0 << 129.90;
+    }
+    void apparentImageOnTheRayTracedBack() {
+        QFETCH(double, incidence);
+        QFETCH(double, index);
+        QFETCH(double, depth);
+        const optics::ApparentDepth d = optics::apparentDepth(incidence, index);
+        QVERIFY2(near(d.apparentY - 250, depth, 0.01), qPrintable(QString::number(d.apparentY - 250)));
+        // On the incident ray's line: as far across as its depth times tan i.
+        QVERIFY(near((d.apparentY - 250) * std::tan(incidence * M_PI / 180), d.dx, 1e-6));
+    }
+
+    void illuminationLampInside_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("lowest lamp") << 50;
+        QTest::newRow("first position") << 150;
+        QTest::newRow("highest lamp, 8 m: was drawn above the picture") << 255;
+    }
+    void illuminationLampInside() {
+        QFETCH(int, height);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(8);
+        w->Slider1->setValue(height);
+        QStringList faults;
+        for (const QString& f : pagedump::layoutFindings(w->Picture1))
+            if (f.startsWith(QStringLiteral("outside")) || f.contains(QStringLiteral("Inverse-square law"))) faults << f;
+        QCOMPARE(faults, QStringList{});
+        const picture::DrawOp* lamp = pagecheck::findText(w->Picture1, QStringLiteral("Candelas (cd) = 1250"));
+        QVERIFY(lamp);
     }
 
     void illumination_data() {
