@@ -304,8 +304,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     const bool angled = divideInto(ratio, r, s) && std::isfinite(ratio * 360);
     if (angled) theta = ratio * 360;
     // The slant height runs from the base's edge to the apex, so it is never shorter than the radius: there is no such
-    // cone, and no sector of more than a whole turn.
-    const bool noCone = angled && r > s;
+    // cone, and no sector of more than a whole turn. A slant height of 0 under a base of some width is such a case too.
+    const bool noCone = r > s;
     double k = 0;
     const bool scaled = drawingScale(k, 150, {r, s});
     const double R = r * k, S = k * s;

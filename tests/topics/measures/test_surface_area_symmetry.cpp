@@ -202,11 +202,13 @@ private slots:
         QTest::addColumn<bool>("cone");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("angleCalculation");
-        QTest::newRow("slant height") << "0"
-                                      << "75" << true
-                                      << QStringList{u("Curved Surface Area  = 0cm²"),
-                                                     u("Total Surface Area  = 4417.86cm²")}
-                                      << u("× 360");
+        // A slant height of 0 is shorter than the radius: there is no cone, so no curved area and no total.
+        QTest::newRow("slant height 0 under a radius of 37.5: no cone")
+            << "0"
+            << "75" << true
+            << QStringList{u("No cone: slant height < radius"), u("Curved Surface Area  cannot be worked"),
+                           u("base area  = 4417.86cm²"), u("Total Surface Area  cannot be worked")}
+            << u("× 360");
         QTest::newRow("diameter") << "100"
                                   << "0" << true
                                   << QStringList{u("Sector angle =  0°"), u("Total Surface Area  = 0cm²")}
