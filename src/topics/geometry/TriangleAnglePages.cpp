@@ -4,6 +4,7 @@
 #include "values/Constants.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/Equations.h"
 #include "platform/vb/Vb.h"
 #include "shell/TopicWindow.h"
 #include "topics/kit/Statements.h"
@@ -489,15 +490,44 @@ QString locusToolTip() {
     return QStringLiteral("Drag the object in the direction of travel.");
 }
 
-void drawLocus(double objectX, int directionY) {
+void drawLocus(double objectX, double iconLeft, double iconTop) {
     dot(200, 50, 12);
     dot(200, 200, 12);
     text(197, 30, QStringLiteral("A"), 12, 8, true);
     text(197, 210, QStringLiteral("B"), 12, 8, true);
     // Left of x 150 the line is drawn white, so only its label shows.
-    lineTo(150, 125, objectX + 20, 125, objectX > 150 ? 12 : 15);
-    text(r(objectX - 10), 127, QStringLiteral("Locus"), 12);
-    text(20, directionY, QStringLiteral("Direction of travel ") + QStringLiteral("<< >>"), 12, 8, true);
+    const double end = objectX + 20;
+    lineTo(150, 125, end, 125, objectX > 150 ? 12 : 15);
+    std::vector<Segment> lines{{{150, 125}, {end, 125}},
+                               {{200, 55}, {objectX + 16, 120}},
+                               {{200, 195}, {objectX + 16, 130}}};
+    for (double x : {150.0, 200.0, 350.0}) {
+        lines.push_back({{200, 55}, {x, 125}});
+        lines.push_back({{200, 195}, {x, 125}});
+    }
+    // The icon stands over the picture and would hide a label under it.
+    const double iconRight = iconLeft + kIconSide, iconBottom = iconTop + kIconSide;
+    lines.push_back({{iconLeft, iconTop}, {iconRight, iconTop}});
+    lines.push_back({{iconRight, iconTop}, {iconRight, iconBottom}});
+    lines.push_back({{iconRight, iconBottom}, {iconLeft, iconBottom}});
+    lines.push_back({{iconLeft, iconBottom}, {iconLeft, iconTop}});
+    lines.push_back({{iconLeft, iconTop}, {iconRight, iconBottom}});
+    // The path's name beside the path, near the object, where none of the lines from A and B nor the icon runs:
+    // the lines from A and B close in on the path at the object and at three fixed points, so it slides along
+    // below or above the path, or stands beyond its end, until it is clear.
+    double width = 30;
+    draw([&] { width = drawing::SubSupTextWidth(QStringLiteral("Locus"), 8, false); });
+    const double half = width / 2;
+    std::vector<Point> middles;
+    for (int step = 0; step <= 20; ++step)
+        for (double top : {127.0, 109.0}) middles.push_back({r(objectX - 10) - 10.0 * step + half, top + kGlyphMidY});
+    middles.push_back({std::max(end, iconRight) + 4 + half, 119 + kGlyphMidY});
+    for (int step = 1; step <= 20; ++step)
+        for (double top : {127.0, 109.0}) middles.push_back({r(objectX - 10) + 10.0 * step + half, top + kGlyphMidY});
+    const Point locus = clearPlace(middles, lines, half);
+    text(r(locus.x), r(locus.y), QStringLiteral("Locus"), 12);
+    // Below the figure, clear of the lines and of the icon wherever it is dropped.
+    text(20, 232, QStringLiteral("Direction of travel ") + QStringLiteral("<< >>"), 12, 8, true);
     lineTo(kDashDot, 200, 55, objectX + 16, 120, 9);
     lineTo(kDashDot, 200, 195, objectX + 16, 130, 9);
     for (double x : {150.0, 200.0, 350.0}) {

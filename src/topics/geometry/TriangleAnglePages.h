@@ -22,8 +22,9 @@ void drawQuadrilateralAngles(shell::TopicWindow& window, const QuadrilateralFigu
 void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t);
 // timesSign: the first calculation line multiplies by the × sign instead of an asterisk.
 void drawOctagonAngles(shell::TopicWindow& window, int size, bool timesSign);
-// directionY: the row of the "Direction of travel" text.
-void drawLocus(double objectX, int directionY);
+// objectX: where the object's construction stands; iconLeft, iconTop: the icon's top-left corner, which its labels
+// keep clear of.
+void drawLocus(double objectX, double iconLeft, double iconTop);
 // rayColour: the dotted lines from the object to the image; imageLabelsRight: the image's dimensions end at x 235
 // and 280 instead of starting at x 220 and 250.
 void drawEnlargement(int factor, int rayColour, bool imageLabelsRight);

@@ -227,7 +227,7 @@ void TriangleAngles::DrawLocus() {
     captionPage();
     if (Picture1) Picture1->setToolTipText(locusToolTip());
     if (Picture1 && Picture2) placeObjectIcon(*Picture1, *Picture2, IconLeft, IconTop);
-    drawLocus(ObjectX, look_.locusDirectionY);
+    drawLocus(ObjectX, IconLeft, IconTop);
 }
 
 void TriangleAngles::DrawEnlargement() {

@@ -8,14 +8,13 @@
 namespace topics::geometry {
 
 // What a window showing these pages draws differently: the calculations' height, how many of the four theory
-// paragraphs it fills, where the object icon stands, and the octagon, locus and scale-factor pages' own details. The
+// paragraphs it fills, where the object icon stands, and the octagon and scale-factor pages' own details. The
 // defaults are the triangle angles window's own.
 struct TriangleAnglesLook {
     int calculationHeight = 148;
     int theoryParagraphs = 4;
     double iconTop = kIconTop;
     bool octagonTimesSign = false;
-    int locusDirectionY = 118;
     int rayColour = 6;
     bool imageLabelsRight = false;
     const char* distanceUnit = "";

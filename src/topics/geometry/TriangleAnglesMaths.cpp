@@ -10,7 +10,6 @@ TriangleAnglesMaths::TriangleAnglesMaths()
                       .theoryParagraphs = 2,
                       .iconTop = 85,
                       .octagonTimesSign = true,
-                      .locusDirectionY = 125,
                       .rayColour = 8,
                       .imageLabelsRight = true,
                       .distanceUnit = " cm"}) {}

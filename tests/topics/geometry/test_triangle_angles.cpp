@@ -211,6 +211,11 @@ private slots:
         QTest::newRow("to the right") << true << 400.0 << 400.0 << 12;
         QTest::newRow("left of the line's start") << true << 120.0 << 120.0 << 15;
         QTest::newRow("another control") << false << 400.0 << 300.0 << 12;
+        // Where the lines from A and B close in on the path: at its fixed points and near its start.
+        QTest::newRow("near the middle line") << true << 200.0 << 200.0 << 12;
+        QTest::newRow("just past the start") << true << 160.0 << 160.0 << 12;
+        QTest::newRow("at the far fixed point") << true << 330.0 << 330.0 << 12;
+        QTest::newRow("far right") << true << 600.0 << 600.0 << 12;
     }
     void locusDrops() {
         QFETCH(bool, icon);
@@ -228,9 +233,22 @@ private slots:
         const QPointF iconAt = w->Picture1->toPixels(icon ? objectX : 45, 105);
         QVERIFY(std::abs(w->Picture2->x() - iconAt.x()) <= 1);
         QVERIFY(std::abs(w->Picture2->y() - iconAt.y()) <= 1);
+        // The path's name stands beside the path, and it and the direction of travel keep clear of every line and
+        // of the icon over the picture.
         const picture::DrawOp* locus = findText(w->Picture1, QStringLiteral("Locus"));
         QVERIFY(locus);
-        QCOMPARE(locus->p1.x(), double(objectX) - 10);
+        QVERIFY(std::abs(locus->p1.y() - 125) <= 16);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+        const QRectF iconBox(icon ? objectX : 45, 105, 33, 33);
+        for (const QString& label : {QStringLiteral("Locus"), QStringLiteral("Direction of travel << >>")}) {
+            const picture::DrawOp* op = findText(w->Picture1, label);
+            QVERIFY(op);
+            w->Picture1->FontSize = op->fontSize;
+            w->Picture1->FontBold = op->bold;
+            const QRectF box(op->p1, QSizeF(w->Picture1->TextWidth(label), w->Picture1->TextHeight(label)));
+            QVERIFY2(!box.intersects(iconBox), qPrintable(label));
+        }
         const picture::DrawOp* path = lineFrom(w->Picture1, QPointF(150, 125));
         QVERIFY(path);
         QCOMPARE(path->p2.x(), double(objectX) + 20);

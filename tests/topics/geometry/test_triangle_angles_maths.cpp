@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/geometry/TriangleAngles.h"
@@ -141,7 +142,7 @@ private slots:
     }
 
     // Both windows over the same pages: only the topic number, the calculations' height, the notes, the locus
-    // page's icon and direction text, the octagon's multiplication sign and the scale-factor pages' rays, image
+    // page's icon, the octagon's multiplication sign and the scale-factor pages' rays, image
     // labels and distance unit differ.
     void differencesFromTriangleAngles_data() {
         QTest::addColumn<QString>("window");
@@ -174,7 +175,7 @@ private slots:
                                                      : u("Octagon interior angles = 135°  *  8 sides = 1080°"))
                                            << true << QPointF(10, 25) << false << none << 0 << -1.0;
             QTest::newRow(tag + "locus") << w << topic << 5 << 0 << 2 << QStringLiteral("Direction of travel << >>")
-                                         << false << QPointF(20, maths ? 125 : 118) << false << none << 0
+                                         << false << QPointF(20, 232) << false << none << 0
                                          << (maths ? 85.0 : 105.0);
             QTest::newRow(tag + "enlargement") << w << topic << 6 << 0 << 2 << QStringLiteral("150") << false
                                                << (maths ? QPointF(235, 170) : QPointF(220, 170)) << maths
@@ -302,7 +303,9 @@ private slots:
         const QPointF iconAt = w->Picture1->toPixels(420, 85);
         QVERIFY(std::abs(w->Picture2->x() - iconAt.x()) <= 1);
         QVERIFY(std::abs(w->Picture2->y() - iconAt.y()) <= 1);
-        QCOMPARE(findText(w->Picture1, QStringLiteral("Locus"))->p1, QPointF(410, 127));
+        // Its labels keep clear of the lines wherever the object is dropped.
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
         // The triangle angles window's own page and values are left alone.
         QCOMPARE(shell::TopicPage(56), 0);
         open(5);
