@@ -576,25 +576,62 @@ const QString kStairs = QStringLiteral(" M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10
 
 }  // namespace
 
+// The first of the candidate top-left corners where a plain size-8 text keeps clear of the lines, or the one that
+// comes nearest to it.
+Point clearTextPlace(const QString& s, const std::vector<Point>& corners, const std::vector<Segment>& lines) {
+    double width = 7.0 * s.size();
+    draw([&] { width = drawing::SubSupTextWidth(s, 8, false); });
+    const double half = width / 2;
+    std::vector<Point> middles;
+    for (const Point& c : corners) middles.push_back({c.x + half, c.y + kGlyphMidY});
+    return clearPlace(middles, lines, half);
+}
+
 void drawEnlargement(int factor, int rayColour, bool imageLabelsRight) {
     const int K = factor;
     text(450, 20, QStringLiteral("Scale factor = ") + N(double(K)), 4, 10, true);
     text(50, 100, QStringLiteral("Object."), 1, 8, true);
     text(190, 30, QStringLiteral("Image."), 2, 8, true);
     commands(kStairsX, kStairsY, QStringLiteral("C1") + kStairs);
+    // The rays fan out from the object's corners and cross the image, so the dimensions are set where none runs.
+    std::vector<Segment> lines;
+    for (const Ray& ray : enlargementRays(K))
+        lines.push_back({{double(ray.x1), double(ray.y1)}, {double(ray.x2), double(ray.y2)}});
+    const double imageX = kStairsImageX, imageTop = kStairsImageY, imageBottom = kStairsImageY + 50.0 * K;
+    lines.push_back({{imageX, imageTop}, {imageX, imageBottom}});
     text(70, 160, QStringLiteral("50"), 3);
-    text(110, 175, QStringLiteral("50"), 3);
+    // The object's base below it, moved down or along until it is clear of the rays.
+    std::vector<Point> baseCorners;
+    for (int down = 0; down <= 36; down += 3)
+        for (double x : {110.0, 100.0, 120.0}) baseCorners.push_back({x, 175.0 + down});
+    const Point objectBase = clearTextPlace(QStringLiteral("50"), baseCorners, lines);
+    text(r(objectBase.x), r(objectBase.y), QStringLiteral("50"), 3);
     // The image in the drawing colour the texts leave: black.
     commands(kStairsImageX, kStairsImageY, QStringLiteral("s") + drawing::IntegerText(K) + kStairs);
     for (const Ray& ray : enlargementRays(K))
         lineTo(kDotted, double(ray.x1), double(ray.y1), double(ray.x2), double(ray.y2), rayColour);
-    if (imageLabelsRight) {
-        rightText(235, 50 + 40 * K, N(double(50 * K)), 3);
-        rightText(280, 50 + 52 * K, N(double(50 * K)), 3);
-    } else {
-        text(220, 50 + 40 * K, N(double(50 * K)), 3);
-        text(250, 50 + 52 * K, N(double(50 * K)), 3);
-    }
+    // The image's height left of its edge, moved up or down along it until it is clear of the rays.
+    const QString size = N(double(50 * K));
+    double sizeWidth = 7.0 * size.size();
+    draw([&] { sizeWidth = drawing::SubSupTextWidth(size, 8, false); });
+    const double heightX = std::min(imageLabelsRight ? 235 - sizeWidth : 220.0, imageX - 4 - sizeWidth);
+    std::vector<Point> heightCorners;
+    for (double left : {0.0, 8.0, 16.0, 24.0})
+        for (int shift = 0; shift <= 60; shift += 4)
+            for (int sign : {1, -1}) {
+                const double y = 50 + 40 * K - sign * shift;
+                if (y >= imageTop && y + 13 <= imageBottom) heightCorners.push_back({heightX - left, y});
+            }
+    if (heightCorners.empty()) heightCorners.push_back({heightX, 50.0 + 40 * K});
+    const Point height = clearTextPlace(size, heightCorners, lines);
+    text(r(height.x), r(height.y), size, 3);
+    // The image's base below it, moved down or along until it is clear of the rays.
+    const double baseX = imageLabelsRight ? 280 - sizeWidth : 250.0;
+    std::vector<Point> imageBaseCorners;
+    for (int down = 0; down <= 36; down += 3)
+        for (double along : {0.0, 10.0, 20.0, -10.0}) imageBaseCorners.push_back({baseX + along, 50.0 + 52 * K + down});
+    const Point imageBase = clearTextPlace(size, imageBaseCorners, lines);
+    text(r(imageBase.x), r(imageBase.y), size, 3);
     labels({{"Multiplies all lengths by the same scale factor.", 330, 320},
             {"Scale factors greater than 1 result in enlargement", 330, 335},
             {"of the image.", 330, 350}},

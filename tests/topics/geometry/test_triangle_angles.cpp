@@ -312,6 +312,22 @@ private slots:
         QVERIFY(shapes.size() >= 10);
     }
 
+    // The dimensions of the enlargement stand clear of the rays that cross the picture, at every scale factor.
+    void enlargementLabelsKeepClearOfTheRays() {
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(6);
+        QVERIFY(w);
+        for (int i = 0; i < 4; ++i) w->Trigger[1]->click();
+        for (int factor = 1; factor <= 5; ++factor) {
+            QCOMPARE(int(w->ScaleFactor), factor);
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"),
+                         qPrintable(QStringLiteral("factor %1: ").arg(factor) + finding));
+            VERIFY_SHOWS_ALL(w->Picture1, (QStringList{QStringLiteral("50"), QString::number(50 * factor)}));
+            w->Trigger[0]->click();
+        }
+    }
+
     // Page 7 draws 75 units further right; its calculation box is not shifted.
     void negativeScaleFactorIsShifted() {
         testsupport::ShellFixture fx(true);

@@ -178,7 +178,7 @@ private slots:
                                          << false << QPointF(20, 232) << false << none << 0
                                          << (maths ? 85.0 : 105.0);
             QTest::newRow(tag + "enlargement") << w << topic << 6 << 0 << 2 << QStringLiteral("150") << false
-                                               << (maths ? QPointF(235, 170) : QPointF(220, 170)) << maths
+                                               << (maths ? QPointF(235, 178) : QPointF(213, 178)) << maths
                                                << QPointF(100, 120) << (maths ? 8 : 6) << -1.0;
             // Drawn 75 units to the right.
             QTest::newRow(tag + "negative scale factor")
