@@ -10,6 +10,7 @@
 #include "topics/kit/Statements.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -133,18 +134,32 @@ Point cornerPlace(Point corner, Point towards1, Point towards2, const std::vecto
     return clearPlace(middles, lines);
 }
 
-// A side's number beside its middle, outside the triangle, clear of the lines.
-Point sidePlace(Point from, Point to, Point inside, const std::vector<Segment>& lines) {
+// A triangle another figure's labels keep out of, lest they be read as its own.
+using Corners = std::array<Point, 3>;
+
+bool inside(Point p, const Corners& t) {
+    const auto side = [&](Point a, Point b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    const double d1 = side(t[0], t[1]), d2 = side(t[1], t[2]), d3 = side(t[2], t[0]);
+    return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+}
+
+// A side's number beside its middle, outside the triangle, clear of the lines and out of the triangles to avoid;
+// where no place outside will do, just inside its own side.
+Point sidePlace(Point from, Point to, Point inner, const std::vector<Segment>& lines,
+                const std::vector<Corners>& avoid = {}) {
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     Point normal{-(to.y - from.y) / length, (to.x - from.x) / length};
     const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    if (normal.x * (middle.x - inside.x) + normal.y * (middle.y - inside.y) < 0) normal = {-normal.x, -normal.y};
+    if (normal.x * (middle.x - inner.x) + normal.y * (middle.y - inner.y) < 0) normal = {-normal.x, -normal.y};
     std::vector<Point> middles;
-    for (double distance : {8.0, 11.0, 14.0, 18.0})
+    for (double distance : {8.0, 11.0, 14.0, 18.0, -9.0, -12.0, -15.0})
         for (double f : {0.5, 0.42, 0.58, 0.34, 0.66}) {
             const Point along{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-            middles.push_back({along.x + normal.x * distance, along.y + normal.y * distance});
+            const Point m{along.x + normal.x * distance, along.y + normal.y * distance};
+            if (std::none_of(avoid.begin(), avoid.end(), [&](const Corners& t) { return inside(m, t); }))
+                middles.push_back(m);
         }
+    if (middles.empty()) middles.push_back({middle.x + normal.x * 8, middle.y + normal.y * 8});
     return clearPlace(middles, lines);
 }
 
@@ -171,11 +186,12 @@ void placeLabel(Point topLeft, const QString& label, int colour, std::vector<Seg
 
 // The sides' numbers of the triangle v1 v2 v3 (side 1 from v1 to v2, 2 from v1 to v3, 3 from v3 to v2), each beside
 // its side outside the triangle and clear of the lines given and of each other.
-void sideNumbers(Point v1, Point v2, Point v3, int c1, int c2, int c3, std::vector<Segment>& lines) {
+void sideNumbers(Point v1, Point v2, Point v3, int c1, int c2, int c3, std::vector<Segment>& lines,
+                 const std::vector<Corners>& avoid = {}) {
     const Point centre{(v1.x + v2.x + v3.x) / 3, (v1.y + v2.y + v3.y) / 3};
-    placeLabel(sidePlace(v1, v2, centre, lines), QStringLiteral("1"), c1, lines);
-    placeLabel(sidePlace(v1, v3, centre, lines), QStringLiteral("2"), c2, lines);
-    placeLabel(sidePlace(v3, v2, centre, lines), QStringLiteral("3"), c3, lines);
+    placeLabel(sidePlace(v1, v2, centre, lines, avoid), QStringLiteral("1"), c1, lines);
+    placeLabel(sidePlace(v1, v3, centre, lines, avoid), QStringLiteral("2"), c2, lines);
+    placeLabel(sidePlace(v3, v2, centre, lines, avoid), QStringLiteral("3"), c3, lines);
 }
 
 // The letters a, b and c of the corners v1, v3 (the apex) and v2, each inside its angle and clear of the lines given.
@@ -186,8 +202,8 @@ void cornerLetters(Point v1, Point v2, Point v3, int ca, int cb, int cc, std::ve
 }
 
 void sideNumbers(const TriangleFigure& t, double x0, double y0, int c1, int c2, int c3,
-                 std::vector<Segment>& lines) {
-    sideNumbers({x0, y0}, {x0 + t.s1, y0}, apex(t, x0, y0), c1, c2, c3, lines);
+                 std::vector<Segment>& lines, const std::vector<Corners>& avoid = {}) {
+    sideNumbers({x0, y0}, {x0 + t.s1, y0}, apex(t, x0, y0), c1, c2, c3, lines, avoid);
 }
 
 void cornerLetters(const TriangleFigure& t, double x0, double y0, int ca, int cb, int cc,
@@ -281,11 +297,14 @@ void drawCongruentTriangles(const TriangleFigure& t) {
     std::vector<Segment> lines = sidesOf(t, x0, y0);
     lines.insert(lines.end(), {{w1, w2}, {w1, w3}, {w3, w2}});
 
+    // Each triangle's side numbers stay out of the other triangle, where they would be read as its own.
+    const Corners a{Point{x0, y0}, Point{x0 + t.s1, y0}, apex(t, x0, y0)}, b{w1, w2, w3};
+
     // Triangle A.
     insideArcs(t, x0, y0, 9, 12, 2);
     cornerLetters(t, x0, y0, 9, 12, 2, lines);
     triangleSides(t, x0, y0, 1, 4, 5);
-    sideNumbers(t, x0, y0, 1, 4, 5, lines);
+    sideNumbers(t, x0, y0, 1, 4, 5, lines, {b});
 
     // Triangle B.
     lineTo(w1.x, w1.y, w2.x, w2.y, 1);
@@ -295,7 +314,7 @@ void drawCongruentTriangles(const TriangleFigure& t) {
     arc(x1 - t.s1, y0, kArcRadius, 2, 1, double(t.c));
     arc(w3.x, w3.y, kArcRadius, 12, double(180 + t.c), endBelow360(180 + t.c + t.b));
     cornerLetters(w1, w2, w3, 9, 12, 2, lines);
-    sideNumbers(w1, w2, w3, 1, 4, 5, lines);
+    sideNumbers(w1, w2, w3, 1, 4, 5, lines, {a});
 
     text(175, 210, QStringLiteral("A"), 1, 10, true);
     text(375, 210, QStringLiteral("B"), 1, 10, true);

@@ -312,6 +312,43 @@ private slots:
         QVERIFY(shapes.size() >= 10);
     }
 
+    // The mirrored pair meet in a narrow wedge: each triangle's side numbers stay out of the other triangle, where
+    // they would be read as its own, whatever triangle the random angles give.
+    void congruentSideNumbersStayOutOfTheOtherTriangle_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("triangle angles") << QStringLiteral("TriangleAngles") << kTopic;
+        QTest::newRow("the mathematics window's copy") << QStringLiteral("TriangleAnglesMaths") << 135;
+    }
+    void congruentSideNumbersStayOutOfTheOtherTriangle() {
+        QFETCH(QString, window);
+        QFETCH(int, topic);
+        testsupport::ShellFixture fx(true);
+        for (uint32_t seed = 0; seed <= 40; ++seed) {
+            vb::fixRandomSequence(seed);
+            TriangleAngles* w = openNamed<TriangleAngles>(window, topic, 1);
+            QVERIFY(w);
+            // The solid sides in drawing order: A's base, left side and right side, then B's.
+            QList<const picture::DrawOp*> sides;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.style == picture::Solid) sides << &op;
+            QVERIFY(sides.size() >= 6);
+            const QPolygonF a{sides[0]->p1, sides[0]->p2, sides[1]->p2};
+            const QPolygonF b{sides[3]->p1, sides[3]->p2, sides[4]->p2};
+            QHash<QString, int> seen;
+            for (const picture::DrawOp* op : w->Picture1->texts()) {
+                if (op->text != u"1" && op->text != u"2" && op->text != u"3") continue;
+                const QPointF middle = op->p1 + QPointF(3.5, 6.5);
+                const bool ofA = seen[op->text]++ == 0;
+                QVERIFY2(!(ofA ? b : a).containsPoint(middle, Qt::OddEvenFill),
+                         qPrintable(QStringLiteral("seed %1: %2 of %3 inside the other triangle")
+                                        .arg(seed)
+                                        .arg(op->text, ofA ? QStringLiteral("A") : QStringLiteral("B"))));
+            }
+            QCOMPARE(seen.size(), 3);
+        }
+    }
+
     // The dimensions of the enlargement stand clear of the rays that cross the picture, at every scale factor.
     void enlargementLabelsKeepClearOfTheRays() {
         testsupport::ShellFixture fx(true);
