@@ -64,7 +64,7 @@ const TheoryNotes kTheory[] = {
     {"The cone volume will always be one third of the volume of a cylinder with the same dimensions.", nullptr, nullptr,
      nullptr},
     {"A sphere could be considered a complex shape.",
-     "A net diagram of it would be hard to draw, so the formula is relied on to find its volume.",
+     "It has no net: its curved surface cannot be laid out flat, so the formula is relied on to find its volume.",
      "For any irregular shape the displacement of a liquid can be used.",
      "Take a container of known volume filled with liquid, insert the object, measure the liquid left in the "
      "container when the object is removed, and subtract it from the container's volume."},
@@ -244,7 +244,7 @@ void Volume::PyramidVolumePage() {
     const double V = (h / 3) * (b * b);
     valueLines({{30, 40, QStringLiteral("base = ") + LengthText(b), 1},
                 {30, 60, QStringLiteral("vertical height = ") + LengthText(h), 12},
-                {30, 80, QStringLiteral("Volume ") + VolumeText(V), 5}});
+                {30, 80, QStringLiteral("Volume = ") + VolumeText(V), 5}});
 
     double k = 0;
     if (drawingScale(k, 280, {b, h})) {

@@ -31,7 +31,7 @@ private slots:
                                               u("Volume = 50cm³")}
                                << QStringList{u("= 12.50cm²"), u("Volume = 12.50 × 4 = 50cm³")};
         QTest::newRow("pyramid") << 2 << "Pyramid Volume." << QStringList{"base=5cm", "height=10cm"}
-                                 << QStringList{u("Volume 83.33cm³"), "vertical height", "base",
+                                 << QStringList{u("Volume = 83.33cm³"), "vertical height", "base",
                                                 // a third, not 0.33
                                                 u("x^2 × y / 3")}
                                  << QStringList{u("× 25 × 10 = 83.33cm³")};
@@ -112,7 +112,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         Volume* w = open(2);
         QVERIFY(enter(w, 1, QStringLiteral("20")));
-        QVERIFY(texts(w->Picture1).contains(u("Volume 166.67cm³")));
+        QVERIFY(texts(w->Picture1).contains(u("Volume = 166.67cm³")));
         QVERIFY(texts(w->Calcbox).contains(u("× 25 × 20 = 166.67cm³")));
         // Doubling both values keeps the figure and makes the volume eight times larger.
         open(0);
@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("volumeText");
         QTest::newRow("cylinder") << 0 << u("Volume = 0cm³");
         QTest::newRow("prism") << 1 << u("Volume = 0cm³");
-        QTest::newRow("pyramid") << 2 << u("Volume 0cm³");
+        QTest::newRow("pyramid") << 2 << u("Volume = 0cm³");
         QTest::newRow("cone") << 3 << u("Volume = 0cm³");
     }
     void zeroLengthsLeaveTheFigureOut() {
@@ -173,6 +173,8 @@ private slots:
         QTest::addColumn<QString>("phrase");
         QTest::newRow("prism") << 1 << "the same cross-section all along its length";
         QTest::newRow("pyramid: same base, same height") << 2 << "on the same base and of the same height";
+        // A sphere's surface cannot be flattened without stretching: there is no net at all.
+        QTest::newRow("sphere: no net") << 4 << "It has no net: its curved surface cannot be laid out flat";
     }
     void theoryNotes() {
         QFETCH(int, page);
