@@ -88,8 +88,9 @@ std::array<QString, 4> theory(int page) {
                 QString(), QString()};
         case 4:
             return {QStringLiteral("An octagon is an eight sided figure."),
-                    QStringLiteral("All its sides are equal and its angles do not depend on its size. Its area is "
-                                   "eight times the area of one of the eight triangles drawn from its centre."),
+                    QStringLiteral("In a regular octagon, as drawn, all the sides and all the angles are equal, and "
+                                   "the angles do not depend on its size. Its area is eight times the area of one "
+                                   "of the eight triangles drawn from its centre."),
                     QString(), QString()};
         case 5:
             return {

@@ -312,6 +312,13 @@ private slots:
         QVERIFY(shapes.size() >= 10);
     }
 
+    // Only a regular octagon has all its sides equal: the notes say which octagon they speak of.
+    void octagonNotesSpeakOfARegularOctagon() {
+        testsupport::ShellFixture fx(true);
+        open(4)->TheoryButton();
+        QVERIFY2(shell::TheoryText2.startsWith(QStringLiteral("In a regular octagon")), qPrintable(shell::TheoryText2));
+    }
+
     // The mirrored pair meet in a narrow wedge: each triangle's side numbers stay out of the other triangle, where
     // they would be read as its own, whatever triangle the random angles give.
     void congruentSideNumbersStayOutOfTheOtherTriangle_data() {
