@@ -75,7 +75,7 @@ const TheoryNotes kTheory[] = {
      "The perimeter is the total length of the sides. Its sides are named the base and the slant height, so the "
      "perimeter is (base length + slant height) \xc3\x97 2.",
      "The area is the base multiplied by the height. The height is found from angle a and the slant height, or by "
-     "Pythagoras' theorem from the slant height.",
+     "Pythagoras' theorem from the slant height and how far the top side is set along from the base.",
      "The area of the triangles outside the parallelogram can be ignored: the triangle cut off at one end fills the "
      "gap at the other."},
     {"In a trapezium (trapezoid) the sides and angles may all differ, but two sides are always parallel. The area is "

@@ -317,6 +317,17 @@ private slots:
         for (int i = 0; i < 4; ++i) QCOMPARE(p[i].isEmpty(), i >= filled);
     }
 
+    // Pythagoras gives the height from the slant height only with the second side of its right triangle: how far
+    // the top is set along.
+    void parallelogramHeightByPythagorasNeedsTheOffset() {
+        testsupport::ShellFixture fx(true);
+        open(0)->TheoryButton();
+        QVERIFY2(theoryParagraphs()[2].endsWith(
+                     QStringLiteral("Pythagoras' theorem from the slant height and how far the top side is set along "
+                                    "from the base.")),
+                 qPrintable(theoryParagraphs()[2]));
+    }
+
     void equationEditorButton() {
         testsupport::ShellFixture fx(true);
         AreaOccupied* w = open(2);
