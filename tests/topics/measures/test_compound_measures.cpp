@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "MeasuresTestSupport.h"
+#include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/OhmsLaw.h"
 #include "topics/kit/Statements.h"
@@ -54,6 +55,41 @@ private slots:
         QVERIFY(w);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText4.isEmpty());
+    }
+
+    // The colours tie each value to its letter in the formula triangle (top red, left blue, right green): the
+    // heading and the result in the sought letter's colour, each given value in its own letter's.
+    void valuesTakeTheirLettersColours_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QList<int>>("colours");  // heading, first, second
+        QTest::newRow("density") << 0 << u("Density =") << "Mass =" << "Volume =" << QList<int>{1, 4, 2};
+        QTest::newRow("mass") << 1 << "Mass =" << "Density =" << "Volume =" << QList<int>{4, 1, 2};
+        QTest::newRow("volume") << 2 << "Volume =" << "Mass =" << "Density =" << QList<int>{2, 4, 1};
+        QTest::newRow("speed") << 3 << "Speed =" << "Distance =" << "Time =" << QList<int>{1, 4, 2};
+        QTest::newRow("distance") << 4 << "Distance =" << "S =" << "T =" << QList<int>{4, 1, 2};
+        QTest::newRow("time: distance red as D, speed blue as S") << 5 << "Time =" << "Distance =" << "Speed ="
+                                                                  << QList<int>{2, 4, 1};
+    }
+    void valuesTakeTheirLettersColours() {
+        QFETCH(int, page);
+        QFETCH(QString, heading);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QList<int>, colours);
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = open(page);
+        const auto colourOf = [&](const QString& start, qreal y) {
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text.startsWith(start) && op->p1.y() == y) return op->colour;
+            return QColor();
+        };
+        const QList<qreal> rows{26, 102, 134};
+        const QStringList starts{heading, first, second};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(colourOf(starts[i], rows[i]), drawing::colourOf(colours[i]));
     }
 
     // A divisor of 0: no number follows the division. A distance at no speed or in no time is infinite; a mass over
