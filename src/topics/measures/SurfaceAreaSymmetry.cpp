@@ -322,7 +322,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
                {300, 50, QStringLiteral("Slant height = ") + LengthText(s), 2}},
               8, true);
 
-    if (scaled) {
+    // No such cone can be drawn either: its side would not reach from the base's edge to the apex.
+    if (scaled && !noCone) {
         // The cone stands on its apex at (400, 230).
         const double base = 230 - S;
         circle(0, 400, base, R, 5, 0.25);

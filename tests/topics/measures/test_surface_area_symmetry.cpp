@@ -190,6 +190,8 @@ private slots:
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
         QCOMPARE(int(sector.size()), sectorCircles);
         for (const picture::DrawOp& op : sector) QVERIFY(op.start == 0 && op.end == 0);
+        // The cone is drawn only where there is one.
+        QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("slant height")), sectorCircles > 0);
         QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Sector")), QStringList{});
     }
 
@@ -203,9 +205,9 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("angleCalculation");
         // A slant height of 0 is shorter than the radius: there is no cone, so no curved area and no total.
-        QTest::newRow("slant height 0 under a radius of 37.5: no cone")
+        QTest::newRow("slant height 0 under a radius of 37.5: no cone, none drawn")
             << "0"
-            << "75" << true
+            << "75" << false
             << QStringList{u("No cone: slant height < radius"), u("Curved Surface Area  cannot be worked"),
                            u("base area  = 4417.86cm²"), u("Total Surface Area  cannot be worked")}
             << u("× 360");
