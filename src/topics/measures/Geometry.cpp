@@ -73,7 +73,7 @@ const TheoryNotes kTheory[] = {
     {"A perpendicular, shown vertical, is a line at right angles to another line, shown horizontal. It is found by "
      "creating a mirrored point on the other side of the line and joining the two points.",
      "The line drawn from P may meet the horizontal line anywhere along its length.",
-     "The perpendicular is found only for the point exactly in the middle of A and B; it is the shortest distance "
+     "The perpendicular from P meets the line exactly in the middle of A and B; it is the shortest distance "
      "between P and the line.",
      nullptr},
     {"To find the centre or the subdivisions of a long distance, remove the bulk of it and work on a small, "

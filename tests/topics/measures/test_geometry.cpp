@@ -333,6 +333,9 @@ private slots:
                                     "always bisect at right angles."
                                  << QString();
         QTest::newRow("circle centre") << 5 << 4 << QString() << QString();
+        // P is as far from A as from B, so the perpendicular from P meets the line midway between them.
+        QTest::newRow("perpendicular: meets the line midway between A and B")
+            << 1 << 3 << QString() << "The perpendicular from P meets the line exactly in the middle of A and B";
         QTest::newRow("copy angle") << 6 << 1 << QString() << QString();
         // G lies on the bisector of the 60 degree chord E-F, not on the chord.
         QTest::newRow("fixed 90 and 45") << 8 << 3 << QString()
