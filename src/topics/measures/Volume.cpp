@@ -247,7 +247,8 @@ void Volume::PyramidVolumePage() {
                 {30, 80, QStringLiteral("Volume = ") + VolumeText(V), 5}});
 
     double k = 0;
-    if (drawingScale(k, 280, {b, h})) {
+    // The figure leaves room on its right for the height's dimension and name.
+    if (drawingScale(k, 230, {b, h})) {
         const double B = k * b, H = k * h;
         // Front corners P and Q, back corners R and T; the hidden edges dotted.
         const int Px = whole(450 - 0.66 * B), Py = whole(50 + H);
@@ -261,7 +262,8 @@ void Volume::PyramidVolumePage() {
         lineTo(2, 450, 50, Rx, Ry, 0);
         lineTo(450, 50, Tx, Ry, 0);
         horizontalDimension(Px, 50 + H + 10, whole(B / 2 - 2), 1, QStringLiteral("base"), true, true);
-        verticalDimension(Px + B + 10, 50 + H, H / 2.2, 12, false, QStringLiteral("vertical height"), true, true);
+        // Right of the back corner T, clear of every edge.
+        verticalDimension(Tx + 8, 50 + H, H / 2.2, 12, false, QStringLiteral("vertical height"), true, true);
     }
 
     valueLines({{20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5}});

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "MeasuresTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/measures/Volume.h"
 #include "values/ValueEntry.h"
 
@@ -106,6 +107,29 @@ private slots:
         const picture::DrawOp* label = pagecheck::findText(w->Picture1, QStringLiteral("radius."));
         QVERIFY(label);
         QVERIFY2(label->p1.x() < 500, qPrintable(QString::number(label->p1.x())));
+    }
+
+    // The pyramid's height stands right of the whole figure, its name clear of the edges and inside the picture,
+    // whatever the proportions.
+    void pyramidHeightClearOfTheEdges_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("defaults") << "5" << "10";
+        QTest::newRow("base as high") << "10" << "10";
+        QTest::newRow("wide and low") << "10" << "5";
+        QTest::newRow("flat") << "20" << "1";
+        QTest::newRow("largest") << "99" << "99";
+    }
+    void pyramidHeightClearOfTheEdges() {
+        QFETCH(QString, base);
+        QFETCH(QString, height);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(2);
+        QVERIFY(enter(w, 0, base));
+        QVERIFY(enter(w, 1, height));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.contains(QStringLiteral("vertical height")), qPrintable(finding));
+        QVERIFY(pagecheck::findText(w->Picture1, QStringLiteral("vertical height")));
     }
 
     void valueChangeRedraws() {
