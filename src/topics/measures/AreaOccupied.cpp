@@ -670,9 +670,19 @@ void AreaOccupied::PyramidNetPage() {
             lineTo(mx, my, ax, ay, 15);
             lineTo(mx - cx, my - cy, ax, ay, 0);
             lineTo(mx + cx, my + cy, ax, ay, 0);
-            const double lx = mx + e.ox * height / 2, ly = my + e.oy * height / 2;
-            lineTo(mx, my, lx, ly, 15);
-            centredText(whole(lx), whole(ly - e.raise), QString::fromUtf8(e.name), 9);
+            // The face's name half-way up it, or nearer its base where a slim face is too narrow there; beside
+            // its tip where it is too narrow even near the base.
+            const double room = e.ox != 0 ? 16 : 12;
+            double t = 0.5;
+            if (side * (1 - t) < room) t = 1 - room / side;
+            double lx = mx + e.ox * height * t, ly = my + e.oy * height * t - e.raise;
+            lineTo(mx, my, lx, ly + e.raise, 15);
+            if (t < 0.2) {
+                // Beyond the tip of a side face; right of the tip of the top or bottom one, within the picture.
+                lx = e.ox != 0 ? ax + e.ox * 9 : ax + 9;
+                ly = e.ox != 0 ? ay - 6 : (e.oy < 0 ? ay + 2 : ay - 15);
+            }
+            centredText(whole(lx), whole(ly), QString::fromUtf8(e.name), 9);
         }
     }
 

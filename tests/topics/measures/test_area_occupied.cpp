@@ -317,6 +317,29 @@ private slots:
         for (int i = 0; i < 4; ++i) QCOMPARE(p[i].isEmpty(), i >= filled);
     }
 
+    // A face's name stands inside its triangle of the net, nearer the base where the face is slim, and beside its tip
+    // where even that is too narrow: never across the face's edges.
+    void pyramidNetNamesClearOfTheEdges_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("defaults") << "28" << "43";
+        QTest::newRow("slim faces") << "5" << "43";
+        QTest::newRow("slimmer still") << "2" << "43";
+        QTest::newRow("everyday") << "10" << "30";
+    }
+    void pyramidNetNamesClearOfTheEdges() {
+        QFETCH(QString, base);
+        QFETCH(QString, height);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(5);
+        QVERIFY(enter(w, 0, base));
+        QVERIFY(enter(w, 1, height));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"outside"), qPrintable(finding));
+        for (const char* face : {"a", "b", "c", "d"})
+            QVERIFY(pagecheck::findText(w->Picture1, QString::fromLatin1(face)));
+    }
+
     // Pythagoras gives the height from the slant height only with the second side of its right triangle: how far
     // the top is set along.
     void parallelogramHeightByPythagorasNeedsTheOffset() {
