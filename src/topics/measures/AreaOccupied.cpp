@@ -1,6 +1,7 @@
 // The area window: the parallelogram, trapezium, triangle, annulus, cylinder surface and pyramid net pages.
 #include "topics/measures/AreaOccupied.h"
 
+#include "drawing/Context.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
@@ -593,7 +594,14 @@ void AreaOccupied::CylinderSurfacePage() {
         line(0, 400, 250, -R, 0, 12);
         arrowLeft(whole(400 - R), 250, 12, 5);
         text(whole(400 - R - 45), 245, QStringLiteral("radius"), 12);
-        centredText(400, int(std::floor(250 - (L + R * 0.5) - 20)), QStringLiteral("circumference"), 4);
+        // Over a slim cylinder the name is wider than the top: it keeps left of the length's dimension.
+        double nameWidth = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+            nameWidth = drawing::textWidth(QStringLiteral("circumference"));
+        });
+        const double nameX = std::min(400.0, 400 + R + 14 - 6 - nameWidth / 2);
+        centredText(whole(nameX), int(std::floor(250 - (L + R * 0.5) - 20)), QStringLiteral("circumference"), 4);
         verticalDimension(400 + R + 14, 250, L / 2, 9, false, QStringLiteral("length"), true, true);
     }
 

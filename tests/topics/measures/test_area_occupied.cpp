@@ -317,6 +317,23 @@ private slots:
         for (int i = 0; i < 4; ++i) QCOMPARE(p[i].isEmpty(), i >= filled);
     }
 
+    // Over a slim cylinder "circumference" is wider than the top: it keeps left of the length's dimension.
+    void cylinderNameClearOfTheLength_data() {
+        QTest::addColumn<QString>("radius");
+        QTest::newRow("defaults") << "10";
+        QTest::newRow("a rod") << "1";
+        QTest::newRow("a wire") << "0.001";
+    }
+    void cylinderNameClearOfTheLength() {
+        QFETCH(QString, radius);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(4);
+        QVERIFY(enter(w, 0, radius));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:"), qPrintable(finding));
+        QVERIFY(pagecheck::findText(w->Picture1, QStringLiteral("circumference")));
+    }
+
     // A face's name stands inside its triangle of the net, nearer the base where the face is slim, and beside its tip
     // where even that is too narrow: never across the face's edges.
     void pyramidNetNamesClearOfTheEdges_data() {
