@@ -387,7 +387,8 @@ void AreaOccupied::TrapeziumPage() {
         centredText(whole(B / 2 + 240), 255, QStringLiteral("base"), 9);
         outline(8);
         // Each letter inside its corner on the line halving the angle, far enough out that a narrow angle's sides
-        // clear it: the corner, then the directions of its two sides.
+        // clear it, but within the nearer half of its shorter side, so that it stays inside a small figure and apart
+        // from the next corner's letter: the corner, then its two sides.
         const auto letter = [](double px, double py, double ax, double ay, double bx, double by, const char* name,
                                int colour) {
             const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
@@ -395,13 +396,16 @@ void AreaOccupied::TrapeziumPage() {
             const double ux = ax / la + bx / lb, uy = ay / la + by / lb, lu = std::hypot(ux, uy);
             if (lu == 0) return;
             const double halfSine = std::sqrt(std::max(0.0, (1 - (ax * bx + ay * by) / (la * lb)) / 2));
-            const double reach = std::clamp(halfSine > 0 ? 9 / halfSine : 40.0, 15.0, 40.0);
+            const double clearOfSides = std::clamp(halfSine > 0 ? 9 / halfSine : 40.0, 15.0, 40.0);
+            // A narrow corner (under 60 degrees) needs its full reach to clear its sides.
+            const double reach =
+                halfSine < 0.5 ? clearOfSides : std::min(clearOfSides, std::max(8.0, 0.45 * std::min(la, lb)));
             centredText(whole(px + reach * ux / lu), whole(py + reach * uy / lu - 7), QString::fromUtf8(name), colour);
         };
-        letter(240, 250, 1, 0, dx, -dh, "a", 1);
-        letter(Tx, Ty, 1, 0, -dx, dh, "b", 2);
-        letter(Rx, Ry, -1, 0, Dx - Rx, 250 - Ry, "c", 12);
-        letter(Dx, 250, -1, 0, Rx - Dx, Ry - 250, "d", 5);
+        letter(240, 250, B, 0, dx, -dh, "a", 1);
+        letter(Tx, Ty, T, 0, -dx, dh, "b", 2);
+        letter(Rx, Ry, -T, 0, Dx - Rx, 250 - Ry, "c", 12);
+        letter(Dx, 250, -B, 0, Rx - Dx, Ry - 250, "d", 5);
     }
 
     const QString deg = sign(176);

@@ -317,6 +317,25 @@ private slots:
         for (int i = 0; i < 4; ++i) QCOMPARE(p[i].isEmpty(), i >= filled);
     }
 
+    // The trapezium's corner letters stay inside their corners and apart from each other in a tall, narrow figure
+    // too.
+    void trapeziumLettersClear_data() {
+        QTest::addColumn<QStringList>("entries");  // base, height, top, angle a
+        QTest::newRow("defaults") << QStringList{"28", "19", "13", "60"};
+        QTest::newRow("tall and narrow") << QStringList{"10", "40", "5", "60"};
+        QTest::newRow("tall, steep") << QStringList{"5", "40", "5", "80"};
+    }
+    void trapeziumLettersClear() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(1);
+        for (int i = 0; i < 4; ++i) QVERIFY(enter(w, i, entries[i]));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+        for (const char* corner : {"a", "b", "c", "d"})
+            QVERIFY(pagecheck::findText(w->Picture1, QString::fromLatin1(corner)));
+    }
+
     // Over a slim cylinder "circumference" is wider than the top: it keeps left of the length's dimension.
     void cylinderNameClearOfTheLength_data() {
         QTest::addColumn<QString>("radius");
