@@ -166,10 +166,12 @@ void Volume::CylinderVolumePage() {
         circle(0, 450, 200 - S, R, 8, 0.5);
         // Only the front half of the bottom edge shows.
         arc(0, 450, 198, R, 8, 180, 360, 0.5);
-        const int L = whole(R - 15);
+        // The radius arrow stays inside the top however slim the cylinder.
+        const int L = whole(std::max(R - 15, 0.5 * R));
         lineAtAngle(450, whole(200 - S), L, 30, 1, true);
         const double ex = 450 + L * std::cos(30 * kDegree), ey = 200 - S - L * std::sin(30 * kDegree) / drawing::YScale;
-        text(whole(ex + 10), whole(ey - 10), QStringLiteral("radius"), 9);
+        // Its name stands above the length's dimension, which a slim cylinder brings close.
+        text(whole(ex + 10), whole(std::min(ey - 10, 200 - S - 21)), QStringLiteral("radius"), 9);
         verticalDimension(450 + R + 10, 200, S / 2 - 5, 4, false, QStringLiteral("length"), true, true);
     }
 

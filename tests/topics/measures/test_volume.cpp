@@ -109,6 +109,17 @@ private slots:
         QVERIFY2(label->p1.x() < 500, qPrintable(QString::number(label->p1.x())));
     }
 
+    // A slim cylinder: the radius arrow stays inside the top and its name above the length's dimension.
+    void slimCylinderLabelsClear() {
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(0);
+        QVERIFY(enter(w, 0, QStringLiteral("1")));
+        QVERIFY(enter(w, 1, QStringLiteral("20")));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"crosses:"), qPrintable(finding));
+        QVERIFY(pagecheck::findText(w->Picture1, QStringLiteral("radius")));
+    }
+
     // The pyramid's height stands right of the whole figure, its name clear of the edges and inside the picture,
     // whatever the proportions.
     void pyramidHeightClearOfTheEdges_data() {
