@@ -755,7 +755,8 @@ void MotionForce::DensityPage() {
         int labelX;
         const char* label;
     };
-    const Sphere spheres[] = {{120, 20, 8, {18, 17, 16}, 60, "Lead Sphere."},
+    // Of equal mass, the radii stand as the cube root of the densities: (11.34 / 2.70)^(1/3) = 1.61.
+    const Sphere spheres[] = {{120, 24.8, 8, {22.3, 21.1, 19.8}, 60, "Lead Sphere."},
                               {295, 40, 200 + 256 * 200 + 65536 * 200, {36, 34, 32}, 225, "Aluminium Sphere."}};
     for (const Sphere& s : spheres) {
         disc(s.x, 100, s.radius, s.colour);
@@ -1085,7 +1086,7 @@ void MotionForce::WorkPowerPage() {
     line(0, 330, 90, 0, -35, 12);
     text(340, 60, T("Time Taken to travel from"), 12);
     text(340, 75, T("point A to point B = ") + TimeText(WorkTime), 12);
-    text(-20, 230, T("Work = Force (N) ") + times() + T(" Distance (m) = Energy Used = ") + EnergyText(w.work), 6, 8,
+    text(-20, 230, T("Work = Force (N) ") + times() + T(" Distance (m) = Energy Transferred = ") + EnergyText(w.work), 6, 8,
          true);
     // Work done in no time would take infinite power, as would a machine of no efficiency doing work; nothing over
     // nothing cannot be worked. The required power needs the calculated one.
@@ -1098,7 +1099,7 @@ void MotionForce::WorkPowerPage() {
 
     beginCalculation(*this);
     text(10, 25,
-         T("Work = ") + N(WorkForce) + T(" ") + times() + T(" ") + N(WorkDistance / 100) + T(" = Energy Used = ") +
+         T("Work = ") + N(WorkForce) + T(" ") + times() + T(" ") + N(WorkDistance / 100) + T(" = Energy Transferred = ") +
              EnergyText(w.work),
          kCalculationColour);
     formula(10, 60, T("Calculated Power"), N(w.work), N(WorkTime), kCalculationColour,

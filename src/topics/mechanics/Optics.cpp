@@ -488,24 +488,35 @@ void Optics::DrawLightPropagation() {
             centredText(x, 375, drawing::IntegerText(1010 - 10 * i), 15);
         }
     }
-    horizontalDimension(240, 310, 185, 15, QStringLiteral("The normal humanly visible range of light."), true, true);
+    // The bands at the usual textbook wavelengths: visible light from 750 nm (red) to 380 nm (violet).
+    const auto at = [](double nm) { return 939 - 0.9 * nm; };
+    const auto band = [&](double from, double to, double y, int colour, const QString& label) {
+        const double x = at(from);
+        horizontalDimension(x, y, int(std::lround((at(to) - x - 4) / 2)), colour, label, true, true);
+    };
+    band(750, 380, 298, 15, QStringLiteral("The normal humanly visible range of light."));
     text(285, 390, QStringLiteral("Wavelength in nanometers."), 15);
     struct Band {
         const char* label;
-        int x, y, half, colour;
+        double from, to;
+        int colour;
+        int raisedY;  // a band narrower than its name is drawn bare and named above it, at this height; else 0
     };
     static constexpr Band kBands[] = {
-        {"Infra-red", 35, 340, 102, 4},
-        {"Red", 244, 340, 54, 12},
-        {"Orange", 354, 340, 29, Rgb(255, 128, 0)},
-        {"Yellow", 400, 327, 25, 14},
-        {"Green", 440, 340, 25, 10},
-        {"Blue", 493, 340, 29, 9},
-        {"Violet", 554, 340, 32, 5},
-        {"Ultra-violet", 622, 340, 40, Rgb(192, 192, 255)},
+        {"Infra-red", 1000, 750, 4, 0},
+        {"Red", 750, 620, 12, 0},
+        {"Orange", 620, 590, Rgb(255, 128, 0), 323},
+        {"Yellow", 590, 570, 14, 311},
+        {"Green", 570, 495, 10, 0},
+        {"Blue", 495, 450, 9, 0},
+        {"Violet", 450, 380, 5, 0},
+        {"Ultra-violet", 380, 300, Rgb(192, 192, 255), 0},
     };
-    for (const Band& b : kBands)
-        horizontalDimension(double(b.x), double(b.y), b.half, b.colour, QString::fromLatin1(b.label), true, true);
+    for (const Band& b : kBands) {
+        const QString name = QString::fromLatin1(b.label);
+        band(b.from, b.to, 340, b.colour, b.raisedY ? QString() : name);
+        if (b.raisedY) centredText(int(std::lround((at(b.from) + at(b.to)) / 2)), b.raisedY, name, b.colour);
+    }
 }
 
 // ---- Page 1 ----

@@ -359,20 +359,35 @@ private slots:
                                 << QStringList{"Tensile Strain", "extension", "Compression force", "= 0.16"}
                                 << QStringList{"Tensile strain =", "20", "125", "= 0.16"};
         // The calculated power carries the digits of the required one: 15.56 x 100 / 85 would be 18.31, not 18.30.
-        QTest::newRow("work and power: power with the digits of the required power, 15.556") << 9
+        // The work done is the energy transferred to the load; the energy the machine uses at 85 % is 823.53 J.
+        QTest::newRow("work and power: power with the digits of the required power, 15.556; work is the energy "
+                      "transferred") << 9
             << "Work, Energy, Power and Efficiency."
                                         << QStringList{"Force=200N", "Distance=3.50m", "Time Taken=45s",
                                                        "Efficiency %=85"}
                                         << QStringList{"d = 3.50m",
                                                        "Force = 200N",
                                                        "point A to point B = 45s",
-                                                       "Work = Force (N) " + x + " Distance (m) = Energy Used = 700J",
+                                                       "Work = Force (N) " + x + " Distance (m) = Energy Transferred = 700J",
                                                        "= 15.56W",
                                                        "= 18.30W"}
-                                        << QStringList{"Work = 200 " + x + " 3.50 = Energy Used = 700J",
+                                        << QStringList{"Work = 200 " + x + " 3.50 = Energy Transferred = 700J",
                                                        "= 15.56 = 15.56W", "Power Required = 15.556 " + x,
                                                        "= 18.30 = 18.30W"};
     }
+    // The two spheres "could have the same mass": their radii stand as the cube root of the densities, 1.61, not 2.
+    void densitySpheresOfEqualMass() {
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(3);
+        std::vector<double> radii;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.fillStyle == picture::FillSolid && op.radius > 10)
+                radii.push_back(op.radius);
+        QCOMPARE(int(radii.size()), 2);
+        QVERIFY(std::fabs(std::max(radii[0], radii[1]) / std::min(radii[0], radii[1]) - std::cbrt(11.34 / 2.70)) <
+                0.01);
+    }
+
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
         QFETCH(QString, title);

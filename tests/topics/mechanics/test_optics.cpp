@@ -54,6 +54,28 @@ QColor rgb(int code) {
 class TestOptics : public QObject {
     Q_OBJECT
 private slots:
+    // The spectrum's bands at the textbook wavelengths: visible light runs from 750 nm to 380 nm (it was drawn from
+    // 777 to 366), 0.9 units a nanometre; the narrow orange and yellow bands are named above them, clear of all.
+    void spectrumAtTextbookWavelengths() {
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(0);
+        double left = 1e9, right = -1e9, rowY = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("The normal humanly visible range of light."))
+                rowY = op.p1.y();
+        QVERIFY(rowY > 0);
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.y() == op.p2.y() && std::fabs(op.p1.y() - rowY) < 12) {
+                left = std::min({left, op.p1.x(), op.p2.x()});
+                right = std::max({right, op.p1.x(), op.p2.x()});
+            }
+        QVERIFY2(std::fabs((right - left) - 0.9 * (750 - 380)) < 4, qPrintable(QString::number(right - left)));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Orange", "Yellow", "Green", "Ultra-violet"});
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"overlap:", "crosses:", "outside:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     // ---- Calculations ----
 
     void refractionAndDepth() {
