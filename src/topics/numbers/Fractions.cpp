@@ -547,6 +547,11 @@ void Fractions::FractionDivisionPage() {
                      QStringLiteral("(25 / 12) ") + divided() + QStringLiteral(" (1 / 6)"));
 }
 
+// Dividing by 0 gives no number at all, so the result line names the reason.
+namespace {
+QString undefinedQuotient() { return QStringLiteral("undefined (division by zero)"); }
+}  // namespace
+
 void Fractions::FractionsToDecimalsPage() {
     const double n = Numerator1, d = Denominator1;
     DrawFractionPie(450, 50, Numerator1, Denominator1, 9, 7);
@@ -554,10 +559,10 @@ void Fractions::FractionsToDecimalsPage() {
     text(200, 90,
          QStringLiteral("= ") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + twoDecimals(d),
          12, 10, true);
-    // A zero denominator has no quotient: the line keeps its equals sign alone.
+    // A zero denominator has no quotient: the line says why instead of showing a value.
     double q = 0;
     const bool divides = divideInto(q, n, d);
-    text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : QString()), 2, 10, true);
+    text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : undefinedQuotient()), 2, 10, true);
     fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 5, 10, true);
     text(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, true);
 
@@ -579,11 +584,11 @@ void Fractions::FractionsToPercentagesPage() {
          QStringLiteral("=  (") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") +
              twoDecimals(d) + QStringLiteral(")") + hundred,
          13, 10, true);
-    // A zero denominator has no percentage: the line keeps its signs alone.
+    // A zero denominator has no percentage: the line says why instead of showing a value.
     double q = 0;
     const bool divides = divideInto(q, n, d);
-    text(200, 140, QStringLiteral("= ") + (divides ? twoDecimals(q * 100) : QString()) + QStringLiteral("%"), 4, 10,
-         true);
+    text(200, 140, QStringLiteral("= ") + (divides ? twoDecimals(q * 100) + QStringLiteral("%") : undefinedQuotient()),
+         4, 10, true);
     x = fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 12, 10, true);
     text(x + 10, 260, hundred, 12, 10, true);
     text(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, true);
