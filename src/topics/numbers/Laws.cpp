@@ -304,12 +304,15 @@ void Laws::drawPage(int page) {
         draw([&] { drawing::DrawSeparatorLine(g.ruleY, g.colour); });
         for (const Formula& f : g.formulas) text(20, f.y, QString::fromUtf8(f.text), f.colour, 10, true);
         for (const WorkedLine& l : g.lines) {
-            // The answer shows only in the drawing the calculations button asked for; a failed division shows "?".
+            // The answer shows only in the drawing the calculations button asked for; until then it is "?". A
+            // division by zero has no answer, and the line says so rather than leave the student's "?" standing.
             const QString line = filledIn(l.pattern, at, bt, ct);
             const QString expansion = reveal && l.expansion ? filledIn(l.expansion, at, bt, ct) : QString();
             QString answer = QStringLiteral("?");
-            if (reveal)
-                if (const std::optional<double> v = lawAnswer(l.law, a, b, c)) answer = lawAnswerText(*v);
+            if (reveal) {
+                const std::optional<double> v = lawAnswer(l.law, a, b, c);
+                answer = v ? lawAnswerText(*v) : QStringLiteral("undefined (division by zero)");
+            }
             // A line that would run into the example block beside it, or off the picture, starts at the page's left
             // edge instead.
             int lineX = d.lineX;

@@ -173,14 +173,14 @@ private slots:
         QCOMPARE(w->VariableA, 12.0);
     }
 
-    // A quotient by zero shows "?" when the answers are revealed, never another line's value.
+    // A quotient by zero has no value: revealed, it says it is undefined, never "?" or another line's value.
     void divisionByZero() {
         testsupport::ShellFixture fx(true);
         Laws* w = open(1);
         QVERIFY(enter(w, 2, QStringLiteral("0")));
         revealAnswers(w);
         QCOMPARE(answersAfter(w, {"12 - (3 - 0) =", "(12 - 3) - 0 =", u("12 ÷ (3 ÷ 0) ="), u("(12 ÷ 3) ÷ 0 =")}),
-                 (QStringList{"9", "9", "?", "?"}));
+                 (QStringList{"9", "9", "undefined (division by zero)", "undefined (division by zero)"}));
     }
 
     void kindHandedStraightToTheDialog() {
