@@ -201,8 +201,8 @@ void NumberConversion::TheoryButton() {
          "A positive index multiplies the base number by ten for each step, a negative index divides it by ten for "
          "each step.",
          "The base lies between 1 and 10 (9.9 is allowed, 10 is not) and the index is a whole number.",
-         "Avoid base values without fraction digits, such as 6 or 6.0: they produce the format message. Use 6.0001 "
-         "instead."},
+         "A whole base such as 6 is in standard form too; a base below 1, such as .5, is not and produces the "
+         "format message."},
         {"A number in standard form has one whole figure before the decimal point.",
          "The index counts how many times the number was multiplied or divided by ten to bring it into that form.",
          "A positive index means multiply by ten, a negative index divide by ten.",
@@ -286,11 +286,14 @@ void NumberConversion::StandardFormPage() {
     double b = BaseNumber == 0 ? 1.23456 : BaseNumber;
     const int n = PlacesIndex;
     QString s = vb::Trim(values::PlainText(b));
-    if (!s.contains(QLatin1Char('.'))) {
+    // Standard form needs a base from 1 up to (not including) 10: a whole base such as 6 is one (6 × 10² is 600),
+    // but .5 has no figure from 1 to 9 before its point.
+    if (std::fabs(b) < 1) {
         if (firstDrawOfChange())
             forms::MsgBox(QStringLiteral("Error. Number you have input is. ") + s +
                               QStringLiteral("  which is not in standard form.") + kLineFeed +
-                              QStringLiteral("There should one digit before a decimal point, i.e. 6.4 or 1.234") +
+                              QStringLiteral("There should be one digit from 1 to 9 before the decimal point, i.e. 6.4 "
+                                             "or 1.234") +
                               kLineFeed + QStringLiteral("See topic Notes."),
                           forms::vbInformation, QStringLiteral("Format error."));
         // The page goes on with a base of 0; the entry itself stays, so a redraw draws the same.

@@ -114,6 +114,9 @@ private slots:
             << 4 << QStringList{"0=0.000001"} << "Number in Ordinary Form.  .000001";
         QTest::newRow("negative index") << 3 << QStringList{"1=-3"} << "Ordinary form = .002123456";
         QTest::newRow("index zero") << 3 << QStringList{"1=0"} << "Ordinary form = 2.123456";
+        // 6 × 10² is standard form: the base lies from 1 up to 10, fraction digits or none.
+        QTest::newRow("whole base is standard form: 6 x 10^2 = 600")
+            << 3 << QStringList{"0=6", "1=2"} << "Ordinary form = 600";
         QTest::newRow("below one") << 4 << QStringList{"0=0.2356"} << u("Standard Form. 2.356 × 10");
         QTest::newRow("example") << 4 << QStringList{"0=46256.25"} << u("Standard Form. 4.625625 × 10");
     }
@@ -236,10 +239,10 @@ private slots:
                                             << "Your input value is out of range and has been restricted to 9"
                                             << "Ordinary form = 2123456000"
                                             << "2.123456";
-        QTest::newRow("base not in standard form")
-            << 3 << QStringList{"0=5"} << "Format error."
-            << "Error. Number you have input is. 5  which is not in standard form.\nThere should one digit before a "
-               "decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
+        QTest::newRow("base below one is not in standard form")
+            << 3 << QStringList{"0=0.5"} << "Format error."
+            << "Error. Number you have input is. .5  which is not in standard form.\nThere should be one digit from 1 "
+               "to 9 before the decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
             << u("Number in Standard Form =  0 × 10") << "0";
     }
     // An exponent entry beyond the range a value button takes is refused by the dialog: no message, the page keeps
