@@ -338,8 +338,8 @@ void NumberConversion::OrdinaryToStandardPage() {
     const int end =
         100 + text(100, 110, QStringLiteral("Standard Form.") + m + QStringLiteral(" ") + timesTen(), 1, 10, true);
     text(end + 1, 105, values::PlainText(f.index), 1, 8, true);
-    text(20, 275, QStringLiteral("Multiplying by a negative index is the"), 5, 8, true);
-    text(20, 290, QStringLiteral("same as dividing by positive index."), 5, 8, true);
+    text(20, 275, QStringLiteral("Multiplying by 10 to a negative index is the"), 5, 8, true);
+    text(20, 290, QStringLiteral("same as dividing by 10 to the positive index."), 5, 8, true);
 
     if (f.index != 0) {
         const int colour = f.index < 0 ? 4 : 1;

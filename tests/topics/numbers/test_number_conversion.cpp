@@ -179,8 +179,10 @@ private slots:
         NumberConversion* w = open(4);
         QVERIFY(enter(w, 0, number));
         const QStringList all = texts(w->Picture1);
-        const qsizetype at = all.indexOf(QStringLiteral("Multiplying by a negative index is the"));
+        const qsizetype at = all.indexOf(QStringLiteral("Multiplying by 10 to a negative index is the"));
         QVERIFY(at > 0);
+        // The factor is ten to the index, not the index itself: × 10⁻ⁿ is ÷ 10ⁿ.
+        QCOMPARE(all.value(at + 1), QStringLiteral("same as dividing by 10 to the positive index."));
         QCOMPARE(all[at - 1], index);
         QCOMPARE(all.count(u("÷ 10")), qsizetype(divisions));
         QCOMPARE(all.count(u("× 10")), qsizetype(multiplications));
