@@ -299,7 +299,7 @@ void NumberTypes::PrimeFactorsPage() {
             {"comprise only two factors, 1 and the number itself.", 330, 295}},
            12, 8, true);
     exampleHeading(25, 295, QStringLiteral("Example."));
-    exampleLine(80, 295, QStringLiteral("Integer Number = 788"));
+    exampleLine(90, 295, QStringLiteral("Integer Number = 788"));
 }
 
 void NumberTypes::LowestCommonMultiplePage() {
