@@ -51,12 +51,18 @@ RatioBar ratioBar(double a, double b, double c) {
     return bar;
 }
 
+constexpr double kTallestShareBar = 180;
+
 ProportionalShares proportionalShares(double quantity, double a, double b, double c) {
     ProportionalShares s;
     s.total = a + b + c;
     double perPart = 0;
     if (divideInto(perPart, quantity, s.total)) s.shares = {perPart * a, perPart * b, perPart * c};
     divideInto(s.barScale, 200.0, std::fabs(s.shares[0]) + std::fabs(s.shares[1]) + std::fabs(s.shares[2]));
+    // The bars stand on y 190: a share of nearly the whole (1 : 1 : 1000) would rise above the picture's top, so the
+    // scale shrinks until the tallest bar ends at y 10.
+    const double tallest = std::max({std::fabs(s.shares[0]), std::fabs(s.shares[1]), std::fabs(s.shares[2])});
+    if (tallest * s.barScale > kTallestShareBar) divideInto(s.barScale, kTallestShareBar, tallest);
     return s;
 }
 
@@ -132,7 +138,7 @@ void drawProportionalPartsPicture(double quantity, double a, double b, double c)
         box(0, x, 190 - height, 50, height, kShareColours[i], QStringLiteral("BFS"));
         // Each bar's parts stand under it in its colour, the number over the word, so neighbours keep apart.
         centredText(int(x) + 25, 197, t[i], kShareColours[i]);
-        centredText(int(x) + 25, 211, QStringLiteral("parts"), kShareColours[i]);
+        centredText(int(x) + 25, 211, partsAfter(std::array<double, 3>{a, b, c}[i]).trimmed(), kShareColours[i]);
     }
 
     text(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true);
