@@ -42,7 +42,8 @@ std::vector<BorrowMark> subtractionBorrows(int64_t top, int64_t bottom) {
     for (int k = 0; k < n; ++k) {
         const int i = int(n - 1 - k);
         const int s = digitAt(pd, i) + digitAt(pb, i);
-        if (s != 0 && s != digitAt(pa, i)) marks.push_back({k, s});
+        // A digit that lent its last unit becomes 0 and is marked too (1105 - 7: the hundreds' 1 becomes 0).
+        if (s != digitAt(pa, i)) marks.push_back({k, s});
     }
     return marks;
 }

@@ -75,8 +75,10 @@ private slots:
         QTest::addColumn<qint64>("bottom");
         QTest::addColumn<std::vector<BorrowMark>>("marks");
         QTest::newRow("defaults") << qint64(2700) << qint64(132) << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 6}};
-        QTest::newRow("through zeros") << qint64(1000) << qint64(999)
-                                       << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 9}};
+        QTest::newRow("through zeros: the lending 1 becomes 0") << qint64(1000) << qint64(999)
+                                       << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 9}, {3, 0}};
+        QTest::newRow("a hundreds 1 that lends becomes 0") << qint64(1105) << qint64(7)
+                                                           << std::vector<BorrowMark>{{0, 15}, {1, 9}, {2, 0}};
         QTest::newRow("no borrow") << qint64(5427) << qint64(1215) << std::vector<BorrowMark>{};
         QTest::newRow("equal") << qint64(55) << qint64(55) << std::vector<BorrowMark>{};
     }
@@ -195,7 +197,8 @@ private slots:
         QTest::newRow("leftmost carry left out")
             << 0 << QStringList{"0=9999999", "1=9999999", "2=9999999"} << 119.0
             << QStringList{"2", "2", "2", "2", "2", "2"} << "9999999 + 9999999 + 9999999 =  29999997";
-        QTest::newRow("borrow marks") << 1 << QStringList{"0=1000", "1=999"} << 60.0 << QStringList{"9", "9", "10"}
+        QTest::newRow("borrow marks, the lending 1 becoming 0")
+            << 1 << QStringList{"0=1000", "1=999"} << 60.0 << QStringList{"0", "9", "9", "10"}
                                       << "1000 - 999 =  1";
         QTest::newRow("multiplier 0") << 2 << QStringList{"1=0"} << 103.0 << QStringList{} << u("2527 × 0 =  0");
         QTest::newRow("two-digit step quotient")
