@@ -141,10 +141,10 @@ const TheoryNotes kTheory[] = {
     {"Write the larger number above the smaller one, lining up the columns. With all the borrows shown in red at "
      "the top.",
      "Work from the units column. Is the lower digit the same or less than the one above? If it's smaller then "
-     "simply write down the difference, if its equal write zero.",
+     "simply write down the difference, if it's equal write zero.",
      "When the lower digit is larger, borrow ten from the column to the left: that digit is reduced by one and "
-     "struck through. The four reduced to three now becomes '13'. We now subtract from 13 and not from the "
-     "original four.",
+     "struck through. In 43 - 7 the four is reduced to three and the three becomes '13'. We now subtract 7 from "
+     "13 and not from the original three.",
      "Try inputting various values from any textbook and follow the subtraction process on the screen."},
     {"Write the multiplicand above the multiplier. Each digit of the multiplier, from its leftmost digit, is "
      "written with the zeros of its place value.",

@@ -183,6 +183,17 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The borrowing note names the digit that becomes 13 and the one that is reduced, as the working shows them.
+    void subtractionTheoryNamesTheRightDigits() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(1);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("if it's equal write zero")));
+        QVERIFY(shell::TheoryText3.contains(
+            QStringLiteral("In 43 - 7 the four is reduced to three and the three becomes '13'. We now subtract 7 from "
+                           "13 and not from the original three.")));
+    }
+
     // The working printed for entered values: the texts drawn along one line of the picture.
     void workedCases_data() {
         QTest::addColumn<int>("page");
