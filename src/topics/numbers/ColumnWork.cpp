@@ -66,7 +66,8 @@ std::vector<DivisionStep> divisionSteps(int64_t divisor, int64_t dividend) {
     const QString b = digits(dividend);
     int p = 0;
     for (int n = 1; n <= b.size(); ++n)
-        if (double(b.left(n).toLongLong()) / double(divisor) > 1) {
+        // The first step takes the fewest leading digits the divisor goes into at least once (17 into 17).
+        if (b.left(n).toLongLong() >= divisor) {
             p = n;
             break;
         }

@@ -118,10 +118,14 @@ private slots:
         QTest::newRow("defaults") << qint64(17) << qint64(45656)
                                   << std::vector<DivisionStep>{
                                          {45, "45", 2, 11}, {116, "6", 6, 14}, {145, "5", 8, 9}, {96, "6", 5, 11}};
-        QTest::newRow("two-digit step quotient")
-            << qint64(17) << qint64(1734) << std::vector<DivisionStep>{{173, "173", 10, 3}, {34, "4", 2, 0}};
+        // 17 goes into 17 once: each step's quotient is one digit (1, 0, 2), never 173 ÷ 17 = 10.
+        QTest::newRow("one digit a step: 17 into 17 once")
+            << qint64(17) << qint64(1734)
+            << std::vector<DivisionStep>{{17, "17", 1, 0}, {3, "3", 0, 3}, {34, "4", 2, 0}};
+        QTest::newRow("nines: 9 into 9 once, not 99 ÷ 9 = 11")
+            << qint64(9) << qint64(999) << std::vector<DivisionStep>{{9, "9", 1, 0}, {9, "9", 1, 0}, {9, "9", 1, 0}};
         QTest::newRow("single step") << qint64(2) << qint64(9) << std::vector<DivisionStep>{{9, "9", 4, 1}};
-        QTest::newRow("equal") << qint64(17) << qint64(17) << std::vector<DivisionStep>{};
+        QTest::newRow("equal") << qint64(17) << qint64(17) << std::vector<DivisionStep>{{17, "17", 1, 0}};
         QTest::newRow("dividend smaller") << qint64(17) << qint64(5) << std::vector<DivisionStep>{};
         QTest::newRow("dividend 0") << qint64(17) << qint64(0) << std::vector<DivisionStep>{};
         QTest::newRow("divisor 0") << qint64(0) << qint64(45656) << std::vector<DivisionStep>{};
@@ -212,8 +216,8 @@ private slots:
             << 1 << QStringList{"0=1000", "1=999"} << 60.0 << QStringList{"0", "9", "9", "10"}
                                       << "1000 - 999 =  1";
         QTest::newRow("multiplier 0") << 2 << QStringList{"1=0"} << 103.0 << QStringList{} << u("2527 × 0 =  0");
-        QTest::newRow("two-digit step quotient")
-            << 3 << QStringList{"1=1734"} << 30.0 << QStringList{"10", "2"} << u("1734 ÷ 17 = 102");
+        QTest::newRow("one quotient digit a step: 1, 0, 2")
+            << 3 << QStringList{"1=1734"} << 30.0 << QStringList{"1", "0", "2"} << u("1734 ÷ 17 = 102");
         QTest::newRow("single step") << 3 << QStringList{"0=2", "1=9"} << 30.0 << QStringList{"4"} << u("9 ÷ 2 = 4.50");
         QTest::newRow("dividend smaller") << 3 << QStringList{"1=5"} << 30.0 << QStringList{} << u("5 ÷ 17 = 0.29");
         // A nine-digit dividend keeps every digit of its quotient, and the remainder is the whole one left over.
