@@ -1224,8 +1224,8 @@ void NumberSystems::DrawDivision() {
     exampleHeading(325, 265, QStringLiteral("Examples."));
     exampleLine(325, 280, QStringLiteral("a = 16 : b = 128536"));
     exampleLine(325, 295, QStringLiteral("a = 2 : b = 88888"));
-    exampleHeading(450, 265, QStringLiteral("Equation Editor."));
-    exampleLine(450, 280, QStringLiteral("b / a"));
+    exampleHeading(470, 265, QStringLiteral("Equation Editor."));
+    exampleLine(470, 280, QStringLiteral("b / a"));
 
     if (!divides) return;
     beginCalculation(*this);

@@ -1,5 +1,6 @@
 // The number systems window: the column working without widgets, each page's defaults, the worked edge cases
 // through the value entry and the entry limits.
+#include <QFontMetricsF>
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -185,6 +186,20 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText4.isEmpty());
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The division page's examples and its Equation Editor line stand apart: "b = 128536" never runs into "b / a".
+    void divisionExamplesKeepApart() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        const picture::DrawOp* example = findText(w->Picture1, QStringLiteral("a = 16 : b = 128536"));
+        const picture::DrawOp* editor = findText(w->Picture1, QStringLiteral("b / a"));
+        QVERIFY(example && editor);
+        QCOMPARE(example->p1.y(), editor->p1.y());
+        const QFontMetricsF metrics(
+            picture::pictureFont(example->fontName, example->fontSize, example->bold, example->italic));
+        const double right = example->p1.x() + metrics.horizontalAdvance(example->text);
+        QVERIFY2(right + 8 < editor->p1.x(), qPrintable(QString::number(right) + " / " + QString::number(editor->p1.x())));
     }
 
     // The borrowing note names the digit that becomes 13 and the one that is reduced, as the working shows them.
