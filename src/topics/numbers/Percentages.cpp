@@ -484,7 +484,8 @@ void Percentages::DrawYearlyPage(int page) {
     int x = 20;
     x += row.gap + text(x, 30, QString::fromUtf8(row.header1) + pText, row.colour1, 10, true);
     x += row.gap + text(x, 30, QString::fromUtf8(row.header2) + rText + QStringLiteral("%"), row.colour2, 10, true);
-    text(x, 30, QStringLiteral("Period = ") + nText + QStringLiteral(" years"), row.colour3, 10, true);
+    text(x, 30, QStringLiteral("Period = ") + nText + (n == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
+         row.colour3, 10, true);
 
     const percent::YearTable table = percent::yearlyTable(P, R, n, row.growth);
     for (size_t i = 0; i < table.rows.size(); ++i) {

@@ -286,6 +286,8 @@ private slots:
                                   << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
                                                    "of £1000 = £0")}
                                   << QStringList{u("Value start of year. 1.   £1000")};
+        QTest::newRow("one year, not 1 years")
+            << 7 << 2 << "1" << QStringList{"Period = 1 year"} << QStringList{"Period = 1 years"};
         QTest::newRow("no rate") << 5 << 1 << "0"
                                  << QStringList{u("interest year. 5.  =  £0"),
                                                 u("Principal plus interest end year  5.     £1000")}
