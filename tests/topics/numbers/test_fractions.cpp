@@ -166,7 +166,8 @@ private slots:
         QTest::newRow("seven quarters") << 6 << QStringList{"0=7", "1=4"} << QStringList{"1", "3", "=  1.75"}
                                         << QStringList{};
         QTest::newRow("zero denominator to decimal: dividing by 0 is undefined")
-            << 6 << QStringList{"1=0"} << QStringList{"= undefined (division by zero)", u("= 2 ÷ 0")} << QStringList{"=  "};
+            << 6 << QStringList{"1=0"} << QStringList{"= undefined (division by zero)", u("= 2 ÷ 0")}
+            << QStringList{"=  "};
         QTest::newRow("a third") << 7 << QStringList{"0=1", "1=3"} << QStringList{"= 33.33%"} << QStringList{};
         QTest::newRow("zero denominator to percent: dividing by 0 is undefined, never an empty %")
             << 7 << QStringList{"1=0"} << QStringList{"= undefined (division by zero)"} << QStringList{"= %"};

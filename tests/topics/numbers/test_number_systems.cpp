@@ -199,7 +199,8 @@ private slots:
         const QFontMetricsF metrics(
             picture::pictureFont(example->fontName, example->fontSize, example->bold, example->italic));
         const double right = example->p1.x() + metrics.horizontalAdvance(example->text);
-        QVERIFY2(right + 8 < editor->p1.x(), qPrintable(QString::number(right) + " / " + QString::number(editor->p1.x())));
+        QVERIFY2(right + 8 < editor->p1.x(),
+                 qPrintable(QString::number(right) + " / " + QString::number(editor->p1.x())));
     }
 
     // The borrowing note names the digit that becomes 13 and the one that is reduced, as the working shows them.
