@@ -1,6 +1,7 @@
 // The ratio pages' arithmetic, pictures and calculations.
 #include "topics/numbers/RatioDrawing.h"
 
+#include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
@@ -79,12 +80,47 @@ void drawRatioPicture(double a, double b, double c) {
     constexpr double kLabelRoom = 80;
     const bool crowded = std::min({std::fabs(bar.widths[0]), std::fabs(bar.widths[1]), std::fabs(bar.widths[2])}) <
                          kLabelRoom;
+    const std::array<double, 3> counts = {a, b, c};
+    std::array<QString, 3> labels;
+    std::array<double, 3> lefts{}, from{}, to{};
+    std::array<int, 3> levels{};
+    std::array<bool, 3> fits{};
     double x = double(bar.left);
     for (size_t i = 0; i < 3; ++i) {
-        box(0, x, 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
-        horizontalDimension(x, crowded && i == 1 ? 60 : 80, vb::cint(bar.widths[i] / 2 - 1), kBarColours[i],
-                            t[i] + partsAfter(std::array<double, 3>{a, b, c}[i]), true, true);
+        labels[i] = t[i] + partsAfter(counts[i]);
+        lefts[i] = x;
+        levels[i] = crowded && i == 1 ? 60 : 80;
+        // A dimension line narrower than its label would run back through it: such a part shows its label alone,
+        // centred over the part.
+        const int half = vb::cint(bar.widths[i] / 2 - 1);
+        const double w = drawing::SubSupTextWidth(labels[i], 8, false);
+        fits[i] = half - w / 2 >= 2;
+        const double centre = x + bar.widths[i] / 2;
+        from[i] = fits[i] ? x : centre - w / 2 - 4;
+        to[i] = fits[i] ? x + bar.widths[i] : centre + w / 2 + 4;
         x += bar.widths[i];
+    }
+    // A lone label takes the lowest level where nothing else is drawn across it (1 : 1 : 1000 lifts both ones above
+    // the thousand's line).
+    for (size_t i = 0; i < 3; ++i) {
+        if (fits[i]) continue;
+        for (const int level : {80, 60, 40}) {
+            bool free = true;
+            for (size_t j = 0; j < 3; ++j)
+                if (j != i && levels[j] == level && from[j] < to[i] && from[i] < to[j]) free = false;
+            if (free) {
+                levels[i] = level;
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        box(0, lefts[i], 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
+        if (fits[i])
+            horizontalDimension(lefts[i], levels[i], vb::cint(bar.widths[i] / 2 - 1), kBarColours[i], labels[i], true,
+                                true);
+        else
+            centredText(vb::cint(lefts[i] + bar.widths[i] / 2), levels[i] - 6, labels[i], kBarColours[i], 8);
     }
     horizontalDimension(double(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
                         true);
