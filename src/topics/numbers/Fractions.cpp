@@ -160,13 +160,25 @@ bool CommonDenominatorStep(double L, Operands& o, double& n1, double& n2, const 
     n2 = h * o.n2;
     const double m1 = readBack(twoDecimals(g)), m2 = readBack(twoDecimals(h));
     o.d1Text = twoDecimals(L);
-    int x = fraction(200, 70, QString(), false, twoDecimals(n1), o.d1Text, 9, 10, true) + 5;
-    x += text(x, 70, op, 9, 10, true);
-    fraction(x + 5, 70, QString(), false, twoDecimals(n2), o.d1Text, 9, 10, true);
-    text(20, 70,
-         QStringLiteral("n1 = n1 ") + times() + QStringLiteral(" ") + plain(m1) + QStringLiteral(" : n2 = n2 ") +
-             times() + QStringLiteral(" ") + plain(m2),
-         1);
+    // Eight-figure numerators over an eight-figure denominator (9999/9998 + 9997/9996) would run the row into the
+    // examples at x 405: the row is then written smaller.
+    const QString t1 = twoDecimals(n1), t2 = twoDecimals(n2);
+    const auto widest = [&](const QString& n) {
+        return std::max(drawing::SubSupTextWidth(n, 10, true), drawing::SubSupTextWidth(o.d1Text, 10, true));
+    };
+    const int size = 200 + widest(t1) + widest(t2) + 40 > 400 ? 8 : 10;
+    int x = fraction(200, 70, QString(), false, t1, o.d1Text, 9, size, true) + 5;
+    x += text(x, 70, op, 9, size, true);
+    fraction(x + 5, 70, QString(), false, t2, o.d1Text, 9, size, true);
+    const QString scaled1 = QStringLiteral("n1 = n1 ") + times() + QStringLiteral(" ") + plain(m1) + QStringLiteral(" :");
+    const QString scaled2 = QStringLiteral("n2 = n2 ") + times() + QStringLiteral(" ") + plain(m2);
+    // Four-figure multipliers would run the working under the fractions at x 200: it then takes two lines.
+    if (20 + drawing::SubSupTextWidth(scaled1 + QStringLiteral(" ") + scaled2, 8, false) > 195) {
+        text(20, 60, scaled1, 1);
+        text(20, 72, scaled2, 1);
+    } else {
+        text(20, 70, scaled1 + QStringLiteral(" ") + scaled2, 1);
+    }
     return false;
 }
 

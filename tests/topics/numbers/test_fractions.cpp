@@ -147,7 +147,15 @@ private slots:
         // Over the least common multiple, 101 × 103, with whole numerators.
         QTest::newRow("least common multiple")
             << 2 << QStringList{"0=1", "1=101", "2=1", "3=103"}
-            << QStringList{"10403", "204", u("n1 = n1 × 103 : n2 = n2 × 101")} << QStringList{"10100", "98.06", "divided by"};
+            << QStringList{"10403", "204", u("n1 = n1 × 103 :"), u("n2 = n2 × 101")}
+            << QStringList{"10100", "98.06", "divided by"};
+        // Four-figure multipliers take two lines, clear of the fractions beside them; 9999/9998 + 9997/9996 =
+        // 99950005/49970004 = 2 9997/49970004.
+        QTest::newRow("four-figure multipliers on two lines")
+            << 2 << QStringList{"0=9999", "1=9998", "2=9997", "3=9996"}
+            << QStringList{u("n1 = n1 × 4998 :"), u("n2 = n2 × 4999"), "49975002", "49975003", "99950005", "9997",
+                           "49970004"}
+            << QStringList{u("n1 = n1 × 4998 : n2 = n2 × 4999")};
         QTest::newRow("a zero denominator in a sum")
             << 2 << QStringList{"3=0"}
             << QStringList{"A denominator of 0 is undefined (division by zero):", "the fractions cannot be worked."}
