@@ -170,7 +170,8 @@ bool CommonDenominatorStep(double L, Operands& o, double& n1, double& n2, const 
     int x = fraction(200, 70, QString(), false, t1, o.d1Text, 9, size, true) + 5;
     x += text(x, 70, op, 9, size, true);
     fraction(x + 5, 70, QString(), false, t2, o.d1Text, 9, size, true);
-    const QString scaled1 = QStringLiteral("n1 = n1 ") + times() + QStringLiteral(" ") + plain(m1) + QStringLiteral(" :");
+    const QString scaled1 =
+        QStringLiteral("n1 = n1 ") + times() + QStringLiteral(" ") + plain(m1) + QStringLiteral(" :");
     const QString scaled2 = QStringLiteral("n2 = n2 ") + times() + QStringLiteral(" ") + plain(m2);
     // Four-figure multipliers would run the working under the fractions at x 200: it then takes two lines.
     if (20 + drawing::SubSupTextWidth(scaled1 + QStringLiteral(" ") + scaled2, 8, false) > 195) {
