@@ -493,7 +493,10 @@ void Fractions::FractionMultiplicationPage() {
     }
 
     double w = 0;
-    if (!undefined && divideInto(w, 250.0, o.d1)) {
+    // The bar is one whole: an improper fraction (7/2) is more than it holds, and a bar clamped to one whole would
+    // show 7/2 × 5/3 as 1. The page then says so instead of drawing it.
+    const bool improper = std::fabs(o.n1) > std::fabs(o.d1) || std::fabs(o.n2) > std::fabs(o.d2);
+    if (!undefined && !improper && divideInto(w, 250.0, o.d1)) {
         for (int k = 1; k <= int(o.d1); ++k) {
             const double left = 30 + double(k - 1) * w;
             box(left, 190, w, 15, k <= int(o.n1) ? 13 : 14, true);
@@ -506,7 +509,11 @@ void Fractions::FractionMultiplicationPage() {
             for (int k = 1; k <= std::min(int(o.n1), int(o.d1)); ++k)
                 box(31 + double(k - 1) * w, 191, part, 13, 2, true);
     }
-    text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0);
+    text(28, 210,
+         !undefined && improper
+             ? QStringLiteral("No graphical representation: the bar holds one whole, less than an improper fraction.")
+             : QStringLiteral("Graphical representation of multiplying fractions."),
+         0);
     box(520, 240, 25, 13, 13, true);
     box(520, 260, 25, 13, 14, true);
     box(520, 290, 25, 13, 2, true);

@@ -156,6 +156,12 @@ private slots:
             << QStringList{u("n1 = n1 × 4998 :"), u("n2 = n2 × 4999"), "49975002", "49975003", "99950005", "9997",
                            "49970004"}
             << QStringList{u("n1 = n1 × 4998 : n2 = n2 × 4999")};
+        // 7/2 × 5/3 = 35/6, nearly six wholes: a one-whole bar cannot show it, and clamped it would show 1.
+        QTest::newRow("improper product: no one-whole bar")
+            << 4 << QStringList{"0=7", "1=2", "2=5", "3=3"}
+            << QStringList{"35", "6", "No graphical representation: the bar holds one whole, less than an improper "
+                                      "fraction."}
+            << QStringList{"Graphical representation of multiplying fractions."};
         QTest::newRow("a zero denominator in a sum")
             << 2 << QStringList{"3=0"}
             << QStringList{"A denominator of 0 is undefined (division by zero):", "the fractions cannot be worked."}
@@ -192,6 +198,27 @@ private slots:
         for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
         QVERIFY(!anyNaN(w));
+    }
+
+    // The product bar stands at y 190: drawn for proper fractions (2/3 × 3/4), left out for an improper one.
+    void productBarOnlyForProperFractions_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("2/3 x 3/4") << QStringList{"0=2", "1=3", "2=3", "3=4"} << true;
+        QTest::newRow("4/4 x 1/2: one whole fits") << QStringList{"0=4", "1=4", "2=1", "3=2"} << true;
+        QTest::newRow("7/2 x 5/3") << QStringList{"0=7", "1=2", "2=5", "3=3"} << false;
+        QTest::newRow("1/2 x 5/3") << QStringList{"0=1", "1=2", "2=5", "3=3"} << false;
+    }
+    void productBarOnlyForProperFractions() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, drawn);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(4);
+        QVERIFY(enterAll(w, entries));
+        int cells = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && near(op.p1.y(), 190 * 1.28, 2) && op.p1.x() < 300) ++cells;
+        QCOMPARE(cells > 0, drawn);
     }
 
     // Taking the larger fraction from the smaller leaves a negative fraction: 1/8 - 1/2 = 1/8 - 4/8 = -3/8, and
