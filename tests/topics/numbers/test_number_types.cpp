@@ -137,6 +137,12 @@ private slots:
                                << QStringList{"To simplify fraction, Numerator and Denominator are divided by 2",
                                               "Expressed as a simplified fraction", "= .5"}
                                << QStringList{} << "";
+        // 1/12 shows sixteen decimal places, fifteen of them significant: the note counts figures, not places.
+        QTest::newRow("1 / 12: fifteen significant figures")
+            << 0 << QStringList{"0=1", "1=12"}
+            << QStringList{"= .0833333333333333", "(Note. recurring decimals are limited to fifteen",
+                           "significant figures.)"}
+            << QStringList{"decimal places.)"} << "";
         QTest::newRow("2000 / 4000") << 0 << QStringList{"0=2000", "1=4000"}
                                      << QStringList{"To simplify fraction, Numerator and Denominator are divided by "
                                                     "1000",
