@@ -725,21 +725,32 @@ void NumberSystems::DrawNumberSequence() {
     };
     // The terms stand 80 apart unless the last term or working line would then run past the right edge: long
     // decimals or negatives close them up so that everything stays on the picture.
-    int step = 80;
+    // Closed up, eight terms such as (-100.25) would print over each other: the terms are then written smaller,
+    // down to size 8, until each keeps clear of the next.
+    int step = 80, size = 12, widest = 0, lastWidth = 0;
     draw([&] {
-        for (int i = 1; i <= n; ++i) {
-            const int termWidth = drawing::SubSupTextWidth(num(work.terms[size_t(i - 1)]), 12, false);
-            step = std::min(step, (kPictureWidth - 20 - termWidth) / i);
-            if (i < n) step = std::min(step, (kPictureWidth - 20 - drawing::SubSupTextWidth(stepText(i), 7, false)) / i);
+        for (const int trial : {12, 10, 9, 8}) {
+            step = 80;
+            widest = 0;
+            for (int i = 1; i <= n; ++i) {
+                const int termWidth = drawing::SubSupTextWidth(num(work.terms[size_t(i - 1)]), trial, false);
+                widest = std::max(widest, termWidth);
+                if (i == n) lastWidth = termWidth;
+                step = std::min(step, (kPictureWidth - 20 - termWidth) / i);
+                if (i < n)
+                    step = std::min(step, (kPictureWidth - 20 - drawing::SubSupTextWidth(stepText(i), 7, false)) / i);
+            }
+            size = trial;
+            if (widest + 6 <= step) break;
         }
     });
     for (int i = 1; i <= n; ++i) {
-        text(step * i + 10, 90, num(work.terms[size_t(i - 1)]), 12, 12);
+        text(step * i + 10, 90, num(work.terms[size_t(i - 1)]), 12, size);
         if (i < n) text(step * i + 10, 11 * i + 120, stepText(i), 8, 7);
     }
-    // After eight terms the dots would stand beyond the picture's right edge.
-    if (const int dotsX = step * (n + 1) + 10; dotsX + 20 < kPictureWidth)
-        text(dotsX, 90, QStringLiteral("..."), 12, 12);
+    // After eight terms the dots would stand beyond the picture's right edge, or over the last term.
+    if (const int dotsX = step * (n + 1) + 10; dotsX + 20 < kPictureWidth && dotsX >= step * n + 14 + lastWidth)
+        text(dotsX, 90, QStringLiteral("..."), 12, size);
     text(100, 200, QStringLiteral("Sum of the terms = ") + num(work.sum), 2, 12);
 
     text(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, true, drawing::Underlined);

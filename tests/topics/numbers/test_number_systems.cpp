@@ -690,6 +690,12 @@ private slots:
             << QStringList{"1=-2.5", "2=8"}
             << QStringList{"(-7)", "(-9.50)", "(-12)", "(-14.50)", "(-17)", "(-19.50)", "(-22)", "(-24.50)"}
             << QStringList{"(-22) + (-2.50) = (-24.50)", "Sum of the terms = (-126)"};
+        // Closed up to fit, eight terms like (-100.25) are written smaller so that none prints over the next.
+        QTest::newRow("eight long terms keep clear of each other")
+            << QStringList{"0=-100", "1=-0.25", "2=8"}
+            << QStringList{"(-100)", "(-100.25)", "(-100.50)", "(-100.75)", "(-101)", "(-101.25)", "(-101.50)",
+                           "(-101.75)", "..."}
+            << QStringList{"(-101.50) + (-0.25) = (-101.75)", "Sum of the terms = (-807)"};
     }
     void sequencePage() {
         QFETCH(QStringList, entries);
