@@ -532,8 +532,19 @@ void Fractions::FractionDivisionPage() {
     Operands o{double(Numerator1), double(Denominator1), double(Numerator2), double(Denominator2), {}, {}};
     const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
     valueLines(o, 240, 1);
-    text(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, false, drawing::Underlined);
-    int x = fraction(325, 205, QStringLiteral("How many"), false, rounded(o.n2), rounded(o.d2), 0) + 5;
+    // Four-figure fractions and a long answer would run the question past the picture's right edge: the block then
+    // starts further left, where the page has room.
+    double early = 0;
+    const bool answered = o.d1 != 0 && o.d2 != 0 && o.n2 != 0 && divideInto(early, o.n1 * o.d2, o.d1 * o.n2);
+    const auto width = [](const QString& t) { return drawing::SubSupTextWidth(t, 8, false); };
+    const int questionWidth =
+        width(QStringLiteral("How many")) + std::max(width(rounded(o.n2)), width(rounded(o.d2))) +
+        width(QStringLiteral(" parts are there in ")) + std::max(width(rounded(o.n1)), width(rounded(o.d1))) +
+        width(QStringLiteral(" of a whole?")) + (answered ? width(QStringLiteral(" Ans. ") + twoDecimals(early)) : 0) +
+        30;
+    const int left = std::max(20, std::min(325, 685 - questionWidth));
+    text(left, 185, QStringLiteral("Explanation of fractions division."), 0, 8, false, drawing::Underlined);
+    int x = fraction(left, 205, QStringLiteral("How many"), false, rounded(o.n2), rounded(o.d2), 0) + 5;
     x = fraction(x, 205, QStringLiteral(" parts are there in "), false, rounded(o.n1), rounded(o.d1), 0) + 5;
     const int questionEnd = x + text(x, 205, QStringLiteral(" of a whole?"), 0);
 

@@ -1,5 +1,6 @@
 // The fractions window: each page's defaults, the conversions and the four operations with their simplification,
 // the subtraction's input error, zero denominators and the pie's dividing lines.
+#include <QFontMetricsF>
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -198,6 +199,27 @@ private slots:
         for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
         QVERIFY(!anyNaN(w));
+    }
+
+    // The division's question and its answer stay inside the picture, however long the fractions.
+    void divisionQuestionInsideThePicture_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("defaults") << QStringList{} << " Ans. 3.20";
+        QTest::newRow("1/9999 divided by 9999/1") << QStringList{"0=1", "1=9999", "2=9999", "3=1"}
+                                                  << " Ans. 1.0002E-08";
+    }
+    void divisionQuestionInsideThePicture() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, answer);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(5);
+        QVERIFY(enterAll(w, entries));
+        const picture::DrawOp* op = findText(w->Picture1, answer.trimmed());
+        QVERIFY(op);
+        const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold, op->italic));
+        QVERIFY2(op->p1.x() + m.horizontalAdvance(op->text) < w->Picture1->width(),
+                 qPrintable(QString::number(op->p1.x() + m.horizontalAdvance(op->text))));
     }
 
     // The product bar stands at y 190: drawn for proper fractions (2/3 × 3/4), left out for an improper one.
