@@ -2,6 +2,7 @@
 // standard forms as lines of text.
 #include "topics/numbers/NumberConversion.h"
 
+#include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
@@ -256,10 +257,15 @@ void NumberConversion::SignificantFiguresPage() {
     text(100, 70, QStringLiteral("Decimal Number....") + f.number, 9, 10, true);
     text(100, 120, QStringLiteral("No. of significant figures selected  ") + e, 12, 10, true);
     text(100, 90, QStringLiteral("Possible range of values ") + f.low + QStringLiteral(" to ") + f.high, 9, 8);
-    text(100, 150,
-         QStringLiteral("Number corrected to ") + e +
-             (m == 1 ? QStringLiteral(" significant figure = ") : QStringLiteral(" significant figures = ")) + f.result,
-         1, 10, true);
+    const QString corrected =
+        QStringLiteral("Number corrected to ") + e +
+        (m == 1 ? QStringLiteral(" significant figure = ") : QStringLiteral(" significant figures = ")) + f.result;
+    // Fifteen figures of a small number (.0000123456780000000) would run off the picture at size 10.
+    int size = 10;
+    kit::draw([&] {
+        if (100 + drawing::XOffset + drawing::SubSupTextWidth(corrected, 10, true) > 690) size = 8;
+    });
+    text(100, 150, corrected, 1, size, true);
     text(20, 260, QStringLiteral("The first significant figure is the"), 5, 8, true);
     text(20, 275, QStringLiteral("first non zero number reading from the left."), 5, 8, true);
     text(20, 290, QStringLiteral("The number is also rounded as necessary."), 5, 8, true);
@@ -343,9 +349,17 @@ void NumberConversion::OrdinaryToStandardPage() {
 
     if (f.index != 0) {
         const int colour = f.index < 0 ? 4 : 1;
+        const QString factor = f.index < 0 ? divideByTen() : timesTen();
+        // Ten factors and more (99999999999) would run off the picture at the usual spacing: the factors then close
+        // up.
+        int gap = 10;
+        kit::draw([&] {
+            const int room = 680 - 100 - drawing::SubSupTextWidth(QStringLiteral("= ") + m, 10, true);
+            const int each = drawing::SubSupTextWidth(factor, 10, true);
+            while (gap > 2 && std::abs(f.index) * (gap + each) > room) --gap;
+        });
         int x = 100 + text(100, 80, QStringLiteral("= ") + m, colour, 10, true);
-        for (int i = 0; i < std::abs(f.index); ++i)
-            x += 10 + text(x + 10, 80, f.index < 0 ? divideByTen() : timesTen(), colour, 10, true);
+        for (int i = 0; i < std::abs(f.index); ++i) x += gap + text(x + gap, 80, factor, colour, 10, true);
     }
 
     // Ten to the power 0 is 1 and to the power 1 is 10.

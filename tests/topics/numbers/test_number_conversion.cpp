@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "../signals/SignalsTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/numbers/NumberConversion.h"
 
@@ -247,6 +248,32 @@ private slots:
                "to 9 before the decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
             << u("Number in Standard Form =  0 × 10") << "0";
     }
+    // At the entries' limits every line stays inside the picture: fifteen figures of a small number are written
+    // smaller, and eleven factors of ten close up.
+    void longLinesStayInside_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fifteen significant figures of .000012345678")
+            << 1 << QStringList{"0=0.000012345678", "1=15"}
+            << "Number corrected to 15 significant figures = .0000123456780000000";
+        QTest::newRow("ten factors of ten for 99999999999") << 4 << QStringList{"0=99999999999"}
+                                                             << u("Standard Form. 9.9999999999 × 10");
+        QTest::newRow("eleven divisions by ten for .00000000001") << 4 << QStringList{"0=0.00000000001"}
+                                                                   << u("Standard Form. 1 × 10");
+    }
+    void longLinesStayInside() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(page);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QVERIFY2(texts(w->Picture1).contains(shown), qPrintable(texts(w->Picture1).join(" | ")));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
     // An exponent entry beyond the range a value button takes is refused by the dialog: no message, the page keeps
     // the number in use.
     void entriesBeyondTheEntryRange_data() {
