@@ -552,8 +552,14 @@ void NumberSystems::DrawFurtherSubtraction() {
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
     text(300, 250, QStringLiteral("Difference = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
     text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
-    text(350, 295, QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText,
-         1, 8);
+    // Long signed values (-99999.99 - 99999.99) would run the check off the picture: it then starts further left.
+    const QString check =
+        QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText;
+    int checkX = 350;
+    draw([&] {
+        checkX = std::min(350, int(kPictureWidth - 12 - drawing::XOffset) - drawing::SubSupTextWidth(check, 8, false));
+    });
+    text(checkX, 295, check, 1, 8);
 
     const double k = barScale(220, std::fabs(x) + std::fabs(y) + std::fabs(d));
     struct Bar {

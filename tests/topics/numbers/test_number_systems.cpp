@@ -203,6 +203,16 @@ private slots:
                  qPrintable(QString::number(right) + " / " + QString::number(editor->p1.x())));
     }
 
+    // Subtracting the largest values, the check line starts further left and stays inside the picture.
+    void subtractionCheckInside() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(6);
+        QVERIFY(enterAll(w, {"0=-99999.99", "1=99999.99"}));
+        QVERIFY(shows(w->Picture1, QStringLiteral("Check   (-199999.98) + 99999.99 = (-99999.99)")));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
     // The borrowing note names the digit that becomes 13 and the one that is reduced, as the working shows them.
     void subtractionTheoryNamesTheRightDigits() {
         testsupport::ShellFixture fx(true);
