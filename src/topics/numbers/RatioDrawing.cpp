@@ -217,9 +217,20 @@ void writeProportionalPartsCalculation(double quantity, double a, double b, doub
     }
     // The line adds the shares as written; where their rounding leaves a difference (0.33 + 0.33 + 0.33 = 0.99 of
     // 1), it says so rather than claim the quantity.
+    // The sum keeps as many decimals as the most precise share written (0.001 + 0.001 + 1 = 1.002, not 1).
     double shownSum = 0;
-    for (const QString& share : shares) shownSum += vb::Val(share);
-    const QString sumText = ratioLabel(shownSum), quantityText = ratioLabel(quantity);
+    qsizetype decimals = 0;
+    for (const QString& share : shares) {
+        shownSum += vb::Val(share);
+        if (const qsizetype point = share.indexOf(u'.'); point >= 0)
+            decimals = std::max(decimals, share.size() - point - 1);
+    }
+    QString sumText = ratioLabel(shownSum);
+    if (decimals > 2) {
+        sumText = QString::number(shownSum, 'f', int(decimals));
+        while (sumText.contains(u'.') && (sumText.endsWith(u'0') || sumText.endsWith(u'.'))) sumText.chop(1);
+    }
+    const QString quantityText = ratioLabel(quantity);
     text(10, 110,
          QStringLiteral("Total Quantity = ") + shares[0] + QStringLiteral(" + ") + shares[1] + QStringLiteral(" + ") +
              shares[2] + QStringLiteral(" = ") + sumText,

@@ -110,6 +110,11 @@ private slots:
                                         << QStringList{"a. = 1 part", "c. = 1 part"}
                                         << QStringList{"Total Quantity = 0.33 + 0.33 + 0.33 = 0.99",
                                                        "(the shares are rounded; unrounded they total 1)"};
+        // Shares written to three places add to three places: 0.001 + 0.001 + 1 is 1.002, not 1.
+        QTest::newRow("thousandths add as written")
+            << 1 << QStringList{"0=1", "1=1", "2=1", "3=1000"} << QStringList{"c. = 1000 parts"}
+            << QStringList{"Total Quantity = 0.001 + 0.001 + 1 = 1.002",
+                           "(the shares are rounded; unrounded they total 1)"};
         QTest::newRow("one part is singular") << 0 << QStringList{"0=2", "1=1", "2=1"}
                                               << QStringList{"1 part", "2 parts", "a + b + c = 4 parts"}
                                               << QStringList{"= 1"};
