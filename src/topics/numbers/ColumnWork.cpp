@@ -42,7 +42,8 @@ std::vector<BorrowMark> subtractionBorrows(int64_t top, int64_t bottom) {
     for (int k = 0; k < n; ++k) {
         const int i = int(n - 1 - k);
         const int s = digitAt(pd, i) + digitAt(pb, i);
-        if (s != 0 && s != digitAt(pa, i)) marks.push_back({k, s});
+        // A digit that lent its last unit becomes 0 and is marked too (1105 - 7: the hundreds' 1 becomes 0).
+        if (s != digitAt(pa, i)) marks.push_back({k, s});
     }
     return marks;
 }
@@ -65,7 +66,8 @@ std::vector<DivisionStep> divisionSteps(int64_t divisor, int64_t dividend) {
     const QString b = digits(dividend);
     int p = 0;
     for (int n = 1; n <= b.size(); ++n)
-        if (double(b.left(n).toLongLong()) / double(divisor) > 1) {
+        // The first step takes the fewest leading digits the divisor goes into at least once (17 into 17).
+        if (b.left(n).toLongLong() >= divisor) {
             p = n;
             break;
         }

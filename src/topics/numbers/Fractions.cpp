@@ -160,13 +160,26 @@ bool CommonDenominatorStep(double L, Operands& o, double& n1, double& n2, const 
     n2 = h * o.n2;
     const double m1 = readBack(twoDecimals(g)), m2 = readBack(twoDecimals(h));
     o.d1Text = twoDecimals(L);
-    int x = fraction(200, 70, QString(), false, twoDecimals(n1), o.d1Text, 9, 10, true) + 5;
-    x += text(x, 70, op, 9, 10, true);
-    fraction(x + 5, 70, QString(), false, twoDecimals(n2), o.d1Text, 9, 10, true);
-    text(20, 70,
-         QStringLiteral("n1 = n1 ") + times() + QStringLiteral(" ") + plain(m1) + QStringLiteral(" : n2 = n2 ") +
-             times() + QStringLiteral(" ") + plain(m2),
-         1);
+    // Eight-figure numerators over an eight-figure denominator (9999/9998 + 9997/9996) would run the row into the
+    // examples at x 405: the row is then written smaller.
+    const QString t1 = twoDecimals(n1), t2 = twoDecimals(n2);
+    const auto widest = [&](const QString& n) {
+        return std::max(drawing::SubSupTextWidth(n, 10, true), drawing::SubSupTextWidth(o.d1Text, 10, true));
+    };
+    const int size = 200 + widest(t1) + widest(t2) + 40 > 400 ? 8 : 10;
+    int x = fraction(200, 70, QString(), false, t1, o.d1Text, 9, size, true) + 5;
+    x += text(x, 70, op, 9, size, true);
+    fraction(x + 5, 70, QString(), false, t2, o.d1Text, 9, size, true);
+    const QString scaled1 =
+        QStringLiteral("n1 = n1 ") + times() + QStringLiteral(" ") + plain(m1) + QStringLiteral(" :");
+    const QString scaled2 = QStringLiteral("n2 = n2 ") + times() + QStringLiteral(" ") + plain(m2);
+    // Four-figure multipliers would run the working under the fractions at x 200: it then takes two lines.
+    if (20 + drawing::SubSupTextWidth(scaled1 + QStringLiteral(" ") + scaled2, 8, false) > 195) {
+        text(20, 60, scaled1, 1);
+        text(20, 72, scaled2, 1);
+    } else {
+        text(20, 70, scaled1 + QStringLiteral(" ") + scaled2, 1);
+    }
     return false;
 }
 
@@ -480,7 +493,10 @@ void Fractions::FractionMultiplicationPage() {
     }
 
     double w = 0;
-    if (!undefined && divideInto(w, 250.0, o.d1)) {
+    // The bar is one whole: an improper fraction (7/2) is more than it holds, and a bar clamped to one whole would
+    // show 7/2 × 5/3 as 1. The page then says so instead of drawing it.
+    const bool improper = std::fabs(o.n1) > std::fabs(o.d1) || std::fabs(o.n2) > std::fabs(o.d2);
+    if (!undefined && !improper && divideInto(w, 250.0, o.d1)) {
         for (int k = 1; k <= int(o.d1); ++k) {
             const double left = 30 + double(k - 1) * w;
             box(left, 190, w, 15, k <= int(o.n1) ? 13 : 14, true);
@@ -493,7 +509,11 @@ void Fractions::FractionMultiplicationPage() {
             for (int k = 1; k <= std::min(int(o.n1), int(o.d1)); ++k)
                 box(31 + double(k - 1) * w, 191, part, 13, 2, true);
     }
-    text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0);
+    text(28, 210,
+         !undefined && improper
+             ? QStringLiteral("No graphical representation: the bar holds one whole, less than an improper fraction.")
+             : QStringLiteral("Graphical representation of multiplying fractions."),
+         0);
     box(520, 240, 25, 13, 13, true);
     box(520, 260, 25, 13, 14, true);
     box(520, 290, 25, 13, 2, true);
@@ -512,8 +532,19 @@ void Fractions::FractionDivisionPage() {
     Operands o{double(Numerator1), double(Denominator1), double(Numerator2), double(Denominator2), {}, {}};
     const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
     valueLines(o, 240, 1);
-    text(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, false, drawing::Underlined);
-    int x = fraction(325, 205, QStringLiteral("How many"), false, rounded(o.n2), rounded(o.d2), 0) + 5;
+    // Four-figure fractions and a long answer would run the question past the picture's right edge: the block then
+    // starts further left, where the page has room.
+    double early = 0;
+    const bool answered = o.d1 != 0 && o.d2 != 0 && o.n2 != 0 && divideInto(early, o.n1 * o.d2, o.d1 * o.n2);
+    const auto width = [](const QString& t) { return drawing::SubSupTextWidth(t, 8, false); };
+    const int questionWidth =
+        width(QStringLiteral("How many")) + std::max(width(rounded(o.n2)), width(rounded(o.d2))) +
+        width(QStringLiteral(" parts are there in ")) + std::max(width(rounded(o.n1)), width(rounded(o.d1))) +
+        width(QStringLiteral(" of a whole?")) + (answered ? width(QStringLiteral(" Ans. ") + twoDecimals(early)) : 0) +
+        30;
+    const int left = std::max(20, std::min(325, 685 - questionWidth));
+    text(left, 185, QStringLiteral("Explanation of fractions division."), 0, 8, false, drawing::Underlined);
+    int x = fraction(left, 205, QStringLiteral("How many"), false, rounded(o.n2), rounded(o.d2), 0) + 5;
     x = fraction(x, 205, QStringLiteral(" parts are there in "), false, rounded(o.n1), rounded(o.d1), 0) + 5;
     const int questionEnd = x + text(x, 205, QStringLiteral(" of a whole?"), 0);
 
@@ -547,6 +578,11 @@ void Fractions::FractionDivisionPage() {
                      QStringLiteral("(25 / 12) ") + divided() + QStringLiteral(" (1 / 6)"));
 }
 
+// Dividing by 0 gives no number at all, so the result line names the reason.
+namespace {
+QString undefinedQuotient() { return QStringLiteral("undefined (division by zero)"); }
+}  // namespace
+
 void Fractions::FractionsToDecimalsPage() {
     const double n = Numerator1, d = Denominator1;
     DrawFractionPie(450, 50, Numerator1, Denominator1, 9, 7);
@@ -554,10 +590,10 @@ void Fractions::FractionsToDecimalsPage() {
     text(200, 90,
          QStringLiteral("= ") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + twoDecimals(d),
          12, 10, true);
-    // A zero denominator has no quotient: the line keeps its equals sign alone.
+    // A zero denominator has no quotient: the line says why instead of showing a value.
     double q = 0;
     const bool divides = divideInto(q, n, d);
-    text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : QString()), 2, 10, true);
+    text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : undefinedQuotient()), 2, 10, true);
     fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 5, 10, true);
     text(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, true);
 
@@ -579,11 +615,11 @@ void Fractions::FractionsToPercentagesPage() {
          QStringLiteral("=  (") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") +
              twoDecimals(d) + QStringLiteral(")") + hundred,
          13, 10, true);
-    // A zero denominator has no percentage: the line keeps its signs alone.
+    // A zero denominator has no percentage: the line says why instead of showing a value.
     double q = 0;
     const bool divides = divideInto(q, n, d);
-    text(200, 140, QStringLiteral("= ") + (divides ? twoDecimals(q * 100) : QString()) + QStringLiteral("%"), 4, 10,
-         true);
+    text(200, 140, QStringLiteral("= ") + (divides ? twoDecimals(q * 100) + QStringLiteral("%") : undefinedQuotient()),
+         4, 10, true);
     x = fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 12, 10, true);
     text(x + 10, 260, hundred, 12, 10, true);
     text(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, true);

@@ -81,11 +81,11 @@ constexpr int kExampleX = 450, kExampleY = 200;
 // The right edge of the lines' room.
 constexpr int kRightEdge = 690;
 
-// The width of a worked line's text in its size 10 bold font.
-int boldWidth(const QString& s) {
+// The width of a worked line's text in its bold font, size 10 unless a long line needs a smaller one.
+int boldWidth(const QString& s, int size = 10) {
     int width = 0;
     kit::draw([&] {
-        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(10), true);
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), true);
         width = int(std::ceil(drawing::textWidth(vb::Trim(s))));
     });
     return width;
@@ -304,23 +304,31 @@ void Laws::drawPage(int page) {
         draw([&] { drawing::DrawSeparatorLine(g.ruleY, g.colour); });
         for (const Formula& f : g.formulas) text(20, f.y, QString::fromUtf8(f.text), f.colour, 10, true);
         for (const WorkedLine& l : g.lines) {
-            // The answer shows only in the drawing the calculations button asked for; a failed division shows "?".
+            // The answer shows only in the drawing the calculations button asked for; until then it is "?". A
+            // division by zero has no answer, and the line says so rather than leave the student's "?" standing.
             const QString line = filledIn(l.pattern, at, bt, ct);
             const QString expansion = reveal && l.expansion ? filledIn(l.expansion, at, bt, ct) : QString();
             QString answer = QStringLiteral("?");
-            if (reveal)
-                if (const std::optional<double> v = lawAnswer(l.law, a, b, c)) answer = lawAnswerText(*v);
+            if (reveal) {
+                const std::optional<double> v = lawAnswer(l.law, a, b, c);
+                answer = v ? lawAnswerText(*v) : QStringLiteral("undefined (division by zero)");
+            }
             // A line that would run into the example block beside it, or off the picture, starts at the page's left
             // edge instead.
+            // Still too long there (-99999 three times over), it is written smaller, down to size 7.
             int lineX = d.lineX;
-            const int width =
-                boldWidth(line) + (expansion.isEmpty() ? 0 : 5 + boldWidth(expansion)) + 5 + boldWidth(answer);
+            const auto widthAt = [&](int size) {
+                return boldWidth(line, size) + (expansion.isEmpty() ? 0 : 5 + boldWidth(expansion, size)) + 5 +
+                       boldWidth(answer, size);
+            };
             const int room = l.y >= kExampleY - 15 ? kExampleX - 10 : kRightEdge;
-            if (lineX + width > room) lineX = 20;
-            const int x = lineX + text(lineX, l.y, line, l.colour, 10, true);
+            int size = 10;
+            if (lineX + widthAt(size) > room) lineX = 20;
+            while (size > 7 && lineX + widthAt(size) > room) --size;
+            const int x = lineX + text(lineX, l.y, line, l.colour, size, true);
             int end = x;
-            if (!expansion.isEmpty()) end += 5 + text(x + 5, l.y, expansion, l.colour, 10, true);
-            text(end + 5, l.y, answer, l.answerColour, 10, true);
+            if (!expansion.isEmpty()) end += 5 + text(x + 5, l.y, expansion, l.colour, size, true);
+            text(end + 5, l.y, answer, l.answerColour, size, true);
         }
     }
     if (d.notEqualNote) {

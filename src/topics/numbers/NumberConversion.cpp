@@ -2,6 +2,7 @@
 // standard forms as lines of text.
 #include "topics/numbers/NumberConversion.h"
 
+#include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
@@ -201,8 +202,8 @@ void NumberConversion::TheoryButton() {
          "A positive index multiplies the base number by ten for each step, a negative index divides it by ten for "
          "each step.",
          "The base lies between 1 and 10 (9.9 is allowed, 10 is not) and the index is a whole number.",
-         "Avoid base values without fraction digits, such as 6 or 6.0: they produce the format message. Use 6.0001 "
-         "instead."},
+         "A whole base such as 6 is in standard form too; a base below 1, such as .5, is not and produces the "
+         "format message."},
         {"A number in standard form has one whole figure before the decimal point.",
          "The index counts how many times the number was multiplied or divided by ten to bring it into that form.",
          "A positive index means multiply by ten, a negative index divide by ten.",
@@ -256,10 +257,15 @@ void NumberConversion::SignificantFiguresPage() {
     text(100, 70, QStringLiteral("Decimal Number....") + f.number, 9, 10, true);
     text(100, 120, QStringLiteral("No. of significant figures selected  ") + e, 12, 10, true);
     text(100, 90, QStringLiteral("Possible range of values ") + f.low + QStringLiteral(" to ") + f.high, 9, 8);
-    text(100, 150,
-         QStringLiteral("Number corrected to ") + e +
-             (m == 1 ? QStringLiteral(" significant figure = ") : QStringLiteral(" significant figures = ")) + f.result,
-         1, 10, true);
+    const QString corrected =
+        QStringLiteral("Number corrected to ") + e +
+        (m == 1 ? QStringLiteral(" significant figure = ") : QStringLiteral(" significant figures = ")) + f.result;
+    // Fifteen figures of a small number (.0000123456780000000) would run off the picture at size 10.
+    int size = 10;
+    kit::draw([&] {
+        if (100 + drawing::XOffset + drawing::SubSupTextWidth(corrected, 10, true) > 690) size = 8;
+    });
+    text(100, 150, corrected, 1, size, true);
     text(20, 260, QStringLiteral("The first significant figure is the"), 5, 8, true);
     text(20, 275, QStringLiteral("first non zero number reading from the left."), 5, 8, true);
     text(20, 290, QStringLiteral("The number is also rounded as necessary."), 5, 8, true);
@@ -286,11 +292,14 @@ void NumberConversion::StandardFormPage() {
     double b = BaseNumber == 0 ? 1.23456 : BaseNumber;
     const int n = PlacesIndex;
     QString s = vb::Trim(values::PlainText(b));
-    if (!s.contains(QLatin1Char('.'))) {
+    // Standard form needs a base from 1 up to (not including) 10: a whole base such as 6 is one (6 × 10² is 600),
+    // but .5 has no figure from 1 to 9 before its point.
+    if (std::fabs(b) < 1) {
         if (firstDrawOfChange())
             forms::MsgBox(QStringLiteral("Error. Number you have input is. ") + s +
                               QStringLiteral("  which is not in standard form.") + kLineFeed +
-                              QStringLiteral("There should one digit before a decimal point, i.e. 6.4 or 1.234") +
+                              QStringLiteral("There should be one digit from 1 to 9 before the decimal point, i.e. 6.4 "
+                                             "or 1.234") +
                               kLineFeed + QStringLiteral("See topic Notes."),
                           forms::vbInformation, QStringLiteral("Format error."));
         // The page goes on with a base of 0; the entry itself stays, so a redraw draws the same.
@@ -335,14 +344,22 @@ void NumberConversion::OrdinaryToStandardPage() {
     const int end =
         100 + text(100, 110, QStringLiteral("Standard Form.") + m + QStringLiteral(" ") + timesTen(), 1, 10, true);
     text(end + 1, 105, values::PlainText(f.index), 1, 8, true);
-    text(20, 275, QStringLiteral("Multiplying by a negative index is the"), 5, 8, true);
-    text(20, 290, QStringLiteral("same as dividing by positive index."), 5, 8, true);
+    text(20, 275, QStringLiteral("Multiplying by 10 to a negative index is the"), 5, 8, true);
+    text(20, 290, QStringLiteral("same as dividing by 10 to the positive index."), 5, 8, true);
 
     if (f.index != 0) {
         const int colour = f.index < 0 ? 4 : 1;
+        const QString factor = f.index < 0 ? divideByTen() : timesTen();
+        // Ten factors and more (99999999999) would run off the picture at the usual spacing: the factors then close
+        // up.
+        int gap = 10;
+        kit::draw([&] {
+            const int room = 680 - 100 - drawing::SubSupTextWidth(QStringLiteral("= ") + m, 10, true);
+            const int each = drawing::SubSupTextWidth(factor, 10, true);
+            while (gap > 2 && std::abs(f.index) * (gap + each) > room) --gap;
+        });
         int x = 100 + text(100, 80, QStringLiteral("= ") + m, colour, 10, true);
-        for (int i = 0; i < std::abs(f.index); ++i)
-            x += 10 + text(x + 10, 80, f.index < 0 ? divideByTen() : timesTen(), colour, 10, true);
+        for (int i = 0; i < std::abs(f.index); ++i) x += gap + text(x + gap, 80, factor, colour, 10, true);
     }
 
     // Ten to the power 0 is 1 and to the power 1 is 10.

@@ -141,10 +141,10 @@ const TheoryNotes kTheory[] = {
     {"Write the larger number above the smaller one, lining up the columns. With all the borrows shown in red at "
      "the top.",
      "Work from the units column. Is the lower digit the same or less than the one above? If it's smaller then "
-     "simply write down the difference, if its equal write zero.",
+     "simply write down the difference, if it's equal write zero.",
      "When the lower digit is larger, borrow ten from the column to the left: that digit is reduced by one and "
-     "struck through. The four reduced to three now becomes '13'. We now subtract from 13 and not from the "
-     "original four.",
+     "struck through. In 43 - 7 the four is reduced to three and the three becomes '13'. We now subtract 7 from "
+     "13 and not from the original three.",
      "Try inputting various values from any textbook and follow the subtraction process on the screen."},
     {"Write the multiplicand above the multiplier. Each digit of the multiplier, from its leftmost digit, is "
      "written with the zeros of its place value.",
@@ -552,8 +552,14 @@ void NumberSystems::DrawFurtherSubtraction() {
     text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
     text(300, 250, QStringLiteral("Difference = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
     text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
-    text(350, 295, QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText,
-         1, 8);
+    // Long signed values (-99999.99 - 99999.99) would run the check off the picture: it then starts further left.
+    const QString check =
+        QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText;
+    int checkX = 350;
+    draw([&] {
+        checkX = std::min(350, int(kPictureWidth - 12 - drawing::XOffset) - drawing::SubSupTextWidth(check, 8, false));
+    });
+    text(checkX, 295, check, 1, 8);
 
     const double k = barScale(220, std::fabs(x) + std::fabs(y) + std::fabs(d));
     struct Bar {
@@ -725,21 +731,32 @@ void NumberSystems::DrawNumberSequence() {
     };
     // The terms stand 80 apart unless the last term or working line would then run past the right edge: long
     // decimals or negatives close them up so that everything stays on the picture.
-    int step = 80;
+    // Closed up, eight terms such as (-100.25) would print over each other: the terms are then written smaller,
+    // down to size 8, until each keeps clear of the next.
+    int step = 80, size = 12, widest = 0, lastWidth = 0;
     draw([&] {
-        for (int i = 1; i <= n; ++i) {
-            const int termWidth = drawing::SubSupTextWidth(num(work.terms[size_t(i - 1)]), 12, false);
-            step = std::min(step, (kPictureWidth - 20 - termWidth) / i);
-            if (i < n) step = std::min(step, (kPictureWidth - 20 - drawing::SubSupTextWidth(stepText(i), 7, false)) / i);
+        for (const int trial : {12, 10, 9, 8}) {
+            step = 80;
+            widest = 0;
+            for (int i = 1; i <= n; ++i) {
+                const int termWidth = drawing::SubSupTextWidth(num(work.terms[size_t(i - 1)]), trial, false);
+                widest = std::max(widest, termWidth);
+                if (i == n) lastWidth = termWidth;
+                step = std::min(step, (kPictureWidth - 20 - termWidth) / i);
+                if (i < n)
+                    step = std::min(step, (kPictureWidth - 20 - drawing::SubSupTextWidth(stepText(i), 7, false)) / i);
+            }
+            size = trial;
+            if (widest + 6 <= step) break;
         }
     });
     for (int i = 1; i <= n; ++i) {
-        text(step * i + 10, 90, num(work.terms[size_t(i - 1)]), 12, 12);
+        text(step * i + 10, 90, num(work.terms[size_t(i - 1)]), 12, size);
         if (i < n) text(step * i + 10, 11 * i + 120, stepText(i), 8, 7);
     }
-    // After eight terms the dots would stand beyond the picture's right edge.
-    if (const int dotsX = step * (n + 1) + 10; dotsX + 20 < kPictureWidth)
-        text(dotsX, 90, QStringLiteral("..."), 12, 12);
+    // After eight terms the dots would stand beyond the picture's right edge, or over the last term.
+    if (const int dotsX = step * (n + 1) + 10; dotsX + 20 < kPictureWidth && dotsX >= step * n + 14 + lastWidth)
+        text(dotsX, 90, QStringLiteral("..."), 12, size);
     text(100, 200, QStringLiteral("Sum of the terms = ") + num(work.sum), 2, 12);
 
     text(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, true, drawing::Underlined);
@@ -1224,8 +1241,8 @@ void NumberSystems::DrawDivision() {
     exampleHeading(325, 265, QStringLiteral("Examples."));
     exampleLine(325, 280, QStringLiteral("a = 16 : b = 128536"));
     exampleLine(325, 295, QStringLiteral("a = 2 : b = 88888"));
-    exampleHeading(450, 265, QStringLiteral("Equation Editor."));
-    exampleLine(450, 280, QStringLiteral("b / a"));
+    exampleHeading(470, 265, QStringLiteral("Equation Editor."));
+    exampleLine(470, 280, QStringLiteral("b / a"));
 
     if (!divides) return;
     beginCalculation(*this);

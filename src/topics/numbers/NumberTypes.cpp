@@ -232,7 +232,7 @@ void NumberTypes::RationalNumbersPage() {
     labels({{"Rational numbers can be expressed as a vulgar fraction.", 20, 245},
             {"Irrational numbers are non-terminating, non-recurring decimals.", 20, 260},
             {"(Note. recurring decimals are limited to fifteen", 20, 275},
-            {"decimal places.)", 20, 290}},
+            {"significant figures.)", 20, 290}},
            3, 8, true);
     exampleHeading(450, 200, QStringLiteral("Example."));
     exampleLine(450, 220, QStringLiteral("Numerator = 1 , Denominator = 6"));
@@ -299,7 +299,7 @@ void NumberTypes::PrimeFactorsPage() {
             {"comprise only two factors, 1 and the number itself.", 330, 295}},
            12, 8, true);
     exampleHeading(25, 295, QStringLiteral("Example."));
-    exampleLine(80, 295, QStringLiteral("Integer Number = 788"));
+    exampleLine(90, 295, QStringLiteral("Integer Number = 788"));
 }
 
 void NumberTypes::LowestCommonMultiplePage() {

@@ -3,6 +3,7 @@
 
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
+#include "drawing/Equations.h"
 #include "drawing/Lines.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
@@ -484,7 +485,8 @@ void Percentages::DrawYearlyPage(int page) {
     int x = 20;
     x += row.gap + text(x, 30, QString::fromUtf8(row.header1) + pText, row.colour1, 10, true);
     x += row.gap + text(x, 30, QString::fromUtf8(row.header2) + rText + QStringLiteral("%"), row.colour2, 10, true);
-    text(x, 30, QStringLiteral("Period = ") + nText + QStringLiteral(" years"), row.colour3, 10, true);
+    text(x, 30, QStringLiteral("Period = ") + nText + (n == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
+         row.colour3, 10, true);
 
     const percent::YearTable table = percent::yearlyTable(P, R, n, row.growth);
     for (size_t i = 0; i < table.rows.size(); ++i) {
@@ -542,6 +544,14 @@ void Percentages::DrawYearlyPage(int page) {
     const QString endText = ended ? QStringLiteral(" = £") + pounds(F) : QString();
     if (ended && F != V)
         text(10, 75, QStringLiteral("The yearly rows, each to the penny, give £") + pounds(V) + QStringLiteral("."), k);
+    // A result of ten figures and more (£2558975923.28) would run past the box's right edge after the formula: it
+    // then stands on the line below.
+    const auto writeEnd = [&](int endX) {
+        int width = 0;
+        draw([&] { width = drawing::SubSupTextWidth(endText, 8, false); });
+        if (endX + width > int(Calcbox->pixelWidth()) - 4) text(10, 52, endText.trimmed(), k);
+        else text(endX, 30, endText, k);
+    };
     if (page == 5) {
         const int x1 =
             5 + fraction(10, 30,
@@ -549,7 +559,7 @@ void Percentages::DrawYearlyPage(int page) {
                          rText, QStringLiteral("100"), k);
         const int x2 = 5 + x1 + text(x1, 30, QStringLiteral("]"), k);
         const int x3 = 5 + x2 + text(x2, 22, nText, k, 7);
-        text(x3, 30, endText, k);
+        writeEnd(x3);
         return;
     }
     const int x0 = 10 + text(10, 30, QStringLiteral("Value after n years  =    ") + pText + QStringLiteral(" ×"), k);
@@ -558,7 +568,7 @@ void Percentages::DrawYearlyPage(int page) {
     const int x1 = fraction(x0 + 10, 30, QString(), false, top, QStringLiteral("100"), k);
     text(x1 + 15, 15, nText, k);
     circle(0, double(x1 - 70), 40, 80, k, 1, radians(342), radians(18));
-    text(x1 + 20, 30, endText, k);
+    writeEnd(x1 + 20);
 }
 
 void Percentages::DrawProductOfPercentages() {

@@ -1,6 +1,7 @@
 // The ratio pages' arithmetic, pictures and calculations.
 #include "topics/numbers/RatioDrawing.h"
 
+#include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
@@ -51,12 +52,18 @@ RatioBar ratioBar(double a, double b, double c) {
     return bar;
 }
 
+constexpr double kTallestShareBar = 180;
+
 ProportionalShares proportionalShares(double quantity, double a, double b, double c) {
     ProportionalShares s;
     s.total = a + b + c;
     double perPart = 0;
     if (divideInto(perPart, quantity, s.total)) s.shares = {perPart * a, perPart * b, perPart * c};
     divideInto(s.barScale, 200.0, std::fabs(s.shares[0]) + std::fabs(s.shares[1]) + std::fabs(s.shares[2]));
+    // The bars stand on y 190: a share of nearly the whole (1 : 1 : 1000) would rise above the picture's top, so the
+    // scale shrinks until the tallest bar ends at y 10.
+    const double tallest = std::max({std::fabs(s.shares[0]), std::fabs(s.shares[1]), std::fabs(s.shares[2])});
+    if (tallest * s.barScale > kTallestShareBar) divideInto(s.barScale, kTallestShareBar, tallest);
     return s;
 }
 
@@ -73,12 +80,47 @@ void drawRatioPicture(double a, double b, double c) {
     constexpr double kLabelRoom = 80;
     const bool crowded = std::min({std::fabs(bar.widths[0]), std::fabs(bar.widths[1]), std::fabs(bar.widths[2])}) <
                          kLabelRoom;
+    const std::array<double, 3> counts = {a, b, c};
+    std::array<QString, 3> labels;
+    std::array<double, 3> lefts{}, from{}, to{};
+    std::array<int, 3> levels{};
+    std::array<bool, 3> fits{};
     double x = double(bar.left);
     for (size_t i = 0; i < 3; ++i) {
-        box(0, x, 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
-        horizontalDimension(x, crowded && i == 1 ? 60 : 80, vb::cint(bar.widths[i] / 2 - 1), kBarColours[i],
-                            t[i] + partsAfter(std::array<double, 3>{a, b, c}[i]), true, true);
+        labels[i] = t[i] + partsAfter(counts[i]);
+        lefts[i] = x;
+        levels[i] = crowded && i == 1 ? 60 : 80;
+        // A dimension line narrower than its label would run back through it: such a part shows its label alone,
+        // centred over the part.
+        const int half = vb::cint(bar.widths[i] / 2 - 1);
+        const double w = drawing::SubSupTextWidth(labels[i], 8, false);
+        fits[i] = half - w / 2 >= 2;
+        const double centre = x + bar.widths[i] / 2;
+        from[i] = fits[i] ? x : centre - w / 2 - 4;
+        to[i] = fits[i] ? x + bar.widths[i] : centre + w / 2 + 4;
         x += bar.widths[i];
+    }
+    // A lone label takes the lowest level where nothing else is drawn across it (1 : 1 : 1000 lifts both ones above
+    // the thousand's line).
+    for (size_t i = 0; i < 3; ++i) {
+        if (fits[i]) continue;
+        for (const int level : {80, 60, 40}) {
+            bool free = true;
+            for (size_t j = 0; j < 3; ++j)
+                if (j != i && levels[j] == level && from[j] < to[i] && from[i] < to[j]) free = false;
+            if (free) {
+                levels[i] = level;
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        box(0, lefts[i], 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
+        if (fits[i])
+            horizontalDimension(lefts[i], levels[i], vb::cint(bar.widths[i] / 2 - 1), kBarColours[i], labels[i], true,
+                                true);
+        else
+            centredText(vb::cint(lefts[i] + bar.widths[i] / 2), levels[i] - 6, labels[i], kBarColours[i], 8);
     }
     horizontalDimension(double(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
                         true);
@@ -132,7 +174,7 @@ void drawProportionalPartsPicture(double quantity, double a, double b, double c)
         box(0, x, 190 - height, 50, height, kShareColours[i], QStringLiteral("BFS"));
         // Each bar's parts stand under it in its colour, the number over the word, so neighbours keep apart.
         centredText(int(x) + 25, 197, t[i], kShareColours[i]);
-        centredText(int(x) + 25, 211, QStringLiteral("parts"), kShareColours[i]);
+        centredText(int(x) + 25, 211, partsAfter(std::array<double, 3>{a, b, c}[i]).trimmed(), kShareColours[i]);
     }
 
     text(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true);
@@ -175,9 +217,20 @@ void writeProportionalPartsCalculation(double quantity, double a, double b, doub
     }
     // The line adds the shares as written; where their rounding leaves a difference (0.33 + 0.33 + 0.33 = 0.99 of
     // 1), it says so rather than claim the quantity.
+    // The sum keeps as many decimals as the most precise share written (0.001 + 0.001 + 1 = 1.002, not 1).
     double shownSum = 0;
-    for (const QString& share : shares) shownSum += vb::Val(share);
-    const QString sumText = ratioLabel(shownSum), quantityText = ratioLabel(quantity);
+    qsizetype decimals = 0;
+    for (const QString& share : shares) {
+        shownSum += vb::Val(share);
+        if (const qsizetype point = share.indexOf(u'.'); point >= 0)
+            decimals = std::max(decimals, share.size() - point - 1);
+    }
+    QString sumText = ratioLabel(shownSum);
+    if (decimals > 2) {
+        sumText = QString::number(shownSum, 'f', int(decimals));
+        while (sumText.contains(u'.') && (sumText.endsWith(u'0') || sumText.endsWith(u'.'))) sumText.chop(1);
+    }
+    const QString quantityText = ratioLabel(quantity);
     text(10, 110,
          QStringLiteral("Total Quantity = ") + shares[0] + QStringLiteral(" + ") + shares[1] + QStringLiteral(" + ") +
              shares[2] + QStringLiteral(" = ") + sumText,

@@ -287,6 +287,10 @@ private slots:
             QVERIFY(std::fabs(s.shares[i] - shares[i]) < 0.01);
             QVERIFY(std::fabs(s.shares[i] * s.barScale - heights[i]) < 0.01);
         }
+        // A share of nearly the whole stays inside the picture: the bars stand on y 190, the tallest ends at y 10.
+        const ProportionalShares most = topics::numbers::proportionalShares(1, 1, 1, 1000);
+        QVERIFY(std::fabs(most.shares[2] * most.barScale - 180) < 0.01);
+        QVERIFY(std::fabs(most.shares[0] * most.barScale - 0.18) < 0.01);
         const ProportionalShares none = topics::numbers::proportionalShares(500, 0, 0, 0);
         QCOMPARE(none.shares, (std::array<double, 3>{0, 0, 0}));
         QCOMPARE(none.barScale, 0.);

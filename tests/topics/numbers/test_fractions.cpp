@@ -1,5 +1,6 @@
 // The fractions window: each page's defaults, the conversions and the four operations with their simplification,
 // the subtraction's input error, zero denominators and the pie's dividing lines.
+#include <QFontMetricsF>
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -147,7 +148,21 @@ private slots:
         // Over the least common multiple, 101 × 103, with whole numerators.
         QTest::newRow("least common multiple")
             << 2 << QStringList{"0=1", "1=101", "2=1", "3=103"}
-            << QStringList{"10403", "204", u("n1 = n1 × 103 : n2 = n2 × 101")} << QStringList{"10100", "98.06", "divided by"};
+            << QStringList{"10403", "204", u("n1 = n1 × 103 :"), u("n2 = n2 × 101")}
+            << QStringList{"10100", "98.06", "divided by"};
+        // Four-figure multipliers take two lines, clear of the fractions beside them; 9999/9998 + 9997/9996 =
+        // 99950005/49970004 = 2 9997/49970004.
+        QTest::newRow("four-figure multipliers on two lines")
+            << 2 << QStringList{"0=9999", "1=9998", "2=9997", "3=9996"}
+            << QStringList{u("n1 = n1 × 4998 :"), u("n2 = n2 × 4999"), "49975002", "49975003", "99950005", "9997",
+                           "49970004"}
+            << QStringList{u("n1 = n1 × 4998 : n2 = n2 × 4999")};
+        // 7/2 × 5/3 = 35/6, nearly six wholes: a one-whole bar cannot show it, and clamped it would show 1.
+        QTest::newRow("improper product: no one-whole bar")
+            << 4 << QStringList{"0=7", "1=2", "2=5", "3=3"}
+            << QStringList{"35", "6", "No graphical representation: the bar holds one whole, less than an improper "
+                                      "fraction."}
+            << QStringList{"Graphical representation of multiplying fractions."};
         QTest::newRow("a zero denominator in a sum")
             << 2 << QStringList{"3=0"}
             << QStringList{"A denominator of 0 is undefined (division by zero):", "the fractions cannot be worked."}
@@ -165,10 +180,12 @@ private slots:
                                       << QStringList{"Calculation error.", "-1"};
         QTest::newRow("seven quarters") << 6 << QStringList{"0=7", "1=4"} << QStringList{"1", "3", "=  1.75"}
                                         << QStringList{};
-        QTest::newRow("zero denominator to decimal")
-            << 6 << QStringList{"1=0"} << QStringList{"=", u("= 2 ÷ 0")} << QStringList{"=  "};
+        QTest::newRow("zero denominator to decimal: dividing by 0 is undefined")
+            << 6 << QStringList{"1=0"} << QStringList{"= undefined (division by zero)", u("= 2 ÷ 0")}
+            << QStringList{"=  "};
         QTest::newRow("a third") << 7 << QStringList{"0=1", "1=3"} << QStringList{"= 33.33%"} << QStringList{};
-        QTest::newRow("zero denominator to percent") << 7 << QStringList{"1=0"} << QStringList{"= %"} << QStringList{};
+        QTest::newRow("zero denominator to percent: dividing by 0 is undefined, never an empty %")
+            << 7 << QStringList{"1=0"} << QStringList{"= undefined (division by zero)"} << QStringList{"= %"};
     }
     void workedCases() {
         QFETCH(int, page);
@@ -182,6 +199,48 @@ private slots:
         for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
         QVERIFY(!anyNaN(w));
+    }
+
+    // The division's question and its answer stay inside the picture, however long the fractions.
+    void divisionQuestionInsideThePicture_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("defaults") << QStringList{} << " Ans. 3.20";
+        QTest::newRow("1/9999 divided by 9999/1") << QStringList{"0=1", "1=9999", "2=9999", "3=1"}
+                                                  << " Ans. 1.0002E-08";
+    }
+    void divisionQuestionInsideThePicture() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, answer);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(5);
+        QVERIFY(enterAll(w, entries));
+        const picture::DrawOp* op = findText(w->Picture1, answer.trimmed());
+        QVERIFY(op);
+        const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold, op->italic));
+        QVERIFY2(op->p1.x() + m.horizontalAdvance(op->text) < w->Picture1->width(),
+                 qPrintable(QString::number(op->p1.x() + m.horizontalAdvance(op->text))));
+    }
+
+    // The product bar stands at y 190: drawn for proper fractions (2/3 × 3/4), left out for an improper one.
+    void productBarOnlyForProperFractions_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("2/3 x 3/4") << QStringList{"0=2", "1=3", "2=3", "3=4"} << true;
+        QTest::newRow("4/4 x 1/2: one whole fits") << QStringList{"0=4", "1=4", "2=1", "3=2"} << true;
+        QTest::newRow("7/2 x 5/3") << QStringList{"0=7", "1=2", "2=5", "3=3"} << false;
+        QTest::newRow("1/2 x 5/3") << QStringList{"0=1", "1=2", "2=5", "3=3"} << false;
+    }
+    void productBarOnlyForProperFractions() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, drawn);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(4);
+        QVERIFY(enterAll(w, entries));
+        int cells = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && near(op.p1.y(), 190 * 1.28, 2) && op.p1.x() < 300) ++cells;
+        QCOMPARE(cells > 0, drawn);
     }
 
     // Taking the larger fraction from the smaller leaves a negative fraction: 1/8 - 1/2 = 1/8 - 4/8 = -3/8, and

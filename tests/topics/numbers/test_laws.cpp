@@ -1,5 +1,6 @@
 // The laws window: the five pages with their answers hidden and revealed, values kept across pages, and a
 // division by zero.
+#include <QFontMetricsF>
 #include <QtTest>
 #include "support/PageChecks.h"
 #include "support/TestMain.h"
@@ -120,16 +121,22 @@ private slots:
     // line starts at the left edge.
     void longAnswersKeepTheirRoom_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("associative products") << 0 << "999970000299999";
-        QTest::newRow("distributive") << 4 << "19999600002";
+        QTest::newRow("associative products") << 0 << "99999" << "999970000299999";
+        QTest::newRow("distributive") << 4 << "99999" << "19999600002";
+        // Negatives add brackets: even from the left edge these lines need a smaller size to fit.
+        QTest::newRow("commutative negative products, written smaller")
+            << 2 << "-99999" << "(-999970000299999)";
+        QTest::newRow("distributive negatives, written smaller") << 4 << "-99999" << "19999600002";
     }
     void longAnswersKeepTheirRoom() {
         QFETCH(int, page);
+        QFETCH(QString, entry);
         QFETCH(QString, answer);
         testsupport::ShellFixture fx(true);
         Laws* w = open(page);
-        for (int i = 0; i < 3; ++i) QVERIFY(pagecheck::typeValue(w, i, QStringLiteral("99999")));
+        for (int i = 0; i < 3; ++i) QVERIFY(pagecheck::typeValue(w, i, entry));
         revealAnswers(w);
         const picture::DrawOp* example = nullptr;
         QList<const picture::DrawOp*> answers;
@@ -138,9 +145,10 @@ private slots:
             if (op->text == answer) answers << op;
         }
         QVERIFY(example);
-        QCOMPARE(int(answers.size()), 2);
+        QVERIFY(answers.size() >= 2);
         for (const picture::DrawOp* op : answers) {
-            const double right = op->p1.x() + w->Picture1->TextWidth(op->text);
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold, op->italic));
+            const double right = op->p1.x() + m.horizontalAdvance(op->text);
             QVERIFY2(right < w->Picture1->width(), qPrintable(QString::number(right)));
             if (op->p1.y() >= example->p1.y() - 20) QVERIFY2(right < example->p1.x(), qPrintable(QString::number(right)));
         }
@@ -173,14 +181,14 @@ private slots:
         QCOMPARE(w->VariableA, 12.0);
     }
 
-    // A quotient by zero shows "?" when the answers are revealed, never another line's value.
+    // A quotient by zero has no value: revealed, it says it is undefined, never "?" or another line's value.
     void divisionByZero() {
         testsupport::ShellFixture fx(true);
         Laws* w = open(1);
         QVERIFY(enter(w, 2, QStringLiteral("0")));
         revealAnswers(w);
         QCOMPARE(answersAfter(w, {"12 - (3 - 0) =", "(12 - 3) - 0 =", u("12 ÷ (3 ÷ 0) ="), u("(12 ÷ 3) ÷ 0 =")}),
-                 (QStringList{"9", "9", "?", "?"}));
+                 (QStringList{"9", "9", "undefined (division by zero)", "undefined (division by zero)"}));
     }
 
     void kindHandedStraightToTheDialog() {

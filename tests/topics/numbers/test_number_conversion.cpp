@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "../signals/SignalsTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/numbers/NumberConversion.h"
 
@@ -114,6 +115,9 @@ private slots:
             << 4 << QStringList{"0=0.000001"} << "Number in Ordinary Form.  .000001";
         QTest::newRow("negative index") << 3 << QStringList{"1=-3"} << "Ordinary form = .002123456";
         QTest::newRow("index zero") << 3 << QStringList{"1=0"} << "Ordinary form = 2.123456";
+        // 6 × 10² is standard form: the base lies from 1 up to 10, fraction digits or none.
+        QTest::newRow("whole base is standard form: 6 x 10^2 = 600")
+            << 3 << QStringList{"0=6", "1=2"} << "Ordinary form = 600";
         QTest::newRow("below one") << 4 << QStringList{"0=0.2356"} << u("Standard Form. 2.356 × 10");
         QTest::newRow("example") << 4 << QStringList{"0=46256.25"} << u("Standard Form. 4.625625 × 10");
     }
@@ -176,8 +180,10 @@ private slots:
         NumberConversion* w = open(4);
         QVERIFY(enter(w, 0, number));
         const QStringList all = texts(w->Picture1);
-        const qsizetype at = all.indexOf(QStringLiteral("Multiplying by a negative index is the"));
+        const qsizetype at = all.indexOf(QStringLiteral("Multiplying by 10 to a negative index is the"));
         QVERIFY(at > 0);
+        // The factor is ten to the index, not the index itself: × 10⁻ⁿ is ÷ 10ⁿ.
+        QCOMPARE(all.value(at + 1), QStringLiteral("same as dividing by 10 to the positive index."));
         QCOMPARE(all[at - 1], index);
         QCOMPARE(all.count(u("÷ 10")), qsizetype(divisions));
         QCOMPARE(all.count(u("× 10")), qsizetype(multiplications));
@@ -236,12 +242,38 @@ private slots:
                                             << "Your input value is out of range and has been restricted to 9"
                                             << "Ordinary form = 2123456000"
                                             << "2.123456";
-        QTest::newRow("base not in standard form")
-            << 3 << QStringList{"0=5"} << "Format error."
-            << "Error. Number you have input is. 5  which is not in standard form.\nThere should one digit before a "
-               "decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
+        QTest::newRow("base below one is not in standard form")
+            << 3 << QStringList{"0=0.5"} << "Format error."
+            << "Error. Number you have input is. .5  which is not in standard form.\nThere should be one digit from 1 "
+               "to 9 before the decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
             << u("Number in Standard Form =  0 × 10") << "0";
     }
+    // At the entries' limits every line stays inside the picture: fifteen figures of a small number are written
+    // smaller, and eleven factors of ten close up.
+    void longLinesStayInside_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fifteen significant figures of .000012345678")
+            << 1 << QStringList{"0=0.000012345678", "1=15"}
+            << "Number corrected to 15 significant figures = .0000123456780000000";
+        QTest::newRow("ten factors of ten for 99999999999") << 4 << QStringList{"0=99999999999"}
+                                                             << u("Standard Form. 9.9999999999 × 10");
+        QTest::newRow("eleven divisions by ten for .00000000001") << 4 << QStringList{"0=0.00000000001"}
+                                                                   << u("Standard Form. 1 × 10");
+    }
+    void longLinesStayInside() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(page);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QVERIFY2(texts(w->Picture1).contains(shown), qPrintable(texts(w->Picture1).join(" | ")));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
     // An exponent entry beyond the range a value button takes is refused by the dialog: no message, the page keeps
     // the number in use.
     void entriesBeyondTheEntryRange_data() {

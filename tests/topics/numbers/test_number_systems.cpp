@@ -1,5 +1,6 @@
 // The number systems window: the column working without widgets, each page's defaults, the worked edge cases
 // through the value entry and the entry limits.
+#include <QFontMetricsF>
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -75,8 +76,10 @@ private slots:
         QTest::addColumn<qint64>("bottom");
         QTest::addColumn<std::vector<BorrowMark>>("marks");
         QTest::newRow("defaults") << qint64(2700) << qint64(132) << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 6}};
-        QTest::newRow("through zeros") << qint64(1000) << qint64(999)
-                                       << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 9}};
+        QTest::newRow("through zeros: the lending 1 becomes 0") << qint64(1000) << qint64(999)
+                                       << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 9}, {3, 0}};
+        QTest::newRow("a hundreds 1 that lends becomes 0") << qint64(1105) << qint64(7)
+                                                           << std::vector<BorrowMark>{{0, 15}, {1, 9}, {2, 0}};
         QTest::newRow("no borrow") << qint64(5427) << qint64(1215) << std::vector<BorrowMark>{};
         QTest::newRow("equal") << qint64(55) << qint64(55) << std::vector<BorrowMark>{};
     }
@@ -116,10 +119,14 @@ private slots:
         QTest::newRow("defaults") << qint64(17) << qint64(45656)
                                   << std::vector<DivisionStep>{
                                          {45, "45", 2, 11}, {116, "6", 6, 14}, {145, "5", 8, 9}, {96, "6", 5, 11}};
-        QTest::newRow("two-digit step quotient")
-            << qint64(17) << qint64(1734) << std::vector<DivisionStep>{{173, "173", 10, 3}, {34, "4", 2, 0}};
+        // 17 goes into 17 once: each step's quotient is one digit (1, 0, 2), never 173 ÷ 17 = 10.
+        QTest::newRow("one digit a step: 17 into 17 once")
+            << qint64(17) << qint64(1734)
+            << std::vector<DivisionStep>{{17, "17", 1, 0}, {3, "3", 0, 3}, {34, "4", 2, 0}};
+        QTest::newRow("nines: 9 into 9 once, not 99 ÷ 9 = 11")
+            << qint64(9) << qint64(999) << std::vector<DivisionStep>{{9, "9", 1, 0}, {9, "9", 1, 0}, {9, "9", 1, 0}};
         QTest::newRow("single step") << qint64(2) << qint64(9) << std::vector<DivisionStep>{{9, "9", 4, 1}};
-        QTest::newRow("equal") << qint64(17) << qint64(17) << std::vector<DivisionStep>{};
+        QTest::newRow("equal") << qint64(17) << qint64(17) << std::vector<DivisionStep>{{17, "17", 1, 0}};
         QTest::newRow("dividend smaller") << qint64(17) << qint64(5) << std::vector<DivisionStep>{};
         QTest::newRow("dividend 0") << qint64(17) << qint64(0) << std::vector<DivisionStep>{};
         QTest::newRow("divisor 0") << qint64(0) << qint64(45656) << std::vector<DivisionStep>{};
@@ -181,6 +188,42 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The division page's examples and its Equation Editor line stand apart: "b = 128536" never runs into "b / a".
+    void divisionExamplesKeepApart() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        const picture::DrawOp* example = findText(w->Picture1, QStringLiteral("a = 16 : b = 128536"));
+        const picture::DrawOp* editor = findText(w->Picture1, QStringLiteral("b / a"));
+        QVERIFY(example && editor);
+        QCOMPARE(example->p1.y(), editor->p1.y());
+        const QFontMetricsF metrics(
+            picture::pictureFont(example->fontName, example->fontSize, example->bold, example->italic));
+        const double right = example->p1.x() + metrics.horizontalAdvance(example->text);
+        QVERIFY2(right + 8 < editor->p1.x(),
+                 qPrintable(QString::number(right) + " / " + QString::number(editor->p1.x())));
+    }
+
+    // Subtracting the largest values, the check line starts further left and stays inside the picture.
+    void subtractionCheckInside() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(6);
+        QVERIFY(enterAll(w, {"0=-99999.99", "1=99999.99"}));
+        QVERIFY(shows(w->Picture1, QStringLiteral("Check   (-199999.98) + 99999.99 = (-99999.99)")));
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(u"outside:") && !finding.startsWith(u"overlap:"), qPrintable(finding));
+    }
+
+    // The borrowing note names the digit that becomes 13 and the one that is reduced, as the working shows them.
+    void subtractionTheoryNamesTheRightDigits() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(1);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("if it's equal write zero")));
+        QVERIFY(shell::TheoryText3.contains(
+            QStringLiteral("In 43 - 7 the four is reduced to three and the three becomes '13'. We now subtract 7 from "
+                           "13 and not from the original three.")));
+    }
+
     // The working printed for entered values: the texts drawn along one line of the picture.
     void workedCases_data() {
         QTest::addColumn<int>("page");
@@ -195,11 +238,12 @@ private slots:
         QTest::newRow("leftmost carry left out")
             << 0 << QStringList{"0=9999999", "1=9999999", "2=9999999"} << 119.0
             << QStringList{"2", "2", "2", "2", "2", "2"} << "9999999 + 9999999 + 9999999 =  29999997";
-        QTest::newRow("borrow marks") << 1 << QStringList{"0=1000", "1=999"} << 60.0 << QStringList{"9", "9", "10"}
+        QTest::newRow("borrow marks, the lending 1 becoming 0")
+            << 1 << QStringList{"0=1000", "1=999"} << 60.0 << QStringList{"0", "9", "9", "10"}
                                       << "1000 - 999 =  1";
         QTest::newRow("multiplier 0") << 2 << QStringList{"1=0"} << 103.0 << QStringList{} << u("2527 × 0 =  0");
-        QTest::newRow("two-digit step quotient")
-            << 3 << QStringList{"1=1734"} << 30.0 << QStringList{"10", "2"} << u("1734 ÷ 17 = 102");
+        QTest::newRow("one quotient digit a step: 1, 0, 2")
+            << 3 << QStringList{"1=1734"} << 30.0 << QStringList{"1", "0", "2"} << u("1734 ÷ 17 = 102");
         QTest::newRow("single step") << 3 << QStringList{"0=2", "1=9"} << 30.0 << QStringList{"4"} << u("9 ÷ 2 = 4.50");
         QTest::newRow("dividend smaller") << 3 << QStringList{"1=5"} << 30.0 << QStringList{} << u("5 ÷ 17 = 0.29");
         // A nine-digit dividend keeps every digit of its quotient, and the remainder is the whole one left over.
@@ -656,6 +700,12 @@ private slots:
             << QStringList{"1=-2.5", "2=8"}
             << QStringList{"(-7)", "(-9.50)", "(-12)", "(-14.50)", "(-17)", "(-19.50)", "(-22)", "(-24.50)"}
             << QStringList{"(-22) + (-2.50) = (-24.50)", "Sum of the terms = (-126)"};
+        // Closed up to fit, eight terms like (-100.25) are written smaller so that none prints over the next.
+        QTest::newRow("eight long terms keep clear of each other")
+            << QStringList{"0=-100", "1=-0.25", "2=8"}
+            << QStringList{"(-100)", "(-100.25)", "(-100.50)", "(-100.75)", "(-101)", "(-101.25)", "(-101.50)",
+                           "(-101.75)", "..."}
+            << QStringList{"(-101.50) + (-0.25) = (-101.75)", "Sum of the terms = (-807)"};
     }
     void sequencePage() {
         QFETCH(QStringList, entries);

@@ -1,5 +1,6 @@
 // The number types window: each page's defaults, the worked cases through the value entry, the common multiple
 // search's failures and the entry limits.
+#include <QFontMetricsF>
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -136,6 +137,12 @@ private slots:
                                << QStringList{"To simplify fraction, Numerator and Denominator are divided by 2",
                                               "Expressed as a simplified fraction", "= .5"}
                                << QStringList{} << "";
+        // 1/12 shows sixteen decimal places, fifteen of them significant: the note counts figures, not places.
+        QTest::newRow("1 / 12: fifteen significant figures")
+            << 0 << QStringList{"0=1", "1=12"}
+            << QStringList{"= .0833333333333333", "(Note. recurring decimals are limited to fifteen",
+                           "significant figures.)"}
+            << QStringList{"decimal places.)"} << "";
         QTest::newRow("2000 / 4000") << 0 << QStringList{"0=2000", "1=4000"}
                                      << QStringList{"To simplify fraction, Numerator and Denominator are divided by "
                                                     "1000",
@@ -270,6 +277,29 @@ private slots:
         verifyLimitedEntry(fx, w, index, entry, label, message);
         // What the page works with is what the label shows.
         VERIFY_SHOWS(w->Picture1, drawn);
+    }
+
+    // The example's heading and the example beside it on one line keep a gap between them.
+    void exampleHeadingClearOfItsExample_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("factors") << 1 << "Examples." << "Integer Numbers = 456, 123, 5";
+        QTest::newRow("prime factors: Example. ran into Integer Number") << 3 << "Example." << "Integer Number = 788";
+    }
+    void exampleHeadingClearOfItsExample() {
+        QFETCH(int, page);
+        QFETCH(QString, heading);
+        QFETCH(QString, example);
+        testsupport::ShellFixture fx(true);
+        NumberTypes* w = open(page);
+        const picture::DrawOp* h = findText(w->Picture1, heading);
+        const picture::DrawOp* e = findText(w->Picture1, example);
+        QVERIFY(h && e);
+        QCOMPARE(h->p1.y(), e->p1.y());
+        const QFontMetricsF metrics(picture::pictureFont(h->fontName, h->fontSize, h->bold, h->italic, h->underline));
+        const double right = h->p1.x() + metrics.horizontalAdvance(h->text);
+        QVERIFY2(right + 3 < e->p1.x(), qPrintable(QString::number(right) + " / " + QString::number(e->p1.x())));
     }
 
     void choosingAPageRestoresDefaults() {

@@ -2,6 +2,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -286,6 +287,8 @@ private slots:
                                   << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
                                                    "of £1000 = £0")}
                                   << QStringList{u("Value start of year. 1.   £1000")};
+        QTest::newRow("one year, not 1 years")
+            << 7 << 2 << "1" << QStringList{"Period = 1 year"} << QStringList{"Period = 1 years"};
         QTest::newRow("no rate") << 5 << 1 << "0"
                                  << QStringList{u("interest year. 5.  =  £0"),
                                                 u("Principal plus interest end year  5.     £1000")}
@@ -320,6 +323,25 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A ten-figure result of the closed formula stands on the line below it rather than past the box's edge.
+    void formulaResultInsideTheBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("interest") << 5 << QString::fromUtf8("= £2558975923.28");
+        QTest::newRow("appreciation") << 6 << QString::fromUtf8("= £2558975923.28");
+    }
+    void formulaResultInsideTheBox() {
+        QFETCH(int, page);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("9999999")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("99.99")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("8")));
+        QVERIFY(pagecheck::shows(w->Calcbox, result));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
     }
 
     // At the largest rate a value button takes every year's sum is held in double precision: the table runs to its

@@ -1,5 +1,6 @@
 // The ratio window: both pages' defaults with their calculations, the bar widths and heights, value changes and a
 // ratio of no parts.
+#include <QFontMetricsF>
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -109,6 +110,11 @@ private slots:
                                         << QStringList{"a. = 1 part", "c. = 1 part"}
                                         << QStringList{"Total Quantity = 0.33 + 0.33 + 0.33 = 0.99",
                                                        "(the shares are rounded; unrounded they total 1)"};
+        // Shares written to three places add to three places: 0.001 + 0.001 + 1 is 1.002, not 1.
+        QTest::newRow("thousandths add as written")
+            << 1 << QStringList{"0=1", "1=1", "2=1", "3=1000"} << QStringList{"c. = 1000 parts"}
+            << QStringList{"Total Quantity = 0.001 + 0.001 + 1 = 1.002",
+                           "(the shares are rounded; unrounded they total 1)"};
         QTest::newRow("one part is singular") << 0 << QStringList{"0=2", "1=1", "2=1"}
                                               << QStringList{"1 part", "2 parts", "a + b + c = 4 parts"}
                                               << QStringList{"= 1"};
@@ -135,6 +141,44 @@ private slots:
         open(page);
         QCOMPARE(w->PartA, 25.);
         QCOMPARE(w->Quantity, 500.);
+    }
+
+    // The parts' labels above the bar: no line is drawn through a label and no two labels overlap, however narrow a
+    // part is beside the others.
+    void partLabelsKeepClear_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("1 : 1 : 1000, both ones lifted over the thousand's line") << QStringList{"0=1", "1=1", "2=1000"};
+        QTest::newRow("9999 : 1 : 1") << QStringList{"0=9999", "1=1", "2=1"};
+        QTest::newRow("1 : 1000 : 1") << QStringList{"0=1", "1=1000", "2=1"};
+    }
+    void partLabelsKeepClear() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Ratio* w = open(0);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        QList<QRectF> labels;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->p1.y() < 100 * 1.28 && op->text.contains(QStringLiteral(" part")) &&
+                !op->text.startsWith(QStringLiteral("a + b"))) {
+                const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold, op->italic));
+                labels << QRectF(op->p1.x(), op->p1.y() + 2, m.horizontalAdvance(op->text), m.ascent() - 2);
+            }
+        QCOMPARE(labels.size(), 3);
+        for (int i = 0; i < labels.size(); ++i)
+            for (int j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels[i].intersects(labels[j]), qPrintable(QString::number(i) + " " + QString::number(j)));
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.y() != op.p2.y()) continue;
+            const QRectF line(QPointF(std::min(op.p1.x(), op.p2.x()), op.p1.y() - 0.5),
+                              QPointF(std::max(op.p1.x(), op.p2.x()), op.p1.y() + 0.5));
+            for (const QRectF& r : labels)
+                QVERIFY2(!line.intersects(r.adjusted(1, 0, -1, 0)),
+                         qPrintable(QString("line at y %1 from %2 to %3")
+                                        .arg(op.p1.y())
+                                        .arg(line.left())
+                                        .arg(line.right())));
+        }
     }
 };
 

@@ -92,6 +92,10 @@ private slots:
             QVERIFY2(findText(w->Picture1, t), qPrintable(t));
         QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("parts"))), 3);
         QVERIFY(!shows(w->Picture1, QStringLiteral("25 parts")));
+        // One part is "part": 1 : 1 : 1000 reads 1 part, 1 part, 1000 parts under the bars, as beside them.
+        for (int i = 1; i < 4; ++i) QVERIFY(enterValue(w, i, i < 3 ? QStringLiteral("1") : QStringLiteral("1000")));
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("part"))), 2);
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("parts"))), 1);
     }
 
     // The same pages in both windows differ only in topic number, trigger and the ratio page's calculations height.
