@@ -413,8 +413,16 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
                 values::PaddedHexText(vb::Trim(p == Addressing ? Registers.RegisterValue : Registers.EeadrValue)));
             values::InputLatch = false;
         }
-        // A content entry at INDF or at the unimplemented 07h is not held: the label shows the 00h they read.
         const int fileAddress = values::HexValue(Registers.RegisterValue);
+        // A new file address shows that register's content on the Content button, not the value typed for the last.
+        if (p == Addressing && index == 0 && !message && InputLabel.size() > 1 && InputLabel[1]) {
+            values::InputLatch = true;
+            const QString content = Registers.PageSwitch != 0 ? Registers.bank1Register(fileAddress)
+                                                              : Registers.fileRegister(fileAddress);
+            InputLabel[1]->setCaption(values::PaddedHexText(vb::Trim(content)));
+            values::InputLatch = false;
+        }
+        // A content entry at INDF or at the unimplemented 07h is not held: the label shows the 00h they read.
         if (p == Addressing && index == 1 && (fileAddress == 0 || fileAddress == 0x07) && InputLabel[1]) {
             values::InputLatch = true;
             InputLabel[1]->setCaption(QStringLiteral("00h"));

@@ -280,6 +280,12 @@ private slots:
         QCOMPARE(row(w->Picture1, 100, 50, 200), QStringLiteral("= 1Ch"));
         // The refused address is not the one in use: the label shows 1Ch again.
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("1Ch"));
+        // A Content entry stays with its register: a new file address shows that register's content.
+        QVERIFY(enter(w, 1, QStringLiteral("AB")));
+        QVERIFY(enter(w, 0, QStringLiteral("1D")));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
+        QVERIFY(enter(w, 0, QStringLiteral("1C")));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("ABh"));
         QVERIFY(enter(w, 0, QStringLiteral("4F")));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(row(w->Picture1, 100, 50, 200), QStringLiteral("= 4Fh"));
