@@ -577,7 +577,8 @@ private slots:
             0.4712);
         row(
             32, "Half Wave Rectifier.", "Ripple Voltage.", values::VoltageText,
-            [](const Floats& v) { return v[0] / (v[2] + v[3]) / (v[1] * 50); }, 3.026);
+            // The load current is (Vin - 0.6) / (RL + Rs): the diode's drop comes off first (3.026 without it).
+            [](const Floats& v) { return (v[0] - 0.6) / (v[2] + v[3]) / (v[1] * 50); }, 3.0184);
         row(
             33, "Zener Diode Series Resistor.", "Resistance", values::ResistanceText,
             [](const Floats& v) { return (v[2] - v[3]) / (v[1] + v[0]); }, 759.2);

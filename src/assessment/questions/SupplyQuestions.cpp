@@ -36,7 +36,9 @@ void AskHalfWaveRectifier(Asking& a) {
     text(10, 75, QStringLiteral("AC Vin. peak. = ") + Vint, 4);
     resistorH(101, 40, QStringLiteral("s"), 2, Rs);
     resistorV(320, 50, QStringLiteral("L"), 8, RL);
-    const double Ipk = quotient(Vin, RL + Rs);
+    // The diode's 0.6 V is lost before the current flows: Vin - 0.6 drives RL and Rs in series, so the load's
+    // current is the peak load voltage over RL.
+    const double Ipk = quotient(Vin - 0.6, RL + Rs);
     const QString Ipkt = values::CurrentText(Ipk);
     const double VRs = Ipk * Rs;
     const double Vload = double(double(Vin) - double(VRs) - 0.6);
@@ -46,7 +48,7 @@ void AskHalfWaveRectifier(Asking& a) {
     const double Vr = quotient(Ipk, C * 50);
     const QString answer = a.answer("Voltage.", Vr, QStringLiteral("Ripple Voltage."));
     text(20, 125, QStringLiteral("Peak load voltage = Vin - (Vrs + 0.6)"));
-    fraction(20, 147, QStringLiteral("Peak Current"), true, QStringLiteral("Vin"), QStringLiteral("Rload + Rs"));
+    fraction(20, 147, QStringLiteral("Peak Current"), true, QStringLiteral("Vin - 0.6"), QStringLiteral("Rload + Rs"));
     fraction(20, 175, QStringLiteral("Ripple voltage"), true, QStringLiteral("Iload"),
              QStringLiteral("50Hz ") + times() + QStringLiteral(" C"));
     a.ask(QStringLiteral("A half wave rectifier circuit is supplied from a peak AC voltage of ") + Vint +
@@ -57,7 +59,8 @@ void AskHalfWaveRectifier(Asking& a) {
     text(10, 40,
          QStringLiteral("Peak load V. = ") + N(Vin) + QStringLiteral(" - (") + N(VRs) + QStringLiteral(" + 0.6) = ") +
              Vloadt);
-    fraction(10, 70, QStringLiteral("Peak Current"), true, N(Vin), N(RL) + QStringLiteral(" + ") + N(Rs));
+    fraction(10, 70, QStringLiteral("Peak Current"), true, N(Vin) + QStringLiteral(" - 0.6"),
+             N(RL) + QStringLiteral(" + ") + N(Rs));
     text(after(10), 70, kEquals + Ipkt);
     fraction(10, 100, QStringLiteral("Ripple Voltage"), true, N(Ipk),
              QStringLiteral("50 ") + times() + QStringLiteral(" ") + N(C));
