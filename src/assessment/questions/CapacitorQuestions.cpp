@@ -234,10 +234,11 @@ void AskRCLParallelImpedance(Asking& a) {
     squareRoot(50, 173, QString(), false,
                QStringLiteral("XL") + squared() + by() + QStringLiteral("Xc") + squared() + QStringLiteral(" + R") +
                    squared() + by() + QStringLiteral("(XL - Xc)") + squared());
-    a.ask(QStringLiteral("The parallel circuit shown will present a low impedance at ") + ft +
-          QStringLiteral(", the frequency of resonance. At this point Xc = ") + Xct + QStringLiteral(" and XL = ") +
-          XLt + QStringLiteral(". R has a fixed value of ") + Rt +
-          QStringLiteral(". Calculate the resultant impedance."));
+    // f, C and L are drawn apart, so the circuit is in general off its resonance: at resonance XL equals Xc and
+    // the parallel circuit's impedance is highest (R itself), never low.
+    a.ask(QStringLiteral("The parallel circuit shown is supplied at ") + ft +
+          QStringLiteral(". At this frequency Xc = ") + Xct + QStringLiteral(" and XL = ") + XLt +
+          QStringLiteral(". R has a fixed value of ") + Rt + QStringLiteral(". Calculate the resultant impedance."));
     a.beginSolution();
     text(10, 30, QStringLiteral("Z = "));
     squareRoot(10, 60, QString(), false,
