@@ -33,13 +33,15 @@ void AskWavelengthToFrequency(Asking& a) {
         lineTo(double(i - 1) / 3 + 120, previous + 65, double(i) / 3 + 120, h + 65, 12);
         previous = h;
     }
-    line(120, 35, 120, 0, 0, 2);
+    // The amplitude is measured from the wave's axis to its crest (crest to trough is twice it): the crest line and
+    // the axis run on past the wave, and the marker stands between them clear of the curve.
+    line(120, 35, 140, 0, 0, 2);
+    line(120, 65, 140, 0, 0, 2);
     line(120, 95, 120, 0, 0, 2);
-    text(180, 52, QStringLiteral("Amplitude"), 1);
-    line(210, 38, 0, 10, 1);
-    line(210, 55, 0, 30, 1);
-    arrowUp(210, 37, 1, 7);
-    arrowDown(210, 95, 1, 7);
+    text(256, 44, QStringLiteral("Amplitude"), 1);
+    line(250, 38, 0, 26, 1);
+    arrowUp(250, 37, 1, 7);
+    arrowDown(250, 65, 1, 7);
     text(20, 140, QStringLiteral("Wavelength = ") + lambdaT + QStringLiteral(" metres"), 5);
     line(120, 98, 0, 25);
     line(240, 98, 0, 25);
@@ -47,7 +49,7 @@ void AskWavelengthToFrequency(Asking& a) {
     const double f = quotient(300000000, lambda);
     const QString answer = a.answer("Frequency.", f, QStringLiteral("Frequency"));
     fraction(20, 175, QStringLiteral("Frequency"), true, QStringLiteral("300,000,000"), QStringLiteral("Wavelength"));
-    a.ask(QStringLiteral("A signal is transmitted with a wavlength of ") + lambdaT +
+    a.ask(QStringLiteral("A signal is transmitted with a wavelength of ") + lambdaT +
           QStringLiteral(" metres. Calculate the frequency."));
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Frequency"), true, QStringLiteral("300,000,000"), N(lambda));
