@@ -698,6 +698,162 @@ private slots:
         QTest::newRow("or") << 51 << "OR Gate." << "an OR gate" << "OR Gate" << "0111";
         QTest::newRow("nand") << 53 << "NAND Gate." << "a NAND gate" << "NAND Gate" << "1110";
         QTest::newRow("nor") << 54 << "NOR Gate." << "a NOR gate" << "NOR Gate" << "1000";
+    // Capacitors, radio and supplies (subjects 20 to 36) against the textbook: answers and question texts.
+    void textbookAnswers20to36_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("asks");
+        QTest::addColumn<QString>("never");
+        const QString mu = micro();
+        // 230 V peak less the diode's 0.6 V over 1520 R: 150.92 mA, and 150.92 mA / (50 Hz x 1 mF).
+        QTest::newRow("32 ripple from (Vin - 0.6) / (RL + Rs)") << 32 << "3.02V"
+                                                                << "calculate the ripple voltage present across RL"
+                                                                << "";
+        // 1.5 kHz against a resonance of 425 Hz: a parallel circuit is at its highest impedance (R) at resonance.
+        QTest::newRow("26 parallel RCL fed off its resonance")
+            << 26 << "20.60R"
+            << "The parallel circuit shown is supplied at 1.50kHz. At this frequency Xc = 18.95R"
+            << "resonance";
+        QTest::newRow("27 wavelength spelt out") << 27 << "200kHz"
+                                                 << "with a wavelength of 1500 metres"
+                                                 << "wavlength";
+        QTest::newRow("24 a space before and") << 24 << "31.30" + mu + "F"
+                                               << "C2 = 1.60" + mu + "F and C3"
+                                               << "";
+        // The regulator holds off 40 V at most between its input and its output.
+        QTest::newRow("35 regulator on a supply it can take") << 35 << "9.06V"
+                                                              << "connected across an unstabilised 24V supply"
+                                                              << "240V";
+        QTest::newRow("36 approximately, a series resistor") << 36 << "7.02mA"
+                                                             << "approximately 1.7V. For a series resistor of 470R."
+                                                             << "approximatly";
+    }
+
+    void textbookAnswers20to36() {
+        QFETCH(int, subject);
+        QFETCH(QString, answer);
+        QFETCH(QString, asks);
+        QFETCH(QString, never);
+        ScriptedRandom random({0.5});
+        const Built b = build(subject, random, false);
+        verifyAnswer(b.question, answer);
+        QVERIFY2(b.question.text.contains(asks), qPrintable(b.question.text));
+        if (!never.isEmpty()) QVERIFY2(!b.question.text.contains(never), qPrintable(b.question.text));
+    }
+
+    // The diagrams of subjects 20 to 36: texts that must stand on the picture and texts that must not.
+    void textbookPictures20to36_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        // An electrolytic's "+" on an alternating supply would be reversed every other half cycle.
+        QTest::newRow("23 reactance: plain plates on AC") << 23 << Floats{0.5} << QStringList{} << QStringList{"+"};
+        QTest::newRow("29 notch filter: 1.14uF with plain plates")
+            << 29 << Floats{0.99} << QStringList{} << QStringList{"+"};
+        QTest::newRow("30 tuned circuit: 1uF with plain plates")
+            << 30 << Floats{0.5} << QStringList{} << QStringList{"+"};
+        QTest::newRow("31 RC power: 47uF with plain plates") << 31 << Floats{0.5} << QStringList{} << QStringList{"+"};
+        // A low output sits at about 0 V; the whole 5 V stands across R1 and the diode.
+        QTest::newRow("36 the inverter's 0 reads 0V")
+            << 36 << Floats{0.5} << QStringList{"= 0V"} << QStringList{"= 5V"};
+        // No lone "R" printed over RV's own label.
+        QTest::newRow("35 24V supply, RV labelled once")
+            << 35 << Floats{0.5} << QStringList{"24V", "RV"} << QStringList{"240V", "R"};
+    }
+
+    void textbookPictures20to36() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QStringList texts;
+        for (const auto& op : questionPicture(subject, draws))
+            if (op.kind == picture::DrawOp::Text) texts << op.text;
+        for (const QString& t : present) QVERIFY2(texts.contains(t), qPrintable(t + " | " + texts.join(" | ")));
+        for (const QString& t : absent) QVERIFY2(!texts.contains(t), qPrintable(t + " | " + texts.join(" | ")));
+    }
+
+    // The amplitude of the wave of subject 27 is marked from its axis to its crest, not from crest to trough.
+    void amplitudeFromAxisToCrest() {
+        const QColor marker = drawing::colourOf(1);
+        double top = 1e9, bottom = -1e9;
+        for (const auto& op : questionPicture(27, {0.5}))
+            if (op.kind == picture::DrawOp::Line && op.colour == marker) {
+                top = std::min({top, op.p1.y(), op.p2.y()});
+                bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+            }
+        // The wave swings 30 units either side of y 65, drawn at a YScale of 1.28.
+        QVERIFY2(std::fabs(top - 35 * 1.28) <= 4 && std::fabs(bottom - 65 * 1.28) <= 2,
+                 qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+    }
+
+    // The zener question's load current stands clear of the load's lead at x 290.
+    void zenerLoadCurrentClearOfItsLead() {
+        for (const auto& op : questionPicture(33, {0.99}))
+            if (op.kind == picture::DrawOp::Text && op.text.startsWith(QStringLiteral("IL = ")))
+                QVERIFY2(op.p1.x() >= 293, qPrintable(QString::number(op.p1.x())));
+    }
+
+    // Worked lines whose factors are given or rounded: the numbers a line shows give the result it shows, over
+    // many draws (three-figure factors and pi as 3.14 gave 870.84 R under 870.92 R, 318.00 Hz under 317.78 Hz).
+    // Each check gives pairs: what the shown numbers work out to, and what the line shows.
+    void workedLinesGiveTheirResults20to36_data() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Check>("check");
+        // The text after a solution text's last " = ".
+        auto result = [](const Built& b, int i) {
+            return b.solution[size_t(i)].text.section(QStringLiteral("= "), -1);
+        };
+        // "Q = C x V = Q", then Q over t.
+        QTest::newRow("21 charging current Q / t") << 21 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::CurrentText(v[3] / v[4]), b.question.answerText};
+        });
+        // "XL = 2 x pi x f x L = XL".
+        QTest::newRow("25 XL = 2 pi f L") << 25 << Check([result](const Floats& v, const Built& b) {
+            return QStringList{values::ResistanceText(v[0] * v[1] * v[2] * v[3]), result(b, 0)};
+        });
+        // "fr =", "2 x pi x", "L x C" under the root.
+        QTest::newRow("29 notch 1 / (2 pi root LC)") << 29 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::FrequencyText(1 / (v[0] * v[1] * std::sqrt(v[2] * v[3])), 0),
+                               b.question.answerText};
+        });
+        // "Apparent Power = I x", "VC2 + VR2" under the root.
+        QTest::newRow("31 apparent power I root(VC2 + VR2)") << 31 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::ApparentPowerText(v[0] * std::sqrt(v[1] * v[1] + v[2] * v[2])),
+                               b.question.answerText};
+        });
+        // Vin - (VRs + 0.6) = Vload; (Vin - 0.6) / (RL + Rs) = I; I / (50 x C) = ripple.
+        QTest::newRow("32 rectifier lines") << 32 << Check([result](const Floats& v, const Built& b) {
+            return QStringList{values::VoltageText(v[0] - (v[1] + v[2])),          result(b, 0),
+                               values::CurrentText((v[4] - v[5]) / (v[6] + v[7])), result(b, 4),
+                               values::VoltageText(v[9] / (v[10] * v[11])),        b.question.answerText};
+        });
+        QTest::newRow("33 zener (Vin - VZ) / (IL + IZ)") << 33 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::ResistanceText((v[0] - v[1]) / (v[2] + v[3])), b.question.answerText};
+        });
+    }
+
+    void workedLinesGiveTheirResults20to36() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QFETCH(int, subject);
+        QFETCH(Check, check);
+        std::mt19937 gen(20261228);
+        std::uniform_real_distribution<double> draw(0.0, 0.9999);
+        for (int run = 0; run < 60; ++run) {
+            Floats draws;
+            for (int k = 0; k < 11; ++k) draws.push_back(draw(gen));
+            ScriptedRandom random(draws);
+            const Built b = build(subject, random);
+            const Floats v = shownNumbers(b.solution);
+            QVERIFY2(v.size() >= 4, qPrintable(QString::number(v.size())));
+            const QStringList pairs = check(v, b);
+            for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+                QVERIFY2(pairs[i] == pairs[i + 1], qPrintable(pairs[i] + " worked, " + pairs[i + 1] + " shown"));
+        }
+    }
+
         QTest::newRow("xor") << 55 << "Exclusive OR Gate." << "an Exclusive OR gate" << "Exclusive OR Gate" << "0110";
         QTest::newRow("half adder") << 57 << "Half Adder." << "" << "Half Adder" << "0110";
     }

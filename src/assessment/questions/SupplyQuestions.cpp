@@ -152,13 +152,14 @@ void AskVoltageRegulator(Asking& a) {
     line(30, 30, 305, 0);
     filledBox(110, 10, 100, 40, 2);
     outline(110, 10, 100, 40, 0);
-    verticalDimension(26, 156, 54, 12, true, QStringLiteral("240V"), false, true);
+    // The regulator takes at most 40 V between its input and output, and needs about 3 V of it: a 24 V supply
+    // suits every output RV can set (5.2 V to 13 V).
+    verticalDimension(26, 156, 54, 12, true, QStringLiteral("24V"), false, true);
     text(165, 62, QStringLiteral("Adjust."));
     line(160, 50, 0, 45);
     line(160, 95, 110, 0);
     line(30, 160, 305, 0);
     for (auto [x, y] : Points{{26, 30}, {336, 30}, {26, 160}, {336, 160}}) dot(x, y, 4);
-    text(280, 108, QStringLiteral("R"), 8);
     text(230, 168, QStringLiteral("Voltage adjustment."), 4);
     commands(270, 30, QStringLiteral("c0 d20 bd40 d10 bd40 d20 u10 l30 u32 r21 nh5 g5"));
     text(140, 22, QStringLiteral("LM317"), 15, 8, true);
@@ -174,7 +175,7 @@ void AskVoltageRegulator(Asking& a) {
     fraction(after(10), 180, QStringLiteral(" = Vref ") + times() + QStringLiteral(" (1 +"), false,
              QStringLiteral("RV"), QStringLiteral("R1"));
     text(after(10), 180, QStringLiteral(" )"));
-    a.ask(QStringLiteral("A voltage regulator is connected across an unstabilised 240V supply. The output voltage is "
+    a.ask(QStringLiteral("A voltage regulator is connected across an unstabilised 24V supply. The output voltage is "
                          "dependent upon the ratio of the values of RV(") +
           RVt +
           QStringLiteral(") to R1(240R) which has a constant reference voltage developed across it of 1.25V. "
