@@ -1,4 +1,5 @@
 // The self-assessment: random values, answer options, verdicts, every built generator, and the window's cycle.
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "assessment/Answers.h"
@@ -17,9 +18,10 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <map>
+#include <numbers>
 #include <numeric>
+#include <random>
 #include <set>
 
 using namespace assessment;
@@ -119,6 +121,33 @@ constexpr double k = std::numbers::pi / 180;
 
 double parallel(double a, double b, double c) {
     return 1 / (1 / a + 1 / b + 1 / c);
+}
+
+// The question diagram's texts of a subject built from the draws (the defaults for a single draw).
+std::vector<picture::DrawOp> questionPicture(int subjectNumber, const Floats& draws) {
+    picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+    picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+    picture.setPixelGeometry(0, 0, 385, 273);
+    calc.setPixelGeometry(0, 0, 400, 264);
+    ScriptedRandom random(draws);
+    KeptValues kept;
+    Asking a(random, &picture, &calc, kept);
+    a.NewValues = draws.size() > 1;
+    askSubject(subjectNumber, a);
+    std::vector<picture::DrawOp> ops = picture.drawLog();
+    drawing::CurrentPicture = nullptr;
+    return ops;
+}
+
+// The numbers a worked solution shows, in the order of its texts ("0.28344² + 4.4953²" gives 0.28344 and 4.4953).
+Floats shownNumbers(const std::vector<picture::DrawOp>& solution) {
+    static const QRegularExpression number(QStringLiteral("[0-9]*\\.?[0-9]+(E[-+][0-9]+)?"));
+    Floats out;
+    for (const auto& op : solution) {
+        if (op.text == roundingNote()) continue;
+        for (auto it = number.globalMatch(op.text); it.hasNext();) out.push_back(it.next().captured(0).toDouble());
+    }
+    return out;
 }
 
 }  // namespace
@@ -669,35 +698,6 @@ private slots:
         }
     }
 
-    // Without any earlier question, the Q of the tuned circuit rests on its own resistance.
-    void tunedCircuitOnFreshStart() {
-        ScriptedRandom random({0.5});
-        const Built b = build(30, random, false);
-        QCOMPARE(b.question.answerText, values::DecimalText(std::sqrt(0.025 / 1e-6) / 10, -1));
-        QVERIFY(b.question.text.contains(QStringLiteral("158.11R")));
-    }
-
-    // A source that never gives a working stage: the common-emitter question stops drawing and uses its defaults.
-    void commonEmitterGivesUp() {
-        ScriptedRandom random({0.9999, 0.0, 0.5, 0.5});
-        const Built b = build(43, random);
-        QCOMPARE(b.question.varied, (Floats{100000, 15000, 5600, 1000}));
-        const double VE = double(double(15000 * (12.0 / 115000)) - 0.6);
-        QCOMPARE(b.question.answerText, values::CurrentText(VE / 1000));
-    }
-
-    // The five two-input gates and the half adder for each pair of input levels: two options, one of them right,
-    // and the gate's truth table as the worked solution.
-    void logicGates_data() {
-        QTest::addColumn<int>("subject");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("outputs");
-        QTest::newRow("and") << 50 << "AND Gate." << "an AND gate" << "AND Gate" << "0001";
-        QTest::newRow("or") << 51 << "OR Gate." << "an OR gate" << "OR Gate" << "0111";
-        QTest::newRow("nand") << 53 << "NAND Gate." << "a NAND gate" << "NAND Gate" << "1110";
-        QTest::newRow("nor") << 54 << "NOR Gate." << "a NOR gate" << "NOR Gate" << "1000";
     // Capacitors, radio and supplies (subjects 20 to 36) against the textbook: answers and question texts.
     void textbookAnswers20to36_data() {
         QTest::addColumn<int>("subject");
@@ -854,6 +854,35 @@ private slots:
         }
     }
 
+    // Without any earlier question, the Q of the tuned circuit rests on its own resistance.
+    void tunedCircuitOnFreshStart() {
+        ScriptedRandom random({0.5});
+        const Built b = build(30, random, false);
+        QCOMPARE(b.question.answerText, values::DecimalText(std::sqrt(0.025 / 1e-6) / 10, -1));
+        QVERIFY(b.question.text.contains(QStringLiteral("158.11R")));
+    }
+
+    // A source that never gives a working stage: the common-emitter question stops drawing and uses its defaults.
+    void commonEmitterGivesUp() {
+        ScriptedRandom random({0.9999, 0.0, 0.5, 0.5});
+        const Built b = build(43, random);
+        QCOMPARE(b.question.varied, (Floats{100000, 15000, 5600, 1000}));
+        const double VE = double(double(15000 * (12.0 / 115000)) - 0.6);
+        QCOMPARE(b.question.answerText, values::CurrentText(VE / 1000));
+    }
+
+    // The five two-input gates and the half adder for each pair of input levels: two options, one of them right,
+    // and the gate's truth table as the worked solution.
+    void logicGates_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("outputs");
+        QTest::newRow("and") << 50 << "AND Gate." << "an AND gate" << "AND Gate" << "0001";
+        QTest::newRow("or") << 51 << "OR Gate." << "an OR gate" << "OR Gate" << "0111";
+        QTest::newRow("nand") << 53 << "NAND Gate." << "a NAND gate" << "NAND Gate" << "1110";
+        QTest::newRow("nor") << 54 << "NOR Gate." << "a NOR gate" << "NOR Gate" << "1000";
         QTest::newRow("xor") << 55 << "Exclusive OR Gate." << "an Exclusive OR gate" << "Exclusive OR Gate" << "0110";
         QTest::newRow("half adder") << 57 << "Half Adder." << "" << "Half Adder" << "0110";
     }

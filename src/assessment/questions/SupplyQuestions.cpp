@@ -205,14 +205,16 @@ void AskLightEmittingDiode(Asking& a) {
     arrowDown(230, 120, 1, 7);
     text(200, 80, QStringLiteral("If."), 1, 8, true);
     text(450, 80, QStringLiteral("Vf = 0V"), 2, 8, true);
-    text(260, 160, QStringLiteral("= 5V"), 9);
+    // The tag beside the output's "0": a low output sits at about 0 V and sinks the diode's current, so the whole
+    // 5 V supply stands across R1 and the diode.
+    text(260, 160, QStringLiteral("= 0V"), 9);
     logicBox(220, 160, 9, false);
     logicBox(140, 160, 9, true);
     led(250, 105, 12, QStringLiteral("LD1"));
     const QString answer = a.answer("Current.", If, QStringLiteral("Forward Current"));
     fraction(20, 100, QStringLiteral("Iforward"), true, QStringLiteral("Vcc - Vf"), QStringLiteral("R1"));
     a.ask(QStringLiteral("A general purpose light emitting diode in its forward biased state has a voltage drop "
-                         "across it of approximatly 1.7V. For an series resistor of ") +
+                         "across it of approximately 1.7V. For a series resistor of ") +
           R1t + QStringLiteral(". Calculate the diode current."));
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Iforward"), true, QStringLiteral("5 - 1.7"), N(R1));
