@@ -164,7 +164,7 @@ void AskCapacitorsInParallel(Asking& a) {
     const QString answer = a.answer("Capacitance.", C1 + C2 + C3, QStringLiteral("Capacitance"));
     text(20, 185, QStringLiteral("C = C1 + C2 + C3"));
     a.ask(QStringLiteral("Three capacitors with the following values are shown connected in parallel. C1 = ") + C1t +
-          QStringLiteral(", C2 = ") + C2t + QStringLiteral("and C3 = ") + C3t +
+          QStringLiteral(", C2 = ") + C2t + QStringLiteral(" and C3 = ") + C3t +
           QStringLiteral(". You are to find a suitable value that can be used to replace all three."));
     a.beginSolution();
     text(10, 25, QStringLiteral("C = ") + N(C1) + QStringLiteral(" + ") + N(C2) + QStringLiteral(" + ") + N(C3));
