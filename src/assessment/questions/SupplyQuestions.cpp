@@ -82,8 +82,8 @@ void AskZenerSeriesResistor(Asking& a) {
     text(277, 116, QStringLiteral("Load"));
     text(75, 20, QStringLiteral("Vin = ") + Vint, 5);
     zener(210, 97, QStringLiteral("1"), 2, VZt);
-    // Five units left of where a long value would touch the picture's right edge.
-    text(290, 100, QStringLiteral("IL = ") + ILt, 4);
+    // Clear of the load's lead at x 290; the longest value still ends inside the picture.
+    text(295, 100, QStringLiteral("IL = ") + ILt, 4);
     text(40, 120, QStringLiteral("Zener Current = ") + IZt, 9);
     const double R = quotient(Vin - VZ, IZ + IL);
     resistorV(210, 43, QString(), 6, 0);
