@@ -128,7 +128,7 @@ void AskCapacitorReactance(Asking& a) {
     const QString ft = a.vary("Frequency.", f);
     commands(130, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
     sineCycle(117, 88, 12, 2, false);
-    capacitorV(180, 58, QString(), 12, C);
+    plainCapacitorV(180, 58, QString(), 12, C);
     text(60, 90, ft, 2);
     const double product = values::kTwoPi * f * C;
     const double Xc = product == 0 ? 0 : double(1 / product);

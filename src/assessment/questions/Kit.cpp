@@ -179,6 +179,10 @@ void pushToMake(int x, int y, bool pressed, const QString& label) {
 
 void zener(int x, int y, const QString& name, int colour, const QString& valueText) {
     vb::skip([&] { drawing::symbols::ZenerDiodeSymbol(x, y, name, colour, valueText); });
+void plainCapacitorV(int x, int y, const QString& name, int colour, double farads) {
+    vb::skip([&] { drawing::symbols::VerticalNonPolarisedCapacitor(x, y, name, colour, farads); });
+}
+
 }
 
 void led(int x, int y, int colour, const QString& label) {

@@ -59,6 +59,9 @@ void npn(int x, int y, const QString& name);
 void pnp(int x, int y, const QString& name);
 void earth(int x, int y);
 void opAmp(int x, int y);
+// A capacitor on an alternating supply: plain plates whatever its value, since an electrolytic's polarity would be
+// reversed every other half cycle.
+void plainCapacitorV(int x, int y, const QString& name, int colour, double farads);
 // The white tag of a logic level: "1" or "0" in the colour.
 void logicBox(int x, int y, int colour, bool one);
 void battery(int x, int y, int cells, bool plusOnTop);

@@ -96,7 +96,7 @@ void AskBandStopFilter(Asking& a) {
     resistorH(100, 20, QString(), 5, R);
     resistorV(240, 20, QStringLiteral("wnd"), 8, Rwnd);
     inductorV(240, 70, false, QString(), 3, 4, L);
-    capacitorV(240, 115, QString(), 2, C);
+    plainCapacitorV(240, 115, QString(), 2, C);
     commands(50, 20, QStringLiteral("c0 R60 br55 r170 l95 bd150 nr95 l190"));
     dot(50, 20, 5);
     dot(50, 170, 5);
@@ -140,7 +140,7 @@ void AskTunedCircuitQ(Asking& a) {
     a.vary("Resistance.", R);
     text(40, 180, QStringLiteral("Series tuned circuit."), 1);
     resistorV(100, 15, QString(), 6, R);
-    capacitorV(100, 70, QString(), 5, C);
+    plainCapacitorV(100, 70, QString(), 5, C);
     inductorV(100, 120, false, QString(), 3, 12, L);
     vb::skip([&] {
         auto& pic = drawing::picture();
@@ -181,19 +181,20 @@ void AskRCSeriesPower(Asking& a) {
     a.vary("Frequency.", f);
     const QString It = a.vary("Current.", I);
     commands(80, 70, QStringLiteral("u40 r100 bd113 l100 u40"));
-    commands(85, 70, QStringLiteral("C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R90 BD53 L90 C12 BD3 R90 BD51 L90"));
+    // The two voltage dimensions stand far enough right that a long VC label clears the capacitor's value.
+    commands(85, 70, QStringLiteral("C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R100 BD53 L100 C12 BD3 R100 BD51 L100"));
     text(40, 80, QStringLiteral("V"), 9, 8, true);
     sineCycle(70, 87, 12, 9, false);
     text(90, 37, It, 1);
     const double VR = R * I;
     const QString VRt = values::VoltageText(VR);
     resistorV(180, 30, QString(), 6, R);
-    verticalDimension(270, 85, 19, 6, true, VRt, false, true);
+    verticalDimension(280, 85, 19, 6, true, VRt, false, true);
     const double XC = quotient(1, f * values::kTwoPi * C);
     const double VC = XC * I;
     const QString VCt = values::VoltageText(VC);
-    capacitorV(180, 86, QString(), 12, C);
-    verticalDimension(270, 140, 18, 12, true, VCt, false, true);
+    plainCapacitorV(180, 86, QString(), 12, C);
+    verticalDimension(280, 140, 18, 12, true, VCt, false, true);
     const double S = std::sqrt(VR * VR + VC * VC) * I;
     const QString answer = a.answer("VoltAmperes.", S, QStringLiteral("VoltAmperes"));
     squareRoot(20, 170, QStringLiteral("Apparent Power = I ") + times() + QStringLiteral(" "), false,
