@@ -95,7 +95,11 @@ void AskChargingCurrent(Asking& a) {
           Qt + QStringLiteral("."));
     a.beginSolution();
     text(10, 25, QStringLiteral("Q = ") + N(C) + by() + N(V) + kEquals + Qt);
-    fraction(10, 60, QStringLiteral("Charging Current I"), true, N(Q), N(t));
+    // Q and t with the figures that give the current shown (0.00279 / 0.206 gave 13.54 mA for 13.56 mA).
+    const QString tw = figures(t);
+    const QString Qw =
+        figuresGiving(Q, [&](double q) { return values::CurrentText(quotient(q, vb::Val(tw))) == answer; });
+    fraction(10, 60, QStringLiteral("Charging Current I"), true, Qw, tw);
     text(after(10), 60, kEquals + answer);
 }
 
@@ -200,7 +204,9 @@ void AskRLSeriesImpedance(Asking& a) {
           ft + QStringLiteral(" and a fixed resistance of ") + Rt +
           QStringLiteral(". Calculate XL and find a value for Z."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("XL = 2") + by() + QStringLiteral("3.1416") + by() + N(f) + by() + N(L) + kEquals + XLt);
+    const QString Lw = figures(L);
+    const QString pi = piText([&](double p) { return 2 * p * vb::Val(N(f)) * vb::Val(Lw); }, XL);
+    text(10, 25, QStringLiteral("XL = 2") + by() + pi + by() + N(f) + by() + Lw + kEquals + XLt);
     squareRoot(10, 75, QStringLiteral("Z"), true, N(XL) + squared() + QStringLiteral(" + ") + N(R) + squared());
     text(after(10), 75, kEquals + answer);
 }

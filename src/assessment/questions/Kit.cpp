@@ -20,6 +20,25 @@ namespace assessment::questions {
 QString N(double value) {
     return values::WorkedText(value);
 }
+QString figures(double value, int significant) {
+    const double m = std::fabs(value);
+    if (!std::isfinite(m) || m < 0.0005 || m >= 10000) return N(value);
+    const QString text = QString::number(m, 'g', significant);
+    return value < 0 ? QStringLiteral("(-") + text + QStringLiteral(")") : text;
+}
+QString figuresGiving(double value, const std::function<bool(double shown)>& gives) {
+    QString text = figures(value, 5);
+    for (int k = 6; k <= 9 && !gives(vb::Val(text)); ++k) text = figures(value, k);
+    return text;
+}
+QString piText(const std::function<double(double)>& line, double result) {
+    static const char* const kTexts[] = {"3.1416", "3.14159", "3.141593"};
+    for (const char* t : kTexts) {
+        const QString text = QString::fromLatin1(t);
+        if (N(line(text.toDouble())) == N(result)) return text;
+    }
+    return QString::fromLatin1(kTexts[2]);
+}
 QString times() {
     return vb::Chr(215);
 }
@@ -160,6 +179,10 @@ void capacitorV(int x, int y, const QString& name, int colour, double farads) {
     vb::skip([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, farads); });
 }
 
+void plainCapacitorV(int x, int y, const QString& name, int colour, double farads) {
+    vb::skip([&] { drawing::symbols::VerticalNonPolarisedCapacitor(x, y, name, colour, farads); });
+}
+
 void capacitorH(int x, int y, const QString& name, int colour, double farads, int plusLeft) {
     vb::skip([&] { drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, farads, plusLeft); });
 }
@@ -179,10 +202,6 @@ void pushToMake(int x, int y, bool pressed, const QString& label) {
 
 void zener(int x, int y, const QString& name, int colour, const QString& valueText) {
     vb::skip([&] { drawing::symbols::ZenerDiodeSymbol(x, y, name, colour, valueText); });
-void plainCapacitorV(int x, int y, const QString& name, int colour, double farads) {
-    vb::skip([&] { drawing::symbols::VerticalNonPolarisedCapacitor(x, y, name, colour, farads); });
-}
-
 }
 
 void led(int x, int y, int colour, const QString& label) {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QString>
-#include "values/Constants.h"
+#include <functional>
 #include <initializer_list>
 #include <utility>
+#include "values/Constants.h"
 
 namespace assessment::questions {
 
@@ -13,6 +14,16 @@ using Points = std::initializer_list<std::pair<int, int>>;
 
 // The numbers of the worked solutions: rounded as NumberText, with the figures a line's result needs below 1.
 QString N(double value);
+// A factor of a worked line written with five significant figures or the given number (its own fewer where it has
+// them), for the lines whose three-figure factors would give another result than the one shown (0.0796 + 0.0346
+// for 0.07963 + 0.03456); below 0.0005 and from 10000 up it reads as N. A factor the line works out itself may
+// need more figures than five to give the line's result: the line tries one more at a time (figuresGiving).
+QString figures(double value, int significant = 5);
+// The factor with the fewest figures from five up (at most nine) whose shown value gives what gives() asks.
+QString figuresGiving(double value, const std::function<bool(double shown)>& gives);
+// Pi as a worked line writes it: 3.1416, or with the further digits the line needs to give the result it shows
+// (line: the line's result worked with the pi it is given, from the factors as the line shows them).
+QString piText(const std::function<double(double)>& line, double result);
 // The characters the texts are joined from: ×, ², °, ø.
 QString times();
 QString squared();
@@ -48,6 +59,9 @@ void arc(double x, double y, double radius, int colour, double fromDegrees, doub
 void resistorV(int x, int y, const QString& name, int colour, double ohms);
 void resistorH(int x, int y, const QString& name, int colour, double ohms);
 void capacitorV(int x, int y, const QString& name, int colour, double farads);
+// A capacitor on an alternating supply: plain plates whatever its value, since an electrolytic's polarity would be
+// reversed every other half cycle.
+void plainCapacitorV(int x, int y, const QString& name, int colour, double farads);
 void capacitorH(int x, int y, const QString& name, int colour, double farads, int plusLeft);
 void inductorH(int x, int y, const QString& name, int colour, double henries);
 void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, double henries);
@@ -59,9 +73,6 @@ void npn(int x, int y, const QString& name);
 void pnp(int x, int y, const QString& name);
 void earth(int x, int y);
 void opAmp(int x, int y);
-// A capacitor on an alternating supply: plain plates whatever its value, since an electrolytic's polarity would be
-// reversed every other half cycle.
-void plainCapacitorV(int x, int y, const QString& name, int colour, double farads);
 // The white tag of a logic level: "1" or "0" in the colour.
 void logicBox(int x, int y, int colour, bool one);
 void battery(int x, int y, int cells, bool plusOnTop);

@@ -120,14 +120,20 @@ void AskBandStopFilter(Asking& a) {
           Ct + QStringLiteral(" and L = ") + Lt + QStringLiteral(". Find the frequency fr of the rejected band."));
     a.beginSolution();
     text(10, 30, QStringLiteral("fr ="));
-    text(50, 45,
-         QStringLiteral("2 ") + times() + QStringLiteral(" ") + N(values::kPi) + QStringLiteral(" ") + times() +
-             QStringLiteral("    ") + N(L) + by() + N(C));
-    const int w = rounded(penX() - 50);
+    // The answer is worked with pi itself and L as given: the line shows pi and L with the digits that give it
+    // (3.14 and three figures of L put 318.00 Hz under an answer of 317.78 Hz), the root drawn over L x C however
+    // wide the factors before it are.
+    const QString Lw = figures(L), Cw = N(C);
+    const QString pi = piText([&](double p) { return quotient(1, 2 * p * std::sqrt(vb::Val(Lw) * vb::Val(Cw))); }, fr);
+    int end = 50;
+    vb::skip([&] {
+        end = drawing::PrintTextThenRoot(
+            50, 45, QStringLiteral("2 ") + times() + QStringLiteral(" ") + pi + QStringLiteral(" ") + times(),
+            Lw + by() + Cw, 0, 8, false);
+    });
+    const int w = end - 50;
     line(50, 40, double(w), 0);
-    commands(122, 55, QStringLiteral("c0 m+3,+3 m+5,-15"));
-    line(130, 43, double(w - 80), 0);
-    text(after(10), 30, kEquals + answer);
+    text(end + 10, 30, kEquals + answer);
     text(rounded(w / 2.0 + 40), 23, QStringLiteral("1"));
 }
 
@@ -205,8 +211,18 @@ void AskRCSeriesPower(Asking& a) {
           QStringLiteral(" phase angle. Determine the apparent power when a current of ") + It +
           QStringLiteral(" flows through the series combination."));
     a.beginSolution();
-    squareRoot(10, 50, QStringLiteral("Apparent = ") + N(I) + QStringLiteral(" ") + times() + QStringLiteral(" "),
-               false, N(VC) + squared() + QStringLiteral(" + ") + N(VR) + squared());
+    // I as given, VC and VR with the figures that give the power shown (VR 4.50 for 4.4953 V put 312.02 mVA under
+    // 311.65 mVA).
+    const QString Iw = figures(I);
+    QString VCw, VRw;
+    for (int k = 5; k <= 9; ++k) {
+        VCw = figures(VC, k);
+        VRw = figures(VR, k);
+        const double vc = vb::Val(VCw), vr = vb::Val(VRw);
+        if (values::ApparentPowerText(vb::Val(Iw) * std::sqrt(vc * vc + vr * vr)) == answer) break;
+    }
+    squareRoot(10, 50, QStringLiteral("Apparent Power = ") + Iw + QStringLiteral(" ") + times() + QStringLiteral(" "),
+               false, VCw + squared() + QStringLiteral(" + ") + VRw + squared());
     text(10, 80, kEquals + answer);
 }
 

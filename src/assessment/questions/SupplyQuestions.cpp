@@ -3,6 +3,7 @@
 #include "assessment/questions/Kit.h"
 #include "assessment/questions/Questions.h"
 
+#include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -62,8 +63,12 @@ void AskHalfWaveRectifier(Asking& a) {
     fraction(10, 70, QStringLiteral("Peak Current"), true, N(Vin) + QStringLiteral(" - 0.6"),
              N(RL) + QStringLiteral(" + ") + N(Rs));
     text(after(10), 70, kEquals + Ipkt);
-    fraction(10, 100, QStringLiteral("Ripple Voltage"), true, N(Ipk),
-             QStringLiteral("50 ") + times() + QStringLiteral(" ") + N(C));
+    // The current and C with the figures that give the ripple shown (0.118 / (50 x 0.00138) gave 1.71 V for 1.70 V).
+    const QString Cw = figures(C);
+    const QString Iw =
+        figuresGiving(Ipk, [&](double i) { return values::VoltageText(quotient(i, 50 * vb::Val(Cw))) == answer; });
+    fraction(10, 100, QStringLiteral("Ripple Voltage"), true, Iw,
+             QStringLiteral("50 ") + times() + QStringLiteral(" ") + Cw);
     text(after(10), 100, kEquals + answer);
 }
 
@@ -96,7 +101,7 @@ void AskZenerSeriesResistor(Asking& a) {
           QStringLiteral(" zener diode. The current through ZD1 is ") + IZt + QStringLiteral("."));
     a.beginSolution();
     fraction(10, 50, QStringLiteral("Series R"), true, N(Vin) + QStringLiteral(" - ") + N(VZ),
-             N(IL) + QStringLiteral(" + ") + N(IZ));
+             figures(IL) + QStringLiteral(" + ") + figures(IZ));
     text(after(10), 50, kEquals + answer);
 }
 
