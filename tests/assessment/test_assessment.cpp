@@ -795,6 +795,19 @@ private slots:
                 QVERIFY2(op.p1.x() >= 293, qPrintable(QString::number(op.p1.x())));
     }
 
+    // The transformer's supply label ends short of the primary's lead (x 100) and T1 short of the long secondary's
+    // first turn (x 205), for a step-up transformer and about the longest voltages.
+    void transformerLabelsClear() {
+        for (const auto& op : questionPicture(34, {0.99, 0.999, 0.5})) {
+            if (op.kind != picture::DrawOp::Text || op.p1.x() > 385) continue;
+            const double end =
+                op.p1.x() +
+                QFontMetricsF(picture::pictureFont(op.fontName, op.fontSize, op.bold)).horizontalAdvance(op.text);
+            if (op.text.endsWith(QStringLiteral("R.M.S."))) QVERIFY2(end < 99, qPrintable(QString::number(end)));
+            if (op.text == QStringLiteral("T1")) QVERIFY2(end < 203, qPrintable(QString::number(end)));
+        }
+    }
+
     // Worked lines whose factors are given or rounded: the numbers a line shows give the result it shows, over
     // many draws (three-figure factors and pi as 3.14 gave 870.84 R under 870.92 R, 318.00 Hz under 317.78 Hz).
     // Each check gives pairs: what the shown numbers work out to, and what the line shows.

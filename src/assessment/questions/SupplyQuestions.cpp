@@ -121,7 +121,8 @@ void AskTurnsRatio(Asking& a) {
     const QString Npt = values::DecimalText(Np, -1);
     const double Ns = Vs * T;
     const QString Vpt = values::VoltageText(Vp), Vst = values::VoltageText(Vs);
-    text(10, 50, Vpt + QStringLiteral(" R.M.S."), 4);
+    // Ending short of the primary's lead at x 100, however long the voltage.
+    textEndingAt(96, 50, Vpt + QStringLiteral(" R.M.S."), 4);
     if (Ns > Np) {
         dot(300, 11, 5);
         dot(300, 149, 5);
@@ -135,7 +136,8 @@ void AskTurnsRatio(Asking& a) {
         commands(296, 52, QStringLiteral("c0 l86 bd56 r86"));
         winding(210, 24, 1, 90, 270);
     }
-    text(190, 17, QStringLiteral("T1"));
+    // Left of the core's top, clear of the long secondary's first turn.
+    text(183, 17, QStringLiteral("T1"));
     commands(193, 32, QStringLiteral("d100 br3 u100 br3 d100"));
     const QString answer = a.answer("Decimal No.", Ns, QStringLiteral("Secondary Turns"));
     text(20, 160, QStringLiteral("Primary turns = Supply voltage ") + times() + QStringLiteral(" Turns per volt"));
