@@ -232,7 +232,11 @@ void AskRCLParallelImpedance(Asking& a) {
     text(250, 140, QStringLiteral("XL = ") + XLt, 4);
     smallDot(180, 35, 0);
     smallDot(180, 92, 0);
-    const double Z = quotient(XL * R * Xc, std::sqrt((XL - Xc) * (XL - Xc) * R * R + XL * XL * Xc * Xc));
+    // The question gives Xc and XL as two-decimal values (f, C and L are not shown): the impedance is worked from
+    // them as given, so the question, the worked line and the answer agree (9.57 R and 401.36 R give 9.80 R, where
+    // the unrounded reactances gave 9.81 R).
+    const double xc = vb::Val(N(Xc)), xl = vb::Val(N(XL));
+    const double Z = quotient(xl * R * xc, std::sqrt((xl - xc) * (xl - xc) * R * R + xl * xl * xc * xc));
     const QString answer = a.answer("Resistance.", Z, QStringLiteral("Impedance"));
     text(20, 160, QStringLiteral("Z = "));
     text(100, 152, QStringLiteral("R") + by() + QStringLiteral("XL") + by() + QStringLiteral("Xc"));
