@@ -819,6 +819,16 @@ private slots:
         auto result = [](const Built& b, int i) {
             return b.solution[size_t(i)].text.section(QStringLiteral("= "), -1);
         };
+        // A x k x (2 - 1) over 1.12941 x d, then "= C(pF) = C".
+        QTest::newRow("20 plate capacitance") << 20 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::CapacitanceText(v[0] * v[1] * (v[2] - v[3]) / (v[4] * v[5]) * 1e-12),
+                               b.question.answerText};
+        });
+        // The radicand XL, Xc, R, XL, Xc; "= Z"; the numerator R x XL x Xc (measured once out of sight, then shown).
+        QTest::newRow("26 parallel RCL") << 26 << Check([](const Floats& v, const Built& b) {
+            const double root = std::sqrt(v[0] * v[0] * v[1] * v[1] + v[2] * v[2] * (v[3] - v[4]) * (v[3] - v[4]));
+            return QStringList{values::ResistanceText(v[9] * v[10] * v[11] / root), b.question.answerText};
+        });
         // "Q = C x V = Q", then Q over t.
         QTest::newRow("21 charging current Q / t") << 21 << Check([](const Floats& v, const Built& b) {
             return QStringList{values::CurrentText(v[3] / v[4]), b.question.answerText};
@@ -863,7 +873,8 @@ private slots:
             QVERIFY2(v.size() >= 4, qPrintable(QString::number(v.size())));
             const QStringList pairs = check(v, b);
             for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
-                QVERIFY2(pairs[i] == pairs[i + 1], qPrintable(pairs[i] + " worked, " + pairs[i + 1] + " shown"));
+                QVERIFY2(pairs[i] == pairs[i + 1],
+                         qPrintable(pairs[i] + " worked, " + pairs[i + 1] + " shown in " + b.question.text));
         }
     }
 

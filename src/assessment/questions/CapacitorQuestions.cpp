@@ -52,7 +52,8 @@ void AskCapacitorValue(Asking& a) {
     text(20, 20, QStringLiteral("A = ") + At + QStringLiteral("sq cm."), 6, 8, true);
     text(20, 40, QStringLiteral("d = ") + dt + QStringLiteral("mm"), 12, 8, true);
     text(20, 60, QStringLiteral("Dielectric Constant = ") + kt, 9, 8, true);
-    // 1/ε0 in pF for cm² and mm is 1.12941 (written 1.1294): the answer is worked with ε0 itself.
+    // 1/ε0 in pF for cm² and mm is 1.1294091: the answer is worked with ε0 itself, and the worked line writes the
+    // constant with the figures that give it (1.1294 put 546.84 pF under 546.83 pF).
     const double Cp = A * k / (d * (1 / (values::kEpsilon0 * 1e-4 / 1e-3 * 1e12)));
     const QString answer = a.answer("Capacitance.", double(Cp) * 1e-12, QStringLiteral("Capacitance"));
     fraction(10, 175, QStringLiteral("C(pF)"), true,
@@ -62,8 +63,11 @@ void AskCapacitorValue(Asking& a) {
           QStringLiteral("sq cm. Separated by a dielectric with a constant of ") + kt +
           QStringLiteral(" and a thickness of ") + dt + QStringLiteral("mm. You are to find the capacitance."));
     a.beginSolution();
+    const QString factor = constantText(
+        {"1.1294", "1.12941", "1.129409", "1.1294091"},
+        [&](double c) { return quotient(vb::Val(N(A)) * vb::Val(N(k)), c * vb::Val(N(d))); }, Cp);
     fraction(20, 30, QStringLiteral("C(pF)"), true, N(A) + by() + N(k) + by() + QStringLiteral("(2 - 1)"),
-             QStringLiteral("1.1294") + by() + N(d));
+             factor + by() + N(d));
     text(20, 70, kEquals + N(Cp) + kEquals + answer);
     a.backToPicture();
     plateDiagram(A, d);

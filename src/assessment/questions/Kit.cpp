@@ -31,13 +31,17 @@ QString figuresGiving(double value, const std::function<bool(double shown)>& giv
     for (int k = 6; k <= 9 && !gives(vb::Val(text)); ++k) text = figures(value, k);
     return text;
 }
-QString piText(const std::function<double(double)>& line, double result) {
-    static const char* const kTexts[] = {"3.1416", "3.14159", "3.141593"};
-    for (const char* t : kTexts) {
-        const QString text = QString::fromLatin1(t);
-        if (N(line(text.toDouble())) == N(result)) return text;
+QString constantText(std::initializer_list<const char*> texts, const std::function<double(double)>& line,
+                     double result) {
+    QString text;
+    for (const char* t : texts) {
+        text = QString::fromLatin1(t);
+        if (N(line(text.toDouble())) == N(result)) break;
     }
-    return QString::fromLatin1(kTexts[2]);
+    return text;
+}
+QString piText(const std::function<double(double)>& line, double result) {
+    return constantText({"3.1416", "3.14159", "3.141593"}, line, result);
 }
 QString times() {
     return vb::Chr(215);

@@ -21,8 +21,12 @@ QString N(double value);
 QString figures(double value, int significant = 5);
 // The factor with the fewest figures from five up (at most nine) whose shown value gives what gives() asks.
 QString figuresGiving(double value, const std::function<bool(double shown)>& gives);
-// Pi as a worked line writes it: 3.1416, or with the further digits the line needs to give the result it shows
-// (line: the line's result worked with the pi it is given, from the factors as the line shows them).
+// A constant as a worked line writes it: the first of its texts (fewest digits first) with which the line gives
+// the result it shows (line: the line's result worked with the constant it is given, from the factors as the line
+// shows them); the last text when none does.
+QString constantText(std::initializer_list<const char*> texts, const std::function<double(double)>& line,
+                     double result);
+// Pi so written: 3.1416, 3.14159 or 3.141593.
 QString piText(const std::function<double(double)>& line, double result);
 // The characters the texts are joined from: ×, ², °, ø.
 QString times();
