@@ -795,6 +795,18 @@ private slots:
                 QVERIFY2(op.p1.x() >= 293, qPrintable(QString::number(op.p1.x())));
     }
 
+    // The reactance question's frequency ends short of the source's wave (x 117) at the longest frequencies.
+    void reactanceFrequencyClearOfTheSource() {
+        for (const auto& op : questionPicture(23, {0.5, 0.999, 0.5})) {
+            if (op.kind != picture::DrawOp::Text || !op.text.endsWith(QStringLiteral("kHz")) || op.p1.x() > 385)
+                continue;
+            const double end =
+                op.p1.x() +
+                QFontMetricsF(picture::pictureFont(op.fontName, op.fontSize, op.bold)).horizontalAdvance(op.text);
+            QVERIFY2(end < 116, qPrintable(op.text + " ends at " + QString::number(end)));
+        }
+    }
+
     // The transformer's supply label ends short of the primary's lead (x 100) and T1 short of the long secondary's
     // first turn (x 205), for a step-up transformer and about the longest voltages.
     void transformerLabelsClear() {

@@ -137,7 +137,8 @@ void AskCapacitorReactance(Asking& a) {
     commands(130, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
     sineCycle(117, 88, 12, 2, false);
     plainCapacitorV(180, 58, QString(), 12, C);
-    text(60, 90, ft, 2);
+    // Ending short of the source's wave, which starts at x 117.
+    textEndingAt(113, 90, ft, 2);
     const double product = values::kTwoPi * f * C;
     const double Xc = product == 0 ? 0 : double(1 / product);
     const QString answer = a.answer("Resistance.", Xc, QStringLiteral("Reactance"));
