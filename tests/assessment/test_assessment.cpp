@@ -612,8 +612,9 @@ private slots:
             33, "Zener Diode Series Resistor.", "Resistance", values::ResistanceText,
             [](const Floats& v) { return (v[2] - v[3]) / (v[1] + v[0]); }, 759.2);
         row(
-            34, "Transformer Turns Ratio.", "Secondary Turns", decimal, [](const Floats& v) { return v[1] * v[2]; },
-            5000);
+            // A winding has whole turns: Vs x turns per volt rounded to the nearest turn.
+            34, "Transformer Turns Ratio.", "Secondary Turns", decimal,
+            [](const Floats& v) { return std::round(v[1] * v[2]); }, 5000);
         row(
             35, "Variable Voltage Regulator.", "Voltage out", values::VoltageText,
             [](const Floats& v) { return double((double(v[0]) / 240 + 1) * 1.25); }, 9.0625);
@@ -864,6 +865,15 @@ private slots:
             return QStringList{values::VoltageText(v[0] - (v[1] + v[2])),          result(b, 0),
                                values::CurrentText((v[4] - v[5]) / (v[6] + v[7])), result(b, 4),
                                values::VoltageText(v[9] / (v[10] * v[11])),        b.question.answerText};
+        });
+        // Vp x T = Np, so whole Np; Vs x T = Ns; = whole Ns turns: a winding has whole turns.
+        QTest::newRow("34 whole turns") << 34 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::DecimalText(std::round(v[4] * v[5]), -1),
+                               b.question.answerText,
+                               values::DecimalText(std::round(v[0] * v[1]), -1),
+                               values::DecimalText(v[3], -1),
+                               QString::number(b.question.answerText.contains(QLatin1Char('.'))),
+                               QStringLiteral("0")};
         });
         QTest::newRow("33 zener (Vin - VZ) / (IL + IZ)") << 33 << Check([](const Floats& v, const Built& b) {
             return QStringList{values::ResistanceText((v[0] - v[1]) / (v[2] + v[3])), b.question.answerText};

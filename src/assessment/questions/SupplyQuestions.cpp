@@ -7,6 +7,8 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <cmath>
+
 namespace assessment::questions {
 
 namespace {
@@ -139,7 +141,8 @@ void AskTurnsRatio(Asking& a) {
     // Left of the core's top, clear of the long secondary's first turn.
     text(183, 17, QStringLiteral("T1"));
     commands(193, 32, QStringLiteral("d100 br3 u100 br3 d100"));
-    const QString answer = a.answer("Decimal No.", Ns, QStringLiteral("Secondary Turns"));
+    // A winding has a whole number of turns: the product is rounded to the nearest turn for the answer.
+    const QString answer = a.answer("Integer No.", std::round(Ns), QStringLiteral("Secondary Turns"));
     text(20, 160, QStringLiteral("Primary turns = Supply voltage ") + times() + QStringLiteral(" Turns per volt"));
     text(20, 175,
          QStringLiteral("Secondary turns = Secondary voltage ") + times() + QStringLiteral(" Primary turns per volt"));
@@ -148,8 +151,12 @@ void AskTurnsRatio(Asking& a) {
           QStringLiteral(" RMS. The number of turns-per-volt on the primary winding is ") + Tt +
           QStringLiteral(". Calculate the secondary turns required."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("Primary Turns = ") + N(Vp) + by() + N(T) + kEquals + Npt);
-    text(10, 50, QStringLiteral("Sec Turns Required = ") + N(Vs) + by() + N(T) + kEquals + answer);
+    const QString whole = QStringLiteral(", so ");
+    text(10, 25,
+         QStringLiteral("Primary Turns = ") + N(Vp) + by() + N(T) + kEquals + Npt + whole +
+             values::DecimalText(std::round(Np), -1) + QStringLiteral(" turns"));
+    text(10, 50, QStringLiteral("Sec Turns Required = ") + N(Vs) + by() + N(T) + kEquals + values::DecimalText(Ns, -1));
+    text(10, 75, kEquals + answer + QStringLiteral(" turns (a winding has whole turns)"));
 }
 
 void AskVoltageRegulator(Asking& a) {
