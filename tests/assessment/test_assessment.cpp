@@ -857,8 +857,20 @@ private slots:
         });
         // "Apparent Power = I x", "VC2 + VR2" under the root.
         QTest::newRow("31 apparent power I root(VC2 + VR2)") << 31 << Check([](const Floats& v, const Built& b) {
+            // The line's VC and VR are the question's own: VR = I x R rounded as the question states it.
+            static const QRegularExpression stated(QStringLiteral("VR = (\\S+) and VC = (\\S+)\\. "));
+            const auto m = stated.match(b.question.text);
+            auto volts = [](QString t) {
+                const double f = t.endsWith(QStringLiteral("mV")) ? 1e-3 : 1;
+                t.chop(f == 1 ? 1 : 2);
+                return QString::number(t.toDouble() * f, 'g', 10);
+            };
             return QStringList{values::ApparentPowerText(v[0] * std::sqrt(v[1] * v[1] + v[2] * v[2])),
-                               b.question.answerText};
+                               b.question.answerText,
+                               QString::number(v[2], 'g', 10),
+                               volts(m.captured(1)),
+                               QString::number(v[1], 'g', 10),
+                               volts(m.captured(2))};
         });
         // Vin - (VRs + 0.6) = Vload; (Vin - 0.6) / (RL + Rs) = I; I / (50 x C) = ripple.
         QTest::newRow("32 rectifier lines") << 32 << Check([result](const Floats& v, const Built& b) {

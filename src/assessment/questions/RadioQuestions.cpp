@@ -21,6 +21,15 @@ int rounded(double v) {
     return int(vb::roundHalfEven(v));
 }
 
+// The volts a VoltageText reads ("283.44mV" 0.28344, "4.50V" 4.5).
+double statedVolts(const QString& text) {
+    const double n = vb::Val(text);
+    if (text.endsWith(QStringLiteral("mV"))) return n * 1e-3;
+    if (text.endsWith(QChar(0xB5) + QStringLiteral("V"))) return n * 1e-6;
+    if (text.endsWith(QStringLiteral("kV"))) return n * 1e3;
+    return n;
+}
+
 }  // namespace
 
 void AskWavelengthToFrequency(Asking& a) {
@@ -201,7 +210,10 @@ void AskRCSeriesPower(Asking& a) {
     const QString VCt = values::VoltageText(VC);
     plainCapacitorV(180, 86, QString(), 12, C);
     verticalDimension(280, 140, 18, 12, true, VCt, false, true);
-    const double S = std::sqrt(VR * VR + VC * VC) * I;
+    // The question gives VR and VC as rounded texts (VR = I x R 4.4953 V reads 4.50V): the power is worked from the
+    // voltages as the question states them, so the question, the worked line and the answer agree.
+    const double vr = statedVolts(VRt), vc = statedVolts(VCt);
+    const double S = std::sqrt(vr * vr + vc * vc) * I;
     const QString answer = a.answer("VoltAmperes.", S, QStringLiteral("VoltAmperes"));
     squareRoot(20, 170, QStringLiteral("Apparent Power = I ") + times() + QStringLiteral(" "), false,
                QStringLiteral("VC") + squared() + QStringLiteral(" + VR") + squared());
@@ -211,18 +223,11 @@ void AskRCSeriesPower(Asking& a) {
           QStringLiteral(" phase angle. Determine the apparent power when a current of ") + It +
           QStringLiteral(" flows through the series combination."));
     a.beginSolution();
-    // I as given, VC and VR with the figures that give the power shown (VR 4.50 for 4.4953 V put 312.02 mVA under
-    // 311.65 mVA).
-    const QString Iw = figures(I);
-    QString VCw, VRw;
-    for (int k = 5; k <= 9; ++k) {
-        VCw = figures(VC, k);
-        VRw = figures(VR, k);
-        const double vc = vb::Val(VCw), vr = vb::Val(VRw);
-        if (values::ApparentPowerText(vb::Val(Iw) * std::sqrt(vc * vc + vr * vr)) == answer) break;
-    }
-    squareRoot(10, 50, QStringLiteral("Apparent Power = ") + Iw + QStringLiteral(" ") + times() + QStringLiteral(" "),
-               false, VCw + squared() + QStringLiteral(" + ") + VRw + squared());
+    // Each voltage with the digits the question gives it: two decimals of a volt, or five figures of millivolts.
+    auto stated = [](double v) { return v >= 1 ? N(v) : figures(v); };
+    squareRoot(10, 50,
+               QStringLiteral("Apparent Power = ") + figures(I) + QStringLiteral(" ") + times() + QStringLiteral(" "),
+               false, stated(vc) + squared() + QStringLiteral(" + ") + stated(vr) + squared());
     text(10, 80, kEquals + answer);
 }
 
