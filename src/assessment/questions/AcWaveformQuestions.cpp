@@ -139,10 +139,10 @@ void AskAngularValues(Asking& a) {
     a.beginSolution();
     fraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), N(f));
     text(after(10), 25, kEquals + Tt);
-    fraction(10, 55, QStringLiteral("t1 = ") + N(T) + by(), false, N(theta), QStringLiteral("360"));
+    fraction(10, 55, QStringLiteral("t1 = ") + figures(T, 7) + by(), false, N(theta), QStringLiteral("360"));
     text(after(10), 55, kEquals + t1t);
     text(10, 85,
-         QStringLiteral("V(") + phi() + QStringLiteral(") = ") + N(Vpeak) + by() + QStringLiteral("SIn(") + N(theta) +
+         QStringLiteral("V(") + phi() + QStringLiteral(") = ") + N(Vpeak) + by() + QStringLiteral("Sin(") + N(theta) +
              QStringLiteral(") = ") + vt);
 }
 
@@ -168,7 +168,7 @@ void AskFrequencyMeasurement(Asking& a) {
     a.ask(QStringLiteral("The period of one complete cycle of a sine waveform is measured as ") + Tt +
           QStringLiteral(". Calculate the frequency of repetition."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), N(T));
+    fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), figures(T));
     text(after(10), 25, kEquals + answer);
 }
 

@@ -45,7 +45,7 @@ void AskOhmsLaw(Asking& a) {
     a.ask(QStringLiteral("A current of ") + It + QStringLiteral(" flows through a ") + Rt +
           QStringLiteral(" resistor. Calculate the voltage developed across the end terminals A and B."));
     a.beginSolution();
-    text(10, 30, QStringLiteral("V = ") + N(I) + by() + N(R) + kEquals + answer);
+    text(10, 30, QStringLiteral("V = ") + figures(I) + by() + N(R) + kEquals + answer);
 }
 
 void AskResistorsInSeries(Asking& a) {
@@ -167,11 +167,11 @@ void AskBranchCurrents(Asking& a) {
     const QString sum = QStringLiteral("(") + N(R1) + QStringLiteral(" + ") + N(R2);
     fraction(10, 30, QStringLiteral("VR3"), true, sum + QStringLiteral(")") + by() + N(R3),
              sum + QStringLiteral(") + ") + N(R3));
-    text(after(10), 30, times() + QStringLiteral(" ") + N(I) + kEquals + VR3t);
-    fraction(10, 70, QStringLiteral("Ib"), true, N(VR3), N(R3));
+    text(after(10), 30, times() + QStringLiteral(" ") + figures(I) + kEquals + VR3t);
+    fraction(10, 70, QStringLiteral("Ib"), true, figures(VR3, 7), N(R3));
     text(after(10), 70, kEquals + Ibt);
-    text(10, 100, QStringLiteral("Ia = ") + N(I) + QStringLiteral(" - ") + N(Ib) + kEquals + Iat);
-    text(10, 120, QStringLiteral("VR2 = ") + N(R2) + by() + N(Ia) + kEquals + answer);
+    text(10, 100, QStringLiteral("Ia = ") + figures(I) + QStringLiteral(" - ") + figures(Ib, 7) + kEquals + Iat);
+    text(10, 120, QStringLiteral("VR2 = ") + N(R2) + by() + figures(Ia, 7) + kEquals + answer);
 }
 
 void AskDCPower(Asking& a) {
@@ -192,7 +192,7 @@ void AskDCPower(Asking& a) {
     a.ask(QStringLiteral("A current of ") + It + QStringLiteral(" is made to flow through a ") + Rt +
           QStringLiteral(" resistor. Calculate the power developed in the resistor."));
     a.beginSolution();
-    text(10, 30, QStringLiteral("Power P = ") + N(I) + by() + N(I) + by() + N(R) + kEquals + answer);
+    text(10, 30, QStringLiteral("Power P = ") + figures(I) + by() + figures(I) + by() + N(R) + kEquals + answer);
 }
 
 void AskSeriesResistorPower(Asking& a) {
@@ -223,10 +223,10 @@ void AskSeriesResistorPower(Asking& a) {
         const double PR = double(I2 * double(rs[n]));
         const int y = 25 + 25 * n;
         text(10, y, QStringLiteral("PR%1 = ").arg(n + 1));
-        text(after(10), y, N(I) + squared() + by() + N(rs[n]) + kEquals + values::PowerText(PR));
+        text(after(10), y, figures(I) + squared() + by() + N(rs[n]) + kEquals + values::PowerText(PR));
     }
     text(10, 100, QStringLiteral("Total Power = "));
-    text(after(10), 100, N(I) + squared() + by() + N(R1 + R2 + R3) + kEquals + answer);
+    text(after(10), 100, figures(I) + squared() + by() + N(R1 + R2 + R3) + kEquals + answer);
 }
 
 void AskParallelResistorPower(Asking& a) {
@@ -259,7 +259,7 @@ void AskParallelResistorPower(Asking& a) {
     text(10, 30, QStringLiteral("Equivalent R"));
     reciprocalSum(10, 70, QString(), N(R1), N(R2), N(R3));
     text(after(10), 70, kEquals + ReqT);
-    fraction(10, 120, QStringLiteral("Total P"), true, N(V) + squared(), N(Req));
+    fraction(10, 120, QStringLiteral("Total P"), true, N(V) + squared(), figures(Req, 7));
     text(after(10), 120, kEquals + answer);
 }
 

@@ -76,19 +76,19 @@ void AskCurrentPhasors(Asking& a) {
                                {"ia", Ia, pa, ia, " Sin ("},
                                {"rb", Ib, pb, rb, " Cos ("},
                                {"ib", Ib, pb, ib, " Sin ("}};
-    double shown[4] = {};
+    // The components carry their figures into the resultant's line, where two decimals would move its result.
+    QString shown[4];
     for (int i = 0; i < 4; ++i) {
         const Component& c = parts[i];
-        const QString t = values::DecimalText(c.value, -1);
-        shown[i] = double(vb::Val(t));
+        shown[i] = figures(c.value, 7);
         text(10, 25 + 25 * i,
-             QString::fromUtf8(c.name) + kEquals + N(c.amplitude) + QStringLiteral(" ") + times() +
-                 QString::fromUtf8(c.function) + N(c.angle) + QStringLiteral(") = ") + t);
+             QString::fromUtf8(c.name) + kEquals + figures(c.amplitude) + QStringLiteral(" ") + times() +
+                 QString::fromUtf8(c.function) + N(c.angle) + QStringLiteral(") = ") + shown[i]);
     }
     squareRoot(10, 130, QStringLiteral("Resultant"), true,
-               QStringLiteral("(") + N(shown[0]) + QStringLiteral(" + ") + N(shown[2]) + QStringLiteral(")") +
-                   squared() + QStringLiteral(" + (") + N(shown[1]) + QStringLiteral(" + ") + N(shown[3]) +
-                   QStringLiteral(")") + squared());
+               QStringLiteral("(") + shown[0] + QStringLiteral(" + ") + shown[2] + QStringLiteral(")") + squared() +
+                   QStringLiteral(" + (") + shown[1] + QStringLiteral(" + ") + shown[3] + QStringLiteral(")") +
+                   squared());
     text(10, 160, kEquals + answer);
 }
 
@@ -114,7 +114,7 @@ void AskCapacitorVoltageCurrent(Asking& a) {
           QStringLiteral(" which lags a charging current into C of ") + It + QStringLiteral(" by 90") + degree() +
           QStringLiteral(". Calculate the reactance of C"));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Xc"), true, N(V), N(I));
+    fraction(10, 25, QStringLiteral("Xc"), true, N(V), figures(I));
     text(after(10), 25, kEquals + answer);
 }
 
@@ -144,7 +144,7 @@ void AskSeriesRCLVoltages(Asking& a) {
                          "made to flow through the series circuit of ") +
           It + QStringLiteral("."));
     a.beginSolution();
-    text(10, 50, QStringLiteral("VL = ") + N(I) + by() + N(XL) + kEquals + answer);
+    text(10, 50, QStringLiteral("VL = ") + figures(I) + by() + N(XL) + kEquals + answer);
 }
 
 void AskRCSeriesCircuit(Asking& a) {
@@ -206,10 +206,10 @@ void AskRCParallelCircuit(Asking& a) {
     fraction(10, 175, name, false, QStringLiteral("IC"), QStringLiteral("IR"));
     a.ask(QStringLiteral("A current of ") + IRt +
           QStringLiteral(" flows through a resistor connected in parallel with a capacitor where the current IC is ") +
-          ICt + QStringLiteral(". The currents are dependant on a voltage of ") + Vt +
+          ICt + QStringLiteral(". The currents are dependent on a voltage of ") + Vt +
           QStringLiteral(" being present across the circuit. Determine the resultant current phase angle."));
     a.beginSolution();
-    fraction(10, 40, name, false, N(IC), N(IR));
+    fraction(10, 40, name, false, figures(IC), figures(IR));
     text(after(10), 40, kEquals + answer);
 }
 
