@@ -84,14 +84,16 @@ void AskRMSVoltage(Asking& a) {
     const QString PeakT = values::VoltageText(Peak);
     const double Vpp = Peak * 2;
     const QString answer = a.answer("Voltage.", Vpp, QStringLiteral("Voltage"));
-    fraction(10, 160, QStringLiteral("Peak"), true, QStringLiteral("RMS"), QStringLiteral("0.7071"));
+    text(10, 155, QStringLiteral("Peak = RMS") + by() + QStringLiteral("√2"));
     text(10, 180, QStringLiteral("Peak-to-Peak = Peak") + by() + QStringLiteral("2"));
     a.ask(QStringLiteral("An alternating voltage sine waveform has an RMS value of ") + RMSt +
           QStringLiteral(". Calculate the peak-to-peak amplitude of the waveform."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Peak"), true, N(RMS), QStringLiteral("0.7071"));
-    text(after(10), 25, kEquals + PeakT);
-    text(10, 50, QStringLiteral("Peak-to-Peak = ") + N(Peak) + by() + QStringLiteral("2 = ") + answer);
+    text(10, 25, QStringLiteral("Peak = ") + N(RMS) + by() + QStringLiteral("√2") + kEquals + PeakT);
+    // From the RMS value itself: the peak's rounded digits would move the last figure now and then.
+    text(10, 50,
+         QStringLiteral("Peak-to-Peak = ") + N(RMS) + by() + QStringLiteral("√2") + by() + QStringLiteral("2 = ") +
+             answer);
 }
 
 void AskAngularValues(Asking& a) {
