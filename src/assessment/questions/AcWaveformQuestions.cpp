@@ -8,6 +8,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assessment::questions {
@@ -239,7 +240,8 @@ void AskInstantaneousVoltages(Asking& a) {
     const QString thetat = a.vary("Phase.", theta);
     const QString It = a.vary("Current.", I);
     const double p = I * 100;
-    const double q = quotient(75, std::fabs(Vpeak) + std::fabs(p));
+    // The larger wave peaks inside the axis's 50 units either side of it, the two keeping their ratio.
+    const double q = quotient(45, std::max(std::fabs(Vpeak), std::fabs(10 * p)));
     const double Vamp = Vpeak * q;
     const double Iamp = p * q * 10;
     const double v = Vpeak * -std::cos(theta * k);
@@ -252,8 +254,9 @@ void AskInstantaneousVoltages(Asking& a) {
     vb::skip([&] { DrawWaveCycle(125, 80, Iamp, shift, 1, 1); });
     shift = 0;
     vb::skip([&] { DrawWaveCycle(125, 80, Vamp, shift, 3, 12); });
-    text(180, int(vb::roundHalfEven(80 - Vamp / 2)), QStringLiteral("Voltage across C = ") + Vpeakt, 12);
-    text(190, 100, QStringLiteral("Charging current = ") + It, 1);
+    // Beyond the cycle's end, clear of both waves.
+    text(222, 35, QStringLiteral("Voltage across C = ") + Vpeakt, 12);
+    text(222, 95, QStringLiteral("Charging current = ") + It, 1);
     text(10, 180,
          QStringLiteral("V @ ") + phi() + QStringLiteral(" = Vpeak") + by() + QStringLiteral("-Cos(") + phi() +
              QStringLiteral(")"));
