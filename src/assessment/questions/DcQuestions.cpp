@@ -68,7 +68,7 @@ void AskResistorsInSeries(Asking& a) {
           QStringLiteral(" and ") + R3t + QStringLiteral(" connected in series."));
     a.beginSolution();
     text(10, 30, QStringLiteral("Equivalent R"));
-    text(10, 50, kEquals + N(R1) + QStringLiteral("  + ") + N(R2) + QStringLiteral(" + ") + N(R3) + kEquals + answer);
+    text(10, 50, kEquals + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" + ") + N(R3) + kEquals + answer);
 }
 
 void AskResistorsInParallel(Asking& a) {

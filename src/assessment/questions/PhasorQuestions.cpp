@@ -140,7 +140,7 @@ void AskSeriesRCLVoltages(Asking& a) {
     text(after(20), 180, QStringLiteral("VL = I") + by() + QStringLiteral("XL"));
     text(after(20), 180, QStringLiteral("VC = I") + by() + QStringLiteral("Xc"));
     a.ask(QStringLiteral("The reactance of L is ") + XLt +
-          QStringLiteral(" at the applied AC frequency. Calculate the voltage devloped across L when a current is "
+          QStringLiteral(" at the applied AC frequency. Calculate the voltage developed across L when a current is "
                          "made to flow through the series circuit of ") +
           It + QStringLiteral("."));
     a.beginSolution();
