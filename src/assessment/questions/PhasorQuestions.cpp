@@ -20,12 +20,6 @@ int rounded(double v) {
     return int(vb::roundHalfEven(v));
 }
 
-// A label just beyond the far end of the line drawn last. The pen is in picture units and goes to the text as it
-// is, so the label stands lower the further down the picture the line ends.
-void labelAtPen(const QString& s, int colour) {
-    text(rounded(penX() + 5), rounded(penY() - 5), s, colour);
-}
-
 }  // namespace
 
 void AskCurrentPhasors(Asking& a) {
@@ -39,20 +33,24 @@ void AskCurrentPhasors(Asking& a) {
     const double ra = double(Ia * std::cos(pa * toRadians)), ia = double(Ia * std::sin(pa * toRadians));
     const double rb = double(Ib * std::cos(pb * toRadians)), ib = double(Ib * std::sin(pb * toRadians));
 
-    line(100, 130, 150, 0);
+    line(100, 130, 200, 0);
     line(100, 60, 0, 70);
     text(70, 60, QStringLiteral("+90") + degree());
-    text(255, 124, QStringLiteral("0") + degree());
+    text(296, 133, QStringLiteral("0") + degree());
+    // The picture stretches y by YScale: the upward parts are drawn shorter by it, so that each phasor stands at
+    // its own phase angle and length.
     const double s = quotient(200, std::fabs(Ia) + std::fabs(Ib));
-    const double ax = ra * s, ay = -ia * s, bx = rb * s, by_ = -ib * s;
+    const double up = quotient(s, drawing::YScale, s);
+    const double ax = ra * s, ay = -ia * up, bx = rb * s, by_ = -ib * up;
     line(100, 130, ax, ay, 9);
-    labelAtPen(QStringLiteral("Current Ia."), 9);
     line(100 + bx, 130 + by_, ax, ay, 4, 2);
     line(100, 130, bx, by_, 2);
-    labelAtPen(QStringLiteral("Current Ib."), 2);
     line(100 + ax, 130 + ay, bx, by_, 4, 2);
     line(0, 0, 100, 130, 12, -3);
-    text(rounded(105 + (ra + rb) * s), rounded(115 - (ia + ib) * s), QStringLiteral("Resultant."), 12);
+    text(rounded(105 + ax + bx), rounded(115 + ay + by_), QStringLiteral("Resultant."), 12);
+    // The key of the two currents left of the axis, where no phasor runs.
+    text(10, 85, QStringLiteral("Current Ia."), 9);
+    text(10, 100, QStringLiteral("Current Ib."), 2);
 
     const double I = std::sqrt((ra + rb) * (ra + rb) + (ia + ib) * (ia + ib));
     const QString answer = a.answer("Current.", I, QStringLiteral("Current"));
@@ -77,18 +75,16 @@ void AskCurrentPhasors(Asking& a) {
                                {"rb", Ib, pb, rb, " Cos ("},
                                {"ib", Ib, pb, ib, " Sin ("}};
     // The components carry their figures into the resultant's line, where two decimals would move its result.
-    QString shown[4];
     for (int i = 0; i < 4; ++i) {
         const Component& c = parts[i];
-        shown[i] = figures(c.value, 7);
         text(10, 25 + 25 * i,
              QString::fromUtf8(c.name) + kEquals + figures(c.amplitude) + QStringLiteral(" ") + times() +
-                 QString::fromUtf8(c.function) + N(c.angle) + QStringLiteral(") = ") + shown[i]);
+                 QString::fromUtf8(c.function) + N(c.angle) + QStringLiteral(") = ") + figures(c.value, 7));
     }
+    // The sums ra + rb and ia + ib go under the root already added: the eight figures of each would run the
+    // line past the box.
     squareRoot(10, 130, QStringLiteral("Resultant"), true,
-               QStringLiteral("(") + shown[0] + QStringLiteral(" + ") + shown[2] + QStringLiteral(")") + squared() +
-                   QStringLiteral(" + (") + shown[1] + QStringLiteral(" + ") + shown[3] + QStringLiteral(")") +
-                   squared());
+               figures(ra + rb, 7) + squared() + QStringLiteral(" + ") + figures(ia + ib, 7) + squared());
     text(10, 160, kEquals + answer);
 }
 
