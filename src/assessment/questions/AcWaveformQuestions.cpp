@@ -226,7 +226,7 @@ void AskACOhmsLaw(Asking& a) {
     fraction(after(12), 165, QStringLiteral("Current"), true, QStringLiteral("Voltage"), QStringLiteral("Xc"));
     fraction(after(12), 165, QStringLiteral("Xc"), true, QStringLiteral("Voltage"), QStringLiteral("Current"));
     a.ask(QStringLiteral("A capacitor has a reactance Xc of ") + Xct +
-          QStringLiteral(" to an AC signal with a peak of voltage of ") + Vt +
+          QStringLiteral(" to an AC signal with a peak voltage of ") + Vt +
           QStringLiteral(". Calculate the peak current."));
     a.beginSolution();
     fraction(10, 50, QStringLiteral("Current"), true, N(V), N(Xc));

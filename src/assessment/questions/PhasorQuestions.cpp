@@ -58,9 +58,9 @@ void AskCurrentPhasors(Asking& a) {
     text(20, 160, QStringLiteral("i (imaginary) = I") + by() + QStringLiteral("Sin (phase)"));
     squareRoot(20, 180, QStringLiteral("Resultant Current"), true,
                QStringLiteral("(ra + rb)") + squared() + QStringLiteral(" + (ia + ib)") + squared());
-    a.ask(QStringLiteral("Two alternating currents are present within a simple resistor network. Current Ia has an "
+    a.ask(QStringLiteral("Two alternating currents are present within a simple network. Current Ia has an "
                          "amplitude of ") +
-          Iat + QStringLiteral(" and a phase angle of ") + pat + QStringLiteral(" Current Ib has an amplitude of ") +
+          Iat + QStringLiteral(" and a phase angle of ") + pat + QStringLiteral(". Current Ib has an amplitude of ") +
           Ibt + QStringLiteral(" and a phase angle of ") + pbt +
           QStringLiteral(". Calculate the resultant current flowing in the circuit."));
 
@@ -108,7 +108,7 @@ void AskCapacitorVoltageCurrent(Asking& a) {
     fraction(20, 180, QStringLiteral("Xc"), true, QStringLiteral("V"), QStringLiteral("I"));
     a.ask(QStringLiteral("Voltage is applied across a capacitor with a peak amplitude of ") + Vt +
           QStringLiteral(" which lags a charging current into C of ") + It + QStringLiteral(" by 90") + degree() +
-          QStringLiteral(". Calculate the reactance of C"));
+          QStringLiteral(". Calculate the reactance of C."));
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Xc"), true, N(V), figures(I));
     text(after(10), 25, kEquals + answer);
