@@ -225,13 +225,14 @@ void AskCapacitorCharging(Asking& a) {
     line(255, 160, 60, 0, 12);
     const double VC = double(double(V) * 0.63);
     const QString answer = a.answer("Voltage.", VC, QStringLiteral("Voltage"));
-    text(10, 185, QStringLiteral("Time to reach 63% of full charge = V") + by() + QStringLiteral("0.63"));
+    // V × 0.63 is the voltage one time constant brings, not the time it takes.
+    text(10, 185, QStringLiteral("VC after one time constant (CR) = V") + by() + QStringLiteral("0.63"));
     a.ask(QStringLiteral("A ") + Rt +
           QStringLiteral(" resistor is connected in series with a capacitor. The period of the RC time constant is "
                          "equivalent to the time it takes for the capacitor to reach 63% of the supply voltage. "
                          "Calculate the voltage across C after one time constant."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("VC = ") + N(V) + by() + QStringLiteral(".63 = ") + answer);
+    text(10, 25, QStringLiteral("VC = ") + N(V) + by() + QStringLiteral("0.63 = ") + answer);
 }
 
 }  // namespace assessment::questions
