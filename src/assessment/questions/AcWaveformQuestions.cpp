@@ -4,6 +4,7 @@
 #include "assessment/questions/Questions.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -217,7 +218,9 @@ void AskACOhmsLaw(Asking& a) {
     sineCycle(35, 70, 12, 8, false);
     commands(136, 42, QStringLiteral("C12 R70 bl70 BD54 R70"));
     verticalDimension(200, 96, 19, 12, true, Vt, true, true);
-    capacitorV(130, 41, QString(), 2, 1e-5);
+    // On an alternating supply: a non-polarised capacitor, as an electrolytic one would be reverse biased every
+    // other half cycle.
+    vb::skip([] { drawing::symbols::VerticalNonPolarisedCapacitor(130, 41, QString(), 2, 1e-5); });
     text(250, 70, QStringLiteral("Xc = ") + Xct, 2, 8, true);
     const double I = quotient(V, Xc);
     const QString answer = a.answer("Current.", I, QStringLiteral("Current"));
