@@ -399,7 +399,7 @@ private slots:
                           << "Calculate the equivalent value of three resistors 2k,"
                           << "Resistance" << Format(values::ResistanceText)
                           << Formula([](const Floats& v) { return v[0] + v[1] + v[2]; }) << 16700.0
-                          << "= 2000  + 4700 + 10000 = 16.70k";
+                          << "= 2000 + 4700 + 10000 = 16.70k";
         *row(2, "parallel") << 2 << "Resistors in Parallel."
                             << "Three resistors 1k, 15k and 220k are connected"
                             << "Resistance" << Format(values::ResistanceText)
@@ -427,7 +427,7 @@ private slots:
                                 << "Power" << Format(values::PowerText) << Formula([](const Floats& v) {
                                        return double(std::pow(double(v[0]), 2) * double(v[1] + v[2] + v[3]));
                                    })
-                                << 175.0 << "0.50" + sq + " " + x + " 700 = 175W";
+                                << 175.0 << "0.5" + sq + " " + x + " 700 = 175W";
         *row(7, "parallel power") << 7 << "Parallel Resistor Power."
                                   << "A potential of 25V is applied across"
                                   << "Power" << Format(values::PowerText) << Formula([](const Floats& v) {
@@ -438,12 +438,12 @@ private slots:
                        << "An alternating voltage sine waveform has an RMS value of 240V."
                        << "Voltage" << Format(values::VoltageText)
                        << Formula([](const Floats& v) { return v[0] * std::numbers::sqrt2 * 2; }) << 678.82
-                       << "Peak-to-Peak = 339.41 " + x + " 2 = 678.82V";
+                       << "Peak-to-Peak = 240 " + x + " √2 " + x + " 2 = 678.82V";
         *row(9, "angular") << 9 << "Angular Values."
                            << "A sine waveform occurs at a frequency of 100Hz"
                            << "Voltage" << Format(values::VoltageText)
                            << Formula([](const Floats& v) { return v[0] * std::sin(v[2] * k); }) << 100.0
-                           << "V(" + ph + ") = 100 " + x + " SIn(90) = 100V";
+                           << "V(" + ph + ") = 100 " + x + " Sin(90) = 100V";
         *row(10, "frequency") << 10 << "Frequency Measurement."
                               << "The period of one complete cycle of a sine"
                               << "Frequency" << Format(frequency) << Formula([](const Floats& v) { return 1 / v[0]; })
@@ -496,7 +496,7 @@ private slots:
                              << "A 470R resistor is connected in series"
                              << "Voltage" << Format(values::VoltageText)
                              << Formula([](const Floats& v) { return double(v[0] * 0.63); }) << 18.9
-                             << "VC = 30 " + x + " .63 = 18.90V";
+                             << "VC = 30 " + x + " 0.63 = 18.90V";
     }
 
     void subjects() {
@@ -532,6 +532,132 @@ private slots:
                 QVERIFY(!b.lastLine.isEmpty());
             QVERIFY(b.note);
             QCOMPARE(b.yScale, kDefaultYScale);
+        }
+    }
+
+    // Subjects 0 to 19 as a textbook works them: every figure of a given current or time in the worked lines (three
+    // figures moved the result: 0.175² × 1120 is 34.30 W, not the 34.37 W shown), exact constants, the voltage after
+    // one time constant named as such, a non-polarised capacitor on AC, and the question sentences as written.
+    void textbookAnswers00to19_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("text");
+        const QString x = vb::Chr(215), sq = vb::Chr(178), ph = vb::Chr(248), deg = vb::Chr(176);
+        auto row = [](const char* name, int subject, const char* place, const QString& text) {
+            QTest::newRow(name) << subject << QString::fromUtf8(place) << text;
+        };
+        row("0 current of 4.38mA as 0.00438", 0, "solution", "V = 0.00438 " + x + " 525.32 = 2.30V");
+        row("4 Ib and Ia carried on with their figures", 4, "solution", "Ia = 0.03247 - 0.01715804 = 15.31mA");
+        row("4 VR2 from the carried Ia", 4, "solution", "VR2 = 502.97 " + x + " 0.01531196 = 7.70V");
+        row("5 175.19mA as 0.17519, not 0.175 (34.30W)", 5, "solution",
+            "Power P = 0.17519 " + x + " 0.17519 " + x + " 1120 = 34.37W");
+        row("6 398.15mA as 0.39815, not 0.398 (133.24W)", 6, "solution", "0.39815" + sq + " " + x + " 841.15 = 133.34W");
+        row("7 the equivalent resistance carried into the power", 7, "solution", "857.5014");
+        row("8 peak as RMS times the exact root 2", 8, "solution", "Peak = 191.11 " + x + " √2 = 270.27V");
+        row("8 peak-to-peak from the RMS value", 8, "solution", "Peak-to-Peak = 191.11 " + x + " √2 " + x + " 2 = 540.54V");
+        row("8 formula with root 2, not 0.7071", 8, "picture", "Peak = RMS " + x + " √2");
+        row("9 the period carried into t1", 9, "solution", "t1 = 0.008946945 " + x);
+        row("9 Sin spelt as written", 9, "solution", "V(" + ph + ") = 79.63 " + x + " Sin(84.70) = 79.29V");
+        row("10 15.93ms as 0.01593, not 0.0159 (62.89Hz)", 10, "solution", "0.01593");
+        row("12 a peak voltage", 12, "question", "to an AC signal with a peak voltage of 139.71V.");
+        row("14 components with seven figures", 14, "solution", "rb = 0.24589 " + x + " Cos (60.88) = 0.11966");
+        row("14 the resultant from the component sums (627.69mA from two decimals)", 14, "solution",
+            "0.5443976" + sq + " + 0.3216544" + sq);
+        row("14 resultant", 14, "solution", "= 632.32mA");
+        row("14 phase-shifted currents flow in a network, not a resistor network", 14, "question",
+            "Two alternating currents are present within a simple network.");
+        row("14 full stop after the first phase angle", 14, "question", "14.12" + deg + ". Current Ib has");
+        row("15 398.15mA as 0.39815 (280.83R from 0.398)", 15, "solution", "0.39815");
+        row("15 full stop", 15, "question", "Calculate the reactance of C.");
+        row("16 199.08mA as 0.19908 (10.45V from 0.199)", 16, "solution", "VL = 0.19908 " + x + " 52.53 = 10.46V");
+        row("16 developed", 16, "question", "Calculate the voltage developed across L");
+        row("18 IC and IR with their figures (19.60 degrees from 0.199 and 0.559)", 18, "solution", "0.55885");
+        row("18 dependent", 18, "question", "The currents are dependent on a voltage");
+        row("19 the voltage after one time constant, not a time", 19, "picture",
+            "VC after one time constant (CR) = V " + x + " 0.63");
+        row("19 leading zero", 19, "solution", "VC = 23.89 " + x + " 0.63 = 15.05V");
+    }
+
+    void textbookAnswers00to19() {
+        QFETCH(int, subject);
+        QFETCH(QString, place);
+        QFETCH(QString, text);
+        ScriptedRandom random(Floats{0.2963, 0.6177, 0.4411, 0.8529, 0.0731, 0.5555, 0.9137});
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        askSubject(subject, a);
+        drawing::CurrentPicture = nullptr;
+        if (place == "question") {
+            QVERIFY2(a.question.text.contains(text), qPrintable(a.question.text));
+            return;
+        }
+        QStringList texts;
+        for (const auto* op : (place == "picture" ? picture : calc).texts()) texts << op->text;
+        QVERIFY2(texts.join(u'|').contains(text), qPrintable(texts.join(u'|')));
+    }
+
+    // The drawings of subjects 0 to 19 against their values: the instantaneous-voltage waves inside their axis
+    // (75 units of a 50-unit half axis ran out of the picture), the current phasors at their own phase angles (the
+    // picture's y stretch drew 15.45 degrees at 19.5), and the capacitor on AC without an electrolytic's + mark.
+    void textbookDrawings00to19_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::newRow("12 capacitor on AC non-polarised") << 12 << Floats{0.5};
+        QTest::newRow("13 defaults") << 13 << Floats{0.5};
+        QTest::newRow("13 largest voltage") << 13 << Floats{0.999, 0.0, 0.0};
+        QTest::newRow("13 largest current, smallest voltage") << 13 << Floats{0.0, 0.999, 0.999};
+        QTest::newRow("14 defaults") << 14 << Floats{0.5};
+        QTest::newRow("14 steepest phasors") << 14 << Floats{0.0, 0.999, 0.999, 0.999};
+        QTest::newRow("14 shallowest phasors") << 14 << Floats{0.999, 0.0, 0.0, 0.0};
+    }
+
+    void textbookDrawings00to19() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        ScriptedRandom random(draws);
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        askSubject(subject, a);
+        drawing::CurrentPicture = nullptr;
+        const auto& log = picture.drawLog();
+        const double ys = kDefaultYScale;
+        if (subject == 12) {
+            for (const auto* op : picture.texts()) QVERIFY2(op->text != "+", "an electrolytic's + on an AC supply");
+        } else if (subject == 13) {
+            // The two waves (red voltage, navy current) between the axis's ends at 30 and 130.
+            const QColor red = drawing::colourOf(12), navy = drawing::colourOf(1);
+            int points = 0;
+            for (const auto& op : log) {
+                if (op.kind != picture::DrawOp::Line || (op.colour != red && op.colour != navy)) continue;
+                for (const QPointF& p : {op.p1, op.p2}) {
+                    QVERIFY2(p.y() >= 30 * ys - 0.5 && p.y() <= 130 * ys + 0.5, qPrintable(QString::number(p.y())));
+                    ++points;
+                }
+            }
+            QVERIFY(points > 300);
+        } else {
+            // Ia (blue) and Ib (green) from the origin at (100, 130) at their phase angles, all inside the picture.
+            const std::vector<double>& v = a.question.varied;
+            std::map<int, double> angleOf = {{9, v[2]}, {2, v[3]}};
+            for (const auto& [colour, phase] : angleOf) {
+                const auto it = std::find_if(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+                    return op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(colour) &&
+                           op.style == picture::Solid && near(op.p1.x(), 100) && near(op.p1.y(), 130 * ys);
+                });
+                QVERIFY(it != log.end());
+                const double drawn = std::atan2(it->p1.y() - it->p2.y(), it->p2.x() - it->p1.x()) / k;
+                QVERIFY2(std::fabs(drawn - phase) < 0.3, qPrintable(QStringLiteral("%1 for %2").arg(drawn).arg(phase)));
+            }
+            for (const auto& op : log)
+                if (op.kind == picture::DrawOp::Line) QVERIFY(op.p1.y() >= 0 && op.p2.y() >= 0);
         }
     }
 
