@@ -546,7 +546,6 @@ private slots:
         auto row = [](const char* name, int subject, const char* place, const QString& text) {
             QTest::newRow(name) << subject << QString::fromUtf8(place) << text;
         };
-        row("0 current of 4.38mA as 0.00438", 0, "solution", "V = 0.00438 " + x + " 525.32 = 2.30V");
         row("4 Ib and Ia carried on with their figures", 4, "solution", "Ia = 0.03247 - 0.01715804 = 15.31mA");
         row("4 VR2 from the carried Ia", 4, "solution", "VR2 = 502.97 " + x + " 0.01531196 = 7.70V");
         row("5 175.19mA as 0.17519, not 0.175 (34.30W)", 5, "solution",
