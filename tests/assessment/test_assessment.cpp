@@ -601,11 +601,13 @@ private slots:
 
     // The drawings of subjects 0 to 19 against their values: the instantaneous-voltage waves inside their axis
     // (75 units of a 50-unit half axis ran out of the picture), the current phasors at their own phase angles (the
-    // picture's y stretch drew 15.45 degrees at 19.5), and the capacitor on AC without an electrolytic's + mark.
+    // picture's y stretch drew 15.45 degrees at 19.5), the capacitor's current wave visible beside its voltage, and
+    // the capacitor on AC without an electrolytic's + mark.
     void textbookDrawings00to19_data() {
         QTest::addColumn<int>("subject");
         QTest::addColumn<Floats>("draws");
         QTest::newRow("12 capacitor on AC non-polarised") << 12 << Floats{0.5};
+        QTest::newRow("15 smallest current shows beside the largest voltage") << 15 << Floats{0.0, 0.999};
         QTest::newRow("13 defaults") << 13 << Floats{0.5};
         QTest::newRow("13 largest voltage") << 13 << Floats{0.999, 0.0, 0.0};
         QTest::newRow("13 largest current, smallest voltage") << 13 << Floats{0.0, 0.999, 0.999};
@@ -630,6 +632,16 @@ private slots:
         const double ys = kDefaultYScale;
         if (subject == 12) {
             for (const auto* op : picture.texts()) QVERIFY2(op->text != "+", "an electrolytic's + on an AC supply");
+        } else if (subject == 15) {
+            // The current's wave (navy) at least ten units high, not flat on the axis under the voltage's (purple).
+            double current = 0, voltage = 0;
+            for (const auto& op : log) {
+                if (op.kind != picture::DrawOp::Line) continue;
+                const double h = std::max(std::fabs(op.p1.y() - 95 * ys), std::fabs(op.p2.y() - 95 * ys));
+                if (op.colour == drawing::colourOf(1)) current = std::max(current, h);
+                if (op.colour == drawing::colourOf(5)) voltage = std::max(voltage, h);
+            }
+            QVERIFY2(current >= 10 && voltage > current, qPrintable(QStringLiteral("%1 %2").arg(current).arg(voltage)));
         } else if (subject == 13) {
             // The two waves (red voltage, navy current) between the axis's ends at 30 and 130.
             const QColor red = drawing::colourOf(12), navy = drawing::colourOf(1);

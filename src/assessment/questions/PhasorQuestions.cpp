@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -99,9 +100,11 @@ void AskCapacitorVoltageCurrent(Asking& a) {
     commands(255, 115, QStringLiteral("c0 nd30 r20 br50 r20 d30"));
     smallDot(255, 145, 5);
     smallDot(345, 145, 5);
-    const double scale = quotient(75, V + I);
+    // The current at 100 units an ampere beside the volts, so that its wave shows leading the voltage's instead of
+    // lying flat along the axis (10 units an ampere drew 0.4 A two units high); the larger wave peaks at 70.
+    const double scale = quotient(70, std::max(std::fabs(V), std::fabs(100 * I)));
     phaseWaveform(95, 95, scale * V, 0, 1, 5);
-    phaseWaveform(95, 95, 10 * scale * I, 0, 4, 1);
+    phaseWaveform(95, 95, 100 * scale * I, 0, 4, 1);
     capacitorH(275, 115, QString(), 12, 0, 0);
     const double Xc = quotient(V, I);
     const QString answer = a.answer("Resistance.", Xc, QStringLiteral("Reactance"));
