@@ -185,7 +185,7 @@ void AskDCPower(Asking& a) {
     commands(250, 110, QStringLiteral("C0 D35 L120 U35"));
     commands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     text(100, 85, QStringLiteral("V"), 4);
-    text(155, 50, QStringLiteral("I = ") + It, 1);
+    text(150, 50, QStringLiteral("I = ") + It, 1);
     const double P = double(std::pow(double(I), 2) * double(R));
     const QString answer = a.answer("Power.", P, QStringLiteral("Power"));
     text(10, 170, QStringLiteral("Power P = I") + squared() + by() + QStringLiteral("R"));
