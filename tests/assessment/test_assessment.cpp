@@ -599,13 +599,15 @@ private slots:
         QVERIFY2(texts.join(u'|').contains(text), qPrintable(texts.join(u'|')));
     }
 
-    // The drawings of subjects 0 to 19 against their values: the instantaneous-voltage waves inside their axis
+    // The drawings of subjects 0 to 19 against their values: the RMS wave's trough line at its trough, the
+    // instantaneous-voltage waves inside their axis
     // (75 units of a 50-unit half axis ran out of the picture), the current phasors at their own phase angles (the
     // picture's y stretch drew 15.45 degrees at 19.5), the capacitor's current wave visible beside its voltage, and
     // the capacitor on AC without an electrolytic's + mark.
     void textbookDrawings00to19_data() {
         QTest::addColumn<int>("subject");
         QTest::addColumn<Floats>("draws");
+        QTest::newRow("8 trough line at the trough") << 8 << Floats{0.5};
         QTest::newRow("12 capacitor on AC non-polarised") << 12 << Floats{0.5};
         QTest::newRow("15 smallest current shows beside the largest voltage") << 15 << Floats{0.0, 0.999};
         QTest::newRow("13 defaults") << 13 << Floats{0.5};
@@ -630,7 +632,19 @@ private slots:
         drawing::CurrentPicture = nullptr;
         const auto& log = picture.drawLog();
         const double ys = kDefaultYScale;
-        if (subject == 12) {
+        if (subject == 8) {
+            // The wave's lowest point and the line the peak-to-peak arrow ends on, both at 150 (the line stood at 153).
+            double lowest = 0, trough = -1;
+            for (const auto& op : log) {
+                if (op.kind != picture::DrawOp::Line) continue;
+                if (near(op.p1.x(), 223) && near(op.p1.y(), op.p2.y()))
+                    trough = op.p1.y();
+                else if (op.p1.x() < 223 && op.p2.x() < 223)
+                    lowest = std::max({lowest, op.p1.y(), op.p2.y()});
+            }
+            QVERIFY(std::fabs(trough - 150 * ys) < 0.5);
+            QVERIFY(std::fabs(lowest - trough) < 0.5);
+        } else if (subject == 12) {
             for (const auto* op : picture.texts()) QVERIFY2(op->text != "+", "an electrolytic's + on an AC supply");
         } else if (subject == 15) {
             // The current's wave (navy) at least ten units high, not flat on the axis under the voltage's (purple).

@@ -76,10 +76,11 @@ void AskRMSVoltage(Asking& a) {
     plottedSine(360, 2, 80, 100, 4, false);
     line(50, 50, 65, 0, 1);
     line(50, 100, 25, 0, 1);
-    verticalDimension(50, 100, 18, 12, false, QStringLiteral("Peak"), false, true);
-    line(223, 153, 65, 0, 4);
+    // The wave's crests stand at 50 and 150: the lines and arrows end there (a dimension spans 2 × length + 15).
+    verticalDimension(50, 100, 17.5, 12, false, QStringLiteral("Peak"), false, true);
+    line(223, 150, 65, 0, 4);
     line(140, 50, 150, 0, 4);
-    verticalDimension(288, 153, 44, 6, false, QStringLiteral("Peak-to-Peak"), true, true);
+    verticalDimension(288, 150, 42.5, 6, false, QStringLiteral("Peak-to-Peak"), true, true);
     text(165, 65, QStringLiteral("RMS Value ") + RMSt, 5);
     line(80, 64, 180, 0, 5, 2);
     const double Peak = RMS * values::kSqrt2;
