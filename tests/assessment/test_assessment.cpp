@@ -559,6 +559,8 @@ private slots:
         row("9 Sin spelt as written", 9, "solution", "V(" + ph + ") = 79.63 " + x + " Sin(84.70) = 79.29V");
         row("10 15.93ms as 0.01593, not 0.0159 (62.89Hz)", 10, "solution", "0.01593");
         row("12 a peak voltage", 12, "question", "to an AC signal with a peak voltage of 139.71V.");
+        row("13 the angle taken on the current, as -Cos shows", 13, "question",
+            ph + " is measured on the charging current, which leads the voltage by 90" + deg + ".");
         row("14 components with seven figures", 14, "solution", "rb = 0.24589 " + x + " Cos (60.88) = 0.11966");
         row("14 the resultant from the component sums (627.69mA from two decimals)", 14, "solution",
             "0.5443976" + sq + " + 0.3216544" + sq);

@@ -267,7 +267,9 @@ void AskInstantaneousVoltages(Asking& a) {
     a.ask(QStringLiteral("A sine waveform with a peak voltage of ") + Vpeakt +
           QStringLiteral(" is found to be present across a capacitor. Calculate the instantaneous voltage across the "
                          "capacitor at a phase angle ") +
-          phi() + QStringLiteral(" of ") + thetat + QStringLiteral("."));
+          phi() + QStringLiteral(" of ") + thetat + QStringLiteral(". ") + phi() +
+          QStringLiteral(" is measured on the charging current, which leads the voltage by 90") + degree() +
+          QStringLiteral("."));
     a.beginSolution();
     text(10, 25,
          QStringLiteral("V @ ") + thetat + kEquals + N(Vpeak) + by() + QStringLiteral("-Cos(") + N(theta) +
