@@ -601,7 +601,8 @@ private slots:
         QVERIFY2(texts.join(u'|').contains(text), qPrintable(texts.join(u'|')));
     }
 
-    // The drawings of subjects 0 to 19 against their values: the RMS wave's trough line at its trough, the
+    // The drawings of subjects 0 to 19 against their values: the RMS wave's trough line at its trough, the peak's
+    // label clear of the half-cycle mark, the
     // instantaneous-voltage waves inside their axis
     // (75 units of a 50-unit half axis ran out of the picture), the current phasors at their own phase angles (the
     // picture's y stretch drew 15.45 degrees at 19.5), the capacitor's current wave visible beside its voltage, and
@@ -610,6 +611,7 @@ private slots:
         QTest::addColumn<int>("subject");
         QTest::addColumn<Floats>("draws");
         QTest::newRow("8 trough line at the trough") << 8 << Floats{0.5};
+        QTest::newRow("9 half-cycle mark below the peak's label") << 9 << Floats{0.5};
         QTest::newRow("12 capacitor on AC non-polarised") << 12 << Floats{0.5};
         QTest::newRow("15 smallest current shows beside the largest voltage") << 15 << Floats{0.0, 0.999};
         QTest::newRow("13 defaults") << 13 << Floats{0.5};
@@ -646,6 +648,15 @@ private slots:
             }
             QVERIFY(std::fabs(trough - 150 * ys) < 0.5);
             QVERIFY(std::fabs(lowest - trough) < 0.5);
+        } else if (subject == 9) {
+            // The label "---- V Peak = ..." stands at 33 to 45; the dotted 180-degree mark at x 210 starts below it.
+            bool found = false;
+            for (const auto& op : log)
+                if (op.kind == picture::DrawOp::Line && near(op.p1.x(), 210) && near(op.p2.x(), 210)) {
+                    QVERIFY(std::min(op.p1.y(), op.p2.y()) >= 45 * ys);
+                    found = true;
+                }
+            QVERIFY(found);
         } else if (subject == 12) {
             for (const auto* op : picture.texts()) QVERIFY2(op->text != "+", "an electrolytic's + on an AC supply");
         } else if (subject == 15) {

@@ -115,7 +115,8 @@ void AskAngularValues(Asking& a) {
     text(175, 33, QStringLiteral("---------- V Peak = ") + Vpeakt, 2);
     line(120, 90, 180, 0);
     line(165, 90, 0, -75, 0, 2);
-    line(210, 30, 0, 110, 0, 2);
+    // The half-cycle mark starts below the peak's label, which its dots ran through.
+    line(210, 47, 0, 93, 0, 2);
     line(255, 90, 0, 60, 0, 2);
     line(300, 90, 0, 60, 0, 2);
     horizontalDimension(120, 153, 88, 1, QStringLiteral("t"), true, true);
