@@ -575,7 +575,7 @@ private slots:
         row("18 IC and IR with their figures (19.60 degrees from 0.199 and 0.559)", 18, "solution", "0.55885");
         row("18 dependent", 18, "question", "The currents are dependent on a voltage");
         row("19 the voltage after one time constant, not a time", 19, "picture",
-            "VC after one time constant (CR) = V " + x + " 0.63");
+            "VC after one time constant (RC) = V " + x + " 0.63");
         row("19 leading zero", 19, "solution", "VC = 23.89 " + x + " 0.63 = 15.05V");
     }
 

@@ -229,7 +229,7 @@ void AskCapacitorCharging(Asking& a) {
     const double VC = double(double(V) * 0.63);
     const QString answer = a.answer("Voltage.", VC, QStringLiteral("Voltage"));
     // V × 0.63 is the voltage one time constant brings, not the time it takes.
-    text(10, 185, QStringLiteral("VC after one time constant (CR) = V") + by() + QStringLiteral("0.63"));
+    text(10, 185, QStringLiteral("VC after one time constant (RC) = V") + by() + QStringLiteral("0.63"));
     a.ask(QStringLiteral("A ") + Rt +
           QStringLiteral(" resistor is connected in series with a capacitor. The period of the RC time constant is "
                          "equivalent to the time it takes for the capacitor to reach 63% of the supply voltage. "
