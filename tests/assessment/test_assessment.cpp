@@ -1215,16 +1215,16 @@ private slots:
                                      << "Determine the binary equivalent of decimal 125 and attach a sign bit."
                                      << "Sign && Magnitude." << "(0) 01111101";
         QTest::newRow("61 twos complement")
-            << 61 << Floats{0.5} << "Find the equivalent Twos Compliment binary number for decimal (-125)."
-            << "Twos Compliment" << "(1) 10000011";
+            << 61 << Floats{0.5} << "Find the equivalent Twos Complement binary number for decimal (-125)."
+            << "Twos Complement" << "(1) 10000011";
         QTest::newRow("62 equal") << 62 << Floats{0.5}
                                   << "Two decimal values of 63 and 63 convert to binary '00111111' and '00111111' "
-                                     "respectivly. You are required to perform a binary addition sum to find the "
+                                     "respectively. You are required to perform a binary addition sum to find the "
                                      "result."
                                   << "Binary Addition" << "01111110";
         QTest::newRow("62 smaller first")
             << 62 << Floats{0.138, 0.9317}
-            << "Two decimal values of 40 and 90 convert to binary '00101000' and '01011010' respectivly. You are "
+            << "Two decimal values of 40 and 90 convert to binary '00101000' and '01011010' respectively. You are "
                "required to perform a binary addition sum to find the result."
             << "Binary Addition" << "10000010";
     }

@@ -141,8 +141,8 @@ void AskTwosComplement(Asking& a) {
     rule(160, 5);
     text(50, 55, QStringLiteral("Negative Integer Number = ") + D, 1, 10, true);
     a.question.options.twoOptions = false;
-    a.answer("Twos Compliment.", v, QStringLiteral("Twos Compliment"));
-    a.ask(QStringLiteral("Find the equivalent Twos Compliment binary number for decimal ") + D + QStringLiteral("."));
+    a.answer("Twos Compliment.", v, QStringLiteral("Twos Complement"));
+    a.ask(QStringLiteral("Find the equivalent Twos Complement binary number for decimal ") + D + QStringLiteral("."));
     a.beginSolution();
     additionRules(30, 20, 15);
     textLines(30, 100, 20,
@@ -203,7 +203,7 @@ void AskBinaryAddition(Asking& a) {
     a.answer("Binary No.", double(na) + double(nb), QStringLiteral("Binary Addition"));
     a.ask(QStringLiteral("Two decimal values of ") + N(na) + QStringLiteral(" and ") + N(nb) +
           QStringLiteral(" convert to binary '") + eightDigits(na) + QStringLiteral("' and '") + eightDigits(nb) +
-          QStringLiteral("' respectivly. You are required to perform a binary addition sum to find the result."));
+          QStringLiteral("' respectively. You are required to perform a binary addition sum to find the result."));
 }
 
 }  // namespace assessment::questions

@@ -39,7 +39,7 @@ void AskInvertingOpAmp(Asking& a) {
     text(20, 180, QStringLiteral("Vout = Input") + by() + QStringLiteral("Gain (Av)"));
     a.ask(QStringLiteral("An input voltage of ") + Vint +
           QStringLiteral(" peak to peak is applied to the inverting input of an operational amplifier via a ") + Rint +
-          QStringLiteral(" series resistor. The value of the feed back resistance is ") + Rft +
+          QStringLiteral(" series resistor. The value of the feedback resistance is ") + Rft +
           QStringLiteral(". Calculate the amplitude of the output voltage."));
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Gain (Av)"), true, N(Rf), N(Rin));
@@ -147,7 +147,7 @@ void AskDifferentialOpAmp(Asking& a) {
     fraction(20, 175, QStringLiteral("Voltage Out"), true, QStringLiteral("Rf"), QStringLiteral("Rin"));
     text(after(10), 175, QStringLiteral(" ") + times() + QStringLiteral(" (Vin B - Vin A)"));
     a.ask(QStringLiteral("A differential operational amplifier has ") + VinAt + QStringLiteral(" and ") + VinBt +
-          QStringLiteral(" applied to inputs A and B respectively. The gain of the amplifer is ") + gaint +
+          QStringLiteral(" applied to inputs A and B respectively. The gain of the amplifier is ") + gaint +
           QStringLiteral(" when Rin = ") + Rint + QStringLiteral(" and Rf = ") + Rft +
           QStringLiteral(". Calculate the output voltage."));
     a.beginSolution();
@@ -191,7 +191,7 @@ void AskSummingAmplifier(Asking& a) {
     text(after(10), 180, QStringLiteral("- ( V1 + V2 + V3 ) ") + times() + QStringLiteral(" "));
     fraction(after(0), 180, QString(), false, QStringLiteral("Rf"), QStringLiteral("R"));
     a.ask(QStringLiteral("Three voltages of ") + V1t + QStringLiteral(", ") + V2t + QStringLiteral(" and ") + V3t +
-          QStringLiteral(" are applied to the summing amplifer inputs. As a result of the relationship between "
+          QStringLiteral(" are applied to the summing amplifier inputs. As a result of the relationship between "
                          "resistor values R (") +
           Rt + QStringLiteral(") and Rf (") + Rft + QStringLiteral(") the amplifier gain has a voltage of ") + gaint +
           QStringLiteral(". You are required to calculate the output voltage."));

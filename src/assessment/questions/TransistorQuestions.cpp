@@ -106,7 +106,7 @@ void AskDCTransistorAmplifier(Asking& a) {
     a.ask(QStringLiteral("The circuit shown is connected across a DC supply of ") + Vcct +
           QStringLiteral(" which develops an emitter current of ") + IEt +
           QStringLiteral(". Calculate the measured voltage across the collector and emitter VCE when there is "
-                         "approximatly a third of Vcc across the collector resistor."));
+                         "approximately a third of Vcc across the collector resistor."));
     a.beginSolution();
     text(10, 25, QStringLiteral("VC = ") + N(Vcc) + QStringLiteral(" - ("));
     fraction(after(-5), 25, QString(), false, N(Vcc), QStringLiteral("3.33"));
@@ -307,7 +307,7 @@ void AskCommonEmitterAmplifier(Asking& a) {
     text(380, 60, QStringLiteral("Output = ") + values::VoltageText(VCE + VE), 4);
     for (auto [x, y] : Points{{100, 10}, {239, 10}, {239, 70}, {100, 100}, {100, 190}, {239, 190}}) smallDot(x, y, 0);
     const QString answer = a.answer("Current.", IE, QStringLiteral("Emitter Current"));
-    a.ask(QStringLiteral("The circuit is constructed around an NPN silcon transistor where the DC base voltage is ") +
+    a.ask(QStringLiteral("The circuit is constructed around an NPN silicon transistor where the DC base voltage is ") +
           values::VoltageText(VB) + QStringLiteral(". Using Ohm's Law calculate the emitter current."));
     a.beginSolution();
     fraction(10, 30, QStringLiteral("Emitter I"), true, N(VE), N(R4));
@@ -347,7 +347,7 @@ void AskFETAutomaticBias(Asking& a) {
     verticalDimension(130, 190, 37, 2, false, values::VoltageText(1e-4), false, true);
     const QString answer = a.answer("Voltage.", ID * RS, QStringLiteral("Source Voltage."));
     text(20, 30, QStringLiteral("VRS = ID") + by() + QStringLiteral("RS"));
-    a.ask(QStringLiteral("The drain current for a common source FET trainsistor amplifier is measued as ") + IDt +
+    a.ask(QStringLiteral("The drain current for a common source FET transistor amplifier is measured as ") + IDt +
           QStringLiteral(". For a given source resistor value of ") + RSt +
           QStringLiteral(". Calculate the biasing voltage developed across RS."));
     a.beginSolution();
