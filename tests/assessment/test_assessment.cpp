@@ -806,7 +806,8 @@ private slots:
             [](const Floats& v) { return (v[0] + v[0]) * (v[0] + v[0]) / (8 * v[1]); }, 18);
         row(
             42, "Input Impedance.", "Input Impedance", values::ResistanceText,
-            [](const Floats& v) { return (v[0] + 1) * v[1]; }, 48320);
+            // The drawn 1k load stands straight across Re: (hFE + 1)(Re || RL), 151 x 242.42R.
+            [](const Floats& v) { return (v[0] + 1) * (v[1] * 1000 / (v[1] + 1000)); }, 36606.06);
         row(
             43, "Common Emitter Amplifier.", "Emitter Current", values::CurrentText,
             [](const Floats& v) { return double(double(v[1] * (12 / (v[0] + v[1]))) - 0.6) / v[3]; }, 0.0009652);
@@ -1596,6 +1597,44 @@ private slots:
         QCOMPARE(w->SSFrame3->title(), QStringLiteral("Question No. 94."));
         QCOMPARE(w->Label1->text(), QStringLiteral("Calculate the Standard Deviation of the twelve random data values."));
         QCOMPARE(w->SSFrame1->title(), QStringLiteral("Select 'Standard Deviation'"));
+    }
+
+    // The transistor, op-amp, logic and binary subjects against the textbook: the correct option's text (when
+    // given), a text the question, its diagram or its worked solution shows, and one none of them shows. One draw
+    // asks with the defaults; more draw new values.
+    void textbookAnswers37to62_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("42 load across Re in parallel: 151 x (320R || 1k)")
+            << 42 << Floats{0.5} << "36.61k" << "Zin = (150 + 1) " + vb::Chr(215) + " 242.42 = 36.61k" << "48.32k";
+        QTest::newRow("42 misspelt 'the the'") << 42 << Floats{0.5} << "" << "from the values" << "the the";
+    }
+
+    void textbookAnswers37to62() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QString, answer);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random(draws);
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        a.NewValues = draws.size() > 1;
+        askSubject(subject, a);
+        drawing::CurrentPicture = nullptr;
+        QStringList texts{a.question.text, a.question.options.label.value_or(QString())};
+        for (const auto* box : {&picture, &calc})
+            for (const auto* op : box->texts()) texts << op->text;
+        if (!answer.isEmpty()) verifyAnswer(a.question, answer);
+        QVERIFY2(texts.contains(shown) || a.question.text.contains(shown), qPrintable(texts.join(u'|')));
+        for (const QString& t : texts) QVERIFY2(!t.contains(absent), qPrintable(t));
     }
 
     void draw3dLine() {

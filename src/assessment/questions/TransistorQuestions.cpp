@@ -234,6 +234,7 @@ void AskPushPullOutputStage(Asking& a) {
 void AskInputImpedance(Asking& a) {
     a.title(QStringLiteral("Input Impedance."));
     double HFE = 150, Re = 320;
+    const double RL = 1000;
     const QString HFEt = a.vary("Integer No.", HFE);
     const QString Ret = a.vary("Resistance.", Re);
     text(130, 7, QStringLiteral("12V"), 4);
@@ -243,19 +244,24 @@ void AskInputImpedance(Asking& a) {
     sineCycle(5, 115, 12, 12, false);
     sineCycle(310, 110, 12, 9, false);
     resistorV(50, 110, QStringLiteral("Source"), 1, 10000);
-    resistorV(329, 130, QStringLiteral("Load"), 9, 1000);
+    resistorV(329, 130, QStringLiteral("Load"), 9, RL);
     resistorV(199, 130, QStringLiteral("e"), 4, Re);
     commands(50, 90, QStringLiteral("d30 bd40 d26"));
     text(30, 48, QStringLiteral("Input"), 6);
     text(30, 60, QStringLiteral("impedance Zin"), 6);
     earth(92, 186);
     for (auto [x, y] : Points{{199, 20}, {199, 130}, {199, 186}, {92, 186}, {50, 186}, {50, 90}}) smallDot(x, y, 0);
-    const QString answer = a.answer("Resistance.", (HFE + 1) * Re, QStringLiteral("Input Impedance"));
-    text(220, 40, QStringLiteral("Zin = (HFE + 1)") + by() + QStringLiteral("Re"));
-    a.ask(QStringLiteral("Find the input impedance of the circuit shown from the the values of the emitter resistor ") +
+    // The load hangs straight across Re, so the emitter works into both in parallel.
+    const double Rem = quotient(Re * RL, Re + RL);
+    const QString answer = a.answer("Resistance.", (HFE + 1) * Rem, QStringLiteral("Input Impedance"));
+    text(220, 32, QStringLiteral("Zin = (HFE + 1)") + by());
+    text(250, 48, QStringLiteral("(Re || RLoad)"));
+    a.ask(QStringLiteral("Find the input impedance of the circuit shown from the values of the emitter resistor ") +
           Ret + QStringLiteral(" and a current gain HFE of ") + HFEt + QStringLiteral(" for the transistor."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("Zin = (") + N(HFE) + QStringLiteral(" + 1)") + by() + N(Re) + kEquals + answer);
+    fraction(10, 25, QStringLiteral("Re || RLoad"), true, N(Re) + by() + N(RL), N(Re) + QStringLiteral(" + ") + N(RL));
+    text(after(10), 25, kEquals + values::ResistanceText(Rem));
+    text(10, 60, QStringLiteral("Zin = (") + N(HFE) + QStringLiteral(" + 1)") + by() + N(Rem) + kEquals + answer);
 }
 
 void AskCommonEmitterAmplifier(Asking& a) {
