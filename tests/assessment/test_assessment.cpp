@@ -1637,6 +1637,26 @@ private slots:
         for (const QString& t : texts) QVERIFY2(!t.contains(absent), qPrintable(t));
     }
 
+    // The integrator's output goes negative for a positive input: the capacitor's "+" stands on its plate at the
+    // inverting input (left of the plates at x 249 to 262), not on the output's.
+    void integratorCapacitorPlusAtInvertingInput() {
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random({0.5});
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        a.NewValues = false;
+        askSubject(47, a);
+        drawing::CurrentPicture = nullptr;
+        QList<double> plusAtCapacitor;
+        for (const auto* op : picture.texts())
+            if (op->text == "+" && op->p1.y() < 40) plusAtCapacitor << op->p1.x();
+        QCOMPARE(plusAtCapacitor.size(), 1);
+        QVERIFY2(plusAtCapacitor.front() < 249, qPrintable(QString::number(plusAtCapacitor.front())));
+    }
+
     void draw3dLine() {
         picture::PictureBox pic(nullptr, QStringLiteral("Picture1"));
         pic.setPixelGeometry(0, 0, 385, 273);

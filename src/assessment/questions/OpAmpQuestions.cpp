@@ -95,7 +95,8 @@ void AskIntegratorOpAmp(Asking& a) {
     const double Vout = -(quotient(1, C * R) * Vin * t);
     opAmp(230, 60);
     resistorH(132, 75, QString(), 9, R);
-    capacitorH(230, 30, QString(), 12, C, 0);
+    // The output swings negative for a positive input, so the plate on the inverting input is the positive one.
+    capacitorH(230, 30, QString(), 12, C, -1);
     battery(104, 103, 2, true);
     filledBox(94, 144, 20, 3, 0);
     filledBox(160, 144, 20, 3, 0);
