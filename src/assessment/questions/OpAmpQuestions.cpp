@@ -35,16 +35,17 @@ void AskInvertingOpAmp(Asking& a) {
     resistorH(163, 20, QStringLiteral("f"), 5, Rf);
     for (auto [x, y] : Points{{130, 70}, {120, 170}, {270, 90}, {200, 170}}) smallDot(x, y, 0);
     const QString answer = a.answer("Voltage.", -Vout, QStringLiteral("Output Voltage."));
-    fraction(20, 150, QStringLiteral("Gain (Av)"), true, QStringLiteral("Rf"), QStringLiteral("Rin"));
+    // The inverting stage's gain carries its minus sign, which the output takes from it.
+    fraction(10, 130, QStringLiteral("Gain (Av) = -"), false, QStringLiteral("Rf"), QStringLiteral("Rin"));
     text(20, 180, QStringLiteral("Vout = Input") + by() + QStringLiteral("Gain (Av)"));
     a.ask(QStringLiteral("An input voltage of ") + Vint +
           QStringLiteral(" peak to peak is applied to the inverting input of an operational amplifier via a ") + Rint +
           QStringLiteral(" series resistor. The value of the feedback resistance is ") + Rft +
-          QStringLiteral(". Calculate the amplitude of the output voltage."));
+          QStringLiteral(". Calculate the peak to peak output voltage."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Gain (Av)"), true, N(Rf), N(Rin));
-    text(after(10), 25, kEquals + N(gain));
-    text(10, 50, QStringLiteral("Vout = ") + N(Vin) + by() + N(gain) + kEquals + answer);
+    fraction(10, 25, QStringLiteral("Gain (Av) = -"), false, N(Rf), N(Rin));
+    text(after(10), 25, kEquals + QStringLiteral("-") + N(gain));
+    text(10, 50, QStringLiteral("Vout = ") + N(Vin) + by() + N(-gain) + kEquals + answer);
 }
 
 void AskNonInvertingOpAmp(Asking& a) {
