@@ -1616,6 +1616,8 @@ private slots:
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";
         QTest::newRow("45 peak to peak in gives peak to peak out, not the amplitude")
             << 45 << Floats{0.5} << "" << "Calculate the peak to peak output voltage." << "amplitude";
+        QTest::newRow("49 a gain is a ratio, not a voltage")
+            << 49 << Floats{0.5} << "-6V" << "the amplifier has a gain of 10." << "gain has a voltage";
     }
 
     void textbookAnswers37to62() {

@@ -195,7 +195,7 @@ void AskSummingAmplifier(Asking& a) {
     a.ask(QStringLiteral("Three voltages of ") + V1t + QStringLiteral(", ") + V2t + QStringLiteral(" and ") + V3t +
           QStringLiteral(" are applied to the summing amplifier inputs. As a result of the relationship between "
                          "resistor values R (") +
-          Rt + QStringLiteral(") and Rf (") + Rft + QStringLiteral(") the amplifier gain has a voltage of ") + gaint +
+          Rt + QStringLiteral(") and Rf (") + Rft + QStringLiteral(") the amplifier has a gain of ") + gaint +
           QStringLiteral(". You are required to calculate the output voltage."));
     a.beginSolution();
     text(10, 35,
