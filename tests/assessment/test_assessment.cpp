@@ -1616,6 +1616,17 @@ private slots:
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";
         QTest::newRow("45 peak to peak in gives peak to peak out, not the amplitude")
             << 45 << Floats{0.5} << "" << "Calculate the peak to peak output voltage." << "amplitude";
+        // Rounded to three figures the worked line's currents and voltages would give another answer (0.796 / 0.0138
+        // is 57.68): the line shows them as the question gives them.
+        QTest::newRow("37 worked from the given currents: 796.28mA / 13.82mA = 57.62")
+            << 37 << Floats{0.29628, 0.882} << "57.62" << "796.28mA" << "0.796";
+        QTest::newRow("40 worked from the given currents: 257.45mA / 1.59mA = 161.92")
+            << 40 << Floats{0.295, 0.5, 0.5298} << "161.92" << "257.45mA" << "0.257";
+        QTest::newRow("46 worked from the given voltages: 1.74V / 257.45mV = 6.76")
+            << 46 << Floats{0.2963, 0.882, 0.5298} << "6.76" << "1.74V" << "0.257";
+        QTest::newRow("48 worked from the given voltages: 6.72 x (552.93mV - 159.26mV) = 2.64V")
+            << 48 << Floats{0.2963, 0.88233, 0.53, 0.1919} << "2.64V" << QString(vb::Chr(215) + " (552.93mV - 159.26mV)")
+            << "0.553";
         QTest::newRow("49 a gain is a ratio, not a voltage")
             << 49 << Floats{0.5} << "-6V" << "the amplifier has a gain of 10." << "gain has a voltage";
     }
@@ -1640,7 +1651,8 @@ private slots:
         for (const auto* box : {&picture, &calc})
             for (const auto* op : box->texts()) texts << op->text;
         if (!answer.isEmpty()) verifyAnswer(a.question, answer);
-        QVERIFY2(texts.contains(shown) || a.question.text.contains(shown), qPrintable(texts.join(u'|')));
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(shown); }),
+                 qPrintable(texts.join(u'|')));
         for (const QString& t : texts) QVERIFY2(!t.contains(absent), qPrintable(t));
     }
 

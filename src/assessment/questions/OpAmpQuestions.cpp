@@ -79,7 +79,8 @@ void AskNonInvertingOpAmp(Asking& a) {
           QStringLiteral(". The circuit develops an output voltage of ") + Voutt + QStringLiteral(" for ") + Vint +
           QStringLiteral(" across the input. Calculate the voltage gain."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Av"), true, N(Vout), N(Vin));
+    // The voltages as the question gives them, whose quotient is the answer shown.
+    fraction(10, 25, QStringLiteral("Av"), true, Voutt, Vint);
     text(after(10), 25, kEquals + answer);
     fraction(10, 60, QStringLiteral("Av = 1 +"), false, N(Rf), N(R));
     text(after(10), 60, kEquals + answer);
@@ -155,7 +156,7 @@ void AskDifferentialOpAmp(Asking& a) {
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Voltage Out"), true, N(Rf), N(Rin));
     text(after(10), 25,
-         QStringLiteral(" ") + times() + QStringLiteral(" (") + N(VinB) + QStringLiteral(" - ") + N(VinA) +
+         QStringLiteral(" ") + times() + QStringLiteral(" (") + VinBt + QStringLiteral(" - ") + VinAt +
              QStringLiteral(")"));
     text(10, 50, kEquals + answer);
 }

@@ -58,7 +58,8 @@ void AskTransistorConfigurations(Asking& a) {
     a.ask(QStringLiteral("Calculate the current gain of a common emitter transistor when a collector current of ") +
           ICt + QStringLiteral(" flows for a given base current of ") + IBt + QStringLiteral("."));
     a.beginSolution();
-    fraction(10, 35, QStringLiteral("hsub(FE)"), true, N(IC), N(IB));
+    // The currents as the question gives them: rounded to three figures their quotient would miss the answer.
+    fraction(10, 35, QStringLiteral("hsub(FE)"), true, ICt, IBt);
     text(after(10), 35, QStringLiteral("= ") + answer);
 }
 
@@ -194,7 +195,7 @@ void AskStageGain(Asking& a) {
           Ibt + QStringLiteral(" to the collector current ") + Ict +
           QStringLiteral(". Calculate the circuit amplification factor."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Stage Gain"), true, N(Ic), N(Ib));
+    fraction(10, 25, QStringLiteral("Stage Gain"), true, Ict, Ibt);
     text(after(10), 25, kEquals + answer);
 }
 
