@@ -1627,6 +1627,10 @@ private slots:
         QTest::newRow("48 worked from the given voltages: 6.72 x (552.93mV - 159.26mV) = 2.64V")
             << 48 << Floats{0.2963, 0.88233, 0.53, 0.1919} << "2.64V" << QString(vb::Chr(215) + " (552.93mV - 159.26mV)")
             << "0.553";
+        // Inverting the sign-and-magnitude form (1) 01111101 of -125 would give (0) 10000010: the bits inverted are
+        // the magnitude's with a (0) sign bit.
+        QTest::newRow("61 the positive magnitude is inverted, not the sign and magnitude form")
+            << 61 << Floats{0.5} << "(1) 10000011" << "Write the magnitude with a (0) sign bit." << "sign and magnitude";
         QTest::newRow("49 a gain is a ratio, not a voltage")
             << 49 << Floats{0.5} << "-6V" << "the amplifier has a gain of 10." << "gain has a voltage";
     }

@@ -146,7 +146,7 @@ void AskTwosComplement(Asking& a) {
     a.beginSolution();
     additionRules(30, 20, 15);
     textLines(30, 100, 20,
-              {"Twos Complement method.", "Convert to sign and magnitude.", "Invert binary string and ADD 1"});
+              {"Twos Complement method.", "Write the magnitude with a (0) sign bit.", "Invert every bit and ADD 1"});
 }
 
 void AskBinaryAddition(Asking& a) {
