@@ -1680,6 +1680,40 @@ private slots:
         QVERIFY2(plusAtCapacitor.front() < 249, qPrintable(QString::number(plusAtCapacitor.front())));
     }
 
+    // The load-line graph drawn to the stage's defaults (Vcc 12V, IE 50mA, RC 73.54R, RE 36.77R, VCE 6.59V): the DC
+    // line from 12V to Vcc / (RC + RE) = 108.8mA, Q at 6.59V and IC 49mA, and the AC line through Q falling by 1 / RC
+    // to 10.20V and 138.7mA, on axes of 0 to 12V and 0 to 140mA.
+    void acLoadLineGraph() {
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random({0.5});
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        a.NewValues = false;
+        askSubject(39, a);
+        const double ys = drawing::YScale;
+        drawing::CurrentPicture = nullptr;
+        const double IE = 0.05, IC = 0.98 * IE, VRC = 12 / 3.33, VE = 12 / 6.66, RC = VRC / IC, RE = VE / IC;
+        const double VCE = 12 - VRC - VE;
+        auto X = [](double v) { return 80 + 240 * v / 12; };
+        auto Y = [](double i) { return 170 - 150 * 1000 * i / 140; };
+        auto drawn = [&](QPointF from, QPointF to) {
+            for (const auto& op : picture.drawLog())
+                if (op.kind == picture::DrawOp::Line && std::hypot(op.p1.x() - from.x(), op.p1.y() - from.y() * ys) < 1 &&
+                    std::hypot(op.p2.x() - to.x(), op.p2.y() - to.y() * ys) < 1)
+                    return true;
+            return false;
+        };
+        QVERIFY(drawn({80, Y(12 / (RC + RE))}, {X(12), 170}));
+        QVERIFY(drawn({80, Y(IC + VCE / RC)}, {X(VCE + IC * RC), 170}));
+        QVERIFY(drawn({X(VCE), Y(IC)}, {80, Y(IC)}));
+        QStringList labels;
+        for (const auto* op : picture.texts()) labels << op->text;
+        for (const char* t : {"IC(mA)", "140", "120", "12", "10"}) QVERIFY2(labels.contains(t), t);
+    }
+
     void draw3dLine() {
         picture::PictureBox pic(nullptr, QStringLiteral("Picture1"));
         pic.setPixelGeometry(0, 0, 385, 273);

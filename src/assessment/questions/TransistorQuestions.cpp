@@ -6,6 +6,7 @@
 #include "drawing/Drawing.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
+#include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <cmath>
@@ -117,6 +118,18 @@ void AskDCTransistorAmplifier(Asking& a) {
     text(10, 80, QStringLiteral("VCE = ") + N(b.VC) + QStringLiteral(" - ") + N(b.VE) + kEquals + answer);
 }
 
+namespace {
+
+// The first of 1, 2, 5, 10, 20, 25, 50, ... that divides span into at most most steps (at least 1).
+double axisStep(double span, int most) {
+    for (double decade = 1e-6; decade < 1e9; decade *= 10)
+        for (double m : {1.0, 2.0, 2.5, 5.0})
+            if (span / (m * decade) <= most) return m * decade;
+    return span > 0 ? span : 1;
+}
+
+}  // namespace
+
 void AskACLoadLine(Asking& a) {
     a.title(QStringLiteral("AC Load Line."));
     double IE = 0.05, Vcc = 12;
@@ -125,33 +138,42 @@ void AskACLoadLine(Asking& a) {
     const Bias b = biasOf(Vcc, IE);
     const QString VCEt = values::VoltageText(b.VCE), RCt = values::ResistanceText(b.RC);
     const double slope = b.RC == 0 ? 0 : double(std::floor(1e6 / double(b.RC)) / 1e6);
-    text(12, 80, QStringLiteral("IE(mA)"), 1);
+    // The graph to the stage's own values: the DC load line from Vcc to Vcc / (RC + RE), the quiescent point Q at
+    // VCE and IC, and the AC load line through Q falling by 1 / RC (RE bypassed), so steeper than the DC line.
+    const double IC = 0.98 * IE;
+    const double RE = quotient(b.VE, IC);
+    const double dcTop = quotient(Vcc, b.RC + RE), acTop = IC + quotient(b.VCE, b.RC);
+    const double acEnd = b.VCE + IC * b.RC;
+    const double voltStep = axisStep(Vcc, 9), currentStep = axisStep(1000 * acTop, 7);
+    const double voltAxis = voltStep * std::ceil(Vcc / voltStep - 1e-9);
+    const double milliampAxis = currentStep * std::ceil(1000 * acTop / currentStep - 1e-9);
+    constexpr double x0 = 80, y0 = 170, width = 240, height = 150;
+    auto X = [&](double volts) { return x0 + width * quotient(volts, voltAxis); };
+    auto Y = [&](double amperes) { return y0 - height * quotient(1000 * amperes, milliampAxis); };
+    text(2, 80, QStringLiteral("IC(mA)"), 1);
     text(310, 187, QStringLiteral("VCE(V)"), 4);
-    line(80, 30, 250, 140, 6);
-    text(235, 100, QStringLiteral("DC load line."), 6);
-    text(85, 15, QStringLiteral("p1"), 12);
-    text(335, 155, QStringLiteral("p2"), 12);
-    text(200, 80, QStringLiteral("Q"), 12);
     commands(80, 10, QStringLiteral("C0 D160 R250"));
-    dot(202, 99, 12);
-    lineTo(202, 99, 80, 99, 4);
-    lineTo(202, 99, 202, 169, 4);
+    lineTo(x0, Y(dcTop), X(Vcc), y0, 6);
+    const double xQ = X(b.VCE), yQ = Y(IC);
+    text(whole(X(0.75 * Vcc)) + 4, whole(Y(0.25 * dcTop)) - 16, QStringLiteral("DC load line."), 6);
+    text(whole(x0) + 5, whole(Y(dcTop)) + 8, QStringLiteral("p1"), 12);
+    text(whole(X(Vcc)) + 4, whole(y0) - 15, QStringLiteral("p2"), 12);
+    text(whole(xQ) - 2, whole(yQ) - 19, QStringLiteral("Q"), 12);
+    dot(whole(xQ), whole(yQ), 12);
+    lineTo(xQ, yQ, x0, yQ, 4);
+    lineTo(xQ, yQ, xQ, y0, 4);
     const QString answer = a.answer("Slope.", slope, QStringLiteral("Slope"));
     a.backToPicture();
-    const double step = (IE + IE) / 8;
-    double v = 0;
-    for (int s = 212; s >= 50; s -= 17) {
-        const int milliamperes = int(std::floor(1e5 * double(v) / 100));
-        vb::skip([&] { drawing::PrintTextRight(75, s - 50, QString::number(milliamperes), 1, 8, 0); });
-        v += step;
+    for (double mA = 0; mA <= milliampAxis + 1e-9; mA += currentStep) {
+        const int y = whole(y0 - height * quotient(mA, milliampAxis)) - 5;
+        vb::skip([&] { drawing::PrintTextRight(75, y, values::NumberText(mA), 1, 8, 0); });
     }
-    const double volts = std::floor(double(b.VCE));
-    if (volts >= 1) {
-        const int voltStep = int(vb::roundHalfEven(240 / volts / 2));
-        for (int x = 72, n = 0; x <= 320 && voltStep > 0; x += voltStep, ++n) text(x, 175, QString::number(n), 4);
+    for (double volts = 0; volts <= voltAxis + 1e-9; volts += voltStep) {
+        const QString n = values::NumberText(volts);
+        text(whole(X(volts) - textWidthOf(n) / 2), 175, n, 4);
     }
-    line(90, 25, 215, 140, 5);
-    text(150, 50, QStringLiteral("AC Load line."), 5);
+    lineTo(x0, Y(acTop), X(acEnd), y0, 5);
+    text(whole(X(0.3 * b.VCE)), whole(Y(acTop * (1 - 0.3 * b.VCE / acEnd))) - 18, QStringLiteral("AC Load line."), 5);
     text(110, 5, QStringLiteral("VC = ") + N(b.VC) + QStringLiteral("V"));
     text(190, 5, QStringLiteral("VE = ") + N(b.VE) + QStringLiteral("V"));
     text(240, 25, QStringLiteral("VCE = VC - VE"));
