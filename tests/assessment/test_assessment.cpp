@@ -1611,6 +1611,8 @@ private slots:
         QTest::newRow("42 load across Re in parallel: 151 x (320R || 1k)")
             << 42 << Floats{0.5} << "36.61k" << "Zin = (150 + 1) " + vb::Chr(215) + " 242.42 = 36.61k" << "48.32k";
         QTest::newRow("42 misspelt 'the the'") << 42 << Floats{0.5} << "" << "from the values" << "the the";
+        QTest::newRow("40 the collector load of a 250mA stage is 15R, not 1.5k (375V)")
+            << 40 << Floats{0.5} << "125" << "15R" << "1.50k";
         QTest::newRow("45 inverting gain is -Rf/Rin, the output's sign comes from it")
             << 45 << Floats{0.5} << "-2.50V" << "Vout = 0.25 " + vb::Chr(215) + " (-10) = -2.50V"
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";

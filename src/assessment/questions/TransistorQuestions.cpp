@@ -190,7 +190,8 @@ void AskACLoadLine(Asking& a) {
 
 void AskStageGain(Asking& a) {
     a.title(QStringLiteral("Stage Gain."));
-    double Ib = 0.002, RL = 1500, Ic = 0.25;
+    // A load of ohms, not kilohms: 250mA through 1.5k would need a supply of hundreds of volts.
+    double Ib = 0.002, RL = 15, Ic = 0.25;
     const QString Ibt = a.vary("Current.", Ib);
     a.vary("Resistance.", RL);
     const QString Ict = a.vary("Current.", Ic);
@@ -209,7 +210,7 @@ void AskStageGain(Asking& a) {
     arrowRight(195, 127, 9, 6);
     smallDot(238, 170, 0);
     text(130, 105, QStringLiteral("Ib = ") + Ibt, 9);
-    text(180, 35, QStringLiteral("Ic = ") + values::CurrentText(Ic), 12);
+    textEndingAt(262, 35, QStringLiteral("Ic = ") + values::CurrentText(Ic), 12);
     const QString answer = a.answer("Decimal No.", quotient(Ic, Ib), QStringLiteral("Stage Gain."));
     fraction(20, 50, QStringLiteral("Stage Gain (hsub(fe))"), true, QStringLiteral("Ic"), QStringLiteral("Ib"));
     a.ask(QStringLiteral("The stage gain of a transistor amplifier is determined by the relationship between the base "
