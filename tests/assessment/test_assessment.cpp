@@ -1613,6 +1613,8 @@ private slots:
         QTest::newRow("42 misspelt 'the the'") << 42 << Floats{0.5} << "" << "from the values" << "the the";
         QTest::newRow("40 the collector load of a 250mA stage is 15R, not 1.5k (375V)")
             << 40 << Floats{0.5} << "125" << "15R" << "1.50k";
+        QTest::newRow("43 the output voltage inside the picture, on two lines under the output wire")
+            << 43 << Floats{0.5} << QString("965.22" + micro() + "A") << "Output =" << "Output = ";
         QTest::newRow("45 inverting gain is -Rf/Rin, the output's sign comes from it")
             << 45 << Floats{0.5} << "-2.50V" << "Vout = 0.25 " + vb::Chr(215) + " (-10) = -2.50V"
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";

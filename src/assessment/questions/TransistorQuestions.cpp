@@ -334,7 +334,9 @@ void AskCommonEmitterAmplifier(Asking& a) {
         break;
     }
     verticalDimension(353, 119, 18, 9, true, values::VoltageText(VCE), false, true);
-    text(380, 60, QStringLiteral("Output = ") + values::VoltageText(VCE + VE), 4);
+    // Under the output wire, inside the picture and clear of the voltage arrows.
+    text(272, 74, QStringLiteral("Output ="), 4);
+    text(276, 86, values::VoltageText(VCE + VE), 4);
     for (auto [x, y] : Points{{100, 10}, {239, 10}, {239, 70}, {100, 100}, {100, 190}, {239, 190}}) smallDot(x, y, 0);
     const QString answer = a.answer("Current.", IE, QStringLiteral("Emitter Current"));
     a.ask(QStringLiteral("The circuit is constructed around an NPN silicon transistor where the DC base voltage is ") +
