@@ -1718,6 +1718,17 @@ private slots:
         for (const char* t : {"IC(mA)", "140", "120", "12", "10"}) QVERIFY2(labels.contains(t), t);
     }
 
+    // The binary-to-decimal working marks its first row (the units) LSB and its last (the 128s) MSB, each on its row.
+    void binaryToDecimalEndsMarked() {
+        ScriptedRandom random({0.5});
+        const Built b = build(59, random, false);
+        std::map<QString, double> y;
+        for (const auto& op : b.solution) y.emplace(op.text, op.p1.y());
+        const QString x = " " + vb::Chr(215) + " ";
+        QCOMPARE(y.at("LSB"), y.at("1" + x + "1 = 1"));
+        QCOMPARE(y.at("MSB"), y.at("0" + x + "128 = 0"));
+    }
+
     void draw3dLine() {
         picture::PictureBox pic(nullptr, QStringLiteral("Picture1"));
         pic.setPixelGeometry(0, 0, 385, 273);

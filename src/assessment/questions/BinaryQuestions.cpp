@@ -101,7 +101,7 @@ void AskBinaryToDecimal(Asking& a) {
         text(50, y, d);
         text(100, y, d + by() + N(p) + QStringLiteral(" = ") + N(double(vb::Val(d)) * p));
     }
-    text(10, 30, QStringLiteral("LSB"));
+    text(10, 20, QStringLiteral("LSB"));
     text(10, 160, QStringLiteral("MSB"));
     text(190, 180, QStringLiteral("Add decimal values"));
     a.backToPicture();
