@@ -1616,7 +1616,7 @@ private slots:
         QTest::newRow("43 the output voltage inside the picture, on two lines under the output wire")
             << 43 << Floats{0.5} << QString("965.22" + micro() + "A") << "Output =" << "Output = ";
         QTest::newRow("45 inverting gain is -Rf/Rin, the output's sign comes from it")
-            << 45 << Floats{0.5} << "-2.50V" << "Vout = 0.25 " + vb::Chr(215) + " (-10) = -2.50V"
+            << 45 << Floats{0.5} << "-2.50V" << "Vout = 250mV " + vb::Chr(215) + " (-10) = -2.50V"
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";
         QTest::newRow("45 peak to peak in gives peak to peak out, not the amplitude")
             << 45 << Floats{0.5} << "" << "Calculate the peak to peak output voltage." << "amplitude";
@@ -1635,6 +1635,8 @@ private slots:
         // the magnitude's with a (0) sign bit.
         QTest::newRow("61 the positive magnitude is inverted, not the sign and magnitude form")
             << 61 << Floats{0.5} << "(1) 10000011" << "Write the magnitude with a (0) sign bit." << "sign and magnitude";
+        QTest::newRow("49 worked from the given inputs: -708.18mV x 13200 / 947.58 = -9.87V, not 0.105 + 0.288 + 0.315")
+            << 49 << Floats{0.5495, 0.93945, 0.55113, 0.44758, 0.82} << "-9.87V" << "Vout = -708.18mV" << "0.105";
         QTest::newRow("49 a gain is a ratio, not a voltage")
             << 49 << Floats{0.5} << "-6V" << "the amplifier has a gain of 10." << "gain has a voltage";
     }

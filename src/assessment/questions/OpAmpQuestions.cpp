@@ -45,7 +45,7 @@ void AskInvertingOpAmp(Asking& a) {
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Gain (Av) = -"), false, N(Rf), N(Rin));
     text(after(10), 25, kEquals + QStringLiteral("-") + N(gain));
-    text(10, 50, QStringLiteral("Vout = ") + N(Vin) + by() + N(-gain) + kEquals + answer);
+    text(10, 50, QStringLiteral("Vout = ") + Vint + by() + N(-gain) + kEquals + answer);
 }
 
 void AskNonInvertingOpAmp(Asking& a) {
@@ -199,11 +199,14 @@ void AskSummingAmplifier(Asking& a) {
           Rt + QStringLiteral(") and Rf (") + Rft + QStringLiteral(") the amplifier has a gain of ") + gaint +
           QStringLiteral(". You are required to calculate the output voltage."));
     a.beginSolution();
-    text(10, 35,
-         QStringLiteral("Vout = -(") + N(V1) + QStringLiteral(" + ") + N(V2) + QStringLiteral(" + ") + N(V3) +
-             QStringLiteral(")") + by());
-    fraction(after(0), 35, QString(), false, N(Rf), N(R));
-    text(after(5), 35, kEquals + answer);
+    // The inputs as the question gives them and their sum: rounded to three figures they would miss the answer.
+    const double sum = V1 + V2 + V3;
+    text(10, 25,
+         QStringLiteral("V1 + V2 + V3 = ") + V1t + QStringLiteral(" + ") + V2t + QStringLiteral(" + ") + V3t);
+    text(76, 42, QStringLiteral("= ") + values::VoltageText(sum));
+    text(10, 70, QStringLiteral("Vout = -") + values::VoltageText(sum) + by());
+    fraction(after(0), 70, QString(), false, N(Rf), N(R));
+    text(after(5), 70, kEquals + answer);
 }
 
 }  // namespace assessment::questions
