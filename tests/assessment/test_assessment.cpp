@@ -1615,6 +1615,8 @@ private slots:
             << 40 << Floats{0.5} << "125" << "15R" << "1.50k";
         QTest::newRow("43 the output voltage inside the picture, on two lines under the output wire")
             << 43 << Floats{0.5} << QString("965.22" + micro() + "A") << "Output =" << "Output = ";
+        QTest::newRow("43 worked from VE as the diagram gives it: 920.92mV / 650.53 = 1.42mA")
+            << 43 << Floats{0.4453, 0.41467, 0.575, 0.15053} << "1.42mA" << "920.92mV" << "0.921";
         QTest::newRow("45 inverting gain is -Rf/Rin, the output's sign comes from it")
             << 45 << Floats{0.5} << "-2.50V" << "Vout = 250mV " + vb::Chr(215) + " (-10) = -2.50V"
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";

@@ -342,7 +342,8 @@ void AskCommonEmitterAmplifier(Asking& a) {
     a.ask(QStringLiteral("The circuit is constructed around an NPN silicon transistor where the DC base voltage is ") +
           values::VoltageText(VB) + QStringLiteral(". Using Ohm's Law calculate the emitter current."));
     a.beginSolution();
-    fraction(10, 30, QStringLiteral("Emitter I"), true, N(VE), N(R4));
+    // VE as the diagram gives it.
+    fraction(10, 30, QStringLiteral("Emitter I"), true, values::VoltageText(VE), N(R4));
     text(after(10), 30, kEquals + answer);
 }
 
