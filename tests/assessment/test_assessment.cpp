@@ -1722,6 +1722,29 @@ private slots:
         for (const char* t : {"IC(mA)", "140", "120", "12", "10"}) QVERIFY2(labels.contains(t), t);
     }
 
+    // The emitter follower's source resistance lies in the signal's path to the base (its label above the base lead
+    // at y 90), not from the base to earth, where it would be part of the impedance the input sees.
+    void inputImpedanceSourceInSeries() {
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random({0.5});
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        a.NewValues = false;
+        askSubject(42, a);
+        const double ys = drawing::YScale;
+        drawing::CurrentPicture = nullptr;
+        int found = 0;
+        for (const auto* op : picture.texts())
+            if (op->text == "RSource") {
+                ++found;
+                QVERIFY2(op->p1.y() < 90 * ys, qPrintable(QString::number(op->p1.y())));
+            }
+        QCOMPARE(found, 1);
+    }
+
     // The binary-to-decimal working marks its first row (the units) LSB and its last (the 128s) MSB, each on its row.
     void binaryToDecimalEndsMarked() {
         ScriptedRandom random({0.5});

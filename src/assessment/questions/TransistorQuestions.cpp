@@ -267,14 +267,16 @@ void AskInputImpedance(Asking& a) {
     dot(30, 90, 12);
     sineCycle(5, 115, 12, 12, false);
     sineCycle(310, 110, 12, 9, false);
-    resistorV(50, 110, QStringLiteral("Source"), 1, 10000);
+    // The source's resistance in series with the signal, so that it stays outside the impedance the base presents.
+    resistorH(33, 90, QStringLiteral("Source"), 1, 10000);
     resistorV(329, 130, QStringLiteral("Load"), 9, RL);
     resistorV(199, 130, QStringLiteral("e"), 4, Re);
-    commands(50, 90, QStringLiteral("d30 bd40 d26"));
-    text(30, 48, QStringLiteral("Input"), 6);
-    text(30, 60, QStringLiteral("impedance Zin"), 6);
+    text(30, 28, QStringLiteral("Input"), 6);
+    text(30, 40, QStringLiteral("impedance Zin"), 6);
+    line(110, 52, 0, 32, 6);
+    arrowDown(110, 88, 6, 6);
     earth(92, 186);
-    for (auto [x, y] : Points{{199, 20}, {199, 130}, {199, 186}, {92, 186}, {50, 186}, {50, 90}}) smallDot(x, y, 0);
+    for (auto [x, y] : Points{{199, 20}, {199, 130}, {199, 186}, {92, 186}, {110, 90}}) smallDot(x, y, 0);
     // The load hangs straight across Re, so the emitter works into both in parallel.
     const double Rem = quotient(Re * RL, Re + RL);
     const QString answer = a.answer("Resistance.", (HFE + 1) * Rem, QStringLiteral("Input Impedance"));
