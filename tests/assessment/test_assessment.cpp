@@ -1485,6 +1485,10 @@ private slots:
                                                                                       "two lengths where L1 = 88cm";
         // A period of one year every time: the defaults.
         QTest::newRow("76 interest") << 76 << Floats{0.0} << vb::Chr(163) + "1157.63" << "If " + vb::Chr(163) + "1000";
+        // A summing amplifier asked for 27V every time (0.9V at a gain of 30): the defaults, -6V.
+        QTest::newRow("49 summing beyond the rails")
+            << 49 << Floats{0.9999, 0.9999, 0.9999, 0.0, 0.9999} << "-6V"
+            << "Three voltages of 100mV, 200mV and 300mV are applied";
         // A sector of less than 10 degrees every time: 90 degrees of a 70cm radius.
         QTest::newRow("79 sector") << 79 << Floats{0.5, 0.5, 0.0} << values::AreaText(4900 * (0.25 * std::numbers::pi))
                                    << "Calculate the area of the minor sector when the radius of the circle is 70cm.";

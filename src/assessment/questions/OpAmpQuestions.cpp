@@ -5,6 +5,8 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <cmath>
+
 namespace assessment::questions {
 
 namespace {
@@ -163,12 +165,24 @@ void AskDifferentialOpAmp(Asking& a) {
 
 void AskSummingAmplifier(Asking& a) {
     a.title(QStringLiteral("Summing Amplifier."));
-    double V1 = 0.1, V2 = 0.2, V3 = 0.3, R = 1000, Rf = 10000;
-    const QString V1t = a.vary("Voltage.", V1);
-    const QString V2t = a.vary("Voltage.", V2);
-    const QString V3t = a.vary("Voltage.", V3);
-    const QString Rt = a.vary("Resistance.", R);
-    const QString Rft = a.vary("Resistance.", Rf);
+    double V1 = 0, V2 = 0, V3 = 0, R = 0, Rf = 0;
+    QString V1t, V2t, V3t, Rt, Rft;
+    // An op-amp's output cannot pass its supply: new values are drawn until the output keeps within the 13V an
+    // op-amp on the usual 15V rails reaches (a gain of 30 on 0.9V would ask for 27V). Past the bound the defaults,
+    // 6V, are used.
+    const bool newValues = a.NewValues;
+    for (int pass = 0; pass <= kMaxDraws; ++pass) {
+        a.question.varied.clear();
+        V1 = 0.1, V2 = 0.2, V3 = 0.3, R = 1000, Rf = 10000;
+        a.NewValues = newValues && pass < kMaxDraws;
+        V1t = a.vary("Voltage.", V1);
+        V2t = a.vary("Voltage.", V2);
+        V3t = a.vary("Voltage.", V3);
+        Rt = a.vary("Resistance.", R);
+        Rft = a.vary("Resistance.", Rf);
+        if (std::fabs((V1 + V2 + V3) * quotient(Rf, R)) <= 13) break;
+    }
+    a.NewValues = newValues;
     const double gain = quotient(Rf, R);
     const QString gaint = values::DecimalText(gain, -1);
     const double Vout = -((V1 + V2 + V3) * gain);
