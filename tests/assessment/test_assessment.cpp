@@ -1634,6 +1634,9 @@ private slots:
             << 40 << Floats{0.295, 0.5, 0.5298} << "161.92" << "257.45mA" << "0.257";
         QTest::newRow("46 worked from the given voltages: 1.74V / 257.45mV = 6.76")
             << 46 << Floats{0.2963, 0.882, 0.5298} << "6.76" << "1.74V" << "0.257";
+        QTest::newRow("47 worked with the values' units, not 910.89 x 5.409E-05")
+            << 47 << Floats{0.424, 0.41089, 0.0405} << "-462mV"
+            << QString("910.89R " + vb::Chr(215) + " 54.09" + micro() + "F") << "E-05";
         QTest::newRow("48 worked from the given voltages: 6.72 x (552.93mV - 159.26mV) = 2.64V")
             << 48 << Floats{0.2963, 0.88233, 0.53, 0.1919} << "2.64V" << QString(vb::Chr(215) + " (552.93mV - 159.26mV)")
             << "0.553";

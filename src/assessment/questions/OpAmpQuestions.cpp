@@ -119,8 +119,9 @@ void AskIntegratorOpAmp(Asking& a) {
           QStringLiteral(", calculate the output voltage after a period t of ") + values::TimeText(t) +
           QStringLiteral("."));
     a.beginSolution();
-    fraction(10, 30, QStringLiteral("Output = -(") + N(Vin) + by(), false, QStringLiteral("1"), N(R) + by() + N(C));
-    text(after(10), 30, times() + QStringLiteral(" ") + N(t) + QStringLiteral(")"));
+    // The values with their units, as the question gives them: a bare 5.409E-05 is no way to write 54.09µF.
+    fraction(10, 30, QStringLiteral("Output = -(") + Vint + by(), false, QStringLiteral("1"), Rt + by() + Ct);
+    text(after(10), 30, times() + QStringLiteral(" ") + values::TimeText(t) + QStringLiteral(")"));
     text(10, 60, kEquals + answer);
 }
 
