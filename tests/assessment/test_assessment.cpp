@@ -685,7 +685,10 @@ private slots:
             // Ia (blue) and Ib (green) from the origin at (100, 130) at their phase angles, all inside the picture.
             const std::vector<double>& v = a.question.varied;
             std::map<int, double> angleOf = {{9, v[2]}, {2, v[3]}};
-            for (const auto& [colour, phase] : angleOf) {
+            for (const auto& entry : angleOf) {
+                // Named copies: older clang cannot capture a structured binding in a lambda.
+                const int colour = entry.first;
+                const double phase = entry.second;
                 const auto it = std::find_if(log.begin(), log.end(), [&](const picture::DrawOp& op) {
                     return op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(colour) &&
                            op.style == picture::Solid && near(op.p1.x(), 100) && near(op.p1.y(), 130 * ys);
