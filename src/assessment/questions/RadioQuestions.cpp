@@ -176,7 +176,10 @@ void AskTunedCircuitQ(Asking& a) {
     const QString frT = values::FrequencyText(fr, 0);
     const double XL = double(2 * values::kPi * double(fr) * double(L));
     const QString XLt = values::ResistanceText(XL);
-    const double Q = quotient(XL, R);
+    // The question gives XL as a two-decimal value (L and C are drawn, f is stated rounded): Q is worked from it as
+    // given, so the question, the worked line and the answer agree (174.74 R / 14.58 R is 11.98, where the
+    // unrounded XL gave 11.99).
+    const double Q = quotient(vb::Val(N(XL)), R);
     text(400, 275, QStringLiteral("XL = ") + XLt, 12, 8, true);
     const QString answer = a.answer("Decimal No.", Q, QStringLiteral("Q factor."));
     fraction(20, 145, QStringLiteral("Q"), true, QStringLiteral("XL"), QStringLiteral("R"));
