@@ -1080,6 +1080,43 @@ private slots:
         }
     }
 
+    // Second look at subjects 20 to 36: the lines that work from a reactance the page has already rounded give the
+    // result they show (749.14 R and 495.22 R read 898.03 R under 898.02 R; 174.74 R / 14.58 R is 11.98, not 11.99).
+    void secondReview20to36_data() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Check>("check");
+        // "XL = 2 x pi x f x L = XL", then Z as the root of the two squares it shows.
+        QTest::newRow("25 Z from the XL and R the line squares") << 25 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::ResistanceText(std::hypot(v[5], v[6])), b.question.answerText};
+        });
+        // Q = XL / R with XL as the question states it (two decimals of an ohm).
+        QTest::newRow("30 Q from the stated XL over R") << 30 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::DecimalText(v[0] / v[1], -1), b.question.answerText,
+                               QString::number(b.question.text.contains(QStringLiteral("reactances of ") +
+                                                                        values::ResistanceText(v[0]))),
+                               QStringLiteral("1")};
+        });
+    }
+
+    void secondReview20to36() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QFETCH(int, subject);
+        QFETCH(Check, check);
+        std::mt19937 gen(20261228);
+        std::uniform_real_distribution<double> draw(0.0, 0.9999);
+        for (int run = 0; run < 300; ++run) {
+            Floats draws;
+            for (int k = 0; k < 11; ++k) draws.push_back(draw(gen));
+            ScriptedRandom random(draws);
+            const Built b = build(subject, random);
+            const QStringList pairs = check(shownNumbers(b.solution), b);
+            for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+                QVERIFY2(pairs[i] == pairs[i + 1],
+                         qPrintable(pairs[i] + " worked, " + pairs[i + 1] + " shown in " + b.question.text));
+        }
+    }
+
     // Without any earlier question, the Q of the tuned circuit rests on its own resistance.
     void tunedCircuitOnFreshStart() {
         ScriptedRandom random({0.5});

@@ -212,7 +212,11 @@ void AskRLSeriesImpedance(Asking& a) {
     const QString Lw = figures(L);
     const QString pi = piText([&](double p) { return 2 * p * vb::Val(N(f)) * vb::Val(Lw); }, XL);
     text(10, 25, QStringLiteral("XL = 2") + by() + pi + by() + N(f) + by() + Lw + kEquals + XLt);
-    squareRoot(10, 75, QStringLiteral("Z"), true, N(XL) + squared() + QStringLiteral(" + ") + N(R) + squared());
+    // Z is worked from XL unrounded: where XL to two decimals would give another Z (749.14 R and 495.22 R read
+    // 898.03 R under 898.02 R), the line squares XL with the figures that give it.
+    const auto givesZ = [&](double x) { return values::ResistanceText(std::sqrt(x * x + R * R)) == answer; };
+    const QString XLw = givesZ(vb::Val(N(XL))) ? N(XL) : figuresGiving(XL, givesZ);
+    squareRoot(10, 75, QStringLiteral("Z"), true, XLw + squared() + QStringLiteral(" + ") + N(R) + squared());
     text(after(10), 75, kEquals + answer);
 }
 
