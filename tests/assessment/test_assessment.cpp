@@ -1097,6 +1097,13 @@ private slots:
                                                                         values::ResistanceText(v[0]))),
                                QStringLiteral("1")};
         });
+        // I / (50 x C) = ripple, C written with every figure the question gives it (1468.92 uF, not 0.0014689).
+        QTest::newRow("32 ripple line keeps the stated C") << 32 << Check([](const Floats& v, const Built& b) {
+            static const QRegularExpression stated(QStringLiteral("With a ([0-9.]+)") + micro() + QStringLiteral("F"));
+            return QStringList{QString::number(v[11] * 1e6, 'f', 2),
+                               QString::number(stated.match(b.question.text).captured(1).toDouble(), 'f', 2),
+                               values::VoltageText(v[9] / (v[10] * v[11])), b.question.answerText};
+        });
     }
 
     void secondReview20to36() {

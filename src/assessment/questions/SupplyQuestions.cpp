@@ -65,8 +65,9 @@ void AskHalfWaveRectifier(Asking& a) {
     fraction(10, 70, QStringLiteral("Peak Current"), true, N(Vin) + QStringLiteral(" - 0.6"),
              N(RL) + QStringLiteral(" + ") + N(Rs));
     text(after(10), 70, kEquals + Ipkt);
-    // The current and C with the figures that give the ripple shown (0.118 / (50 x 0.00138) gave 1.71 V for 1.70 V).
-    const QString Cw = figures(C);
+    // The current and C with the figures that give the ripple shown (0.118 / (50 x 0.00138) gave 1.71 V for 1.70 V):
+    // C with all six the question gives it (1468.92 uF as 0.0014689 called for a current of ten figures).
+    const QString Cw = figures(C, 6);
     const QString Iw =
         figuresGiving(Ipk, [&](double i) { return values::VoltageText(quotient(i, 50 * vb::Val(Cw))) == answer; });
     fraction(10, 100, QStringLiteral("Ripple Voltage"), true, Iw,
