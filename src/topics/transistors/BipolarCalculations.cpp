@@ -82,8 +82,15 @@ std::vector<double> currentAxis(double emitterCurrent, int count) {
 
 CurrentGainStage currentGainStage(double baseCurrent, double loadResistor) {
     CurrentGainStage s;
-    keep(s.collectorCurrent, double(baseCurrent) * kFixedCurrentGain);
-    keep(s.outputVolts, double(s.collectorCurrent) * loadResistor);
+    keep(s.gainCurrent, double(baseCurrent) * kFixedCurrentGain);
+    keep(s.idealVolts, double(s.gainCurrent) * loadResistor);
+    s.collectorCurrent = s.gainCurrent;
+    s.outputVolts = s.idealVolts;
+    if (std::fabs(s.idealVolts) > kCurrentGainSupply && loadResistor > 0) {
+        s.saturated = true;
+        s.collectorCurrent = kCurrentGainSupply / loadResistor;
+        s.outputVolts = kCurrentGainSupply;
+    }
     keep(s.waveSize, double(baseCurrent) * 100000 * 2.5);
     keep(s.outputAmplitude, s.waveSize / values::kSqrt2);
     return s;

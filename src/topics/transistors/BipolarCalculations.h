@@ -38,12 +38,17 @@ LoadLine loadLine(double supply, double emitterCurrent, bool ac);
 // The current axis's labels in mA: count of them, each IE / 4 above the last from 0.
 std::vector<double> currentAxis(double emitterCurrent, int count);
 
-// The common-emitter stage with a current gain of 170 driven by Ib into RL.
+// The common-emitter stage with a current gain of 170 driven by Ib into RL from a 12 V supply. The drop across RL
+// cannot pass the supply: where 170 Ib RL would, the transistor saturates, Ic is Vcc / RL and the output Vcc.
 struct CurrentGainStage {
+    double gainCurrent = 0;  // 170 Ib, the current the gain asks for
+    double idealVolts = 0;   // 170 Ib RL
     double collectorCurrent = 0, outputVolts = 0;
+    bool saturated = false;
     double waveSize = 0, outputAmplitude = 0;
 };
 inline constexpr double kFixedCurrentGain = 170;
+inline constexpr double kCurrentGainSupply = 12;
 CurrentGainStage currentGainStage(double baseCurrent, double loadResistor);
 
 // The push-pull stage's maximum power: the total supply 2 Vcc squared over 8 times the load.

@@ -705,7 +705,7 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     npnNamed(419, 230, QString());
     resistorV(488, 137, T("L"), 3, rl);
     dot(488, 117, 3);
-    text(496, 110, T("Vcc"), 6);
+    text(496, 110, T("Vcc = +12V"), 6);
     wires({{488, 117, "c0 d20"}, {340, 245, "c0 u15 r79"}, {340, 275, "c0 d15 r148 u19"}, {488, 193, "c0 r27"}});
     circle(0, 340, 260, 15, 9);
     line(0, 340, 270, 0, -20, 9);
@@ -733,9 +733,10 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     boldSubText(450, 80, T("Gain hsub(fe) = 170"), 4);
     labels({{350, 215, T("Ib = ") + CurrentText(ib), 9},
             {450, 20, T("Ib = ") + CurrentText(ib), 9, true},
-            {420, 135, T("Ic = ") + CurrentText(s.collectorCurrent), 12},
+            {405, 135, T("Ic = ") + CurrentText(s.collectorCurrent), 12},
             {450, 40, T("Ic = ") + CurrentText(s.collectorCurrent), 12, true},
-            {450, 60, T("Output v = ") + VoltageText(s.outputVolts), 5, true}});
+            {450, 60, T("Output v = ") + VoltageText(s.outputVolts) + (s.saturated ? T(" (saturated)") : QString()), 5,
+             true}});
 
     // The waves, projected through the operating point Q at (250, 100).
     trace(258, 94.5, 1, 90, 9, [&](int i) {
@@ -764,12 +765,20 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     beginCalculation(*this);
     double gain = 0;
     // With no base current the ratio has nothing to divide by: the gain is the transistor's, not worked here.
-    const bool worked = divideInto(gain, s.collectorCurrent, ib);
-    calculationFraction(25, T("Stage Gain"), N(s.collectorCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
+    const bool worked = divideInto(gain, s.gainCurrent, ib);
+    calculationFraction(25, T("Stage Gain"), N(s.gainCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
     text(10, 50,
-         T("Voltage Output = ") + N(s.collectorCurrent) + T(" ") + times() + T(" ") + N(rl) + T(" = ") +
-             N(s.outputVolts) + T(" = ") + VoltageText(s.outputVolts),
+         T("Voltage Output = ") + N(s.gainCurrent) + T(" ") + times() + T(" ") + N(rl) + T(" = ") + N(s.idealVolts) +
+             T(" = ") + VoltageText(s.idealVolts),
          kCalculationColour);
+    // RL cannot drop more than the supply: the transistor saturates and the current is the supply's over RL.
+    if (s.saturated) {
+        text(10, 75,
+             T("Beyond the 12V supply: the transistor saturates, Ic = 12 / ") + N(rl) + T(" = ") +
+                 CurrentText(s.collectorCurrent),
+             kCalculationColour);
+        text(10, 100, T("Output v = ") + VoltageText(s.outputVolts) + T(", the supply"), kCalculationColour);
+    }
 }
 
 // ---- Page 4: push-pull output ----

@@ -132,14 +132,22 @@ private slots:
     void stageFigures_data() {
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
+        // 170 x 200uA asks for 34mA, 51V across 1.5k: beyond the 12V supply the transistor saturates at 12 / 1.5k.
         const CurrentGainStage g = currentGainStage(0.0002, 1500);
-        QTest::newRow("Ic") << double(g.collectorCurrent) << 0.034;
-        QTest::newRow("Vout") << double(g.outputVolts) << 51.0;
+        QTest::newRow("gain current") << double(g.gainCurrent) << 0.034;
+        QTest::newRow("Ic x RL asked for") << double(g.idealVolts) << 51.0;
+        QTest::newRow("Ic saturated at 12V / 1.5k") << double(g.collectorCurrent) << 0.008;
+        QTest::newRow("Vout held at the 12V supply") << double(g.outputVolts) << 12.0;
+        QTest::newRow("saturated") << double(g.saturated) << 1.0;
+        // 170 x 40uA x 1k = 6.8V is within the supply.
+        QTest::newRow("Vout within the supply") << double(currentGainStage(0.00004, 1000).outputVolts) << 6.8;
+        QTest::newRow("Ic within the supply") << double(currentGainStage(0.00004, 1000).collectorCurrent) << 0.0068;
         QTest::newRow("wave size") << double(g.waveSize) << 50.0;
         QTest::newRow("output wave") << double(g.outputAmplitude) << 35.361;
-        QTest::newRow("Ic at 250uA") << double(currentGainStage(0.00025, 1500).collectorCurrent) << 0.0425;
+        QTest::newRow("Ic at 250uA into 100R") << double(currentGainStage(0.00025, 100).collectorCurrent) << 0.0425;
         QTest::newRow("wave at 250uA") << double(currentGainStage(0.00025, 1500).waveSize) << 62.5;
-        QTest::newRow("Vout doubled RL") << double(currentGainStage(0.0002, 3000).outputVolts) << 102.0;
+        QTest::newRow("Vout doubled RL, still the supply") << double(currentGainStage(0.0002, 3000).outputVolts)
+                                                           << 12.0;
         QTest::newRow("push-pull defaults") << double(pushPullPower(12, 4).value_or(-1)) << 18.0;
         QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
         const PowerStage p = powerStage(12, 5, 6, 3.85);
@@ -234,7 +242,7 @@ private slots:
                                       << "AC Slope = 13.60 mA/V"
                                       << "= 13.60 mA/V";
         QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
-                                      << "Output v = 51V"
+                                      << "Output v = 12V (saturated)"
                                       << "= 170";
         QTest::newRow("push-pull") << 4 << "Push Pull Output Stage." << 15
                                    << QStringList{"Voltage Vcc", "Speaker Zload"} << "= 18W"
@@ -390,8 +398,9 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1mA"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("IE = 1mA"));
         QVERIFY(fx.boxes.empty());
+        // The current that flows: the 34mA the gain asks for would drop 51V across 1.5k, so it saturates at 8mA.
         w = openPage(3);
-        QVERIFY(near(w->CollectorCurrent, 0.034, 1e-6));
+        QVERIFY(near(w->CollectorCurrent, 0.008, 1e-9));
     }
 
     // The sketches of what Cin and Cout see keep the stage's polarity: each lower lead goes to the base or the
