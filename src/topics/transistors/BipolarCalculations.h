@@ -76,8 +76,13 @@ std::vector<CurveRow> collectorPowerCurve(double maxDissipation, int rows);
 
 // The two stages: each output, the overall gain (none when the product leaves 16 bits) and the waves' scale
 // that makes the three amplitudes add up to 120 units.
+// Each stage runs from the 12 V supply with its collector at about half of it, so its output swings at most 6 V
+// peak (12 V peak to peak) either way: a larger gain times input clips there.
+inline constexpr double kStageSupply = 12, kStageSwing = kStageSupply / 2;
 struct TwoStages {
     double stage1 = 0, stage2 = 0;
+    double asked1 = 0, asked2 = 0;  // gain times input, before clipping
+    bool clipped1 = false, clipped2 = false;
     std::optional<int16_t> overall;
     double scale = 0;
     // The scale the waves are drawn with: the same, but never so large that the largest wave, drawn about y 70,

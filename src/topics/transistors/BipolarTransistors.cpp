@@ -1090,6 +1090,7 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
            {481, 100, "c0 r19"}});
     resistorV(209, 40, T("1"), 0, 0);
     resistorV(409, 40, T("3"), 0, 0);
+    text(172, 34, T("+12V"), 4);
     resistorH(110, 100, T("2"), 0, 0);
     resistorH(310, 100, T("4"), 0, 0);
     struct Coupling {
@@ -1133,6 +1134,15 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
              T("Overall amplifier gain = ") + N(Stage1Gain) + T(" ") + times() + T(" ") + N(Stage2Gain) + T(" = ") +
                  N(*t.overall),
              kCalculationColour);
+    // A stage on the 12V supply swings at most 6V peak about its collector's mid-supply level: beyond, it clips.
+    const auto stageLine = [&](int y, const QString& name, double in, int16_t gain, double asked, bool clipped) {
+        text(10, y,
+             name + T(" = ") + N(in) + T(" ") + times() + T(" ") + N(gain) + T(" = ") + VoltageText(asked) +
+                 (clipped ? T(": clips at 6V peak (12V supply)") : QString()),
+             kCalculationColour);
+    };
+    stageLine(50, T("Stage 1. output"), vin, Stage1Gain, t.asked1, t.clipped1);
+    stageLine(75, T("Stage 2. output"), t.stage1, Stage2Gain, t.asked2, t.clipped2);
 }
 
 // ---- Page 8: cascaded amplifiers ----

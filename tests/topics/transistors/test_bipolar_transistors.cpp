@@ -169,6 +169,16 @@ private slots:
         QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
         QTest::newRow("smallest wave drawn") << double(0.002 * t.drawnScale) << 6.5;
         QTest::newRow("equal waves drawn") << double(0.002 * twoStages(0.002, 1, 1).drawnScale) << 40.0;
+        // On the 12V supply a stage swings at most 6V peak: 1V x 100 asks 100V and clips, and so does 6V x 100.
+        const TwoStages big = twoStages(1, 100, 100);
+        QTest::newRow("stage 1 asked") << double(big.asked1) << 100.0;
+        QTest::newRow("stage 1 clipped at 6V") << double(big.stage1) << 6.0;
+        QTest::newRow("stage 2 asked from the clipped 6V") << double(big.asked2) << 600.0;
+        QTest::newRow("stage 2 clipped at 6V, never 10kV") << double(big.stage2) << 6.0;
+        QTest::newRow("both clipped") << double(big.clipped1 && big.clipped2) << 1.0;
+        const TwoStages second = twoStages(0.05, 20, 10);
+        QTest::newRow("stage 1 within the swing") << double(second.stage1) << 1.0;
+        QTest::newRow("only stage 2 clips") << double(!second.clipped1 && second.clipped2) << 1.0;
         // Ce bypasses Re, so Cin feeds R1, R2 and the transistor's hie of 2k in parallel.
         const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 2000);
         QTest::newRow("Rin") << double(c.inputResistance) << 1734.10;
@@ -535,6 +545,22 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Overall gain = \u00d7 1000"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Overall amplifier gain = 200 \u00d7 5 = 1000"));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The stages run from the +12V rail drawn: 2mV x 200 = 400mV, then x 5 = 2V; 1V in asks 200V of stage 1, which
+    // clips at 6V peak, and the 6V asks 30V of stage 2, which clips too: the page never shows 10kV.
+    void stagesClipAtTheSupply() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(7);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+12V"));
+        QVERIFY(pagecheck::enterValue(w, 1, "200"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 2. output = 0.40 \u00d7 5 = 2V"));
+        QVERIFY(pagecheck::enterValue(w, 0, "1"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 1. output = 1 \u00d7 200 = 200V: clips at 6V peak (12V supply)"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 2. output = 6 \u00d7 5 = 30V: clips at 6V peak (12V supply)"));
+        const QStringList picture = pagecheck::texts(w->Picture1);
+        QCOMPARE(picture.count(QStringLiteral("6V")), 2);
+        QVERIFY(!picture.contains(QStringLiteral("200V")) && !picture.contains(QStringLiteral("1kV")));
     }
 
     // The transistor's no-signal dissipation VCE x IC against its Ptot: above it the page says the device would fail.
