@@ -7,6 +7,7 @@
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Transistors.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/opamps/OpAmpCalculations.h"
 #include "topics/opamps/OpAmpCommon.h"
 #include "values/Formatting.h"
@@ -444,15 +445,20 @@ void BasicOpAmp::DrawInputDifferencePage() {
          5, 8, true);
 
     beginCalculation(*this);
-    // Currents in microamps to a tenth: enough digits for the collector voltage to the hundredth of a volt.
-    const auto microamps = [](double amps) { return values::Format(amps * 1e6, T("0.0")) + micro() + T("A"); };
-    const auto ohms = [](double r) { return values::Format(r, T("0.00")) + T("\xce\xa9"); };
+    // Currents in microamps, with the digits the next line's result needs.
+    const auto microamps = [](double amps) { return N(amps * 1e6) + micro() + T("A"); };
+    const auto inputs = workedFactors<2>(
+        {InputVoltageA, InputVoltageB}, [](const std::array<double, 2>& f) { return f[0] - f[1]; }, d.difference);
     text(10, 25,
-         T("Difference = ") + N(InputVoltageA) + T(" - ") + N(InputVoltageB) + T(" = ") + N(d.difference) + T(" = ") +
+         T("Difference = ") + inputs.texts[0] + T(" - ") + inputs.texts[1] + T(" = ") + N(d.difference) + T(" = ") +
              VoltageText(d.difference),
          kCalculationColour);
     // Equal inputs at the two inputs' mean share R4's current between the emitters.
-    const QString equal = T("Equal inputs: IE = (") + N(d.commonMode) + T(" - 0.6) / (470 + 2 ") + times() +
+    const auto mean = workedFactors<1>(
+        {d.commonMode},
+        [](const std::array<double, 1>& f) { return (f[0] - kPairVbe) / (kPairEmitter + 2 * kPairTail) * 1e6; },
+        d.emitterCurrent * 1e6);
+    const QString equal = T("Equal inputs: IE = (") + mean.texts[0] + T(" - 0.6) / (470 + 2 ") + times() +
                           T(" 1000)");
     const double emitter = kPairEmitter + d.re, moved = d.difference / (2 * emitter);
     const QString t2Alone = T("T1 cut off (IE1 below 0): IE2 = (") + N(InputVoltageB) + T(" - 0.6) / 1470 = ") +
@@ -460,20 +466,27 @@ void BasicOpAmp::DrawInputDifferencePage() {
     QString current, out;
     if (d.emitterCurrent > 0) {
         text(10, 50, equal + T(" = ") + microamps(d.emitterCurrent), kCalculationColour);
+        const auto re = workedFactors<1>(
+            {d.re}, [](const std::array<double, 1>& f) { return kPairCollector / (2 * (kPairEmitter + f[0])); },
+            d.gain);
         text(10, 75,
-             T("re = 25mV / IE = ") + ohms(d.re) + T(", gain = 4700 / 2(470 + ") + values::Format(d.re, T("0.00")) +
-                 T(") = ") + N(d.gain),
+             T("re = 25mV / IE = ") + re.texts[0] + T("\xce\xa9, gain = 4700 / 2(470 + ") + re.texts[0] + T(") = ") +
+                 N(d.gain),
              kCalculationColour);
-        const QString share = T(" = ") + values::Format(d.emitterCurrent * 1e6, T("0.0")) +
-                              (moved < 0 ? T(" + ") : T(" - ")) + values::Format(std::fabs(moved) * 1e6, T("0.0"));
-        if (d.state == InputDifference::T2CutOff) {
-            current = T("IE2 = IE - (V1 - V2) / 2(R2 + re)") + share + micro() + T("A < 0: T2 cut off");
-        } else if (d.state == InputDifference::T1CutOff) {
+        const double share = d.emitterCurrent - moved;
+        const auto parts = workedFactors<2>(
+            {d.emitterCurrent * 1e6, std::fabs(moved) * 1e6},
+            [moved](const std::array<double, 2>& f) { return moved < 0 ? f[0] + f[1] : f[0] - f[1]; }, share * 1e6);
+        const QString shares = T("IE2 = IE - (V1 - V2) / 2(R2 + re) = ") + parts.texts[0] +
+                               (moved < 0 ? T(" + ") : T(" - ")) + parts.texts[1];
+        // Cut off, the line shows no difference to match its digits to.
+        if (d.state == InputDifference::T2CutOff)
+            current = T("IE2 = IE - (V1 - V2) / 2(R2 + re) = ") + N(d.emitterCurrent * 1e6) + T(" - ") +
+                      N(moved * 1e6) + micro() + T("A < 0: T2 cut off");
+        else if (d.state == InputDifference::T1CutOff)
             current = t2Alone;
-        } else {
-            current = T("IE2 = IE - (V1 - V2) / 2(R2 + re)") + share + T(" = ") +
-                      microamps(d.emitterCurrent - moved);
-        }
+        else
+            current = shares + T(" = ") + microamps(share);
     } else {
         text(10, 50, equal + T(": below 0.6V the pair does not conduct"), kCalculationColour);
         if (d.state == InputDifference::T1CutOff) current = t2Alone;
@@ -483,10 +496,14 @@ void BasicOpAmp::DrawInputDifferencePage() {
                                     : d.state == InputDifference::BothConduct ? d.emitterCurrent - moved
                                                                                : 0.0;
     const double drop = kPairSupply - kPairCollector * collectorCurrent;
-    if (collectorCurrent > 0)
-        out = T("Vout = 12 - 4700 ") + times() + T(" ") + microamps(collectorCurrent) + T(" = ") + VoltageText(drop);
-    else
+    if (collectorCurrent > 0) {
+        const auto ic = workedFactors<1>(
+            {collectorCurrent * 1e6},
+            [](const std::array<double, 1>& f) { return kPairSupply - kPairCollector * f[0] / 1e6; }, drop);
+        out = T("Vout = 12 - 4700 ") + times() + T(" ") + ic.texts[0] + micro() + T("A = ") + VoltageText(drop);
+    } else {
         out = T("No current in R1: Vout = 12V, the supply");
+    }
     if (d.saturated)
         out += T(": T2 saturates at ") + VoltageText(d.output);
     if (!current.isEmpty()) text(10, 100, current, kCalculationColour);

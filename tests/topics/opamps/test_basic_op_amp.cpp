@@ -55,9 +55,9 @@ private slots:
                                                          "Output Voltage = 12V, T2 cut off"}
                                           << QStringList{"Difference = 2.30 - 1.20 = 1.10 = 1.10V",
                                                          "Equal inputs: IE = (1.75 - 0.6) / (470 + 2" + x +
-                                                             "1000) = 465.6\u00b5A",
+                                                             "1000) = 465.59\u00b5A",
                                                          "re = 25mV / IE = 53.70\u03a9, gain = 4700 / 2(470 + 53.70) = 4.49",
-                                                         "IE2 = IE - (V1 - V2) / 2(R2 + re) = 465.6 - 1050.2\u00b5A < 0: T2 cut off",
+                                                         "IE2 = IE - (V1 - V2) / 2(R2 + re) = 465.59 - 1050.23\u00b5A < 0: T2 cut off",
                                                          "No current in R1: Vout = 12V, the supply"}
                                           << 15;
         QTest::newRow("buffer") << 5 << "Buffer Amplifier." << QStringList{"Voltage Vin=200mV"}
@@ -177,8 +177,8 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         QTest::newRow("difference negative: T1 cut off")
             << 4 << 0 << "0.1"
-            << QStringList{QStringLiteral("T1 cut off (IE1 below 0): IE2 = (1.20 - 0.6) / 1470 = 408.2\u00b5A"),
-                           QStringLiteral("Vout = 12 - 4700 \u00d7 408.2\u00b5A = 10.08V")};
+            << QStringList{QStringLiteral("T1 cut off (IE1 below 0): IE2 = (1.20 - 0.6) / 1470 = 408.16\u00b5A"),
+                           QStringLiteral("Vout = 12 - 4700 \u00d7 408.16\u00b5A = 10.08V")};
         QTest::newRow("differential saturated")
             << 7 << 3 << "1000000"
             << QStringList{QStringLiteral("\u00d7 (1.20 - 2.30) = (-110) = -110V"),
@@ -198,7 +198,7 @@ private slots:
                            QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
         QTest::newRow("difference positive: T2 cut off")
             << 4 << 1 << "0.3"
-            << QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 283.4 - 1791.4\u00b5A < 0: T2 cut off"),
+            << QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 283.40 - 1791.43\u00b5A < 0: T2 cut off"),
                            QStringLiteral("No current in R1: Vout = 12V, the supply")};
     }
     void workedAtValues() {
@@ -212,7 +212,7 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
     }
     // The output follows V1 and inverts V2: with both conducting, V2 above V1 moves current into T2 and takes the
-    // output below its equal-input level of 12 - 4.7k x 1012.1uA = 7.24V, by the gain 4.75 times 0.2V.
+    // output below its equal-input level of 12 - 4.7k x 1012.15uA = 7.24V, by the gain 4.75 times 0.2V.
     void differenceKeepsItsSign() {
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(4);
@@ -221,8 +221,8 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = -200mV", "Output Voltage = 6.29V",
                                                   "Voltage gain = R1 / 2(R2 + re) = 4.75"});
         VERIFY_SHOWS_ALL(w->Calcbox,
-                         QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 1012.1 + 202.1 = 1214.3\u00b5A"),
-                                     QStringLiteral("Vout = 12 - 4700 \u00d7 1214.3\u00b5A = 6.29V")});
+                         QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 1012.15 + 202.14 = 1214.29\u00b5A"),
+                                     QStringLiteral("Vout = 12 - 4700 \u00d7 1214.29\u00b5A = 6.29V")});
         w->TheoryButton();
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("falls for a negative one")));
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("the gain is R1 / 2(R2 + re)")));
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(opamptest::enter(w, 1, "2"));
         QVERIFY(opamptest::enter(w, 0, "12"));
         VERIFY_SHOWS_ALL(w->Calcbox,
-                         QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 2591.1 - 10424.3\u00b5A < 0: "
+                         QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 2591.09 - 10424.30\u00b5A < 0: "
                                                     "T2 cut off"),
                                      QStringLiteral("No current in R1: Vout = 12V, the supply")});
     }
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(opamptest::enter(w, 1, "12"));
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 11.60V, T2 saturated"});
         VERIFY_SHOWS_ALL(w->Calcbox,
-                         QStringList{QStringLiteral("Vout = 12 - 4700 \u00d7 4615.4\u00b5A = -9.69V: T2 saturates at "
+                         QStringList{QStringLiteral("Vout = 12 - 4700 \u00d7 4615.38\u00b5A = -9.69V: T2 saturates at "
                                                     "11.60V")});
         QVERIFY(fx.boxes.empty());
     }
