@@ -7,6 +7,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -556,9 +557,12 @@ void ElectricalMachines::SimpleGeneratorPage() {
     text(300, 290, name + T(" = ") + values::VoltageText(e), 13);
 
     beginCalculation(*this);
+    const auto f = kit::workedFactors<3>(
+        {FluxDensity, metres, ConductorVelocity}, [](const std::array<double, 3>& g) { return 2 * g[0] * g[1] * g[2]; },
+        e);
     text(10, 25,
-         name + T(" = 2 ") + times() + T(" ") + N(FluxDensity) + T(" ") + times() + T(" ") + N(metres) + T(" ") +
-             times() + T(" ") + N(ConductorVelocity) + T(" = ") + N(e) + T(" = ") + values::VoltageText(e),
+         name + T(" = 2 ") + times() + T(" ") + f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") + times() +
+             T(" ") + f.texts[2] + T(" = ") + N(e) + T(" = ") + values::VoltageText(e),
          kCalculationColour);
     text(10, 50, T("B in tesla, l in metres, v in metres per second"), kCalculationColour);
 }

@@ -1137,7 +1137,10 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     // A stage on the 12V supply swings at most 6V peak about its collector's mid-supply level: beyond, it clips.
     const auto stageLine = [&](int y, const QString& name, double in, int16_t gain, double asked, bool clipped) {
         text(10, y,
-             name + T(" = ") + N(in) + T(" ") + times() + T(" ") + N(gain) + T(" = ") + VoltageText(asked) +
+             name + T(" = ") +
+                 workedFactors<1>({in}, [gain](const std::array<double, 1>& f) { return f[0] * gain; }, asked)
+                     .texts[0] +
+                 T(" ") + times() + T(" ") + N(gain) + T(" = ") + VoltageText(asked) +
                  (clipped ? T(": clips at 6V peak (12V supply)") : QString()),
              kCalculationColour);
     };
