@@ -1114,8 +1114,25 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     verticalDimension(500, 221, 51, 4, true, VoltageText(t.stage2), true, true);
 
     sineCycle(40, 70, vin * t.drawnScale, 5, false);
-    sineCycle(280, 70, t.stage1 * t.drawnScale, 6, true);
-    sineCycle(520, 70, t.stage2 * t.drawnScale, 4, false);
+    // A stage that clips is drawn as the sine it was asked for, flattened at its 6V swing.
+    const auto stageCycle = [&](int x, double shown, double asked, bool clipped, int colour, bool inverted) {
+        if (!clipped) {
+            sineCycle(x, 70, shown * t.drawnScale, colour, inverted);
+            return;
+        }
+        const double amplitude = asked * t.drawnScale, clip = std::fabs(shown * t.drawnScale);
+        if (!std::isfinite(amplitude)) return;
+        double px = x, py = 70;
+        for (int i = 1; i <= 90; ++i) {
+            const double v = (inverted ? 1.0 : -1.0) * amplitude * sinDegrees(4.0 * i);
+            const double nx = x + i / 3.0, ny = 70 + std::clamp(v, -clip, clip);
+            lineTo(px, py, nx, ny, colour);
+            px = nx;
+            py = ny;
+        }
+    };
+    stageCycle(280, t.stage1, t.asked1, t.clipped1, 6, true);
+    stageCycle(520, t.stage2, t.asked2, t.clipped2, 4, false);
 
     dot(60, 140, 5);
     dot(60, 225, 5);

@@ -563,6 +563,27 @@ private slots:
         QVERIFY(!picture.contains(QStringLiteral("200V")) && !picture.contains(QStringLiteral("1kV")));
     }
 
+    // A clipped stage's wave is the asked-for sine flattened at its 6V swing: 50mV x 20 = 1V, x 10 asks 10V, so the
+    // output wave (drawn from x 520, 30 units wide, about y 70) stands flat at the 65 units the 6V is drawn as.
+    void clippedStageWaveIsFlattened() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(7);
+        QVERIFY(pagecheck::enterValue(w, 0, "0.05"));
+        QVERIFY(pagecheck::enterValue(w, 1, "20"));
+        QVERIFY(pagecheck::enterValue(w, 2, "10"));
+        const double left = 520 + 60, right = left + 30, centre = 70 * 1.28, clip = 65 * 1.28;
+        double reach = 0;
+        int flat = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.x() < left - 1e-9 || op.p2.x() > right + 1e-9) continue;
+            reach = std::max({reach, std::fabs(op.p1.y() - centre), std::fabs(op.p2.y() - centre)});
+            if (std::fabs(std::fabs(op.p1.y() - centre) - clip) < 1e-6 && std::fabs(op.p2.y() - op.p1.y()) < 1e-9)
+                ++flat;
+        }
+        QVERIFY2(std::fabs(reach - clip) < 1e-6, qPrintable(QString::number(reach)));
+        QVERIFY2(flat > 10, qPrintable(QString::number(flat)));
+    }
+
     // The transistor's no-signal dissipation VCE x IC against its Ptot: above it the page says the device would fail.
     void dissipationAbovePtotIsFlagged_data() {
         QTest::addColumn<QString>("vce");
