@@ -48,7 +48,8 @@ void dots(std::initializer_list<QPoint> points, int colour) {
 void wire(std::initializer_list<QPoint> points, int colour) {
     const QPoint* last = nullptr;
     for (const QPoint& p : points) {
-        if (last) line(0, double(last->x()), double(last->y()), double(p.x() - last->x()), double(p.y() - last->y()), colour);
+        if (last)
+            line(0, double(last->x()), double(last->y()), double(p.x() - last->x()), double(p.y() - last->y()), colour);
         last = &p;
     }
 }
@@ -446,8 +447,8 @@ void Counters::DivideBySevenPageDrawing() {
     dot(353, 271, 5);
     dots({{565, 193}, {564, 153}}, 12);
     dot(5, 230, 6);
-    smallDots(0, {{150, 153}, {150, 101}, {290, 153}, {290, 106}, {430, 66}, {520, 60}, {44, 153}, {230, 241},
-                  {353, 241}});
+    smallDots(
+        0, {{150, 153}, {150, 101}, {290, 153}, {290, 106}, {430, 66}, {520, 60}, {44, 153}, {230, 241}, {353, 241}});
     text(125, 110, QStringLiteral("Q0"), 12, 8, true);
     text(262, 110, QStringLiteral("Q1"), 12, 8, true);
     text(403, 110, QStringLiteral("Q2"), 12, 8, true);

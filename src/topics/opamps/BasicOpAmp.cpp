@@ -2,9 +2,9 @@
 #include "topics/opamps/BasicOpAmp.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Diodes.h"
 #include "drawing/symbols/Passives.h"
-#include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Transistors.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
@@ -89,7 +89,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "is no difference between the inputs. Here the (+) input is held at zero volts by the junction of R1 and R2, "
      "which are equal.",
      "Varying VR1 either side of its central point switches the output to the opposite state (a negative input "
-     "gives a positive output), and so switches diodes D1 and D2. Try inputs of \xc2\xb1" "4V.",
+     "gives a positive output), and so switches diodes D1 and D2. Try inputs of \xc2\xb1"
+     "4V.",
      "The gain is very high because there is no feedback resistor, which gives fast switching for small changes "
      "of the input about zero.",
      "Depending on the polarity of the input, the output current flows into or out of the op-amp. The "
@@ -434,7 +435,9 @@ void BasicOpAmp::DrawInputDifferencePage() {
     verticalDimension(482, 244, 66, 2, true, VoltageText(d.output), false, true);
     text(350, 300,
          T("Output Voltage = ") + VoltageText(d.output) +
-             (cutOff ? T(", T2 cut off") : d.saturated ? T(", T2 saturated") : QString()),
+             (cutOff        ? T(", T2 cut off")
+              : d.saturated ? T(", T2 saturated")
+                            : QString()),
          2);
     smallDots(0, {{60, 35}, {110, 35}, {219, 35}, {389, 35}, {110, 247}, {230, 247},
                                  {302, 247}, {389, 95}, {302, 171}});
@@ -458,11 +461,10 @@ void BasicOpAmp::DrawInputDifferencePage() {
         {d.commonMode},
         [](const std::array<double, 1>& f) { return (f[0] - kPairVbe) / (kPairEmitter + 2 * kPairTail) * 1e6; },
         d.emitterCurrent * 1e6);
-    const QString equal = T("Equal inputs: IE = (") + mean.texts[0] + T(" - 0.6) / (470 + 2 ") + times() +
-                          T(" 1000)");
+    const QString equal = T("Equal inputs: IE = (") + mean.texts[0] + T(" - 0.6) / (470 + 2 ") + times() + T(" 1000)");
     const double emitter = kPairEmitter + d.re, moved = d.difference / (2 * emitter);
-    const QString t2Alone = T("T1 cut off (IE1 below 0): IE2 = (") + N(InputVoltageB) + T(" - 0.6) / 1470 = ") +
-                            microamps(d.t2Current);
+    const QString t2Alone =
+        T("T1 cut off (IE1 below 0): IE2 = (") + N(InputVoltageB) + T(" - 0.6) / 1470 = ") + microamps(d.t2Current);
     QString current, out;
     if (d.emitterCurrent > 0) {
         text(10, 50, equal + T(" = ") + microamps(d.emitterCurrent), kCalculationColour);
@@ -492,9 +494,9 @@ void BasicOpAmp::DrawInputDifferencePage() {
         if (d.state == InputDifference::T1CutOff) current = t2Alone;
     }
     // The output, from T2's collector, follows V1 and inverts V2; the supply and T2's emitter bound it.
-    const double collectorCurrent = d.state == InputDifference::T1CutOff ? d.t2Current
+    const double collectorCurrent = d.state == InputDifference::T1CutOff      ? d.t2Current
                                     : d.state == InputDifference::BothConduct ? d.emitterCurrent - moved
-                                                                               : 0.0;
+                                                                              : 0.0;
     const double drop = kPairSupply - kPairCollector * collectorCurrent;
     if (collectorCurrent > 0) {
         const auto ic = workedFactors<1>(
@@ -504,8 +506,7 @@ void BasicOpAmp::DrawInputDifferencePage() {
     } else {
         out = T("No current in R1: Vout = 12V, the supply");
     }
-    if (d.saturated)
-        out += T(": T2 saturates at ") + VoltageText(d.output);
+    if (d.saturated) out += T(": T2 saturates at ") + VoltageText(d.output);
     if (!current.isEmpty()) text(10, 100, current, kCalculationColour);
     text(10, current.isEmpty() ? 100 : 125, out, kCalculationColour);
 }

@@ -259,19 +259,20 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
              T(" = ") + TimeText(t),
          kCalculationColour);
     // The output swings between the rails, 0V and 12V.
-    const auto high = workedFactors<1>({t}, [](const std::array<double, 1>& f) { return f[0] * std::log(1.5); }, r.high);
-    const auto low = workedFactors<1>({t}, [](const std::array<double, 1>& f) { return f[0] * std::log(2.0); }, r.low);
+    const auto high = workedFactors<1>(
+        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(1.5); }, r.high);
+    const auto low = workedFactors<1>(
+        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(2.0); }, r.low);
     text(10, 50,
          T("High: C1 from 3V to 6V towards 12V, t = ") + high.texts[0] + T(" ") + times() + T(" ln 1.5 = ") +
              TimeText(r.high),
          kCalculationColour);
-    text(10, 75,
-         T("Low: C1 from 6V to 3V towards 0V, t = ") + low.texts[0] + T(" ") + times() + T(" ln 2 = ") +
-             TimeText(r.low),
-         kCalculationColour);
+    text(
+        10, 75,
+        T("Low: C1 from 6V to 3V towards 0V, t = ") + low.texts[0] + T(" ") + times() + T(" ln 2 = ") + TimeText(r.low),
+        kCalculationColour);
     text(10, 100,
-         T("Period = ") + TimeText(r.period) + T(", high for ln 1.5 / ln 3 = ") +
-             N(r.duty * 100) + T("% of it"),
+         T("Period = ") + TimeText(r.period) + T(", high for ln 1.5 / ln 3 = ") + N(r.duty * 100) + T("% of it"),
          kCalculationColour);
 }
 

@@ -95,10 +95,18 @@ const std::vector<EntryCheck>& checks() {
         {1, 1, &A::Stage1Gain, false, kStageLimitDb},
         {1, 2, &A::Stage2Gain, false, kStageLimitDb},
         {1, 3, &A::Stage3Gain, false, kStageLimitDb},
-        {0, 0, &A::InputVoltage, true},  {0, 1, &A::OutputVoltage, true}, {2, 0, &A::ImpedanceRo, true},
-        {2, 1, &A::AttenuationDb, true}, {2, 0, &A::ResistorR1, true},    {2, 1, &A::ResistorR2, true},
-        {4, 0, &A::ImpedanceRo, true},   {4, 1, &A::AttenuationDb, true}, {4, 0, &A::ResistorR1, true},
-        {4, 1, &A::ResistorR2, true},    {3, 2, &A::AttenuationDb, true}, {5, 2, &A::AttenuationDb, true},
+        {0, 0, &A::InputVoltage, true},
+        {0, 1, &A::OutputVoltage, true},
+        {2, 0, &A::ImpedanceRo, true},
+        {2, 1, &A::AttenuationDb, true},
+        {2, 0, &A::ResistorR1, true},
+        {2, 1, &A::ResistorR2, true},
+        {4, 0, &A::ImpedanceRo, true},
+        {4, 1, &A::AttenuationDb, true},
+        {4, 0, &A::ResistorR1, true},
+        {4, 1, &A::ResistorR2, true},
+        {3, 2, &A::AttenuationDb, true},
+        {5, 2, &A::AttenuationDb, true},
     };
     return table;
 }

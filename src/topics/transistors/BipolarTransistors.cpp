@@ -1155,7 +1155,8 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     const auto stageLine = [&](int y, const QString& name, double in, int16_t gain, double asked, bool clipped) {
         text(10, y,
              name + T(" = ") +
-                 workedFactors<1>({in}, [gain](const std::array<double, 1>& f) { return f[0] * gain; }, asked)
+                 workedFactors<1>(
+                     {in}, [gain](const std::array<double, 1>& f) { return f[0] * gain; }, asked)
                      .texts[0] +
                  T(" ") + times() + T(" ") + N(gain) + T(" = ") + VoltageText(asked) +
                  (clipped ? T(": clips at 6V peak (12V supply)") : QString()),

@@ -728,11 +728,12 @@ void TransistorConfigurations::CommonEmitterPage() {
         return;
     }
     const double dividerEmitter = c.dividerEmitter;
-    const auto base = workedFactors<1>({c.divider}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; },
-                                       dividerEmitter);
-    text(10, 50,
-         T("Emitter V = ") + base.texts[0] + T(" - 0.6 = ") + N(dividerEmitter) + T(" = ") + VoltageText(dividerEmitter),
-         c9);
+    const auto base = workedFactors<1>(
+        {c.divider}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; }, dividerEmitter);
+    text(
+        10, 50,
+        T("Emitter V = ") + base.texts[0] + T(" - 0.6 = ") + N(dividerEmitter) + T(" = ") + VoltageText(dividerEmitter),
+        c9);
     if (!c.hasCurrent) return;
     const int currentEnd = fraction(10, 75, T("Emitter I"), true, N(dividerEmitter), N(ResistorR4), c9);
     text(currentEnd + 10, 75, T(" = ") + N(c.askedCurrent) + T(" = ") + CurrentText(c.askedCurrent), c9);
@@ -744,8 +745,8 @@ void TransistorConfigurations::CommonEmitterPage() {
         text(10, 100, T("Collector V = 12 - (") + N(c.askedCurrent) + T(" ") + x + T(" ") + N(ResistorR3), c9);
         text(penX() + 1, 100, T(") = ") + N(unclamped) + T(" < Emitter V,"), c9);
         text(10, 125,
-             T("it saturates, VCE = 0: Ie = 12 / (") + N(ResistorR3) + T(" + ") + N(ResistorR4) +
-                 T(") = ") + CurrentText(c.emitterCurrent),
+             T("it saturates, VCE = 0: Ie = 12 / (") + N(ResistorR3) + T(" + ") + N(ResistorR4) + T(") = ") +
+                 CurrentText(c.emitterCurrent),
              c9);
         text(10, 150,
              T("Emitter V = Collector V = Ie ") + x + T(" R4 = ") + VoltageText(c.output) + T(", the base at ") +

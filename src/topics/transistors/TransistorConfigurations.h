@@ -43,9 +43,9 @@ QString distortionWord(BiasDistortion d);
 // normally (the base current neglected). Where 12 - IE R3 would fall below the emitter the transistor saturates:
 // VCE is 0, R3 and R4 take the whole supply, IE = 12 / (R3 + R4), and the base stands 0.6 V above the emitter.
 struct CommonEmitterConditions {
-    double divider = 0;       // the divider's voltage, as if the base drew no current
+    double divider = 0;         // the divider's voltage, as if the base drew no current
     double dividerEmitter = 0;  // divider - 0.6
-    double askedCurrent = 0;  // dividerEmitter / R4
+    double askedCurrent = 0;    // dividerEmitter / R4
     double base = 0;
     double emitter = 0;
     double emitterCurrent = 0;

@@ -188,8 +188,7 @@ private slots:
         const QString x = QStringLiteral("\u00d7");
         QTest::newRow("AC generator") << 0 << "A Simple AC EMF Generator."
                                       << QStringList{"Active length l", "Flux density B", "Velocity v"}
-                                      << QStringList{"5cm", "1T", "20Mtrs/sec"} << QStringList{"Rotate Armature"}
-                                      << 15
+                                      << QStringList{"5cm", "1T", "20Mtrs/sec"} << QStringList{"Rotate Armature"} << 15
                                       << QStringList{"E (peak EMF) = 2 " + x + " B " + x + " l " + x + " v = 2V",
                                                      "Active length l = 5cm = 0.05m", "Flux density B = 1T",
                                                      "zero EMF as conductors"}

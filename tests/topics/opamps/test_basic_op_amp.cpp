@@ -47,19 +47,16 @@ private slots:
         QTest::newRow("dual supply") << 3 << "Dual Supply Op-Amp." << QStringList{"VR1 Voltage V=4V"}
                                      << QStringList{"-6V", "Diode D1 conducts.", "4V", "Positive supply rail +6V"}
                                      << QStringList{} << 7;
-        QTest::newRow("input difference") << 4 << "Input Difference Amplifier."
-                                          << QStringList{"Voltage V1=2.30V", "Voltage V2=1.20V"}
-                                          << QStringList{"Input V1 = 2.30V", "Input V2 = 1.20V",
-                                                         "Difference V1 and V2 = 1.10V",
-                                                         "Voltage gain = R1 / 2(R2 + re) = 4.49",
-                                                         "Output Voltage = 12V, T2 cut off"}
-                                          << QStringList{"Difference = 2.30 - 1.20 = 1.10 = 1.10V",
-                                                         "Equal inputs: IE = (1.75 - 0.6) / (470 + 2" + x +
-                                                             "1000) = 465.59\u00b5A",
-                                                         "re = 25mV / IE = 53.70\u03a9, gain = 4700 / 2(470 + 53.70) = 4.49",
-                                                         "IE2 = IE - (V1 - V2) / 2(R2 + re) = 465.59 - 1050.23\u00b5A < 0: T2 cut off",
-                                                         "No current in R1: Vout = 12V, the supply"}
-                                          << 15;
+        QTest::newRow("input difference")
+            << 4 << "Input Difference Amplifier." << QStringList{"Voltage V1=2.30V", "Voltage V2=1.20V"}
+            << QStringList{"Input V1 = 2.30V", "Input V2 = 1.20V", "Difference V1 and V2 = 1.10V",
+                           "Voltage gain = R1 / 2(R2 + re) = 4.49", "Output Voltage = 12V, T2 cut off"}
+            << QStringList{"Difference = 2.30 - 1.20 = 1.10 = 1.10V",
+                           "Equal inputs: IE = (1.75 - 0.6) / (470 + 2" + x + "1000) = 465.59\u00b5A",
+                           "re = 25mV / IE = 53.70\u03a9, gain = 4700 / 2(470 + 53.70) = 4.49",
+                           "IE2 = IE - (V1 - V2) / 2(R2 + re) = 465.59 - 1050.23\u00b5A < 0: T2 cut off",
+                           "No current in R1: Vout = 12V, the supply"}
+            << 15;
         QTest::newRow("buffer") << 5 << "Buffer Amplifier." << QStringList{"Voltage Vin=200mV"}
                                 << QStringList{"Input Amplitude = 200mV", "Output Amplitude = 200mV",
                                                "Stage gain = 1, so output amplitude = input amplitude."}
@@ -117,9 +114,8 @@ private slots:
         // Equal inputs of 2.3V: each emitter carries (2.3 - 0.6) / 2470 = 688.3uA, 12 - 4.7k x that = 8.77V.
         QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 8.77V")};
         // 0.1V against 1.2V cuts T1 off: T2 carries 0.6 / 1470 = 408.2uA, 12 - 4.7k x that = 10.08V.
-        QTest::newRow("negative difference") << 4 << 0 << "0.1"
-                                             << QStringList{"Difference V1 and V2 = -1.10V",
-                                                            "Output Voltage = 10.08V"};
+        QTest::newRow("negative difference")
+            << 4 << 0 << "0.1" << QStringList{"Difference V1 and V2 = -1.10V", "Output Voltage = 10.08V"};
         QTest::newRow("buffer follows") << 5 << 0 << "3"
                                         << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
         QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
@@ -198,8 +194,9 @@ private slots:
                            QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
         QTest::newRow("difference positive: T2 cut off")
             << 4 << 1 << "0.3"
-            << QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 283.40 - 1791.43\u00b5A < 0: T2 cut off"),
-                           QStringLiteral("No current in R1: Vout = 12V, the supply")};
+            << QStringList{
+                   QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 283.40 - 1791.43\u00b5A < 0: T2 cut off"),
+                   QStringLiteral("No current in R1: Vout = 12V, the supply")};
     }
     void workedAtValues() {
         QFETCH(int, page);
@@ -220,9 +217,10 @@ private slots:
         QVERIFY(opamptest::enter(w, 1, "3.2"));
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = -200mV", "Output Voltage = 6.29V",
                                                   "Voltage gain = R1 / 2(R2 + re) = 4.75"});
-        VERIFY_SHOWS_ALL(w->Calcbox,
-                         QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 1012.15 + 202.14 = 1214.29\u00b5A"),
-                                     QStringLiteral("Vout = 12 - 4700 \u00d7 1214.29\u00b5A = 6.29V")});
+        VERIFY_SHOWS_ALL(
+            w->Calcbox,
+            QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 1012.15 + 202.14 = 1214.29\u00b5A"),
+                        QStringLiteral("Vout = 12 - 4700 \u00d7 1214.29\u00b5A = 6.29V")});
         w->TheoryButton();
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("falls for a negative one")));
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("the gain is R1 / 2(R2 + re)")));
@@ -262,10 +260,10 @@ private slots:
         BasicOpAmp* w = openPage(4);
         QVERIFY(opamptest::enter(w, 1, "2"));
         QVERIFY(opamptest::enter(w, 0, "12"));
-        VERIFY_SHOWS_ALL(w->Calcbox,
-                         QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 2591.09 - 10424.30\u00b5A < 0: "
-                                                    "T2 cut off"),
-                                     QStringLiteral("No current in R1: Vout = 12V, the supply")});
+        VERIFY_SHOWS_ALL(
+            w->Calcbox, QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 2591.09 - 10424.30\u00b5A < 0: "
+                                                   "T2 cut off"),
+                                    QStringLiteral("No current in R1: Vout = 12V, the supply")});
     }
 
     void entryLimits_data() {

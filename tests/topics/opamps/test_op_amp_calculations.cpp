@@ -96,21 +96,21 @@ private slots:
         QTest::newRow("defaults: T2 cut off") << 2.3 << 1.2 << 1.1 << 4.487339 << 12.0 << int(D::T2CutOff) << false;
         QTest::newRow("reversed: T1 cut off, T2 takes R4's current")
             << 1.2 << 2.3 << -1.1 << 4.487339 << 6.564626 << int(D::T1CutOff) << false;
-        QTest::newRow("equal at 3V: 12 - 4.7k x 0.972mA") << 3.0 << 3.0 << 0.0 << 4.740492 << 7.433198
-                                                         << int(D::BothConduct) << false;
-        QTest::newRow("0.1V difference: gain 4.75") << 3.1 << 3.0 << 0.1 << 4.745518 << 7.812609
-                                                    << int(D::BothConduct) << false;
-        QTest::newRow("negative difference falls") << 2.0 << 2.5 << -0.5 << 4.631233 << 6.544707
-                                                   << int(D::BothConduct) << false;
-        QTest::newRow("equal at 5V: T2 saturates above its emitter") << 5.0 << 5.0 << 0.0 << 4.85503 << 4.6
-                                                                    << int(D::BothConduct) << true;
-        QTest::newRow("V2 at 12V alone saturates T2") << 0.0 << 12.0 << -12.0 << 4.881239 << 11.6
-                                                      << int(D::T1CutOff) << true;
-        QTest::newRow("12 against 2: cut off, never 12.5") << 12.0 << 2.0 << 10.0 << 4.899422 << 12.0
-                                                           << int(D::T2CutOff) << false;
+        QTest::newRow("equal at 3V: 12 - 4.7k x 0.972mA")
+            << 3.0 << 3.0 << 0.0 << 4.740492 << 7.433198 << int(D::BothConduct) << false;
+        QTest::newRow("0.1V difference: gain 4.75")
+            << 3.1 << 3.0 << 0.1 << 4.745518 << 7.812609 << int(D::BothConduct) << false;
+        QTest::newRow("negative difference falls")
+            << 2.0 << 2.5 << -0.5 << 4.631233 << 6.544707 << int(D::BothConduct) << false;
+        QTest::newRow("equal at 5V: T2 saturates above its emitter")
+            << 5.0 << 5.0 << 0.0 << 4.85503 << 4.6 << int(D::BothConduct) << true;
+        QTest::newRow("V2 at 12V alone saturates T2")
+            << 0.0 << 12.0 << -12.0 << 4.881239 << 11.6 << int(D::T1CutOff) << true;
+        QTest::newRow("12 against 2: cut off, never 12.5")
+            << 12.0 << 2.0 << 10.0 << 4.899422 << 12.0 << int(D::T2CutOff) << false;
         QTest::newRow("below 0.6V neither conducts") << 0.0 << 0.0 << 0.0 << 0.0 << 12.0 << int(D::PairOff) << false;
-        QTest::newRow("T2 alone below an equal-input current") << 0.0 << 1.0 << -1.0 << 0.0 << 10.721088
-                                                               << int(D::T1CutOff) << false;
+        QTest::newRow("T2 alone below an equal-input current")
+            << 0.0 << 1.0 << -1.0 << 0.0 << 10.721088 << int(D::T1CutOff) << false;
     }
     void inputDifferencePair() {
         QFETCH(double, v1);

@@ -142,9 +142,10 @@ private slots:
     void oscillatorWavesShowTheDuty() {
         testsupport::ShellFixture fx(true);
         OPAmpApplications* w = openPage(0);
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"High: C1 from 3V to 6V towards 12V, t = 2.20 \u00d7 ln 1.5 = 892.02ms",
-                                                 "Low: C1 from 6V to 3V towards 0V, t = 2.20 \u00d7 ln 2 = 1.52s",
-                                                 "Period = 2.42s, high for ln 1.5 / ln 3 = 36.91% of it"});
+        VERIFY_SHOWS_ALL(w->Calcbox,
+                         QStringList{"High: C1 from 3V to 6V towards 12V, t = 2.20 \u00d7 ln 1.5 = 892.02ms",
+                                     "Low: C1 from 6V to 3V towards 0V, t = 2.20 \u00d7 ln 2 = 1.52s",
+                                     "Period = 2.42s, high for ln 1.5 / ln 3 = 36.91% of it"});
         QList<double> top, bottom, rises, falls;
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
             if (op.kind != picture::DrawOp::Line) continue;

@@ -146,8 +146,8 @@ private slots:
         QTest::newRow("output wave") << double(g.outputAmplitude) << 35.361;
         QTest::newRow("Ic at 250uA into 100R") << double(currentGainStage(0.00025, 100).collectorCurrent) << 0.0425;
         QTest::newRow("wave at 250uA") << double(currentGainStage(0.00025, 1500).waveSize) << 62.5;
-        QTest::newRow("Vout doubled RL, still the supply") << double(currentGainStage(0.0002, 3000).outputVolts)
-                                                           << 12.0;
+        QTest::newRow("Vout doubled RL, still the supply")
+            << double(currentGainStage(0.0002, 3000).outputVolts) << 12.0;
         QTest::newRow("push-pull defaults") << double(pushPullPower(12, 4).value_or(-1)) << 18.0;
         QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
         const PowerStage p = powerStage(12, 5, 6, 3.85);
@@ -556,7 +556,8 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, "200"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 2. output = 0.40 \u00d7 5 = 2V"));
         QVERIFY(pagecheck::enterValue(w, 0, "1"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 1. output = 1 \u00d7 200 = 200V: clips at 6V peak (12V supply)"));
+        VERIFY_SHOWS(w->Calcbox,
+                     QStringLiteral("Stage 1. output = 1 \u00d7 200 = 200V: clips at 6V peak (12V supply)"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 2. output = 6 \u00d7 5 = 30V: clips at 6V peak (12V supply)"));
         const QStringList picture = pagecheck::texts(w->Picture1);
         QCOMPARE(picture.count(QStringLiteral("6V")), 2);

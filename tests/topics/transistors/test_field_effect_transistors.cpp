@@ -285,10 +285,18 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown");  // the message's value; empty: none
         QTest::addColumn<QString>("gateSource");
-        QTest::newRow("RS 200k at 1mA held to 8k") << 1 << "200000" << "8k" << "-8V";
-        QTest::newRow("ID 40mA through 5k held to 1.6mA") << 0 << "0.04" << "1.60mA" << "-8V";
-        QTest::newRow("RS 2k within") << 1 << "2000" << "" << "-2V";
-        QTest::newRow("RS 8k at the limit") << 1 << "8000" << "" << "-8V";
+        QTest::newRow("RS 200k at 1mA held to 8k") << 1 << "200000"
+                                                   << "8k"
+                                                   << "-8V";
+        QTest::newRow("ID 40mA through 5k held to 1.6mA") << 0 << "0.04"
+                                                          << "1.60mA"
+                                                          << "-8V";
+        QTest::newRow("RS 2k within") << 1 << "2000"
+                                      << ""
+                                      << "-2V";
+        QTest::newRow("RS 8k at the limit") << 1 << "8000"
+                                            << ""
+                                            << "-8V";
     }
     void automaticBiasHeldToPinchOff() {
         QFETCH(int, button);

@@ -345,11 +345,13 @@ private slots:
             << QStringList{"Emitter V = 0.000119999 - 0.6 < 0: the base is below 0.6V,",
                            "the transistor is cut off. Emitter I = 0, so Collector V = 12 - 0 = 12V"};
         QTest::newRow("CE saturated by a large R3")
-            << 4 << 2 << "20000" << "Output = 571.43mV"
+            << 4 << 2 << "20000"
+            << "Output = 571.43mV"
             << QStringList{"it saturates, VCE = 0: Ie = 12 / (20000 + 1000) = 571.43\u00b5A",
                            "Emitter V = Collector V = Ie \u00d7 R4 = 571.43mV, the base at 1.17V"};
         QTest::newRow("CE saturated by R4 of 1 ohm, never 965mA")
-            << 4 << 3 << "1" << "Ie = 2.14mA"
+            << 4 << 3 << "1"
+            << "Ie = 2.14mA"
             << QStringList{"it saturates, VCE = 0: Ie = 12 / (5600 + 1) = 2.14mA",
                            "Emitter V = Collector V = Ie \u00d7 R4 = 2.14mV, the base at 602.14mV"};
     }
