@@ -44,6 +44,16 @@ void dots(std::initializer_list<QPoint> points, int colour) {
     for (const QPoint& p : points) dot(p.x(), p.y(), colour);
 }
 
+// A wire through the points given, in one colour.
+void wire(std::initializer_list<QPoint> points, int colour) {
+    const QPoint* last = nullptr;
+    for (const QPoint& p : points) {
+        if (last)
+            line(0, double(last->x()), double(last->y()), double(p.x() - last->x()), double(p.y() - last->y()), colour);
+        last = &p;
+    }
+}
+
 // A box filled in one colour and outlined in another.
 void outlinedBox(int x, int y, int width, int height, int fill, int outline) {
     box(double(x), double(y), double(width), double(height), fill, true);
@@ -79,6 +89,7 @@ void jkLetters(int x, int y, int clk, int q, int jk) {
     text(x + 6, y + 50, QStringLiteral("K"), jk, 7, true);
 }
 
+// The divide-by-7 counter's stages: J and K are separate inputs, each fed by its own gate or level.
 void JkFlipFlopResetBlock(int x, int y) {
     outlinedBox(x, y, 70, 70, 9, 0);
     jkLetters(x, y, 15, 15, 15);
@@ -86,7 +97,6 @@ void JkFlipFlopResetBlock(int x, int y) {
     circle(double(x - 6), double(y + 35), 4, 6);
     commands(double(x - 5), double(y + 38), QStringLiteral("C12 BU25 BR76 R16 BD40 L16 BL92 C4 R20 BU40 L20"));
     dot(x + 90, y + 53, 12);
-    line(0, double(x - 22), double(y + 13), 0, 40, 4);
     line(0, double(x + 35), double(y + 71), 0, 30, 5);
     text(x + 4, y - 12, QStringLiteral("JK Flip flop."), 8, 8, false);
     text(x - 5, y + 72, QStringLiteral("Master  Reset."), 5, 7, true);
@@ -160,9 +170,7 @@ Counters::Step Counters::trailingEdge(int page, Step s) {
                 s.clockPending = false;
             }
             if (s.clockPending) {
-                // The count of 111 the edge makes resets the stages at once: seven states, 0 to 6.
-                ++s.state;
-                if (s.state < 0 || s.state >= 7) s.state = 0;
+                s.state = sevenNext(s.state);
                 s.clockPending = false;
             }
             break;
@@ -186,6 +194,20 @@ Counters::Step Counters::trailingEdge(int page, Step s) {
             break;
     }
     return s;
+}
+
+Counters::SevenGates Counters::sevenGates(int state) {
+    const bool q0 = (state & 1) != 0, q1 = (state & 2) != 0, q2 = (state & 4) != 0;
+    return {!(q1 && q2), q0 || q2, q0 && q1};
+}
+
+int Counters::sevenNext(int state) {
+    if (state < 0 || state > 7) return 0;
+    const SevenGates g = sevenGates(state);
+    const bool q0 = (state & 1) != 0, q1 = (state & 2) != 0, q2 = (state & 4) != 0;
+    // A JK stage sets on J alone, resets on K alone, toggles on both and holds on neither.
+    const auto jk = [](bool q, bool j, bool k) { return q ? !k : j; };
+    return int(jk(q0, g.j0, true)) | int(jk(q1, q0, g.k1)) << 1 | int(jk(q2, g.j2, q1)) << 2;
 }
 
 bool Counters::stateBit(int page, int state, int k) {
@@ -268,13 +290,13 @@ void Counters::Timer2_Timer() {
     const int p = page();
     if (p != pulsePage_) return;
     ClockHigh = false;
-    // The divide-by-7 counter's D type latches the count of 111 that the falling edge makes from 110 (the count
-    // that resets the stages), so the count out comes once every seven pulses and lasts one clock period.
+    // The divide-by-7 counter's D type stores J0 = NOT(Q1.Q2) at the same falling edge; it is 0 only at the count
+    // of 6, so Q-bar, the count out, is 1 for the one clock period after it: once every seven pulses.
     const bool pulsed = ClockPending && !ControlInput;
     const int before = CounterState;
     const Step s = trailingEdge(p, {CounterState, ClockPending, ControlInput});
     if (p == DivideBySevenPage) {
-        CountOutLatch = pulsed && before == 6;
+        CountOutLatch = pulsed && !sevenGates(before).j0;
         pulseShown_ = ClockPending;
     }
     CounterState = s.state;
@@ -389,43 +411,60 @@ void Counters::UpDownCounterPageDrawing() {
 }
 
 void Counters::DivideBySevenPageDrawing() {
-    levelBox(550, 160, 12, CountOutLatch);
     for (int k = 0; k < 3; ++k) JkFlipFlopResetBlock(55 + 140 * k, 140);
     DTypeFlipFlopBlock(475, 140);
     commands(15, 230, QString::fromUtf8(kClockBus));
-    smallAndGate(230, 100);
-    smallAndGate(397, 70);
-    commands(125, 153, QString::fromUtf8(kUpWiring));
-    commands(33, 128, QStringLiteral("c4 D30"));
-    commands(91, 241, QStringLiteral("C5 R262 nd30 r100 U88 R20 L20 U83 L32"));
+    // The gates that steer the stages through 0 to 6: J0 = NOT(Q1.Q2), K1 = Q0 + Q2, J2 = Q0.Q1.
+    draw([] {
+        int x = 465;
+        sym::SmallNandGateSymbol(x, 60);
+    });
+    draw([] { sym::SmallOrGateSymbol(185, 95); });
+    smallAndGate(340, 100);
+    // Q0: to J1, the OR gate and the AND gate.
+    wire({{142, 153}, {174, 153}}, 4);
+    wire({{150, 153}, {150, 22}, {308, 22}, {308, 94}, {315, 94}}, 4);
+    wire({{150, 101}, {170, 101}}, 4);
+    // Q1: to K2, the AND gate and the NAND gate.
+    wire({{282, 153}, {290, 153}}, 4);
+    wire({{314, 193}, {290, 193}, {290, 34}, {436, 34}, {436, 54}, {440, 54}}, 4);
+    wire({{290, 106}, {315, 106}}, 4);
+    // Q2: to the NAND gate and the OR gate.
+    wire({{422, 153}, {430, 153}, {430, 46}, {160, 46}, {160, 89}, {170, 89}}, 4);
+    wire({{430, 66}, {440, 66}}, 4);
+    // The gate outputs: OR to K1, AND to J2, NAND to J0 and to the D type.
+    wire({{245, 95}, {252, 95}, {252, 120}, {167, 120}, {167, 193}, {174, 193}}, 4);
+    wire({{385, 100}, {392, 100}, {392, 122}, {302, 122}, {302, 153}, {314, 153}}, 4);
+    wire({{513, 60}, {520, 60}, {520, 100}, {450, 100}, {450, 153}, {455, 153}}, 4);
+    wire({{520, 60}, {520, 10}, {44, 10}, {44, 153}}, 4);
+    // K0 held at logic 1.
+    wire({{26, 128}, {26, 193}, {34, 193}}, 4);
+    dot(26, 128, 4);
+    levelBox(8, 110, 4, true);
+    // The master reset clears the three JK stages.
+    wire({{90, 241}, {370, 241}}, 5);
+    wire({{353, 241}, {353, 271}}, 5);
     dot(353, 271, 5);
     dots({{565, 193}, {564, 153}}, 12);
-    dot(33, 128, 4);
     dot(5, 230, 6);
-    smallDots(0, {{33, 153},
-                  {173, 153},
-                  {313, 153},
-                  {230, 241},
-                  {353, 241},
-                  {370, 241},
-                  {453, 153},
-                  {285, 123},
-                  {150, 94},
-                  {150, 153}});
+    smallDots(
+        0, {{150, 153}, {150, 101}, {290, 153}, {290, 106}, {430, 66}, {520, 60}, {44, 153}, {230, 241}, {353, 241}});
     text(125, 110, QStringLiteral("Q0"), 12, 8, true);
-    text(265, 110, QStringLiteral("Q1"), 12, 8, true);
+    text(262, 110, QStringLiteral("Q1"), 12, 8, true);
     text(403, 110, QStringLiteral("Q2"), 12, 8, true);
-    text(510, 123, QStringLiteral("Count Out."), 12, 8, true);
+    text(572, 188, QStringLiteral("Count Out."), 12, 8, true);
 
     if (pulseShown_) ClockPulseCountBox();
     clockTag(DivideBySevenPage, false);
-    const bool q0 = stateBit(DivideBySevenPage, CounterState, 0), q1 = stateBit(DivideBySevenPage, CounterState, 1),
-               q2 = stateBit(DivideBySevenPage, CounterState, 2);
-    levelBox(139, 155, 1, q0);
-    levelBox(277, 155, 1, q1);
-    levelBox(419, 155, 1, q2);
-    levelBox(319, 125, 2, q0 && q1);
-    levelBox(461, 125, 5, q0 && q1 && q2);
+    const SevenGates g = sevenGates(CounterState);
+    levelBox(139, 155, 1, stateBit(DivideBySevenPage, CounterState, 0));
+    levelBox(277, 155, 1, stateBit(DivideBySevenPage, CounterState, 1));
+    levelBox(419, 155, 1, stateBit(DivideBySevenPage, CounterState, 2));
+    levelBox(221, 80, 2, g.k1);
+    levelBox(366, 85, 2, g.j2);
+    levelBox(525, 45, 2, g.j0);
+    // The D type's Q-bar is the count out.
+    levelBox(548, 196, 12, CountOutLatch);
     if (resetShown_) {
         outlinedBox(290, 277, 130, 20, 7, 9);
         text(300, 281, QStringLiteral("Master Reset."), 5, 8, true);
@@ -522,11 +561,14 @@ void Counters::TheoryButton() {
          "device, and wiring outputs back to the master reset gives a pre-set count."},
         {"A counter can be made to divide the incoming clock pulses by any number, thereby generating a count out "
          "pulse for n clock pulses.",
-         "Here the negative edge triggered D type will latch the binary count of 111 on the falling edge of the "
-         "clock pulse, applying a master reset pulse to the JK flip flops. The count of 111 lasts only until the "
-         "reset takes effect, so the outputs show 0 to 6 and return to 0 on the seventh pulse, ready for the next "
-         "count: one count out for every seven clock pulses.",
-         nullptr, nullptr},
+         "Here the three JK flip flops share the clock, and the gates on their J and K inputs take them from 0 to 6 "
+         "and back to 0: J0 = NOT(Q1.Q2) and K0 = 1, J1 = Q0 and K1 = Q0 + Q2, J2 = Q0.Q1 and K2 = Q1. At the count "
+         "of 6 (110) J0, J1 and J2 are 0 and K1 and K2 are 1, so the seventh falling edge gives 000: seven states.",
+         "The negative edge triggered D type stores the NAND gate's output on the same falling edge. That output is 0 "
+         "only at the count of 6, so the D type's NOT Q output, the Count Out, is 1 for the one clock period after "
+         "it: one count out for every seven clock pulses, in step with the clock.",
+         "The unused count of 7 (111) would set J0 to 0 and every other J and K to 1, so a counter that started in "
+         "it goes to 000 at the next pulse. Master Reset clears the three JK flip flops at once."},
         {"As the JK flip flop inputs are connected together each will Toggle when both J and K go to logic 1.",
          "Q0 will change state on every clock pulse. Q1 toggles on every second pulse, when Q0 is 1; the next stage "
          "follows the first AND gate, and the last stage toggles only when Q0, Q1 and Q2 are all 1.",

@@ -26,7 +26,7 @@ public:
     // Page 1: a counter reset requested.
     bool ResetPending = false;
     int CounterState = 0;
-    // The divide-by-7 counter's D type output; it lasts the whole run.
+    // The divide-by-7 counter's count out, the D type's Q-bar; it lasts the whole run.
     bool CountOutLatch = false;
 
     // The clock tag shows 1 between the pulse's edges.
@@ -46,6 +46,14 @@ public:
     // The state rule of a page at the pulse's trailing edge (page 0 counts every pulse; the others only a
     // pending one).
     static Step trailingEdge(int page, Step s);
+    // The divide-by-7 counter's gate outputs at a state: J0 = NOT(Q1.Q2), K1 = Q0 + Q2, J2 = Q0.Q1 (K0 = 1, J1 = Q0,
+    // K2 = Q1 are wired straight).
+    struct SevenGates {
+        bool j0, k1, j2;
+    };
+    static SevenGates sevenGates(int state);
+    // The state the drawn J and K inputs give at a falling clock edge: 0 to 6 and back to 0; the unused 7 goes to 0.
+    static int sevenNext(int state);
     // What the page shows of a state: bit k is Q(k).
     static bool stateBit(int page, int state, int k);
     // "Count " and the signed count, with a blank before a count that is not negative.

@@ -7,6 +7,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -37,6 +38,9 @@ QString degree() {
 QString decimal(double v) {
     return values::DecimalText(v, -1);
 }
+QString teslaText(double v) {
+    return decimal(v) + QStringLiteral("T");
+}
 
 double radians(double degrees) {
     return double(degrees * kDegree);
@@ -49,9 +53,9 @@ const Page kPageTable[kPageCount] = {
     {.title = "A Simple AC EMF Generator.",
      .tools = kCalculationTools,
      .triggers = {"Rotate Armature"},
-     .buttons = {{"Conductor L", "Length.", &W::ConductorLength, values::LengthText},
-                 kFluxLines,
-                 {"Velocity V", "Positive Decimal No.", &W::ConductorVelocity, values::MetresPerSecondText}},
+     .buttons = {{"Active length l", "Length.", &W::ConductorLength, values::LengthText},
+                 {"Flux density B", "Positive Decimal No.", &W::FluxDensity, teslaText},
+                 {"Velocity v", "Positive Decimal No.", &W::ConductorVelocity, values::MetresPerSecondText}},
      .xOffset = kXOffset,
      .yScale = kYScale,
      .calcboxHeight = 148},
@@ -102,6 +106,8 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "With the conductors vertical the EMF is zero. Turning clockwise, the conductors cut the flux and a maximum "
      "positive EMF is generated; it then falls sinusoidally towards the reversed vertical position, and the "
      "negative half follows, completing one revolution.",
+     "A side of active length l (metres) moving at v (metres per second) at right angles to a flux density B "
+     "(tesla) induces B l v volts; the loop's two sides add, so its peak EMF is 2 B l v. "
      "The output EMF and its frequency depend on the speed of rotation (the velocity), since the flux density and "
      "the dimensions of the coil are fixed in practice."},
     {"A single turn is of little practical value, but it simplifies the explanation of the generator.",
@@ -294,8 +300,9 @@ constexpr int kStepRowBoxY[4] = {281, 294, 308, 322};
 
 // ---- Arithmetic ----
 
-double simpleGeneratorEmf(double lengthCm, double fluxLines, double velocity) {
-    const double e = 2 * (lengthCm / 100) * fluxLines * velocity / 1000000;
+double simpleGeneratorEmf(double lengthCm, double fluxDensity, double velocity) {
+    // Each side of the loop induces B l v at right angles to the flux; the two sides add.
+    const double e = 2 * fluxDensity * (lengthCm / 100) * velocity;
     return std::isfinite(e) ? e : 0.0;
 }
 
@@ -385,6 +392,7 @@ void ElectricalMachines::presetDefaults(int page) {
     ArmaturePosition = page == StepperMotor ? kStepperStartAngle : 0;
     Trigger1Flag = true;
     ConductorLength = 5;
+    FluxDensity = 1;
     FluxLines = 2000000;
     ConductorVelocity = 20;
     Turns = 100;
@@ -408,6 +416,8 @@ void ElectricalMachines::InputLabel_Change(int index) {
 }
 
 void ElectricalMachines::valueEntered(int page, int index) {
+    // The entry names a plain number; the label gives the unit.
+    if (page == SimpleGenerator && index == 1) relabel(teslaText(FluxDensity));
     if (page == SimpleGenerator && index == 2) relabel(values::MetresPerSecondText(ConductorVelocity));
     for (const EntryLimit& l : kLimits)
         if (l.page == page && l.index == index) limitEntered(this->*l.value, l.limit, -1);
@@ -536,21 +546,25 @@ void ElectricalMachines::SimpleGeneratorPage() {
         py = y;
     }
 
-    text(350, 233, T("Conductor length = ") + values::LengthText(ConductorLength), 3);
-    text(350, 248, T("No Flux Lines = ") + decimal(FluxLines), 8);
-    text(350, 263, T("Velocity of conductor V = ") + values::MetresPerSecondText(ConductorVelocity), 1);
+    const double metres = ConductorLength / 100;
+    text(350, 233, T("Active length l = ") + values::LengthText(ConductorLength) + T(" = ") + N(metres) + T("m"), 3);
+    text(350, 248, T("Flux density B = ") + teslaText(FluxDensity), 8);
+    text(350, 263, T("Velocity of conductor v = ") + values::MetresPerSecondText(ConductorVelocity), 1);
 
-    const double e = simpleGeneratorEmf(ConductorLength, FluxLines, ConductorVelocity);
-    const QString name = T("E (EMF) = 2 ") + times();
-    const QString general = T("No Flux Lines ") + times() + T(" (L") + vb::Chr(247) + T(" 100) ") + times() + T(" V");
-    const int end = fraction(300, 290, name, false, general, T("1000000"), 13);
-    text(end + 10, 290, T(" = ") + values::VoltageText(e), 13);
+    // The peak, with both sides cutting the flux at right angles (the conductors horizontal).
+    const double e = simpleGeneratorEmf(ConductorLength, FluxDensity, ConductorVelocity);
+    const QString name = T("E (peak EMF) = 2 ") + times() + T(" B ") + times() + T(" l ") + times() + T(" v");
+    text(300, 290, name + T(" = ") + values::VoltageText(e), 13);
 
     beginCalculation(*this);
-    const QString numerator = N(FluxLines) + T(" ") + times() + T(" ") + N(ConductorLength / 100) + T(" ") + times() +
-                              T(" ") + N(ConductorVelocity);
-    const int calcEnd = fraction(10, 25, name, false, numerator, N(1000000), kCalculationColour);
-    text(calcEnd + 10, 25, T(" = ") + N(e) + T(" = ") + values::VoltageText(e), kCalculationColour);
+    const auto f = kit::workedFactors<3>(
+        {FluxDensity, metres, ConductorVelocity}, [](const std::array<double, 3>& g) { return 2 * g[0] * g[1] * g[2]; },
+        e);
+    text(10, 25,
+         name + T(" = 2 ") + times() + T(" ") + f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") + times() +
+             T(" ") + f.texts[2] + T(" = ") + N(e) + T(" = ") + values::VoltageText(e),
+         kCalculationColour);
+    text(10, 50, T("B in tesla, l in metres, v in metres per second"), kCalculationColour);
 }
 
 void ElectricalMachines::GreaterEmfPage() {

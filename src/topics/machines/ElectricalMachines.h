@@ -10,8 +10,9 @@ namespace topics::machines {
 
 // ---- The arithmetic of the pages, without widgets ----
 
-// The EMF of one loop in volts: 2 x length (cm, turned to metres) x flux lines x velocity (m/s) / 10^6.
-double simpleGeneratorEmf(double lengthCm, double fluxLines, double velocity);
+// The peak EMF of one loop in volts: each side of active length l (cm, turned to metres) moving at v (m/s) at
+// right angles to a flux density B (tesla) induces B l v, and the two sides add: 2 B l v.
+double simpleGeneratorEmf(double lengthCm, double fluxDensity, double velocity);
 
 // The many-turn generator over a quarter revolution, in which the coil's flux changes by all its lines: the time t
 // (s), its reciprocal r (1/s) held to four places and the average EMF E = N x lines x r / 10^8 (V) to four places.
@@ -64,6 +65,8 @@ public:
     int WaveMarkerX = 0;
 
     double ConductorLength = 5;
+    // The simple generator's flux density in tesla.
+    double FluxDensity = 1;
     double FluxLines = 2000000;
     double ConductorVelocity = 20;
     double Turns = 100;

@@ -8,6 +8,18 @@
 
 namespace topics::opamps {
 
+RelaxationTiming relaxationTiming(double timeConstant) {
+    // The two logarithms are the times in time constants; their share of the period is the same for any R4 and C1.
+    const double charge = std::log((kRelaxationSupply - kRelaxationLower) / (kRelaxationSupply - kRelaxationUpper));
+    const double discharge = std::log(kRelaxationUpper / kRelaxationLower);
+    RelaxationTiming t;
+    t.high = timeConstant * charge;
+    t.low = timeConstant * discharge;
+    t.period = t.high + t.low;
+    t.duty = charge / (charge + discharge);
+    return t;
+}
+
 int schmittState(double wiperVoltage, int remembered) {
     if (remembered == kOutputHigh && wiperVoltage <= kSchmittUpper) return kOutputHigh;
     if (remembered == kOutputLow && wiperVoltage <= kSchmittLower) return kOutputHigh;

@@ -12,6 +12,16 @@ namespace topics::opamps {
 inline constexpr int kOutputHigh = 0;
 inline constexpr int kOutputLow = -1;
 
+// The relaxation oscillator: R1 to 12 V, R2 and R3 to 0 V and R5 from the output, all 100k, hold the (+) input
+// at 6 V while the output is high (12 V) and at 3 V while it is low (0 V). C1 charges through R4 from 3 V towards
+// 12 V until 6 V, for R4 C1 ln((12 - 3) / (12 - 6)) = R4 C1 ln 1.5, then discharges from 6 V towards 0 V until
+// 3 V, for R4 C1 ln(6 / 3) = R4 C1 ln 2: the output is high for ln 1.5 / ln 3, 36.9 % of each period.
+inline constexpr double kRelaxationUpper = 6, kRelaxationLower = 3, kRelaxationSupply = 12;
+struct RelaxationTiming {
+    double high = 0, low = 0, period = 0, duty = 0;  // seconds, and the high part of the period
+};
+RelaxationTiming relaxationTiming(double timeConstant);
+
 // The Schmitt trigger: R1, R2 and the feedback resistor R3, all 10k on 12 V, hold the non-inverting input at 8 V
 // while the output is high (R1 and R3 in parallel above R2) and at 4 V while it is low. The output goes low when
 // the inverting input rises above the 8 V, high again when it falls to the 4 V or below, and keeps its state in

@@ -2,11 +2,12 @@
 #include "topics/opamps/BasicOpAmp.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Diodes.h"
 #include "drawing/symbols/Passives.h"
-#include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Transistors.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/opamps/OpAmpCalculations.h"
 #include "topics/opamps/OpAmpCommon.h"
 #include "values/Formatting.h"
@@ -88,21 +89,25 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "is no difference between the inputs. Here the (+) input is held at zero volts by the junction of R1 and R2, "
      "which are equal.",
      "Varying VR1 either side of its central point switches the output to the opposite state (a negative input "
-     "gives a positive output), and so switches diodes D1 and D2. Try inputs of \xc2\xb1" "4V.",
+     "gives a positive output), and so switches diodes D1 and D2. Try inputs of \xc2\xb1"
+     "4V.",
      "The gain is very high because there is no feedback resistor, which gives fast switching for small changes "
      "of the input about zero.",
      "Depending on the polarity of the input, the output current flows into or out of the op-amp. The "
      "configuration is used in audio amplifiers because it avoids coupling capacitors."},
     {"The difference (differential) amplifier is the basis of the op-amp: it amplifies the difference between its "
-     "two inputs. Equal inputs leave the output unchanged.",
-     "In this example the output sits at about 7.5V when the inputs are equal. Taken from T2's collector, it rises "
-     "above 7.5V for a positive difference (V1 above V2) and falls below it for a negative one: it is in phase "
-     "with V1 and phase-inverted with respect to V2; the output voltage shown is that change.",
+     "two inputs. Fed from a constant current, equal inputs would leave its output unchanged.",
+     "Taken from T2's collector, the output rises for a positive difference (V1 above V2) and falls for a "
+     "negative one: it is in phase with V1 and phase-inverted with respect to V2. With equal inputs each "
+     "transistor carries half of R4's current, IE, and the output sits at 12 - R1 \xc3\x97 IE (about 7.4V with 3V "
+     "on both inputs); R4 is a resistor, not a constant current, so that level moves with the inputs' mean.",
      "R1 to R4 set the operating conditions. There is phase inversion between the base and collector of a "
      "transistor but none between its emitter and collector. T1's base input reaches T2's emitter in phase, so "
-     "T2's bias is the difference between its emitter and base potentials.",
-     "That difference varies the current through R1 and the voltage across it. An excessive difference between "
-     "the inputs makes the supply rails clamp the output."},
+     "T2's bias is the difference between its emitter and base potentials. While both conduct, the gain is R1 / "
+     "2(R2 + re), where re = 25mV / IE is the emitter's own resistance.",
+     "That difference varies the current through R1 and the voltage across it. A difference of more than about "
+     "2(R2 + re) \xc3\x97 IE cuts one transistor off: with T2 off the output stands at the +12V supply; with T1 "
+     "off T2 takes all of R4's current. T2's collector cannot fall below its emitter, where it saturates."},
     {"The buffer op-amp, or voltage follower, takes its input on the (+) terminal, so it is non-inverting: output "
      "and input are in phase.",
      "All of the output is fed back to the inverting input, so the stage gain is unity.",
@@ -424,29 +429,86 @@ void BasicOpAmp::DrawInputDifferencePage() {
     text(130, 197, VoltageText(InputVoltageB), 1);
 
     const InputDifference d = inputDifference(InputVoltageA, InputVoltageB);
-    // Told once for the change that causes it, not again on a redraw.
-    if (d.clamped && firstDrawOfChange())
-        messageWhileDrawing(T("The output is restricted to 12V by the supply rail."), T("Output clamped."));
+    const bool cutOff = d.state == InputDifference::T2CutOff || d.state == InputDifference::PairOff;
+    // Cut off and saturated are states of the pair, not faults: the output line names them.
     text(350, 285, T("Difference V1 and V2 = ") + VoltageText(d.difference), 9);
     verticalDimension(482, 244, 66, 2, true, VoltageText(d.output), false, true);
-    text(350, 300, T("Output Voltage = ") + VoltageText(d.output), 2);
+    text(350, 300,
+         T("Output Voltage = ") + VoltageText(d.output) +
+             (cutOff        ? T(", T2 cut off")
+              : d.saturated ? T(", T2 saturated")
+                            : QString()),
+         2);
     smallDots(0, {{60, 35}, {110, 35}, {219, 35}, {389, 35}, {110, 247}, {230, 247},
                                  {302, 247}, {389, 95}, {302, 171}});
     text(20, 275, T("Difference = V1 - V2"), 9, 8, true);
-    text(20, 295, T("Voltage gain = 1.25"), 5, 8, true);
+    text(20, 295,
+         d.emitterCurrent > 0 ? T("Voltage gain = R1 / 2(R2 + re) = ") + N(d.gain)
+                              : T("Voltage gain: no current at equal inputs"),
+         5, 8, true);
 
     beginCalculation(*this);
+    // Currents in microamps, with the digits the next line's result needs.
+    const auto microamps = [](double amps) { return N(amps * 1e6) + micro() + T("A"); };
+    const auto inputs = workedFactors<2>(
+        {InputVoltageA, InputVoltageB}, [](const std::array<double, 2>& f) { return f[0] - f[1]; }, d.difference);
     text(10, 25,
-         T("Difference = ") + N(InputVoltageA) + T(" - ") + N(InputVoltageB) + T(" = ") + N(d.difference) + T(" = ") +
+         T("Difference = ") + inputs.texts[0] + T(" - ") + inputs.texts[1] + T(" = ") + N(d.difference) + T(" = ") +
              VoltageText(d.difference),
          kCalculationColour);
-    // The output, from T2's collector, follows V1 and inverts V2: its change carries the difference's sign, and
-    // the supply rail holds its size to 12 V.
-    const double product = d.difference * 1.25;
-    text(10, 50,
-         T("Voltage out = ") + N(d.difference) + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
-             (d.clamped ? T(", held to ") + VoltageText(d.output) + T(" by the rail") : QString()),
-         kCalculationColour);
+    // Equal inputs at the two inputs' mean share R4's current between the emitters.
+    const auto mean = workedFactors<1>(
+        {d.commonMode},
+        [](const std::array<double, 1>& f) { return (f[0] - kPairVbe) / (kPairEmitter + 2 * kPairTail) * 1e6; },
+        d.emitterCurrent * 1e6);
+    const QString equal = T("Equal inputs: IE = (") + mean.texts[0] + T(" - 0.6) / (470 + 2 ") + times() + T(" 1000)");
+    const double emitter = kPairEmitter + d.re, moved = d.difference / (2 * emitter);
+    const QString t2Alone =
+        T("T1 cut off (IE1 below 0): IE2 = (") + N(InputVoltageB) + T(" - 0.6) / 1470 = ") + microamps(d.t2Current);
+    QString current, out;
+    if (d.emitterCurrent > 0) {
+        text(10, 50, equal + T(" = ") + microamps(d.emitterCurrent), kCalculationColour);
+        const auto re = workedFactors<1>(
+            {d.re}, [](const std::array<double, 1>& f) { return kPairCollector / (2 * (kPairEmitter + f[0])); },
+            d.gain);
+        text(10, 75,
+             T("re = 25mV / IE = ") + re.texts[0] + T("\xce\xa9, gain = 4700 / 2(470 + ") + re.texts[0] + T(") = ") +
+                 N(d.gain),
+             kCalculationColour);
+        const double share = d.emitterCurrent - moved;
+        const auto parts = workedFactors<2>(
+            {d.emitterCurrent * 1e6, std::fabs(moved) * 1e6},
+            [moved](const std::array<double, 2>& f) { return moved < 0 ? f[0] + f[1] : f[0] - f[1]; }, share * 1e6);
+        const QString shares = T("IE2 = IE - (V1 - V2) / 2(R2 + re) = ") + parts.texts[0] +
+                               (moved < 0 ? T(" + ") : T(" - ")) + parts.texts[1];
+        // Cut off, the line shows no difference to match its digits to.
+        if (d.state == InputDifference::T2CutOff)
+            current = T("IE2 = IE - (V1 - V2) / 2(R2 + re) = ") + N(d.emitterCurrent * 1e6) + T(" - ") +
+                      N(moved * 1e6) + micro() + T("A < 0: T2 cut off");
+        else if (d.state == InputDifference::T1CutOff)
+            current = t2Alone;
+        else
+            current = shares + T(" = ") + microamps(share);
+    } else {
+        text(10, 50, equal + T(": below 0.6V the pair does not conduct"), kCalculationColour);
+        if (d.state == InputDifference::T1CutOff) current = t2Alone;
+    }
+    // The output, from T2's collector, follows V1 and inverts V2; the supply and T2's emitter bound it.
+    const double collectorCurrent = d.state == InputDifference::T1CutOff      ? d.t2Current
+                                    : d.state == InputDifference::BothConduct ? d.emitterCurrent - moved
+                                                                              : 0.0;
+    const double drop = kPairSupply - kPairCollector * collectorCurrent;
+    if (collectorCurrent > 0) {
+        const auto ic = workedFactors<1>(
+            {collectorCurrent * 1e6},
+            [](const std::array<double, 1>& f) { return kPairSupply - kPairCollector * f[0] / 1e6; }, drop);
+        out = T("Vout = 12 - 4700 ") + times() + T(" ") + ic.texts[0] + micro() + T("A = ") + VoltageText(drop);
+    } else {
+        out = T("No current in R1: Vout = 12V, the supply");
+    }
+    if (d.saturated) out += T(": T2 saturates at ") + VoltageText(d.output);
+    if (!current.isEmpty()) text(10, 100, current, kCalculationColour);
+    text(10, current.isEmpty() ? 100 : 125, out, kCalculationColour);
 }
 
 void BasicOpAmp::DrawBufferPage() {

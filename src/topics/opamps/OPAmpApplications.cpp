@@ -8,6 +8,7 @@
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/opamps/ApplicationCalculations.h"
 #include "topics/opamps/OpAmpCommon.h"
 #include "values/LimitInput.h"
@@ -66,8 +67,9 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "and the output. The triangular wave across C1 is the straighter start of an exponential charging curve.",
      "C1 then discharges through R4 towards the now lower output. The (+) input falls too, to 3V, because R5 now "
      "joins R2 and R3: three 100k resistors in parallel, 33k below R1's 100k.",
-     "This keeps the op-amp conducting for longer as the (-) input falls. Note the phase inversion between the "
-     "input and output waveforms."},
+     "This keeps the output low for longer: C1 rises from 3V to 6V towards 12V in R4 C1 ln 1.5, but falls from 6V "
+     "to 3V towards 0V in R4 C1 ln 2, so the output is high for about 37% of each period. Note the phase "
+     "inversion between the input and output waveforms."},
     {"An op-amp connected as a Schmitt trigger is a comparator with positive feedback: it has two switching points, "
      "so it switches over sharply and is not thrown back and forth by small changes or noise between them.",
      "Positive feedback to the non-inverting input reinforces the change at the inverting input. R1, R2 and R3 set "
@@ -229,10 +231,11 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
     resistorH(255, 80, T("4"), 12, TimingResistor);
     draw([&] { sym::VerticalCapacitorSymbol(160, 180, T("1"), 12, TimingCapacitor); });
     resistorH(405, 145, T("6"), 0, 0);
-    // The waves are pictures of the circuit's behaviour, the same whatever R4 and C1 are.
-    commands(250, 290, T("c12 m25,-25 m25,25 m25,-25 m25,25 m25,-25 m25,25"));
+    // The waves are pictures of the circuit's behaviour, the same whatever R4 and C1 are: C1 rises while the output
+    // is high, 17 of each 46 units (ln 1.5 / ln 3, 37 %), and falls for the longer 29 while it is low.
+    commands(250, 290, T("c12 m17,-25 m29,25 m17,-25 m29,25 m17,-25 m29,25"));
     text(250, 293, T("Triangular input wave, across C1."), 12);
-    commands(460, 95, T("c9 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25"));
+    commands(460, 95, T("c9 u25 r17 d25 r29 u25 r17 d25 r29 u25 r17 d25 r29"));
     text(455, 100, T("Op-Amp squarewave output."), 9);
     draw([] { sym::EarthSymbol(440, 260); });
     draw([] { sym::LedSymbol(475, 200, 0, T("LED1")); });
@@ -249,10 +252,27 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
     text(20, 300, T("Time Constant = R4 ") + times() + T(" C1"), 12, 8, true);
 
     const double t = TimingResistor * TimingCapacitor;
+    const RelaxationTiming r = relaxationTiming(t);
     beginCalculation(*this);
     text(10, 25,
          T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") + N(t) +
              T(" = ") + TimeText(t),
+         kCalculationColour);
+    // The output swings between the rails, 0V and 12V.
+    const auto high = workedFactors<1>(
+        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(1.5); }, r.high);
+    const auto low = workedFactors<1>(
+        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(2.0); }, r.low);
+    text(10, 50,
+         T("High: C1 from 3V to 6V towards 12V, t = ") + high.texts[0] + T(" ") + times() + T(" ln 1.5 = ") +
+             TimeText(r.high),
+         kCalculationColour);
+    text(
+        10, 75,
+        T("Low: C1 from 6V to 3V towards 0V, t = ") + low.texts[0] + T(" ") + times() + T(" ln 2 = ") + TimeText(r.low),
+        kCalculationColour);
+    text(10, 100,
+         T("Period = ") + TimeText(r.period) + T(", high for ln 1.5 / ln 3 = ") + N(r.duty * 100) + T("% of it"),
          kCalculationColour);
 }
 

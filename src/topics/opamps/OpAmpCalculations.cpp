@@ -43,10 +43,41 @@ ComparatorState comparatorState(double wiperVoltage) {
 InputDifference inputDifference(double v1, double v2) {
     InputDifference d;
     d.difference = v1 - v2;
-    d.output = d.difference * 1.25;
-    if (std::fabs(d.output) > 12) {
-        d.output = std::copysign(12.0, d.output);
-        d.clamped = true;
+    d.commonMode = (v1 + v2) / 2;
+    d.emitterCurrent = (d.commonMode - kPairVbe) / (kPairEmitter + 2 * kPairTail);
+    // T2 alone, with T1 cut off: its base less 0.6 V across its emitter resistor and the tail.
+    const auto t2Alone = [&] {
+        d.state = InputDifference::T1CutOff;
+        d.t2Current = (v2 - kPairVbe) / (kPairEmitter + kPairTail);
+        d.output = kPairSupply - kPairCollector * d.t2Current;
+    };
+    if (d.emitterCurrent > 0) {
+        d.re = kPairThermal / d.emitterCurrent;
+        const double emitter = kPairEmitter + d.re;
+        d.gain = kPairCollector / (2 * emitter);
+        d.quiescent = kPairSupply - kPairCollector * d.emitterCurrent;
+        d.linear = d.quiescent + d.gain * d.difference;
+        // The difference moves IE / 2R' of current from one emitter to the other.
+        const double moved = d.difference / (2 * emitter);
+        if (d.emitterCurrent - moved <= 0) {
+            d.state = InputDifference::T2CutOff;
+            d.output = kPairSupply;
+        } else if (d.emitterCurrent + moved <= 0) {
+            t2Alone();
+        } else {
+            d.state = InputDifference::BothConduct;
+            d.output = d.linear;
+        }
+    } else if (d.difference < 0 && v2 > kPairVbe) {
+        t2Alone();
+    } else {
+        d.state = v1 > kPairVbe ? InputDifference::T2CutOff : InputDifference::PairOff;
+        d.output = kPairSupply;
+    }
+    const double floor = v2 - kPairVbe + kPairSaturation;
+    if ((d.state == InputDifference::BothConduct || d.state == InputDifference::T1CutOff) && d.output < floor) {
+        d.output = floor;
+        d.saturated = true;
     }
     return d;
 }

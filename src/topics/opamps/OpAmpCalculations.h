@@ -27,12 +27,24 @@ struct ComparatorState {
 };
 ComparatorState comparatorState(double wiperVoltage);
 
-// The transistor input pair: the difference and the output's change, 1.25 times it with its sign, its size held
-// to the 12 V rail.
+// The transistor input pair as drawn: a 12 V supply, R1 = 4.7k in T2's collector, 470R in each emitter and a
+// 1k tail R4, each base-emitter junction 0.6 V. At equal inputs (their mean) each transistor carries half the tail
+// current, IE; each emitter adds its own re = 25 mV / IE to its 470R, so while both conduct the output at T2's
+// collector is its equal-input level plus R1 / 2(470R + re) times V1 - V2. A larger difference cuts T2 off (the
+// output stands at the supply) or T1 off (T2 takes all of R4's current); T2's collector cannot fall below its
+// emitter, so it saturates there.
 struct InputDifference {
-    double difference = 0, output = 0;
-    bool clamped = false;
+    enum State { BothConduct, T2CutOff, T1CutOff, PairOff };
+    double difference = 0, commonMode = 0;
+    // At equal inputs: each emitter's current (0 or less: the pair does not conduct), re, the gain, the output.
+    double emitterCurrent = 0, re = 0, gain = 0, quiescent = 0;
+    // The output while both conduct (the linear value), T2's current alone when T1 is cut off, and the output.
+    double linear = 0, t2Current = 0, output = 0;
+    State state = PairOff;
+    bool saturated = false;
 };
+inline constexpr double kPairSupply = 12, kPairCollector = 4700, kPairEmitter = 470, kPairTail = 1000;
+inline constexpr double kPairVbe = 0.6, kPairThermal = 0.025, kPairSaturation = 0.2;
 InputDifference inputDifference(double v1, double v2);
 
 // An op-amp's output cannot pass its supply rails: run from +/-12 V, an ideal output beyond a rail stands at that

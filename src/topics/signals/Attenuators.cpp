@@ -87,13 +87,26 @@ const std::vector<Page>& impedancePages() {
 }
 
 // Voltages, impedances, resistors and attenuations are stored as their magnitudes; stage gains and the
-// asymmetrical pages' impedances keep their sign.
+// asymmetrical pages' impedances keep their sign. A stage gains or loses at most 100dB, a voltage ratio of 100000
+// (a high-gain amplifier stage, a deep attenuator); beyond that the entry is held there and says so.
+constexpr double kStageLimitDb = 100;
 const std::vector<EntryCheck>& checks() {
     static const std::vector<EntryCheck> table = {
-        {0, 0, &A::InputVoltage, true},  {0, 1, &A::OutputVoltage, true}, {2, 0, &A::ImpedanceRo, true},
-        {2, 1, &A::AttenuationDb, true}, {2, 0, &A::ResistorR1, true},    {2, 1, &A::ResistorR2, true},
-        {4, 0, &A::ImpedanceRo, true},   {4, 1, &A::AttenuationDb, true}, {4, 0, &A::ResistorR1, true},
-        {4, 1, &A::ResistorR2, true},    {3, 2, &A::AttenuationDb, true}, {5, 2, &A::AttenuationDb, true},
+        {1, 1, &A::Stage1Gain, false, kStageLimitDb},
+        {1, 2, &A::Stage2Gain, false, kStageLimitDb},
+        {1, 3, &A::Stage3Gain, false, kStageLimitDb},
+        {0, 0, &A::InputVoltage, true},
+        {0, 1, &A::OutputVoltage, true},
+        {2, 0, &A::ImpedanceRo, true},
+        {2, 1, &A::AttenuationDb, true},
+        {2, 0, &A::ResistorR1, true},
+        {2, 1, &A::ResistorR2, true},
+        {4, 0, &A::ImpedanceRo, true},
+        {4, 1, &A::AttenuationDb, true},
+        {4, 0, &A::ResistorR1, true},
+        {4, 1, &A::ResistorR2, true},
+        {3, 2, &A::AttenuationDb, true},
+        {5, 2, &A::AttenuationDb, true},
     };
     return table;
 }

@@ -82,8 +82,15 @@ std::vector<double> currentAxis(double emitterCurrent, int count) {
 
 CurrentGainStage currentGainStage(double baseCurrent, double loadResistor) {
     CurrentGainStage s;
-    keep(s.collectorCurrent, double(baseCurrent) * kFixedCurrentGain);
-    keep(s.outputVolts, double(s.collectorCurrent) * loadResistor);
+    keep(s.gainCurrent, double(baseCurrent) * kFixedCurrentGain);
+    keep(s.idealVolts, double(s.gainCurrent) * loadResistor);
+    s.collectorCurrent = s.gainCurrent;
+    s.outputVolts = s.idealVolts;
+    if (std::fabs(s.idealVolts) > kCurrentGainSupply && loadResistor > 0) {
+        s.saturated = true;
+        s.collectorCurrent = kCurrentGainSupply / loadResistor;
+        s.outputVolts = kCurrentGainSupply;
+    }
     keep(s.waveSize, double(baseCurrent) * 100000 * 2.5);
     keep(s.outputAmplitude, s.waveSize / values::kSqrt2);
     return s;
@@ -134,8 +141,14 @@ bool gainProductFits(double g1, double g2) {
 
 TwoStages twoStages(double vin, int16_t g1, int16_t g2) {
     TwoStages t;
-    keep(t.stage1, double(g1) * vin);
-    keep(t.stage2, double(g1) * vin * g2);
+    const auto clip = [](double v, bool& clipped) {
+        clipped = std::fabs(v) > kStageSwing;
+        return clipped ? std::copysign(kStageSwing, v) : v;
+    };
+    keep(t.asked1, double(g1) * vin);
+    t.stage1 = clip(t.asked1, t.clipped1);
+    keep(t.asked2, t.stage1 * double(g2));
+    t.stage2 = clip(t.asked2, t.clipped2);
     if (gainProductFits(g1, g2)) t.overall = int16_t(g1 * g2);
     keepQuotient(t.scale, 120, std::fabs(double(vin)) + std::fabs(double(t.stage1)) + std::fabs(double(t.stage2)));
     t.drawnScale = t.scale;

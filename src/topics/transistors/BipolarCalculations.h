@@ -38,12 +38,17 @@ LoadLine loadLine(double supply, double emitterCurrent, bool ac);
 // The current axis's labels in mA: count of them, each IE / 4 above the last from 0.
 std::vector<double> currentAxis(double emitterCurrent, int count);
 
-// The common-emitter stage with a current gain of 170 driven by Ib into RL.
+// The common-emitter stage with a current gain of 170 driven by Ib into RL from a 12 V supply. The drop across RL
+// cannot pass the supply: where 170 Ib RL would, the transistor saturates, Ic is Vcc / RL and the output Vcc.
 struct CurrentGainStage {
+    double gainCurrent = 0;  // 170 Ib, the current the gain asks for
+    double idealVolts = 0;   // 170 Ib RL
     double collectorCurrent = 0, outputVolts = 0;
+    bool saturated = false;
     double waveSize = 0, outputAmplitude = 0;
 };
 inline constexpr double kFixedCurrentGain = 170;
+inline constexpr double kCurrentGainSupply = 12;
 CurrentGainStage currentGainStage(double baseCurrent, double loadResistor);
 
 // The push-pull stage's maximum power: the total supply 2 Vcc squared over 8 times the load.
@@ -71,8 +76,13 @@ std::vector<CurveRow> collectorPowerCurve(double maxDissipation, int rows);
 
 // The two stages: each output, the overall gain (none when the product leaves 16 bits) and the waves' scale
 // that makes the three amplitudes add up to 120 units.
+// Each stage runs from the 12 V supply with its collector at about half of it, so its output swings at most 6 V
+// peak (12 V peak to peak) either way: a larger gain times input clips there.
+inline constexpr double kStageSupply = 12, kStageSwing = kStageSupply / 2;
 struct TwoStages {
     double stage1 = 0, stage2 = 0;
+    double asked1 = 0, asked2 = 0;  // gain times input, before clipping
+    bool clipped1 = false, clipped2 = false;
     std::optional<int16_t> overall;
     double scale = 0;
     // The scale the waves are drawn with: the same, but never so large that the largest wave, drawn about y 70,

@@ -705,7 +705,7 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     npnNamed(419, 230, QString());
     resistorV(488, 137, T("L"), 3, rl);
     dot(488, 117, 3);
-    text(496, 110, T("Vcc"), 6);
+    text(496, 110, T("Vcc = +12V"), 6);
     wires({{488, 117, "c0 d20"}, {340, 245, "c0 u15 r79"}, {340, 275, "c0 d15 r148 u19"}, {488, 193, "c0 r27"}});
     circle(0, 340, 260, 15, 9);
     line(0, 340, 270, 0, -20, 9);
@@ -733,9 +733,10 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     boldSubText(450, 80, T("Gain hsub(fe) = 170"), 4);
     labels({{350, 215, T("Ib = ") + CurrentText(ib), 9},
             {450, 20, T("Ib = ") + CurrentText(ib), 9, true},
-            {420, 135, T("Ic = ") + CurrentText(s.collectorCurrent), 12},
+            {405, 135, T("Ic = ") + CurrentText(s.collectorCurrent), 12},
             {450, 40, T("Ic = ") + CurrentText(s.collectorCurrent), 12, true},
-            {450, 60, T("Output v = ") + VoltageText(s.outputVolts), 5, true}});
+            {450, 60, T("Output v = ") + VoltageText(s.outputVolts) + (s.saturated ? T(" (saturated)") : QString()), 5,
+             true}});
 
     // The waves, projected through the operating point Q at (250, 100).
     trace(258, 94.5, 1, 90, 9, [&](int i) {
@@ -764,12 +765,20 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     beginCalculation(*this);
     double gain = 0;
     // With no base current the ratio has nothing to divide by: the gain is the transistor's, not worked here.
-    const bool worked = divideInto(gain, s.collectorCurrent, ib);
-    calculationFraction(25, T("Stage Gain"), N(s.collectorCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
+    const bool worked = divideInto(gain, s.gainCurrent, ib);
+    calculationFraction(25, T("Stage Gain"), N(s.gainCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
     text(10, 50,
-         T("Voltage Output = ") + N(s.collectorCurrent) + T(" ") + times() + T(" ") + N(rl) + T(" = ") +
-             N(s.outputVolts) + T(" = ") + VoltageText(s.outputVolts),
+         T("Voltage Output = ") + N(s.gainCurrent) + T(" ") + times() + T(" ") + N(rl) + T(" = ") + N(s.idealVolts) +
+             T(" = ") + VoltageText(s.idealVolts),
          kCalculationColour);
+    // RL cannot drop more than the supply: the transistor saturates and the current is the supply's over RL.
+    if (s.saturated) {
+        text(10, 75,
+             T("Beyond the 12V supply: the transistor saturates, Ic = 12 / ") + N(rl) + T(" = ") +
+                 CurrentText(s.collectorCurrent),
+             kCalculationColour);
+        text(10, 100, T("Output v = ") + VoltageText(s.outputVolts) + T(", the supply"), kCalculationColour);
+    }
 }
 
 // ---- Page 4: push-pull output ----
@@ -1081,6 +1090,7 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
            {481, 100, "c0 r19"}});
     resistorV(209, 40, T("1"), 0, 0);
     resistorV(409, 40, T("3"), 0, 0);
+    text(172, 34, T("+12V"), 4);
     resistorH(110, 100, T("2"), 0, 0);
     resistorH(310, 100, T("4"), 0, 0);
     struct Coupling {
@@ -1104,8 +1114,25 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     verticalDimension(500, 221, 51, 4, true, VoltageText(t.stage2), true, true);
 
     sineCycle(40, 70, vin * t.drawnScale, 5, false);
-    sineCycle(280, 70, t.stage1 * t.drawnScale, 6, true);
-    sineCycle(520, 70, t.stage2 * t.drawnScale, 4, false);
+    // A stage that clips is drawn as the sine it was asked for, flattened at its 6V swing.
+    const auto stageCycle = [&](int x, double shown, double asked, bool clipped, int colour, bool inverted) {
+        if (!clipped) {
+            sineCycle(x, 70, shown * t.drawnScale, colour, inverted);
+            return;
+        }
+        const double amplitude = asked * t.drawnScale, clip = std::fabs(shown * t.drawnScale);
+        if (!std::isfinite(amplitude)) return;
+        double px = x, py = 70;
+        for (int i = 1; i <= 90; ++i) {
+            const double v = (inverted ? 1.0 : -1.0) * amplitude * sinDegrees(4.0 * i);
+            const double nx = x + i / 3.0, ny = 70 + std::clamp(v, -clip, clip);
+            lineTo(px, py, nx, ny, colour);
+            px = nx;
+            py = ny;
+        }
+    };
+    stageCycle(280, t.stage1, t.asked1, t.clipped1, 6, true);
+    stageCycle(520, t.stage2, t.asked2, t.clipped2, 4, false);
 
     dot(60, 140, 5);
     dot(60, 225, 5);
@@ -1124,6 +1151,19 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
              T("Overall amplifier gain = ") + N(Stage1Gain) + T(" ") + times() + T(" ") + N(Stage2Gain) + T(" = ") +
                  N(*t.overall),
              kCalculationColour);
+    // A stage on the 12V supply swings at most 6V peak about its collector's mid-supply level: beyond, it clips.
+    const auto stageLine = [&](int y, const QString& name, double in, int16_t gain, double asked, bool clipped) {
+        text(10, y,
+             name + T(" = ") +
+                 workedFactors<1>(
+                     {in}, [gain](const std::array<double, 1>& f) { return f[0] * gain; }, asked)
+                     .texts[0] +
+                 T(" ") + times() + T(" ") + N(gain) + T(" = ") + VoltageText(asked) +
+                 (clipped ? T(": clips at 6V peak (12V supply)") : QString()),
+             kCalculationColour);
+    };
+    stageLine(50, T("Stage 1. output"), vin, Stage1Gain, t.asked1, t.clipped1);
+    stageLine(75, T("Stage 2. output"), t.stage1, Stage2Gain, t.asked2, t.clipped2);
 }
 
 // ---- Page 8: cascaded amplifiers ----

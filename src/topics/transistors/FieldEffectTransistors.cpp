@@ -94,7 +94,8 @@ const kit::TheoryNotes kTheory[] = {
      "bias, just as with the grid bias of a valve.",
      "RS lowers the signal gain by negative feedback. The source decoupling capacitor CS short-circuits RS for the AC "
      "signal and restores the gain.",
-     nullptr},
+     "RS can hold the source no further above the gate than the FET's pinch-off voltage, a few volts (about 8V at "
+     "most for a small-signal JFET): there the channel closes and ID stops. So ID \xc3\x97 RS is held to 8V here."},
     {"The depletion/enhancement MOSFET carries a standing (quiescent) current when 0V is on the gate: the device's "
      "own drain current at VGS = 0V, read from its curve; RL then sets the standing drain voltage.",
      "Moving the bias VGS above or below zero volts changes that quiescent current.",
@@ -230,6 +231,13 @@ void FieldEffectTransistors::presetDefaults(int) {
     SourceResistor = 5000;
     GateBiasTenths = 11;
     JfetGateVoltage = 2;
+}
+
+void FieldEffectTransistors::limitValue(int page, int index) {
+    if (page != AutomaticBiasing) return;
+    // The entry just made gives way: the other value stays as the user set it.
+    if (index == 0 && SourceResistor > 0) kit::limitEntered(DrainCurrent, kPinchOffLimit / SourceResistor, -1);
+    if (index == 1 && DrainCurrent > 0) kit::limitEntered(SourceResistor, kPinchOffLimit / DrainCurrent, -1);
 }
 
 void FieldEffectTransistors::Trigger_Click(int index) {

@@ -50,6 +50,9 @@ struct AutomaticBias {
     bool finite = true;
 };
 AutomaticBias automaticBias(double drainCurrent, double sourceResistor);
+// RS holds the source above the gate by ID × RS, and a JFET's channel closes once VGS reaches its pinch-off voltage,
+// at most about -8V for a small-signal device: no drain current flows beyond it, so ID × RS is held to 8V.
+inline constexpr double kPinchOffLimit = 8;
 
 // A transfer characteristic's bias point: VGS in volts, ID in mA (1 mA a volt) and the marker's offset from the ID
 // axis, stepped by 0.5V and held between a lowest and a highest VGS (ID 1 to 7 mA, marker -30 to 30).
@@ -94,6 +97,7 @@ protected:
     void presetDefaults(int page) override;
     void drawPage(int page) override;
     void Trigger_Click(int index) override;
+    void limitValue(int page, int index) override;
 
 private:
     void JfetPage();

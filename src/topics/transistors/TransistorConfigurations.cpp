@@ -215,6 +215,7 @@ QString distortionWord(BiasDistortion d) {
 CommonEmitterConditions commonEmitterConditions(double r1, double r2, double r3, double r4) {
     CommonEmitterConditions c;
     c.base = double(double(r2) * (kCommonEmitterSupply / (double(r1) + double(r2))));
+    c.divider = c.base;
     // A base below the junction drop leaves the transistor cut off: no current, the collector at the supply.
     if (double(c.base) < kJunctionDrop) {
         c.cutOff = true;
@@ -224,16 +225,22 @@ CommonEmitterConditions commonEmitterConditions(double r1, double r2, double r3,
         return c;
     }
     c.emitter = double(double(c.base) - kJunctionDrop);
+    c.dividerEmitter = c.emitter;
     const std::optional<double> ie = quotient(c.emitter, r4);
     c.hasCurrent = ie.has_value();
     c.emitterCurrent = ie.value_or(0);
+    c.askedCurrent = c.emitterCurrent;
     c.collectorResistorVolts = double(double(c.emitterCurrent) * double(r3));
     c.collectorEmitter = double(kCommonEmitterSupply - (double(c.collectorResistorVolts) + double(c.emitter)));
-    // The collector cannot fall below the emitter: the transistor saturates, VCE is about 0 and R3 takes the rest.
+    // The collector cannot fall below the emitter: the transistor saturates, VCE is about 0 and R3 and R4 in series
+    // carry what the supply drives through them; the divider no longer sets the emitter.
     if (c.collectorEmitter < 0) {
         c.saturated = true;
         c.collectorEmitter = 0;
-        c.collectorResistorVolts = double(kCommonEmitterSupply - double(c.emitter));
+        c.emitterCurrent = kCommonEmitterSupply / (double(r3) + double(r4));
+        c.emitter = c.emitterCurrent * double(r4);
+        c.collectorResistorVolts = c.emitterCurrent * double(r3);
+        c.base = c.emitter + kJunctionDrop;
     }
     c.output = double(double(c.collectorEmitter) + double(c.emitter));
     return c;
@@ -712,7 +719,7 @@ void TransistorConfigurations::CommonEmitterPage() {
     beginCalculation(*this);
     const int c9 = kCalculationColour;
     const int end = fraction(10, 25, T("Base V"), true, T("12"), N(ResistorR1) + T(" + ") + N(ResistorR2), c9);
-    text(end + 10, 25, x + T(" ") + N(ResistorR2) + T(" = ") + N(c.base) + T(" = ") + VoltageText(c.base), c9);
+    text(end + 10, 25, x + T(" ") + N(ResistorR2) + T(" = ") + N(c.divider) + T(" = ") + VoltageText(c.divider), c9);
     // The base voltage with the digits the emitter voltage needs (1.565 - 0.6 = 0.965).
     if (c.cutOff) {
         text(10, 50, T("Emitter V = ") + N(c.base) + T(" - 0.6 < 0: the base is below 0.6V,"), c9);
@@ -720,20 +727,31 @@ void TransistorConfigurations::CommonEmitterPage() {
              c9);
         return;
     }
-    const auto base = workedFactors<1>({c.base}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; }, c.emitter);
-    text(10, 50, T("Emitter V = ") + base.texts[0] + T(" - 0.6 = ") + N(c.emitter) + T(" = ") + VoltageText(c.emitter),
-         c9);
+    const double dividerEmitter = c.dividerEmitter;
+    const auto base = workedFactors<1>(
+        {c.divider}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; }, dividerEmitter);
+    text(
+        10, 50,
+        T("Emitter V = ") + base.texts[0] + T(" - 0.6 = ") + N(dividerEmitter) + T(" = ") + VoltageText(dividerEmitter),
+        c9);
     if (!c.hasCurrent) return;
-    const int currentEnd = fraction(10, 75, T("Emitter I"), true, N(c.emitter), N(ResistorR4), c9);
-    text(currentEnd + 10, 75, T(" = ") + N(c.emitterCurrent) + T(" = ") + CurrentText(c.emitterCurrent), c9);
+    const int currentEnd = fraction(10, 75, T("Emitter I"), true, N(dividerEmitter), N(ResistorR4), c9);
+    text(currentEnd + 10, 75, T(" = ") + N(c.askedCurrent) + T(" = ") + CurrentText(c.askedCurrent), c9);
     // The current with the digits the collector voltage needs (12 - 0.0009652 × 5600 = 6.59).
     const double r3 = ResistorR3;
     if (c.saturated) {
-        // 12 - IE × R3 would fall below the emitter: the collector stops at the emitter's voltage.
-        const double unclamped = double(12 - double(c.emitterCurrent) * double(r3));
-        text(10, 100, T("Collector V = 12 - (") + N(c.emitterCurrent) + T(" ") + x + T(" ") + N(ResistorR3), c9);
-        text(penX() + 1, 100, T(") = ") + N(unclamped) + T(", below the Emitter V:"), c9);
-        text(10, 125, T("the transistor is saturated, VCE = 0 and Collector V = ") + VoltageText(c.output), c9);
+        // 12 - IE × R3 would fall below the emitter: that current cannot flow; R3 and R4 take the whole supply.
+        const double unclamped = double(12 - double(c.askedCurrent) * double(r3));
+        text(10, 100, T("Collector V = 12 - (") + N(c.askedCurrent) + T(" ") + x + T(" ") + N(ResistorR3), c9);
+        text(penX() + 1, 100, T(") = ") + N(unclamped) + T(" < Emitter V,"), c9);
+        text(10, 125,
+             T("it saturates, VCE = 0: Ie = 12 / (") + N(ResistorR3) + T(" + ") + N(ResistorR4) + T(") = ") +
+                 CurrentText(c.emitterCurrent),
+             c9);
+        text(10, 150,
+             T("Emitter V = Collector V = Ie ") + x + T(" R4 = ") + VoltageText(c.output) + T(", the base at ") +
+                 VoltageText(c.base),
+             c9);
         return;
     }
     const auto current = workedFactors<1>(

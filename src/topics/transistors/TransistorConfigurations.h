@@ -39,7 +39,13 @@ QString distortionWord(BiasDistortion d);
 // The common-emitter stage on 12V from its divider R1, R2, collector resistor R3 and emitter resistor R4. A base
 // below the 0.6V junction drop cuts the transistor off (no current, the collector at 12V); a collector that would
 // fall below the emitter saturates it (VCE 0); a zero R4 leaves the emitter current out.
+// The divider holds the base at 12 R2 / (R1 + R2) and the emitter 0.6 V below it while the transistor conducts
+// normally (the base current neglected). Where 12 - IE R3 would fall below the emitter the transistor saturates:
+// VCE is 0, R3 and R4 take the whole supply, IE = 12 / (R3 + R4), and the base stands 0.6 V above the emitter.
 struct CommonEmitterConditions {
+    double divider = 0;         // the divider's voltage, as if the base drew no current
+    double dividerEmitter = 0;  // divider - 0.6
+    double askedCurrent = 0;    // dividerEmitter / R4
     double base = 0;
     double emitter = 0;
     double emitterCurrent = 0;

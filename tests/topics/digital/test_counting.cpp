@@ -124,8 +124,12 @@ private slots:
             << "Counters" << 0 << 2 << "Maximum count = 2^n - 1 where n = No. stages";
         QTest::newRow("eight bits: 255 the largest count of 256 states")
             << "Counters" << 1 << 3 << "The maximum count on an eight bit device is 255, giving 256 states";
-        QTest::newRow("divide by 7: one count out every seven pulses")
-            << "Counters" << 2 << 2 << "one count out for every seven clock pulses";
+        QTest::newRow("divide by 7: the J and K gates take 110 to 000")
+            << "Counters" << 2 << 2 << "At the count of 6 (110) J0, J1 and J2 are 0 and K1 and K2 are 1";
+        QTest::newRow("divide by 7: the D type gives one count out every seven pulses")
+            << "Counters" << 2 << 3 << "one count out for every seven clock pulses";
+        QTest::newRow("divide by 7: the unused 111 goes to 000")
+            << "Counters" << 2 << 4 << "goes to 000 at the next pulse";
         QTest::newRow("latch: active-low CLR and PR held HIGH")
             << "Counting" << 2 << 3 << "The CLR (clear) and PR (pre-set) are held HIGH";
         QTest::newRow("Schmitt gate: two switching levels")
@@ -408,7 +412,7 @@ private slots:
         QTest::newRow("up/down down from 0") << 1 << 0 << true << false << 255 << "Count  255";
         QTest::newRow("up/down up from 255") << 1 << 255 << true << true << 0 << "Count  0";
         QTest::newRow("up/down cancelled") << 1 << 9 << false << true << 9 << "Count  9";
-        // Seven states: the count of 111 resets the stages at once.
+        // Seven states: the gates on the J and K inputs take 110 to 000.
         QTest::newRow("divide by 7 counts") << 2 << 5 << true << false << 6 << "Count  6";
         QTest::newRow("divide by 7 resets at 111") << 2 << 6 << true << false << 0 << "Count  0";
         QTest::newRow("divide by 7 reset drops pulse") << 2 << 5 << true << true << 0 << "Count  0";
@@ -581,13 +585,14 @@ private slots:
         QVERIFY(!w->ControlInput);
         // No pulse applied yet: no count box.
         QVERIFY(!texts(w).join('|').contains(QStringLiteral("Count  ")));
-        // One count out for every seven pulses: 1 to 6, then 0 with the count out, then 1 without it.
+        // One count out for every seven pulses: 1 to 6, then 0 with the count out, then 1 without it; the NAND
+        // gate's output, the D input, is 0 only at the count of 6.
         for (int n = 1; n <= 15; ++n) {
             pulse(w);
             QCOMPARE(w->CounterState, n % 7);
             QCOMPARE(countersAt(w, 20, 254), Counters::countText(n % 7).trimmed());
-            QCOMPARE(countersAt(w, 461, 125), QStringLiteral("0"));
-            QCOMPARE(countersAt(w, 550, 160), n % 7 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(countersAt(w, 525, 45), n % 7 == 6 ? QStringLiteral("0") : QStringLiteral("1"));
+            QCOMPARE(countersAt(w, 548, 196), n % 7 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
             const QStringList drawn = drawnTexts(w);
             w->Form_Resize();
             QCOMPARE(drawnTexts(w), drawn);
@@ -615,7 +620,37 @@ private slots:
         QVERIFY(w->CountOutLatch);
         QCOMPARE(openPage<Counters>("Counters", Counters::DivideBySevenPage), w);
         QVERIFY(w->CountOutLatch);
-        QCOMPARE(countersAt(w, 550, 160), QStringLiteral("1"));
+        QCOMPARE(countersAt(w, 548, 196), QStringLiteral("1"));
+    }
+
+    // The divide-by-7 counter's drawn J and K gates, stepped as JK flip-flops: 0 to 6, 110 to 000, and the unused
+    // 111 back into the count.
+    void divideBySevenGates_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("j0");
+        QTest::addColumn<bool>("k1");
+        QTest::addColumn<bool>("j2");
+        QTest::addColumn<int>("next");
+        QTest::newRow("000") << 0 << true << false << false << 1;
+        QTest::newRow("001") << 1 << true << true << false << 2;
+        QTest::newRow("010") << 2 << true << false << false << 3;
+        QTest::newRow("011") << 3 << true << true << true << 4;
+        QTest::newRow("100") << 4 << true << true << false << 5;
+        QTest::newRow("101") << 5 << true << true << false << 6;
+        QTest::newRow("110 resets: seven states") << 6 << false << true << false << 0;
+        QTest::newRow("111 unused, self-starting") << 7 << false << true << true << 0;
+    }
+    void divideBySevenGates() {
+        QFETCH(int, state);
+        const Counters::SevenGates g = Counters::sevenGates(state);
+        QFETCH(bool, j0);
+        QFETCH(bool, k1);
+        QFETCH(bool, j2);
+        QFETCH(int, next);
+        QCOMPARE(g.j0, j0);
+        QCOMPARE(g.k1, k1);
+        QCOMPARE(g.j2, j2);
+        QCOMPARE(Counters::sevenNext(state), next);
     }
 
     // ---- A pulse under way stops when the page changes ----

@@ -53,19 +53,23 @@ class TestElectricalMachines : public QObject {
 private slots:
     // ---- Arithmetic ----
 
+    // e = 2 B l v: each side of active length l (m) moving at v (m/s) across B (T) induces B l v.
     void simpleGeneratorEmf_data() {
         QTest::addColumn<double>("length");
+        QTest::addColumn<double>("density");
         QTest::addColumn<double>("velocity");
         QTest::addColumn<double>("emf");
-        QTest::newRow("defaults") << 5.0 << 20.0 << 4.0;
-        QTest::newRow("no length") << 0.0 << 20.0 << 0.0;
-        QTest::newRow("a metre, faster") << 100.0 << 50.0 << 200.0;
+        QTest::newRow("defaults: 2 x 1T x 0.05m x 20m/s") << 5.0 << 1.0 << 20.0 << 2.0;
+        QTest::newRow("no length") << 0.0 << 1.0 << 20.0 << 0.0;
+        QTest::newRow("a metre at 0.8T, faster") << 100.0 << 0.8 << 50.0 << 80.0;
+        QTest::newRow("20cm at 0.5T, 10m/s") << 20.0 << 0.5 << 10.0 << 2.0;
     }
     void simpleGeneratorEmf() {
         QFETCH(double, length);
+        QFETCH(double, density);
         QFETCH(double, velocity);
         QFETCH(double, emf);
-        QVERIFY(near(topics::machines::simpleGeneratorEmf(length, 2000000, velocity), emf, 1e-6));
+        QVERIFY(near(topics::machines::simpleGeneratorEmf(length, density, velocity), emf, 1e-9));
     }
 
     void quarterTurn_data() {
@@ -183,10 +187,14 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         const QString x = QStringLiteral("\u00d7");
         QTest::newRow("AC generator") << 0 << "A Simple AC EMF Generator."
-                                      << QStringList{"Conductor L", "No Flux Lines", "Velocity V"}
-                                      << QStringList{"5cm", "2000000", "20Mtrs/sec"} << QStringList{"Rotate Armature"}
-                                      << 15 << QStringList{"= 4V", "Conductor length = 5cm", "zero EMF as conductors"}
-                                      << QStringList{"= 4 = 4V", "2000000 " + x + " 0.05 " + x + " 20"};
+                                      << QStringList{"Active length l", "Flux density B", "Velocity v"}
+                                      << QStringList{"5cm", "1T", "20Mtrs/sec"} << QStringList{"Rotate Armature"} << 15
+                                      << QStringList{"E (peak EMF) = 2 " + x + " B " + x + " l " + x + " v = 2V",
+                                                     "Active length l = 5cm = 0.05m", "Flux density B = 1T",
+                                                     "zero EMF as conductors"}
+                                      << QStringList{"E (peak EMF) = 2 " + x + " B " + x + " l " + x + " v = 2 " + x +
+                                                         " 1 " + x + " 0.05 " + x + " 20 = 2 = 2V",
+                                                     "B in tesla, l in metres, v in metres per second"};
         QTest::newRow("greater EMF") << 1 << "Generating a Greater EMF Output."
                                      << QStringList{"Turns N", "No Flux Lines", "Revolutions R"}
                                      << QStringList{"100", "2000000", "3000"} << QStringList{} << 15
@@ -349,7 +357,11 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("30")));
         QCOMPARE(w->ConductorVelocity, 30.0);
         QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("30Mtrs/sec"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 6V"));
+        // 2 x 1T x 0.05m x 30m/s.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("E (peak EMF) = 2 \u00d7 B \u00d7 l \u00d7 v = 3V"));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0.8")));
+        QCOMPARE(pagecheck::visibleLabels(w).at(1), QStringLiteral("0.80T"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("E (peak EMF) = 2 \u00d7 B \u00d7 l \u00d7 v = 2.40V"));
     }
 
     void speedsBeyond8191Compute() {

@@ -17,7 +17,6 @@ BasicOpAmp* openPage(int page) {
 }
 
 const QString kHeading = QStringLiteral("BASIC OPERATIONAL AMPLIFIERS:   ");
-const QString kClampTitle = QStringLiteral("Output clamped.");
 
 }  // namespace
 
@@ -48,13 +47,16 @@ private slots:
         QTest::newRow("dual supply") << 3 << "Dual Supply Op-Amp." << QStringList{"VR1 Voltage V=4V"}
                                      << QStringList{"-6V", "Diode D1 conducts.", "4V", "Positive supply rail +6V"}
                                      << QStringList{} << 7;
-        QTest::newRow("input difference") << 4 << "Input Difference Amplifier."
-                                          << QStringList{"Voltage V1=2.30V", "Voltage V2=1.20V"}
-                                          << QStringList{"Input V1 = 2.30V", "Input V2 = 1.20V",
-                                                         "Difference V1 and V2 = 1.10V", "Output Voltage = 1.38V"}
-                                          << QStringList{"Difference = 2.30 - 1.20 = 1.10 = 1.10V",
-                                                         "Voltage out = 1.10" + x + "1.25 = 1.38V"}
-                                          << 15;
+        QTest::newRow("input difference")
+            << 4 << "Input Difference Amplifier." << QStringList{"Voltage V1=2.30V", "Voltage V2=1.20V"}
+            << QStringList{"Input V1 = 2.30V", "Input V2 = 1.20V", "Difference V1 and V2 = 1.10V",
+                           "Voltage gain = R1 / 2(R2 + re) = 4.49", "Output Voltage = 12V, T2 cut off"}
+            << QStringList{"Difference = 2.30 - 1.20 = 1.10 = 1.10V",
+                           "Equal inputs: IE = (1.75 - 0.6) / (470 + 2" + x + "1000) = 465.59\u00b5A",
+                           "re = 25mV / IE = 53.70\u03a9, gain = 4700 / 2(470 + 53.70) = 4.49",
+                           "IE2 = IE - (V1 - V2) / 2(R2 + re) = 465.59 - 1050.23\u00b5A < 0: T2 cut off",
+                           "No current in R1: Vout = 12V, the supply"}
+            << 15;
         QTest::newRow("buffer") << 5 << "Buffer Amplifier." << QStringList{"Voltage Vin=200mV"}
                                 << QStringList{"Input Amplitude = 200mV", "Output Amplitude = 200mV",
                                                "Stage gain = 1, so output amplitude = input amplitude."}
@@ -109,10 +111,11 @@ private slots:
             << 2 << 2 << "12" << QStringList{"Vout = 12V", "(saturated)"};
         QTest::newRow("comparator just negative") << 3 << 0 << "-0.001"
                                                   << QStringList{"+6V", "Diode D2 conducts.", "I"};
-        QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0V")};
-        QTest::newRow("negative difference") << 4 << 0 << "0.1"
-                                             << QStringList{"Difference V1 and V2 = -1.10V",
-                                                            "Output Voltage = -1.38V"};
+        // Equal inputs of 2.3V: each emitter carries (2.3 - 0.6) / 2470 = 688.3uA, 12 - 4.7k x that = 8.77V.
+        QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 8.77V")};
+        // 0.1V against 1.2V cuts T1 off: T2 carries 0.6 / 1470 = 408.2uA, 12 - 4.7k x that = 10.08V.
+        QTest::newRow("negative difference")
+            << 4 << 0 << "0.1" << QStringList{"Difference V1 and V2 = -1.10V", "Output Voltage = 10.08V"};
         QTest::newRow("buffer follows") << 5 << 0 << "3"
                                         << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
         QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
@@ -168,8 +171,10 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("calculationTexts");
-        QTest::newRow("difference negative: the output falls")
-            << 4 << 0 << "0.1" << QStringList{QStringLiteral("Voltage out = (-1.10) \u00d7 1.25 = -1.38V")};
+        QTest::newRow("difference negative: T1 cut off")
+            << 4 << 0 << "0.1"
+            << QStringList{QStringLiteral("T1 cut off (IE1 below 0): IE2 = (1.20 - 0.6) / 1470 = 408.16\u00b5A"),
+                           QStringLiteral("Vout = 12 - 4700 \u00d7 408.16\u00b5A = 10.08V")};
         QTest::newRow("differential saturated")
             << 7 << 3 << "1000000"
             << QStringList{QStringLiteral("\u00d7 (1.20 - 2.30) = (-110) = -110V"),
@@ -187,8 +192,11 @@ private slots:
             << 6 << 1 << "1"
             << QStringList{QStringLiteral("= (-575) = -575V"),
                            QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
-        QTest::newRow("difference positive") << 4 << 1 << "0.3"
-                                             << QStringList{QStringLiteral("Voltage out = 2 \u00d7 1.25 = 2.50V")};
+        QTest::newRow("difference positive: T2 cut off")
+            << 4 << 1 << "0.3"
+            << QStringList{
+                   QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 283.40 - 1791.43\u00b5A < 0: T2 cut off"),
+                   QStringLiteral("No current in R1: Vout = 12V, the supply")};
     }
     void workedAtValues() {
         QFETCH(int, page);
@@ -200,16 +208,22 @@ private slots:
         QVERIFY(opamptest::enter(w, button, value));
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
     }
-    // The output follows V1 and inverts V2: V2 above V1 takes it below its resting level.
+    // The output follows V1 and inverts V2: with both conducting, V2 above V1 moves current into T2 and takes the
+    // output below its equal-input level of 12 - 4.7k x 1012.15uA = 7.24V, by the gain 4.75 times 0.2V.
     void differenceKeepsItsSign() {
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(4);
-        QVERIFY(opamptest::enter(w, 0, "1"));
-        QVERIFY(opamptest::enter(w, 1, "3"));
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = -2V", "Output Voltage = -2.50V"});
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{QStringLiteral("Voltage out = (-2) \u00d7 1.25 = -2.50V")});
+        QVERIFY(opamptest::enter(w, 0, "3"));
+        QVERIFY(opamptest::enter(w, 1, "3.2"));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = -200mV", "Output Voltage = 6.29V",
+                                                  "Voltage gain = R1 / 2(R2 + re) = 4.75"});
+        VERIFY_SHOWS_ALL(
+            w->Calcbox,
+            QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 1012.15 + 202.14 = 1214.29\u00b5A"),
+                        QStringLiteral("Vout = 12 - 4700 \u00d7 1214.29\u00b5A = 6.29V")});
         w->TheoryButton();
-        QVERIFY(shell::TheoryText2.contains(QStringLiteral("falls below it for a negative one")));
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("falls for a negative one")));
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("the gain is R1 / 2(R2 + re)")));
     }
     // A positive Vin holds the (-) input's plate at the virtual earth while the output falls below it: the
     // electrolytic's + stands on the input side of C, left of its plates (x 290 to 330 with the page's offset).
@@ -240,13 +254,16 @@ private slots:
         QVERIFY(shell::TheoryText3.contains(QStringLiteral("not to match their impedances")));
         QVERIFY(!shell::TheoryText3.contains(QStringLiteral("maximum transfer of power")));
     }
-    void clampedDifferenceIsWorkedBeforeTheRail() {
+    // 12 against 2 is never 12.5V: the 10V difference cuts T2 off and the output stands at the supply.
+    void cutOffDifferenceIsWorkedToTheSupply() {
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(4);
         QVERIFY(opamptest::enter(w, 1, "2"));
         QVERIFY(opamptest::enter(w, 0, "12"));
-        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{QStringLiteral(
-                                         "Voltage out = 10 \u00d7 1.25 = 12.50V, held to 12V by the rail")});
+        VERIFY_SHOWS_ALL(
+            w->Calcbox, QStringList{QStringLiteral("IE2 = IE - (V1 - V2) / 2(R2 + re) = 2591.09 - 10424.30\u00b5A < 0: "
+                                                   "T2 cut off"),
+                                    QStringLiteral("No current in R1: Vout = 12V, the supply")});
     }
 
     void entryLimits_data() {
@@ -261,8 +278,7 @@ private slots:
         QTest::newRow("wiper above 6") << 3 << 0 << "7" << 6.0 << "6V" << 1;
         QTest::newRow("wiper below -6") << 3 << 0 << "-9" << -6.0 << "-6V" << 1;
         QTest::newRow("V1 negative stored as magnitude") << 4 << 0 << "-3" << 3.0 << "-3V" << 0;
-        // 12 against 2.3 also clamps the output.
-        QTest::newRow("V2 above 12") << 4 << 1 << "20" << 12.0 << "12V" << 2;
+        QTest::newRow("V2 above 12") << 4 << 1 << "20" << 12.0 << "12V" << 1;
         QTest::newRow("buffer above 12") << 5 << 0 << "13" << 12.0 << "12V" << 1;
         QTest::newRow("integrator input above 12") << 6 << 0 << "100" << 12.0 << "12V" << 1;
         QTest::newRow("Vin B above 12") << 7 << 1 << "12.5" << 12.0 << "12V" << 1;
@@ -295,30 +311,21 @@ private slots:
             QVERIFY(fx.boxes[0].prompt.startsWith(
                 QStringLiteral("Your input value is out of range and has been restricted to ")));
         }
-        if (boxes > 1) QCOMPARE(fx.boxes[1].title, kClampTitle);
     }
 
-    void clampMessageOncePerChange() {
+    // Cut off and saturated are states of the pair the output line names, with no message box: 12 against 1.2
+    // cuts T2 off; 12 on both would take the collector to -9.69V, below T2's emitter at 11.4V, where it saturates.
+    void cutOffAndSaturationAreNamed() {
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(4);
-        // 12 against 1.2 gives 13.5 V, beyond the rail.
         QVERIFY(opamptest::enter(w, 0, "12"));
-        QCOMPARE(int(fx.boxes.size()), 1);
-        QCOMPARE(fx.boxes[0].title, kClampTitle);
-        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("The output is restricted to 12V by the supply rail."));
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V", "Difference V1 and V2 = 10.80V"});
-        // A redraw shows the same page without telling again; the next change that clamps tells once more.
-        w->results();
-        w->results();
-        QCOMPARE(int(fx.boxes.size()), 1);
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V"});
-        QVERIFY(opamptest::enter(w, 1, "2"));
-        QCOMPARE(int(fx.boxes.size()), 2);
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = 10V"});
-        // 12 against 3 gives 11.25 V, inside the rail.
-        QVERIFY(opamptest::enter(w, 1, "3"));
-        QCOMPARE(int(fx.boxes.size()), 2);
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 11.25V"});
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V, T2 cut off", "Difference V1 and V2 = 10.80V"});
+        QVERIFY(opamptest::enter(w, 1, "12"));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 11.60V, T2 saturated"});
+        VERIFY_SHOWS_ALL(w->Calcbox,
+                         QStringList{QStringLiteral("Vout = 12 - 4700 \u00d7 4615.38\u00b5A = -9.69V: T2 saturates at "
+                                                    "11.60V")});
+        QVERIFY(fx.boxes.empty());
     }
 
     void choosingAPageRestoresTheDefaults() {

@@ -82,30 +82,50 @@ private slots:
         QCOMPARE(c.diodeState, state);
     }
 
+    // The drawn pair: 4.7k collector load, 470R emitters, 1k tail, 0.6 V junctions, re = 25 mV / IE.
     void inputDifferencePair_data() {
         QTest::addColumn<double>("v1");
         QTest::addColumn<double>("v2");
         QTest::addColumn<double>("difference");
+        QTest::addColumn<double>("gain");
         QTest::addColumn<double>("output");
-        QTest::addColumn<bool>("clamped");
-        QTest::newRow("defaults") << 2.3 << 1.2 << 1.1 << 1.375 << false;
-        QTest::newRow("equal") << 5.0 << 5.0 << 0.0 << 0.0 << false;
-        QTest::newRow("negative difference") << 1.2 << 2.3 << -1.1 << -1.375 << false;
-        QTest::newRow("V1 1, V2 3") << 1.0 << 3.0 << -2.0 << -2.5 << false;
-        QTest::newRow("clamped at the negative rail") << 0.0 << 12.0 << -12.0 << -12.0 << true;
-        QTest::newRow("clamped at the rail") << 12.0 << 2.0 << 10.0 << 12.0 << true;
-        QTest::newRow("just inside the rail") << 12.0 << 3.0 << 9.0 << 11.25 << false;
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("saturated");
+        using D = InputDifference;
+        // 1.1 V moves more than the 0.465 mA each emitter carries: T2 is cut off, the output at the supply.
+        QTest::newRow("defaults: T2 cut off") << 2.3 << 1.2 << 1.1 << 4.487339 << 12.0 << int(D::T2CutOff) << false;
+        QTest::newRow("reversed: T1 cut off, T2 takes R4's current")
+            << 1.2 << 2.3 << -1.1 << 4.487339 << 6.564626 << int(D::T1CutOff) << false;
+        QTest::newRow("equal at 3V: 12 - 4.7k x 0.972mA")
+            << 3.0 << 3.0 << 0.0 << 4.740492 << 7.433198 << int(D::BothConduct) << false;
+        QTest::newRow("0.1V difference: gain 4.75")
+            << 3.1 << 3.0 << 0.1 << 4.745518 << 7.812609 << int(D::BothConduct) << false;
+        QTest::newRow("negative difference falls")
+            << 2.0 << 2.5 << -0.5 << 4.631233 << 6.544707 << int(D::BothConduct) << false;
+        QTest::newRow("equal at 5V: T2 saturates above its emitter")
+            << 5.0 << 5.0 << 0.0 << 4.85503 << 4.6 << int(D::BothConduct) << true;
+        QTest::newRow("V2 at 12V alone saturates T2")
+            << 0.0 << 12.0 << -12.0 << 4.881239 << 11.6 << int(D::T1CutOff) << true;
+        QTest::newRow("12 against 2: cut off, never 12.5")
+            << 12.0 << 2.0 << 10.0 << 4.899422 << 12.0 << int(D::T2CutOff) << false;
+        QTest::newRow("below 0.6V neither conducts") << 0.0 << 0.0 << 0.0 << 0.0 << 12.0 << int(D::PairOff) << false;
+        QTest::newRow("T2 alone below an equal-input current")
+            << 0.0 << 1.0 << -1.0 << 0.0 << 10.721088 << int(D::T1CutOff) << false;
     }
     void inputDifferencePair() {
         QFETCH(double, v1);
         QFETCH(double, v2);
         QFETCH(double, difference);
+        QFETCH(double, gain);
         QFETCH(double, output);
-        QFETCH(bool, clamped);
+        QFETCH(int, state);
+        QFETCH(bool, saturated);
         const InputDifference d = inputDifference(v1, v2);
         QVERIFY(near(d.difference, difference));
-        QVERIFY(near(d.output, output));
-        QCOMPARE(d.clamped, clamped);
+        QVERIFY2(std::fabs(d.gain - gain) < 1e-5, qPrintable(QString::number(d.gain, 'g', 9)));
+        QVERIFY2(std::fabs(d.output - output) < 1e-5, qPrintable(QString::number(d.output, 'g', 9)));
+        QCOMPARE(int(d.state), state);
+        QCOMPARE(d.saturated, saturated);
     }
 
     void integratorAndDifferential() {

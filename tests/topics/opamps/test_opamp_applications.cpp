@@ -117,6 +117,50 @@ private slots:
         QVERIFY(!theory.contains("fixed 4V"));
     }
 
+    // Between the 3V and 6V levels C1 charges towards 12V for RC ln 1.5 and discharges towards 0V for RC ln 2: the
+    // output is high for ln 1.5 / ln 3 = 36.9 % of the period, whatever R4 and C1 are.
+    void oscillatorDuty_data() {
+        QTest::addColumn<double>("timeConstant");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("period");
+        QTest::newRow("one second") << 1.0 << 0.4054651 << 0.6931472 << 1.0986123;
+        QTest::newRow("defaults, 10k and 220uF") << 2.2 << 0.8920233 << 1.5249238 << 2.4169471;
+    }
+    void oscillatorDuty() {
+        QFETCH(double, timeConstant);
+        QFETCH(double, high);
+        QFETCH(double, low);
+        QFETCH(double, period);
+        const topics::opamps::RelaxationTiming t = topics::opamps::relaxationTiming(timeConstant);
+        QVERIFY(std::fabs(t.high - high) < 1e-6);
+        QVERIFY(std::fabs(t.low - low) < 1e-6);
+        QVERIFY(std::fabs(t.period - period) < 1e-6);
+        QVERIFY(std::fabs(t.duty - 0.3690702) < 1e-6);
+    }
+    // The square wave drawn is high for 17 of each 46 units, low for 29, and C1's wave rises while it is high.
+    void oscillatorWavesShowTheDuty() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(0);
+        VERIFY_SHOWS_ALL(w->Calcbox,
+                         QStringList{"High: C1 from 3V to 6V towards 12V, t = 2.20 \u00d7 ln 1.5 = 892.02ms",
+                                     "Low: C1 from 6V to 3V towards 0V, t = 2.20 \u00d7 ln 2 = 1.52s",
+                                     "Period = 2.42s, high for ln 1.5 / ln 3 = 36.91% of it"});
+        QList<double> top, bottom, rises, falls;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            const double dx = op.p2.x() - op.p1.x(), dy = op.p2.y() - op.p1.y();
+            if (op.colour == QColor(0, 0, 255) && std::fabs(dy) < 1e-9 && dx > 0)
+                (std::fabs(op.p1.y() - 70 * 1.28) < 0.5 ? top : bottom) << dx;
+            if (op.colour == QColor(255, 0, 0) && std::fabs(dx) > 0 && std::fabs(std::fabs(dy) - 25 * 1.28) < 0.5)
+                (dy < 0 ? rises : falls) << dx;
+        }
+        QCOMPARE(top, (QList<double>{17, 17, 17}));
+        QCOMPARE(bottom, (QList<double>{29, 29, 29}));
+        QCOMPARE(rises, (QList<double>{17, 17, 17}));
+        QCOMPARE(falls, (QList<double>{29, 29, 29}));
+    }
+
     // Hysteresis makes the Schmitt trigger deliberately blind to changes between its 4V and 8V switching points:
     // it is not a more sensitive comparator.
     void schmittTheoryTeachesHysteresis() {

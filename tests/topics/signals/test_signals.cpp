@@ -681,6 +681,37 @@ private slots:
             QVERIFY2(texts(w->Calcbox).contains(l), qPrintable(l + " in " + texts(w->Calcbox).join('|')));
     }
 
+    // A stage gains or loses at most 100dB (a ratio of 100000): beyond, the entry is held there, with its sign, and
+    // says so; ±1000dB would have asked for outputs of 2.5E+148kV.
+    void cascadeStageLimits_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("shown");  // empty: no message
+        QTest::newRow("loss beyond 100dB") << 2 << "-1000" << -100.0 << "(-100)";
+        QTest::newRow("gain beyond 100dB") << 1 << "1000" << 100.0 << "100";
+        QTest::newRow("third stage") << 3 << "-150" << -100.0 << "(-100)";
+        QTest::newRow("at the limit") << 3 << "-100" << -100.0 << "";
+        QTest::newRow("within") << 1 << "60" << 60.0 << "";
+    }
+    void cascadeStageLimits() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(double, stored);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(1);
+        QVERIFY(w);
+        fx.boxes.clear();
+        QVERIFY(enter(w, index, entry));
+        const double gains[] = {w->Stage1Gain, w->Stage2Gain, w->Stage3Gain};
+        QCOMPARE(gains[index - 1], stored);
+        QCOMPARE(fx.boxes.size(), size_t(shown.isEmpty() ? 0 : 1));
+        if (!shown.isEmpty())
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to ") + shown);
+    }
+
     // The notes teach the rule the page works: attenuation is the loss, the gain with its sign changed.
     void attenuatorNotesTeachTheTextbookRule_data() {
         QTest::addColumn<int>("page");

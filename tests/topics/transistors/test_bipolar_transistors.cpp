@@ -132,14 +132,22 @@ private slots:
     void stageFigures_data() {
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
+        // 170 x 200uA asks for 34mA, 51V across 1.5k: beyond the 12V supply the transistor saturates at 12 / 1.5k.
         const CurrentGainStage g = currentGainStage(0.0002, 1500);
-        QTest::newRow("Ic") << double(g.collectorCurrent) << 0.034;
-        QTest::newRow("Vout") << double(g.outputVolts) << 51.0;
+        QTest::newRow("gain current") << double(g.gainCurrent) << 0.034;
+        QTest::newRow("Ic x RL asked for") << double(g.idealVolts) << 51.0;
+        QTest::newRow("Ic saturated at 12V / 1.5k") << double(g.collectorCurrent) << 0.008;
+        QTest::newRow("Vout held at the 12V supply") << double(g.outputVolts) << 12.0;
+        QTest::newRow("saturated") << double(g.saturated) << 1.0;
+        // 170 x 40uA x 1k = 6.8V is within the supply.
+        QTest::newRow("Vout within the supply") << double(currentGainStage(0.00004, 1000).outputVolts) << 6.8;
+        QTest::newRow("Ic within the supply") << double(currentGainStage(0.00004, 1000).collectorCurrent) << 0.0068;
         QTest::newRow("wave size") << double(g.waveSize) << 50.0;
         QTest::newRow("output wave") << double(g.outputAmplitude) << 35.361;
-        QTest::newRow("Ic at 250uA") << double(currentGainStage(0.00025, 1500).collectorCurrent) << 0.0425;
+        QTest::newRow("Ic at 250uA into 100R") << double(currentGainStage(0.00025, 100).collectorCurrent) << 0.0425;
         QTest::newRow("wave at 250uA") << double(currentGainStage(0.00025, 1500).waveSize) << 62.5;
-        QTest::newRow("Vout doubled RL") << double(currentGainStage(0.0002, 3000).outputVolts) << 102.0;
+        QTest::newRow("Vout doubled RL, still the supply")
+            << double(currentGainStage(0.0002, 3000).outputVolts) << 12.0;
         QTest::newRow("push-pull defaults") << double(pushPullPower(12, 4).value_or(-1)) << 18.0;
         QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
         const PowerStage p = powerStage(12, 5, 6, 3.85);
@@ -161,6 +169,16 @@ private slots:
         QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
         QTest::newRow("smallest wave drawn") << double(0.002 * t.drawnScale) << 6.5;
         QTest::newRow("equal waves drawn") << double(0.002 * twoStages(0.002, 1, 1).drawnScale) << 40.0;
+        // On the 12V supply a stage swings at most 6V peak: 1V x 100 asks 100V and clips, and so does 6V x 100.
+        const TwoStages big = twoStages(1, 100, 100);
+        QTest::newRow("stage 1 asked") << double(big.asked1) << 100.0;
+        QTest::newRow("stage 1 clipped at 6V") << double(big.stage1) << 6.0;
+        QTest::newRow("stage 2 asked from the clipped 6V") << double(big.asked2) << 600.0;
+        QTest::newRow("stage 2 clipped at 6V, never 10kV") << double(big.stage2) << 6.0;
+        QTest::newRow("both clipped") << double(big.clipped1 && big.clipped2) << 1.0;
+        const TwoStages second = twoStages(0.05, 20, 10);
+        QTest::newRow("stage 1 within the swing") << double(second.stage1) << 1.0;
+        QTest::newRow("only stage 2 clips") << double(!second.clipped1 && second.clipped2) << 1.0;
         // Ce bypasses Re, so Cin feeds R1, R2 and the transistor's hie of 2k in parallel.
         const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 2000);
         QTest::newRow("Rin") << double(c.inputResistance) << 1734.10;
@@ -234,7 +252,7 @@ private slots:
                                       << "AC Slope = 13.60 mA/V"
                                       << "= 13.60 mA/V";
         QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
-                                      << "Output v = 51V"
+                                      << "Output v = 12V (saturated)"
                                       << "= 170";
         QTest::newRow("push-pull") << 4 << "Push Pull Output Stage." << 15
                                    << QStringList{"Voltage Vcc", "Speaker Zload"} << "= 18W"
@@ -390,8 +408,9 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1mA"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("IE = 1mA"));
         QVERIFY(fx.boxes.empty());
+        // The current that flows: the 34mA the gain asks for would drop 51V across 1.5k, so it saturates at 8mA.
         w = openPage(3);
-        QVERIFY(near(w->CollectorCurrent, 0.034, 1e-6));
+        QVERIFY(near(w->CollectorCurrent, 0.008, 1e-9));
     }
 
     // The sketches of what Cin and Cout see keep the stage's polarity: each lower lead goes to the base or the
@@ -526,6 +545,44 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Overall gain = \u00d7 1000"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Overall amplifier gain = 200 \u00d7 5 = 1000"));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The stages run from the +12V rail drawn: 2mV x 200 = 400mV, then x 5 = 2V; 1V in asks 200V of stage 1, which
+    // clips at 6V peak, and the 6V asks 30V of stage 2, which clips too: the page never shows 10kV.
+    void stagesClipAtTheSupply() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(7);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+12V"));
+        QVERIFY(pagecheck::enterValue(w, 1, "200"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 2. output = 0.40 \u00d7 5 = 2V"));
+        QVERIFY(pagecheck::enterValue(w, 0, "1"));
+        VERIFY_SHOWS(w->Calcbox,
+                     QStringLiteral("Stage 1. output = 1 \u00d7 200 = 200V: clips at 6V peak (12V supply)"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Stage 2. output = 6 \u00d7 5 = 30V: clips at 6V peak (12V supply)"));
+        const QStringList picture = pagecheck::texts(w->Picture1);
+        QCOMPARE(picture.count(QStringLiteral("6V")), 2);
+        QVERIFY(!picture.contains(QStringLiteral("200V")) && !picture.contains(QStringLiteral("1kV")));
+    }
+
+    // A clipped stage's wave is the asked-for sine flattened at its 6V swing: 50mV x 20 = 1V, x 10 asks 10V, so the
+    // output wave (drawn from x 520, 30 units wide, about y 70) stands flat at the 65 units the 6V is drawn as.
+    void clippedStageWaveIsFlattened() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(7);
+        QVERIFY(pagecheck::enterValue(w, 0, "0.05"));
+        QVERIFY(pagecheck::enterValue(w, 1, "20"));
+        QVERIFY(pagecheck::enterValue(w, 2, "10"));
+        const double left = 520 + 60, right = left + 30, centre = 70 * 1.28, clip = 65 * 1.28;
+        double reach = 0;
+        int flat = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.x() < left - 1e-9 || op.p2.x() > right + 1e-9) continue;
+            reach = std::max({reach, std::fabs(op.p1.y() - centre), std::fabs(op.p2.y() - centre)});
+            if (std::fabs(std::fabs(op.p1.y() - centre) - clip) < 1e-6 && std::fabs(op.p2.y() - op.p1.y()) < 1e-9)
+                ++flat;
+        }
+        QVERIFY2(std::fabs(reach - clip) < 1e-6, qPrintable(QString::number(reach)));
+        QVERIFY2(flat > 10, qPrintable(QString::number(flat)));
     }
 
     // The transistor's no-signal dissipation VCE x IC against its Ptot: above it the page says the device would fail.

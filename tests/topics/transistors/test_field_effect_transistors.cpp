@@ -250,8 +250,8 @@ private slots:
         w = openPage(5);
         clickTimes(w, 1, 1);
         w = openPage(3);
-        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "0.002"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.002 \u00d7 5000 = 10 = 10V"));
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "0.0012"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.0012 \u00d7 5000 = 6 = 6V"));
         w = openPage(3);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"1mA", "5k"}));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.001 \u00d7 5000 = 5 = 5V"));
@@ -278,13 +278,48 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A JFET's channel closes at its pinch-off voltage, at most about -8V for a small-signal device: ID x RS is held
+    // to 8V, the entry just made giving way, so VGS never reads -200V.
+    void automaticBiasHeldToPinchOff_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");  // the message's value; empty: none
+        QTest::addColumn<QString>("gateSource");
+        QTest::newRow("RS 200k at 1mA held to 8k") << 1 << "200000"
+                                                   << "8k"
+                                                   << "-8V";
+        QTest::newRow("ID 40mA through 5k held to 1.6mA") << 0 << "0.04"
+                                                          << "1.60mA"
+                                                          << "-8V";
+        QTest::newRow("RS 2k within") << 1 << "2000"
+                                      << ""
+                                      << "-2V";
+        QTest::newRow("RS 8k at the limit") << 1 << "8000"
+                                            << ""
+                                            << "-8V";
+    }
+    void automaticBiasHeldToPinchOff() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        QFETCH(QString, gateSource);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(3);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
+        QCOMPARE(fx.boxes.size(), size_t(shown.isEmpty() ? 0 : 1));
+        if (!shown.isEmpty())
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to ") + shown);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate to Source voltage = ") + gateSource);
+    }
+
     void theoryNotes() {
         testsupport::ShellFixture fx(true);
         FieldEffectTransistors* w = openPage(3);
         w->TheoryButton();
         QVERIFY(shell::TheoryText2.startsWith(
             QStringLiteral("To demonstrate the principle, assume a 100\u00b5V across RG")));
-        QVERIFY(shell::TheoryText4.isEmpty());
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("So ID \u00d7 RS is held to 8V here.")));
         w = openPage(5);
         w->TheoryButton();
         QVERIFY(shell::TheoryText3.endsWith(

@@ -68,12 +68,22 @@ private slots:
         QTest::newRow("low bias current") << double(low.emitterCurrent) << 0.0 << 0.0;
         QTest::newRow("low bias emitter") << double(low.emitter) << 0.0 << 0.0;
         QTest::newRow("low bias output") << double(low.output) << 12.0 << 0.0;
-        // Too large an R3 would pull the collector below the emitter: the transistor saturates, VCE 0.
+        // Too large an R3 would pull the collector below the emitter: the transistor saturates, VCE 0, and R3 and
+        // R4 in series take the whole supply: Ie = 12 / 21k, not the 0.965mA the divider asked for.
         const CommonEmitterConditions high = commonEmitterConditions(100000, 15000, 20000, 1000);
         QTest::newRow("large R3 saturated") << double(high.saturated) << 1.0 << 0.0;
         QTest::newRow("large R3 VCE") << double(high.collectorEmitter) << 0.0 << 0.0;
-        QTest::newRow("large R3 output") << double(high.output) << 0.96522 << 1e-5;
-        QTest::newRow("large R3 across R3") << double(high.collectorResistorVolts) << 12 - 0.96522 << 1e-4;
+        QTest::newRow("large R3 asked current") << double(high.askedCurrent) << 0.96522e-3 << 1e-8;
+        QTest::newRow("large R3 current 12 / 21k") << double(high.emitterCurrent) << 12.0 / 21000 << 1e-12;
+        QTest::newRow("large R3 output") << double(high.output) << 12000.0 / 21000 << 1e-9;
+        QTest::newRow("large R3 across R3") << double(high.collectorResistorVolts) << 12 * 20000.0 / 21000 << 1e-9;
+        QTest::newRow("large R3 base 0.6V above the emitter") << double(high.base) << 12000.0 / 21000 + 0.6 << 1e-9;
+        QTest::newRow("large R3 divider still 1.565V") << double(high.divider) << 12.0 * 15000 / 115000 << 1e-9;
+        // R4 of 1 ohm asks 965mA of a stage whose 5.6k collector load passes at most 12 / 5601 = 2.14mA.
+        const CommonEmitterConditions tiny = commonEmitterConditions(100000, 15000, 5600, 1);
+        QTest::newRow("R4 1R asked 965mA") << double(tiny.askedCurrent) << 0.96522 << 1e-5;
+        QTest::newRow("R4 1R saturates at 2.14mA") << double(tiny.emitterCurrent) << 12.0 / 5601 << 1e-12;
+        QTest::newRow("R4 1R output 2.14mV") << double(tiny.output) << 12.0 / 5601 << 1e-12;
         QTest::newRow("default not saturated") << double(c.saturated || c.cutOff) << 0.0 << 0.0;
         const BiasCurrents b = biasCurrents(12, 0.65, 100);
         QTest::newRow("IE divider") << double(b.dividerFeedback) << 5.35 / (225e6 / 3.03e6 + 2700) << 1e-8;
@@ -335,8 +345,15 @@ private slots:
             << QStringList{"Emitter V = 0.000119999 - 0.6 < 0: the base is below 0.6V,",
                            "the transistor is cut off. Emitter I = 0, so Collector V = 12 - 0 = 12V"};
         QTest::newRow("CE saturated by a large R3")
-            << 4 << 2 << "20000" << "Output = 965.22mV"
-            << QStringList{"the transistor is saturated, VCE = 0 and Collector V = 965.22mV"};
+            << 4 << 2 << "20000"
+            << "Output = 571.43mV"
+            << QStringList{"it saturates, VCE = 0: Ie = 12 / (20000 + 1000) = 571.43\u00b5A",
+                           "Emitter V = Collector V = Ie \u00d7 R4 = 571.43mV, the base at 1.17V"};
+        QTest::newRow("CE saturated by R4 of 1 ohm, never 965mA")
+            << 4 << 3 << "1"
+            << "Ie = 2.14mA"
+            << QStringList{"it saturates, VCE = 0: Ie = 12 / (5600 + 1) = 2.14mA",
+                           "Emitter V = Collector V = Ie \u00d7 R4 = 2.14mV, the base at 602.14mV"};
     }
     void cutOffAndSaturation() {
         QFETCH(int, page);
