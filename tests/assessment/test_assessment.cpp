@@ -702,6 +702,29 @@ private slots:
         }
     }
 
+    // Second review of subjects 0 to 19 at the draws' extremes: the answer as the textbook works it from the values
+    // the question shows, offered once, and four options a student can tell apart.
+    void secondReview00to19w1_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QString>("answer");
+        // ø at the top of its draw, 90 degrees, gave -0.007pV offered twice: the angle is drawn again.
+        QTest::newRow("13 no zero voltage at 90 degrees, -120 cos 89.94") << 13 << Floats{0.5, 0.99999999, 0.999}
+                                                                          << "-125.66mV";
+        QTest::newRow("13 a source stuck at 90 degrees keeps 60, -180 cos 60") << 13 << Floats{0.99999999} << "-90V";
+    }
+
+    void secondReview00to19w1() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QString, answer);
+        ScriptedRandom random(draws);
+        const Built b = build(subject, random);
+        const AnswerOptions& o = b.question.options;
+        verifyAnswer(b.question, answer);
+        QCOMPARE(QSet<QString>(o.captions.begin(), o.captions.end()).size(), 4);
+    }
+
     // The electronics subjects beyond the first twenty: each offers its answer once, as the formula gives it for the
     // values drawn, and gives the answer of its defaults.
     void electronicsSubjects_data() {

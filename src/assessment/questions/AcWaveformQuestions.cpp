@@ -242,7 +242,19 @@ void AskInstantaneousVoltages(Asking& a) {
     a.title(QStringLiteral("Instantaneous Voltages."));
     double Vpeak = 120, theta = 60, I = 0.02;
     const QString Vpeakt = a.vary("Voltage.", Vpeak);
-    const QString thetat = a.vary("Phase.", theta);
+    // At 90 degrees the voltage is zero, which leaves four equal options (and cos 90 a residue of a few pV): the
+    // angle, drawn from 30 to 90 degrees, is drawn again; a source that never gives less keeps 60 degrees.
+    QString thetat;
+    for (int pass = 0; pass < kMaxDraws; ++pass) {
+        theta = 60;
+        thetat = a.vary("Phase.", theta);
+        if (theta < 90) break;
+    }
+    if (theta >= 90) {
+        theta = 60;
+        thetat = values::AngleText(theta);
+        a.settle({theta});
+    }
     const QString It = a.vary("Current.", I);
     const double p = I * 100;
     // The larger wave peaks inside the axis's 50 units either side of it, the two keeping their ratio.
