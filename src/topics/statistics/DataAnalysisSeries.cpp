@@ -151,8 +151,9 @@ void DataAnalysis::DrawCumulativeFrequency() {
     const int median = roundEven(double(double(five[2]) * s));
     for (size_t i = 0; i < 5; ++i) x[i] = roundEven(double(double(five[i]) * s)) - median + 230;
     text(-50, 235, T("Box Plot diagram"), 2, 8, false, 1);
+    // The whiskers end in short caps level with the whisker, so the quartiles' names below never meet them.
     lineTo(x[1], 270, x[0], 270, 2);
-    lineTo(x[0], 260, x[0], 300, 8);
+    lineTo(x[0], 260, x[0], 280, 8);
     centredText(x[0], 303, T("Lowest value") + blank(five[0]), 8, 7);
     box(0, x[1], 250, x[3] - x[1], 40, 2, drawing::kBox);
     // The quartiles' names stand outside the box's ends, clear of each other and of the median line.
@@ -161,7 +162,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
     centredText(230, 303, T("Median") + blank(five[2]), 8, 7);
     lineTo(x[3], 270, x[4], 270, 2);
     text(x[3] + 3, 293, T("Upper Quartile") + blank(five[3]), 8, 7);
-    lineTo(x[4], 260, x[4], 300, 8);
+    lineTo(x[4], 260, x[4], 280, 8);
     centredText(x[4], 303, T("Highest value") + blank(five[4]), 8, 7);
 
     const Classes classes = classIntervals(range);
