@@ -472,6 +472,21 @@ private slots:
         }
     }
 
+    // The sampling formulas' root and summation signs stand clear of their texts, and the shop numbers are spaced
+    // from their label ("Shop No. 10").
+    void samplingFormulasClearOfTheirSigns() {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(9);
+            QVERIFY(w);
+            VERIFY_SHOWS_ALL(w->Picture1, {"Shop No. 1", "Shop No. 10", "tolerance " + QString(QChar(0xd7)), "N",
+                                           QString(QChar(0x03A3)) + " (X - " + QChar(0xb5) + ")" + QChar(0xb2)});
+            QStringList findings = pagedump::layoutFindings(w->Picture1);
+            findings = findings.filter(QRegularExpression(QStringLiteral("^(crosses|overlap|near|outside):")));
+            QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+        }
+    }
+
     // The box plot's quartile names stand clear of its lines, even where the lowest value lies close to Q1 or the
     // highest close to Q3 (range 10: lowest 2, Q1 4, Q3 7, highest 9).
     void boxPlotLabelsClearOfItsLines_data() {
