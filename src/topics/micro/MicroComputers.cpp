@@ -367,11 +367,14 @@ void MicroComputers::InputLabel_Change(int index) {
     if (p == BlockDiagram && (index == 0 || index == 1)) {
         const QString entry = values::InputValueText();
         InPlace in(*this, kXOffset, kYScale);
+        // The label shows the word as the register holds it, every digit of its width: 0 is 0000h.
         if (index == 0) {
             ProgCounter = paddedWord(entry, 4);
+            relabel(*this, 0, values::HexText(ProgCounter));
             changeaddress();
         } else {
             DataBusHex = paddedWord(entry, 2);
+            relabel(*this, 1, values::HexText(DataBusHex));
             latchRequested_ = false;
             changedata();
         }
