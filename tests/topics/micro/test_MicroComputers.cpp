@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "MicroTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "drawing/Context.h"
 #include "shell/MainWindow.h"
 #include "shell/ToolbarDispatch.h"
@@ -347,6 +348,22 @@ private slots:
                                            << "00000000"
                                            << "00000000" << none << "000F";
     }
+    // No control line crosses a letter of the buses' vertical names on the block diagram, before and after an
+    // instruction runs.
+    void blockDiagramLinesClearOfTheBusNames_data() {
+        QTest::addColumn<int>("presses");
+        QTest::newRow("at the defaults") << 0;
+        QTest::newRow("after a clock") << 1;
+    }
+    void blockDiagramLinesClearOfTheBusNames() {
+        QFETCH(int, presses);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(2, presses);
+        QVERIFY(w);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     // A hexadecimal entry's label is the word as its register holds it: every digit of its width, then h.
     void blockDiagramLabels_data() {
         QTest::addColumn<int>("index");
