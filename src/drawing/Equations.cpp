@@ -134,7 +134,8 @@ void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour
     const int left = sum16(sum16(x, t), f);
 
     DrawLine(0, left, double(y) + double(f) - 1, 0, fl.bar, 0, colour, QString());
-    PrintText(sum16(left, fl.numeratorIndent), FractionNumeratorY(y, size), numerator, colour, size, int(flag), PlainText);
+    PrintText(sum16(left, fl.numeratorIndent), FractionNumeratorY(y, size), numerator, colour, size, int(flag),
+              PlainText);
     PrintText(sum16(left, fl.denominatorIndent), sum16(y, f), denominator, colour, size, int(flag), PlainText);
 
     bold = sum16(left, fl.bar);
