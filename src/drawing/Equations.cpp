@@ -134,12 +134,17 @@ void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour
     const int left = sum16(sum16(x, t), f);
 
     DrawLine(0, left, double(y) + double(f) - 1, 0, fl.bar, 0, colour, QString());
-    const int numeratorY = round16(double(y) + double(f) - 2 - dividedByYScale(2.0 * double(f)));
-    PrintText(sum16(left, fl.numeratorIndent), numeratorY, numerator, colour, size, int(flag), PlainText);
+    PrintText(sum16(left, fl.numeratorIndent), FractionNumeratorY(y, size), numerator, colour, size, int(flag),
+              PlainText);
     PrintText(sum16(left, fl.denominatorIndent), sum16(y, f), denominator, colour, size, int(flag), PlainText);
 
     bold = sum16(left, fl.bar);
     picture().CurrentX = bold;
+}
+
+int FractionNumeratorY(Int16 y, Int16 size) {
+    const int f = round16(double(size) - vb::roundHalfEven(ZoomStep) / 2);
+    return round16(double(y) + double(f) - 2 - dividedByYScale(2.0 * double(f)));
 }
 
 int FractionWidth(Int16 size, const QString& numerator, const QString& denominator, int bold) {

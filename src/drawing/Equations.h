@@ -19,6 +19,9 @@ int SubSupTextWidth(const QString& text, Int16 size, bool bold);
 // The width a fraction without a name takes from its x to the end of its bar, in the fonts PrintFraction uses, so a
 // caller can place a fraction to end at a given x.
 int FractionWidth(Int16 size, const QString& numerator, const QString& denominator, int bold);
+// The y at which PrintFraction prints the numerator of a fraction at y, so a caller can set a numerator of its own
+// (a text then a root) over a fraction drawn with an empty one.
+int FractionNumeratorY(Int16 y, Int16 size);
 // name [" = "] numerator over denominator; bold returns the x of the end of the bar (also the pen x).
 void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
                    const QString& numerator, const QString& denominator, int& bold);

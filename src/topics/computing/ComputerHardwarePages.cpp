@@ -657,8 +657,8 @@ void ComputerHardware::DrawSerialParallelPage() {
     if (Picture1) Picture1->setToolTipText(kKeyboardTip);
     const QString code = codeText(SerialKey);
     const QString frame = parallelPageFrame(code);
-    text(300, 250, QStringLiteral("Key press = Character '") + character(SerialKey) + "' = '" + code, 12, 10, true);
-    text(300, 10, QStringLiteral("Serial Data Format one start bit, '8 data bits', one stop bit'"), 0);
+    text(300, 250, QStringLiteral("Key press = Character '") + character(SerialKey) + "' = " + code, 12, 10, true);
+    text(300, 10, QStringLiteral("Serial Data Format one start bit, '8 data bits', one stop bit"), 0);
     waveform(350, 30, QStringLiteral("c0 r20 "), frame, 20, 50);
     // The lead-in is only the pen's way in: white paints it out.
     commands(350, 30, QStringLiteral("c15 r20 d50"));

@@ -6,6 +6,7 @@
 #include "values/Formatting.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace topics::datastructures {
@@ -247,18 +248,26 @@ FloatingPoint floatingPoint(double mantissa, double exponent) {
     const double ordinary = std::pow(10.0, e) * vb::Val(f.mantissaText);
     f.ordinary = values::GeneralText(vb::Val(values::GeneralText(ordinary)));
 
-    int k = 0;
-    while (m >= 1 && k < 64) {
-        m = m / 10.0;
-        ++k;
+    // Normalised, the mantissa lies from 0.1 up to below 1: 13.25 x 10^0 is 0.1325 x 10^2 and 0.05 x 10^0 is
+    // 0.5 x 10^-1. The point moves along the shown mantissa's own decimal digits, so no shift adds a rounding error.
+    const double shownMantissa = vb::Val(f.mantissaText);
+    if (shownMantissa > 0 && std::isfinite(shownMantissa)) {
+        char buffer[40];
+        const char* end =
+            std::to_chars(buffer, buffer + sizeof buffer, shownMantissa, std::chars_format::scientific).ptr;
+        const QString scientific = QString::fromLatin1(buffer, end - buffer);  // "1.325e+01"
+        const qsizetype mark = scientific.indexOf(u'e');
+        e += scientific.mid(mark + 1).toInt() + 1;
+        f.normalMantissa = QStringLiteral("0.") + scientific.left(mark).remove(u'.');
+    } else {
+        f.normalMantissa = values::GeneralText(m);
     }
-    e += k;
     f.exponent = e;
-    f.normalMantissa = values::GeneralText(m);
     f.normalExponent = withoutBlanks(values::PlainText(e));
 
-    // The number the decimal texts show, read from its digits so that 2.56 x 10^2 is 256 exactly.
-    const double magnitude = QString(f.mantissaText + u'e' + f.exponentText).toDouble();
+    // The number the decimal texts show, read from its digits so that 2.56 x 10^2 is 256 exactly; the normalised
+    // pair reads back even where the mantissa is shown in scientific form (5E-05).
+    const double magnitude = QString(f.normalMantissa + u'e' + f.normalExponent).toDouble();
     const bool negative = !f.signText.isEmpty();
     f.value = negative ? -magnitude : magnitude;
     if (!(magnitude > 0) || !std::isfinite(magnitude)) {

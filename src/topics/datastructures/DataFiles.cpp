@@ -20,6 +20,7 @@
 #include "values/ValueEntry.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -193,6 +194,21 @@ int rightText(int x, int y, const QString& s, int colour, int size, bool bold) {
 // The pen's x in the page's own units (without the picture's x offset).
 int penPageX() {
     return penX() - int(drawing::XOffset);
+}
+
+// The bracket from under the location's decimals down to "× records = remainder": its arm to the right, shortened
+// where the text would run past the picture's right edge (large buckets), or, where even a short arm leaves no
+// room, a short arm to the left with the text ending at it.
+void remainderBracket(int x, int y, const QString& colourCommand, int textY, const QString& s, int colour) {
+    const double edge = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - drawing::XOffset - 2 : 1e9;
+    const int arm = std::min(30, int(std::floor(edge - x - 5 - printedWidth(s))));
+    if (arm >= 5) {
+        commands(x, y, colourCommand + T(" d10 r") + QString::number(arm));
+        text(penPageX() + 5, textY, s, colour);
+    } else {
+        commands(x, y, colourCommand + T(" d10 l10"));
+        kit::rightText(penPageX() - 4, textY, s, colour);
+    }
 }
 
 // Six platters of a disk pack, the bottom one first, each with its tracks and sector marks.
@@ -712,8 +728,8 @@ void DataFiles::DrawLocatingRecords() {
     if (place) {
         const int sumEnd =
             after(end + 10, text(end + 10, 255, T("+ Bucket number = ") + locationText(*place), 12));
-        commands(sumEnd - 5, 275, T("c3 d10 r30"));
-        text(penPageX() + 5, 275, times() + T(" ") + records + T(" = ") + PlainText(place->remainder), 3);
+        remainderBracket(sumEnd - 5, 275, T("c3"), 275,
+                         times() + T(" ") + records + T(" = ") + PlainText(place->remainder), 3);
         text(20, 278,
              T("Record position in bucket = (fraction ") + times() + T(" ") + records + T(") + 1 = ") +
                  PlainText(place->place),
@@ -731,9 +747,8 @@ void DataFiles::DrawLocatingRecords() {
             end + 10, text(end + 10, 30,
                            T("+ ") + PlainText(FirstBucketNo) + T(" = ") + locationText(*place),
                            kCalculationColour));
-        commands(sumEnd - 5, 45, T("c9 d10 r30"));
-        text(penPageX() + 5, 47, times() + T(" ") + records + T(" = ") + PlainText(place->remainder),
-             kCalculationColour);
+        remainderBracket(sumEnd - 5, 45, T("c9"), 47,
+                         times() + T(" ") + records + T(" = ") + PlainText(place->remainder), kCalculationColour);
         // The fraction in single precision: seven figures, not the fifteen of a third in double.
         text(10, 60,
              T("Record position in Bucket = (") + PlainText(float(place->fraction)) + T(" ") + times() + T(" ") + records +

@@ -119,9 +119,10 @@ void MemoryAddressing::Trigger_Click(int index) {
 
 void MemoryAddressing::InputLabel_Change(int index) {
     if (values::InputLatch || page() != ChipSelect || index != 0) return;
-    const QString capped = cappedAddress(values::InputValueText());
-    HexAddress = capped;
-    if (capped == QStringLiteral("FFF") && values::InputValueText() != capped) relabel(*this, 0, capped);
+    // The address as its four-digit word holds it, an entry beyond the twelve address lines capped at 0FFF; the
+    // label shows that word: 0 is 0000h, FFFF is 0FFFh.
+    HexAddress = paddedWord(cappedAddress(values::InputValueText()), 4);
+    relabel(*this, 0, values::HexText(HexAddress));
     InPlace in(*this, kXOffset, kYScale);
     CPUselectaddress();
 }

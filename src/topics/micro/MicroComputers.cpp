@@ -16,6 +16,7 @@
 
 #include <QPushButton>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace topics::micro {
@@ -367,11 +368,14 @@ void MicroComputers::InputLabel_Change(int index) {
     if (p == BlockDiagram && (index == 0 || index == 1)) {
         const QString entry = values::InputValueText();
         InPlace in(*this, kXOffset, kYScale);
+        // The label shows the word as the register holds it, every digit of its width: 0 is 0000h.
         if (index == 0) {
             ProgCounter = paddedWord(entry, 4);
+            relabel(*this, 0, values::HexText(ProgCounter));
             changeaddress();
         } else {
             DataBusHex = paddedWord(entry, 2);
+            relabel(*this, 1, values::HexText(DataBusHex));
             latchRequested_ = false;
             changedata();
         }
@@ -638,7 +642,14 @@ void MicroComputers::DrawBlockDiagram() {
     shadowBox(360, 260, 70, 30, 1, 0);
     labels({{"Instruction", 365, 265}, {"Register.", 370, 275}}, 15);
     internalBus(310, 50, 210, 6, "Internal Control Bus", 316, 55);
-    internalBus(280, 50, 210, 12, "Internal Data Bus", 286, 55);
+    // The control lines to the registers cross between the buses every 25 units: the data bus's name is spaced two
+    // letters to 25 units so each line passes between two letters (or through a space), not across one.
+    box(280, 50, 3, 210, 12, true);
+    {
+        const QString name = QStringLiteral("Internal Data Bus");
+        for (int i = 0; i < int(name.size()); ++i)
+            if (name.at(i) != u' ') text(286, 56 + int(std::floor(12.5 * i + 0.5)), QString(name.at(i)), 12);
+    }
     internalBus(130, 50, 200, 9, "Internal Address Low", 118, 50);
     internalBus(110, 120, 130, 5, "Internal Addr High", 96, 105);
 
@@ -653,7 +664,8 @@ void MicroComputers::DrawBlockDiagram() {
     arrows(5, false, {{85, 182, 23}});
     arrows(5, true, {{113, 142, 45}, {113, 201, 35}, {113, 235, 45}});
     for (int y : {55, 80, 105, 130, 155, 225}) horizontalArrow(241, y, 70, 6, false);
-    arrows(6, false, {{251, 180, 60}, {313, 115, 45}});
+    // The decoder's control line leaves the control bus through the space between "Internal" and "Control".
+    arrows(6, false, {{251, 180, 60}, {313, 131, 45}});
     for (int y : {65, 90, 115, 140, 165, 235}) horizontalArrow(241, y, 37, 12, false);
     arrows(12, false, {{251, 190, 27}, {251, 210, 27}});
     arrows(2, true, {{251, 270, 107}});

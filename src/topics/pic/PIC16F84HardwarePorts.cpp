@@ -549,9 +549,13 @@ void PIC16F84Hardware::DrawPrescalerPage() {
     box(0, 375, 280, 200, 20, 11, drawing::kBox);
     for (int k = 0; k <= 8; ++k) line(0, double(375 + 25 * k), 280, 0, 20, 11);
     text(460, 245, QStringLiteral("OPTION Reg."), 0, 8, true, drawing::Underlined);
-    text(375, 265, QStringLiteral("RBPU    T0CS      PSA       PS1"), 0);
-    box(0, 375, 264, 30, 1, 0, drawing::kFilledBox);
-    text(387, 303, QStringLiteral("INTEDG    T0SE      PS2       PS0"), 0);
+    // Each bit's name stands centred on its own cell, bit 7 at the left: the odd bits above, the even below, so the
+    // PSA line from the middle of its cell runs down between T0SE and PS2.
+    static const char* const kBitNames[8] = {"RBPU", "INTEDG", "T0CS", "T0SE", "PSA", "PS2", "PS1", "PS0"};
+    for (int k = 0; k < 8; ++k) centredText(388 + 25 * k, k % 2 == 0 ? 265 : 303, QString::fromUtf8(kBitNames[k]), 0);
+    // RBPU is active low: a bar over its name.
+    const double rbpu = std::round(printedWidth(QStringLiteral("RBPU")));
+    box(0, 388 - rbpu / 2, 264, rbpu, 1, 0, drawing::kFilledBox);
     text(460, 127, QStringLiteral("Example."), 1, 8, false, drawing::Underlined);
     text(460, 145, QStringLiteral("OPTION = 0Ah"), 4);
     text(460, 160, QStringLiteral("OPTION = 0Ch"), 4);

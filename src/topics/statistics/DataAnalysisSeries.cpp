@@ -151,8 +151,9 @@ void DataAnalysis::DrawCumulativeFrequency() {
     const int median = roundEven(double(double(five[2]) * s));
     for (size_t i = 0; i < 5; ++i) x[i] = roundEven(double(double(five[i]) * s)) - median + 230;
     text(-50, 235, T("Box Plot diagram"), 2, 8, false, 1);
+    // The whiskers end in short caps level with the whisker, so the quartiles' names below never meet them.
     lineTo(x[1], 270, x[0], 270, 2);
-    lineTo(x[0], 260, x[0], 300, 8);
+    lineTo(x[0], 260, x[0], 280, 8);
     centredText(x[0], 303, T("Lowest value") + blank(five[0]), 8, 7);
     box(0, x[1], 250, x[3] - x[1], 40, 2, drawing::kBox);
     // The quartiles' names stand outside the box's ends, clear of each other and of the median line.
@@ -161,7 +162,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
     centredText(230, 303, T("Median") + blank(five[2]), 8, 7);
     lineTo(x[3], 270, x[4], 270, 2);
     text(x[3] + 3, 293, T("Upper Quartile") + blank(five[3]), 8, 7);
-    lineTo(x[4], 260, x[4], 300, 8);
+    lineTo(x[4], 260, x[4], 280, 8);
     centredText(x[4], 303, T("Highest value") + blank(five[4]), 8, 7);
 
     const Classes classes = classIntervals(range);
@@ -275,10 +276,9 @@ void DataAnalysis::DrawSamplingTheory() {
     text(10, 5, T("Sales at each shop."), 0, 8, true);
     for (int i = 1; i <= std::min(n, 10); ++i) {
         const int y = 12 * i + 10;
-        text(0, y, T("Shop No."), 4);
-        rightText(70, y, blank(i), 4);
+        text(0, y, T("Shop No. ") + QString::number(i), 4);
         text(80, y, T("sold"), 1);
-        rightText(123, y, blank(int(ShopSales[size_t(i)])), 1);
+        rightText(128, y, blank(int(ShopSales[size_t(i)])), 1);
     }
     if (n > 10) text(10, 142, T("more ..."), 4);
     // The curve's standard deviation is 14 steps of 3 units about its centre at x 378.
@@ -310,16 +310,24 @@ void DataAnalysis::DrawSamplingTheory() {
     text(10, 170, T("No shops sampled = ") + NumberText(double(n)), 4);
     text(10, 185, T("tolerance = ") + NumberText(Tolerance) + T(" item(s)"), 6);
     text(10, 200, T("average sales = ") + NumberText(s.mean) + T(" ") + vb::Chr(177) + NumberText(Tolerance), 2);
-    rootOfFraction(415, 285, QString(), false, T(" .  (X - ") + micro() + T(")") + squared(), T("N"), 12, 10);
-    sigma(438, 281, 12);
+    // The summation sign is a letter of the numerator, so no stroke of it lies across the text.
+    rootOfFraction(415, 285, QString(), false, QString(QChar(0x03A3)) + T(" (X - ") + micro() + T(")") + squared(),
+                   T("N"), 12, 10);
     text(310, 278, T("Standard Deviation"), 12, 7);
     text(352, 290, T("of sample = "), 12, 7);
     text(510, 225, T("X = sold at individual shop"), 0, 7);
     text(510, 240, micro() + T(" = mean of shops sampled"), 0, 7);
     text(510, 255, T("N = No. shops sampled"), 0, 7);
-    const int end =
-        fraction(15, 275, T("P"), true, T("tolerance ") + times() + T("     N"), T("Standard Deviation"), 9);
-    commands(double(end - 30 + roundEven(drawing::ZoomStep)), 275, T("c9 m3,3 m5,-8 r10"));
+    // P = tolerance × √N over the standard deviation: the numerator is a text then a root, centred over the bar as
+    // a fraction centres its numerator, so the root sign stands in the gap between the texts.
+    const QString lead = T("tolerance ") + times(), denominator = T("Standard Deviation");
+    const int end = fraction(15, 275, T("P"), true, QString(), denominator, 9);
+    const double bar = std::round(printedWidth(denominator));
+    const double numerator = std::round(printedWidth(lead)) + std::round(printedWidth(T("N"))) + 16;
+    draw([&] {
+        drawing::PrintTextThenRoot(vb::checkedInt16(end - bar + (bar - numerator) / 2),
+                                   drawing::FractionNumeratorY(275, 8), lead, T("N"), 9, 8, 0);
+    });
     text(10, 300, T("Probability (fractional area under curve) = ") + s.probability, 9);
 
     beginCalculation(*this);

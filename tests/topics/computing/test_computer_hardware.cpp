@@ -261,8 +261,9 @@ private slots:
         QTest::newRow("serial") << 9 << "Serial Port Communications." << QStringList{} << false << 7
                                 << QStringList{"Key-press = Character 'A' = 01000001", "RS232 Driver"};
         QTest::newRow("parallel") << 10 << "Serial and Parallel Data Transfer." << QStringList{} << false << 7
-                                  << QStringList{"Key press = Character 'A' = '01000001",
-                                                 "Eight Parallel Data Cables."};
+                                  << QStringList{"Key press = Character 'A' = 01000001",
+                                                 "Eight Parallel Data Cables.",
+                                                 "Serial Data Format one start bit, '8 data bits', one stop bit"};
     }
     void pagesOpenFromTheContents() {
         QFETCH(int, page);
@@ -423,7 +424,7 @@ private slots:
         QTest::addColumn<QStringList>("bits");
         QTest::newRow("serial") << 9 << "Key-press = Character 'C' = 01000011"
                                 << QStringList{"0", "1", "1", "0", "0", "0", "0", "1", "0", "0", "1"};
-        QTest::newRow("parallel") << 10 << "Key press = Character 'C' = '01000011"
+        QTest::newRow("parallel") << 10 << "Key press = Character 'C' = 01000011"
                                   << QStringList{"1", "0", "1", "0", "0", "0", "0", "1", "1", "0"};
     }
     void keysOnTheSerialPages() {

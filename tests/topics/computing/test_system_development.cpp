@@ -98,15 +98,21 @@ private slots:
     // systems, a Pentium's 64-bit data bus.
     void statedAsTheSubjectTeaches_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("steps");
         QTest::addColumn<QString>("drawn");
-        QTest::newRow("testing by parallel running") << 0 << "Parallel running.";
-        QTest::newRow("data bus") << 4 << "Pentium microprocessors with 64bit data bus.";
+        QTest::newRow("testing by parallel running") << 0 << 0 << "Parallel running.";
+        QTest::newRow("data bus") << 4 << 0 << "Pentium microprocessors with 64bit data bus.";
+        // A plural takes no apostrophe.
+        QTest::newRow("PCs, micro-computer") << 4 << 0 << "Now referred to as personal computers (PCs).";
+        QTest::newRow("PCs, mini-computer") << 4 << 1 << "More powerful networked PCs are now taking over";
     }
     void statedAsTheSubjectTeaches() {
         QFETCH(int, page);
+        QFETCH(int, steps);
         QFETCH(QString, drawn);
         testsupport::ShellFixture fx(true);
         SystemDevelopment* w = open(page);
+        for (int i = 0; i < steps; ++i) step(w);
         VERIFY_SHOWS(w->Picture1, drawn);
     }
 

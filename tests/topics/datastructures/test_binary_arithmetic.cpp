@@ -129,6 +129,26 @@ private slots:
         QTest::newRow("13.25 x 10^0 is not called standard form")
             << "13.25" << "0" << "0110101000000100" << "0110101000000100"
             << QStringList{"As entered = 13.25 " + QString(QChar(0xd7)) + " 10"} << "Standard form";
+        // A normalised decimal mantissa lies from 0.1 up to below 1: the point moves right and the exponent falls.
+        QTest::newRow("0.05 x 10^0 = 0.5 x 10^-1 = 0.110011001 x 2^-4")
+            << "0.05" << "0" << "0000011001000000" << "0110011001111100"
+            << QStringList{"Decimal floating point mantissa = 0.5", ", exponent = -1",
+                           "Binary floating point mantissa = 0.110011001", ", exponent = -4"}
+            << "0.05 " + QString(QChar(0xd7));
+        QTest::newRow("-0.05 x 10^-1 = -0.5 x 10^-2")
+            << "-0.05" << "-1" << "1111111110000000" << "1010111001111001"
+            << QStringList{"Decimal floating point mantissa = -0.5", ", exponent = -2"} << "does not fit";
+        QTest::newRow("0.0325 x 10^2 = 0.325 x 10^1 = 0.1101 x 2^2")
+            << "0.0325" << "2" << "0110100000000010" << "0110100000000010"
+            << QStringList{"Decimal floating point mantissa = 0.325", ", exponent = 1",
+                           "Binary floating point mantissa = 0.1101", ", exponent = 2"}
+            << "does not fit";
+        // The entry shows 5E-05; the binary form is worked from the same value.
+        QTest::newRow("5E-05 = 0.5 x 10^-4 = 0.110100011 x 2^-14")
+            << "0.00005" << "0" << "0000000000000000" << "0110100011110010"
+            << QStringList{"Decimal floating point mantissa = 0.5", ", exponent = -4",
+                           "Binary floating point mantissa = 0.110100011", ", exponent = -14"}
+            << "does not fit";
         QTest::newRow("zero") << "0" << "0" << "0000000000000000" << "0000000000000000"
                               << QStringList{"Binary floating point mantissa = 0", ", exponent = 0"} << "does not fit";
         // 233678000000 is 0.110110011 x 2^38: the exponent's cells stay empty.

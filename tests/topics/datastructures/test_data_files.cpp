@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "topics/datastructures/DataFiles.h"
@@ -145,6 +146,39 @@ private slots:
         const QStringList drawn = pagecheck::texts(w->Picture1);
         QVERIFY(drawn.contains(QStringLiteral("No records in bucket  1")));
         QVERIFY(drawn.contains(QStringLiteral("Record is No. 1 in Bucket  1259")));
+    }
+
+    // The remainder beside the location's bracket stays inside the picture and the calculations box at the
+    // largest buckets: (20000 - 100) / 20000 leaves .995, x 20000 = 19900; (19999 - 0) / 20000 leaves 19999.
+    void bucketRemainderInside_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("firstKey");
+        QTest::addColumn<QString>("bucket");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("remainder");
+        QTest::newRow("defaults") << "1234" << "100" << "125" << "12" << "\u00d7 12 =  6";
+        QTest::newRow("20000 records") << "20000" << "100" << "125" << "20000" << "\u00d7 20000 =  19900";
+        QTest::newRow("bucket 20000 of 20000 records")
+            << "19999" << "0" << "20000" << "20000" << "\u00d7 20000 =  19999";
+    }
+    void bucketRemainderInside() {
+        QFETCH(QString, search);
+        QFETCH(QString, firstKey);
+        QFETCH(QString, bucket);
+        QFETCH(QString, records);
+        QFETCH(QString, remainder);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(4);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 3, QStringLiteral("0")));
+        QVERIFY(pagecheck::typeValue(w, 0, search));
+        QVERIFY(pagecheck::typeValue(w, 3, firstKey));
+        QVERIFY(pagecheck::typeValue(w, 1, bucket));
+        QVERIFY(pagecheck::typeValue(w, 2, records));
+        QVERIFY(shows(w->Picture1, remainder));
+        QVERIFY(shows(w->Calcbox, remainder));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        QCOMPARE(pagedump::layoutFindings(w->Calcbox), QStringList{});
     }
 
     void sequentialSearch() {

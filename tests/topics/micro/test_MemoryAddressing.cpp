@@ -102,13 +102,26 @@ private slots:
                                  << " 1023"
                                  << "3FF";
         QTest::newRow("beyond 12 bits") << "1234"
-                                        << "FFF" << 3 << "1111111111"
+                                        << "0FFF" << 3 << "1111111111"
                                         << " 1023"
                                         << "3FF";
         QTest::newRow("beyond 32 bits") << "123456789ABC"
-                                        << "FFF" << 3 << "1111111111"
+                                        << "0FFF" << 3 << "1111111111"
                                         << " 1023"
                                         << "3FF";
+        QTest::newRow("FFFF") << "FFFF"
+                              << "0FFF" << 3 << "1111111111"
+                              << " 1023"
+                              << "3FF";
+        // A short entry fills its four-digit word.
+        QTest::newRow("zero") << "0"
+                              << "0000" << 0 << "0000000000"
+                              << " 0"
+                              << "0";
+        QTest::newRow("7B") << "7B"
+                            << "007B" << 0 << "0001111011"
+                            << " 123"
+                            << "7B";
     }
     void devices() {
         QFETCH(QString, entry);
@@ -117,13 +130,14 @@ private slots:
         QFETCH(QString, low);
         QFETCH(QString, decimal);
         QFETCH(QString, hex);
-        QCOMPARE(topics::micro::cappedAddress(entry), address);
+        QCOMPARE(topics::kit::paddedWord(topics::micro::cappedAddress(entry), 4), address);
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<MemoryAddressing>(QStringLiteral("MemoryAddressing"), 1);
         QVERIFY(w);
         if (entry != "07B0") QVERIFY(microtest::enter(w, 0, entry));
         QCOMPARE(w->HexAddress, address);
-        if (address == "FFF") QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("FFF"));
+        // The label is the word the address holds, ending in h.
+        QCOMPARE(w->InputLabel[0]->caption(), address + "h");
         QVERIFY(fx.boxes.empty());
         VERIFY_SHOWS_ALL(w->Picture1, {"Hexadecimal A0 - A11 = " + address, "A0 - A9 " + low, "Decimal = " + decimal,
                                        "HEX = " + hex});
@@ -139,6 +153,7 @@ private slots:
         QTest::newRow("cell addressing") << 0 << "";
         QTest::newRow("chip select at the default") << 1 << "";
         QTest::newRow("chip select, ten 1 bits") << 1 << "FFF";
+        QTest::newRow("chip select, beyond 12 bits") << 1 << "FFFF";
     }
     void labelsStandClearOfTheLines() {
         QFETCH(int, page);

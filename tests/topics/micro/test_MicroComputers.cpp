@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "MicroTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "drawing/Context.h"
 #include "shell/MainWindow.h"
 #include "shell/ToolbarDispatch.h"
@@ -347,6 +348,43 @@ private slots:
                                            << "00000000"
                                            << "00000000" << none << "000F";
     }
+    // No control line crosses a letter of the buses' vertical names on the block diagram, before and after an
+    // instruction runs.
+    void blockDiagramLinesClearOfTheBusNames_data() {
+        QTest::addColumn<int>("presses");
+        QTest::newRow("at the defaults") << 0;
+        QTest::newRow("after a clock") << 1;
+    }
+    void blockDiagramLinesClearOfTheBusNames() {
+        QFETCH(int, presses);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(2, presses);
+        QVERIFY(w);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses:"));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
+    // A hexadecimal entry's label is the word as its register holds it: every digit of its width, then h.
+    void blockDiagramLabels_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("counter 0") << 0 << "0" << "0000h";
+        QTest::newRow("counter 12") << 0 << "12" << "0012h";
+        QTest::newRow("counter FFFF") << 0 << "FFFF" << "FFFFh";
+        QTest::newRow("data bus 0") << 1 << "0" << "00h";
+        QTest::newRow("data bus A") << 1 << "A" << "0Ah";
+    }
+    void blockDiagramLabels() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(2, 0, Entries{{index, entry}});
+        QVERIFY(w);
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+    }
+
     void blockInstructions() {
         QFETCH(Entries, entries);
         QFETCH(QList<int>, buttons);

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "processor/PicStack.h"
@@ -481,6 +482,27 @@ private slots:
                    qAbs(op.p1.x() - x0) < 1.5 && qAbs(op.p1.y() - y0) < 1.5;
         });
         QCOMPARE(found, junction);
+    }
+
+    // The OPTION register's bit names stand each on its own cell, and the PSA line from the middle of the PSA cell
+    // runs down between T0SE and PS2 without touching either.
+    void prescalerBitNamesClearOfThePsaLine_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("default 1Ch") << "";
+        QTest::newRow("0Ah") << "0A";
+    }
+    void prescalerBitNamesClearOfThePsaLine() {
+        QFETCH(QString, option);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(12);
+        QVERIFY(w);
+        if (!option.isEmpty()) QVERIFY(enter(w, 0, option));
+        const QStringList drawn = texts(w->Picture1);
+        for (const char* name : {"RBPU", "INTEDG", "T0CS", "T0SE", "PSA", "PS2", "PS1", "PS0"})
+            QVERIFY2(drawn.contains(QString::fromUtf8(name)), name);
+        QStringList findings = pagedump::layoutFindings(w->Picture1);
+        findings = findings.filter(QRegularExpression(QStringLiteral("^(crosses|overlap):")));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void pinPageStaysInsideThePicture() {

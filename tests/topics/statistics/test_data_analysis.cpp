@@ -472,6 +472,45 @@ private slots:
         }
     }
 
+    // The sampling formulas' root and summation signs stand clear of their texts, and the shop numbers are spaced
+    // from their label ("Shop No. 10").
+    void samplingFormulasClearOfTheirSigns() {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(9);
+            QVERIFY(w);
+            VERIFY_SHOWS_ALL(w->Picture1, {"Shop No. 1", "Shop No. 10", "tolerance " + QString(QChar(0xd7)), "N",
+                                           QString(QChar(0x03A3)) + " (X - " + QChar(0xb5) + ")" + QChar(0xb2)});
+            QStringList findings = pagedump::layoutFindings(w->Picture1);
+            findings = findings.filter(QRegularExpression(QStringLiteral("^(crosses|overlap|near|outside):")));
+            QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+        }
+    }
+
+    // The box plot's quartile names stand clear of its lines, even where the lowest value lies close to Q1 or the
+    // highest close to Q3 (range 10: lowest 2, Q1 4, Q3 7, highest 9).
+    void boxPlotLabelsClearOfItsLines_data() {
+        QTest::addColumn<uint32_t>("seed");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("range 10, seed 70: both ends close to the quartiles") << 70u << "10";
+        QTest::newRow("range 10, seed 17: the lowest close to Q1") << 17u << "10";
+        QTest::newRow("range 25, seed 3") << 3u << "25";
+        QTest::newRow("range 480, seed 1") << 1u << "480";
+    }
+    void boxPlotLabelsClearOfItsLines() {
+        QFETCH(uint32_t, seed);
+        QFETCH(QString, range);
+        testsupport::ShellFixture fx(true, seed);
+        DataAnalysis* w = openAt(7);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, range));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Lower Quartile") + values::PlainText(int(w->DataValues[250])));
+        // The listed values the polygon's panel covers are designed so; lines and texts must not meet.
+        QStringList findings = pagedump::layoutFindings(w->Picture1);
+        findings = findings.filter(QRegularExpression(QStringLiteral("^(crosses|overlap|outside|below):")));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     // The halves on a probability tree stand beside their branches, not across them, for one, two and three coins.
     void treeHalvesClearOfTheBranches() {
         testsupport::ShellFixture fx(true);
