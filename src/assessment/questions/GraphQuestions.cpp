@@ -240,8 +240,10 @@ void AskFrequencyDistribution(Asking& a) {
     const double mean = quotient(double(sumVF), double(sumF));
     const QString total = N(double(sumVF)), count = N(double(sumF));
     const QString answer = a.answer("Decimal No.", mean, QStringLiteral("Arithmetic Mean"));
-    fraction(20, 165, QStringLiteral("Mean"), true, QStringLiteral("Values totaled"),
-             QStringLiteral("Frequencies Totaled"));
+    // The mean weighs each value by its frequency: the sum of the products over the sum of the frequencies.
+    fraction(20, 165, QStringLiteral("Mean"), true,
+             QStringLiteral("(Values ") + times() + QStringLiteral(" Frequency) totaled"),
+             QStringLiteral("Frequencies totaled"));
     a.ask(QStringLiteral("The top line shows data values ranging from 1 to 10 for statistical analysis. The line below "
                          "indicates the number of occurrences or frequency of each value in a sample. Calculate the "
                          "arithmetic mean of the sample."));
