@@ -54,7 +54,8 @@ void PrintPolarForm(int x, int y, const QString& amplitude, double angle, int co
 
 void DrawPolarPhasor(int x, int y, double scale, double amplitude, double angle, const QString& label, int colour) {
     const double h = std::sin((90 - angle) * kRad) * amplitude * scale;
-    const double w = std::cos((90 - angle) * kRad) * amplitude * scale;
+    // The picture stretches heights by YScale: the rise is given unstretched, so that the phasor stands at its angle.
+    const double w = quotient(std::cos((90 - angle) * kRad) * amplitude * scale, drawing::YScale);
     line(double(x), double(y), h, -w, colour);
     line(double(x) + h, double(y), 0, -w, 7);
     // The label goes beside the tip at the pen's position as the picture records it.
@@ -206,9 +207,10 @@ void AskPolarToRectangular(Asking& a) {
           QStringLiteral(". Calculate the rectangular representation of the same values."));
     a.beginSolution();
     const QString Vd = values::DecimalText(V, -1);
-    const QString c = values::DecimalText(std::cos(angle * kRad), -1);
-    const QString s = values::DecimalText(std::sin(angle * kRad), -1);
-    text(10, 25, QStringLiteral("r = V * Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c + QStringLiteral(" = ") +
+    // Four decimals, as trigonometric tables give them: two would not carry the products to their two decimals.
+    const QString c = QString::number(std::cos(angle * kRad), 'f', 4);
+    const QString s = QString::number(std::sin(angle * kRad), 'f', 4);
+    text(10, 25, QStringLiteral("r = V ") + times() + QStringLiteral(" Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c + QStringLiteral(" = ") +
                      re_t);
     text(10, 50, QStringLiteral("j = V ") + times() + QStringLiteral(" Sin ") + phi() + QStringLiteral(" = ") + Vd +
                      by() + s + QStringLiteral(" = ") + im_t);
