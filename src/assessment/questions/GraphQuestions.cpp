@@ -146,7 +146,8 @@ void AskSineCurve(Asking& a) {
           QStringLiteral(" when the peak amplitude is ") + Pt + QStringLiteral("."));
     a.beginSolution();
     text(10, 25, QStringLiteral("= Sin(") + N(angle) + QStringLiteral(")") + by() + N(P));
-    text(10, 50, QStringLiteral("= ") + N(std::sin(angle * kRad)) + by() + N(P));
+    // Four decimals, as trigonometric tables give them: three would put the product a digit off its result.
+    text(10, 50, QStringLiteral("= ") + QString::number(std::sin(angle * kRad), 'f', 4) + by() + N(P));
     text(10, 75, QStringLiteral("= ") + values::PlainText(shown) + QStringLiteral("cm"));
 }
 
