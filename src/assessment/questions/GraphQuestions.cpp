@@ -274,7 +274,8 @@ void AskStandardDeviation(Asking& a) {
     a.title(QStringLiteral("Standard Deviation."));
     a.random.stir();
     std::array<double, 12> d{};
-    for (double& value : d) value = draw(a) * 9 + 1;
+    // Each value is used as the picture shows it, to two decimals, so that the working follows from the shown data.
+    for (double& value : d) value = double(vb::Val(values::Format(draw(a) * 9 + 1, QStringLiteral("0.00"))));
     text(210, 65, QStringLiteral("Random Data Values."), 12);
     for (int i = 0; i < 12; ++i)
         text(200 + 40 * (i / 3), 82 + 12 * (i % 3), values::Format(d[size_t(i)], QStringLiteral("#0.00")), 12);
@@ -328,7 +329,7 @@ void AskStandardDeviation(Asking& a) {
     const double mean = sum / 12;
     double T = 0;
     for (double value : d) {
-        const double e = double(vb::Val(values::Format(value - mean, QStringLiteral("#0.00"))));
+        const double e = value - mean;
         T += e * e;
     }
     const double variance = T / 12;
