@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace assessment::questions {
 
@@ -31,26 +32,24 @@ void DrawFractionPair(double n1, double n2, double d1, double d2, const QString&
     fractionIn(after(1), 60, 10, QString(), 5, false, decimalText(n2), decimalText(d2), true);
 }
 
-// Prints the whole part and the reduced remainder of num / den when they differ from the fraction, then its
-// decimal value; num receives the decimal value.
+// Prints num / den in its lowest terms, as a whole number and a proper fraction, when that differs from the
+// fraction itself (2/5 for 10/25, 3 1/2 for 28/8, 2 for 16/8), then its decimal value; num receives the decimal
+// value.
 void ReduceFraction(double& num, double& den) {
     const double v = quotient(num, den);
-    const QString s = vb::Trim(N(v));
-    const int point = int(s.indexOf(u'.'));
-    const double W = point >= 0 ? double(vb::Val(s.left(point))) : 0;
-    const double R0 = double(vb::Val(N(std::fabs(num - den * W))));
-    const double D0 = double(vb::Val(N(den)));
-    double R = R0, D = D0;
-    const long long r0 = std::llround(R0), d0 = std::llround(D0);
-    for (long long k = 1; k <= 1000; ++k) {
-        if (r0 % k == 0 && d0 % k == 0) {
-            R = double(vb::Val(N(R0 / double(k))));
-            D = double(vb::Val(N(D0 / double(k))));
+    const long long n = std::llabs(std::llround(num)), d = std::llabs(std::llround(den));
+    if (d != 0) {
+        const long long W = n / d;
+        const long long g = std::gcd(n % d, d);
+        const long long R = (n % d) / g, D = d / g;
+        if (R != n || D != d) {
+            QString head = QStringLiteral(" = ");
+            if (W != 0 || R == 0) head += N(double(W));
+            text(20, 95, head);
+            if (R != 0)
+                fraction(whole(penX() - 5), 95, QString(), false, values::GeneralText(double(R)),
+                         values::GeneralText(double(D)));
         }
-    }
-    if (R != num || D != den) {
-        text(20, 95, QStringLiteral(" = ") + values::PlainText(W));
-        fraction(whole(penX() - 5), 95, QString(), false, values::GeneralText(R), values::GeneralText(D));
     }
     num = v;
     text(10, 125, QStringLiteral("Decimal equivalent = ") + N(v));
