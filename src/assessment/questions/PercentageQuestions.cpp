@@ -172,7 +172,7 @@ void AskCompoundInterest(Asking& a) {
                     QStringLiteral("    1 + "), QStringLiteral("interest"), 170, 80, QStringLiteral("n years"), 150);
     a.ask(QStringLiteral("If ") + pound() + Pt + QStringLiteral(" is invested for ") + nt +
           QStringLiteral(" years at an interest rate of ") + rt +
-          QStringLiteral("%. What is the value of the principle plus interest at the end of this period?"));
+          QStringLiteral("%. What is the value of the principal plus interest at the end of this period?"));
     a.beginSolution();
     interestFormula(10, 30, QStringLiteral("After n years  =    ") + Pt + QStringLiteral(" ") + times(),
                     QStringLiteral("  1 + "), rt, 40, 85, nt, 15);
