@@ -270,6 +270,8 @@ void AskSectorArea(Asking& a) {
         a1 = 30;
         a2 = 120;
     }
+    // The radius is worked as the question states it, to two decimals.
+    r = double(vb::Val(values::Format(r, QStringLiteral("0.00"))));
     fill(10, 0);
     vb::skip([&] { drawing::DrawCircle(0, 250, 100, r, 10, 0, 0, 1); });
     fill(10, 1);
@@ -289,7 +291,8 @@ void AskSectorArea(Asking& a) {
           QStringLiteral("."));
     a.beginSolution();
     fraction(10, 30, QStringLiteral("Sector Area"), true, N(theta), QStringLiteral("360"));
-    text(after(10), 30, by() + N(values::kPi) + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
+    // pi itself, as the result uses it: 3.14 would put the product off its last figures.
+    text(after(10), 30, by() + QStringLiteral("pi") + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
 }
 
 void AskDistributiveLaws(Asking& a) {
