@@ -57,7 +57,8 @@ void AskCylinderSurfaceArea(Asking& a) {
     a.ask(QStringLiteral("Find the total surface area of a cylinder with a radius of ") + rt +
           QStringLiteral(" and length of ") + Lt + QStringLiteral("."));
     a.beginSolution();
-    const QString pi = N(kPi);
+    // pi itself, as the results use it: 3.14 would put the products off their last figures.
+    const QString pi = QStringLiteral("pi");
     text(10, 25, QStringLiteral("End = ") + pi + by() + N(r) + squared() + QStringLiteral(" = ") + N(Ae) +
                      QStringLiteral("cm") + squared());
     text(10, 50, QStringLiteral("Curved = 2") + by() + pi + by() + N(r) + by() + N(L) + QStringLiteral(" = ") +
@@ -124,7 +125,7 @@ void AskCylinderVolume(Asking& a) {
     a.ask(QStringLiteral("A cylinder has a radius of ") + rt + QStringLiteral(" and a length of ") + Lt +
           QStringLiteral(". Calculate its volume."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("End Area = ") + N(kPi) + by() + N(r) + squared() + QStringLiteral(" = ") +
+    text(10, 25, QStringLiteral("End Area = pi") + by() + N(r) + squared() + QStringLiteral(" = ") +
                      values::AreaText(Ae));
     text(10, 50, QStringLiteral("Volume = ") + N(Ae) + by() + N(L) + QStringLiteral(" = ") + answer);
 }
