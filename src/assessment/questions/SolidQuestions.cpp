@@ -162,7 +162,7 @@ void AskPyramidVolume(Asking& a) {
     text(after(10), 185, times() + QStringLiteral(" Base area ") + times() + QStringLiteral(" Perpendicular height."));
     a.ask(QStringLiteral("A pyramid has a base which measures ") + Bt + QStringLiteral(" ") + times() +
           QStringLiteral(" ") + Bt + QStringLiteral(" and a perpendicular height of ") + Ht +
-          QStringLiteral(". Calculate the volume ocupied by the object."));
+          QStringLiteral(". Calculate the volume occupied by the object."));
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Volume"), false, QStringLiteral("1"), QStringLiteral("3"));
     text(after(10), 25, times() + QStringLiteral(" ") + N(Ab) + by() + N(H) + QStringLiteral(" = ") + answer);
