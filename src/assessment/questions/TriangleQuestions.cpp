@@ -223,7 +223,7 @@ void AskParallelogramArea(Asking& a) {
     verticalDimension(85, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
     const QString answer = a.answer("Area.", area, QStringLiteral("Area"));
     text(20, 185, QStringLiteral("Area = Base") + by() + QStringLiteral("Height."));
-    a.ask(QStringLiteral("A parallogram has a base length of ") + Bt + QStringLiteral(" and a perpendicular height of ") +
+    a.ask(QStringLiteral("A parallelogram has a base length of ") + Bt + QStringLiteral(" and a perpendicular height of ") +
           Ht + QStringLiteral(". Two of the sides have a slant angle of ") + tt +
           QStringLiteral(". Calculate the parallelogram area."));
     a.beginSolution();
