@@ -166,7 +166,7 @@ QString defaultQuestion(int subject) {
         {67, "Given that the angle " + ph + " for a right angle triangle is  45" + deg +
                  " and the length of the hypotenuse is 100cm. Calculate the length of the adjacent side using the Cos "
                  "scientific function."},
-        {68, "A parallogram has a base length of 100cm and a perpendicular height of 50cm. Two of the sides have a "
+        {68, "A parallelogram has a base length of 100cm and a perpendicular height of 50cm. Two of the sides have a "
              "slant angle of  45" + deg + ". Calculate the parallelogram area."},
         {69, "Calculate the area occupied by a triangle with the following dimensions. Length of one side = 50cm. "
              "Base length = 100cm and an angle " + ph + " of  45" + deg + "."},
@@ -174,13 +174,13 @@ QString defaultQuestion(int subject) {
         {71, "Calculate the surface area of a sphere with a diameter of 50cm."},
         {72, "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume."},
         {73, "A pyramid has a base which measures 20cm " + x +
-                 " 20cm and a perpendicular height of 25cm. Calculate the volume ocupied by the object."},
+                 " 20cm and a perpendicular height of 25cm. Calculate the volume occupied by the object."},
         {74, "To find the difference between two lengths where L1 = 88cm and L2 = 120cm, one is expressed as a "
              "percentage of the other. Calculate this percentage difference."},
         {75, "An object has an original length of 250cm. Under tension the dimension increases by 10%. Calculate the "
              "new length."},
         {76, "If " + pound + "1000 is invested for 3 years at an interest rate of 5%. What is the value of the "
-                 "principle plus interest at the end of this period?"},
+                 "principal plus interest at the end of this period?"},
         {77, "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C receive."},
         {78, "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied by 5/8."},
         {80, "Find the result of the given formula by applying the following values to variables a, b and c." + QString(lf) +
@@ -1539,6 +1539,104 @@ private slots:
         if (!lastLine.isEmpty()) QCOMPARE(b.lastLine, lastLine);
         QCOMPARE(b.note, subject != 92);
         QCOMPARE(vb::skippedCount(), 0);
+    }
+
+    // Subjects 63 to 93 as a textbook works them: the right option, texts the question picture and the worked
+    // solution must show, texts neither may show, and for the phasor the angle it is drawn at (NaN: not looked at).
+    void textbookAnswers63to93_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("solutionTexts");
+        QTest::addColumn<QStringList>("absentTexts");
+        QTest::addColumn<double>("phasorAngle");
+        const QString x = vb::Chr(215), sq = vb::Chr(178), ph = vb::Chr(248);
+        const QString by = " " + x + " ";
+        const double pi = std::numbers::pi, none = std::nan("");
+        QTest::newRow("70 the end area is worked with pi itself, 3.14 x 400 is not 1256.64")
+            << 70 << Floats{0.5} << values::AreaText(2 * pi * 400 + 2 * pi * 20 * 25) << QStringList{}
+            << QStringList{"End = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none;
+        QTest::newRow("72 the end area is worked with pi itself")
+            << 72 << Floats{0.5} << values::VolumeText(pi * 400 * 25) << QStringList{}
+            << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none;
+        // r 61.852 is stated as 61.85cm; the sector spans 165 to 240 degrees.
+        QTest::newRow("79 the sector is worked with the radius as stated")
+            << 79 << Floats{0.2963, 0.5, 0.5} << values::AreaText(61.85 * 61.85 * pi * 75 / 360)
+            << QStringList{"Radius.61.85cm"}
+            << QStringList{by + "pi" + by + "61.85" + sq + " = " + values::AreaText(61.85 * 61.85 * pi * 75 / 360)}
+            << QStringList{} << none;
+        // 2/5 x 5/4 = 10/20, 4/2 x 4/4 = 16/8 and 4/2 x 7/4 = 28/8.
+        QTest::newRow("78 a proper fraction in lowest terms has no whole part of 0")
+            << 78 << Floats{0.2, 0.8, 0.5, 0.1} << "0.50" << QStringList{} << QStringList{" = ", "1", "2"}
+            << QStringList{"=  0"} << none;
+        QTest::newRow("78 a whole-number product reads as the whole number")
+            << 78 << Floats{0.9, 0.0, 0.3, 0.0} << "2" << QStringList{} << QStringList{" = 2"}
+            << QStringList{"=  0"} << none;
+        QTest::newRow("78 a mixed number is the whole part and the reduced remainder")
+            << 78 << Floats{0.9, 0.0, 0.95, 0.0} << "3.50" << QStringList{} << QStringList{" = 3", "1", "2"}
+            << QStringList{"=  0"} << none;
+        // V 12, angle 58.5 degrees: four-decimal factors carry the products to their two decimals.
+        QTest::newRow("89 the sine is taken to four decimals, 0.853 x 25 would give 21.33")
+            << 89 << Floats{0.5, 0.8} << "21.32" << QStringList{} << QStringList{"= 0.8526 " + x + " 25", "=  21.32cm"}
+            << QStringList{} << none;
+        QTest::newRow("91 the phasor stands at its angle and its factors have four decimals")
+            << 91 << Floats{0.5, 0.8} << "6.27+j10.23" << QStringList{}
+            << QStringList{"r = V " + x + " Cos " + ph + " = 12 " + x + " 0.5225 = 6.27",
+                           "j = V " + x + " Sin " + ph + " = 12 " + x + " 0.8526 = +j10.23"}
+            << QStringList{} << 58.5;
+        QTest::newRow("92 the mean weighs each value by its frequency")
+            << 92 << Floats{0.0, 0.5, 0.99} << "5.62" << QStringList{"(Values " + x + " Frequency) totaled"}
+            << QStringList{} << QStringList{"Values totaled"} << none;
+        // 1.4653, 5.0041 and 8.9947, four of each, shown and worked as 1.47, 5.00 and 8.99: the sum of the squared
+        // deviations is 113.24 (113.54 from the unrounded values).
+        QTest::newRow("93 the deviation is worked from the data as shown")
+            << 93 << Floats{0.0517, 0.4449, 0.8883} << "3.07" << QStringList{"1.47", "5.00", "8.99"}
+            << QStringList{"113.24", "= 3.07"} << QStringList{} << none;
+    }
+
+    void textbookAnswers63to93() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, solutionTexts);
+        QFETCH(QStringList, absentTexts);
+        QFETCH(double, phasorAngle);
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random(draws);
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        vb::resetSkippedCount();
+        askSubject(subject, a);
+        drawing::CurrentPicture = nullptr;
+        QCOMPARE(vb::skippedCount(), 0);
+        verifyAnswer(a.question, answer);
+        QStringList shown, worked;
+        // Texts are compared without the spaces around them, which the pictures do not print.
+        for (const auto* op : picture.texts()) shown << op->text.trimmed();
+        for (const auto* op : calc.texts()) worked << op->text.trimmed();
+        for (const QString& t : pictureTexts)
+            QVERIFY2(shown.contains(t.trimmed()), qPrintable(t + " | " + shown.join(" | ")));
+        for (const QString& t : solutionTexts)
+            QVERIFY2(worked.contains(t.trimmed()), qPrintable(t + " | " + worked.join(" | ")));
+        for (const QString& t : absentTexts)
+            QVERIFY2(!shown.contains(t.trimmed()) && !worked.contains(t.trimmed()), qPrintable(t));
+        if (!std::isnan(phasorAngle)) {
+            // The phasor is the line from the origin of the axes (200, 100 before the picture's YScale).
+            bool found = false;
+            for (const auto& op : picture.drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.p1 != QPointF(200, 100 * drawing::YScale)) continue;
+                const double drawn = std::atan2(op.p1.y() - op.p2.y(), op.p2.x() - op.p1.x()) / k;
+                if (std::fabs(op.p2.x() - op.p1.x()) < 1) continue;  // the vertical axis
+                found = true;
+                QVERIFY2(std::fabs(drawn - phasorAngle) < 1, qPrintable(QString::number(drawn)));
+            }
+            QVERIFY(found);
+        }
     }
 
     // Sources that never give values a question can use: the redrawing ends and a fixed valid case is asked.
