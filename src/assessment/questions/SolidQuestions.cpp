@@ -138,33 +138,36 @@ void AskPyramidVolume(Asking& a) {
     const QString Bt = values::LengthText(B), Ht = values::LengthText(H);
     const double Ab = B * B;
     const double V = H / 3 * Ab;
-    const double k = quotient(200, std::fabs(B) + std::fabs(H));
+    // A tall pyramid is kept to 130 high, so that the base's dimension stays above the formula.
+    const double k = std::min(quotient(200, std::fabs(B) + std::fabs(H)), quotient(130, std::fabs(H), 200));
     const double bb = B * k, hh = H * k;
     text(20, 20, QStringLiteral("Base = ") + Bt, 1);
     text(20, 40, QStringLiteral("Perpendicular Height = ") + Ht, 12);
-    line(220, 30, -0.66 * bb, hh);
+    // The apex stands right of the legend's end, and the height's dimension beside the base's far corner, its
+    // label short enough to stay clear of the edges and inside the picture.
+    constexpr double apex = 240;
+    line(apex, 30, -0.66 * bb, hh);
     const int p1x = whole(penX()), p1y = whole(penYUnscaled());
     penLine(-2, bb, 0, 0);
     const double x2 = double(penX());
-    penLine(-3, 220, 30, 0);
+    penLine(-3, apex, 30, 0);
     line(double(p1x), double(p1y), 0.33 * bb, -0.2 * bb);
     const double p3x = double(penX()), p3y = penYUnscaled();
     penLine(-2, bb, 0, 0);
     const double x4 = double(penX());
     penLine(-3, x2, double(p1y), 0);
-    lineTo(220, 30, p3x, p3y);
-    lineTo(220, 30, x4, p3y);
+    lineTo(apex, 30, p3x, p3y);
+    lineTo(apex, 30, x4, p3y);
     horizontalDimension(double(p1x), 30 + hh + 10, whole(bb / 2 - 2), 1, QStringLiteral("Base"), true, true);
-    verticalDimension(double(p1x) + bb + 65, 30 + hh, hh / 2.2, 12, true, QStringLiteral("Perpendicular Height."),
-                      true, true);
+    verticalDimension(x4 + 25, 30 + hh, hh / 2.2, 12, true, QStringLiteral("Height."), true, true);
     const QString answer = a.answer("Volume.", V, QStringLiteral("Volume"));
-    fraction(20, 185, QStringLiteral("Volume"), false, QStringLiteral("1"), QStringLiteral("3"));
+    fraction(20, 185, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"));
     text(after(10), 185, times() + QStringLiteral(" Base area ") + times() + QStringLiteral(" Perpendicular height."));
     a.ask(QStringLiteral("A pyramid has a base which measures ") + Bt + QStringLiteral(" ") + times() +
           QStringLiteral(" ") + Bt + QStringLiteral(" and a perpendicular height of ") + Ht +
           QStringLiteral(". Calculate the volume occupied by the object."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Volume"), false, QStringLiteral("1"), QStringLiteral("3"));
+    fraction(10, 25, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"));
     text(after(10), 25, times() + QStringLiteral(" ") + N(Ab) + by() + N(H) + QStringLiteral(" = ") + answer);
 }
 
