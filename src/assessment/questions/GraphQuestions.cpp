@@ -73,9 +73,9 @@ double draw(Asking& a) {
 void AskGradient(Asking& a) {
     a.title(QStringLiteral("Gradient."));
     double AB = 100, BC = 50;
-    a.vary("Length.", AB);
-    a.vary("Length.", BC);
-    const QString ABt = values::LengthText(AB), BCt = values::LengthText(BC);
+    // Both lengths read in centimetres to the two decimals the gradient is worked with (1.06m would hide 106.22cm).
+    const QString ABt = a.vary("Length.", AB);
+    const QString BCt = a.vary("Length.", BC);
     const double g = quotient(BC, AB);
     const QString gt = values::DecimalText(g, -1);
     const double theta = double(std::atan(double(g)) / kRad);
