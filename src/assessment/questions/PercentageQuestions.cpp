@@ -102,9 +102,8 @@ void AskLengthPercentage(Asking& a) {
     const QString answer = a.answer("Percentage.", percentage, QStringLiteral("Percentage"));
     fraction(20, 180, QString(), false, QStringLiteral("L1"), QStringLiteral("L2"));
     text(after(10), 180, by() + QStringLiteral("100"));
-    a.ask(QStringLiteral("To find the difference between two lengths where L1 = ") + L1t + QStringLiteral(" and L2 = ") +
-          L2t +
-          QStringLiteral(", one is expressed as a percentage of the other. Calculate this percentage difference."));
+    a.ask(QStringLiteral("To compare two lengths where L1 = ") + L1t + QStringLiteral(" and L2 = ") + L2t +
+          QStringLiteral(", one is expressed as a percentage of the other. Calculate L1 as a percentage of L2."));
     a.beginSolution();
     fraction(10, 30, QStringLiteral("Expressed as a fraction "), true, N(L1), N(L2));
     text(after(10), 30, by() + QStringLiteral("100"));
