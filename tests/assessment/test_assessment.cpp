@@ -175,8 +175,8 @@ QString defaultQuestion(int subject) {
         {72, "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume."},
         {73, "A pyramid has a base which measures 20cm " + x +
                  " 20cm and a perpendicular height of 25cm. Calculate the volume occupied by the object."},
-        {74, "To find the difference between two lengths where L1 = 88cm and L2 = 120cm, one is expressed as a "
-             "percentage of the other. Calculate this percentage difference."},
+        {74, "To compare two lengths where L1 = 88cm and L2 = 120cm, one is expressed as a percentage of the other. "
+             "Calculate L1 as a percentage of L2."},
         {75, "An object has an original length of 250cm. Under tension the dimension increases by 10%. Calculate the "
              "new length."},
         {76, "If " + pound + "1000 is invested for 3 years at an interest rate of 5%. What is the value of the "
@@ -193,11 +193,11 @@ QString defaultQuestion(int subject) {
              "index = 5, n3 = 10 index = 5 and  n4 = 10 index = 5."},
         {85, "First simplify the  formula by multiplying out the brackets and insert 25 for variable a and 12 for "
              "variable c."},
-        {86, "Expand the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables a, "
+        {86, "Factorise the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables a, "
              "b and c."},
         {87, "The resulting value of the given formula is 14.57. Find the value of x."},
         {88, "The gradient of a slope is measurement of the incline when the level reached is 50cm over a distance of "
-             "1m. Calculate the gradient."},
+             "100cm. Calculate the gradient."},
         {89, "Calculate the instantaneous value on the sine waveform at  45" + deg +
                  " when the peak amplitude is 25cm."},
         {90, "Phase angles are frequently measured in radians. Calculate the equivalent  180" + deg +
@@ -1577,6 +1577,17 @@ private slots:
             << 78 << Floats{0.9, 0.0, 0.95, 0.0} << "3.50" << QStringList{} << QStringList{" = 3", "1", "2"}
             << QStringList{"=  0"} << none;
         // V 12, angle 58.5 degrees: four-decimal factors carry the products to their two decimals.
+        QTest::newRow("73 the volume formula has its equals sign")
+            << 73 << Floats{0.5} << values::VolumeText(400.0 * 25 / 3) << QStringList{"Volume ="}
+            << QStringList{"Volume ="} << QStringList{} << none;
+        // 2 x 12 + 4 x 4 - 8 x 5 = 0 is drawn again: 2 x 20 + 4 x 5 - 8 x 3.
+        QTest::newRow("86 a sum of 0 is drawn again, four options of 0 would all be right")
+            << 86 << Floats{0.0, 0.1, 0.8, 0.3, 0.3, 0.3} << "36" << QStringList{} << QStringList{"= 36"}
+            << QStringList{} << none;
+        // AB 106.22cm would read 1.06m.
+        QTest::newRow("88 the distance reads as worked, 106.22cm")
+            << 88 << Floats{0.5622, 0.5} << "0.47" << QStringList{"Distance AB = 106.22cm"}
+            << QStringList{"106.22"} << QStringList{"Distance AB = 1.06m"} << none;
         QTest::newRow("89 the sine is taken to four decimals, 0.853 x 25 would give 21.33")
             << 89 << Floats{0.5, 0.8} << "21.32" << QStringList{} << QStringList{"= 0.8526 " + x + " 25", "=  21.32cm"}
             << QStringList{} << none;
@@ -1649,14 +1660,17 @@ private slots:
         QTest::newRow("66 angle") << 66 << Floats{0.9999, 0.0} << " 30" + vb::Chr(176)
                                   << "Given the values of hypotenuse = 50cm and  opposite = 25cm";
         // L1 always above L2: 88 of 120.
-        QTest::newRow("74 percentage") << 74 << Floats{0.9999, 0.0} << "73.33%" << "To find the difference between "
-                                                                                      "two lengths where L1 = 88cm";
+        QTest::newRow("74 percentage") << 74 << Floats{0.9999, 0.0} << "73.33%"
+                                       << "To compare two lengths where L1 = 88cm";
         // A period of one year every time: the defaults.
         QTest::newRow("76 interest") << 76 << Floats{0.0} << vb::Chr(163) + "1157.63" << "If " + vb::Chr(163) + "1000";
         // A summing amplifier asked for 27V every time (0.9V at a gain of 30): the defaults, -6V.
         QTest::newRow("49 summing beyond the rails")
             << 49 << Floats{0.9999, 0.9999, 0.9999, 0.0, 0.9999} << "-6V"
             << "Three voltages of 100mV, 200mV and 300mV are applied";
+        // A sum of 0 every time (2 x 12 + 4 x 4 - 8 x 5): the defaults.
+        QTest::newRow("86 factorising") << 86 << Floats{0.0, 0.1, 0.8} << "46"
+                                        << "Factorise the formula with the use of brackets and insert values 25, 7 and 4";
         // A sector of less than 10 degrees every time: 90 degrees of a 70cm radius.
         QTest::newRow("79 sector") << 79 << Floats{0.5, 0.5, 0.0} << values::AreaText(4900 * (0.25 * std::numbers::pi))
                                    << "Calculate the area of the minor sector when the radius of the circle is 70cm.";
