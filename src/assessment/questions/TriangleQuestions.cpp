@@ -19,16 +19,22 @@ namespace {
 void DrawRightTriangle(double opposite, double adjacent, int colour) {
     const double angle = double(std::atan(double(quotient(opposite, adjacent))) / kRad);
     // The legs together are 250 long, unless the opposite would then rise above the top of the picture: it is
-    // kept to 140, so that the triangle stays whole.
-    const double k = std::min(quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
-                             quotient(140, std::fabs(opposite), 250));
+    // kept to 140, so that the triangle stays whole;
+    // and the adjacent is kept short enough for "opposite" to stand whole beside the right angle.
+    const double room = 383 - 150 - 5 - textWidthOf(QStringLiteral("opposite"));
+    const double k = std::min({quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
+                               quotient(140, std::fabs(opposite), 250), quotient(room, std::fabs(adjacent), 250)});
     const double W = adjacent * k, V = opposite * k;
     line(150, 150, W, 0, 2);
     line(150 + W, 150, 0, -V, 12);
     penLine(-3, 150, 150, 9);
     rightTriangleLabels(150, 150, W, V);
-    lineAtAngle(150, 150, whole(W / 5), angle / 2, 15);
-    text(whole(penX()), whole(penY() - 10), phi(), colour);
+    // ø stands on the bisector beyond the arc, where the two sides are far enough apart for it (8 each side of
+    // its centre), and never beyond the opposite side.
+    const double half = angle / 2 * kRad;
+    const double d = std::min(std::max(W / 3 + 10, quotient(8, std::sin(half), W)), std::max(W - 6, W / 3 + 10));
+    text(whole(150 + d * std::cos(half) - 4), whole(150 - quotient(d * std::sin(half), drawing::YScale, 0) - 7),
+         phi(), colour);
     if (angle != 0) arcFromOneDegree(150, 150, W / 3, colour, angle);
 }
 
