@@ -86,8 +86,10 @@ void sub71(Asking& a) {
         ellipse(0, 270, 115, 75, 9, start, double(from + 5), 0.25);
     }
     ellipse(0, 270, 115, 75, 9, 180, 1e-6, 0.25);
-    lineAtAngle(270, 115, 75, 45, 4, true);
-    text(whole(penX() + 1), whole(penY() - 2), QStringLiteral("Radius."), 4);
+    // The radius points down to the right, where its label stands clear of the diameter's lines.
+    lineAtAngle(270, 115, 75, -45, 4, true);
+    const double tip = 75 * std::cos(45 * kRad);  // the arrow stands at 45 degrees on the screen
+    text(whole(270 + tip + 4), whole(115 + quotient(tip, drawing::YScale, tip) - 4), QStringLiteral("Radius."), 4);
     horizontalDimension(195, 21.25, 74, 4, QStringLiteral("d"), true, true);
     line(195, 115, 0, -93.75, 5);
     line(345, 115, 0, -93.75, 5);
@@ -138,28 +140,32 @@ void AskPyramidVolume(Asking& a) {
     const QString Bt = values::LengthText(B), Ht = values::LengthText(H);
     const double Ab = B * B;
     const double V = H / 3 * Ab;
-    // A tall pyramid is kept to 130 high, so that the base's dimension stays above the formula.
-    const double k = std::min(quotient(200, std::fabs(B) + std::fabs(H)), quotient(130, std::fabs(H), 200));
+    // A tall pyramid is kept to 105 high, so that the base's dimension stays above the formula.
+    const double k = std::min(quotient(200, std::fabs(B) + std::fabs(H)), quotient(105, std::fabs(H), 200));
     const double bb = B * k, hh = H * k;
     text(20, 20, QStringLiteral("Base = ") + Bt, 1);
     text(20, 40, QStringLiteral("Perpendicular Height = ") + Ht, 12);
-    // The apex stands right of the legend's end, and the height's dimension beside the base's far corner, its
-    // label short enough to stay clear of the edges and inside the picture.
-    constexpr double apex = 240;
-    line(apex, 30, -0.66 * bb, hh);
+    // The apex stands right of and below the legend's end, and the height's dimension beside the base's far
+    // corner, its label short enough to stay clear of the edges and inside the picture.
+    constexpr double apex = 240, top = 45;
+    line(apex, top, -0.66 * bb, hh);
     const int p1x = whole(penX()), p1y = whole(penYUnscaled());
     penLine(-2, bb, 0, 0);
     const double x2 = double(penX());
-    penLine(-3, apex, 30, 0);
+    penLine(-3, apex, top, 0);
     line(double(p1x), double(p1y), 0.33 * bb, -0.2 * bb);
     const double p3x = double(penX()), p3y = penYUnscaled();
     penLine(-2, bb, 0, 0);
     const double x4 = double(penX());
     penLine(-3, x2, double(p1y), 0);
-    lineTo(apex, 30, p3x, p3y);
-    lineTo(apex, 30, x4, p3y);
-    horizontalDimension(double(p1x), 30 + hh + 10, whole(bb / 2 - 2), 1, QStringLiteral("Base"), true, true);
-    verticalDimension(x4 + 25, 30 + hh, hh / 2.2, 12, true, QStringLiteral("Height."), true, true);
+    lineTo(apex, top, p3x, p3y);
+    lineTo(apex, top, x4, p3y);
+    // A narrow base leaves no room for its label between the arrows: the label then stands beside them.
+    const QString baseLabel = QStringLiteral("Base");
+    const bool roomy = bb / 2 - 2 >= textWidthOf(baseLabel) / 2 + 10;
+    horizontalDimension(double(p1x), top + hh + 10, whole(bb / 2 - 2), 1, roomy ? baseLabel : QString(), true, true);
+    if (!roomy) text(whole(p1x + bb + 6), whole(top + hh + 10 - 6), baseLabel, 1);
+    verticalDimension(x4 + 25, top + hh, hh / 2.2, 12, true, QStringLiteral("Height."), true, true);
     const QString answer = a.answer("Volume.", V, QStringLiteral("Volume"));
     fraction(20, 185, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"));
     text(after(10), 185, times() + QStringLiteral(" Base area ") + times() + QStringLiteral(" Perpendicular height."));
