@@ -196,7 +196,10 @@ void AskPolarToRectangular(Asking& a) {
     ComplexPartText(re, re_t, 0);
     ComplexPartText(im, im_t, -1);
     DrawPolarPhasor(200, 100, quotient(100, std::fabs(V)), V, angle, Vt, 1);
-    text(210, 88, phi(), 9);
+    // ø stands on the bisector of the angle, where the axis and the phasor are far enough apart for it.
+    const double half = angle / 2 * kRad;
+    const double d = std::max(25.0, quotient(9, std::sin(half), 25));
+    text(whole(200 + d * std::cos(half) - 4), whole(100 - quotient(d * std::sin(half) + 7, drawing::YScale)), phi(), 9);
     double value = 999;
     QString answer = re_t + QStringLiteral("$") + im_t;
     a.answer("Rectangular.", value, answer, QStringLiteral("Rectangular Form"));
