@@ -8,6 +8,7 @@
 #include "contents/Dispatch.h"
 #include "drawing/Context.h"
 #include "drawing/Drawing.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Random.h"
 #include "platform/vb/Vb.h"
@@ -1648,6 +1649,38 @@ private slots:
             }
             QVERIFY(found);
         }
+    }
+
+    // The question pictures of subjects 63 to 93 at the ends of their values: no label under a line, over another
+    // label or past the picture's edge.
+    void layoutOfSubjects63to93_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::newRow("65 a steep triangle: hypotenuse left of its line") << 65 << Floats{0.99, 0.0};
+        QTest::newRow("65 a flat triangle") << 65 << Floats{0.0, 0.99};
+        QTest::newRow("66 a small angle: the angle's mark between its sides, opposite inside") << 66 << Floats{0.0, 0.99};
+        QTest::newRow("66 a large angle") << 66 << Floats{0.99, 0.99};
+        QTest::newRow("67 a small angle") << 67 << Floats{0.99, 0.0};
+        QTest::newRow("71 the radius label clear of the diameter's lines") << 71 << Floats{0.5};
+        QTest::newRow("73 a tall pyramid: the base dimension above the formula") << 73 << Floats{0.99, 0.0};
+        QTest::newRow("73 a flat pyramid: the height's label inside the picture") << 73 << Floats{0.0, 0.99};
+        QTest::newRow("91 a small angle: the angle's mark clear of the phasor") << 91 << Floats{0.5, 0.0};
+    }
+
+    void layoutOfSubjects63to93() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random(draws);
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        askSubject(subject, a);
+        drawing::CurrentPicture = nullptr;
+        const QStringList findings = pagedump::layoutFindings(&picture);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(" / ")));
     }
 
     // Sources that never give values a question can use: the redrawing ends and a fixed valid case is asked.
