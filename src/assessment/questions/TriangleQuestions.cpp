@@ -102,7 +102,9 @@ void AskSquareRoots(Asking& a) {
     a.ask(QStringLiteral("Find the number when multiplied by itself equals ") + Nt + QStringLiteral("."));
     a.beginSolution();
     squareRoot(10, 25, QString(), false, Nt);
-    text(10, 60, QStringLiteral("= ") + N(root) + by() + N(root) + QStringLiteral(" = ") + Nt);
+    // The check squares the root to four decimals: 4.52 x 4.52 is 20.43, not the 20.41 it was taken from.
+    const QString fine = QString::number(root, 'f', 4);
+    text(10, 60, QStringLiteral("= ") + fine + by() + fine + QStringLiteral(" = ") + Nt);
 }
 
 void AskPythagoreanTheorem(Asking& a) {
