@@ -218,7 +218,8 @@ void AskParallelogramArea(Asking& a) {
     line(100, 160, Bq, 0);
     const double ox = std::cos(angle * kRad) * Sq;
     const double oy = std::sqrt(std::max(0.0, Sq * Sq - ox * ox));
-    line(100, 160, ox, -oy);
+    // The rise is given unstretched by the picture's YScale, so that the sides slant at their angle.
+    line(100, 160, ox, -quotient(oy, drawing::YScale, oy));
     const int tlx = whole(penX()), tly = whole(penYUnscaled());
     line(double(tlx), double(tly), Bq, 0);
     const double trx = double(penX()), try_ = penYUnscaled();
@@ -228,7 +229,8 @@ void AskParallelogramArea(Asking& a) {
     lineTo(trx, try_, trx, 160, 13, 2);
     lineTo(double(penX()), penYUnscaled(), 100 + Bq, 160, 13, 2);
     horizontalDimension(100, 175, whole(Bq / 2 - 10), 6, QStringLiteral("base"), true, true);
-    verticalDimension(85, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
+    // The dimension stands left of the dotted height, its centred label clear of it.
+    verticalDimension(75, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
     const QString answer = a.answer("Area.", area, QStringLiteral("Area"));
     text(20, 185, QStringLiteral("Area = Base") + by() + QStringLiteral("Height."));
     a.ask(QStringLiteral("A parallelogram has a base length of ") + Bt + QStringLiteral(" and a perpendicular height of ") +
