@@ -260,7 +260,11 @@ void AskTriangleArea(Asking& a) {
     const double ax = double(penX()), ay = double(penY());
     line(100, 140, Bq, 0, 2);
     lineTo(ax, ay, 100 + Bq, 140);
-    text(115, 125, phi(), 4);
+    // ø stands on the bisector beyond the arc, where the two sides are far enough apart for it.
+    const double half = angle / 2 * kRad;
+    const double d = std::max(40.0, quotient(9, std::sin(half), 40));
+    text(whole(100 + d * std::cos(half) - 4), whole(140 - quotient(d * std::sin(half) + 6.5, drawing::YScale)), phi(),
+         4);
     arcFromOneDegree(100, 140, 30, 4, angle);
     const QString answer = a.answer("Area.", area, QStringLiteral("Triangle Area"));
     text(20, 165, QStringLiteral("Height = Sin(") + phi() + QStringLiteral(")") + by() +
@@ -274,7 +278,8 @@ void AskTriangleArea(Asking& a) {
     a.beginSolution();
     text(10, 25, QStringLiteral("Height = Sin(") + N(angle) + QStringLiteral(")") + by() + N(s) +
                      QStringLiteral(" = ") + values::LengthText(hgt));
-    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + N(hgt), QStringLiteral("2"));
+    // The height unrounded, to four decimals: 138.23 x 30.14 / 2 is 2083.13, not the area's 2083.22.
+    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + QString::number(hgt, 'f', 4), QStringLiteral("2"));
     text(after(10), 60, QStringLiteral(" = ") + answer);
 }
 
