@@ -153,7 +153,8 @@ void AskStandardFormNumbers(Asking& a) {
     const auto single = [](double v) { return N(double(v)); };
     fraction(10, 30, QString(), true, single(P[0]) + by() + single(P[1]), single(P[2]) + " " + divide() + " " +
                                                                               single(P[3]));
-    fraction(10, 70, QString(), true, single(P[1] * P[0]), single(quotientOfPowers));
+    // The divisor to six significant figures: 6.40 for 6.40163 would put the quotient thousands off its result.
+    fraction(10, 70, QString(), true, single(P[1] * P[0]), QString::number(quotientOfPowers, 'g', 6));
     const QString answer = a.answer("Decimal No.", r, kResult);
     text(10, 100, QStringLiteral("= ") + answer);
     a.backToPicture();
