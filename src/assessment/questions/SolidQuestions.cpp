@@ -110,7 +110,8 @@ void AskCylinderVolume(Asking& a) {
     const double Ae = r * r * kPi;
     const double V = L * Ae;
     const double k = quotient(100, std::fabs(r) + std::fabs(L));
-    const double rr = r * k, ll = L * k;
+    // The length is given unstretched by the picture's YScale, so that the cylinder keeps its proportions.
+    const double rr = r * k, ll = quotient(L * k, drawing::YScale);
     text(50, 40, QStringLiteral("Radius = ") + rt, 1);
     text(50, 60, QStringLiteral("Length = ") + Lt, 4);
     ellipse(0, 250, 125, rr, 8, 180, 1, 0.5);
