@@ -91,8 +91,11 @@ void AskGradient(Asking& a) {
     lineTo(cx, cy, 150, 160, 2);
     text(whole(cx + 7), whole(cy), QStringLiteral("C"), 4);
     arcFromOneDegree(150, 160, 40, 6, theta);
-    lineAtAngle(150, 160, 20, theta / 2, 15);
-    text(whole(penX() + 10), whole(penY() - 7), phi(), 6);
+    // ø stands on the bisector beyond the arc, where the slope and the base are far enough apart for it.
+    const double half = theta / 2 * kRad;
+    const double d = std::max(50.0, quotient(9, std::sin(half), 50));
+    text(whole(150 + d * std::cos(half) - 4), whole(160 - quotient(d * std::sin(half) + 6.5, drawing::YScale)), phi(),
+         6);
     double value = g;
     QString answer = gt;
     a.answer("Decimal No.", value, answer, QStringLiteral("Gradient"));
@@ -122,7 +125,8 @@ void AskSineCurve(Asking& a) {
     const QString deg = degree();
     text(82, 100, "0" + deg, 9);
     text(115, 100, "90" + deg, 9);
-    text(160, 100, "180" + deg, 9);
+    // Left of the 180 degree line, under the axis, where the curve runs above it.
+    textEndingAt(168, 100, "180" + deg, 9);
     text(205, 88, "270" + deg, 9);
     text(250, 88, "360" + deg, 9);
     text(200, 10, QStringLiteral("Peak amplitude = ") + Pt, 12);
