@@ -1373,7 +1373,7 @@ private slots:
             "= 1");
         row(
             64, "Square Roots.", "Square Root", decimal, [](const Floats& v) { return std::sqrt(v[0]); }, 5.0626,
-            "= 5.06 " + x + " 5.06 = 25.63");
+            "= 5.0626 " + x + " 5.0626 = 25.63");
         row(
             65, "Pythagorean Theorem.", "Hypotenuse", values::LengthText,
             [](const Floats& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); }, 43.0116);
@@ -1543,7 +1543,8 @@ private slots:
     }
 
     // Subjects 63 to 93 as a textbook works them: the right option, texts the question picture and the worked
-    // solution must show, texts neither may show, and for the phasor the angle it is drawn at (NaN: not looked at).
+    // solution must show, texts neither may show, and the angle the slanting line from a point (in the picture's
+    // units before its YScale) is drawn at (NaN: not looked at).
     void textbookAnswers63to93_data() {
         QTest::addColumn<int>("subject");
         QTest::addColumn<Floats>("draws");
@@ -1551,60 +1552,77 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QStringList>("solutionTexts");
         QTest::addColumn<QStringList>("absentTexts");
-        QTest::addColumn<double>("phasorAngle");
+        QTest::addColumn<double>("lineAngle");
+        QTest::addColumn<QPointF>("lineFrom");
         const QString x = vb::Chr(215), sq = vb::Chr(178), ph = vb::Chr(248);
         const QString by = " " + x + " ";
         const double pi = std::numbers::pi, none = std::nan("");
+        // 20.41: the root 4.5177 squares back to it, 4.52 x 4.52 is 20.43.
+        QTest::newRow("64 the check squares the root to four decimals")
+            << 64 << Floats{0.2963} << "4.52" << QStringList{} << QStringList{"= 4.5177 " + x + " 4.5177 = 20.41"}
+            << QStringList{} << none << QPointF();
+        // sin 45 x 50 = 35.3553: 100 x 35.36 / 2 would be 1768.
+        QTest::newRow("69 the area's line carries the unrounded height")
+            << 69 << Floats{0.5} << values::AreaText(1767.77) << QStringList{}
+            << QStringList{"100 " + x + " 35.3553"} << QStringList{} << none << QPointF();
+        // Base 100, height 50, slant 58.5 degrees: the side from the base's left end rises at that angle.
+        QTest::newRow("68 the slanting side is drawn at the slant angle")
+            << 68 << Floats{0.8, 0.5, 0.5} << values::AreaText(5000) << QStringList{"height"} << QStringList{}
+            << QStringList{} << 58.5 << QPointF(100, 160);
         QTest::newRow("70 the end area is worked with pi itself, 3.14 x 400 is not 1256.64")
             << 70 << Floats{0.5} << values::AreaText(2 * pi * 400 + 2 * pi * 20 * 25) << QStringList{}
-            << QStringList{"End = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none;
+            << QStringList{"End = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
         QTest::newRow("72 the end area is worked with pi itself")
             << 72 << Floats{0.5} << values::VolumeText(pi * 400 * 25) << QStringList{}
-            << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none;
+            << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
         // r 61.852 is stated as 61.85cm; the sector spans 165 to 240 degrees.
         QTest::newRow("79 the sector is worked with the radius as stated")
             << 79 << Floats{0.2963, 0.5, 0.5} << values::AreaText(61.85 * 61.85 * pi * 75 / 360)
             << QStringList{"Radius.61.85cm"}
             << QStringList{by + "pi" + by + "61.85" + sq + " = " + values::AreaText(61.85 * 61.85 * pi * 75 / 360)}
-            << QStringList{} << none;
+            << QStringList{} << none << QPointF();
         // 2/5 x 5/4 = 10/20, 4/2 x 4/4 = 16/8 and 4/2 x 7/4 = 28/8.
         QTest::newRow("78 a proper fraction in lowest terms has no whole part of 0")
             << 78 << Floats{0.2, 0.8, 0.5, 0.1} << "0.50" << QStringList{} << QStringList{" = ", "1", "2"}
-            << QStringList{"=  0"} << none;
+            << QStringList{"=  0"} << none << QPointF();
         QTest::newRow("78 a whole-number product reads as the whole number")
             << 78 << Floats{0.9, 0.0, 0.3, 0.0} << "2" << QStringList{} << QStringList{" = 2"}
-            << QStringList{"=  0"} << none;
+            << QStringList{"=  0"} << none << QPointF();
         QTest::newRow("78 a mixed number is the whole part and the reduced remainder")
             << 78 << Floats{0.9, 0.0, 0.95, 0.0} << "3.50" << QStringList{} << QStringList{" = 3", "1", "2"}
-            << QStringList{"=  0"} << none;
+            << QStringList{"=  0"} << none << QPointF();
         // V 12, angle 58.5 degrees: four-decimal factors carry the products to their two decimals.
         QTest::newRow("73 the volume formula has its equals sign")
             << 73 << Floats{0.5} << values::VolumeText(400.0 * 25 / 3) << QStringList{"Volume ="}
-            << QStringList{"Volume ="} << QStringList{} << none;
+            << QStringList{"Volume ="} << QStringList{} << none << QPointF();
         // 2 x 12 + 4 x 4 - 8 x 5 = 0 is drawn again: 2 x 20 + 4 x 5 - 8 x 3.
+        // 8^3 x 11^5 / (7^7 / 9.5^4): the divisor 101.109 to six figures, the quotient 815532.98.
+        QTest::newRow("84 the divisor carries six significant figures")
+            << 84 << Floats{0.3, 0.1, 0.6, 0.5, 0.2, 0.9, 0.45, 0.3} << "815532.98" << QStringList{}
+            << QStringList{"101.109", "= 815532.98"} << QStringList{} << none << QPointF();
         QTest::newRow("86 a sum of 0 is drawn again, four options of 0 would all be right")
             << 86 << Floats{0.0, 0.1, 0.8, 0.3, 0.3, 0.3} << "36" << QStringList{} << QStringList{"= 36"}
-            << QStringList{} << none;
+            << QStringList{} << none << QPointF();
         // AB 106.22cm would read 1.06m.
         QTest::newRow("88 the distance reads as worked, 106.22cm")
             << 88 << Floats{0.5622, 0.5} << "0.47" << QStringList{"Distance AB = 106.22cm"}
-            << QStringList{"106.22"} << QStringList{"Distance AB = 1.06m"} << none;
+            << QStringList{"106.22"} << QStringList{"Distance AB = 1.06m"} << none << QPointF();
         QTest::newRow("89 the sine is taken to four decimals, 0.853 x 25 would give 21.33")
             << 89 << Floats{0.5, 0.8} << "21.32" << QStringList{} << QStringList{"= 0.8526 " + x + " 25", "=  21.32cm"}
-            << QStringList{} << none;
+            << QStringList{} << none << QPointF();
         QTest::newRow("91 the phasor stands at its angle and its factors have four decimals")
             << 91 << Floats{0.5, 0.8} << "6.27+j10.23" << QStringList{}
             << QStringList{"r = V " + x + " Cos " + ph + " = 12 " + x + " 0.5225 = 6.27",
                            "j = V " + x + " Sin " + ph + " = 12 " + x + " 0.8526 = +j10.23"}
-            << QStringList{} << 58.5;
+            << QStringList{} << 58.5 << QPointF(200, 100);
         QTest::newRow("92 the mean weighs each value by its frequency")
             << 92 << Floats{0.0, 0.5, 0.99} << "5.62" << QStringList{"(Values " + x + " Frequency) totaled"}
-            << QStringList{} << QStringList{"Values totaled"} << none;
+            << QStringList{} << QStringList{"Values totaled"} << none << QPointF();
         // 1.4653, 5.0041 and 8.9947, four of each, shown and worked as 1.47, 5.00 and 8.99: the sum of the squared
         // deviations is 113.24 (113.54 from the unrounded values).
         QTest::newRow("93 the deviation is worked from the data as shown")
             << 93 << Floats{0.0517, 0.4449, 0.8883} << "3.07" << QStringList{"1.47", "5.00", "8.99"}
-            << QStringList{"113.24", "= 3.07"} << QStringList{} << none;
+            << QStringList{"113.24", "= 3.07"} << QStringList{} << none << QPointF();
     }
 
     void textbookAnswers63to93() {
@@ -1614,7 +1632,8 @@ private slots:
         QFETCH(QStringList, pictureTexts);
         QFETCH(QStringList, solutionTexts);
         QFETCH(QStringList, absentTexts);
-        QFETCH(double, phasorAngle);
+        QFETCH(double, lineAngle);
+        QFETCH(QPointF, lineFrom);
         picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
         picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
         picture.setPixelGeometry(0, 0, 385, 273);
@@ -1637,15 +1656,16 @@ private slots:
             QVERIFY2(worked.contains(t.trimmed()), qPrintable(t + " | " + worked.join(" | ")));
         for (const QString& t : absentTexts)
             QVERIFY2(!shown.contains(t.trimmed()) && !worked.contains(t.trimmed()), qPrintable(t));
-        if (!std::isnan(phasorAngle)) {
-            // The phasor is the line from the origin of the axes (200, 100 before the picture's YScale).
+        if (!std::isnan(lineAngle)) {
+            // The slanting lines from the point: neither level nor upright.
+            const QPointF from(lineFrom.x(), lineFrom.y() * drawing::YScale);
             bool found = false;
             for (const auto& op : picture.drawLog()) {
-                if (op.kind != picture::DrawOp::Line || op.p1 != QPointF(200, 100 * drawing::YScale)) continue;
+                if (op.kind != picture::DrawOp::Line || op.p1 != from) continue;
+                if (std::fabs(op.p2.x() - op.p1.x()) < 1 || std::fabs(op.p2.y() - op.p1.y()) < 1) continue;
                 const double drawn = std::atan2(op.p1.y() - op.p2.y(), op.p2.x() - op.p1.x()) / k;
-                if (std::fabs(op.p2.x() - op.p1.x()) < 1) continue;  // the vertical axis
                 found = true;
-                QVERIFY2(std::fabs(drawn - phasorAngle) < 1, qPrintable(QString::number(drawn)));
+                QVERIFY2(std::fabs(drawn - lineAngle) < 1, qPrintable(QString::number(drawn)));
             }
             QVERIFY(found);
         }
@@ -1665,6 +1685,10 @@ private slots:
         QTest::newRow("73 a tall pyramid: the base dimension above the formula") << 73 << Floats{0.99, 0.0};
         QTest::newRow("73 a flat pyramid: the height's label inside the picture") << 73 << Floats{0.0, 0.99};
         QTest::newRow("91 a small angle: the angle's mark clear of the phasor") << 91 << Floats{0.5, 0.0};
+        QTest::newRow("68 the height's label clear of the dotted height") << 68 << Floats{0.0, 0.99, 0.99};
+        QTest::newRow("69 a large angle: the angle's mark clear of the side") << 69 << Floats{0.99, 0.0, 0.99};
+        QTest::newRow("88 a small slope: the angle's mark between the slope and the base") << 88 << Floats{0.99, 0.0};
+        QTest::newRow("89 the 180 degree label clear of its line") << 89 << Floats{0.5};
     }
 
     void layoutOfSubjects63to93() {
