@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Units.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace assessment::questions {
@@ -73,7 +74,10 @@ void sub71(Asking& a) {
     a.vary("Length.", d);
     // The radius is the question's own value.
     const double R = d / 2;
-    const QString dt = values::LengthText(d), Rt = values::LengthText(R);
+    // Half a diameter of two decimals may need three (19.905cm): the radius reads, and is worked, in full.
+    const QString dt = values::LengthText(d);
+    const QString Rs = QString::number(R, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    const QString Rt = Rs + QStringLiteral("cm");
     const double A = R * R * 12.566371;
     text(20, 40, QStringLiteral("Sphere diameter = ") + dt, 5);
     text(20, 70, QStringLiteral("Sphere radius = ") + Rt, 4);
@@ -98,8 +102,8 @@ void sub71(Asking& a) {
                       QStringLiteral(" r") + squared());
     a.ask(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dt + QStringLiteral("."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" 3.1416 ") + times() +
-                     QStringLiteral(" ") + N(R) + squared() + QStringLiteral(" = ") + answer);
+    text(10, 25, QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() +
+                     QStringLiteral(" ") + Rs + squared() + QStringLiteral(" = ") + answer);
 }
 
 void AskCylinderVolume(Asking& a) {
