@@ -132,7 +132,7 @@ void AskPercentageChange(Asking& a) {
     text(after(10), 30, QStringLiteral(" = ") + incText);
     const double newLength = double(vb::Val(values::Format(L + inc, QStringLiteral("0.00"))));
     text(10, 70, QStringLiteral("= ") + values::Format(L, QStringLiteral("0.00")) + QStringLiteral(" + ") + incText +
-                     QStringLiteral(" = ") + values::PlainText(newLength));
+                     QStringLiteral(" = ") + values::PlainText(newLength) + QStringLiteral("cm"));
     a.answer("Length.", L + inc, QStringLiteral("New Length."));
 }
 
