@@ -1412,7 +1412,7 @@ private slots:
             [back](const Floats& v) { return back(v, 1) / back(v, 0) * 100; }, 73.333);
         row(
             75, "Percentage Change.", "New Length.", values::LengthText,
-            [](const Floats& v) { return v[0] + v[1] / 100 * v[0]; }, 275, "= 250.00 + 25 =  275");
+            [](const Floats& v) { return v[0] + v[1] / 100 * v[0]; }, 275, "= 250.00 + 25 =  275cm");
         row(
             76, "Compound Interest.", "Final value", Format(money),
             [back](const Floats& v) {
@@ -1572,6 +1572,14 @@ private slots:
         QTest::newRow("70 the end area is worked with pi itself, 3.14 x 400 is not 1256.64")
             << 70 << Floats{0.5} << values::AreaText(2 * pi * 400 + 2 * pi * 20 * 25) << QStringList{}
             << QStringList{"End = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
+        // d 39.81cm: the radius is 19.905cm, and 4 pi 19.905 squared is 4978.91 (19.91 would give 4981.41).
+        QTest::newRow("71 the radius reads and is worked in full")
+            << 71 << Floats{0.2962} << values::AreaText(4 * pi * 19.905 * 19.905) << QStringList{"Sphere radius = 19.905cm"}
+            << QStringList{"Surface Area =  4 " + x + " pi " + x + " 19.905" + sq + " = " + values::AreaText(4 * pi * 19.905 * 19.905)}
+            << QStringList{} << none << QPointF();
+        QTest::newRow("75 the new length has its unit")
+            << 75 << Floats{0.5} << values::LengthText(275) << QStringList{} << QStringList{"= 250.00 + 25 =  275cm"}
+            << QStringList{} << none << QPointF();
         QTest::newRow("72 the end area is worked with pi itself")
             << 72 << Floats{0.5} << values::VolumeText(pi * 400 * 25) << QStringList{}
             << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
