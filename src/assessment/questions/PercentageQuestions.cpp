@@ -43,12 +43,15 @@ void ReduceFraction(double& num, double& den) {
         const long long g = std::gcd(n % d, d);
         const long long R = (n % d) / g, D = d / g;
         if (R != n || D != d) {
-            QString head = QStringLiteral(" = ");
-            if (W != 0 || R == 0) head += N(double(W));
-            text(20, 95, head);
-            if (R != 0)
-                fraction(whole(penX() - 5), 95, QString(), false, values::GeneralText(double(R)),
-                         values::GeneralText(double(D)));
+            if (W == 0) {
+                // A proper fraction stands as the lines above it do.
+                fraction(20, 95, QString(), true, values::GeneralText(double(R)), values::GeneralText(double(D)));
+            } else {
+                text(20, 95, QStringLiteral(" = ") + N(double(W)));
+                if (R != 0)
+                    fraction(whole(penX() + 2), 95, QString(), false, values::GeneralText(double(R)),
+                             values::GeneralText(double(D)));
+            }
         }
     }
     num = v;
