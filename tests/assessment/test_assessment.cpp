@@ -1611,6 +1611,10 @@ private slots:
         QTest::newRow("86 a sum of 0 is drawn again, four options of 0 would all be right")
             << 86 << Floats{0.0, 0.1, 0.8, 0.3, 0.3, 0.3} << "36" << QStringList{} << QStringList{"= 36"}
             << QStringList{} << none << QPointF();
+        // 2 x 12 + 4 x 3 - 8 x 5 = -4: the sign is kept.
+        QTest::newRow("86 a negative sum keeps its sign")
+            << 86 << Floats{0.0, 0.0, 0.8} << "(-4)" << QStringList{} << QStringList{"= (-4)"} << QStringList{} << none
+            << QPointF();
         // AB 106.22cm would read 1.06m.
         QTest::newRow("88 the distance reads as worked, 106.22cm")
             << 88 << Floats{0.5622, 0.5} << "0.47" << QStringList{"Distance AB = 106.22cm"}
