@@ -108,7 +108,8 @@ void AskLengthPercentage(Asking& a) {
     a.ask(QStringLiteral("To compare two lengths where L1 = ") + L1t + QStringLiteral(" and L2 = ") + L2t +
           QStringLiteral(", one is expressed as a percentage of the other. Calculate L1 as a percentage of L2."));
     a.beginSolution();
-    fraction(10, 30, QStringLiteral("Expressed as a fraction "), true, N(L1), N(L2));
+    // L1 / L2 is the fraction; times 100 it is the percentage the line ends with.
+    fraction(10, 30, QStringLiteral("Expressed as a percentage"), true, N(L1), N(L2));
     text(after(10), 30, by() + QStringLiteral("100"));
     text(10, 55, QStringLiteral(" = ") + answer);
 }
@@ -128,7 +129,8 @@ void AskPercentageChange(Asking& a) {
           QStringLiteral(". Under tension the dimension increases by ") + pt +
           QStringLiteral("%. Calculate the new length."));
     a.beginSolution();
-    fraction(10, 30, QStringLiteral("Expressed as fraction"), true, pt, QStringLiteral("100"));
+    // The line works out the increase, a length, which the next line adds to the original.
+    fraction(10, 30, QStringLiteral("Increase"), true, pt, QStringLiteral("100"));
     text(after(10), 30, by() + N(L));
     const double inc = p / 100 * L;
     const QString incText = values::DecimalText(inc, -1);
