@@ -1577,6 +1577,12 @@ private slots:
             << 71 << Floats{0.2962} << values::AreaText(4 * pi * 19.905 * 19.905) << QStringList{"Sphere radius = 19.905cm"}
             << QStringList{"Surface Area =  4 " + x + " pi " + x + " 19.905" + sq + " = " + values::AreaText(4 * pi * 19.905 * 19.905)}
             << QStringList{} << none << QPointF();
+        QTest::newRow("74 the line names the percentage it works out")
+            << 74 << Floats{0.5, 0.5} << "73.33%" << QStringList{} << QStringList{"Expressed as a percentage ="}
+            << QStringList{"Expressed as a fraction ="} << none << QPointF();
+        QTest::newRow("75 the line names the increase it works out")
+            << 75 << Floats{0.5} << values::LengthText(275) << QStringList{} << QStringList{"Increase ="}
+            << QStringList{"Expressed as fraction ="} << none << QPointF();
         QTest::newRow("75 the new length has its unit")
             << 75 << Floats{0.5} << values::LengthText(275) << QStringList{} << QStringList{"= 250.00 + 25 =  275cm"}
             << QStringList{} << none << QPointF();
