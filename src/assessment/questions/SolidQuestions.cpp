@@ -145,9 +145,10 @@ void AskPyramidVolume(Asking& a) {
     const QString Bt = values::LengthText(B), Ht = values::LengthText(H);
     const double Ab = B * B;
     const double V = H / 3 * Ab;
-    // A tall pyramid is kept to 105 high, so that the base's dimension stays above the formula.
-    const double k = std::min(quotient(200, std::fabs(B) + std::fabs(H)), quotient(105, std::fabs(H), 200));
-    const double bb = B * k, hh = H * k;
+    // A tall pyramid is kept to 130 high on the screen, so that the base's dimension stays above the formula; the
+    // height is given unstretched by the picture's YScale, so that it stands in proportion to the base.
+    const double k = std::min(quotient(200, std::fabs(B) + std::fabs(H)), quotient(130, std::fabs(H), 200));
+    const double bb = B * k, hh = quotient(H * k, drawing::YScale);
     text(20, 20, QStringLiteral("Base = ") + Bt, 1);
     text(20, 40, QStringLiteral("Perpendicular Height = ") + Ht, 12);
     // The apex stands right of and below the legend's end, and the height's dimension beside the base's far
