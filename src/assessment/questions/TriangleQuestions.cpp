@@ -167,13 +167,15 @@ void AskAngleUsingSine(Asking& a) {
           QStringLiteral(" for two sides of a right angle triangle. Calculate the angle ") + phi() +
           QStringLiteral("."));
     a.beginSolution();
+    // The sine to five decimals: with three the inverse sine is often a digit off the angle.
+    const QString sine = QString::number(quotient(op, h), 'f', 5);
     fraction(10, 25, QStringLiteral("Sin ") + phi(), true, N(op), N(h));
-    text(after(10), 25, QStringLiteral(" = ") + N(quotient(op, h)));
+    text(after(10), 25, QStringLiteral(" = ") + sine);
     text(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
     vb::skip([&] {
         drawing::PrintSubSupText(10, 75,
                                  QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)(") +
-                                     N(quotient(op, h)) + QStringLiteral(")"),
+                                     sine + QStringLiteral(")"),
                                  0, 8, 0);
     });
     text(after(10), 75, QStringLiteral(" = ") + answer);
