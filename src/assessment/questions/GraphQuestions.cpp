@@ -150,8 +150,8 @@ void AskSineCurve(Asking& a) {
           QStringLiteral(" when the peak amplitude is ") + Pt + QStringLiteral("."));
     a.beginSolution();
     text(10, 25, QStringLiteral("= Sin(") + N(angle) + QStringLiteral(")") + by() + N(P));
-    // Four decimals, as trigonometric tables give them: three would put the product a digit off its result.
-    text(10, 50, QStringLiteral("= ") + QString::number(std::sin(angle * kRad), 'f', 4) + by() + N(P));
+    // Five decimals: with three, or the four of tables, the product often ends a digit off its result.
+    text(10, 50, QStringLiteral("= ") + QString::number(std::sin(angle * kRad), 'f', 5) + by() + N(P));
     text(10, 75, QStringLiteral("= ") + values::PlainText(shown) + QStringLiteral("cm"));
 }
 
@@ -215,9 +215,9 @@ void AskPolarToRectangular(Asking& a) {
           QStringLiteral(". Calculate the rectangular representation of the same values."));
     a.beginSolution();
     const QString Vd = values::DecimalText(V, -1);
-    // Four decimals, as trigonometric tables give them: two would not carry the products to their two decimals.
-    const QString c = QString::number(std::cos(angle * kRad), 'f', 4);
-    const QString s = QString::number(std::sin(angle * kRad), 'f', 4);
+    // Five decimals: with two, or the four of tables, the products often end a digit off their results.
+    const QString c = QString::number(std::cos(angle * kRad), 'f', 5);
+    const QString s = QString::number(std::sin(angle * kRad), 'f', 5);
     text(10, 25, QStringLiteral("r = V ") + times() + QStringLiteral(" Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c + QStringLiteral(" = ") +
                      re_t);
     text(10, 50, QStringLiteral("j = V ") + times() + QStringLiteral(" Sin ") + phi() + QStringLiteral(" = ") + Vd +
