@@ -1558,6 +1558,11 @@ private slots:
         const QString by = " " + x + " ";
         const double pi = std::numbers::pi, none = std::nan("");
         // 20.41: the root 4.5177 squares back to it, 4.52 x 4.52 is 20.43.
+        // 19.91 / 69.12 = 0.28805: Sin^-1(0.28805) = 16.74; hypotenuse 69.12 and opposite 24.23 give 0.35055, whose
+        // three figures 0.351 would give 20.55 for the angle's 20.52.
+        QTest::newRow("66 the sine carries five decimals")
+            << 66 << Floats{0.4692, 0.8824} << values::AngleText(std::asin(24.23 / 69.12) / k) << QStringList{}
+            << QStringList{"= 0.35055"} << QStringList{} << none << QPointF();
         QTest::newRow("64 the check squares the root to four decimals")
             << 64 << Floats{0.2963} << "4.52" << QStringList{} << QStringList{"= 4.5177 " + x + " 4.5177 = 20.41"}
             << QStringList{} << none << QPointF();
@@ -1625,13 +1630,13 @@ private slots:
         QTest::newRow("88 the distance reads as worked, 106.22cm")
             << 88 << Floats{0.5622, 0.5} << "0.47" << QStringList{"Distance AB = 106.22cm"}
             << QStringList{"106.22"} << QStringList{"Distance AB = 1.06m"} << none << QPointF();
-        QTest::newRow("89 the sine is taken to four decimals, 0.853 x 25 would give 21.33")
-            << 89 << Floats{0.5, 0.8} << "21.32" << QStringList{} << QStringList{"= 0.8526 " + x + " 25", "=  21.32cm"}
+        QTest::newRow("89 the sine is taken to five decimals, 0.853 x 25 would give 21.33")
+            << 89 << Floats{0.5, 0.8} << "21.32" << QStringList{} << QStringList{"= 0.85264 " + x + " 25", "=  21.32cm"}
             << QStringList{} << none << QPointF();
-        QTest::newRow("91 the phasor stands at its angle and its factors have four decimals")
+        QTest::newRow("91 the phasor stands at its angle and its factors have five decimals")
             << 91 << Floats{0.5, 0.8} << "6.27+j10.23" << QStringList{}
-            << QStringList{"r = V " + x + " Cos " + ph + " = 12 " + x + " 0.5225 = 6.27",
-                           "j = V " + x + " Sin " + ph + " = 12 " + x + " 0.8526 = +j10.23"}
+            << QStringList{"r = V " + x + " Cos " + ph + " = 12 " + x + " 0.52250 = 6.27",
+                           "j = V " + x + " Sin " + ph + " = 12 " + x + " 0.85264 = +j10.23"}
             << QStringList{} << 58.5 << QPointF(200, 100);
         QTest::newRow("92 the mean weighs each value by its frequency")
             << 92 << Floats{0.0, 0.5, 0.99} << "5.62" << QStringList{"(Values " + x + " Frequency) totaled"}
