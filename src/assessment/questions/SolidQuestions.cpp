@@ -180,7 +180,10 @@ void AskPyramidVolume(Asking& a) {
           QStringLiteral(". Calculate the volume occupied by the object."));
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"));
-    text(after(10), 25, times() + QStringLiteral(" ") + N(Ab) + by() + N(H) + QStringLiteral(" = ") + answer);
+    // The base area in full (a side of two decimals squares to four): 764.52 for 764.5225 would put the volume
+    // off its last figures.
+    const QString area = QString::number(Ab, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    text(after(10), 25, times() + QStringLiteral(" ") + area + by() + N(H) + QStringLiteral(" = ") + answer);
 }
 
 }  // namespace assessment::questions
