@@ -1614,6 +1614,11 @@ private slots:
         QTest::newRow("73 the volume formula has its equals sign")
             << 73 << Floats{0.5} << values::VolumeText(400.0 * 25 / 3) << QStringList{"Volume ="}
             << QStringList{"Volume ="} << QStringList{} << none << QPointF();
+        // Base 27.65cm: its area 764.5225 in full, and 764.5225 x 19.9 / 3 = 5071.33 (764.52 would give 5071.32).
+        QTest::newRow("73 the base area is worked in full")
+            << 73 << Floats{0.296, 0.8825} << values::VolumeText(27.65 * 27.65 * 19.9 / 3) << QStringList{}
+            << QStringList{x + " 764.5225 " + x + " 19.90 = " + values::VolumeText(27.65 * 27.65 * 19.9 / 3)}
+            << QStringList{} << none << QPointF();
         // 2 x 12 + 4 x 4 - 8 x 5 = 0 is drawn again: 2 x 20 + 4 x 5 - 8 x 3.
         // 8^3 x 11^5 / (7^7 / 9.5^4): the divisor 101.109 to six figures, the quotient 815532.98.
         QTest::newRow("84 the divisor carries six significant figures")
