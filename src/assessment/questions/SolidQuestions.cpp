@@ -64,8 +64,9 @@ void AskCylinderSurfaceArea(Asking& a) {
                      QStringLiteral("cm") + squared());
     text(10, 50, QStringLiteral("Curved = 2") + by() + pi + by() + N(r) + by() + N(L) + QStringLiteral(" = ") +
                      values::AreaText(Ac));
-    text(10, 75, QStringLiteral("Total surface = ") + N(Ac) + QStringLiteral(" + ") + N(Ae) + by() +
-                     QStringLiteral("2 = ") + answer);
+    // The areas to four decimals: their two-decimal roundings often add up a hundredth off the total.
+    text(10, 75, QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
+                     QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ") + answer);
 }
 
 void sub71(Asking& a) {
@@ -134,7 +135,8 @@ void AskCylinderVolume(Asking& a) {
     a.beginSolution();
     text(10, 25, QStringLiteral("End Area = pi") + by() + N(r) + squared() + QStringLiteral(" = ") +
                      values::AreaText(Ae));
-    text(10, 50, QStringLiteral("Volume = ") + N(Ae) + by() + N(L) + QStringLiteral(" = ") + answer);
+    // The end area to four decimals: its two-decimal rounding puts the volume hundredths off.
+    text(10, 50, QStringLiteral("Volume = ") + QString::number(Ae, 'f', 4) + by() + N(L) + QStringLiteral(" = ") + answer);
 }
 
 void AskPyramidVolume(Asking& a) {
