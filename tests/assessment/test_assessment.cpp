@@ -1396,7 +1396,7 @@ private slots:
         row(
             70, "Cylinder Surface Area.", "Surface Area.", values::AreaText,
             [pi](const Floats& v) { return 2 * (v[1] * v[1] * pi) + 2 * pi * v[1] * v[0]; }, 5654.87,
-            "Total surface = 3141.59 + 1256.64 " + x + " 2 = 5654.87cm" + sq);
+            "Total surface = 3141.5927 + 1256.6371 " + x + " 2 = 5654.87cm" + sq);
         row(
             71, "Sphere Surface Area.", "Surface Area", values::AreaText,
             [](const Floats& v) { return (v[0] / 2) * (v[0] / 2) * 12.566371; }, 7853.98);
@@ -1594,6 +1594,11 @@ private slots:
         QTest::newRow("72 the end area is worked with pi itself")
             << 72 << Floats{0.5} << values::VolumeText(pi * 400 * 25) << QStringList{}
             << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
+        // Radius 27.65cm, length 19.91cm: 2401.82 x 19.91 would give 47820.24 for the volume's 47820.20.
+        QTest::newRow("72 the volume's line carries the end area to four decimals")
+            << 72 << Floats{0.2964, 0.8825} << values::VolumeText(pi * 27.65 * 27.65 * 19.91) << QStringList{}
+            << QStringList{"Volume = 2401.8183 " + x + " 19.91 = " + values::VolumeText(pi * 27.65 * 27.65 * 19.91)}
+            << QStringList{} << none << QPointF();
         // r 61.852 is stated as 61.85cm; the sector spans 165 to 240 degrees.
         QTest::newRow("79 the sector is worked with the radius as stated")
             << 79 << Floats{0.2963, 0.5, 0.5} << values::AreaText(61.85 * 61.85 * pi * 75 / 360)
