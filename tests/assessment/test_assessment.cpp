@@ -194,8 +194,8 @@ QString defaultQuestion(int subject) {
              "index = 5, n3 = 10 index = 5 and  n4 = 10 index = 5."},
         {85, "First simplify the  formula by multiplying out the brackets and insert 25 for variable a and 12 for "
              "variable c."},
-        {86, "Factorise the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables a, "
-             "b and c."},
+        {86, "Factorise the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables "
+             "a, b and c."},
         {87, "The resulting value of the given formula is 14.57. Find the value of x."},
         {88, "The gradient of a slope is measurement of the incline when the level reached is 50cm over a distance of "
              "100cm. Calculate the gradient."},
@@ -1579,8 +1579,10 @@ private slots:
             << QStringList{"End = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
         // d 39.81cm: the radius is 19.905cm, and 4 pi 19.905 squared is 4978.91 (19.91 would give 4981.41).
         QTest::newRow("71 the radius reads and is worked in full")
-            << 71 << Floats{0.2962} << values::AreaText(4 * pi * 19.905 * 19.905) << QStringList{"Sphere radius = 19.905cm"}
-            << QStringList{"Surface Area =  4 " + x + " pi " + x + " 19.905" + sq + " = " + values::AreaText(4 * pi * 19.905 * 19.905)}
+            << 71 << Floats{0.2962} << values::AreaText(4 * pi * 19.905 * 19.905)
+            << QStringList{"Sphere radius = 19.905cm"}
+            << QStringList{"Surface Area =  4 " + x + " pi " + x + " 19.905" + sq + " = " +
+                           values::AreaText(4 * pi * 19.905 * 19.905)}
             << QStringList{} << none << QPointF();
         QTest::newRow("74 the line names the percentage it works out")
             << 74 << Floats{0.5, 0.5} << "73.33%" << QStringList{} << QStringList{"Expressed as a percentage ="}
@@ -1593,7 +1595,8 @@ private slots:
             << QStringList{} << none << QPointF();
         QTest::newRow("72 the end area is worked with pi itself")
             << 72 << Floats{0.5} << values::VolumeText(pi * 400 * 25) << QStringList{}
-            << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
+            << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none
+            << QPointF();
         // Radius 27.65cm, length 19.91cm: 2401.82 x 19.91 would give 47820.24 for the volume's 47820.20.
         QTest::newRow("72 the volume's line carries the end area to four decimals")
             << 72 << Floats{0.2964, 0.8825} << values::VolumeText(pi * 27.65 * 27.65 * 19.91) << QStringList{}
@@ -1711,7 +1714,8 @@ private slots:
         QTest::addColumn<Floats>("draws");
         QTest::newRow("65 a steep triangle: hypotenuse left of its line") << 65 << Floats{0.99, 0.0};
         QTest::newRow("65 a flat triangle") << 65 << Floats{0.0, 0.99};
-        QTest::newRow("66 a small angle: the angle's mark between its sides, opposite inside") << 66 << Floats{0.0, 0.99};
+        QTest::newRow("66 a small angle: the angle's mark between its sides, opposite inside")
+            << 66 << Floats{0.0, 0.99};
         QTest::newRow("66 a large angle") << 66 << Floats{0.99, 0.99};
         QTest::newRow("67 a small angle") << 67 << Floats{0.99, 0.0};
         QTest::newRow("71 the radius label clear of the diameter's lines") << 71 << Floats{0.5};
@@ -1760,7 +1764,8 @@ private slots:
             << "Three voltages of 100mV, 200mV and 300mV are applied";
         // A sum of 0 every time (2 x 12 + 4 x 4 - 8 x 5): the defaults.
         QTest::newRow("86 factorising") << 86 << Floats{0.0, 0.1, 0.8} << "46"
-                                        << "Factorise the formula with the use of brackets and insert values 25, 7 and 4";
+                                        << "Factorise the formula with the use of brackets and insert values 25, 7 "
+                                           "and 4";
         // A sector of less than 10 degrees every time: 90 degrees of a 70cm radius.
         QTest::newRow("79 sector") << 79 << Floats{0.5, 0.5, 0.0} << values::AreaText(4900 * (0.25 * std::numbers::pi))
                                    << "Calculate the area of the minor sector when the radius of the circle is 70cm.";

@@ -224,8 +224,9 @@ void AskFactorising(Asking& a) {
     const QString answer = a.answer("Decimal No.", r, kResult);
     text(10, 90, QStringLiteral("= ") + answer);
     a.backToPicture();
-    a.ask(QStringLiteral("Factorise the formula with the use of brackets and insert values ") + at + QStringLiteral(", ") +
-          bt + QStringLiteral(" and ") + ct + QStringLiteral(" respectively for variables a, b and c."));
+    a.ask(QStringLiteral("Factorise the formula with the use of brackets and insert values ") + at +
+          QStringLiteral(", ") + bt + QStringLiteral(" and ") + ct +
+          QStringLiteral(" respectively for variables a, b and c."));
 }
 
 void AskLinearEquation(Asking& a) {

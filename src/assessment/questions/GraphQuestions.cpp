@@ -218,8 +218,9 @@ void AskPolarToRectangular(Asking& a) {
     // Five decimals: with two, or the four of tables, the products often end a digit off their results.
     const QString c = QString::number(std::cos(angle * kRad), 'f', 5);
     const QString s = QString::number(std::sin(angle * kRad), 'f', 5);
-    text(10, 25, QStringLiteral("r = V ") + times() + QStringLiteral(" Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c + QStringLiteral(" = ") +
-                     re_t);
+    text(10, 25,
+         QStringLiteral("r = V ") + times() + QStringLiteral(" Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c +
+             QStringLiteral(" = ") + re_t);
     text(10, 50, QStringLiteral("j = V ") + times() + QStringLiteral(" Sin ") + phi() + QStringLiteral(" = ") + Vd +
                      by() + s + QStringLiteral(" = ") + im_t);
     text(10, 75, QStringLiteral("= ") + re_t + QStringLiteral(" ") + im_t);

@@ -136,8 +136,9 @@ void AskPercentageChange(Asking& a) {
     const QString incText = values::DecimalText(inc, -1);
     text(after(10), 30, QStringLiteral(" = ") + incText);
     const double newLength = double(vb::Val(values::Format(L + inc, QStringLiteral("0.00"))));
-    text(10, 70, QStringLiteral("= ") + values::Format(L, QStringLiteral("0.00")) + QStringLiteral(" + ") + incText +
-                     QStringLiteral(" = ") + values::PlainText(newLength) + QStringLiteral("cm"));
+    text(10, 70,
+         QStringLiteral("= ") + values::Format(L, QStringLiteral("0.00")) + QStringLiteral(" + ") + incText +
+             QStringLiteral(" = ") + values::PlainText(newLength) + QStringLiteral("cm"));
     a.answer("Length.", L + inc, QStringLiteral("New Length."));
 }
 

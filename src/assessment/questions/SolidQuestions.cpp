@@ -65,8 +65,9 @@ void AskCylinderSurfaceArea(Asking& a) {
     text(10, 50, QStringLiteral("Curved = 2") + by() + pi + by() + N(r) + by() + N(L) + QStringLiteral(" = ") +
                      values::AreaText(Ac));
     // The areas to four decimals: their two-decimal roundings often add up a hundredth off the total.
-    text(10, 75, QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
-                     QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ") + answer);
+    text(10, 75,
+         QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
+             QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ") + answer);
 }
 
 void sub71(Asking& a) {
@@ -103,8 +104,9 @@ void sub71(Asking& a) {
                       QStringLiteral(" r") + squared());
     a.ask(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dt + QStringLiteral("."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() +
-                     QStringLiteral(" ") + Rs + squared() + QStringLiteral(" = ") + answer);
+    text(10, 25,
+         QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() + QStringLiteral(" ") + Rs +
+             squared() + QStringLiteral(" = ") + answer);
 }
 
 void AskCylinderVolume(Asking& a) {
@@ -133,10 +135,11 @@ void AskCylinderVolume(Asking& a) {
     a.ask(QStringLiteral("A cylinder has a radius of ") + rt + QStringLiteral(" and a length of ") + Lt +
           QStringLiteral(". Calculate its volume."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("End Area = pi") + by() + N(r) + squared() + QStringLiteral(" = ") +
-                     values::AreaText(Ae));
+    text(10, 25,
+         QStringLiteral("End Area = pi") + by() + N(r) + squared() + QStringLiteral(" = ") + values::AreaText(Ae));
     // The end area to four decimals: its two-decimal rounding puts the volume hundredths off.
-    text(10, 50, QStringLiteral("Volume = ") + QString::number(Ae, 'f', 4) + by() + N(L) + QStringLiteral(" = ") + answer);
+    text(10, 50,
+         QStringLiteral("Volume = ") + QString::number(Ae, 'f', 4) + by() + N(L) + QStringLiteral(" = ") + answer);
 }
 
 void AskPyramidVolume(Asking& a) {

@@ -33,8 +33,8 @@ void DrawRightTriangle(double opposite, double adjacent, int colour) {
     // its centre), and never beyond the opposite side.
     const double half = angle / 2 * kRad;
     const double d = std::min(std::max(W / 3 + 10, quotient(8, std::sin(half), W)), std::max(W - 6, W / 3 + 10));
-    text(whole(150 + d * std::cos(half) - 4), whole(150 - quotient(d * std::sin(half), drawing::YScale, 0) - 7),
-         phi(), colour);
+    text(whole(150 + d * std::cos(half) - 4), whole(150 - quotient(d * std::sin(half), drawing::YScale, 0) - 7), phi(),
+         colour);
     if (angle != 0) arcFromOneDegree(150, 150, W / 3, colour, angle);
 }
 
@@ -173,10 +173,9 @@ void AskAngleUsingSine(Asking& a) {
     text(after(10), 25, QStringLiteral(" = ") + sine);
     text(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
     vb::skip([&] {
-        drawing::PrintSubSupText(10, 75,
-                                 QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)(") +
-                                     sine + QStringLiteral(")"),
-                                 0, 8, 0);
+        drawing::PrintSubSupText(
+            10, 75, QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)(") + sine + QStringLiteral(")"), 0,
+            8, 0);
     });
     text(after(10), 75, QStringLiteral(" = ") + answer);
 }
@@ -235,8 +234,9 @@ void AskParallelogramArea(Asking& a) {
     verticalDimension(75, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
     const QString answer = a.answer("Area.", area, QStringLiteral("Area"));
     text(20, 185, QStringLiteral("Area = Base") + by() + QStringLiteral("Height."));
-    a.ask(QStringLiteral("A parallelogram has a base length of ") + Bt + QStringLiteral(" and a perpendicular height of ") +
-          Ht + QStringLiteral(". Two of the sides have a slant angle of ") + tt +
+    a.ask(QStringLiteral("A parallelogram has a base length of ") + Bt +
+          QStringLiteral(" and a perpendicular height of ") + Ht +
+          QStringLiteral(". Two of the sides have a slant angle of ") + tt +
           QStringLiteral(". Calculate the parallelogram area."));
     a.beginSolution();
     text(10, 25, QStringLiteral("Area = ") + N(B) + by() + N(H) + QStringLiteral(" = ") + answer);
