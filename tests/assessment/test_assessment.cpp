@@ -1723,7 +1723,8 @@ private slots:
         QTest::newRow("73 a flat pyramid: the height's label inside the picture") << 73 << Floats{0.0, 0.99};
         QTest::newRow("91 a small angle: the angle's mark clear of the phasor") << 91 << Floats{0.5, 0.0};
         QTest::newRow("68 the height's label clear of the dotted height") << 68 << Floats{0.0, 0.99, 0.99};
-        QTest::newRow("69 a large angle: the angle's mark clear of the side") << 69 << Floats{0.99, 0.0, 0.99};
+        QTest::newRow("69 an angle of 35.83 degrees: the angle's mark clear of the side")
+            << 69 << Floats{0.2962, 0.8823, 0.5298};
         QTest::newRow("88 a small slope: the angle's mark between the slope and the base") << 88 << Floats{0.99, 0.0};
         QTest::newRow("89 the 180 degree label clear of its line") << 89 << Floats{0.5};
     }
