@@ -8,6 +8,7 @@
 #include "contents/Dispatch.h"
 #include "drawing/Context.h"
 #include "drawing/Drawing.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Random.h"
 #include "platform/vb/Vb.h"
@@ -166,7 +167,7 @@ QString defaultQuestion(int subject) {
         {67, "Given that the angle " + ph + " for a right angle triangle is  45" + deg +
                  " and the length of the hypotenuse is 100cm. Calculate the length of the adjacent side using the Cos "
                  "scientific function."},
-        {68, "A parallogram has a base length of 100cm and a perpendicular height of 50cm. Two of the sides have a "
+        {68, "A parallelogram has a base length of 100cm and a perpendicular height of 50cm. Two of the sides have a "
              "slant angle of  45" + deg + ". Calculate the parallelogram area."},
         {69, "Calculate the area occupied by a triangle with the following dimensions. Length of one side = 50cm. "
              "Base length = 100cm and an angle " + ph + " of  45" + deg + "."},
@@ -174,13 +175,13 @@ QString defaultQuestion(int subject) {
         {71, "Calculate the surface area of a sphere with a diameter of 50cm."},
         {72, "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume."},
         {73, "A pyramid has a base which measures 20cm " + x +
-                 " 20cm and a perpendicular height of 25cm. Calculate the volume ocupied by the object."},
-        {74, "To find the difference between two lengths where L1 = 88cm and L2 = 120cm, one is expressed as a "
-             "percentage of the other. Calculate this percentage difference."},
+                 " 20cm and a perpendicular height of 25cm. Calculate the volume occupied by the object."},
+        {74, "To compare two lengths where L1 = 88cm and L2 = 120cm, one is expressed as a percentage of the other. "
+             "Calculate L1 as a percentage of L2."},
         {75, "An object has an original length of 250cm. Under tension the dimension increases by 10%. Calculate the "
              "new length."},
         {76, "If " + pound + "1000 is invested for 3 years at an interest rate of 5%. What is the value of the "
-                 "principle plus interest at the end of this period?"},
+                 "principal plus interest at the end of this period?"},
         {77, "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C receive."},
         {78, "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied by 5/8."},
         {80, "Find the result of the given formula by applying the following values to variables a, b and c." + QString(lf) +
@@ -193,11 +194,11 @@ QString defaultQuestion(int subject) {
              "index = 5, n3 = 10 index = 5 and  n4 = 10 index = 5."},
         {85, "First simplify the  formula by multiplying out the brackets and insert 25 for variable a and 12 for "
              "variable c."},
-        {86, "Expand the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables a, "
-             "b and c."},
+        {86, "Factorise the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables "
+             "a, b and c."},
         {87, "The resulting value of the given formula is 14.57. Find the value of x."},
         {88, "The gradient of a slope is measurement of the incline when the level reached is 50cm over a distance of "
-             "1m. Calculate the gradient."},
+             "100cm. Calculate the gradient."},
         {89, "Calculate the instantaneous value on the sine waveform at  45" + deg +
                  " when the peak amplitude is 25cm."},
         {90, "Phase angles are frequently measured in radians. Calculate the equivalent  180" + deg +
@@ -1372,7 +1373,7 @@ private slots:
             "= 1");
         row(
             64, "Square Roots.", "Square Root", decimal, [](const Floats& v) { return std::sqrt(v[0]); }, 5.0626,
-            "= 5.06 " + x + " 5.06 = 25.63");
+            "= 5.0626 " + x + " 5.0626 = 25.63");
         row(
             65, "Pythagorean Theorem.", "Hypotenuse", values::LengthText,
             [](const Floats& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); }, 43.0116);
@@ -1395,7 +1396,7 @@ private slots:
         row(
             70, "Cylinder Surface Area.", "Surface Area.", values::AreaText,
             [pi](const Floats& v) { return 2 * (v[1] * v[1] * pi) + 2 * pi * v[1] * v[0]; }, 5654.87,
-            "Total surface = 3141.59 + 1256.64 " + x + " 2 = 5654.87cm" + sq);
+            "Total surface = 3141.5927 + 1256.6371 " + x + " 2 = 5654.87cm" + sq);
         row(
             71, "Sphere Surface Area.", "Surface Area", values::AreaText,
             [](const Floats& v) { return (v[0] / 2) * (v[0] / 2) * 12.566371; }, 7853.98);
@@ -1411,7 +1412,7 @@ private slots:
             [back](const Floats& v) { return back(v, 1) / back(v, 0) * 100; }, 73.333);
         row(
             75, "Percentage Change.", "New Length.", values::LengthText,
-            [](const Floats& v) { return v[0] + v[1] / 100 * v[0]; }, 275, "= 250.00 + 25 =  275");
+            [](const Floats& v) { return v[0] + v[1] / 100 * v[0]; }, 275, "= 250.00 + 25 =  275cm");
         row(
             76, "Compound Interest.", "Final value", Format(money),
             [back](const Floats& v) {
@@ -1541,6 +1542,209 @@ private slots:
         QCOMPARE(vb::skippedCount(), 0);
     }
 
+    // Subjects 63 to 93 as a textbook works them: the right option, texts the question picture and the worked
+    // solution must show, texts neither may show, and the angle the slanting line from a point (in the picture's
+    // units before its YScale) is drawn at (NaN: not looked at).
+    void textbookAnswers63to93_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("solutionTexts");
+        QTest::addColumn<QStringList>("absentTexts");
+        QTest::addColumn<double>("lineAngle");
+        QTest::addColumn<QPointF>("lineFrom");
+        const QString x = vb::Chr(215), sq = vb::Chr(178), ph = vb::Chr(248);
+        const QString by = " " + x + " ";
+        const double pi = std::numbers::pi, none = std::nan("");
+        // 20.41: the root 4.5177 squares back to it, 4.52 x 4.52 is 20.43.
+        // 19.91 / 69.12 = 0.28805: Sin^-1(0.28805) = 16.74; hypotenuse 69.12 and opposite 24.23 give 0.35055, whose
+        // three figures 0.351 would give 20.55 for the angle's 20.52.
+        QTest::newRow("66 the sine carries five decimals")
+            << 66 << Floats{0.4692, 0.8824} << values::AngleText(std::asin(24.23 / 69.12) / k) << QStringList{}
+            << QStringList{"= 0.35055"} << QStringList{} << none << QPointF();
+        QTest::newRow("64 the check squares the root to four decimals")
+            << 64 << Floats{0.2963} << "4.52" << QStringList{} << QStringList{"= 4.5177 " + x + " 4.5177 = 20.41"}
+            << QStringList{} << none << QPointF();
+        // sin 45 x 50 = 35.3553: 100 x 35.36 / 2 would be 1768.
+        QTest::newRow("69 the area's line carries the unrounded height")
+            << 69 << Floats{0.5} << values::AreaText(1767.77) << QStringList{}
+            << QStringList{"100 " + x + " 35.3553"} << QStringList{} << none << QPointF();
+        // Base 100, height 50, slant 58.5 degrees: the side from the base's left end rises at that angle.
+        QTest::newRow("68 the slanting side is drawn at the slant angle")
+            << 68 << Floats{0.8, 0.5, 0.5} << values::AreaText(5000) << QStringList{"height"} << QStringList{}
+            << QStringList{} << 58.5 << QPointF(100, 160);
+        QTest::newRow("70 the end area is worked with pi itself, 3.14 x 400 is not 1256.64")
+            << 70 << Floats{0.5} << values::AreaText(2 * pi * 400 + 2 * pi * 20 * 25) << QStringList{}
+            << QStringList{"End = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none << QPointF();
+        // d 39.81cm: the radius is 19.905cm, and 4 pi 19.905 squared is 4978.91 (19.91 would give 4981.41).
+        QTest::newRow("71 the radius reads and is worked in full")
+            << 71 << Floats{0.2962} << values::AreaText(4 * pi * 19.905 * 19.905)
+            << QStringList{"Sphere radius = 19.905cm"}
+            << QStringList{"Surface Area =  4 " + x + " pi " + x + " 19.905" + sq + " = " +
+                           values::AreaText(4 * pi * 19.905 * 19.905)}
+            << QStringList{} << none << QPointF();
+        QTest::newRow("74 the line names the percentage it works out")
+            << 74 << Floats{0.5, 0.5} << "73.33%" << QStringList{} << QStringList{"Expressed as a percentage ="}
+            << QStringList{"Expressed as a fraction ="} << none << QPointF();
+        QTest::newRow("75 the line names the increase it works out")
+            << 75 << Floats{0.5} << values::LengthText(275) << QStringList{} << QStringList{"Increase ="}
+            << QStringList{"Expressed as fraction ="} << none << QPointF();
+        QTest::newRow("75 the new length has its unit")
+            << 75 << Floats{0.5} << values::LengthText(275) << QStringList{} << QStringList{"= 250.00 + 25 =  275cm"}
+            << QStringList{} << none << QPointF();
+        QTest::newRow("72 the end area is worked with pi itself")
+            << 72 << Floats{0.5} << values::VolumeText(pi * 400 * 25) << QStringList{}
+            << QStringList{"End Area = pi " + x + " 20" + sq + " = 1256.64cm" + sq} << QStringList{} << none
+            << QPointF();
+        // Radius 27.65cm, length 19.91cm: 2401.82 x 19.91 would give 47820.24 for the volume's 47820.20.
+        QTest::newRow("72 the volume's line carries the end area to four decimals")
+            << 72 << Floats{0.2964, 0.8825} << values::VolumeText(pi * 27.65 * 27.65 * 19.91) << QStringList{}
+            << QStringList{"Volume = 2401.8183 " + x + " 19.91 = " + values::VolumeText(pi * 27.65 * 27.65 * 19.91)}
+            << QStringList{} << none << QPointF();
+        // r 61.852 is stated as 61.85cm; the sector spans 165 to 240 degrees.
+        QTest::newRow("79 the sector is worked with the radius as stated")
+            << 79 << Floats{0.2963, 0.5, 0.5} << values::AreaText(61.85 * 61.85 * pi * 75 / 360)
+            << QStringList{"Radius.61.85cm"}
+            << QStringList{by + "pi" + by + "61.85" + sq + " = " + values::AreaText(61.85 * 61.85 * pi * 75 / 360)}
+            << QStringList{} << none << QPointF();
+        // 2/5 x 5/4 = 10/20, 4/2 x 4/4 = 16/8 and 4/2 x 7/4 = 28/8.
+        QTest::newRow("78 a proper fraction in lowest terms has no whole part of 0")
+            << 78 << Floats{0.2, 0.8, 0.5, 0.1} << "0.50" << QStringList{} << QStringList{" = ", "1", "2"}
+            << QStringList{"=  0"} << none << QPointF();
+        QTest::newRow("78 a whole-number product reads as the whole number")
+            << 78 << Floats{0.9, 0.0, 0.3, 0.0} << "2" << QStringList{} << QStringList{" = 2"}
+            << QStringList{"=  0"} << none << QPointF();
+        QTest::newRow("78 a mixed number is the whole part and the reduced remainder")
+            << 78 << Floats{0.9, 0.0, 0.95, 0.0} << "3.50" << QStringList{} << QStringList{" = 3", "1", "2"}
+            << QStringList{"=  0"} << none << QPointF();
+        // V 12, angle 58.5 degrees: four-decimal factors carry the products to their two decimals.
+        QTest::newRow("73 the volume formula has its equals sign")
+            << 73 << Floats{0.5} << values::VolumeText(400.0 * 25 / 3) << QStringList{"Volume ="}
+            << QStringList{"Volume ="} << QStringList{} << none << QPointF();
+        // Base 27.65cm: its area 764.5225 in full, and 764.5225 x 19.9 / 3 = 5071.33 (764.52 would give 5071.32).
+        QTest::newRow("73 the base area is worked in full")
+            << 73 << Floats{0.296, 0.8825} << values::VolumeText(27.65 * 27.65 * 19.9 / 3) << QStringList{}
+            << QStringList{x + " 764.5225 " + x + " 19.90 = " + values::VolumeText(27.65 * 27.65 * 19.9 / 3)}
+            << QStringList{} << none << QPointF();
+        // 2 x 12 + 4 x 4 - 8 x 5 = 0 is drawn again: 2 x 20 + 4 x 5 - 8 x 3.
+        // 8^3 x 11^5 / (7^7 / 9.5^4): the divisor 101.109 to six figures, the quotient 815532.98.
+        QTest::newRow("84 the divisor carries six significant figures")
+            << 84 << Floats{0.3, 0.1, 0.6, 0.5, 0.2, 0.9, 0.45, 0.3} << "815532.98" << QStringList{}
+            << QStringList{"101.109", "= 815532.98"} << QStringList{} << none << QPointF();
+        QTest::newRow("86 a sum of 0 is drawn again, four options of 0 would all be right")
+            << 86 << Floats{0.0, 0.1, 0.8, 0.3, 0.3, 0.3} << "36" << QStringList{} << QStringList{"= 36"}
+            << QStringList{} << none << QPointF();
+        // 2 x 12 + 4 x 3 - 8 x 5 = -4: the sign is kept.
+        QTest::newRow("86 a negative sum keeps its sign")
+            << 86 << Floats{0.0, 0.0, 0.8} << "(-4)" << QStringList{} << QStringList{"= (-4)"} << QStringList{} << none
+            << QPointF();
+        // AB 106.22cm would read 1.06m.
+        QTest::newRow("88 the distance reads as worked, 106.22cm")
+            << 88 << Floats{0.5622, 0.5} << "0.47" << QStringList{"Distance AB = 106.22cm"}
+            << QStringList{"106.22"} << QStringList{"Distance AB = 1.06m"} << none << QPointF();
+        QTest::newRow("89 the sine is taken to five decimals, 0.853 x 25 would give 21.33")
+            << 89 << Floats{0.5, 0.8} << "21.32" << QStringList{} << QStringList{"= 0.85264 " + x + " 25", "=  21.32cm"}
+            << QStringList{} << none << QPointF();
+        QTest::newRow("91 the phasor stands at its angle and its factors have five decimals")
+            << 91 << Floats{0.5, 0.8} << "6.27+j10.23" << QStringList{}
+            << QStringList{"r = V " + x + " Cos " + ph + " = 12 " + x + " 0.52250 = 6.27",
+                           "j = V " + x + " Sin " + ph + " = 12 " + x + " 0.85264 = +j10.23"}
+            << QStringList{} << 58.5 << QPointF(200, 100);
+        QTest::newRow("92 the mean weighs each value by its frequency")
+            << 92 << Floats{0.0, 0.5, 0.99} << "5.62" << QStringList{"(Values " + x + " Frequency) totaled"}
+            << QStringList{} << QStringList{"Values totaled"} << none << QPointF();
+        // 1.4653, 5.0041 and 8.9947, four of each, shown and worked as 1.47, 5.00 and 8.99: the sum of the squared
+        // deviations is 113.24 (113.54 from the unrounded values).
+        QTest::newRow("93 the deviation is worked from the data as shown")
+            << 93 << Floats{0.0517, 0.4449, 0.8883} << "3.07" << QStringList{"1.47", "5.00", "8.99"}
+            << QStringList{"113.24", "= 3.07"} << QStringList{} << none << QPointF();
+    }
+
+    void textbookAnswers63to93() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, solutionTexts);
+        QFETCH(QStringList, absentTexts);
+        QFETCH(double, lineAngle);
+        QFETCH(QPointF, lineFrom);
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random(draws);
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        vb::resetSkippedCount();
+        askSubject(subject, a);
+        drawing::CurrentPicture = nullptr;
+        QCOMPARE(vb::skippedCount(), 0);
+        verifyAnswer(a.question, answer);
+        QStringList shown, worked;
+        // Texts are compared without the spaces around them, which the pictures do not print.
+        for (const auto* op : picture.texts()) shown << op->text.trimmed();
+        for (const auto* op : calc.texts()) worked << op->text.trimmed();
+        for (const QString& t : pictureTexts)
+            QVERIFY2(shown.contains(t.trimmed()), qPrintable(t + " | " + shown.join(" | ")));
+        for (const QString& t : solutionTexts)
+            QVERIFY2(worked.contains(t.trimmed()), qPrintable(t + " | " + worked.join(" | ")));
+        for (const QString& t : absentTexts)
+            QVERIFY2(!shown.contains(t.trimmed()) && !worked.contains(t.trimmed()), qPrintable(t));
+        if (!std::isnan(lineAngle)) {
+            // The slanting lines from the point: neither level nor upright.
+            const QPointF from(lineFrom.x(), lineFrom.y() * drawing::YScale);
+            bool found = false;
+            for (const auto& op : picture.drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.p1 != from) continue;
+                if (std::fabs(op.p2.x() - op.p1.x()) < 1 || std::fabs(op.p2.y() - op.p1.y()) < 1) continue;
+                const double drawn = std::atan2(op.p1.y() - op.p2.y(), op.p2.x() - op.p1.x()) / k;
+                found = true;
+                QVERIFY2(std::fabs(drawn - lineAngle) < 1, qPrintable(QString::number(drawn)));
+            }
+            QVERIFY(found);
+        }
+    }
+
+    // The question pictures of subjects 63 to 93 at the ends of their values: no label under a line, over another
+    // label or past the picture's edge.
+    void layoutOfSubjects63to93_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::newRow("65 a steep triangle: hypotenuse left of its line") << 65 << Floats{0.99, 0.0};
+        QTest::newRow("65 a flat triangle") << 65 << Floats{0.0, 0.99};
+        QTest::newRow("66 a small angle: the angle's mark between its sides, opposite inside")
+            << 66 << Floats{0.0, 0.99};
+        QTest::newRow("66 a large angle") << 66 << Floats{0.99, 0.99};
+        QTest::newRow("67 a small angle") << 67 << Floats{0.99, 0.0};
+        QTest::newRow("71 the radius label clear of the diameter's lines") << 71 << Floats{0.5};
+        QTest::newRow("73 a tall pyramid: the base dimension above the formula") << 73 << Floats{0.99, 0.0};
+        QTest::newRow("73 a flat pyramid: the height's label inside the picture") << 73 << Floats{0.0, 0.99};
+        QTest::newRow("91 a small angle: the angle's mark clear of the phasor") << 91 << Floats{0.5, 0.0};
+        QTest::newRow("68 the height's label clear of the dotted height") << 68 << Floats{0.0, 0.99, 0.99};
+        QTest::newRow("69 an angle of 35.83 degrees: the angle's mark clear of the side")
+            << 69 << Floats{0.2962, 0.8823, 0.5298};
+        QTest::newRow("88 a small slope: the angle's mark between the slope and the base") << 88 << Floats{0.99, 0.0};
+        QTest::newRow("89 the 180 degree label clear of its line") << 89 << Floats{0.5};
+    }
+
+    void layoutOfSubjects63to93() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random(draws);
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        askSubject(subject, a);
+        drawing::CurrentPicture = nullptr;
+        const QStringList findings = pagedump::layoutFindings(&picture);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(" / ")));
+    }
+
     // Sources that never give values a question can use: the redrawing ends and a fixed valid case is asked.
     void boundedRedraws_data() {
         QTest::addColumn<int>("subject");
@@ -1551,14 +1755,18 @@ private slots:
         QTest::newRow("66 angle") << 66 << Floats{0.9999, 0.0} << " 30" + vb::Chr(176)
                                   << "Given the values of hypotenuse = 50cm and  opposite = 25cm";
         // L1 always above L2: 88 of 120.
-        QTest::newRow("74 percentage") << 74 << Floats{0.9999, 0.0} << "73.33%" << "To find the difference between "
-                                                                                      "two lengths where L1 = 88cm";
+        QTest::newRow("74 percentage") << 74 << Floats{0.9999, 0.0} << "73.33%"
+                                       << "To compare two lengths where L1 = 88cm";
         // A period of one year every time: the defaults.
         QTest::newRow("76 interest") << 76 << Floats{0.0} << vb::Chr(163) + "1157.63" << "If " + vb::Chr(163) + "1000";
         // A summing amplifier asked for 27V every time (0.9V at a gain of 30): the defaults, -6V.
         QTest::newRow("49 summing beyond the rails")
             << 49 << Floats{0.9999, 0.9999, 0.9999, 0.0, 0.9999} << "-6V"
             << "Three voltages of 100mV, 200mV and 300mV are applied";
+        // A sum of 0 every time (2 x 12 + 4 x 4 - 8 x 5): the defaults.
+        QTest::newRow("86 factorising") << 86 << Floats{0.0, 0.1, 0.8} << "46"
+                                        << "Factorise the formula with the use of brackets and insert values 25, 7 "
+                                           "and 4";
         // A sector of less than 10 degrees every time: 90 degrees of a 70cm radius.
         QTest::newRow("79 sector") << 79 << Floats{0.5, 0.5, 0.0} << values::AreaText(4900 * (0.25 * std::numbers::pi))
                                    << "Calculate the area of the minor sector when the radius of the circle is 70cm.";

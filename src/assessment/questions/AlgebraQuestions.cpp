@@ -153,7 +153,8 @@ void AskStandardFormNumbers(Asking& a) {
     const auto single = [](double v) { return N(double(v)); };
     fraction(10, 30, QString(), true, single(P[0]) + by() + single(P[1]), single(P[2]) + " " + divide() + " " +
                                                                               single(P[3]));
-    fraction(10, 70, QString(), true, single(P[1] * P[0]), single(quotientOfPowers));
+    // The divisor to six significant figures: 6.40 for 6.40163 would put the quotient thousands off its result.
+    fraction(10, 70, QString(), true, single(P[1] * P[0]), QString::number(quotientOfPowers, 'g', 6));
     const QString answer = a.answer("Decimal No.", r, kResult);
     text(10, 100, QStringLiteral("= ") + answer);
     a.backToPicture();
@@ -187,10 +188,29 @@ void AskRemovingBrackets(Asking& a) {
 
 void AskFactorising(Asking& a) {
     a.title(QStringLiteral("Factorising."));
+    // A sum of 0 would give four options that all read 0: such values are drawn again, and a source that never
+    // gives others leaves the start values.
     double va = 25, vb_ = 7, vc = 4;
-    const QString at = a.vary("Integer No.", va);
-    const QString bt = a.vary("Integer No.", vb_);
-    const QString ct = a.vary("Integer No.", vc);
+    QString at, bt, ct;
+    bool drawn = false;
+    for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
+        va = 25;
+        vb_ = 7;
+        vc = 4;
+        at = a.vary("Integer No.", va);
+        bt = a.vary("Integer No.", vb_);
+        ct = a.vary("Integer No.", vc);
+        drawn = va * 2 + vb_ * 4 - vc * 8 != 0;
+    }
+    if (!drawn) {
+        va = 25;
+        vb_ = 7;
+        vc = 4;
+        at = N(va);
+        bt = N(vb_);
+        ct = N(vc);
+        a.settle({va, vb_, vc});
+    }
     const double r = va * 2 + vb_ * 4 - vc * 8;
     rule(65, 7);
     rule(160, 7);
@@ -204,8 +224,9 @@ void AskFactorising(Asking& a) {
     const QString answer = a.answer("Decimal No.", r, kResult);
     text(10, 90, QStringLiteral("= ") + answer);
     a.backToPicture();
-    a.ask(QStringLiteral("Expand the formula with the use of brackets and insert values ") + at + QStringLiteral(", ") +
-          bt + QStringLiteral(" and ") + ct + QStringLiteral(" respectively for variables a, b and c."));
+    a.ask(QStringLiteral("Factorise the formula with the use of brackets and insert values ") + at +
+          QStringLiteral(", ") + bt + QStringLiteral(" and ") + ct +
+          QStringLiteral(" respectively for variables a, b and c."));
 }
 
 void AskLinearEquation(Asking& a) {

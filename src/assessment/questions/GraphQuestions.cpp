@@ -54,7 +54,8 @@ void PrintPolarForm(int x, int y, const QString& amplitude, double angle, int co
 
 void DrawPolarPhasor(int x, int y, double scale, double amplitude, double angle, const QString& label, int colour) {
     const double h = std::sin((90 - angle) * kRad) * amplitude * scale;
-    const double w = std::cos((90 - angle) * kRad) * amplitude * scale;
+    // The picture stretches heights by YScale: the rise is given unstretched, so that the phasor stands at its angle.
+    const double w = quotient(std::cos((90 - angle) * kRad) * amplitude * scale, drawing::YScale);
     line(double(x), double(y), h, -w, colour);
     line(double(x) + h, double(y), 0, -w, 7);
     // The label goes beside the tip at the pen's position as the picture records it.
@@ -72,9 +73,9 @@ double draw(Asking& a) {
 void AskGradient(Asking& a) {
     a.title(QStringLiteral("Gradient."));
     double AB = 100, BC = 50;
-    a.vary("Length.", AB);
-    a.vary("Length.", BC);
-    const QString ABt = values::LengthText(AB), BCt = values::LengthText(BC);
+    // Both lengths read in centimetres to the two decimals the gradient is worked with (1.06m would hide 106.22cm).
+    const QString ABt = a.vary("Length.", AB);
+    const QString BCt = a.vary("Length.", BC);
     const double g = quotient(BC, AB);
     const QString gt = values::DecimalText(g, -1);
     const double theta = double(std::atan(double(g)) / kRad);
@@ -90,8 +91,11 @@ void AskGradient(Asking& a) {
     lineTo(cx, cy, 150, 160, 2);
     text(whole(cx + 7), whole(cy), QStringLiteral("C"), 4);
     arcFromOneDegree(150, 160, 40, 6, theta);
-    lineAtAngle(150, 160, 20, theta / 2, 15);
-    text(whole(penX() + 10), whole(penY() - 7), phi(), 6);
+    // ø stands on the bisector beyond the arc, where the slope and the base are far enough apart for it.
+    const double half = theta / 2 * kRad;
+    const double d = std::max(50.0, quotient(9, std::sin(half), 50));
+    text(whole(150 + d * std::cos(half) - 4), whole(160 - quotient(d * std::sin(half) + 6.5, drawing::YScale)), phi(),
+         6);
     double value = g;
     QString answer = gt;
     a.answer("Decimal No.", value, answer, QStringLiteral("Gradient"));
@@ -121,7 +125,8 @@ void AskSineCurve(Asking& a) {
     const QString deg = degree();
     text(82, 100, "0" + deg, 9);
     text(115, 100, "90" + deg, 9);
-    text(160, 100, "180" + deg, 9);
+    // Left of the 180 degree line, under the axis, where the curve runs above it.
+    textEndingAt(168, 100, "180" + deg, 9);
     text(205, 88, "270" + deg, 9);
     text(250, 88, "360" + deg, 9);
     text(200, 10, QStringLiteral("Peak amplitude = ") + Pt, 12);
@@ -145,7 +150,8 @@ void AskSineCurve(Asking& a) {
           QStringLiteral(" when the peak amplitude is ") + Pt + QStringLiteral("."));
     a.beginSolution();
     text(10, 25, QStringLiteral("= Sin(") + N(angle) + QStringLiteral(")") + by() + N(P));
-    text(10, 50, QStringLiteral("= ") + N(std::sin(angle * kRad)) + by() + N(P));
+    // Five decimals: with three, or the four of tables, the product often ends a digit off its result.
+    text(10, 50, QStringLiteral("= ") + QString::number(std::sin(angle * kRad), 'f', 5) + by() + N(P));
     text(10, 75, QStringLiteral("= ") + values::PlainText(shown) + QStringLiteral("cm"));
 }
 
@@ -194,7 +200,10 @@ void AskPolarToRectangular(Asking& a) {
     ComplexPartText(re, re_t, 0);
     ComplexPartText(im, im_t, -1);
     DrawPolarPhasor(200, 100, quotient(100, std::fabs(V)), V, angle, Vt, 1);
-    text(210, 88, phi(), 9);
+    // ø stands on the bisector of the angle, where the axis and the phasor are far enough apart for it.
+    const double half = angle / 2 * kRad;
+    const double d = std::max(25.0, quotient(9, std::sin(half), 25));
+    text(whole(200 + d * std::cos(half) - 4), whole(100 - quotient(d * std::sin(half) + 7, drawing::YScale)), phi(), 9);
     double value = 999;
     QString answer = re_t + QStringLiteral("$") + im_t;
     a.answer("Rectangular.", value, answer, QStringLiteral("Rectangular Form"));
@@ -206,10 +215,12 @@ void AskPolarToRectangular(Asking& a) {
           QStringLiteral(". Calculate the rectangular representation of the same values."));
     a.beginSolution();
     const QString Vd = values::DecimalText(V, -1);
-    const QString c = values::DecimalText(std::cos(angle * kRad), -1);
-    const QString s = values::DecimalText(std::sin(angle * kRad), -1);
-    text(10, 25, QStringLiteral("r = V * Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c + QStringLiteral(" = ") +
-                     re_t);
+    // Five decimals: with two, or the four of tables, the products often end a digit off their results.
+    const QString c = QString::number(std::cos(angle * kRad), 'f', 5);
+    const QString s = QString::number(std::sin(angle * kRad), 'f', 5);
+    text(10, 25,
+         QStringLiteral("r = V ") + times() + QStringLiteral(" Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c +
+             QStringLiteral(" = ") + re_t);
     text(10, 50, QStringLiteral("j = V ") + times() + QStringLiteral(" Sin ") + phi() + QStringLiteral(" = ") + Vd +
                      by() + s + QStringLiteral(" = ") + im_t);
     text(10, 75, QStringLiteral("= ") + re_t + QStringLiteral(" ") + im_t);
@@ -240,8 +251,10 @@ void AskFrequencyDistribution(Asking& a) {
     const double mean = quotient(double(sumVF), double(sumF));
     const QString total = N(double(sumVF)), count = N(double(sumF));
     const QString answer = a.answer("Decimal No.", mean, QStringLiteral("Arithmetic Mean"));
-    fraction(20, 165, QStringLiteral("Mean"), true, QStringLiteral("Values totaled"),
-             QStringLiteral("Frequencies Totaled"));
+    // The mean weighs each value by its frequency: the sum of the products over the sum of the frequencies.
+    fraction(20, 165, QStringLiteral("Mean"), true,
+             QStringLiteral("(Values ") + times() + QStringLiteral(" Frequency) totaled"),
+             QStringLiteral("Frequencies totaled"));
     a.ask(QStringLiteral("The top line shows data values ranging from 1 to 10 for statistical analysis. The line below "
                          "indicates the number of occurrences or frequency of each value in a sample. Calculate the "
                          "arithmetic mean of the sample."));
@@ -269,7 +282,8 @@ void AskStandardDeviation(Asking& a) {
     a.title(QStringLiteral("Standard Deviation."));
     a.random.stir();
     std::array<double, 12> d{};
-    for (double& value : d) value = draw(a) * 9 + 1;
+    // Each value is used as the picture shows it, to two decimals, so that the working follows from the shown data.
+    for (double& value : d) value = double(vb::Val(values::Format(draw(a) * 9 + 1, QStringLiteral("0.00"))));
     text(210, 65, QStringLiteral("Random Data Values."), 12);
     for (int i = 0; i < 12; ++i)
         text(200 + 40 * (i / 3), 82 + 12 * (i % 3), values::Format(d[size_t(i)], QStringLiteral("#0.00")), 12);
@@ -323,7 +337,7 @@ void AskStandardDeviation(Asking& a) {
     const double mean = sum / 12;
     double T = 0;
     for (double value : d) {
-        const double e = double(vb::Val(values::Format(value - mean, QStringLiteral("#0.00"))));
+        const double e = value - mean;
         T += e * e;
     }
     const double variance = T / 12;

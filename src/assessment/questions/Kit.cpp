@@ -318,11 +318,14 @@ double textWidthOf(const QString& s) {
 void rightTriangleLabels(double x, double y, double W, double V) {
     const QString hypotenuse = QStringLiteral("hypotenuse");
     const int oppositeX = whole(x + W + 5);
-    int hypotenuseX = whole(x + W / 4);
-    if (hypotenuseX + textWidthOf(hypotenuse) > oppositeX - 2) hypotenuseX = whole(x + W / 2 - 5 - textWidthOf(hypotenuse));
-    text(oppositeX, whole(y - V / 2), QStringLiteral("opposite"), 12);
+    // The label ends left of the hypotenuse at the height of its own foot (a line of text is 13 high), so the
+    // rising line passes above and to the right of it.
+    const double top = y - V / 2, foot = top + 13;
+    const double lineX = V > 0 ? x + W * (y - foot) / V : x + W / 2;
+    const int hypotenuseX = std::max(2, whole(lineX - 4 - textWidthOf(hypotenuse)));
+    text(oppositeX, whole(top), QStringLiteral("opposite"), 12);
     text(whole(x + W / 2), whole(y) + 5, QStringLiteral("adjacent"), 2);
-    text(hypotenuseX, whole(y - V / 2), hypotenuse, 9);
+    text(hypotenuseX, whole(top), hypotenuse, 9);
 }
 
 int whole(double v) {

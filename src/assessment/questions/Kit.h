@@ -109,8 +109,7 @@ void fill(int colour, int style);
 // The width of a size-8 text as PrintText prints it on the current picture (0 when it cannot be measured).
 double textWidthOf(const QString& s);
 // The labels of a right-angled triangle whose right angle stands at (x + W, y) and whose legs are W and V long:
-// "hypotenuse" beside the hypotenuse's lower half, moved to the left of the hypotenuse where it would run into
-// "opposite".
+// "hypotenuse" outside the triangle, left of the hypotenuse at half its height.
 void rightTriangleLabels(double x, double y, double W, double V);
 
 // The degree-to-radian factor of the mathematics questions.

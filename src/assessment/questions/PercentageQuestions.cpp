@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace assessment::questions {
 
@@ -31,26 +32,27 @@ void DrawFractionPair(double n1, double n2, double d1, double d2, const QString&
     fractionIn(after(1), 60, 10, QString(), 5, false, decimalText(n2), decimalText(d2), true);
 }
 
-// Prints the whole part and the reduced remainder of num / den when they differ from the fraction, then its
-// decimal value; num receives the decimal value.
+// Prints num / den in its lowest terms, as a whole number and a proper fraction, when that differs from the
+// fraction itself (2/5 for 10/25, 3 1/2 for 28/8, 2 for 16/8), then its decimal value; num receives the decimal
+// value.
 void ReduceFraction(double& num, double& den) {
     const double v = quotient(num, den);
-    const QString s = vb::Trim(N(v));
-    const int point = int(s.indexOf(u'.'));
-    const double W = point >= 0 ? double(vb::Val(s.left(point))) : 0;
-    const double R0 = double(vb::Val(N(std::fabs(num - den * W))));
-    const double D0 = double(vb::Val(N(den)));
-    double R = R0, D = D0;
-    const long long r0 = std::llround(R0), d0 = std::llround(D0);
-    for (long long k = 1; k <= 1000; ++k) {
-        if (r0 % k == 0 && d0 % k == 0) {
-            R = double(vb::Val(N(R0 / double(k))));
-            D = double(vb::Val(N(D0 / double(k))));
+    const long long n = std::llabs(std::llround(num)), d = std::llabs(std::llround(den));
+    if (d != 0) {
+        const long long W = n / d;
+        const long long g = std::gcd(n % d, d);
+        const long long R = (n % d) / g, D = d / g;
+        if (R != n || D != d) {
+            if (W == 0) {
+                // A proper fraction stands as the lines above it do.
+                fraction(20, 95, QString(), true, values::GeneralText(double(R)), values::GeneralText(double(D)));
+            } else {
+                text(20, 95, QStringLiteral(" = ") + N(double(W)));
+                if (R != 0)
+                    fraction(whole(penX() + 2), 95, QString(), false, values::GeneralText(double(R)),
+                             values::GeneralText(double(D)));
+            }
         }
-    }
-    if (R != num || D != den) {
-        text(20, 95, QStringLiteral(" = ") + values::PlainText(W));
-        fraction(whole(penX() - 5), 95, QString(), false, values::GeneralText(R), values::GeneralText(D));
     }
     num = v;
     text(10, 125, QStringLiteral("Decimal equivalent = ") + N(v));
@@ -103,11 +105,11 @@ void AskLengthPercentage(Asking& a) {
     const QString answer = a.answer("Percentage.", percentage, QStringLiteral("Percentage"));
     fraction(20, 180, QString(), false, QStringLiteral("L1"), QStringLiteral("L2"));
     text(after(10), 180, by() + QStringLiteral("100"));
-    a.ask(QStringLiteral("To find the difference between two lengths where L1 = ") + L1t + QStringLiteral(" and L2 = ") +
-          L2t +
-          QStringLiteral(", one is expressed as a percentage of the other. Calculate this percentage difference."));
+    a.ask(QStringLiteral("To compare two lengths where L1 = ") + L1t + QStringLiteral(" and L2 = ") + L2t +
+          QStringLiteral(", one is expressed as a percentage of the other. Calculate L1 as a percentage of L2."));
     a.beginSolution();
-    fraction(10, 30, QStringLiteral("Expressed as a fraction "), true, N(L1), N(L2));
+    // L1 / L2 is the fraction; times 100 it is the percentage the line ends with.
+    fraction(10, 30, QStringLiteral("Expressed as a percentage"), true, N(L1), N(L2));
     text(after(10), 30, by() + QStringLiteral("100"));
     text(10, 55, QStringLiteral(" = ") + answer);
 }
@@ -127,14 +129,16 @@ void AskPercentageChange(Asking& a) {
           QStringLiteral(". Under tension the dimension increases by ") + pt +
           QStringLiteral("%. Calculate the new length."));
     a.beginSolution();
-    fraction(10, 30, QStringLiteral("Expressed as fraction"), true, pt, QStringLiteral("100"));
+    // The line works out the increase, a length, which the next line adds to the original.
+    fraction(10, 30, QStringLiteral("Increase"), true, pt, QStringLiteral("100"));
     text(after(10), 30, by() + N(L));
     const double inc = p / 100 * L;
     const QString incText = values::DecimalText(inc, -1);
     text(after(10), 30, QStringLiteral(" = ") + incText);
     const double newLength = double(vb::Val(values::Format(L + inc, QStringLiteral("0.00"))));
-    text(10, 70, QStringLiteral("= ") + values::Format(L, QStringLiteral("0.00")) + QStringLiteral(" + ") + incText +
-                     QStringLiteral(" = ") + values::PlainText(newLength));
+    text(10, 70,
+         QStringLiteral("= ") + values::Format(L, QStringLiteral("0.00")) + QStringLiteral(" + ") + incText +
+             QStringLiteral(" = ") + values::PlainText(newLength) + QStringLiteral("cm"));
     a.answer("Length.", L + inc, QStringLiteral("New Length."));
 }
 
@@ -173,7 +177,7 @@ void AskCompoundInterest(Asking& a) {
                     QStringLiteral("    1 + "), QStringLiteral("interest"), 170, 80, QStringLiteral("n years"), 150);
     a.ask(QStringLiteral("If ") + pound() + Pt + QStringLiteral(" is invested for ") + nt +
           QStringLiteral(" years at an interest rate of ") + rt +
-          QStringLiteral("%. What is the value of the principle plus interest at the end of this period?"));
+          QStringLiteral("%. What is the value of the principal plus interest at the end of this period?"));
     a.beginSolution();
     interestFormula(10, 30, QStringLiteral("After n years  =    ") + Pt + QStringLiteral(" ") + times(),
                     QStringLiteral("  1 + "), rt, 40, 85, nt, 15);
@@ -271,6 +275,8 @@ void AskSectorArea(Asking& a) {
         a1 = 30;
         a2 = 120;
     }
+    // The radius is worked as the question states it, to two decimals.
+    r = double(vb::Val(values::Format(r, QStringLiteral("0.00"))));
     fill(10, 0);
     vb::skip([&] { drawing::DrawCircle(0, 250, 100, r, 10, 0, 0, 1); });
     fill(10, 1);
@@ -290,7 +296,8 @@ void AskSectorArea(Asking& a) {
           QStringLiteral("."));
     a.beginSolution();
     fraction(10, 30, QStringLiteral("Sector Area"), true, N(theta), QStringLiteral("360"));
-    text(after(10), 30, by() + N(values::kPi) + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
+    // pi itself, as the result uses it: 3.14 would put the product off its last figures.
+    text(after(10), 30, by() + QStringLiteral("pi") + by() + N(r) + squared() + QStringLiteral(" = ") + answer);
 }
 
 void AskDistributiveLaws(Asking& a) {

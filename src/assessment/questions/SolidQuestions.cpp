@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Units.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace assessment::questions {
@@ -57,13 +58,16 @@ void AskCylinderSurfaceArea(Asking& a) {
     a.ask(QStringLiteral("Find the total surface area of a cylinder with a radius of ") + rt +
           QStringLiteral(" and length of ") + Lt + QStringLiteral("."));
     a.beginSolution();
-    const QString pi = N(kPi);
+    // pi itself, as the results use it: 3.14 would put the products off their last figures.
+    const QString pi = QStringLiteral("pi");
     text(10, 25, QStringLiteral("End = ") + pi + by() + N(r) + squared() + QStringLiteral(" = ") + N(Ae) +
                      QStringLiteral("cm") + squared());
     text(10, 50, QStringLiteral("Curved = 2") + by() + pi + by() + N(r) + by() + N(L) + QStringLiteral(" = ") +
                      values::AreaText(Ac));
-    text(10, 75, QStringLiteral("Total surface = ") + N(Ac) + QStringLiteral(" + ") + N(Ae) + by() +
-                     QStringLiteral("2 = ") + answer);
+    // The areas to four decimals: their two-decimal roundings often add up a hundredth off the total.
+    text(10, 75,
+         QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
+             QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ") + answer);
 }
 
 void sub71(Asking& a) {
@@ -72,7 +76,10 @@ void sub71(Asking& a) {
     a.vary("Length.", d);
     // The radius is the question's own value.
     const double R = d / 2;
-    const QString dt = values::LengthText(d), Rt = values::LengthText(R);
+    // Half a diameter of two decimals may need three (19.905cm): the radius reads, and is worked, in full.
+    const QString dt = values::LengthText(d);
+    const QString Rs = QString::number(R, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    const QString Rt = Rs + QStringLiteral("cm");
     const double A = R * R * 12.566371;
     text(20, 40, QStringLiteral("Sphere diameter = ") + dt, 5);
     text(20, 70, QStringLiteral("Sphere radius = ") + Rt, 4);
@@ -85,8 +92,10 @@ void sub71(Asking& a) {
         ellipse(0, 270, 115, 75, 9, start, double(from + 5), 0.25);
     }
     ellipse(0, 270, 115, 75, 9, 180, 1e-6, 0.25);
-    lineAtAngle(270, 115, 75, 45, 4, true);
-    text(whole(penX() + 1), whole(penY() - 2), QStringLiteral("Radius."), 4);
+    // The radius points down to the right, where its label stands clear of the diameter's lines.
+    lineAtAngle(270, 115, 75, -45, 4, true);
+    const double tip = 75 * std::cos(45 * kRad);  // the arrow stands at 45 degrees on the screen
+    text(whole(270 + tip + 4), whole(115 + quotient(tip, drawing::YScale, tip) - 4), QStringLiteral("Radius."), 4);
     horizontalDimension(195, 21.25, 74, 4, QStringLiteral("d"), true, true);
     line(195, 115, 0, -93.75, 5);
     line(345, 115, 0, -93.75, 5);
@@ -95,8 +104,9 @@ void sub71(Asking& a) {
                       QStringLiteral(" r") + squared());
     a.ask(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dt + QStringLiteral("."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" 3.1416 ") + times() +
-                     QStringLiteral(" ") + N(R) + squared() + QStringLiteral(" = ") + answer);
+    text(10, 25,
+         QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() + QStringLiteral(" ") + Rs +
+             squared() + QStringLiteral(" = ") + answer);
 }
 
 void AskCylinderVolume(Asking& a) {
@@ -107,7 +117,8 @@ void AskCylinderVolume(Asking& a) {
     const double Ae = r * r * kPi;
     const double V = L * Ae;
     const double k = quotient(100, std::fabs(r) + std::fabs(L));
-    const double rr = r * k, ll = L * k;
+    // The length is given unstretched by the picture's YScale, so that the cylinder keeps its proportions.
+    const double rr = r * k, ll = quotient(L * k, drawing::YScale);
     text(50, 40, QStringLiteral("Radius = ") + rt, 1);
     text(50, 60, QStringLiteral("Length = ") + Lt, 4);
     ellipse(0, 250, 125, rr, 8, 180, 1, 0.5);
@@ -124,9 +135,11 @@ void AskCylinderVolume(Asking& a) {
     a.ask(QStringLiteral("A cylinder has a radius of ") + rt + QStringLiteral(" and a length of ") + Lt +
           QStringLiteral(". Calculate its volume."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("End Area = ") + N(kPi) + by() + N(r) + squared() + QStringLiteral(" = ") +
-                     values::AreaText(Ae));
-    text(10, 50, QStringLiteral("Volume = ") + N(Ae) + by() + N(L) + QStringLiteral(" = ") + answer);
+    text(10, 25,
+         QStringLiteral("End Area = pi") + by() + N(r) + squared() + QStringLiteral(" = ") + values::AreaText(Ae));
+    // The end area to four decimals: its two-decimal rounding puts the volume hundredths off.
+    text(10, 50,
+         QStringLiteral("Volume = ") + QString::number(Ae, 'f', 4) + by() + N(L) + QStringLiteral(" = ") + answer);
 }
 
 void AskPyramidVolume(Asking& a) {
@@ -137,34 +150,45 @@ void AskPyramidVolume(Asking& a) {
     const QString Bt = values::LengthText(B), Ht = values::LengthText(H);
     const double Ab = B * B;
     const double V = H / 3 * Ab;
-    const double k = quotient(200, std::fabs(B) + std::fabs(H));
-    const double bb = B * k, hh = H * k;
+    // A tall pyramid is kept to 130 high on the screen, so that the base's dimension stays above the formula; the
+    // height is given unstretched by the picture's YScale, so that it stands in proportion to the base.
+    const double k = std::min(quotient(200, std::fabs(B) + std::fabs(H)), quotient(130, std::fabs(H), 200));
+    const double bb = B * k, hh = quotient(H * k, drawing::YScale);
     text(20, 20, QStringLiteral("Base = ") + Bt, 1);
     text(20, 40, QStringLiteral("Perpendicular Height = ") + Ht, 12);
-    line(220, 30, -0.66 * bb, hh);
+    // The apex stands right of and below the legend's end, and the height's dimension beside the base's far
+    // corner, its label short enough to stay clear of the edges and inside the picture.
+    constexpr double apex = 240, top = 45;
+    line(apex, top, -0.66 * bb, hh);
     const int p1x = whole(penX()), p1y = whole(penYUnscaled());
     penLine(-2, bb, 0, 0);
     const double x2 = double(penX());
-    penLine(-3, 220, 30, 0);
+    penLine(-3, apex, top, 0);
     line(double(p1x), double(p1y), 0.33 * bb, -0.2 * bb);
     const double p3x = double(penX()), p3y = penYUnscaled();
     penLine(-2, bb, 0, 0);
     const double x4 = double(penX());
     penLine(-3, x2, double(p1y), 0);
-    lineTo(220, 30, p3x, p3y);
-    lineTo(220, 30, x4, p3y);
-    horizontalDimension(double(p1x), 30 + hh + 10, whole(bb / 2 - 2), 1, QStringLiteral("Base"), true, true);
-    verticalDimension(double(p1x) + bb + 65, 30 + hh, hh / 2.2, 12, true, QStringLiteral("Perpendicular Height."),
-                      true, true);
+    lineTo(apex, top, p3x, p3y);
+    lineTo(apex, top, x4, p3y);
+    // A narrow base leaves no room for its label between the arrows: the label then stands beside them.
+    const QString baseLabel = QStringLiteral("Base");
+    const bool roomy = bb / 2 - 2 >= textWidthOf(baseLabel) / 2 + 10;
+    horizontalDimension(double(p1x), top + hh + 10, whole(bb / 2 - 2), 1, roomy ? baseLabel : QString(), true, true);
+    if (!roomy) text(whole(p1x + bb + 6), whole(top + hh + 10 - 6), baseLabel, 1);
+    verticalDimension(x4 + 25, top + hh, hh / 2.2, 12, true, QStringLiteral("Height."), true, true);
     const QString answer = a.answer("Volume.", V, QStringLiteral("Volume"));
-    fraction(20, 185, QStringLiteral("Volume"), false, QStringLiteral("1"), QStringLiteral("3"));
+    fraction(20, 185, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"));
     text(after(10), 185, times() + QStringLiteral(" Base area ") + times() + QStringLiteral(" Perpendicular height."));
     a.ask(QStringLiteral("A pyramid has a base which measures ") + Bt + QStringLiteral(" ") + times() +
           QStringLiteral(" ") + Bt + QStringLiteral(" and a perpendicular height of ") + Ht +
-          QStringLiteral(". Calculate the volume ocupied by the object."));
+          QStringLiteral(". Calculate the volume occupied by the object."));
     a.beginSolution();
-    fraction(10, 25, QStringLiteral("Volume"), false, QStringLiteral("1"), QStringLiteral("3"));
-    text(after(10), 25, times() + QStringLiteral(" ") + N(Ab) + by() + N(H) + QStringLiteral(" = ") + answer);
+    fraction(10, 25, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"));
+    // The base area in full (a side of two decimals squares to four): 764.52 for 764.5225 would put the volume
+    // off its last figures.
+    const QString area = QString::number(Ab, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    text(after(10), 25, times() + QStringLiteral(" ") + area + by() + N(H) + QStringLiteral(" = ") + answer);
 }
 
 }  // namespace assessment::questions

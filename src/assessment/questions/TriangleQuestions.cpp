@@ -19,16 +19,22 @@ namespace {
 void DrawRightTriangle(double opposite, double adjacent, int colour) {
     const double angle = double(std::atan(double(quotient(opposite, adjacent))) / kRad);
     // The legs together are 250 long, unless the opposite would then rise above the top of the picture: it is
-    // kept to 140, so that the triangle stays whole.
-    const double k = std::min(quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
-                             quotient(140, std::fabs(opposite), 250));
+    // kept to 140, so that the triangle stays whole;
+    // and the adjacent is kept short enough for "opposite" to stand whole beside the right angle.
+    const double room = 383 - 150 - 5 - textWidthOf(QStringLiteral("opposite"));
+    const double k = std::min({quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
+                               quotient(140, std::fabs(opposite), 250), quotient(room, std::fabs(adjacent), 250)});
     const double W = adjacent * k, V = opposite * k;
     line(150, 150, W, 0, 2);
     line(150 + W, 150, 0, -V, 12);
     penLine(-3, 150, 150, 9);
     rightTriangleLabels(150, 150, W, V);
-    lineAtAngle(150, 150, whole(W / 5), angle / 2, 15);
-    text(whole(penX()), whole(penY() - 10), phi(), colour);
+    // ø stands on the bisector beyond the arc, where the two sides are far enough apart for it (8 each side of
+    // its centre), and never beyond the opposite side.
+    const double half = angle / 2 * kRad;
+    const double d = std::min(std::max(W / 3 + 10, quotient(8, std::sin(half), W)), std::max(W - 6, W / 3 + 10));
+    text(whole(150 + d * std::cos(half) - 4), whole(150 - quotient(d * std::sin(half), drawing::YScale, 0) - 7), phi(),
+         colour);
     if (angle != 0) arcFromOneDegree(150, 150, W / 3, colour, angle);
 }
 
@@ -96,7 +102,9 @@ void AskSquareRoots(Asking& a) {
     a.ask(QStringLiteral("Find the number when multiplied by itself equals ") + Nt + QStringLiteral("."));
     a.beginSolution();
     squareRoot(10, 25, QString(), false, Nt);
-    text(10, 60, QStringLiteral("= ") + N(root) + by() + N(root) + QStringLiteral(" = ") + Nt);
+    // The check squares the root to four decimals: 4.52 x 4.52 is 20.43, not the 20.41 it was taken from.
+    const QString fine = QString::number(root, 'f', 4);
+    text(10, 60, QStringLiteral("= ") + fine + by() + fine + QStringLiteral(" = ") + Nt);
 }
 
 void AskPythagoreanTheorem(Asking& a) {
@@ -159,14 +167,15 @@ void AskAngleUsingSine(Asking& a) {
           QStringLiteral(" for two sides of a right angle triangle. Calculate the angle ") + phi() +
           QStringLiteral("."));
     a.beginSolution();
+    // The sine to five decimals: with three the inverse sine is often a digit off the angle.
+    const QString sine = QString::number(quotient(op, h), 'f', 5);
     fraction(10, 25, QStringLiteral("Sin ") + phi(), true, N(op), N(h));
-    text(after(10), 25, QStringLiteral(" = ") + N(quotient(op, h)));
+    text(after(10), 25, QStringLiteral(" = ") + sine);
     text(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
     vb::skip([&] {
-        drawing::PrintSubSupText(10, 75,
-                                 QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)(") +
-                                     N(quotient(op, h)) + QStringLiteral(")"),
-                                 0, 8, 0);
+        drawing::PrintSubSupText(
+            10, 75, QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)(") + sine + QStringLiteral(")"), 0,
+            8, 0);
     });
     text(after(10), 75, QStringLiteral(" = ") + answer);
 }
@@ -210,7 +219,8 @@ void AskParallelogramArea(Asking& a) {
     line(100, 160, Bq, 0);
     const double ox = std::cos(angle * kRad) * Sq;
     const double oy = std::sqrt(std::max(0.0, Sq * Sq - ox * ox));
-    line(100, 160, ox, -oy);
+    // The rise is given unstretched by the picture's YScale, so that the sides slant at their angle.
+    line(100, 160, ox, -quotient(oy, drawing::YScale, oy));
     const int tlx = whole(penX()), tly = whole(penYUnscaled());
     line(double(tlx), double(tly), Bq, 0);
     const double trx = double(penX()), try_ = penYUnscaled();
@@ -220,11 +230,13 @@ void AskParallelogramArea(Asking& a) {
     lineTo(trx, try_, trx, 160, 13, 2);
     lineTo(double(penX()), penYUnscaled(), 100 + Bq, 160, 13, 2);
     horizontalDimension(100, 175, whole(Bq / 2 - 10), 6, QStringLiteral("base"), true, true);
-    verticalDimension(85, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
+    // The dimension stands left of the dotted height, its centred label clear of it.
+    verticalDimension(75, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
     const QString answer = a.answer("Area.", area, QStringLiteral("Area"));
     text(20, 185, QStringLiteral("Area = Base") + by() + QStringLiteral("Height."));
-    a.ask(QStringLiteral("A parallogram has a base length of ") + Bt + QStringLiteral(" and a perpendicular height of ") +
-          Ht + QStringLiteral(". Two of the sides have a slant angle of ") + tt +
+    a.ask(QStringLiteral("A parallelogram has a base length of ") + Bt +
+          QStringLiteral(" and a perpendicular height of ") + Ht +
+          QStringLiteral(". Two of the sides have a slant angle of ") + tt +
           QStringLiteral(". Calculate the parallelogram area."));
     a.beginSolution();
     text(10, 25, QStringLiteral("Area = ") + N(B) + by() + N(H) + QStringLiteral(" = ") + answer);
@@ -250,7 +262,11 @@ void AskTriangleArea(Asking& a) {
     const double ax = double(penX()), ay = double(penY());
     line(100, 140, Bq, 0, 2);
     lineTo(ax, ay, 100 + Bq, 140);
-    text(115, 125, phi(), 4);
+    // ø stands on the bisector beyond the arc, where the two sides are far enough apart for it.
+    const double half = angle / 2 * kRad;
+    const double d = std::max(40.0, quotient(9, std::sin(half), 40));
+    text(whole(100 + d * std::cos(half) - 4), whole(140 - quotient(d * std::sin(half) + 6.5, drawing::YScale)), phi(),
+         4);
     arcFromOneDegree(100, 140, 30, 4, angle);
     const QString answer = a.answer("Area.", area, QStringLiteral("Triangle Area"));
     text(20, 165, QStringLiteral("Height = Sin(") + phi() + QStringLiteral(")") + by() +
@@ -264,7 +280,8 @@ void AskTriangleArea(Asking& a) {
     a.beginSolution();
     text(10, 25, QStringLiteral("Height = Sin(") + N(angle) + QStringLiteral(")") + by() + N(s) +
                      QStringLiteral(" = ") + values::LengthText(hgt));
-    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + N(hgt), QStringLiteral("2"));
+    // The height unrounded, to four decimals: 138.23 x 30.14 / 2 is 2083.13, not the area's 2083.22.
+    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + QString::number(hgt, 'f', 4), QStringLiteral("2"));
     text(after(10), 60, QStringLiteral(" = ") + answer);
 }
 
