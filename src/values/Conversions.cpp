@@ -179,7 +179,8 @@ QString HexText(const QString& hex) { return hex.toUpper() + QLatin1Char('h'); }
 
 QString PaddedHexText(const QString& hex) {
     if (HexDigitCount < 0) vb::raise(vb::ErrorCode::InvalidCall);
-    return vb::Right(QStringLiteral("00") + hex, HexDigitCount).toUpper() + QLatin1Char('h');
+    // Padded to the register's width: 0 in a four-digit address reads 0000h, as 12 reads 0012h.
+    return vb::Right(QString(HexDigitCount, QLatin1Char('0')) + hex, HexDigitCount).toUpper() + QLatin1Char('h');
 }
 
 QString OctalText(double value) {

@@ -215,8 +215,10 @@ private slots:
         QTest::newRow("2: a") << 2 << "a" << "0Ah";
         QTest::newRow("2: 1ff") << 2 << "1ff" << "FFh";
         QTest::newRow("4: 1ff") << 4 << "1ff" << "01FFh";
-        QTest::newRow("4: only two zeros added") << 4 << "a" << "00Ah";
-        QTest::newRow("3: empty") << 3 << "" << "00h";
+        // Padded to the width asked for (it added two zeros only: 0 in a four-digit address read 000h).
+        QTest::newRow("4: padded to four digits") << 4 << "a" << "000Ah";
+        QTest::newRow("4: zero") << 4 << "0" << "0000h";
+        QTest::newRow("3: empty") << 3 << "" << "000h";
     }
     void paddedHexText() {
         QFETCH(int, count);
