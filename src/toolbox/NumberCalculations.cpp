@@ -105,7 +105,12 @@ Outcome rectangularPolar(const Inputs& in) {
                  {QStringLiteral("Angle Ø"), values::AngleText(double(angle))}}};
     }
     const double amplitude = in.value(0), phase = in.value(1) * kRadiansPerDegree;
-    const double real = double(std::cos(phase) * amplitude), imaginary = double(std::sin(phase) * amplitude);
+    double real = double(std::cos(phase) * amplitude), imaginary = double(std::sin(phase) * amplitude);
+    // cos 90° and sin 180° are 0, but the radian of a whole right angle is not exact in binary: a part some
+    // fifteen digits below the amplitude is that error, not a component (10 at 90° is 0 +j10, not 6E-16 +j10).
+    const double residue = std::fabs(amplitude) * 1e-12;
+    if (std::fabs(real) < residue) real = 0;
+    if (std::fabs(imaginary) < residue) imaginary = 0;
     const QString text = values::DecimalText(real, -1) + QStringLiteral(" ") +
                          (imaginary >= 0 ? QStringLiteral(" +j") : QStringLiteral(" -j")) +
                          values::DecimalText(std::fabs(imaginary), -1);

@@ -110,6 +110,9 @@ private slots:
         row("origin", pol, 0, {0, 0}, polar, {"0", " 0°"});
         row("rectangular example", pol, 1, {55, 15}, {"Rectangular No. "}, {"53.13  +j14.24"});
         row("negative phase", pol, 1, {55, -15}, {"Rectangular No. "}, {"53.13  -j14.24"});
+        row("cos 90 is 0, not the radian's rounding error", pol, 1, {10, 90}, {"Rectangular No. "}, {"0  +j10"});
+        row("sin 180 is 0", pol, 1, {10, 180}, {"Rectangular No. "}, {"(-10)  +j0"});
+        row("cos 270 is 0", pol, 1, {10, 270}, {"Rectangular No. "}, {"0  -j10"});
 
         const char* hex = "TB_HextoDec";
         const S toHex{"Hexadecimal No."}, fromHex{"Decimal equivalent"}, toOct{"Octal No."}, fromOct{"Decimal No."};
