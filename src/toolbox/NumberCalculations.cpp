@@ -118,22 +118,35 @@ Outcome rectangularPolar(const Inputs& in) {
 }
 
 std::optional<double> BaseTextToDecimal(const QString& text, int base) {
-    const QString t = vb::LTrim(text).left(13);
+    // Every digit typed counts: 00000000000001F is 31, and 0.FFFF is 65535/65536, not the 4095/4096 of its first
+    // three.
+    const QString t = text.trimmed();
     const auto point = t.indexOf(u'.');
     const QString integer = point < 0 ? t : t.left(point);
-    // Every fraction digit typed counts: 0.FFFF is 65535/65536, not the 4095/4096 of its first three.
     const QString fraction = point < 0 ? QString() : t.mid(point + 1);
+    // Whole numbers up to 2^53 are exact in a double: as far as the decimal-to-hexadecimal page writes them.
+    constexpr int64_t kExactLimit = int64_t(1) << 53;
     int64_t value = 0;
-    for (qsizetype k = 0; k < integer.size(); ++k) {
-        const double part = digitValue(integer[integer.size() - 1 - k]) * std::pow(double(base), double(k));
-        value += int64_t(part);
-        if (part >= kLimit32 || double(value) >= kLimit32) return std::nullopt;
+    for (QChar c : integer) {
+        value = value * base + digitValue(c);
+        if (value >= kExactLimit) return std::nullopt;
     }
     double fractionValue = 0;
     for (qsizetype j = 0; j < fraction.size(); ++j)
         fractionValue += digitValue(fraction[j]) * std::pow(double(base), -double(j + 1));
     return double(value) + fractionValue;
 }
+
+namespace {
+
+// A number read from binary, octal or hexadecimal digits in all its decimal digits: a fraction of those bases
+// ends in decimal too (0.FFFFh is 0.9999847412109375, not 1; 101.011b is 5.375, not 5.38).
+QString exactDecimalText(double value) {
+    if (value == std::floor(value)) return QString::number(value, 'f', 0);
+    return values::GeneralText(value);
+}
+
+}  // namespace
 
 Outcome hexDecimal(const Inputs& in) {
     const double decimal = in.value(0);
@@ -149,7 +162,7 @@ Outcome hexDecimal(const Inputs& in) {
             return {{{QStringLiteral("Octal No."), text}}};
         default: {
             const bool hex = in.option == 1;
-            if (const auto v = BaseTextToDecimal(in.text(0), hex ? 16 : 8)) text = values::DecimalText(double(*v), -1);
+            if (const auto v = BaseTextToDecimal(in.text(0), hex ? 16 : 8)) text = exactDecimalText(*v);
             return {{{hex ? QStringLiteral("Decimal equivalent") : QStringLiteral("Decimal No."), text}}};
         }
     }
@@ -254,7 +267,7 @@ Outcome decimalBcd(const Inputs& in) {
             if (!v) return {{{QStringLiteral(""), QString()}}};
             const bool point = typed.contains(u'.');
             return {{{point ? QStringLiteral("Decimal Equivalent") : QStringLiteral("Decimal equivalent"),
-                      values::NumberText(double(*v))}}};
+                      exactDecimalText(*v)}}};
         }
     }
 }

@@ -128,19 +128,22 @@ private slots:
         row("hex beyond fifteen digits", hex, 0, {1e15}, toHex, {""});
         row("hex tenth is 0.1999...h", hex, 0, {0.1}, toHex, {"0.19h"});
         row("hex one and a tenth", hex, 0, {1.1}, toHex, {"1.19h"});
-        row("from hex example", hex, 1, {}, fromHex, {"43555.94"}, "AA23.F1C");
-        row("from hex three digits", hex, 1, {}, fromHex, {"0.071"}, "0.1234");
+        row("from hex example, exact: AA23.F1Ch is 44601287/1024", hex, 1, {}, fromHex, {"43555.9443359375"}, "AA23.F1C");
+        row("from hex every fraction digit, exact", hex, 1, {}, fromHex, {"0.07110595703125"}, "0.1234");
+        row("from hex 0.FFFF is below 1", hex, 1, {}, fromHex, {"0.999984741210938"}, "0.FFFF");
         row("from hex point last", hex, 1, {}, fromHex, {"255"}, "FF.");
         row("from hex 20 bits", hex, 1, {}, fromHex, {"1048575"}, "FFFFF");
-        row("from hex 32 bits", hex, 1, {}, fromHex, {""}, "80000000");
-        row("from hex 13 characters", hex, 1, {}, fromHex, {"0"}, "00000000000001F");
+        row("from hex 32 bits", hex, 1, {}, fromHex, {"2147483648"}, "80000000");
+        row("from hex takes back the fifteen-digit decimal", hex, 1, {}, fromHex, {"999999999999999"}, "38D7EA4C67FFF");
+        row("from hex beyond 2^53", hex, 1, {}, fromHex, {""}, "123456789ABCDEF");
+        row("from hex leading zeros, every digit read", hex, 1, {}, fromHex, {"31"}, "00000000000001F");
         row("octal example", hex, 2, {459.12}, toOct, {" 713.075o"});
         row("octal zero", hex, 2, {0}, toOct, {" 0o"});
         row("octal half", hex, 2, {0.5}, toOct, {" .4o"});
         row("octal beyond 16 bits", hex, 2, {40000}, toOct, {""});
-        row("from octal example", hex, 3, {}, fromOct, {"87.66"}, "127.521");
+        row("from octal example, exact: 127.521o is 44881/512", hex, 3, {}, fromOct, {"87.658203125"}, "127.521");
         row("from octal whole", hex, 3, {}, fromOct, {"511"}, "777");
-        row("from octal 32 bits", hex, 3, {}, fromOct, {""}, "20000000000");
+        row("from octal 32 bits", hex, 3, {}, fromOct, {"2147483648"}, "20000000000");
 
         const char* bin = "TB_Binadd";
         row("sum example", bin, 0, {251, 37}, {"Binary (251)", "Binary (37)", "Binary Sum (288)"},
@@ -203,12 +206,12 @@ private slots:
         row("binary 31 bits", bcd, 1, {2147483647}, binary, {"1111111111111111111111111111111"});
         row("binary beyond 31 bits", bcd, 1, {2147483648.0}, binary, {""});
         row("binary small", bcd, 1, {0.00003}, binary, {"0.00000000000"});
-        row("decimal example", bcd, 2, {}, {"Decimal Equivalent"}, {"13.63"}, "1101.101");
+        row("decimal example, exact: 1101.101b is 13 5/8", bcd, 2, {}, {"Decimal Equivalent"}, {"13.625"}, "1101.101");
         row("decimal whole", bcd, 2, {}, {"Decimal equivalent"}, {"13"}, "1101");
         row("decimal quarter", bcd, 2, {}, {"Decimal Equivalent"}, {"0.25"}, "0.01");
         row("decimal eight bits", bcd, 2, {}, {"Decimal equivalent"}, {"255"}, "11111111");
         row("decimal zero", bcd, 2, {}, {"Decimal equivalent"}, {"0"}, "0");
-        row("decimal ten digits", bcd, 2, {}, {"Decimal Equivalent"}, {"1023.50"}, "1111111111.1");
+        row("decimal ten digits", bcd, 2, {}, {"Decimal Equivalent"}, {"1023.5"}, "1111111111.1");
         row("decimal 23 digits", bcd, 2, {}, {"Decimal equivalent"}, {"4194304"}, "10000000000000000000000");
         row("decimal two points", bcd, 2, {}, {""}, {""}, "1.0.1");
         row("decimal point only", bcd, 2, {}, {""}, {""}, ".");
@@ -246,10 +249,11 @@ private slots:
         QVERIFY(digits->endsWith(QStringLiteral("1101")));
     }
 
-    // Digit texts read to their 31-bit and 13-character limits.
+    // Digit texts read to the 2^53 limit of exact whole numbers, every digit counted.
     void baseTextLimits() {
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("7FFFFFFF"), 16), std::optional<double>(2147483647.0));
-        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("80000000"), 16), std::nullopt);
+        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("80000000"), 16), std::optional<double>(2147483648.0));
+        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("20000000000000"), 16), std::nullopt);
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("  17777777777.7"), 8),
                  std::optional<double>(2147483647.875));
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("0.FFFF"), 16), std::optional<double>(65535.0 / 65536));
@@ -394,9 +398,11 @@ private slots:
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
         QVERIFY(enterValue(w, 0, QStringLiteral("AA23.F1C")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("AA23.F1Ch"));
-        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"43555.94"});
-        // A number beyond 31 bits clears the earlier result.
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"43555.9443359375"});
         QVERIFY(enterValue(w, 0, QStringLiteral("80000000")));
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"2147483648"});
+        // A number beyond the whole numbers a double holds exactly clears the earlier result.
+        QVERIFY(enterValue(w, 0, QStringLiteral("123456789ABCDEF")));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
 
         w = open(12, QStringLiteral("TB_DecimaltoBCD"));
@@ -413,7 +419,7 @@ private slots:
         QVERIFY(enterValue(w, 0, QStringLiteral("1101.101")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("1101.101"));
         QCOMPARE(column(w, &CalculatorWindow::resultCaption), QStringList{"Decimal Equivalent"});
-        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"13.63"});
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"13.625"});
 
         w = open(11, QStringLiteral("TB_Complement"));
         QVERIFY(w);
