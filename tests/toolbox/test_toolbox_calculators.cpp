@@ -793,6 +793,10 @@ private slots:
         QVERIFY(!combo->isHidden());
         QCOMPARE(combo->currentText(), QStringLiteral("1"));
         QCOMPARE(resultCaptions(w), QStringList{"To 1 decimal place"});
+        // A discarded 5 rounds up, as the page works it: the rule says "5 or more", not "> 5".
+        QVERIFY(pictureTexts(w).contains(QStringLiteral("If the first discarded figure is 5 or more,")));
+        QVERIFY(enterValue(w, 0, QStringLiteral("2.35")));
+        QCOMPARE(resultTexts(w), QStringList{"2.4"});
         QVERIFY(enterValue(w, 0, QStringLiteral("123.123456789")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("123.123456789"));
         QCOMPARE(resultTexts(w), QStringList{"123.1"});
