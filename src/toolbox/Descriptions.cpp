@@ -901,12 +901,14 @@ std::vector<Item> seriesTable(bool e12) {
         i.colour = c;
         return i;
     };
-    std::vector<Item> items{colour(text(150, e12 ? 140 : 40, "Base", false, 7), 9),
-                            colour(text(150, 300, "values bv.", false, 7), 9)};
+    // Each row's name stands on its row: the base values on the first, bv × 10^k on the row k decades up.
+    constexpr int top = 600, rowStep = 250;
+    std::vector<Item> items{colour(text(150, top - 160, "Base", false, 7), 9),
+                            colour(text(150, top, "values bv.", false, 7), 9)};
     for (int k = 1; k <= 6; ++k) {
-        items.push_back(colour(text(150, 300 + 300 * k, "bv × 10", false, 7), 9));
+        items.push_back(colour(text(150, top + rowStep * k, "bv × 10", false, 7), 9));
         // The exponent follows the measured end of its "10", a thin space clear of it.
-        Item exponent = colour(text(40, 270 + 300 * k, values::NumberText(double(k)), false, 7), 9);
+        Item exponent = colour(text(40, top - 30 + rowStep * k, values::NumberText(double(k)), false, 7), 9);
         exponent.atPen = true;
         items.push_back(exponent);
     }
@@ -917,7 +919,7 @@ std::vector<Item> seriesTable(bool e12) {
     for (int c = 0; c < 12; ++c)
         for (int j = 0; j <= 6; ++j)
             items.push_back(
-                colour(text(left + pitch * c, 600 + 250 * j,
+                colour(text(left + pitch * c, top + rowStep * j,
                             preferredTableText(t[size_t(e12 ? 1 + 2 * c : 2 + 2 * c)] * std::pow(10.0, j)), false, 7),
                        j == 0 ? 9 : 0));
     return items;

@@ -833,6 +833,26 @@ private slots:
         QCOMPARE(resultTexts(w), QStringList{"4.30k"});
     }
 
+    // Each row's name stands on its own row: "values bv." beside 1R, bv × 10^k beside the row k decades up
+    // (bv × 10^1 beside 10R, not beside the base values).
+    void preferredValuesRowNamesOnTheirRows() {
+        for (const auto& option : toolbox::description(QStringLiteral("TB_PrefRvalues"))->options) {
+            const auto y = [&](const QString& t) {
+                for (const auto& i : option.picture)
+                    if (i.text == t) return i.y;
+                return -1.0;
+            };
+            const bool e12 = option.caption == u"E12";
+            QCOMPARE(y(QStringLiteral("values bv.")), y(e12 ? QStringLiteral("1R") : QStringLiteral("1.10R")));
+            std::vector<double> names;
+            for (const auto& i : option.picture)
+                if (i.text == u"bv × 10") names.push_back(i.y);
+            QCOMPARE(names.size(), size_t(6));
+            QCOMPARE(names.front(), y(e12 ? QStringLiteral("10R") : QStringLiteral("11R")));
+            QCOMPARE(names.back(), y(e12 ? QStringLiteral("1M") : QStringLiteral("1.1M")));
+        }
+    }
+
     void differenceRowsFollowTheOption() {
         testsupport::ShellFixture fx(true);
         auto* w = openFromMenu(shell::toolsubmenu5_Click, 1, QStringLiteral("TB_Diff"));
