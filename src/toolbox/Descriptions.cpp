@@ -294,7 +294,7 @@ Description subtractValuesCalculator() {
                                 "Subtracting Positive and Negative Numbers.",
                                 "Subtracted Values.",
                                 "n1 = -456 : n2 = -30.14 : n3 = 126.4",
-                                {text(67, 60, "Total = (-n1)  -  (-n2)  -  n3  + .....")},
+                                {text(67, 60, "Total = (-n1)  -  (-n2)  -  n3  - .....")},
                                 "Nvalue",
                                 "N",
                                 kDecimal,

@@ -509,10 +509,11 @@ private slots:
                                 << "Values to be Added."
                                 << "(-n2)"
                                 << "n1 = 456 : n2 = -30.14 : n3 = -126.4";
+        // Every later value is subtracted: the line runs on with "-", not "+".
         QTest::newRow("subtracting") << 4 << 1 << "TB_Subpos"
                                      << "Subtracting Positive and Negative Numbers."
                                      << "Subtracted Values."
-                                     << "(-n1)"
+                                     << "-  n3  - ....."
                                      << "n1 = -456 : n2 = -30.14 : n3 = 126.4";
         QTest::newRow("average") << 2 << 0 << "TB_AveACVI"
                                  << "Average Values of AC Sinewave Voltage & Current."
