@@ -797,13 +797,13 @@ Description rectifierCalculator() {
     d.options = {
         {"Half Wave",
          "Half Wave Rectifier.",
-         {text(20, 27, "Peak voltage across load = Vin - (Vrs + 0.6v)"),
+         {text(20, 27, "Peak voltage across load = Vin - (Vrs + 0.6V)"),
           fraction(33, 60, "Ripple voltage", "Iload", "50Hz × C"), text(100, 93, "Rs = diode series resistor.", false)},
          "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF",
          rows("Series resistor Rs")},
         {"Full Wave",
          "Full Wave Rectifier.",
-         {text(7, 27, "Peak voltage across load = Vin - (Vrs + 2 × 0.6v)"),
+         {text(7, 27, "Peak voltage across load = Vin - (Vrs + 2 × 0.6V)"),
           fraction(33, 60, "Ripple voltage", "Iload", "100Hz × C"),
           // The working takes Rs twice, once for each of the bridge's two conducting diodes, so Rs is a diode's
           // series resistance, not one current-limiting resistor for the whole bridge.

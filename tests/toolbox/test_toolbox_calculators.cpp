@@ -489,6 +489,12 @@ private slots:
                                    << "Half Wave Rectifier."
                                    << "Rs = diode series resistor."
                                    << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
+        // The diode's drop in the volt's symbol, V.
+        QTest::newRow("rectifier drop in V") << 5 << 3 << "TB_Rectif"
+                                             << "Half and Full Wave Rectifiers."
+                                             << "Half Wave Rectifier."
+                                             << "Vin - (Vrs + 0.6V)"
+                                             << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
         QTest::newRow("series resistors") << 3 << 8 << "TB_SeriesR"
                                           << "Series Resistors."
                                           << "Equivalent Value of Series Resistors."
