@@ -100,7 +100,7 @@ Description triangleCalculator() {
                       {row(0, first, kLength, 0, true, lengthEntry), row(1, second, kLength, 1, true, lengthEntry)}};
     };
     Description d =
-        numberCalculator("TB_Baselen", "To Determine the Sides of a Right AngleTriangle?", "Length.",
+        numberCalculator("TB_Baselen", "To Determine the Sides of a Right Angle Triangle?", "Length.",
                          {option("Base", "Length of Triangle Base or Adjacent Side.", "Base", "Hypotenuse² - Height²",
                                  "Hypotenuse = 50cm : Height = 30cm", "Hypotenuse", "Height"),
                           option("Hypotenuse", "Length of Triangle Hypotenuse.", "Hypotenuse", "Height² + Base²",

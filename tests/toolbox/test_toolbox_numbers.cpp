@@ -284,7 +284,7 @@ private slots:
                                 << QString::fromUtf8(heading) << QString::fromUtf8(drawn) << QString::fromUtf8(example)
                                 << formatting;
         };
-        row(5, "TB_Baselen", "To Determine the Sides of a Right AngleTriangle?",
+        row(5, "TB_Baselen", "To Determine the Sides of a Right Angle Triangle?",
             "Length of Triangle Base or Adjacent Side.", "Hypotenuse² - Height²", "Hypotenuse = 50cm : Height = 30cm",
             false);
         row(6, "TB_SinAngle", "Sine, Cosine and Tangent Angles.", "Determine Sin Ø.", "Hypotenuse",
