@@ -32,6 +32,17 @@ int digitValue(QChar c) {
     return 0;
 }
 
+// Octal digits as the page writes a number: a space before them, no 0 before the point (" .4o"), no trailing
+// fraction zeros.
+QString octalText(QString digits) {
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    if (digits.startsWith(QStringLiteral("0.")) && digits.size() > 2) digits.remove(0, 1);
+    return QStringLiteral(" ") + digits + QStringLiteral("o");
+}
+
 }  // namespace
 
 Outcome triangleSides(const Inputs& in) {
@@ -156,9 +167,9 @@ Outcome hexDecimal(const Inputs& in) {
             vb::skip([&] { text = values::HexText(values::DecimalToHex(double(decimal))); });
             return {{{QStringLiteral("Hexadecimal No."), text}}};
         case 2:
-            vb::skip([&] {
-                text = values::OctalText(double(vb::Val(values::DecimalToOctal(values::GeneralText(decimal)))));
-            });
+            // Every whole number the decimal-to-hexadecimal option takes (40000 is 116100o), its digits written
+            // as they come: read back as a number, seventeen octal digits would lose their last ones.
+            vb::skip([&] { text = octalText(values::DecimalToOctal(values::GeneralText(decimal), true)); });
             return {{{QStringLiteral("Octal No."), text}}};
         default: {
             const bool hex = in.option == 1;

@@ -140,7 +140,10 @@ private slots:
         row("octal example", hex, 2, {459.12}, toOct, {" 713.075o"});
         row("octal zero", hex, 2, {0}, toOct, {" 0o"});
         row("octal half", hex, 2, {0.5}, toOct, {" .4o"});
-        row("octal beyond 16 bits", hex, 2, {40000}, toOct, {""});
+        row("octal beyond 16 bits: 40000 is 116100o", hex, 2, {40000}, toOct, {" 116100o"});
+        row("octal 32 bits", hex, 2, {4294967295.0}, toOct, {" 37777777777o"});
+        row("octal fifteen digits, every octal digit", hex, 2, {999999999999999}, toOct, {" 34327724461477777o"});
+        row("octal beyond fifteen digits", hex, 2, {1e15}, toOct, {""});
         row("from octal example, exact: 127.521o is 44881/512", hex, 3, {}, fromOct, {"87.658203125"}, "127.521");
         row("from octal whole", hex, 3, {}, fromOct, {"511"}, "777");
         row("from octal 32 bits", hex, 3, {}, fromOct, {"2147483648"}, "20000000000");
