@@ -208,7 +208,7 @@ Description colourCodeCalculator() {
                   {digits(1, 0), digits(2, 1), digits(3, 2), multiplier(4, 3, true), tolerance(5, 4)},
                   {{"Label2",
                     "Bands 1 to 3 = numerical values, fourth = multiplier or number of noughts. For values "
-                    "< 10ohms. Fourth band is gold, multiplier = 0.1 or silver, multiplier = 0.01."}}}};
+                    "< 100ohms fourth band is gold, multiplier = 0.1, <\u00a010ohms silver, multiplier = 0.01."}}}};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5895, 2535},
                   {Ctl::Picture, "Picture1", -1, "Frame3D1", 120, 240, 5655, 2175},
                   {Ctl::Label, "Label2", -1, "Picture1", 45, 1440, 5565, 690},

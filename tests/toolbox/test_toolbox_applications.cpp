@@ -86,6 +86,8 @@ private slots:
             << 1 << QList<double>{4, 7, 0, 2, 1} << QStringList{"47k", "1%", "47k", "47k"};
         QTest::newRow("all black") << 0 << QList<double>{0, 0, 0, 1} << QStringList{"0R", "1%", "", ""};
         QTest::newRow("one ohm") << 1 << QList<double>{1, 0, 0, -2, 10} << QStringList{"1R", "10%", "1R", "1R"};
+        QTest::newRow("five bands, gold multiplier reads below 100 ohms")
+            << 1 << QList<double>{4, 7, 0, -1, 5} << QStringList{"47R", "5%", "47R", "47R"};
         QTest::newRow("below one ohm") << 1 << QList<double>{0, 1, 0, -2, 2}
                                        << QStringList{"0.10R", "2%", "0.10R", "0.10R"};
         QTest::newRow("above ten megohms, the series repeat")
@@ -164,6 +166,9 @@ private slots:
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("47k"));
         QCOMPARE(w->resultValue(1)->text(), QStringLiteral("1%"));
         QVERIFY(w->control<QLabel>("Label2")->text().startsWith("Bands 1 to 3"));
+        // Three digits times 0.1 read 10 to 99.9 ohms: gold serves below 100 ohms, silver below 10.
+        QVERIFY(w->control<QLabel>("Label2")->text().endsWith(
+            QString::fromUtf8("For values < 100ohms fourth band is gold, multiplier = 0.1, <\u00a010ohms silver, multiplier = 0.01.")));
         // The type outlives a close; the lists start again from their first entries.
         w->unload();
         shell::toolsubmenu3_Click(11);
