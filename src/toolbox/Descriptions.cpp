@@ -673,7 +673,8 @@ Description invertingCalculator() {
     d.optionEmptiesCaptions = true;
     d.buttonComputes = ButtonComputes::AfterOpening;
     const std::vector<RowUse> rows{resistance(0, "Input Resistor Rin", 0), resistance(1, "Feedback Resistor Rf", 1),
-                                   voltage(2, "Input Voltage Vin", 2)};
+                                   // An input below 0V is amplified as one above it, with its sign.
+                                   voltage(2, "Input Voltage Vin", 2, false, kVoltage)};
     d.options = {{"Inverting",
                   "Voltage Amplification for Inverting Op-Amp.",
                   {fraction(100, 33, "Av = -", "Rf", "Rin", false), text(100, 67, "Vout = Vin × Av"),
@@ -699,7 +700,8 @@ Description differenceCalculator() {
     d.valueCount = 4;
     d.optionEmptiesCaptions = true;
     d.buttonComputes = ButtonComputes::BeforeOpening;
-    const std::vector<RowUse> timed{voltage(0, "Input voltage Vin", 0),
+    // The inputs are signed: the integrator's example holds -0.5V, whose output ramps upwards.
+    const std::vector<RowUse> timed{voltage(0, "Input voltage Vin", 0, false, kVoltage),
                                     {1, "Time t", kTime, 1, true, Fmt::Time, {}},
                                     resistance(2, "Resistor R", 2),
                                     {3, "Capacitor C", kCapacitance, 3, true, Fmt::Capacitance, {}}};
@@ -714,7 +716,8 @@ Description differenceCalculator() {
                        text(67, 93, "Negative sign indicates inverted output", false)},
                       "Ra,Rb = 10kOhms : Rf = 10kOhms : Va = .6V : Vb = .2V.",
                       {resistance(0, "Input resistors Ra, Rb", 0), resistance(1, "Feedback resistor Rf", 1),
-                       voltage(2, "Voltage input Va", 2), voltage(3, "Voltage input Vb", 3)},
+                       voltage(2, "Voltage input Va", 2, false, kVoltage),
+                       voltage(3, "Voltage input Vb", 3, false, kVoltage)},
                       1};
     Option integrator{"Integrator",
                       "Integrator Output Voltage and Waveform Slope.",
@@ -775,7 +778,8 @@ Description summingCalculator() {
         d.controls.push_back(
             {Ctl::Button, "SelectButton", b, "InputValues", 120, 360 + 480 * (b - 1), 495, 375, names[b - 1]});
         d.controls.push_back({Ctl::ValueLabel, "Inputlabel", b, "InputValues", 720, 360 + 480 * (b - 1), 1575, 375});
-        o.rows.push_back(b <= 5 ? resistance(b, QString(), b) : voltage(b, QString(), b, true, kVoltage));
+        // An input voltage keeps its sign: -Vout = V1 Rf/R1 + V2 Rf/R2 sums them as typed.
+        o.rows.push_back(b <= 5 ? resistance(b, QString(), b) : voltage(b, QString(), b, false, kVoltage));
     }
     d.options = {o};
     d.compute = summingAmplifier;

@@ -201,6 +201,9 @@ private slots:
                                  << S{"0V"};
         *row("integrator") << "TB_Diff" << 1 << L{0.5, 0.005, 200000, 1e-9} << 0 << 0 << false << S{"dVout", "Slope"}
                            << S{"-12.50V", "-2.50V/ms"};
+        *row("integrator example's negative input ramps up")
+            << "TB_Diff" << 1 << L{-0.5, 0.005, 200000, 1e-9} << 0 << 0 << false << S{"dVout", "Slope"}
+            << S{"12.50V", "2.50V/ms"};
         *row("integrator no time") << "TB_Diff" << 1 << L{0.5, 0, 200000, 1e-9} << 0 << 0 << false
                                    << S{"dVout", "Slope"} << S{"", ""};
         // The differentiator's output is a level held while its input ramps: the slope shown is the input's.
@@ -752,6 +755,18 @@ private slots:
         QCOMPARE(shown, (QStringList{"R1", "R2", "Rf", "V1", "V2"}));
         choose(w, QStringLiteral("4"));
         QCOMPARE(w->valueRows().size(), size_t(9));
+    }
+
+    // An op-amp's input voltages are signed, as its gain is (the integrator's example holds -0.5V): each entry
+    // takes a minus and keeps it.
+    void opAmpInputVoltagesAreSigned() {
+        for (const char* name : {"TB_Invert", "TB_Diff", "TB_Summ"})
+            for (const auto& option : toolbox::description(QString::fromLatin1(name))->options)
+                for (const auto& use : option.rows)
+                    if (use.fmt == toolbox::Fmt::Voltage) {
+                        QCOMPARE(use.kind, QStringLiteral("Voltage."));
+                        QVERIFY2(!use.magnitude, name);
+                    }
     }
 
     void multiValueKeepsHiddenEntriesAndRefusesHugeOnes() {
