@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("3.83°C/W"));
         w->TestInput->click();
         QCOMPARE(w->TestInputBox->text(),
-                 QStringLiteral("Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W Øch = 0.5°C/W : Ømw = 1°C/W"));
+                 QStringLiteral("Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W : Øch = 0.5°C/W : Ømw = 1°C/W"));
 
         w->SelectOption_Click(1);
         QCOMPARE(w->control<QGroupBox>("Frame3D1")->title(), QStringLiteral("Junction and heatsink temperatures."));
@@ -240,6 +240,11 @@ private slots:
         QVERIFY(testsupport::enterThroughValueEntry(w->button(3), "30"));
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("165°C"));
         QCOMPARE(w->resultValue(1)->text(), QStringLiteral("155°C"));
+        w->SelectOption_Click(2);
+        w->TestInput->click();
+        // Each thermal resistance under its own name, a colon between them.
+        QCOMPARE(w->TestInputBox->text(),
+                 QStringLiteral("Tj = 145°C : Ta = 25°C : Øjc = 3°C/W : Øch = 2°C/W : Ømw = 1°C/W : Øha = 14.2°C/W"));
 
         // The notes reach the topic-notes window through the toolbar's call.
         w->Form_Activate();
