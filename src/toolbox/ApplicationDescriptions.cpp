@@ -71,9 +71,9 @@ Description heatsinkCalculator() {
     d.theory = {
         "Some transistors, especially when used in power applications can become very hot through normal use, which "
         "could result in their eventual destruction. Increasing the surface area of the case through fitting a heat "
-        "sink enables some of this wasted energy to be safely radiated away. Whist heat sinks are useful they should "
+        "sink enables some of this wasted energy to be safely dissipated away. Whilst heat sinks are useful they should "
         "not replace good circuit design that prevents this wasted energy being generated in the first place.",
-        "Heat sinks are available to suit most transistor, thryistor or rectifier applications. Anywhere potential "
+        "Heat sinks are available to suit most transistor, thyristor or rectifier applications. Anywhere potential "
         "heat is generated. Twisting vanes to improve airflow is one method of providing maximum heat transfer away "
         "from the device.",
         "In choosing the correct heat sink size, there are a number of calculations that can be performed which will "

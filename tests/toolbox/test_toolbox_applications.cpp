@@ -254,6 +254,9 @@ private slots:
         QCOMPARE(shell::theoryWindow()->Caption(), QStringLiteral("Heatsink Calculations."));
         QVERIFY(shell::TheoryText1.startsWith("Some transistors, especially"));
         QVERIFY(shell::TheoryText4.endsWith("as part of the design."));
+        // A heat sink loses its heat mostly to the air flowing over it, not by radiation; words spelt as they are.
+        QVERIFY(shell::TheoryText1.contains("safely dissipated away. Whilst heat sinks"));
+        QVERIFY(shell::TheoryText2.contains("transistor, thyristor or rectifier"));
     }
 };
 
