@@ -679,12 +679,12 @@ Description invertingCalculator() {
                   "Voltage Amplification for Inverting Op-Amp.",
                   {fraction(100, 33, "Av = -", "Rf", "Rin", false), text(100, 67, "Vout = Vin × Av"),
                    text(67, 93, "Negative sign indicates phase inverted output.", false)},
-                  "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2v",
+                  "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2V",
                   rows},
                  {"Non-inverting",
                   "Voltage Amplification for Non-Inverting Op-Amp.",
                   {fraction(100, 33, "Av = 1 + ", "Rf", "Rin", false), text(100, 67, "Vout = Vin × Av")},
-                  "Rin = 100kOhms : Rf = 2MOhms : Vin = 0.2v",
+                  "Rin = 100kOhms : Rf = 2MOhms : Vin = 0.2V",
                   rows}};
     d.compute = invertingAmplifier;
     Layout l = wideButtons("Op-amp.", 3);

@@ -476,7 +476,7 @@ private slots:
                                    << "Inverting and Non-inverting Operational Amplifiers."
                                    << "Voltage Amplification for Inverting Op-Amp."
                                    << "Vout = Vin × Av"
-                                   << "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2v";
+                                   << "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2V";
         QTest::newRow("difference") << 5 << 1 << "TB_Diff"
                                     << "Difference, Integrator and Differentiator Op-Amps."
                                     << "difference between Input Voltages."
