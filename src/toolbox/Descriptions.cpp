@@ -917,8 +917,8 @@ std::vector<Item> seriesTable(bool e12) {
         items.push_back(exponent);
     }
     // The widest value (1.20R) takes nearly 490 twips at this size: the columns spread over the picture's width,
-    // the first clear of the exponents.
-    constexpr int left = 1060, pitch = 528;
+    // the first clear of the exponents and of "values bv." on its row.
+    constexpr int left = 1110, pitch = 528;
     const auto& t = preferredBaseValues();
     for (int c = 0; c < 12; ++c)
         for (int j = 0; j <= 6; ++j)
