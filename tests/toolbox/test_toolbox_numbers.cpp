@@ -91,6 +91,8 @@ private slots:
         row("radians beyond a turn", deg, 1, {6.2832}, {"Degrees "}, {"error: beyond one turn (2π)"});
         row("no degrees", deg, 0, {0}, {"Radians "}, {""});
         row("no radians", deg, 1, {0}, {"Degrees "}, {""});
+        row("0 degrees typed is 0 radians", deg, 0, {0}, {"Radians "}, {"0"}, "0");
+        row("0 radians typed is 0 degrees", deg, 1, {0}, {"Degrees "}, {" 0°"}, "0");
 
         const char* add = "TB_Rectadd";
         row("addition example", add, 0, {2, 6, 5, -9}, {"Rectangular No. "}, {"7 -j3"});
