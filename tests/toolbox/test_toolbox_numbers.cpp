@@ -444,6 +444,10 @@ private slots:
         QVERIFY(enterValue(w, 1, QStringLiteral("-40")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("(-25)"));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), (QStringList{"47.17", "-122.01°"}));
+        // tan-1(-40/-25) alone is 57.99°: the drawn rule says the quadrant's 180° is taken as well.
+        bool quadrant = false;
+        for (const auto* op : w->Picture1->texts()) quadrant = quadrant || op->text == u"(± 180° when r < 0)";
+        QVERIFY(quadrant);
         chooseOption(w, 1);
         QCOMPARE(w->button(1)->text(), QStringLiteral("Phase Angle Ø"));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
