@@ -802,13 +802,15 @@ Description rectifierCalculator() {
         {"Half Wave",
          "Half Wave Rectifier.",
          {text(20, 27, "Peak voltage across load = Vin - (Vrs + 0.6V)"),
-          fraction(33, 60, "Ripple voltage", "Iload", "50Hz × C"), text(100, 93, "Rs = diode series resistor.", false)},
+          fraction(33, 60, "Ripple voltage", "Iload", "50Hz × C"), text(100, 93, "Rs = diode series resistor.", false),
+          // The working takes Vin as the input's peak: an r.m.s. value typed would read 1/√2 of the true voltage.
+          text(245, 60, "Vin = peak.", false)},
          "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF",
          rows("Series resistor Rs")},
         {"Full Wave",
          "Full Wave Rectifier.",
          {text(7, 27, "Peak voltage across load = Vin - (Vrs + 2 × 0.6V)"),
-          fraction(33, 60, "Ripple voltage", "Iload", "100Hz × C"),
+          fraction(33, 60, "Ripple voltage", "Iload", "100Hz × C"), text(245, 60, "Vin = peak.", false),
           // The working takes Rs twice, once for each of the bridge's two conducting diodes, so Rs is a diode's
           // series resistance, not one current-limiting resistor for the whole bridge.
           text(33, 93, "Rs = diode series resistor (two diodes conduct).", false)},

@@ -492,6 +492,12 @@ private slots:
                                    << "Half Wave Rectifier."
                                    << "Rs = diode series resistor."
                                    << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
+        // The working takes Vin as the input's peak, and the page says so.
+        QTest::newRow("rectifier Vin is the peak") << 5 << 3 << "TB_Rectif"
+                                                   << "Half and Full Wave Rectifiers."
+                                                   << "Half Wave Rectifier."
+                                                   << "Vin = peak."
+                                                   << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
         // The diode's drop in the volt's symbol, V.
         QTest::newRow("rectifier drop in V") << 5 << 3 << "TB_Rectif"
                                              << "Half and Full Wave Rectifiers."
