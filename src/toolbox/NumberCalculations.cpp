@@ -210,7 +210,10 @@ Outcome complement(const Inputs& in) {
     const bool ones = in.option == 0;
     const QString caption =
         (ones ? QStringLiteral("Ones Complement No. ") : QStringLiteral("Twos Complement No. ")) + plain;
-    QString digits = binaryRow(plain, std::fabs(n) > 255 ? 16 : 8);
+    // Rows of 8, 16 or 32 bits, whichever holds the magnitude: 65536 cut to 16 bits would be 0, and its
+    // complement the code's negative zero.
+    const double magnitude = std::fabs(n);
+    QString digits = binaryRow(plain, magnitude > 65535 ? 32 : magnitude > 255 ? 16 : 8);
     if (digits.isEmpty()) return {{{caption, QString()}}};
     QString sign = QStringLiteral("0");
     // Zero is +0 in both codes: its ones' complement form 1 11111111 is the code's second, negative zero.

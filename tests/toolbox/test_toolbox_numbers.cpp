@@ -193,8 +193,12 @@ private slots:
         row("255 in 8 bits", com, 1, {255}, {"Twos Complement No. 255"}, {"0 11111111"});
         row("256 in 16 bits", com, 1, {256}, {"Twos Complement No. 256"}, {"0 0000000100000000"});
         row("twos -256", com, 1, {-256}, {"Twos Complement No. -256"}, {"1 1111111100000000"});
-        row("ones -65536", com, 0, {-65536}, {"Ones Complement No. -65536"}, {"1 1111111111111111"});
-        row("twos -65536 carries", com, 1, {-65536}, {"Twos Complement No. -65536"}, {"1 10000000000000000"});
+        row("ones -65535 in 16 bits", com, 0, {-65535}, {"Ones Complement No. -65535"}, {"1 0000000000000000"});
+        row("ones -65536 needs 17 bits, not negative zero", com, 0, {-65536}, {"Ones Complement No. -65536"},
+            {"1 11111111111111101111111111111111"});
+        row("twos -65536 in 32 bits", com, 1, {-65536}, {"Twos Complement No. -65536"},
+            {"1 11111111111111110000000000000000"});
+        row("65536 in 32 bits", com, 1, {65536}, {"Twos Complement No. 65536"}, {"0 00000000000000010000000000000000"});
         row("beyond 31 bits", com, 1, {-2147483648.0}, {"Twos Complement No. -2147483648"}, {""});
 
         const char* bcd = "TB_DecimaltoBCD";
