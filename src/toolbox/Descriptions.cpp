@@ -759,7 +759,7 @@ Description summingCalculator() {
              {fraction(27, 47, "-Vout = V1", "Rf", "R1", false), fraction(130, 47, "+ V2", "Rf", "R2", false),
               fraction(197, 47, "+ V3", "Rf", "R3", false), text(263, 47, ". . . . ."),
               text(67, 93, "Negative sign indicates phase inverted output.", false)},
-             "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms V1 = 1.1V : V2 = 2.2V"};
+             "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms : V1 = 1.1V : V2 = 2.2V"};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5295, 2055},
                   {Ctl::Picture, "Picture1", -1, "Frame3D1", 120, 240, 5055, 1695},
                   {Ctl::Frame, "InputValues", -1, "", 5520, 0, 2415, 4815, "Input Values"},

@@ -486,7 +486,7 @@ private slots:
                                  << "Summing Operational Amplifier."
                                  << "Sum of Input Voltages."
                                  << ". . . . ."
-                                 << "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms V1 = 1.1V : V2 = 2.2V";
+                                 << "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms : V1 = 1.1V : V2 = 2.2V";
         QTest::newRow("rectifier") << 5 << 3 << "TB_Rectif"
                                    << "Half and Full Wave Rectifiers."
                                    << "Half Wave Rectifier."
