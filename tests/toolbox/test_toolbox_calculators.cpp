@@ -252,9 +252,10 @@ private slots:
             << "TB_SeriesCap" << 0 << L{0, 0, 1e-9} << 2 << 0 << false << S{QString()} << S{""};
         *row("adding") << "TB_Addpos" << 0 << L{456, -30.14, -126.4} << 3 << 0 << false << S{"Total"} << S{"299.46"};
         *row("adding nothing") << "TB_Addpos" << 0 << L{} << 2 << 0 << false << S{"Total"} << S{"0"};
-        *row("subtracting") << "TB_Subpos" << 0 << L{-456, -30.14, 126.4} << 3 << 0 << false << S{"Number of values 3"}
+        // The caption names the total shown, not the count alone.
+        *row("subtracting") << "TB_Subpos" << 0 << L{-456, -30.14, 126.4} << 3 << 0 << false << S{"Total of 3 values"}
                             << S{"(-552.26)"};
-        *row("subtracting one entered") << "TB_Subpos" << 0 << L{0, 5} << 3 << 0 << false << S{"Number of values 3"}
+        *row("subtracting one entered") << "TB_Subpos" << 0 << L{0, 5} << 3 << 0 << false << S{"Total of 3 values"}
                                         << S{"(-5)"};
         *row("average voltage is 2/pi of the peak")
             << "TB_AveACVI" << 0 << L{250} << 0 << 0 << false << S{"Average Voltage"} << S{"159.15V"};
