@@ -40,7 +40,8 @@ Outcome heatsink(const Inputs& in) {
                 const double needed = (tj - ta) / p - (jc + ch + mw);
                 // A junction no hotter than the air drives no heat into it at all: that is the reason to give.
                 text = tj <= ta      ? QStringLiteral("none: Tj must be above Ta")
-                       : needed < 0 ? QStringLiteral("none: Øjc + Øch + Ømw > (Tj - Ta)/P")
+                       // 0°C/W would be a heat sink of infinite size: no real one meets it either.
+                       : needed <= 0 ? QStringLiteral("none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P")
                                     : formatValue(Fmt::ThermalResistance, needed);
             }
             out.results = {{kThermalCaption, text}};

@@ -47,11 +47,11 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::newRow("thermal resistance") << 0 << QList<double>{150, 40, 15, 2, 0.5, 1, 0} << QStringList{"3.83°C/W"};
         QTest::newRow("no heat sink can hold the junction")
-            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw > (Tj - Ta)/P"};
+            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"};
         QTest::newRow("junction below ambient drives no heat: the reason is Tj, not the resistances")
             << 0 << QList<double>{20, 25, 50, 1.5, 0.5, 0.3, 0} << QStringList{"none: Tj must be above Ta"};
-        QTest::newRow("thermal resistance just met")
-            << 0 << QList<double>{100, 25, 50, 1, 0.5, 0, 0} << QStringList{"0°C/W"};
+        QTest::newRow("thermal resistance just met asks for an infinite heat sink")
+            << 0 << QList<double>{100, 25, 50, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"};
         QTest::newRow("no ambient") << 0 << QList<double>{150, 0, 15, 2, 0.5, 1, 0} << QStringList{""};
         QTest::newRow("no junction to case") << 0 << QList<double>{150, 40, 15, 0, 0.5, 1, 0} << QStringList{""};
         QTest::newRow("temperatures") << 1 << QList<double>{0, 30, 5, 2, 25, 0, 0} << QStringList{"165°C", "155°C"};
