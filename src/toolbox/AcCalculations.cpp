@@ -182,20 +182,20 @@ Outcome decibels(const Inputs& in) {
     using S = RatioSlots;
     const double rin = in.value(S::Rin), rout = in.value(S::Rout);
     double upper = 0, lower = 0, factor = 20;
-    QString quantity;
+    // The voltages and currents are weighed by the impedances they appear across, so each option gives the ratio
+    // of the powers: 0.2V on 10k to 5V on 5 ohms is a power gain of 60.97 dB, while the voltage gain, 25, is
+    // 27.96 dB. The result is named for what it is.
+    const QString quantity = QStringLiteral("Power ");
     switch (in.option) {
         case 0:
-            quantity = QStringLiteral("Voltage ");
             upper = std::sqrt(rin) * in.value(S::Vout);
             lower = std::sqrt(rout) * in.value(S::Vin);
             break;
         case 1:
-            quantity = QStringLiteral("Current ");
             upper = std::sqrt(rout) * in.value(S::Iout);
             lower = std::sqrt(rin) * in.value(S::Iin);
             break;
         default:
-            quantity = QStringLiteral("Power ");
             upper = in.value(S::Pout);
             lower = in.value(S::Pin);
             factor = 10;

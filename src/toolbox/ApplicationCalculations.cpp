@@ -38,8 +38,11 @@ Outcome heatsink(const Inputs& in) {
             // the allowed (Tj - Ta) / P, no heat sink keeps the junction within Tj.
             if (allSet({tj, ta, p, jc, ch})) {
                 const double needed = (tj - ta) / p - (jc + ch + mw);
-                text = needed < 0 ? QStringLiteral("none: Øjc + Øch + Ømw > (Tj - Ta)/P")
-                                  : formatValue(Fmt::ThermalResistance, needed);
+                // A junction no hotter than the air drives no heat into it at all: that is the reason to give.
+                text = tj <= ta      ? QStringLiteral("none: Tj must be above Ta")
+                       // 0°C/W would be a heat sink of infinite size: no real one meets it either.
+                       : needed <= 0 ? QStringLiteral("none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P")
+                                    : formatValue(Fmt::ThermalResistance, needed);
             }
             out.results = {{kThermalCaption, text}};
             break;

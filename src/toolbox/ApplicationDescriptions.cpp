@@ -40,7 +40,7 @@ Description heatsinkCalculator() {
                    legend(3, 80, "Ta = ambient temperature°C"), legend(193, 53, "Øjc = junction to case"),
                    legend(193, 67, "Øch = case to heatsink"), legend(193, 80, "Ømw = mica washer (if fitted)"),
                    legend(3, 95, "Select a heat sink with a thermal resistance less than Øha")},
-                  "Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W Øch = 0.5°C/W : Ømw = 1°C/W",
+                  "Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W : Øch = 0.5°C/W : Ømw = 1°C/W",
                   {thermal(0, "Tj", Tj, false, temp), thermal(1, "Ta", Ta, true, temp),
                    thermal(2, "P", Power, false, power), thermal(3, "Øjc", JunctionToCase, true),
                    thermal(4, "Øch", CaseToHeatsink, false), thermal(5, "Ømw", MicaWasher, true)},
@@ -63,7 +63,7 @@ Description heatsinkCalculator() {
                    legend(3, 87, "Ta = ambient temperature°C"), legend(3, 100, "Ø = thermal resistance°C/W"),
                    legend(193, 60, "Øjc = junction to case"), legend(193, 73, "Øch = case to heatsink"),
                    legend(193, 87, "Ømw = mica washer (if fitted)"), legend(193, 100, "Øha = heatsink to ambient")},
-                  "Tj = 145°C : Ta = 25°C : Øjc = 3°C/W Ø : ch = 2°C/W : Ømw = 1°C/W : Øha = 14.2°C/W",
+                  "Tj = 145°C : Ta = 25°C : Øjc = 3°C/W : Øch = 2°C/W : Ømw = 1°C/W : Øha = 14.2°C/W",
                   {thermal(0, "Tj", Tj, false, temp), thermal(1, "Ta", Ta, true, temp),
                    thermal(2, "Øjc", JunctionToCase, false), thermal(3, "Øch", CaseToHeatsink, true),
                    thermal(4, "Ømw", MicaWasher, false), thermal(5, "Øha", HeatsinkToAmbient, true)},
@@ -71,9 +71,9 @@ Description heatsinkCalculator() {
     d.theory = {
         "Some transistors, especially when used in power applications can become very hot through normal use, which "
         "could result in their eventual destruction. Increasing the surface area of the case through fitting a heat "
-        "sink enables some of this wasted energy to be safely radiated away. Whist heat sinks are useful they should "
+        "sink enables some of this wasted energy to be safely dissipated away. Whilst heat sinks are useful they should "
         "not replace good circuit design that prevents this wasted energy being generated in the first place.",
-        "Heat sinks are available to suit most transistor, thryistor or rectifier applications. Anywhere potential "
+        "Heat sinks are available to suit most transistor, thyristor or rectifier applications. Anywhere potential "
         "heat is generated. Twisting vanes to improve airflow is one method of providing maximum heat transfer away "
         "from the device.",
         "In choosing the correct heat sink size, there are a number of calculations that can be performed which will "
@@ -208,7 +208,7 @@ Description colourCodeCalculator() {
                   {digits(1, 0), digits(2, 1), digits(3, 2), multiplier(4, 3, true), tolerance(5, 4)},
                   {{"Label2",
                     "Bands 1 to 3 = numerical values, fourth = multiplier or number of noughts. For values "
-                    "< 10ohms. Fourth band is gold, multiplier = 0.1 or silver, multiplier = 0.01."}}}};
+                    "< 100ohms fourth band is gold, multiplier = 0.1, <\u00a010ohms silver, multiplier = 0.01."}}}};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5895, 2535},
                   {Ctl::Picture, "Picture1", -1, "Frame3D1", 120, 240, 5655, 2175},
                   {Ctl::Label, "Label2", -1, "Picture1", 45, 1440, 5565, 690},

@@ -348,7 +348,8 @@ Outcome addValues(const Inputs& in) {
 Outcome subtractValues(const Inputs& in) {
     double difference = in.value(0);
     for (int k = 1; k < in.count; ++k) difference -= in.value(k);
-    return {{{QStringLiteral("Number of values ") + QString::number(in.count), formatValue(Fmt::Decimal, difference)}}};
+    // The caption names the result, as the adding page's "Total" does; the count of values is said with it.
+    return {{{QStringLiteral("Total of %1 values").arg(in.count), formatValue(Fmt::Decimal, difference)}}};
 }
 
 // Slot 0 holds the option's value: a peak voltage (option 0) or a peak current (option 1). The mean over a

@@ -294,7 +294,7 @@ Description subtractValuesCalculator() {
                                 "Subtracting Positive and Negative Numbers.",
                                 "Subtracted Values.",
                                 "n1 = -456 : n2 = -30.14 : n3 = 126.4",
-                                {text(67, 60, "Total = (-n1)  -  (-n2)  -  n3  + .....")},
+                                {text(67, 60, "Total = (-n1)  -  (-n2)  -  n3  - .....")},
                                 "Nvalue",
                                 "N",
                                 kDecimal,
@@ -673,17 +673,18 @@ Description invertingCalculator() {
     d.optionEmptiesCaptions = true;
     d.buttonComputes = ButtonComputes::AfterOpening;
     const std::vector<RowUse> rows{resistance(0, "Input Resistor Rin", 0), resistance(1, "Feedback Resistor Rf", 1),
-                                   voltage(2, "Input Voltage Vin", 2)};
+                                   // An input below 0V is amplified as one above it, with its sign.
+                                   voltage(2, "Input Voltage Vin", 2, false, kVoltage)};
     d.options = {{"Inverting",
                   "Voltage Amplification for Inverting Op-Amp.",
                   {fraction(100, 33, "Av = -", "Rf", "Rin", false), text(100, 67, "Vout = Vin × Av"),
                    text(67, 93, "Negative sign indicates phase inverted output.", false)},
-                  "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2v",
+                  "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2V",
                   rows},
                  {"Non-inverting",
                   "Voltage Amplification for Non-Inverting Op-Amp.",
                   {fraction(100, 33, "Av = 1 + ", "Rf", "Rin", false), text(100, 67, "Vout = Vin × Av")},
-                  "Rin = 100kOhms : Rf = 2MOhms : Vin = 0.2v",
+                  "Rin = 100kOhms : Rf = 2MOhms : Vin = 0.2V",
                   rows}};
     d.compute = invertingAmplifier;
     Layout l = wideButtons("Op-amp.", 3);
@@ -699,7 +700,8 @@ Description differenceCalculator() {
     d.valueCount = 4;
     d.optionEmptiesCaptions = true;
     d.buttonComputes = ButtonComputes::BeforeOpening;
-    const std::vector<RowUse> timed{voltage(0, "Input voltage Vin", 0),
+    // The inputs are signed: the integrator's example holds -0.5V, whose output ramps upwards.
+    const std::vector<RowUse> timed{voltage(0, "Input voltage Vin", 0, false, kVoltage),
                                     {1, "Time t", kTime, 1, true, Fmt::Time, {}},
                                     resistance(2, "Resistor R", 2),
                                     {3, "Capacitor C", kCapacitance, 3, true, Fmt::Capacitance, {}}};
@@ -714,7 +716,8 @@ Description differenceCalculator() {
                        text(67, 93, "Negative sign indicates inverted output", false)},
                       "Ra,Rb = 10kOhms : Rf = 10kOhms : Va = .6V : Vb = .2V.",
                       {resistance(0, "Input resistors Ra, Rb", 0), resistance(1, "Feedback resistor Rf", 1),
-                       voltage(2, "Voltage input Va", 2), voltage(3, "Voltage input Vb", 3)},
+                       voltage(2, "Voltage input Va", 2, false, kVoltage),
+                       voltage(3, "Voltage input Vb", 3, false, kVoltage)},
                       1};
     Option integrator{"Integrator",
                       "Integrator Output Voltage and Waveform Slope.",
@@ -756,7 +759,7 @@ Description summingCalculator() {
              {fraction(27, 47, "-Vout = V1", "Rf", "R1", false), fraction(130, 47, "+ V2", "Rf", "R2", false),
               fraction(197, 47, "+ V3", "Rf", "R3", false), text(263, 47, ". . . . ."),
               text(67, 93, "Negative sign indicates phase inverted output.", false)},
-             "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms V1 = 1.1V : V2 = 2.2V"};
+             "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms : V1 = 1.1V : V2 = 2.2V"};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5295, 2055},
                   {Ctl::Picture, "Picture1", -1, "Frame3D1", 120, 240, 5055, 1695},
                   {Ctl::Frame, "InputValues", -1, "", 5520, 0, 2415, 4815, "Input Values"},
@@ -775,7 +778,8 @@ Description summingCalculator() {
         d.controls.push_back(
             {Ctl::Button, "SelectButton", b, "InputValues", 120, 360 + 480 * (b - 1), 495, 375, names[b - 1]});
         d.controls.push_back({Ctl::ValueLabel, "Inputlabel", b, "InputValues", 720, 360 + 480 * (b - 1), 1575, 375});
-        o.rows.push_back(b <= 5 ? resistance(b, QString(), b) : voltage(b, QString(), b, true, kVoltage));
+        // An input voltage keeps its sign: -Vout = V1 Rf/R1 + V2 Rf/R2 sums them as typed.
+        o.rows.push_back(b <= 5 ? resistance(b, QString(), b) : voltage(b, QString(), b, false, kVoltage));
     }
     d.options = {o};
     d.compute = summingAmplifier;
@@ -797,14 +801,16 @@ Description rectifierCalculator() {
     d.options = {
         {"Half Wave",
          "Half Wave Rectifier.",
-         {text(20, 27, "Peak voltage across load = Vin - (Vrs + 0.6v)"),
-          fraction(33, 60, "Ripple voltage", "Iload", "50Hz × C"), text(100, 93, "Rs = diode series resistor.", false)},
+         {text(20, 27, "Peak voltage across load = Vin - (Vrs + 0.6V)"),
+          fraction(33, 60, "Ripple voltage", "Iload", "50Hz × C"), text(100, 93, "Rs = diode series resistor.", false),
+          // The working takes Vin as the input's peak: an r.m.s. value typed would read 1/√2 of the true voltage.
+          text(245, 60, "Vin = peak.", false)},
          "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF",
          rows("Series resistor Rs")},
         {"Full Wave",
          "Full Wave Rectifier.",
-         {text(7, 27, "Peak voltage across load = Vin - (Vrs + 2 × 0.6v)"),
-          fraction(33, 60, "Ripple voltage", "Iload", "100Hz × C"),
+         {text(7, 27, "Peak voltage across load = Vin - (Vrs + 2 × 0.6V)"),
+          fraction(33, 60, "Ripple voltage", "Iload", "100Hz × C"), text(245, 60, "Vin = peak.", false),
           // The working takes Rs twice, once for each of the bridge's two conducting diodes, so Rs is a diode's
           // series resistance, not one current-limiting resistor for the whole bridge.
           text(33, 93, "Rs = diode series resistor (two diodes conduct).", false)},
@@ -876,7 +882,8 @@ Description roundingCalculator() {
                  {"Rounding",
                   "Round a Number to n Decimal Places.",
                   {text(33, 35, "Fractional part of decimal number rounded"), text(33, 51, "to n decimal places."),
-                   text(33, 68, "If discarded figure > 5 previous figure"), text(33, 86, "increased by one.")},
+                   text(33, 68, "If the first discarded figure is 5 or more,"),
+                   text(33, 86, "the previous figure is increased by one.")},
                   "Number to be rounded 123.123456789",
                   {{0, "Decimal No.", kind, 0, false, Fmt::Full, {}}},
                   -1,
@@ -900,23 +907,25 @@ std::vector<Item> seriesTable(bool e12) {
         i.colour = c;
         return i;
     };
-    std::vector<Item> items{colour(text(150, e12 ? 140 : 40, "Base", false, 7), 9),
-                            colour(text(150, 300, "values bv.", false, 7), 9)};
+    // Each row's name stands on its row: the base values on the first, bv × 10^k on the row k decades up.
+    constexpr int top = 600, rowStep = 250;
+    std::vector<Item> items{colour(text(150, top - 160, "Base", false, 7), 9),
+                            colour(text(150, top, "values bv.", false, 7), 9)};
     for (int k = 1; k <= 6; ++k) {
-        items.push_back(colour(text(150, 300 + 300 * k, "bv × 10", false, 7), 9));
+        items.push_back(colour(text(150, top + rowStep * k, "bv × 10", false, 7), 9));
         // The exponent follows the measured end of its "10", a thin space clear of it.
-        Item exponent = colour(text(40, 270 + 300 * k, values::NumberText(double(k)), false, 7), 9);
+        Item exponent = colour(text(40, top - 30 + rowStep * k, values::NumberText(double(k)), false, 7), 9);
         exponent.atPen = true;
         items.push_back(exponent);
     }
     // The widest value (1.20R) takes nearly 490 twips at this size: the columns spread over the picture's width,
-    // the first clear of the exponents.
-    constexpr int left = 1060, pitch = 528;
+    // the first clear of the exponents and of "values bv." on its row.
+    constexpr int left = 1110, pitch = 528;
     const auto& t = preferredBaseValues();
     for (int c = 0; c < 12; ++c)
         for (int j = 0; j <= 6; ++j)
             items.push_back(
-                colour(text(left + pitch * c, 600 + 250 * j,
+                colour(text(left + pitch * c, top + rowStep * j,
                             preferredTableText(t[size_t(e12 ? 1 + 2 * c : 2 + 2 * c)] * std::pow(10.0, j)), false, 7),
                        j == 0 ? 9 : 0));
     return items;

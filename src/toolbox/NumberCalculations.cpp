@@ -32,6 +32,17 @@ int digitValue(QChar c) {
     return 0;
 }
 
+// Octal digits as the page writes a number: a space before them, no 0 before the point (" .4o"), no trailing
+// fraction zeros.
+QString octalText(QString digits) {
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    if (digits.startsWith(QStringLiteral("0.")) && digits.size() > 2) digits.remove(0, 1);
+    return QStringLiteral(" ") + digits + QStringLiteral("o");
+}
+
 }  // namespace
 
 Outcome triangleSides(const Inputs& in) {
@@ -68,14 +79,16 @@ Outcome sineAngle(const Inputs& in) {
 
 Outcome degreesRadians(const Inputs& in) {
     const double angle = in.value(0);
+    // An angle of 0 typed is an angle, 0 in either unit; only an empty entry leaves the result empty.
+    const bool missing = angle == 0 && in.text(0).isEmpty();
     if (in.option == 0) {
         const double radians = angle * double(values::kPi / 180.0);
-        QString text = angle == 0 ? QString() : values::DecimalText(double(radians), -1);
+        QString text = missing ? QString() : values::DecimalText(double(radians), -1);
         if (radians > 6.29) text = QStringLiteral("error: beyond one turn (360°)");
         return {{{QStringLiteral("Radians "), text}}};
     }
     const double degrees = angle * double(180.0 / values::kPi);
-    QString text = angle == 0 ? QString() : values::AngleText(double(degrees));
+    QString text = missing ? QString() : values::AngleText(double(degrees));
     if (degrees > 360) text = QStringLiteral("error: beyond one turn (2π)");
     return {{{QStringLiteral("Degrees "), text}}};
 }
@@ -105,7 +118,12 @@ Outcome rectangularPolar(const Inputs& in) {
                  {QStringLiteral("Angle Ø"), values::AngleText(double(angle))}}};
     }
     const double amplitude = in.value(0), phase = in.value(1) * kRadiansPerDegree;
-    const double real = double(std::cos(phase) * amplitude), imaginary = double(std::sin(phase) * amplitude);
+    double real = double(std::cos(phase) * amplitude), imaginary = double(std::sin(phase) * amplitude);
+    // cos 90° and sin 180° are 0, but the radian of a whole right angle is not exact in binary: a part some
+    // fifteen digits below the amplitude is that error, not a component (10 at 90° is 0 +j10, not 6E-16 +j10).
+    const double residue = std::fabs(amplitude) * 1e-12;
+    if (std::fabs(real) < residue) real = 0;
+    if (std::fabs(imaginary) < residue) imaginary = 0;
     const QString text = values::DecimalText(real, -1) + QStringLiteral(" ") +
                          (imaginary >= 0 ? QStringLiteral(" +j") : QStringLiteral(" -j")) +
                          values::DecimalText(std::fabs(imaginary), -1);
@@ -113,22 +131,35 @@ Outcome rectangularPolar(const Inputs& in) {
 }
 
 std::optional<double> BaseTextToDecimal(const QString& text, int base) {
-    const QString t = vb::LTrim(text).left(13);
+    // Every digit typed counts: 00000000000001F is 31, and 0.FFFF is 65535/65536, not the 4095/4096 of its first
+    // three.
+    const QString t = text.trimmed();
     const auto point = t.indexOf(u'.');
     const QString integer = point < 0 ? t : t.left(point);
-    // Every fraction digit typed counts: 0.FFFF is 65535/65536, not the 4095/4096 of its first three.
     const QString fraction = point < 0 ? QString() : t.mid(point + 1);
+    // Whole numbers up to 2^53 are exact in a double: as far as the decimal-to-hexadecimal page writes them.
+    constexpr int64_t kExactLimit = int64_t(1) << 53;
     int64_t value = 0;
-    for (qsizetype k = 0; k < integer.size(); ++k) {
-        const double part = digitValue(integer[integer.size() - 1 - k]) * std::pow(double(base), double(k));
-        value += int64_t(part);
-        if (part >= kLimit32 || double(value) >= kLimit32) return std::nullopt;
+    for (QChar c : integer) {
+        value = value * base + digitValue(c);
+        if (value >= kExactLimit) return std::nullopt;
     }
     double fractionValue = 0;
     for (qsizetype j = 0; j < fraction.size(); ++j)
         fractionValue += digitValue(fraction[j]) * std::pow(double(base), -double(j + 1));
     return double(value) + fractionValue;
 }
+
+namespace {
+
+// A number read from binary, octal or hexadecimal digits in all its decimal digits: a fraction of those bases
+// ends in decimal too (0.FFFFh is 0.9999847412109375, not 1; 101.011b is 5.375, not 5.38).
+QString exactDecimalText(double value) {
+    if (value == std::floor(value)) return QString::number(value, 'f', 0);
+    return values::GeneralText(value);
+}
+
+}  // namespace
 
 Outcome hexDecimal(const Inputs& in) {
     const double decimal = in.value(0);
@@ -138,13 +169,13 @@ Outcome hexDecimal(const Inputs& in) {
             vb::skip([&] { text = values::HexText(values::DecimalToHex(double(decimal))); });
             return {{{QStringLiteral("Hexadecimal No."), text}}};
         case 2:
-            vb::skip([&] {
-                text = values::OctalText(double(vb::Val(values::DecimalToOctal(values::GeneralText(decimal)))));
-            });
+            // Every whole number the decimal-to-hexadecimal option takes (40000 is 116100o), its digits written
+            // as they come: read back as a number, seventeen octal digits would lose their last ones.
+            vb::skip([&] { text = octalText(values::DecimalToOctal(values::GeneralText(decimal), true)); });
             return {{{QStringLiteral("Octal No."), text}}};
         default: {
             const bool hex = in.option == 1;
-            if (const auto v = BaseTextToDecimal(in.text(0), hex ? 16 : 8)) text = values::DecimalText(double(*v), -1);
+            if (const auto v = BaseTextToDecimal(in.text(0), hex ? 16 : 8)) text = exactDecimalText(*v);
             return {{{hex ? QStringLiteral("Decimal equivalent") : QStringLiteral("Decimal No."), text}}};
         }
     }
@@ -179,7 +210,10 @@ Outcome complement(const Inputs& in) {
     const bool ones = in.option == 0;
     const QString caption =
         (ones ? QStringLiteral("Ones Complement No. ") : QStringLiteral("Twos Complement No. ")) + plain;
-    QString digits = binaryRow(plain, std::fabs(n) > 255 ? 16 : 8);
+    // Rows of 8, 16 or 32 bits, whichever holds the magnitude: 65536 cut to 16 bits would be 0, and its
+    // complement the code's negative zero.
+    const double magnitude = std::fabs(n);
+    QString digits = binaryRow(plain, magnitude > 65535 ? 32 : magnitude > 255 ? 16 : 8);
     if (digits.isEmpty()) return {{{caption, QString()}}};
     QString sign = QStringLiteral("0");
     // Zero is +0 in both codes: its ones' complement form 1 11111111 is the code's second, negative zero.
@@ -249,7 +283,7 @@ Outcome decimalBcd(const Inputs& in) {
             if (!v) return {{{QStringLiteral(""), QString()}}};
             const bool point = typed.contains(u'.');
             return {{{point ? QStringLiteral("Decimal Equivalent") : QStringLiteral("Decimal equivalent"),
-                      values::NumberText(double(*v))}}};
+                      exactDecimalText(*v)}}};
         }
     }
 }

@@ -27,8 +27,8 @@ Outcome complement(const Inputs& in);
 // Options: decimal to BCD, decimal to binary (slot 0), binary to decimal (the text of slot 0).
 Outcome decimalBcd(const Inputs& in);
 
-// The value of hexadecimal (16) or octal (8) digits with at most three fraction digits read; none when the
-// integer part does not fit 31 bits.
+// The value of hexadecimal (16) or octal (8) digits, every digit read; none when the integer part is 2^53 or
+// more, beyond the whole numbers a double holds exactly.
 std::optional<double> BaseTextToDecimal(const QString& text, int base);
 // The binary digits of a decimal text: at most 14 integer digits and 12 steps in all while the fraction lasts;
 // none for an integer part of 2^31 or more.

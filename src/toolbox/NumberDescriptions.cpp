@@ -100,7 +100,7 @@ Description triangleCalculator() {
                       {row(0, first, kLength, 0, true, lengthEntry), row(1, second, kLength, 1, true, lengthEntry)}};
     };
     Description d =
-        numberCalculator("TB_Baselen", "To Determine the Sides of a Right AngleTriangle?", "Length.",
+        numberCalculator("TB_Baselen", "To Determine the Sides of a Right Angle Triangle?", "Length.",
                          {option("Base", "Length of Triangle Base or Adjacent Side.", "Base", "Hypotenuse² - Height²",
                                  "Hypotenuse = 50cm : Height = 30cm", "Hypotenuse", "Height"),
                           option("Hypotenuse", "Length of Triangle Hypotenuse.", "Hypotenuse", "Height² + Base²",
@@ -189,7 +189,9 @@ Description rectangularPolarCalculator() {
         {{"Rect to Polar",
           "Rectangular to Polar Form.",
           {text(33, 17, "± r = Real Number.", 0, false, 7), text(33, 33, "± j = Imaginary Number.", 0, false, 7),
-           fraction(100, 60, "Ø = tan-1 ", "j", "r", false), amplitude},
+           fraction(100, 60, "Ø = tan-1 ", "j", "r", false),
+           // tan-1 alone gives -53.13° for -3 +j4; the angle shown, 126.87°, is in the number's own quadrant.
+           text(200, 60, "(± 180° when r < 0)", 0, false, 7), amplitude},
           "-25 -j40",
           {row(0, "Real No.", kDecimal, 0, false, decimalEntry),
            row(1, "Imaginary No.", kDecimal, 1, false, decimalEntry)},

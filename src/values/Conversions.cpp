@@ -169,7 +169,10 @@ QString DecimalToHex(double value) {
     return decimalToBase(PlainText(std::fabs(value)).trimmed(), 4, 16, true);
 }
 
-QString DecimalToOctal(const QString& decimal) { return decimalToBase(decimal, 3, 8, false); }
+QString DecimalToOctal(const QString& decimal, bool anyWholePart) {
+    // Seventeen octal digits write the largest whole part, 10^15 - 1.
+    return decimalToBase(decimal, 3, anyWholePart ? 18 : 8, anyWholePart);
+}
 
 QString EightBitText(int32_t n) {
     return vb::Right(QStringLiteral("000000000") + GeneralText(std::min<int32_t>(n, 1111111111)), 8);

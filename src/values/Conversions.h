@@ -36,8 +36,9 @@ QString BcdText(const QString& decimal);
 // 0.0001 gives 0.
 QString DecimalToHex(double value);
 // Octal digits of a non-negative decimal text with a binary fraction: 12.5 gives 14.4. An integer part beyond
-// 16 bits raises Overflow, a negative one InvalidCall, a fraction of more than 8 octal digits Subscript.
-QString DecimalToOctal(const QString& decimal);
+// 16 bits (with anyWholePart, of 10^15 or more) raises Overflow, a negative one InvalidCall, a fraction of more
+// than 8 octal digits (with anyWholePart, 18) Subscript.
+QString DecimalToOctal(const QString& decimal, bool anyWholePart = false);
 
 // The texts of the "Binary No.", "Hexadecimal.", "HEX.", "Octal." and "Mixed Binary No." kinds.
 QString EightBitText(int32_t n);

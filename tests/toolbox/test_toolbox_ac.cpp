@@ -295,17 +295,19 @@ private slots:
         resultColumns();
         using R = RatioSlots;
         const Values voltage{{R::Vin, 0.2}, {R::Rin, 10000}, {R::Vout, 5}, {R::Rout, 5}};
-        row("voltage example", 0, voltage, {"Voltage Gain"}, {"60.97dB"});
-        row("voltage example full", 0, voltage, {"Voltage Gain"}, {"60.9691001300806dB"}, true);
-        row("current example", 1, {{R::Iin, 0.0002}, {R::Rin, 10000}, {R::Iout, 0.01}, {R::Rout, 75}}, {"Current Gain"},
-            {"12.73dB"});
+        // Weighed by their impedances, voltages and currents give the power ratio: the voltage gain of this example
+        // is 25, 27.96 dB, not the 60.97 dB shown as a power gain.
+        row("voltage example is a power gain", 0, voltage, {"Power Gain"}, {"60.97dB"});
+        row("voltage example full", 0, voltage, {"Power Gain"}, {"60.9691001300806dB"}, true);
+        row("current example is a power gain", 1, {{R::Iin, 0.0002}, {R::Rin, 10000}, {R::Iout, 0.01}, {R::Rout, 75}},
+            {"Power Gain"}, {"12.73dB"});
         row("power example", 2, {{R::Pin, 0.2}, {R::Pout, 5}}, {"Power Gain"}, {"13.98dB"});
-        row("unity is a loss", 0, {{R::Vin, 1}, {R::Rin, 50}, {R::Vout, 1}, {R::Rout, 50}}, {"Voltage Loss"}, {"0dB"});
+        row("unity is a loss", 0, {{R::Vin, 1}, {R::Rin, 50}, {R::Vout, 1}, {R::Rout, 50}}, {"Power Loss"}, {"0dB"});
         row("voltage halved is a loss of 6.02 dB", 0, {{R::Vin, 2}, {R::Rin, 50}, {R::Vout, 1}, {R::Rout, 50}},
-            {"Voltage Loss"}, {"6.02dB"});
+            {"Power Loss"}, {"6.02dB"});
         row("power halved is a loss of 3.01 dB", 2, {{R::Pin, 2}, {R::Pout, 1}}, {"Power Loss"}, {"3.01dB"});
-        row("voltage without output impedance", 0, {{R::Vin, 0.2}, {R::Rin, 10000}, {R::Vout, 5}}, {"Voltage "}, {""});
-        row("current without input", 1, {{R::Rin, 10000}, {R::Iout, 0.01}, {R::Rout, 75}}, {"Current "}, {""});
+        row("voltage without output impedance", 0, {{R::Vin, 0.2}, {R::Rin, 10000}, {R::Vout, 5}}, {"Power "}, {""});
+        row("current without input", 1, {{R::Rin, 10000}, {R::Iout, 0.01}, {R::Rout, 75}}, {"Power "}, {""});
         row("power without input", 2, {{R::Pout, 5}}, {"Power "}, {""});
     }
     void decibels() {

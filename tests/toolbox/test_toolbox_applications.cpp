@@ -47,9 +47,11 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::newRow("thermal resistance") << 0 << QList<double>{150, 40, 15, 2, 0.5, 1, 0} << QStringList{"3.83°C/W"};
         QTest::newRow("no heat sink can hold the junction")
-            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw > (Tj - Ta)/P"};
-        QTest::newRow("thermal resistance just met")
-            << 0 << QList<double>{100, 25, 50, 1, 0.5, 0, 0} << QStringList{"0°C/W"};
+            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"};
+        QTest::newRow("junction below ambient drives no heat: the reason is Tj, not the resistances")
+            << 0 << QList<double>{20, 25, 50, 1.5, 0.5, 0.3, 0} << QStringList{"none: Tj must be above Ta"};
+        QTest::newRow("thermal resistance just met asks for an infinite heat sink")
+            << 0 << QList<double>{100, 25, 50, 1, 0.5, 0, 0} << QStringList{"none: Øjc + Øch + Ømw ≥ (Tj - Ta)/P"};
         QTest::newRow("no ambient") << 0 << QList<double>{150, 0, 15, 2, 0.5, 1, 0} << QStringList{""};
         QTest::newRow("no junction to case") << 0 << QList<double>{150, 40, 15, 0, 0.5, 1, 0} << QStringList{""};
         QTest::newRow("temperatures") << 1 << QList<double>{0, 30, 5, 2, 25, 0, 0} << QStringList{"165°C", "155°C"};
@@ -86,6 +88,8 @@ private slots:
             << 1 << QList<double>{4, 7, 0, 2, 1} << QStringList{"47k", "1%", "47k", "47k"};
         QTest::newRow("all black") << 0 << QList<double>{0, 0, 0, 1} << QStringList{"0R", "1%", "", ""};
         QTest::newRow("one ohm") << 1 << QList<double>{1, 0, 0, -2, 10} << QStringList{"1R", "10%", "1R", "1R"};
+        QTest::newRow("five bands, gold multiplier reads below 100 ohms")
+            << 1 << QList<double>{4, 7, 0, -1, 5} << QStringList{"47R", "5%", "47R", "47R"};
         QTest::newRow("below one ohm") << 1 << QList<double>{0, 1, 0, -2, 2}
                                        << QStringList{"0.10R", "2%", "0.10R", "0.10R"};
         QTest::newRow("above ten megohms, the series repeat")
@@ -164,6 +168,9 @@ private slots:
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("47k"));
         QCOMPARE(w->resultValue(1)->text(), QStringLiteral("1%"));
         QVERIFY(w->control<QLabel>("Label2")->text().startsWith("Bands 1 to 3"));
+        // Three digits times 0.1 read 10 to 99.9 ohms: gold serves below 100 ohms, silver below 10.
+        QVERIFY(w->control<QLabel>("Label2")->text().endsWith(
+            QString::fromUtf8("For values < 100ohms fourth band is gold, multiplier = 0.1, <\u00a010ohms silver, multiplier = 0.01.")));
         // The type outlives a close; the lists start again from their first entries.
         w->unload();
         shell::toolsubmenu3_Click(11);
@@ -220,7 +227,7 @@ private slots:
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("3.83°C/W"));
         w->TestInput->click();
         QCOMPARE(w->TestInputBox->text(),
-                 QStringLiteral("Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W Øch = 0.5°C/W : Ømw = 1°C/W"));
+                 QStringLiteral("Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W : Øch = 0.5°C/W : Ømw = 1°C/W"));
 
         w->SelectOption_Click(1);
         QCOMPARE(w->control<QGroupBox>("Frame3D1")->title(), QStringLiteral("Junction and heatsink temperatures."));
@@ -235,6 +242,11 @@ private slots:
         QVERIFY(testsupport::enterThroughValueEntry(w->button(3), "30"));
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("165°C"));
         QCOMPARE(w->resultValue(1)->text(), QStringLiteral("155°C"));
+        w->SelectOption_Click(2);
+        w->TestInput->click();
+        // Each thermal resistance under its own name, a colon between them.
+        QCOMPARE(w->TestInputBox->text(),
+                 QStringLiteral("Tj = 145°C : Ta = 25°C : Øjc = 3°C/W : Øch = 2°C/W : Ømw = 1°C/W : Øha = 14.2°C/W"));
 
         // The notes reach the topic-notes window through the toolbar's call.
         w->Form_Activate();
@@ -244,6 +256,9 @@ private slots:
         QCOMPARE(shell::theoryWindow()->Caption(), QStringLiteral("Heatsink Calculations."));
         QVERIFY(shell::TheoryText1.startsWith("Some transistors, especially"));
         QVERIFY(shell::TheoryText4.endsWith("as part of the design."));
+        // A heat sink loses its heat mostly to the air flowing over it, not by radiation; words spelt as they are.
+        QVERIFY(shell::TheoryText1.contains("safely dissipated away. Whilst heat sinks"));
+        QVERIFY(shell::TheoryText2.contains("transistor, thyristor or rectifier"));
     }
 };
 

@@ -201,6 +201,9 @@ private slots:
                                  << S{"0V"};
         *row("integrator") << "TB_Diff" << 1 << L{0.5, 0.005, 200000, 1e-9} << 0 << 0 << false << S{"dVout", "Slope"}
                            << S{"-12.50V", "-2.50V/ms"};
+        *row("integrator example's negative input ramps up")
+            << "TB_Diff" << 1 << L{-0.5, 0.005, 200000, 1e-9} << 0 << 0 << false << S{"dVout", "Slope"}
+            << S{"12.50V", "2.50V/ms"};
         *row("integrator no time") << "TB_Diff" << 1 << L{0.5, 0, 200000, 1e-9} << 0 << 0 << false
                                    << S{"dVout", "Slope"} << S{"", ""};
         // The differentiator's output is a level held while its input ramps: the slope shown is the input's.
@@ -249,9 +252,10 @@ private slots:
             << "TB_SeriesCap" << 0 << L{0, 0, 1e-9} << 2 << 0 << false << S{QString()} << S{""};
         *row("adding") << "TB_Addpos" << 0 << L{456, -30.14, -126.4} << 3 << 0 << false << S{"Total"} << S{"299.46"};
         *row("adding nothing") << "TB_Addpos" << 0 << L{} << 2 << 0 << false << S{"Total"} << S{"0"};
-        *row("subtracting") << "TB_Subpos" << 0 << L{-456, -30.14, 126.4} << 3 << 0 << false << S{"Number of values 3"}
+        // The caption names the total shown, not the count alone.
+        *row("subtracting") << "TB_Subpos" << 0 << L{-456, -30.14, 126.4} << 3 << 0 << false << S{"Total of 3 values"}
                             << S{"(-552.26)"};
-        *row("subtracting one entered") << "TB_Subpos" << 0 << L{0, 5} << 3 << 0 << false << S{"Number of values 3"}
+        *row("subtracting one entered") << "TB_Subpos" << 0 << L{0, 5} << 3 << 0 << false << S{"Total of 3 values"}
                                         << S{"(-5)"};
         *row("average voltage is 2/pi of the peak")
             << "TB_AveACVI" << 0 << L{250} << 0 << 0 << false << S{"Average Voltage"} << S{"159.15V"};
@@ -473,7 +477,7 @@ private slots:
                                    << "Inverting and Non-inverting Operational Amplifiers."
                                    << "Voltage Amplification for Inverting Op-Amp."
                                    << "Vout = Vin × Av"
-                                   << "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2v";
+                                   << "Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2V";
         QTest::newRow("difference") << 5 << 1 << "TB_Diff"
                                     << "Difference, Integrator and Differentiator Op-Amps."
                                     << "difference between Input Voltages."
@@ -483,12 +487,24 @@ private slots:
                                  << "Summing Operational Amplifier."
                                  << "Sum of Input Voltages."
                                  << ". . . . ."
-                                 << "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms V1 = 1.1V : V2 = 2.2V";
+                                 << "R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms : V1 = 1.1V : V2 = 2.2V";
         QTest::newRow("rectifier") << 5 << 3 << "TB_Rectif"
                                    << "Half and Full Wave Rectifiers."
                                    << "Half Wave Rectifier."
                                    << "Rs = diode series resistor."
                                    << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
+        // The working takes Vin as the input's peak, and the page says so.
+        QTest::newRow("rectifier Vin is the peak") << 5 << 3 << "TB_Rectif"
+                                                   << "Half and Full Wave Rectifiers."
+                                                   << "Half Wave Rectifier."
+                                                   << "Vin = peak."
+                                                   << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
+        // The diode's drop in the volt's symbol, V.
+        QTest::newRow("rectifier drop in V") << 5 << 3 << "TB_Rectif"
+                                             << "Half and Full Wave Rectifiers."
+                                             << "Half Wave Rectifier."
+                                             << "Vin - (Vrs + 0.6V)"
+                                             << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
         QTest::newRow("series resistors") << 3 << 8 << "TB_SeriesR"
                                           << "Series Resistors."
                                           << "Equivalent Value of Series Resistors."
@@ -509,10 +525,11 @@ private slots:
                                 << "Values to be Added."
                                 << "(-n2)"
                                 << "n1 = 456 : n2 = -30.14 : n3 = -126.4";
+        // Every later value is subtracted: the line runs on with "-", not "+".
         QTest::newRow("subtracting") << 4 << 1 << "TB_Subpos"
                                      << "Subtracting Positive and Negative Numbers."
                                      << "Subtracted Values."
-                                     << "(-n1)"
+                                     << "-  n3  - ....."
                                      << "n1 = -456 : n2 = -30.14 : n3 = 126.4";
         QTest::newRow("average") << 2 << 0 << "TB_AveACVI"
                                  << "Average Values of AC Sinewave Voltage & Current."
@@ -747,6 +764,18 @@ private slots:
         QCOMPARE(w->valueRows().size(), size_t(9));
     }
 
+    // An op-amp's input voltages are signed, as its gain is (the integrator's example holds -0.5V): each entry
+    // takes a minus and keeps it.
+    void opAmpInputVoltagesAreSigned() {
+        for (const char* name : {"TB_Invert", "TB_Diff", "TB_Summ"})
+            for (const auto& option : toolbox::description(QString::fromLatin1(name))->options)
+                for (const auto& use : option.rows)
+                    if (use.fmt == toolbox::Fmt::Voltage) {
+                        QCOMPARE(use.kind, QStringLiteral("Voltage."));
+                        QVERIFY2(!use.magnitude, name);
+                    }
+    }
+
     void multiValueKeepsHiddenEntriesAndRefusesHugeOnes() {
         testsupport::ShellFixture fx(true);
         auto* w = openFromMenu(shell::toolsubmenu2_Click, 9, QStringLiteral("TB_SeriesCap"));
@@ -793,6 +822,10 @@ private slots:
         QVERIFY(!combo->isHidden());
         QCOMPARE(combo->currentText(), QStringLiteral("1"));
         QCOMPARE(resultCaptions(w), QStringList{"To 1 decimal place"});
+        // A discarded 5 rounds up, as the page works it: the rule says "5 or more", not "> 5".
+        QVERIFY(pictureTexts(w).contains(QStringLiteral("If the first discarded figure is 5 or more,")));
+        QVERIFY(enterValue(w, 0, QStringLiteral("2.35")));
+        QCOMPARE(resultTexts(w), QStringList{"2.4"});
         QVERIFY(enterValue(w, 0, QStringLiteral("123.123456789")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("123.123456789"));
         QCOMPARE(resultTexts(w), QStringList{"123.1"});
@@ -827,6 +860,26 @@ private slots:
         QVERIFY(pictureTexts(w).contains(QStringLiteral("9.1M")));
         QCOMPARE(resultCaptions(w), QStringList{"Preferred E24 series."});
         QCOMPARE(resultTexts(w), QStringList{"4.30k"});
+    }
+
+    // Each row's name stands on its own row: "values bv." beside 1R, bv × 10^k beside the row k decades up
+    // (bv × 10^1 beside 10R, not beside the base values).
+    void preferredValuesRowNamesOnTheirRows() {
+        for (const auto& option : toolbox::description(QStringLiteral("TB_PrefRvalues"))->options) {
+            const auto y = [&](const QString& t) {
+                for (const auto& i : option.picture)
+                    if (i.text == t) return i.y;
+                return -1.0;
+            };
+            const bool e12 = option.caption == u"E12";
+            QCOMPARE(y(QStringLiteral("values bv.")), y(e12 ? QStringLiteral("1R") : QStringLiteral("1.10R")));
+            std::vector<double> names;
+            for (const auto& i : option.picture)
+                if (i.text == u"bv × 10") names.push_back(i.y);
+            QCOMPARE(names.size(), size_t(6));
+            QCOMPARE(names.front(), y(e12 ? QStringLiteral("10R") : QStringLiteral("11R")));
+            QCOMPARE(names.back(), y(e12 ? QStringLiteral("1M") : QStringLiteral("1.1M")));
+        }
     }
 
     void differenceRowsFollowTheOption() {

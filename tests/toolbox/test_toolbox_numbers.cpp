@@ -91,6 +91,8 @@ private slots:
         row("radians beyond a turn", deg, 1, {6.2832}, {"Degrees "}, {"error: beyond one turn (2π)"});
         row("no degrees", deg, 0, {0}, {"Radians "}, {""});
         row("no radians", deg, 1, {0}, {"Degrees "}, {""});
+        row("0 degrees typed is 0 radians", deg, 0, {0}, {"Radians "}, {"0"}, "0");
+        row("0 radians typed is 0 degrees", deg, 1, {0}, {"Degrees "}, {" 0°"}, "0");
 
         const char* add = "TB_Rectadd";
         row("addition example", add, 0, {2, 6, 5, -9}, {"Rectangular No. "}, {"7 -j3"});
@@ -110,6 +112,9 @@ private slots:
         row("origin", pol, 0, {0, 0}, polar, {"0", " 0°"});
         row("rectangular example", pol, 1, {55, 15}, {"Rectangular No. "}, {"53.13  +j14.24"});
         row("negative phase", pol, 1, {55, -15}, {"Rectangular No. "}, {"53.13  -j14.24"});
+        row("cos 90 is 0, not the radian's rounding error", pol, 1, {10, 90}, {"Rectangular No. "}, {"0  +j10"});
+        row("sin 180 is 0", pol, 1, {10, 180}, {"Rectangular No. "}, {"(-10)  +j0"});
+        row("cos 270 is 0", pol, 1, {10, 270}, {"Rectangular No. "}, {"0  -j10"});
 
         const char* hex = "TB_HextoDec";
         const S toHex{"Hexadecimal No."}, fromHex{"Decimal equivalent"}, toOct{"Octal No."}, fromOct{"Decimal No."};
@@ -125,19 +130,25 @@ private slots:
         row("hex beyond fifteen digits", hex, 0, {1e15}, toHex, {""});
         row("hex tenth is 0.1999...h", hex, 0, {0.1}, toHex, {"0.19h"});
         row("hex one and a tenth", hex, 0, {1.1}, toHex, {"1.19h"});
-        row("from hex example", hex, 1, {}, fromHex, {"43555.94"}, "AA23.F1C");
-        row("from hex three digits", hex, 1, {}, fromHex, {"0.071"}, "0.1234");
+        row("from hex example, exact: AA23.F1Ch is 44601287/1024", hex, 1, {}, fromHex, {"43555.9443359375"}, "AA23.F1C");
+        row("from hex every fraction digit, exact", hex, 1, {}, fromHex, {"0.07110595703125"}, "0.1234");
+        row("from hex 0.FFFF is below 1", hex, 1, {}, fromHex, {"0.999984741210938"}, "0.FFFF");
         row("from hex point last", hex, 1, {}, fromHex, {"255"}, "FF.");
         row("from hex 20 bits", hex, 1, {}, fromHex, {"1048575"}, "FFFFF");
-        row("from hex 32 bits", hex, 1, {}, fromHex, {""}, "80000000");
-        row("from hex 13 characters", hex, 1, {}, fromHex, {"0"}, "00000000000001F");
+        row("from hex 32 bits", hex, 1, {}, fromHex, {"2147483648"}, "80000000");
+        row("from hex takes back the fifteen-digit decimal", hex, 1, {}, fromHex, {"999999999999999"}, "38D7EA4C67FFF");
+        row("from hex beyond 2^53", hex, 1, {}, fromHex, {""}, "123456789ABCDEF");
+        row("from hex leading zeros, every digit read", hex, 1, {}, fromHex, {"31"}, "00000000000001F");
         row("octal example", hex, 2, {459.12}, toOct, {" 713.075o"});
         row("octal zero", hex, 2, {0}, toOct, {" 0o"});
         row("octal half", hex, 2, {0.5}, toOct, {" .4o"});
-        row("octal beyond 16 bits", hex, 2, {40000}, toOct, {""});
-        row("from octal example", hex, 3, {}, fromOct, {"87.66"}, "127.521");
+        row("octal beyond 16 bits: 40000 is 116100o", hex, 2, {40000}, toOct, {" 116100o"});
+        row("octal 32 bits", hex, 2, {4294967295.0}, toOct, {" 37777777777o"});
+        row("octal fifteen digits, every octal digit", hex, 2, {999999999999999}, toOct, {" 34327724461477777o"});
+        row("octal beyond fifteen digits", hex, 2, {1e15}, toOct, {""});
+        row("from octal example, exact: 127.521o is 44881/512", hex, 3, {}, fromOct, {"87.658203125"}, "127.521");
         row("from octal whole", hex, 3, {}, fromOct, {"511"}, "777");
-        row("from octal 32 bits", hex, 3, {}, fromOct, {""}, "20000000000");
+        row("from octal 32 bits", hex, 3, {}, fromOct, {"2147483648"}, "20000000000");
 
         const char* bin = "TB_Binadd";
         row("sum example", bin, 0, {251, 37}, {"Binary (251)", "Binary (37)", "Binary Sum (288)"},
@@ -182,8 +193,12 @@ private slots:
         row("255 in 8 bits", com, 1, {255}, {"Twos Complement No. 255"}, {"0 11111111"});
         row("256 in 16 bits", com, 1, {256}, {"Twos Complement No. 256"}, {"0 0000000100000000"});
         row("twos -256", com, 1, {-256}, {"Twos Complement No. -256"}, {"1 1111111100000000"});
-        row("ones -65536", com, 0, {-65536}, {"Ones Complement No. -65536"}, {"1 1111111111111111"});
-        row("twos -65536 carries", com, 1, {-65536}, {"Twos Complement No. -65536"}, {"1 10000000000000000"});
+        row("ones -65535 in 16 bits", com, 0, {-65535}, {"Ones Complement No. -65535"}, {"1 0000000000000000"});
+        row("ones -65536 needs 17 bits, not negative zero", com, 0, {-65536}, {"Ones Complement No. -65536"},
+            {"1 11111111111111101111111111111111"});
+        row("twos -65536 in 32 bits", com, 1, {-65536}, {"Twos Complement No. -65536"},
+            {"1 11111111111111110000000000000000"});
+        row("65536 in 32 bits", com, 1, {65536}, {"Twos Complement No. 65536"}, {"0 00000000000000010000000000000000"});
         row("beyond 31 bits", com, 1, {-2147483648.0}, {"Twos Complement No. -2147483648"}, {""});
 
         const char* bcd = "TB_DecimaltoBCD";
@@ -200,12 +215,12 @@ private slots:
         row("binary 31 bits", bcd, 1, {2147483647}, binary, {"1111111111111111111111111111111"});
         row("binary beyond 31 bits", bcd, 1, {2147483648.0}, binary, {""});
         row("binary small", bcd, 1, {0.00003}, binary, {"0.00000000000"});
-        row("decimal example", bcd, 2, {}, {"Decimal Equivalent"}, {"13.63"}, "1101.101");
+        row("decimal example, exact: 1101.101b is 13 5/8", bcd, 2, {}, {"Decimal Equivalent"}, {"13.625"}, "1101.101");
         row("decimal whole", bcd, 2, {}, {"Decimal equivalent"}, {"13"}, "1101");
         row("decimal quarter", bcd, 2, {}, {"Decimal Equivalent"}, {"0.25"}, "0.01");
         row("decimal eight bits", bcd, 2, {}, {"Decimal equivalent"}, {"255"}, "11111111");
         row("decimal zero", bcd, 2, {}, {"Decimal equivalent"}, {"0"}, "0");
-        row("decimal ten digits", bcd, 2, {}, {"Decimal Equivalent"}, {"1023.50"}, "1111111111.1");
+        row("decimal ten digits", bcd, 2, {}, {"Decimal Equivalent"}, {"1023.5"}, "1111111111.1");
         row("decimal 23 digits", bcd, 2, {}, {"Decimal equivalent"}, {"4194304"}, "10000000000000000000000");
         row("decimal two points", bcd, 2, {}, {""}, {""}, "1.0.1");
         row("decimal point only", bcd, 2, {}, {""}, {""}, ".");
@@ -243,10 +258,11 @@ private slots:
         QVERIFY(digits->endsWith(QStringLiteral("1101")));
     }
 
-    // Digit texts read to their 31-bit and 13-character limits.
+    // Digit texts read to the 2^53 limit of exact whole numbers, every digit counted.
     void baseTextLimits() {
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("7FFFFFFF"), 16), std::optional<double>(2147483647.0));
-        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("80000000"), 16), std::nullopt);
+        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("80000000"), 16), std::optional<double>(2147483648.0));
+        QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("20000000000000"), 16), std::nullopt);
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("  17777777777.7"), 8),
                  std::optional<double>(2147483647.875));
         QCOMPARE(toolbox::BaseTextToDecimal(QStringLiteral("0.FFFF"), 16), std::optional<double>(65535.0 / 65536));
@@ -277,7 +293,7 @@ private slots:
                                 << QString::fromUtf8(heading) << QString::fromUtf8(drawn) << QString::fromUtf8(example)
                                 << formatting;
         };
-        row(5, "TB_Baselen", "To Determine the Sides of a Right AngleTriangle?",
+        row(5, "TB_Baselen", "To Determine the Sides of a Right Angle Triangle?",
             "Length of Triangle Base or Adjacent Side.", "Hypotenuse² - Height²", "Hypotenuse = 50cm : Height = 30cm",
             false);
         row(6, "TB_SinAngle", "Sine, Cosine and Tangent Angles.", "Determine Sin Ø.", "Hypotenuse",
@@ -391,9 +407,11 @@ private slots:
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
         QVERIFY(enterValue(w, 0, QStringLiteral("AA23.F1C")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("AA23.F1Ch"));
-        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"43555.94"});
-        // A number beyond 31 bits clears the earlier result.
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"43555.9443359375"});
         QVERIFY(enterValue(w, 0, QStringLiteral("80000000")));
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"2147483648"});
+        // A number beyond the whole numbers a double holds exactly clears the earlier result.
+        QVERIFY(enterValue(w, 0, QStringLiteral("123456789ABCDEF")));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
 
         w = open(12, QStringLiteral("TB_DecimaltoBCD"));
@@ -410,7 +428,7 @@ private slots:
         QVERIFY(enterValue(w, 0, QStringLiteral("1101.101")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("1101.101"));
         QCOMPARE(column(w, &CalculatorWindow::resultCaption), QStringList{"Decimal Equivalent"});
-        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"13.63"});
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"13.625"});
 
         w = open(11, QStringLiteral("TB_Complement"));
         QVERIFY(w);
@@ -430,6 +448,10 @@ private slots:
         QVERIFY(enterValue(w, 1, QStringLiteral("-40")));
         QCOMPARE(w->label(0)->text(), QStringLiteral("(-25)"));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), (QStringList{"47.17", "-122.01°"}));
+        // tan-1(-40/-25) alone is 57.99°: the drawn rule says the quadrant's 180° is taken as well.
+        bool quadrant = false;
+        for (const auto* op : w->Picture1->texts()) quadrant = quadrant || op->text == u"(± 180° when r < 0)";
+        QVERIFY(quadrant);
         chooseOption(w, 1);
         QCOMPARE(w->button(1)->text(), QStringLiteral("Phase Angle Ø"));
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{""});
