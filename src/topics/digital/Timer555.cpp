@@ -25,15 +25,19 @@ using values::FrequencyText;
 using values::ResistanceText;
 using values::TimeText;
 
+// C1 swings between 1/3 and 2/3 of the supply, so each half-cycle lasts RC ln 2; 0.693 is the factor the worked
+// lines write, and they work with it as written.
+constexpr double kHalfCycleFactor = 0.693;
+
 AstableTimes astableTimes(double r2, double vr1, double c1) {
-    AstableTimes out{0.7 * (r2 + vr1) * c1, 0.7 * vr1 * c1, std::nullopt};
+    AstableTimes out{kHalfCycleFactor * (r2 + vr1) * c1, kHalfCycleFactor * vr1 * c1, std::nullopt};
     double f = 0;
     if (divideInto(f, 1, out.t1 + out.t2)) out.frequency = f;
     return out;
 }
 
 DutyCycle dutyCycle(double r2, double vr1, double c1) {
-    DutyCycle out{0.7 * (r2 + vr1) * c1, 0.7 * vr1 * c1, std::nullopt};
+    DutyCycle out{kHalfCycleFactor * (r2 + vr1) * c1, kHalfCycleFactor * vr1 * c1, std::nullopt};
     const double sum = out.t1 + out.t2;
     if (sum != 0 && std::isfinite(out.t1 / sum)) out.percent = out.t1 / sum * 100;
     return out;
@@ -243,11 +247,11 @@ void Timer555::AstablePage() {
         text(350, 37, QStringLiteral("A 555 cannot run above about 500kHz."), 12);
 
     const int t1End =
-        20 + text(20, 280, QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
+        20 + text(20, 280, QStringLiteral("t1 = 0.693 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
                   1, 8, true);
     const int t2At = t1End + 30;
     const int t2End =
-        t2At + text(t2At, 280, QStringLiteral("t2 = 0.7 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
+        t2At + text(t2At, 280, QStringLiteral("t2 = 0.693 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
                     1, 8, true);
     fraction(t2End + 30, 280, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 4, 8, true);
 
@@ -267,12 +271,12 @@ void Timer555::AstablePage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25,
-         QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (") + N(ResistorR2) + QStringLiteral(" + ") +
+         QStringLiteral("t1 = 0.693 ") + x + QStringLiteral(" (") + N(ResistorR2) + QStringLiteral(" + ") +
              N(VariableVR1) + QStringLiteral(") ") + x + QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") +
              TimeText(t.t1),
          c);
     text(10, 50,
-         QStringLiteral("t2 = 0.7 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
+         QStringLiteral("t2 = 0.693 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
              QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") + TimeText(t.t2),
          c);
     if (t.frequency) {
