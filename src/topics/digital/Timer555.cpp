@@ -64,6 +64,18 @@ constexpr int kCalcboxHeight = 148;
 QString resistanceLabel(double ohms) {
     return ResistanceText(ohms);
 }
+// This circuit's duty cycle lies strictly between 50 % and 100 %: C1 always discharges for a while, and always
+// through less resistance than it charges through. Two places would round a cycle within 0.005 % of either end to
+// 50 % or 100 %, one the circuit never gives, so the text keeps the places that show it short of the end.
+QString dutyPercentText(double percent, double shown) {
+    if ((shown != 100 && shown != 50) || percent == shown) return values::GeneralText(shown);
+    for (int places = 3; places <= 14; ++places) {
+        const double rounded = vb::Val(QString::number(percent, 'f', places));
+        if (rounded != shown) return values::GeneralText(rounded);
+    }
+    return values::GeneralText(percent);
+}
+
 QString capacitanceLabel(double farads) {
     return CapacitanceText(farads);
 }
@@ -350,7 +362,9 @@ void Timer555::DutyCyclePage() {
     if (d.percent) {
         const double shown = vb::Val(values::NumberText(double(*d.percent), 0));
         text(penX() + 10, 25,
-             QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + values::GeneralText(shown) + QStringLiteral("%"), c);
+             QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + dutyPercentText(*d.percent, shown) +
+                 QStringLiteral("%"),
+             c);
     }
 }
 
