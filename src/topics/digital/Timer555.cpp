@@ -331,7 +331,13 @@ void Timer555::DutyCyclePage() {
             lineFromPen(double(step.x()), double(step.y()), 0);
         for (double mark : {50.0, 50 + w1, 50 + w1 + w2}) line(2, mark, 170, 0, -20, 5);
         horizontalDimension(50, 160, int(std::nearbyint(w1 / 2 - 2)), 5, QStringLiteral("t1"), true, true);
-        horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, QStringLiteral("t2"), true, true);
+        // With R2 large beside VR1 the OFF time is too short for its label and arrowheads (R2 47k, VR1 2k leaves
+        // it 10 units): the marks bound it, and "t2" stands just after them.
+        const QString t2Label = QStringLiteral("t2");
+        if (w2 >= kit::printedWidth(t2Label, 8) + 12)
+            horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, t2Label, true, true);
+        else
+            text(int(std::nearbyint(50 + w1 + w2 + 4)), 154, t2Label, 5);
         const auto underSegment = [&](double centre, double seconds) {
             const QString label = TimeText(seconds);
             const double half = kit::printedWidth(label, 8, true) / 2;

@@ -236,6 +236,34 @@ private slots:
         QVERIFY(shell::TheoryText3.startsWith(QStringLiteral("C1 sets the length of the period but not the duty cycle")));
     }
 
+    // The OFF time's label lies inside its dimension where the segment has room, else just after the segment's
+    // last mark, never under the arrowheads and marks of a segment narrower than itself.
+    void offTimeLabelStaysClearOfItsMarks_data() {
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<double>("lastMark");  // 50 + w1 + w2, before the offset
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("defaults, t2 100 units wide") << "1000" << 300.0 << true;
+        QTest::newRow("R2 47k beside VR1 2k, t2 9.8 units wide") << "47000" << 300.0 << false;
+    }
+    void offTimeLabelStaysClearOfItsMarks() {
+        QFETCH(QString, r2);
+        QFETCH(double, lastMark);
+        QFETCH(bool, inside);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, 1);
+        QVERIFY(w);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], r2));
+        const picture::DrawOp* label = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QStringLiteral("t2")) label = op;
+        QVERIFY(label);
+        const double markX = lastMark + kX;
+        if (inside)
+            QVERIFY2(label->p1.x() < markX - 10, qPrintable(QString::number(label->p1.x())));
+        else
+            QVERIFY2(label->p1.x() > markX, qPrintable(QString::number(label->p1.x())));
+    }
+
     void monostablePulseRunsOnTheTimers() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Timer555>(kWindow, 2);
