@@ -209,7 +209,8 @@ void Timer555::TheoryButton() {
         {"When the 555 timer is configured as a mono-stable, it is a one shot operation where it can be used to time "
          "a specific event.",
          "The IC is triggered by taking pin 2 low via S1. C1 then charges through VR1 until it reaches 2/3 of the "
-         "supply voltage, 8V, taking the period t set by VR1 and C1.",
+         "supply voltage, 8V, taking the period t set by VR1 and C1. (The Trigger button lights the LED for 1.3 "
+         "seconds whatever t is worked out to be.)",
          "This point (2/3 supply volts) also causes the capacitor to discharge into pin 7, and the event is finished.",
          "Very long 'time delays' can be set by using large values for C1 and VR1 and or cascading two or more of "
          "these ICs together, where the output of one triggers the pre-set period of the next. The output is TTL "

@@ -222,7 +222,8 @@ private slots:
         QVERIFY(!shell::TheoryText3.isEmpty());
     }
 
-    // The notes name the switch the page draws, and the astable's duty cycle always above 50%.
+    // The notes name the switch the page draws, the animated pulse's fixed length, and the astable's duty cycle
+    // always above 50%.
     void notesMatchTheCircuit() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Timer555>(kWindow, 2);
@@ -230,6 +231,8 @@ private slots:
         w->TheoryButton();
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("taking pin 2 low via S1.")));
         QVERIFY(!shell::TheoryText2.contains(QStringLiteral("S2")));
+        // The animated pulse lasts 300 ms + 1000 ms whatever t: the notes say so, lest t be read from it.
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("lights the LED for 1.3 seconds whatever t")));
         w = openPage<Timer555>(kWindow, 1);
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("the duty cycle lies above 50%")));
