@@ -364,15 +364,27 @@ void Timer555::DutyCyclePage() {
     const auto periods = workedFactors<2>(
         {double(d.t1), double(d.t2)}, [](const std::array<double, 2>& p) { return p[0] / (p[0] + p[1]) * 100; },
         d.percent ? double(*d.percent) : 0.0);
-    const QString t1 = periods.texts[0], t2 = periods.texts[1];
-    fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
+    QString t1 = periods.texts[0], t2 = periods.texts[1];
+    QString percent;
     if (d.percent) {
         const double shown = vb::Val(values::NumberText(double(*d.percent), 0));
-        text(penX() + 10, 25,
-             QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + dutyPercentText(*d.percent, shown) +
-                 QStringLiteral("%"),
-             c);
+        percent = dutyPercentText(*d.percent, shown);
+        // A percentage kept to more places is worked from periods with the digits it needs in turn.
+        const double s1 = periods.shown[0], s2 = periods.shown[1];
+        const bool periodsGiveIt = dutyPercentText(s1 / (s1 + s2) * 100, shown) == percent;
+        for (int digits = 5; !periodsGiveIt && digits <= 15; ++digits) {
+            const QString a = QString::number(d.t1, 'G', digits), b = QString::number(d.t2, 'G', digits);
+            const double sa = a.toDouble(), sb = b.toDouble();
+            if (dutyPercentText(sa / (sa + sb) * 100, shown) == percent) {
+                t1 = a;
+                t2 = b;
+                break;
+            }
+        }
     }
+    fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
+    if (d.percent)
+        text(penX() + 10, 25, QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + percent + QStringLiteral("%"), c);
 }
 
 // ---- Page 2 ----

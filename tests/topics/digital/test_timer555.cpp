@@ -137,9 +137,10 @@ private slots:
             << QStringList{"0.15482", "0.15482 + 0.085516", x() + " 100 = 64.42%"};
         // C1 always discharges for a while, and through less than it charges through: never 100 %, never 50 %.
         QTest::newRow("duty cycle of R2 1G short of 100%, two places would read 100%")
-            << 1 << 0 << "999999999" << QStringList{} << QStringList{x() + " 100 = 99.9998%"};
+            << 1 << 0 << "999999999" << QStringList{} << QStringList{"69300.14", x() + " 100 = 99.9998%"};
         QTest::newRow("duty cycle of VR1 1G above 50%, two places would read 50%")
-            << 1 << 1 << "999999999" << QStringList{} << QStringList{x() + " 100 = 50.00002%"};
+            << 1 << 1 << "999999999" << QStringList{}
+            << QStringList{"69300.069", "69300.069 + 69300", x() + " 100 = 50.00002%"};
         QTest::newRow("astable after VR1 of 1234R")
             << 0 << 1 << "1234" << QStringList{"Output frequency = 4.16Hz"}
             << QStringList{"0.155 + 0.0855", "= 4.16Hz"};
