@@ -212,7 +212,7 @@ void Timer555::TheoryButton() {
          "supply voltage, 8V, taking the period t set by VR1 and C1. (The Trigger button lights the LED for 1.3 "
          "seconds whatever t is worked out to be.)",
          "This point (2/3 supply volts) also causes the capacitor to discharge into pin 7, and the event is finished.",
-         "Very long 'time delays' can be set by using large values for C1 and VR1 and or cascading two or more of "
+         "Very long 'time delays' can be set by using large values for C1 and VR1 and/or cascading two or more of "
          "these ICs together, where the output of one triggers the pre-set period of the next. The output is TTL "
          "compatible and can sink or source up to 200mA."},
     };

@@ -234,6 +234,7 @@ private slots:
         QVERIFY(!shell::TheoryText2.contains(QStringLiteral("S2")));
         // The animated pulse lasts 300 ms + 1000 ms whatever t: the notes say so, lest t be read from it.
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("lights the LED for 1.3 seconds whatever t")));
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("large values for C1 and VR1 and/or cascading")));
         w = openPage<Timer555>(kWindow, 1);
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("the duty cycle lies above 50%")));
