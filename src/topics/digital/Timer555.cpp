@@ -25,15 +25,19 @@ using values::FrequencyText;
 using values::ResistanceText;
 using values::TimeText;
 
+// C1 swings between 1/3 and 2/3 of the supply, so each half-cycle lasts RC ln 2; 0.693 is the factor the worked
+// lines write, and they work with it as written.
+constexpr double kHalfCycleFactor = 0.693;
+
 AstableTimes astableTimes(double r2, double vr1, double c1) {
-    AstableTimes out{0.7 * (r2 + vr1) * c1, 0.7 * vr1 * c1, std::nullopt};
+    AstableTimes out{kHalfCycleFactor * (r2 + vr1) * c1, kHalfCycleFactor * vr1 * c1, std::nullopt};
     double f = 0;
     if (divideInto(f, 1, out.t1 + out.t2)) out.frequency = f;
     return out;
 }
 
 DutyCycle dutyCycle(double r2, double vr1, double c1) {
-    DutyCycle out{0.7 * (r2 + vr1) * c1, 0.7 * vr1 * c1, std::nullopt};
+    DutyCycle out{kHalfCycleFactor * (r2 + vr1) * c1, kHalfCycleFactor * vr1 * c1, std::nullopt};
     const double sum = out.t1 + out.t2;
     if (sum != 0 && std::isfinite(out.t1 / sum)) out.percent = out.t1 / sum * 100;
     return out;
@@ -60,6 +64,18 @@ constexpr int kCalcboxHeight = 148;
 QString resistanceLabel(double ohms) {
     return ResistanceText(ohms);
 }
+// This circuit's duty cycle lies strictly between 50 % and 100 %: C1 always discharges for a while, and always
+// through less resistance than it charges through. Two places would round a cycle within 0.005 % of either end to
+// 50 % or 100 %, one the circuit never gives, so the text keeps the places that show it short of the end.
+QString dutyPercentText(double percent, double shown) {
+    if ((shown != 100 && shown != 50) || percent == shown) return values::GeneralText(shown);
+    for (int places = 3; places <= 14; ++places) {
+        const double rounded = vb::Val(QString::number(percent, 'f', places));
+        if (rounded != shown) return values::GeneralText(rounded);
+    }
+    return values::GeneralText(percent);
+}
+
 QString capacitanceLabel(double farads) {
     return CapacitanceText(farads);
 }
@@ -193,9 +209,10 @@ void Timer555::TheoryButton() {
         {"When the 555 timer is configured as a mono-stable, it is a one shot operation where it can be used to time "
          "a specific event.",
          "The IC is triggered by taking pin 2 low via S1. C1 then charges through VR1 until it reaches 2/3 of the "
-         "supply voltage, 8V, taking the period t set by VR1 and C1.",
+         "supply voltage, 8V, taking the period t set by VR1 and C1. (The Trigger button lights the LED for 1.3 "
+         "seconds whatever t is worked out to be.)",
          "This point (2/3 supply volts) also causes the capacitor to discharge into pin 7, and the event is finished.",
-         "Very long 'time delays' can be set by using large values for C1 and VR1 and or cascading two or more of "
+         "Very long 'time delays' can be set by using large values for C1 and VR1 and/or cascading two or more of "
          "these ICs together, where the output of one triggers the pre-set period of the next. The output is TTL "
          "compatible and can sink or source up to 200mA."},
     };
@@ -243,11 +260,11 @@ void Timer555::AstablePage() {
         text(350, 37, QStringLiteral("A 555 cannot run above about 500kHz."), 12);
 
     const int t1End =
-        20 + text(20, 280, QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
+        20 + text(20, 280, QStringLiteral("t1 = 0.693 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
                   1, 8, true);
     const int t2At = t1End + 30;
     const int t2End =
-        t2At + text(t2At, 280, QStringLiteral("t2 = 0.7 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
+        t2At + text(t2At, 280, QStringLiteral("t2 = 0.693 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
                     1, 8, true);
     fraction(t2End + 30, 280, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 4, 8, true);
 
@@ -267,12 +284,12 @@ void Timer555::AstablePage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25,
-         QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (") + N(ResistorR2) + QStringLiteral(" + ") +
+         QStringLiteral("t1 = 0.693 ") + x + QStringLiteral(" (") + N(ResistorR2) + QStringLiteral(" + ") +
              N(VariableVR1) + QStringLiteral(") ") + x + QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") +
              TimeText(t.t1),
          c);
     text(10, 50,
-         QStringLiteral("t2 = 0.7 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
+         QStringLiteral("t2 = 0.693 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
              QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") + TimeText(t.t2),
          c);
     if (t.frequency) {
@@ -315,7 +332,13 @@ void Timer555::DutyCyclePage() {
             lineFromPen(double(step.x()), double(step.y()), 0);
         for (double mark : {50.0, 50 + w1, 50 + w1 + w2}) line(2, mark, 170, 0, -20, 5);
         horizontalDimension(50, 160, int(std::nearbyint(w1 / 2 - 2)), 5, QStringLiteral("t1"), true, true);
-        horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, QStringLiteral("t2"), true, true);
+        // With R2 large beside VR1 the OFF time is too short for its label and arrowheads (R2 47k, VR1 2k leaves
+        // it 10 units): the marks bound it, and "t2" stands just after them.
+        const QString t2Label = QStringLiteral("t2");
+        if (w2 >= kit::printedWidth(t2Label, 8) + 12)
+            horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, t2Label, true, true);
+        else
+            text(int(std::nearbyint(50 + w1 + w2 + 4)), 154, t2Label, 5);
         const auto underSegment = [&](double centre, double seconds) {
             const QString label = TimeText(seconds);
             const double half = kit::printedWidth(label, 8, true) / 2;
@@ -341,13 +364,27 @@ void Timer555::DutyCyclePage() {
     const auto periods = workedFactors<2>(
         {double(d.t1), double(d.t2)}, [](const std::array<double, 2>& p) { return p[0] / (p[0] + p[1]) * 100; },
         d.percent ? double(*d.percent) : 0.0);
-    const QString t1 = periods.texts[0], t2 = periods.texts[1];
-    fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
+    QString t1 = periods.texts[0], t2 = periods.texts[1];
+    QString percent;
     if (d.percent) {
         const double shown = vb::Val(values::NumberText(double(*d.percent), 0));
-        text(penX() + 10, 25,
-             QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + values::GeneralText(shown) + QStringLiteral("%"), c);
+        percent = dutyPercentText(*d.percent, shown);
+        // A percentage kept to more places is worked from periods with the digits it needs in turn.
+        const double s1 = periods.shown[0], s2 = periods.shown[1];
+        const bool periodsGiveIt = dutyPercentText(s1 / (s1 + s2) * 100, shown) == percent;
+        for (int digits = 5; !periodsGiveIt && digits <= 15; ++digits) {
+            const QString a = QString::number(d.t1, 'G', digits), b = QString::number(d.t2, 'G', digits);
+            const double sa = a.toDouble(), sb = b.toDouble();
+            if (dutyPercentText(sa / (sa + sb) * 100, shown) == percent) {
+                t1 = a;
+                t2 = b;
+                break;
+            }
+        }
     }
+    fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
+    if (d.percent)
+        text(penX() + 10, 25, QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + percent + QStringLiteral("%"), c);
 }
 
 // ---- Page 2 ----

@@ -11,7 +11,7 @@
 
 namespace topics::digital {
 
-// The astable's ON and OFF times in seconds, t1 = 0.7 (R2 + VR1) C1 and t2 = 0.7 VR1 C1, in single precision.
+// The astable's ON and OFF times in seconds, t1 = 0.693 (R2 + VR1) C1 and t2 = 0.693 VR1 C1.
 struct AstableTimes {
     double t1, t2;
     // 1 / (t1 + t2); none when the sum is 0 or the quotient is not finite.
@@ -26,7 +26,7 @@ struct DutyCycle {
 };
 DutyCycle dutyCycle(double r2, double vr1, double c1);
 
-// The monostable's time t = 1.1 VR1 C1 in seconds, in single precision.
+// The monostable's time t = 1.1 VR1 C1 in seconds.
 double monostableTime(double vr1, double c1);
 // Whether a 555 can give the times worked: its output takes about 100 ns to rise and to fall, so it runs up to
 // about 500 kHz (a whole cycle of 2 us) and gives pulses down to about 10 us.

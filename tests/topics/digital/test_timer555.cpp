@@ -48,12 +48,13 @@ private slots:
         QTest::addColumn<QString>("f");
         QTest::addColumn<double>("percent");
         QTest::addColumn<QString>("t");
-        QTest::newRow("defaults") << 1000.0 << 2000.0 << 1e-4 << "210ms"
-                                  << "2.86Hz" << 60.0 << "220ms";
-        QTest::newRow("equal resistors") << 1000.0 << 1000.0 << 1e-4 << "140ms"
-                                         << "4.76Hz" << 200.0 / 3 << "110ms";
-        QTest::newRow("VR1 of one ohm") << 1000.0 << 1.0 << 1e-4 << "70.07ms"
-                                        << "14.26Hz" << 70.07 / 70.14 * 100 << "110" + QString(QChar(0xb5)) + "s";
+        // C1 swings between 1/3 and 2/3 of the supply: each half-cycle is RC ln 2 = 0.693RC, not 0.7RC.
+        QTest::newRow("defaults, 0.693 = ln 2") << 1000.0 << 2000.0 << 1e-4 << "207.90ms"
+                                                << "2.89Hz" << 60.0 << "220ms";
+        QTest::newRow("equal resistors, 1.443 / 3RC") << 1000.0 << 1000.0 << 1e-4 << "138.60ms"
+                                                      << "4.81Hz" << 200.0 / 3 << "110ms";
+        QTest::newRow("VR1 of one ohm") << 1000.0 << 1.0 << 1e-4 << "69.37ms"
+                                        << "14.40Hz" << 1001.0 / 1002 * 100 << "110" + QString(QChar(0xb5)) + "s";
     }
     void timesFollowTheFormulas() {
         QFETCH(double, r2);
@@ -104,37 +105,45 @@ private slots:
         const QString c = values::WorkedText(1e-4);
         QTest::newRow("astable defaults")
             << 0 << -1 << ""
-            << QStringList{"Output frequency = 2.86Hz", "t2 = 0.7 " + x() + " VR1 " + x() + " C1", "1k", "2k"}
-            << QStringList{"t1 = 0.7 " + x() + " (1000 + 2000) " + x() + " " + c + " = 210ms",
-                           "t2 = 0.7 " + x() + " 2000 " + x() + " " + c + " = 140ms", "0.21 + 0.14", "= 2.86Hz"};
+            << QStringList{"Output frequency = 2.89Hz", "t2 = 0.693 " + x() + " VR1 " + x() + " C1", "1k", "2k"}
+            << QStringList{"t1 = 0.693 " + x() + " (1000 + 2000) " + x() + " " + c + " = 207.90ms",
+                           "t2 = 0.693 " + x() + " 2000 " + x() + " " + c + " = 138.60ms", "0.2079 + 0.1386",
+                           "= 2.89Hz"};
         QTest::newRow("astable after VR1 of 1k")
-            << 0 << 1 << "1000" << QStringList{"Output frequency = 4.76Hz"}
-            << QStringList{"t1 = 0.7 " + x() + " (1000 + 1000) " + x() + " " + c + " = 140ms",
-                           "t2 = 0.7 " + x() + " 1000 " + x() + " " + c + " = 70ms", "= 4.76Hz"};
+            << 0 << 1 << "1000" << QStringList{"Output frequency = 4.81Hz"}
+            << QStringList{"t1 = 0.693 " + x() + " (1000 + 1000) " + x() + " " + c + " = 138.60ms",
+                           "t2 = 0.693 " + x() + " 1000 " + x() + " " + c + " = 69.30ms", "= 4.81Hz"};
         QTest::newRow("duty cycle defaults") << 1 << -1 << ""
-                                             << QStringList{"Period t1 = 210ms",
-                                                            "Period t2 = 140ms",
+                                             << QStringList{"Period t1 = 207.90ms",
+                                                            "Period t2 = 138.60ms",
                                                             "R2 = 1k",
                                                             "VR1 = 2k",
                                                             "C1 = 100" + QString(QChar(0xb5)) + "F",
-                                                            "Mark - To - Space Ratio = 210ms : 140ms",
-                                                            "210ms",
-                                                            "140ms"}
-                                             << QStringList{"0.21", "0.21 + 0.14", x() + " 100 = 60%"};
+                                                            "Mark - To - Space Ratio = 207.90ms : 138.60ms",
+                                                            "207.90ms",
+                                                            "138.60ms"}
+                                             << QStringList{"0.2079", "0.2079 + 0.1386", x() + " 100 = 60%"};
         QTest::newRow("duty cycle after R2 of 2k")
-            << 1 << 0 << "2000" << QStringList{"Period t1 = 280ms", "Mark - To - Space Ratio = 280ms : 140ms"}
-            << QStringList{"0.28 + 0.14", x() + " 100 = 66.67%"};
+            << 1 << 0 << "2000" << QStringList{"Period t1 = 277.20ms", "Mark - To - Space Ratio = 277.20ms : 138.60ms"}
+            << QStringList{"0.2772 + 0.1386", x() + " 100 = 66.67%"};
         // Periods far below a millisecond keep their own unit; C1 does not change the duty cycle.
         QTest::newRow("duty cycle after C1 of 10pF")
-            << 1 << 2 << "0.00001" << QStringList{"Period t1 = 21ns", "Mark - To - Space Ratio = 21ns : 14ns", "14ns"}
+            << 1 << 2 << "0.00001" << QStringList{"Period t1 = 20.79ns", "Mark - To - Space Ratio = 20.79ns : 13.86ns",
+                                              "13.86ns"}
             << QStringList{x() + " 100 = 60%"};
-        // The rounded periods carry the digits the result needs: 0.156 over 0.156 + 0.0864 would give 64.36%.
+        // The rounded periods carry the digits the result needs: 0.155 over 0.155 + 0.0855 would give 64.45%.
         QTest::newRow("duty cycle after VR1 of 1234R")
-            << 1 << 1 << "1234" << QStringList{"Period t1 = 156.38ms"}
-            << QStringList{"0.1564", "0.1564 + 0.08638", x() + " 100 = 64.42%"};
+            << 1 << 1 << "1234" << QStringList{"Period t1 = 154.82ms"}
+            << QStringList{"0.15482", "0.15482 + 0.085516", x() + " 100 = 64.42%"};
+        // C1 always discharges for a while, and through less than it charges through: never 100 %, never 50 %.
+        QTest::newRow("duty cycle of R2 1G short of 100%, two places would read 100%")
+            << 1 << 0 << "999999999" << QStringList{} << QStringList{"69300.14", x() + " 100 = 99.9998%"};
+        QTest::newRow("duty cycle of VR1 1G above 50%, two places would read 50%")
+            << 1 << 1 << "999999999" << QStringList{}
+            << QStringList{"69300.069", "69300.069 + 69300", x() + " 100 = 50.00002%"};
         QTest::newRow("astable after VR1 of 1234R")
-            << 0 << 1 << "1234" << QStringList{"Output frequency = 4.12Hz"}
-            << QStringList{"0.1564 + 0.08638", "= 4.12Hz"};
+            << 0 << 1 << "1234" << QStringList{"Output frequency = 4.16Hz"}
+            << QStringList{"0.155 + 0.0855", "= 4.16Hz"};
         QTest::newRow("monostable defaults")
             << 2 << -1 << "" << QStringList{"Time t = 220ms", "VR1 = 2k", "C1 discharging into pin 7"}
             << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + c + " = 220ms"};
@@ -214,7 +223,8 @@ private slots:
         QVERIFY(!shell::TheoryText3.isEmpty());
     }
 
-    // The notes name the switch the page draws, and the astable's duty cycle always above 50%.
+    // The notes name the switch the page draws, the animated pulse's fixed length, and the astable's duty cycle
+    // always above 50%.
     void notesMatchTheCircuit() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Timer555>(kWindow, 2);
@@ -222,10 +232,41 @@ private slots:
         w->TheoryButton();
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("taking pin 2 low via S1.")));
         QVERIFY(!shell::TheoryText2.contains(QStringLiteral("S2")));
+        // The animated pulse lasts 300 ms + 1000 ms whatever t: the notes say so, lest t be read from it.
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("lights the LED for 1.3 seconds whatever t")));
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("large values for C1 and VR1 and/or cascading")));
         w = openPage<Timer555>(kWindow, 1);
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("the duty cycle lies above 50%")));
         QVERIFY(shell::TheoryText3.startsWith(QStringLiteral("C1 sets the length of the period but not the duty cycle")));
+    }
+
+    // The OFF time's label lies inside its dimension where the segment has room, else just after the segment's
+    // last mark, never under the arrowheads and marks of a segment narrower than itself.
+    void offTimeLabelStaysClearOfItsMarks_data() {
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<double>("lastMark");  // 50 + w1 + w2, before the offset
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("defaults, t2 100 units wide") << "1000" << 300.0 << true;
+        QTest::newRow("R2 47k beside VR1 2k, t2 9.8 units wide") << "47000" << 300.0 << false;
+    }
+    void offTimeLabelStaysClearOfItsMarks() {
+        QFETCH(QString, r2);
+        QFETCH(double, lastMark);
+        QFETCH(bool, inside);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, 1);
+        QVERIFY(w);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], r2));
+        const picture::DrawOp* label = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QStringLiteral("t2")) label = op;
+        QVERIFY(label);
+        const double markX = lastMark + kX;
+        if (inside)
+            QVERIFY2(label->p1.x() < markX - 10, qPrintable(QString::number(label->p1.x())));
+        else
+            QVERIFY2(label->p1.x() > markX, qPrintable(QString::number(label->p1.x())));
     }
 
     void monostablePulseRunsOnTheTimers() {
