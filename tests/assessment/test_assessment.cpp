@@ -2041,6 +2041,37 @@ private slots:
         QCOMPARE(y.at("MSB"), y.at("0" + x + "128 = 0"));
     }
 
+    // Each worked line's shown factors give the result the line shows, at many drawn values.
+    void secondReview37to62_data() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Check>("check");
+        // "VRS = ID x RS = V": a drain current of 0.5 mA and more written with three figures gave another product.
+        QTest::newRow("44 VRS = ID x RS from the line's own factors") << 44 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::VoltageText(v[0] * v[1]), b.question.answerText};
+        });
+    }
+
+    void secondReview37to62() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QFETCH(int, subject);
+        QFETCH(Check, check);
+        std::mt19937 gen(20261228);
+        std::uniform_real_distribution<double> draw(0.0, 0.9999);
+        for (int run = 0; run < 60; ++run) {
+            Floats draws;
+            for (int k = 0; k < 11; ++k) draws.push_back(draw(gen));
+            ScriptedRandom random(draws);
+            const Built b = build(subject, random);
+            const Floats v = shownNumbers(b.solution);
+            QVERIFY2(v.size() >= 2, qPrintable(QString::number(v.size())));
+            const QStringList pairs = check(v, b);
+            for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+                QVERIFY2(pairs[i] == pairs[i + 1],
+                         qPrintable(pairs[i] + " worked, " + pairs[i + 1] + " shown in " + b.question.text));
+        }
+    }
+
     void draw3dLine() {
         picture::PictureBox pic(nullptr, QStringLiteral("Picture1"));
         pic.setPixelGeometry(0, 0, 385, 273);

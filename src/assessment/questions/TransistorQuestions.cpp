@@ -386,7 +386,8 @@ void AskFETAutomaticBias(Asking& a) {
           QStringLiteral(". For a given source resistor value of ") + RSt +
           QStringLiteral(". Calculate the biasing voltage developed across RS."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("VRS = ") + N(ID) + by() + N(RS) + kEquals + answer);
+    // Three figures of a drain current from 0.5 mA up (0.000578 for 577.75 uA) would give another product.
+    text(10, 25, QStringLiteral("VRS = ") + figures(ID) + by() + N(RS) + kEquals + answer);
 }
 
 }  // namespace assessment::questions
