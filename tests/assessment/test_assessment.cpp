@@ -2050,6 +2050,10 @@ private slots:
         QTest::newRow("44 VRS = ID x RS from the line's own factors") << 44 << Check([](const Floats& v, const Built& b) {
             return QStringList{values::VoltageText(v[0] * v[1]), b.question.answerText};
         });
+        // "Av = Vout / Vin = Av": the output rounded as the question states it (1.50V / 135.12mV) gave 11.10 for 11.13.
+        QTest::newRow("46 Av = Vout / Vin gives the gain 1 + Rf / R") << 46 << Check([](const Floats& v, const Built& b) {
+            return QStringList{values::DecimalText(v[0] / (v[1] / 1000), -1), b.question.answerText};
+        });
     }
 
     void secondReview37to62() {

@@ -81,8 +81,11 @@ void AskNonInvertingOpAmp(Asking& a) {
           QStringLiteral(". The circuit develops an output voltage of ") + Voutt + QStringLiteral(" for ") + Vint +
           QStringLiteral(" across the input. Calculate the voltage gain."));
     a.beginSolution();
-    // The voltages as the question gives them, whose quotient is the answer shown.
-    fraction(10, 25, QStringLiteral("Av"), true, Voutt, Vint);
+    // The output as the question rounds it (1.50V for 1.504V) gives another quotient than the resistors' gain, so
+    // the line writes it with the figures that give the answer shown.
+    const QString Voutw =
+        figuresGiving(Vout, [&](double v) { return values::DecimalText(quotient(v, Vin), -1) == answer; });
+    fraction(10, 25, QStringLiteral("Av"), true, Voutw + QStringLiteral("V"), Vint);
     text(after(10), 25, kEquals + answer);
     fraction(10, 60, QStringLiteral("Av = 1 +"), false, N(Rf), N(R));
     text(after(10), 60, kEquals + answer);
