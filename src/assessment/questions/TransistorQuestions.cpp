@@ -32,6 +32,19 @@ Bias biasOf(double Vcc, double IE) {
     return b;
 }
 
+// VC and VE as the working lines write them: rounded to two places their difference can miss VCE by a digit
+// (10.52 - 2.26 for 8.27V), so each keeps the figures that give the VCE shown.
+struct BiasTexts {
+    QString VC, VE;
+};
+
+BiasTexts biasTexts(const Bias& b, const QString& vce) {
+    BiasTexts t;
+    t.VE = figures(b.VE);
+    t.VC = figuresGiving(b.VC, [&](double vc) { return values::VoltageText(vc - vb::Val(t.VE)) == vce; });
+    return t;
+}
+
 }  // namespace
 
 void AskTransistorConfigurations(Asking& a) {
@@ -110,12 +123,13 @@ void AskDCTransistorAmplifier(Asking& a) {
           QStringLiteral(". Calculate the measured voltage across the collector and emitter VCE when there is "
                          "approximately a third of Vcc across the collector resistor."));
     a.beginSolution();
+    const BiasTexts w = biasTexts(b, answer);
     text(10, 25, QStringLiteral("VC = ") + N(Vcc) + QStringLiteral(" - ("));
     fraction(after(-5), 25, QString(), false, N(Vcc), QStringLiteral("3.33"));
-    text(after(5), 25, QStringLiteral(") = ") + N(b.VC) + kEquals + values::VoltageText(b.VC));
+    text(after(5), 25, QStringLiteral(") = ") + w.VC + kEquals + values::VoltageText(b.VC));
     fraction(10, 50, QStringLiteral("VE"), true, N(Vcc), QStringLiteral("6.66"));
-    text(after(10), 50, QStringLiteral("= ") + N(b.VE) + kEquals + values::VoltageText(b.VE));
-    text(10, 80, QStringLiteral("VCE = ") + N(b.VC) + QStringLiteral(" - ") + N(b.VE) + kEquals + answer);
+    text(after(10), 50, QStringLiteral("= ") + w.VE + kEquals + values::VoltageText(b.VE));
+    text(10, 80, QStringLiteral("VCE = ") + w.VC + QStringLiteral(" - ") + w.VE + kEquals + answer);
 }
 
 namespace {
@@ -183,7 +197,8 @@ void AskACLoadLine(Asking& a) {
           QStringLiteral(" between the collector and emitter of the transistor. Calculate the slope of the AC load "
                          "line."));
     a.beginSolution();
-    text(10, 25, QStringLiteral("VCE = ") + N(b.VC) + QStringLiteral(" - ") + N(b.VE) + kEquals + VCEt);
+    const BiasTexts w = biasTexts(b, VCEt);
+    text(10, 25, QStringLiteral("VCE = ") + w.VC + QStringLiteral(" - ") + w.VE + kEquals + VCEt);
     fraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), N(b.RC));
     text(after(10), 50, kEquals + answer);
 }
