@@ -302,7 +302,10 @@ void AskInputImpedance(Asking& a) {
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Re || RLoad"), true, N(Re) + by() + N(RL), N(Re) + QStringLiteral(" + ") + N(RL));
     text(after(10), 25, kEquals + values::ResistanceText(Rem));
-    text(10, 60, QStringLiteral("Zin = (") + N(HFE) + QStringLiteral(" + 1)") + by() + N(Rem) + kEquals + answer);
+    // Re || RLoad rounded to two places (267.20 for 267.204) can miss the input impedance by a digit.
+    const QString Remw =
+        figuresGiving(Rem, [&](double r) { return values::ResistanceText((HFE + 1) * r) == answer; });
+    text(10, 60, QStringLiteral("Zin = (") + N(HFE) + QStringLiteral(" + 1)") + by() + Remw + kEquals + answer);
 }
 
 void AskCommonEmitterAmplifier(Asking& a) {
