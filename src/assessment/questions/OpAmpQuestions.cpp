@@ -47,7 +47,11 @@ void AskInvertingOpAmp(Asking& a) {
     a.beginSolution();
     fraction(10, 25, QStringLiteral("Gain (Av) = -"), false, N(Rf), N(Rin));
     text(after(10), 25, kEquals + QStringLiteral("-") + N(gain));
-    text(10, 50, QStringLiteral("Vout = ") + Vint + by() + N(-gain) + kEquals + answer);
+    // The gain rounded to two places (-8.21 for -8.2155) can give another output than the one shown.
+    const QString gainw = QStringLiteral("(-") +
+                          figuresGiving(gain, [&](double g) { return values::VoltageText(-Vin * g) == answer; }) +
+                          QStringLiteral(")");
+    text(10, 50, QStringLiteral("Vout = ") + Vint + by() + gainw + kEquals + answer);
 }
 
 void AskNonInvertingOpAmp(Asking& a) {
