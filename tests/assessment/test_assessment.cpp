@@ -2050,6 +2050,40 @@ private slots:
         QTest::newRow("44 VRS = ID x RS from the line's own factors") << 44 << Check([](const Floats& v, const Built& b) {
             return QStringList{values::VoltageText(v[0] * v[1]), b.question.answerText};
         });
+        // The numbers of the solution text that starts with the given words, SI prefixes applied (156.45mV is 0.15645).
+        auto lineValues = [](const Built& b, const QString& start) {
+            static const QRegularExpression number(QStringLiteral("(-?[0-9]*\\.?[0-9]+)([m\\x{00B5}k]?)"));
+            Floats out;
+            for (const auto& op : b.solution) {
+                if (!op.text.startsWith(start)) continue;
+                for (auto it = number.globalMatch(op.text.mid(start.size())); it.hasNext();) {
+                    const auto m = it.next();
+                    const QString p = m.captured(2);
+                    const double f = p == "m" ? 1e-3 : p == "k" ? 1e3 : p.isEmpty() ? 1 : 1e-6;
+                    out.push_back(m.captured(1).toDouble() * f);
+                }
+            }
+            return out;
+        };
+        // "VCE = VC - VE = VCE": VC and VE rounded to two places gave 10.52 - 2.26 = 8.27V.
+        QTest::newRow("38 VCE = VC - VE from the line's own figures") << 38 << Check([lineValues](const Floats&, const Built& b) {
+            const Floats w = lineValues(b, QStringLiteral("VCE = "));
+            return QStringList{values::VoltageText(w.at(0) - w.at(1)), b.question.answerText};
+        });
+        QTest::newRow("39 VCE = VC - VE from the line's own figures") << 39 << Check([lineValues](const Floats&, const Built& b) {
+            const Floats w = lineValues(b, QStringLiteral("VCE = "));
+            return QStringList{values::VoltageText(w.at(0) - w.at(1)), values::VoltageText(w.at(2))};
+        });
+        // "Zin = (HFE + 1) x Re || RLoad": the parallel pair rounded to two places gave 141 x 267.20 = 37.67k for 37.68k.
+        QTest::newRow("42 Zin = (HFE + 1) x (Re || RLoad) from the line's factors") << 42 << Check([lineValues](const Floats&, const Built& b) {
+            const Floats w = lineValues(b, QStringLiteral("Zin = "));
+            return QStringList{values::ResistanceText((w.at(0) + w.at(1)) * w.at(2)), b.question.answerText};
+        });
+        // "Vout = Vin x (-gain)": the gain rounded to two places gave 156.45mV x (-8.21) = -1.29V for -1.28V.
+        QTest::newRow("45 Vout = Vin x gain from the line's factors") << 45 << Check([lineValues](const Floats&, const Built& b) {
+            const Floats w = lineValues(b, QStringLiteral("Vout = "));
+            return QStringList{values::VoltageText(w.at(0) * w.at(1)), b.question.answerText};
+        });
         // "Av = Vout / Vin = Av": the output rounded as the question states it (1.50V / 135.12mV) gave 11.10 for 11.13.
         QTest::newRow("46 Av = Vout / Vin gives the gain 1 + Rf / R") << 46 << Check([](const Floats& v, const Built& b) {
             return QStringList{values::DecimalText(v[0] / (v[1] / 1000), -1), b.question.answerText};
