@@ -2110,6 +2110,41 @@ private slots:
         }
     }
 
+    // A picture's formula text clear of the wiring drawn above it: its top below the given height (picture units).
+    void secondReview37to62Pictures_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("leftOf");
+        QTest::addColumn<int>("below");
+        // The earth wire runs at 170 with the earth under it: at 174 the wire ran along Rf and the earth met the bar.
+        QTest::newRow("49 summing formula's Rf under the earth wire") << 49 << QString("Rf") << 240 << 180;
+    }
+
+    void secondReview37to62Pictures() {
+        QFETCH(int, subject);
+        QFETCH(QString, text);
+        QFETCH(int, leftOf);
+        QFETCH(int, below);
+        picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
+        picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
+        picture.setPixelGeometry(0, 0, 385, 273);
+        calc.setPixelGeometry(0, 0, 400, 264);
+        ScriptedRandom random({0.5});
+        KeptValues kept;
+        Asking a(random, &picture, &calc, kept);
+        a.NewValues = false;
+        askSubject(subject, a);
+        const double ys = drawing::YScale;
+        drawing::CurrentPicture = nullptr;
+        int found = 0;
+        for (const auto* op : picture.texts())
+            if (op->text == text && op->p1.x() < leftOf) {
+                ++found;
+                QVERIFY2(op->p1.y() > below * ys, qPrintable(QString::number(op->p1.y() / ys)));
+            }
+        QCOMPARE(found, 1);
+    }
+
     void draw3dLine() {
         picture::PictureBox pic(nullptr, QStringLiteral("Picture1"));
         pic.setPixelGeometry(0, 0, 385, 273);

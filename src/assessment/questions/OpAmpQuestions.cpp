@@ -212,9 +212,10 @@ void AskSummingAmplifier(Asking& a) {
     dot(370, 90, 9);
     for (auto [x, y] : Points{{340, 90}, {200, 170}, {220, 170}}) smallDot(x, y, 0);
     const QString answer = a.answer("Voltage.", Vout, QStringLiteral("Output Voltage."));
-    text(10, 180, QStringLiteral("Vout = "));
-    text(after(10), 180, QStringLiteral("- ( V1 + V2 + V3 ) ") + times() + QStringLiteral(" "));
-    fraction(after(0), 180, QString(), false, QStringLiteral("Rf"), QStringLiteral("R"));
+    // Below the earth wire at 170: at 180 the wire ran along the top of Rf and the earth touched the fraction bar.
+    text(10, 192, QStringLiteral("Vout = "));
+    text(after(10), 192, QStringLiteral("- ( V1 + V2 + V3 ) ") + times() + QStringLiteral(" "));
+    fraction(after(0), 192, QString(), false, QStringLiteral("Rf"), QStringLiteral("R"));
     a.ask(QStringLiteral("Three voltages of ") + V1t + QStringLiteral(", ") + V2t + QStringLiteral(" and ") + V3t +
           QStringLiteral(" are applied to the summing amplifier inputs. As a result of the relationship between "
                          "resistor values R (") +
