@@ -2084,6 +2084,12 @@ private slots:
             const Floats w = lineValues(b, QStringLiteral("Vout = "));
             return QStringList{values::VoltageText(w.at(0) * w.at(1)), b.question.answerText};
         });
+        // The worked table is the NOR gate's (0 0 gives 1): unnamed it read as the flip-flop's, which holds Q at 0 0.
+        QTest::newRow("56 flip-flop working names the NOR gate's table") << 56 << Check([](const Floats&, const Built& b) {
+            bool named = false;
+            for (const auto& op : b.solution) named = named || op.text.contains(QStringLiteral("each NOR gate"));
+            return QStringList{QString::number(named), QStringLiteral("1")};
+        });
         // "Av = Vout / Vin = Av": the output rounded as the question states it (1.50V / 135.12mV) gave 11.10 for 11.13.
         QTest::newRow("46 Av = Vout / Vin gives the gain 1 + Rf / R") << 46 << Check([](const Floats& v, const Built& b) {
             return QStringList{values::DecimalText(v[0] / (v[1] / 1000), -1), b.question.answerText};

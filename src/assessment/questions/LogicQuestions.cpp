@@ -175,6 +175,8 @@ void AskRSFlipFlop(Asking& a) {
           QStringLiteral(" and Set = ") + S + QStringLiteral("."));
     a.beginSolution();
     truthTable({{1, 0, 0, 0}});
+    // Unnamed, the table reads as the flip-flop's own, which holds Q when R = S = 0 rather than setting it to 1.
+    text(20, 130, QStringLiteral("The truth table of each NOR gate of the flip flop."));
 }
 
 void AskHalfAdder(Asking& a) {
