@@ -851,7 +851,8 @@ private slots:
             47, "Integrator Operational Amplifier.", "Voltage out @ t", values::VoltageText,
             [](const Floats& v) {
                 const double cr = v[2] * v[1];
-                return -((1 / (v[2] * v[1])) * v[0] * double(double(cr) * 0.2));
+                // t as the question states it: a fifth of CR to two places of milliseconds.
+                return -((1 / (v[2] * v[1])) * v[0] * (std::round(double(cr) * 0.2 * 1e5) / 1e5));
             },
             -0.5);
         row(
@@ -1913,7 +1914,7 @@ private slots:
         QTest::newRow("46 worked from the given voltages: 1.74V / 257.45mV = 6.76")
             << 46 << Floats{0.2963, 0.882, 0.5298} << "6.76" << "1.74V" << "0.257";
         QTest::newRow("47 worked with the values' units, not 910.89 x 5.409E-05")
-            << 47 << Floats{0.424, 0.41089, 0.0405} << "-462mV"
+            << 47 << Floats{0.424, 0.41089, 0.0405} << "-461.81mV"
             << QString("910.89R " + vb::Chr(215) + " 54.09" + micro() + "F") << "E-05";
         QTest::newRow("48 worked from the given voltages: 6.72 x (552.93mV - 159.26mV) = 2.64V")
             << 48 << Floats{0.2963, 0.88233, 0.53, 0.1919} << "2.64V" << QString(vb::Chr(215) + " (552.93mV - 159.26mV)")
@@ -2089,6 +2090,12 @@ private slots:
             bool named = false;
             for (const auto& op : b.solution) named = named || op.text.contains(QStringLiteral("each NOR gate"));
             return QStringList{QString::number(named), QStringLiteral("1")};
+        });
+        // -(Vin x 1 / (R x C) x t) with t as the question states it: the unrounded fifth of CR gave -468mV where
+        // 2.34V, 1.14k, 62.70uF and 14.30ms give -468.14mV.
+        QTest::newRow("47 integrator output from the stated period") << 47 << Check([lineValues](const Floats&, const Built& b) {
+            const Floats w = lineValues(b, QString());
+            return QStringList{values::VoltageText(-w.at(0) / (w.at(2) * w.at(3)) * w.at(4)), b.question.answerText};
         });
         // "Av = Vout / Vin = Av": the output rounded as the question states it (1.50V / 135.12mV) gave 11.10 for 11.13.
         QTest::newRow("46 Av = Vout / Vin gives the gain 1 + Rf / R") << 46 << Check([](const Floats& v, const Built& b) {

@@ -2,6 +2,7 @@
 #include "assessment/questions/Kit.h"
 #include "assessment/questions/Questions.h"
 
+#include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -12,6 +13,15 @@ namespace assessment::questions {
 namespace {
 
 const QString kEquals = QStringLiteral(" = ");
+
+// The seconds a time text (14.30ms, 1.25s, 850µs) stands for.
+double shownSeconds(const QString& text) {
+    const double n = vb::Val(text);
+    if (text.endsWith(QStringLiteral("ms"))) return n * 1e-3;
+    if (text.endsWith(QString(QChar(0x00B5)) + QLatin1Char('s'))) return n * 1e-6;
+    if (text.endsWith(QStringLiteral("ns"))) return n * 1e-9;
+    return n;
+}
 
 }  // namespace
 
@@ -102,7 +112,10 @@ void AskIntegratorOpAmp(Asking& a) {
     const QString Rt = a.vary("Resistance.", R);
     const QString Ct = a.vary("Capacitance.", C);
     const double CR = C * R;
-    const double t = double(double(CR) * 0.2);
+    // The period as the question states it (14.30ms for a fifth of 71.478ms): worked from the unrounded fifth the
+    // output would be exactly -Vin / 5, which the stated values do not give (-468mV where they give -468.14mV).
+    const QString tt = values::TimeText(double(double(CR) * 0.2));
+    const double t = shownSeconds(tt);
     const double Vout = -(quotient(1, C * R) * Vin * t);
     opAmp(230, 60);
     resistorH(132, 75, QString(), 9, R);
@@ -123,12 +136,11 @@ void AskIntegratorOpAmp(Asking& a) {
     a.ask(QStringLiteral("A ") + Rt + QStringLiteral(" resistor and ") + Ct +
           QStringLiteral(" capacitor have a combined time constant of ") + values::TimeText(CR) +
           QStringLiteral(". If the input amplitude is ") + Vint +
-          QStringLiteral(", calculate the output voltage after a period t of ") + values::TimeText(t) +
-          QStringLiteral("."));
+          QStringLiteral(", calculate the output voltage after a period t of ") + tt + QStringLiteral("."));
     a.beginSolution();
     // The values with their units, as the question gives them: a bare 5.409E-05 is no way to write 54.09µF.
     fraction(10, 30, QStringLiteral("Output = -(") + Vint + by(), false, QStringLiteral("1"), Rt + by() + Ct);
-    text(after(10), 30, times() + QStringLiteral(" ") + values::TimeText(t) + QStringLiteral(")"));
+    text(after(10), 30, times() + QStringLiteral(" ") + tt + QStringLiteral(")"));
     text(10, 60, kEquals + answer);
 }
 
