@@ -85,6 +85,10 @@ Outcome capacitor(const Inputs& in) {
                          n = in.value(S::Plates);
             // The area in cm² and the spacing in mm: C = ε0 k A (n - 1) / d in metres.
             const double farads = values::kEpsilon0 * (a * 1e-4) * k * (n - 1) / (d * 1e-3);
+            // A relative permittivity is the dielectric's against a vacuum's, so it is never below 1: a smaller
+            // k would give less capacitance than the same plates with nothing between them.
+            if (k != 0 && k < 1)
+                return one(QStringLiteral("Capacitance"), QStringLiteral("none: no dielectric has k below 1"));
             return one(QStringLiteral("Capacitance"), shown(values::CapacitanceText, farads, allSet({a, k, n, d})));
         }
         case 2:

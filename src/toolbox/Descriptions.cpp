@@ -325,15 +325,17 @@ Description oneValue(const QString& name, const QString& caption, const QString&
 }
 
 Description averageCalculator() {
+    // 2/π is the mean of one half-cycle (or of the rectified wave); over a whole cycle the halves cancel.
+    const Item halfCycle = text(47, 80, "The mean over one half-cycle: a whole cycle averages 0.", false);
     Description d = oneValue("TB_AveACVI", "Average Values of AC Sinewave Voltage & Current.", "Average.",
                              {{"Voltage",
                                "Average Peak Voltage of AC Sinewave.",
-                               {text(100, 47, "Vave = Vpeak × 2/π")},
+                               {text(100, 47, "Vave = Vpeak × 2/π"), halfCycle},
                                "Peak voltage = 250V.",
                                {voltage(0, "Voltage", 0)}},
                               {"Current",
                                "Average Peak Current of AC Sinewave.",
-                               {text(100, 47, "Iave = Ipeak × 2/π")},
+                               {text(100, 47, "Iave = Ipeak × 2/π"), halfCycle},
                                "Peak current = 125mA.",
                                {current(0, "Current", 0)}}},
                              averageValue);

@@ -158,6 +158,11 @@ private slots:
             {""});
         row("plates beyond single", 1, {{C::Area, 1e30}, {C::Spacing, 1e-30}, {C::Permittivity, 1e30}, {C::Plates, 2}},
             {"Capacitance"}, {"8.8541878128E+83µF"});
+        row("plates k below a vacuum's is no dielectric", 1,
+            {{C::Area, 100}, {C::Spacing, 1}, {C::Permittivity, 0.5}, {C::Plates, 2}}, {"Capacitance"},
+            {"none: no dielectric has k below 1"});
+        row("plates in a vacuum k 1", 1, {{C::Area, 100}, {C::Spacing, 1}, {C::Permittivity, 1}, {C::Plates, 2}},
+            {"Capacitance"}, {"88.54pF"});
         row("reactance example", 2, {{C::F, 5e5}, {C::C, 1e-7}}, {"Capacitive Reactance"}, {"3.18R"});
         row("reactance without frequency", 2, {{C::C, 1e-7}}, {"Capacitive Reactance"}, {""});
         row("value example", 3, {{C::F, 1000}, {C::Xc, 1.5915}}, {"Capacitance"}, {"100µF"});

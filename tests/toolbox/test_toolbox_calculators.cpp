@@ -536,6 +536,12 @@ private slots:
                                  << "Average Peak Voltage of AC Sinewave."
                                  << "Vave = Vpeak × 2/π"
                                  << "Peak voltage = 250V.";
+        QTest::newRow("average is a half-cycle's, a whole cycle's is 0")
+            << 2 << 0 << "TB_AveACVI"
+            << "Average Values of AC Sinewave Voltage & Current."
+            << "Average Peak Voltage of AC Sinewave."
+            << "The mean over one half-cycle: a whole cycle averages 0."
+            << "Peak voltage = 250V.";
         QTest::newRow("peak and rms") << 2 << 1 << "TB_Peak_RMS"
                                       << "Peak, Peak-Peak and RMS Voltage and Current."
                                       << "Peak Value of RMS Voltage."
