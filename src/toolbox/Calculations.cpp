@@ -94,6 +94,10 @@ Outcome ohmsLaw(const Inputs& in) {
         case 1:
             return {{{QStringLiteral("Voltage"), resultText(Fmt::Voltage, a * b, allSet({a, b}))}}};
         default:
+            // A resistor's voltage and current share one sign, so V / I is never negative; the resistance
+            // formatter writes magnitudes, and would show a reversed current's -1 ohm as 1R.
+            if (allSet({a, b}) && a / b < 0)
+                return {{{QStringLiteral("Resistance"), QStringLiteral("none: V and I of a resistor share a sign")}}};
             return {{{QStringLiteral("Resistance"), resultText(Fmt::Resistance, a / b, allSet({a, b}))}}};
     }
 }
@@ -112,7 +116,10 @@ Outcome dcPower(const Inputs& in) {
             p = a * a * b;
             break;
     }
-    return {{{QStringLiteral("Power Rating"), resultText(Fmt::Power, p, allSet({a, b}))}}};
+    // V × I of a reversed current is negative: the part delivers that power instead of taking it. The power
+    // formatter writes magnitudes, so the sign is put back here.
+    const QString text = resultText(Fmt::Power, p, allSet({a, b}));
+    return {{{QStringLiteral("Power Rating"), p < 0 && !text.isEmpty() ? QStringLiteral("-") + text : text}}};
 }
 
 Outcome parallelResistors(const Inputs& in) {

@@ -88,6 +88,9 @@ private slots:
         *row("ohm voltage") << "TB_OhmsLaw" << 1 << L{27000, 0.02} << 0 << 0 << false << S{"Voltage"} << S{"540V"};
         *row("ohm resistance") << "TB_OhmsLaw" << 2 << L{30, 0.00025} << 0 << 0 << false << S{"Resistance"}
                                << S{"120k"};
+        *row("ohm resistance refused: V and I of opposite signs")
+            << "TB_OhmsLaw" << 2 << L{5, -5} << 0 << 0 << false << S{"Resistance"}
+            << S{"none: V and I of a resistor share a sign"};
         *row("ohm zero current") << "TB_OhmsLaw" << 1 << L{27000, 0} << 0 << 0 << false << S{"Voltage"} << S{""};
         *row("ohm negative current") << "TB_OhmsLaw" << 1 << L{1000, -0.002} << 0 << 0 << false << S{"Voltage"}
                                      << S{"-2V"};
@@ -99,6 +102,8 @@ private slots:
         *row("power IR") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << false << S{"Power Rating"} << S{"875mW"};
         *row("power IR full") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << true << S{"Power Rating"}
                               << S{"0.875W"};
+        *row("power VI of a reversed current is negative: delivered")
+            << "TB_DCpower" << 0 << L{5, -5} << 0 << 0 << false << S{"Power Rating"} << S{"-25W"};
         *row("power no current") << "TB_DCpower" << 0 << L{250, 0} << 0 << 0 << false << S{"Power Rating"} << S{""};
         *row("power of 15-digit entries") << "TB_DCpower" << 2 << L{999999999999999e-6, 999999999999999e6} << 0 << 0
                                           << false << S{"Power Rating"} << S{"9.99999999999997E+35kW"};
