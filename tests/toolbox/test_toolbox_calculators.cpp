@@ -536,15 +536,16 @@ private slots:
                                      << "Subtracted Values."
                                      << "-  n3  - ....."
                                      << "n1 = -456 : n2 = -30.14 : n3 = 126.4";
-        QTest::newRow("average") << 2 << 0 << "TB_AveACVI"
-                                 << "Average Values of AC Sinewave Voltage & Current."
-                                 << "Average Peak Voltage of AC Sinewave."
-                                 << "Vave = Vpeak × 2/π"
-                                 << "Peak voltage = 250V.";
+        QTest::newRow("average, the wave's mean value, not an average peak")
+            << 2 << 0 << "TB_AveACVI"
+            << "Average Values of AC Sinewave Voltage & Current."
+            << "Average Value of AC Sinewave Voltage."
+            << "Vave = Vpeak × 2/π"
+            << "Peak voltage = 250V.";
         QTest::newRow("average is a half-cycle's, a whole cycle's is 0")
             << 2 << 0 << "TB_AveACVI"
             << "Average Values of AC Sinewave Voltage & Current."
-            << "Average Peak Voltage of AC Sinewave."
+            << "Average Value of AC Sinewave Voltage."
             << "The mean over one half-cycle: a whole cycle averages 0."
             << "Peak voltage = 250V.";
         QTest::newRow("peak and rms") << 2 << 1 << "TB_Peak_RMS"
