@@ -287,7 +287,7 @@ Description rlCalculator() {
         {{"Current Growth",
           "Current at Any Instant After Switch Closed.",
           growth("IL = I [1 - e", "R" + kTimes + "t", "L", "Current through L at any instant = IL"),
-          "I = 100mA : L = 250mH : R = 100ohms : t = 2.5mS",
+          "I = 100mA : L = 250mH : R = 100ohms : t = 2.5ms",
           {current(0, "Current I", S::I), inductance(1, "Inductance L", S::L), resistance(2, "Resistance R", S::R),
            timeRow(3, "Time t", S::T)}},
          {"RL Time Constant",

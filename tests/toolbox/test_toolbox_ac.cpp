@@ -419,13 +419,14 @@ private slots:
                                   << "L = 250mH : I = 250mA : t = 15ms"
                                   << "1"
                                   << "Induced EMF";
-        QTest::newRow("rl") << 12 << "TB_RLcalc"
-                            << "Inductor I, RL Time Constant, Resonant Freq, Stored Energy."
-                            << "Current at Any Instant After Switch Closed."
-                            << "IL = I [1 - e"
-                            << "I = 100mA : L = 250mH : R = 100ohms : t = 2.5mS"
-                            << "0.1"
-                            << "";
+        QTest::newRow("rl, its example time in ms (mS is a millisiemens)")
+            << 12 << "TB_RLcalc"
+            << "Inductor I, RL Time Constant, Resonant Freq, Stored Energy."
+            << "Current at Any Instant After Switch Closed."
+            << "IL = I [1 - e"
+            << "I = 100mA : L = 250mH : R = 100ohms : t = 2.5ms"
+            << "0.1"
+            << "";
         QTest::newRow("rl power") << 13 << "TB_RLpower"
                                   << "Power Factors in RL Circuit."
                                   << "True Power."
