@@ -372,7 +372,11 @@ Outcome averageValue(const Inputs& in) {
 Outcome peakRms(const Inputs& in) {
     static const char* captions[4] = {"Peak voltage", "Peak current ", "RMS voltage", "RMS current "};
     const int option = std::clamp(in.option, 0, 3);
-    const double result = option < 2 ? in.value(0) * values::kSqrt2 : in.value(0) * values::kInvSqrt2;
+    // An RMS value is the root of a mean square, never negative; a negative peak is a trough of the same wave,
+    // whose RMS value is that of its size.
+    if (option < 2 && in.value(0) < 0)
+        return {{{QString::fromLatin1(captions[option]), QStringLiteral("none: an RMS value is never negative")}}};
+    const double result = option < 2 ? in.value(0) * values::kSqrt2 : std::fabs(in.value(0)) * values::kInvSqrt2;
     return {{{QString::fromLatin1(captions[option]), formatValue(option % 2 ? Fmt::Current : Fmt::Voltage, result)}}};
 }
 

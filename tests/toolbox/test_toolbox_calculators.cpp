@@ -271,6 +271,11 @@ private slots:
         *row("average no current") << "TB_AveACVI" << 1 << L{0} << 0 << 0 << false << S{"Average Current"} << S{""};
         *row("peak voltage") << "TB_Peak_RMS" << 0 << L{240} << 0 << 0 << false << S{"Peak voltage"} << S{"339.41V"};
         *row("rms voltage") << "TB_Peak_RMS" << 2 << L{350} << 0 << 0 << false << S{"RMS voltage"} << S{"247.49V"};
+        *row("peak refused: an RMS current is never negative")
+            << "TB_Peak_RMS" << 1 << L{-2} << 0 << 0 << false << S{"Peak current "}
+            << S{"none: an RMS value is never negative"};
+        *row("rms of a negative peak current is that of its size")
+            << "TB_Peak_RMS" << 3 << L{-2} << 0 << 0 << false << S{"RMS current "} << S{"1.41A"};
         *row("peak of no current") << "TB_Peak_RMS" << 1 << L{0} << 0 << 0 << false << S{"Peak current "} << S{"0A"};
         *row("rms of no current") << "TB_Peak_RMS" << 3 << L{0} << 0 << 0 << false << S{"RMS current "} << S{"0A"};
         *row("working voltage") << "TB_WorkingVIR" << 0 << L{750, 0.5} << 0 << 0 << false << S{"Voltage"}
