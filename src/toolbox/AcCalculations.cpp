@@ -159,6 +159,16 @@ Outcome powerFactors(const Inputs& in, Reactive part) {
     using S = PowerSlots;
     const bool rc = part == Reactive::Capacitor;
     const double i = in.value(S::I), r = in.value(S::R), x = in.value(S::X), f = in.value(S::F);
+    // An RMS current is the root of a mean square, never negative: a negative entry would carry its sign into
+    // the apparent and reactive powers, which V × I of RMS values never have.
+    if (i < 0) {
+        const QString refused = QStringLiteral("none: an RMS current is never negative");
+        if (in.option == 0) return one(QStringLiteral("True Power "), refused);
+        if (in.option == 1) return one(QStringLiteral("Apparent power "), refused);
+        return {{{QStringLiteral("Applied voltage"), refused},
+                 {QStringLiteral("Phase angle"), QString()},
+                 {QStringLiteral("Reactive Power "), QString()}}};
+    }
     if (in.option == 0)
         return one(QStringLiteral("True Power "), shown(values::PowerText, i * i * r, rc || allSet({i, r})));
     // A capacitor's reactance with no frequency or capacitance cannot be formed: it stays 0 and the results empty.

@@ -264,14 +264,16 @@ private slots:
         for (int v : {0, 1}) {
             const QByteArray twin = v ? "RL " : "RC ";
             row(twin + "true example", 0, {{P::I, 0.02}, {P::R, 1000}}, {"True Power "}, {"400mW"}, false, v);
-            row(twin + "true negative current", 0, {{P::I, -0.02}, {P::R, 1000}}, {"True Power "}, {"400mW"}, false, v);
+            row(twin + "true refused: an RMS current is never negative", 0, {{P::I, -0.02}, {P::R, 1000}},
+                {"True Power "}, {"none: an RMS current is never negative"}, false, v);
         }
         row("RC true without resistance", 0, {{P::I, 0.02}}, {"True Power "}, {"0W"}, false, 0);
         row("RL true without resistance", 0, {{P::I, 0.02}}, {"True Power "}, {""}, false, 1);
         row("RC apparent example", 1, rcApparent, {"Apparent power "}, {"419.78mVA"}, false, 0);
         row("RC apparent full", 1, rcApparent, {"Apparent power "}, {"0.419775403499031VA"}, true, 0);
-        row("RC apparent negative current", 1, {{P::F, 5000}, {P::X, 1e-7}, {P::R, 1000}, {P::I, -0.02}},
-            {"Apparent power "}, {"-419.78mVA"}, false, 0);
+        row("RC apparent refused: no negative VA from a negative RMS current", 1,
+            {{P::F, 5000}, {P::X, 1e-7}, {P::R, 1000}, {P::I, -0.02}}, {"Apparent power "},
+            {"none: an RMS current is never negative"}, false, 0);
         row("RC apparent without resistance", 1, {{P::F, 5000}, {P::X, 1e-7}, {P::I, 0.02}}, {"Apparent power "},
             {"127.32mVA"}, false, 0);
         row("RC apparent without frequency", 1, {{P::X, 1e-7}, {P::R, 1000}, {P::I, 0.02}}, {"Apparent power "}, {""},
@@ -283,8 +285,9 @@ private slots:
             {"20.50V", "12.72°", "90.30mvar"}, false, 0);
         row("RL reactive example", 2, {{P::F, 1500}, {P::X, 0.1}, {P::R, 1000}, {P::I, 0.02}}, reactive,
             {"27.48V", "43.30°", "376.99mvar"}, false, 1);
-        row("RL reactive negative current", 2, {{P::F, 1500}, {P::X, 0.1}, {P::R, 1000}, {P::I, -0.02}}, reactive,
-            {"27.48V", "43.30°", "-376.99mvar"}, false, 1);
+        row("RL reactive refused: the sign of var is not a negative RMS current's", 2,
+            {{P::F, 1500}, {P::X, 0.1}, {P::R, 1000}, {P::I, -0.02}}, reactive,
+            {"none: an RMS current is never negative", "", ""}, false, 1);
         row("RC reactive without resistance", 2, {{P::F, 1500}, {P::X, 4.7e-7}, {P::I, 0.02}}, reactive, {"", "", ""},
             false, 0);
         row("RL reactive without frequency", 2, {{P::X, 0.1}, {P::R, 1000}, {P::I, 0.02}}, reactive, {"", "", ""},
