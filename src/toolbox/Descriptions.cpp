@@ -555,7 +555,7 @@ Description shuntsCalculator() {
           resistance(2, "Internal Resistance", 2)}},
         {QString(),
          "Meter Current Shunt Multiplier.",
-         {fraction(15, 40, "Shunt Resistor RS", "if × RA", "I - if"),
+         {fraction(15, 40, "Shunt Resistor RS", "If × RA", "I - If"),
           text(173, 67, "If = Full scale meter deflection.", false, 7),
           text(173, 80, "RA = Meter resistance.", false, 7), text(173, 93, "I = Measured current.", false, 7)},
          " I = 250mA : RA = 50ohms : If = 100mA.",

@@ -658,6 +658,19 @@ private slots:
         QCOMPARE(resultTexts(w), QStringList{""});
     }
 
+    // The shunt's formula writes the full-scale current with the symbol its legend defines (If), not a lower-case
+    // instantaneous current.
+    void shuntFormulaUsesItsLegendsSymbol() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(shell::toolsubmenu3_Click, 9, QStringLiteral("TB_Shunts"));
+        QVERIFY(w);
+        w->SelectOption_Click(1);
+        const QStringList texts = pictureTexts(w);
+        QVERIFY(texts.contains(QStringLiteral("If × RA")));
+        QVERIFY(texts.contains(QStringLiteral("I - If")));
+        QVERIFY(texts.contains(QStringLiteral("If = Full scale meter deflection.")));
+    }
+
     void dcPowerKeepsItsCaptionOnOptionChange() {
         testsupport::ShellFixture fx(true);
         auto* w = openFromMenu(shell::toolsubmenu3_Click, 1, QStringLiteral("TB_DCpower"));
