@@ -248,6 +248,9 @@ void productFormula(const QString& op, const QString& numerators, const QString&
 
 }  // namespace
 
+// The most parts a pie's sectors are counted in.
+constexpr double kMostPieParts = 32767;
+
 int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) {
     // A zero denominator has no pie; the signs after it keep their places.
     if (d == 0) return x + 40;
@@ -450,6 +453,9 @@ void Fractions::sumOrDifferencePage(bool subtract) {
         if (N < 0)
             // A pie shows a part of a whole, never less than nothing: the negative result is written instead.
             fraction(resultX + 10, 223, QString(), false, QStringLiteral("-") + twoDecimals(-N), o.d1Text, 4, 10, true);
+        else if (std::max(N, D) > kMostPieParts)
+            // Nor more parts than a pie can be cut into: such a result is written too.
+            fraction(resultX + 10, 223, QString(), false, twoDecimals(N), o.d1Text, 4, 10, true);
         else
             draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7); });
     }

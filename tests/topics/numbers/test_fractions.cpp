@@ -243,6 +243,16 @@ private slots:
         QCOMPARE(cells > 0, drawn);
     }
 
+    // A sum of more parts than a pie can be cut into is written after "=", as a negative one is: 9999/9998 +
+    // 9997/9996 = 99950005/49970004 drew nothing there.
+    void resultOfTooManyPartsIsWritten() {
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(2);
+        QVERIFY(enterAll(w, {"0=9999", "1=9998", "2=9997", "3=9996"}));
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("99950005"))), 2);
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("49970004"))), 5);
+    }
+
     // Taking the larger fraction from the smaller leaves a negative fraction: 1/8 - 1/2 = 1/8 - 4/8 = -3/8, and
     // 1/4 - 11/8 = 2/8 - 11/8 = -9/8 = -1 1/8. No message; the result is written with its sign, and no pie is
     // drawn for it (a pie shows a part of a whole).
