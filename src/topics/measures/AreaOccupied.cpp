@@ -308,14 +308,14 @@ void AreaOccupied::ParallelogramPage() {
     beginCalculation(*this);
     const double sinA = double(sine(a));
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
-    text(10, 25,
-         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             heightText(h),
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] +
+                   QStringLiteral(" = ") + heightText(h),
+               kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1]; }, A);
-    text(10, 60,
-         QStringLiteral("Area = ") + area.texts[0] + x() + area.texts[1] + QStringLiteral(" = ") + AreaText(A),
-         kCalculationColour);
+    workedLine(10, 60,
+               QStringLiteral("Area = ") + area.texts[0] + x() + area.texts[1] + QStringLiteral(" = ") + AreaText(A),
+               kCalculationColour);
 }
 
 void AreaOccupied::TrapeziumPage() {
@@ -428,10 +428,11 @@ void AreaOccupied::TrapeziumPage() {
     beginCalculation(*this);
     const auto area = workedFactors<3>({BaseLength, TopLength, HeightLength},
                                        [](const std::array<double, 3>& v) { return (v[0] + v[1]) * 0.5 * v[2]; }, A);
-    text(10, 25,
-         QStringLiteral("Area = (") + area.texts[0] + QStringLiteral(" + ") + area.texts[1] + QStringLiteral(")") +
-             x() + QStringLiteral("0.5") + x() + area.texts[2] + QStringLiteral(" = ") + AreaText(A),
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("Area = (") + area.texts[0] + QStringLiteral(" + ") + area.texts[1] +
+                   QStringLiteral(")") + x() + QStringLiteral("0.5") + x() + area.texts[2] + QStringLiteral(" = ") +
+                   AreaText(A),
+               kCalculationColour);
 }
 
 void AreaOccupied::TrianglePage() {
@@ -496,10 +497,10 @@ void AreaOccupied::TrianglePage() {
     beginCalculation(*this);
     const double sinA = double(sine(a));
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
-    text(10, 25,
-         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             heightText(h),
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] +
+                   QStringLiteral(" = ") + heightText(h),
+               kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1] / 2; }, A);
     calculationFraction(60, QStringLiteral("Area"), area.texts[0] + x() + area.texts[1], QStringLiteral("2"),
                         QStringLiteral(" = ") + AreaText(A));
@@ -558,17 +559,18 @@ void AreaOccupied::AnnulusPage() {
     const auto circleArea = [](double pi, const One& v) { return pi * v[0] * v[0]; };
     const auto within = [&](int y, const char* name, double radius, double area) {
         const PiLine<1> l = piLine<1>({radius}, circleArea, area);
-        text(10, y,
-             QString::fromLatin1(name) + l.pi + x() + l.rest.texts[0] + sq + QStringLiteral(" = ") + N(area) + cm2,
-             kCalculationColour);
+        workedLine(
+            10, y,
+            QString::fromLatin1(name) + l.pi + x() + l.rest.texts[0] + sq + QStringLiteral(" = ") + N(area) + cm2,
+            kCalculationColour);
     };
     within(25, "Area within A = ", OuterRadius, A);
     within(50, "Area within B = ", InnerRadius, B);
     const auto annulus = workedFactors<2>({A, B}, [](const Two& v) { return v[0] - v[1]; }, N2);
-    text(10, 75,
-         QStringLiteral("Annulus area = ") + annulus.texts[0] + QStringLiteral(" - ") + annulus.texts[1] +
-             QStringLiteral(" = ") + AreaText(N2),
-         kCalculationColour);
+    workedLine(10, 75,
+               QStringLiteral("Annulus area = ") + annulus.texts[0] + QStringLiteral(" - ") + annulus.texts[1] +
+                   QStringLiteral(" = ") + AreaText(N2),
+               kCalculationColour);
 }
 
 void AreaOccupied::CylinderSurfacePage() {
@@ -628,20 +630,20 @@ void AreaOccupied::CylinderSurfacePage() {
 
     beginCalculation(*this);
     const PiLine<1> end = piLine<1>({r}, [](double pi, const One& v) { return pi * v[0] * v[0]; }, E);
-    text(10, 25,
-         QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + sq + QStringLiteral(" = ") + N(E) +
-             QStringLiteral("cm") + sq,
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + sq + QStringLiteral(" = ") + N(E) +
+                   QStringLiteral("cm") + sq,
+               kCalculationColour);
     const PiLine<2> curved = piLine<2>({r, l}, [](double pi, const Two& v) { return 2 * pi * v[0] * v[1]; }, S);
-    text(10, 50,
-         QStringLiteral("Curved area = 2") + x() + curved.pi + x() + curved.rest.texts[0] + x() +
-             curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(S),
-         kCalculationColour);
+    workedLine(10, 50,
+               QStringLiteral("Curved area = 2") + x() + curved.pi + x() + curved.rest.texts[0] + x() +
+                   curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(S),
+               kCalculationColour);
     const auto total = workedFactors<2>({S, E}, [](const Two& v) { return v[0] + v[1] * 2; }, T);
-    text(10, 75,
-         QStringLiteral("Total surface area = ") + total.texts[0] + QStringLiteral(" + (") + total.texts[1] + x() +
-             QStringLiteral("2) = ") + AreaText(T),
-         kCalculationColour);
+    workedLine(10, 75,
+               QStringLiteral("Total surface area = ") + total.texts[0] + QStringLiteral(" + (") + total.texts[1] +
+                   x() + QStringLiteral("2) = ") + AreaText(T),
+               kCalculationColour);
 }
 
 void AreaOccupied::PyramidNetPage() {
@@ -718,25 +720,26 @@ void AreaOccupied::PyramidNetPage() {
 
     beginCalculation(*this);
     const auto base = workedFactors<2>({b, b}, [](const Two& v) { return v[0] * v[1]; }, Q);
-    text(10, 15,
-         QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + AreaText(Q),
-         kCalculationColour);
+    workedLine(
+        10, 15,
+        QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + AreaText(Q),
+        kCalculationColour);
     const auto slant = workedFactors<2>({h, b}, [](const Two& v) { return std::hypot(v[0], v[1] / 2); }, l);
-    text(10, 40,
-         QStringLiteral("slant height = ") + root() + QStringLiteral("(") + slant.texts[0] + squared() +
-             QStringLiteral(" + (") + slant.texts[1] + QStringLiteral(" ") + divided() + QStringLiteral(" 2)") +
-             squared() + QStringLiteral(") = ") + LengthText(l),
-         kCalculationColour);
+    workedLine(10, 40,
+               QStringLiteral("slant height = ") + root() + QStringLiteral("(") + slant.texts[0] + squared() +
+                   QStringLiteral(" + (") + slant.texts[1] + QStringLiteral(" ") + divided() + QStringLiteral(" 2)") +
+                   squared() + QStringLiteral(") = ") + LengthText(l),
+               kCalculationColour);
     const auto triangle = workedFactors<2>({b, l}, [](const Two& v) { return v[0] / 2 * v[1]; }, D);
-    text(10, 65,
-         QStringLiteral("Area triangle a, b, c or d = (") + triangle.texts[0] + QStringLiteral(" ") + divided() +
-             QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + AreaText(D),
-         kCalculationColour);
+    workedLine(10, 65,
+               QStringLiteral("Area triangle a, b, c or d = (") + triangle.texts[0] + QStringLiteral(" ") + divided() +
+                   QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + AreaText(D),
+               kCalculationColour);
     const auto surface = workedFactors<2>({Q, D}, [](const Two& v) { return v[0] + v[1] * 4; }, F);
-    text(10, 90,
-         QStringLiteral("Surface area = ") + surface.texts[0] + QStringLiteral(" + (") + surface.texts[1] + x() +
-             QStringLiteral("4) = ") + AreaText(F),
-         kCalculationColour);
+    workedLine(10, 90,
+               QStringLiteral("Surface area = ") + surface.texts[0] + QStringLiteral(" + (") + surface.texts[1] + x() +
+                   QStringLiteral("4) = ") + AreaText(F),
+               kCalculationColour);
 }
 
 }  // namespace topics::measures

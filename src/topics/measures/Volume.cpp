@@ -184,15 +184,14 @@ void Volume::CylinderVolumePage() {
     // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
     const auto end = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
-    text(10, 25,
-         QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + squared() + workedArea(A),
-         kCalculationColour);
+    workedLine(10, 25, QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + squared() + workedArea(A),
+               kCalculationColour);
     const auto volume =
         workedFactors<2>({A, l}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, V);
-    text(10, 50,
-         QStringLiteral("Volume = ") + volume.texts[0] + x() + volume.texts[1] + QStringLiteral(" = ") +
-             VolumeText(V),
-         kCalculationColour);
+    workedLine(
+        10, 50,
+        QStringLiteral("Volume = ") + volume.texts[0] + x() + volume.texts[1] + QStringLiteral(" = ") + VolumeText(V),
+        kCalculationColour);
 }
 
 void Volume::PrismVolumePage() {
@@ -236,8 +235,8 @@ void Volume::PrismVolumePage() {
     beginCalculation(*this);
     fractionThen(10, 25, QStringLiteral("End Area"), true, N(b) + x() + N(b), QStringLiteral("2"), kCalculationColour,
                  QStringLiteral(" = ") + AreaText(A), false, 5);
-    text(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
-         kCalculationColour);
+    workedLine(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
+               kCalculationColour);
 }
 
 void Volume::PyramidVolumePage() {
@@ -313,9 +312,8 @@ void Volume::ConeVolumePage() {
     // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
     const auto base = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
-    text(10, 25,
-         QStringLiteral("base area = ") + base.pi + x() + base.rest.texts[0] + squared() + workedArea(A),
-         kCalculationColour);
+    workedLine(10, 25, QStringLiteral("base area = ") + base.pi + x() + base.rest.texts[0] + squared() + workedArea(A),
+               kCalculationColour);
     const auto volume =
         workedFactors<2>({A, h}, [](const std::array<double, 2>& f) { return f[0] * f[1] / 3; }, V);
     fractionThen(10, 50, QStringLiteral("Volume = ") + volume.texts[0] + x(), false, volume.texts[1],

@@ -397,6 +397,21 @@ private slots:
         QVERIFY(editor->isVisible());
         QCOMPARE(w->BaseLength, 28.0);
     }
+
+    // Eight-digit entries write the worked lines smaller, the longest broken before its result, inside the box.
+    void longEntriesStayInTheCalculationBox_data() {
+        addLongEntryColumns();
+        QTest::newRow("annulus") << 3 << QStringList{"0=99999999", "1=99999999"}
+                                 << QStringList{u("Annulus area = 3.14159259075794E+16 - 3.14159259075794E+16 = 0cm²")};
+        QTest::newRow("cylinder, wide")
+            << 4 << QStringList{"0=99999"}
+            << QStringList{u("Total surface area = 9424683.71 + (31415298220.51 × 2) = 6284002.11m²")};
+        QTest::newRow("cylinder, largest") << 4 << QStringList{"0=99999999", "1=99999999"} << QStringList{};
+        QTest::newRow("pyramid net")
+            << 5 << QStringList{"0=99999999", "1=99999999"}
+            << QStringList{u("Surface area = 9.9999998E+15 + (5.59016983194608E+15 × 4) = 3236067912778.43m²")};
+    }
+    void longEntriesStayInTheCalculationBox() { checkLongEntriesInside<AreaOccupied>(QStringLiteral("AreaOccupied")); }
 };
 
 VOLTARUNE_TEST_CLASS(TestAreaOccupied)
