@@ -658,16 +658,29 @@ void AreaOccupied::PyramidNetPage() {
 
     textLines({{20, 30, QStringLiteral("base side. = ") + LengthText(b), 1},
                {20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4},
-               {20, 70, QStringLiteral("slant height = ") + LengthText(l), 2},
-               {20, 180, QStringLiteral("Area base = ") + AreaText(Q), 12},
-               {20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(D), 2},
-               {20, 220, QStringLiteral("Surface area = ") + AreaText(F), 5}},
+               {20, 70, QStringLiteral("slant height = ") + LengthText(l), 2}},
               8, true);
 
     // The net, a side and two slant heights across, fits 300 units about its centre, whatever either length is.
     // A base of nothing has no faces to draw.
     double f = 0;
-    if (b != 0 && drawingScale(f, 300, {b, 2 * l})) {
+    const bool net = b != 0 && drawingScale(f, 300, {b, 2 * l});
+    // The area lines stand left of the net, below its middle, where the left face's lower edge and then the bottom
+    // face's edge run further right the lower they are: a line too long for the room there is written smaller.
+    const auto areaLine = [&](int y, const QString& s, int colour) {
+        double room = 1e9;
+        if (net) {
+            const double half = f * b / 2, height = f * l, down = y - 160.0;
+            const double left = down < half ? 400 - half - height * (1 - down / half)
+                                            : 400 - half * (1 - std::min(1.0, (down - half) / height));
+            room = left - 20 - 6;
+        }
+        text(20, y, s, colour, sizeWithin(s, 8, true, room), true);
+    };
+    areaLine(180, QStringLiteral("Area base = ") + AreaText(Q), 12);
+    areaLine(200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(D), 2);
+    areaLine(220, QStringLiteral("Surface area = ") + AreaText(F), 5);
+    if (net) {
         const double side = f * b, height = f * l, half = side / 2;
         box(2, 400 - half, 160 - half, side, side, 9, QStringLiteral("B"));
         // Each triangle of the net on its edge of the square: a (top), c (bottom), b (left), d (right).
