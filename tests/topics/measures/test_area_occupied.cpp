@@ -235,6 +235,8 @@ private slots:
         QTest::newRow("pyramid net") << 5 << QStringList{};
         QTest::newRow("pyramid net, no base") << 5 << QStringList{"0=0"};
         QTest::newRow("pyramid net, no height") << 5 << QStringList{"1=0"};
+        QTest::newRow("pyramid net, flat") << 5 << QStringList{"0=99", "1=1"};
+        QTest::newRow("pyramid net, largest") << 5 << QStringList{"0=99999999", "1=99999999"};
     }
     void figureLabelsClear() {
         QFETCH(int, page);
