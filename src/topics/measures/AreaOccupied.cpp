@@ -4,6 +4,7 @@
 #include "drawing/Context.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
+
+#include <QPointF>
 
 namespace topics::measures {
 
@@ -254,19 +258,6 @@ void AreaOccupied::ParallelogramPage() {
         line(2, Rx, 240, -dx, 0, 13);
         centredText(int(std::floor(B / 2 + 250)), 245, QStringLiteral("base"), 6);
         outline();
-        // In a narrow angle a or c the letter stands on the angle's middle line, outside its arc, clear of the sides.
-        const bool narrow = a < 45;
-        const double outX = 38 * cosine(a / 2), outY = 38 * sine(a / 2);
-        if (narrow)
-            centredText(whole(250 + outX), whole(240 - outY - 6), QStringLiteral("a"), 3);
-        else
-            text(255, 226, QStringLiteral("a"), 3);
-        text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
-        if (narrow)
-            centredText(whole(Rx - outX), whole(Ry + outY - 6), QStringLiteral("c"), 12);
-        else
-            text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
-        text(whole(250 + B - 15), 226, QStringLiteral("d"), 5);
     }
 
     text(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), 8, 7);
@@ -304,6 +295,14 @@ void AreaOccupied::ParallelogramPage() {
               8, true);
     exampleOf(285, 485, 5, "base (x) 12.5cm", "slant height (b) 8cm", "angle (a) = 85\xc2\xb0",
               "y = Sin(a / 57.2958) \xc3\x97 b", "Area = x \xc3\x97 y");
+    // Each corner's letter inside its angle, clear of every line, arc and text and of the letters before it.
+    if (drawn) {
+        LabelPlaces letters;
+        letters.corner(250, 240, B, 0, dx, -dh, QStringLiteral("a"), 3);
+        letters.corner(Tx, Ty, B, 0, -dx, dh, QStringLiteral("b"), 2);
+        letters.corner(Rx, Ry, -B, 0, 250 + B - Rx, 240 - Ry, QStringLiteral("c"), 12);
+        letters.corner(250 + B, 240, -B, 0, Rx - 250 - B, Ry - 240, QStringLiteral("d"), 5);
+    }
 
     beginCalculation(*this);
     const double sinA = double(sine(a));
@@ -377,35 +376,10 @@ void AreaOccupied::TrapeziumPage() {
             lineTo(2, Rx, Ry, Dx, Ty, 11);
             lineTo(2, Dx, 250, Dx, Ty, 11);
         }
-        // The top's name over the top itself, the height's on the side of its dotted line away from the sloping side.
+        // The top's name over the top itself.
         centredText(whole((Tx + Rx) / 2), whole(Ty - 15), QStringLiteral("top"), 4);
-        const int heightY = whole(250 - (250 - Ty) / 2 - 10);
-        if (dx < 0)
-            text(245, heightY, QStringLiteral("height"), 6);
-        else
-            text(196, heightY, QStringLiteral("height"), 6);
         centredText(whole(B / 2 + 240), 255, QStringLiteral("base"), 9);
         outline(8);
-        // Each letter inside its corner on the line halving the angle, far enough out that a narrow angle's sides
-        // clear it, but within the nearer half of its shorter side, so that it stays inside a small figure and apart
-        // from the next corner's letter: the corner, then its two sides.
-        const auto letter = [](double px, double py, double ax, double ay, double bx, double by, const char* name,
-                               int colour) {
-            const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-            if (la == 0 || lb == 0) return;
-            const double ux = ax / la + bx / lb, uy = ay / la + by / lb, lu = std::hypot(ux, uy);
-            if (lu == 0) return;
-            const double halfSine = std::sqrt(std::max(0.0, (1 - (ax * bx + ay * by) / (la * lb)) / 2));
-            const double clearOfSides = std::clamp(halfSine > 0 ? 9 / halfSine : 40.0, 15.0, 40.0);
-            // A narrow corner (under 60 degrees) needs its full reach to clear its sides.
-            const double reach =
-                halfSine < 0.5 ? clearOfSides : std::min(clearOfSides, std::max(8.0, 0.45 * std::min(la, lb)));
-            centredText(whole(px + reach * ux / lu), whole(py + reach * uy / lu - 7), QString::fromUtf8(name), colour);
-        };
-        letter(240, 250, B, 0, dx, -dh, "a", 1);
-        letter(Tx, Ty, T, 0, -dx, dh, "b", 2);
-        letter(Rx, Ry, -T, 0, Dx - Rx, 250 - Ry, "c", 12);
-        letter(Dx, 250, -B, 0, Rx - Dx, Ry - 250, "d", 5);
     }
 
     const QString deg = sign(176);
@@ -424,6 +398,25 @@ void AreaOccupied::TrapeziumPage() {
                   {530, 210, QStringLiteral("angle (a) = 55") + deg},
                   {530, 240, QStringLiteral("Equation Editor."), true},
                   {530, 260, QStringLiteral("Area = (x + b)") + x() + QStringLiteral("0.5") + x() + "y"}});
+    // Each corner's letter inside its angle, clear of every line, arc and text and of the letters before it; with
+    // no top, b and c share the apex, each in its angle with the line the top lies along.
+    if (sloped) {
+        LabelPlaces letters;
+        // The height's name beside its dotted line, away from the sloping side where it can, at its middle or as
+        // near it as is clear.
+        const QString heightName = QStringLiteral("height");
+        const double width = printedWidth(heightName), middle = 250 - (250 - Ty) / 2 - 10;
+        const double away = dx < 0 ? 245 : 196, toward = dx < 0 ? 235 - width : 245;
+        std::vector<QPointF> places;
+        for (int step = 0; step <= 8; ++step)
+            for (double shift : {-10.0 * step, 10.0 * step})
+                for (double x : {away, toward}) places.push_back({x, std::min(middle + shift, 237.0)});
+        letters.label(places, heightName, 6);
+        letters.corner(240, 250, B, 0, dx, -dh, QStringLiteral("a"), 1);
+        letters.corner(Tx, Ty, T != 0 ? T : 1, 0, -dx, dh, QStringLiteral("b"), 2);
+        letters.corner(Rx, Ry, T != 0 ? -T : -1, 0, Dx - Rx, 250 - Ry, QStringLiteral("c"), 12);
+        letters.corner(Dx, 250, -B, 0, Rx - Dx, Ry - 250, QStringLiteral("d"), 5);
+    }
 
     beginCalculation(*this);
     const auto area = workedFactors<3>({BaseLength, TopLength, HeightLength},

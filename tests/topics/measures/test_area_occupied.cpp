@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("parallelogram, narrow angle") << 0 << QStringList{"0=12.345", "1=7.777", "2=33"};
         QTest::newRow("parallelogram, smallest angle") << 0 << QStringList{"2=30"};
         QTest::newRow("parallelogram, no base") << 0 << QStringList{"0=0"};
+        QTest::newRow("parallelogram, flat") << 0 << QStringList{"0=28", "1=2", "2=30"};
+        QTest::newRow("parallelogram, slim") << 0 << QStringList{"0=1", "1=40", "2=45"};
         QTest::newRow("triangle") << 2 << QStringList{};
         QTest::newRow("triangle, right angle") << 2 << QStringList{"2=90"};
         QTest::newRow("trapezium") << 1 << QStringList{};
@@ -326,6 +328,11 @@ private slots:
         QTest::newRow("defaults") << QStringList{"28", "19", "13", "60"};
         QTest::newRow("tall and narrow") << QStringList{"10", "40", "5", "60"};
         QTest::newRow("tall, steep") << QStringList{"5", "40", "5", "80"};
+        QTest::newRow("wide and low") << QStringList{"50", "5", "45", "30"};
+        QTest::newRow("narrow base, tiny top") << QStringList{"2", "19", "1", "60"};
+        QTest::newRow("flat") << QStringList{"28", "1", "13", "30"};
+        QTest::newRow("largest angle") << QStringList{"28", "19", "13", "170"};
+        QTest::newRow("no top") << QStringList{"28", "19", "0", "60"};
     }
     void trapeziumLettersClear() {
         QFETCH(QStringList, entries);
