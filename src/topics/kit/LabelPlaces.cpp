@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace topics::kit {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr double kMargin = 5;   // picture units kept free at the picture's edges
 constexpr double kClear = 2.5;  // units a label keeps from a line or another text
 constexpr int kArcChords = 32;  // an arc is checked as a polygon of this many chords
+constexpr double kFurther = 0.25;  // what each later place costs where none is clear
 
 QPointF toPicture(QPointF p) {
     return {p.x() + drawing::XOffset, p.y() * drawing::YScale};
@@ -35,7 +37,8 @@ LabelPlaces::LabelPlaces() {
     for (const picture::DrawOp& op : pic->drawLog()) {
         if (op.colour == pic->BackColor()) continue;
         if (op.kind == picture::DrawOp::Line) {
-            lines_.push_back({op.p1, op.p2});
+            (op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_)
+                .push_back({op.p1, op.p2});
         } else if (op.kind == picture::DrawOp::Circle) {
             // No angles is the whole circle.
             const double from = std::abs(op.start);
@@ -87,15 +90,17 @@ QPointF LabelPlaces::label(const std::vector<QPointF>& topLefts, const QString& 
     if (topLefts.empty()) return {};
     const double width = printedWidth(s);
     QPointF best = topLefts.front();
-    double bestClearance = -1;
-    for (const QPointF& at : topLefts) {
+    double bestClearance = -2e9;
+    for (size_t i = 0; i < topLefts.size(); ++i) {
+        const QPointF at = topLefts[i];
         const double c = clearance(inkAt(at, width));
         if (c >= kClear) {
             best = at;
             break;
         }
-        if (c > bestClearance) {
-            bestClearance = c;
+        // Where every place lies on something, a nearer one is worth a little more.
+        if (c - kFurther * double(i) > bestClearance) {
+            bestClearance = c - kFurther * double(i);
             best = at;
         }
     }
@@ -112,23 +117,31 @@ QRectF LabelPlaces::inkAt(QPointF topLeft, double width) const {
 }
 
 double LabelPlaces::clearance(const QRectF& g) const {
-    if (!inside_.isNull() && !inside_.contains(g)) return 0;
-    double nearest = 1e9;
+    if (!inside_.isNull() && !inside_.contains(g)) return -1e9;
+    // Where the label lies on something, how much: a text it covers counts as much as a line across it end to end.
+    double nearest = 1e9, lyingOn = 0;
     for (const QRectF& b : boxes_) {
+        if (b.intersects(g)) {
+            lyingOn += g.width();
+            continue;
+        }
         const double dx = std::max({b.left() - g.right(), g.left() - b.right(), 0.0});
         const double dy = std::max({b.top() - g.bottom(), g.top() - b.bottom(), 0.0});
         nearest = std::min(nearest, std::hypot(dx, dy));
     }
-    for (const QLineF& l : lines_) {
-        const int steps = std::max(1, int(std::ceil(l.length())));
-        for (int i = 0; i <= steps; ++i) {
-            const QPointF p = l.pointAt(double(i) / steps);
-            const double dx = std::max({g.left() - p.x(), p.x() - g.right(), 0.0});
-            const double dy = std::max({g.top() - p.y(), p.y() - g.bottom(), 0.0});
-            nearest = std::min(nearest, std::hypot(dx, dy));
+    // A dotted or dashed line across a label reads through it better than a solid one.
+    for (const auto& [lines, weight] : {std::pair{&lines_, 1.0}, std::pair{&brokenLines_, 0.5}})
+        for (const QLineF& l : *lines) {
+            const int steps = std::max(1, int(std::ceil(l.length())));
+            for (int i = 0; i <= steps; ++i) {
+                const QPointF p = l.pointAt(double(i) / steps);
+                const double dx = std::max({g.left() - p.x(), p.x() - g.right(), 0.0});
+                const double dy = std::max({g.top() - p.y(), p.y() - g.bottom(), 0.0});
+                if (dx == 0 && dy == 0) lyingOn += weight;
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
         }
-    }
-    return nearest;
+    return lyingOn > 0 ? -lyingOn : nearest;
 }
 
 }  // namespace topics::kit

@@ -23,14 +23,16 @@ public:
     void corner(double px, double py, double ax, double ay, double bx, double by, const QString& name, int colour);
 
     // A plain size-8 label at the first of the places (its top-left corners) clear of everything by a couple of
-    // units, or at the clearest; returns the place used (the first when there is none).
+    // units, or else where it lies on least; returns the place used.
     QPointF label(const std::vector<QPointF>& topLefts, const QString& s, int colour);
 
 private:
     QRectF inkAt(QPointF topLeft, double width) const;
+    // How far the glyphs stand from the nearest line or text; where they lie on some, minus how much.
     double clearance(const QRectF& ink) const;
 
-    std::vector<QLineF> lines_;  // picture units
+    std::vector<QLineF> lines_;        // solid, picture units
+    std::vector<QLineF> brokenLines_;  // dotted or dashed
     std::vector<QRectF> boxes_;  // the glyphs' bands, picture units
     QRectF inside_;              // the picture within its margin
     double textHeight_ = 13;     // a size-8 line, picture units

@@ -494,6 +494,29 @@ private slots:
         QCOMPARE(findings.filter(QStringLiteral("line 250.0 192.0")), QStringList{});
     }
 
+    // Every name of the addition page, the forces', the resultant's and the equilibrant's, stays off the others, off
+    // the axes' names and off the vectors and axes (which start at the origin).
+    void additionNamesClearOfEachOther_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("F1 unused: R was on F5") << 0 << "0";
+        QTest::newRow("F5 at 200 degrees: the equilibrant was on F2") << 9 << "200";
+        QTest::newRow("F2 at 300 degrees: the equilibrant was on 90") << 3 << "300";
+        QTest::newRow("F4 at 300 degrees: F4 touched F5") << 7 << "300";
+    }
+    void additionNamesClearOfEachOther() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(15);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Equilibrant"));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QCOMPARE(findings.filter(QStringLiteral("overlap")), QStringList{});
+        QCOMPARE(findings.filter(QStringLiteral("line 250.0 192.0")), QStringList{});
+        QCOMPARE(pagedump::touchFindings(w->Picture1) + pagedump::nearFindings(w->Picture1), QStringList{});
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
