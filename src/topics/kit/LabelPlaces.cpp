@@ -28,17 +28,29 @@ QPointF toPicture(QPointF p) {
 
 }  // namespace
 
-LabelPlaces::LabelPlaces() {
+LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
     const picture::PictureBox* pic = drawing::CurrentPicture;
     if (!pic) return;
+    std::vector<QColor> ignored;
+    for (int c : ignoredLineColours) ignored.push_back(drawing::colourOf(c));
     inside_ = QRectF(kMargin, kMargin, pic->ScaleWidth() - 2 * kMargin, pic->ScaleHeight() - 2 * kMargin);
     const double ux = std::abs(pic->unitsPerPixelX()), uy = std::abs(pic->unitsPerPixelY());
     textHeight_ = QFontMetricsF(picture::pictureFont(QStringLiteral("Verdana"), drawing::fontPoints(8))).height() * uy;
     for (const picture::DrawOp& op : pic->drawLog()) {
         if (op.colour == pic->BackColor()) continue;
         if (op.kind == picture::DrawOp::Line) {
+            if (std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end()) continue;
             (op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_)
                 .push_back({op.p1, op.p2});
+        } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
+            // A filled box is kept clear of as a whole, an outline by its sides.
+            const QRectF r = QRectF(op.p1, op.p2).normalized();
+            if (op.kind == picture::DrawOp::FilledBox || op.fillStyle == picture::FillSolid) boxes_.push_back(r);
+            auto& sides = op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_;
+            sides.push_back({r.topLeft(), r.topRight()});
+            sides.push_back({r.topRight(), r.bottomRight()});
+            sides.push_back({r.bottomRight(), r.bottomLeft()});
+            sides.push_back({r.bottomLeft(), r.topLeft()});
         } else if (op.kind == picture::DrawOp::Circle) {
             // No angles is the whole circle.
             const double from = std::abs(op.start);

@@ -5,15 +5,17 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace topics::kit {
 
-// What the labels keep clear of: every line, arc and text on the current picture when it is made, the areas kept
+// What the labels keep clear of: every line, box, arc and text on the current picture when it is made, the areas kept
 // free for texts drawn later, and the labels placed before. Places are in the caller's units.
 class LabelPlaces {
 public:
-    LabelPlaces();
+    // Lines in the colours given (a grid's faint lines, which every label on the grid crosses) are not kept clear of.
+    explicit LabelPlaces(std::initializer_list<int> ignoredLineColours = {});
 
     // An area kept free for texts that are drawn after the labels.
     void keepFree(const QRectF& area);
