@@ -20,7 +20,7 @@ namespace {
 constexpr double kMargin = 5;   // picture units kept free at the picture's edges
 constexpr double kClear = 2.5;  // units a label keeps from a line or another text
 constexpr int kArcChords = 32;  // an arc is checked as a polygon of this many chords
-constexpr double kFurther = 0.25;  // what each later place costs where none is clear
+constexpr double kFurther = 0.02;  // what each later place costs where none is clear
 
 QPointF toPicture(QPointF p) {
     return {p.x() + drawing::XOffset, p.y() * drawing::YScale};
@@ -130,28 +130,30 @@ QRectF LabelPlaces::inkAt(QPointF topLeft, double width) const {
 
 double LabelPlaces::clearance(const QRectF& g) const {
     if (!inside_.isNull() && !inside_.contains(g)) return -1e9;
-    // Where the label lies on something, how much: a text it covers counts as much as a line across it end to end.
+    // Where the label lies on something, how badly: a text it covers counts most, then a solid line across it, then
+    // a dotted or dashed one, which reads through it better.
     double nearest = 1e9, lyingOn = 0;
     for (const QRectF& b : boxes_) {
         if (b.intersects(g)) {
-            lyingOn += g.width();
+            lyingOn += 3;
             continue;
         }
         const double dx = std::max({b.left() - g.right(), g.left() - b.right(), 0.0});
         const double dy = std::max({b.top() - g.bottom(), g.top() - b.bottom(), 0.0});
         nearest = std::min(nearest, std::hypot(dx, dy));
     }
-    // A dotted or dashed line across a label reads through it better than a solid one.
-    for (const auto& [lines, weight] : {std::pair{&lines_, 1.0}, std::pair{&brokenLines_, 0.5}})
+    for (const auto& [lines, weight] : {std::pair{&lines_, 2.0}, std::pair{&brokenLines_, 1.0}})
         for (const QLineF& l : *lines) {
             const int steps = std::max(1, int(std::ceil(l.length())));
-            for (int i = 0; i <= steps; ++i) {
+            double apart = 1e9;
+            for (int i = 0; i <= steps && apart > 0; ++i) {
                 const QPointF p = l.pointAt(double(i) / steps);
                 const double dx = std::max({g.left() - p.x(), p.x() - g.right(), 0.0});
                 const double dy = std::max({g.top() - p.y(), p.y() - g.bottom(), 0.0});
-                if (dx == 0 && dy == 0) lyingOn += weight;
-                nearest = std::min(nearest, std::hypot(dx, dy));
+                apart = std::min(apart, std::hypot(dx, dy));
             }
+            if (apart == 0) lyingOn += weight;
+            nearest = std::min(nearest, apart);
         }
     return lyingOn > 0 ? -lyingOn : nearest;
 }
