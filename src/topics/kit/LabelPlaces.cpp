@@ -18,7 +18,6 @@ namespace topics::kit {
 namespace {
 
 constexpr double kMargin = 5;   // picture units kept free at the picture's edges
-constexpr double kClear = 2.5;  // units a label keeps from a line or another text
 constexpr int kArcChords = 32;  // an arc is checked as a polygon of this many chords
 constexpr double kFurther = 0.02;  // what each later place costs where none is clear
 
@@ -98,7 +97,7 @@ void LabelPlaces::corner(double px, double py, double ax, double ay, double bx, 
     label(topLefts, name, colour);
 }
 
-QPointF LabelPlaces::label(const std::vector<QPointF>& topLefts, const QString& s, int colour) {
+QPointF LabelPlaces::label(const std::vector<QPointF>& topLefts, const QString& s, int colour, double clear) {
     if (topLefts.empty()) return {};
     const double width = printedWidth(s);
     QPointF best = topLefts.front();
@@ -106,7 +105,7 @@ QPointF LabelPlaces::label(const std::vector<QPointF>& topLefts, const QString& 
     for (size_t i = 0; i < topLefts.size(); ++i) {
         const QPointF at = topLefts[i];
         const double c = clearance(inkAt(at, width));
-        if (c >= kClear) {
+        if (c >= clear) {
             best = at;
             break;
         }

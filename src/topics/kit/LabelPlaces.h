@@ -24,9 +24,10 @@ public:
     // beyond it first, then anywhere around the corner.
     void corner(double px, double py, double ax, double ay, double bx, double by, const QString& name, int colour);
 
-    // A plain size-8 label at the first of the places (its top-left corners) clear of everything by a couple of
-    // units, or else where it lies on least; returns the place used.
-    QPointF label(const std::vector<QPointF>& topLefts, const QString& s, int colour);
+    // A plain size-8 label at the first of the places (its top-left corners) clear of everything by `clear` units
+    // (a couple unless given; 0 takes any place it lies on nothing at), or else where it lies on least; returns the
+    // place used.
+    QPointF label(const std::vector<QPointF>& topLefts, const QString& s, int colour, double clear = 2.5);
 
 private:
     QRectF inkAt(QPointF topLeft, double width) const;

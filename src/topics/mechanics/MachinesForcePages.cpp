@@ -361,11 +361,16 @@ void Machines::DrawAdditionPage() {
     const MachinesForceSum s = machinesForceSum(forces, angles);
     const MachinesResultant& r = s.resultant;
     const auto sameWay = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 0.5; };
-    // An axis with a force, the resultant or the equilibrant along it is named by that vector's label.
-    for (int a : {0, 90, 180, 270}) {
+    // An axis with a force, the resultant or the equilibrant along it is named by that vector's label; the others'
+    // names are placed with the vectors' below.
+    std::array<QPointF, 4> axisEnds;
+    std::array<QString, 4> axisNames;
+    for (size_t k = 0; k < 4; ++k) {
+        const int a = 90 * int(k);
         bool named = r.force != 0 && (sameWay(a, drawnAngle(r)) || sameWay(a, drawnAngle(r) + 180));
         for (size_t i = 0; i < 5; ++i) named = named || (forces[i] != 0 && sameWay(a, angles[i]));
-        vectorTo(0, x0, y0, 150, double(a), 0, false, named ? QString() : QString::number(a) + degree());
+        axisEnds[k] = vectorTo(0, x0, y0, 150, double(a), 0, false, QString());
+        if (!named) axisNames[k] = QString::number(a) + degree();
     }
     double scale = scaleOf(600, s.total + r.force);
     // An unused force (0 N) is neither drawn nor named: its label would stand on the others at the centre.
@@ -410,12 +415,13 @@ void Machines::DrawAdditionPage() {
     projections(tip, x0, y0);
     const QPointF back = vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, QString());
     projections(back, x0, y0);
-    // Each vector's name beside its tip where it is clear of every line and name, the forces' first; otherwise a
-    // line or more below or above, across the tip, centred over or under it, or further out, wherever it is clear. The
-    // sums and formulas written after them keep their room.
+    // Each vector's name beside its tip where it is clear of every line and name, the axes' and the forces' first;
+    // otherwise a line or more below or above, across the tip, centred over or under it, or further out, wherever it
+    // is clear. An axis keeps its name at its end unless the name would lie on something there. The sums and formulas
+    // written after them keep their room.
     LabelPlaces names;
     names.keepFree(QRectF(375, 232, 305, 80));
-    const auto nameAt = [&](QPointF end, double angle, const QString& name, int colour) {
+    const auto nameAt = [&](QPointF end, double angle, const QString& name, int colour, double clear = 2.5) {
         const double turned = std::fmod(std::fmod(angle, 360.0) + 360, 360.0);
         const double w = printedWidth(name), c = std::cos(turned * drawing::kRadiansPerDegree),
                      sn = std::sin(turned * drawing::kRadiansPerDegree);
@@ -436,8 +442,10 @@ void Machines::DrawAdditionPage() {
                 for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) places.push_back({x, top + 15 * lines});
             for (double y : {ty + 5, ty - 15, ty + 20, ty - 30}) places.push_back({tx - w / 2, y});
         }
-        names.label(places, name, colour);
+        names.label(places, name, colour, clear);
     };
+    for (size_t k = 0; k < 4; ++k)
+        if (!axisNames[k].isEmpty()) nameAt(axisEnds[k], 90.0 * double(k), axisNames[k], 0, 0);
     for (size_t i = 0; i < 5; ++i)
         if (forces[i] != 0) nameAt(tips[i], angles[i], labels[i], 1);
     nameAt(tip, drawnAngle(r), resultantLabel, 12);
