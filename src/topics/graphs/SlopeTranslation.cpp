@@ -8,6 +8,7 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
@@ -506,18 +507,33 @@ void SlopeTranslation::ReflectionPage() {
     const slope::Box start = boxPage(5, {o.x, o.y});
 
     const slope::Box inY = slope::mirroredInY(start);
-    const QPointF y = o.at(inY.x, inY.y);
-    gridBox(2, y, inY, 12, "B");
-    cross(o.at(-start.x, start.y));
-    label(y, pair(N(-start.x), dec(start.y)), 12);
+    gridBox(2, o.at(inY.x, inY.y), inY, 12, "B");
+    const QPointF y = o.at(-start.x, start.y);
+    cross(y);
     text(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(dec(-start.x), dec(start.y)), 12, 8, true);
 
     const slope::Box inX = slope::mirroredInX(start);
-    const QPointF x = o.at(inX.x, inX.y);
-    gridBox(2, x, inX, 2, "B");
-    cross(o.at(start.x, -start.y), 3);
-    label(x, pair(dec(start.x), N(-start.y)), 2);
+    gridBox(2, o.at(inX.x, inX.y), inX, 2, "B");
+    const QPointF x = o.at(start.x, -start.y);
+    cross(x, 3);
     text(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(dec(start.x), N(-start.y)), 2, 8, true);
+
+    // Each reflected point's name beside its own mark: below or above it, right or left, wherever it keeps clear of
+    // the boxes, the marks and the names before it, so that boxes that coincide still name their points apart.
+    kit::LabelPlaces names({7});
+    const auto nameBeside = [&](QPointF p, const QString& s, int colour) {
+        const double w = printedWidth(s);
+        std::vector<QPointF> places;
+        for (double apart : {0.0, 6.0, 12.0})
+            for (const QPointF& at :
+                 {QPointF(p.x() + 4 + apart, p.y() + 1 + apart), QPointF(p.x() + 4 + apart, p.y() - 14 - apart),
+                  QPointF(p.x() - 4 - w - apart, p.y() + 1 + apart),
+                  QPointF(p.x() - 4 - w - apart, p.y() - 14 - apart)})
+                places.push_back(at);
+        names.label(places, s, colour);
+    };
+    nameBeside(y, pair(N(-start.x), dec(start.y)), 12);
+    nameBeside(x, pair(dec(start.x), N(-start.y)), 2);
 
     const QString pm = vb::Chr(177);
     text(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."), 4, 8, true);

@@ -49,6 +49,25 @@ int sizeWithin(const QString& s, int size, bool bold, double room) {
     return size;
 }
 
+void workedLine(int x, int y, const QString& s, int colour, int size, bool bold) {
+    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    const int fitted = sizeWithin(s, size, bold, right - x);
+    const qsizetype cut = s.lastIndexOf(QStringLiteral(" = "));
+    if (printedWidth(s, fitted, bold) <= right - x || cut <= 0) {
+        text(x, y, s, colour, fitted, bold);
+        return;
+    }
+    const QString head = s.left(cut), tail = s.mid(cut + 1);
+    const int small = std::min(sizeWithin(head, size, bold, right - x), sizeWithin(tail, size, bold, right - x));
+    double height = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(small), bold);
+        height = drawing::CurrentPicture->TextHeight();
+    });
+    text(x, y, head, colour, small, bold);
+    rightText(int(right), int(std::ceil(y + height)), tail, colour, small, bold);
+}
+
 void levelBox(int x, int y, int colour, bool level) {
     vb::skip([&] { drawing::symbols::LogicLevelBox(x, y, colour, level ? 1 : 0); });
 }

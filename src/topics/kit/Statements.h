@@ -151,6 +151,10 @@ void fractionThen(int x, int y, const QString& name, bool equals, const QString&
 
 // The calculation colour of every worked line.
 constexpr int kCalculationColour = 9;
+// A worked line from (x, y) that long values would run past the current picture's right edge: written smaller,
+// down to 6 points, and where even that is too wide, broken before its last " = " with the result ending at the
+// right edge on the line below (what stands before the result is not broken further).
+void workedLine(int x, int y, const QString& s, int colour = kCalculationColour, int size = 8, bool bold = false);
 // A line of the worked calculation: the fraction at (10, y) in the calculation colour with " = ", then tail 10
 // units after the end of its bar.
 void calculationFraction(int y, const QString& name, const QString& numerator, const QString& denominator,

@@ -4,6 +4,7 @@
 #include "drawing/Context.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
+
+#include <QPointF>
 
 namespace topics::measures {
 
@@ -254,19 +258,6 @@ void AreaOccupied::ParallelogramPage() {
         line(2, Rx, 240, -dx, 0, 13);
         centredText(int(std::floor(B / 2 + 250)), 245, QStringLiteral("base"), 6);
         outline();
-        // In a narrow angle a or c the letter stands on the angle's middle line, outside its arc, clear of the sides.
-        const bool narrow = a < 45;
-        const double outX = 38 * cosine(a / 2), outY = 38 * sine(a / 2);
-        if (narrow)
-            centredText(whole(250 + outX), whole(240 - outY - 6), QStringLiteral("a"), 3);
-        else
-            text(255, 226, QStringLiteral("a"), 3);
-        text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
-        if (narrow)
-            centredText(whole(Rx - outX), whole(Ry + outY - 6), QStringLiteral("c"), 12);
-        else
-            text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
-        text(whole(250 + B - 15), 226, QStringLiteral("d"), 5);
     }
 
     text(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), 8, 7);
@@ -304,18 +295,26 @@ void AreaOccupied::ParallelogramPage() {
               8, true);
     exampleOf(285, 485, 5, "base (x) 12.5cm", "slant height (b) 8cm", "angle (a) = 85\xc2\xb0",
               "y = Sin(a / 57.2958) \xc3\x97 b", "Area = x \xc3\x97 y");
+    // Each corner's letter inside its angle, clear of every line, arc and text and of the letters before it.
+    if (drawn) {
+        LabelPlaces letters;
+        letters.corner(250, 240, B, 0, dx, -dh, QStringLiteral("a"), 3);
+        letters.corner(Tx, Ty, B, 0, -dx, dh, QStringLiteral("b"), 2);
+        letters.corner(Rx, Ry, -B, 0, 250 + B - Rx, 240 - Ry, QStringLiteral("c"), 12);
+        letters.corner(250 + B, 240, -B, 0, Rx - 250 - B, Ry - 240, QStringLiteral("d"), 5);
+    }
 
     beginCalculation(*this);
     const double sinA = double(sine(a));
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
-    text(10, 25,
-         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             heightText(h),
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] +
+                   QStringLiteral(" = ") + heightText(h),
+               kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1]; }, A);
-    text(10, 60,
-         QStringLiteral("Area = ") + area.texts[0] + x() + area.texts[1] + QStringLiteral(" = ") + AreaText(A),
-         kCalculationColour);
+    workedLine(10, 60,
+               QStringLiteral("Area = ") + area.texts[0] + x() + area.texts[1] + QStringLiteral(" = ") + AreaText(A),
+               kCalculationColour);
 }
 
 void AreaOccupied::TrapeziumPage() {
@@ -377,35 +376,10 @@ void AreaOccupied::TrapeziumPage() {
             lineTo(2, Rx, Ry, Dx, Ty, 11);
             lineTo(2, Dx, 250, Dx, Ty, 11);
         }
-        // The top's name over the top itself, the height's on the side of its dotted line away from the sloping side.
+        // The top's name over the top itself.
         centredText(whole((Tx + Rx) / 2), whole(Ty - 15), QStringLiteral("top"), 4);
-        const int heightY = whole(250 - (250 - Ty) / 2 - 10);
-        if (dx < 0)
-            text(245, heightY, QStringLiteral("height"), 6);
-        else
-            text(196, heightY, QStringLiteral("height"), 6);
         centredText(whole(B / 2 + 240), 255, QStringLiteral("base"), 9);
         outline(8);
-        // Each letter inside its corner on the line halving the angle, far enough out that a narrow angle's sides
-        // clear it, but within the nearer half of its shorter side, so that it stays inside a small figure and apart
-        // from the next corner's letter: the corner, then its two sides.
-        const auto letter = [](double px, double py, double ax, double ay, double bx, double by, const char* name,
-                               int colour) {
-            const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-            if (la == 0 || lb == 0) return;
-            const double ux = ax / la + bx / lb, uy = ay / la + by / lb, lu = std::hypot(ux, uy);
-            if (lu == 0) return;
-            const double halfSine = std::sqrt(std::max(0.0, (1 - (ax * bx + ay * by) / (la * lb)) / 2));
-            const double clearOfSides = std::clamp(halfSine > 0 ? 9 / halfSine : 40.0, 15.0, 40.0);
-            // A narrow corner (under 60 degrees) needs its full reach to clear its sides.
-            const double reach =
-                halfSine < 0.5 ? clearOfSides : std::min(clearOfSides, std::max(8.0, 0.45 * std::min(la, lb)));
-            centredText(whole(px + reach * ux / lu), whole(py + reach * uy / lu - 7), QString::fromUtf8(name), colour);
-        };
-        letter(240, 250, B, 0, dx, -dh, "a", 1);
-        letter(Tx, Ty, T, 0, -dx, dh, "b", 2);
-        letter(Rx, Ry, -T, 0, Dx - Rx, 250 - Ry, "c", 12);
-        letter(Dx, 250, -B, 0, Rx - Dx, Ry - 250, "d", 5);
     }
 
     const QString deg = sign(176);
@@ -424,14 +398,34 @@ void AreaOccupied::TrapeziumPage() {
                   {530, 210, QStringLiteral("angle (a) = 55") + deg},
                   {530, 240, QStringLiteral("Equation Editor."), true},
                   {530, 260, QStringLiteral("Area = (x + b)") + x() + QStringLiteral("0.5") + x() + "y"}});
+    // Each corner's letter inside its angle, clear of every line, arc and text and of the letters before it; with
+    // no top, b and c share the apex, each in its angle with the line the top lies along.
+    if (sloped) {
+        LabelPlaces letters;
+        // The height's name beside its dotted line, away from the sloping side where it can, at its middle or as
+        // near it as is clear.
+        const QString heightName = QStringLiteral("height");
+        const double width = printedWidth(heightName), middle = 250 - (250 - Ty) / 2 - 10;
+        const double away = dx < 0 ? 245 : 196, toward = dx < 0 ? 235 - width : 245;
+        std::vector<QPointF> places;
+        for (int step = 0; step <= 8; ++step)
+            for (double shift : {-10.0 * step, 10.0 * step})
+                for (double x : {away, toward}) places.push_back({x, std::min(middle + shift, 237.0)});
+        letters.label(places, heightName, 6);
+        letters.corner(240, 250, B, 0, dx, -dh, QStringLiteral("a"), 1);
+        letters.corner(Tx, Ty, T != 0 ? T : 1, 0, -dx, dh, QStringLiteral("b"), 2);
+        letters.corner(Rx, Ry, T != 0 ? -T : -1, 0, Dx - Rx, 250 - Ry, QStringLiteral("c"), 12);
+        letters.corner(Dx, 250, -B, 0, Rx - Dx, Ry - 250, QStringLiteral("d"), 5);
+    }
 
     beginCalculation(*this);
     const auto area = workedFactors<3>({BaseLength, TopLength, HeightLength},
                                        [](const std::array<double, 3>& v) { return (v[0] + v[1]) * 0.5 * v[2]; }, A);
-    text(10, 25,
-         QStringLiteral("Area = (") + area.texts[0] + QStringLiteral(" + ") + area.texts[1] + QStringLiteral(")") +
-             x() + QStringLiteral("0.5") + x() + area.texts[2] + QStringLiteral(" = ") + AreaText(A),
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("Area = (") + area.texts[0] + QStringLiteral(" + ") + area.texts[1] +
+                   QStringLiteral(")") + x() + QStringLiteral("0.5") + x() + area.texts[2] + QStringLiteral(" = ") +
+                   AreaText(A),
+               kCalculationColour);
 }
 
 void AreaOccupied::TrianglePage() {
@@ -496,10 +490,10 @@ void AreaOccupied::TrianglePage() {
     beginCalculation(*this);
     const double sinA = double(sine(a));
     const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
-    text(10, 25,
-         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
-             heightText(h),
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] +
+                   QStringLiteral(" = ") + heightText(h),
+               kCalculationColour);
     const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1] / 2; }, A);
     calculationFraction(60, QStringLiteral("Area"), area.texts[0] + x() + area.texts[1], QStringLiteral("2"),
                         QStringLiteral(" = ") + AreaText(A));
@@ -558,17 +552,18 @@ void AreaOccupied::AnnulusPage() {
     const auto circleArea = [](double pi, const One& v) { return pi * v[0] * v[0]; };
     const auto within = [&](int y, const char* name, double radius, double area) {
         const PiLine<1> l = piLine<1>({radius}, circleArea, area);
-        text(10, y,
-             QString::fromLatin1(name) + l.pi + x() + l.rest.texts[0] + sq + QStringLiteral(" = ") + N(area) + cm2,
-             kCalculationColour);
+        workedLine(
+            10, y,
+            QString::fromLatin1(name) + l.pi + x() + l.rest.texts[0] + sq + QStringLiteral(" = ") + N(area) + cm2,
+            kCalculationColour);
     };
     within(25, "Area within A = ", OuterRadius, A);
     within(50, "Area within B = ", InnerRadius, B);
     const auto annulus = workedFactors<2>({A, B}, [](const Two& v) { return v[0] - v[1]; }, N2);
-    text(10, 75,
-         QStringLiteral("Annulus area = ") + annulus.texts[0] + QStringLiteral(" - ") + annulus.texts[1] +
-             QStringLiteral(" = ") + AreaText(N2),
-         kCalculationColour);
+    workedLine(10, 75,
+               QStringLiteral("Annulus area = ") + annulus.texts[0] + QStringLiteral(" - ") + annulus.texts[1] +
+                   QStringLiteral(" = ") + AreaText(N2),
+               kCalculationColour);
 }
 
 void AreaOccupied::CylinderSurfacePage() {
@@ -628,20 +623,20 @@ void AreaOccupied::CylinderSurfacePage() {
 
     beginCalculation(*this);
     const PiLine<1> end = piLine<1>({r}, [](double pi, const One& v) { return pi * v[0] * v[0]; }, E);
-    text(10, 25,
-         QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + sq + QStringLiteral(" = ") + N(E) +
-             QStringLiteral("cm") + sq,
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + sq + QStringLiteral(" = ") + N(E) +
+                   QStringLiteral("cm") + sq,
+               kCalculationColour);
     const PiLine<2> curved = piLine<2>({r, l}, [](double pi, const Two& v) { return 2 * pi * v[0] * v[1]; }, S);
-    text(10, 50,
-         QStringLiteral("Curved area = 2") + x() + curved.pi + x() + curved.rest.texts[0] + x() +
-             curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(S),
-         kCalculationColour);
+    workedLine(10, 50,
+               QStringLiteral("Curved area = 2") + x() + curved.pi + x() + curved.rest.texts[0] + x() +
+                   curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(S),
+               kCalculationColour);
     const auto total = workedFactors<2>({S, E}, [](const Two& v) { return v[0] + v[1] * 2; }, T);
-    text(10, 75,
-         QStringLiteral("Total surface area = ") + total.texts[0] + QStringLiteral(" + (") + total.texts[1] + x() +
-             QStringLiteral("2) = ") + AreaText(T),
-         kCalculationColour);
+    workedLine(10, 75,
+               QStringLiteral("Total surface area = ") + total.texts[0] + QStringLiteral(" + (") + total.texts[1] +
+                   x() + QStringLiteral("2) = ") + AreaText(T),
+               kCalculationColour);
 }
 
 void AreaOccupied::PyramidNetPage() {
@@ -656,16 +651,29 @@ void AreaOccupied::PyramidNetPage() {
 
     textLines({{20, 30, QStringLiteral("base side. = ") + LengthText(b), 1},
                {20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4},
-               {20, 70, QStringLiteral("slant height = ") + LengthText(l), 2},
-               {20, 180, QStringLiteral("Area base = ") + AreaText(Q), 12},
-               {20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(D), 2},
-               {20, 220, QStringLiteral("Surface area = ") + AreaText(F), 5}},
+               {20, 70, QStringLiteral("slant height = ") + LengthText(l), 2}},
               8, true);
 
     // The net, a side and two slant heights across, fits 300 units about its centre, whatever either length is.
     // A base of nothing has no faces to draw.
     double f = 0;
-    if (b != 0 && drawingScale(f, 300, {b, 2 * l})) {
+    const bool net = b != 0 && drawingScale(f, 300, {b, 2 * l});
+    // The area lines stand left of the net, below its middle, where the left face's lower edge and then the bottom
+    // face's edge run further right the lower they are: a line too long for the room there is written smaller.
+    const auto areaLine = [&](int y, const QString& s, int colour) {
+        double room = 1e9;
+        if (net) {
+            const double half = f * b / 2, height = f * l, down = y - 160.0;
+            const double left = down < half ? 400 - half - height * (1 - down / half)
+                                            : 400 - half * (1 - std::min(1.0, (down - half) / height));
+            room = left - 20 - 6;
+        }
+        text(20, y, s, colour, sizeWithin(s, 8, true, room), true);
+    };
+    areaLine(180, QStringLiteral("Area base = ") + AreaText(Q), 12);
+    areaLine(200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(D), 2);
+    areaLine(220, QStringLiteral("Surface area = ") + AreaText(F), 5);
+    if (net) {
         const double side = f * b, height = f * l, half = side / 2;
         box(2, 400 - half, 160 - half, side, side, 9, QStringLiteral("B"));
         // Each triangle of the net on its edge of the square: a (top), c (bottom), b (left), d (right).
@@ -718,25 +726,26 @@ void AreaOccupied::PyramidNetPage() {
 
     beginCalculation(*this);
     const auto base = workedFactors<2>({b, b}, [](const Two& v) { return v[0] * v[1]; }, Q);
-    text(10, 15,
-         QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + AreaText(Q),
-         kCalculationColour);
+    workedLine(
+        10, 15,
+        QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + AreaText(Q),
+        kCalculationColour);
     const auto slant = workedFactors<2>({h, b}, [](const Two& v) { return std::hypot(v[0], v[1] / 2); }, l);
-    text(10, 40,
-         QStringLiteral("slant height = ") + root() + QStringLiteral("(") + slant.texts[0] + squared() +
-             QStringLiteral(" + (") + slant.texts[1] + QStringLiteral(" ") + divided() + QStringLiteral(" 2)") +
-             squared() + QStringLiteral(") = ") + LengthText(l),
-         kCalculationColour);
+    workedLine(10, 40,
+               QStringLiteral("slant height = ") + root() + QStringLiteral("(") + slant.texts[0] + squared() +
+                   QStringLiteral(" + (") + slant.texts[1] + QStringLiteral(" ") + divided() + QStringLiteral(" 2)") +
+                   squared() + QStringLiteral(") = ") + LengthText(l),
+               kCalculationColour);
     const auto triangle = workedFactors<2>({b, l}, [](const Two& v) { return v[0] / 2 * v[1]; }, D);
-    text(10, 65,
-         QStringLiteral("Area triangle a, b, c or d = (") + triangle.texts[0] + QStringLiteral(" ") + divided() +
-             QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + AreaText(D),
-         kCalculationColour);
+    workedLine(10, 65,
+               QStringLiteral("Area triangle a, b, c or d = (") + triangle.texts[0] + QStringLiteral(" ") + divided() +
+                   QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + AreaText(D),
+               kCalculationColour);
     const auto surface = workedFactors<2>({Q, D}, [](const Two& v) { return v[0] + v[1] * 4; }, F);
-    text(10, 90,
-         QStringLiteral("Surface area = ") + surface.texts[0] + QStringLiteral(" + (") + surface.texts[1] + x() +
-             QStringLiteral("4) = ") + AreaText(F),
-         kCalculationColour);
+    workedLine(10, 90,
+               QStringLiteral("Surface area = ") + surface.texts[0] + QStringLiteral(" + (") + surface.texts[1] + x() +
+                   QStringLiteral("4) = ") + AreaText(F),
+               kCalculationColour);
 }
 
 }  // namespace topics::measures

@@ -337,16 +337,16 @@ void CompoundMeasures::compoundPage(int page) {
     const QString tail = found ? QStringLiteral("= ") + N(worked) + " = " + resultText(result) : failed;
     switch (page) {
         case 1:
-            text(10, 30,
-                 "M = " + firstFactor + " " + times() + " " + secondFactor +
-                     (found ? " = " + N(result) + " = " + MassText(result) : ""),
-                 kCalculationColour);
+            workedLine(10, 30,
+                       "M = " + firstFactor + " " + times() + " " + secondFactor +
+                           (found ? " = " + N(result) + " = " + MassText(result) : ""),
+                       kCalculationColour);
             break;
         case 4:
-            text(10, 30,
-                 "D = " + firstFactor + " " + times() + " (" + secondFactor + " / 3600)" +
-                     (found ? " = " + N(result) + " = " + DistanceText(result) : ""),
-                 kCalculationColour);
+            workedLine(10, 30,
+                       "D = " + firstFactor + " " + times() + " (" + secondFactor + " / 3600)" +
+                           (found ? " = " + N(result) + " = " + DistanceText(result) : ""),
+                       kCalculationColour);
             break;
         default:
             calculationFraction(30, letter, firstFactor, secondFactor, tail);

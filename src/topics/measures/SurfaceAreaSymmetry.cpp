@@ -391,12 +391,12 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     const auto curved = piLine<2>(
         {r, s}, [cUnit](double pi, const Two& f) { return pi * f[0] * f[1] / cUnit; }, double(C / cUnit));
     if (noCone)
-        text(10, 40, QStringLiteral("No cone has a slant height shorter than its radius."), kCalculationColour);
+        workedLine(10, 40, QStringLiteral("No cone has a slant height shorter than its radius."), kCalculationColour);
     else
-        text(10, 40,
-             QStringLiteral("Curved Area = ") + curved.pi + x() + curved.rest.texts[0] + x() +
-                 curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
-             kCalculationColour);
+        workedLine(10, 40,
+                   QStringLiteral("Curved Area = ") + curved.pi + x() + curved.rest.texts[0] + x() +
+                       curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
+                   kCalculationColour);
     const auto base = piLine<1>(
         {r}, [bUnit](double pi, const One& f) { return pi * f[0] * f[0] / bUnit; }, double(B / bUnit));
     const int width = text(10, 65, QStringLiteral("Area of Base = ") + base.pi + x() + base.rest.texts[0] + squared(),
@@ -405,10 +405,10 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     const auto total =
         workedFactors<2>({B, C}, [tUnit](const Two& f) { return (f[0] + f[1]) / tUnit; }, double(T / tUnit));
     if (!noCone)
-        text(10, 90,
-             QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
-                 QStringLiteral(" = ") + AreaText(T),
-             kCalculationColour);
+        workedLine(10, 90,
+                   QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
+                       QStringLiteral(" = ") + AreaText(T),
+                   kCalculationColour);
 }
 
 void SurfaceAreaSymmetry::SphereSurfacePage() {
@@ -456,10 +456,10 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
     const double unit = A >= 10000.0 ? 10000 : 1;
     const auto sphere =
         piLine<1>({r}, [unit](double pi, const One& f) { return 4 * pi * f[0] * f[0] / unit; }, double(A / unit));
-    text(10, 25,
-         QStringLiteral("Surface Area =  4") + x() + sphere.pi + x() + sphere.rest.texts[0] + squared() +
-             QStringLiteral(" = ") + AreaText(A),
-         kCalculationColour);
+    workedLine(10, 25,
+               QStringLiteral("Surface Area =  4") + x() + sphere.pi + x() + sphere.rest.texts[0] + squared() +
+                   QStringLiteral(" = ") + AreaText(A),
+               kCalculationColour);
 }
 
 void SurfaceAreaSymmetry::LinesOfSymmetryPage() {

@@ -7,6 +7,7 @@
 #include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -184,15 +185,14 @@ void Volume::CylinderVolumePage() {
     // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
     const auto end = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
-    text(10, 25,
-         QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + squared() + workedArea(A),
-         kCalculationColour);
+    workedLine(10, 25, QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + squared() + workedArea(A),
+               kCalculationColour);
     const auto volume =
         workedFactors<2>({A, l}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, V);
-    text(10, 50,
-         QStringLiteral("Volume = ") + volume.texts[0] + x() + volume.texts[1] + QStringLiteral(" = ") +
-             VolumeText(V),
-         kCalculationColour);
+    workedLine(
+        10, 50,
+        QStringLiteral("Volume = ") + volume.texts[0] + x() + volume.texts[1] + QStringLiteral(" = ") + VolumeText(V),
+        kCalculationColour);
 }
 
 void Volume::PrismVolumePage() {
@@ -236,8 +236,8 @@ void Volume::PrismVolumePage() {
     beginCalculation(*this);
     fractionThen(10, 25, QStringLiteral("End Area"), true, N(b) + x() + N(b), QStringLiteral("2"), kCalculationColour,
                  QStringLiteral(" = ") + AreaText(A), false, 5);
-    text(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
-         kCalculationColour);
+    workedLine(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
+               kCalculationColour);
 }
 
 void Volume::PyramidVolumePage() {
@@ -252,20 +252,32 @@ void Volume::PyramidVolumePage() {
     // The figure leaves room on its right for the height's dimension and name.
     if (drawingScale(k, 230, {b, h})) {
         const double B = k * b, H = k * h;
+        // A flat pyramid seen from above shows its back corners higher than its apex: the figure comes down so
+        // that they keep the apex's margin from the top.
+        const double apexY = 50 + std::max(0.0, 0.2 * B - H);
         // Front corners P and Q, back corners R and T; the hidden edges dotted.
-        const int Px = whole(450 - 0.66 * B), Py = whole(50 + H);
+        const int Px = whole(450 - 0.66 * B), Py = whole(apexY + H);
         const double Qx = Px + B, Rx = Px + 0.33 * B, Ry = Py - 0.2 * B, Tx = Rx + B;
-        lineTo(450, 50, Px, Py, 0);
+        lineTo(450, apexY, Px, Py, 0);
         lineTo(Px, Py, Qx, Py, 0);
-        lineTo(Qx, Py, 450, 50, 0);
+        lineTo(Qx, Py, 450, apexY, 0);
         lineTo(2, Px, Py, Rx, Ry, 0);
         lineTo(2, Rx, Ry, Tx, Ry, 0);
         lineTo(Tx, Ry, Qx, Py, 0);
-        lineTo(2, 450, 50, Rx, Ry, 0);
-        lineTo(450, 50, Tx, Ry, 0);
-        horizontalDimension(Px, 50 + H + 10, whole(B / 2 - 2), 1, QStringLiteral("base"), true, true);
+        lineTo(2, 450, apexY, Rx, Ry, 0);
+        lineTo(450, apexY, Tx, Ry, 0);
+        const QString base = QStringLiteral("base");
+        if (printedWidth(base) + 8 <= B) {
+            horizontalDimension(Px, Py + 10, whole(B / 2 - 2), 1, base, true, true);
+        } else {
+            // A base narrower than its name: the dimension whole, the name under it.
+            line(0, Px, Py + 10, B, 0, 1);
+            arrowLeft(Px, Py + 10, 1, 5);
+            arrowRight(whole(Qx), Py + 10, 1, 5);
+            centredText(whole(Px + B / 2), Py + 14, base, 1);
+        }
         // Right of the back corner T, clear of every edge.
-        verticalDimension(Tx + 8, 50 + H, H / 2.2, 12, false, QStringLiteral("vertical height"), true, true);
+        verticalDimension(Tx + 8, Py, H / 2.2, 12, false, QStringLiteral("vertical height"), true, true);
     }
 
     valueLines({{20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5}});
@@ -291,16 +303,23 @@ void Volume::ConeVolumePage() {
 
     double k = 0;
     if (drawingScale(k, 220, {r, h})) {
+        // A wide cone narrows to leave the height's name room right of its dimension, within the picture.
+        const QString heightName = QStringLiteral("vertical height");
+        const double widest = Picture1->ScaleWidth() - 5 - 460 - printedWidth(heightName);
+        if (r * k > widest) k = widest / r;
         const double R = k * r, H = k * h;
-        arc(0, 450, 275, R, 0, 180, 360, 0.5);
-        arc(2, 450, 275, R, 8, 1, 180, 0.5);
-        lineTo(450 - R, 275, 450, 275 - H, 0);
-        lineTo(450 + R, 275, 449, 275 - H, 0);
-        line(0, 450, 275, -R, 0, 1);
-        arrowLeft(whole(450 - R + 2), 275, 1, 7);
-        draw([&] { drawing::PrintTextRight(whole(450 - R - 5), 270, QStringLiteral("radius."), 1, 8, 0); });
-        verticalDimension(450 + R + 10, 275, H / 2 - 8, 12, false, QStringLiteral("vertical height"), true, true);
-        line(2, 450 + R + 10, 275 - H, -R, 0, 8);
+        // The base comes up where its rim would reach the line of text under the figure's left.
+        const double clear = R > 90 ? R / 2 * std::sqrt(1 - (90 / R) * (90 / R)) : 0;
+        const double y = std::min(275.0, 293 - clear);
+        arc(0, 450, y, R, 0, 180, 360, 0.5);
+        arc(2, 450, y, R, 8, 1, 180, 0.5);
+        lineTo(450 - R, y, 450, y - H, 0);
+        lineTo(450 + R, y, 449, y - H, 0);
+        line(0, 450, y, -R, 0, 1);
+        arrowLeft(whole(450 - R + 2), whole(y), 1, 7);
+        draw([&] { drawing::PrintTextRight(whole(450 - R - 5), whole(y - 5), QStringLiteral("radius."), 1, 8, 0); });
+        verticalDimension(450 + R + 10, y, H / 2 - 8, 12, false, heightName, true, true);
+        line(2, 450 + R + 10, y - H, -R, 0, 8);
     }
 
     valueLines({{20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), 8},
@@ -313,9 +332,8 @@ void Volume::ConeVolumePage() {
     // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
     const auto base = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
-    text(10, 25,
-         QStringLiteral("base area = ") + base.pi + x() + base.rest.texts[0] + squared() + workedArea(A),
-         kCalculationColour);
+    workedLine(10, 25, QStringLiteral("base area = ") + base.pi + x() + base.rest.texts[0] + squared() + workedArea(A),
+               kCalculationColour);
     const auto volume =
         workedFactors<2>({A, h}, [](const std::array<double, 2>& f) { return f[0] * f[1] / 3; }, V);
     fractionThen(10, 50, QStringLiteral("Volume = ") + volume.texts[0] + x(), false, volume.texts[1],

@@ -5,6 +5,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/ForceParallelogram.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/MachinesCalculations.h"
@@ -359,16 +360,17 @@ void Machines::DrawAdditionPage() {
     const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
     const MachinesForceSum s = machinesForceSum(forces, angles);
     const MachinesResultant& r = s.resultant;
-    // Two vectors in one direction would print their labels on one another: the resultant's goes a line below.
     const auto sameWay = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 0.5; };
-    bool alongAForce = false;
-    for (size_t i = 0; i < 5; ++i) alongAForce = alongAForce || (forces[i] != 0 && sameWay(angles[i], drawnAngle(r)));
-    alongAForce = alongAForce && r.force != 0;
-    // An axis with a force, the resultant or the equilibrant along it is named by that vector's label.
-    for (int a : {0, 90, 180, 270}) {
+    // An axis with a force, the resultant or the equilibrant along it is named by that vector's label; the others'
+    // names are placed with the vectors' below.
+    std::array<QPointF, 4> axisEnds;
+    std::array<QString, 4> axisNames;
+    for (size_t k = 0; k < 4; ++k) {
+        const int a = 90 * int(k);
         bool named = r.force != 0 && (sameWay(a, drawnAngle(r)) || sameWay(a, drawnAngle(r) + 180));
         for (size_t i = 0; i < 5; ++i) named = named || (forces[i] != 0 && sameWay(a, angles[i]));
-        vectorTo(0, x0, y0, 150, double(a), 0, false, named ? QString() : QString::number(a) + degree());
+        axisEnds[k] = vectorTo(0, x0, y0, 150, double(a), 0, false, QString());
+        if (!named) axisNames[k] = QString::number(a) + degree();
     }
     double scale = scaleOf(600, s.total + r.force);
     // An unused force (0 N) is neither drawn nor named: its label would stand on the others at the centre.
@@ -402,79 +404,52 @@ void Machines::DrawAdditionPage() {
         };
         for (int n = 0; n < 40 && scale > 0 && !fits(scale); ++n) scale *= 0.9;
     });
-    // The resultant's name at its tip may lie on an axis, a force's line or name, or the texts below: then it goes
-    // up to three lines below or above its place, or to the other side of the tip, wherever it lies on least.
-    std::optional<QPointF> resultantAt;
-    if (!alongAForce && r.force != 0) {
-        draw([&] {
-            const double ys = drawing::YScale;
-            std::vector<QRectF> names;
-            // The four axes, then the forces.
-            std::vector<QPointF> tips = {{150, 0}, {0, -150}, {-150, 0}, {0, 150}};
-            for (size_t i = 0; i < 5; ++i)
-                if (forces[i] != 0) {
-                    const int length = vb::cint(scale * forces[i]);
-                    const double a = angles[i] * drawing::kRadiansPerDegree;
-                    names.push_back(labelArea(length, angles[i], labels[i]));
-                    tips.emplace_back(length * std::cos(a), -length * std::sin(a));
-                }
-            // The sums and the resultant's formulas fill the lower right of the picture, the guidance the lower left.
-            names.emplace_back(375 - x0, (232 - y0) * ys, 305, 80 * ys);
-            names.emplace_back(20 - x0, (278 - y0) * ys, 250, 32 * ys);
-            const picture::PictureBox& p = drawing::picture();
-            const QRectF picture(-x0 - drawing::XOffset, -y0 * ys, p.ScaleWidth(), p.ScaleHeight());
-            // What the name would lie on: a name counts most, then an axis or force line, then a dotted projection;
-            // outside the picture it cannot go.
-            const auto clashes = [&](const QRectF& area) {
-                if (!picture.contains(area)) return 1000;
-                int n = 0;
-                for (const QRectF& other : names) n += area.intersects(other) ? 3 : 0;
-                for (const QPointF& t : tips) {
-                    n += lineCrosses(QPointF(0, 0), t, area) ? 2 : 0;
-                    n += lineCrosses(t, QPointF(t.x(), 0), area) ? 1 : 0;
-                    n += lineCrosses(t, QPointF(0, t.y()), area) ? 1 : 0;
-                }
-                return n;
-            };
-            // The vector's name stands as it does for the angle between 0 and 360 degrees.
-            const double turned = std::fmod(drawnAngle(r) + 360, 360.0);
-            const QRectF place = labelArea(vb::cint(scale * r.force), turned, resultantLabel);
-            int least = clashes(place);
-            if (least == 0) return;
-            const double a = drawnAngle(r) * drawing::kRadiansPerDegree;
-            const double cx = vb::cint(scale * r.force) * std::cos(a);
-            const QRectF otherSide(cx < place.left() ? cx - 5 - place.width() : cx + 5, place.top(), place.width(),
-                                   place.height());
-            for (const QRectF& side : {place, otherSide})
-                for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
-                    const QRectF q = side.translated(0, lines * 15 * ys);
-                    if (const int n = clashes(q); n < least) {
-                        least = n;
-                        resultantAt = QPointF(x0 + q.left(), y0 + q.top() / ys);
-                    }
-                }
-        });
-    }
     circle(-3, double(x0), double(y0), 25, 14);
+    std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
-        if (forces[i] != 0) projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, labels[i]), x0, y0);
-    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true,
-                                 alongAForce || resultantAt ? QString() : resultantLabel);
+        if (forces[i] != 0) {
+            tips[i] = vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, QString());
+            projections(tips[i], x0, y0);
+        }
+    const QPointF tip = vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, QString());
     projections(tip, x0, y0);
-    if (resultantAt) text(vb::cint(resultantAt->x()), vb::cint(resultantAt->y()), resultantLabel, 12);
-    if (alongAForce) {
-        // Beside the tip of an upright pair, below the force's label otherwise.
-        const double ys = drawing::YScale;
-        const double c = std::cos(drawnAngle(r) * drawing::kRadiansPerDegree);
-        draw([&] {
-            drawing::setTextFont(T("Verdana"), drawing::fontPoints(8), false);
-            const double w = drawing::textWidth(resultantLabel);
-            const double left = std::fabs(c) < 0.2 ? tip.x() + 8 : c < 0 ? tip.x() - 5 - w : tip.x() + 5;
-            const double y = std::fabs(c) < 0.2 ? tip.y() - 4 / ys : tip.y() + 6 / ys;
-            text(vb::cint(left), vb::cint(y), resultantLabel, 12);
-        });
-    }
-    projections(vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, T("Equilibrant")), x0, y0);
+    const QPointF back = vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, QString());
+    projections(back, x0, y0);
+    // Each vector's name beside its tip where it is clear of every line and name, the axes' and the forces' first;
+    // otherwise a line or more below or above, across the tip, centred over or under it, or further out, wherever it
+    // is clear. An axis keeps its name at its end unless the name would lie on something there. The sums and formulas
+    // written after them keep their room.
+    LabelPlaces names;
+    names.keepFree(QRectF(375, 232, 305, 80));
+    const auto nameAt = [&](QPointF end, double angle, const QString& name, int colour, double clear = 2.5) {
+        const double turned = std::fmod(std::fmod(angle, 360.0) + 360, 360.0);
+        const double w = printedWidth(name), c = std::cos(turned * drawing::kRadiansPerDegree),
+                     sn = std::sin(turned * drawing::kRadiansPerDegree);
+        std::vector<QPointF> places;
+        for (double out : {0.0, 12.0, 24.0, 36.0}) {
+            const double tx = end.x() + out * c, ty = end.y() - out * sn;
+            double left = tx + 5, top = ty - 10;
+            if (turned == 0)
+                top = ty - 8;
+            else if (turned == 90 || turned == 270)
+                left = tx - w / 2, top = turned == 90 ? ty - 15 : ty + 5;
+            else if (turned > 270)
+                top = ty + 5;
+            else if (turned > 90 && turned < 270)
+                left = tx - 5 - w;
+            const double across = left + w / 2 < tx ? tx + 5 : tx - 5 - w;
+            for (double x : {left, across})
+                for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) places.push_back({x, top + 15 * lines});
+            for (double y : {ty + 5, ty - 15, ty + 20, ty - 30}) places.push_back({tx - w / 2, y});
+        }
+        names.label(places, name, colour, clear);
+    };
+    for (size_t k = 0; k < 4; ++k)
+        if (!axisNames[k].isEmpty()) nameAt(axisEnds[k], 90.0 * double(k), axisNames[k], 0, 0);
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0) nameAt(tips[i], angles[i], labels[i], 1);
+    nameAt(tip, drawnAngle(r), resultantLabel, 12);
+    nameAt(back, opposite, T("Equilibrant"), 12);
     fiveForceTexts(s, forces, angles, *this);
 }
 

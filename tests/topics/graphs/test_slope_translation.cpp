@@ -3,8 +3,10 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/graphs/SlopeTranslation.h"
+#include "topics/kit/Statements.h"
 
 using namespace pagecheck;
 using topics::graphs::SlopeTranslation;
@@ -24,6 +26,15 @@ int filledBoxes(const picture::PictureBox* p) {
     for (const picture::DrawOp& op : p->drawLog())
         if (op.kind == picture::DrawOp::FilledBox) ++n;
     return n;
+}
+
+// The points the crosses mark: the middles of their level arms (magenta, 10 long).
+QList<QPointF> marks(const picture::PictureBox* p) {
+    QList<QPointF> out;
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Line && op.colour == QColor(0xff, 0x00, 0xff) && op.p1.y() == op.p2.y())
+            out << (op.p1 + op.p2) / 2;
+    return out;
 }
 
 }  // namespace
@@ -404,6 +415,47 @@ private slots:
         QCOMPARE(w->CoordX2, -3.0);
         QCOMPARE(w->CoordY2, 6.0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Translated amount x1 = (-3)"));
+    }
+
+    // Each point's name stands beside its own mark, its box's corner that the point is, and names whose boxes
+    // coincide stand apart.
+    void reflectedNamesBesideTheirPoints_data() {
+        QTest::addColumn<QString>("startX");
+        QTest::addColumn<QString>("startY");
+        QTest::addColumn<QStringList>("names");  // the start's, the one reflected in the y axis, in the x axis
+        QTest::newRow("defaults") << "-9"
+                                  << "-7" << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7"};
+        QTest::newRow("boxes coincide") << "-2"
+                                        << "1" << QStringList{"(-2),1", "2,1", "(-2),(-1)"};
+        QTest::newRow("about the origin") << "0"
+                                          << "0" << QStringList{"0,0", "0,0", "0,0"};
+    }
+    void reflectedNamesBesideTheirPoints() {
+        QFETCH(QString, startX);
+        QFETCH(QString, startY);
+        QFETCH(QStringList, names);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(5);
+        QVERIFY(typeValue(w, 0, startX));
+        QVERIFY(typeValue(w, 1, startY));
+        const QList<QPointF> points = marks(w->Picture1);
+        QCOMPARE(points.size(), 3);
+        QList<const picture::DrawOp*> shown;
+        for (const picture::DrawOp* t : w->Picture1->texts())
+            if (names.contains(t->text)) shown << t;
+        QCOMPARE(shown.size(), 3);
+        // In drawing order: the start's name, then the reflections', each nearest its own mark.
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(shown[i]->text, names[i]);
+            const double width = topics::kit::printedWidth(names[i]);
+            const auto apart = [&](QPointF m) {
+                const QPointF middle(std::clamp(m.x(), shown[i]->p1.x(), shown[i]->p1.x() + width),
+                                     shown[i]->p1.y() + 8);
+                return QLineF(m, middle).length();
+            };
+            QVERIFY2(apart(points[i]) < 15, qPrintable(names[i] + u' ' + QString::number(apart(points[i]))));
+        }
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
     }
 };
 

@@ -1,6 +1,7 @@
 // The topic kit through a small window of its own: page descriptions, value entry, defaults, the redraw rule,
 // timers and the shared controls; and the generator's reseeding.
 #include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Random.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
@@ -17,6 +18,7 @@
 #include "values/ValueEntry.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -579,6 +581,39 @@ private slots:
 
     // A failed division ends its worked line in words or "= ∞", never in a number; the checked division keeps the
     // target as it was.
+    // A worked line too long for the calculations box is written smaller, and where even 6 points will not do, its
+    // result goes on the line below, ending at the box's right edge: every glyph stays in the box.
+    void workedLineStaysInTheBox_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("short") << "Area = 2 × 3 = 6cm²" << 1 << false;
+        QTest::newRow("long") << "Total surface area = 9424683.71 + (31415298220.51 × 2) = 6284002.11m²" << 1 << true;
+        QTest::newRow("longest")
+            << "Total Surface Area = 7.85398147689485E+15 + 1.57079629537897E+16 = 2356194443068.46m²"
+            << 2 << true;
+    }
+    void workedLineStaysInTheBox() {
+        QFETCH(QString, line);
+        QFETCH(int, texts);
+        QFETCH(bool, smaller);
+        KitTestWindow* w = open("KitEvery", 0);
+        topics::kit::beginCalculation(*w);
+        w->Calcbox->Cls();
+        topics::kit::workedLine(10, 25, line);
+        const auto shown = w->Calcbox->texts();
+        QCOMPARE(int(shown.size()), texts);
+        QStringList pieces;
+        for (const picture::DrawOp* op : shown) {
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const double right = op->p1.x() + m.horizontalAdvance(op->text) * w->Calcbox->unitsPerPixelX();
+            QVERIFY2(right <= w->Calcbox->ScaleWidth(), qPrintable(op->text + u' ' + QString::number(right)));
+            QCOMPARE(op->fontSize < drawing::fontPoints(8), smaller);
+            pieces << op->text;
+        }
+        QCOMPARE(pieces.join(u' '), line);
+    }
+
     void failedDivisionTexts() {
         QCOMPARE(infiniteResult(), QString::fromUtf8("= ∞"));
         QCOMPARE(notWorked(), QStringLiteral("cannot be worked: division by zero"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../signals/SignalsTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 
 #include <cmath>
@@ -70,6 +71,29 @@ void checkDefaultPage(const QString& window, const QString& heading, int topicNu
     QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
     QVERIFY(!w->trigger(0)->isHidden());
     QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+}
+
+// Columns of a table of long entries: the page, index=value entries, and the worked results that must show.
+inline void addLongEntryColumns() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("results");
+}
+
+// The row's page with its long entries: every worked line stays inside the calculations box, its result shown.
+template <class W>
+void checkLongEntriesInside(const QString& window) {
+    QFETCH(int, page);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, results);
+    testsupport::ShellFixture fx(true);
+    W* w = openPage<W>(window, page);
+    QVERIFY(w);
+    for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+    QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox), QStringList{});
+    QCOMPARE(pagedump::layoutFindings(w->Calcbox), QStringList{});
+    const QString absent = missing(w->Calcbox, results);
+    QVERIFY2(absent.isEmpty(), qPrintable(absent));
 }
 
 }  // namespace measurestest

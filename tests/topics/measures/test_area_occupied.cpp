@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("parallelogram, narrow angle") << 0 << QStringList{"0=12.345", "1=7.777", "2=33"};
         QTest::newRow("parallelogram, smallest angle") << 0 << QStringList{"2=30"};
         QTest::newRow("parallelogram, no base") << 0 << QStringList{"0=0"};
+        QTest::newRow("parallelogram, flat") << 0 << QStringList{"0=28", "1=2", "2=30"};
+        QTest::newRow("parallelogram, slim") << 0 << QStringList{"0=1", "1=40", "2=45"};
         QTest::newRow("triangle") << 2 << QStringList{};
         QTest::newRow("triangle, right angle") << 2 << QStringList{"2=90"};
         QTest::newRow("trapezium") << 1 << QStringList{};
@@ -235,6 +237,8 @@ private slots:
         QTest::newRow("pyramid net") << 5 << QStringList{};
         QTest::newRow("pyramid net, no base") << 5 << QStringList{"0=0"};
         QTest::newRow("pyramid net, no height") << 5 << QStringList{"1=0"};
+        QTest::newRow("pyramid net, flat") << 5 << QStringList{"0=99", "1=1"};
+        QTest::newRow("pyramid net, largest") << 5 << QStringList{"0=99999999", "1=99999999"};
     }
     void figureLabelsClear() {
         QFETCH(int, page);
@@ -324,6 +328,11 @@ private slots:
         QTest::newRow("defaults") << QStringList{"28", "19", "13", "60"};
         QTest::newRow("tall and narrow") << QStringList{"10", "40", "5", "60"};
         QTest::newRow("tall, steep") << QStringList{"5", "40", "5", "80"};
+        QTest::newRow("wide and low") << QStringList{"50", "5", "45", "30"};
+        QTest::newRow("narrow base, tiny top") << QStringList{"2", "19", "1", "60"};
+        QTest::newRow("flat") << QStringList{"28", "1", "13", "30"};
+        QTest::newRow("largest angle") << QStringList{"28", "19", "13", "170"};
+        QTest::newRow("no top") << QStringList{"28", "19", "0", "60"};
     }
     void trapeziumLettersClear() {
         QFETCH(QStringList, entries);
@@ -397,6 +406,21 @@ private slots:
         QVERIFY(editor->isVisible());
         QCOMPARE(w->BaseLength, 28.0);
     }
+
+    // Eight-digit entries write the worked lines smaller, the longest broken before its result, inside the box.
+    void longEntriesStayInTheCalculationBox_data() {
+        addLongEntryColumns();
+        QTest::newRow("annulus") << 3 << QStringList{"0=99999999", "1=99999999"}
+                                 << QStringList{u("Annulus area = 3.14159259075794E+16 - 3.14159259075794E+16 = 0cm²")};
+        QTest::newRow("cylinder, wide")
+            << 4 << QStringList{"0=99999"}
+            << QStringList{u("Total surface area = 9424683.71 + (31415298220.51 × 2) = 6284002.11m²")};
+        QTest::newRow("cylinder, largest") << 4 << QStringList{"0=99999999", "1=99999999"} << QStringList{};
+        QTest::newRow("pyramid net")
+            << 5 << QStringList{"0=99999999", "1=99999999"}
+            << QStringList{u("Surface area = 9.9999998E+15 + (5.59016983194608E+15 × 4) = 3236067912778.43m²")};
+    }
+    void longEntriesStayInTheCalculationBox() { checkLongEntriesInside<AreaOccupied>(QStringLiteral("AreaOccupied")); }
 };
 
 VOLTARUNE_TEST_CLASS(TestAreaOccupied)

@@ -212,6 +212,17 @@ private slots:
         QCOMPARE(ohm->Caption(), QStringLiteral("OHM'S LAW:   Voltage."));
         QVERIFY(shell::ToolbarGraph);
     }
+
+    // Eight-digit entries write the worked line smaller, inside the box.
+    void longEntriesStayInTheCalculationBox_data() {
+        addLongEntryColumns();
+        QTest::newRow("distance") << 4 << QStringList{"0=99999999", "1=99999999"}
+                                  << QStringList{u("D = 99999999 × (99999999 / 3600) = 2777777722222.22 = "
+                                                   "2777777722222.22miles")};
+    }
+    void longEntriesStayInTheCalculationBox() {
+        checkLongEntriesInside<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestCompoundMeasures)

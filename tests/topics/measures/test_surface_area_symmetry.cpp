@@ -303,6 +303,15 @@ private slots:
         QVERIFY(lineJoins(w->Picture1, colour, first, second));
         QVERIFY(lineJoins(w->Picture1, colour, second, apex));
     }
+
+    // Eight-digit entries write the worked lines smaller, the longest broken before its result, inside the box.
+    void longEntriesStayInTheCalculationBox_data() {
+        addLongEntryColumns();
+        QTest::newRow("cone") << 0 << QStringList{"0=99999999", "1=99999999"} << QStringList{u("= 2356194443068.46m²")};
+    }
+    void longEntriesStayInTheCalculationBox() {
+        checkLongEntriesInside<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestSurfaceAreaSymmetry)

@@ -4,6 +4,7 @@
 
 #include "MeasuresTestSupport.h"
 #include "pagedump/LayoutCheck.h"
+#include "topics/kit/Statements.h"
 #include "topics/measures/Volume.h"
 #include "values/ValueEntry.h"
 
@@ -141,6 +142,48 @@ private slots:
         for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
             QVERIFY2(!finding.contains(QStringLiteral("vertical height")), qPrintable(finding));
         QVERIFY(pagecheck::findText(w->Picture1, QStringLiteral("vertical height")));
+    }
+
+    // A flat or slim pyramid or cone keeps its names clear of its lines and inside the picture, its back corners
+    // below the top margin, and a wide cone's rim clear of the sentence under its left.
+    void flatAndSlimFiguresClear_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("pyramid, slim") << 2 << "1"
+                                       << "20";
+        QTest::newRow("pyramid, flat") << 2 << "20"
+                                       << "1";
+        QTest::newRow("pyramid, flattest") << 2 << "99"
+                                           << "1";
+        QTest::newRow("cone, flat") << 3 << "20"
+                                    << "1";
+        QTest::newRow("cone, as high as wide") << 3 << "20"
+                                               << "20";
+        QTest::newRow("cone, defaults") << 3 << "2.5"
+                                        << "10";
+    }
+    void flatAndSlimFiguresClear() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(page);
+        QVERIFY(enter(w, 0, first));
+        QVERIFY(enter(w, 1, second));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1.data()), QStringList{});
+        const double sentenceEnd =
+            20 + topics::kit::printedWidth(QStringLiteral("Volume is the space occupied by a solid cone."), 9, true);
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Line)
+                QVERIFY2(std::min(op.p1.y(), op.p2.y()) >= 49, qPrintable(QString::number(op.p1.y())));
+            if (op.kind != picture::DrawOp::Circle || page != 3) continue;
+            const double down = (295 - op.p1.y()) / (op.radius * op.aspect);
+            if (std::fabs(down) < 1)
+                QVERIFY2(op.p1.x() - op.radius * std::sqrt(1 - down * down) > sentenceEnd,
+                         qPrintable(QString::number(op.p1.x() - op.radius)));
+        }
+        QVERIFY(pagecheck::findText(w->Picture1, page == 2 ? QStringLiteral("base") : QStringLiteral("radius.")));
     }
 
     void valueChangeRedraws() {

@@ -494,6 +494,30 @@ private slots:
         QCOMPARE(findings.filter(QStringLiteral("line 250.0 192.0")), QStringList{});
     }
 
+    // Every name of the addition page, the forces', the resultant's and the equilibrant's, stays off the others, off
+    // the axes' names and off the vectors and axes (which start at the origin).
+    void additionNamesClearOfEachOther_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("F1 unused: R was on F5") << 0 << "0";
+        QTest::newRow("F5 at 200 degrees: the equilibrant was on F2") << 9 << "200";
+        QTest::newRow("F2 at 300 degrees: the equilibrant was on 90") << 3 << "300";
+        QTest::newRow("F4 at 300 degrees: F4 touched F5") << 7 << "300";
+        QTest::newRow("F3 at 359 degrees: its line crossed the 0 degree name") << 5 << "359";
+    }
+    void additionNamesClearOfEachOther() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(15);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Equilibrant"));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QCOMPARE(findings.filter(QStringLiteral("overlap")), QStringList{});
+        QCOMPARE(findings.filter(QStringLiteral("line 250.0 192.0")), QStringList{});
+        QCOMPARE(pagedump::touchFindings(w->Picture1) + pagedump::nearFindings(w->Picture1), QStringList{});
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(1);
@@ -733,11 +757,13 @@ private slots:
         QVERIFY(dx < 0 && dy < 0);
     }
 
+    // The sliders move the whole diagram: an axis name, the object at the origin (where the names are placed by
+    // what lies about them) or a side's name.
     void slidersMoveTheDiagram_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("anchor");  // a text, or none for the first circle
         QTest::newRow("parallelogram axes") << 14 << "+90" + deg;
-        QTest::newRow("addition axes") << 15 << "90" + deg;
+        QTest::newRow("addition object") << 15 << QString();
         QTest::newRow("polygon sides") << 17 << "F1";
     }
     void slidersMoveTheDiagram() {
@@ -746,22 +772,31 @@ private slots:
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(page);
         QVERIFY(!w->Slider1->isHidden() && !w->Slider2->isHidden());
-        const picture::DrawOp* before = findText(w->Picture1, anchor);
+        const auto anchorAt = [&](const picture::PictureBox* p) -> std::optional<QPointF> {
+            if (!anchor.isEmpty()) {
+                const picture::DrawOp* t = findText(p, anchor);
+                return t ? std::optional<QPointF>(t->p1) : std::nullopt;
+            }
+            for (const picture::DrawOp& op : p->drawLog())
+                if (op.kind == picture::DrawOp::Circle) return op.p1;
+            return std::nullopt;
+        };
+        const std::optional<QPointF> before = anchorAt(w->Picture1);
         QVERIFY(before);
-        const QPointF home = before->p1;
+        const QPointF home = *before;
         w->Slider1->setValue(100);
         w->Slider2->setValue(-20);
-        const picture::DrawOp* after = findText(w->Picture1, anchor);
+        const std::optional<QPointF> after = anchorAt(w->Picture1);
         QVERIFY(after);
-        QVERIFY(near(after->p1.x() - home.x(), 100, 1.5));
-        QVERIFY(near(after->p1.y() - home.y(), -20 * 1.28, 1.5));
+        QVERIFY(near(after->x() - home.x(), 100, 1.5));
+        QVERIFY(near(after->y() - home.y(), -20 * 1.28, 1.5));
         // A redraw keeps the shift; choosing the page again puts the diagram home.
         w->results();
-        QVERIFY(near(findText(w->Picture1, anchor)->p1.x() - home.x(), 100, 1.5));
+        QVERIFY(near(anchorAt(w->Picture1)->x() - home.x(), 100, 1.5));
         w = openPage(page);
         QCOMPARE(w->Slider1->value(), 0);
         QCOMPARE(w->Slider2->value(), 0);
-        QVERIFY(near(findText(w->Picture1, anchor)->p1.x(), home.x(), 0.5));
+        QVERIFY(near(anchorAt(w->Picture1)->x(), home.x(), 0.5));
     }
 
     // A resultant pointing left reaches far past the origin: the figure keeps every label in the picture, however

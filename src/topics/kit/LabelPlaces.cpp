@@ -1,0 +1,160 @@
+// Labels placed clear of the lines, arcs and texts already drawn.
+#include "topics/kit/LabelPlaces.h"
+
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "values/Constants.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace topics::kit {
+
+namespace {
+
+constexpr double kMargin = 5;   // picture units kept free at the picture's edges
+constexpr int kArcChords = 32;  // an arc is checked as a polygon of this many chords
+constexpr double kFurther = 0.02;  // what each later place costs where none is clear
+
+QPointF toPicture(QPointF p) {
+    return {p.x() + drawing::XOffset, p.y() * drawing::YScale};
+}
+
+}  // namespace
+
+LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
+    const picture::PictureBox* pic = drawing::CurrentPicture;
+    if (!pic) return;
+    std::vector<QColor> ignored;
+    for (int c : ignoredLineColours) ignored.push_back(drawing::colourOf(c));
+    inside_ = QRectF(kMargin, kMargin, pic->ScaleWidth() - 2 * kMargin, pic->ScaleHeight() - 2 * kMargin);
+    const double ux = std::abs(pic->unitsPerPixelX()), uy = std::abs(pic->unitsPerPixelY());
+    textHeight_ = QFontMetricsF(picture::pictureFont(QStringLiteral("Verdana"), drawing::fontPoints(8))).height() * uy;
+    for (const picture::DrawOp& op : pic->drawLog()) {
+        if (op.colour == pic->BackColor()) continue;
+        if (op.kind == picture::DrawOp::Line) {
+            if (std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end()) continue;
+            (op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_)
+                .push_back({op.p1, op.p2});
+        } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
+            // A filled box is kept clear of as a whole, an outline by its sides.
+            const QRectF r = QRectF(op.p1, op.p2).normalized();
+            if (op.kind == picture::DrawOp::FilledBox || op.fillStyle == picture::FillSolid) boxes_.push_back(r);
+            auto& sides = op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_;
+            sides.push_back({r.topLeft(), r.topRight()});
+            sides.push_back({r.topRight(), r.bottomRight()});
+            sides.push_back({r.bottomRight(), r.bottomLeft()});
+            sides.push_back({r.bottomLeft(), r.topLeft()});
+        } else if (op.kind == picture::DrawOp::Circle) {
+            // No angles is the whole circle.
+            const double from = std::abs(op.start);
+            double to = std::abs(op.end);
+            if (from == 0 && to == 0) to = values::kTwoPi;
+            if (to <= from) to += values::kTwoPi;
+            const double rx = op.aspect > 1 ? op.radius / op.aspect : op.radius;
+            const double ry = op.aspect > 1 ? op.radius : op.radius * op.aspect;
+            QPointF last;
+            for (int i = 0; i <= kArcChords; ++i) {
+                const double t = from + (to - from) * i / kArcChords;
+                const QPointF p(op.p1.x() + rx * std::cos(t), op.p1.y() - ry * std::sin(t));
+                if (i > 0) lines_.push_back({last, p});
+                last = p;
+            }
+        } else if (op.kind == picture::DrawOp::Text && !op.text.trimmed().isEmpty()) {
+            const QFontMetricsF m(picture::pictureFont(op.fontName, op.fontSize, op.bold));
+            const double w = m.horizontalAdvance(op.text.trimmed()) * ux, h = m.height() * uy;
+            boxes_.push_back({op.p1.x() + 1, op.p1.y() + 0.25 * h, std::max(1.0, w - 2), 0.55 * h});
+        }
+    }
+}
+
+void LabelPlaces::keepFree(const QRectF& area) {
+    boxes_.push_back(QRectF(toPicture(area.topLeft()), toPicture(area.bottomRight())).normalized());
+}
+
+void LabelPlaces::corner(double px, double py, double ax, double ay, double bx, double by, const QString& name,
+                         int colour) {
+    std::vector<QPointF> middles;
+    if (std::hypot(ax, ay) > 0 && std::hypot(bx, by) > 0) {
+        const double from = std::atan2(ay, ax), sweep = std::remainder(std::atan2(by, bx) - from, values::kTwoPi);
+        for (double radius : {17.0, 14.0, 20.0, 40.0, 46.0, 55.0})
+            for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8})
+                middles.push_back({px + radius * std::cos(from + sweep * f), py + radius * std::sin(from + sweep * f)});
+    }
+    for (double radius : {14.0, 20.0, 40.0, 50.0})
+        for (int step = 0; step < 24; ++step) {
+            const double t = step * values::kTwoPi / 24;
+            middles.push_back({px + radius * std::cos(t), py + radius * std::sin(t)});
+        }
+    const double half = printedWidth(name) / 2;
+    std::vector<QPointF> topLefts;
+    for (const QPointF& m : middles) topLefts.push_back({m.x() - half, m.y() - 6.5});
+    label(topLefts, name, colour);
+}
+
+QPointF LabelPlaces::label(const std::vector<QPointF>& topLefts, const QString& s, int colour, double clear) {
+    if (topLefts.empty()) return {};
+    const double width = printedWidth(s);
+    QPointF best = topLefts.front();
+    double bestClearance = -2e9;
+    for (size_t i = 0; i < topLefts.size(); ++i) {
+        const QPointF at = topLefts[i];
+        const double c = clearance(inkAt(at, width));
+        if (c >= clear) {
+            best = at;
+            break;
+        }
+        // Where every place lies on something, a nearer one is worth a little more.
+        if (c - kFurther * double(i) > bestClearance) {
+            bestClearance = c - kFurther * double(i);
+            best = at;
+        }
+    }
+    const int x = int(vb::roundHalfEven(best.x())), y = int(vb::roundHalfEven(best.y()));
+    text(x, y, s, colour);
+    boxes_.push_back(inkAt({double(x), double(y)}, width));
+    return {double(x), double(y)};
+}
+
+// The glyphs' band of a size-8 line: no ink in its leading or at its ends.
+QRectF LabelPlaces::inkAt(QPointF topLeft, double width) const {
+    const QPointF at = toPicture(topLeft);
+    return {at.x() + 1, at.y() + 0.25 * textHeight_, std::max(1.0, width - 2), 0.55 * textHeight_};
+}
+
+double LabelPlaces::clearance(const QRectF& g) const {
+    if (!inside_.isNull() && !inside_.contains(g)) return -1e9;
+    // Where the label lies on something, how badly: a text it covers counts most, then a solid line across it, then
+    // a dotted or dashed one, which reads through it better.
+    double nearest = 1e9, lyingOn = 0;
+    for (const QRectF& b : boxes_) {
+        if (b.intersects(g)) {
+            lyingOn += 3;
+            continue;
+        }
+        const double dx = std::max({b.left() - g.right(), g.left() - b.right(), 0.0});
+        const double dy = std::max({b.top() - g.bottom(), g.top() - b.bottom(), 0.0});
+        nearest = std::min(nearest, std::hypot(dx, dy));
+    }
+    for (const auto& [lines, weight] : {std::pair{&lines_, 2.0}, std::pair{&brokenLines_, 1.0}})
+        for (const QLineF& l : *lines) {
+            const int steps = std::max(1, int(std::ceil(l.length())));
+            double apart = 1e9;
+            for (int i = 0; i <= steps && apart > 0; ++i) {
+                const QPointF p = l.pointAt(double(i) / steps);
+                const double dx = std::max({g.left() - p.x(), p.x() - g.right(), 0.0});
+                const double dy = std::max({g.top() - p.y(), p.y() - g.bottom(), 0.0});
+                apart = std::min(apart, std::hypot(dx, dy));
+            }
+            if (apart == 0) lyingOn += weight;
+            nearest = std::min(nearest, apart);
+        }
+    return lyingOn > 0 ? -lyingOn : nearest;
+}
+
+}  // namespace topics::kit

@@ -1,0 +1,44 @@
+// Labels a figure draws last, each at the first of its candidate places that keeps clear of what the picture holds.
+#pragma once
+
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+namespace topics::kit {
+
+// What the labels keep clear of: every line, box, arc and text on the current picture when it is made, the areas kept
+// free for texts drawn later, and the labels placed before. Places are in the caller's units.
+class LabelPlaces {
+public:
+    // Lines in the colours given (a grid's faint lines, which every label on the grid crosses) are not kept clear of.
+    explicit LabelPlaces(std::initializer_list<int> ignoredLineColours = {});
+
+    // An area kept free for texts that are drawn after the labels.
+    void keepFree(const QRectF& area);
+
+    // A corner's letter inside the corner at (px, py) between the directions a and b: within the corner's arc and
+    // beyond it first, then anywhere around the corner.
+    void corner(double px, double py, double ax, double ay, double bx, double by, const QString& name, int colour);
+
+    // A plain size-8 label at the first of the places (its top-left corners) clear of everything by `clear` units
+    // (a couple unless given; 0 takes any place it lies on nothing at), or else where it lies on least; returns the
+    // place used.
+    QPointF label(const std::vector<QPointF>& topLefts, const QString& s, int colour, double clear = 2.5);
+
+private:
+    QRectF inkAt(QPointF topLeft, double width) const;
+    // How far the glyphs stand from the nearest line or text; where they lie on some, minus how much.
+    double clearance(const QRectF& ink) const;
+
+    std::vector<QLineF> lines_;        // solid, picture units
+    std::vector<QLineF> brokenLines_;  // dotted or dashed
+    std::vector<QRectF> boxes_;  // the glyphs' bands, picture units
+    QRectF inside_;              // the picture within its margin
+    double textHeight_ = 13;     // a size-8 line, picture units
+};
+
+}  // namespace topics::kit
