@@ -1149,6 +1149,161 @@ private slots:
         }
     }
 
+    // Second review of subjects 63 to 93: a worked line multiplies the factors it shows into the result it shows
+    // (0.885 x 19.91 read 17.61 where it gives 17.62; 3.14 x 27.65 squared read 2401.82 where it gives 2400.64), and
+    // writes its numbers as a textbook does.
+    void secondReview63to93w4_data() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Check>("check");
+        // The number to two places, as the lines show their results.
+        auto two = [](double v) { return QString::number(std::round(v * 100) / 100, 'f', 2); };
+        // Whether solution text i gives its result in square centimetres (larger areas show in square metres).
+        auto inCm = [](const Built& b, int i) { return b.solution[size_t(i)].text.endsWith("cm" + vb::Chr(178)); };
+        QTest::newRow("64 root with the figures its square needs") << 64 << Check([two](const Floats& v, const Built&) {
+            return QStringList{two(v[1] * v[2]), two(v[3]), two(v[0]), two(v[3])};
+        });
+        // 15/35 reduced is 3/7, not the mixed number 0 3/7.
+        QTest::newRow("78 a proper fraction has no whole part of 0") << 78 << Check([](const Floats&, const Built& b) {
+            static const QRegularExpression zeroWhole(QStringLiteral("= *0$"));
+            const auto zeros = std::count_if(b.solution.begin(), b.solution.end(),
+                                             [](const picture::DrawOp& op) { return zeroWhole.match(op.text).hasMatch(); });
+            return QStringList{QString::number(zeros), QStringLiteral("0")};
+        });
+        QTest::newRow("89 sine with the figures its product needs") << 89 << Check([two](const Floats& v, const Built&) {
+            return QStringList{two(v[2] * v[3]), two(v[4])};
+        });
+        QTest::newRow("91 cos and sin with the figures their products need")
+            << 91 << Check([two](const Floats& v, const Built&) {
+                   return QStringList{two(v[0] * v[1]), two(v[2]), two(v[3] * v[4]), two(v[5])};
+               });
+        // The lines write pi itself: the areas they show are pi times the radius and length they show.
+        const double pi = std::numbers::pi;
+        QTest::newRow("70 end and curved surface from the shown radius and length")
+            << 70 << Check([two, inCm, pi](const Floats& v, const Built& b) {
+                   QStringList pairs{two(pi * v[0] * v[0]), two(v[1])};
+                   if (inCm(b, 1)) pairs << two(v[2] * pi * v[3] * v[4]) << two(v[5]);
+                   return pairs;
+               });
+        QTest::newRow("72 end area from the shown radius") << 72 << Check([two, inCm, pi](const Floats& v, const Built& b) {
+            return inCm(b, 0) ? QStringList{two(pi * v[0] * v[0]), two(v[1])} : QStringList{};
+        });
+        // The sector's angle over 360, pi and the radius as the question shows it.
+        QTest::newRow("79 sector from the shown radius") << 79 << Check([two, inCm, pi](const Floats& v, const Built& b) {
+            return inCm(b, 2) ? QStringList{two(v[0] / v[1] * pi * v[2] * v[2]), two(v[3])} : QStringList{};
+        });
+        // The increase is a length, as the new length it is added to (27.51 stood without its cm).
+        QTest::newRow("75 the increase carries its unit") << 75 << Check([](const Floats&, const Built& b) {
+            static const QRegularExpression increase(QStringLiteral("^ *= [0-9.]+cm$"));
+            const auto shown = std::count_if(b.solution.begin(), b.solution.end(),
+                                             [](const picture::DrawOp& op) { return increase.match(op.text).hasMatch(); });
+            return QStringList{QString::number(shown), QStringLiteral("1")};
+        });
+    }
+
+    void secondReview63to93w4() {
+        using Check = std::function<QStringList(const Floats&, const Built&)>;
+        QFETCH(int, subject);
+        QFETCH(Check, check);
+        std::mt19937 gen(20261228);
+        std::uniform_real_distribution<double> draw(0.0, 0.9999);
+        for (int run = 0; run < 300; ++run) {
+            Floats draws;
+            for (int i = 0; i < 11; ++i) draws.push_back(draw(gen));
+            ScriptedRandom random(draws);
+            const Built b = build(subject, random);
+            const QStringList pairs = check(shownNumbers(b.solution), b);
+            for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+                QVERIFY2(pairs[i] == pairs[i + 1],
+                         qPrintable(pairs[i] + " worked, " + pairs[i + 1] + " shown in " + b.question.text));
+        }
+    }
+
+    // The standard deviation is worked from the twelve values as the picture shows them, to two places, and the
+    // deviations are squared unrounded: these draws gave 84.08 and 2.65 where the shown values give 83.80 and 2.64.
+    void standardDeviationFromTheShownValues() {
+        const Floats draws{0.3773333, 0.0973333, 0.9115556, 0.8215556, 0.4495556, 0.5271111,
+                           0.4562222, 0.846,     0.0951111, 0.8248889, 0.1795556, 0.1928889};
+        ScriptedRandom random(draws);
+        const Built b = build(93, random);
+        verifyAnswer(b.question, QStringLiteral("2.64"));
+        const Floats shown = shownNumbers(b.solution);
+        QVERIFY(!shown.empty());
+        QCOMPARE(shown.front(), 83.80);
+    }
+
+    // The polar phasor stands at the angle the question gives, whatever the picture's y stretch (45 degrees was
+    // drawn at 52).
+    void polarPhasorAtItsAngle() {
+        std::mt19937 gen(20261228);
+        std::uniform_real_distribution<double> draw(0.0, 0.9999);
+        static const QRegularExpression stated(QStringLiteral("Phase Angle .*= *([0-9.]+)"));
+        for (int run = 0; run < 40; ++run) {
+            Floats draws;
+            for (int i = 0; i < 11; ++i) draws.push_back(draw(gen));
+            const std::vector<picture::DrawOp> ops = questionPicture(91, run == 0 ? Floats{0.5} : draws);
+            double given = -1, axisY = -1;
+            for (const auto& op : ops) {
+                if (op.kind == picture::DrawOp::Text && stated.match(op.text).hasMatch())
+                    given = stated.match(op.text).captured(1).toDouble();
+                if (op.kind == picture::DrawOp::Line && op.p1.x() == 75 && axisY < 0) axisY = op.p1.y();
+            }
+            QVERIFY(given >= 0 && axisY >= 0);
+            bool seen = false;
+            for (const auto& op : ops) {
+                if (op.kind != picture::DrawOp::Line || op.p1 != QPointF(200, axisY) || op.p2.x() == 200 ||
+                    op.p2.y() == axisY)
+                    continue;
+                double drawn = std::atan2(axisY - op.p2.y(), op.p2.x() - 200) / k;
+                if (drawn < 0) drawn += 360;
+                QVERIFY2(std::fabs(drawn - given) < 0.5,
+                         qPrintable(QString::number(drawn) + " drawn for " + QString::number(given)));
+                seen = true;
+            }
+            QVERIFY(seen);
+        }
+    }
+
+    // The hypotenuse's name stands clear of its side on a flat or a steep triangle (it stood across the side wherever
+    // the triangle was flatter than about 40 degrees).
+    void hypotenuseNameClearOfItsSide_data() {
+        QTest::addColumn<int>("subject");
+        QTest::newRow("65 Pythagoras") << 65;
+        QTest::newRow("66 angle from the sine") << 66;
+        QTest::newRow("67 adjacent from the cosine") << 67;
+    }
+
+    void hypotenuseNameClearOfItsSide() {
+        QFETCH(int, subject);
+        std::mt19937 gen(20261228);
+        std::uniform_real_distribution<double> draw(0.0, 0.9999);
+        for (int run = 0; run < 40; ++run) {
+            Floats draws;
+            for (int i = 0; i < 11; ++i) draws.push_back(draw(gen));
+            const std::vector<picture::DrawOp> ops = questionPicture(subject, run == 0 ? Floats{0.5} : draws);
+            QRectF name;
+            QLineF side;
+            double baseline = 0;
+            for (const auto& op : ops) {
+                if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("hypotenuse")) {
+                    const QFontMetricsF m(picture::pictureFont(op.fontName, op.fontSize, op.bold));
+                    name = QRectF(op.p1, QSizeF(m.horizontalAdvance(op.text), m.height()));
+                    baseline = m.ascent();
+                }
+                const QLineF l(op.p1, op.p2);
+                if (op.kind == picture::DrawOp::Line && l.dx() != 0 && l.dy() != 0 && l.length() > side.length())
+                    side = l;
+            }
+            QVERIFY(!name.isEmpty() && side.length() > 0);
+            // The side's height under the name's right end, where the side rises highest beneath it, is below the
+            // name's baseline (the descenders stand further left, where the side is lower still).
+            const double t = (name.right() - side.x1()) / side.dx();
+            const double under = side.y1() + t * side.dy();
+            QVERIFY2(under >= name.top() + baseline, qPrintable(QString::number(under) + " under a baseline at " +
+                                                                  QString::number(name.top() + baseline)));
+        }
+    }
+
     // Without any earlier question, the Q of the tuned circuit rests on its own resistance.
     void tunedCircuitOnFreshStart() {
         ScriptedRandom random({0.5});

@@ -134,7 +134,8 @@ void AskPercentageChange(Asking& a) {
     text(after(10), 30, by() + N(L));
     const double inc = p / 100 * L;
     const QString incText = values::DecimalText(inc, -1);
-    text(after(10), 30, QStringLiteral(" = ") + incText);
+    // The increase is a length in the question's centimetres, as the new length below it.
+    text(after(10), 30, QStringLiteral(" = ") + incText + QStringLiteral("cm"));
     const double newLength = double(vb::Val(values::Format(L + inc, QStringLiteral("0.00"))));
     text(10, 70,
          QStringLiteral("= ") + values::Format(L, QStringLiteral("0.00")) + QStringLiteral(" + ") + incText +
