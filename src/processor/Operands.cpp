@@ -121,12 +121,14 @@ void LoadAImmediate() {
 
 void LoadXImmediate() {
     RegisterX = entry(2);
+    ProgramCounter = sum(ProgramCounter, 2);
     setZeroNegative(hexValue(RegisterX));
     ShowXRegister();
 }
 
 void LoadYImmediate() {
     RegisterY = entry(2);
+    ProgramCounter = sum(ProgramCounter, 2);
     setZeroNegative(hexValue(RegisterY));
     ShowYRegister();
 }

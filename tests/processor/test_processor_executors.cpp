@@ -162,7 +162,7 @@ private slots:
         row("write below memory", "WriteInputToMemory", "MA=-1 entry=12", "MA=-1", "", true);
         row("load A sets only N and Z", "LoadAImmediate", "entry=80 PC=0 C=1 V=0", "A=80 C=1 V=0 N=1 Z=0 PC=2", "A");
         row("load A of AB leaves V", "LoadAImmediate", "entry=AB V=0", "A=AB V=0 N=1", "A");
-        row("load X", "LoadXImmediate", "entry=FF PC=0", "X=FF N=1 Z=0 PC=0", "X");
+        row("load X counts its two bytes as LDA # does", "LoadXImmediate", "entry=FF PC=0", "X=FF N=1 Z=0 PC=2", "X");
         row("load program counter", "LoadProgramCounter", "entry=12345", "PC=2345", "PC");
         row("branch address", "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=2", "PC MT");
         row("jump pointer", "enterJumpPointer", "entry=1234 PC=3", "MA=1234 PC=3", "MT");

@@ -85,7 +85,10 @@ private slots:
         QTest::newRow("CMP 01h with FFh") << 6 << 3 << Entries{{1, "01"}, {0, "FF"}} << "01" << -1 << ""
                                           << "0000" << 4;
         QTest::newRow("STX zero page Y") << 10 << 8 << Entries{{0, "10"}, {1, "77"}} << "05" << 0x14 << "77"
-                                         << "0000" << 2;
+                                         << "0000" << 4;
+        // LDX #06h and LDA (90h, X) are two bytes each: from 0000h the counter stands at 0004h.
+        QTest::newRow("LDX #06h then LDA (90h, X) counts both instructions")
+            << 0 << 6 << Entries{{1, "06"}, {0, "90"}} << "34" << 0x96 << "00" << "0000" << 4;
         QTest::newRow("LDA beyond memory keeps A") << 0 << 4 << Entries{{0, "FFFF"}} << "05" << -1 << ""
                                                    << "0000" << 3;
     }

@@ -27,8 +27,9 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<int>("counter");
 
+        // LDX #data and CPX #data are two bytes each: the counter counts both.
         QTest::newRow("CPX immediate, X below") << 0 << 3 << Entries{{1, "05"}, {0, "06"}} << 1 << "05"
-                                                << "1000" << -1 << "" << 2;
+                                                << "1000" << -1 << "" << 4;
         QTest::newRow("DEC zero page") << 2 << 2 << Entries{{0, "10"}} << 1 << "05"
                                        << "1000" << 0x10 << "A9" << 2;
         QTest::newRow("INC of FF wraps") << 3 << 1 << Entries{{0, "0100"}, {4, "FF"}} << 1 << "05"
@@ -47,9 +48,9 @@ private slots:
         // Further starting states, worked as the 6502 does it: C takes the bit shifted or rotated out, Z and N
         // follow the new byte; CPX sets N from X - M, Z when equal, C when X >= M; BIT's Z from A AND M.
         QTest::newRow("CPX immediate, X above") << 0 << 3 << Entries{{1, "80"}, {0, "01"}} << 1 << "05"
-                                                << "0001" << -1 << "" << 2;
+                                                << "0001" << -1 << "" << 4;
         QTest::newRow("CPX immediate, X equal") << 0 << 3 << Entries{{1, "06"}, {0, "06"}} << 1 << "05"
-                                                << "0011" << -1 << "" << 2;
+                                                << "0011" << -1 << "" << 4;
         QTest::newRow("INC zero page") << 3 << 2 << Entries{{0, "10"}} << 1 << "05"
                                        << "1000" << 0x10 << "AB" << 2;
         QTest::newRow("ASL A of 41") << 4 << 5 << Entries{{0, "41"}} << 1 << "82"

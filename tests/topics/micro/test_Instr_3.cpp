@@ -64,7 +64,8 @@ private slots:
             << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 0} << "0010100" << 0x1F40 << 0x1FC << -1 << "04";
         QTest::newRow("BRK after Reset Break")
             << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 1, 0} << "0010100" << 0x1F40 << 0x1F9 << -1 << "04";
-        QTest::newRow("DEX of 00") << 3 << 1 << Entries{{0, "00"}} << Clicks{0} << "1000000" << 1 << 0x1FF << -1
+        // LDX #00h (two bytes) then DEX (one): the counter stands at 3.
+        QTest::newRow("DEX of 00") << 3 << 1 << Entries{{0, "00"}} << Clicks{0} << "1000000" << 3 << 0x1FF << -1
                                    << "FF";
         QTest::newRow("RTI") << 7 << 1 << Entries{} << Clicks{0} << "1010110" << 0x3EA << 0x200 << -1 << "04";
         // The example frame lies at 01FDh to 01FFh (S = FCh); RTI pulls it whole and leaves S at FFh. B is the
@@ -87,7 +88,7 @@ private slots:
         QTest::newRow("TAX") << 12 << 1 << Entries{{0, "22"}} << Clicks{0} << "0000000" << 3 << 0x1FF << -1 << "22";
         // The stack pointer shows FEh: TSX copies it to X and sets N; TXS copies X to it and leaves the flags.
         QTest::newRow("TSX") << 12 << 3 << Entries{} << Clicks{0} << "1000000" << 1 << 0x1FF << -1 << "FE";
-        QTest::newRow("TXS") << 12 << 5 << Entries{{1, "C3"}} << Clicks{0} << "1000000" << 1 << 0x1C4 << -1 << "C3";
+        QTest::newRow("TXS") << 12 << 5 << Entries{{1, "C3"}} << Clicks{0} << "1000000" << 3 << 0x1C4 << -1 << "C3";
         QTest::newRow("CLC") << 1 << 1 << Entries{} << Clicks{0} << "0000000" << 1 << 0x1FF << -1 << "04";
         // SED is one byte, as CLC is: the counter moves on by 1.
         QTest::newRow("SED") << 11 << 2 << Entries{} << Clicks{0} << "0001000" << 1 << 0x1FF << -1 << "04";
