@@ -192,16 +192,9 @@ void AskFactorising(Asking& a) {
     // gives others leaves the start values.
     double va = 25, vb_ = 7, vc = 4;
     QString at, bt, ct;
-    bool drawn = false;
-    for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
-        va = 25;
-        vb_ = 7;
-        vc = 4;
-        at = a.vary("Integer No.", va);
-        bt = a.vary("Integer No.", vb_);
-        ct = a.vary("Integer No.", vc);
-        drawn = va * 2 + vb_ * 4 - vc * 8 != 0;
-    }
+    const bool drawn = varyUntil(
+        a, {{"Integer No.", 25, &va, &at}, {"Integer No.", 7, &vb_, &bt}, {"Integer No.", 4, &vc, &ct}},
+        [&] { return va * 2 + vb_ * 4 - vc * 8 != 0; });
     if (!drawn) {
         va = 25;
         vb_ = 7;

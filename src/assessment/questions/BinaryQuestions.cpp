@@ -154,14 +154,8 @@ void AskBinaryAddition(Asking& a) {
     // Both numbers from 1 to 125, so that the sum keeps to eight digits; a source that never gives such a pair
     // leaves the start values.
     double na = 63, nb = 63;
-    bool drawn = false;
-    for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
-        na = 63;
-        nb = 63;
-        a.vary("Integer No.", na);
-        a.vary("Integer No.", nb);
-        drawn = na <= 125 && na >= 1 && nb <= 125 && nb >= 1;
-    }
+    const bool drawn = varyUntil(a, {{"Integer No.", 63, &na}, {"Integer No.", 63, &nb}},
+                                 [&] { return na <= 125 && na >= 1 && nb <= 125 && nb >= 1; });
     if (!drawn) {
         na = nb = 63;
         a.settle({na, nb});

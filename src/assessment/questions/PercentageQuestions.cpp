@@ -82,14 +82,8 @@ void AskLengthPercentage(Asking& a) {
     // fixed pair that does.
     double L1 = 120, L2 = 88;
     QString L1t, L2t;
-    bool drawn = false;
-    for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
-        L1 = 120;
-        L2 = 88;
-        L1t = a.vary("Length.", L1);
-        L2t = a.vary("Length.", L2);
-        drawn = L1 <= L2;
-    }
+    const bool drawn =
+        varyUntil(a, {{"Length.", 120, &L1, &L1t}, {"Length.", 88, &L2, &L2t}}, [&] { return L1 <= L2; });
     if (!drawn) {
         L1 = 88;
         L2 = 120;
@@ -148,16 +142,9 @@ void AskCompoundInterest(Asking& a) {
     // A period of one year is drawn again; a source that never gives more leaves the start values.
     double P = 1000, r = 5, n = 3;
     QString Pt, rt, nt;
-    bool drawn = false;
-    for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
-        P = 1000;
-        r = 5;
-        n = 3;
-        Pt = a.vary("Decimal No.", P);
-        rt = a.vary("Decimal No.", r);
-        nt = a.vary("Integer No.", n);
-        drawn = n > 1;
-    }
+    const bool drawn = varyUntil(
+        a, {{"Decimal No.", 1000, &P, &Pt}, {"Decimal No.", 5, &r, &rt}, {"Integer No.", 3, &n, &nt}},
+        [&] { return n > 1; });
     if (!drawn) {
         P = 1000;
         r = 5;

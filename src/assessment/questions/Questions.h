@@ -10,6 +10,28 @@ constexpr int kMaxStagePasses = 100;
 // How often a question draws its values again until they suit it before it settles for a fixed valid case.
 constexpr int kMaxDraws = 100;
 
+// A value a question varies about its start, and where its text goes (none: the text is not kept).
+struct Varied {
+    const char* kind;
+    double start;
+    double* value;
+    QString* text = nullptr;
+};
+// Varies the values from their starts, in order, until `suits` holds, at most kMaxDraws times. False when the source
+// never gave suitable values: the question then settles for a fixed valid case of its own.
+template <class Suits>
+bool varyUntil(Asking& a, std::initializer_list<Varied> values, Suits suits) {
+    for (int pass = 0; pass < kMaxDraws; ++pass) {
+        for (const Varied& v : values) {
+            *v.value = v.start;
+            const QString text = a.vary(v.kind, *v.value);
+            if (v.text) *v.text = text;
+        }
+        if (suits()) return true;
+    }
+    return false;
+}
+
 // DC circuits: subjects 0 to 7.
 void AskOhmsLaw(Asking& a);
 void AskResistorsInSeries(Asking& a);

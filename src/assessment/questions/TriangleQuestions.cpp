@@ -138,14 +138,7 @@ void AskAngleUsingSine(Asking& a) {
     // The opposite must be shorter than the hypotenuse; a source that never gives such a pair leaves 25 and 50.
     double op = 25, h = 50;
     QString at, ht;
-    bool drawn = false;
-    for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
-        op = 25;
-        h = 50;
-        at = a.vary("Length.", op);
-        ht = a.vary("Length.", h);
-        drawn = op < h;
-    }
+    const bool drawn = varyUntil(a, {{"Length.", 25, &op, &at}, {"Length.", 50, &h, &ht}}, [&] { return op < h; });
     if (!drawn) {
         op = 25;
         h = 50;
