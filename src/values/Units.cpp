@@ -102,16 +102,14 @@ QString fixedUnit(double value, const QString& unit) {
 
 QString CurrentText(double value) {
     const double x = std::fabs(value);
-    // Currents of a thousand amps and more step up to kA and MA (a lightning stroke, a fault current); beyond
-    // them the number's own exponent says it.
-    if (std::isfinite(x) && !FullPrecision && x >= kKilo && x < kGiga) {
+    // Currents of a thousand amps and more (or that round to it) step up to kA and MA (a lightning stroke, a fault
+    // current); beyond them the number's own exponent says it.
+    if (std::isfinite(x) && !FullPrecision && x < kGiga && (x >= kKilo || reachesNextStep(x, 1000))) {
         const QString text = x >= kMega || reachesNextStep(scaled(x, 1e-3), 1000)
                                  ? NumberText(scaled(x, 1e-6)) + QStringLiteral("MA")
                                  : NumberText(scaled(x, 1e-3)) + QStringLiteral("kA");
         return withSign(value < 0, text);
     }
-    if (x < kKilo && !FullPrecision && reachesNextStep(x, 1000))
-        return withSign(value < 0, QStringLiteral("1kA"));
     return signedLadder(value, QStringLiteral("A"));
 }
 QString AmpsPerVoltText(double value) { return signedLadder(value, QStringLiteral("A/V")); }
