@@ -14,8 +14,6 @@ using detail::lastDigits;
 
 namespace {
 
-int sum(int64_t a, int64_t b) { return vb::checkedInt32(double(a + b)); }
-
 // A load from outside memory is left out: the accumulator keeps what it held (the operand just entered, on the
 // indirect pages) and is shown as it stands. A load sets Z and N from the byte loaded.
 void loadAccumulatorFromMemory() {
@@ -38,7 +36,7 @@ bool enterAddress(int limit) {
 QString enteredByte() { return lastDigits(LastEntryText, 2); }
 
 int pointerAt(int address) {
-    if (!inMemory(address) || !inMemory(address + 1)) return 0;
+    if (!inMemory(address)) return 0;
     return wordAt(address);
 }
 
@@ -65,8 +63,11 @@ void storeAccumulator() {
 }
 
 void storeEnteredByte(int offset) {
-    const int address = sum(MemoryAddress, offset);
-    if (inMemory(address)) setMemoryCell(address, enteredByte());
+    if (!inMemory(MemoryAddress)) {
+        ShowMemoryTable();
+        return;
+    }
+    setMemoryCell(busAddress(int64_t(MemoryAddress) + offset), enteredByte());
     ShowMemoryTable();
 }
 
@@ -77,11 +78,10 @@ void branchIfZero(int displacementByte) {
 
 void executeBranch(bool taken, int displacementByte) {
     if (taken) {
-        MemoryAddress = sum(branchTarget(MemoryAddress, displacementByte), 0);
-        if (MemoryAddress < 0) MemoryAddress = 0;
+        MemoryAddress = busAddress(branchTarget(MemoryAddress, displacementByte));
         ProgramCounter = MemoryAddress;
     } else {
-        ProgramCounter = sum(MemoryAddress, BranchLength);
+        ProgramCounter = busAddress(int64_t(MemoryAddress) + BranchLength);
     }
     ShowMemoryTable();
     ShowProgramCounter();
@@ -99,7 +99,7 @@ void jumpIndirect() {
 
 int storeIndexed(int baseAddress, bool indexIsX) {
     const int index = hexValue(indexIsX ? RegisterX : RegisterY);
-    MemoryAddress = sum(index, baseAddress);
+    MemoryAddress = busAddress(int64_t(index) + baseAddress);
     storeAccumulator();
     return MemoryAddress;
 }
@@ -109,7 +109,7 @@ ZeroPageIndexedResult loadZeroPageIndexed(const QString& zeroPageBase) {
     r.index = hexValue(RegisterX);
     r.base = int(vb::Val(zeroPageBase));
     MemoryAddress = r.base;
-    r.sum = sum(r.index, r.base);
+    r.sum = int(int64_t(r.index) + r.base);
     RegisterA = vb::Right(hexText(r.sum), 2);
     r.zeroPageAddress = RegisterA;
     MemoryAddress = hexValue(RegisterA);
@@ -120,14 +120,14 @@ ZeroPageIndexedResult loadZeroPageIndexed(const QString& zeroPageBase) {
 
 void loadIndexedIndirect() {
     LoadAImmediate();
-    MemoryAddress = zeroPageWordAt(sum(hexValue(RegisterA), hexValue(RegisterX)) & 0xFF);
+    MemoryAddress = zeroPageWordAt(zeroPageAddress(int64_t(hexValue(RegisterA)) + hexValue(RegisterX)));
     ShowMemoryTable();
     loadAccumulatorFromMemory();
 }
 
 void loadIndirectIndexed() {
     LoadAImmediate();
-    MemoryAddress = sum(zeroPageWordAt(hexValue(RegisterA) & 0xFF), hexValue(RegisterY)) & 0xFFFF;
+    MemoryAddress = busAddress(int64_t(zeroPageWordAt(zeroPageAddress(hexValue(RegisterA)))) + hexValue(RegisterY));
     ShowMemoryTable();
     loadAccumulatorFromMemory();
 }

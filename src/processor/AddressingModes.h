@@ -8,14 +8,14 @@ namespace processor {
 
 constexpr int ZeroPageLimit = 255;
 
-// An address entry: the value of LastEntryText becomes MemoryAddress when it is at most the limit (2710h, or FFh
+// An address entry: the value of LastEntryText becomes MemoryAddress when it is at most the limit (FFFFh, or FFh
 // on the zero-page page). Returns false for a refused address, which leaves MemoryAddress as it was; the window
 // then shows its "Memory out of range." box.
 bool enterAddress(int limit);
 // The byte entered: the last two characters of "0000" and LastEntryText.
 QString enteredByte();
-// The pointer at a: the text of cell a + 1 followed by cell a, valued. When either cell lies outside memory the
-// text stays empty and the pointer reads 0 (so a JMP through 2710h lands at 0000h).
+// The pointer at a: the text of the cell after a (modulo 10000h, so a pointer at FFFFh takes its high byte from
+// 0000h) followed by cell a, valued. An a outside memory reads 0.
 int pointerAt(int address);
 // A branch instruction's length: the opcode and the displacement byte.
 constexpr int BranchLength = 2;
@@ -30,10 +30,13 @@ void pushAccumulator(bool& pushStarted);
 // STA of the absolute page, and the indirect page's "STA ????h": A into the cell at MemoryAddress, left out when
 // that lies outside memory; the memory table is redrawn either way.
 void storeAccumulator();
-// A byte entered into the cell at MemoryAddress + offset (0, or 1 for the upper byte), left out outside memory.
+// A byte entered into the cell at MemoryAddress + offset (0, or 1 for the upper byte), modulo 10000h: the upper
+// byte of a pointer at FFFFh goes to 0000h, where the jump reads it. Left out when MemoryAddress lies outside
+// memory.
 void storeEnteredByte(int offset);
-// A branch at MemoryAddress: taken, MemoryAddress and ProgramCounter move to the branch target (stopping at 0);
-// not taken, ProgramCounter goes on to the next instruction, MemoryAddress + 2. The memory table and the program
+// A branch at MemoryAddress: taken, MemoryAddress and ProgramCounter move to the branch target, modulo 10000h (a
+// branch back from 0010h by 128 lands at FF92h, one forward from FFF0h by 127 at 0071h); not taken,
+// ProgramCounter goes on to the next instruction, MemoryAddress + 2 modulo 10000h. The memory table and the program
 // counter are redrawn.
 void executeBranch(bool taken, int displacementByte);
 // BEQ of the relative page: the accumulator display sets Z, then the branch is taken when Z is set.
@@ -43,7 +46,7 @@ void loadZeroPage();
 // JMP (????h) of the indirect page: MemoryAddress becomes the pointer at MemoryAddress.
 void jumpIndirect();
 
-// The absolute-indexed page: MemoryAddress = index + base, where A is stored when that lies in memory.
+// The absolute-indexed page: MemoryAddress = (index + base) modulo 10000h, where A is stored.
 // Returns the effective address.
 int storeIndexed(int baseAddress, bool indexIsX);
 
@@ -57,9 +60,9 @@ struct ZeroPageIndexedResult {
 // the sum's last two hex digits; the accumulator is loaded from that cell.
 ZeroPageIndexedResult loadZeroPageIndexed(const QString& zeroPageBase);
 
-// LDA (??h, X): the operand, held in A for the moment, plus X (no wrap at FFh) names the pointer.
+// LDA (??h, X): the operand, held in A for the moment, plus X modulo 100h names the zero-page pointer.
 void loadIndexedIndirect();
-// LDA (??h), Y: the pointer at the operand, plus Y without limit.
+// LDA (??h), Y: the zero-page pointer at the operand, plus Y modulo 10000h.
 void loadIndirectIndexed();
 
 // Page zero filled with random bytes 00h to FFh, the generator reseeded from the clock first.

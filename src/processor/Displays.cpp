@@ -5,6 +5,7 @@
 #include "processor/HexText.h"
 #include "processor/Processor.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace processor {
@@ -27,8 +28,8 @@ TableRow tableRow(int address, int highlightedAddress) {
     row.address = address;
     // An address below 0 has no meaning as a cell number, so such a row of the stack table stays blank.
     if (address >= 0) row.addressText = lastDigits(hexText(address), 4);
-    // Rows outside memory keep their address and show no content, as the table always has for the rows
-    // beyond 2710h.
+    // A row outside memory (only an address another topic left can give one) keeps its address and shows no
+    // content.
     if (inMemory(address))
         row.contentText = vb::Right(QStringLiteral("00") + vb::Trim(memoryCell(address)), 2) + u'h';
     row.highlighted = address == highlightedAddress;
@@ -61,7 +62,10 @@ RegisterBoxText stackPointerBoxText() {
 QString flagBitText(int flag) { return flag != 0 ? QStringLiteral("1") : QStringLiteral("0"); }
 
 std::vector<TableRow> memoryTableRows() {
-    const int first = MemoryAddress <= 15 ? 0 : MemoryAddress - 10;
+    // The window stays inside memory at both ends: from FFF5h on it shows the last 22 cells rather than rows
+    // past the end of the address space (and an address above FFFFh, like one below 0, highlights no row).
+    constexpr int lastFirst = MemorySize - MemoryTableRowCount;
+    const int first = MemoryAddress <= 15 ? 0 : std::min(MemoryAddress - 10, lastFirst);
     std::vector<TableRow> rows;
     for (int k = 0; k < MemoryTableRowCount; ++k) rows.push_back(tableRow(first + k, MemoryAddress));
     return rows;

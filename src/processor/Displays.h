@@ -41,8 +41,8 @@ struct TableRow {
 constexpr int MemoryTableRowCount = 22;
 constexpr int StackTableRowCount = 12;
 
-// 22 rows from MemoryAddress - 10 (from 0 while MemoryAddress is 15 or less); the row of MemoryAddress is
-// highlighted.
+// 22 rows from MemoryAddress - 10 (from 0 while MemoryAddress is 15 or less, and from FFEAh, the last 22 cells,
+// once MemoryAddress is FFF5h or more); the row of MemoryAddress is highlighted.
 std::vector<TableRow> memoryTableRows();
 // 12 rows of page 1 from 0100h + S - 3, wrapping from 01FFh to 0100h; the fourth, 0100h + S, the next free cell,
 // is highlighted.

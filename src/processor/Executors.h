@@ -10,8 +10,9 @@ namespace processor {
 // Every executor works on the model as the operand entry left it: AddressingMode is the row (the addressing
 // mode, or the instruction on a page of several), MemoryAddress the effective address, OperandText the
 // immediate byte. Each redraws what it changed through the display routines; none draws the whole page.
-// Memory exists from 0 to 10000 only: where an executor needs a cell outside it, that step is left out, the
-// register or memory keeps its value, and the displays are redrawn all the same.
+// Memory is the 6502's 0000h to FFFFh, and the operand entry wraps every address into it. Where an executor is
+// given an address outside it all the same (a value another topic left in MemoryAddress), that step is left out,
+// the register or memory keeps its value, and the displays are redrawn all the same.
 
 // ---- Shared arithmetic, compare and logic ----
 
@@ -61,10 +62,10 @@ void NOPsub();
 
 // ---- Instruction set 3 ----
 
-// Rows 1 to 8: BCC, BCS, BEQ, BMI, BNE, BPL, BVC, BVS. A branch taken goes to MemoryAddress + 2 + BranchOffset,
-// the program counter with it; one not taken leaves the program counter at the next instruction.
+// Rows 1 to 8: BCC, BCS, BEQ, BMI, BNE, BPL, BVC, BVS. A branch taken goes to MemoryAddress + 2 + BranchOffset
+// modulo 10000h, the program counter with it; one not taken leaves the program counter at the next instruction.
 void Branchsub();
-// Rows 1 to 4: CLC, CLD, CLI, CLV; then ProgramCounter + 1.
+// Rows 1 to 4: CLC, CLD, CLI, CLV; then ProgramCounter + 1 (modulo 10000h, as every counter step).
 void ClearFlagsub();
 // Rows 1 to 3: SEC, SED, SEI; the program counter stays.
 void executeSetFlag();

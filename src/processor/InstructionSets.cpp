@@ -24,7 +24,8 @@ bool rowIn(std::initializer_list<int> rows) {
 
 bool memoryRow() { return rowIn({1, 2, 4, 5, 6, 7, 8}); }
 
-// A load from beyond the end of memory leaves the register and the flags as they were; only the displays follow.
+// A load from an address outside memory (one another topic left) leaves the register and the flags as they were;
+// only the displays follow.
 void loadFromMemory(QString& reg) {
     if (!inMemory(MemoryAddress)) return;
     reg = memoryCell(MemoryAddress);
@@ -37,7 +38,7 @@ void loadImmediate(QString& reg) {
     setZeroNegative(hexValue(reg));
 }
 
-// A store beyond the end of memory is left out; memory keeps every byte.
+// A store to an address outside memory is left out; memory keeps every byte.
 void storeToMemory(const QString& text) {
     if (inMemory(MemoryAddress)) setMemoryCell(MemoryAddress, text);
 }
@@ -71,7 +72,7 @@ int cellValue() { return hexValue(memoryCell(MemoryAddress)); }
 
 void compareWithIndex(const QString& reg) {
     if (rowIn({1, 2})) {
-        // No cell beyond 2710h: the flags keep their values.
+        // No cell outside memory: the flags keep their values.
         if (inMemory(MemoryAddress)) CMPcalc(reg, memoryCell(MemoryAddress));
     } else if (AddressingMode == 3) {
         CMPcalc(reg, OperandText);
@@ -106,7 +107,7 @@ void CMPsub() {
     if (AddressingMode == 3) {
         CMPcalc(RegisterA, OperandText);
     } else if (memoryRow()) {
-        // No cell beyond 2710h: no comparison, the flags keep their values.
+        // No cell outside memory: no comparison, the flags keep their values.
         if (inMemory(MemoryAddress)) CMPcalc(RegisterA, memoryCell(MemoryAddress));
     }
     ShowMemoryTable();
@@ -167,7 +168,7 @@ constexpr int AccumulatorRow = 5;
 // The accumulator forms (ASL A, LSR A, ROL A, ROR A) are one byte with no operand to enter, so the counter moves
 // on when they execute.
 void oneByteInstruction() {
-    ++ProgramCounter;
+    ProgramCounter = busAddress(int64_t(ProgramCounter) + 1);
     ShowProgramCounter();
 }
 
@@ -245,8 +246,9 @@ void JMPsub() {
     if (AddressingMode == 1) {
         ProgramCounter = MemoryAddress;
     } else if (AddressingMode == 2) {
-        // The pointer's two cells must both lie in memory; otherwise the jump is left out.
-        if (inMemory(MemoryAddress) && inMemory(MemoryAddress + 1)) {
+        // The pointer's low byte at MemoryAddress, its high byte at the next address modulo 10000h (JMP (FFFFh)
+        // reads FFFFh and 0000h). A pointer address outside memory leaves the jump out.
+        if (inMemory(MemoryAddress)) {
             ProgramCounter = wordAt(MemoryAddress);
             MemoryAddress = ProgramCounter;
         }
@@ -270,7 +272,7 @@ void JSRsub() {
 }
 
 void NOPsub() {
-    ++ProgramCounter;
+    ProgramCounter = busAddress(int64_t(ProgramCounter) + 1);
     ShowProgramCounter();
 }
 

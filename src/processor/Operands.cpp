@@ -1,7 +1,6 @@
 // Operand entry: reading the last entry, forming effective addresses and advancing the program counter.
 #include "processor/Operands.h"
 
-#include "platform/vb/Vb.h"
 #include "processor/AddressingModes.h"
 #include "processor/HexText.h"
 #include "processor/Processor.h"
@@ -16,14 +15,14 @@ namespace {
 QString entry(int n) { return lastDigits(LastEntryText, n); }
 int operandValue() { return hexValue(OperandText); }
 
-// Sums of 32-bit values: an index register left at a huge value by another topic overflows here, raising as the
-// program's own arithmetic did, instead of wrapping.
-int sum(int64_t a, int64_t b) { return vb::checkedInt32(double(a + b)); }
-
+// The program counter past an instruction of the given length; the 16-bit counter wraps from FFFFh to 0000h.
 void advance(int bytes) {
-    ProgramCounter = sum(ProgramCounter, bytes);
+    ProgramCounter = busAddress(int64_t(ProgramCounter) + bytes);
     ShowProgramCounter();
 }
+
+int64_t xValue() { return hexValue(RegisterX); }
+int64_t yValue() { return hexValue(RegisterY); }
 
 }  // namespace
 
@@ -48,15 +47,15 @@ void AbsoluteAddress() {
 
 void AbsoluteXAddress() {
     ReadWordOperand();
-    // A plain sum: it may pass FFFFh and the end of memory; the executors refuse such an address.
-    MemoryAddress = sum(hexValue(RegisterX), operandValue());
+    // The sum on the 16-bit address bus: FFF0h + 20h is 0010h.
+    MemoryAddress = busAddress(xValue() + operandValue());
     advance(3);
     ShowMemoryTable();
 }
 
 void AbsoluteYAddress() {
     ReadWordOperand();
-    MemoryAddress = sum(hexValue(RegisterY), operandValue());
+    MemoryAddress = busAddress(yValue() + operandValue());
     advance(3);
     ShowMemoryTable();
 }
@@ -69,14 +68,14 @@ void ZeroPageAddress() {
 
 void ZeroPageXAddress() {
     ReadByteOperand();
-    MemoryAddress = sum(hexValue(RegisterX), operandValue()) % 256;
+    MemoryAddress = zeroPageAddress(xValue() + operandValue());
     ShowMemoryTable();
     advance(2);
 }
 
 void ZeroPageYAddress() {
     ReadByteOperand();
-    MemoryAddress = sum(hexValue(RegisterY), operandValue()) % 256;
+    MemoryAddress = zeroPageAddress(yValue() + operandValue());
     ShowMemoryTable();
     advance(2);
 }
@@ -85,7 +84,7 @@ void IndirectXAddress() {
     ReadByteOperand();
     // X + operand drops its carry, as on the 6502: the pointer and both its bytes stay in page zero (FFh + FFh
     // reads 00FEh and 00FFh). MemoryAddress names the pointer first.
-    MemoryAddress = sum(hexValue(RegisterX), operandValue()) & 0xFF;
+    MemoryAddress = zeroPageAddress(xValue() + operandValue());
     MemoryAddress = zeroPageWordAt(MemoryAddress);
     ShowMemoryTable();
     advance(2);
@@ -95,7 +94,7 @@ void IndirectYAddress() {
     ReadByteOperand();
     // The pointer's bytes are read inside page zero (FFh takes its high byte from 0000h); Y is added to the word
     // on the 16-bit address bus.
-    MemoryAddress = sum(zeroPageWordAt(operandValue()), hexValue(RegisterY)) & 0xFFFF;
+    MemoryAddress = busAddress(zeroPageWordAt(operandValue()) + yValue());
     advance(2);
 }
 
@@ -114,21 +113,21 @@ void WriteInputToMemory() {
 // The immediate loads set Z and N from the byte loaded, as LDA, LDX and LDY do.
 void LoadAImmediate() {
     RegisterA = entry(2);
-    ProgramCounter = sum(ProgramCounter, 2);
+    ProgramCounter = busAddress(int64_t(ProgramCounter) + 2);
     setZeroNegative(hexValue(RegisterA));
     ShowAccumulator();
 }
 
 void LoadXImmediate() {
     RegisterX = entry(2);
-    ProgramCounter = sum(ProgramCounter, 2);
+    ProgramCounter = busAddress(int64_t(ProgramCounter) + 2);
     setZeroNegative(hexValue(RegisterX));
     ShowXRegister();
 }
 
 void LoadYImmediate() {
     RegisterY = entry(2);
-    ProgramCounter = sum(ProgramCounter, 2);
+    ProgramCounter = busAddress(int64_t(ProgramCounter) + 2);
     setZeroNegative(hexValue(RegisterY));
     ShowYRegister();
 }

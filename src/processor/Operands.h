@@ -5,17 +5,19 @@ namespace processor {
 
 // Each routine reads LastEntryText (the value-entry dialog's text as typed), stores it in the model and redraws
 // what changed through the display routines. An entry read as n characters is the last n characters of "0000"
-// followed by the entry. None of them has a trap: where a cell outside memory is needed it raises Subscript,
-// leaving what it had not yet done undone, for the caller's skip() to absorb.
+// followed by the entry. Addresses wrap as on the 6502: the program counter and absolute sums modulo 10000h,
+// zero-page sums modulo 100h. None of them has a trap: where a cell outside memory is needed (an address another
+// topic left in MemoryAddress) it raises Subscript, leaving what it had not yet done undone, for the caller's
+// skip() to absorb.
 
 void ReadWordOperand();       // OperandText = 4 characters
 void ReadByteOperand();       // OperandText = 2 characters
-void ReadImmediateOperand();  // OperandText = 2 characters; ProgramCounter + 2
+void ReadImmediateOperand();  // OperandText = 2 characters; ProgramCounter + 2 (FFFFh + 2 is 0001h)
 void ReadBranchOffset();      // OperandText = 2 characters; BranchOffset in two's complement
 
 void AbsoluteAddress();   // MemoryAddress = word operand; + 3
-void AbsoluteXAddress();  // X + word operand, not limited; + 3
-void AbsoluteYAddress();  // Y + word operand, not limited; + 3
+void AbsoluteXAddress();  // (X + word operand) modulo 10000h; + 3
+void AbsoluteYAddress();  // (Y + word operand) modulo 10000h; + 3
 void ZeroPageAddress();   // byte operand; + 2
 void ZeroPageXAddress();  // (X + byte operand) modulo 256; + 2
 void ZeroPageYAddress();  // (Y + byte operand) modulo 256; + 2

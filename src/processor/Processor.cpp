@@ -31,7 +31,7 @@ QString LastEntryText;
 
 namespace {
 
-std::array<QString, LastMemoryAddress + 1> MemoryBytes;
+std::array<QString, MemorySize> MemoryBytes;
 DisplayListener listener;
 
 void show(Display what) {
@@ -42,7 +42,7 @@ QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 void checkAddress(int address) {
     if (!inMemory(address))
-        vb::raise(vb::ErrorCode::Subscript, QStringLiteral("memory address %1 outside 0 to 10000").arg(address));
+        vb::raise(vb::ErrorCode::Subscript, QStringLiteral("memory address %1 outside 0000h to FFFFh").arg(address));
 }
 
 // Values above FFh wrap to "00", so a register can never show three digits.
@@ -77,27 +77,37 @@ QString memoryCell(int address) {
     return MemoryBytes[size_t(address)];
 }
 
-void setMemoryCell(int address, const QString& text) {
-    checkAddress(address);
+namespace {
+
+QString cellText(const QString& text) {
     QString cell = text.left(2);
     while (cell.size() < 2) cell += u' ';
-    MemoryBytes[size_t(address)] = cell;
+    return cell;
+}
+
+}  // namespace
+
+void setMemoryCell(int address, const QString& text) {
+    checkAddress(address);
+    MemoryBytes[size_t(address)] = cellText(text);
 }
 
 void fillMemory(int first, int last, const QString& text) {
-    for (int a = std::max(first, 0); a <= std::min(last, LastMemoryAddress); ++a) setMemoryCell(a, text);
+    // One text shared by every cell: a page set-up clears all 64 KiB without making 65535 copies.
+    const QString cell = cellText(text);
+    for (int a = std::max(first, 0); a <= std::min(last, LastMemoryAddress); ++a) MemoryBytes[size_t(a)] = cell;
 }
 
 int wordAt(int p) {
     // Both cells are read before anything is combined, so a failure leaves no half-read word behind.
-    const QString high = memoryCell(p + 1);
     const QString low = memoryCell(p);
+    const QString high = memoryCell(busAddress(int64_t(p) + 1));
     return hexValue(high + low);
 }
 
 int zeroPageWordAt(int p) {
-    const QString high = memoryCell((p + 1) & 0xFF);
-    const QString low = memoryCell(p & 0xFF);
+    const QString high = memoryCell(zeroPageAddress(int64_t(p) + 1));
+    const QString low = memoryCell(zeroPageAddress(p));
     return hexValue(high + low);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace processor {
@@ -60,20 +61,30 @@ QString pullStackByte();
 
 // ---- Memory ----
 
-constexpr int LastMemoryAddress = 10000;  // 2710h; there is no memory beyond it, nor below 0
+// The 6502's 64 KiB address space, 0000h to FFFFh.
+constexpr int MemorySize = 0x10000;
+constexpr int LastMemoryAddress = MemorySize - 1;
+
+// An address as the 16-bit address bus carries it, modulo 10000h: FFFFh + 1 is 0000h and 0000h - 1 is FFFFh. The
+// program counter and every effective address go through it.
+constexpr int busAddress(int64_t address) { return int(address & LastMemoryAddress); }
+// A zero-page address, modulo 100h: zero-page indexing never leaves page zero (F0h + 20h is 0010h).
+constexpr int zeroPageAddress(int64_t address) { return int(address & 0xFF); }
 
 bool inMemory(int address);
-// The two-character text of a cell. An address outside memory raises Subscript: the callers without a trap of
-// their own stop there, as the program always has, and their trapped callers go on.
+// The two-character text of a cell. An address outside 0000h to FFFFh (only a value another topic left in a
+// shared variable can be one) raises Subscript: the callers without a trap of their own stop there, and their
+// trapped callers go on.
 QString memoryCell(int address);
 // Stores a text as a two-character fixed-length cell: a longer text keeps its first two characters, a shorter
 // one is padded with blanks on the right (a one-digit status byte is stored as "1 "). Outside memory raises
 // Subscript and nothing is written.
 void setMemoryCell(int address, const QString& text);
-// Sets the cells first to last (clamped to memory) to the text.
+// Sets the cells first to last (clamped to memory) to the text, as setMemoryCell stores it.
 void fillMemory(int first, int last, const QString& text);
 
-// The word stored at p, low byte at p and high byte at p + 1; either cell outside memory raises Subscript.
+// The word stored at p, low byte at p and high byte at the next address, (p + 1) modulo 10000h: a word at FFFFh
+// takes its high byte from 0000h. A p outside memory raises Subscript.
 int wordAt(int p);
 // The word of a zero-page pointer: the 6502 reads both bytes inside page zero, so a pointer at FFh takes its high
 // byte from 0000h.
@@ -151,7 +162,7 @@ enum class InstructionSet { One = 1, Two = 2, Three = 3 };
 // up its stack (01FDh 86, 01FEh EA, 01FFh 03, pointer 01FFh). Sets 1 and 3 reset the program counter; set 2
 // keeps it.
 void presetInstructionSet(InstructionSet set);
-// Cells 1 to 10000 cleared (address 0 keeps its byte), flags 0, row 1, A = AB, X = 02, Y = 05, address 007Bh.
+// Cells 1 to FFFFh cleared (address 0 keeps its byte), flags 0, row 1, A = AB, X = 02, Y = 05, address 007Bh.
 void presetAddressingModes();
 
 }  // namespace processor

@@ -20,8 +20,9 @@ void fillOperand(QString& operand) {
     if (operand.isEmpty()) operand = memoryCell(MemoryAddress);
 }
 
+// One-byte instructions: the 16-bit counter goes on from FFFFh to 0000h.
 void nextInstruction() {
-    ++ProgramCounter;
+    ProgramCounter = busAddress(int64_t(ProgramCounter) + 1);
     ShowProgramCounter();
 }
 
@@ -105,7 +106,7 @@ void Branchsub() {
     case 8: taken = OverflowFlag == 1; break;
     default: break;
     }
-    // Counted from the instruction after the branch; a target beyond memory shows empty rows.
+    // Counted from the instruction after the branch, modulo 10000h.
     executeBranch(taken, BranchOffset);
 }
 

@@ -91,6 +91,7 @@ const std::map<QString, std::function<void()>>& routines() {
         {"JMP (addr)", jumpIndirect},
         {"STA base 0400h, Y", [] { storeIndexed(0x400, false); }},
         {"STA base 2710h, Y", [] { storeIndexed(0x2710, false); }},
+        {"STA base FFFEh, Y", [] { storeIndexed(0xFFFE, false); }},
         {"zpage base 240, X", [] { loadZeroPageIndexed("240"); }},
         {"LDA (zpage, X)", loadIndexedIndirect},
         {"LDA (zpage), Y", loadIndirectIndexed},
@@ -142,11 +143,16 @@ private slots:
         row("immediate", "ReadImmediateOperand", "entry=7 PC=0", "op=07 PC=2", "PC");
         row("absolute", "AbsoluteAddress", "entry=1234 PC=0", "MA=1234 op=1234 PC=3", "PC");
         row("absolute X", "AbsoluteXAddress", "X=04 entry=0500 PC=0", "MA=504 PC=3", "PC MT");
-        row("absolute X past FFFFh", "AbsoluteXAddress", "X=04 entry=FFFF", "MA=10003", "PC MT");
+        row("absolute X past FFFFh wraps to 0003h on the 16-bit bus, not 10003h", "AbsoluteXAddress",
+            "X=04 entry=FFFF", "MA=3", "PC MT");
+        row("absolute Y: FFF0h + 20h is 0010h", "AbsoluteYAddress", "Y=20 entry=FFF0 PC=0", "MA=10 PC=3", "PC MT");
+        row("absolute at FFFEh: the counter wraps from FFFFh past the 3 bytes to 0001h", "AbsoluteAddress",
+            "entry=1234 PC=FFFE", "MA=1234 PC=1", "PC");
         row("absolute Y", "AbsoluteYAddress", "Y=10 entry=0400", "MA=410 PC=3", "PC MT");
         row("zero page", "ZeroPageAddress", "entry=90 PC=0", "MA=90 PC=2", "PC");
         row("zero page X wraps", "ZeroPageXAddress", "X=20 entry=F0", "MA=10 PC=2", "MT PC");
         row("zero page Y wraps", "ZeroPageYAddress", "Y=FF entry=FF", "MA=FE PC=2", "MT PC");
+        row("zero page X: FFh + 01h is 0000h, not 0100h", "ZeroPageXAddress", "X=01 entry=FF", "MA=0", "MT PC");
         row("indirect X", "IndirectXAddress", "X=06 entry=90 M0096=00 M0097=05", "MA=500 PC=2", "MT PC");
         row("indirect X: X + operand drops its carry, the pointer stays in page zero", "IndirectXAddress",
             "X=FF entry=FF M00FE=34 M00FF=12", "MA=1234", "MT PC");
@@ -155,16 +161,24 @@ private slots:
         row("indirect Y", "IndirectYAddress", "Y=04 entry=90 M0090=00 M0091=05", "MA=504 PC=2", "PC");
         row("indirect Y: high byte from 0000h, the sum on 16 bits", "IndirectYAddress",
             "Y=FF entry=FF M00FF=FF M0000=FF", "MA=FE", "PC");
+        row("indirect Y: FFF0h + 20h wraps to 0010h", "IndirectYAddress", "Y=20 entry=40 M0040=F0 M0041=FF",
+            "MA=10", "PC");
         row("input address", "InputAddress", "entry=10 PC=5", "MA=10 op=0010 PC=5", "MT");
         row("write to memory", "WriteInputToMemory", "MA=500 entry=7", "M0500=07", "MT");
-        row("write at the last cell", "WriteInputToMemory", "MA=2710 entry=12", "M2710=12", "MT");
-        row("write beyond memory", "WriteInputToMemory", "MA=2711 entry=12", "MA=2711", "", true);
+        row("write at 2710h", "WriteInputToMemory", "MA=2710 entry=12", "M2710=12", "MT");
+        row("write at 2711h, inside the 64 KiB memory", "WriteInputToMemory", "MA=2711 entry=12", "M2711=12", "MT");
+        row("write at the last cell, FFFFh", "WriteInputToMemory", "MA=FFFF entry=12", "MFFFF=12", "MT");
+        row("write beyond FFFFh", "WriteInputToMemory", "MA=10000 entry=12", "MA=10000", "", true);
         row("write below memory", "WriteInputToMemory", "MA=-1 entry=12", "MA=-1", "", true);
         row("load A sets only N and Z", "LoadAImmediate", "entry=80 PC=0 C=1 V=0", "A=80 C=1 V=0 N=1 Z=0 PC=2", "A");
         row("load A of AB leaves V", "LoadAImmediate", "entry=AB V=0", "A=AB V=0 N=1", "A");
         row("load X counts its two bytes as LDA # does", "LoadXImmediate", "entry=FF PC=0", "X=FF N=1 Z=0 PC=2", "X");
         row("load program counter", "LoadProgramCounter", "entry=12345", "PC=2345", "PC");
+        row("LDA # at FFFFh: the counter wraps to 0001h", "LoadAImmediate", "entry=12 PC=FFFF", "PC=1", "A");
+        row("immediate at FFFEh: the counter wraps to 0000h", "ReadImmediateOperand", "entry=7 PC=FFFE", "PC=0",
+            "PC");
         row("branch address", "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=2", "PC MT");
+        row("branch address at FFFFh", "enterBranchAddress", "entry=FFFF PC=FFFF", "MA=FFFF PC=1", "PC MT");
         row("jump pointer", "enterJumpPointer", "entry=1234 PC=3", "MA=1234 PC=3", "MT");
         row("return address", "enterReturnAddress", "entry=1234 SP=10", "M01FF=12 M01FE=34 SP=1FE", "SP ST");
     }
@@ -194,21 +208,24 @@ private slots:
         row("LDA memory", "LDA", "row=1 MA=10 M0010=AA A=05", "A=AA N=1 V=0 Z=0 C=0", "MT A");
         row("LDA immediate", "LDA", "row=3 op=00 A=05", "A=00 Z=1", "MT A");
         row("LDA beyond memory", "LDA", "row=4 MA=10003 A=05", "A=05", "MT A");
+        row("LDA at FFFFh, the top of memory", "LDA", "row=1 MA=FFFF MFFFF=9C A=05", "A=9C N=1", "MT A");
+        row("STA at 2711h, inside the 64 KiB memory", "STA", "row=4 MA=2711 A=12", "M2711=12", "A MT");
+        row("ADC from FFFFh", "ADC", "row=1 MA=FFFF MFFFF=01 A=05 C=0", "A=06", "A MT");
         row("STA", "STA", "row=1 MA=500 A=12 M0500=34", "M0500=12", "A MT");
         row("STA sets no flag", "STA", "row=1 MA=500 A=00 Z=0 N=1", "M0500=00 Z=0 N=1", "A MT");
         row("STA row not offered", "STA", "row=3 MA=500 A=12 M0500=34", "M0500=34", "A MT");
-        row("STA beyond memory", "STA", "row=4 MA=2711 A=12", "A=12", "A MT");
+        row("STA beyond memory, past FFFFh", "STA", "row=4 MA=10000 A=12", "A=12", "A MT");
         row("ADC carry out", "ADC", "row=3 op=80 A=80 C=0", "A=00 C=1 Z=1 V=1 N=0", "A MT");
         row("ADC with carry in", "ADC", "row=3 op=01 A=FF C=1", "A=01 C=1 Z=0 V=0", "A MT");
         row("ADC signed overflow", "ADC", "row=3 op=50 A=50 C=0", "A=A0 C=0 V=1 N=1 Z=0", "A MT");
         row("ADC of opposite signs", "ADC", "row=3 op=D0 A=50 C=0 V=1", "A=20 C=1 V=0 N=0", "A MT");
         row("ADC memory", "ADC", "row=1 MA=500 M0500=34 A=05 C=0", "A=39 C=0 V=0", "A MT");
-        row("ADC beyond memory", "ADC", "row=4 MA=2711 A=05 C=1", "A=05 C=1", "A MT");
+        row("ADC beyond memory, past FFFFh", "ADC", "row=4 MA=10000 A=05 C=1", "A=05 C=1", "A MT");
         row("SBC to zero", "SBC", "row=3 op=06 A=06 C=1", "A=00 C=1 Z=1 N=0", "A MT");
         row("SBC borrow in", "SBC", "row=3 op=06 A=06 C=0", "A=FF C=0 N=1", "A MT");
         row("SBC negative", "SBC", "row=3 op=06 A=05 C=1", "A=FF C=0 N=1 Z=0", "A MT");
         row("SBC signed overflow", "SBC", "row=3 op=B0 A=50 C=1", "A=A0 C=0 V=1 N=1", "A MT");
-        row("SBC beyond memory", "SBC", "row=1 MA=2711 A=05 C=1", "A=05 C=1", "MT");
+        row("SBC beyond memory, past FFFFh", "SBC", "row=1 MA=10000 A=05 C=1", "A=05 C=1", "MT");
         row("AND", "AND", "row=3 op=07 A=04", "A=04 Z=0 N=0", "A MT");
         row("AND to zero", "AND", "row=3 op=F0 A=0F", "A=00 Z=1 N=0", "A MT");
         row("ORA", "ORA", "row=3 op=07 A=04", "A=07", "A MT");
@@ -220,7 +237,7 @@ private slots:
         row("CMP greater", "CMP", "row=3 op=05 A=06", "N=0 Z=0 C=1", "MT");
         row("CMP difference from bit 7", "CMP", "row=3 op=01 A=FF", "N=1 C=1", "MT");
         row("CMP memory", "CMP", "row=1 MA=10 M0010=05 A=05", "Z=1", "MT");
-        row("CMP beyond memory", "CMP", "row=1 MA=2711 A=05 N=1 Z=1 C=0", "N=1 Z=1 C=0", "MT");
+        row("CMP beyond memory, past FFFFh", "CMP", "row=1 MA=10000 A=05 N=1 Z=1 C=0", "N=1 Z=1 C=0", "MT");
         row("LDX zero page, Y row", "LDX", "row=8 MA=14 M0014=56", "X=56", "MT X");
         row("LDX has no (indirect), Y row", "LDX", "row=7 MA=504 M0504=56 X=04", "X=04", "MT X");
         row("LDX row not offered", "LDX", "row=4 MA=504 M0504=56 X=04", "X=04", "MT X");
@@ -228,7 +245,7 @@ private slots:
         row("LDY immediate", "LDY", "row=3 op=00 Y=04", "Y=00 Z=1", "Y MT");
         row("STX", "STX", "row=8 MA=14 X=77 N=1", "M0014=77 N=1", "MT");
         row("STY", "STY", "row=1 MA=500 Y=04", "M0500=04", "MT");
-        row("STX beyond memory", "STX", "row=1 MA=2711 X=77", "X=77", "MT");
+        row("STX beyond memory, past FFFFh", "STX", "row=1 MA=10000 X=77", "X=77", "MT");
     }
     void instructionSet1() { run(); }
 
@@ -237,11 +254,12 @@ private slots:
         row("CPX memory", "CPX", "row=1 X=04 MA=10 M0010=04", "Z=1 C=1 N=0", "MT");
         row("CPX immediate", "CPX", "row=3 X=04 op=05", "N=1 C=0 Z=0", "MT");
         row("CPY", "CPY", "row=2 Y=10 MA=10 M0010=05", "N=0 Z=0 C=1", "MT");
-        row("CPX beyond memory", "CPX", "row=1 X=04 MA=2711 Z=0 C=0", "Z=0 C=0", "MT");
+        row("CPX beyond memory, past FFFFh", "CPX", "row=1 X=04 MA=10000 Z=0 C=0", "Z=0 C=0", "MT");
+        row("INC at FFFFh, the top of memory", "INC", "MA=FFFF MFFFF=41", "MFFFF=42", "MT");
         row("DEC wraps", "DEC", "MA=10 M0010=00 N=0 Z=1 C=1", "M0010=FF N=1 Z=0 C=1", "MT");
         row("INC wraps", "INC", "MA=10 M0010=FF Z=0 N=1", "M0010=00 Z=1 N=0", "MT");
         row("INC", "INC", "MA=10 M0010=05", "M0010=06", "MT");
-        row("DEC beyond memory", "DEC", "MA=2711", "MA=2711", "MT");
+        row("DEC beyond memory, past FFFFh", "DEC", "MA=10000", "MA=10000", "MT");
         row("ASL A, one byte: the counter moves on by 1", "ASL", "row=5 A=80 C=0 PC=0", "A=00 C=1 Z=1 PC=1", "A PC");
         row("ASL A into bit 7", "ASL", "row=5 A=40 C=1 N=0 PC=0", "A=80 C=0 Z=0 N=1 PC=1", "A PC");
         row("ASL A of zero", "ASL", "row=5 A=00 C=1 PC=0", "A=00 C=0 Z=1 PC=1", "A PC");
@@ -252,18 +270,24 @@ private slots:
         row("ROL A through carry", "ROL", "row=5 A=80 C=1 PC=0", "A=01 C=1 PC=1", "A PC");
         row("ROR A", "ROR", "row=5 A=01 C=0 PC=0", "A=00 C=1 Z=1 PC=1", "A PC");
         row("ROR memory keeps A", "ROR", "row=2 MA=10 M0010=02 C=1 A=33", "M0010=81 C=0 A=33", "MT");
-        row("ROL beyond memory", "ROL", "row=1 MA=2711 C=1", "C=1", "MT");
+        row("ROL beyond memory, past FFFFh", "ROL", "row=1 MA=10000 C=1", "C=1", "MT");
         row("BIT equal", "BIT", "MA=10 M0010=05 A=05 Z=1 N=1 V=1", "Z=0 N=0 V=0", "MT");
         row("BIT equal high bits", "BIT", "MA=10 M0010=C0 A=C0", "Z=0 N=1 V=1", "MT");
         row("BIT shared bit", "BIT", "MA=10 M0010=06 A=05 N=1 V=1", "Z=0 N=0 V=0", "MT");
         row("BIT no shared bit, N and V from the cell", "BIT", "MA=10 M0010=C0 A=0F", "Z=1 N=1 V=1 A=0F", "MT");
         row("BIT lower-case cell", "BIT", "MA=10 M0010=ab A=AB", "Z=0 N=1 V=0", "MT");
-        row("BIT beyond memory", "BIT", "MA=2711 Z=0", "Z=0", "MT");
+        row("BIT beyond memory, past FFFFh", "BIT", "MA=10000 Z=0", "Z=0", "MT");
         row("JMP", "JMP", "row=1 MA=1234 PC=0", "PC=1234", "MT PC");
         row("JMP indirect", "JMP", "row=2 MA=1234 M1234=34 M1235=12", "PC=1234 MA=1234", "MT PC");
         row("JMP indirect through 0500h", "JMP", "row=2 MA=400 M0400=00 M0401=05 PC=3", "PC=500 MA=500",
             "MT PC");
-        row("JMP indirect at the last cell", "JMP", "row=2 MA=2710 PC=3", "PC=3 MA=2710", "MT PC");
+        row("JMP (2710h) reads 2710h and 2711h, both inside the 64 KiB memory", "JMP",
+            "row=2 MA=2710 M2710=34 M2711=12 PC=3", "PC=1234 MA=1234", "MT PC");
+        row("JMP (FFFFh) takes its high byte from 0000h", "JMP", "row=2 MA=FFFF MFFFF=34 M0000=12 PC=3",
+            "PC=1234 MA=1234", "MT PC");
+        row("JMP to FFFFh", "JMP", "row=1 MA=FFFF PC=3", "PC=FFFF", "MT PC");
+        row("JMP indirect through an address past FFFFh is left out", "JMP", "row=2 MA=10000 PC=3",
+            "PC=3 MA=10000", "MT PC");
         // The entry has advanced the counter past the JSR at 0500h; the stack takes 0502h, the address of the
         // instruction's last byte, high byte at 0100h + S = 01FFh, and S goes from FFh to FDh.
         row("JSR", "JSR", "PC=503 SP=200 MA=600 entry=0600", "M01FF=05 M01FE=02 SP=1FE PC=600 op=0600",
@@ -274,6 +298,13 @@ private slots:
         row("JSR wraps in page 1", "JSR", "PC=503 SP=101 MA=600 entry=0600", "M0100=05 M01FF=02 SP=1FF PC=600",
             "SP ST SP PC");
         row("NOP", "NOP", "PC=5", "PC=6", "PC");
+        row("NOP at FFFFh: the counter wraps to 0000h", "NOP", "PC=FFFF", "PC=0", "PC");
+        // JSR at FFFEh: the entry has wrapped the counter to 0001h; the stacked address is 0000h, the JSR's last
+        // byte, and RTS returns to 0001h.
+        row("JSR at FFFEh stacks 0000h", "JSR", "PC=1 SP=200 MA=600 entry=0600", "M01FF=00 M01FE=00 SP=1FE PC=600",
+            "SP ST SP PC");
+        row("JSR at FFFDh stacks FFFFh", "JSR", "PC=0 SP=200 MA=600 entry=0600", "M01FF=FF M01FE=FF SP=1FE PC=600",
+            "SP ST SP PC");
     }
     void instructionSet2() { run(); }
 
@@ -287,7 +318,19 @@ private slots:
         row("BPL", "Branch", "row=6 N=0 MA=10 off=127", "MA=91 PC=91", "MT PC");
         row("BVC", "Branch", "row=7 V=0 MA=10 off=6", "MA=18 PC=18", "MT PC");
         row("BVS", "Branch", "row=8 V=1 MA=10 off=6", "MA=18 PC=18", "MT PC");
-        row("branch stops at 0", "Branch", "row=3 Z=1 MA=3 off=-6", "MA=0 PC=0", "MT PC");
+        row("branch back past 0000h wraps to FFFFh, not stopping at 0", "Branch", "row=3 Z=1 MA=3 off=-6",
+            "MA=FFFF PC=FFFF", "MT PC");
+        row("BCC at 0010h by 80h: 0012h - 128 wraps to FF92h", "Branch", "row=1 C=0 MA=10 off=-128", "MA=FF92 PC=FF92",
+            "MT PC");
+        row("BCC at 0000h by 80h: 0002h - 128 wraps to FF82h", "Branch", "row=1 C=0 MA=0 off=-128", "MA=FF82 PC=FF82",
+            "MT PC");
+        row("BNE at 0000h by FEh branches to itself", "Branch", "row=5 Z=0 MA=0 off=-2", "MA=0 PC=0", "MT PC");
+        row("BCS at FFF0h by 7Fh: FFF2h + 127 wraps to 0071h", "Branch", "row=2 C=1 MA=FFF0 off=127",
+            "MA=71 PC=71", "MT PC");
+        row("BPL at FF80h by 7Fh wraps to 0001h", "Branch", "row=6 N=0 MA=FF80 off=127", "MA=1 PC=1", "MT PC");
+        row("BEQ at FFFEh by 00h goes on at 0000h", "Branch", "row=3 Z=1 MA=FFFE off=0", "MA=0 PC=0", "MT PC");
+        row("BEQ at FFFEh not taken: the next instruction at 0000h", "Branch", "row=3 Z=0 MA=FFFE off=6",
+            "MA=FFFE PC=0", "MT PC");
         row("CLC", "ClearFlag", "row=1 C=1 PC=0", "C=0 PC=1", "PC");
         row("CLV", "ClearFlag", "row=4 V=1 D=1 PC=0", "V=0 D=1 PC=1", "PC");
         row("clear on an empty row", "ClearFlag", "row=6 C=1 V=1 PC=0", "C=1 V=1 PC=1", "PC");
@@ -336,6 +379,10 @@ private slots:
         row("RTS", "RTS", "SP=1FE M01FE=02 M01FF=05 PC=600", "PC=503 SP=200", "PC SP SP ST");
         row("RTS reads where S points", "RTS", "SP=1FC M01FC=FF M01FD=12 M01FE=02 M01FF=05", "PC=1300 SP=1FE",
             "PC SP SP ST");
+        row("RTS with FFFFh stacked returns to 0000h", "RTS", "SP=1FE M01FE=FF M01FF=FF", "PC=0 SP=200",
+            "PC SP SP ST");
+        row("BRK at FFFFh stacks 0001h", "BRK", "PC=FFFF SP=200", "PC=1F40 M01FF=00 M01FE=01 SP=1FD",
+            "PC SP SP ST IV");
         row("RTS wraps in page 1", "RTS", "SP=1FF M01FF=02 M0100=05", "PC=503 SP=101", "PC SP SP ST");
         row("RTS on an empty stack", "RTS", "SP=200 M0100=34 M0101=12 M0200=FF", "PC=1235 SP=102",
             "PC SP SP ST");
@@ -388,23 +435,36 @@ private slots:
     void addressingModes_data() {
         columns();
         row("address accepted", "address entry", "entry=2710 MA=7B", "MA=2710", "");
-        row("address refused", "address entry", "entry=2711 MA=7B", "MA=7B", "");
+        row("2711h accepted, inside the 64 KiB memory", "address entry", "entry=2711 MA=7B", "MA=2711", "");
+        row("FFFFh accepted, the top of memory", "address entry", "entry=FFFF MA=7B", "MA=FFFF", "");
+        row("address above FFFFh refused", "address entry", "entry=10000 MA=7B", "MA=7B", "");
         row("zero-page address refused", "zero-page address entry", "entry=100 MA=7B", "MA=7B", "");
         row("first push", "first PHA", "A=C5 SP=0", "SP=1FF M01FF=C5", "SP ST SP");
         row("later push", "later PHA", "A=C5 SP=1FF", "SP=1FE M01FE=C5", "SP ST SP");
         row("later push wraps in page 1", "later PHA", "A=C5 SP=101", "SP=200 M0100=C5", "SP ST SP");
         row("STA", "store A", "MA=1234 A=AB", "M1234=AB", "MT");
-        row("STA beyond memory", "store A", "MA=2711 A=AB", "MA=2711", "MT");
+        row("STA at 2711h, inside the 64 KiB memory", "store A", "MA=2711 A=AB", "M2711=AB", "MT");
+        row("STA at FFFFh", "store A", "MA=FFFF A=AB", "MFFFF=AB", "MT");
+        row("STA beyond FFFFh", "store A", "MA=10000 A=AB", "MA=10000", "MT");
         row("upper byte", "store upper byte", "MA=400 entry=5", "M0401=05", "MT");
-        row("upper byte beyond memory", "store upper byte", "MA=2710 entry=5", "M2710=00", "MT");
+        row("upper byte of a pointer at 2710h goes to 2711h, inside memory", "store upper byte", "MA=2710 entry=5",
+            "M2710=00 M2711=05", "MT");
+        row("upper byte of a pointer at FFFFh wraps to 0000h", "store upper byte", "MA=FFFF entry=5 M0000=77",
+            "MFFFF=00 M0000=05", "MT");
         row("BEQ taken", "BEQ 86h", "A=00 Z=1 MA=1234", "MA=11BC PC=11BC", "A MT PC");
         row("BEQ not taken", "BEQ 86h", "A=01 Z=0 MA=1234", "MA=1234 PC=1236", "A MT PC");
-        row("BEQ stops at 0", "BEQ 86h", "A=00 Z=1 MA=3", "MA=0 PC=0", "A MT PC");
+        row("BEQ back past 0000h wraps to FF8Bh, not stopping at 0", "BEQ 86h", "A=00 Z=1 MA=3", "MA=FF8B PC=FF8B",
+            "A MT PC");
         row("LDA zpage", "LDA zpage", "MA=90 M0090=12 A=FF N=1", "A=12 N=0 Z=0", "MT A");
         row("JMP indirect", "JMP (addr)", "MA=400 M0400=00 M0401=05", "MA=500", "MT");
-        row("JMP through the last cell", "JMP (addr)", "MA=2710 M2710=12", "MA=0", "MT");
+        row("JMP through 2710h reads 2711h too, inside memory", "JMP (addr)", "MA=2710 M2710=12 M2711=34", "MA=3412",
+            "MT");
+        row("JMP through FFFFh takes its high byte from 0000h", "JMP (addr)", "MA=FFFF MFFFF=12 M0000=34",
+            "MA=3412", "MT");
         row("absolute indexed", "STA base 0400h, Y", "Y=10 A=12", "MA=410 M0410=12", "MT");
-        row("absolute indexed beyond memory", "STA base 2710h, Y", "Y=05 A=12", "MA=2715", "MT");
+        row("absolute indexed at 2715h, inside the 64 KiB memory", "STA base 2710h, Y", "Y=05 A=12",
+            "MA=2715 M2715=12", "MT");
+        row("absolute indexed past FFFFh wraps to 0003h", "STA base FFFEh, Y", "Y=05 A=12", "MA=3 M0003=12", "MT");
         row("zero page indexed wraps", "zpage base 240, X", "X=20 M0010=77", "MA=10 A=77", "MT A");
         row("indexed indirect", "LDA (zpage, X)", "X=06 entry=90 M0096=00 M0097=05 M0500=34 PC=0",
             "MA=500 A=34 PC=2", "A MT A");

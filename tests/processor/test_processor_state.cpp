@@ -131,9 +131,14 @@ private slots:
         QCOMPARE(memoryCell(0x10), QStringLiteral("1 "));
         setMemoryCell(0x10, "1FE");  // a fixed-length cell keeps the first two characters
         QCOMPARE(memoryCell(0x10), QStringLiteral("1F"));
-        QVERIFY(!vb::skip([] { setMemoryCell(10001, "12"); }));
+        // The 6502's 64 KiB: 0000h to FFFFh, 2711h (the old end plus one) included; nothing beyond FFFFh.
+        QVERIFY(!vb::skip([] { setMemoryCell(0x10000, "12"); }));
         QVERIFY(!vb::skip([] { memoryCell(-1); }));
         QVERIFY(vb::skip([] { setMemoryCell(10000, "12"); }));
+        QVERIFY(vb::skip([] { setMemoryCell(10001, "34"); }));
+        QVERIFY(vb::skip([] { setMemoryCell(0xFFFF, "56"); }));
+        QCOMPARE(memoryCell(10001), QStringLiteral("34"));
+        QCOMPARE(memoryCell(0xFFFF), QStringLiteral("56"));
     }
 
     void memoryTable_data() {
@@ -142,8 +147,12 @@ private slots:
         QTest::addColumn<int>("highlightedRow");
         QTest::newRow("low address") << 0x0C << 0 << 12;
         QTest::newRow("eleventh row") << 0x10 << 6 << 10;
-        QTest::newRow("end of memory") << 10000 << 9990 << 10;
+        QTest::newRow("2710h, no longer the end of memory") << 10000 << 9990 << 10;
+        QTest::newRow("FFF4h, the last address in the eleventh row") << 0xFFF4 << 0xFFEA << 10;
+        QTest::newRow("FFF5h: the table keeps to the last 22 cells") << 0xFFF5 << 0xFFEA << 11;
+        QTest::newRow("FFFFh in the last row") << 0xFFFF << 0xFFEA << 21;
         QTest::newRow("negative") << -6 << 0 << -1;
+        QTest::newRow("above FFFFh, left by another topic") << 0x10005 << 0xFFEA << -1;
     }
     void memoryTable() {
         QFETCH(int, address);
@@ -157,11 +166,9 @@ private slots:
         QCOMPARE(rows[0].addressText, detail::lastDigits(detail::hexText(first), 4));
         QCOMPARE(rows[1].contentText, QStringLiteral("05h"));
         for (int k = 0; k < 22; ++k) QCOMPARE(rows[size_t(k)].highlighted, k == highlightedRow);
-        if (address == 10000) {
-            QCOMPARE(rows[10].contentText, QStringLiteral("00h"));
-            QCOMPARE(rows[11].addressText, QStringLiteral("2711"));
-            QVERIFY(rows[11].contentText.isEmpty());
-        }
+        // Every row is a cell of memory, up to FFFFh in the last row at the top.
+        for (const TableRow& r : rows) QVERIFY(!r.contentText.isEmpty());
+        if (first == 0xFFEA) QCOMPARE(rows[21].addressText, QStringLiteral("FFFF"));
     }
 
     void stackTable() {
@@ -199,8 +206,14 @@ private slots:
         presetInstructionSet(InstructionSet::Three);
         CHECK_STATE("SP=1FF M01FD=86 M01FE=EA M01FF=03 M0200=77 PC=0");
         setMemoryCell(0, "99");
+        setMemoryCell(0x2711, "77");
+        setMemoryCell(0xFFFF, "77");
         presetAddressingModes();
-        CHECK_STATE("A=AB X=02 Y=05 MA=7B M0000=99 M0010=00");
+        // Cells 1 to FFFFh are cleared, the top of the 64 KiB included; address 0 keeps its byte.
+        CHECK_STATE("A=AB X=02 Y=05 MA=7B M0000=99 M0010=00 M2711=00 MFFFF=00");
+        setMemoryCell(0xFFFF, "77");
+        presetInstructionSet(InstructionSet::One);
+        CHECK_STATE("MFFFF=00 M0000=00");
     }
 
     void modeTableLda() {

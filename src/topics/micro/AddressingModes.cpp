@@ -87,11 +87,11 @@ const PageText texts[] = {
     {"Data.  LDA  #C5h.",
      "Pushing contents of a register onto the Stack. Stack upper byte, address 01",
      "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
-    {"Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
+    {"Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - FFFFh = 64K.",
      "To access a particular RAM location. For example ", "addressing memory mapped peripherals."},
-    {"Data. addr = 1234h : LDA #00h : Displ = 06h or FAh : RAM available 0000h - 2710h = 10K.",
+    {"Data. addr = 1234h : LDA #00h : Displ = 06h or FAh : RAM available 0000h - FFFFh = 64K.",
      "Branch to address (program counter + displacement) set by ", "BEQ instruction if Z (zero flag) is set."},
-    {"Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00h - FFh include Random Data.",
+    {"Data. Zero page address 90h. RAM available 0000h - FFFFh = 64K. 00h - FFh include Random Data.",
      "Subset of absolute addressing. The address specified is only 8 bits wide. Upper",
      "8 bits are set to zero. Only access to addresses from 0000h to 00FFh available, i.e. zero page."},
     {"Data. LDA #12h : LDX #13h: LDY #10h : STA 0400h, Y.",
@@ -410,21 +410,25 @@ void AddressingModes::DrawRelativeMode() {
     vb::skip([] { drawing::DrawLine(0, 25, 210, drawing::Relative, 420, 50, 15, drawing::kFilledBox); });
     vb::skip([&] { print(25, 210, QStringLiteral("RAM address = ") + decimal(MemoryAddress) + u'd', 1); });
     vb::skip([&] { print(25, 225, QStringLiteral("displacement = ") + decimal(displacement) + u'd', 1); });
+    // A sum below 0000h or above FFFFh wraps round on the 16-bit program counter: the line says so and gives the
+    // address the counter holds (16 + 2 - 128 = -110 is FF92h, 65426d).
+    const int landing = busAddress(target);
+    const QString landingText = target == landing ? QString() : QStringLiteral(", wraps to ") + decimal(landing) + u'd';
     vb::skip([&] {
         print(25, 240,
               QStringLiteral("New location = ") + decimal(MemoryAddress) + QStringLiteral(" + ") +
-                  decimal(BranchLength) + QStringLiteral(" + ") + decimal(displacement) + QStringLiteral(" = ") + decimal(target) + QStringLiteral("d = ") +
-                  hex(target & 0xFFFF) + u'h',
+                  decimal(BranchLength) + QStringLiteral(" + ") + decimal(displacement) + QStringLiteral(" = ") +
+                  decimal(target) + u'd' + landingText + QStringLiteral(" = ") + hex(landing) + u'h',
               1);
     });
-    // The target above is where a taken branch goes (the 16-bit counter wraps round below 0000h); with Z clear
-    // BEQ falls through to the instruction after its own two bytes.
+    // The target above is where a taken branch goes; with Z clear BEQ falls through to the instruction after its
+    // own two bytes, 0000h after a branch at FFFEh.
     if (ZeroFlag == 0) {
-        const int64_t next = int64_t(MemoryAddress) + BranchLength;
+        const int next = busAddress(int64_t(MemoryAddress) + BranchLength);
         vb::skip([&] {
             print(25, 255,
                   QStringLiteral("Z = 0: no branch, next instruction at ") + decimal(next) + QStringLiteral("d = ") +
-                      hex(next & 0xFFFF) + u'h',
+                      hex(next) + u'h',
                   1);
         });
     }
@@ -528,7 +532,7 @@ bool AddressingModes::addressEntry(int index) {
         values::InputLatch = latched;
     }
     const QString first = zeroPage ? QStringLiteral("Addresses above FFh (255d) are not used")
-                                   : QStringLiteral("Addresses above 2710h (10000d) are not used");
+                                   : QStringLiteral("Addresses above FFFFh (65535d) are not used");
     forms::MsgBox(first + u'\n' + QStringLiteral("for this application."), forms::vbOKOnly,
                   QStringLiteral("Memory out of range."));
     return false;

@@ -155,8 +155,11 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("memoryAddress");
         QTest::addColumn<int>("programCounter");
-        QTest::newRow("taken, stops at 0") << "00" << "0003" << 0 << 0;
+        QTest::newRow("taken back past 0000h by F0h (-16) wraps to FFF5h, not stopping at 0")
+            << "00" << "0003" << 0xFFF5 << 0xFFF5;
+        QTest::newRow("taken at FFFEh by F0h: 0000h - 16 is FFF0h") << "00" << "FFFE" << 0xFFF0 << 0xFFF0;
         QTest::newRow("not taken") << "01" << "0003" << 3 << 5;
+        QTest::newRow("not taken at FFFFh: the counter wraps to 0001h") << "01" << "FFFF" << 0xFFFF << 1;
     }
     void branchSetsTheProgramCounter() {
         QFETCH(QString, a);
@@ -195,8 +198,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("fallsThrough");
         QTest::newRow("taken forward") << "00" << "1234" << "06" << "= 4668d = 123Ch" << false;
-        QTest::newRow("below 0000h wraps round to FF84h, not FFFFFF84h")
-            << "00" << "0002" << "80" << "= (-124)d = FF84h" << false;
+        QTest::newRow("below 0000h wraps round to FF84h (65412d), not FFFFFF84h")
+            << "00" << "0002" << "80" << "= (-124)d, wraps to 65412d = FF84h" << false;
+        QTest::newRow("BEQ at 0010h by 80h: 0012h - 128 wraps to FF92h")
+            << "00" << "0010" << "80" << "= (-110)d, wraps to 65426d = FF92h" << false;
+        QTest::newRow("above FFFFh wraps round to 0071h, not 10071h")
+            << "00" << "FFF0" << "7F" << "= 65649d, wraps to 113d = 71h" << false;
+        QTest::newRow("Z clear at FFFEh: the next instruction is at 0000h, not 10000h")
+            << "05" << "FFFE" << "06" << "Z = 0: no branch, next instruction at 0d = 0h" << true;
         QTest::newRow("Z clear: no branch, past the two bytes")
             << "05" << "0100" << "06" << "Z = 0: no branch, next instruction at 258d = 102h" << true;
     }
@@ -226,9 +235,9 @@ private slots:
         QTest::addColumn<QString>("accepted");
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("memory") << 2 << 1 << "2710"
-                                << "2711"
-                                << "Addresses above 2710h (10000d) are not used\nfor this application.";
+        QTest::newRow("memory reaches FFFFh, the 6502's 64 KiB") << 2 << 1 << "FFFF"
+                                << "10000"
+                                << "Addresses above FFFFh (65535d) are not used\nfor this application.";
         QTest::newRow("zero page") << 4 << 0 << "FF"
                                    << "100"
                                    << "Addresses above FFh (255d) are not used\nfor this application.";
@@ -255,9 +264,13 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage(7);
         QVERIFY(microtest::enter(w, 0, QStringLiteral("77")));
-        QVERIFY(microtest::enter(w, 1, QStringLiteral("3000")));
+        // 10000h lies past the 64 KiB (3000h, once refused, is now an ordinary address and takes the store).
+        QVERIFY(microtest::enter(w, 1, QStringLiteral("10000")));
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(memoryCell(123), QStringLiteral("77"));
+        QVERIFY(microtest::enter(w, 1, QStringLiteral("3000")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(memoryCell(0x3000), QStringLiteral("77"));
     }
 
     void indexButtonSwapsTheRegister() {

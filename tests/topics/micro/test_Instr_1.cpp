@@ -89,8 +89,9 @@ private slots:
         // LDX #06h and LDA (90h, X) are two bytes each: from 0000h the counter stands at 0004h.
         QTest::newRow("LDX #06h then LDA (90h, X) counts both instructions")
             << 0 << 6 << Entries{{1, "06"}, {0, "90"}} << "34" << 0x96 << "00" << "0000" << 4;
-        QTest::newRow("LDA beyond memory keeps A") << 0 << 4 << Entries{{0, "FFFF"}} << "05" << -1 << ""
-                                                   << "0000" << 3;
+        // FFFFh + X (04h) wraps round the 64 KiB to 0003h, a cleared cell: A = 00h and Z is set.
+        QTest::newRow("LDA FFFFh, X reads 0003h, not beyond memory") << 0 << 4 << Entries{{0, "FFFF"}} << "00" << 3
+                                                                    << "00" << "0010" << 3;
     }
 
     void executes() {

@@ -58,6 +58,15 @@ private slots:
         branch("BNE FAh after Reset Zero: taken", 5, "FA", {1, 0}, "0000000", 0x1230, 0x1230);
         branch("BCS 7Fh taken", 2, "7F", {0}, "0000001", 0x12B5, 0x12B5);
         branch("BCC 06h with C set: not taken", 1, "06", {0}, "0000001", 0x1236, 0x1234);
+        // The 16-bit program counter wraps at both ends of the 64 KiB: from 0010h back 128 to FF92h, from FFF0h
+        // forward 127 to 0071h, and past a branch at FFFEh not taken to 0000h.
+        QTest::newRow("BCC 80h at 0010h after Reset Carry: 0012h - 128 wraps to FF92h")
+            << 0 << 1 << Entries{{0, "0010"}, {1, "80"}} << Clicks{1, 0} << "0000000" << 0xFF92 << 0x1FF << 0xFF92
+            << "04";
+        QTest::newRow("BCS 7Fh at FFF0h: FFF2h + 127 wraps to 0071h")
+            << 0 << 2 << Entries{{0, "FFF0"}, {1, "7F"}} << Clicks{0} << "0000001" << 0x71 << 0x1FF << 0x71 << "04";
+        QTest::newRow("BCC 06h at FFFEh with C set: not taken, on at 0000h")
+            << 0 << 1 << Entries{{0, "FFFE"}, {1, "06"}} << Clicks{0} << "0000001" << 0 << 0x1FF << 0xFFFE << "04";
         // BRK stacks three bytes below S = FEh and goes to the vector 1F40h; while the break is on a second BRK
         // only sets B again.
         QTest::newRow("BRK twice interrupts once")
