@@ -462,7 +462,11 @@ void AddressingModes::DrawAbsoluteIndexedMode() {
                   QStringLiteral(" = ") + decimal(sum) + u'd',
               1);
     });
-    vb::skip([&] { print(180, 255, QStringLiteral("or ") + hex(sum) + u'h', 1); });
+    // A sum past FFFFh wraps round on the 16-bit address bus; the line names the cell the table highlights.
+    const int effective = busAddress(sum);
+    const QString wrapped =
+        effective == sum ? QString() : QStringLiteral(", wraps to ") + detail::lastDigits(hex(effective), 4) + u'h';
+    vb::skip([&] { print(180, 255, QStringLiteral("or ") + hex(sum) + u'h' + wrapped, 1); });
     vb::skip([&] { storeIndexed(BaseAddress, IndexIsX); });
     vb::skip([&] { print(180, 210, letter + QStringLiteral(" Index value = ") + decimal(index) + u'd', 1); });
 }

@@ -72,6 +72,14 @@ private slots:
         QTest::newRow("absolute indexed by Y")
             << 5 << Entries{{1, "10"}, {2, "0400"}, {0, "12"}} << 0 << 0x410 << "12" << 0x410 << "12"
             << "Effective Addr = 16 + 1024 = 1040d";
+        QTest::newRow("absolute indexed past FFFFh wraps to 0003h on the 16-bit bus, not 10003h")
+            << 5 << Entries{{1, "05"}, {2, "FFFE"}, {0, "12"}} << 0 << 3 << "12" << 3 << "12"
+            << "or 10003h, wraps to 0003h";
+        // A pointer at FFFFh: its upper byte goes to 0000h, and JMP (FFFFh) reads it there.
+        QTest::newRow("indirect JMP through FFFFh takes the high byte from 0000h")
+            << 7 << Entries{{0, "FF"}, {1, "0500"}, {2, "FFFF"}, {3, "00"}, {4, "05"}, {5, "FFFF"}} << 0 << 0x500 << "FF"
+            << 0 << "05"
+            << "0500";
         QTest::newRow("indirect JMP") << 7
                                       << Entries{{0, "FF"}, {1, "0500"}, {2, "0400"}, {3, "00"}, {4, "05"}, {5, "0400"}}
                                       << 0 << 0x500 << "FF" << 0x500 << "FF"
