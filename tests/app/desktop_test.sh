@@ -262,6 +262,10 @@ map_refreshed
 wait_for 5 shown "action:Button(5)" || fail "the topic chosen with the keyboard shows no graph button"
 key ctrl+g
 wait_for 10 shown "MSChart1" || fail "Ctrl+G did not open the graph"
+# The window manager activates the graph's window a moment after it is shown; on a loaded machine the key would
+# otherwise reach the window below it.
+owned_active() { local w; for w in $(owned_windows); do active_is "$w" && return 0; done; return 1; }
+wait_for 5 owned_active || true
 key Escape
 wait_for 5 hidden "MSChart1" || fail "Escape did not close the graph"
 key ctrl+t
