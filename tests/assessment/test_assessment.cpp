@@ -2040,6 +2040,34 @@ private slots:
         }
     }
 
+    // Subject 43 at 60 draws: the stated VB is the divider's to its decimals, VE is it less 0.6, and VE over R4
+    // gives the answer, which the divider's unrounded VB gives too.
+    void commonEmitterLinesGiveTheirResults() {
+        static const QRegularExpression stated(QStringLiteral("base voltage is (\\S+)V\\. "));
+        for (uint32_t seed = 1; seed <= 60; ++seed) {
+            vb::fixRandomSequence(seed);
+            ProgramRandom random;
+            const Built b = build(43, random);
+            QStringList lines;
+            for (const auto& op : b.solution) lines << op.text.trimmed();
+            const QString where = QStringLiteral("seed %1: ").arg(seed) + lines.join(QStringLiteral(" | "));
+            const auto m = stated.match(b.question.text);
+            QVERIFY2(m.hasMatch() && lines.size() >= 5, qPrintable(where));
+            const QString vbText = m.captured(1);
+            const int decimals = int(vbText.size() - vbText.indexOf(u'.') - 1);
+            const Floats& v = b.question.varied;
+            QVERIFY2(v.size() == 4, qPrintable(where));
+            const double divider = v[1] * 12 / (v[0] + v[1]);
+            QCOMPARE(vbText, QString::number(divider, 'f', decimals));
+            const QString veText = QString::number(vbText.toDouble() - 0.6, 'f', decimals) + "V";
+            QCOMPARE(lines[0], "Emitter V = VB - 0.6 = " + vbText + " - 0.6 = " + veText);
+            QCOMPARE(lines[2], veText);
+            QCOMPARE(lines[4], "= " + b.question.answerText);
+            QCOMPARE(values::CurrentText((vbText.toDouble() - 0.6) / lines[3].toDouble()), b.question.answerText);
+            QCOMPARE(values::CurrentText((divider - 0.6) / v[3]), b.question.answerText);
+        }
+    }
+
     // Subject 62's loop and the others: over many seeds every subject asks its question without a failing
     // statement, with exactly one correct option.
     void everySubjectIsAsked() {
@@ -2153,8 +2181,11 @@ private slots:
             << 40 << Floats{0.5} << "125" << "15R" << "1.50k";
         QTest::newRow("43 the output voltage inside the picture, on two lines under the output wire")
             << 43 << Floats{0.5} << QString("965.22" + micro() + "A") << "Output =" << "Output = ";
-        QTest::newRow("43 worked from VE as the diagram gives it: 920.92mV / 650.53 = 1.42mA")
-            << 43 << Floats{0.4453, 0.41467, 0.575, 0.15053} << "1.42mA" << "920.92mV" << "0.921";
+        // The divider gives VB = 1.52092V: stated as 1.52V it gave 0.92V and 1.41mA, so VB carries the decimals
+        // the answer needs and VE is the stated VB less 0.6.
+        QTest::newRow("43 VB with the decimals the answer needs: 1.521 - 0.6 = 0.921V, / 650.53 = 1.42mA, not 920.92mV")
+            << 43 << Floats{0.4453, 0.41467, 0.575, 0.15053} << "1.42mA"
+            << "Emitter V = VB - 0.6 = 1.521 - 0.6 = 0.921V" << "920.92mV";
         QTest::newRow("45 inverting gain is -Rf/Rin, the output's sign comes from it")
             << 45 << Floats{0.5} << "-2.50V" << "Vout = 250mV " + vb::Chr(215) + " (-10) = -2.50V"
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";
