@@ -403,6 +403,9 @@ void Timer555::DutyCyclePage() {
     fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
     if (d.percent)
         text(penX() + 10, 25, QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + percent + QStringLiteral("%"), c);
+    // Periods a 555 cannot give: the cycle is the formula's, not the circuit's.
+    if (!astableWithin555(d.t1 + d.t2))
+        text(10, 55, QStringLiteral("not reached: these periods are shorter than a 555 can run."), c);
 }
 
 // ---- Page 2 ----

@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("duty cycle at 10pF runs faster than a 555 can")
             << 1 << 2 << "0.00001"
             << QStringList{"A 555 cannot run above about 500kHz: its output takes", "about 100ns to rise and to fall."}
-            << QStringList{};
+            << QStringList{"not reached: these periods are shorter than a 555 can run."};
         QTest::newRow("monostable at 10pF, raised to 100pF: 220ns is shorter than a 555 gives, no result")
             << 2 << 1 << "0.00001"
             << QStringList{"Time t: below a 555", "A 555 gives no pulse below about 10" + QString(QChar(0xb5)) + "s."}
