@@ -6,6 +6,8 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -33,6 +35,13 @@ QString percentage(double value) {
 }
 QString money(double value) {
     return vb::Chr(163) + values::DecimalText(value, -1);
+}
+bool inStandardForm(double value) {
+    const double m = std::fabs(value);
+    return std::isfinite(m) && m != 0 && (m >= 1e6 || m < 0.01);
+}
+QString standardFormAnswer(double value) {
+    return standardFormAnswerText(value);
 }
 QString binary(double value) {
     return values::BinaryText(values::GeneralText(value), 8);
@@ -67,6 +76,7 @@ const std::map<QString, Formatter>& optionTexts() {
         {QStringLiteral("Power."), values::PowerText},
         {QStringLiteral("Phase."), values::AngleText},
         {QStringLiteral("Decimal No."), decimal},
+        {QStringLiteral("Standard Form No."), standardFormAnswer},
         {QStringLiteral("NoneRound No."), number},
         {QStringLiteral("Slope."), values::AmpsPerVoltAnswerText},
         {QStringLiteral("Frequency."), frequency},
@@ -116,6 +126,31 @@ QString signedBinary(const QString& sign, double value, bool complement) {
 }
 
 }  // namespace
+
+double standardFormValue(double value, int significant) {
+    if (!std::isfinite(value) || value == 0) return value;
+    return QString::number(value, 'e', std::clamp(significant, 1, 17) - 1).toDouble();
+}
+
+QString standardFormText(double value, int significant) {
+    if (!std::isfinite(value)) return values::nonFiniteText(value);
+    if (value == 0) return QStringLiteral("0");
+    // The mantissa and exponent as the e-form gives them, so 9.99996 to five figures reads 1.0000 × 10¹.
+    const QString e = QString::number(value, 'e', std::clamp(significant, 1, 17) - 1);
+    const qsizetype at = e.indexOf(u'e');
+    const QString mantissa = e.left(at);
+    const int exponent = e.mid(at + 1).toInt();
+    static const std::array<char16_t, 10> digits = {u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3', u'\u2074',
+                                                    u'\u2075', u'\u2076', u'\u2077', u'\u2078', u'\u2079'};
+    QString power;
+    for (QChar c : QString::number(std::abs(exponent))) power += QChar(digits[size_t(c.unicode() - u'0')]);
+    if (exponent < 0) power.prepend(QChar(u'\u207B'));
+    return mantissa + QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" 10") + power;
+}
+
+QString standardFormAnswerText(double value) {
+    return inStandardForm(value) ? standardFormText(value, 5) : decimal(value);
+}
 
 int AnswerOptions::correctOption() const {
     const int used = twoOptions ? 2 : 4;

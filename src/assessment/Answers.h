@@ -35,6 +35,16 @@ void RandomiseValue(RandomSource& random, const QString& kind, double& value, QS
 void SetAnswerOptions(RandomSource& random, const QString& kind, double& value, QString& text, const QString& label,
                       AnswerOptions& options);
 
+// A number in standard form, m × 10ⁿ with 1 ≤ |m| < 10, m to the significant figures given and n in superscript
+// digits (4.3421 × 10⁷, 2.5 × 10⁻³); 0 and a value that is not a number read as plain text.
+QString standardFormText(double value, int significant);
+// The value such a text shows: value rounded to the significant figures given.
+double standardFormValue(double value, int significant);
+// A result as the standard-form questions give it: from a million up and below 0.01 in standard form to five
+// significant figures, where two decimal places would show figures double precision does not hold or none at all;
+// between them with two decimal places.
+QString standardFormAnswerText(double value);
+
 // "1" or "0", even chances.
 QString RandomBit(RandomSource& random);
 

@@ -120,7 +120,7 @@ const std::array<Subject, kSubjectCount> kSubjects = {{
     ask(AskAlgebraAddition),
     ask(AskAlgebraSubtraction),
     noNote(AskAlgebraMultiplication),
-    ask(AskStandardFormNumbers),
+    noNote(AskStandardFormNumbers),
     ask(AskRemovingBrackets),
     ask(AskFactorising),
     ask(AskLinearEquation),

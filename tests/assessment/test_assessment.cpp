@@ -1594,8 +1594,9 @@ private slots:
         row(
             83, "Algebra Multiplication and Division.", "Result", decimal,
             [](const Floats& v) { return double(std::pow(double(v[0]), 2) * 9 / 10); }, 562.5, "= 562.50");
+        // From a million up the answer is in standard form: 10000000000.00 held digits beyond double precision.
         row(
-            84, "Multiplying and Dividing Standard Form Numbers.", "Result", decimal,
+            84, "Multiplying and Dividing Standard Form Numbers.", "Result", Format(standardFormAnswerText),
             [](const Floats& v) {
                 std::array<double, 4> p{};
                 for (size_t i = 0; i < 4; ++i) p[i] = std::pow(double(v[2 * i]), double(v[2 * i + 1]));
@@ -1652,7 +1653,8 @@ private slots:
             if (QTest::currentTestFailed()) return;
             if (defaults && !lastLine.isEmpty()) QCOMPARE(b.lastLine, lastLine);
             QVERIFY(!b.lastLine.isEmpty());
-            QCOMPARE(b.note, subject != 78 && subject != 83);
+            // Subject 84 writes its own note: its values carry significant figures, not two decimal places.
+            QCOMPARE(b.note, subject != 78 && subject != 83 && subject != 84);
             QCOMPARE(vb::skippedCount(), 0);
         }
     }
@@ -1784,10 +1786,12 @@ private slots:
             << QStringList{x + " 764.5225 " + x + " 19.90 = " + values::VolumeText(27.65 * 27.65 * 19.9 / 3)}
             << QStringList{} << none << QPointF();
         // 2 x 12 + 4 x 4 - 8 x 5 = 0 is drawn again: 2 x 20 + 4 x 5 - 8 x 3.
-        // 8^3 x 11^5 / (7^7 / 9.5^4): the divisor 101.109 to six figures, the quotient 815532.98.
-        QTest::newRow("84 the divisor carries six significant figures")
+        // 8^3 x 11^5 / (7^7 / 9.5^4): 8.2458112 x 10^7 over 101.109 is 815536.9, so the divisor carries the nine
+        // figures the quotient 815532.98 needs, and the product is in standard form.
+        QTest::newRow("84 the divisor carries the figures its result needs, 101.109 gave 815536.9")
             << 84 << Floats{0.3, 0.1, 0.6, 0.5, 0.2, 0.9, 0.45, 0.3} << "815532.98" << QStringList{}
-            << QStringList{"101.109", "= 815532.98"} << QStringList{} << none << QPointF();
+            << QStringList{"101.109476", "8.24581120 " + x + " 10\u2077", "= 815532.98"} << QStringList{"101.109"}
+            << none << QPointF();
         QTest::newRow("86 a sum of 0 is drawn again, four options of 0 would all be right")
             << 86 << Floats{0.0, 0.1, 0.8, 0.3, 0.3, 0.3} << "36" << QStringList{} << QStringList{"= 36"}
             << QStringList{} << none << QPointF();
@@ -1940,6 +1944,130 @@ private slots:
         QVERIFY(random.drawn() < 1000);
     }
 
+    // A number in standard form: the mantissa to the figures asked, the exponent in superscript digits.
+    void standardForm_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("figures");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("answer");
+        const QString x = vb::Chr(215);
+        QTest::newRow("43420983.93") << 43420983.93 << 5 << "4.3421 " + x + " 10\u2077" << "4.3421 " + x + " 10\u2077";
+        QTest::newRow("0.0025") << 0.0025 << 2 << "2.5 " + x + " 10\u207B\u00B3" << "2.5000 " + x + " 10\u207B\u00B3";
+        QTest::newRow("9.99996 rounds up to 1.0000 x 10^1") << 9.99996 << 5 << "1.0000 " + x + " 10\u00B9" << "10";
+        QTest::newRow("1e10") << 1e10 << 5 << "1.0000 " + x + " 10\u00B9\u2070" << "1.0000 " + x + " 10\u00B9\u2070";
+        QTest::newRow("negative") << -123456789.0 << 3 << "-1.23 " + x + " 10\u2078" << "-1.2346 " + x + " 10\u2078";
+        QTest::newRow("below a million: two decimals") << 999999.994 << 5 << "1.0000 " + x + " 10\u2076" << "999999.99";
+        QTest::newRow("0.01: two decimals") << 0.01 << 5 << "1.0000 " + x + " 10\u207B\u00B2" << "0.01";
+        QTest::newRow("zero") << 0.0 << 5 << "0" << "0";
+    }
+    void standardForm() {
+        QFETCH(double, value);
+        QFETCH(int, figures);
+        QFETCH(QString, text);
+        QFETCH(QString, answer);
+        QCOMPARE(standardFormText(value, figures), text);
+        QCOMPARE(standardFormAnswerText(value), answer);
+    }
+
+    // Subject 84 at 60 draws: every worked line's shown numbers give its shown result, the powers are the bases'
+    // powers to their shown figures, and the last line is the answer, which the bases as given give.
+    void standardFormLinesGiveTheirResults() {
+        static const std::array<QChar, 10> superscripts = {QChar(0x2070), QChar(0xB9),   QChar(0xB2),   QChar(0xB3),
+                                                           QChar(0x2074), QChar(0x2075), QChar(0x2076), QChar(0x2077),
+                                                           QChar(0x2078), QChar(0x2079)};
+        const QString x = vb::Chr(215), sign = " " + x + " 10";
+        struct Reading {
+            double value = 0, half = 0;
+        };
+        // A shown number and half a unit of its last figure.
+        auto reading = [&](QString t) {
+            t = t.trimmed();
+            if (t.startsWith(u'(') && t.endsWith(u')')) t = t.mid(1, t.size() - 2);
+            QString mantissa = t;
+            int exponent = 0;
+            if (const qsizetype at = t.indexOf(sign); at >= 0) {
+                mantissa = t.left(at);
+                bool negative = false;
+                for (QChar c : t.mid(at + sign.size())) {
+                    if (c == QChar(0x207B)) negative = true;
+                    const auto d = std::find(superscripts.begin(), superscripts.end(), c);
+                    if (d != superscripts.end()) exponent = exponent * 10 + int(d - superscripts.begin());
+                }
+                if (negative) exponent = -exponent;
+            }
+            const qsizetype point = mantissa.indexOf(u'.');
+            const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+            return Reading{mantissa.toDouble() * std::pow(10.0, exponent), 0.5 * std::pow(10.0, exponent - decimals)};
+        };
+        auto gives = [](double worked, const Reading& shown) {
+            return std::fabs(worked - shown.value) <= shown.half * (1 + 1e-9);
+        };
+        // The two sides of a line's top-level sign, outside the brackets.
+        auto sides = [](const QString& t, const QString& op) {
+            int depth = 0;
+            for (qsizetype i = 0; i + op.size() <= t.size(); ++i) {
+                if (t[i] == u'(') ++depth;
+                if (t[i] == u')') --depth;
+                if (depth == 0 && t.mid(i, op.size()) == op) return std::pair{t.left(i), t.mid(i + op.size())};
+            }
+            return std::pair{t, QString()};
+        };
+        for (uint32_t seed = 1; seed <= 60; ++seed) {
+            vb::fixRandomSequence(seed);
+            ProgramRandom random;
+            const Built b = build(84, random);
+            QStringList lines;
+            for (const auto& op : b.solution)
+                if (op.text.trimmed() != QStringLiteral("=") && !op.text.startsWith(QStringLiteral("Large")))
+                    lines << op.text;
+            const QString where = QStringLiteral("seed %1: ").arg(seed) + lines.join(QStringLiteral(" | "));
+            QVERIFY2(lines.size() == 5 && lines[4].startsWith(QStringLiteral("= ")), qPrintable(where));
+            const auto [a, bb] = sides(lines[0], " " + x + " ");
+            const auto [c, d] = sides(lines[1], " " + vb::Chr(247) + " ");
+            const Reading p = reading(lines[2]), q = reading(lines[3]), r = reading(lines[4].mid(2));
+            const Floats& v = b.question.varied;
+            QVERIFY2(v.size() == 8, qPrintable(where));
+            const std::array<Reading, 4> powers{reading(a), reading(bb), reading(c), reading(d)};
+            for (size_t i = 0; i < 4; ++i)
+                QVERIFY2(gives(std::pow(v[2 * i], v[2 * i + 1]), powers[i]), qPrintable(where));
+            QVERIFY2(gives(powers[0].value * powers[1].value, p), qPrintable(where));
+            QVERIFY2(gives(powers[2].value / powers[3].value, q), qPrintable(where));
+            QVERIFY2(gives(p.value / q.value, r), qPrintable(where));
+            const double exact = std::pow(v[0], v[1]) * std::pow(v[2], v[3]) /
+                                 (std::pow(v[4], v[5]) / std::pow(v[6], v[7]));
+            QVERIFY2(gives(exact, r), qPrintable(where));
+            QCOMPARE(lines[4].mid(2), b.question.answerText);
+        }
+    }
+
+    // Subject 43 at 60 draws: the stated VB is the divider's to its decimals, VE is it less 0.6, and VE over R4
+    // gives the answer, which the divider's unrounded VB gives too.
+    void commonEmitterLinesGiveTheirResults() {
+        static const QRegularExpression stated(QStringLiteral("base voltage is (\\S+)V\\. "));
+        for (uint32_t seed = 1; seed <= 60; ++seed) {
+            vb::fixRandomSequence(seed);
+            ProgramRandom random;
+            const Built b = build(43, random);
+            QStringList lines;
+            for (const auto& op : b.solution) lines << op.text.trimmed();
+            const QString where = QStringLiteral("seed %1: ").arg(seed) + lines.join(QStringLiteral(" | "));
+            const auto m = stated.match(b.question.text);
+            QVERIFY2(m.hasMatch() && lines.size() >= 5, qPrintable(where));
+            const QString vbText = m.captured(1);
+            const int decimals = int(vbText.size() - vbText.indexOf(u'.') - 1);
+            const Floats& v = b.question.varied;
+            QVERIFY2(v.size() == 4, qPrintable(where));
+            const double divider = v[1] * 12 / (v[0] + v[1]);
+            QCOMPARE(vbText, QString::number(divider, 'f', decimals));
+            const QString veText = QString::number(vbText.toDouble() - 0.6, 'f', decimals) + "V";
+            QCOMPARE(lines[0], "Emitter V = VB - 0.6 = " + vbText + " - 0.6 = " + veText);
+            QCOMPARE(lines[2], veText);
+            QCOMPARE(lines[4], "= " + b.question.answerText);
+            QCOMPARE(values::CurrentText((vbText.toDouble() - 0.6) / lines[3].toDouble()), b.question.answerText);
+            QCOMPARE(values::CurrentText((divider - 0.6) / v[3]), b.question.answerText);
+        }
+    }
+
     // Subject 62's loop and the others: over many seeds every subject asks its question without a failing
     // statement, with exactly one correct option.
     void everySubjectIsAsked() {
@@ -2053,8 +2181,11 @@ private slots:
             << 40 << Floats{0.5} << "125" << "15R" << "1.50k";
         QTest::newRow("43 the output voltage inside the picture, on two lines under the output wire")
             << 43 << Floats{0.5} << QString("965.22" + micro() + "A") << "Output =" << "Output = ";
-        QTest::newRow("43 worked from VE as the diagram gives it: 920.92mV / 650.53 = 1.42mA")
-            << 43 << Floats{0.4453, 0.41467, 0.575, 0.15053} << "1.42mA" << "920.92mV" << "0.921";
+        // The divider gives VB = 1.52092V: stated as 1.52V it gave 0.92V and 1.41mA, so VB carries the decimals
+        // the answer needs and VE is the stated VB less 0.6.
+        QTest::newRow("43 VB with the decimals the answer needs: 1.521 - 0.6 = 0.921V, / 650.53 = 1.42mA, not 920.92mV")
+            << 43 << Floats{0.4453, 0.41467, 0.575, 0.15053} << "1.42mA"
+            << "Emitter V = VB - 0.6 = 1.521 - 0.6 = 0.921V" << "920.92mV";
         QTest::newRow("45 inverting gain is -Rf/Rin, the output's sign comes from it")
             << 45 << Floats{0.5} << "-2.50V" << "Vout = 250mV " + vb::Chr(215) + " (-10) = -2.50V"
             << "Vout = 0.25 " + vb::Chr(215) + " 10 =";

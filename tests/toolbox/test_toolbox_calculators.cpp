@@ -314,6 +314,10 @@ private slots:
         *row("e24 exact") << "TB_PrefRvalues" << 1 << L{4300} << 0 << 0 << false << e24 << S{"4.30k"};
         *row("e12 above midpoint") << "TB_PrefRvalues" << 0 << L{9500} << 0 << 0 << false << e12 << S{"10k"};
         *row("e24 below midpoint") << "TB_PrefRvalues" << 1 << L{9500} << 0 << 0 << false << e24 << S{"9.10k"};
+        // Nearest in ohms, which is nearest in per cent of the value wanted: 10.96k is 0.96k (8.8 %) from 10k and
+        // 1.04k (9.5 %) from 12k, though above their geometric mean 10.954k.
+        *row("e12 nearest in ohms, not by the geometric mean") << "TB_PrefRvalues" << 0 << L{10960} << 0 << 0 << false
+                                                               << e12 << S{"10k"};
         *row("below one ohm, the series repeat (0.47)") << "TB_PrefRvalues" << 0 << L{0.5} << 0 << 0 << false << e12
                                                         << S{"0.47R"};
         *row("e12 above the table, midpoint goes down") << "TB_PrefRvalues" << 0 << L{2e7} << 0 << 0 << false << e12

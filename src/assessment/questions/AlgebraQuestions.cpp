@@ -1,5 +1,6 @@
 // Algebra questions: adding, subtracting, multiplying and dividing terms, numbers with indices, removing brackets,
 // factorising and a linear equation.
+#include "assessment/Answers.h"
 #include "assessment/questions/Kit.h"
 #include "assessment/questions/Questions.h"
 
@@ -7,8 +8,10 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace assessment::questions {
 
@@ -113,6 +116,57 @@ void AskAlgebraMultiplication(Asking& a) {
           QStringLiteral(" and c = ") + ct + QStringLiteral(" to find the result."));
 }
 
+namespace {
+
+// A worked number to the significant figures given: in standard form where the answers are (from a million up and
+// below 0.01), else plainly, without trailing zeros.
+std::pair<QString, double> workedFigures(double value, int significant) {
+    const double m = std::fabs(value);
+    if (!std::isfinite(m) || m == 0) return {N(value), value};
+    if (m >= 1e6 || m < 0.01) return {standardFormText(value, significant), standardFormValue(value, significant)};
+    const int decimals = std::max(0, significant - 1 - int(std::floor(std::log10(m))));
+    QString t = QString::number(value, 'f', decimals);
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+    }
+    return {t, t.toDouble()};
+}
+
+}  // namespace
+
+StandardFormWorking standardFormWorking(const std::array<double, 4>& powers, const QString& answer) {
+    StandardFormWorking w;
+    const double product = powers[0] * powers[1];
+    const double quotient = powers[3] != 0 ? powers[2] / powers[3] : 0;
+    // The product and the quotient with the fewest figures from five up whose quotient reads as the answer; then
+    // the powers with the fewest that give the product and the quotient as shown. At 17 figures a text is the
+    // double itself, so both searches end.
+    int k = 5;
+    std::pair<QString, double> p, q;
+    for (;; ++k) {
+        p = workedFigures(product, k);
+        q = workedFigures(quotient, k);
+        if (k >= 17 || (q.second != 0 && standardFormAnswerText(p.second / q.second) == answer)) break;
+    }
+    w.product = p.first;
+    w.quotient = q.first;
+    for (int j = 5;; ++j) {
+        std::array<std::pair<QString, double>, 4> f;
+        for (size_t i = 0; i < 4; ++i) f[i] = workedFigures(powers[i], j);
+        // A factor in standard form stands in brackets: (6.3769 × 10⁷) × (1.5176 × 10⁶).
+        for (size_t i = 0; i < 4; ++i)
+            w.powers[i] = f[i].first.contains(vb::Chr(215)) ? QStringLiteral("(") + f[i].first + QStringLiteral(")")
+                                                             : f[i].first;
+        if (j >= 17) break;
+        if (f[3].second == 0) continue;
+        if (workedFigures(f[0].second * f[1].second, k).first == w.product &&
+            workedFigures(f[2].second / f[3].second, k).first == w.quotient)
+            break;
+    }
+    return w;
+}
+
 void AskStandardFormNumbers(Asking& a) {
     a.title(QStringLiteral("Multiplying and Dividing Standard Form Numbers."));
     std::array<double, 4> n{{10, 10, 10, 10}}, idx{{5, 5, 5, 5}};
@@ -150,13 +204,13 @@ void AskStandardFormNumbers(Asking& a) {
     barEnd = std::max(barEnd, row(100, 2, divide()));
     line(100, 98, double(barEnd - 100), 0);
     a.beginSolution();
-    const auto single = [](double v) { return N(double(v)); };
-    fraction(10, 30, QString(), true, single(P[0]) + by() + single(P[1]), single(P[2]) + " " + divide() + " " +
-                                                                              single(P[3]));
-    // The divisor to six significant figures: 6.40 for 6.40163 would put the quotient thousands off its result.
-    fraction(10, 70, QString(), true, single(P[1] * P[0]), QString::number(quotientOfPowers, 'g', 6));
-    const QString answer = a.answer("Decimal No.", r, kResult);
+    const QString answer = a.answer("Standard Form No.", r, kResult);
+    const StandardFormWorking w = standardFormWorking(P, answer);
+    fraction(10, 30, QString(), true, w.powers[0] + by() + w.powers[1],
+             w.powers[2] + " " + divide() + " " + w.powers[3]);
+    fraction(10, 70, QString(), true, w.product, w.quotient);
     text(10, 100, QStringLiteral("= ") + answer);
+    text(20, 195, QStringLiteral("Large values are in standard form, each to the figures its line needs."));
     a.backToPicture();
     a.ask(QStringLiteral("From the given base numbers and index values calculate the result. Where n1 = ") + nt[0] +
           QStringLiteral(" index = ") + it[0] + QStringLiteral(", n2 = ") + nt[1] + QStringLiteral(" index = ") +

@@ -144,6 +144,13 @@ void AskAlgebraAddition(Asking& a);
 void AskAlgebraSubtraction(Asking& a);
 void AskAlgebraMultiplication(Asking& a);
 void AskStandardFormNumbers(Asking& a);
+// The worked lines of the standard-form question: the four powers, their product and quotient, each with the
+// figures that give the next line's shown numbers and, last, the answer as shown.
+struct StandardFormWorking {
+    std::array<QString, 4> powers;
+    QString product, quotient;
+};
+StandardFormWorking standardFormWorking(const std::array<double, 4>& powers, const QString& answer);
 void AskRemovingBrackets(Asking& a);
 void AskFactorising(Asking& a);
 void AskLinearEquation(Asking& a);

@@ -9,6 +9,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assessment::questions {
@@ -310,7 +311,8 @@ void AskInputImpedance(Asking& a) {
 
 void AskCommonEmitterAmplifier(Asking& a) {
     a.title(QStringLiteral("Common Emitter Amplifier."));
-    double R1 = 0, R2 = 0, R3 = 0, R4 = 0, VB = 0, VE = 0, IE = 0, VR3 = 0, VCE = 0;
+    double R1 = 0, R2 = 0, R3 = 0, R4 = 0, VB = 0, VE = 0, IE = 0, VR3 = 0, VCE = 0, VEshown = 0;
+    QString VBt, VEt;
     // New values are drawn until the stage works; past the bound the defaults, a working stage, are used.
     for (int pass = 0; pass <= kMaxStagePasses; ++pass) {
         vb::skip([&] { drawing::picture().Cls(); });
@@ -336,10 +338,22 @@ void AskCommonEmitterAmplifier(Asking& a) {
         resistorV(100, 17, QStringLiteral("1"), 6, R1);
         resistorV(100, 134, QStringLiteral("2"), 6, R2);
         VB = R2 * quotient(12, R1 + R2);
-        text(120, 85, values::VoltageText(VB), 6);
         VE = double(double(VB) - 0.6);
         if (VE <= 0) continue;
-        verticalDimension(353, 190, 28, 2, true, values::VoltageText(VE), false, true);
+        // VB is stated with the decimals that give the answer through VE = VB - 0.6 and IE = VE / R4 (1.52V would
+        // give 0.92V and 1.41mA where the divider's 1.5209V gives 1.42mA); VE is the stated VB less 0.6.
+        const QString target = values::CurrentText(quotient(VE, R4));
+        int decimals = 2;
+        for (; decimals < 9; ++decimals)
+            if (values::CurrentText(quotient(QString::number(VB, 'f', decimals).toDouble() - 0.6, R4)) == target)
+                break;
+        VBt = QString::number(VB, 'f', decimals) + QStringLiteral("V");
+        VEshown = vb::Val(VBt) - 0.6;
+        // VE in volts with VB's decimals, all of them exact: 1.16413V, not 1.16V.
+        VEt = QString::number(VEshown, 'f', decimals) + QStringLiteral("V");
+        // A long VB ends clear of the base's "b" at 185.
+        text(std::min(120, 180 - int(std::ceil(textWidthOf(VBt)))), 85, VBt, 6);
+        verticalDimension(353, 190, 28, 2, true, VEt, false, true);
         line(260, 119, 100, 0, 8);
         line(345, 190, 20, 0, 8);
         resistorV(239, 134, QStringLiteral("4"), 5, R4);
@@ -360,11 +374,12 @@ void AskCommonEmitterAmplifier(Asking& a) {
     for (auto [x, y] : Points{{100, 10}, {239, 10}, {239, 70}, {100, 100}, {100, 190}, {239, 190}}) smallDot(x, y, 0);
     const QString answer = a.answer("Current.", IE, QStringLiteral("Emitter Current"));
     a.ask(QStringLiteral("The circuit is constructed around an NPN silicon transistor where the DC base voltage is ") +
-          values::VoltageText(VB) + QStringLiteral(". Using Ohm's Law calculate the emitter current."));
+          VBt + QStringLiteral(". Using Ohm's Law calculate the emitter current."));
     a.beginSolution();
-    // VE as the diagram gives it.
-    fraction(10, 30, QStringLiteral("Emitter I"), true, values::VoltageText(VE), N(R4));
-    text(after(10), 30, kEquals + answer);
+    // VE from the stated VB, as the diagram gives it.
+    text(10, 20, QStringLiteral("Emitter V = VB - 0.6 = ") + VBt.chopped(1) + QStringLiteral(" - 0.6") + kEquals + VEt);
+    fraction(10, 55, QStringLiteral("Emitter I"), true, VEt, N(R4));
+    text(after(10), 55, kEquals + answer);
 }
 
 void AskFETAutomaticBias(Asking& a) {

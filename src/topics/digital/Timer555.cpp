@@ -145,6 +145,15 @@ void Timer555::presetDefaults(int) {
     switchReleased_ = false;
 }
 
+// A resistor or capacitor below the data sheet's working range is raised to it, with the range message.
+void Timer555::valueEntered(int, int index) {
+    const auto& buttons = currentPage().buttons;
+    if (index < 0 || index >= int(buttons.size()) || !buttons[size_t(index)].value) return;
+    double& value = this->*buttons[size_t(index)].value;
+    const bool capacitor = &value == &CapacitorC1;
+    limitEntered(value, capacitor ? kLeastTimingCapacitance : kLeastTimingResistance, 0);
+}
+
 void Timer555::Trigger_Click(int) {
     shell::CurrentForm = this;
     MonostableIdle = false;
@@ -255,9 +264,14 @@ void Timer555::AstablePage() {
     draw([&] { sym::VerticalCapacitorSymbol(480, 192, QStringLiteral("1"), 2, CapacitorC1); });
     junctions(
         {{315, 50}, {365, 50}, {480, 50}, {480, 113}, {410, 178}, {480, 168}, {480, 178}, {340, 255}, {480, 255}});
-    if (t.frequency) text(350, 25, QStringLiteral("Output frequency = ") + FrequencyText(*t.frequency, 0), 4);
-    if (t.frequency && !astableWithin555(1 / *t.frequency))
+    // A frequency beyond the 555 is no result: the page shows the limit, the worked line the formula's value.
+    const bool beyond = t.frequency && !astableWithin555(1 / *t.frequency);
+    if (beyond) {
+        text(350, 25, QStringLiteral("Output frequency: beyond a 555"), 4);
         text(350, 37, QStringLiteral("A 555 cannot run above about 500kHz."), 12);
+    } else if (t.frequency) {
+        text(350, 25, QStringLiteral("Output frequency = ") + FrequencyText(*t.frequency, 0), 4);
+    }
 
     const int t1End =
         20 + text(20, 280, QStringLiteral("t1 = 0.693 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
@@ -299,6 +313,10 @@ void Timer555::AstablePage() {
         calculationFraction(75, QStringLiteral("f"), QStringLiteral("1"),
                             periods.texts[0] + QStringLiteral(" + ") + periods.texts[1],
                             QStringLiteral("= ") + FrequencyText(*t.frequency, 0));
+        if (beyond) {
+            text(10, 100, QStringLiteral("not reached: a 555 runs up to about 500kHz, its output taking"), c);
+            text(10, 115, QStringLiteral("about 100ns to rise and to fall."), c);
+        }
     }
 }
 
@@ -385,6 +403,9 @@ void Timer555::DutyCyclePage() {
     fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
     if (d.percent)
         text(penX() + 10, 25, QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + percent + QStringLiteral("%"), c);
+    // Periods a 555 cannot give: the cycle is the formula's, not the circuit's.
+    if (!astableWithin555(d.t1 + d.t2))
+        text(10, 55, QStringLiteral("not reached: these periods are shorter than a 555 can run."), c);
 }
 
 // ---- Page 2 ----
@@ -447,8 +468,11 @@ void Timer555::MonostablePage() {
                {70, 173}});
     text(300, 10, QStringLiteral("VR1 = ") + ResistanceText(VariableVR1), 9, 8, true);
     text(300, 25, QStringLiteral("C1 = ") + CapacitanceText(CapacitorC1), 2, 8, true);
-    text(430, 25, QStringLiteral("Time t = ") + TimeText(t), 1, 8, true);
-    if (!pulseWithin555(t)) text(360, 290, QStringLiteral("A 555 gives no pulse below about 10µs."), 12);
+    // A pulse shorter than a 555 gives is no result: the page shows the limit, the worked line the formula's value.
+    const bool tooShort = !pulseWithin555(t);
+    text(430, 25, tooShort ? QStringLiteral("Time t: below a 555") : QStringLiteral("Time t = ") + TimeText(t), 1, 8,
+         true);
+    if (tooShort) text(360, 290, QStringLiteral("A 555 gives no pulse below about 10µs."), 12);
     text(130, 290, QStringLiteral("t = 1.1 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"), 1, 8, true);
     if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Trigger"));
     MonostableState();
@@ -458,6 +482,7 @@ void Timer555::MonostablePage() {
          QStringLiteral("t = 1.1 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
              QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") + TimeText(t),
          kCalculationColour);
+    if (tooShort) text(10, 50, QStringLiteral("not given: a 555's shortest pulse is about 10µs."), kCalculationColour);
 }
 
 // The resting circuit discharges C1 into pin 7; while timing, C1 charges through VR1 and the output pulse shows.

@@ -32,6 +32,11 @@ double monostableTime(double vr1, double c1);
 // about 500 kHz (a whole cycle of 2 us) and gives pulses down to about 10 us.
 bool astableWithin555(double periodSeconds);
 bool pulseWithin555(double seconds);
+// The working range the data sheet gives the timing parts: each resistor at least 1 kΩ, so that the discharge
+// transistor on pin 7 never sinks more than 12 mA from the 12 V supply (1 Ω would ask 12 A of a part rated for
+// about 200 mA), and C1 at least 100 pF, well above the strays that would otherwise set the timing.
+inline constexpr double kLeastTimingResistance = 1000;
+inline constexpr double kLeastTimingCapacitance = 100e-12;
 
 class Timer555 : public kit::KitWindow {
     Q_OBJECT
@@ -59,6 +64,7 @@ protected:
     void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
     void Trigger_Click(int index) override;
+    void valueEntered(int page, int index) override;
 
 private:
     void AstablePage();

@@ -93,6 +93,8 @@ CurrentGainStage currentGainStage(double baseCurrent, double loadResistor) {
     }
     keep(s.waveSize, double(baseCurrent) * 100000 * 2.5);
     keep(s.outputAmplitude, s.waveSize / values::kSqrt2);
+    s.outputClip = std::fabs(s.outputAmplitude);
+    if (s.saturated) keep(s.outputClip, s.outputClip * kCurrentGainSupply / std::fabs(s.idealVolts));
     return s;
 }
 

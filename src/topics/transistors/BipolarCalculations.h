@@ -46,6 +46,9 @@ struct CurrentGainStage {
     double collectorCurrent = 0, outputVolts = 0;
     bool saturated = false;
     double waveSize = 0, outputAmplitude = 0;
+    // The output waves' flat tops on their own scale: the amplitude that stands for 170 Ib RL cut to the share of it
+    // the supply allows (12 / 170 Ib RL of it), the whole amplitude where the stage does not saturate.
+    double outputClip = 0;
 };
 inline constexpr double kFixedCurrentGain = 170;
 inline constexpr double kCurrentGainSupply = 12;

@@ -323,6 +323,20 @@ double sinDegrees(double degrees) {
     return kit::sinDegrees(double(degrees));
 }
 
+// One cycle of a sine as sineCycle draws it, 30 units long, flattened at clip either side of y: a stage driven past
+// its supply.
+void clippedSineCycle(int x, int y, double amplitude, double clip, int colour, bool inverted) {
+    if (!std::isfinite(amplitude) || !std::isfinite(clip)) return;
+    double px = x, py = y;
+    for (int i = 1; i <= 90; ++i) {
+        const double v = (inverted ? 1.0 : -1.0) * amplitude * sinDegrees(4.0 * i);
+        const double nx = x + i / 3.0, ny = y + std::clamp(v, -clip, clip);
+        lineTo(px, py, nx, ny, colour);
+        px = nx;
+        py = ny;
+    }
+}
+
 // One decimal, as the base graph labels its bias level.
 QString oneDecimal(double v) {
     if (!std::isfinite(v)) return values::nonFiniteText(v);
@@ -699,7 +713,7 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     const double ib = BaseCurrent, rl = LoadResistance;
     const CurrentGainStage s = currentGainStage(ib, rl);
     CollectorCurrent = s.collectorCurrent;
-    const double a = s.waveSize, g = s.outputAmplitude;
+    const double a = s.waveSize, g = s.outputAmplitude, c = s.outputClip;
 
     // The circuit.
     npnNamed(419, 230, QString());
@@ -717,7 +731,11 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     arrowDown(470, 180, 12, 6);
     line(0, 385, 240, 30, 0, 9);
     arrowRight(415, 240, 9, 6);
-    sineCycle(520, 200, 20, 5, true);
+    // The collector's wave, flattened as the output waves are where the stage saturates.
+    if (s.saturated)
+        clippedSineCycle(520, 200, 20, 20 * kCurrentGainSupply / std::fabs(s.idealVolts), 5, true);
+    else
+        sineCycle(520, 200, 20, 5, true);
 
     // The characteristics.
     commands(180, 50, T("c0 d100 r150"));
@@ -738,20 +756,22 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
             {450, 60, T("Output v = ") + VoltageText(s.outputVolts) + (s.saturated ? T(" (saturated)") : QString()), 5,
              true}});
 
-    // The waves, projected through the operating point Q at (250, 100).
+    // The waves, projected through the operating point Q at (250, 100). A saturated stage's output current and
+    // voltage stop at the share of their swing the supply allows, c of g either side of Q; the input goes on.
     trace(258, 94.5, 1, 90, 9, [&](int i) {
         const double d = -0.65 * a * sinDegrees(4 * i);
         return std::pair{258 + i + d, 95 - i / 2.0 + d};
     });
-    trace(60, 100, 1, 90, 12, [&](int i) { return std::pair{double(60 + i), 100 + g * sinDegrees(4 * i)}; });
-    trace(250, 170, 1, 90, 5, [&](int i) { return std::pair{250 - g * sinDegrees(4 * i), 170 + 0.75 * i}; });
+    const auto output = [&](int i) { return std::clamp(g * sinDegrees(4 * i), -c, c); };
+    trace(60, 100, 1, 90, 12, [&](int i) { return std::pair{double(60 + i), 100 + output(i)}; });
+    trace(250, 170, 1, 90, 5, [&](int i) { return std::pair{250 - output(i), 170 + 0.75 * i}; });
     line(2, 250, 100, -200, 0, 3);
     line(2, 250, 100, 0, 140, 3);
     line(2, 250, 100, 70, -35, 3);
-    lineTo(2, 55, 100 - g, 255 - g, 100 - g, 12);
-    lineTo(2, 55, 100 + g, 255 + g, 100 + g, 12);
-    lineTo(2, 250 - g, 100 - g, 250 - g, 250, 5);
-    lineTo(2, 250 + g, 100 + g, 250 + g, 250, 5);
+    lineTo(2, 55, 100 - c, 255 - c, 100 - c, 12);
+    lineTo(2, 55, 100 + c, 255 + c, 100 + c, 12);
+    lineTo(2, 250 - c, 100 - c, 250 - c, 250, 5);
+    lineTo(2, 250 + c, 100 + c, 250 + c, 250, 5);
     line(2, 250 - g, 100 - g, 70, -35, 9);
     line(2, 250 + g, 100 + g, 70, -35, 9);
     labels({{40, 150, T("Output Current mA"), 12},
@@ -1120,16 +1140,7 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
             sineCycle(x, 70, shown * t.drawnScale, colour, inverted);
             return;
         }
-        const double amplitude = asked * t.drawnScale, clip = std::fabs(shown * t.drawnScale);
-        if (!std::isfinite(amplitude)) return;
-        double px = x, py = 70;
-        for (int i = 1; i <= 90; ++i) {
-            const double v = (inverted ? 1.0 : -1.0) * amplitude * sinDegrees(4.0 * i);
-            const double nx = x + i / 3.0, ny = 70 + std::clamp(v, -clip, clip);
-            lineTo(px, py, nx, ny, colour);
-            px = nx;
-            py = ny;
-        }
+        clippedSineCycle(x, 70, asked * t.drawnScale, std::fabs(shown * t.drawnScale), colour, inverted);
     };
     stageCycle(280, t.stage1, t.asked1, t.clipped1, 6, true);
     stageCycle(520, t.stage2, t.asked2, t.clipped2, 4, false);

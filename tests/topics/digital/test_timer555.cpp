@@ -127,9 +127,9 @@ private slots:
             << 1 << 0 << "2000" << QStringList{"Period t1 = 277.20ms", "Mark - To - Space Ratio = 277.20ms : 138.60ms"}
             << QStringList{"0.2772 + 0.1386", x() + " 100 = 66.67%"};
         // Periods far below a millisecond keep their own unit; C1 does not change the duty cycle.
-        QTest::newRow("duty cycle after C1 of 10pF")
-            << 1 << 2 << "0.00001" << QStringList{"Period t1 = 20.79ns", "Mark - To - Space Ratio = 20.79ns : 13.86ns",
-                                              "13.86ns"}
+        QTest::newRow("duty cycle after C1 of 10pF, raised to the data sheet's least 100pF")
+            << 1 << 2 << "0.00001"
+            << QStringList{"Period t1 = 207.90ns", "Mark - To - Space Ratio = 207.90ns : 138.60ns", "138.60ns"}
             << QStringList{x() + " 100 = 60%"};
         // The rounded periods carry the digits the result needs: 0.155 over 0.155 + 0.0855 would give 64.45%.
         QTest::newRow("duty cycle after VR1 of 1234R")
@@ -151,15 +151,21 @@ private slots:
             << 2 << 1 << "10" << QStringList{"Time t = 22ms", "C1 = 10" + QString(QChar(0xb5)) + "F"}
             << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::WorkedText(1e-5) + " = 22ms"};
         // A 555's output takes about 100ns to rise and to fall: no faster than about 500kHz, no pulse below 10us.
-        QTest::newRow("astable at 10pF runs faster than a 555 can")
-            << 0 << 2 << "0.00001" << QStringList{"A 555 cannot run above about 500kHz."} << QStringList{};
+        // The formula's 2.89MHz is no result beside the limit: the page shows the limit, the worked line says why.
+        QTest::newRow("astable at 100pF runs faster than a 555 can: the limit, not 2.89MHz")
+            << 0 << 2 << "0.0001"
+            << QStringList{"Output frequency: beyond a 555", "A 555 cannot run above about 500kHz."}
+            << QStringList{"= 2.89MHz", "not reached: a 555 runs up to about 500kHz, its output taking",
+                           "about 100ns to rise and to fall."};
         QTest::newRow("duty cycle at 10pF runs faster than a 555 can")
             << 1 << 2 << "0.00001"
             << QStringList{"A 555 cannot run above about 500kHz: its output takes", "about 100ns to rise and to fall."}
-            << QStringList{};
-        QTest::newRow("monostable pulse of 22ns is shorter than a 555 gives")
-            << 2 << 1 << "0.00001" << QStringList{"A 555 gives no pulse below about 10" + QString(QChar(0xb5)) + "s."}
-            << QStringList{};
+            << QStringList{"not reached: these periods are shorter than a 555 can run."};
+        QTest::newRow("monostable at 10pF, raised to 100pF: 220ns is shorter than a 555 gives, no result")
+            << 2 << 1 << "0.00001"
+            << QStringList{"Time t: below a 555", "A 555 gives no pulse below about 10" + QString(QChar(0xb5)) + "s."}
+            << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::WorkedText(1e-10) + " = 220ns",
+                           "not given: a 555's shortest pulse is about 10" + QString(QChar(0xb5)) + "s."};
     }
     void pagesShowTheirResultsAndCalculations() {
         QFETCH(int, page);
@@ -179,6 +185,44 @@ private slots:
         const int lines = int(w->Calcbox->texts().size());
         w->results();
         QCOMPARE(int(w->Calcbox->texts().size()), lines);
+    }
+
+    // The data sheet's working range: a resistor below 1k would have the discharge transistor on pin 7 sink more
+    // than 12mA (1R asks 12A of a part rated for about 200mA), a C1 below 100pF is lost among the strays. Such an
+    // entry is raised to the limit with the range message, as other windows' entries are.
+    void entriesHeldToTheDataSheet_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString least = QStringLiteral("Your input value is out of range and must be at least ");
+        QTest::newRow("astable R2 of 1R, 12A into pin 7") << 0 << 0 << "1" << "1k" << least + "1k";
+        QTest::newRow("astable VR1 of 470R") << 0 << 1 << "470" << "1k" << least + "1k";
+        QTest::newRow("duty cycle C1 of 10pF") << 1 << 2 << "0.00001" << "100pF" << least + "100pF";
+        QTest::newRow("monostable VR1 of 10R, 1.2A into pin 7") << 2 << 0 << "10" << "1k" << least + "1k";
+        QTest::newRow("astable R2 of 1k is within the range") << 0 << 0 << "1000" << "1k" << "";
+        QTest::newRow("astable C1 of 100pF is within the range") << 0 << 2 << "0.0001" << "100pF" << "";
+    }
+    void entriesHeldToTheDataSheet() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, page);
+        QVERIFY(w);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        if (message.isEmpty()) {
+            QVERIFY(fx.boxes.empty());
+        } else {
+            QVERIFY(!fx.boxes.empty());
+            QCOMPARE(fx.boxes.back().prompt, message);
+        }
+        QVERIFY(w->ResistorR2 >= dg::kLeastTimingResistance && w->VariableVR1 >= dg::kLeastTimingResistance);
+        QVERIFY(w->CapacitorC1 >= dg::kLeastTimingCapacitance * (1 - 1e-12));
     }
 
     void valueButtonsOfEachPage_data() {

@@ -148,6 +148,13 @@ private slots:
         QTest::newRow("wave at 250uA") << double(currentGainStage(0.00025, 1500).waveSize) << 62.5;
         QTest::newRow("Vout doubled RL, still the supply")
             << double(currentGainStage(0.0002, 3000).outputVolts) << 12.0;
+        // A saturated stage's waves stop where the output reaches the supply: 12V of the 51V asked is 12 / 51 of the
+        // 35.36 units that stand for 51V; within the supply the whole wave is drawn.
+        QTest::newRow("output clipped at 12 / 51 of its wave") << double(g.outputClip) << 8.3202;
+        QTest::newRow("output within the supply, not clipped")
+            << double(currentGainStage(0.00004, 1000).outputClip) << 7.0711;
+        QTest::newRow("negative Ib clips at the same size") << double(currentGainStage(-0.0002, 1500).outputClip)
+                                                            << 8.3202;
         QTest::newRow("push-pull defaults") << double(pushPullPower(12, 4).value_or(-1)) << 18.0;
         QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
         const PowerStage p = powerStage(12, 5, 6, 3.85);
@@ -196,6 +203,42 @@ private slots:
         QFETCH(double, actual);
         QFETCH(double, expected);
         QVERIFY2(near(actual, expected, std::fabs(expected) * 2e-4), qPrintable(QString::number(actual, 'g', 8)));
+    }
+
+    // The output current and voltage waves of the current gain page, read from the draw log (the page's offset of
+    // 60 across and vertical scale of 1.28): flat at the supply's share of the wave where the stage saturates, a
+    // whole sine where it does not.
+    void currentGainWavesClipAtTheSupply_data() {
+        QTest::addColumn<QString>("ib");
+        QTest::addColumn<QString>("rl");
+        QTest::addColumn<double>("reach");
+        QTest::newRow("defaults: 51V asked, clipped at 12 / 51") << "" << "" << 8.3202;
+        QTest::newRow("40uA into 1k: 6.8V, whole sine") << "0.00004" << "1000" << 7.0711;
+        QTest::newRow("250uA into 100R: 4.25V, whole sine") << "0.00025" << "100" << 44.194;
+        QTest::newRow("100uA into 10k: 170V asked, clipped at 12 / 170") << "0.0001" << "10000" << 1.2479;
+    }
+    void currentGainWavesClipAtTheSupply() {
+        QFETCH(QString, ib);
+        QFETCH(QString, rl);
+        QFETCH(double, reach);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(3);
+        if (!ib.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, ib));
+        if (!rl.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, rl));
+        double current = 0, voltage = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.style != picture::Solid) continue;
+            const double x1 = op.p1.x() - 60, x2 = op.p2.x() - 60, y1 = op.p1.y() / 1.28, y2 = op.p2.y() / 1.28;
+            // The output current wave from 60 to 150 about Ic at 100, the voltage wave from 170 down about 250.
+            if (op.colour == QColor(255, 0, 0) && std::min(x1, x2) >= 59.5 && std::max(x1, x2) <= 150.5)
+                current = std::max({current, std::fabs(y1 - 100), std::fabs(y2 - 100)});
+            if (op.colour == QColor(128, 0, 128) && std::min(y1, y2) >= 169.5 && std::max(y1, y2) <= 238 &&
+                std::max(x1, x2) < 350)
+                voltage = std::max({voltage, std::fabs(x1 - 250), std::fabs(x2 - 250)});
+        }
+        // The sine is drawn in steps of 4 degrees: its peak falls between two of them, 88 and 92.
+        QVERIFY2(near(current, reach, 0.05), qPrintable(QString::number(current)));
+        QVERIFY2(near(voltage, reach, 0.05), qPrintable(QString::number(voltage)));
     }
 
     void failingFigures() {
