@@ -274,7 +274,7 @@ QString KilowattHourText(double wattHours) {
 QString MetresPerSecondText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
-    return (FullPrecision ? GeneralText(value) : NumberText(value)) + QStringLiteral("Mtrs/sec");
+    return (FullPrecision ? GeneralText(value) : NumberText(value)) + QStringLiteral("m/s");
 }
 
 QString TorqueText(double value) {

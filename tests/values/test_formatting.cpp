@@ -369,8 +369,8 @@ private slots:
         row("distance", "DistanceText", 3.5, 0, false, "3.50miles");
         row("kWh", "KilowattHourText", 1500.0, 0, false, "1.50kWh");
         row("kWh drops sign", "KilowattHourText", -1500.0, 0, true, "1.50kWh");
-        row("m/s", "MetresPerSecondText", 2.5, 0, false, "2.50Mtrs/sec");
-        row("m/s full", "MetresPerSecondText", 2.5, 0, true, "2.5Mtrs/sec");
+        row("m/s symbol, was Mtrs/sec (M reads as mega)", "MetresPerSecondText", 2.5, 0, false, "2.50m/s");
+        row("m/s full, was Mtrs/sec", "MetresPerSecondText", 2.5, 0, true, "2.5m/s");
         row("torque fraction", "TorqueText", 0.5, 0, true, ".5N m");
         row("torque 12.25", "TorqueText", 12.25, 0, false, "12.25N m");
         row("torque whole", "TorqueText", 5.0, 0, false, "5N m");

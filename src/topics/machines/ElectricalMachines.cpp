@@ -338,6 +338,21 @@ MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double
     return m;
 }
 
+double commutatedAverage(int coils, double spacingDegrees) {
+    if (coils < 1) return 0;
+    // The brushes take the largest of the coils' rectified EMFs: the mean of that envelope over half a turn.
+    constexpr int kSteps = 3600;
+    double sum = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const double angle = (double(i) + 0.5) * 180.0 / kSteps;
+        double largest = 0;
+        for (int k = 0; k < coils; ++k)
+            largest = std::max(largest, std::fabs(std::sin((angle - k * spacingDegrees) * kDegree)));
+        sum += largest;
+    }
+    return sum / kSteps;
+}
+
 int nextWaveMarker(int x) {
     if (x < 320 || x > 527) x = 320;
     return x + 23;
@@ -660,7 +675,10 @@ void ElectricalMachines::DcGeneratorPage() {
         line(3, double(drawnWaveMarker(WaveMarkerX)), 180, 0, 45, 4);
         text(350, 279, T("Single coil output."), 8);
     }
-    line(2, 315, 211, 250, 0, 8);
+    // The average DC level of the pulses drawn: 2/pi of the peak for one coil, nearer the peak for the four coils
+    // 10 units (40 degrees) apart.
+    const double average = Trigger1Flag ? commutatedAverage(4, 40) : commutatedAverage(1, 0);
+    line(2, 315, 225 - 20 * average, 250, 0, 8);
     text(350, 255, T("Approximation of generator output"), 8);
     text(350, 267, T("showing the average DC level."), 8);
 
@@ -728,10 +746,10 @@ void ElectricalMachines::DcMotorPage() {
     text(500, 45, T("or 1500 rpm"), 0, 8, false, drawing::Underlined);
     text(370, 50, T("Voltage V = 500V"), 4);
     text(370, 65, T("Armature Current Ia = 2A"), 1);
-    text(370, 80, T("Armature Resistance Ra = .5ohms"), 9);
+    text(370, 80, T("Armature Resistance Ra = 0.5ohms"), 9);
     text(370, 95, T("Series Resistance R = 200ohms"), 12);
     text(370, 110, T("Back-EMF = V - (Ia ") + times() + T(" (R + Ra))"), 6);
-    text(425, 125, T("= 500 - (2 ") + times() + T(" (200 + .5))"), 6);
+    text(425, 125, T("= 500 - (2 ") + times() + T(" (200 + 0.5))"), 6);
     const MotorSpeed m = motorSpeed(SupplyVoltage, ArmatureCurrent, ArmatureResistance, SeriesResistance);
     text(425, 140, T("= ") + values::VoltageText(m.designBackEmf), 6);
 
@@ -740,7 +758,11 @@ void ElectricalMachines::DcMotorPage() {
     text(-10, 200, T("Armature Current Ia = ") + values::CurrentText(ArmatureCurrent), 1);
     text(-10, 215, T("Armature Resistance Ra = ") + values::ResistanceText(ArmatureResistance), 9);
     text(-10, 230, T("Series Resistance R = ") + values::ResistanceText(SeriesResistance), 12);
-    text(-10, 245, T("New Back-EMF = ") + values::VoltageText(m.backEmf), 6);
+    // A stalled armature generates nothing: its back-EMF is 0, not the negative remainder of the supply.
+    text(-10, 245,
+         m.stalled ? T("New Back-EMF = 0V: V is less than Ia ") + times() + T(" (R + Ra)")
+                   : T("New Back-EMF = ") + values::VoltageText(m.backEmf),
+         6);
     // The warning belongs to the change that caused it, not to a redraw.
     // A negative back-EMF is no running state: the supply cannot push this current through R + Ra even with
     // the armature standing still, so the speed is shown as 0 with the reason, never as a negative speed.
@@ -760,12 +782,19 @@ void ElectricalMachines::DcMotorPage() {
              N(SeriesResistance) + T(" + ") + N(ArmatureResistance) + T(")) = ") + N(m.backEmf) + T(" = ") +
              values::VoltageText(m.backEmf),
          kCalculationColour);
-    const int end = fraction(10, 50, T("New speed = 25 ") + times(), false, N(m.backEmf), T("99"), kCalculationColour);
+    // The back-EMF and the speed carry the digits their products need: 60 x 47.70 is 2862, not the 2861.74 shown.
+    const QString backEmfFactor =
+        m.stalled ? N(m.backEmf)
+                  : kit::factorText(m.backEmf, n, [](double eb, double design) { return eb / design * 25; },
+                                    m.designBackEmf);
+    const int end =
+        fraction(10, 50, T("New speed = 25 ") + times(), false, backEmfFactor, T("99"), kCalculationColour);
     if (m.stalled) {
         text(end + 10, 50, T(" : the motor is stalled, 0 revs/sec"), kCalculationColour);
     } else {
         text(end + 10, 50, T(" = ") + N(n) + T(" revs/sec"), kCalculationColour);
-        text(10, 75, T("rpm = 60 ") + times() + T(" ") + N(n) + T(" = ") + N(60 * n) + T("rpm"), kCalculationColour);
+        text(10, 75, T("rpm = 60 ") + times() + T(" ") + kit::factorText(n, 60, 60 * n) + T(" = ") + N(60 * n) + T("rpm"),
+             kCalculationColour);
     }
 }
 

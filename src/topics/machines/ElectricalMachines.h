@@ -35,6 +35,10 @@ struct MotorSpeed {
 };
 MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double seriesOhms);
 
+// The mean of a commutated output of coils rectified sines spacingDegrees apart, as a fraction of their peak
+// (2/pi for one coil).
+double commutatedAverage(int coils, double spacingDegrees);
+
 // The next place of the DC generator's single-coil output marker: a quarter revolution (23 units) on, back to
 // the first quarter after the last pulse; a place before the first pulse counts as the first.
 int nextWaveMarker(int x);

@@ -3,7 +3,9 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "drawing/Context.h"
 #include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -188,7 +190,7 @@ private slots:
         const QString x = QStringLiteral("\u00d7");
         QTest::newRow("AC generator") << 0 << "A Simple AC EMF Generator."
                                       << QStringList{"Active length l", "Flux density B", "Velocity v"}
-                                      << QStringList{"5cm", "1T", "20Mtrs/sec"} << QStringList{"Rotate Armature"} << 15
+                                      << QStringList{"5cm", "1T", "20m/s"} << QStringList{"Rotate Armature"} << 15
                                       << QStringList{"E (peak EMF) = 2 " + x + " B " + x + " l " + x + " v = 2V",
                                                      "Active length l = 5cm = 0.05m", "Flux density B = 1T",
                                                      "zero EMF as conductors"}
@@ -207,7 +209,8 @@ private slots:
                                   << QStringList{"Supply V", "Current I", "Armature Ra", "Series R"}
                                   << QStringList{"200V", "500mA", "0.25R", "22R"} << QStringList{} << 15
                                   << QStringList{"= 99V", "New Back-EMF = 188.88V", "= 47.70 revs/sec or 2861.74 rpm"}
-                                  << QStringList{"= 47.70 revs/sec", "rpm = 60 " + x + " 47.70 = 2861.74rpm"};
+                                  // 60 x 47.70 is 2862: the speed carries the digits its 2861.74 rpm needs.
+                                  << QStringList{"= 47.70 revs/sec", "rpm = 60 " + x + " 47.6957 = 2861.74rpm"};
         QTest::newRow("stepper motor") << 4 << "Stepper Motor." << QStringList{} << QStringList{}
                                        << QStringList{"Rotate Armature", "Anti-clockwise"} << 7
                                        << QStringList{"Clockwise sequence.", "Next step in sequence.", "5V"}
@@ -356,7 +359,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("30")));
         QCOMPARE(w->ConductorVelocity, 30.0);
-        QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("30Mtrs/sec"));
+        // The SI symbol m/s, where the label read 30Mtrs/sec (M is the mega prefix).
+        QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("30m/s"));
         // 2 x 1T x 0.05m x 30m/s.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("E (peak EMF) = 2 \u00d7 B \u00d7 l \u00d7 v = 3V"));
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0.8")));
@@ -404,6 +408,44 @@ private slots:
         QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 2 \u00d7")));
     }
 
+    // The dotted average of the DC generator's output: 2/pi of the peak for one coil, and higher, nearer the peak,
+    // for the four commutated coils (it was drawn at the one-coil level for both).
+    void commutatedAverageRisesWithTheCoils_data() {
+        QTest::addColumn<int>("coils");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("average");
+        QTest::newRow("one coil: 2/pi") << 1 << 0.0 << 2 / M_PI;
+        QTest::newRow("two coils 90 degrees apart: 2 sqrt2 / pi") << 2 << 90.0 << 2 * std::sqrt(2.0) / M_PI;
+        QTest::newRow("four coils 40 degrees apart, as drawn: 0.9715, was drawn at 2/pi") << 4 << 40.0 << 0.97152;
+    }
+    void commutatedAverageRisesWithTheCoils() {
+        QFETCH(int, coils);
+        QFETCH(double, spacing);
+        QFETCH(double, average);
+        QVERIFY(std::fabs(topics::machines::commutatedAverage(coils, spacing) - average) < 1e-4);
+    }
+
+    void averageLineFollowsTheCoils() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(2);
+        QVERIFY(w);
+        // The highest long horizontal grey line: the output's time axis lies below it.
+        auto averageY = [&] {
+            const QColor grey = drawing::paletteColour(8);
+            double y = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == grey && std::fabs(op.p1.y() - op.p2.y()) < 1e-9 &&
+                    std::fabs(op.p2.x() - op.p1.x()) > 200 && (y < 0 || op.p1.y() < y))
+                    y = op.p1.y();
+            return y;
+        };
+        const double many = averageY();
+        w->Trigger[1]->click();
+        const double one = averageY();
+        QVERIFY(many > 0 && one > 0);
+        QVERIFY2(many < one, qPrintable(QString::number(many) + " " + QString::number(one)));
+    }
+
     void designRangeWarningOncePerChange() {
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(3);
@@ -418,6 +460,9 @@ private slots:
                  QStringLiteral("Your inputs need more than the supply voltage across the resistances.\nEven with the "
                                 "motor stalled the armature current cannot exceed V / (R + Ra) = 975.61mA."));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 0 revs/sec or 0 rpm (stalled)"));
+        // A stalled armature generates no back-EMF: 0 V with the reason, not the negative remainder of the supply.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("New Back-EMF = 0V: V is less than Ia \u00d7 (R + Ra)"));
+        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("New Back-EMF = -")));
         // A redraw does not warn again; the next change does.
         w->results();
         QCOMPARE(int(fx.boxes.size()), 1);
