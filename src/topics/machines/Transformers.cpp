@@ -23,6 +23,26 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// A factor of a worked product with the decimals (up to seven) that make the shown factor times the other give
+// the product as the line shows it in its unit: 0.96 x 0.0522 would give 50.11mA where the line shows 50.09mA.
+QString factorFor(double factor, double other, double product, QString (*shown)(double)) {
+    QString text = N(factor);
+    const QString target = shown(product);
+    for (int decimals = 3; decimals <= 7 && shown(text.toDouble() * other) != target; ++decimals)
+        text = QString::number(factor, 'f', decimals);
+    return text;
+}
+
+// A resistance below 0.1 ohm with three significant figures (0.00436R, where the two-decimal text reads 0.004R).
+QString loadResistanceText(double ohms) {
+    const double m = std::fabs(ohms);
+    if (!std::isfinite(m) || m == 0 || m >= 0.1) return values::ResistanceText(ohms);
+    const int decimals = std::min(15, 2 - int(std::floor(std::log10(m))));
+    QString t = QString::number(m, 'f', decimals);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    return t + QStringLiteral("R");
+}
+
 QString turnsText(double turns) {
     return values::DecimalText(turns, -1);
 }
@@ -314,11 +334,16 @@ void Transformers::VoltagesAndCurrentsPage() {
     if (!perTurn) return;
     text(10, 75, T("V2 = ") + N(t.emfPerTurn) + T(" ") + x + T(" ") + n2t + T(" = ") + v2s.value, c);
     fractionThen(10, 100, T("I2"), true, N(t.v2), N(rload), c, i2s.tail());
-    if (secondary) text(10, 125, T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + N(t.ratio) + T(" = ") + i1s.value, c);
+    if (secondary)
+        text(10, 125,
+             T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + factorFor(t.ratio, t.i2, t.i1, values::CurrentText) + T(" = ") +
+                 i1s.value,
+             c);
     fractionThen(10, 150, T("Rload Power"), true, N(t.v2) + sq, N(rload), c, worked(ps, t.loadPower));
     if (secondary)
         text(10, 175,
-             T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") + N(t.i1) + T(" = ") + N(t.inputPower) +
+             T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") +
+                 factorFor(t.i1, v1, t.inputPower, values::PowerText) + T(" = ") + N(t.inputPower) +
                  T(" = ") + pins.value,
              c);
 }
@@ -396,7 +421,7 @@ void Transformers::MaximumPowerTransferPage() {
     const bool unlimited = !p.i1Worked && v1 != 0;
     const Shown i1s{p.i1Worked, unlimited, values::CurrentText(p.i1)},
         i2s{p.i2Worked, unlimited && n2 != 0, values::CurrentText(p.i2)},
-        rs{p.rloadWorked, false, values::ResistanceText(p.rload)},
+        rs{p.rloadWorked, false, loadResistanceText(p.rload)},
         pins{p.i1Worked, unlimited, values::PowerText(p.inputPower)},
         poutt{p.i2Worked && p.rloadWorked, false, values::PowerText(p.outputPower)};
     const QString v1t = values::VoltageText(v1), n1t = turnsText(n1), n2t = turnsText(n2);

@@ -328,6 +328,33 @@ private slots:
         for (const QString& t : leftOut) QVERIFY2(!calc.contains(t), qPrintable(t + " in " + calc.join(" | ")));
     }
 
+    // Worked lines whose shown factors give their shown result, at a mains step-down set and a small matched load.
+    void workedLinesAddUp_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // value button i gets entries[i]
+        QTest::addColumn<QString>("calculationText");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("I1 = 0.96 x 0.052174: the ratio 0.0522 would give 50.11mA, not 50.09mA")
+            << 0 << QStringList{"230", "1150", "60", "12.5"} << "I1 = 0.96 " + x + " 0.052174 = 50.09mA";
+        QTest::newRow("matched load 0.00436 ohm, was 0.004R")
+            << 2 << QStringList{"12", "8", "300", "7"} << "Rload = 8 " + x;
+    }
+    void workedLinesAddUp() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, calculationText);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(page);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(calculationText), qPrintable(calc.join(" | ")));
+        if (page == 2) {
+            QVERIFY2(calc.join(u'|').contains(QStringLiteral("= 0.00436 = 0.00436R")), qPrintable(calc.join(" | ")));
+            QVERIFY(pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 0.00436R")));
+        }
+    }
+
     void secondaryLimitedToPrimary_data() {
         QTest::addColumn<QString>("entered");
         QTest::addColumn<double>("stored");
