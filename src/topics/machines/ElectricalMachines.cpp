@@ -174,13 +174,19 @@ void rotationMarks(const RotationMarks& m) {
 
 // The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it; where
 // the angles lie too close for one row, the 90 degree label sits a row lower (ninetyY).
-void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY, int ninetyY = 0) {
+// The angles under the axis; with negativeHalf, 180 and 360 degrees stand above it, clear of the wave that runs
+// below the axis between them.
+void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY, int ninetyY = 0,
+                bool negativeHalf = false) {
     line(0, double(x), double(top), 0, 100, 8);
     line(0, double(x), double(axisY), double(length), 0, 8);
     text(x - 5, top - 12, T("+E"), 8);
     text(x - 5, top + 100, T("-E"), 8);
     const char* const angleText[4] = {"0", "90", "180", "360"};
-    for (size_t i = 0; i < 4; ++i) text(angleX[i], i == 1 && ninetyY ? ninetyY : angleY, T(angleText[i]) + degree(), 8);
+    for (size_t i = 0; i < 4; ++i) {
+        const int y = negativeHalf && i >= 2 ? axisY - 11 : i == 1 && ninetyY ? ninetyY : angleY;
+        text(angleX[i], y, T(angleText[i]) + degree(), 8);
+    }
 }
 
 double round4(double v) {
@@ -547,11 +553,16 @@ void ElectricalMachines::SimpleGeneratorPage() {
     const char* const kParallel[3] = {"zero EMF as conductors", "are parallel to the lines", "of force"};
     const char* const kCutting[3] = {"max EMF as conductors", "cut across the lines", "of force"};
     for (int i = 0; i < 3; ++i) text(435, 95 + 10 * i, T(v.cutting ? kCutting[i] : kParallel[i]), 1);
-    if (v.marker != 0) line(2, double(v.marker), 130, 0, 100, 4);
+    // The marker stands on the wave at the armature's angle; it leaves a gap where the angles under the axis are
+    // written, so that it does not run through "90".
+    if (v.marker != 0) {
+        line(2, double(v.marker), 130, 0, 40, 4);
+        line(2, double(v.marker), 183, 0, 47, 4);
+    }
     drawBrushWiring();
 
     // The output waveform: one cycle over the four quarter turns.
-    outputAxes(415, 120, 170, 150, {416, 444, 476, 537}, 171);
+    outputAxes(415, 120, 170, 150, {416, 444, 485, 537}, 171, 0, true);
     double px = 415, py = 170;
     for (int a = 0; a <= 90; ++a) {
         const double x = 415 + 1.5 * double(a);

@@ -873,7 +873,8 @@ void ElectroMagnetism::ElectroMagnetPage() {
     dot(400, 240, 5);
     dot(540, 238, 5);
     const int objectY = closed ? 250 : 280;
-    box(408, double(objectY), 125, 18, 4, true);
+    // Wide enough for its label, whose full stop ran past a 125-unit box.
+    box(408, double(objectY), 135, 18, 4, true);
     text(413, objectY + 2, QStringLiteral("Ferrous metal object."), 14);
     text(415, 300, QStringLiteral("Horseshoe magnet."), 0);
 

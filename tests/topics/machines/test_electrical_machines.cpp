@@ -8,6 +8,7 @@
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/machines/ElectricalMachines.h"
 #include "values/Units.h"
@@ -444,6 +445,22 @@ private slots:
         const double one = averageY();
         QVERIFY(many > 0 && one > 0);
         QVERIFY2(many < one, qPrintable(QString::number(many) + " " + QString::number(one)));
+    }
+
+    // The angles of the AC generator's output and its marker stay clear of the wave at every armature position:
+    // 180 and 360 degrees were written under the axis where the negative half runs, and the 90-degree marker ran
+    // through its "90".
+    void acOutputAnglesClearOfTheWave_data() {
+        QTest::addColumn<int>("steps");
+        for (int s = 0; s < 4; ++s) QTest::newRow(qPrintable(QStringLiteral("quarter turns %1").arg(s))) << s;
+    }
+    void acOutputAnglesClearOfTheWave() {
+        QFETCH(int, steps);
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(0);
+        QVERIFY(w);
+        for (int i = 0; i < steps; ++i) w->Trigger[0]->click();
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QString::fromUtf8("\u00b0")), QStringList{});
     }
 
     void designRangeWarningOncePerChange() {

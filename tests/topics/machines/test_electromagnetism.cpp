@@ -6,6 +6,7 @@
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
 #include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -470,6 +471,30 @@ private slots:
         }
         QVERIFY2(texts(w->Picture1).contains(pictureText), qPrintable(texts(w->Picture1).join(" | ")));
         QVERIFY2(texts(w->Calcbox).contains(calculationText), qPrintable(texts(w->Calcbox).join(" | ")));
+    }
+
+    // The ferrous object's label stays on its red box, held up or dropped (its full stop ran past the box).
+    void ferrousObjectLabelInsideItsBox_data() {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("dropped") << false;
+        QTest::newRow("held by the closed switch") << true;
+    }
+    void ferrousObjectLabelInsideItsBox() {
+        QFETCH(bool, closed);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(3);
+        if (closed) w->Trigger[0]->click();
+        const picture::DrawOp* label = nullptr;
+        const picture::DrawOp* red = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Ferrous metal object.")) label = &op;
+            if (op.kind == picture::DrawOp::FilledBox && op.colour == drawing::paletteColour(4)) red = &op;
+        }
+        QVERIFY(label && red);
+        const QFontMetricsF metrics(picture::pictureFont(label->fontName, label->fontSize, label->bold));
+        const double right = label->p1.x() + metrics.horizontalAdvance(label->text) * w->Picture1->unitsPerPixelX();
+        QVERIFY2(right <= std::max(red->p1.x(), red->p2.x()), qPrintable(QString::number(right)));
+        QVERIFY(label->p1.x() >= std::min(red->p1.x(), red->p2.x()));
     }
 
     void togglesNameTheNextChange_data() {
