@@ -305,6 +305,7 @@ private slots:
         row("W micro", "PowerText", 0.0005, 0, false, "500" + mu + "W");
         row("W full", "PowerText", -2500.0, 0, true, "2500W");
         row("VA micro at 0.001", "ApparentPowerText", 0.001, 0, false, "1000" + mu + "VA");
+        row("VA zero without a prefix, was 0µVA", "ApparentPowerText", 0.0, 0, false, "0VA");
         row("VA mVA above 0.001", "ApparentPowerText", 0.0011, 0, false, "1.10mVA");
         row("VA 2.5MVA", "ApparentPowerText", 2500000.0, 0, false, "2.50MVA");
         row("VA MVA at 10^6", "ApparentPowerText", 1e6, 0, false, "1MVA");

@@ -317,11 +317,12 @@ QuarterTurn quarterTurnEmf(double turns, double fluxLines, double revolutionsPer
     // The speed's four quarters are counted in a wide integer, so every 16-bit speed forms its time.
     const long long quarters = 4LL * (long long)vb::roundHalfEven(std::fabs(double(revolutionsPerMinute)));
     if (quarters == 0) return q;
-    // The flux through the coil changes by all its lines in each quarter turn, so E = N x lines / (t x 10^8),
-    // worked with the quarter turns per second r = 1 / t held to four decimals.
+    // The flux through the coil changes by all its lines in each quarter turn, so E = N x lines / (t x 10^8). The
+    // quarter turns per second r = 1 / t are shown to four decimals; E is worked from the exact r, so that a slow
+    // coil's few nanovolts are not rounded away to 0.
     q.time = double(60.0 / double(quarters));
     q.rate = double(round4(double(quarters) / 60.0));
-    const double e = round4(double(fluxLines) * double(turns) * double(q.rate) / 100000000.0);
+    const double e = double(fluxLines) * double(turns) * (double(quarters) / 60.0) / 100000000.0;
     if (std::isfinite(e) && std::isfinite(double(e))) q.emf = double(e);
     q.worked = true;
     return q;
@@ -626,8 +627,13 @@ void ElectricalMachines::GreaterEmfPage() {
         end = fraction(end + 10, 25, QString(), true, T("1"), values::GeneralText(q.rate), kCalculationColour);
     text(end + 10, 25, T(" ") + timeResult, kCalculationColour);
     if (!q.worked) return;
+    // The rate with the digits the EMF needs (1 x 1 x 0.0667 would give 6.67E-10, not the 6.66667E-10 shown).
+    const double perRate = FluxLines * Turns / 100000000.0;
+    QString rateFactor = values::GeneralText(q.rate).trimmed();
+    if (q.time > 0 && N(rateFactor.toDouble() * perRate) != N(q.emf))
+        rateFactor = kit::factorText(1 / q.time, perRate, q.emf);
     const QString numerator =
-        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + values::GeneralText(q.rate);
+        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + rateFactor;
     end = fraction(10, 60, emfName, true, numerator, T("100000000"), kCalculationColour);
     text(end + 10, 60, T(" = ") + N(q.emf) + T(" = ") + values::VoltageText(q.emf), kCalculationColour);
 }

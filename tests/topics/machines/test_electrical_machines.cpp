@@ -82,14 +82,32 @@ private slots:
         QTest::addColumn<double>("emf");
         // The flux changes by all its lines each quarter turn: E = N x lines / (t x 10^8), 400 V at the defaults.
         QTest::newRow("defaults") << 3000.0 << 0.005 << 200.0 << 400.0;
-        // 60 / 28 is used whole; its reciprocal is held as 0.4667 and the EMF follows from that.
-        QTest::newRow("7 rev/min") << 7.0 << 60.0 / 28 << 0.4667 << 0.9334;
-        QTest::newRow("8191 rev/min") << 8191.0 << 60.0 / 32764 << 546.0667 << 1092.1334;
+        // 60 / 28 is used whole; its reciprocal is shown as 0.4667, but the EMF is worked from the exact 28 / 60.
+        QTest::newRow("7 rev/min: E = 0.02 x 100 x 28/60 = 0.93333, was 0.9334 from the rounded rate")
+            << 7.0 << 60.0 / 28 << 0.4667 << 0.02 * 100 * 28 / 60;
+        QTest::newRow("8191 rev/min: E 1092.1333, was 1092.1334") << 8191.0 << 60.0 / 32764 << 546.0667
+                                                                  << 0.02 * 100 * 32764 / 60;
         // 60 / 32768 is 1.83 ms, not the 1.8 ms of a time rounded to four places.
-        QTest::newRow("8192 rev/min") << 8192.0 << 60.0 / 32768 << 546.1333 << 1092.2666;
-        QTest::newRow("16-bit top") << 32767.0 << 60.0 / 131068 << 2184.4667 << 4368.9334;
+        QTest::newRow("8192 rev/min: E 1092.2667, was 1092.2666") << 8192.0 << 60.0 / 32768 << 546.1333
+                                                                  << 0.02 * 100 * 32768 / 60;
+        QTest::newRow("16-bit top: E 4368.9333, was 4368.9334") << 32767.0 << 60.0 / 131068 << 2184.4667
+                                                                << 0.02 * 100 * 131068 / 60;
         // At rest no time is formed: t, r and E are 0.
         QTest::newRow("at rest") << 0.0 << 0.0 << 0.0 << 0.0;
+    }
+    // A slow coil of one turn and one line keeps its 0.667 nV (it was rounded to 0 V at four places).
+    void quarterTurnKeepsATinyEmf() {
+        const QuarterTurn q = quarterTurnEmf(1, 1, 1);
+        QVERIFY(std::fabs(q.emf / (4.0 / 60 / 1e8) - 1) < 1e-9);
+        QVERIFY(values::VoltageText(q.emf) != values::VoltageText(0));
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(1);
+        QVERIFY(w);
+        for (int i = 0; i < 3; ++i) QVERIFY(pagecheck::enterValue(w, i, QStringLiteral("1")));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(QString::fromUtf8("1 \u00d7 1 \u00d7 0.0666667")), qPrintable(calc.join(" | ")));
+        QVERIFY2(calc.join(u'|').contains(QStringLiteral("= 6.66667E-10 = ") + values::VoltageText(q.emf)),
+                 qPrintable(calc.join(" | ")));
     }
     void quarterTurn() {
         QFETCH(double, revolutions);
