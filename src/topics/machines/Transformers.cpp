@@ -312,7 +312,8 @@ void Transformers::VoltagesAndCurrentsPage() {
     verticalDimension(80, 201, 45, kV1, false, v1t, false, true);
     horizontalDimension(20, 80, 55, kI1, i1s.label(), false, true);
     verticalDimension(340, 193, 37, kV2, false, v2s.label(), false, true);
-    horizontalDimension(325, 90, 55, kI2, i2s.label(), false, true);
+    // The secondary current ends at the load's wire, not past the circuit.
+    horizontalDimension(325, 90, 35, kI2, i2s.label(), false, true);
     fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, k.shown());
     fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, e.shown());
     text(450, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
@@ -377,7 +378,7 @@ void Transformers::InputImpedancePage() {
     verticalDimension(75, 183, 25, kV1, false, v1s.label(), false, true);
     horizontalDimension(20, 95, 55, kI1, i1s.label(), false, true);
     verticalDimension(190, 183, 25, kV2, false, v2t, false, true);
-    horizontalDimension(170, 95, 55, kI2, i2t, false, true);
+    horizontalDimension(170, 95, 42, kI2, i2t, false, true);
     text(30, 220, T("Known relationships."), kRelation, 8, false, drawing::Underlined);
     int end = fraction(25, 245, QString(), false, T("V2"), T("V1"), kRelation);
     end = fraction(end + 10, 245, QString(), true, T("I1"), T("I2"), kRelation);
@@ -428,9 +429,10 @@ void Transformers::MaximumPowerTransferPage() {
     const QString x = times(), sq = squared();
 
     transformerSymbol();
-    commands(60, 90, T("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 u25 bu5 u20 bu5 u40"));
-    arrowUp(60, 175, 4, 8);
+    commands(60, 90, T("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 u26 bu28 u41"));
+    // The AC generator: a circle with a sine in it (a circle with an arrow is a current source).
     circle(60, 185, 18, 0);
+    kit::sineCycle(45, 185, 6, 4);
     resistorV(60, 80, T("in"), 9, rin);
     text(80, 130, T("Zin"), 0);
     line(0, 80, 145, 45, 0, 0);
@@ -443,7 +445,7 @@ void Transformers::MaximumPowerTransferPage() {
     turnsLabels(25, 260, 175, 260, n1, n2);
     text(30, 290, T("Zin = Rin for maximum power transfer."), 0);
     horizontalDimension(20, 65, 55, kI1, i1s.label(), false, true);
-    horizontalDimension(170, 65, 55, kI2, i2s.label(), false, true);
+    horizontalDimension(170, 65, 42, kI2, i2s.label(), false, true);
     resistorV(260, 123, T("load"), kLoad, p.rload);
     fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, i1s.shown());
     fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2,
