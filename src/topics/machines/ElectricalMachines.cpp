@@ -130,7 +130,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "A battery connected straight across the armature would destroy it with a heavy current. The Back-EMF "
      "generated as the speed builds up opposes the supply and limits the armature current.",
      "The series resistor can then be reduced, letting more current flow. The motor settles at the speed where "
-     "the back-EMF and the frictional losses balance the input power."},
+     "the back-EMF leaves just the armature current whose torque balances the friction and the load."},
     {"Stepper motors move printers' paper and print heads and are used wherever incremental positioning is "
      "needed. The driver needs four pulses in a particular sequence to move the rotor either way.",
      "The pulse rate sets the speed. The soft-iron rotor carries the flux across the pair of electro-magnetic "

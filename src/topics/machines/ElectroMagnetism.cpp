@@ -166,7 +166,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "A bar magnet is a permanent magnet, and each has a magnetic flux around it. Placed so that they attract, the "
      "two magnets act as one long magnet, with the flux passing through both of them.",
      "Flux, measured in webers, is drawn as lines of force that leave the N pole and enter the S pole. The flux "
-     "density is concentrated at the poles: it is the number of lines passing through one square centimetre, and "
+     "density is concentrated at the poles: it is the flux passing through each square metre of the pole, and "
      "its unit is the tesla (T), one weber per square metre.",
      "The physical size of a magnet does not decide its strength; that depends on its flux density."},
     {"Iron filings are sprinkled on a card, and a straight wire passes through the card and across a DC supply. "

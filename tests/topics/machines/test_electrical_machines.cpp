@@ -7,6 +7,7 @@
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
+#include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
@@ -479,6 +480,17 @@ private slots:
         QVERIFY(w);
         for (int i = 0; i < steps; ++i) w->Trigger[0]->click();
         QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QString::fromUtf8("\u00b0")), QStringList{});
+    }
+
+    // The motor settles where its torque (from the armature current the back-EMF leaves) balances friction and
+    // load; the note had the back-EMF "balance the input power".
+    void motorNoteSettlesOnTorque() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(3);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("whose torque balances the friction and the load")));
+        QVERIFY(!shell::TheoryText4.contains(QStringLiteral("balance the input power")));
     }
 
     void designRangeWarningOncePerChange() {

@@ -497,6 +497,16 @@ private slots:
         QVERIFY(label->p1.x() >= std::min(red->p1.x(), red->p2.x()));
     }
 
+    // Flux density as the tesla defines it: webers per square metre (the note counted lines per square centimetre,
+    // the gauss of the old units, against the tesla it named).
+    void fluxDensityNoteMatchesTheTesla() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(0);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("the flux passing through each square metre of the pole")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("square centimetre")));
+    }
+
     void togglesNameTheNextChange_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("before");
