@@ -986,7 +986,8 @@ void ElectroMagnetism::circuitPage(bool airGap) {
              values::LengthText(PathLength) +
              (airGap ? QStringLiteral(", iron ") + values::LengthText(c.ironPath) : QString()),
          0);
-    text(valuesX, 45, QStringLiteral("Strength of magnetic field H = ") + decimal(FieldStrength), 0);
+    // The page works in the old units its lines per cm² belong to: H in oersteds.
+    text(valuesX, 45, QStringLiteral("Strength of magnetic field H = ") + decimal(FieldStrength) + " oersteds", 0);
     text(valuesX, 60, QStringLiteral("Core size = ") + values::AreaText(CoreArea), 0);
     if (airGap) text(valuesX, 75, QStringLiteral("permeability of air = 1.0"), 0);
 

@@ -451,6 +451,8 @@ private slots:
             << "F = (3 " + x + " 0.001 " + x + " 0.01234) " + x + " 5 = 0.0001851 Newtons";
         QTest::newRow("pole area 0.004 square metres, was .004") << 0 << QStringList{} << "= 2.50T" << "0.004";
         QTest::newRow("air gap 0.5 cm, was .5") << 5 << QStringList{} << "= 5843.37" << "0.5";
+        QTest::newRow("H with its unit, oersteds (lines per cm² are gauss), was a bare 14")
+            << 4 << QStringList{} << "Strength of magnetic field H = 14 oersteds" << "= 278.52";
         QTest::newRow("self induction note without its doubled word")
             << 9 << QStringList{"-1"} << "cuts the other windings, inducing a current" << "Back EMF = -280 " + x;
     }
