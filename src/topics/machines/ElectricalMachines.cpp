@@ -747,8 +747,9 @@ void ElectricalMachines::DcMotorPage() {
     box(408, 195, 5, 10, 0, true);
     box(497, 195, 5, 10, 0, true);
     resistorH(320, 200, T("series"), 12, SeriesResistance);
-    line(0, 320, 220, 55, -45, 12);
-    arrowAtAngle(375, 175, 205, 12, 8);
+    // The variable resistor's arrow crosses the body and stops under its name, which it used to run through.
+    line(0, 316, 215, 52, -22, 0);
+    arrowAtAngle(368, 193, 180, 0, 7);
     for (int k = 1; k <= 65; k += 16) circle(0, double(385 + k), 275, 8, 5, 1, radians(1), radians(185));
     text(390, 255, T("Field coils"), 5);
     commands(300, 305, T("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));

@@ -493,6 +493,14 @@ private slots:
         QVERIFY(!shell::TheoryText4.contains(QStringLiteral("balance the input power")));
     }
 
+    // The series resistor's variable arrow crosses its body, not its name (it ran through "Rseries").
+    void seriesResistorArrowClearOfItsName() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(3);
+        QVERIFY(w);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Rseries")), QStringList{});
+    }
+
     void designRangeWarningOncePerChange() {
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(3);
