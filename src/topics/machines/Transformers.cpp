@@ -446,7 +446,10 @@ void Transformers::MaximumPowerTransferPage() {
     text(30, 290, T("Zin = Rin for maximum power transfer."), 0);
     horizontalDimension(20, 65, 55, kI1, i1s.label(), false, true);
     horizontalDimension(170, 65, 42, kI2, i2s.label(), false, true);
-    resistorV(260, 123, T("load"), kLoad, p.rload);
+    // A matched load below 0.1 ohm is labelled with its three figures, as its result line gives it.
+    const bool smallLoad = p.rload > 0 && p.rload < 0.1;
+    resistorV(260, 123, T("load"), kLoad, smallLoad ? 0 : p.rload);
+    if (smallLoad) text(271, 149, loadResistanceText(p.rload), kLoad, 7);
     fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, i1s.shown());
     fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2,
                  p.i1Worked || unlimited ? i2s.shown() : QString());

@@ -354,6 +354,9 @@ private slots:
         if (page == 2) {
             QVERIFY2(calc.join(u'|').contains(QStringLiteral("= 0.00436 = 0.00436R")), qPrintable(calc.join(" | ")));
             QVERIFY(pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 0.00436R")));
+            // The load's own label agrees with its result (it read 0.004R).
+            QVERIFY(pagecheck::texts(w->Picture1).contains(QStringLiteral("0.00436R")));
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("0.004R")));
         }
     }
 
