@@ -157,7 +157,9 @@ QString ApparentPowerText(double value) {
     const double x = std::fabs(value);
     if (FullPrecision) return withSign(negative, GeneralText(x) + QStringLiteral("VA"));
     QString text;
-    if (x <= kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QStringLiteral("VA");
+    // No rating carries no prefix: 0VA, not 0µVA.
+    if (x == 0) text = QStringLiteral("0VA");
+    else if (x <= kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QStringLiteral("VA");
     else if (x < 1.0) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mVA");
     else if (x >= kMega) text = NumberText(scaled(x, 1e-6)) + QStringLiteral("MVA");
     else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kVA");
@@ -274,7 +276,7 @@ QString KilowattHourText(double wattHours) {
 QString MetresPerSecondText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
-    return (FullPrecision ? GeneralText(value) : NumberText(value)) + QStringLiteral("Mtrs/sec");
+    return (FullPrecision ? GeneralText(value) : NumberText(value)) + QStringLiteral("m/s");
 }
 
 QString TorqueText(double value) {

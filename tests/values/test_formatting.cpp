@@ -305,6 +305,7 @@ private slots:
         row("W micro", "PowerText", 0.0005, 0, false, "500" + mu + "W");
         row("W full", "PowerText", -2500.0, 0, true, "2500W");
         row("VA micro at 0.001", "ApparentPowerText", 0.001, 0, false, "1000" + mu + "VA");
+        row("VA zero without a prefix, was 0µVA", "ApparentPowerText", 0.0, 0, false, "0VA");
         row("VA mVA above 0.001", "ApparentPowerText", 0.0011, 0, false, "1.10mVA");
         row("VA 2.5MVA", "ApparentPowerText", 2500000.0, 0, false, "2.50MVA");
         row("VA MVA at 10^6", "ApparentPowerText", 1e6, 0, false, "1MVA");
@@ -369,8 +370,8 @@ private slots:
         row("distance", "DistanceText", 3.5, 0, false, "3.50miles");
         row("kWh", "KilowattHourText", 1500.0, 0, false, "1.50kWh");
         row("kWh drops sign", "KilowattHourText", -1500.0, 0, true, "1.50kWh");
-        row("m/s", "MetresPerSecondText", 2.5, 0, false, "2.50Mtrs/sec");
-        row("m/s full", "MetresPerSecondText", 2.5, 0, true, "2.5Mtrs/sec");
+        row("m/s symbol, was Mtrs/sec (M reads as mega)", "MetresPerSecondText", 2.5, 0, false, "2.50m/s");
+        row("m/s full, was Mtrs/sec", "MetresPerSecondText", 2.5, 0, true, "2.5m/s");
         row("torque fraction", "TorqueText", 0.5, 0, true, ".5N m");
         row("torque 12.25", "TorqueText", 12.25, 0, false, "12.25N m");
         row("torque whole", "TorqueText", 5.0, 0, false, "5N m");

@@ -130,7 +130,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "A battery connected straight across the armature would destroy it with a heavy current. The Back-EMF "
      "generated as the speed builds up opposes the supply and limits the armature current.",
      "The series resistor can then be reduced, letting more current flow. The motor settles at the speed where "
-     "the back-EMF and the frictional losses balance the input power."},
+     "the back-EMF leaves just the armature current whose torque balances the friction and the load."},
     {"Stepper motors move printers' paper and print heads and are used wherever incremental positioning is "
      "needed. The driver needs four pulses in a particular sequence to move the rotor either way.",
      "The pulse rate sets the speed. The soft-iron rotor carries the flux across the pair of electro-magnetic "
@@ -174,13 +174,19 @@ void rotationMarks(const RotationMarks& m) {
 
 // The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it; where
 // the angles lie too close for one row, the 90 degree label sits a row lower (ninetyY).
-void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY, int ninetyY = 0) {
+// The angles under the axis; with negativeHalf, 180 and 360 degrees stand above it, clear of the wave that runs
+// below the axis between them.
+void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY, int ninetyY = 0,
+                bool negativeHalf = false) {
     line(0, double(x), double(top), 0, 100, 8);
     line(0, double(x), double(axisY), double(length), 0, 8);
     text(x - 5, top - 12, T("+E"), 8);
     text(x - 5, top + 100, T("-E"), 8);
     const char* const angleText[4] = {"0", "90", "180", "360"};
-    for (size_t i = 0; i < 4; ++i) text(angleX[i], i == 1 && ninetyY ? ninetyY : angleY, T(angleText[i]) + degree(), 8);
+    for (size_t i = 0; i < 4; ++i) {
+        const int y = negativeHalf && i >= 2 ? axisY - 11 : i == 1 && ninetyY ? ninetyY : angleY;
+        text(angleX[i], y, T(angleText[i]) + degree(), 8);
+    }
 }
 
 double round4(double v) {
@@ -311,11 +317,12 @@ QuarterTurn quarterTurnEmf(double turns, double fluxLines, double revolutionsPer
     // The speed's four quarters are counted in a wide integer, so every 16-bit speed forms its time.
     const long long quarters = 4LL * (long long)vb::roundHalfEven(std::fabs(double(revolutionsPerMinute)));
     if (quarters == 0) return q;
-    // The flux through the coil changes by all its lines in each quarter turn, so E = N x lines / (t x 10^8),
-    // worked with the quarter turns per second r = 1 / t held to four decimals.
+    // The flux through the coil changes by all its lines in each quarter turn, so E = N x lines / (t x 10^8). The
+    // quarter turns per second r = 1 / t are shown to four decimals; E is worked from the exact r, so that a slow
+    // coil's few nanovolts are not rounded away to 0.
     q.time = double(60.0 / double(quarters));
     q.rate = double(round4(double(quarters) / 60.0));
-    const double e = round4(double(fluxLines) * double(turns) * double(q.rate) / 100000000.0);
+    const double e = double(fluxLines) * double(turns) * (double(quarters) / 60.0) / 100000000.0;
     if (std::isfinite(e) && std::isfinite(double(e))) q.emf = double(e);
     q.worked = true;
     return q;
@@ -336,6 +343,21 @@ MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double
     const double n = eb / m.designBackEmf * 25;
     if (std::isfinite(n)) m.revsPerSecond = n;
     return m;
+}
+
+double commutatedAverage(int coils, double spacingDegrees) {
+    if (coils < 1) return 0;
+    // The brushes take the largest of the coils' rectified EMFs: the mean of that envelope over half a turn.
+    constexpr int kSteps = 3600;
+    double sum = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const double angle = (double(i) + 0.5) * 180.0 / kSteps;
+        double largest = 0;
+        for (int k = 0; k < coils; ++k)
+            largest = std::max(largest, std::fabs(std::sin((angle - k * spacingDegrees) * kDegree)));
+        sum += largest;
+    }
+    return sum / kSteps;
 }
 
 int nextWaveMarker(int x) {
@@ -532,11 +554,16 @@ void ElectricalMachines::SimpleGeneratorPage() {
     const char* const kParallel[3] = {"zero EMF as conductors", "are parallel to the lines", "of force"};
     const char* const kCutting[3] = {"max EMF as conductors", "cut across the lines", "of force"};
     for (int i = 0; i < 3; ++i) text(435, 95 + 10 * i, T(v.cutting ? kCutting[i] : kParallel[i]), 1);
-    if (v.marker != 0) line(2, double(v.marker), 130, 0, 100, 4);
+    // The marker stands on the wave at the armature's angle; it leaves a gap where the angles under the axis are
+    // written, so that it does not run through "90".
+    if (v.marker != 0) {
+        line(2, double(v.marker), 130, 0, 40, 4);
+        line(2, double(v.marker), 183, 0, 47, 4);
+    }
     drawBrushWiring();
 
     // The output waveform: one cycle over the four quarter turns.
-    outputAxes(415, 120, 170, 150, {416, 444, 476, 537}, 171);
+    outputAxes(415, 120, 170, 150, {416, 444, 485, 537}, 171, 0, true);
     double px = 415, py = 170;
     for (int a = 0; a <= 90; ++a) {
         const double x = 415 + 1.5 * double(a);
@@ -600,8 +627,13 @@ void ElectricalMachines::GreaterEmfPage() {
         end = fraction(end + 10, 25, QString(), true, T("1"), values::GeneralText(q.rate), kCalculationColour);
     text(end + 10, 25, T(" ") + timeResult, kCalculationColour);
     if (!q.worked) return;
+    // The rate with the digits the EMF needs (1 x 1 x 0.0667 would give 6.67E-10, not the 6.66667E-10 shown).
+    const double perRate = FluxLines * Turns / 100000000.0;
+    QString rateFactor = values::GeneralText(q.rate).trimmed();
+    if (q.time > 0 && N(rateFactor.toDouble() * perRate) != N(q.emf))
+        rateFactor = kit::factorText(1 / q.time, perRate, q.emf);
     const QString numerator =
-        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + values::GeneralText(q.rate);
+        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + rateFactor;
     end = fraction(10, 60, emfName, true, numerator, T("100000000"), kCalculationColour);
     text(end + 10, 60, T(" = ") + N(q.emf) + T(" = ") + values::VoltageText(q.emf), kCalculationColour);
 }
@@ -660,7 +692,10 @@ void ElectricalMachines::DcGeneratorPage() {
         line(3, double(drawnWaveMarker(WaveMarkerX)), 180, 0, 45, 4);
         text(350, 279, T("Single coil output."), 8);
     }
-    line(2, 315, 211, 250, 0, 8);
+    // The average DC level of the pulses drawn: 2/pi of the peak for one coil, nearer the peak for the four coils
+    // 10 units (40 degrees) apart.
+    const double average = Trigger1Flag ? commutatedAverage(4, 40) : commutatedAverage(1, 0);
+    line(2, 315, 225 - 20 * average, 250, 0, 8);
     text(350, 255, T("Approximation of generator output"), 8);
     text(350, 267, T("showing the average DC level."), 8);
 
@@ -712,8 +747,9 @@ void ElectricalMachines::DcMotorPage() {
     box(408, 195, 5, 10, 0, true);
     box(497, 195, 5, 10, 0, true);
     resistorH(320, 200, T("series"), 12, SeriesResistance);
-    line(0, 320, 220, 55, -45, 12);
-    arrowAtAngle(375, 175, 205, 12, 8);
+    // The variable resistor's arrow crosses the body and stops under its name, which it used to run through.
+    line(0, 316, 215, 52, -22, 0);
+    arrowAtAngle(368, 193, 180, 0, 7);
     for (int k = 1; k <= 65; k += 16) circle(0, double(385 + k), 275, 8, 5, 1, radians(1), radians(185));
     text(390, 255, T("Field coils"), 5);
     commands(300, 305, T("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
@@ -728,10 +764,10 @@ void ElectricalMachines::DcMotorPage() {
     text(500, 45, T("or 1500 rpm"), 0, 8, false, drawing::Underlined);
     text(370, 50, T("Voltage V = 500V"), 4);
     text(370, 65, T("Armature Current Ia = 2A"), 1);
-    text(370, 80, T("Armature Resistance Ra = .5ohms"), 9);
+    text(370, 80, T("Armature Resistance Ra = 0.5ohms"), 9);
     text(370, 95, T("Series Resistance R = 200ohms"), 12);
     text(370, 110, T("Back-EMF = V - (Ia ") + times() + T(" (R + Ra))"), 6);
-    text(425, 125, T("= 500 - (2 ") + times() + T(" (200 + .5))"), 6);
+    text(425, 125, T("= 500 - (2 ") + times() + T(" (200 + 0.5))"), 6);
     const MotorSpeed m = motorSpeed(SupplyVoltage, ArmatureCurrent, ArmatureResistance, SeriesResistance);
     text(425, 140, T("= ") + values::VoltageText(m.designBackEmf), 6);
 
@@ -740,7 +776,11 @@ void ElectricalMachines::DcMotorPage() {
     text(-10, 200, T("Armature Current Ia = ") + values::CurrentText(ArmatureCurrent), 1);
     text(-10, 215, T("Armature Resistance Ra = ") + values::ResistanceText(ArmatureResistance), 9);
     text(-10, 230, T("Series Resistance R = ") + values::ResistanceText(SeriesResistance), 12);
-    text(-10, 245, T("New Back-EMF = ") + values::VoltageText(m.backEmf), 6);
+    // A stalled armature generates nothing: its back-EMF is 0, not the negative remainder of the supply.
+    text(-10, 245,
+         m.stalled ? T("New Back-EMF = 0V: V is less than Ia ") + times() + T(" (R + Ra)")
+                   : T("New Back-EMF = ") + values::VoltageText(m.backEmf),
+         6);
     // The warning belongs to the change that caused it, not to a redraw.
     // A negative back-EMF is no running state: the supply cannot push this current through R + Ra even with
     // the armature standing still, so the speed is shown as 0 with the reason, never as a negative speed.
@@ -760,12 +800,19 @@ void ElectricalMachines::DcMotorPage() {
              N(SeriesResistance) + T(" + ") + N(ArmatureResistance) + T(")) = ") + N(m.backEmf) + T(" = ") +
              values::VoltageText(m.backEmf),
          kCalculationColour);
-    const int end = fraction(10, 50, T("New speed = 25 ") + times(), false, N(m.backEmf), T("99"), kCalculationColour);
+    // The back-EMF and the speed carry the digits their products need: 60 x 47.70 is 2862, not the 2861.74 shown.
+    const QString backEmfFactor =
+        m.stalled ? N(m.backEmf)
+                  : kit::factorText(m.backEmf, n, [](double eb, double design) { return eb / design * 25; },
+                                    m.designBackEmf);
+    const int end =
+        fraction(10, 50, T("New speed = 25 ") + times(), false, backEmfFactor, T("99"), kCalculationColour);
     if (m.stalled) {
         text(end + 10, 50, T(" : the motor is stalled, 0 revs/sec"), kCalculationColour);
     } else {
         text(end + 10, 50, T(" = ") + N(n) + T(" revs/sec"), kCalculationColour);
-        text(10, 75, T("rpm = 60 ") + times() + T(" ") + N(n) + T(" = ") + N(60 * n) + T("rpm"), kCalculationColour);
+        text(10, 75, T("rpm = 60 ") + times() + T(" ") + kit::factorText(n, 60, 60 * n) + T(" = ") + N(60 * n) + T("rpm"),
+             kCalculationColour);
     }
 }
 

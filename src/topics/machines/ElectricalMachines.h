@@ -15,7 +15,8 @@ namespace topics::machines {
 double simpleGeneratorEmf(double lengthCm, double fluxDensity, double velocity);
 
 // The many-turn generator over a quarter revolution, in which the coil's flux changes by all its lines: the time t
-// (s), its reciprocal r (1/s) held to four places and the average EMF E = N x lines x r / 10^8 (V) to four places.
+// (s), its reciprocal r (1/s) held to four places for its worked line, and the average EMF E = N x lines / (t x
+// 10^8) (V) from the exact time.
 // A speed of 0 forms none of them: the three stay 0.
 struct QuarterTurn {
     double time = 0, rate = 0, emf = 0;
@@ -34,6 +35,10 @@ struct MotorSpeed {
     double stallCurrent = 0;
 };
 MotorSpeed motorSpeed(double supply, double current, double armatureOhms, double seriesOhms);
+
+// The mean of a commutated output of coils rectified sines spacingDegrees apart, as a fraction of their peak
+// (2/pi for one coil).
+double commutatedAverage(int coils, double spacingDegrees);
 
 // The next place of the DC generator's single-coil output marker: a quarter revolution (23 units) on, back to
 // the first quarter after the last pulse; a place before the first pulse counts as the first.

@@ -15,6 +15,8 @@
 #include "values/ValueEntry.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -55,6 +57,24 @@ QString decimalLabel(double v) {
 }
 QString squared() {
     return vb::Chr(178);
+}
+// An entered value with every digit it was typed with and a leading zero (0.01234, 0.00001), as a worked line
+// needs it for its shown factors to give its shown result.
+QString exactDecimal(double v) {
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || !std::isfinite(v)) return values::PlainText(v).trimmed();
+    const QString t = QString::fromLatin1(buffer.data(), int(end - buffer.data()));
+    return v < 0 ? "(" + t + ")" : t;
+}
+// A result below 0.1 with four significant figures (0.001125, not 0.001), else with the page's two decimals.
+QString significantDecimal(double v) {
+    const double m = std::fabs(v);
+    if (!std::isfinite(m) || m == 0 || m >= 0.1) return decimal(v);
+    const int decimals = std::min(15, 3 - int(std::floor(std::log10(m))));
+    QString t = QString::number(m, 'f', decimals);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    return v < 0 ? "-" + t : t;
 }
 
 using W = ElectroMagnetism;
@@ -146,7 +166,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "A bar magnet is a permanent magnet, and each has a magnetic flux around it. Placed so that they attract, the "
      "two magnets act as one long magnet, with the flux passing through both of them.",
      "Flux, measured in webers, is drawn as lines of force that leave the N pole and enter the S pole. The flux "
-     "density is concentrated at the poles: it is the number of lines passing through one square centimetre, and "
+     "density is concentrated at the poles: it is the flux passing through each square metre of the pole, and "
      "its unit is the tesla (T), one weber per square metre.",
      "The physical size of a magnet does not decide its strength; that depends on its flux density."},
     {"Iron filings are sprinkled on a card, and a straight wire passes through the card and across a DC supply. "
@@ -312,11 +332,11 @@ double conductorForce(double fluxDensity, double pathLength, double current, dou
     return std::isfinite(double(f)) ? double(f) : 0;
 }
 
-double inducedEmf(double flux, double seconds, double turns) {
+double inducedEmf(double fluxChange, double seconds, double turns) {
     double rate = 0;
-    divideInto(rate, flux, seconds);
-    const double e = turns * rate;
-    return std::isfinite(e) ? e : 0;
+    divideInto(rate, fluxChange, seconds);
+    const double e = -turns * rate;
+    return std::isfinite(e) && e != 0 ? e : 0;
 }
 
 // ---- The window ----
@@ -707,7 +727,7 @@ void ElectroMagnetism::AttractionRepulsionPage() {
     beginCalculation(*this);
     double quotient = 0;
     divideInto(quotient, Flux, area);
-    const int end = fraction(10, 25, QStringLiteral("B"), true, N(Flux), values::NumberText(area, 1),
+    const int end = fraction(10, 25, QStringLiteral("B"), true, N(Flux), exactDecimal(area),
                              kCalculationColour);
     text(end + 10, 25,
          worked ? QStringLiteral(" = ") + N(quotient) + QStringLiteral(" = ") + decimal(FluxDensity) + "T"
@@ -853,7 +873,8 @@ void ElectroMagnetism::ElectroMagnetPage() {
     dot(400, 240, 5);
     dot(540, 238, 5);
     const int objectY = closed ? 250 : 280;
-    box(408, double(objectY), 125, 18, 4, true);
+    // Wide enough for its label, whose full stop ran past a 125-unit box.
+    box(408, double(objectY), 135, 18, 4, true);
     text(413, objectY + 2, QStringLiteral("Ferrous metal object."), 14);
     text(415, 300, QStringLiteral("Horseshoe magnet."), 0);
 
@@ -965,7 +986,8 @@ void ElectroMagnetism::circuitPage(bool airGap) {
              values::LengthText(PathLength) +
              (airGap ? QStringLiteral(", iron ") + values::LengthText(c.ironPath) : QString()),
          0);
-    text(valuesX, 45, QStringLiteral("Strength of magnetic field H = ") + decimal(FieldStrength), 0);
+    // The page works in the old units its lines per cm² belong to: H in oersteds.
+    text(valuesX, 45, QStringLiteral("Strength of magnetic field H = ") + decimal(FieldStrength) + " oersteds", 0);
     text(valuesX, 60, QStringLiteral("Core size = ") + values::AreaText(CoreArea), 0);
     if (airGap) text(valuesX, 75, QStringLiteral("permeability of air = 1.0"), 0);
 
@@ -1014,7 +1036,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {30, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines per cm" + sq},
             {60, mu, N(c.density), N(FieldStrength), {}, {}, "= " + muText},
             {90, "Reluctance (iron)", "1", N(c.permeability), N(c.ironPath), N(CoreArea), "= " + ironText},
-            {130, "Reluctance (air)", "1", "1", ".5", N(CoreArea), "= " + airText},
+            {130, "Reluctance (air)", "1", "1", exactDecimal(kAirGap), N(CoreArea), "= " + airText},
             {160,
              "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText,
              {},
@@ -1076,7 +1098,7 @@ void ElectroMagnetism::ConductorForcePage() {
     captionPage();
     const double used = TriggerState ? 0 : CurrentValue;
     const double force = conductorForce(FluxDensity, PathLength, used, Conductors);
-    const double metres = double(std::pow(10.0, -2) * double(PathLength));
+    const double metres = PathLength / 100;
 
     text(70, 75, QStringLiteral("Attracting permanent magnets"), 0);
     text(70, 85, QStringLiteral("held a small distance apart."), 0);
@@ -1141,19 +1163,18 @@ void ElectroMagnetism::ConductorForcePage() {
     const QString x = times();
     text(-30, 5, QStringLiteral("B = flux density in tesla = ") + decimal(FluxDensity) + "T", 4);
     text(-30, 20,
-         QStringLiteral("L = length 'metres' of conductor in magnetic field = ") + values::PlainText(PathLength / 100) +
-             "m",
+         QStringLiteral("L = length 'metres' of conductor in magnetic field = ") + exactDecimal(metres) + "m",
          3);
     text(-30, 35, QStringLiteral("I = current in one of the conductors = ") + values::CurrentText(used), 1);
     text(-30, 50, QStringLiteral("N = No. conductors = ") + decimal(Conductors), 8);
     text(-30, 170, "Force F = (B " + x + " I " + x + " L) " + x + " N", 4);
-    const QString forceText = decimal(force);
+    const QString forceText = significantDecimal(force);
     text(61, 185, "= " + forceText + " Newtons", 4);
 
     beginCalculation(*this);
     text(10, 25,
-         "F = (" + N(FluxDensity) + " " + x + " " + N(used) + " " + x + " " + N(metres) + ") " + x + " " +
-             N(Conductors) + " = " + forceText + " Newtons",
+         "F = (" + exactDecimal(FluxDensity) + " " + x + " " + exactDecimal(used) + " " + x + " " +
+             exactDecimal(metres) + ") " + x + " " + exactDecimal(Conductors) + " = " + forceText + " Newtons",
          kCalculationColour);
 }
 
@@ -1189,35 +1210,38 @@ void ElectroMagnetism::MagnetInductionPage() {
     text(20, 50, QStringLiteral("turns = ") + decimal(Turns), 2);
     text(20, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 4);
     const int rateEnd = DrawFluxRateFraction(200, 10, QStringLiteral("Average rate of flux change"), true, 9, 3);
+    // The flux through the coil rises as the magnet goes in and falls as it comes out, so the change, its rate and
+    // the EMF (-N dPhi/dt) change sign with the direction of movement, as the meter's needle does.
+    const double change = TriggerState ? Flux : -Flux;
     // A change in no time is an infinite rate: the EMF and current that follow from it are left out.
     double rate = 0;
-    const bool rateWorked = divideInto(rate, Flux, ChangeTime);
-    const QString rateText = rateWorked  ? QStringLiteral("= ") + values::FluxText(rate) + "/sec"
+    const bool rateWorked = divideInto(rate, change, ChangeTime);
+    const QString rateText = rateWorked  ? QStringLiteral("= ") + (rate < 0 ? "-" : "") + values::FluxText(rate) + "/sec"
                              : Flux != 0 ? infiniteResult()
                                          : notWorked();
     text(rateEnd + 5, 10, QStringLiteral(" ") + rateText, 3);
     text(470, 300, QStringLiteral("d = change"), 8);
-    const double emf = inducedEmf(Flux, ChangeTime, Turns);
+    const double emf = inducedEmf(change, ChangeTime, Turns);
     const QString emfText = values::VoltageText(emf);
     const QString emfFormula = "EMF across coil = -No.turns " + times() + " rate of flux change";
-    text(200, 30, rateWorked ? emfFormula + " = -" + emfText : emfFormula, 6);
+    text(200, 30, rateWorked ? emfFormula + " = " + emfText : emfFormula, 6);
     if (rateWorked) divideInto(CurrentValue, emf, CoilResistance + 5);
     const QString currentText = values::CurrentText(CurrentValue);
-    // The EMF is already negative (Lenz): the current is that EMF over the circuit's resistance, so the numerator
-    // carries no second minus sign that would make the shown current positive.
     fraction(380, 80, QStringLiteral("I"), true, QStringLiteral("EMF across coil"),
              QStringLiteral("Coil + meter resistance"), 1);
-    if (rateWorked) text(389, 105, " = -" + currentText, 1);
+    if (rateWorked) text(389, 105, " = " + currentText, 1);
 
     beginCalculation(*this);
-    calculationFraction(25, QStringLiteral("Average rate of flux change"), N(Flux), N(ChangeTime),
+    calculationFraction(25, QStringLiteral("Average rate of flux change"), N(change), N(ChangeTime),
                         QStringLiteral(" ") + rateText);
     if (!rateWorked) return;
     // The rate carries the digits the EMF needs: 280 x 3.33 would be 932.40, not the 933.33 shown.
+    const QString rateFactor = kit::factorText(std::fabs(rate), Turns, std::fabs(emf));
     text(10, 50,
-         "EMF across coil = -" + N(Turns) + " " + times() + " " + kit::factorText(rate, Turns, emf) + " = -" + emfText,
+         "EMF across coil = -" + N(Turns) + " " + times() + " " +
+             (rate < 0 ? "(-" + rateFactor + ")" : rateFactor) + " = " + emfText,
          kCalculationColour);
-    calculationFraction(75, QStringLiteral("I"), N(-emf), N(CoilResistance) + " + 5", " = -" + currentText);
+    calculationFraction(75, QStringLiteral("I"), N(emf), N(CoilResistance) + " + 5", " = " + currentText);
 }
 
 void ElectroMagnetism::ElectroInductionPage() {
@@ -1268,7 +1292,10 @@ void ElectroMagnetism::SelfInductionPage() {
     if (QPushButton* t = trigger(1)) t->setEnabled(false);
     // A change in no time induces an infinite back-EMF; a coil of no resistance passes an infinite current.
     const bool emfWorked = ChangeTime != 0 && std::isfinite(Flux / ChangeTime);
-    const double backEmf = -inducedEmf(Flux, ChangeTime, Turns);
+    // A growing current raises the coil's flux and the back EMF (-N dPhi/dt) opposes it; a falling current lowers
+    // the flux and the EMF turns round to aid it.
+    const double change = TriggerState ? Flux : -Flux;
+    const double backEmf = inducedEmf(change, ChangeTime, Turns);
     const bool currentWorked = emfWorked && divideInto(CurrentValue, backEmf, CoilResistance);
 
     commands(50, 150, QStringLiteral("c0 r70 m+20,50 br110 bu100 m+20,50 r70"));
@@ -1324,7 +1351,7 @@ void ElectroMagnetism::SelfInductionPage() {
         text(-20, 165, QStringLiteral("Opposing induced"), 12);
         text(25, 175, QStringLiteral("current"), 12);
         text(20, 250, QStringLiteral("Each winding has a magnetic field which"), 6);
-        text(20, 260, QStringLiteral("which cuts the other windings, inducing a current"), 6);
+        text(20, 260, QStringLiteral("cuts the other windings, inducing a current"), 6);
         text(20, 270, QStringLiteral("in opposition to the main one. This slows current"), 6);
         text(20, 280, QStringLiteral("growth producing the exponential waveform."), 6);
     } else {
@@ -1342,13 +1369,13 @@ void ElectroMagnetism::SelfInductionPage() {
     text(320, 35, QStringLiteral("time = ") + values::TimeText(ChangeTime), 5);
     text(320, 50, QStringLiteral("turns = ") + turnsText, 2);
     text(320, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 6);
-    const int emfEnd = DrawFluxRateFraction(320, 90, "-EMF across coil = -N " + times(), false, 88, 4);
+    const int emfEnd = DrawFluxRateFraction(320, 90, "Back EMF = -N " + times(), false, 88, 4);
     const bool emfZero = Flux == 0 || Turns == 0;
     const QString emfText = emfWorked ? QStringLiteral("= ") + values::VoltageText(backEmf)
                             : emfZero ? notWorked()
                                       : infiniteResult();
     text(emfEnd + 5, 90, QStringLiteral(" ") + emfText, 4);
-    const int bar = fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"),
+    const int bar = fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("Back EMF"),
                              QStringLiteral("Coil resistance"), 1);
     const QString currentText = currentWorked  ? QStringLiteral("= ") + values::CurrentText(CurrentValue)
                                 : backEmf != 0 ? infiniteResult()
@@ -1357,7 +1384,7 @@ void ElectroMagnetism::SelfInductionPage() {
     if (emfWorked) text(std::max(440, bar + 10), 120, QStringLiteral(" ") + currentText, 1);
 
     beginCalculation(*this);
-    const int end = fraction(10, 25, "-EMF across coil = -" + turnsText + "  " + times(), false, N(Flux),
+    const int end = fraction(10, 25, "Back EMF = -" + turnsText + " " + times(), false, N(change),
                              N(ChangeTime), kCalculationColour);
     text(end + 10, 25, QStringLiteral(" ") + emfText, kCalculationColour);
     if (emfWorked)

@@ -31,8 +31,9 @@ MagneticCircuit magneticCircuit(double fluxLines, double pathLength, double fiel
 // The force on N conductors, B x I x L x N with L in cm.
 double conductorForce(double fluxDensity, double pathLength, double current, double conductors);
 
-// The induced EMF of a flux change within a time, turns x flux / time; 0 for a zero time.
-double inducedEmf(double flux, double seconds, double turns);
+// Faraday's law with Lenz's sign, e = -turns x flux change / time: a rising flux induces a negative EMF, a falling
+// one a positive; 0 for a zero time.
+double inducedEmf(double fluxChange, double seconds, double turns);
 
 class ElectroMagnetism : public KitWindow {
     Q_OBJECT

@@ -23,6 +23,26 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// A factor of a worked product with the decimals (up to seven) that make the shown factor times the other give
+// the product as the line shows it in its unit: 0.96 x 0.0522 would give 50.11mA where the line shows 50.09mA.
+QString factorFor(double factor, double other, double product, QString (*shown)(double)) {
+    QString text = N(factor);
+    const QString target = shown(product);
+    for (int decimals = 3; decimals <= 7 && shown(text.toDouble() * other) != target; ++decimals)
+        text = QString::number(factor, 'f', decimals);
+    return text;
+}
+
+// A resistance below 0.1 ohm with three significant figures (0.00436R, where the two-decimal text reads 0.004R).
+QString loadResistanceText(double ohms) {
+    const double m = std::fabs(ohms);
+    if (!std::isfinite(m) || m == 0 || m >= 0.1) return values::ResistanceText(ohms);
+    const int decimals = std::min(15, 2 - int(std::floor(std::log10(m))));
+    QString t = QString::number(m, 'f', decimals);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    return t + QStringLiteral("R");
+}
+
 QString turnsText(double turns) {
     return values::DecimalText(turns, -1);
 }
@@ -292,7 +312,8 @@ void Transformers::VoltagesAndCurrentsPage() {
     verticalDimension(80, 201, 45, kV1, false, v1t, false, true);
     horizontalDimension(20, 80, 55, kI1, i1s.label(), false, true);
     verticalDimension(340, 193, 37, kV2, false, v2s.label(), false, true);
-    horizontalDimension(325, 90, 55, kI2, i2s.label(), false, true);
+    // The secondary current ends at the load's wire, not past the circuit.
+    horizontalDimension(325, 90, 35, kI2, i2s.label(), false, true);
     fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, k.shown());
     fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, e.shown());
     text(450, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
@@ -314,11 +335,16 @@ void Transformers::VoltagesAndCurrentsPage() {
     if (!perTurn) return;
     text(10, 75, T("V2 = ") + N(t.emfPerTurn) + T(" ") + x + T(" ") + n2t + T(" = ") + v2s.value, c);
     fractionThen(10, 100, T("I2"), true, N(t.v2), N(rload), c, i2s.tail());
-    if (secondary) text(10, 125, T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + N(t.ratio) + T(" = ") + i1s.value, c);
+    if (secondary)
+        text(10, 125,
+             T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + factorFor(t.ratio, t.i2, t.i1, values::CurrentText) + T(" = ") +
+                 i1s.value,
+             c);
     fractionThen(10, 150, T("Rload Power"), true, N(t.v2) + sq, N(rload), c, worked(ps, t.loadPower));
     if (secondary)
         text(10, 175,
-             T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") + N(t.i1) + T(" = ") + N(t.inputPower) +
+             T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") +
+                 factorFor(t.i1, v1, t.inputPower, values::PowerText) + T(" = ") + N(t.inputPower) +
                  T(" = ") + pins.value,
              c);
 }
@@ -352,7 +378,7 @@ void Transformers::InputImpedancePage() {
     verticalDimension(75, 183, 25, kV1, false, v1s.label(), false, true);
     horizontalDimension(20, 95, 55, kI1, i1s.label(), false, true);
     verticalDimension(190, 183, 25, kV2, false, v2t, false, true);
-    horizontalDimension(170, 95, 55, kI2, i2t, false, true);
+    horizontalDimension(170, 95, 42, kI2, i2t, false, true);
     text(30, 220, T("Known relationships."), kRelation, 8, false, drawing::Underlined);
     int end = fraction(25, 245, QString(), false, T("V2"), T("V1"), kRelation);
     end = fraction(end + 10, 245, QString(), true, T("I1"), T("I2"), kRelation);
@@ -396,16 +422,17 @@ void Transformers::MaximumPowerTransferPage() {
     const bool unlimited = !p.i1Worked && v1 != 0;
     const Shown i1s{p.i1Worked, unlimited, values::CurrentText(p.i1)},
         i2s{p.i2Worked, unlimited && n2 != 0, values::CurrentText(p.i2)},
-        rs{p.rloadWorked, false, values::ResistanceText(p.rload)},
+        rs{p.rloadWorked, false, loadResistanceText(p.rload)},
         pins{p.i1Worked, unlimited, values::PowerText(p.inputPower)},
         poutt{p.i2Worked && p.rloadWorked, false, values::PowerText(p.outputPower)};
     const QString v1t = values::VoltageText(v1), n1t = turnsText(n1), n2t = turnsText(n2);
     const QString x = times(), sq = squared();
 
     transformerSymbol();
-    commands(60, 90, T("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 u25 bu5 u20 bu5 u40"));
-    arrowUp(60, 175, 4, 8);
+    commands(60, 90, T("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 u26 bu28 u41"));
+    // The AC generator: a circle with a sine in it (a circle with an arrow is a current source).
     circle(60, 185, 18, 0);
+    kit::sineCycle(45, 185, 6, 4);
     resistorV(60, 80, T("in"), 9, rin);
     text(80, 130, T("Zin"), 0);
     line(0, 80, 145, 45, 0, 0);
@@ -418,8 +445,11 @@ void Transformers::MaximumPowerTransferPage() {
     turnsLabels(25, 260, 175, 260, n1, n2);
     text(30, 290, T("Zin = Rin for maximum power transfer."), 0);
     horizontalDimension(20, 65, 55, kI1, i1s.label(), false, true);
-    horizontalDimension(170, 65, 55, kI2, i2s.label(), false, true);
-    resistorV(260, 123, T("load"), kLoad, p.rload);
+    horizontalDimension(170, 65, 42, kI2, i2s.label(), false, true);
+    // A matched load below 0.1 ohm is labelled with its three figures, as its result line gives it.
+    const bool smallLoad = p.rload > 0 && p.rload < 0.1;
+    resistorV(260, 123, T("load"), kLoad, smallLoad ? 0 : p.rload);
+    if (smallLoad) text(271, 149, loadResistanceText(p.rload), kLoad, 7);
     fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, i1s.shown());
     fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2,
                  p.i1Worked || unlimited ? i2s.shown() : QString());

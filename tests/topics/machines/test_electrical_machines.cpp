@@ -3,9 +3,13 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "drawing/Context.h"
 #include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
+#include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/machines/ElectricalMachines.h"
 #include "values/Units.h"
@@ -79,14 +83,32 @@ private slots:
         QTest::addColumn<double>("emf");
         // The flux changes by all its lines each quarter turn: E = N x lines / (t x 10^8), 400 V at the defaults.
         QTest::newRow("defaults") << 3000.0 << 0.005 << 200.0 << 400.0;
-        // 60 / 28 is used whole; its reciprocal is held as 0.4667 and the EMF follows from that.
-        QTest::newRow("7 rev/min") << 7.0 << 60.0 / 28 << 0.4667 << 0.9334;
-        QTest::newRow("8191 rev/min") << 8191.0 << 60.0 / 32764 << 546.0667 << 1092.1334;
+        // 60 / 28 is used whole; its reciprocal is shown as 0.4667, but the EMF is worked from the exact 28 / 60.
+        QTest::newRow("7 rev/min: E = 0.02 x 100 x 28/60 = 0.93333, was 0.9334 from the rounded rate")
+            << 7.0 << 60.0 / 28 << 0.4667 << 0.02 * 100 * 28 / 60;
+        QTest::newRow("8191 rev/min: E 1092.1333, was 1092.1334") << 8191.0 << 60.0 / 32764 << 546.0667
+                                                                  << 0.02 * 100 * 32764 / 60;
         // 60 / 32768 is 1.83 ms, not the 1.8 ms of a time rounded to four places.
-        QTest::newRow("8192 rev/min") << 8192.0 << 60.0 / 32768 << 546.1333 << 1092.2666;
-        QTest::newRow("16-bit top") << 32767.0 << 60.0 / 131068 << 2184.4667 << 4368.9334;
+        QTest::newRow("8192 rev/min: E 1092.2667, was 1092.2666") << 8192.0 << 60.0 / 32768 << 546.1333
+                                                                  << 0.02 * 100 * 32768 / 60;
+        QTest::newRow("16-bit top: E 4368.9333, was 4368.9334") << 32767.0 << 60.0 / 131068 << 2184.4667
+                                                                << 0.02 * 100 * 131068 / 60;
         // At rest no time is formed: t, r and E are 0.
         QTest::newRow("at rest") << 0.0 << 0.0 << 0.0 << 0.0;
+    }
+    // A slow coil of one turn and one line keeps its 0.667 nV (it was rounded to 0 V at four places).
+    void quarterTurnKeepsATinyEmf() {
+        const QuarterTurn q = quarterTurnEmf(1, 1, 1);
+        QVERIFY(std::fabs(q.emf / (4.0 / 60 / 1e8) - 1) < 1e-9);
+        QVERIFY(values::VoltageText(q.emf) != values::VoltageText(0));
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(1);
+        QVERIFY(w);
+        for (int i = 0; i < 3; ++i) QVERIFY(pagecheck::enterValue(w, i, QStringLiteral("1")));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(QString::fromUtf8("1 \u00d7 1 \u00d7 0.0666667")), qPrintable(calc.join(" | ")));
+        QVERIFY2(calc.join(u'|').contains(QStringLiteral("= 6.66667E-10 = ") + values::VoltageText(q.emf)),
+                 qPrintable(calc.join(" | ")));
     }
     void quarterTurn() {
         QFETCH(double, revolutions);
@@ -188,7 +210,7 @@ private slots:
         const QString x = QStringLiteral("\u00d7");
         QTest::newRow("AC generator") << 0 << "A Simple AC EMF Generator."
                                       << QStringList{"Active length l", "Flux density B", "Velocity v"}
-                                      << QStringList{"5cm", "1T", "20Mtrs/sec"} << QStringList{"Rotate Armature"} << 15
+                                      << QStringList{"5cm", "1T", "20m/s"} << QStringList{"Rotate Armature"} << 15
                                       << QStringList{"E (peak EMF) = 2 " + x + " B " + x + " l " + x + " v = 2V",
                                                      "Active length l = 5cm = 0.05m", "Flux density B = 1T",
                                                      "zero EMF as conductors"}
@@ -207,7 +229,8 @@ private slots:
                                   << QStringList{"Supply V", "Current I", "Armature Ra", "Series R"}
                                   << QStringList{"200V", "500mA", "0.25R", "22R"} << QStringList{} << 15
                                   << QStringList{"= 99V", "New Back-EMF = 188.88V", "= 47.70 revs/sec or 2861.74 rpm"}
-                                  << QStringList{"= 47.70 revs/sec", "rpm = 60 " + x + " 47.70 = 2861.74rpm"};
+                                  // 60 x 47.70 is 2862: the speed carries the digits its 2861.74 rpm needs.
+                                  << QStringList{"= 47.70 revs/sec", "rpm = 60 " + x + " 47.6957 = 2861.74rpm"};
         QTest::newRow("stepper motor") << 4 << "Stepper Motor." << QStringList{} << QStringList{}
                                        << QStringList{"Rotate Armature", "Anti-clockwise"} << 7
                                        << QStringList{"Clockwise sequence.", "Next step in sequence.", "5V"}
@@ -356,7 +379,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("30")));
         QCOMPARE(w->ConductorVelocity, 30.0);
-        QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("30Mtrs/sec"));
+        // The SI symbol m/s, where the label read 30Mtrs/sec (M is the mega prefix).
+        QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("30m/s"));
         // 2 x 1T x 0.05m x 30m/s.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("E (peak EMF) = 2 \u00d7 B \u00d7 l \u00d7 v = 3V"));
         QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0.8")));
@@ -404,6 +428,79 @@ private slots:
         QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 2 \u00d7")));
     }
 
+    // The dotted average of the DC generator's output: 2/pi of the peak for one coil, and higher, nearer the peak,
+    // for the four commutated coils (it was drawn at the one-coil level for both).
+    void commutatedAverageRisesWithTheCoils_data() {
+        QTest::addColumn<int>("coils");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("average");
+        QTest::newRow("one coil: 2/pi") << 1 << 0.0 << 2 / M_PI;
+        QTest::newRow("two coils 90 degrees apart: 2 sqrt2 / pi") << 2 << 90.0 << 2 * std::sqrt(2.0) / M_PI;
+        QTest::newRow("four coils 40 degrees apart, as drawn: 0.9715, was drawn at 2/pi") << 4 << 40.0 << 0.97152;
+    }
+    void commutatedAverageRisesWithTheCoils() {
+        QFETCH(int, coils);
+        QFETCH(double, spacing);
+        QFETCH(double, average);
+        QVERIFY(std::fabs(topics::machines::commutatedAverage(coils, spacing) - average) < 1e-4);
+    }
+
+    void averageLineFollowsTheCoils() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(2);
+        QVERIFY(w);
+        // The highest long horizontal grey line: the output's time axis lies below it.
+        auto averageY = [&] {
+            const QColor grey = drawing::paletteColour(8);
+            double y = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == grey && std::fabs(op.p1.y() - op.p2.y()) < 1e-9 &&
+                    std::fabs(op.p2.x() - op.p1.x()) > 200 && (y < 0 || op.p1.y() < y))
+                    y = op.p1.y();
+            return y;
+        };
+        const double many = averageY();
+        w->Trigger[1]->click();
+        const double one = averageY();
+        QVERIFY(many > 0 && one > 0);
+        QVERIFY2(many < one, qPrintable(QString::number(many) + " " + QString::number(one)));
+    }
+
+    // The angles of the AC generator's output and its marker stay clear of the wave at every armature position:
+    // 180 and 360 degrees were written under the axis where the negative half runs, and the 90-degree marker ran
+    // through its "90".
+    void acOutputAnglesClearOfTheWave_data() {
+        QTest::addColumn<int>("steps");
+        for (int s = 0; s < 4; ++s) QTest::newRow(qPrintable(QStringLiteral("quarter turns %1").arg(s))) << s;
+    }
+    void acOutputAnglesClearOfTheWave() {
+        QFETCH(int, steps);
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(0);
+        QVERIFY(w);
+        for (int i = 0; i < steps; ++i) w->Trigger[0]->click();
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QString::fromUtf8("\u00b0")), QStringList{});
+    }
+
+    // The motor settles where its torque (from the armature current the back-EMF leaves) balances friction and
+    // load; the note had the back-EMF "balance the input power".
+    void motorNoteSettlesOnTorque() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(3);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("whose torque balances the friction and the load")));
+        QVERIFY(!shell::TheoryText4.contains(QStringLiteral("balance the input power")));
+    }
+
+    // The series resistor's variable arrow crosses its body, not its name (it ran through "Rseries").
+    void seriesResistorArrowClearOfItsName() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(3);
+        QVERIFY(w);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Rseries")), QStringList{});
+    }
+
     void designRangeWarningOncePerChange() {
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(3);
@@ -418,6 +515,9 @@ private slots:
                  QStringLiteral("Your inputs need more than the supply voltage across the resistances.\nEven with the "
                                 "motor stalled the armature current cannot exceed V / (R + Ra) = 975.61mA."));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 0 revs/sec or 0 rpm (stalled)"));
+        // A stalled armature generates no back-EMF: 0 V with the reason, not the negative remainder of the supply.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("New Back-EMF = 0V: V is less than Ia \u00d7 (R + Ra)"));
+        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("New Back-EMF = -")));
         // A redraw does not warn again; the next change does.
         w->results();
         QCOMPARE(int(fx.boxes.size()), 1);

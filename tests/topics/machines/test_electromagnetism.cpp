@@ -6,6 +6,7 @@
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
 #include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -117,17 +118,16 @@ private slots:
         QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.026225" << "= 5843.37" << 20.8692;
         QTest::newRow("force") << 6 << "= " + force + " Newtons"
                                << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0;
-        // The rate with the digits the EMF needs: 280 x 3.33333 gives 933.33 (280 x 3.33 would be 932.40).
-        QTest::newRow("induced") << 7
-                                 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
-                                        values::VoltageText(933.3333)
-                                 << "EMF across coil = -280 " + x + " 3.33333 = -" + values::VoltageText(933.3333)
-                                 << 37.33333;
-        // I = EMF / (R + 5) with the EMF's own minus sign: -933.33 / 25 = -37.33, not "-EMF" giving +37.33.
-        QTest::newRow("induced current signed by the EMF") << 7 << "EMF across coil"
-                                                           << "(-933.33)" << 37.33333;
-        QTest::newRow("back emf") << 9 << "= " + values::VoltageText(-933.3333)
-                                  << "= " + values::CurrentText(-46.66667) << -46.66667;
+        // The rate with the digits the EMF needs: 280 x 3.33333 gives 933.33 (280 x 3.33 would be 932.40). The page
+        // opens with the magnet coming out: the flux falls, so e = -N dPhi/dt is +933.33 V (it was shown -933.33).
+        QTest::newRow("induced, magnet withdrawn: falling flux gives +933.33 V, was -933.33")
+            << 7 << "EMF across coil = -No.turns " + x + " rate of flux change = " + values::VoltageText(933.3333)
+            << "EMF across coil = -280 " + x + " (-3.33333) = " + values::VoltageText(933.3333) << 37.33333;
+        QTest::newRow("induced current signed by the EMF") << 7 << "EMF across coil" << "933.33" << 37.33333;
+        // The page opens with the main current reducing: the back EMF aids it, +933.33 V and +46.67 A (it was shown
+        // -933.33 V and -46.67 A, the opposing EMF of a growing current).
+        QTest::newRow("back emf of a reducing current aids it: +933.33 V, was -933.33")
+            << 9 << "= " + values::VoltageText(933.3333) << "= " + values::CurrentText(46.66667) << 46.66667;
     }
     void defaultCalculations() {
         QFETCH(int, page);
@@ -396,6 +396,117 @@ private slots:
         QVERIFY(!w->TriggerState);
         openPage(7);
         QCOMPARE(w->MagnetPosition, 90);
+    }
+
+    // Faraday's law with Lenz's sign: the flux change, its rate, the EMF and the current turn round with the
+    // direction of the change, as the coil's poles and the meter's needle do.
+    void inducedEmfSignFollowsTheChange_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("trigger");  // the button clicked first, -1 for none
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("emf");
+        QTest::addColumn<double>("current");
+        const QString x = vb::Chr(215);
+        QTest::newRow("magnet inserted: rising flux, e = -933.33 V")
+            << 7 << 0 << "= 3.33Wb/sec" << "EMF across coil = -280 " + x + " 3.33333 = " + values::VoltageText(-933.3333)
+            << -37.33333;
+        QTest::newRow("magnet removed: falling flux, e = +933.33 V, was -933.33")
+            << 7 << 1 << "= -3.33Wb/sec" << "EMF across coil = -280 " + x + " (-3.33333) = " + values::VoltageText(933.3333)
+            << 37.33333;
+        QTest::newRow("current increasing: back EMF opposes, -933.33 V")
+            << 9 << 0 << "= " + values::VoltageText(-933.3333) << "(-933.33)" << -46.66667;
+        QTest::newRow("current reducing: back EMF aids, +933.33 V, was -933.33")
+            << 9 << -1 << "= " + values::VoltageText(933.3333) << "933.33" << 46.66667;
+    }
+    void inducedEmfSignFollowsTheChange() {
+        QFETCH(int, page);
+        QFETCH(int, trigger);
+        QFETCH(QString, rate);
+        QFETCH(QString, emf);
+        QFETCH(double, current);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(page);
+        if (trigger >= 0) w->Trigger[size_t(trigger)]->click();
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(" " + rate) || calc.contains(rate), qPrintable(calc.join(" | ")));
+        QVERIFY2(calc.contains(emf), qPrintable(calc.join(" | ")));
+        QVERIFY(std::fabs(w->CurrentValue - current) < 1e-3 * std::fabs(current));
+        QCOMPARE(topics::machines::inducedEmf(-0.01, 0.003, 280) > 0, true);
+    }
+
+    // Entered values on the worked lines with the digits they were typed with, so that the shown factors give the
+    // shown result, and small results with their significant figures.
+    void workedLinesKeepTheirDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QString>("pictureText");
+        QTest::addColumn<QString>("calculationText");
+        const QString x = vb::Chr(215);
+        QTest::newRow("force 0.001125 N, was rounded to 0.001")
+            << 6 << QStringList{"0=0.45", "1=0.1", "2=2.5", "3=1"} << "= 0.001125 Newtons"
+            << "F = (0.45 " + x + " 2.5 " + x + " 0.001) " + x + " 1 = 0.001125 Newtons";
+        QTest::newRow("force: L 0.01234 m, was 0.0123 in a line giving .0001851")
+            << 6 << QStringList{"1=1.234", "2=0.001"}
+            << "L = length 'metres' of conductor in magnetic field = 0.01234m"
+            << "F = (3 " + x + " 0.001 " + x + " 0.01234) " + x + " 5 = 0.0001851 Newtons";
+        QTest::newRow("pole area 0.004 square metres, was .004") << 0 << QStringList{} << "= 2.50T" << "0.004";
+        QTest::newRow("air gap 0.5 cm, was .5") << 5 << QStringList{} << "= 5843.37" << "0.5";
+        QTest::newRow("H with its unit, oersteds (lines per cm² are gauss), was a bare 14")
+            << 4 << QStringList{} << "Strength of magnetic field H = 14 oersteds" << "= 278.52";
+        QTest::newRow("self induction note without its doubled word")
+            << 9 << QStringList{"-1"} << "cuts the other windings, inducing a current" << "Back EMF = -280 " + x;
+    }
+    void workedLinesKeepTheirDigits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, pictureText);
+        QFETCH(QString, calculationText);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(page);
+        for (const QString& e : entries) {
+            if (e == QStringLiteral("-1")) {
+                w->Trigger[0]->click();
+                continue;
+            }
+            const QStringList kv = e.split(QLatin1Char('='));
+            QVERIFY(enter(w, kv[0].toInt(), kv[1]));
+        }
+        QVERIFY2(texts(w->Picture1).contains(pictureText), qPrintable(texts(w->Picture1).join(" | ")));
+        QVERIFY2(texts(w->Calcbox).contains(calculationText), qPrintable(texts(w->Calcbox).join(" | ")));
+    }
+
+    // The ferrous object's label stays on its red box, held up or dropped (its full stop ran past the box).
+    void ferrousObjectLabelInsideItsBox_data() {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("dropped") << false;
+        QTest::newRow("held by the closed switch") << true;
+    }
+    void ferrousObjectLabelInsideItsBox() {
+        QFETCH(bool, closed);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(3);
+        if (closed) w->Trigger[0]->click();
+        const picture::DrawOp* label = nullptr;
+        const picture::DrawOp* red = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Ferrous metal object.")) label = &op;
+            if (op.kind == picture::DrawOp::FilledBox && op.colour == drawing::paletteColour(4)) red = &op;
+        }
+        QVERIFY(label && red);
+        const QFontMetricsF metrics(picture::pictureFont(label->fontName, label->fontSize, label->bold));
+        const double right = label->p1.x() + metrics.horizontalAdvance(label->text) * w->Picture1->unitsPerPixelX();
+        QVERIFY2(right <= std::max(red->p1.x(), red->p2.x()), qPrintable(QString::number(right)));
+        QVERIFY(label->p1.x() >= std::min(red->p1.x(), red->p2.x()));
+    }
+
+    // Flux density as the tesla defines it: webers per square metre (the note counted lines per square centimetre,
+    // the gauss of the old units, against the tesla it named).
+    void fluxDensityNoteMatchesTheTesla() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(0);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("the flux passing through each square metre of the pole")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("square centimetre")));
     }
 
     void togglesNameTheNextChange_data() {

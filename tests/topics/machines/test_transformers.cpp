@@ -3,7 +3,9 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "drawing/Context.h"
 #include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -326,6 +328,84 @@ private slots:
         const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : shown) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join(" | ")));
         for (const QString& t : leftOut) QVERIFY2(!calc.contains(t), qPrintable(t + " in " + calc.join(" | ")));
+    }
+
+    // Worked lines whose shown factors give their shown result, at a mains step-down set and a small matched load.
+    void workedLinesAddUp_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // value button i gets entries[i]
+        QTest::addColumn<QString>("calculationText");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("I1 = 0.96 x 0.052174: the ratio 0.0522 would give 50.11mA, not 50.09mA")
+            << 0 << QStringList{"230", "1150", "60", "12.5"} << "I1 = 0.96 " + x + " 0.052174 = 50.09mA";
+        QTest::newRow("matched load 0.00436 ohm, was 0.004R")
+            << 2 << QStringList{"12", "8", "300", "7"} << "Rload = 8 " + x;
+    }
+    void workedLinesAddUp() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, calculationText);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(page);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(calculationText), qPrintable(calc.join(" | ")));
+        if (page == 2) {
+            QVERIFY2(calc.join(u'|').contains(QStringLiteral("= 0.00436 = 0.00436R")), qPrintable(calc.join(" | ")));
+            QVERIFY(pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 0.00436R")));
+            // The load's own label agrees with its result (it read 0.004R).
+            QVERIFY(pagecheck::texts(w->Picture1).contains(QStringLiteral("0.00436R")));
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("0.004R")));
+        }
+    }
+
+    // The secondary current's arrow stops at the wire down to the load (it ran 35 units past the circuit).
+    void secondaryCurrentArrowEndsAtTheLoad_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("loadWire");  // picture units, the offset of 60 included
+        QTest::newRow("voltages and currents") << 0 << 460.0;
+        QTest::newRow("input impedance") << 1 << 320.0;
+        QTest::newRow("maximum power") << 2 << 320.0;
+    }
+    void secondaryCurrentArrowEndsAtTheLoad() {
+        QFETCH(int, page);
+        QFETCH(double, loadWire);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(page);
+        QVERIFY(w);
+        const QColor blue = drawing::paletteColour(1);
+        double right = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == blue && std::fabs(op.p1.y() - op.p2.y()) < 1e-9 &&
+                op.p1.y() < 130)
+                right = std::max({right, op.p1.x(), op.p2.x()});
+        QVERIFY2(right > 300 && right <= loadWire, qPrintable(QString::number(right)));
+    }
+
+    // The AC source of the matching page is a circle with a sine in it, its wire broken at the circle; it was a
+    // circle with an arrow, the symbol of a current source, with the wire drawn through it.
+    void acSourceIsDrawnAsAGenerator() {
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(2);
+        QVERIFY(w);
+        const QPointF centre(120, 185 * 1.28);
+        int sine = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            const bool verticalWire = op.colour == drawing::paletteColour(0) && std::fabs(op.p1.x() - centre.x()) < 1 &&
+                                      std::fabs(op.p2.x() - centre.x()) < 1;
+            QVERIFY2(!verticalWire || std::max(op.p1.y(), op.p2.y()) < centre.y() - 10 ||
+                         std::min(op.p1.y(), op.p2.y()) > centre.y() + 10,
+                     qPrintable(QStringLiteral("wire through the source from %1 to %2").arg(op.p1.y()).arg(op.p2.y())));
+            const bool inside = std::fabs(op.p1.x() - centre.x()) < 14 && std::fabs(op.p1.y() - centre.y()) < 14 &&
+                                std::fabs(op.p2.x() - centre.x()) < 14 && std::fabs(op.p2.y() - centre.y()) < 14;
+            if (!inside) continue;
+            QVERIFY2(std::fabs(op.p1.x() - op.p2.x()) > 1e-9 || op.colour != drawing::paletteColour(0),
+                     qPrintable(QStringLiteral("wire through the source at %1,%2").arg(op.p1.x()).arg(op.p1.y())));
+            if (op.colour == drawing::paletteColour(4)) ++sine;
+        }
+        QVERIFY(sine >= 60);
     }
 
     void secondaryLimitedToPrimary_data() {
