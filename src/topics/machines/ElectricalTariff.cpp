@@ -5,6 +5,7 @@
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Passives.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -202,8 +203,9 @@ void ElectricalTariff::TheoryButton() {
     if (p >= 0 && p < kPageCount)
         for (size_t i = 0; i < 4; ++i) texts[i] = T(kTheory[p][i] ? kTheory[p][i] : "");
     if (p == HeatingPageNumber)
-        texts[2] = T("A unit of heat raises the mass of water through 1") + degree() +
-                   T("C. Water has the highest known specific heat, taken as unity; the specific heat capacity "
+        texts[2] = T("A unit of heat raises a unit mass of water through 1") + degree() +
+                   T("C. Water has one of the highest specific heats of common substances, taken as unity; the "
+                     "specific heat capacity "
                      "(symbol c) of water is 4200 J/kg/") +
                    degree() +
                    T("C. Other materials differ, and so the energy needed to raise water by any amount can be "
@@ -324,17 +326,23 @@ void ElectricalTariff::EnergyTariffPage() {
     beginCalculation(*this);
     end = fraction(10, 30, T("Current I"), true, N(SupplyVoltage), N(ElementResistance), kCalculationColour);
     text(end + 10, 30, T(" = ") + N(e.current) + T(" = ") + values::CurrentText(e.current), kCalculationColour);
+    // The current and the hours carry the digits their products need to give the results as shown.
+    const auto amps = kit::workedFactors<1>(
+        {e.current}, [&](const std::array<double, 1>& v) { return v[0] * v[0] * double(ElementResistance); }, e.power);
     text(10, 60,
-         T("Power = ") + N(e.current) + vb::Chr(178) + T(" ") + times() + T(" ") + N(ElementResistance) + T(" = ") +
+         T("Power = ") + amps.texts[0] + vb::Chr(178) + T(" ") + times() + T(" ") + N(ElementResistance) + T(" = ") +
              N(e.power) + T(" = ") + values::PowerText(e.power),
          kCalculationColour);
     text(10, 90,
          T("Work = ") + values::GeneralText(e.power) + T(" ") + times() + T(" ") + N(UsageTime) + T(" = ") +
              N(e.joules) + T(" = ") + values::EnergyText(e.joules),
          kCalculationColour);
+    // Watts times hours are watt-hours: the line shows them before the kWh they make.
+    const auto hours = kit::workedFactors<1>(
+        {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, e.wattHours);
     text(10, 120,
-         T("Energy used = ") + N(e.power) + T(" ") + times() + T("  ") + N(UsageTime / 3600) + T(" = ") +
-             values::KilowattHourText(e.wattHours),
+         T("Energy used = ") + N(e.power) + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
+             T("Wh = ") + values::KilowattHourText(e.wattHours),
          kCalculationColour);
     end = fraction(10, 155, T("kWh"), true, N(e.joules), T("1000 ") + times() + T(" 3600"), kCalculationColour);
     // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.

@@ -45,6 +45,67 @@ QString factorDigits(double factor, const QString& shownResult, Work work) {
 
 constexpr int kRed = 12, kYellow = 14, kBlue = 9, kWhite = 15;
 
+// A worked-line number with the given decimals, a negative one in brackets as N writes it.
+QString decimalsText(double value, int decimals) {
+    const QString t = QString::number(std::fabs(value), 'f', decimals);
+    return value < 0 && t.toDouble() != 0 ? T("(-") + t + T(")") : t;
+}
+
+int decimalsOf(const QString& text) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) return 0;
+    return int(text.size() - point - 1 - (text.endsWith(QLatin1Char(')')) ? 1 : 0));
+}
+
+double shownValue(QString text) {
+    return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble();
+}
+
+// The neutral current's worked lines with the digits their shown results need: the real and imaginary sums
+// carry the decimals that give the neutral current as the line shows it, and the phase currents and cos 30
+// degrees those that give the sums as shown.
+struct NeutralWorking {
+    QString ir, iy, ib, cos30, real, imaginary, neutral;
+};
+NeutralWorking neutralWorking(const UnbalancedStar& u) {
+    NeutralWorking w;
+    w.real = N(u.real);
+    w.imaginary = N(u.imaginary);
+    w.neutral = N(u.neutral);
+    const auto neutralOf = [&] {
+        const double re = shownValue(w.real), im = shownValue(w.imaginary);
+        return N(std::sqrt(re * re + im * im));
+    };
+    for (int extra = 1; extra <= 6 && neutralOf() != w.neutral; ++extra) {
+        w.real = decimalsText(u.real, decimalsOf(N(u.real)) + extra);
+        w.imaginary = decimalsText(u.imaginary, decimalsOf(N(u.imaginary)) + extra);
+    }
+    const double cos30 = kRoot3 / 2;
+    const double currents[3] = {u.ir, u.iy, u.ib};
+    QString texts[3] = {N(u.ir), N(u.iy), N(u.ib)};
+    QString c = T("0.866");
+    const auto reads = [&] {
+        const double r = shownValue(texts[0]), y = shownValue(texts[1]), b = shownValue(texts[2]);
+        const double k = shownValue(c);
+        return decimalsText(y * k - b * k, decimalsOf(w.real)) == w.real &&
+               decimalsText(r - 0.5 * y - 0.5 * b, decimalsOf(w.imaginary)) == w.imaginary;
+    };
+    for (int extra = 1; extra <= 6 && !reads(); ++extra) {
+        for (int i = 0; i < 3; ++i) {
+            if (shownValue(N(currents[i])) == currents[i]) continue;
+            texts[i] = decimalsText(currents[i], decimalsOf(N(currents[i])) + extra);
+        }
+        c = decimalsText(cos30, 3 + extra);
+    }
+    w.ir = texts[0];
+    w.iy = texts[1];
+    w.ib = texts[2];
+    w.cos30 = c;
+    return w;
+}
+
+
+
 const ValueButton kLineV{"Line V", "Positive Voltage.", &ThreePhase::SupplyVoltage, values::VoltageText};
 const ValueButton kLoadR{"Load R", "Resistance.", &ThreePhase::LoadResistance, values::ResistanceText};
 
@@ -167,11 +228,14 @@ const kit::TheoryNotes kTheory[] = {
      "phase angles."},
 };
 
-// The rotor dot colours by rotor position: single phase A, B, C, then three phase A, B, C.
+// The rotor dot colours by rotor position: single phase A, B, C, then three phase A, B, C. The rotor turns
+// anticlockwise, so the coil sides reach the top in the order A, B (upper right), C (lower right): red, blue,
+// yellow, with every other side a coil's return side, which makes yellow lag red by 120 degrees and blue lag
+// yellow, the sequence the waves below are drawn in.
 constexpr int kRotorColours[3][6] = {
-    {0, 6, 0, kRed, kYellow, kBlue},
-    {0, 0, 6, kBlue, kRed, kYellow},
-    {6, 0, 0, kYellow, kBlue, kRed},
+    {0, 6, 0, kRed, kBlue, kYellow},
+    {0, 0, 6, kYellow, kRed, kBlue},
+    {6, 0, 0, kBlue, kYellow, kRed},
 };
 
 // A dot at the pen, as the rotor's coil sides are placed at the end of a line drawn at an angle.
@@ -193,7 +257,7 @@ void rotorDots(int x, int a, int b, int c) {
     const struct {
         double angle;
         int colour;
-    } sides[] = {{30, b}, {205, b}, {150, c}, {330, c}};
+    } sides[] = {{30, b}, {210, b}, {150, c}, {330, c}};
     for (const auto& s : sides) {
         kit::lineAtAngle(x, 65, 22, s.angle, 0, false);
         dotAtPen(s.colour);
@@ -647,7 +711,8 @@ void ThreePhase::BalancedStarLoadPage() {
     arrowAt(373, 145, 304, 11, 6);
     text(399, 145, T("Iy phase"), 11);
     horizontalDimension(60, 143, 30, kWhite, T("In"), true, false);
-    vDim(200, 220, 71, 3, T("Vry line = ") + lineV, false, true, true);
+    // The dimension stands between the red and the blue lines, its arrow at red.
+    vDim(200, 220, 71, 3, T("Vrb line = ") + lineV, false, true, true);
 
     fractionThen(-30, 300, T("Phase Voltage"), true, T("Line Voltage"), T(" "), kRed, T(" = ") + phaseV);
     rootThreeUnder(100, 312, 88, 323, kRed);
@@ -726,13 +791,15 @@ void ThreePhase::UnbalancedStarLoadPage() {
 
     const QString d = degree(), x = times();
     const QString re = values::DecimalText(u.real, -1), im = values::DecimalText(u.imaginary, -1);
+    // The sums are currents: in amps, as the phase currents are.
+    const QString amps = std::isfinite(u.neutral) ? T("A") : QString();
     text(150, 290,
          T("Real No. = Ir ") + x + T(" Cos 90") + d + T(" + Iy ") + x + T(" Cos 330") + d + T(" + Ib ") + x +
-             T(" Cos 210") + d + T(" = ") + re,
+             T(" Cos 210") + d + T(" = ") + re + amps,
          8);
     text(150, 325,
          T("Imaginary No. = Ir ") + x + T(" Sin 90") + d + T(" + Iy ") + x + T(" Sin 330") + d + T(" + Ib ") + x +
-             T(" Sin 210") + d + T(" = ") + im,
+             T(" Sin 210") + d + T(" = ") + im + amps,
          8);
     const QString in = values::CurrentText(u.neutral);
     const int end =
@@ -750,17 +817,32 @@ void ThreePhase::UnbalancedStarLoadPage() {
     fractionThen(10, 85, T("Ir"), true, N(LoadPowerRed), N(u.phaseVolts), c, T(" = ") + N(u.ir) + T(" = ") + ir);
     fractionThen(10, 115, T("Iy"), true, N(LoadPowerYellow), N(u.phaseVolts), c, T(" = ") + N(u.iy) + T(" = ") + iy);
     fractionThen(10, 150, T("Ib"), true, N(LoadPowerBlue), N(u.phaseVolts), c, T(" = ") + N(u.ib) + T(" = ") + ib);
-    text(10, 180,
-         T("Real = ") + N(u.ir) + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + N(u.iy) + T(" ") + x +
-             T(" .866 + ") + N(u.ib) + T(" ") + x + T(" -0.866 = ") + re,
-         c);
-    text(10, 205,
-         T("Imaginary = ") + N(u.ir) + T(" ") + x + T(" 1 + ") + N(u.iy) + T(" ") + x + T(" -0.5 + ") + N(u.ib) +
-             T(" ") + x + T(" -0.5 = ") + im,
-         c);
-    const int end2 = kit::squareRoot(
-        10, 230, T("In"), true, N(u.real) + T(" ") + squared() + T(" + ") + N(u.imaginary) + T(" ") + squared(), c);
-    text(end2 + 10, 230, T(" = ") + in, c);
+    if (std::isfinite(u.neutral)) {
+        const NeutralWorking n = neutralWorking(u);
+        text(10, 180,
+             T("Real = ") + n.ir + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + n.iy + T(" ") + x + T(" ") +
+                 n.cos30 + T(" + ") + n.ib + T(" ") + x + T(" -") + n.cos30 + T(" = ") + n.real,
+             c);
+        text(10, 205,
+             T("Imaginary = ") + n.ir + T(" ") + x + T(" 1 + ") + n.iy + T(" ") + x + T(" -0.5 + ") + n.ib +
+                 T(" ") + x + T(" -0.5 = ") + n.imaginary,
+             c);
+        const int end2 = kit::squareRoot(
+            10, 230, T("In"), true, n.real + T(" ") + squared() + T(" + ") + n.imaginary + T(" ") + squared(), c);
+        text(end2 + 10, 230, T(" = ") + n.neutral + T(" = ") + in, c);
+    } else {
+        text(10, 180,
+             T("Real = ") + N(u.ir) + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + N(u.iy) + T(" ") + x +
+                 T(" .866 + ") + N(u.ib) + T(" ") + x + T(" -0.866 = ") + re,
+             c);
+        text(10, 205,
+             T("Imaginary = ") + N(u.ir) + T(" ") + x + T(" 1 + ") + N(u.iy) + T(" ") + x + T(" -0.5 + ") + N(u.ib) +
+                 T(" ") + x + T(" -0.5 = ") + im,
+             c);
+        const int end2 = kit::squareRoot(
+            10, 230, T("In"), true, N(u.real) + T(" ") + squared() + T(" + ") + N(u.imaginary) + T(" ") + squared(), c);
+        text(end2 + 10, 230, T(" = ") + in, c);
+    }
 }
 
 void ThreePhase::BalancedDeltaLoadPage() {
@@ -785,9 +867,10 @@ void ThreePhase::BalancedDeltaLoadPage() {
     horizontalDimension(100, 20, 50, kRed, T("Ir = ") + il, false, true);
     horizontalDimension(280, 210, 50, kYellow, T("Iy = ") + il, false, true);
     horizontalDimension(170, 181, 50, kBlue, T("Ib = ") + il, false, true);
-    vDim(160, 190, 71, kBlue, T("Vbr = ") + vl, false, true, true);
-    vDim(170, 221, 6, kYellow, T("Vyb = ") + vl, false, true, true);
-    vDim(80, 221, 88, kRed, T("Vry = ") + vl, true, false, true);
+    // A line voltage's arrow points at the line its name gives first (Vry = Vr - Vy), as on the generator page.
+    vDim(160, 190, 71, kBlue, T("Vbr = ") + vl, true, false, true);
+    vDim(170, 221, 6, kYellow, T("Vyb = ") + vl, true, false, true);
+    vDim(80, 221, 88, kRed, T("Vry = ") + vl, false, true, true);
 
     line(0, 317, 80, -38, 55, kBlue);
     arrowAt(317, 80, 215, kBlue, 6);
@@ -945,9 +1028,10 @@ void ThreePhase::PhasorOutputPage() {
     arrowRight(210, 223, kYellow, 6);
     // The dimensions stand close together: their labels are the names alone (the heading gives the voltage), so
     // that none runs over a neighbouring line.
-    vDim(230, 222, 88, kYellow, T("Vyr"), false, true, true);
-    vDim(230, 260, 10, kBlue, T("Vby"), false, true, true);
-    vDim(190, 259, 107, kRed, T("Vrb"), true, false, true);
+    // Each arrow points at the line its name gives first: Vry = Vr - Vy drives Iry through R1.
+    vDim(230, 222, 88, kYellow, T("Vry"), false, true, true);
+    vDim(230, 260, 10, kBlue, T("Vyb"), false, true, true);
+    vDim(190, 259, 107, kRed, T("Vbr"), true, false, true);
 
     text(-30, 250, T("Xc of ") + cText + T(" at ") + hz + T(" = ") + values::ResistanceText(p.xc), 10);
     text(-30, 265, T("XL of ") + lText + T(" at ") + hz + T(" = ") + values::ResistanceText(p.xl), 11);
@@ -1013,7 +1097,7 @@ void ThreePhase::PhasorOutputPage() {
         double angle;
         const char* label;
         int dy;
-    } voltages[] = {{90, "Vyr", -15}, {210, "Vrb", 2}, {330, "Vby", 2}};
+    } voltages[] = {{90, "Vry", -15}, {210, "Vbr", 2}, {330, "Vyb", 2}};
     for (const auto& v : voltages) {
         kit::lineAtAngle(90, 130, 75, v.angle, kWhite, false);
         labelAtPen(T(v.label), -10, v.dy, kWhite);

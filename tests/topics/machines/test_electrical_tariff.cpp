@@ -151,6 +151,43 @@ private slots:
                                        << QStringList{"= 20.59kWh", "150 litres", "200 litres"}
                                        << QStringList{"= 20.59 = 20.59kWh"};  // the fraction gives kWh
     }
+    // Each mend with the value a textbook gives, the reason in the row's name: the page, the values set (the
+    // page's value members in button order), and a text the calculations or the notes must show.
+    void textbookMends_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QString>("shown");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("watts times hours are watt-hours: 2880 x 5 = 14400Wh, not 14.40")
+            << 1 << QList<double>{} << "Energy used = 2880" + x + " 5 = 14400Wh = 14.40kWh";
+        QTest::newRow("100V across 3R: 33.3333 squared x 3 gives 3333.33, where 33.33 squared x 3 gives 3332.67")
+            << 1 << QList<double>{3, 100, 1000, 7.4} << "Power = 33.3333\u00b2" + x + "3 = 3333.33 = 3.33kW";
+        QTest::newRow("1000 s is 0.27778 h: 3333.33 x 0.27778 = 925.93Wh")
+            << 1 << QList<double>{3, 100, 1000, 7.4} << "Energy used = 3333.33" + x + " 0.27778 = 925.93Wh = 0.93kWh";
+        QTest::newRow("a unit of heat raises a unit mass of water by 1 degree")
+            << 3 << QList<double>{} << "A unit of heat raises a unit mass of water through 1\u00b0C.";
+        QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")
+            << 3 << QList<double>{} << "Water has one of the highest specific heats of common substances";
+    }
+    void textbookMends() {
+        QFETCH(int, page);
+        QFETCH(QList<double>, values);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(page);
+        QVERIFY(w);
+        double* tariff[] = {&w->ElementResistance, &w->SupplyVoltage, &w->UsageTime, &w->PencePerUnit};
+        for (int i = 0; i < int(values.size()) && i < 4; ++i) *tariff[i] = values[i];
+        w->results();
+        if (page == 3) {
+            w->TheoryButton();
+            QVERIFY2(shell::TheoryText3.contains(shown), qPrintable(shell::TheoryText3));
+            QVERIFY(!shell::TheoryText3.contains(QStringLiteral("highest known")));
+        } else {
+            VERIFY_SHOWS(w->Calcbox, shown);
+        }
+    }
+
     void pages() {
         QFETCH(int, page);
         QFETCH(QString, title);
