@@ -75,13 +75,19 @@ const Page kPageTable[kPageCount] = {
      .calcboxHeight = 148},
 };
 
-// The bounds page 3 holds its entries to, with the message LimitInput gives.
+// The bounds page 3 holds its entries to, with the message LimitInput gives: the tank's 200 litres, an
+// efficiency of at most 100 %, and a rise of the water's temperature from 0 to 100 degrees (a heater cannot cool,
+// and beyond 100 degrees the water boils, which takes the latent heat the formula leaves out).
 struct EntryLimit {
     int index;
     double W::*value;
     double limit;
+    int mode;
 };
-const EntryLimit kHeatingLimits[] = {{0, &W::WaterMass, 200}, {2, &W::HeaterEfficiency, 100}};
+const EntryLimit kHeatingLimits[] = {{0, &W::WaterMass, 200, -1},
+                                     {1, &W::TemperatureRise, 0, 3},
+                                     {1, &W::TemperatureRise, 100, -1},
+                                     {2, &W::HeaterEfficiency, 100, -1}};
 
 const std::array<const char*, 4> kTheory[kPageCount] = {
     {"Electrical charge is measured in coulombs, symbol Q. It is the product of the current in amps and the time "
@@ -194,7 +200,7 @@ void ElectricalTariff::createOwnControls(QWidget*) {
 void ElectricalTariff::valueEntered(int page, int index) {
     if (page != HeatingPageNumber) return;
     for (const EntryLimit& l : kHeatingLimits)
-        if (l.index == index) limitEntered(this->*l.value, l.limit, -1);
+        if (l.index == index) limitEntered(this->*l.value, l.limit, l.mode);
 }
 
 void ElectricalTariff::TheoryButton() {

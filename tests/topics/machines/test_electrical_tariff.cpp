@@ -235,30 +235,39 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<double>("stored");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("mass beyond the tank") << 0 << "250" << 200.0 << true;
-        QTest::newRow("mass within") << 0 << "120" << 120.0 << false;
-        QTest::newRow("efficiency above 100") << 2 << "120" << 100.0 << true;
-        QTest::newRow("efficiency of 100") << 2 << "100" << 100.0 << false;
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("label");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString atLeast =
+            QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+        QTest::newRow("mass beyond the tank") << 0 << "250" << 200.0 << restricted + "200" << "200";
+        QTest::newRow("mass within") << 0 << "120" << 120.0 << QString() << "120";
+        QTest::newRow("efficiency above 100") << 2 << "120" << 100.0 << restricted + "100" << "100";
+        QTest::newRow("efficiency of 100") << 2 << "100" << 100.0 << QString() << "100";
+        QTest::newRow("a heater cannot cool: a negative rise becomes 0, not 4.12kWh with its sign lost")
+            << 1 << "-20" << 0.0 << atLeast + "0\u00b0C" << "0\u00b0C";
+        QTest::newRow("water boils at 100 degrees: a rise beyond 100 needs latent heat the formula leaves out")
+            << 1 << "150" << 100.0 << restricted + "100\u00b0C" << "100\u00b0C";
+        QTest::newRow("a rise of 60 degrees") << 1 << "60" << 60.0 << QString() << "60\u00b0C";
     }
     void heatingLimits() {
         QFETCH(int, index);
         QFETCH(QString, entered);
         QFETCH(double, stored);
-        QFETCH(bool, told);
+        QFETCH(QString, prompt);
+        QFETCH(QString, label);
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(3);
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, index, entered));
-        QCOMPARE(index == 0 ? w->WaterMass : w->HeaterEfficiency, stored);
-        QCOMPARE(int(fx.boxes.size()), told ? 1 : 0);
-        if (told) {
-            const QString limit = index == 0 ? QStringLiteral("200") : QStringLiteral("100");
+        const double values[] = {w->WaterMass, w->TemperatureRise, w->HeaterEfficiency};
+        QCOMPARE(values[index], stored);
+        QCOMPARE(int(fx.boxes.size()), prompt.isEmpty() ? 0 : 1);
+        if (!prompt.isEmpty()) {
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
-            QCOMPARE(fx.boxes[0].prompt,
-                     QStringLiteral("Your input value is out of range and has been restricted to ") + limit);
-            QCOMPARE(pagecheck::visibleLabels(w).at(index), limit);
+            QCOMPARE(fx.boxes[0].prompt, prompt);
         }
+        QCOMPARE(pagecheck::visibleLabels(w).at(index), label);
     }
 
     // No charging current never charges the battery: the charge period is infinite, not the last one worked.
