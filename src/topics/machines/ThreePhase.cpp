@@ -1073,15 +1073,51 @@ void ThreePhase::PhasorOutputPage() {
     rootLine(10, 25, T("Zyb"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
     fractionThen(10, 55, T("Iry"), true, N(SupplyVoltage), N(ResistanceR1), c, T(" = ") + I(p.iry));
-    fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), N(p.zyb), c, T(" = ") + I(p.iyb));
-    fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), N(p.xc), c, T(" = ") + I(p.ibr));
+    // Each impedance with the digits that give its current as shown (415 / 12.73 would give 32.60, not 32.59).
+    const auto over = [](double ohms, double volts) { return volts / ohms; };
+    // A current in amps reads as the line's number; in mA or kA the number comes first.
+    const auto amps = [&](double v) {
+        return I(v) == N(v) + T("A") ? T(" = ") + I(v) : T(" = ") + N(v) + T(" = ") + I(v);
+    };
+    const QString zyb = factorText(p.zyb, p.iyb, over, SupplyVoltage);
+    const QString xc = factorText(p.xc, p.ibr, over, SupplyVoltage);
+    fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), zyb, c, amps(p.iyb));
+    fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), xc, c, amps(p.ibr));
     const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, N(p.xl), N(ResistanceR2), c);
     text(e + 5, 145, T("- 60 = ") + values::AngleText(p.thetaY), c);
     text(10, 175,
          T("IB") + o + T(" = 180 - 30 - ") + N(p.thetaY) + T(" = ") + values::AngleText(p.thetaB), c);
-    rootLine(10, 205, T("IR"), radicand(N(p.iry), N(p.ibr), N(p.thetaR)), T(" = ") + I(p.ir), c, 0);
-    rootLine(10, 235, T("IY"), radicand(N(p.iry), N(p.iyb), N(p.thetaY)), T(" = ") + I(p.iy), c, 0);
-    rootLine(10, 265, T("IB"), radicand(N(p.iyb), N(p.ibr), N(p.thetaB)), T(" = ") + I(p.ib), c, 0);
+    // The limb currents and the angle with the digits that give each line current as shown (2.08 and 6.69 at
+    // 20.73 degrees would give 8.67, not 8.66).
+    const auto lineCurrent = [&](int y, const QString& name, double a, double b, double angle, double result) {
+        QString ta = N(a), tb = N(b), tangle = N(angle);
+        if (std::isfinite(result)) {
+            const auto f = workedFactors<3>(
+                {a, b, angle},
+                [](const std::array<double, 3>& v) {
+                    return std::sqrt(v[0] * v[0] + v[1] * v[1] + 2 * v[0] * v[1] * kit::cosDegrees(v[2]));
+                },
+                result);
+            ta = f.texts[0];
+            tb = f.texts[1];
+            tangle = f.texts[2];
+        }
+        // A result that would run past the box's right edge goes under its line.
+        const QString tail = amps(result);
+        const int e = kit::squareRoot(10, y, name, true, radicand(ta, tb, tangle), c);
+        double width = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+            width = drawing::textWidth(tail);
+        });
+        if (e + width > 440)
+            text(60, y + 14, tail, c);
+        else
+            text(e, y, tail, c);
+    };
+    lineCurrent(205, T("IR"), p.iry, p.ibr, p.thetaR, p.ir);
+    lineCurrent(235, T("IY"), p.iry, p.iyb, p.thetaY, p.iy);
+    lineCurrent(265, T("IB"), p.iyb, p.ibr, p.thetaB, p.ib);
 
     // The phasor diagram of the line voltages and the line currents, on the picture again.
     drawing::CurrentPicture = Picture1.data();

@@ -514,6 +514,16 @@ private slots:
             << 6 << QList<double>{} << false << "Vry";
         QTest::newRow("phasor page: Vyb across R2 and L") << 6 << QList<double>{} << false << "Vyb";
         QTest::newRow("phasor page: Vbr across C") << 6 << QList<double>{} << false << "Vbr";
+        QTest::newRow("phasor page: 415 / 12.7324 gives 32.59 A, where 415 / 12.73 gives 32.60")
+            << 6 << QList<double>{} << true << "12.7324";
+        QTest::newRow("phasor page: IY from 2.075 and 6.686 at 20.729 degrees is 8.66 A (2.08, 6.69 gave 8.67)")
+            << 6 << QList<double>{} << true
+            << "2.075\u00b2 + 6.686\u00b2 + (2" + x + "2.075" + x + "6.686" + x + "Cos 20.729)";
+        QTest::newRow("phasor page: IB from 6.686 and 32.594 is 28.83 A (6.69, 32.59 gave 28.82)")
+            << 6 << QList<double>{} << true
+            << "6.686\u00b2 + 32.594\u00b2 + (2" + x + "6.686" + x + "32.594" + x + "Cos 129.271)";
+        QTest::newRow("phasor page: IB's result under its line, inside the box") << 6 << QList<double>{} << true
+                                                                                  << "= 28.83A";
     }
     void textbookMends() {
         QFETCH(int, page);
@@ -530,6 +540,9 @@ private slots:
             VERIFY_SHOWS(w->Calcbox, shown);
         else
             VERIFY_SHOWS(w->Picture1, shown);
+        if (shown == QStringLiteral("= 28.83A"))
+            for (const picture::DrawOp& op : w->Calcbox->drawLog())
+                if (op.kind == picture::DrawOp::Text && op.text == shown) QVERIFY(op.p1.x() < 100);
         if (page == 6) {
             QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Vyr")));
             QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Vby")));
