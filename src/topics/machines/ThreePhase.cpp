@@ -632,13 +632,14 @@ void ThreePhase::StarGeneratorPage() {
 
     line(0, 90, 130, 0, -70, kRed);
     arrowUp(90, 60, kRed, 6);
-    text(45, 90, T("Ir phase"), kRed);
+    // Left of the current's arrow and inside the generator's frame.
+    text(40, 90, T("Ir phase"), kRed);
     line(0, 95, 155, -45, 28, kBlue);
     arrowAt(50, 183, 7, kBlue, 6);
     text(70, 180, T("Ib phase"), kBlue);
     line(0, 123, 150, 45, 28, kYellow);
     arrowAt(168, 178, 125, kYellow, 6);
-    text(145, 148, T("Iy phase"), kYellow);
+    text(140, 148, T("Iy phase"), kYellow);
     horizontalDimension(110, 133, 30, kWhite, T("In"), true, false);
 
     vDim(195, 210, 71, 3, T("Vry line = ") + lineText, false, true);
@@ -709,7 +710,7 @@ void ThreePhase::BalancedStarLoadPage() {
     text(320, 200, T("Ib phase"), 11);
     line(0, 373, 145, 45, 29, 11);
     arrowAt(373, 145, 304, 11, 6);
-    text(399, 145, T("Iy phase"), 11);
+    text(445, 145, T("Iy phase"), 11);  // right of the load's frame, as on the unbalanced page
     horizontalDimension(60, 143, 30, kWhite, T("In"), true, false);
     // The dimension stands between the red and the blue lines, its arrow at red.
     vDim(200, 220, 71, 3, T("Vrb line = ") + lineV, false, true, true);
@@ -874,7 +875,7 @@ void ThreePhase::BalancedDeltaLoadPage() {
 
     line(0, 317, 80, -38, 55, kBlue);
     arrowAt(317, 80, 215, kBlue, 6);
-    text(285, 95, T("Ibr"), kBlue);
+    text(270, 95, T("Ibr"), kBlue);  // clear of its arrow
     line(0, 385, 80, 38, 55, kRed);
     arrowAt(423, 135, 105, kRed, 6);
     text(410, 95, T("Iry"), kRed);

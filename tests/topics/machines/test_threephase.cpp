@@ -7,6 +7,7 @@
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/machines/ThreePhase.h"
 
 #include <cmath>
@@ -596,6 +597,27 @@ private slots:
         }
         QCOMPARE(ups, up ? 1 : 0);
         QCOMPARE(downs, up ? 0 : 1);
+    }
+
+    // The current labels of the generator, the star load and the delta load stand clear of their arrows and of the
+    // frames round the generator and the load.
+    void currentLabelsClearOfLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("generator: Ir phase beside its arrow") << 1 << "Ir phase";
+        QTest::newRow("generator: Iy phase inside the frame") << 1 << "Iy phase";
+        QTest::newRow("star load: Iy phase outside the frame") << 2 << "Iy phase";
+        QTest::newRow("delta load: Ibr beside its arrow") << 4 << "Ibr";
+    }
+    void currentLabelsClearOfLines() {
+        QFETCH(int, page);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(page);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Picture1, label);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(QStringLiteral("crosses: ") + label + QStringLiteral(" |")), qPrintable(finding));
     }
 
     void phasorDiagramLeavesOutUnusableLengths() {
