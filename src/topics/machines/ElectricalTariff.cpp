@@ -255,10 +255,11 @@ void ElectricalTariff::ChargePage() {
     for (int x : {400, 450, 500}) battery(x, 145, 6, true);
     commands(200, 90, T("c0 r250 d40  nd20 l50 nd20 r100 d20 bd60 d20 l50 nu20 l50 u20 d20 r50 d40 l250"));
     horizontalDimension(220, 75, 100, 1, values::CurrentText(CircuitCurrent), false, true);
+    // The charge rises in a straight line with the time: a graph of Q against t, its gradient the current.
     commands(410, 300, T("c1 d80 c2 r120 bl120 c5 m+120,-80"));
-    text(345, 320, T("Current I"), 1);
+    text(345, 320, T("Charge Q"), 1);
     centredText(470, 385, T("Charging time t = ") + values::TimeText(UsageTime), 2);
-    text(510, 285, T("Charge Q"), 5);
+    text(510, 285, T("Q = I ") + times() + T(" t"), 5);
 
     // The battery's capacity tag.
     const int x = 15, y = 350;

@@ -164,6 +164,10 @@ private slots:
             << 1 << QList<double>{3, 100, 1000, 7.4} << "Power = 33.3333\u00b2" + x + "3 = 3333.33 = 3.33kW";
         QTest::newRow("1000 s is 0.27778 h: 3333.33 x 0.27778 = 925.93Wh")
             << 1 << QList<double>{3, 100, 1000, 7.4} << "Energy used = 3333.33" + x + " 0.27778 = 925.93Wh = 0.93kWh";
+        QTest::newRow("the rising line is charge against time: its axis is Charge Q, not Current I")
+            << 0 << QList<double>{} << "Charge Q";
+        QTest::newRow("the charge line's gradient is the current: Q = I x t")
+            << 0 << QList<double>{} << "Q = I \u00d7 t";
         QTest::newRow("a unit of heat raises a unit mass of water by 1 degree")
             << 3 << QList<double>{} << "A unit of heat raises a unit mass of water through 1\u00b0C.";
         QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")
@@ -179,7 +183,10 @@ private slots:
         double* tariff[] = {&w->ElementResistance, &w->SupplyVoltage, &w->UsageTime, &w->PencePerUnit};
         for (int i = 0; i < int(values.size()) && i < 4; ++i) *tariff[i] = values[i];
         w->results();
-        if (page == 3) {
+        if (page == 0) {
+            VERIFY_SHOWS(w->Picture1, shown);
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Current I")));
+        } else if (page == 3) {
             w->TheoryButton();
             QVERIFY2(shell::TheoryText3.contains(shown), qPrintable(shell::TheoryText3));
             QVERIFY(!shell::TheoryText3.contains(QStringLiteral("highest known")));
