@@ -340,8 +340,10 @@ void ElectricalTariff::EnergyTariffPage() {
          T("Power = ") + amps.texts[0] + vb::Chr(178) + T(" ") + times() + T(" ") + N(ElementResistance) + T(" = ") +
              N(e.power) + T(" = ") + values::PowerText(e.power),
          kCalculationColour);
+    const auto watts = kit::workedFactors<1>(
+        {e.power}, [&](const std::array<double, 1>& v) { return v[0] * double(UsageTime); }, e.joules);
     text(10, 90,
-         T("Work = ") + values::GeneralText(e.power) + T(" ") + times() + T(" ") + N(UsageTime) + T(" = ") +
+         T("Work = ") + watts.texts[0] + T(" ") + times() + T(" ") + N(UsageTime) + T(" = ") +
              N(e.joules) + T(" = ") + values::EnergyText(e.joules),
          kCalculationColour);
     // Watts times hours are watt-hours: the line shows them before the kWh they make.
