@@ -1080,8 +1080,14 @@ void ThreePhase::PhasorOutputPage() {
     const auto amps = [&](double v) {
         return I(v) == N(v) + T("A") ? T(" = ") + I(v) : T(" = ") + N(v) + T(" = ") + I(v);
     };
-    const QString zyb = factorText(p.zyb, p.iyb, over, SupplyVoltage);
-    const QString xc = factorText(p.xc, p.ibr, over, SupplyVoltage);
+    // An impedance N writes in exponent form keeps its digits: fixed decimals would write it as 0.0000000.
+    const auto ohmsText = [&](double ohms, double amps) {
+        const QString own = N(ohms);
+        return own.contains(QLatin1Char('E')) || !std::isfinite(amps) ? own
+                                                                      : factorText(ohms, amps, over, SupplyVoltage);
+    };
+    const QString zyb = ohmsText(p.zyb, p.iyb);
+    const QString xc = ohmsText(p.xc, p.ibr);
     fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), zyb, c, amps(p.iyb));
     fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), xc, c, amps(p.ibr));
     const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, N(p.xl), N(ResistanceR2), c);

@@ -620,6 +620,18 @@ private slots:
             QVERIFY2(!finding.startsWith(QStringLiteral("crosses: ") + label + QStringLiteral(" |")), qPrintable(finding));
     }
 
+    // A reactance too small for fixed decimals keeps its exponent form in the worked line: never a division by a
+    // shown 0.0000000.
+    void tinyReactanceKeepsItsDigits() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(6);
+        QVERIFY(w);
+        w->CapacitanceC = 1e9;
+        w->results();
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("3.1831E-12"));
+        for (const QString& t : pagecheck::texts(w->Calcbox)) QVERIFY2(!t.contains(QStringLiteral("0.0000000")), qPrintable(t));
+    }
+
     void phasorDiagramLeavesOutUnusableLengths() {
         testsupport::ShellFixture fx(true);
         ThreePhase* w = openPage(6);
