@@ -5,6 +5,7 @@
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Passives.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -74,13 +75,19 @@ const Page kPageTable[kPageCount] = {
      .calcboxHeight = 148},
 };
 
-// The bounds page 3 holds its entries to, with the message LimitInput gives.
+// The bounds page 3 holds its entries to, with the message LimitInput gives: the tank's 200 litres, an
+// efficiency of at most 100 %, and a rise of the water's temperature from 0 to 100 degrees (a heater cannot cool,
+// and beyond 100 degrees the water boils, which takes the latent heat the formula leaves out).
 struct EntryLimit {
     int index;
     double W::*value;
     double limit;
+    int mode;
 };
-const EntryLimit kHeatingLimits[] = {{0, &W::WaterMass, 200}, {2, &W::HeaterEfficiency, 100}};
+const EntryLimit kHeatingLimits[] = {{0, &W::WaterMass, 200, -1},
+                                     {1, &W::TemperatureRise, 0, 3},
+                                     {1, &W::TemperatureRise, 100, -1},
+                                     {2, &W::HeaterEfficiency, 100, -1}};
 
 const std::array<const char*, 4> kTheory[kPageCount] = {
     {"Electrical charge is measured in coulombs, symbol Q. It is the product of the current in amps and the time "
@@ -193,7 +200,7 @@ void ElectricalTariff::createOwnControls(QWidget*) {
 void ElectricalTariff::valueEntered(int page, int index) {
     if (page != HeatingPageNumber) return;
     for (const EntryLimit& l : kHeatingLimits)
-        if (l.index == index) limitEntered(this->*l.value, l.limit, -1);
+        if (l.index == index) limitEntered(this->*l.value, l.limit, l.mode);
 }
 
 void ElectricalTariff::TheoryButton() {
@@ -202,8 +209,9 @@ void ElectricalTariff::TheoryButton() {
     if (p >= 0 && p < kPageCount)
         for (size_t i = 0; i < 4; ++i) texts[i] = T(kTheory[p][i] ? kTheory[p][i] : "");
     if (p == HeatingPageNumber)
-        texts[2] = T("A unit of heat raises the mass of water through 1") + degree() +
-                   T("C. Water has the highest known specific heat, taken as unity; the specific heat capacity "
+        texts[2] = T("A unit of heat raises a unit mass of water through 1") + degree() +
+                   T("C. Water has one of the highest specific heats of common substances, taken as unity; the "
+                     "specific heat capacity "
                      "(symbol c) of water is 4200 J/kg/") +
                    degree() +
                    T("C. Other materials differ, and so the energy needed to raise water by any amount can be "
@@ -247,10 +255,11 @@ void ElectricalTariff::ChargePage() {
     for (int x : {400, 450, 500}) battery(x, 145, 6, true);
     commands(200, 90, T("c0 r250 d40  nd20 l50 nd20 r100 d20 bd60 d20 l50 nu20 l50 u20 d20 r50 d40 l250"));
     horizontalDimension(220, 75, 100, 1, values::CurrentText(CircuitCurrent), false, true);
+    // The charge rises in a straight line with the time: a graph of Q against t, its gradient the current.
     commands(410, 300, T("c1 d80 c2 r120 bl120 c5 m+120,-80"));
-    text(345, 320, T("Current I"), 1);
+    text(345, 320, T("Charge Q"), 1);
     centredText(470, 385, T("Charging time t = ") + values::TimeText(UsageTime), 2);
-    text(510, 285, T("Charge Q"), 5);
+    text(510, 285, T("Q = I ") + times() + T(" t"), 5);
 
     // The battery's capacity tag.
     const int x = 15, y = 350;
@@ -324,17 +333,25 @@ void ElectricalTariff::EnergyTariffPage() {
     beginCalculation(*this);
     end = fraction(10, 30, T("Current I"), true, N(SupplyVoltage), N(ElementResistance), kCalculationColour);
     text(end + 10, 30, T(" = ") + N(e.current) + T(" = ") + values::CurrentText(e.current), kCalculationColour);
+    // The current and the hours carry the digits their products need to give the results as shown.
+    const auto amps = kit::workedFactors<1>(
+        {e.current}, [&](const std::array<double, 1>& v) { return v[0] * v[0] * double(ElementResistance); }, e.power);
     text(10, 60,
-         T("Power = ") + N(e.current) + vb::Chr(178) + T(" ") + times() + T(" ") + N(ElementResistance) + T(" = ") +
+         T("Power = ") + amps.texts[0] + vb::Chr(178) + T(" ") + times() + T(" ") + N(ElementResistance) + T(" = ") +
              N(e.power) + T(" = ") + values::PowerText(e.power),
          kCalculationColour);
+    const auto watts = kit::workedFactors<1>(
+        {e.power}, [&](const std::array<double, 1>& v) { return v[0] * double(UsageTime); }, e.joules);
     text(10, 90,
-         T("Work = ") + values::GeneralText(e.power) + T(" ") + times() + T(" ") + N(UsageTime) + T(" = ") +
+         T("Work = ") + watts.texts[0] + T(" ") + times() + T(" ") + N(UsageTime) + T(" = ") +
              N(e.joules) + T(" = ") + values::EnergyText(e.joules),
          kCalculationColour);
+    // Watts times hours are watt-hours: the line shows them before the kWh they make.
+    const auto hours = kit::workedFactors<1>(
+        {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, e.wattHours);
     text(10, 120,
-         T("Energy used = ") + N(e.power) + T(" ") + times() + T("  ") + N(UsageTime / 3600) + T(" = ") +
-             values::KilowattHourText(e.wattHours),
+         T("Energy used = ") + N(e.power) + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
+             T("Wh = ") + values::KilowattHourText(e.wattHours),
          kCalculationColour);
     end = fraction(10, 155, T("kWh"), true, N(e.joules), T("1000 ") + times() + T(" 3600"), kCalculationColour);
     // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.

@@ -45,6 +45,67 @@ QString factorDigits(double factor, const QString& shownResult, Work work) {
 
 constexpr int kRed = 12, kYellow = 14, kBlue = 9, kWhite = 15;
 
+// A worked-line number with the given decimals, a negative one in brackets as N writes it.
+QString decimalsText(double value, int decimals) {
+    const QString t = QString::number(std::fabs(value), 'f', decimals);
+    return value < 0 && t.toDouble() != 0 ? T("(-") + t + T(")") : t;
+}
+
+int decimalsOf(const QString& text) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) return 0;
+    return int(text.size() - point - 1 - (text.endsWith(QLatin1Char(')')) ? 1 : 0));
+}
+
+double shownValue(QString text) {
+    return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble();
+}
+
+// The neutral current's worked lines with the digits their shown results need: the real and imaginary sums
+// carry the decimals that give the neutral current as the line shows it, and the phase currents and cos 30
+// degrees those that give the sums as shown.
+struct NeutralWorking {
+    QString ir, iy, ib, cos30, real, imaginary, neutral;
+};
+NeutralWorking neutralWorking(const UnbalancedStar& u) {
+    NeutralWorking w;
+    w.real = N(u.real);
+    w.imaginary = N(u.imaginary);
+    w.neutral = N(u.neutral);
+    const auto neutralOf = [&] {
+        const double re = shownValue(w.real), im = shownValue(w.imaginary);
+        return N(std::sqrt(re * re + im * im));
+    };
+    for (int extra = 1; extra <= 6 && neutralOf() != w.neutral; ++extra) {
+        w.real = decimalsText(u.real, decimalsOf(N(u.real)) + extra);
+        w.imaginary = decimalsText(u.imaginary, decimalsOf(N(u.imaginary)) + extra);
+    }
+    const double cos30 = kRoot3 / 2;
+    const double currents[3] = {u.ir, u.iy, u.ib};
+    QString texts[3] = {N(u.ir), N(u.iy), N(u.ib)};
+    QString c = T("0.866");
+    const auto reads = [&] {
+        const double r = shownValue(texts[0]), y = shownValue(texts[1]), b = shownValue(texts[2]);
+        const double k = shownValue(c);
+        return decimalsText(y * k - b * k, decimalsOf(w.real)) == w.real &&
+               decimalsText(r - 0.5 * y - 0.5 * b, decimalsOf(w.imaginary)) == w.imaginary;
+    };
+    for (int extra = 1; extra <= 6 && !reads(); ++extra) {
+        for (int i = 0; i < 3; ++i) {
+            if (shownValue(N(currents[i])) == currents[i]) continue;
+            texts[i] = decimalsText(currents[i], decimalsOf(N(currents[i])) + extra);
+        }
+        c = decimalsText(cos30, 3 + extra);
+    }
+    w.ir = texts[0];
+    w.iy = texts[1];
+    w.ib = texts[2];
+    w.cos30 = c;
+    return w;
+}
+
+
+
 const ValueButton kLineV{"Line V", "Positive Voltage.", &ThreePhase::SupplyVoltage, values::VoltageText};
 const ValueButton kLoadR{"Load R", "Resistance.", &ThreePhase::LoadResistance, values::ResistanceText};
 
@@ -167,11 +228,14 @@ const kit::TheoryNotes kTheory[] = {
      "phase angles."},
 };
 
-// The rotor dot colours by rotor position: single phase A, B, C, then three phase A, B, C.
+// The rotor dot colours by rotor position: single phase A, B, C, then three phase A, B, C. The rotor turns
+// anticlockwise, so the coil sides reach the top in the order A, B (upper right), C (lower right): red, blue,
+// yellow, with every other side a coil's return side, which makes yellow lag red by 120 degrees and blue lag
+// yellow, the sequence the waves below are drawn in.
 constexpr int kRotorColours[3][6] = {
-    {0, 6, 0, kRed, kYellow, kBlue},
-    {0, 0, 6, kBlue, kRed, kYellow},
-    {6, 0, 0, kYellow, kBlue, kRed},
+    {0, 6, 0, kRed, kBlue, kYellow},
+    {0, 0, 6, kYellow, kRed, kBlue},
+    {6, 0, 0, kBlue, kYellow, kRed},
 };
 
 // A dot at the pen, as the rotor's coil sides are placed at the end of a line drawn at an angle.
@@ -193,7 +257,7 @@ void rotorDots(int x, int a, int b, int c) {
     const struct {
         double angle;
         int colour;
-    } sides[] = {{30, b}, {205, b}, {150, c}, {330, c}};
+    } sides[] = {{30, b}, {210, b}, {150, c}, {330, c}};
     for (const auto& s : sides) {
         kit::lineAtAngle(x, 65, 22, s.angle, 0, false);
         dotAtPen(s.colour);
@@ -568,13 +632,14 @@ void ThreePhase::StarGeneratorPage() {
 
     line(0, 90, 130, 0, -70, kRed);
     arrowUp(90, 60, kRed, 6);
-    text(45, 90, T("Ir phase"), kRed);
+    // Left of the current's arrow and inside the generator's frame.
+    text(40, 90, T("Ir phase"), kRed);
     line(0, 95, 155, -45, 28, kBlue);
     arrowAt(50, 183, 7, kBlue, 6);
     text(70, 180, T("Ib phase"), kBlue);
     line(0, 123, 150, 45, 28, kYellow);
     arrowAt(168, 178, 125, kYellow, 6);
-    text(145, 148, T("Iy phase"), kYellow);
+    text(140, 148, T("Iy phase"), kYellow);
     horizontalDimension(110, 133, 30, kWhite, T("In"), true, false);
 
     vDim(195, 210, 71, 3, T("Vry line = ") + lineText, false, true);
@@ -645,9 +710,10 @@ void ThreePhase::BalancedStarLoadPage() {
     text(320, 200, T("Ib phase"), 11);
     line(0, 373, 145, 45, 29, 11);
     arrowAt(373, 145, 304, 11, 6);
-    text(399, 145, T("Iy phase"), 11);
+    text(445, 145, T("Iy phase"), 11);  // right of the load's frame, as on the unbalanced page
     horizontalDimension(60, 143, 30, kWhite, T("In"), true, false);
-    vDim(200, 220, 71, 3, T("Vry line = ") + lineV, false, true, true);
+    // The dimension stands between the red and the blue lines, its arrow at red.
+    vDim(200, 220, 71, 3, T("Vrb line = ") + lineV, false, true, true);
 
     fractionThen(-30, 300, T("Phase Voltage"), true, T("Line Voltage"), T(" "), kRed, T(" = ") + phaseV);
     rootThreeUnder(100, 312, 88, 323, kRed);
@@ -726,13 +792,15 @@ void ThreePhase::UnbalancedStarLoadPage() {
 
     const QString d = degree(), x = times();
     const QString re = values::DecimalText(u.real, -1), im = values::DecimalText(u.imaginary, -1);
+    // The sums are currents: in amps, as the phase currents are.
+    const QString amps = std::isfinite(u.neutral) ? T("A") : QString();
     text(150, 290,
          T("Real No. = Ir ") + x + T(" Cos 90") + d + T(" + Iy ") + x + T(" Cos 330") + d + T(" + Ib ") + x +
-             T(" Cos 210") + d + T(" = ") + re,
+             T(" Cos 210") + d + T(" = ") + re + amps,
          8);
     text(150, 325,
          T("Imaginary No. = Ir ") + x + T(" Sin 90") + d + T(" + Iy ") + x + T(" Sin 330") + d + T(" + Ib ") + x +
-             T(" Sin 210") + d + T(" = ") + im,
+             T(" Sin 210") + d + T(" = ") + im + amps,
          8);
     const QString in = values::CurrentText(u.neutral);
     const int end =
@@ -750,17 +818,32 @@ void ThreePhase::UnbalancedStarLoadPage() {
     fractionThen(10, 85, T("Ir"), true, N(LoadPowerRed), N(u.phaseVolts), c, T(" = ") + N(u.ir) + T(" = ") + ir);
     fractionThen(10, 115, T("Iy"), true, N(LoadPowerYellow), N(u.phaseVolts), c, T(" = ") + N(u.iy) + T(" = ") + iy);
     fractionThen(10, 150, T("Ib"), true, N(LoadPowerBlue), N(u.phaseVolts), c, T(" = ") + N(u.ib) + T(" = ") + ib);
-    text(10, 180,
-         T("Real = ") + N(u.ir) + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + N(u.iy) + T(" ") + x +
-             T(" .866 + ") + N(u.ib) + T(" ") + x + T(" -0.866 = ") + re,
-         c);
-    text(10, 205,
-         T("Imaginary = ") + N(u.ir) + T(" ") + x + T(" 1 + ") + N(u.iy) + T(" ") + x + T(" -0.5 + ") + N(u.ib) +
-             T(" ") + x + T(" -0.5 = ") + im,
-         c);
-    const int end2 = kit::squareRoot(
-        10, 230, T("In"), true, N(u.real) + T(" ") + squared() + T(" + ") + N(u.imaginary) + T(" ") + squared(), c);
-    text(end2 + 10, 230, T(" = ") + in, c);
+    if (std::isfinite(u.neutral)) {
+        const NeutralWorking n = neutralWorking(u);
+        text(10, 180,
+             T("Real = ") + n.ir + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + n.iy + T(" ") + x + T(" ") +
+                 n.cos30 + T(" + ") + n.ib + T(" ") + x + T(" -") + n.cos30 + T(" = ") + n.real,
+             c);
+        text(10, 205,
+             T("Imaginary = ") + n.ir + T(" ") + x + T(" 1 + ") + n.iy + T(" ") + x + T(" -0.5 + ") + n.ib +
+                 T(" ") + x + T(" -0.5 = ") + n.imaginary,
+             c);
+        const int end2 = kit::squareRoot(
+            10, 230, T("In"), true, n.real + T(" ") + squared() + T(" + ") + n.imaginary + T(" ") + squared(), c);
+        text(end2 + 10, 230, T(" = ") + n.neutral + T(" = ") + in, c);
+    } else {
+        text(10, 180,
+             T("Real = ") + N(u.ir) + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + N(u.iy) + T(" ") + x +
+                 T(" .866 + ") + N(u.ib) + T(" ") + x + T(" -0.866 = ") + re,
+             c);
+        text(10, 205,
+             T("Imaginary = ") + N(u.ir) + T(" ") + x + T(" 1 + ") + N(u.iy) + T(" ") + x + T(" -0.5 + ") + N(u.ib) +
+                 T(" ") + x + T(" -0.5 = ") + im,
+             c);
+        const int end2 = kit::squareRoot(
+            10, 230, T("In"), true, N(u.real) + T(" ") + squared() + T(" + ") + N(u.imaginary) + T(" ") + squared(), c);
+        text(end2 + 10, 230, T(" = ") + in, c);
+    }
 }
 
 void ThreePhase::BalancedDeltaLoadPage() {
@@ -785,13 +868,14 @@ void ThreePhase::BalancedDeltaLoadPage() {
     horizontalDimension(100, 20, 50, kRed, T("Ir = ") + il, false, true);
     horizontalDimension(280, 210, 50, kYellow, T("Iy = ") + il, false, true);
     horizontalDimension(170, 181, 50, kBlue, T("Ib = ") + il, false, true);
-    vDim(160, 190, 71, kBlue, T("Vbr = ") + vl, false, true, true);
-    vDim(170, 221, 6, kYellow, T("Vyb = ") + vl, false, true, true);
-    vDim(80, 221, 88, kRed, T("Vry = ") + vl, true, false, true);
+    // A line voltage's arrow points at the line its name gives first (Vry = Vr - Vy), as on the generator page.
+    vDim(160, 190, 71, kBlue, T("Vbr = ") + vl, true, false, true);
+    vDim(170, 221, 6, kYellow, T("Vyb = ") + vl, true, false, true);
+    vDim(80, 221, 88, kRed, T("Vry = ") + vl, false, true, true);
 
     line(0, 317, 80, -38, 55, kBlue);
     arrowAt(317, 80, 215, kBlue, 6);
-    text(285, 95, T("Ibr"), kBlue);
+    text(270, 95, T("Ibr"), kBlue);  // clear of its arrow
     line(0, 385, 80, 38, 55, kRed);
     arrowAt(423, 135, 105, kRed, 6);
     text(410, 95, T("Iry"), kRed);
@@ -945,9 +1029,10 @@ void ThreePhase::PhasorOutputPage() {
     arrowRight(210, 223, kYellow, 6);
     // The dimensions stand close together: their labels are the names alone (the heading gives the voltage), so
     // that none runs over a neighbouring line.
-    vDim(230, 222, 88, kYellow, T("Vyr"), false, true, true);
-    vDim(230, 260, 10, kBlue, T("Vby"), false, true, true);
-    vDim(190, 259, 107, kRed, T("Vrb"), true, false, true);
+    // Each arrow points at the line its name gives first: Vry = Vr - Vy drives Iry through R1.
+    vDim(230, 222, 88, kYellow, T("Vry"), false, true, true);
+    vDim(230, 260, 10, kBlue, T("Vyb"), false, true, true);
+    vDim(190, 259, 107, kRed, T("Vbr"), true, false, true);
 
     text(-30, 250, T("Xc of ") + cText + T(" at ") + hz + T(" = ") + values::ResistanceText(p.xc), 10);
     text(-30, 265, T("XL of ") + lText + T(" at ") + hz + T(" = ") + values::ResistanceText(p.xl), 11);
@@ -989,15 +1074,57 @@ void ThreePhase::PhasorOutputPage() {
     rootLine(10, 25, T("Zyb"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
     fractionThen(10, 55, T("Iry"), true, N(SupplyVoltage), N(ResistanceR1), c, T(" = ") + I(p.iry));
-    fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), N(p.zyb), c, T(" = ") + I(p.iyb));
-    fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), N(p.xc), c, T(" = ") + I(p.ibr));
+    // Each impedance with the digits that give its current as shown (415 / 12.73 would give 32.60, not 32.59).
+    const auto over = [](double ohms, double volts) { return volts / ohms; };
+    // A current in amps reads as the line's number; in mA or kA the number comes first.
+    const auto amps = [&](double v) {
+        return I(v) == N(v) + T("A") ? T(" = ") + I(v) : T(" = ") + N(v) + T(" = ") + I(v);
+    };
+    // An impedance N writes in exponent form keeps its digits: fixed decimals would write it as 0.0000000.
+    const auto ohmsText = [&](double ohms, double amps) {
+        const QString own = N(ohms);
+        return own.contains(QLatin1Char('E')) || !std::isfinite(amps) ? own
+                                                                      : factorText(ohms, amps, over, SupplyVoltage);
+    };
+    const QString zyb = ohmsText(p.zyb, p.iyb);
+    const QString xc = ohmsText(p.xc, p.ibr);
+    fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), zyb, c, amps(p.iyb));
+    fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), xc, c, amps(p.ibr));
     const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, N(p.xl), N(ResistanceR2), c);
     text(e + 5, 145, T("- 60 = ") + values::AngleText(p.thetaY), c);
     text(10, 175,
          T("IB") + o + T(" = 180 - 30 - ") + N(p.thetaY) + T(" = ") + values::AngleText(p.thetaB), c);
-    rootLine(10, 205, T("IR"), radicand(N(p.iry), N(p.ibr), N(p.thetaR)), T(" = ") + I(p.ir), c, 0);
-    rootLine(10, 235, T("IY"), radicand(N(p.iry), N(p.iyb), N(p.thetaY)), T(" = ") + I(p.iy), c, 0);
-    rootLine(10, 265, T("IB"), radicand(N(p.iyb), N(p.ibr), N(p.thetaB)), T(" = ") + I(p.ib), c, 0);
+    // The limb currents and the angle with the digits that give each line current as shown (2.08 and 6.69 at
+    // 20.73 degrees would give 8.67, not 8.66).
+    const auto lineCurrent = [&](int y, const QString& name, double a, double b, double angle, double result) {
+        QString ta = N(a), tb = N(b), tangle = N(angle);
+        if (std::isfinite(result)) {
+            const auto f = workedFactors<3>(
+                {a, b, angle},
+                [](const std::array<double, 3>& v) {
+                    return std::sqrt(v[0] * v[0] + v[1] * v[1] + 2 * v[0] * v[1] * kit::cosDegrees(v[2]));
+                },
+                result);
+            ta = f.texts[0];
+            tb = f.texts[1];
+            tangle = f.texts[2];
+        }
+        // A result that would run past the box's right edge goes under its line.
+        const QString tail = amps(result);
+        const int e = kit::squareRoot(10, y, name, true, radicand(ta, tb, tangle), c);
+        double width = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+            width = drawing::textWidth(tail);
+        });
+        if (e + width > 440)
+            text(60, y + 14, tail, c);
+        else
+            text(e, y, tail, c);
+    };
+    lineCurrent(205, T("IR"), p.iry, p.ibr, p.thetaR, p.ir);
+    lineCurrent(235, T("IY"), p.iry, p.iyb, p.thetaY, p.iy);
+    lineCurrent(265, T("IB"), p.iyb, p.ibr, p.thetaB, p.ib);
 
     // The phasor diagram of the line voltages and the line currents, on the picture again.
     drawing::CurrentPicture = Picture1.data();
@@ -1013,7 +1140,7 @@ void ThreePhase::PhasorOutputPage() {
         double angle;
         const char* label;
         int dy;
-    } voltages[] = {{90, "Vyr", -15}, {210, "Vrb", 2}, {330, "Vby", 2}};
+    } voltages[] = {{90, "Vry", -15}, {210, "Vbr", 2}, {330, "Vyb", 2}};
     for (const auto& v : voltages) {
         kit::lineAtAngle(90, 130, 75, v.angle, kWhite, false);
         labelAtPen(T(v.label), -10, v.dy, kWhite);

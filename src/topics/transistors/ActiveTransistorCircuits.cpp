@@ -97,6 +97,30 @@ void openCircle(int x, int y) {
     circle(0, double(x), double(y), 4, 0);
 }
 
+// The divider current with the digits its two products need: the current as shown times each resistance reads
+// as the output voltage shown (0.00118 x 150 would give 177mV where the divider gives 177.34mV).
+QString currentDigits(const SensorDivider& d, double sensorOhms) {
+    const QString own = N(d.current);
+    const auto reads = [&](const QString& t) {
+        const double i = t.toDouble();
+        return VoltageText(i * sensorOhms) == VoltageText(d.sensorVolts) &&
+               VoltageText(i * kDividerResistor) == VoltageText(d.resistorVolts);
+    };
+    if (reads(own) || !std::isfinite(d.current) || d.current == 0) return own;
+    const bool exponent = own.contains(QLatin1Char('E'));
+    for (int extra = 1; extra <= 6; ++extra) {
+        QString t;
+        if (exponent) {
+            t = QString::number(d.current, 'E', 4 + extra);
+        } else {
+            const qsizetype point = own.indexOf(QLatin1Char('.'));
+            t = QString::number(d.current, 'f', int(point < 0 ? 0 : own.size() - point - 1) + extra);
+        }
+        if (reads(t)) return t;
+    }
+    return QString::number(d.current, 'E', 10);
+}
+
 // Once the open divider passes the base's 0.6V the base current through R2 loads the junction: the worked line
 // for the junction with the base held at 0.6V, below the open divider's line.
 void loadedJunctionLines(const BaseJunction& j, const QString& upper, const QString& lower, int y = 55) {
@@ -172,7 +196,7 @@ void ActiveTransistorCircuits::DividerPage(bool thermistorPage) {
         text(150, 30, T("A"), 4, 12, true, 1);
         text(350, 30, T("B"), 4, 12, true, 1);
         text(350, 250, T("Typical Thermistor Resistance."), 0, 8, false, 1);
-        text(350, 270, T("4.7kohm @ 25") + degree() + T(","), 8);
+        text(350, 270, T("4.7kohm @ 25") + degree() + T("C,"), 8);
         text(350, 285, T("falls as temperature increases."), 8);
     } else {
         text(150, 30, T("A"), 4, 10, true);
@@ -228,11 +252,12 @@ void ActiveTransistorCircuits::DividerPage(bool thermistorPage) {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    const QString amps = currentDigits(d, rs);
     calculationFraction(25, T("I"), T("12"), T("10000 + ") + N(rs),
-                        T(" = ") + N(d.current) + T(" = ") + CurrentText(d.current));
-    text(10, 50, T("A. Voltage Out = ") + N(d.current) + T(" ") + x + T(" ") + N(rs) + T(" = ") +
+                        T(" = ") + amps + T(" = ") + CurrentText(d.current));
+    text(10, 50, T("A. Voltage Out = ") + amps + T(" ") + x + T(" ") + N(rs) + T(" = ") +
                      VoltageText(d.sensorVolts), c);
-    text(10, 75, T("B. Voltage Out = ") + N(d.current) + T(" ") + x + T(" 10000 = ") +
+    text(10, 75, T("B. Voltage Out = ") + amps + T(" ") + x + T(" 10000 = ") +
                      VoltageText(d.resistorVolts), c);
 }
 

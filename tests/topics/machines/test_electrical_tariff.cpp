@@ -151,6 +151,52 @@ private slots:
                                        << QStringList{"= 20.59kWh", "150 litres", "200 litres"}
                                        << QStringList{"= 20.59 = 20.59kWh"};  // the fraction gives kWh
     }
+    // Each mend with the value a textbook gives, the reason in the row's name: the page, the values set (the
+    // page's value members in button order), and a text the calculations or the notes must show.
+    void textbookMends_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QString>("shown");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("watts times hours are watt-hours: 2880 x 5 = 14400Wh, not 14.40")
+            << 1 << QList<double>{} << "Energy used = 2880" + x + " 5 = 14400Wh = 14.40kWh";
+        QTest::newRow("100V across 3R: 33.3333 squared x 3 gives 3333.33, where 33.33 squared x 3 gives 3332.67")
+            << 1 << QList<double>{3, 100, 1000, 7.4} << "Power = 33.3333\u00b2" + x + "3 = 3333.33 = 3.33kW";
+        QTest::newRow("1000 s is 0.27778 h: 3333.33 x 0.27778 = 925.93Wh")
+            << 1 << QList<double>{3, 100, 1000, 7.4} << "Energy used = 3333.33" + x + " 0.27778 = 925.93Wh = 0.93kWh";
+        QTest::newRow("the rising line is charge against time: its axis is Charge Q, not Current I")
+            << 0 << QList<double>{} << "Charge Q";
+        QTest::newRow("the charge line's gradient is the current: Q = I x t")
+            << 0 << QList<double>{} << "Q = I \u00d7 t";
+        QTest::newRow("work from a power with the digits its product needs, not fifteen of them")
+            << 1 << QList<double>{3, 100, 1000, 7.4} << "Work = 3333.33333" + x + "1000 = 3333333.33 = 3333333.33J";
+        QTest::newRow("a unit of heat raises a unit mass of water by 1 degree")
+            << 3 << QList<double>{} << "A unit of heat raises a unit mass of water through 1\u00b0C.";
+        QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")
+            << 3 << QList<double>{} << "Water has one of the highest specific heats of common substances";
+    }
+    void textbookMends() {
+        QFETCH(int, page);
+        QFETCH(QList<double>, values);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(page);
+        QVERIFY(w);
+        double* tariff[] = {&w->ElementResistance, &w->SupplyVoltage, &w->UsageTime, &w->PencePerUnit};
+        for (int i = 0; i < int(values.size()) && i < 4; ++i) *tariff[i] = values[i];
+        w->results();
+        if (page == 0) {
+            VERIFY_SHOWS(w->Picture1, shown);
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Current I")));
+        } else if (page == 3) {
+            w->TheoryButton();
+            QVERIFY2(shell::TheoryText3.contains(shown), qPrintable(shell::TheoryText3));
+            QVERIFY(!shell::TheoryText3.contains(QStringLiteral("highest known")));
+        } else {
+            VERIFY_SHOWS(w->Calcbox, shown);
+        }
+    }
+
     void pages() {
         QFETCH(int, page);
         QFETCH(QString, title);
@@ -198,30 +244,39 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<double>("stored");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("mass beyond the tank") << 0 << "250" << 200.0 << true;
-        QTest::newRow("mass within") << 0 << "120" << 120.0 << false;
-        QTest::newRow("efficiency above 100") << 2 << "120" << 100.0 << true;
-        QTest::newRow("efficiency of 100") << 2 << "100" << 100.0 << false;
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("label");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString atLeast =
+            QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+        QTest::newRow("mass beyond the tank") << 0 << "250" << 200.0 << restricted + "200" << "200";
+        QTest::newRow("mass within") << 0 << "120" << 120.0 << QString() << "120";
+        QTest::newRow("efficiency above 100") << 2 << "120" << 100.0 << restricted + "100" << "100";
+        QTest::newRow("efficiency of 100") << 2 << "100" << 100.0 << QString() << "100";
+        QTest::newRow("a heater cannot cool: a negative rise becomes 0, not 4.12kWh with its sign lost")
+            << 1 << "-20" << 0.0 << atLeast + "0\u00b0C" << "0\u00b0C";
+        QTest::newRow("water boils at 100 degrees: a rise beyond 100 needs latent heat the formula leaves out")
+            << 1 << "150" << 100.0 << restricted + "100\u00b0C" << "100\u00b0C";
+        QTest::newRow("a rise of 60 degrees") << 1 << "60" << 60.0 << QString() << "60\u00b0C";
     }
     void heatingLimits() {
         QFETCH(int, index);
         QFETCH(QString, entered);
         QFETCH(double, stored);
-        QFETCH(bool, told);
+        QFETCH(QString, prompt);
+        QFETCH(QString, label);
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(3);
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, index, entered));
-        QCOMPARE(index == 0 ? w->WaterMass : w->HeaterEfficiency, stored);
-        QCOMPARE(int(fx.boxes.size()), told ? 1 : 0);
-        if (told) {
-            const QString limit = index == 0 ? QStringLiteral("200") : QStringLiteral("100");
+        const double values[] = {w->WaterMass, w->TemperatureRise, w->HeaterEfficiency};
+        QCOMPARE(values[index], stored);
+        QCOMPARE(int(fx.boxes.size()), prompt.isEmpty() ? 0 : 1);
+        if (!prompt.isEmpty()) {
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
-            QCOMPARE(fx.boxes[0].prompt,
-                     QStringLiteral("Your input value is out of range and has been restricted to ") + limit);
-            QCOMPARE(pagecheck::visibleLabels(w).at(index), limit);
+            QCOMPARE(fx.boxes[0].prompt, prompt);
         }
+        QCOMPARE(pagecheck::visibleLabels(w).at(index), label);
     }
 
     // No charging current never charges the battery: the charge period is infinite, not the last one worked.

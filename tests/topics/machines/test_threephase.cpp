@@ -7,6 +7,7 @@
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/machines/ThreePhase.h"
 
 #include <cmath>
@@ -296,17 +297,17 @@ private slots:
             << 1 << "Balanced Star Generator." << QStringList{"Phase Voltage."} << QStringList{"240V"}
             << QStringList{"240V", "Vry line = 415.69V", "Line current = phase current."}
             << QStringList{"Line Voltage = 1.73205 " + x + " 240 = 415.69 = 415.69V", "3 = 1.73205"} << 15;
-        QTest::newRow("balanced star")
+        QTest::newRow("balanced star (the dimension from the blue line to red is Vrb)")
             << 2 << "Adding a 3-phase Balanced Star Load." << QStringList{"Line V", "Load R"}
-            << QStringList{"415V", "65R"} << QStringList{"239.60V", "= 3.69A", "Vry line = 415V"}
+            << QStringList{"415V", "65R"} << QStringList{"239.60V", "= 3.69A", "Vrb line = 415V"}
             << QStringList{"Power in single phase = 3.68616\u00b2 " + x + " 65 = 883.21 = 883.21W",
                            "Total 3-phase power = 3 " + x + " 883.205 = 2649.62 = 2.65kW"}
             << 15;
-        QTest::newRow("unbalanced star")
+        QTest::newRow("unbalanced star (the real sum worked to the digits of its result)")
             << 3 << "Unbalanced 3-phase Star Load." << QStringList{"Line V", "Load Pr", "Load Py", "Load Pb"}
             << QStringList{"415V", "50W", "100W", "25W"}
             << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA", "= 104.34mA", "Pr = 50W"}
-            << QStringList{"Real = 0.209 " + x + " 0 + 0.417 " + x + " .866 + 0.104 " + x + " -0.866 = 0.27"}
+            << QStringList{"Real = 0.2087 " + x + " 0 + 0.4174 " + x + " 0.8660 + 0.1043 " + x + " -0.8660 = 0.271"}
             << 15;
         QTest::newRow("balanced delta")
             << 4 << "3-phase Balanced Delta Load." << QStringList{"Line V", "Load R"} << QStringList{"415V", "65R"}
@@ -318,10 +319,10 @@ private slots:
             << QStringList{"10R", "20R", "30R"}
             << QStringList{"Za = 55R", "Zb = 36.67R", "Zc = 110R", "Z1 = 10R", "Star to Delta"}
             << QStringList{"= 55 = 55R"} << 15;
-        QTest::newRow("phasor output")
+        QTest::newRow("phasor output (the voltage that drives Iry is Vry)")
             << 6 << "Displaying a Phasor Output." << QStringList{"Line Voltage", "R1", "R2", "L", "C"}
             << QStringList{"415V", "200R", "10R", "195mH", "250\u00b5F"}
-            << QStringList{"Line voltages = 415V @ 50Hz", "Iry = 2.08A", "= 34.41A", "IR", "IY", "IB", "Vyr",
+            << QStringList{"Line voltages = 415V @ 50Hz", "Iry = 2.08A", "= 34.41A", "IR", "IY", "IB", "Vry",
                            "Angles between the phase currents.", "R1 = 200R", "= 28.83A",
                            "- 60\u00b0  = 20.73\u00b0", "IB\u00f8 = 180\u00b0 - 30\u00b0 - IY = 129.27\u00b0"}
             << QStringList{"= 62.07R", "Zyb =", "= 28.83A"} << 15;
@@ -488,6 +489,149 @@ private slots:
         QVERIFY2(allFinite(w), qPrintable(pagecheck::joined(w->Picture1)));
     }
 
+    // Each mend with the value a textbook gives: the page, the values typed, and a text of the picture or of the
+    // calculations that must read so.
+    void textbookMends_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("calculation");
+        QTest::addColumn<QString>("shown");
+        const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral(" \u00b2");
+        QTest::newRow("neutral current worked from sums whose shown figures give it (0.271, 0.0522 give 0.276)")
+            << 3 << QList<double>{} << true << "0.271" + sq + " + (-0.0522)" + sq;
+        QTest::newRow("neutral current: root of the shown squares is 0.276 A, read as 276.06mA")
+            << 3 << QList<double>{} << true << "= 0.276 = 276.06mA";
+        QTest::newRow("imaginary sum: 0.2087 - 0.2087 - 0.05215 gives -0.0522, where 0.209 - 0.2085 - 0.052 did not")
+            << 3 << QList<double>{} << true
+            << "Imaginary = 0.2087" + x + "1 + 0.4174" + x + "-0.5 + 0.1043" + x + "-0.5 = (-0.0522)";
+        QTest::newRow("real sum of currents in amps")
+            << 3 << QList<double>{} << false
+            << QStringLiteral("Real No. = Ir \u00d7 Cos 90\u00b0 + Iy \u00d7 Cos 330\u00b0 + Ib \u00d7 Cos 210\u00b0 = 0.27A");
+        QTest::newRow("400V 1kW 0W 2kW: In = 7.50 A from the sums shown")
+            << 3 << QList<double>{400, 1000, 0, 2000} << true << "= 7.50 = 7.50A";
+        QTest::newRow("balanced star load: the dimension from blue to red is Vrb")
+            << 2 << QList<double>{} << false << "Vrb line = 415V";
+        QTest::newRow("phasor page: Vry drives Iry, so the phasor at Iry's angle is Vry")
+            << 6 << QList<double>{} << false << "Vry";
+        QTest::newRow("phasor page: Vyb across R2 and L") << 6 << QList<double>{} << false << "Vyb";
+        QTest::newRow("phasor page: Vbr across C") << 6 << QList<double>{} << false << "Vbr";
+        QTest::newRow("phasor page: 415 / 12.7324 gives 32.59 A, where 415 / 12.73 gives 32.60")
+            << 6 << QList<double>{} << true << "12.7324";
+        QTest::newRow("phasor page: IY from 2.075 and 6.686 at 20.729 degrees is 8.66 A (2.08, 6.69 gave 8.67)")
+            << 6 << QList<double>{} << true
+            << "2.075\u00b2 + 6.686\u00b2 + (2" + x + "2.075" + x + "6.686" + x + "Cos 20.729)";
+        QTest::newRow("phasor page: IB from 6.686 and 32.594 is 28.83 A (6.69, 32.59 gave 28.82)")
+            << 6 << QList<double>{} << true
+            << "6.686\u00b2 + 32.594\u00b2 + (2" + x + "6.686" + x + "32.594" + x + "Cos 129.271)";
+        QTest::newRow("phasor page: IB's result under its line, inside the box") << 6 << QList<double>{} << true
+                                                                                  << "= 28.83A";
+    }
+    void textbookMends() {
+        QFETCH(int, page);
+        QFETCH(QList<double>, values);
+        QFETCH(bool, calculation);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(page);
+        QVERIFY(w);
+        double* unbalanced[] = {&w->SupplyVoltage, &w->LoadPowerRed, &w->LoadPowerYellow, &w->LoadPowerBlue};
+        for (int i = 0; i < int(values.size()) && i < 4; ++i) *unbalanced[i] = values[i];
+        w->results();
+        if (calculation)
+            VERIFY_SHOWS(w->Calcbox, shown);
+        else
+            VERIFY_SHOWS(w->Picture1, shown);
+        if (shown == QStringLiteral("= 28.83A"))
+            for (const picture::DrawOp& op : w->Calcbox->drawLog())
+                if (op.kind == picture::DrawOp::Text && op.text == shown) QVERIFY(op.p1.x() < 100);
+        if (page == 6) {
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Vyr")));
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Vby")));
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("Vrb")));
+        }
+    }
+
+    // The rotor turns anticlockwise: the coil sides that reach the top after red are blue (upper right), then
+    // yellow, every other one a return side, so yellow lags red by 120 degrees and blue lags yellow, as the waves.
+    void threePhaseRotorGivesTheWavesSequence() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(0);
+        QVERIFY(w);
+        const QList<QColor> dots = dotColours(w->Picture1);
+        QVERIFY(dots.size() >= 6);
+        const QColor red = drawing::paletteColour(12), yellow = drawing::paletteColour(14),
+                     blue = drawing::paletteColour(9);
+        // Top and bottom, then 30 and 210 degrees, then 150 and 330 degrees.
+        QCOMPARE(dots.mid(dots.size() - 6), (QList<QColor>{red, red, blue, blue, yellow, yellow}));
+        // A turn of 60 degrees brings the upper right side to the top.
+        w->trigger(0)->click();
+        const QList<QColor> turned = dotColours(w->Picture1);
+        QCOMPARE(turned.mid(turned.size() - 6), (QList<QColor>{blue, blue, yellow, yellow, red, red}));
+    }
+
+    // A line voltage's arrow points at the line its name gives first (Vry = Vr - Vy), on the delta page as on the
+    // generator page.
+    void deltaLineVoltageArrows_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("Vry points up at the red line") << 160.0 << 12 << true;
+        QTest::newRow("Vbr points down at the blue line") << 240.0 << 9 << false;
+        QTest::newRow("Vyb points down at the yellow line") << 250.0 << 14 << false;
+    }
+    void deltaLineVoltageArrows() {
+        QFETCH(double, x);
+        QFETCH(int, colour);
+        QFETCH(bool, up);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(4);
+        QVERIFY(w);
+        int ups = 0, downs = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle || op.colour != drawing::paletteColour(colour) ||
+                std::fabs(op.p1.x() - x) > 0.5)
+                continue;
+            const double from = std::fabs(op.start) * 180 / M_PI;
+            if (near(from, 250, 0.5)) ++ups;
+            if (near(from, 70, 0.5)) ++downs;
+        }
+        QCOMPARE(ups, up ? 1 : 0);
+        QCOMPARE(downs, up ? 0 : 1);
+    }
+
+    // The current labels of the generator, the star load and the delta load stand clear of their arrows and of the
+    // frames round the generator and the load.
+    void currentLabelsClearOfLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("generator: Ir phase beside its arrow") << 1 << "Ir phase";
+        QTest::newRow("generator: Iy phase inside the frame") << 1 << "Iy phase";
+        QTest::newRow("star load: Iy phase outside the frame") << 2 << "Iy phase";
+        QTest::newRow("delta load: Ibr beside its arrow") << 4 << "Ibr";
+    }
+    void currentLabelsClearOfLines() {
+        QFETCH(int, page);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(page);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Picture1, label);
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(QStringLiteral("crosses: ") + label + QStringLiteral(" |")), qPrintable(finding));
+    }
+
+    // A reactance too small for fixed decimals keeps its exponent form in the worked line: never a division by a
+    // shown 0.0000000.
+    void tinyReactanceKeepsItsDigits() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(6);
+        QVERIFY(w);
+        w->CapacitanceC = 1e9;
+        w->results();
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("3.1831E-12"));
+        for (const QString& t : pagecheck::texts(w->Calcbox)) QVERIFY2(!t.contains(QStringLiteral("0.0000000")), qPrintable(t));
+    }
+
     void phasorDiagramLeavesOutUnusableLengths() {
         testsupport::ShellFixture fx(true);
         ThreePhase* w = openPage(6);
@@ -499,7 +643,7 @@ private slots:
         w->SupplyVoltage = 0;
         w->results();
         // The voltage phasors stay; the current phasors have no length to draw, so their labels go with them.
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vyr"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry"));
         QCOMPARE(labels("IB"), withCurrents - 1);
         QVERIFY(allFinite(w));
     }

@@ -62,6 +62,23 @@ private slots:
         QCOMPARE(red, 6);
     }
 
+    // The protons (red) among the nucleons an element page draws: as many as the atom's electrons.
+    void nucleusProtons_data() {
+        QTest::addColumn<int>("nucleons");
+        QTest::addColumn<int>("protons");
+        QTest::newRow("carbon: 6 protons, 6 neutrons") << 12 << 6;
+        QTest::newRow("silicon: 14 protons, 14 neutrons, where 13 were drawn") << 28 << 14;
+    }
+    void nucleusProtons() {
+        QFETCH(int, nucleons);
+        QFETCH(int, protons);
+        const NucleonTable t = parseNucleonTable(QString::fromUtf8(kNucleonTableText));
+        int red = 0;
+        for (int k = 1; k <= nucleons; ++k)
+            if (t[size_t(3 * k)] == 4) ++red;
+        QCOMPARE(red, protons);
+    }
+
     void orbitElectrons_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("angles");

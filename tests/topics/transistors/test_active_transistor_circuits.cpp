@@ -176,11 +176,46 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature HOT"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("I = 1.18mA"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("11.82V"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.00118 \u00d7 150 = 177.34mV"));
+        // The current carries the digits its product needs (0.00118 x 150 would give 177mV).
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.00118227 \u00d7 150 = 177.34mV"));
         // Hot on the thermistor page is lit on the LDR page.
         w = openPage(0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("10.91V"));
+    }
+
+    // Each mend with the value a textbook gives, the reason in the row's name: the page, whether the sensor is
+    // lit or hot, and a text of the picture or the calculations.
+    void textbookMends_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("litOrHot");
+        QTest::addColumn<bool>("calculation");
+        QTest::addColumn<QString>("shown");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("lit LDR: 0.001091 x 10000 gives 10.91V, where 0.00109 x 10000 gives 10.90")
+            << 0 << true << true << "B. Voltage Out = 0.001091" + x + "10000 = 10.91V";
+        QTest::newRow("hot thermistor: 0.00118227 x 10000 gives 11.82V, where 0.00118 x 10000 gives 11.80")
+            << 1 << true << true << "B. Voltage Out = 0.00118227" + x + "10000 = 11.82V";
+        QTest::newRow("hot thermistor: the current worked to the digits the products need")
+            << 1 << true << true << "= 0.00118227 = 1.18mA";
+        QTest::newRow("dark LDR keeps its exact current") << 0 << false << true
+                                                         << "A. Voltage Out = 1.1988E-06" + x + "10000000 = 11.99V";
+        QTest::newRow("a temperature in degrees Celsius, not an angle")
+            << 1 << false << false << QStringLiteral("4.7kohm @ 25\u00b0C,");
+    }
+    void textbookMends() {
+        QFETCH(int, page);
+        QFETCH(bool, litOrHot);
+        QFETCH(bool, calculation);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(page);
+        QVERIFY(w);
+        if (litOrHot) transistortest::click(w, 0);
+        if (calculation)
+            VERIFY_SHOWS(w->Calcbox, shown);
+        else
+            VERIFY_SHOWS(w->Picture1, shown);
     }
 
     void theoryNotes() {
