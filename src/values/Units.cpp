@@ -211,8 +211,14 @@ QString CapacitanceText(double farads) {
 }
 
 QString ResistanceText(double ohms) {
-    static const std::vector<Step> steps = {up(kTera, "T"), up(kGiga, "G"), up(kMega, "M"), up(kKilo, "k"),
-                                            base(QStringLiteral("R"))};
+    // Ohms in the R notation down to a milliohm (0.05R, 0.005R); a cable's or a busbar's resistance per metre below
+    // that in microhms (25µΩ, not 2.5E-05R).
+    static const std::vector<Step> steps = {up(kTera, "T"),
+                                            up(kGiga, "G"),
+                                            up(kMega, "M"),
+                                            up(kKilo, "k"),
+                                            {kMilli, 1.0, 1.0, QStringLiteral("R")},
+                                            down(kMicro, 1e6, micro() + QStringLiteral("\u03A9"))};
     if (FullPrecision) return fullText(ohms, QStringLiteral("ohms"), Sign::Dropped);
     return laddered(ohms, steps, QStringLiteral("R"), Sign::Dropped);
 }

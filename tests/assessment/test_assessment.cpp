@@ -240,6 +240,11 @@ private slots:
                                       << 25.5e-6;
         QTest::newRow("angle") << "Phase." << 45.0 << Floats{} << false << " 45" + vb::Chr(176) << 45.0;
         QTest::newRow("time") << "Time." << 0.02 << Floats{} << false << "20ms" << 0.02;
+        // A text in minutes, hours or a larger prefix reads back to its own value (1.50mins read 1.5 ms).
+        QTest::newRow("time in minutes reads 90s") << "Time." << 90.0 << Floats{} << false << "1.50mins" << 90.0;
+        QTest::newRow("time in hours reads 7200s") << "Time." << 7200.0 << Floats{} << false << "2hours" << 7200.0;
+        QTest::newRow("resistance in G reads back") << "Resistance." << 2.2e9 << Floats{} << false << "2.20G" << 2.2e9;
+        QTest::newRow("capacitance of a farad") << "Capacitance." << 1.5 << Floats{} << false << "1.50F" << 1.5;
         QTest::newRow("kind without rule") << "Power." << 2.0 << Floats{} << false << "" << 0.0;
     }
 

@@ -378,6 +378,9 @@ private slots:
         row("VA zero in VA, not 0uVA", "ApparentPowerText", 0.0, 0, false, "0VA");
         row("var rounds to 1Mvar", "ReactivePowerText", -999999.0, 0, false, "-1Mvar");
         row("R a twentieth of an ohm", "ResistanceText", 0.05, 0, false, "0.05R");
+        row("R a milliohm", "ResistanceText", 0.001, 0, false, "0.001R");
+        row("R below a milliohm in microhms, not 2.5E-05R", "ResistanceText", 2.5e-5, 0, false, "25" + mu + "Ω");
+        row("R rounds to 0.001R, not 1000uOhm", "ResistanceText", 0.99999999e-3, 0, false, "0.001R");
         row("Hz rounds to 1kHz, not 1000Hz", "FrequencyText", 999.999, 0, false, "1kHz");
         row("Hz full form never rounds up", "FrequencyText", 999.9999, -1, false, "999.9999Hz");
         row("C rounds to 1C, not 1000mC", "ChargeText", -0.9999999, 0, false, "1C");
@@ -492,7 +495,7 @@ private slots:
             {"FluxText", powers(-12, 0)},           {"InductanceText", powers(-12, 0)},
             {"VoltageText", powers(-12, 6)},        {"PowerText", powers(-12, 9)},
             {"ApparentPowerText", powers(-6, 6)},   {"CapacitanceText", powers(-12, 0)},
-            {"ResistanceText", powers(0, 12)},      {"FrequencyText", powers(0, 9)},
+            {"ResistanceText", powers(-3, 12)},     {"FrequencyText", powers(0, 9)},
             {"BytesText", powers(0, 9)},            {"TimeText", powers(-12, 0) << 60.0 << 3600.0},
             {"LengthText", {1.0, 100.0, 1e5}},      {"VelocityText", {1.0, 100.0, 1e5}},
             {"AreaText", {1.0, 1e4}},               {"MassText", {1.0, 1e3}},
