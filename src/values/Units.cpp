@@ -106,7 +106,9 @@ QString CurrentText(double value) {
     // Currents of a thousand amps and more step up to kA and MA (a lightning stroke, a fault current); beyond
     // them the number's own exponent says it, in amps.
     static const std::vector<Step> steps = belowBase(QStringLiteral("A"), {up(kMega, "MA"), up(kKilo, "kA")});
-    if (FullPrecision || std::fabs(value) >= kGiga) return fullText(value, QStringLiteral("A"), Sign::Minus);
+    if (FullPrecision) return fullText(value, QStringLiteral("A"), Sign::Minus);
+    if (std::fabs(value) >= kGiga && std::isfinite(value))
+        return withSign(value < 0, NumberText(std::fabs(value)) + QLatin1Char('A'));
     return laddered(value, steps, QStringLiteral("A"), Sign::Minus);
 }
 

@@ -270,6 +270,7 @@ private slots:
         row("I kilo", "CurrentText", -2500.0, 0, false, "-2.50kA");
         row("I just below 1kA", "CurrentText", 999.999, 0, false, "1kA");
         row("I mega", "CurrentText", 999999000.0, 0, false, "1000MA");
+        row("I beyond MA in amps, rounded", "CurrentText", -1234567890.125, 0, false, "-1234567890.13A");
         row("V nano", "VoltageText", 4.7e-9, 0, false, "4.70nV");
         row("s nano", "TimeText", 2.1e-8, 0, false, "21ns");
         row("s zero", "TimeText", 0.0, 0, false, "0s");
