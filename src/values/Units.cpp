@@ -231,7 +231,8 @@ QString FrequencyText(double hertz, int fullForm) {
     const double x = std::fabs(hertz);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
-    if (FullPrecision) return NumberText(x) + QStringLiteral("Hz");
+    // The full form is every digit the value has, in hertz (1234.5678Hz, not 1234.57Hz).
+    if (FullPrecision) return GeneralText(x) + QStringLiteral("Hz");
     return laddered(x, steps, QStringLiteral("Hz"), Sign::Dropped, fullForm);
 }
 

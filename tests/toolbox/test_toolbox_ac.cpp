@@ -133,7 +133,8 @@ private slots:
         row("advance example full", 0, advance, {"Phase advance"}, {"17.6567871514129°"}, true);
         row("retard example", 1, {{P::R, 2200}, {P::C, 2.5e-7}, {P::F, 5000}}, {"Phase retard"}, {"86.69°"});
         row("180 example", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"}, {"1.30Hz"});
-        row("180 example full", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"}, {"1.30Hz"}, true);
+        row("180 example full, every digit not 1.30Hz", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"},
+            {"1.29949466872279Hz"}, true);
         row("advance without frequency", 0, {{P::R, 5000}, {P::C, 1e-7}}, {"Phase advance"}, {""});
         row("retard without resistance", 1, {{P::C, 1e-7}, {P::F, 1000}}, {"Phase retard"}, {""});
         row("180 without capacitance", 2, {{P::R, 5000}}, {"Frequency"}, {""});

@@ -344,6 +344,7 @@ private slots:
         row("Hz kHz", "FrequencyText", 1500.0, 0, false, "1.50kHz");
         row("Hz kHz full form", "FrequencyText", 1500.0, -1, false, "1.5kHz");
         row("Hz full", "FrequencyText", 1500.0, 0, true, "1500Hz");
+        row("Hz full every digit, not 1234.57Hz", "FrequencyText", 1234.5678, 0, true, "1234.5678Hz");
         row("Hz MHz", "FrequencyText", 2.5e6, 0, false, "2.50MHz");
         row("Hz GHz at 10^9", "FrequencyText", 1e9, 0, false, "1GHz");
         row("Hz plain", "FrequencyText", 50.0, 0, false, "50Hz");
