@@ -714,7 +714,7 @@ private slots:
         QTest::addColumn<int>("subject");
         QTest::addColumn<Floats>("draws");
         QTest::addColumn<QString>("answer");
-        // ø at the top of its draw, 90 degrees, gave -0.007pV offered twice: the angle is drawn again.
+        // ø at the top of its draw, 90 degrees, gives an exact 0V on all four options: the angle is drawn again.
         QTest::newRow("13 no zero voltage at 90 degrees, -120 cos 89.94") << 13 << Floats{0.5, 0.99999999, 0.999}
                                                                           << "-125.66mV";
         QTest::newRow("13 a source stuck at 90 degrees keeps 60, -180 cos 60") << 13 << Floats{0.99999999} << "-90V";
