@@ -94,11 +94,20 @@ const std::map<QString, Formatter>& optionTexts() {
     return table;
 }
 
-// The value a unit text shows, in the base unit: its leading number scaled by the first SI prefix letter in it.
+// The value a unit text shows, in the base unit: its leading number scaled by the first SI prefix letter in it, or
+// by the minutes or hours a time text is written in (1.50mins is 90 s, not 1.5 ms).
 double readBack(const QString& text) {
     const double n = vb::Val(text);
-    static const std::array<std::pair<QChar, double>, 6> prefixes = {
-        {{u'k', 1e3}, {u'M', 1e6}, {u'm', 1e-3}, {QChar(0xB5), 1e-6}, {u'n', 1e-9}, {u'p', 1e-12}}};
+    if (text.endsWith(QLatin1String("mins"))) return n * 60;
+    if (text.endsWith(QLatin1String("hours"))) return n * 3600;
+    static const std::array<std::pair<QChar, double>, 8> prefixes = {{{u'T', 1e12},
+                                                                      {u'G', 1e9},
+                                                                      {u'k', 1e3},
+                                                                      {u'M', 1e6},
+                                                                      {u'm', 1e-3},
+                                                                      {QChar(0xB5), 1e-6},
+                                                                      {u'n', 1e-9},
+                                                                      {u'p', 1e-12}}};
     for (QChar c : text)
         for (const auto& [letter, factor] : prefixes)
             if (c == letter) return double(n * factor);

@@ -4,6 +4,7 @@
 #include "drawing/Arrows.h"
 #include "drawing/Lines.h"
 #include "platform/vb/Vb.h"
+#include "values/Angles.h"
 
 #include <cmath>
 
@@ -29,8 +30,8 @@ double resultantDrawingAngle(double angle) {
 ForceSum parallelogramSum(double f1, double f2, double angle1, double angle2) {
     const double k = kRadiansPerDegree;
     ForceSum s;
-    s.horizontal = f1 * std::sin((90 - angle1) * k) + f2 * std::sin((angle2 + 90) * k);
-    s.vertical = f1 * std::cos((90 - angle1) * k) - f2 * std::cos((angle2 + 90) * k);
+    s.horizontal = f1 * values::sinDegrees(90 - angle1) + f2 * values::sinDegrees(angle2 + 90);
+    s.vertical = f1 * values::cosDegrees(90 - angle1) - f2 * values::cosDegrees(angle2 + 90);
     s.resultant = std::sqrt(s.vertical * s.vertical + s.horizontal * s.horizontal);
     // The true direction of the sum, also when the horizontal sum is negative or 0.
     s.angle = double(std::atan2(double(s.vertical), double(s.horizontal))) / k;

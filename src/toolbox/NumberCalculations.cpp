@@ -2,6 +2,7 @@
 // conversions on the shared digit table. A number the conversions cannot hold gives an empty text, never digits
 // of some other number.
 #include "toolbox/NumberCalculations.h"
+#include "values/Angles.h"
 #include "values/Constants.h"
 
 #include "platform/vb/Vb.h"
@@ -117,13 +118,9 @@ Outcome rectangularPolar(const Inputs& in) {
         return {{{QStringLiteral("Polar form amplitude"), values::DecimalText(double(amplitude), -1)},
                  {QStringLiteral("Angle Ø"), values::AngleText(double(angle))}}};
     }
-    const double amplitude = in.value(0), phase = in.value(1) * kRadiansPerDegree;
-    double real = double(std::cos(phase) * amplitude), imaginary = double(std::sin(phase) * amplitude);
-    // cos 90° and sin 180° are 0, but the radian of a whole right angle is not exact in binary: a part some
-    // fifteen digits below the amplitude is that error, not a component (10 at 90° is 0 +j10, not 6E-16 +j10).
-    const double residue = std::fabs(amplitude) * 1e-12;
-    if (std::fabs(real) < residue) real = 0;
-    if (std::fabs(imaginary) < residue) imaginary = 0;
+    // The sine and cosine of the degrees are exact at every quarter turn: 10 at 90° is 0 +j10, not 6E-16 +j10.
+    const double amplitude = in.value(0), phase = in.value(1);
+    const double real = values::cosDegrees(phase) * amplitude, imaginary = values::sinDegrees(phase) * amplitude;
     const QString text = values::DecimalText(real, -1) + QStringLiteral(" ") +
                          (imaginary >= 0 ? QStringLiteral(" +j") : QStringLiteral(" -j")) +
                          values::DecimalText(std::fabs(imaginary), -1);

@@ -1,20 +1,20 @@
-// Unit formatters: each picks a prefix from the single-precision magnitude and writes the scaled number and unit.
+// Unit formatters: each picks a prefix from the magnitude and writes the scaled number and unit.
 #include "values/Units.h"
 
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
 #include <cmath>
-#include <initializer_list>
+#include <vector>
 
 namespace values {
 
 namespace {
 
-// Thresholds are the single-precision numbers nearest the powers of ten, compared with the single-precision value.
 constexpr double kMilli = 0.001;
 constexpr double kMicro = 1e-6;
 constexpr double kNano = 1e-9;
+constexpr double kPico = 1e-12;
 constexpr double kKilo = 1000.0;
 constexpr double kMega = 1e6;
 constexpr double kGiga = 1e9;
@@ -22,74 +22,76 @@ constexpr double kTera = 1e12;
 
 QString micro() { return vb::Chr(181); }
 
-double scaled(double x, double factor) { return double(double(x) * factor); }
-
 // The text of a magnitude with the value's sign in front; a text that shows zero has none.
 QString withSign(bool negative, const QString& text) {
     return negative && !showsZero(text) ? QLatin1Char('-') + text : text;
 }
 
-// Whether a value written at one step rounds up to a whole next step (999.996 to "1000"): it is then written in the
-// next step's form, as "1k" rather than "1000R".
-bool reachesNextStep(double written, double ratio) {
-    return vb::Val(NumberText(written)) >= ratio;
-}
-
-// The ladder base, milli, micro, nano, pico on the value as given (a negative one falls to micro); zero is
-// written in the base unit.
-QString milliMicro(double x, const QString& base) {
-    if (x == 0) return QStringLiteral("0") + base;
-    if (x > 0 && x < kNano && !reachesNextStep(scaled(x, 1e12), 1000))
-        return NumberText(scaled(x, 1e12)) + QLatin1Char('p') + base;
-    if (x > 0 && x < kMicro && !reachesNextStep(scaled(x, 1e9), 1000))
-        return NumberText(scaled(x, 1e9)) + QLatin1Char('n') + base;
-    if (x < kMilli && !(x > 0 && reachesNextStep(scaled(x, 1e6), 1000)))
-        return NumberText(scaled(x, 1e6)) + micro() + base;
-    if (x < 1.0 && !(x > 0 && reachesNextStep(scaled(x, 1e3), 1000)))
-        return NumberText(scaled(x, 1e3)) + QLatin1Char('m') + base;
-    return NumberText(x) + base;
-}
-
-// Keeps the sign in front and formats the magnitude.
-QString signedLadder(double value, const QString& base) {
-    const QString mark = nonFiniteText(value);
-    if (!mark.isEmpty()) return mark;
-    const bool negative = value < 0;
-    const double x = std::fabs(value);
-    if (FullPrecision) return withSign(negative, GeneralText(x) + base);
-    return withSign(negative, milliMicro(x, base));
-}
-
-// Drops the sign.
-QString magnitudeLadder(double value, const QString& base, const QString& fullUnit) {
-    const double x = std::fabs(value);
-    const QString mark = nonFiniteText(x);
-    if (!mark.isEmpty()) return mark;
-    if (FullPrecision) return GeneralText(x) + fullUnit;
-    return milliMicro(x, base);
-}
-
+// One step of a unit ladder: from `from` (in the base unit) the value is written divided by `divisor` (a step above
+// the base unit) or times `multiplier` (one below it), followed by `unit`.
 struct Step {
-    double threshold;
+    double from;
     double divisor;
-    const char* unit;
+    double multiplier;
+    QString unit;
 };
 
-// The largest step whose threshold the value reaches, divided once by its threshold; else the last unit.
-// A value that the rounded form writes as a whole next step moves up to that step.
-QString descending(double x, std::initializer_list<Step> steps, const QString& baseUnit, int fullForm = 0) {
-    const Step* above = nullptr;
-    for (const Step& s : steps) {
-        if (x >= s.threshold) {
-            if (above && fullForm == 0 && reachesNextStep(double(double(x) / s.divisor), above->divisor / s.divisor))
-                return NumberText(double(double(x) / above->divisor)) + QLatin1String(above->unit);
-            return NumberText(double(double(x) / s.divisor), fullForm) + QLatin1String(s.unit);
-        }
-        above = &s;
+Step up(double from, const char* unit) { return {from, from, 1.0, QString::fromUtf8(unit)}; }
+Step down(double from, double multiplier, const QString& unit) { return {from, 1.0, multiplier, unit}; }
+Step base(const QString& unit) { return {1.0, 1.0, 1.0, unit}; }
+
+double scaledTo(double x, const Step& s) { return s.divisor != 1.0 ? x / s.divisor : x * s.multiplier; }
+
+// The number and unit of the magnitude x on a ladder of steps from the largest down: the largest step whose
+// threshold x reaches (the last step takes everything below). A value that its step's rounded text writes as a whole
+// next step (999.9996 mV as "1000") is written in that next step instead ("1V"). fullForm is handed to NumberText;
+// its full form is not rounded, so it never moves up. Zero is written in the base unit.
+struct Written {
+    QString number, unit;
+};
+
+Written onLadder(double x, const std::vector<Step>& steps, const QString& baseUnit, int fullForm) {
+    if (x == 0) return {NumberText(0.0), baseUnit};
+    std::size_t i = 0;
+    while (i + 1 < steps.size() && x < steps[i].from) ++i;
+    if (i > 0 && fullForm == 0) {
+        // The next step's threshold in this step's units: 1000 between SI prefixes, 60 between seconds and minutes.
+        const double next = std::nearbyint(scaledTo(steps[i - 1].from, steps[i]));
+        if (vb::Val(NumberText(scaledTo(x, steps[i]))) >= next) --i;
     }
-    if (above && fullForm == 0 && reachesNextStep(x, above->divisor))
-        return NumberText(double(double(x) / above->divisor)) + QLatin1String(above->unit);
-    return NumberText(x, fullForm) + baseUnit;
+    return {NumberText(scaledTo(x, steps[i]), fullForm), steps[i].unit};
+}
+
+// The prefixes milli, micro, nano and pico of a base unit, below it, after the steps above it.
+std::vector<Step> belowBase(const QString& unit, std::vector<Step> above = {}) {
+    above.push_back(base(unit));
+    above.push_back(down(kMilli, 1e3, QLatin1Char('m') + unit));
+    above.push_back(down(kMicro, 1e6, micro() + unit));
+    above.push_back(down(kNano, 1e9, QLatin1Char('n') + unit));
+    above.push_back(down(kPico, 1e12, QLatin1Char('p') + unit));
+    return above;
+}
+
+// How a negative value's sign is written: a leading "-", dropped, or NumberText's bracket round the number, (-5)mH.
+enum class Sign { Minus, Dropped, Bracketed };
+
+// The magnitude chooses the step for either sign, so -1 µF reads (-1)µF, not (-1000000)pF.
+QString laddered(double value, const std::vector<Step>& steps, const QString& baseUnit, Sign sign, int fullForm = 0) {
+    const double x = std::fabs(value);
+    const QString mark = nonFiniteText(sign == Sign::Dropped ? x : value);
+    if (!mark.isEmpty()) return mark;
+    const Written w = onLadder(x, steps, baseUnit, fullForm);
+    if (!(value < 0) || sign == Sign::Dropped || showsZero(w.number)) return w.number + w.unit;
+    if (sign == Sign::Minus) return QLatin1Char('-') + w.number + w.unit;
+    return QStringLiteral("(-") + w.number + QLatin1Char(')') + w.unit;
+}
+
+// The full-precision form: the sign as the ladder writes it, the general text of the magnitude and the unit.
+QString fullText(double value, const QString& unit, Sign sign) {
+    const double x = std::fabs(value);
+    const QString mark = nonFiniteText(sign == Sign::Dropped ? x : value);
+    if (!mark.isEmpty()) return mark;
+    return sign == Sign::Dropped ? GeneralText(x) + unit : withSign(value < 0, GeneralText(x) + unit);
 }
 
 QString fixedUnit(double value, const QString& unit) {
@@ -101,70 +103,85 @@ QString fixedUnit(double value, const QString& unit) {
 }  // namespace
 
 QString CurrentText(double value) {
-    const double x = std::fabs(value);
-    // Currents of a thousand amps and more (or that round to it) step up to kA and MA (a lightning stroke, a fault
-    // current); beyond them the number's own exponent says it.
-    if (std::isfinite(x) && !FullPrecision && x < kGiga && (x >= kKilo || reachesNextStep(x, 1000))) {
-        const QString text = x >= kMega || reachesNextStep(scaled(x, 1e-3), 1000)
-                                 ? NumberText(scaled(x, 1e-6)) + QStringLiteral("MA")
-                                 : NumberText(scaled(x, 1e-3)) + QStringLiteral("kA");
-        return withSign(value < 0, text);
-    }
-    return signedLadder(value, QStringLiteral("A"));
+    // Currents of a thousand amps and more step up to kA and MA (a lightning stroke, a fault current); beyond
+    // them the number's own exponent says it, in amps.
+    static const std::vector<Step> steps = belowBase(QStringLiteral("A"), {up(kMega, "MA"), up(kKilo, "kA")});
+    if (FullPrecision) return fullText(value, QStringLiteral("A"), Sign::Minus);
+    if (std::fabs(value) >= kGiga && std::isfinite(value))
+        return withSign(value < 0, NumberText(std::fabs(value)) + QLatin1Char('A'));
+    return laddered(value, steps, QStringLiteral("A"), Sign::Minus);
 }
-QString AmpsPerVoltText(double value) { return signedLadder(value, QStringLiteral("A/V")); }
+
+QString AmpsPerVoltText(double value) {
+    static const std::vector<Step> steps = belowBase(QStringLiteral("A/V"));
+    if (FullPrecision) return fullText(value, QStringLiteral("A/V"), Sign::Minus);
+    return laddered(value, steps, QStringLiteral("A/V"), Sign::Minus);
+}
 QString AmpsPerVoltAnswerText(double value) { return AmpsPerVoltText(value); }
-QString AmpHourText(double value) { return signedLadder(value, QStringLiteral("Ah")); }
-QString ChargeText(double value) { return magnitudeLadder(value, QStringLiteral("C"), QStringLiteral("Coulombs.")); }
-QString EnergyText(double value) { return magnitudeLadder(value, QStringLiteral("J"), QStringLiteral("Joules.")); }
-QString ConductanceText(double value) { return magnitudeLadder(value, QStringLiteral("S"), QStringLiteral("Siemen.")); }
-QString FluxText(double value) { return magnitudeLadder(value, QStringLiteral("Wb"), QStringLiteral("weber.")); }
+
+QString AmpHourText(double value) {
+    static const std::vector<Step> steps = belowBase(QStringLiteral("Ah"));
+    if (FullPrecision) return fullText(value, QStringLiteral("Ah"), Sign::Minus);
+    return laddered(value, steps, QStringLiteral("Ah"), Sign::Minus);
+}
+
+QString ChargeText(double value) {
+    static const std::vector<Step> steps = belowBase(QStringLiteral("C"));
+    if (FullPrecision) return fullText(value, QStringLiteral("Coulombs."), Sign::Dropped);
+    return laddered(value, steps, QStringLiteral("C"), Sign::Dropped);
+}
+
+QString EnergyText(double value) {
+    // A kilowatt-hour is 3.6 MJ: energies step up to kJ, MJ and GJ as they step down to mJ and below.
+    static const std::vector<Step> steps =
+        belowBase(QStringLiteral("J"), {up(kGiga, "GJ"), up(kMega, "MJ"), up(kKilo, "kJ")});
+    if (FullPrecision) return fullText(value, QStringLiteral("Joules."), Sign::Dropped);
+    return laddered(value, steps, QStringLiteral("J"), Sign::Dropped);
+}
+
+QString ConductanceText(double value) {
+    static const std::vector<Step> steps = belowBase(QStringLiteral("S"));
+    if (FullPrecision) return fullText(value, QStringLiteral("Siemen."), Sign::Dropped);
+    return laddered(value, steps, QStringLiteral("S"), Sign::Dropped);
+}
+
+QString FluxText(double value) {
+    static const std::vector<Step> steps = belowBase(QStringLiteral("Wb"));
+    if (FullPrecision) return fullText(value, QStringLiteral("weber."), Sign::Dropped);
+    return laddered(value, steps, QStringLiteral("Wb"), Sign::Dropped);
+}
 
 QString InductanceText(double value) {
+    static const std::vector<Step> steps = belowBase(QStringLiteral("H"));
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     if (FullPrecision) return GeneralText(value) + QLatin1Char('H');
-    return milliMicro(value, QStringLiteral("H"));
+    return laddered(value, steps, QStringLiteral("H"), Sign::Bracketed);
 }
 
 QString VoltageText(double value) {
-    const QString mark = nonFiniteText(value);
-    if (!mark.isEmpty()) return mark;
-    const bool negative = value < 0;
-    const double x = std::fabs(value);
-    if (FullPrecision) return withSign(negative, GeneralText(x) + QLatin1Char('V'));
-    QString text;
-    if (x >= kMilli && x < 1.0) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mV");
-    else if (x < kMilli) text = milliMicro(x, QStringLiteral("V"));
-    else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kV");
-    else text = NumberText(x) + QLatin1Char('V');
-    return withSign(negative, text);
+    // Megavolts for a lightning stroke or a transmission line's impulse test, as kilovolts for the grid.
+    static const std::vector<Step> steps = belowBase(QStringLiteral("V"), {up(kMega, "MV"), up(kKilo, "kV")});
+    if (FullPrecision) return fullText(value, QStringLiteral("V"), Sign::Minus);
+    return laddered(value, steps, QStringLiteral("V"), Sign::Minus);
 }
 
 QString PowerText(double value) {
-    const double x = std::fabs(value);
-    const QString mark = nonFiniteText(x);
-    if (!mark.isEmpty()) return mark;
-    if (FullPrecision) return GeneralText(x) + QLatin1Char('W');
-    if (x >= kKilo) return NumberText(scaled(x, 1e-3)) + QStringLiteral("kW");
-    return milliMicro(x, QStringLiteral("W"));
+    // A power station's megawatts and gigawatts, as a heater's kilowatts.
+    static const std::vector<Step> steps =
+        belowBase(QStringLiteral("W"), {up(kGiga, "GW"), up(kMega, "MW"), up(kKilo, "kW")});
+    if (FullPrecision) return fullText(value, QStringLiteral("W"), Sign::Dropped);
+    return laddered(value, steps, QStringLiteral("W"), Sign::Dropped);
 }
 
 QString ApparentPowerText(double value) {
-    const QString mark = nonFiniteText(value);
-    if (!mark.isEmpty()) return mark;
-    const bool negative = value < 0;
-    const double x = std::fabs(value);
-    if (FullPrecision) return withSign(negative, GeneralText(x) + QStringLiteral("VA"));
-    QString text;
-    // No rating carries no prefix: 0VA, not 0µVA.
-    if (x == 0) text = QStringLiteral("0VA");
-    else if (x <= kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QStringLiteral("VA");
-    else if (x < 1.0) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mVA");
-    else if (x >= kMega) text = NumberText(scaled(x, 1e-6)) + QStringLiteral("MVA");
-    else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kVA");
-    else text = NumberText(x) + QStringLiteral("VA");
-    return withSign(negative, text);
+    static const std::vector<Step> steps = {up(kMega, "MVA"),
+                                            up(kKilo, "kVA"),
+                                            base(QStringLiteral("VA")),
+                                            down(kMilli, 1e3, QStringLiteral("mVA")),
+                                            down(kMicro, 1e6, micro() + QStringLiteral("VA"))};
+    if (FullPrecision) return fullText(value, QStringLiteral("VA"), Sign::Minus);
+    return laddered(value, steps, QStringLiteral("VA"), Sign::Minus);
 }
 
 QString ReactivePowerText(double value) {
@@ -177,89 +194,80 @@ QString ReactivePowerText(double value) {
 }
 
 QString TimeText(double seconds) {
-    const double x = std::fabs(seconds);
-    const QString mark = nonFiniteText(x);
-    if (!mark.isEmpty()) return mark;
-    if (FullPrecision) return GeneralText(Currency::fromDouble(double(x))) + QLatin1Char('s');
-    if (x >= 3600.0) return NumberText(double(double(x) / 3600.0)) + QStringLiteral("hours");
-    if (x >= 60.0) return NumberText(double(double(x) / 60.0)) + QStringLiteral("mins");
-    if (x < kMilli) return milliMicro(x, QStringLiteral("s"));
-    // Exactly one second reads 1000ms, as it always has.
-    if (x <= 1.0) return NumberText(scaled(x, 1e3)) + QStringLiteral("ms");
-    return NumberText(x) + QLatin1Char('s');
+    static const std::vector<Step> steps = belowBase(QStringLiteral("s"), {up(3600.0, "hours"), up(60.0, "mins")});
+    // The full form is every digit the value has: a four-place form read 10 µs as 0s and overflowed past 10^14 s.
+    if (FullPrecision) return fullText(seconds, QStringLiteral("s"), Sign::Dropped);
+    return laddered(seconds, steps, QStringLiteral("s"), Sign::Dropped);
 }
 
 QString CapacitanceText(double farads) {
+    // Microfarads up to a farad (4700µF, as electronics texts write it); a supercapacitor's farads beyond.
+    static const QString microFarads = micro() + QLatin1Char('F');
+    static const std::vector<Step> steps = {base(QStringLiteral("F")), down(kMicro, 1e6, microFarads),
+                                            down(kNano, 1e9, QStringLiteral("nF")), down(kPico, 1e12, QStringLiteral("pF"))};
     const QString mark = nonFiniteText(farads);
     if (!mark.isEmpty()) return mark;
-    const QString microFarads = micro() + QLatin1Char('F');
-    if (FullPrecision) return NumberText(scaled(farads, 1e6)) + microFarads;
-    if (farads < kNano) return NumberText(scaled(farads, 1e12)) + QStringLiteral("pF");
-    if (farads < kMicro) return NumberText(scaled(farads, 1e9)) + QStringLiteral("nF");
-    return NumberText(scaled(farads, 1e6)) + microFarads;
+    // The full form in microfarads with every digit the value has: two decimals read 1.5 nF as 0.002µF.
+    if (FullPrecision) return GeneralText(farads * 1e6) + microFarads;
+    return laddered(farads, steps, QStringLiteral("F"), Sign::Bracketed);
 }
 
 QString ResistanceText(double ohms) {
-    const double x = std::fabs(ohms);
-    const QString mark = nonFiniteText(x);
-    if (!mark.isEmpty()) return mark;
-    if (FullPrecision) return GeneralText(x) + QStringLiteral("ohms");
-    return descending(x, {{kTera, 1e12, "T"}, {kGiga, 1e9, "G"}, {kMega, 1e6, "M"}, {kKilo, 1e3, "k"}},
-                      QStringLiteral("R"));
+    // Ohms in the R notation down to a milliohm (0.05R, 0.005R); a cable's or a busbar's resistance per metre below
+    // that in microhms (25µΩ, not 2.5E-05R).
+    static const std::vector<Step> steps = {up(kTera, "T"),
+                                            up(kGiga, "G"),
+                                            up(kMega, "M"),
+                                            up(kKilo, "k"),
+                                            {kMilli, 1.0, 1.0, QStringLiteral("R")},
+                                            down(kMicro, 1e6, micro() + QStringLiteral("\u03A9"))};
+    if (FullPrecision) return fullText(ohms, QStringLiteral("ohms"), Sign::Dropped);
+    return laddered(ohms, steps, QStringLiteral("R"), Sign::Dropped);
 }
 
 QString FrequencyText(double hertz, int fullForm) {
+    static const std::vector<Step> steps = {up(kGiga, "GHz"), up(kMega, "MHz"), up(kKilo, "kHz"),
+                                            base(QStringLiteral("Hz"))};
     const double x = std::fabs(hertz);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;
-    if (FullPrecision) return NumberText(x) + QStringLiteral("Hz");
-    return descending(x, {{kGiga, 1e9, "GHz"}, {kMega, 1e6, "MHz"}, {kKilo, 1e3, "kHz"}}, QStringLiteral("Hz"),
-                      fullForm);
+    // The full form is every digit the value has, in hertz (1234.5678Hz, not 1234.57Hz).
+    if (FullPrecision) return GeneralText(x) + QStringLiteral("Hz");
+    return laddered(x, steps, QStringLiteral("Hz"), Sign::Dropped, fullForm);
 }
 
 QString BytesText(double bytes) {
-    const double x = std::fabs(bytes);
-    const QString mark = nonFiniteText(x);
-    if (!mark.isEmpty()) return mark;
-    return descending(x, {{kGiga, 1e9, "Gbytes"}, {kMega, 1e6, "Mbytes"}, {kKilo, 1e3, "Kbytes"}},
-                      QStringLiteral("bytes"));
+    static const std::vector<Step> steps = {up(kGiga, "Gbytes"), up(kMega, "Mbytes"), up(kKilo, "Kbytes"),
+                                            base(QStringLiteral("bytes"))};
+    return laddered(bytes, steps, QStringLiteral("bytes"), Sign::Dropped);
 }
 
 QString LengthText(double centimetres) {
-    const QString mark = nonFiniteText(centimetres);
-    if (!mark.isEmpty()) return mark;
-    return descending(centimetres, {{100000.0, 100000.0, "km"}, {100.0, 100.0, "m"}}, QStringLiteral("cm"));
+    static const std::vector<Step> steps = {up(100000.0, "km"), up(100.0, "m"), base(QStringLiteral("cm"))};
+    return laddered(centimetres, steps, QStringLiteral("cm"), Sign::Bracketed);
 }
 
 QString VelocityText(double centimetresPerSecond) {
-    const QString mark = nonFiniteText(centimetresPerSecond);
-    if (!mark.isEmpty()) return mark;
-    return descending(centimetresPerSecond, {{100000.0, 100000.0, "km/s"}, {100.0, 100.0, "m/s"}},
-                      QStringLiteral("cm/s"));
+    static const std::vector<Step> steps = {up(100000.0, "km/s"), up(100.0, "m/s"), base(QStringLiteral("cm/s"))};
+    return laddered(centimetresPerSecond, steps, QStringLiteral("cm/s"), Sign::Bracketed);
 }
 
 QString AreaText(double squareCentimetres) {
-    const QString mark = nonFiniteText(squareCentimetres);
-    if (!mark.isEmpty()) return mark;
-    const QString squared = vb::Chr(178);
-    if (squareCentimetres >= 10000.0)
-        return NumberText(double(double(squareCentimetres) / 10000.0)) + QLatin1Char('m') + squared;
-    return NumberText(squareCentimetres) + QStringLiteral("cm") + squared;
+    static const QString squared = vb::Chr(178);
+    static const std::vector<Step> steps = {{10000.0, 10000.0, 1.0, QLatin1Char('m') + squared},
+                                            base(QStringLiteral("cm") + squared)};
+    return laddered(squareCentimetres, steps, QStringLiteral("cm") + squared, Sign::Bracketed);
 }
 
 QString MassText(double grams) {
-    const double x = std::fabs(grams);
-    const QString mark = nonFiniteText(x);
-    if (!mark.isEmpty()) return mark;
-    if (FullPrecision) return GeneralText(x) + QLatin1Char('g');
-    return descending(x, {{1000.0, 1000.0, "kg"}}, QStringLiteral("g"));
+    static const std::vector<Step> steps = {up(1000.0, "kg"), base(QStringLiteral("g"))};
+    if (FullPrecision) return fullText(grams, QStringLiteral("g"), Sign::Dropped);
+    return laddered(grams, steps, QStringLiteral("g"), Sign::Dropped);
 }
 
 QString ForceText(double newtons) {
-    const double x = std::fabs(newtons);
-    const QString mark = nonFiniteText(x);
-    if (!mark.isEmpty()) return mark;
-    return descending(x, {{1000.0, 1000.0, "kN"}}, QStringLiteral("N"));
+    static const std::vector<Step> steps = {up(1000.0, "kN"), base(QStringLiteral("N"))};
+    return laddered(newtons, steps, QStringLiteral("N"), Sign::Dropped);
 }
 
 QString VolumeText(double cubicCentimetres) { return fixedUnit(cubicCentimetres, QStringLiteral("cm") + vb::Chr(179)); }

@@ -6,7 +6,9 @@
 namespace values {
 
 // Each takes the value in the quantity's base unit; most read FullPrecision. A non-finite value gives "∞",
-// "-∞" or "?" (a formatter that drops the sign gives "∞" for either infinity).
+// "-∞" or "?" (a formatter that drops the sign gives "∞" for either infinity). On a prefix ladder the magnitude
+// chooses the step for either sign, a value that rounds to a whole next step reads in it (1µF, not 1000nF; 1s, not
+// 1000ms; 1mins, not 60s), and zero reads in the base unit (0A, 0F).
 QString CurrentText(double value);
 QString AmpsPerVoltText(double value);
 QString AmpsPerVoltAnswerText(double value);
@@ -23,8 +25,10 @@ QString ApparentPowerText(double value);
 // Reactive power: volt-amperes reactive (var, kvar, Mvar), on the apparent power's steps.
 QString ReactivePowerText(double value);
 QString TimeText(double seconds);
+// Picofarads to microfarads, farads from 1 F (4700µF, a 1F supercapacitor); the full form in microfarads.
 QString CapacitanceText(double farads);
 
+// The R notation (100R, 4.70k, 0.05R) down to a milliohm, microhms below it (25µΩ).
 QString ResistanceText(double ohms);
 // fullForm is handed to NumberText in the prefixed form: 0 gives 1.50kHz, -1 gives 1.5kHz.
 QString FrequencyText(double hertz, int fullForm = 0);

@@ -240,6 +240,11 @@ private slots:
                                       << 25.5e-6;
         QTest::newRow("angle") << "Phase." << 45.0 << Floats{} << false << " 45" + vb::Chr(176) << 45.0;
         QTest::newRow("time") << "Time." << 0.02 << Floats{} << false << "20ms" << 0.02;
+        // A text in minutes, hours or a larger prefix reads back to its own value (1.50mins read 1.5 ms).
+        QTest::newRow("time in minutes reads 90s") << "Time." << 90.0 << Floats{} << false << "1.50mins" << 90.0;
+        QTest::newRow("time in hours reads 7200s") << "Time." << 7200.0 << Floats{} << false << "2hours" << 7200.0;
+        QTest::newRow("resistance in G reads back") << "Resistance." << 2.2e9 << Floats{} << false << "2.20G" << 2.2e9;
+        QTest::newRow("capacitance of a farad") << "Capacitance." << 1.5 << Floats{} << false << "1.50F" << 1.5;
         QTest::newRow("kind without rule") << "Power." << 2.0 << Floats{} << false << "" << 0.0;
     }
 
@@ -709,7 +714,7 @@ private slots:
         QTest::addColumn<int>("subject");
         QTest::addColumn<Floats>("draws");
         QTest::addColumn<QString>("answer");
-        // ø at the top of its draw, 90 degrees, gave -0.007pV offered twice: the angle is drawn again.
+        // ø at the top of its draw, 90 degrees, gives an exact 0V on all four options: the angle is drawn again.
         QTest::newRow("13 no zero voltage at 90 degrees, -120 cos 89.94") << 13 << Floats{0.5, 0.99999999, 0.999}
                                                                           << "-125.66mV";
         QTest::newRow("13 a source stuck at 90 degrees keeps 60, -180 cos 60") << 13 << Floats{0.99999999} << "-90V";

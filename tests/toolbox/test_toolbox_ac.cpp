@@ -118,8 +118,8 @@ private slots:
         row("full turn", 1, {{I::Peak, 250}, {I::Angle, 360}}, caption, {"0V"});
         row("negative half", 1, {{I::Peak, 250}, {I::Angle, 200}}, caption, {"-85.51V"});
         row("zero current", 0, {{I::Angle, 30}}, caption, {"0A"});
-        row("beyond single, held in double", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption, {"1E+36kV"});
-        row("beyond double", 1, {{I::Peak, 1e308}, {I::Angle, 90}}, caption, {"1E+305kV"});
+        row("beyond single, held in double, in MV not kV", 1, {{I::Peak, 1e39}, {I::Angle, 90}}, caption, {"1E+33MV"});
+        row("beyond double, in MV not kV", 1, {{I::Peak, 1e308}, {I::Angle, 90}}, caption, {"1E+302MV"});
     }
     void instantaneous() {
         checkResults([](int, const toolbox::Inputs& in) { return toolbox::instantaneousValue(in); });
@@ -133,7 +133,8 @@ private slots:
         row("advance example full", 0, advance, {"Phase advance"}, {"17.6567871514129°"}, true);
         row("retard example", 1, {{P::R, 2200}, {P::C, 2.5e-7}, {P::F, 5000}}, {"Phase retard"}, {"86.69°"});
         row("180 example", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"}, {"1.30Hz"});
-        row("180 example full", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"}, {"1.30Hz"}, true);
+        row("180 example full, every digit not 1.30Hz", 2, {{P::R, 5000}, {P::C, 1e-5}}, {"Frequency"},
+            {"1.29949466872279Hz"}, true);
         row("advance without frequency", 0, {{P::R, 5000}, {P::C, 1e-7}}, {"Phase advance"}, {""});
         row("retard without resistance", 1, {{P::C, 1e-7}, {P::F, 1000}}, {"Phase retard"}, {""});
         row("180 without capacitance", 2, {{P::R, 5000}}, {"Frequency"}, {""});
@@ -156,8 +157,8 @@ private slots:
         row("plates example", 1, plates, {"Capacitance"}, {"4.25nF"});
         row("plates without count", 1, {{C::Area, 300}, {C::Spacing, 0.5}, {C::Permittivity, 8}}, {"Capacitance"},
             {""});
-        row("plates beyond single", 1, {{C::Area, 1e30}, {C::Spacing, 1e-30}, {C::Permittivity, 1e30}, {C::Plates, 2}},
-            {"Capacitance"}, {"8.8541878128E+83µF"});
+        row("plates beyond single, in F not uF", 1, {{C::Area, 1e30}, {C::Spacing, 1e-30}, {C::Permittivity, 1e30}, {C::Plates, 2}},
+            {"Capacitance"}, {"8.8541878128E+77F"});
         row("plates k below a vacuum's is no dielectric", 1,
             {{C::Area, 100}, {C::Spacing, 1}, {C::Permittivity, 0.5}, {C::Plates, 2}}, {"Capacitance"},
             {"none: no dielectric has k below 1"});
@@ -219,9 +220,9 @@ private slots:
         const Values example{{C::V, 100}, {C::C, 1e-6}, {C::R, 1000}, {C::T, 0.001}};
         row("growth example", 0, example, {"Voltage after 1ms"}, {"63.21V"});
         row("growth example full", 0, example, {"Voltage after 0.001s"}, {"63.2120558828558V"}, true);
-        row("one second in milliseconds", 0, {{C::V, 100}, {C::C, 1}, {C::R, 1}, {C::T, 1}}, {"Voltage after 1000ms"},
+        row("one second reads 1s, not 1000ms", 0, {{C::V, 100}, {C::C, 1}, {C::R, 1}, {C::T, 1}}, {"Voltage after 1s"},
             {"63.21V"});
-        row("many time constants", 0, {{C::V, 100}, {C::C, 1e-6}, {C::R, 1000}, {C::T, 1}}, {"Voltage after 1000ms"},
+        row("many time constants, 1s not 1000ms", 0, {{C::V, 100}, {C::C, 1e-6}, {C::R, 1000}, {C::T, 1}}, {"Voltage after 1s"},
             {"100V"});
         row("negative supply", 0, {{C::V, -100}, {C::C, 1e-6}, {C::R, 1000}, {C::T, 0.001}}, {"Voltage after 1ms"},
             {"-63.21V"});
@@ -330,7 +331,7 @@ private slots:
         const Values seriesRc{{Z::R, 50}, {Z::C, 1e-7}, {Z::F, 20000}};
         const S seriesRcCaptions{"Reactance of 100nF at 20kHz", "Impedance Z"};
         row("series RC example", 0, seriesRc, seriesRcCaptions, {"79.58R", "93.98R"});
-        row("series RC full", 0, seriesRc, {"Reactance of 0.10µF at 20000Hz", "Impedance Z"},
+        row("series RC full, 0.1uF in the general form", 0, seriesRc, {"Reactance of 0.1µF at 20000Hz", "Impedance Z"},
             {"79.5774715459477ohms", "93.9817747100262ohms"}, true);
         row("series RL example", 1, {{Z::R, 33}, {Z::L, 0.25}, {Z::F, 50}},
             {"Reactance of 250mH at 50Hz", "Impedance Z"}, {"78.54R", "85.19R"});
@@ -541,7 +542,8 @@ private slots:
         QCOMPARE(resultCaptions(w), (S{"Reactance of 100nF at 100Hz", "Impedance Z"}));
         QCOMPARE(resultTexts(w), (S{"15.92k", "4.77k"}));
         w->formatting_Click();
-        QCOMPARE(resultCaptions(w), (S{"Reactance of 0.10µF at 100Hz", "Impedance Z"}));
+        // The full form writes the capacitance in the general form: 0.1µF, not the rounded 0.10µF.
+        QCOMPARE(resultCaptions(w), (S{"Reactance of 0.1µF at 100Hz", "Impedance Z"}));
         QCOMPARE(resultTexts(w), (S{"15915.4943091895ohms", "4770.14108189233ohms"}));
         QCOMPARE(w->label(0)->text(), QStringLiteral("5k"));
         w->formatting_Click();

@@ -95,8 +95,8 @@ private slots:
         *row("ohm negative current") << "TB_OhmsLaw" << 1 << L{1000, -0.002} << 0 << 0 << false << S{"Voltage"}
                                      << S{"-2V"};
         // Results beyond single precision are held in double and shown.
-        *row("ohm voltage beyond single")
-            << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"} << S{"1E+37kV"};
+        *row("ohm voltage beyond single, in MV not kV")
+            << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"} << S{"1E+34MV"};
         *row("power VI") << "TB_DCpower" << 0 << L{250, 0.125} << 0 << 0 << false << S{"Power Rating"} << S{"31.25W"};
         *row("power VR") << "TB_DCpower" << 1 << L{500, 250} << 0 << 0 << false << S{"Power Rating"} << S{"1kW"};
         *row("power IR") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << false << S{"Power Rating"} << S{"875mW"};
@@ -105,8 +105,8 @@ private slots:
         *row("power VI of a reversed current is negative: delivered")
             << "TB_DCpower" << 0 << L{5, -5} << 0 << 0 << false << S{"Power Rating"} << S{"-25W"};
         *row("power no current") << "TB_DCpower" << 0 << L{250, 0} << 0 << 0 << false << S{"Power Rating"} << S{""};
-        *row("power of 15-digit entries") << "TB_DCpower" << 2 << L{999999999999999e-6, 999999999999999e6} << 0 << 0
-                                          << false << S{"Power Rating"} << S{"9.99999999999997E+35kW"};
+        *row("power of 15-digit entries, in GW not kW") << "TB_DCpower" << 2 << L{999999999999999e-6, 999999999999999e6} << 0 << 0
+                                          << false << S{"Power Rating"} << S{"9.99999999999997E+29GW"};
         *row("parallel two") << "TB_ParallelR" << 0 << L{15000, 5600} << 2 << 0 << false << S{"Equivalent Resistance"}
                              << S{"4.08k"};
         *row("parallel three") << "TB_ParallelR" << 0 << L{15000, 5600, 2700} << 3 << 0 << false
@@ -139,9 +139,9 @@ private slots:
                                   << S{"-5mA × 1k - 5mA × 5k = -30V", "5mA × 1k + 5mA × 5k = 30V"};
         *row("kirchhoff negative") << "TB_Kirchhoffs" << 0 << L{1000, 5000, -0.005} << 0 << 0 << false << loop
                                    << S{"-(-5mA) × 1k - (-5mA) × 5k = -(-30V)", "(-5mA) × 1k + (-5mA) × 5k = -30V"};
-        *row("kirchhoff beyond single") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
-                                        << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+37kV",
-                                             "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+37kV"};
+        *row("kirchhoff beyond single, in MV not kV") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
+                                        << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+34MV",
+                                             "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+34MV"};
         *row("kirchhoff current") << "TB_Kirchhoffs" << 1 << L{0.01, 0.005} << 0 << 0 << false
                                   << S{"Sum of currents.", "or"}
                                   << S{"I2 =  10mA + 5mA = 15mA", "10mA + 5mA - 15mA = 0"};
@@ -217,9 +217,9 @@ private slots:
             << S{"saturates at the negative rail", "25V/ms"};
         *row("differentiator level and input slope") << "TB_Diff" << 2 << L{1, 0.001, 10000, 1e-7} << 0 << 0 << false
                                                      << S{"Vout", "Input slope"} << S{"-1V", "1V/ms"};
-        *row("differentiator beyond single")
+        *row("differentiator beyond single, in MV not kV")
             << "TB_Diff" << 2 << L{1e20, 1e-20, 1, 1} << 0 << 0 << false << S{"Vout", "Input slope"}
-            << S{"saturates at the negative rail", "1E+34kV/ms"};
+            << S{"saturates at the negative rail", "1E+31MV/ms"};
         const L summing{0, 2000, 5000, 10000, 0, 10000, 1.1, 2.2, 1, 0};
         *row("summing two") << "TB_Summ" << 0 << summing << 2 << 0 << false << S{"Voltage Output "} << S{"-9.90V"};
         *row("summing three") << "TB_Summ" << 0 << summing << 3 << 0 << false << S{"Voltage Output "} << S{"-10.90V"};
@@ -249,8 +249,8 @@ private slots:
         *row("series nothing") << "TB_SeriesR" << 0 << L{} << 2 << 0 << false << S{"Equivalent Resistance"} << S{"0R"};
         *row("parallel capacitors") << "TB_ParallelC" << 0 << L{2.5e-6, 10e-6, 4.7e-6} << 3 << 0 << false
                                     << S{"Equivalent Capacitance"} << S{"17.20µF"};
-        *row("parallel capacitors nothing")
-            << "TB_ParallelC" << 0 << L{} << 2 << 0 << false << S{"Equivalent Capacitance"} << S{"0pF"};
+        *row("parallel capacitors nothing, zero in farads not 0pF")
+            << "TB_ParallelC" << 0 << L{} << 2 << 0 << false << S{"Equivalent Capacitance"} << S{"0F"};
         *row("series capacitors") << "TB_SeriesCap" << 0 << L{47e-9, 5.6e-6, 1e-9} << 3 << 0 << false
                                   << S{"Equivalent Capacitance"} << S{"979pF"};
         *row("series capacitors hidden only")

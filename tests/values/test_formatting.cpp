@@ -37,6 +37,7 @@ const std::map<QString, std::function<QString(double, int)>>& formatters() {
         {"VoltageText", [](double v, int) { return VoltageText(v); }},
         {"PowerText", [](double v, int) { return PowerText(v); }},
         {"ApparentPowerText", [](double v, int) { return ApparentPowerText(v); }},
+        {"ReactivePowerText", [](double v, int) { return ReactivePowerText(v); }},
         {"TimeText", [](double v, int) { return TimeText(v); }},
         {"CapacitanceText", [](double v, int) { return CapacitanceText(v); }},
         {"ResistanceText", [](double v, int) { return ResistanceText(v); }},
@@ -269,6 +270,7 @@ private slots:
         row("I kilo", "CurrentText", -2500.0, 0, false, "-2.50kA");
         row("I just below 1kA", "CurrentText", 999.999, 0, false, "1kA");
         row("I mega", "CurrentText", 999999000.0, 0, false, "1000MA");
+        row("I beyond MA in amps, rounded", "CurrentText", -1234567890.125, 0, false, "-1234567890.13A");
         row("V nano", "VoltageText", 4.7e-9, 0, false, "4.70nV");
         row("s nano", "TimeText", 2.1e-8, 0, false, "21ns");
         row("s zero", "TimeText", 0.0, 0, false, "0s");
@@ -287,7 +289,7 @@ private slots:
         row("Wb", "FluxText", 2.0, 0, false, "2Wb");
         row("Wb full", "FluxText", 2.0, 0, true, "2weber.");
         row("H milli", "InductanceText", 0.01, 0, false, "10mH");
-        row("H negative falls to micro", "InductanceText", -0.005, 0, false, "(-5000)" + mu + "H");
+        row("H negative steps by its size, not (-5000)uH", "InductanceText", -0.005, 0, false, "(-5)mH");
         row("H full keeps sign", "InductanceText", -0.005, 0, true, "-0.005H");
 
         row("V 1.5kV", "VoltageText", 1500.0, 0, false, "1.50kV");
@@ -300,20 +302,20 @@ private slots:
         row("V full", "VoltageText", -1500.0, 0, true, "-1500V");
         row("W kW", "PowerText", 2500.0, 0, false, "2.50kW");
         row("W drops sign", "PowerText", -2500.0, 0, false, "2.50kW");
-        row("W 5MW stays kW", "PowerText", 5e6, 0, false, "5000kW");
+        row("W 5MW reads MW, not 5000kW", "PowerText", 5e6, 0, false, "5MW");
         row("W mW", "PowerText", 0.5, 0, false, "500mW");
         row("W micro", "PowerText", 0.0005, 0, false, "500" + mu + "W");
         row("W full", "PowerText", -2500.0, 0, true, "2500W");
-        row("VA micro at 0.001", "ApparentPowerText", 0.001, 0, false, "1000" + mu + "VA");
+        row("VA mVA at 0.001, not 1000uVA", "ApparentPowerText", 0.001, 0, false, "1mVA");
         row("VA zero without a prefix, was 0µVA", "ApparentPowerText", 0.0, 0, false, "0VA");
         row("VA mVA above 0.001", "ApparentPowerText", 0.0011, 0, false, "1.10mVA");
         row("VA 2.5MVA", "ApparentPowerText", 2500000.0, 0, false, "2.50MVA");
         row("VA MVA at 10^6", "ApparentPowerText", 1e6, 0, false, "1MVA");
-        row("VA kVA below 10^6", "ApparentPowerText", 999999.0, 0, false, "1000kVA");
+        row("VA rounds to 1MVA, not 1000kVA", "ApparentPowerText", 999999.0, 0, false, "1MVA");
         row("VA kVA at 1000", "ApparentPowerText", 1000.0, 0, false, "1kVA");
         row("VA negative", "ApparentPowerText", -500.0, 0, false, "-500VA");
         row("VA full", "ApparentPowerText", -500.0, 0, true, "-500VA");
-        row("t 1s reads ms", "TimeText", 1.0, 0, false, "1000ms");
+        row("t 1s reads 1s, not 1000ms", "TimeText", 1.0, 0, false, "1s");
         row("t 1.5s", "TimeText", 1.5, 0, false, "1.50s");
         row("t mins at 60", "TimeText", 60.0, 0, false, "1mins");
         row("t 90s", "TimeText", 90.0, 0, false, "1.50mins");
@@ -321,16 +323,16 @@ private slots:
         row("t 7200s", "TimeText", 7200.0, 0, false, "2hours");
         row("t micro", "TimeText", 0.0005, 0, false, "500" + mu + "s");
         row("t drops sign", "TimeText", -1.5, 0, false, "1.50s");
-        row("t full four places", "TimeText", 0.00001, 0, true, "0s");
-        row("t full 1.2346", "TimeText", 1.23456, 0, true, "1.2346s");
+        row("t full keeps 10us, not 0s", "TimeText", 0.00001, 0, true, "1E-05s");
+        row("t full every digit, not 1.2346s", "TimeText", 1.23456, 0, true, "1.23456s");
         row("F 2.2uF", "CapacitanceText", 2.2e-6, 0, false, "2.20" + mu + "F");
         row("F uF at 10^-6", "CapacitanceText", 1e-6, 0, false, "1" + mu + "F");
         row("F nF", "CapacitanceText", 1e-7, 0, false, "100nF");
         row("F nF at 10^-9", "CapacitanceText", 1e-9, 0, false, "1nF");
         row("F pF", "CapacitanceText", 4.7e-10, 0, false, "470pF");
-        row("F no larger unit", "CapacitanceText", 5.0, 0, false, "5000000" + mu + "F");
-        row("F negative falls to pF", "CapacitanceText", -1e-6, 0, false, "(-1000000)pF");
-        row("F full", "CapacitanceText", 1e-7, 0, true, "0.10" + mu + "F");
+        row("F farads from 1F, not 5000000uF", "CapacitanceText", 5.0, 0, false, "5F");
+        row("F negative steps by its size, not (-1000000)pF", "CapacitanceText", -1e-6, 0, false, "(-1)" + mu + "F");
+        row("F full general form, not two decimals", "CapacitanceText", 1e-7, 0, true, "0.1" + mu + "F");
         row("R k", "ResistanceText", 4700.0, 0, false, "4.70k");
         row("R below k", "ResistanceText", 999.0, 0, false, "999R");
         row("R k at 1000", "ResistanceText", 1000.0, 0, false, "1k");
@@ -343,6 +345,7 @@ private slots:
         row("Hz kHz", "FrequencyText", 1500.0, 0, false, "1.50kHz");
         row("Hz kHz full form", "FrequencyText", 1500.0, -1, false, "1.5kHz");
         row("Hz full", "FrequencyText", 1500.0, 0, true, "1500Hz");
+        row("Hz full every digit, not 1234.57Hz", "FrequencyText", 1234.5678, 0, true, "1234.5678Hz");
         row("Hz MHz", "FrequencyText", 2.5e6, 0, false, "2.50MHz");
         row("Hz GHz at 10^9", "FrequencyText", 1e9, 0, false, "1GHz");
         row("Hz plain", "FrequencyText", 50.0, 0, false, "50Hz");
@@ -351,10 +354,46 @@ private slots:
         row("bytes M", "BytesText", 1e6, 0, false, "1Mbytes");
         row("bytes G", "BytesText", 3e9, 0, false, "3Gbytes");
 
+        // A value that rounds to a whole next step reads in that step (0.999997 µF is 1µF, not 1000nF).
+        row("F 0.999997uF, not 1000nF", "CapacitanceText", 0.999997e-6, 0, false, "1" + mu + "F");
+        row("F rounds to 1nF, not 1000pF", "CapacitanceText", 0.9999999e-9, 0, false, "1nF");
+        row("F 4700uF stays uF", "CapacitanceText", 4.7e-3, 0, false, "4700" + mu + "F");
+        row("F 0.47F stays uF", "CapacitanceText", 0.47, 0, false, "470000" + mu + "F");
+        row("F 1F supercapacitor", "CapacitanceText", 1.0, 0, false, "1F");
+        row("F rounds to 1F, not 1000000uF", "CapacitanceText", 0.999999999, 0, false, "1F");
+        row("F full 1.5nF keeps its digits, not 0.002uF", "CapacitanceText", 1.5e-9, 0, true, "0.0015" + mu + "F");
+        row("F zero in farads", "CapacitanceText", 0.0, 0, false, "0F");
+        row("V rounds to 1V, not 1000mV", "VoltageText", 0.999997, 0, false, "1V");
+        row("V rounds to 1kV, not 1000V", "VoltageText", -999.997, 0, false, "-1kV");
+        row("V megavolts, not 2500kV", "VoltageText", 2.5e6, 0, false, "2.50MV");
+        row("I rounds to -1mA, not -1000uA", "CurrentText", -0.9999997e-3, 0, false, "-1mA");
+        row("t rounds to 1s, not 1000ms", "TimeText", 0.999997, 0, false, "1s");
+        row("t rounds to 1mins, not 60s", "TimeText", 59.999, 0, false, "1mins");
+        row("t rounds to 1hours, not 60mins", "TimeText", 3599.9, 0, false, "1hours");
+        row("W rounds to 1kW, not 1000W", "PowerText", 999.999, 0, false, "1kW");
+        row("W gigawatts, not 2000000kW", "PowerText", 2e9, 0, false, "2GW");
+        row("J kilojoules, not 1500J", "EnergyText", 1500.0, 0, false, "1.50kJ");
+        row("J one kWh is 3.60MJ, not 3600000J", "EnergyText", 3.6e6, 0, false, "3.60MJ");
+        row("J rounds to 1mJ, not 1000uJ", "EnergyText", 0.9999999e-3, 0, false, "1mJ");
+        row("H rounds to 1mH, not 1000uH", "InductanceText", 0.9999999e-3, 0, false, "1mH");
+        row("H negative nano", "InductanceText", -4.7e-8, 0, false, "(-47)nH");
+        row("VA rounds to 1kVA, not 1000VA", "ApparentPowerText", 999.999, 0, false, "1kVA");
+        row("VA zero in VA, not 0uVA", "ApparentPowerText", 0.0, 0, false, "0VA");
+        row("var rounds to 1Mvar", "ReactivePowerText", -999999.0, 0, false, "-1Mvar");
+        row("R a twentieth of an ohm", "ResistanceText", 0.05, 0, false, "0.05R");
+        row("R a milliohm", "ResistanceText", 0.001, 0, false, "0.001R");
+        row("R below a milliohm in microhms, not 2.5E-05R", "ResistanceText", 2.5e-5, 0, false, "25" + mu + "Ω");
+        row("R rounds to 0.001R, not 1000uOhm", "ResistanceText", 0.99999999e-3, 0, false, "0.001R");
+        row("Hz rounds to 1kHz, not 1000Hz", "FrequencyText", 999.999, 0, false, "1kHz");
+        row("Hz full form never rounds up", "FrequencyText", 999.9999, -1, false, "999.9999Hz");
+        row("C rounds to 1C, not 1000mC", "ChargeText", -0.9999999, 0, false, "1C");
+        row("area rounds to 1m2, not 10000cm2", "AreaText", 9999.999, 0, false, "1m²");
+        row("area negative steps by its size", "AreaText", -20000.0, 0, false, "(-2)m²");
+        row("vel negative steps by its size", "VelocityText", -150.0, 0, false, "(-1.50)m/s");
         row("len m", "LengthText", 250.0, 0, true, "2.50m");
         row("len km at 100000", "LengthText", 100000.0, 0, false, "1km");
         row("len below m", "LengthText", 99.5, 0, false, "99.50cm");
-        row("len negative stays cm", "LengthText", -500.0, 0, false, "(-500)cm");
+        row("len negative steps by its size, not (-500)cm", "LengthText", -500.0, 0, false, "(-5)m");
         row("vel m/s", "VelocityText", 150.0, 0, false, "1.50m/s");
         row("vel km/s", "VelocityText", 200000.0, 0, false, "2km/s");
         row("area m2", "AreaText", 20000.0, 0, true, "2m²");
@@ -437,6 +476,48 @@ private slots:
         QVERIFY2(it != ::formatters().end(), qPrintable(name));
         FullPrecision = full;
         QCOMPARE(it->second(value, flag), text);
+    }
+
+    // On every ladder, at every step boundary and for either sign, a value a thousand-millionth below the boundary rounds
+    // to it and reads as the boundary itself does: 1µF, never 1000nF.
+    void stepBoundaries_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<double>>("boundaries");
+        auto powers = [](int from, int to, int step = 3) {
+            QList<double> list;
+            for (int e = from; e <= to; e += step) list << std::pow(10.0, e);
+            return list;
+        };
+        const struct {
+            const char* name;
+            QList<double> boundaries;
+        } ladders[] = {
+            {"CurrentText", powers(-12, 6)},        {"AmpsPerVoltText", powers(-12, 0)},
+            {"AmpHourText", powers(-12, 0)},        {"ChargeText", powers(-12, 0)},
+            {"EnergyText", powers(-12, 9)},         {"ConductanceText", powers(-12, 0)},
+            {"FluxText", powers(-12, 0)},           {"InductanceText", powers(-12, 0)},
+            {"VoltageText", powers(-12, 6)},        {"PowerText", powers(-12, 9)},
+            {"ApparentPowerText", powers(-6, 6)},   {"CapacitanceText", powers(-12, 0)},
+            {"ResistanceText", powers(-3, 12)},     {"FrequencyText", powers(0, 9)},
+            {"BytesText", powers(0, 9)},            {"TimeText", powers(-12, 0) << 60.0 << 3600.0},
+            {"LengthText", {1.0, 100.0, 1e5}},      {"VelocityText", {1.0, 100.0, 1e5}},
+            {"AreaText", {1.0, 1e4}},               {"MassText", {1.0, 1e3}},
+            {"ForceText", {1.0, 1e3}},
+        };
+        for (const auto& l : ladders) QTest::newRow(l.name) << QString::fromLatin1(l.name) << l.boundaries;
+    }
+    void stepBoundaries() {
+        QFETCH(QString, name);
+        QFETCH(QList<double>, boundaries);
+        const auto& format = ::formatters().at(name);
+        for (const double b : boundaries)
+            for (const double sign : {1.0, -1.0}) {
+                const double below = sign * b * (1 - 1e-9);
+                QVERIFY2(format(below, 0) == format(sign * b, 0),
+                         qPrintable(QStringLiteral("%1(%2) = %3, %1(%4) = %5")
+                                        .arg(name, QString::number(below, 'g', 17), format(below, 0),
+                                             QString::number(sign * b, 'g', 17), format(sign * b, 0))));
+            }
     }
 
     // The decimal point stays "." whatever the user's regional settings.

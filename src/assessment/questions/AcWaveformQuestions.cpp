@@ -1,5 +1,6 @@
 // AC waveform questions: RMS and peak values, instantaneous values, frequency and period, AC Ohm's law.
 #include "assessment/questions/Kit.h"
+#include "values/Angles.h"
 #include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
@@ -122,7 +123,7 @@ void AskAngularValues(Asking& a) {
     horizontalDimension(120, 153, 88, 1, QStringLiteral("t"), true, true);
     const double T = quotient(1, f);
     const double t1 = theta / 360 * T;
-    const double v = Vpeak * std::sin(theta * k);
+    const double v = Vpeak * values::sinDegrees(theta);
     const double h = quotient(v, Vpeak) * 50;
     const QString answer = a.answer("Voltage.", v, QStringLiteral("Voltage"));
     const QString Tt = values::TimeText(T), t1t = values::TimeText(t1), vt = values::VoltageText(v);
@@ -242,8 +243,8 @@ void AskInstantaneousVoltages(Asking& a) {
     a.title(QStringLiteral("Instantaneous Voltages."));
     double Vpeak = 120, theta = 60, I = 0.02;
     const QString Vpeakt = a.vary("Voltage.", Vpeak);
-    // At 90 degrees the voltage is zero, which leaves four equal options (and cos 90 a residue of a few pV): the
-    // angle, drawn from 30 to 90 degrees, is drawn again; a source that never gives less keeps 60 degrees.
+    // At 90 degrees the voltage is zero, which leaves four equal options: the angle, drawn from 30 to 90 degrees,
+    // is drawn again; a source that never gives less keeps 60 degrees.
     QString thetat;
     for (int pass = 0; pass < kMaxDraws; ++pass) {
         theta = 60;
@@ -261,7 +262,7 @@ void AskInstantaneousVoltages(Asking& a) {
     const double q = quotient(45, std::max(std::fabs(Vpeak), std::fabs(10 * p)));
     const double Vamp = Vpeak * q;
     const double Iamp = p * q * 10;
-    const double v = Vpeak * -std::cos(theta * k);
+    const double v = Vpeak * -values::cosDegrees(theta);
     const QString answer = a.answer("Voltage.", v, QStringLiteral("Voltage"));
     line(theta / 4 + 125, 140, 0, -100, 2, 3);
     text(int(vb::roundHalfEven(theta / 4 + 120)), 143, QStringLiteral("'") + phi() + QStringLiteral("' = ") + thetat,

@@ -1,6 +1,7 @@
 // Graph, polar and statistics questions: a gradient, a value on a sine curve, degrees to radians, a phasor in
 // rectangular form, the mean of a frequency distribution and a standard deviation.
 #include "assessment/questions/Kit.h"
+#include "values/Angles.h"
 #include "values/Constants.h"
 #include "assessment/questions/Questions.h"
 
@@ -112,7 +113,7 @@ void AskSineCurve(Asking& a) {
     double P = 25, angle = 45;
     const QString Pt = a.vary("Length.", P);
     const QString at = a.vary("Phase.", angle);
-    const double v = std::sin(angle * kRad) * P;
+    const double v = values::sinDegrees(angle) * P;
     line(80, 100, 225, 0, 8);
     text(310, 93, QStringLiteral("x"), 8);
     line(80, 175, 0, -150, 8);
@@ -151,7 +152,7 @@ void AskSineCurve(Asking& a) {
     a.beginSolution();
     text(10, 25, QStringLiteral("= Sin(") + N(angle) + QStringLiteral(")") + by() + N(P));
     // Five decimals: with three, or the four of tables, the product often ends a digit off its result.
-    text(10, 50, QStringLiteral("= ") + QString::number(std::sin(angle * kRad), 'f', 5) + by() + N(P));
+    text(10, 50, QStringLiteral("= ") + QString::number(values::sinDegrees(angle), 'f', 5) + by() + N(P));
     text(10, 75, QStringLiteral("= ") + values::PlainText(shown) + QStringLiteral("cm"));
 }
 
@@ -195,8 +196,8 @@ void AskPolarToRectangular(Asking& a) {
     text(20, 30, QStringLiteral("Polar Amplitude = ") + Vt, 1);
     text(20, 60, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = ") + at, 9);
     PrintPolarForm(20, 120, Vt, angle, 6, false);
-    const double re = double(double(V) * std::cos(double(angle * kRad)));
-    const double im = double(double(V) * std::sin(double(angle * kRad)));
+    const double re = V * values::cosDegrees(angle);
+    const double im = V * values::sinDegrees(angle);
     ComplexPartText(re, re_t, 0);
     ComplexPartText(im, im_t, -1);
     DrawPolarPhasor(200, 100, quotient(100, std::fabs(V)), V, angle, Vt, 1);
@@ -216,8 +217,8 @@ void AskPolarToRectangular(Asking& a) {
     a.beginSolution();
     const QString Vd = values::DecimalText(V, -1);
     // Five decimals: with two, or the four of tables, the products often end a digit off their results.
-    const QString c = QString::number(std::cos(angle * kRad), 'f', 5);
-    const QString s = QString::number(std::sin(angle * kRad), 'f', 5);
+    const QString c = QString::number(values::cosDegrees(angle), 'f', 5);
+    const QString s = QString::number(values::sinDegrees(angle), 'f', 5);
     text(10, 25,
          QStringLiteral("r = V ") + times() + QStringLiteral(" Cos ") + phi() + QStringLiteral(" = ") + Vd + by() + c +
              QStringLiteral(" = ") + re_t);

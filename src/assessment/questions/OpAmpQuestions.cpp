@@ -14,12 +14,15 @@ namespace {
 
 const QString kEquals = QStringLiteral(" = ");
 
-// The seconds a time text (14.30ms, 1.25s, 850µs) stands for.
+// The seconds a time text (14.30ms, 1.25s, 850µs, 1.50mins) stands for.
 double shownSeconds(const QString& text) {
     const double n = vb::Val(text);
+    if (text.endsWith(QStringLiteral("hours"))) return n * 3600;
+    if (text.endsWith(QStringLiteral("mins"))) return n * 60;
     if (text.endsWith(QStringLiteral("ms"))) return n * 1e-3;
     if (text.endsWith(QString(QChar(0x00B5)) + QLatin1Char('s'))) return n * 1e-6;
     if (text.endsWith(QStringLiteral("ns"))) return n * 1e-9;
+    if (text.endsWith(QStringLiteral("ps"))) return n * 1e-12;
     return n;
 }
 

@@ -5,6 +5,7 @@
 
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "values/Angles.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -30,9 +31,8 @@ void AskCurrentPhasors(Asking& a) {
     const QString Ibt = a.vary("Current.", Ib);
     const QString pat = a.vary("Phase.", pa);
     const QString pbt = a.vary("Phase.", pb);
-    const double toRadians = std::numbers::pi / 180;
-    const double ra = double(Ia * std::cos(pa * toRadians)), ia = double(Ia * std::sin(pa * toRadians));
-    const double rb = double(Ib * std::cos(pb * toRadians)), ib = double(Ib * std::sin(pb * toRadians));
+    const double ra = Ia * values::cosDegrees(pa), ia = Ia * values::sinDegrees(pa);
+    const double rb = Ib * values::cosDegrees(pb), ib = Ib * values::sinDegrees(pb);
 
     line(100, 130, 200, 0);
     line(100, 60, 0, 70);

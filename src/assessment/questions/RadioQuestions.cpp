@@ -26,7 +26,10 @@ double statedVolts(const QString& text) {
     const double n = vb::Val(text);
     if (text.endsWith(QStringLiteral("mV"))) return n * 1e-3;
     if (text.endsWith(QChar(0xB5) + QStringLiteral("V"))) return n * 1e-6;
+    if (text.endsWith(QStringLiteral("nV"))) return n * 1e-9;
+    if (text.endsWith(QStringLiteral("pV"))) return n * 1e-12;
     if (text.endsWith(QStringLiteral("kV"))) return n * 1e3;
+    if (text.endsWith(QStringLiteral("MV"))) return n * 1e6;
     return n;
 }
 

@@ -5,6 +5,7 @@
 
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
+#include "values/Angles.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -180,7 +181,7 @@ void AskAdjacentUsingCos(Asking& a) {
     const QString tt = a.vary("Angle.", angle);
     text(30, 30, QStringLiteral("Hypotenuse = ") + ht, 9);
     text(30, 50, QStringLiteral("Angle = ") + tt, 6);
-    const double adj = h * std::cos(angle * kRad);
+    const double adj = h * values::cosDegrees(angle);
     const double op = std::sqrt(std::max(0.0, h * h - adj * adj));
     angle = double(std::atan(double(quotient(op, adj))) / kRad);
     DrawRightTriangle(op, adj, 6);
@@ -204,13 +205,13 @@ void AskParallelogramArea(Asking& a) {
     text(20, 20, QStringLiteral("Base Length. = ") + Bt, 6, 8, true);
     text(20, 35, QStringLiteral("Height. = ") + Ht, 9, 8, true);
     const double area = B * H;
-    const double S = quotient(H, std::sin(angle * kRad));
-    const double dx = double(whole(std::cos(angle * kRad) * S));
+    const double S = quotient(H, values::sinDegrees(angle));
+    const double dx = double(whole(values::cosDegrees(angle) * S));
     const double dy = double(whole(std::sqrt(std::max(0.0, S * S - dx * dx))));
     const double q = quotient(300, B + dx + dy);
     const double Bq = B * q, Sq = S * q;
     line(100, 160, Bq, 0);
-    const double ox = std::cos(angle * kRad) * Sq;
+    const double ox = values::cosDegrees(angle) * Sq;
     const double oy = std::sqrt(std::max(0.0, Sq * Sq - ox * ox));
     // The rise is given unstretched by the picture's YScale, so that the sides slant at their angle.
     line(100, 160, ox, -quotient(oy, drawing::YScale, oy));
@@ -244,9 +245,9 @@ void AskTriangleArea(Asking& a) {
     text(30, 20, QStringLiteral("Base. = ") + Bt, 2);
     text(30, 40, QStringLiteral("Length Side = ") + st, 12);
     text(30, 60, QStringLiteral("Angle ") + phi() + QStringLiteral(" = ") + tt, 4);
-    const double hgt = std::sin(angle * kRad) * s;
+    const double hgt = values::sinDegrees(angle) * s;
     const double area = B * hgt / 2;
-    const double c = std::cos(angle * kRad) * s;
+    const double c = values::cosDegrees(angle) * s;
     const double v = std::sqrt(std::max(0.0, s * s - c * c));
     const double q = quotient(180, c + v + B);
     const double Bq = B * q, sq = s * q;

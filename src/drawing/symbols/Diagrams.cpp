@@ -4,6 +4,7 @@
 #include "drawing/Context.h"
 #include "drawing/symbols/Kit.h"
 #include "platform/vb/Vb.h"
+#include "values/Angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,9 +262,8 @@ void PhasorSum(int x, int y, double size, double mag1, double mag2, double angle
     text(x - 30, y - 105, QStringLiteral("+90") + degree);
     text(x - 30, y + 95, QStringLiteral("-90") + degree);
 
-    const double a1 = angle1 * kRadiansPerDegree, a2 = angle2 * kRadiansPerDegree;
-    const double right = mag1 * std::sin(90 * kRadiansPerDegree - a1) + mag2 * std::sin(a2 + 90 * kRadiansPerDegree);
-    const double up = mag1 * std::cos(90 * kRadiansPerDegree - a1) - mag2 * std::cos(a2 + 90 * kRadiansPerDegree);
+    const double right = mag1 * values::sinDegrees(90 - angle1) + mag2 * values::sinDegrees(angle2 + 90);
+    const double up = mag1 * values::cosDegrees(90 - angle1) - mag2 * values::cosDegrees(angle2 + 90);
     const double resultant = std::sqrt(right * right + up * up);
     // atan2 keeps the quadrant when the horizontal sum is negative or zero.
     const double phi = std::atan2(up, right) / kRadiansPerDegree;

@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 #include "values/Arithmetic.h"
+#include "values/Angles.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -165,9 +166,9 @@ TriacFiring triacFiring(double timingResistance) {
     t.wholeAngle = int(std::clamp(vb::roundHalfEven(t.angle), -32768.0, 32767.0));
     // A resistive load fired at angle a of each half cycle receives the mean of sin² from a to 180°, which is
     // 1 - a/180° + sin 2a / 2π of full power: not the share of the half cycle's time.
-    const double a = std::clamp(t.angle, 0.0, 180.0) * M_PI / 180;
-    t.power = finiteOrZero(100.0 * (1 - a / M_PI + std::sin(2 * a) / (2 * M_PI)));
-    if (std::fabs(t.power) < 1e-9) t.power = 0;
+    // The sine of the degrees is exact at 90° and 180°, so a triac that never fires delivers exactly none.
+    const double a = std::clamp(t.angle, 0.0, 180.0);
+    t.power = finiteOrZero(100.0 * (1 - a / 180 + values::sinDegrees(2 * a) / (2 * M_PI)));
     return t;
 }
 

@@ -345,8 +345,8 @@ private slots:
         QTest::newRow("speed at its limit") << 0 << "10000"
                                             << "10000"
                                             << "";
-        QTest::newRow("seek") << 1 << "2"
-                              << "1000ms" << limited + "1000ms";
+        QTest::newRow("seek, 1s not 1000ms") << 1 << "2"
+                                             << "1s" << limited + "1s";
         QTest::newRow("surfaces") << 2 << "13"
                                   << "12" << limited + "12";
         QTest::newRow("sectors") << 3 << "101"

@@ -132,13 +132,13 @@ private slots:
                                 << QStringList{"Charge Q = Charging current " + x + " time = 93.75C", "= 37.33h",
                                                "140Ah"}
                                 << QStringList{"Charge Q = 3.75 " + x + " 25 =  93.75 = 93.75C", "= 37.33h"};
-        QTest::newRow("tariff") << 1 << "Electrical Energy and Tariff."
+        QTest::newRow("tariff, work in MJ not 51840000J") << 1 << "Electrical Energy and Tariff."
                                 << QStringList{"Element R", "Voltage", "Time t", "Pence-per-unit"}
                                 << QStringList{"5R", "120V", "5hours", "7.40"} << 15
                                 << QStringList{QString::fromUtf8("= \u00a31.07"),
                                                "Power = I\u00b2 " + x + " R = 2.88kW", "Circuit current I = 24A",
                                                "1 unit of electricity = 1 kWh     :     14.40kWh  = 14.40 units"}
-                                << QStringList{"= 24 = 24A", "Work = 2880 " + x + " 18000 = 51840000 = 51840000J",
+                                << QStringList{"= 24 = 24A", "Work = 2880 " + x + " 18000 = 51840000 = 51.84MJ",
                                                "= 14.40 = 14.40kWh"};
         QTest::newRow("metering") << 2 << "Measuring Electrical Energy." << QStringList{"Current", "Voltage", "Time t"}
                                   << QStringList{"5A", "250V", "2hours"} << 7
@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("the charge line's gradient is the current: Q = I x t")
             << 0 << QList<double>{} << "Q = I \u00d7 t";
         QTest::newRow("work from a power with the digits its product needs, not fifteen of them")
-            << 1 << QList<double>{3, 100, 1000, 7.4} << "Work = 3333.33333" + x + "1000 = 3333333.33 = 3333333.33J";
+            << 1 << QList<double>{3, 100, 1000, 7.4} << "Work = 3333.33333" + x + "1000 = 3333333.33 = 3.33MJ";
         QTest::newRow("a unit of heat raises a unit mass of water by 1 degree")
             << 3 << QList<double>{} << "A unit of heat raises a unit mass of water through 1\u00b0C.";
         QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")

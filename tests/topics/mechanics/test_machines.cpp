@@ -79,6 +79,30 @@ private slots:
         QVERIFY(drawn >= -90 && drawn <= 360);
     }
 
+    // Forces along the axes have exact components: cos 90° is 0, not the radian's rounding error, so two forces at
+    // 0 degrees sum to one at exactly 0 degrees (their 6E-17 residues made an angle of 1E-15°).
+    void axisForcesHaveExactComponents_data() {
+        QTest::addColumn<double>("angle1");
+        QTest::addColumn<double>("angle2");
+        QTest::addColumn<double>("horizontal");
+        QTest::addColumn<double>("vertical");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("both at 0") << 0.0 << 0.0 << 8.0 << 0.0 << 0.0;
+        QTest::newRow("5 at 90, 3 at -90") << 90.0 << -90.0 << 0.0 << 2.0 << 90.0;
+        QTest::newRow("5 at 180, 3 at 0") << 180.0 << 0.0 << -2.0 << 0.0 << 180.0;
+    }
+    void axisForcesHaveExactComponents() {
+        QFETCH(double, angle1);
+        QFETCH(double, angle2);
+        QFETCH(double, horizontal);
+        QFETCH(double, vertical);
+        QFETCH(double, angle);
+        const drawing::ForceSum s = drawing::parallelogramSum(5, 3, angle1, angle2);
+        QCOMPARE(s.horizontal, horizontal);
+        QCOMPARE(s.vertical, vertical);
+        QCOMPARE(s.angle, angle);
+    }
+
     void zeroResultantHasNoDirection() {
         QVERIFY(!machinesResultant(0, 0).angle);
         QCOMPARE(machinesResultant(0, 0).force, 0.0);

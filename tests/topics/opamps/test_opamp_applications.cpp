@@ -184,7 +184,8 @@ private slots:
         QVERIFY(opamptest::enter(w, 0, "1000000"));
         QVERIFY(opamptest::enter(w, 1, "1"));
         QCOMPARE(w->TimingCapacitor, 1e-6);
-        VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("Time Constant = 1000000 \u00d7 1E-06 = 1 = 1000ms")});
+        // One second reads 1s, not 1000ms.
+        VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("Time Constant = 1000000 \u00d7 1E-06 = 1 = 1s")});
     }
 
     // Each row is one entry on a fresh Schmitt page; the verdict says whether that entry switched the output. With

@@ -554,6 +554,8 @@ private slots:
         QTest::newRow("250 ohms") << 250.0 << 45 << 22.6662 << "90.73";
         QTest::newRow("200 ohms") << 200.0 << 39 << 19.4070 << "93.98";
         QTest::newRow("limit, C1's 98.66V peak still fires at 91 degrees") << 1000.0 << 91 << 45.6347 << "48.59";
+        // sin 360° is exactly 0: a triac that never fires delivers exactly no power, not a residue of -4E-15 %.
+        QTest::newRow("never fires, exactly no power") << 1e6 << 180 << 90.0 << "0";
     }
     void triac() {
         QFETCH(double, ohms);

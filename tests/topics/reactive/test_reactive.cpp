@@ -654,8 +654,8 @@ private slots:
         QTest::addColumn<double>("markerX");
         QTest::addColumn<QString>("ratio");
         QTest::newRow("defaults") << "" << "" << "100ms" << "100ms" << 130.0 << "t1/T = 1";
-        QTest::newRow("beyond full charge") << "1" << "" << "1000ms" << "500ms" << 170.0 << "t1/T = 5";
-        QTest::newRow("then a larger R") << "1" << "100000" << "1000ms" << "1000ms" << 130.0 << "t1/T = 1";
+        QTest::newRow("beyond full charge, 1s not 1000ms") << "1" << "" << "1s" << "500ms" << 170.0 << "t1/T = 5";
+        QTest::newRow("then a larger R, 1s not 1000ms") << "1" << "100000" << "1s" << "1s" << 130.0 << "t1/T = 1";
         QTest::newRow("t1 of 0") << "0" << "" << "0s" << "0s" << 120.0 << "t1/T = 0";
     }
     void timeConstantMarker() {
