@@ -99,10 +99,16 @@ private slots:
                              << "YELLOW VIOLET BLACK";
         QTest::newRow("100R") << 1 << 2 << 100.0 << "100"
                               << "BROWN BLACK BROWN";
-        QTest::newRow("empty entry, e 0") << 0 << 0 << 1.0 << "1"
-                                          << "BROWN BLACK BLACK";
-        QTest::newRow("empty entry, e 4") << 0 << 4 << 1.0 << "1"
-                                          << "BROWN BLACK ORANGE";
+        // A multiplier of 0.1 is gold: brown black black would be 10 ohms, brown black orange 10k.
+        QTest::newRow("empty entry, e 0: 1R is brown black gold, not black (10R)") << 0 << 0 << 1.0 << "1"
+                                                                                << "BROWN BLACK GOLD";
+        QTest::newRow("empty entry, e 4: the 1R drawn is brown black gold, not orange (10k)")
+            << 0 << 4 << 1.0 << "1"
+            << "BROWN BLACK GOLD";
+        QTest::newRow("1.6R: gold multiplier, not black (16R)") << 7 << 0 << 1.6 << "16"
+                                                                << "BROWN BLUE GOLD";
+        QTest::newRow("9.1R: gold multiplier") << 24 << 0 << 9.1 << "91"
+                                               << "WHITE BROWN GOLD";
     }
     void bandsOfAResistor() {
         QFETCH(int, index);
@@ -116,12 +122,14 @@ private slots:
         const std::array<int, 3> colours = ins::resistorBands({1, exponent, r});
         const std::array<QString, 11> names = ins::bandColourNames();
         QStringList named;
-        for (int c : colours)
+        for (int c : colours) {
+            if (c == ins::goldBandColour()) named << QStringLiteral("GOLD");
             for (int d = 0; d < 10; ++d)
                 if (ins::bandColour(d) == c) {
                     named << names[size_t(d)].trimmed();
                     break;
                 }
+        }
         QCOMPARE(named.join(u' '), bands);
     }
 
