@@ -468,7 +468,11 @@ void ComponentTesting::DrawResistorTestPage() {
     const auto r1 = workedFactors<2>({v1, i1}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, r);
     calculationFraction(25, QStringLiteral("R"), r1.texts[0], r1.texts[1], QStringLiteral(" = ") + ResistanceText(r));
     line(0, 10, 55, 400, 0, c);
-    calculationFraction(70, QStringLiteral("I2"), N(vr1), QStringLiteral("10000"),
+    // VR1 carries the digits that give I2 as the line shows it (3.85 / 10000 would be 385µA, not 384.62µA).
+    QString vr1Text = N(vr1);
+    for (int decimals = 2; decimals <= 8 && CurrentText(vr1Text.toDouble() / kR1) != CurrentText(i2); ++decimals)
+        vr1Text = QString::number(vr1, 'f', decimals);
+    calculationFraction(70, QStringLiteral("I2"), vr1Text, QStringLiteral("10000"),
                         QStringLiteral(" = ") + CurrentText(i2));
     // VR1 and I2 carry the digits the small difference 30 - VR1 needs to give R2.
     const auto r2 = workedFactors<2>({vr1, i2}, [](const std::array<double, 2>& v) { return (30 - v[0]) / v[1]; }, r);

@@ -294,6 +294,27 @@ private slots:
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
     }
 
+    // The line I2 = VR1 / 10000 gives the shown I2 from its shown VR1 at every new value (3.85 / 10000 is 385uA,
+    // where the 68k draw's current is 384.62uA: VR1 carries 3.84615).
+    void currentLineFactorGivesTheCurrent() {
+        testsupport::ShellFixture fx(true, 4);
+        ComponentTesting* w = openPage(0);
+        QVERIFY(w);
+        int widened = 0;
+        for (int draw = 0; draw < 12; ++draw) {
+            const QStringList calc = texts(w->Calcbox);
+            const qsizetype k = calc.indexOf(QStringLiteral("I2 ="));
+            QVERIFY2(k >= 0 && k + 3 < calc.size(), qPrintable(calc.join(QLatin1Char('|'))));
+            const double vr1 = calc[k + 1].toDouble();
+            QCOMPARE(calc[k + 2], QStringLiteral("10000"));
+            QCOMPARE(calc[k + 3], QStringLiteral("= ") + values::CurrentText(vr1 / 10000));
+            if (values::CurrentText(values::NumberText(vr1).toDouble() / 10000) != values::CurrentText(vr1 / 10000))
+                ++widened;
+            click(w);
+        }
+        QVERIFY(widened > 0);
+    }
+
     // The Ohm's law line R = V1 / I1 gives the resistor from its shown factors, at every new value.
     void ohmsLawFactorsGiveTheResistor() {
         testsupport::ShellFixture fx(true);
