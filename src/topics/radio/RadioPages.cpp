@@ -821,8 +821,11 @@ void Radio::DrawAmDiodeDetector() {
                 x += 15;
             }
     } else {
-        for (int x : {100, 253})
-            curve(QPointF(x, 75), 1, 360, [&](int a) { return QPointF(x + a / 2.35, 75 + waveY(22, a)); }, 9);
+        // The audio is the envelope of the carrier above: a cycle to each of its two swells, 150 units, lowest
+        // where the carrier is smallest (x 100, 250, 400) and highest where it is largest (x 175, 325).
+        for (int x : {100, 250})
+            curve(QPointF(x, 75 + waveY(22, -90)), 1, 360,
+                  [&](int a) { return QPointF(x + a / 2.4, 75 + waveY(22, a - 90)); }, 9);
     }
     line(0, double(v.px), double(v.py), double(v.dx), double(v.dy), v.colour);
     draw([&] { drawing::DrawArrowheadAtAngle(v.ax, v.ay, v.angle, v.colour, 9); });

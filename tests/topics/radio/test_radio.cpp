@@ -475,6 +475,34 @@ private slots:
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Stop Transmit"));
     }
 
+    // The detector's audio follows the envelope of the carrier it is detected from: its peaks stand where the
+    // rectified pulses are tallest (it was drawn a quarter cycle ahead of them).
+    void detectedAudioFollowsTheEnvelope() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(10);
+        const auto highestX = [](const Radio* r, const QColor& colour, double from, double to) {
+            double bestY = 1e9, bestX = -1;
+            for (const picture::DrawOp& op : r->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.colour != colour) continue;
+                for (const QPointF& p : {op.p1, op.p2})
+                    if (p.x() >= from && p.x() <= to && p.y() < bestY) {
+                        bestY = p.y();
+                        bestX = p.x();
+                    }
+            }
+            return bestX;
+        };
+        click(w, 1);  // the rectified pulses
+        const double pulses1 = highestX(w, QColor(128, 0, 128), 100, 250);
+        const double pulses2 = highestX(w, QColor(128, 0, 128), 250, 400);
+        click(w, 1);  // the audio
+        const double audio1 = highestX(w, QColor(0, 0, 255), 100, 250);
+        const double audio2 = highestX(w, QColor(0, 0, 255), 250, 400);
+        QVERIFY2(pulses1 > 0 && audio1 > 0, "no waves found");
+        QVERIFY2(std::abs(audio1 - pulses1) < 12, qPrintable(QStringLiteral("%1 %2").arg(audio1).arg(pulses1)));
+        QVERIFY2(std::abs(audio2 - pulses2) < 12, qPrintable(QStringLiteral("%1 %2").arg(audio2).arg(pulses2)));
+    }
+
     // ---- The Morse key ----
 
     void morseKeyTimers_data() {
