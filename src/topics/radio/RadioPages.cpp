@@ -709,7 +709,8 @@ void Radio::DrawFrequencyModulation() {
     labelInWhite(200, 220, 160, 205, QStringLiteral("FM Frequency Modulation."), 5);
 
     const FmFigures fm = fmFigures(AudioFreq, FreqDeviation);
-    const QString m = fm.hasIndex ? values::DecimalText(fm.modulationIndex, -1) : QString();
+    // The index as a worked number reads it: 0.0002, not .0002.
+    const QString m = fm.hasIndex ? N(fm.modulationIndex) : QString();
     text(470, 30, QStringLiteral("Audio Modulation (AF) = ") + f(AudioFreq), 12, 8, true);
     text(470, 50, QStringLiteral("Peak Freq Deviation = ") + f(FreqDeviation), 4, 8, true);
     text(470, 70, QStringLiteral("Bandwidth = ") + f(fm.bandwidth), 1, 8, true);

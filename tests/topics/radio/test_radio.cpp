@@ -286,6 +286,47 @@ private slots:
         QVERIFY(calculated(w, "Lower sideband = 5000 - 5000 = 0 = 0Hz"));
     }
 
+    // FM: the carrier swings by the deviation and its sidebands reach the audio frequency beyond it, so the carrier
+    // must be at least their sum (at the 5kHz and 75kHz defaults, 80kHz) or the band would reach below 0Hz.
+    void fmCarrierCoversTheBand_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("carrier 3kHz under 80kHz of band: held at 80kHz")
+            << 2 << "3000" << "80kHz" << "Your input value is out of range and must be at least 80kHz" << "= 15";
+        QTest::newRow("audio 2MHz over a 1MHz carrier: held at 925kHz")
+            << 0 << "2000000" << "925kHz" << "Your input value is out of range and has been restricted to 925kHz"
+            << "= 0.0811";
+        QTest::newRow("deviation 5MHz over a 1MHz carrier: held at 995kHz")
+            << 1 << "5000000" << "995kHz" << "Your input value is out of range and has been restricted to 995kHz"
+            << "= 199";
+        QTest::newRow("carrier 80kHz exactly: accepted") << 2 << "80000" << "80kHz" << "" << "= 15";
+        QTest::newRow("deviation 1Hz: index 0.0002 with its leading zero, not .0002")
+            << 1 << "1" << "1Hz" << "" << "= 0.0002";
+    }
+    void fmCarrierCoversTheBand() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        QFETCH(QString, prompt);
+        QFETCH(QString, index);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(9);
+        fx.boxes.clear();
+        QVERIFY(enter(w, button, value));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), caption);
+        if (prompt.isEmpty())
+            QVERIFY(fx.boxes.empty());
+        else {
+            QCOMPARE(fx.boxes.size(), size_t(1));
+            QCOMPARE(fx.boxes[0].prompt, prompt);
+        }
+        QVERIFY2(drawn(w, index), qPrintable(texts(w->Picture1).join(u'|')));
+        QVERIFY(w->CarrierFreq >= w->AudioFreq + w->FreqDeviation);
+    }
+
     // ---- Hot-spots and the slider ----
 
     void blockHotSpots_data() {
