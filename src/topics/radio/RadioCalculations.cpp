@@ -147,8 +147,9 @@ QString channelOutput(const Multiplexer& m) {
 
 DemodulatorFigures demodulatorAt(int slider) {
     const double s = double(slider);
-    double c = s / 5;
-    if (c < 1.5) c = 1.5;
+    // The carrier drawn beside the slider swings from half to one and a half times its centre frequency: a
+    // deviation exaggerated to be seen, but still a swing about the centre (it was a twelfth to twice).
+    const double c = 18 * (0.5 + s / 180);
     return {roundEven(s / 2.0 + 45), c, 255 - s / 7};
 }
 

@@ -901,7 +901,9 @@ void Radio::DrawFmDemodulator() {
         smallDot(dx, dy, 0);
 
     const double c = fig.cycleDivisor;
-    curve(QPointF(470, 310), 0, 360, [&](int a) { return QPointF(470 + a / c, 310 + 25 * risingSine(double(a))); }, 5);
+    // The carrier over a fixed 40 units, clear of the slider's caption: two cycles at the centre frequency.
+    curve(QPointF(470, 310), 0, int(std::lround(40 * c)),
+          [&](int a) { return QPointF(470 + a / c, 310 + 25 * risingSine(double(a))); }, 5);
 
     // The phasors about O: each resultant joins O to the tip of a secondary phasor moved 70 left.
     lineAtAngle(0, 290, 295, 70, 180, 9, true);
@@ -996,7 +998,7 @@ void Radio::DrawFibreOpticLink() {
     resistorV(280, 150, QStringLiteral("2"), 8, 1000000);
     text(325, 29, QStringLiteral("+5V"), 4);
     commands(250, 41, QStringLiteral("r30 d30 bd30 d39 nr10 d10 bd50 d10 l30 r345 l240 u50 bu105 u14 r250 l330"));
-    resistorH(373, 110, QStringLiteral("1"), 8, 100000);
+    resistorH(373, 110, QStringLiteral("4"), 8, 100000);  // the base resistor: R1 is the LED's
     commands(355, 110, QStringLiteral("c0 r30 br126 bu35 u35 bd100 d20 r30 nu10 d20 nd10 l30 d30"));
     circle(0, 542, 170, 25, 0, 1, 90 * kDegree, 270 * kDegree);
     text(530, 195, QStringLiteral("WD1"), 12);

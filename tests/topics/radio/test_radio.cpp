@@ -125,8 +125,10 @@ private slots:
         QTest::addColumn<int>("theta");
         QTest::addColumn<double>("divisor");
         QTest::newRow("centre") << 90 << 90 << 18.0;
-        QTest::newRow("bottom, half to even") << 1 << 46 << 1.5;
-        QTest::newRow("top") << 180 << 135 << 36.0;
+        // The drawn carrier deviates about its centre: half to one and a half times it (it was 1.5 and 36, a
+        // twelfth to twice, whose long cycle ran over the slider's caption).
+        QTest::newRow("bottom, half to even; half the centre frequency") << 1 << 46 << 9.1;
+        QTest::newRow("top: one and a half times the centre frequency") << 180 << 135 << 27.0;
     }
     void demodulatorFigures() {
         QFETCH(int, slider);
@@ -135,6 +137,20 @@ private slots:
         const auto d = topics::radio::demodulatorAt(slider);
         QCOMPARE(d.theta, theta);
         QCOMPARE(d.cycleDivisor, divisor);
+    }
+
+    // The demodulator's carrier keeps to its 40 units left of the slider's caption (x 510) at every setting.
+    void demodulatorCarrierClearOfItsCaption() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(11);
+        for (int s : {1, 45, 90, 135, 180}) {
+            w->Slider1->setValue(s);
+            double right = 0;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(5) && op.p1.y() > 270 * 1.28)
+                    right = std::max({right, op.p1.x(), op.p2.x()});
+            QVERIFY2(right > 500 && right < 511, qPrintable(QStringLiteral("%1 at %2").arg(right).arg(s)));
+        }
     }
 
     // ---- Wavelength and frequency ----
@@ -255,6 +271,15 @@ private slots:
         bool brokenChannel = false;
         for (double x : segmentXs) brokenChannel = brokenChannel || segmentXs.count(x) == 3;
         QVERIFY(brokenChannel);
+    }
+
+    // Each resistor of the fibre link has its own name: the PNP's base resistor is R4, R1 is the LED's.
+    void fibreResistorsNamedOnce() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(13);
+        const QStringList t = texts(w->Picture1);
+        for (const QString& name : {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4")})
+            QCOMPARE(t.count(name), qsizetype(1));
     }
 
     // FM rejects amplitude noise far better than AM, but no broadcast system is free of noise.
