@@ -259,13 +259,18 @@ void AnalogueMeter::DrawVoltmeterPage() {
         int y;
         const char* label;
         double ohms;
+        const char* shown;  // the value's own text where two decimals would round it away
     };
-    const Multiplier multipliers[] = {
-        {180, "1V", 9000}, {220, "10V", 99000}, {260, "100V", 999000}, {300, "1kV", 9999000}};
+    // 1kV / 100uA - 1k is 9.999M: two decimals would show it as 10M, out of step with 9k, 99k and 999k.
+    const Multiplier multipliers[] = {{180, "1V", 9000, nullptr},
+                                      {220, "10V", 99000, nullptr},
+                                      {260, "100V", 999000, nullptr},
+                                      {300, "1kV", 9999000, "9.999M"}};
     for (size_t i = 0; i < 4; ++i) {
         const Multiplier& m = multipliers[i];
         lineTo(110, double(m.y), 150, double(m.y), 0);
-        resistorH(150, m.y, QString::number(i + 1), 6, m.ohms);
+        resistorH(150, m.y, QString::number(i + 1), 6, m.shown ? 0 : m.ohms);
+        if (m.shown) centredText(190, m.y + 7, QString::fromLatin1(m.shown), 6);
         lineTo(219, double(m.y), 300, double(m.y), 0);
         lineTo(300, double(m.y), 323, 240, 0);
         dot(110, m.y, 4);

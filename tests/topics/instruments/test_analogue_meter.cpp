@@ -59,9 +59,11 @@ private slots:
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
         QTest::addColumn<double>("multiplier");
-        QTest::newRow("voltmeter") << 0 << "Measuring Voltage. (Voltmeter)"
+        // The 1kV range's multiplier is 1kV / 100uA - 1k = 9.999M (two decimals would round it to 10M).
+        QTest::newRow("voltmeter, R4 9.999M not 10M") << 0 << "Measuring Voltage. (Voltmeter)"
                                    << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Voltage range=100V"}
-                                   << QStringList{"= 999k", "999k", "Voltage range.100V", "Rm", "1kV", "Common"}
+                                   << QStringList{"= 999k", "999k", "Voltage range.100V", "Rm", "1kV", "Common",
+                                                  "9k", "99k", "9.999M"}
                                    << QStringList{"- 1000 = 999000 = 999k"} << 999000.0;
         QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
                                  << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Current range=10mA"}
