@@ -624,6 +624,15 @@ void EnhancementMosfetSymbol(int x, int y) {
     sk::text(x + 80, y + 20, QStringLiteral("s"));
 }
 
+// The carrier's amplitude on the AM page, unmodulated and as the level the envelope swings about.
+constexpr int kAmCarrier = 26;
+
+// The height of the modulated carrier at x: the carrier 50% modulated by the audio drawn above it (two cycles
+// 153 units long from x 45, positive upwards).
+int amEnvelopeAt(double x) {
+    return roundEven(kAmCarrier * (1 - 0.5 * risingSine((x - 45) * 2.35)));
+}
+
 void DrawAmCycle(int x, int amplitude) {
     curve(QPointF(x, 240), 1, 360, [&](int a) { return QPointF(x + a / 24.0, 240 + waveY(double(amplitude), a)); },
           6);
@@ -635,13 +644,11 @@ void Radio::DrawAmplitudeModulation() {
     captionPage();
     modulationAudio(4);
     labelInWhite(200, 60, 130, 205, QStringLiteral("Audio Information"), 4);
-    carrierCycles(20, 10, 15, 24, 140, 40, 1);
+    carrierCycles(20, 10, 15, 24, 140, kAmCarrier, 1);
     labelInWhite(200, 130, 145, 205, QStringLiteral("Radio Carrier Wave."), 1);
-    for (int round = 0, x = 10; round < 2; ++round)
-        for (int k : {1, 2, 3, 4, 5, 5, 4, 3, 2, 1}) {
-            DrawAmCycle(x, waveY(450, k));
-            x += 15;
-        }
+    // The modulated carrier swings about the carrier's own amplitude, each cycle as high as the audio above it
+    // says: 50% modulation, from half to one and a half times the carrier.
+    for (int x = 10; x < 310; x += 15) DrawAmCycle(x, amEnvelopeAt(x + 7.5));
     labelInWhite(200, 240, 180, 205, QStringLiteral("A.M. Amplitude Modulation."), 6);
 
     const AmFigures am = amFigures(CarrierFreq, AudioFreq);
@@ -660,10 +667,16 @@ void Radio::DrawAmplitudeModulation() {
     text(550, 288, F(am.upperSideband), 5, 7);
     horizontalDimension(480, 305, 30, 12, F(am.bandwidth), true, true);
 
-    commands(-40, 100, QStringLiteral("c8 r50 bd80 l50"));
-    verticalDimension(-20, 178, 31, 2, true, QStringLiteral("Amplitude"), true, true);
-    commands(100, 200, QStringLiteral("c8 r120 bl48 bd30 l20"));
-    verticalDimension(165, 230, 7, 2, true, QStringLiteral("Mod depth"), true, true);
+    // Both marked peak to peak, the carrier and the envelope's swing, so that their ratio is the modulation
+    // (Vmax - Vmin) / (Vmax + Vmin): 26 of 52 here.
+    commands(-40, 140 - kAmCarrier, QStringLiteral("c8 r50 bd") + QString::number(2 * kAmCarrier) + QStringLiteral(" l50"));
+    verticalDimension(-20, 140 + kAmCarrier, kAmCarrier - 7.5, 2, true, QStringLiteral("Pk-Pk"), true, true);
+    const int top = 240 - amEnvelopeAt(83.3), low = 240 - amEnvelopeAt(160);
+    lineTo(70, top, 250, top, 8);
+    lineTo(150, low, 180, low, 8);
+    // The label above the envelope's top line, clear of the cycles about the dimension.
+    verticalDimension(160, low, (low - top - 15) / 2.0, 2, true, QString(), true, true);
+    centredText(160, top - 14, QStringLiteral("Mod depth"), 2);
 
     text(380, 150, QStringLiteral("Bandwidth = Max Audio freq ") + times() + QStringLiteral(" 2"), 12, 8, true);
     text(380, 170, QStringLiteral("Lower sideband = RF - AF"), 9, 8, true);

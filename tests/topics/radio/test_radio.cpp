@@ -217,6 +217,54 @@ private slots:
         QVERIFY(calculated(w, "Bandwidth = (5000 + 75000) * 2 = 160000 = 160kHz"));
     }
 
+    // AM: the modulated carrier swings about the drawn carrier's own amplitude, largest under the audio's peaks
+    // and smallest under its troughs (it was a triangle of two humps from near nothing, about no carrier level).
+    void amEnvelopeFollowsTheAudio_data() {
+        QTest::addColumn<int>("half");
+        QTest::addColumn<bool>("peak");
+        QTest::addColumn<double>("height");
+        QTest::newRow("under the audio's first peak: 1.5 x carrier") << 0 << true << 39.0;
+        QTest::newRow("under its first trough: 0.5 x carrier") << 0 << false << 13.0;
+        QTest::newRow("under its second peak") << 1 << true << 39.0;
+    }
+    void amEnvelopeFollowsTheAudio() {
+        QFETCH(int, half);
+        QFETCH(bool, peak);
+        QFETCH(double, height);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(8);
+        const double ys = 1.28;
+        // The audio's peak or trough in the half of its span asked for, where the picture draws it.
+        QList<QPointF> audio;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(4) && op.p2.y() < 100 * ys)
+                audio << op.p2;
+        QVERIFY(audio.size() > 100);
+        double left = 1e9, right = -1e9;
+        for (const QPointF& p : audio) left = std::min(left, p.x()), right = std::max(right, p.x());
+        const double mid = (left + right) / 2;
+        QPointF at(0, peak ? 1e9 : -1e9);
+        for (const QPointF& p : audio)
+            if ((half == 0) == (p.x() < mid) && (peak ? p.y() < at.y() : p.y() > at.y())) at = p;
+        double top = 1e9, carrierTop = 1e9, carrierBottom = -1e9;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            for (const QPointF& p : {op.p1, op.p2}) {
+                if (op.colour == drawing::colourOf(6) && std::abs(p.x() - at.x()) <= 8 && p.y() > 195 * ys &&
+                    p.y() < 290 * ys)
+                    top = std::min(top, p.y());
+                if (op.colour == drawing::colourOf(1) && p.y() > 100 * ys && p.y() < 180 * ys &&
+                    std::abs(p.x() - mid) < 100) {
+                    carrierTop = std::min(carrierTop, p.y());
+                    carrierBottom = std::max(carrierBottom, p.y());
+                }
+            }
+        }
+        QVERIFY2(std::abs((240 * ys - top) / ys - height) < 1.5, qPrintable(QString::number((240 * ys - top) / ys)));
+        // The unmodulated carrier is the level the envelope swings about: 26, half of 13 + 39.
+        QVERIFY(std::abs((carrierBottom - carrierTop) / ys / 2 - 26) < 1.5);
+    }
+
     // FM: the carrier's frequency follows the audio drawn above it, so its cycles crowd where the audio is at its
     // positive peak and spread out at its trough (not at the audio's zero crossings, which would be phase modulation).
     void fmCyclesFollowTheAudio() {
