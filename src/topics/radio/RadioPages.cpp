@@ -495,7 +495,7 @@ void Radio::DrawMeasuringWavelength() {
     const WavelengthFigures w = wavelengthOf(SignalFrequency);
     QString wavelengthText, frequencyText;
     if (w.valid) {
-        wavelengthText = LengthText(w.metres * 100);
+        wavelengthText = radio::wavelengthText(w.metres);
         SignalFrequency = w.checkFrequency;
         frequencyText = f(SignalFrequency);
     }

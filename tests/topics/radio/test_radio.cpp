@@ -57,6 +57,22 @@ private slots:
         QVERIFY(!topics::radio::wavelengthOf(0).valid);
     }
 
+    // Below a centimetre the wavelength steps down to mm, um and nm (1000THz read 3E-05cm).
+    void wavelengthBelowACentimetre_data() {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1cm stays cm") << 0.01 << "1cm";
+        QTest::newRow("3mm at 100GHz") << 0.003 << "3mm";
+        QTest::newRow("30um at 10THz") << 3e-5 << QStringLiteral("30\u00b5m");
+        QTest::newRow("300nm at 1000THz, not 3E-05cm") << 3e-7 << "300nm";
+        QTest::newRow("3km stays km") << 3000.0 << "3km";
+    }
+    void wavelengthBelowACentimetre() {
+        QFETCH(double, metres);
+        QFETCH(QString, shown);
+        QCOMPARE(topics::radio::wavelengthText(metres), shown);
+    }
+
     void frequencyOfWavelength() {
         QCOMPARE(topics::radio::frequencyOf(1500, 5), 2e7);
         // A wavelength of 0 gives no frequency: the previous one stays.
