@@ -270,7 +270,7 @@ void AnalogueMeter::DrawVoltmeterPage() {
         const Multiplier& m = multipliers[i];
         lineTo(110, double(m.y), 150, double(m.y), 0);
         resistorH(150, m.y, QString::number(i + 1), 6, m.shown ? 0 : m.ohms);
-        if (m.shown) centredText(190, m.y + 7, QString::fromLatin1(m.shown), 6);
+        if (m.shown) centredText(190, m.y + 6, QString::fromLatin1(m.shown), 6);
         lineTo(219, double(m.y), 300, double(m.y), 0);
         lineTo(300, double(m.y), 323, 240, 0);
         dot(110, m.y, 4);

@@ -942,7 +942,8 @@ void Radio::DrawFmDemodulator() {
 
 void Radio::DrawSignalMultiplexer() {
     captionPage();
-    for (int x : {145, 230, 430, 510}) line(4, double(x), 50, 0, 250, 7);
+    // The section lines stand clear of the messages and the labels beside them.
+    for (int x : {158, 238, 430, 518}) line(4, double(x), 50, 0, 250, 7);
     struct Channel {
         int x, y, fill, colour;
         const char* letter;

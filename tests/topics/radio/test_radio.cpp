@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "../signals/SignalsTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/radio/Radio.h"
 #include "topics/radio/RadioCalculations.h"
@@ -335,6 +336,17 @@ private slots:
         bool brokenChannel = false;
         for (double x : segmentXs) brokenChannel = brokenChannel || segmentXs.count(x) == 3;
         QVERIFY(brokenChannel);
+    }
+
+    // The multiplexer's dashed section lines stand clear of its labels and messages, sent or not (they ran
+    // through "Multiplexer.", "Demultiplexer." and both messages).
+    void multiplexerLabelsClearOfTheSectionLines() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(12);
+        for (int sent = 0; sent <= 23; ++sent) {
+            QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses")), QStringList{});
+            click(w, 0);
+        }
     }
 
     // Each resistor of the fibre link has its own name: the PNP's base resistor is R4, R1 is the LED's.
