@@ -930,11 +930,12 @@ void ComponentTesting::DrawLogicProbePage() {
 void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
     wedge(double(x + 22), double(y + 165), 60, 14, 75, 105);
     wedge(double(x + 22), double(y + 165), 10, 8, 75, 105);
-    commands(double(x - 6), double(y - 20), QStringLiteral("w2 c0 r20 d40 r20"));
-    commands(double(x - 6), double(y - 20), QStringLiteral("w2 c12 u40 r20"));
-    text(x - 30, y - 25, QStringLiteral("0V"), 0, 8, true);
-    // On the gate output the probe stands near the right edge: the label stays inside the picture.
-    text(std::min(x + 55, 670), y - 25, QStringLiteral("+5V"), 12, 8, true);
+    // The two supply leads, each from the top of the body to its own rail: the black one to 0V, the red one to
+    // +5V (they were drawn as one wire, black turning red), labelled above their ends, over the body.
+    commands(double(x + 7), double(y), QStringLiteral("w2 c0 u22"));
+    commands(double(x + 38), double(y), QStringLiteral("w2 c12 u22"));
+    centredText(x + 5, y - 36, QStringLiteral("0V"), 0, 8, true);
+    centredText(x + 41, y - 36, QStringLiteral("+5V"), 12, 8, true);
     box(0, double(x), double(y), 45, 120, 3, drawing::kFilledBox);
     // Centred on the body; "Memory" in bold 8 point is wider than the 45-unit body, so it is a point smaller.
     const char* labels[] = {"High", "Low", "Pulse", "Memory"};

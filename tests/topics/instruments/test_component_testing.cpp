@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "shell/SharedWindows.h"
@@ -292,6 +293,29 @@ private slots:
         QVERIFY(i2 > 0);
         const QString shown = values::ResistanceText(double((30 - vr1) / i2));
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
+    }
+
+    // The logic probe's supply leads are two wires, a black one to 0V and a red one to +5V, each from the body
+    // (they were one wire, black turning red at a corner), and their labels cross no line at any step.
+    void logicProbeLeadsAreTwoWires() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(7);
+        QVERIFY(w);
+        for (int step = 0; step < 6; ++step) {
+            QList<QLineF> black, red;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.width != 2) continue;
+                if (op.colour == drawing::colourOf(0)) black << QLineF(op.p1, op.p2);
+                if (op.colour == drawing::colourOf(12)) red << QLineF(op.p1, op.p2);
+            }
+            QVERIFY(!black.isEmpty() && !red.isEmpty());
+            for (const QLineF& b : black)
+                for (const QLineF& r : red)
+                    for (const QPointF& p : {b.p1(), b.p2()})
+                        for (const QPointF& q : {r.p1(), r.p2()}) QVERIFY(QLineF(p, q).length() > 5);
+            QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses")), QStringList{});
+            click(w);
+        }
     }
 
     // The line I2 = VR1 / 10000 gives the shown I2 from its shown VR1 at every new value (3.85 / 10000 is 385uA,
