@@ -877,7 +877,9 @@ void Radio::DrawFmDemodulator() {
     vCap(70, 95, QStringLiteral("1"), 0, 0);
     vCap(300, 84, QStringLiteral("2"), 3, 0);
     vCap(510, 51, QStringLiteral("4"), 4, 1e-9);
-    vCap(510, 123, QStringLiteral("5"), 4, 1e-8);
+    // C4 and C5 are a matched pair, the bridge's other arms beside R1 and R2: equal, or the audio would sit on a
+    // standing imbalance at the centre frequency.
+    vCap(510, 123, QStringLiteral("5"), 4, 1e-9);
     vCap(570, 84, QStringLiteral("6"), 2, 1e-5);
     vCap(450, 211, QStringLiteral("7"), 13, 1e-9);
     resistorV(630, 51, QStringLiteral("1"), 8, 10000);

@@ -156,6 +156,18 @@ private slots:
         QCOMPARE(d.cycleDivisor, divisor);
     }
 
+    // The ratio detector's bridge: C4 and C5 equal (C5 was 10nF beside C4's 1nF), as R1 and R2 are.
+    void demodulatorBridgeArmsMatch() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(11);
+        const QStringList t = texts(w->Picture1);
+        const qsizetype c4 = t.indexOf(QStringLiteral("C4")), c5 = t.indexOf(QStringLiteral("C5"));
+        QVERIFY(c4 >= 0 && c5 >= 0 && c4 + 1 < t.size() && c5 + 1 < t.size());
+        QCOMPARE(t[c4 + 1], QStringLiteral("1nF"));
+        QCOMPARE(t[c5 + 1], t[c4 + 1]);
+        QCOMPARE(t.count(QStringLiteral("10k")), qsizetype(2));
+    }
+
     // The demodulator's carrier keeps to its 40 units left of the slider's caption (x 510) at every setting.
     void demodulatorCarrierClearOfItsCaption() {
         testsupport::ShellFixture fx(true);
