@@ -353,9 +353,10 @@ void Radio::DrawDipoleDistribution() {
     text(450, 270, QStringLiteral("Instantaneous Current = ") + iText, 9, 8, true);
     text(450, 285, QStringLiteral("Instantaneous Voltage = ") + vText, 12, 8, true);
 
-    fraction(50, 280, QStringLiteral("Z"), true, QStringLiteral("V"), QStringLiteral("I"), 2);
+    // Z is the size of V / I: the line works with |V|, so that -99.98V over 17.45mA gives the 5.73k it shows.
+    fraction(50, 280, QStringLiteral("Z"), true, QStringLiteral("|V|"), QStringLiteral("I"), 2);
     // At the ends no current flows: the impedance there is infinite.
-    const int end = fraction(50, 320, QStringLiteral("="), false, vText, iText, 2);
+    const int end = fraction(50, 320, QStringLiteral("="), false, u'|' + vText + u'|', iText, 2);
     text(end + 10, 320, p.infiniteImpedance ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + zText, 2,
          8, true);
     // The sine distributions are the lossless ideal; the power the dipole radiates leaves some voltage at its centre.

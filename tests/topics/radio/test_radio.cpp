@@ -504,6 +504,10 @@ private slots:
         QVERIFY(drawn(w, "Instantaneous Voltage = -70.71V"));
         QVERIFY(drawn(w, "Z @ -45\u00b0 = 100R"));
         QVERIFY(drawn(w, "Z is the size of V / I. The ideal distribution gives 0R at the centre;"));
+        // The worked line takes |V|: -70.71V / 707.11mA is -100R, the size 100R.
+        QVERIFY(drawn(w, "|V|"));
+        QVERIFY(drawn(w, "|-70.71V|"));
+        QVERIFY(!drawn(w, "-70.71V"));
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.startsWith("A half-wave dipole behaves as a series tuned circuit."));
     }
