@@ -241,7 +241,7 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "Where the voltage across a resistor and the current through it are known, Ohm's law gives its value. It can "
      "also be compared with a standard component, which suits the matching of pairs: equal resistors develop equal "
      "voltages.",
-     "Resistors rarely fail by themselves. When stressed they overheat, fall in value and finally burn out; they "
+     "Resistors rarely fail by themselves. When stressed they overheat, rise in value and finally burn out; they "
      "never become a short circuit.",
      "A typical cause is a semiconductor that has gone short circuit: the resistor then acts as a fuse and goes "
      "open circuit."},

@@ -295,6 +295,16 @@ private slots:
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
     }
 
+    // An overstressed resistor drifts up in value before it burns open; it does not fall in value.
+    void overstressedResistorRisesInValue() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(0);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("they overheat, rise in value and finally burn out")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("fall in value")));
+    }
+
     // The logic probe's supply leads are two wires, a black one to 0V and a red one to +5V, each from the body
     // (they were one wire, black turning red at a corner), and their labels cross no line at any step.
     void logicProbeLeadsAreTwoWires() {
