@@ -568,7 +568,7 @@ void Radio::DrawWavelengthToFrequency() {
     fraction(-20, 290, QStringLiteral("Wavelength"), true, QStringLiteral("300,000,000"), QStringLiteral("Frequency"),
              5);
     text(250, 280, QStringLiteral("Note as the frequency is doubled from f1 to f2 to f3"), 0);
-    text(250, 295, QStringLiteral("so the number cycles in period t1 - t2 also doubles."), 0);
+    text(250, 295, QStringLiteral("so the number of cycles in period t1 - t2 also doubles."), 0);
 
     beginCalculation(*this);
     calculationFraction(25, QStringLiteral("Frequency"), QStringLiteral("300,000,000"), N(WavelengthCm / 100),

@@ -203,6 +203,8 @@ private slots:
         QVERIFY(drawn(w, "Frequency = 20MHz"));
         QVERIFY(calculated(w, "15") && calculated(w, "= 20MHz") && calculated(w, "= 15m"));
         QCOMPARE(w->SignalFrequency, 2e7);
+        // The note counts the number of cycles (it read "the number cycles").
+        QVERIFY(drawn(w, "so the number of cycles in period t1 - t2 also doubles."));
         // Every label stands inside the picture: "Wavelength" once, on its dimension, none far off to the right.
         int wavelengths = 0;
         for (const picture::DrawOp* op : w->Picture1->texts()) {
