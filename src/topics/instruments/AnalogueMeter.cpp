@@ -8,6 +8,7 @@
 #include "topics/instruments/MeterCalculations.h"
 #include "topics/instruments/MeterDrawing.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -103,7 +104,7 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "They clamp any excursion to \xc2\xb1"
      " 0.6V, while the normal voltage across the movement at full scale is "
      "0.0001 \xc3\x97 1000 = 100mV by Ohm's law, which is not exceeded on the correct range.",
-     "The diodes act when Rm is too low for the voltage being measured. On an AC waveform D1 and D2 clamp the "
+     "The diodes act when Rm is too low for the voltage being measured. On an AC waveform D2 and D1 clamp the "
      "positive and negative half-cycles to 600mV in turn.",
      "In the same way an overloading DC voltage of either polarity makes one diode conduct; the coil must withstand "
      "the current of a 500mV overload once the needle is hard over beyond 100mV."},
@@ -258,13 +259,18 @@ void AnalogueMeter::DrawVoltmeterPage() {
         int y;
         const char* label;
         double ohms;
+        const char* shown;  // the value's own text where two decimals would round it away
     };
-    const Multiplier multipliers[] = {
-        {180, "1V", 9000}, {220, "10V", 99000}, {260, "100V", 999000}, {300, "1kV", 9999000}};
+    // 1kV / 100uA - 1k is 9.999M: two decimals would show it as 10M, out of step with 9k, 99k and 999k.
+    const Multiplier multipliers[] = {{180, "1V", 9000, nullptr},
+                                      {220, "10V", 99000, nullptr},
+                                      {260, "100V", 999000, nullptr},
+                                      {300, "1kV", 9999000, "9.999M"}};
     for (size_t i = 0; i < 4; ++i) {
         const Multiplier& m = multipliers[i];
         lineTo(110, double(m.y), 150, double(m.y), 0);
-        resistorH(150, m.y, QString::number(i + 1), 6, m.ohms);
+        resistorH(150, m.y, QString::number(i + 1), 6, m.shown ? 0 : m.ohms);
+        if (m.shown) centredText(190, m.y + 6, QString::fromLatin1(m.shown), 6);
         lineTo(219, double(m.y), 300, double(m.y), 0);
         lineTo(300, double(m.y), 323, 240, 0);
         dot(110, m.y, 4);
@@ -279,10 +285,10 @@ void AnalogueMeter::DrawVoltmeterPage() {
     text(340, 293, QStringLiteral("1kOhms coil resistance."), 9);
 
     beginCalculation(*this);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, NumberText(VoltageRange),
-                                 NumberText(FsdCurrent), kCalculationColour);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, N(VoltageRange),
+                                 N(FsdCurrent), kCalculationColour);
     after(calcEnd, 10, 25,
-          QStringLiteral("- ") + NumberText(MeterResistance) + multiplierTail(rm), kCalculationColour);
+          QStringLiteral("- ") + N(MeterResistance) + multiplierTail(rm), kCalculationColour);
 }
 
 void AnalogueMeter::DrawAmmeterPage() {
@@ -354,8 +360,8 @@ void AnalogueMeter::DrawAmmeterPage() {
         smallDot(p.x(), p.y(), 0);
 
     beginCalculation(*this);
-    const QString denominator = NumberText(CurrentRange) + QStringLiteral(" - ") + NumberText(FsdCurrent);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, NumberText(FsdCurrent),
+    const QString denominator = N(CurrentRange) + QStringLiteral(" - ") + N(FsdCurrent);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, N(FsdCurrent),
                                  denominator, kCalculationColour);
     // A shunt only adds a path beside the coil, so it can raise the range above the FSD current but never lower
     // it: a range below the FSD current has no shunt resistance to work out. At the FSD itself the shunt would
@@ -363,9 +369,9 @@ void AnalogueMeter::DrawAmmeterPage() {
     const bool atFsd = s.difference == 0;
     const QString tail = CurrentRange < FsdCurrent ? QString()
                          : atFsd                   ? u' ' + infiniteResult()
-                                                   : QStringLiteral(" = ") + NumberText(s.ohms) + QStringLiteral(" = ") +
+                                                   : QStringLiteral(" = ") + N(s.ohms) + QStringLiteral(" = ") +
                                            ResistanceText(s.ohms);
-    after(calcEnd, 10, 25, times() + u' ' + NumberText(MeterResistance) + tail, kCalculationColour);
+    after(calcEnd, 10, 25, times() + u' ' + N(MeterResistance) + tail, kCalculationColour);
     if (CurrentRange < FsdCurrent)
         text(10, 55, QStringLiteral("A shunt only raises the range: none gives one below the FSD."),
              kCalculationColour);
@@ -446,10 +452,10 @@ void AnalogueMeter::DrawOhmmeterPage() {
     smallDot(125, 147, 0);
 
     beginCalculation(*this);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Rm"), true, NumberText(VoltageRange), NumberText(FsdCurrent),
+    const int calcEnd = fraction(10, 25, QStringLiteral("Rm"), true, N(VoltageRange), N(FsdCurrent),
                                  kCalculationColour);
     after(calcEnd, 10, 25,
-          QStringLiteral("- ") + NumberText(MeterResistance) + multiplierTail(rm), kCalculationColour);
+          QStringLiteral("- ") + N(MeterResistance) + multiplierTail(rm), kCalculationColour);
 }
 
 void AnalogueMeter::DrawMeterLoadingPage() {
@@ -510,23 +516,31 @@ void AnalogueMeter::DrawMeterLoadingPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString name = QStringLiteral("Vout = ") + NumberText(InputVoltage) + u' ' + times() + u' ';
+    const QString name = QStringLiteral("Vout = ") + N(InputVoltage) + u' ' + times() + u' ';
     text(5, 25, QStringLiteral("'Meter disconnected.'"), c);
-    int end = fraction(10, 50, name, false, NumberText(DividerR2),
-                       NumberText(DividerR1) + QStringLiteral(" + ") + NumberText(DividerR2), c);
-    after(end, 10, 50, QStringLiteral(" = ") + NumberText(l.unloaded) + QStringLiteral(" = ") + VoltageText(l.unloaded),
+    int end = fraction(10, 50, name, false, N(DividerR2),
+                       N(DividerR1) + QStringLiteral(" + ") + N(DividerR2), c);
+    after(end, 10, 50, QStringLiteral(" = ") + N(l.unloaded) + QStringLiteral(" = ") + VoltageText(l.unloaded),
           c);
     text(10, 75,
-         QStringLiteral("Effective meter resistance = ") + NumberText(InputVoltage) + u' ' + times() + u' ' +
-             NumberText(OhmsPerVolt) + QStringLiteral(" = ") + NumberText(l.meterOhms) + QStringLiteral(" = ") +
+         QStringLiteral("Effective meter resistance = ") + N(InputVoltage) + u' ' + times() + u' ' +
+             N(OhmsPerVolt) + QStringLiteral(" = ") + N(l.meterOhms) + QStringLiteral(" = ") +
              ResistanceText(l.meterOhms),
          c);
     text(5, 100, QStringLiteral("'Meter connected.'"), c);
-    end = fraction(10, 125, name, false, NumberText(l.parallel),
-                   NumberText(DividerR1) + QStringLiteral(" + ") + NumberText(l.parallel), c);
-    after(end, 10, 125, QStringLiteral("= ") + NumberText(l.loaded) + QStringLiteral(" = ") + VoltageText(l.loaded), c);
+    // The shown figures give the shown results: the parallel pair, then the two outputs, with the digits their
+    // results need (0.60 - 0.38 would give 36.67%, where the error is 37.5%).
+    const double vin = InputVoltage, r1 = DividerR1;
+    const auto parallel = kit::workedFactors<1>(
+        {l.parallel}, [&](const std::array<double, 1>& v) { return vin * v[0] / (r1 + v[0]); }, l.loaded);
+    end = fraction(10, 125, name, false, parallel.texts[0],
+                   N(DividerR1) + QStringLiteral(" + ") + parallel.texts[0], c);
+    after(end, 10, 125, QStringLiteral("= ") + N(l.loaded) + QStringLiteral(" = ") + VoltageText(l.loaded), c);
+    const auto outputs = kit::workedFactors<2>(
+        {l.unloaded, l.loaded}, [](const std::array<double, 2>& v) { return (v[0] - v[1]) / v[0] * 100; },
+        l.errorPercent);
     end = fraction(10, 160, QStringLiteral("Percentage error"), true,
-                   NumberText(l.unloaded) + QStringLiteral(" - ") + NumberText(l.loaded), NumberText(l.unloaded), c);
+                   outputs.texts[0] + QStringLiteral(" - ") + outputs.texts[1], outputs.texts[0], c);
     after(end, 5, 160, times() + QStringLiteral(" 100 = ") + errorText, c);
 }
 
@@ -582,7 +596,7 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     text(20, 260, QStringLiteral("Voltage developed across the meter movement"), 6, 8, true);
     const int end = fraction(20, 285, QStringLiteral("= Input voltage ") + times() + u' ', false,
                              QStringLiteral("Coil resistance"), QStringLiteral("Rm + Coil resistance"), 6, 8, true);
-    const int width = text(end + 10, 285, QStringLiteral("= ") + VoltageText(o.meterVolts), 6, 8, true);
+    const int width = text(end + 10, 285, QStringLiteral("= ") + VoltageText(o.meterVolts) + QStringLiteral(" pk-pk"), 6, 8, true);
     if (o.clamped) {
         text(end + 20 + width, 285, QStringLiteral("(clamped to ") + vb::Chr(177) + QStringLiteral(" 0.6V)"), 6);
         text(305, 95, QStringLiteral("Diode D1 conducts."), 12);
@@ -618,10 +632,10 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
 
     beginCalculation(*this);
     const int calcEnd = fraction(
-        10, 25, QStringLiteral("Volts across meter = ") + NumberText(InputVoltage) + u' ' + times() + u' ', false,
-        QStringLiteral("1000"), NumberText(MultiplierResistance) + QStringLiteral(" + 1000"), kCalculationColour);
+        10, 25, QStringLiteral("Volts across meter = ") + N(InputVoltage) + u' ' + times() + u' ', false,
+        QStringLiteral("1000"), N(MultiplierResistance) + QStringLiteral(" + 1000"), kCalculationColour);
     after(calcEnd, 10, 25,
-          QStringLiteral("= ") + NumberText(o.meterVolts) + QStringLiteral(" = ") + VoltageText(o.meterVolts),
+          QStringLiteral("= ") + N(o.meterVolts) + QStringLiteral(" = ") + VoltageText(o.meterVolts) + QStringLiteral(" pk-pk"),
           kCalculationColour);
 }
 

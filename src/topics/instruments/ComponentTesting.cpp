@@ -241,7 +241,7 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "Where the voltage across a resistor and the current through it are known, Ohm's law gives its value. It can "
      "also be compared with a standard component, which suits the matching of pairs: equal resistors develop equal "
      "voltages.",
-     "Resistors rarely fail by themselves. When stressed they overheat, fall in value and finally burn out; they "
+     "Resistors rarely fail by themselves. When stressed they overheat, rise in value and finally burn out; they "
      "never become a short circuit.",
      "A typical cause is a semiconductor that has gone short circuit: the resistor then acts as a fuse and goes "
      "open circuit."},
@@ -468,7 +468,11 @@ void ComponentTesting::DrawResistorTestPage() {
     const auto r1 = workedFactors<2>({v1, i1}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, r);
     calculationFraction(25, QStringLiteral("R"), r1.texts[0], r1.texts[1], QStringLiteral(" = ") + ResistanceText(r));
     line(0, 10, 55, 400, 0, c);
-    calculationFraction(70, QStringLiteral("I2"), N(vr1), QStringLiteral("10000"),
+    // VR1 carries the digits that give I2 as the line shows it (3.85 / 10000 would be 385µA, not 384.62µA).
+    QString vr1Text = N(vr1);
+    for (int decimals = 2; decimals <= 8 && CurrentText(vr1Text.toDouble() / kR1) != CurrentText(i2); ++decimals)
+        vr1Text = QString::number(vr1, 'f', decimals);
+    calculationFraction(70, QStringLiteral("I2"), vr1Text, QStringLiteral("10000"),
                         QStringLiteral(" = ") + CurrentText(i2));
     // VR1 and I2 carry the digits the small difference 30 - VR1 needs to give R2.
     const auto r2 = workedFactors<2>({vr1, i2}, [](const std::array<double, 2>& v) { return (30 - v[0]) / v[1]; }, r);
@@ -926,11 +930,12 @@ void ComponentTesting::DrawLogicProbePage() {
 void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
     wedge(double(x + 22), double(y + 165), 60, 14, 75, 105);
     wedge(double(x + 22), double(y + 165), 10, 8, 75, 105);
-    commands(double(x - 6), double(y - 20), QStringLiteral("w2 c0 r20 d40 r20"));
-    commands(double(x - 6), double(y - 20), QStringLiteral("w2 c12 u40 r20"));
-    text(x - 30, y - 25, QStringLiteral("0V"), 0, 8, true);
-    // On the gate output the probe stands near the right edge: the label stays inside the picture.
-    text(std::min(x + 55, 670), y - 25, QStringLiteral("+5V"), 12, 8, true);
+    // The two supply leads, each from the top of the body to its own rail: the black one to 0V, the red one to
+    // +5V (they were drawn as one wire, black turning red), labelled above their ends, over the body.
+    commands(double(x + 7), double(y), QStringLiteral("w2 c0 u22"));
+    commands(double(x + 38), double(y), QStringLiteral("w2 c12 u22"));
+    centredText(x + 5, y - 36, QStringLiteral("0V"), 0, 8, true);
+    centredText(x + 41, y - 36, QStringLiteral("+5V"), 12, 8, true);
     box(0, double(x), double(y), 45, 120, 3, drawing::kFilledBox);
     // Centred on the body; "Memory" in bold 8 point is wider than the 45-unit body, so it is a point smaller.
     const char* labels[] = {"High", "Low", "Pulse", "Memory"};

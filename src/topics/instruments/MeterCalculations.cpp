@@ -127,6 +127,10 @@ void ColourNameToRgb(QString& name, QString& rgbText) {
         }
 }
 
+int goldBandColour() {
+    return 212 + 256 * 175 + 65536 * 55;
+}
+
 int bandColour(int digit) {
     static const std::array<QString, 11> names = bandColourNames();
     QString name = digit >= 0 && digit <= 10 ? names[size_t(digit)] : QString();
@@ -182,8 +186,12 @@ std::array<int, 3> resistorBands(const ResistorDraw& r) {
     const QString digits = bandDigits(r.ohms);
     const int first = digits.size() > 0 ? digits[0].digitValue() : 0;
     const int second = digits.size() > 1 ? digits[1].digitValue() : 0;
-    const int multiplier = std::max(r.exponent, 1) - 1;
-    return {bandColour(first), bandColour(second), bandColour(multiplier)};
+    // Two digits and a multiplier, taken from the resistance itself (the empty series entry is 1 ohm whatever
+    // exponent was drawn): 10 to 91 ohms multiply by 1 (black), 1 to 9.1 ohms by 0.1 (gold).
+    int decade = 0;
+    for (double d = 10; d <= r.ohms * (1 + 1e-12) && decade < 12; d *= 10) ++decade;
+    const int multiplier = decade - 1;
+    return {bandColour(first), bandColour(second), multiplier < 0 ? goldBandColour() : bandColour(multiplier)};
 }
 
 uint8_t sevenSegments(int digit) {

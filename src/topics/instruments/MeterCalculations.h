@@ -50,6 +50,8 @@ std::array<QString, 11> bandColourNames();
 void ColourNameToRgb(QString& name, QString& rgbText);
 // The colour of a band digit (0 to 9) through the name table; black for anything else.
 int bandColour(int digit);
+// The gold of a multiplier band of 0.1, for the resistors below 10 ohms.
+int goldBandColour();
 
 // A resistor of the series: index 0 (the empty entry) gives 1 ohm whatever the exponent.
 double seriesResistor(int index, int exponent);

@@ -2,6 +2,8 @@
 #include "topics/instruments/Wheatstone.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "drawing/symbols/Passives.h"
 #include "topics/instruments/BridgeCalculations.h"
 #include "topics/kit/Statements.h"
@@ -126,7 +128,10 @@ void Wheatstone::DrawBridgePage() {
     else if (b.sign < 0)
         arrowUp(268, 93, 15, 7);
 
-    fraction(400, 185, T("R3 = ") + N(ResistorR4) + T(" ") + times() + T(" "), false, N(r), N(r), 8, 8, true);
+    // The R3 that balances the bridge at this R4, worked to its value.
+    const int balanceEnd =
+        fraction(400, 185, T("R3 = ") + N(ResistorR4) + T(" ") + times() + T(" "), false, N(r), N(r), 8, 8, true);
+    text(balanceEnd + 5, 185, T("= ") + ResistanceText(ResistorR4 * r / r), 8, 8, true);
     int end = fraction(20, 220, T("Va."), true, T("Vcc"), T("R1 + R2"), 4, 8, true);
     text(end + 5, 220, T(" ") + times() + T(" R1"), 4, 8, true);
     end = fraction(20, 250, T("Vb."), true, T("Vcc"), T("R3 + R4"), 6, 8, true);
@@ -157,8 +162,16 @@ void Wheatstone::DrawBridgePage() {
         [r5](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] + v[3] + r5); }, b.current);
     end = fraction(10, 105, T("Sense Current"), true, f.texts[0] + T(" - ") + f.texts[1],
                    f.texts[2] + T(" + ") + f.texts[3] + T(" + ") + N(ResistorR5), kCalculationColour);
-    text(end + 10, 105, T("= ") + N(b.current) + T(" = ") + CurrentText(b.current), kCalculationColour);
-    if (b.sign < 0) text(30, 135, T("Negative sense current indicates opposite imbalance."), kCalculationColour);
+    // The result on the line below when the factors leave it no room in the box (a 1538.461538 and a 3.846154).
+    const QString result = T("= ") + N(b.current) + T(" = ") + CurrentText(b.current);
+    const double room = Calcbox ? double(Calcbox->pixelWidth()) : 1e9;
+    const bool below = end + 10 + drawing::textWidth(result) > room - 4;
+    if (below)
+        text(30, 128, result, kCalculationColour);
+    else
+        text(end + 10, 105, result, kCalculationColour);
+    if (b.sign < 0)
+        text(30, below ? 150 : 135, T("Negative sense current indicates opposite imbalance."), kCalculationColour);
 }
 
 }  // namespace topics::instruments

@@ -324,6 +324,11 @@ void Radio::valueEntered(int page, int index) {
     // The carrier must lie above the audio, or the lower sideband RF - AF would be a negative frequency.
     if (page == kAmPage && index == 1) values::LimitInput(CarrierFreq, AudioFreq, 0);
     if (page == kAmPage && index == 0) values::LimitInput(AudioFreq, CarrierFreq, 1);
+    // An FM carrier swings by the deviation and carries sidebands out to the audio frequency beyond it (Carson's
+    // band, twice their sum): a carrier below that sum would put the lower edge at a negative frequency.
+    if (page == kFmPage && index == 2) values::LimitInput(CarrierFreq, AudioFreq + FreqDeviation, 0);
+    if (page == kFmPage && index == 0) values::LimitInput(AudioFreq, CarrierFreq - FreqDeviation, 1);
+    if (page == kFmPage && index == 1) values::LimitInput(FreqDeviation, CarrierFreq - AudioFreq, 1);
 }
 
 void Radio::Trigger_Click(int index) {

@@ -3,10 +3,24 @@
 
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
 
 #include <cmath>
 
 namespace topics::radio {
+
+QString wavelengthText(double metres) {
+    const double m = std::fabs(metres);
+    if (!std::isfinite(m) || m == 0 || m >= 0.01) return values::LengthText(metres * 100);
+    struct Step {
+        double metres;
+        const char* unit;
+    };
+    for (const Step& s : {Step{1e-3, "mm"}, Step{1e-6, "\u00b5m"}})
+        if (m >= s.metres * (1 - 1e-12)) return values::NumberText(m / s.metres) + QString::fromUtf8(s.unit);
+    return values::NumberText(m / 1e-9) + QStringLiteral("nm");
+}
 
 // The angle is turned in double precision, as the single-precision factor is widened for the product.
 double risingSine(double degrees) {
@@ -147,8 +161,9 @@ QString channelOutput(const Multiplexer& m) {
 
 DemodulatorFigures demodulatorAt(int slider) {
     const double s = double(slider);
-    double c = s / 5;
-    if (c < 1.5) c = 1.5;
+    // The carrier drawn beside the slider swings from half to one and a half times its centre frequency: a
+    // deviation exaggerated to be seen, but still a swing about the centre (it was a twelfth to twice).
+    const double c = 18 * (0.5 + s / 180);
     return {roundEven(s / 2.0 + 45), c, 255 - s / 7};
 }
 

@@ -25,6 +25,9 @@ struct WavelengthFigures {
     double checkFrequency = 0;
 };
 WavelengthFigures wavelengthOf(double hertz);
+// A wavelength in metres as the page shows it: km, m and cm, and below a centimetre mm, um and nm (the 300nm of
+// 1000THz, where centimetres would read 3E-05cm).
+QString wavelengthText(double metres);
 
 // Wavelength to frequency: the frequency of a wavelength held in centimetres; a wavelength that gives no finite
 // frequency (0) leaves the previous frequency.

@@ -353,9 +353,10 @@ void Radio::DrawDipoleDistribution() {
     text(450, 270, QStringLiteral("Instantaneous Current = ") + iText, 9, 8, true);
     text(450, 285, QStringLiteral("Instantaneous Voltage = ") + vText, 12, 8, true);
 
-    fraction(50, 280, QStringLiteral("Z"), true, QStringLiteral("V"), QStringLiteral("I"), 2);
+    // Z is the size of V / I: the line works with |V|, so that -99.98V over 17.45mA gives the 5.73k it shows.
+    fraction(50, 280, QStringLiteral("Z"), true, QStringLiteral("|V|"), QStringLiteral("I"), 2);
     // At the ends no current flows: the impedance there is infinite.
-    const int end = fraction(50, 320, QStringLiteral("="), false, vText, iText, 2);
+    const int end = fraction(50, 320, QStringLiteral("="), false, u'|' + vText + u'|', iText, 2);
     text(end + 10, 320, p.infiniteImpedance ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + zText, 2,
          8, true);
     // The sine distributions are the lossless ideal; the power the dipole radiates leaves some voltage at its centre.
@@ -495,7 +496,7 @@ void Radio::DrawMeasuringWavelength() {
     const WavelengthFigures w = wavelengthOf(SignalFrequency);
     QString wavelengthText, frequencyText;
     if (w.valid) {
-        wavelengthText = LengthText(w.metres * 100);
+        wavelengthText = radio::wavelengthText(w.metres);
         SignalFrequency = w.checkFrequency;
         frequencyText = f(SignalFrequency);
     }
@@ -567,7 +568,7 @@ void Radio::DrawWavelengthToFrequency() {
     fraction(-20, 290, QStringLiteral("Wavelength"), true, QStringLiteral("300,000,000"), QStringLiteral("Frequency"),
              5);
     text(250, 280, QStringLiteral("Note as the frequency is doubled from f1 to f2 to f3"), 0);
-    text(250, 295, QStringLiteral("so the number cycles in period t1 - t2 also doubles."), 0);
+    text(250, 295, QStringLiteral("so the number of cycles in period t1 - t2 also doubles."), 0);
 
     beginCalculation(*this);
     calculationFraction(25, QStringLiteral("Frequency"), QStringLiteral("300,000,000"), N(WavelengthCm / 100),
@@ -624,6 +625,15 @@ void EnhancementMosfetSymbol(int x, int y) {
     sk::text(x + 80, y + 20, QStringLiteral("s"));
 }
 
+// The carrier's amplitude on the AM page, unmodulated and as the level the envelope swings about.
+constexpr int kAmCarrier = 26;
+
+// The height of the modulated carrier at x: the carrier 50% modulated by the audio drawn above it (two cycles
+// 153 units long from x 45, positive upwards).
+int amEnvelopeAt(double x) {
+    return roundEven(kAmCarrier * (1 - 0.5 * risingSine((x - 45) * 2.35)));
+}
+
 void DrawAmCycle(int x, int amplitude) {
     curve(QPointF(x, 240), 1, 360, [&](int a) { return QPointF(x + a / 24.0, 240 + waveY(double(amplitude), a)); },
           6);
@@ -635,13 +645,11 @@ void Radio::DrawAmplitudeModulation() {
     captionPage();
     modulationAudio(4);
     labelInWhite(200, 60, 130, 205, QStringLiteral("Audio Information"), 4);
-    carrierCycles(20, 10, 15, 24, 140, 40, 1);
+    carrierCycles(20, 10, 15, 24, 140, kAmCarrier, 1);
     labelInWhite(200, 130, 145, 205, QStringLiteral("Radio Carrier Wave."), 1);
-    for (int round = 0, x = 10; round < 2; ++round)
-        for (int k : {1, 2, 3, 4, 5, 5, 4, 3, 2, 1}) {
-            DrawAmCycle(x, waveY(450, k));
-            x += 15;
-        }
+    // The modulated carrier swings about the carrier's own amplitude, each cycle as high as the audio above it
+    // says: 50% modulation, from half to one and a half times the carrier.
+    for (int x = 10; x < 310; x += 15) DrawAmCycle(x, amEnvelopeAt(x + 7.5));
     labelInWhite(200, 240, 180, 205, QStringLiteral("A.M. Amplitude Modulation."), 6);
 
     const AmFigures am = amFigures(CarrierFreq, AudioFreq);
@@ -660,10 +668,16 @@ void Radio::DrawAmplitudeModulation() {
     text(550, 288, F(am.upperSideband), 5, 7);
     horizontalDimension(480, 305, 30, 12, F(am.bandwidth), true, true);
 
-    commands(-40, 100, QStringLiteral("c8 r50 bd80 l50"));
-    verticalDimension(-20, 178, 31, 2, true, QStringLiteral("Amplitude"), true, true);
-    commands(100, 200, QStringLiteral("c8 r120 bl48 bd30 l20"));
-    verticalDimension(165, 230, 7, 2, true, QStringLiteral("Mod depth"), true, true);
+    // Both marked peak to peak, the carrier and the envelope's swing, so that their ratio is the modulation
+    // (Vmax - Vmin) / (Vmax + Vmin): 26 of 52 here.
+    commands(-40, 140 - kAmCarrier, QStringLiteral("c8 r50 bd") + QString::number(2 * kAmCarrier) + QStringLiteral(" l50"));
+    verticalDimension(-20, 140 + kAmCarrier, kAmCarrier - 7.5, 2, true, QStringLiteral("Pk-Pk"), true, true);
+    const int top = 240 - amEnvelopeAt(83.3), low = 240 - amEnvelopeAt(160);
+    lineTo(70, top, 250, top, 8);
+    lineTo(150, low, 180, low, 8);
+    // The label above the envelope's top line, clear of the cycles about the dimension.
+    verticalDimension(160, low, (low - top - 15) / 2.0, 2, true, QString(), true, true);
+    centredText(160, top - 14, QStringLiteral("Mod depth"), 2);
 
     text(380, 150, QStringLiteral("Bandwidth = Max Audio freq ") + times() + QStringLiteral(" 2"), 12, 8, true);
     text(380, 170, QStringLiteral("Lower sideband = RF - AF"), 9, 8, true);
@@ -709,7 +723,8 @@ void Radio::DrawFrequencyModulation() {
     labelInWhite(200, 220, 160, 205, QStringLiteral("FM Frequency Modulation."), 5);
 
     const FmFigures fm = fmFigures(AudioFreq, FreqDeviation);
-    const QString m = fm.hasIndex ? values::DecimalText(fm.modulationIndex, -1) : QString();
+    // The index as a worked number reads it: 0.0002, not .0002.
+    const QString m = fm.hasIndex ? N(fm.modulationIndex) : QString();
     text(470, 30, QStringLiteral("Audio Modulation (AF) = ") + f(AudioFreq), 12, 8, true);
     text(470, 50, QStringLiteral("Peak Freq Deviation = ") + f(FreqDeviation), 4, 8, true);
     text(470, 70, QStringLiteral("Bandwidth = ") + f(fm.bandwidth), 1, 8, true);
@@ -821,8 +836,11 @@ void Radio::DrawAmDiodeDetector() {
                 x += 15;
             }
     } else {
-        for (int x : {100, 253})
-            curve(QPointF(x, 75), 1, 360, [&](int a) { return QPointF(x + a / 2.35, 75 + waveY(22, a)); }, 9);
+        // The audio is the envelope of the carrier above: a cycle to each of its two swells, 150 units, lowest
+        // where the carrier is smallest (x 100, 250, 400) and highest where it is largest (x 175, 325).
+        for (int x : {100, 250})
+            curve(QPointF(x, 75 + waveY(22, -90)), 1, 360,
+                  [&](int a) { return QPointF(x + a / 2.4, 75 + waveY(22, a - 90)); }, 9);
     }
     line(0, double(v.px), double(v.py), double(v.dx), double(v.dy), v.colour);
     draw([&] { drawing::DrawArrowheadAtAngle(v.ax, v.ay, v.angle, v.colour, 9); });
@@ -860,7 +878,9 @@ void Radio::DrawFmDemodulator() {
     vCap(70, 95, QStringLiteral("1"), 0, 0);
     vCap(300, 84, QStringLiteral("2"), 3, 0);
     vCap(510, 51, QStringLiteral("4"), 4, 1e-9);
-    vCap(510, 123, QStringLiteral("5"), 4, 1e-8);
+    // C4 and C5 are a matched pair, the bridge's other arms beside R1 and R2: equal, or the audio would sit on a
+    // standing imbalance at the centre frequency.
+    vCap(510, 123, QStringLiteral("5"), 4, 1e-9);
     vCap(570, 84, QStringLiteral("6"), 2, 1e-5);
     vCap(450, 211, QStringLiteral("7"), 13, 1e-9);
     resistorV(630, 51, QStringLiteral("1"), 8, 10000);
@@ -897,7 +917,9 @@ void Radio::DrawFmDemodulator() {
         smallDot(dx, dy, 0);
 
     const double c = fig.cycleDivisor;
-    curve(QPointF(470, 310), 0, 360, [&](int a) { return QPointF(470 + a / c, 310 + 25 * risingSine(double(a))); }, 5);
+    // The carrier over a fixed 40 units, clear of the slider's caption: two cycles at the centre frequency.
+    curve(QPointF(470, 310), 0, int(std::lround(40 * c)),
+          [&](int a) { return QPointF(470 + a / c, 310 + 25 * risingSine(double(a))); }, 5);
 
     // The phasors about O: each resultant joins O to the tip of a secondary phasor moved 70 left.
     lineAtAngle(0, 290, 295, 70, 180, 9, true);
@@ -923,7 +945,8 @@ void Radio::DrawFmDemodulator() {
 
 void Radio::DrawSignalMultiplexer() {
     captionPage();
-    for (int x : {145, 230, 430, 510}) line(4, double(x), 50, 0, 250, 7);
+    // The section lines stand clear of the messages and the labels beside them.
+    for (int x : {158, 238, 430, 518}) line(4, double(x), 50, 0, 250, 7);
     struct Channel {
         int x, y, fill, colour;
         const char* letter;
@@ -992,7 +1015,7 @@ void Radio::DrawFibreOpticLink() {
     resistorV(280, 150, QStringLiteral("2"), 8, 1000000);
     text(325, 29, QStringLiteral("+5V"), 4);
     commands(250, 41, QStringLiteral("r30 d30 bd30 d39 nr10 d10 bd50 d10 l30 r345 l240 u50 bu105 u14 r250 l330"));
-    resistorH(373, 110, QStringLiteral("1"), 8, 100000);
+    resistorH(373, 110, QStringLiteral("4"), 8, 100000);  // the base resistor: R1 is the LED's
     commands(355, 110, QStringLiteral("c0 r30 br126 bu35 u35 bd100 d20 r30 nu10 d20 nd10 l30 d30"));
     circle(0, 542, 170, 25, 0, 1, 90 * kDegree, 270 * kDegree);
     text(530, 195, QStringLiteral("WD1"), 12);

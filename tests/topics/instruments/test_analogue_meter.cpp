@@ -59,9 +59,11 @@ private slots:
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
         QTest::addColumn<double>("multiplier");
-        QTest::newRow("voltmeter") << 0 << "Measuring Voltage. (Voltmeter)"
+        // The 1kV range's multiplier is 1kV / 100uA - 1k = 9.999M (two decimals would round it to 10M).
+        QTest::newRow("voltmeter, R4 9.999M not 10M") << 0 << "Measuring Voltage. (Voltmeter)"
                                    << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Voltage range=100V"}
-                                   << QStringList{"= 999k", "999k", "Voltage range.100V", "Rm", "1kV", "Common"}
+                                   << QStringList{"= 999k", "999k", "Voltage range.100V", "Rm", "1kV", "Common",
+                                                  "9k", "99k", "9.999M"}
                                    << QStringList{"- 1000 = 999000 = 999k"} << 999000.0;
         QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
                                  << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Current range=10mA"}
@@ -77,11 +79,12 @@ private slots:
             << QStringList{"= 60 = 60V", "Effective meter resistance = 100 " + kTimes + " 10000 = 1000000 = 1M",
                            "= 59.64 = 59.64V", kTimes + " 100 = 0.6%"}
             << 10000.0;
-        QTest::newRow("overload, clamped")
+        // The movement's share of a peak-to-peak input is peak to peak too: 9.09V is not a peak beside 0.6V.
+        QTest::newRow("overload, clamped: the movement's 9.09V is pk-pk")
             << 4 << "Meter Overload Protection." << QStringList{"Pk-Pk input=100V", "Rm=10k"}
-            << QStringList{"= 9.09V", "(clamped to \u00b1 0.6V)", "Diode D1 conducts.", "Diode D2 conducts.",
+            << QStringList{"= 9.09V pk-pk", "(clamped to \u00b1 0.6V)", "Diode D1 conducts.", "Diode D2 conducts.",
                            "FSD = 100" + kMicro + "A"}
-            << QStringList{"= 9.09 = 9.09V"} << 10000.0;
+            << QStringList{"= 9.09 = 9.09V pk-pk"} << 10000.0;
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -120,9 +123,9 @@ private slots:
             << QStringList{kTimes + " 1000", "A shunt only raises the range: none gives one below the FSD."}
             << QStringList{"100R", "-100R"};
         // At the FSD the shunt carries nothing: an open circuit, and the meter alone is the range.
-        QTest::newRow("shunt of a range equal to FSD")
+        QTest::newRow("shunt of a range equal to FSD, worked with leading zeros (0.0001, not .0001)")
             << 1 << 2 << "0.0001" << false << QStringList{}
-            << QStringList{".0001 - .0001", kTimes + " 1000 = \u221e",
+            << QStringList{"0.0001 - 0.0001", kTimes + " 1000 = \u221e",
                            "The range is the FSD: the meter alone gives it, no shunt is needed."}
             << QStringList{"0.10R", "1"};
         QTest::newRow("wiper below Ra x FSD")
@@ -141,14 +144,23 @@ private slots:
             << QStringList{"With meter connected, Vout = 59.82V", "Percentage error = 0.3%",
                            "Effective meter resistance = 2M"}
             << QStringList{kTimes + " 100 = 0.3%"} << QStringList{};
-        QTest::newRow("overload unclamped at 200k")
-            << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"} << QStringList{"= 0.50 = 497.51mV"} << QStringList{};
+        // The worked figures give the shown error: 0.60 - 0.38 would be 36.67%, not 37.5%.
+        QTest::newRow("loading at 1V: the loaded 0.375 carries its third digit")
+            << 3 << 0 << "1" << true << QStringList{"Percentage error = 37.5%"}
+            << QStringList{"= 0.375 = 375mV", "0.60 - 0.375", kTimes + " 100 = 37.5%"} << QStringList{"0.60 - 0.38"};
+        // 1.50 - 1.21 would give 19.33%; the loaded 1.2097 gives the 19.35% shown.
+        QTest::newRow("loading at 2.5V: the loaded 1.2097 gives 19.35%")
+            << 3 << 0 << "2.5" << true << QStringList{"Percentage error = 19.35%"}
+            << QStringList{"1.50 - 1.2097"} << QStringList{"1.50 - 1.21"};
+        QTest::newRow("overload unclamped at 200k: pk-pk, worked to 0.498 (0.50 reads 500mV)")
+            << 4 << 1 << "200000" << false << QStringList{"= 497.51mV pk-pk"}
+            << QStringList{"= 0.498 = 497.51mV pk-pk"} << QStringList{};
         // 990mV peak to peak is a peak of 495mV each way: below the diodes' 0.6V, so neither conducts.
         QTest::newRow("overload unclamped at 100k, 495mV peaks")
-            << 4 << 1 << "100000" << false << QStringList{"= 990.10mV"} << QStringList{}
+            << 4 << 1 << "100000" << false << QStringList{"= 990.10mV pk-pk"} << QStringList{}
             << QStringList{"Diode D1 conducts.", "Diode D2 conducts.", QStringLiteral("(clamped to \u00b1 0.6V)")};
         QTest::newRow("overload clamped at 20V on 1k")
-            << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V"} << QStringList{} << QStringList{};
+            << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V pk-pk"} << QStringList{} << QStringList{};
     }
     void entriesRecompute() {
         QFETCH(int, page);

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "shell/SharedWindows.h"
@@ -99,10 +100,16 @@ private slots:
                              << "YELLOW VIOLET BLACK";
         QTest::newRow("100R") << 1 << 2 << 100.0 << "100"
                               << "BROWN BLACK BROWN";
-        QTest::newRow("empty entry, e 0") << 0 << 0 << 1.0 << "1"
-                                          << "BROWN BLACK BLACK";
-        QTest::newRow("empty entry, e 4") << 0 << 4 << 1.0 << "1"
-                                          << "BROWN BLACK ORANGE";
+        // A multiplier of 0.1 is gold: brown black black would be 10 ohms, brown black orange 10k.
+        QTest::newRow("empty entry, e 0: 1R is brown black gold, not black (10R)") << 0 << 0 << 1.0 << "1"
+                                                                                << "BROWN BLACK GOLD";
+        QTest::newRow("empty entry, e 4: the 1R drawn is brown black gold, not orange (10k)")
+            << 0 << 4 << 1.0 << "1"
+            << "BROWN BLACK GOLD";
+        QTest::newRow("1.6R: gold multiplier, not black (16R)") << 7 << 0 << 1.6 << "16"
+                                                                << "BROWN BLUE GOLD";
+        QTest::newRow("9.1R: gold multiplier") << 24 << 0 << 9.1 << "91"
+                                               << "WHITE BROWN GOLD";
     }
     void bandsOfAResistor() {
         QFETCH(int, index);
@@ -116,12 +123,14 @@ private slots:
         const std::array<int, 3> colours = ins::resistorBands({1, exponent, r});
         const std::array<QString, 11> names = ins::bandColourNames();
         QStringList named;
-        for (int c : colours)
+        for (int c : colours) {
+            if (c == ins::goldBandColour()) named << QStringLiteral("GOLD");
             for (int d = 0; d < 10; ++d)
                 if (ins::bandColour(d) == c) {
                     named << names[size_t(d)].trimmed();
                     break;
                 }
+        }
         QCOMPARE(named.join(u' '), bands);
     }
 
@@ -284,6 +293,60 @@ private slots:
         QVERIFY(i2 > 0);
         const QString shown = values::ResistanceText(double((30 - vr1) / i2));
         QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
+    }
+
+    // An overstressed resistor drifts up in value before it burns open; it does not fall in value.
+    void overstressedResistorRisesInValue() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(0);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("they overheat, rise in value and finally burn out")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("fall in value")));
+    }
+
+    // The logic probe's supply leads are two wires, a black one to 0V and a red one to +5V, each from the body
+    // (they were one wire, black turning red at a corner), and their labels cross no line at any step.
+    void logicProbeLeadsAreTwoWires() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(7);
+        QVERIFY(w);
+        for (int step = 0; step < 6; ++step) {
+            QList<QLineF> black, red;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.width != 2) continue;
+                if (op.colour == drawing::colourOf(0)) black << QLineF(op.p1, op.p2);
+                if (op.colour == drawing::colourOf(12)) red << QLineF(op.p1, op.p2);
+            }
+            QVERIFY(!black.isEmpty() && !red.isEmpty());
+            for (const QLineF& b : black)
+                for (const QLineF& r : red)
+                    for (const QPointF& p : {b.p1(), b.p2()})
+                        for (const QPointF& q : {r.p1(), r.p2()}) QVERIFY(QLineF(p, q).length() > 5);
+            QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses")), QStringList{});
+            click(w);
+        }
+    }
+
+    // The line I2 = VR1 / 10000 gives the shown I2 from its shown VR1 at every new value (3.85 / 10000 is 385uA,
+    // where the 68k draw's current is 384.62uA: VR1 carries 3.84615).
+    void currentLineFactorGivesTheCurrent() {
+        testsupport::ShellFixture fx(true, 4);
+        ComponentTesting* w = openPage(0);
+        QVERIFY(w);
+        int widened = 0;
+        for (int draw = 0; draw < 12; ++draw) {
+            const QStringList calc = texts(w->Calcbox);
+            const qsizetype k = calc.indexOf(QStringLiteral("I2 ="));
+            QVERIFY2(k >= 0 && k + 3 < calc.size(), qPrintable(calc.join(QLatin1Char('|'))));
+            const double vr1 = calc[k + 1].toDouble();
+            QCOMPARE(calc[k + 2], QStringLiteral("10000"));
+            QCOMPARE(calc[k + 3], QStringLiteral("= ") + values::CurrentText(vr1 / 10000));
+            if (values::CurrentText(values::NumberText(vr1).toDouble() / 10000) != values::CurrentText(vr1 / 10000))
+                ++widened;
+            click(w);
+        }
+        QVERIFY(widened > 0);
     }
 
     // The Ohm's law line R = V1 / I1 gives the resistor from its shown factors, at every new value.

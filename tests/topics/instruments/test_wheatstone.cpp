@@ -98,6 +98,35 @@ private slots:
                          {"5 - 9.996", "500 + 0.9996 + 5000", QStringLiteral("= (-0.000908) = -908.20\u00b5A")});
     }
 
+    // The balance check works to its value (R3 = R4 x R2 / R1 = 2.50k, where it stopped at the fraction), and a
+    // sense-current line whose factors run long puts its result on the line below, inside the box.
+    void balanceValueAndLinesInsideTheBox_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("defaults: balance at 2.50k") << 4 << "5000" << "= 2.50k"
+                                                    << QStringLiteral("= (-0.000194175) = -194.17\u00b5A");
+        QTest::newRow("R3 4k: the 1538.461538 pushes the result below")
+            << 2 << "4000" << "= 2.50k" << QStringLiteral("= 0.000163934 = 163.93\u00b5A");
+        QTest::newRow("R4 1234: balance at 1.23k") << 3 << "1234" << "= 1.23k"
+                                                   << QStringLiteral("= 7.87541E-05 = 78.75\u00b5A");
+    }
+    void balanceValueAndLinesInsideTheBox() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, balance);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        Wheatstone* w = openBridge();
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Picture1, {balance});
+        VERIFY_SHOWS_ALL(w->Calcbox, {result});
+        for (const picture::DrawOp* op : w->Calcbox->texts())
+            QVERIFY2(op->p1.x() + w->Calcbox->TextWidth(op->text) <= w->Calcbox->pixelWidth(), qPrintable(op->text));
+    }
+
     void arrowAndNoteBySign_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");

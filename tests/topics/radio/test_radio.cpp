@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "../signals/SignalsTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/radio/Radio.h"
 #include "topics/radio/RadioCalculations.h"
@@ -55,6 +56,22 @@ private slots:
         QCOMPARE(values::LengthText(w.metres * 100), wavelength);
         QCOMPARE(values::FrequencyText(w.checkFrequency), check);
         QVERIFY(!topics::radio::wavelengthOf(0).valid);
+    }
+
+    // Below a centimetre the wavelength steps down to mm, um and nm (1000THz read 3E-05cm).
+    void wavelengthBelowACentimetre_data() {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1cm stays cm") << 0.01 << "1cm";
+        QTest::newRow("3mm at 100GHz") << 0.003 << "3mm";
+        QTest::newRow("30um at 10THz") << 3e-5 << QStringLiteral("30\u00b5m");
+        QTest::newRow("300nm at 1000THz, not 3E-05cm") << 3e-7 << "300nm";
+        QTest::newRow("3km stays km") << 3000.0 << "3km";
+    }
+    void wavelengthBelowACentimetre() {
+        QFETCH(double, metres);
+        QFETCH(QString, shown);
+        QCOMPARE(topics::radio::wavelengthText(metres), shown);
     }
 
     void frequencyOfWavelength() {
@@ -125,8 +142,10 @@ private slots:
         QTest::addColumn<int>("theta");
         QTest::addColumn<double>("divisor");
         QTest::newRow("centre") << 90 << 90 << 18.0;
-        QTest::newRow("bottom, half to even") << 1 << 46 << 1.5;
-        QTest::newRow("top") << 180 << 135 << 36.0;
+        // The drawn carrier deviates about its centre: half to one and a half times it (it was 1.5 and 36, a
+        // twelfth to twice, whose long cycle ran over the slider's caption).
+        QTest::newRow("bottom, half to even; half the centre frequency") << 1 << 46 << 9.1;
+        QTest::newRow("top: one and a half times the centre frequency") << 180 << 135 << 27.0;
     }
     void demodulatorFigures() {
         QFETCH(int, slider);
@@ -135,6 +154,32 @@ private slots:
         const auto d = topics::radio::demodulatorAt(slider);
         QCOMPARE(d.theta, theta);
         QCOMPARE(d.cycleDivisor, divisor);
+    }
+
+    // The ratio detector's bridge: C4 and C5 equal (C5 was 10nF beside C4's 1nF), as R1 and R2 are.
+    void demodulatorBridgeArmsMatch() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(11);
+        const QStringList t = texts(w->Picture1);
+        const qsizetype c4 = t.indexOf(QStringLiteral("C4")), c5 = t.indexOf(QStringLiteral("C5"));
+        QVERIFY(c4 >= 0 && c5 >= 0 && c4 + 1 < t.size() && c5 + 1 < t.size());
+        QCOMPARE(t[c4 + 1], QStringLiteral("1nF"));
+        QCOMPARE(t[c5 + 1], t[c4 + 1]);
+        QCOMPARE(t.count(QStringLiteral("10k")), qsizetype(2));
+    }
+
+    // The demodulator's carrier keeps to its 40 units left of the slider's caption (x 510) at every setting.
+    void demodulatorCarrierClearOfItsCaption() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(11);
+        for (int s : {1, 45, 90, 135, 180}) {
+            w->Slider1->setValue(s);
+            double right = 0;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(5) && op.p1.y() > 270 * 1.28)
+                    right = std::max({right, op.p1.x(), op.p2.x()});
+            QVERIFY2(right > 500 && right < 511, qPrintable(QStringLiteral("%1 at %2").arg(right).arg(s)));
+        }
     }
 
     // ---- Wavelength and frequency ----
@@ -158,6 +203,8 @@ private slots:
         QVERIFY(drawn(w, "Frequency = 20MHz"));
         QVERIFY(calculated(w, "15") && calculated(w, "= 20MHz") && calculated(w, "= 15m"));
         QCOMPARE(w->SignalFrequency, 2e7);
+        // The note counts the number of cycles (it read "the number cycles").
+        QVERIFY(drawn(w, "so the number of cycles in period t1 - t2 also doubles."));
         // Every label stands inside the picture: "Wavelength" once, on its dimension, none far off to the right.
         int wavelengths = 0;
         for (const picture::DrawOp* op : w->Picture1->texts()) {
@@ -199,6 +246,54 @@ private slots:
         QVERIFY(drawn(w, "Bandwidth = 160kHz"));
         QVERIFY(drawn(w, "= 15"));
         QVERIFY(calculated(w, "Bandwidth = (5000 + 75000) * 2 = 160000 = 160kHz"));
+    }
+
+    // AM: the modulated carrier swings about the drawn carrier's own amplitude, largest under the audio's peaks
+    // and smallest under its troughs (it was a triangle of two humps from near nothing, about no carrier level).
+    void amEnvelopeFollowsTheAudio_data() {
+        QTest::addColumn<int>("half");
+        QTest::addColumn<bool>("peak");
+        QTest::addColumn<double>("height");
+        QTest::newRow("under the audio's first peak: 1.5 x carrier") << 0 << true << 39.0;
+        QTest::newRow("under its first trough: 0.5 x carrier") << 0 << false << 13.0;
+        QTest::newRow("under its second peak") << 1 << true << 39.0;
+    }
+    void amEnvelopeFollowsTheAudio() {
+        QFETCH(int, half);
+        QFETCH(bool, peak);
+        QFETCH(double, height);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(8);
+        const double ys = 1.28;
+        // The audio's peak or trough in the half of its span asked for, where the picture draws it.
+        QList<QPointF> audio;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(4) && op.p2.y() < 100 * ys)
+                audio << op.p2;
+        QVERIFY(audio.size() > 100);
+        double left = 1e9, right = -1e9;
+        for (const QPointF& p : audio) left = std::min(left, p.x()), right = std::max(right, p.x());
+        const double mid = (left + right) / 2;
+        QPointF at(0, peak ? 1e9 : -1e9);
+        for (const QPointF& p : audio)
+            if ((half == 0) == (p.x() < mid) && (peak ? p.y() < at.y() : p.y() > at.y())) at = p;
+        double top = 1e9, carrierTop = 1e9, carrierBottom = -1e9;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            for (const QPointF& p : {op.p1, op.p2}) {
+                if (op.colour == drawing::colourOf(6) && std::abs(p.x() - at.x()) <= 8 && p.y() > 195 * ys &&
+                    p.y() < 290 * ys)
+                    top = std::min(top, p.y());
+                if (op.colour == drawing::colourOf(1) && p.y() > 100 * ys && p.y() < 180 * ys &&
+                    std::abs(p.x() - mid) < 100) {
+                    carrierTop = std::min(carrierTop, p.y());
+                    carrierBottom = std::max(carrierBottom, p.y());
+                }
+            }
+        }
+        QVERIFY2(std::abs((240 * ys - top) / ys - height) < 1.5, qPrintable(QString::number((240 * ys - top) / ys)));
+        // The unmodulated carrier is the level the envelope swings about: 26, half of 13 + 39.
+        QVERIFY(std::abs((carrierBottom - carrierTop) / ys / 2 - 26) < 1.5);
     }
 
     // FM: the carrier's frequency follows the audio drawn above it, so its cycles crowd where the audio is at its
@@ -257,6 +352,26 @@ private slots:
         QVERIFY(brokenChannel);
     }
 
+    // The multiplexer's dashed section lines stand clear of its labels and messages, sent or not (they ran
+    // through "Multiplexer.", "Demultiplexer." and both messages).
+    void multiplexerLabelsClearOfTheSectionLines() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(12);
+        for (int sent = 0; sent <= 23; ++sent) {
+            QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("crosses")), QStringList{});
+            click(w, 0);
+        }
+    }
+
+    // Each resistor of the fibre link has its own name: the PNP's base resistor is R4, R1 is the LED's.
+    void fibreResistorsNamedOnce() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(13);
+        const QStringList t = texts(w->Picture1);
+        for (const QString& name : {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4")})
+            QCOMPARE(t.count(name), qsizetype(1));
+    }
+
     // FM rejects amplitude noise far better than AM, but no broadcast system is free of noise.
     void fmTheoryClaimsNoMiracle() {
         testsupport::ShellFixture fx(true);
@@ -284,6 +399,47 @@ private slots:
         QCOMPARE(fx.boxes[1].prompt, QStringLiteral("Your input value is out of range and has been restricted to 5kHz"));
         QCOMPARE(w->AudioFreq, 5000.0);
         QVERIFY(calculated(w, "Lower sideband = 5000 - 5000 = 0 = 0Hz"));
+    }
+
+    // FM: the carrier swings by the deviation and its sidebands reach the audio frequency beyond it, so the carrier
+    // must be at least their sum (at the 5kHz and 75kHz defaults, 80kHz) or the band would reach below 0Hz.
+    void fmCarrierCoversTheBand_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("carrier 3kHz under 80kHz of band: held at 80kHz")
+            << 2 << "3000" << "80kHz" << "Your input value is out of range and must be at least 80kHz" << "= 15";
+        QTest::newRow("audio 2MHz over a 1MHz carrier: held at 925kHz")
+            << 0 << "2000000" << "925kHz" << "Your input value is out of range and has been restricted to 925kHz"
+            << "= 0.0811";
+        QTest::newRow("deviation 5MHz over a 1MHz carrier: held at 995kHz")
+            << 1 << "5000000" << "995kHz" << "Your input value is out of range and has been restricted to 995kHz"
+            << "= 199";
+        QTest::newRow("carrier 80kHz exactly: accepted") << 2 << "80000" << "80kHz" << "" << "= 15";
+        QTest::newRow("deviation 1Hz: index 0.0002 with its leading zero, not .0002")
+            << 1 << "1" << "1Hz" << "" << "= 0.0002";
+    }
+    void fmCarrierCoversTheBand() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        QFETCH(QString, prompt);
+        QFETCH(QString, index);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(9);
+        fx.boxes.clear();
+        QVERIFY(enter(w, button, value));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), caption);
+        if (prompt.isEmpty())
+            QVERIFY(fx.boxes.empty());
+        else {
+            QCOMPARE(fx.boxes.size(), size_t(1));
+            QCOMPARE(fx.boxes[0].prompt, prompt);
+        }
+        QVERIFY2(drawn(w, index), qPrintable(texts(w->Picture1).join(u'|')));
+        QVERIFY(w->CarrierFreq >= w->AudioFreq + w->FreqDeviation);
     }
 
     // ---- Hot-spots and the slider ----
@@ -350,6 +506,10 @@ private slots:
         QVERIFY(drawn(w, "Instantaneous Voltage = -70.71V"));
         QVERIFY(drawn(w, "Z @ -45\u00b0 = 100R"));
         QVERIFY(drawn(w, "Z is the size of V / I. The ideal distribution gives 0R at the centre;"));
+        // The worked line takes |V|: -70.71V / 707.11mA is -100R, the size 100R.
+        QVERIFY(drawn(w, "|V|"));
+        QVERIFY(drawn(w, "|-70.71V|"));
+        QVERIFY(!drawn(w, "-70.71V"));
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.startsWith("A half-wave dipole behaves as a series tuned circuit."));
     }
@@ -473,6 +633,34 @@ private slots:
         QVERIFY(!w->Multiplex.channelB);
         w = open(10);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Stop Transmit"));
+    }
+
+    // The detector's audio follows the envelope of the carrier it is detected from: its peaks stand where the
+    // rectified pulses are tallest (it was drawn a quarter cycle ahead of them).
+    void detectedAudioFollowsTheEnvelope() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(10);
+        const auto highestX = [](const Radio* r, const QColor& colour, double from, double to) {
+            double bestY = 1e9, bestX = -1;
+            for (const picture::DrawOp& op : r->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.colour != colour) continue;
+                for (const QPointF& p : {op.p1, op.p2})
+                    if (p.x() >= from && p.x() <= to && p.y() < bestY) {
+                        bestY = p.y();
+                        bestX = p.x();
+                    }
+            }
+            return bestX;
+        };
+        click(w, 1);  // the rectified pulses
+        const double pulses1 = highestX(w, QColor(128, 0, 128), 100, 250);
+        const double pulses2 = highestX(w, QColor(128, 0, 128), 250, 400);
+        click(w, 1);  // the audio
+        const double audio1 = highestX(w, QColor(0, 0, 255), 100, 250);
+        const double audio2 = highestX(w, QColor(0, 0, 255), 250, 400);
+        QVERIFY2(pulses1 > 0 && audio1 > 0, "no waves found");
+        QVERIFY2(std::abs(audio1 - pulses1) < 12, qPrintable(QStringLiteral("%1 %2").arg(audio1).arg(pulses1)));
+        QVERIFY2(std::abs(audio2 - pulses2) < 12, qPrintable(QStringLiteral("%1 %2").arg(audio2).arg(pulses2)));
     }
 
     // ---- The Morse key ----
