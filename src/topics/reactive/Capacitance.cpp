@@ -7,6 +7,7 @@
 #include "drawing/symbols/Switches.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/reactive/CapacitanceFigures.h"
 #include "values/Arithmetic.h"
 #include "values/Formatting.h"
@@ -247,9 +248,13 @@ void Capacitance::CapacitorChargingPage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
+    // 1 - 1/e written with the digits the shown voltage needs (1.5 V gives 948.18 mV, not .6321's 948.15 mV).
+    const auto rise = kit::workedFactorsUntil<2>(
+        {v, kRiseAtOneTau}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(vy) && N(worked) == N(vy); });
     text(10, 25,
-         QStringLiteral("Voltage at y = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" .6321 = ") + N(vy) +
-             QStringLiteral(" = ") + values::VoltageText(vy),
+         QStringLiteral("Voltage at y = ") + rise.texts[0] + QStringLiteral(" ") + x() + QStringLiteral(" ") +
+             rise.texts[1] + QStringLiteral(" = ") + N(vy) + QStringLiteral(" = ") + values::VoltageText(vy),
          k);
     text(10, 50,
          QStringLiteral("Time to y = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +

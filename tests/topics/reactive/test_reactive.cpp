@@ -296,7 +296,7 @@ private slots:
                                   << QStringList{"10V", "10k", "10" + uF} << QStringList{}
                                   << QStringList{"V = 10V", "R = 10k", "C = 10" + uF, "T = 100ms", "V @ y = 6.32V",
                                                  "Charging waveform across C."}
-                                  << QStringList{"Voltage at y = 10 " + kTimes + " .6321 = 6.32 = 6.32V",
+                                  << QStringList{"Voltage at y = 10 " + kTimes + " 0.632 = 6.32 = 6.32V",
                                                  "Time to y = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"}
                                   << 15 << 148;
         QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"Resistor R", "Capacitor C"}
@@ -373,6 +373,24 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 4 || page == 5);
+    }
+
+    // The charging page's line at one time constant writes 1 - 1/e with the digits its shown voltage needs.
+    void chargeLineGivesItsVoltage_data() {
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("1.5 V: .6321 gave 948.15 mV beside 948.18 mV") << "1.5"
+                                                                    << "1.50 " + kTimes + " 0.63212 = 0.948 = 948.18mV";
+        QTest::newRow("12 V: 0.632 would give 7.58 V, 0.6321 gives 7.59 V") << "12"
+                                                                          << "12 " + kTimes + " 0.6321 = 7.59 = 7.59V";
+    }
+    void chargeLineGivesItsVoltage() {
+        QFETCH(QString, battery);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst);
+        QVERIFY(reactivetest::enterValue(w, 0, battery));
+        QVERIFY2(findText(w->Calcbox, "Voltage at y = " + line), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
     }
 
     void valueChangeRedraws_data() {
