@@ -744,6 +744,12 @@ void Capacitance::RcTimeConstantPage() {
          k);
     fraction(10, 100, QStringLiteral("Initial Charging Current I"), true, N(v), N(r), k);
     text(penX() + 10, 100, QStringLiteral("= ") + values::CurrentText(initial), k);
+    // The entered time stays on its button: the line says which time the page worked with, and why.
+    if (tc.t1 < ChargeTime) {
+        text(10, 125, QStringLiteral("t1 = ") + values::TimeText(ChargeTime) + QStringLiteral(" is past full charge:"),
+             k);
+        text(10, 145, QStringLiteral("it is taken as 5T = ") + values::TimeText(tc.t1) + QStringLiteral("."), k);
+    }
 }
 
 void Capacitance::DrawLeakageWaveforms(int x0, const QString& resistance) {

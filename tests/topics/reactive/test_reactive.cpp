@@ -393,6 +393,28 @@ private slots:
         QVERIFY2(findText(w->Calcbox, "Voltage at y = " + line), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
     }
 
+    // A t1 past full charge is worked as 5T while its button keeps the entry: the calculation says so.
+    void timeConstantPastFullCharge_data() {
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("note");
+        QTest::newRow("1 s with T = 100 ms: worked at 500 ms, and said")
+            << "1" << "1000ms" << QStringList{"t1 = 1000ms is past full charge:", "it is taken as 5T = 500ms."};
+        QTest::newRow("50 ms: worked as entered, no note") << "0.05" << "50ms" << QStringList{};
+    }
+    void timeConstantPastFullCharge() {
+        QFETCH(QString, t1);
+        QFETCH(QString, label);
+        QFETCH(QStringList, note);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 6);
+        QVERIFY(reactivetest::enterValue(w, 3, t1));
+        QCOMPARE(w->InputLabel[3]->caption(), label);
+        const QStringList lines = reactivetest::texts(w->Calcbox);
+        for (const QString& t : note) QVERIFY2(lines.contains(t), qPrintable(lines.join(u'|')));
+        if (note.isEmpty()) QVERIFY(lines.filter(QStringLiteral("past full charge")).isEmpty());
+    }
+
     void valueChangeRedraws_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
