@@ -233,8 +233,10 @@ void Capacitance::CapacitorChargingPage() {
 
     line(0, 400, 185, 150, 0, 0);
     line(0, 400, 115, 0, 70, 0);
-    line(3, 400, 150, 150, 0, 9);
-    text(390, 136, QStringLiteral("y"), 9);
+    // The curve rises from 184 (no charge) towards 134 (the battery's voltage): y stands at 63.2% of the way.
+    const double level = 184 - 50 * kRiseAtOneTau;
+    line(3, 400, level, 150, 0, 9);
+    text(390, int(std::lround(level)) - 14, QStringLiteral("y"), 9);
     text(390, 115, QStringLiteral("+"), 0);
     text(500, 185, QStringLiteral("Time >>>"), 4);
     text(390, 215, QStringLiteral("Charging waveform across C."), 0);

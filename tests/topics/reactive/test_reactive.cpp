@@ -375,6 +375,18 @@ private slots:
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 4 || page == 5);
     }
 
+    // The charging sketch rises from 184 (no charge) towards 134 (the battery's voltage); its y line, "V @ y",
+    // stands at 63.2% of the way (it stood at 150, 68%).
+    void chargingSketchMarksOneTimeConstant() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst);
+        double level = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.style == picture::DashDot && op.p1.y() == op.p2.y())
+                level = op.p1.y() / 1.28;
+        QVERIFY2(qAbs(level - (184 - 50 * (1 - std::exp(-1.0)))) < 0.01, qPrintable(QString::number(level)));
+    }
+
     // The charging page's line at one time constant writes 1 - 1/e with the digits its shown voltage needs.
     void chargeLineGivesItsVoltage_data() {
         QTest::addColumn<QString>("battery");
