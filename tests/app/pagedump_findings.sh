@@ -7,7 +7,7 @@ OUT="$(mktemp -d)"
 trap 'rm -rf "$OUT"' EXIT
 export QT_QPA_PLATFORM=offscreen
 TARGETS=(TB_Wheatstone TB_PrefRvalues TB_ParallelR TB_SeriesCap TB_Phasecal subject:9 subject:12 subject:29
-         subject:33 subject:34 85 90 113 128 146 163 164 169 172 608 654 655 695 StatsEditor GraphEditor)
+         subject:33 subject:34 85 90 113 128 146 163 164 169 172 312 608 654 655 695 StatsEditor GraphEditor)
 if ! "$PAGEDUMP" --out "$OUT" "${TARGETS[@]}" >"$OUT/log" 2>&1; then
     echo "FAIL: pagedump failed"; cat "$OUT/log"; exit 1
 fi

@@ -130,10 +130,12 @@ const BlockSymbol kDType{11, {{5, 8, "D", 9}, {7, 21, "Clk", 9}}, 12,
 
 // The outputs and feedback wires of the latch behind a clocked page's steering gates. While the steering gates
 // neither set nor reset it (the clock at 0, or S = R = 0) the latch holds its state, as on the latch pages.
-void clockedOutputs(bool holds, bool q, bool notQ, int colour) {
+void clockedOutputs(bool holds, bool q, bool notQ, int colour, bool indeterminate = false) {
     if (holds) {
-        text(kHoldTextX, 55, QStringLiteral("No change"), 8, 8, false);
-        text(kHoldTextX, 182, QStringLiteral("Opposite to Q"), 8, 8, false);
+        // Held after S = R = 1 was removed at once: Q and NOT Q were both 0, and which one wins cannot be told.
+        text(kHoldTextX, 55, indeterminate ? QStringLiteral("Indeterminate") : QStringLiteral("No change"), 8, 8, false);
+        text(kHoldTextX, 182, indeterminate ? QStringLiteral("Indeterminate") : QStringLiteral("Opposite to Q"), 8, 8,
+             false);
         return;
     }
     oneZeroBox(445, 60, colour, q);
@@ -162,6 +164,7 @@ void FlipFlop::presetDefaults(int page) {
     InputA = page != TTypePage;
     InputB = false;
     InputC = false;
+    Indeterminate = false;
     EdgeShown = 0;
     MasterLatch = {false, true};
     SlaveLatch = {false, true};
@@ -182,8 +185,13 @@ void FlipFlop::Trigger_Click(int index) {
         bool* const inputs[] = {&InputB, &InputA};
         flipInput(index, inputs);
     } else {
+        const bool bothForced = InputC && InputA && InputB;
         bool* const inputs[] = {&InputA, &InputB, &InputC};
         flipInput(index, inputs);
+        if (page() == ClockedRsPage) {
+            if (index == 2 && bothForced) Indeterminate = true;
+            else if (InputC && (InputA || InputB)) Indeterminate = false;
+        }
         // The Clock trigger of the pulse pages starts a pulse; the page shows no edge until its first.
         if (index == 2 && (page() == MasterSlavePage || page() == JkPage)) {
             if (page() == JkPage) JkEdgeShown = 0;
@@ -307,7 +315,7 @@ void FlipFlop::ClockedRsPageDrawing() {
     levelBox(50, 120, 4, clock);
     oneZeroBox(280, 47, 4, clock && r);
     oneZeroBox(280, 193, 4, clock && s);
-    clockedOutputs(!(clock && (s || r)), s && !r, r && !s, 4);
+    clockedOutputs(!(clock && (s || r)), s && !r, r && !s, 4, Indeterminate);
 }
 
 void FlipFlop::DTypePageDrawing() {

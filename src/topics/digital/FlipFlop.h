@@ -21,6 +21,9 @@ public:
     bool InputA = true;
     bool InputB = false;
     bool InputC = false;
+    // The clocked RS page: the clock fell while S and R were both 1, so both gated inputs went to 0 together and
+    // the latch settled in a state that cannot be told; it lasts until the clock lets S or R set the latch again.
+    bool Indeterminate = false;
 
     // The JK page's master (element 0) and slave (element 1) states, true while that Q is 1. They last the whole
     // run: neither set-up nor closing the window resets them.

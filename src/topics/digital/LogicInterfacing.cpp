@@ -284,6 +284,8 @@ void LogicInterfacing::ClockGenerator() {
     const int end = fraction(250, 205, QString(), true, QStringLiteral("1"),
                              values::NumberText(r1, 0) + " " + times() + " " + values::NumberText(c1, 0), 1);
     text(end + 10, 205, QStringLiteral(" = ") + values::FrequencyText(f), 1, 8, true);
+    // 1 / RC is the rule of thumb: charging from 0.9V to 1.7V towards 5V and back gives about 0.85RC a cycle.
+    text(250, 230, QStringLiteral("A rule of thumb: the period depends on the thresholds."), 8);
 }
 
 void LogicInterfacing::TheoryButton() {

@@ -46,17 +46,17 @@ struct WorkedFactors {
     std::array<double, Count> shown;
 };
 
-// The factors as N writes them, or each rounded factor with the fewest further decimals (up to four) whose values, put through op, give a result
-// that reads as N(result). A factor N writes exactly keeps its text. op takes the shown values as an array.
-template <size_t Count, typename Op>
-WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result) {
-    const QString target = N(result);
+// The factors as N writes them, or each rounded factor with the fewest further decimals (up to four) whose values,
+// put through op, give a result that reads as the line shows it: same takes that worked value and says whether it
+// does. A factor N writes exactly keeps its text. op takes the shown values as an array.
+template <size_t Count, typename Op, typename Same>
+WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors, Op op, Same same) {
     WorkedFactors<Count> out;
     for (size_t k = 0; k < Count; ++k) {
         out.texts[k] = N(factors[k]);
         out.shown[k] = worked_detail::valueOf(out.texts[k]);
     }
-    for (int extra = 1; extra <= 4 && N(double(op(out.shown))) != target; ++extra) {
+    for (int extra = 1; extra <= 4 && !same(double(op(out.shown))); ++extra) {
         for (size_t k = 0; k < Count; ++k) {
             const QString own = N(factors[k]);
             const double exact = worked_detail::shortestOf(factors[k]);
@@ -74,6 +74,13 @@ WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op 
         }
     }
     return out;
+}
+
+// The same where the line shows its result as N writes it: the shown factors give a result that reads N(result).
+template <size_t Count, typename Op>
+WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result) {
+    const QString target = N(result);
+    return workedFactorsUntil<Count>(factors, op, [&](double worked) { return N(worked) == target; });
 }
 
 // A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then

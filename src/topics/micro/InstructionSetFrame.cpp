@@ -2,6 +2,7 @@
 #include "topics/micro/InstructionSetFrame.h"
 
 #include "drawing/Context.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "processor/Operands.h"
 #include "shell/Framework.h"
@@ -146,8 +147,27 @@ void InstructionSetFrame::InputLabel_Change(int index) {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
     useProcessorDisplays();
-    // The model keeps the entry: JSR reads it again long after the dialog has closed.
+    // The model keeps the entry: JSR reads it again long after the dialog has closed. A value its operand cannot
+    // hold (12345h for a 16-bit address, 1FFh for a byte) is restricted to the largest one and said so, never cut
+    // to its last digits.
     processor::LastEntryText = values::InputValueText();
+    const int digits = hexDigitCount(index);
+    const QString typed = processor::LastEntryText.trimmed();
+    if (digits > 0 && digits <= 4 && !typed.isEmpty()) {
+        int64_t value = -1;
+        vb::skip([&] { value = values::HexValue(typed); });
+        const int64_t largest = (int64_t(1) << (4 * digits)) - 1;
+        if (value < 0 || value > largest) {
+            const QString top(digits, QLatin1Char('F'));
+            processor::LastEntryText = top;
+            kit::relabel(*this, index, top + QLatin1Char('h'));
+            forms::MsgBox(digits == 4 ? QStringLiteral("An address has sixteen bits: your value has been restricted "
+                                                       "to FFFFh (65535d).")
+                                      : QStringLiteral("A byte has eight bits: your value has been restricted to "
+                                                       "FFh (255d)."),
+                          forms::vbOKOnly, QStringLiteral("Input range limited."));
+        }
+    }
     vb::skip([&] { enterOperand(index); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "drawing/Arrows.h"
 #include "drawing/Text.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
@@ -368,13 +369,27 @@ void MicroComputers::InputLabel_Change(int index) {
     if (p == BlockDiagram && (index == 0 || index == 1)) {
         const QString entry = values::InputValueText();
         InPlace in(*this, kXOffset, kYScale);
-        // The label shows the word as the register holds it, every digit of its width: 0 is 0000h.
+        // The label shows the word as the register holds it, every digit of its width: 0 is 0000h. A value the
+        // register cannot hold is restricted to its largest word and said so, never cut to its last digits
+        // (12345h is not 2345h).
+        const int digits = index == 0 ? 4 : 2;
+        int64_t entered = -1;
+        vb::skip([&] { entered = values::HexValue(entry); });
+        const int64_t largest = index == 0 ? 0xFFFF : 0xFF;
+        const bool fits = entered >= 0 && entered <= largest;
+        const QString word = fits ? entry : QString(digits, QLatin1Char('F'));
+        if (!fits)
+            forms::MsgBox(index == 0 ? QStringLiteral("The program counter holds 16 bits: your value has been "
+                                                      "restricted to FFFFh (65535d).")
+                                     : QStringLiteral("The data bus carries one byte: your value has been restricted "
+                                                      "to FFh (255d)."),
+                          forms::vbOKOnly, QStringLiteral("Input range limited."));
         if (index == 0) {
-            ProgCounter = paddedWord(entry, 4);
+            ProgCounter = paddedWord(word, 4);
             relabel(*this, 0, values::HexText(ProgCounter));
             changeaddress();
         } else {
-            DataBusHex = paddedWord(entry, 2);
+            DataBusHex = paddedWord(word, 2);
             relabel(*this, 1, values::HexText(DataBusHex));
             latchRequested_ = false;
             changedata();

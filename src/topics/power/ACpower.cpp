@@ -9,6 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/SharedWindows.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/power/PowerCalculations.h"
 #include "values/Constants.h"
 #include "values/Formatting.h"
@@ -552,10 +553,21 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString result = T(" = ") + N(r.power) + T(" = ") + values::ReactivePowerText(r.power);
-    fraction(10, 25, T("Rp"), true, N(r.voltage) + sq, N(r.reactance), c);
+    // Each line's factors carry the digits its shown power needs (28.1173 V, where 28.12 V would give 562.46 mvar).
+    const auto reads = [&](double worked) {
+        return N(worked) == N(r.power) && values::ReactivePowerText(worked) == values::ReactivePowerText(r.power);
+    };
+    using Two = std::array<double, 2>;
+    const auto byReactance = kit::workedFactorsUntil<2>(
+        {r.voltage, r.reactance}, [](const Two& f) { return f[0] * f[0] / f[1]; }, reads);
+    const auto byProduct =
+        kit::workedFactorsUntil<2>({r.voltage, r.current}, [](const Two& f) { return f[0] * f[1]; }, reads);
+    const auto byCurrent = kit::workedFactorsUntil<2>(
+        {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads);
+    fraction(10, 25, T("Rp"), true, byReactance.texts[0] + sq, byReactance.texts[1], c);
     text(penX() + 10, 25, result, c);
-    text(10, 50, T("Rp = ") + N(r.voltage) + T(" ") + x + T(" ") + N(r.current) + result, c);
-    text(10, 75, T("Rp = ") + N(r.current) + sq + T(" ") + x + T(" ") + N(r.reactance) + result, c);
+    text(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);
+    text(10, 75, T("Rp = ") + byCurrent.texts[0] + sq + T(" ") + x + T(" ") + byCurrent.texts[1] + result, c);
 }
 
 void ACpower::PowerFactorCorrectionPage() {

@@ -7,6 +7,7 @@
 #include "drawing/symbols/Switches.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/reactive/CapacitanceFigures.h"
 #include "values/Arithmetic.h"
 #include "values/Formatting.h"
@@ -232,8 +233,10 @@ void Capacitance::CapacitorChargingPage() {
 
     line(0, 400, 185, 150, 0, 0);
     line(0, 400, 115, 0, 70, 0);
-    line(3, 400, 150, 150, 0, 9);
-    text(390, 136, QStringLiteral("y"), 9);
+    // The curve rises from 184 (no charge) towards 134 (the battery's voltage): y stands at 63.2% of the way.
+    const double level = 184 - 50 * kRiseAtOneTau;
+    line(3, 400, level, 150, 0, 9);
+    text(390, int(std::lround(level)) - 14, QStringLiteral("y"), 9);
     text(390, 115, QStringLiteral("+"), 0);
     text(500, 185, QStringLiteral("Time >>>"), 4);
     text(390, 215, QStringLiteral("Charging waveform across C."), 0);
@@ -247,9 +250,13 @@ void Capacitance::CapacitorChargingPage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
+    // 1 - 1/e written with the digits the shown voltage needs (1.5 V gives 948.18 mV, not .6321's 948.15 mV).
+    const auto rise = kit::workedFactorsUntil<2>(
+        {v, kRiseAtOneTau}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(vy) && N(worked) == N(vy); });
     text(10, 25,
-         QStringLiteral("Voltage at y = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" .6321 = ") + N(vy) +
-             QStringLiteral(" = ") + values::VoltageText(vy),
+         QStringLiteral("Voltage at y = ") + rise.texts[0] + QStringLiteral(" ") + x() + QStringLiteral(" ") +
+             rise.texts[1] + QStringLiteral(" = ") + N(vy) + QStringLiteral(" = ") + values::VoltageText(vy),
          k);
     text(10, 50,
          QStringLiteral("Time to y = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +
@@ -739,6 +746,12 @@ void Capacitance::RcTimeConstantPage() {
          k);
     fraction(10, 100, QStringLiteral("Initial Charging Current I"), true, N(v), N(r), k);
     text(penX() + 10, 100, QStringLiteral("= ") + values::CurrentText(initial), k);
+    // The entered time stays on its button: the line says which time the page worked with, and why.
+    if (tc.t1 < ChargeTime) {
+        text(10, 125, QStringLiteral("t1 = ") + values::TimeText(ChargeTime) + QStringLiteral(" is past full charge:"),
+             k);
+        text(10, 145, QStringLiteral("it is taken as 5T = ") + values::TimeText(tc.t1) + QStringLiteral("."), k);
+    }
 }
 
 void Capacitance::DrawLeakageWaveforms(int x0, const QString& resistance) {

@@ -8,6 +8,7 @@
 #include "drawing/symbols/Switches.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/reactive/CapacitanceFigures.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -535,15 +536,26 @@ void Inductance::InductiveWaveformsPage() {
     const int k = kCalculationColour;
     calculationFraction(30, QStringLiteral("L,R Time constant tc"), N(l), N(r),
                         QStringLiteral(" = ") + N(tau) + QStringLiteral(" = ") + values::TimeText(tau));
+    // The factors, 1/e and 1 - 1/e among them, carry the digits the shown voltage and current need (0.160 x
+    // .6321 is 101.14mA where 7.5 V across 47 ohms gives 100.87mA).
+    using Two = std::array<double, 2>;
+    const auto product = [](const Two& f) { return f[0] * f[1]; };
+    const double vl = v * kLeftAtOneTau, ilRise = il * kRiseAtOneTau;
+    const auto left = kit::workedFactorsUntil<2>({v, kLeftAtOneTau}, product, [&](double worked) {
+        return N(worked) == N(vl) && values::VoltageText(worked) == values::VoltageText(vl);
+    });
+    const auto rise = kit::workedFactorsUntil<2>({il, kRiseAtOneTau}, product, [&](double worked) {
+        return N(worked) == N(ilRise) && values::CurrentText(worked) == values::CurrentText(ilRise);
+    });
     text(10, 60,
-         QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = ") + N(v) + QStringLiteral(" ") + x() +
-             QStringLiteral(" .3679 = ") + N(v * kLeftAtOneTau) + QStringLiteral(" = ") +
-             values::VoltageText(v * kLeftAtOneTau),
+         QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = ") + left.texts[0] + QStringLiteral(" ") +
+             x() + QStringLiteral(" ") + left.texts[1] + QStringLiteral(" = ") + N(vl) + QStringLiteral(" = ") +
+             values::VoltageText(vl),
          k);
     text(10, 90,
-         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = ") + N(il) + QStringLiteral(" ") + x() +
-             QStringLiteral(" .6321 = ") + N(il * kRiseAtOneTau) + QStringLiteral(" = ") +
-             values::CurrentText(il * kRiseAtOneTau),
+         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = ") + rise.texts[0] + QStringLiteral(" ") +
+             x() + QStringLiteral(" ") + rise.texts[1] + QStringLiteral(" = ") + N(ilRise) + QStringLiteral(" = ") +
+             values::CurrentText(ilRise),
          k);
 }
 

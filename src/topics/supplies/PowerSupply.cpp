@@ -8,6 +8,7 @@
 #include "drawing/symbols/Passives.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/supplies/SupplyCalculations.h"
 #include "topics/supplies/SupplyDrawing.h"
 #include "values/Formatting.h"
@@ -461,7 +462,14 @@ void PowerSupply::BridgeRectifierPage() {
          kCalculationColour);
     calculationFraction(50, T("Iload"), N(r.loadVolts), N(LoadResistance),
                         T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
-    calculationFraction(75, T("Ripple voltage"), N(r.current), T("100 ") + x + T(" ") + N(SmoothingCapacitance),
+    // The current carries the digits the shown ripple needs (0.0487 / 0.22 would give 221.36mV, not 221.28mV).
+    const double c = SmoothingCapacitance;
+    const auto current = kit::workedFactorsUntil<1>(
+        {r.current}, [c](const std::array<double, 1>& f) { return f[0] / (100 * c); },
+        [&](double worked) {
+            return N(worked) == N(r.formulaRipple) && VoltageText(worked) == VoltageText(r.formulaRipple);
+        });
+    calculationFraction(75, T("Ripple voltage"), current.texts[0], T("100 ") + x + T(" ") + N(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }

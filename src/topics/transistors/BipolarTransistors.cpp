@@ -1367,12 +1367,28 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
                  T("Vb = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.ri1) + T(" / (") + N(CascadeRs) + T(" + ") +
                      N(a.ri1) + T(")") + is + N(a.vb) + is + t.vb,
                  c);
-            text(10, 50, T("V2 = ") + N(a.vb) + T("  ") + x + T(" ") + N(a.av1) + is + N(a.v2) + is + t.v2, c);
-            text(10, 75, T("V3 = ") + N(a.v2) + T(" ") + x + T(" ") + N(a.av2) + is + N(a.v3) + is + v3Computed, c);
+        {
+            // Each product's factors carry the digits its shown voltage needs (0.00132 x 24.89 is 32.85mV, where
+            // the line shows 32.92mV).
+            using Two = std::array<double, 2>;
+            const auto product = [](const Two& f) { return f[0] * f[1]; };
+            const auto reads = [](double result) {
+                return [result](double worked) {
+                    return N(worked) == N(result) && VoltageText(worked) == VoltageText(result);
+                };
+            };
+            const auto v2 = workedFactorsUntil<2>({a.vb, a.av1}, product, reads(a.v2));
+            const auto v3 = workedFactorsUntil<2>({a.v2, a.av2}, product, reads(a.v3));
+            const auto overall = workedFactorsUntil<2>({CascadeV1, a.overall}, product, reads(a.v3));
+            text(10, 50, T("V2 = ") + v2.texts[0] + T("  ") + x + T(" ") + v2.texts[1] + is + N(a.v2) + is + t.v2, c);
+            text(10, 75,
+                 T("V3 = ") + v3.texts[0] + T(" ") + x + T(" ") + v3.texts[1] + is + N(a.v3) + is + v3Computed, c);
             text(10, 100,
-                 T("or   V3 = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.overall) + is + N(a.v3) + is + v3Computed,
+                 T("or   V3 = ") + overall.texts[0] + T(" ") + x + T(" ") + overall.texts[1] + is + N(a.v3) + is +
+                     v3Computed,
                  c);
             break;
+        }
         case 1:
             fractionValue(10, 20, T("Equ. TR1 load RL"), true, N(CascadeRc1) + T(" ") + x + T(" ") + N(a.ri2),
                           N(CascadeRc1) + T(" + ") + N(a.ri2), c, is + N(a.rl) + is + t.rl);

@@ -1,6 +1,7 @@
 // Field-effect transistors: six pages on JFETs and MOSFETs, their biasing and their transfer characteristics.
 #include "topics/transistors/FieldEffectTransistors.h"
 
+#include "drawing/Arrows.h"
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
@@ -602,7 +603,12 @@ void FieldEffectTransistors::EnhancementPage() {
     capacitorH(120, 125, T("in"), 8, 0, false);
     verticalDimension(160, 209, 34, 4, false, QString(), false, true);
     resistorV(190, 145, T("2"), 2, 0);
-    box(232, 100, 3, 30, 0, true);
+    // An enhancement MOSFET has no channel until VGS passes its threshold: the channel line is broken in three,
+    // and the n-channel's substrate arrow points in, the substrate joined to the source.
+    for (int top : {100, 111, 122}) box(232, top, 3, 8, 0, true);
+    line(0, 236, 115, 25, 0, 0);
+    line(0, 261, 115, 0, 10, 0);
+    draw([] { drawing::DrawArrowheadLeft(237, 115, 0, 9); });
     commands(190, 85, T("c0 d40 nl20 r15 r20 u20 bd20 br5 bl40 d20"));
     commands(236, 125, T("c0 r25 d15 d60"));
     commands(236, 105, T("c0 r25 u15 r88 br40 r20"));
@@ -621,7 +627,10 @@ void FieldEffectTransistors::EnhancementPage() {
     box(320, 180, 230, 125, 4, false);
     box(395, 269, 50, -55, 3, true);
     line(0, 350, 270, 125, 0, 0);
-    for (int i = 1; i <= 10; ++i) text(12 * i + 346, 275, N(double(i)), 8);
+    // Ten units to the volt, as the bias marker steps: each digit stands under its volt (VGS 6 at x 420); the
+    // marker runs from 3 to 9 V.
+    for (int i = 1; i <= 9; ++i)
+        draw([&] { drawing::PrintTextRight(10 * i + 363, 275, QString::number(i), 8, 6, 0); });
     text(375, 288, T("Operating Region."), 3);
     if (!EnhancementReady) {
         EnhancementGateVoltage = 6;

@@ -640,7 +640,9 @@ const SmallGraph kSelectedBase{336,
 
 void TransistorConfigurations::LevelShiftPage() {
     captionPage();
-    commands(149, 50, T("c0 r250 l80 d65 bd55 nr80 bd77 r80 nr70 l250 bu97 r150"));
+    commands(149, 50, T("c0 r250 l80 d65 bd55 bd77 r80 nr70 l250 bu97 r150"));
+    // The emitter's branch to S1 leaves the lead a little below the emitter, clear of its "e".
+    commands(319, 170, T("c0 d6 r80 u6"));
     npn(250, 150);
     resistorV(180, 70, T("1"), 8, 120000);
     resistorV(180, 170, T("2"), 8, 120000);
@@ -663,7 +665,8 @@ void TransistorConfigurations::LevelShiftPage() {
     line(0, 122, 188, 50, -30, 12);
     line(0, 450, 100, -70, 60, 2);
 
-    for (auto [x, y] : {std::pair{319, 50}, {180, 150}, {180, 247}, {319, 247}, {180, 50}}) smallDot(x, y, 0);
+    for (auto [x, y] : {std::pair{319, 50}, {180, 150}, {180, 247}, {319, 247}, {180, 50}, {319, 176}})
+        smallDot(x, y, 0);
     earth(245, 247);
     smallDot(245, 247, 0);
     text(210, 135, T("+6V DC"), 9);

@@ -474,6 +474,9 @@ private slots:
         for (int i = 0; i < presses1; ++i) QVERIFY(click(w, 1));
         QCOMPARE(at(w, 350, 80), frequency);
         QVERIFY(texts(w).contains(denominator));
+        // 1 / RC is a rule of thumb (the drawn 0.9V to 1.7V swing towards 5V takes about 0.85RC a cycle): the page
+        // says so beside it.
+        QVERIFY(texts(w).contains(QStringLiteral("A rule of thumb: the period depends on the thresholds.")));
         // Each caption names the value the next press selects.
         QCOMPARE(caption(w, 0), presses0 == 0 ? QStringLiteral("R1 = 56kOhms") : QStringLiteral("R1 = 10MOhms"));
         QCOMPARE(caption(w, 1), presses1 == 1 ? QStringLiteral("C1 = 250nF")

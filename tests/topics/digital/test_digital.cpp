@@ -553,6 +553,41 @@ private slots:
         QCOMPARE(w->Picture1->ScaleTop(), 5.0);
     }
 
+    // The clocked RS page after S = R = 1 is clocked: the clock falling with both still 1 takes both gated inputs to
+    // 0 at once, and the latch settles where it cannot be told (not "No change", nor Q-bar opposite to Q, since both
+    // outputs were 0). S or R clocked alone sets the latch again.
+    void clockedRsAfterBothInputs_data() {
+        QTest::addColumn<QList<int>>("clicks");  // from the set-up: S 1, R 0, clock 0
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<QString>("notQ");
+        const QString unknown = QStringLiteral("Indeterminate");
+        QTest::newRow("clock falls with S = R = 1: indeterminate, not no change") << QList<int>{2, 1, 2} << unknown
+                                                                                 << unknown;
+        QTest::newRow("S then taken away, clock still low: still indeterminate") << QList<int>{2, 1, 2, 0} << unknown
+                                                                                << unknown;
+        QTest::newRow("R removed before the clock falls: S alone set it, no change")
+            << QList<int>{2, 1, 1, 2} << "No change" << "Opposite to Q";
+        QTest::newRow("clocked again with R alone: reset") << QList<int>{2, 1, 2, 0, 2} << "0" << "1";
+        QTest::newRow("both 1 on a low clock never clocked: no change") << QList<int>{1} << "No change"
+                                                                       << "Opposite to Q";
+    }
+    void clockedRsAfterBothInputs() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, q);
+        QFETCH(QString, notQ);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", FlipFlop::ClockedRsPage);
+        QVERIFY(w);
+        for (int c : clicks) QVERIFY(click(w, c));
+        const bool level = q.size() == 1;
+        const int x = level ? 445 : 410;
+        QCOMPARE(lastTextAt(w, x, level ? 60 : 55, 50, 1.28), q);
+        QCOMPARE(lastTextAt(w, x, 182, 50, 1.28), notQ);
+        // A redraw the user did not ask for changes nothing.
+        w->results();
+        QCOMPARE(lastTextAt(w, x, level ? 60 : 55, 50, 1.28), q);
+    }
+
     // The flip-flop symbols put Set level with Q and Reset level with Q-bar.
     void flipFlopSymbolsSetBesideQ_data() {
         QTest::addColumn<int>("page");

@@ -122,6 +122,38 @@ private slots:
         QCOMPARE(microtest::accumulatorShown(w), a + u'h');
     }
 
+    // An operand entry beyond its width is restricted to the largest word, with a message, and the model works with
+    // that word: 12345h is not cut to 2345h, nor 1FFh to FFh without a word.
+    void entriesBeyondTheOperand_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("address 12345h is beyond 16 bits: FFFFh, not 2345h") << 0 << "12345" << "FFFFh" << "FFFF" << 1;
+        QTest::newRow("data 1FFh is beyond a byte: FFh") << 1 << "1FF" << "FFh" << "FF" << 1;
+        QTest::newRow("contents 100h is beyond a byte: FFh, not 00h") << 4 << "100" << "FFh" << "FF" << 1;
+        QTest::newRow("leading zeros are no overflow: 00001234 is 1234h") << 3 << "00001234" << "1234h" << "00001234"
+                                                                           << 0;
+        QTest::newRow("a byte") << 1 << "C2" << "C2h" << "C2" << 0;
+    }
+    void entriesBeyondTheOperand() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, kept);
+        QFETCH(int, messages);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
+        QVERIFY(w);
+        fx.boxes.clear();
+        QVERIFY(microtest::enter(w, index, entry));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        QCOMPARE(processor::LastEntryText, kept);
+        QCOMPARE(int(fx.boxes.size()), messages);
+        if (messages) QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+    }
+
     // The immediate row is written as the assembler takes it, with '#' before the data; its button takes the data.
     void immediateRowsMarkTheData_data() {
         QTest::addColumn<int>("page");

@@ -410,6 +410,38 @@ private slots:
         QCOMPARE(at(w, 210, 207), counter.left(2));
     }
 
+    // The block diagram's entries: a word longer than its register is restricted to the largest word, with a
+    // message, not cut to its last digits; leading zeros are no overflow.
+    void blockEntriesBeyondTheirWidth_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("12345h is beyond 16 bits: FFFFh, not 2345h") << 0 << "12345" << "FFFFh" << "FFFF" << 1;
+        QTest::newRow("10000h is beyond 16 bits: FFFFh, not 0000h") << 0 << "10000" << "FFFFh" << "FFFF" << 1;
+        QTest::newRow("leading zeros: 01234 is 1234h") << 0 << "01234" << "1234h" << "1234" << 0;
+        QTest::newRow("100h is beyond a byte: FFh, not 00h") << 1 << "100" << "FFh" << "FF" << 1;
+        QTest::newRow("1FFh is beyond a byte: FFh") << 1 << "1FF" << "FFh" << "FF" << 1;
+        QTest::newRow("one byte") << 1 << "7" << "07h" << "07" << 0;
+    }
+    void blockEntriesBeyondTheirWidth() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, word);
+        QFETCH(int, messages);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(2, 0);
+        QVERIFY(w);
+        fx.boxes.clear();
+        QVERIFY(microtest::enter(w, index, entry));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        QCOMPARE(index == 0 ? w->ProgCounter : w->DataBusHex, word);
+        QCOMPARE(int(fx.boxes.size()), messages);
+        if (messages) QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+    }
+
     void registerArithmetic_data() {
         QTest::addColumn<QString>("acc");
         QTest::addColumn<QString>("operand");

@@ -182,10 +182,10 @@ private slots:
         QTest::newRow("capacitor") << 4 << "Capacitance Reactive Power." << QStringList{"100V", "100nF", "895Hz"}
                                    << QStringList{"Vrms = 100V", "Irms = 56.23mA", "Reactive Power = 5.62var"}
                                    << QStringList{} << 15;
-        QTest::newRow("inductor") << 5 << "Inductance Reactive Power." << QStringList{"20mA", "250mH", "895Hz"}
-                                  << QStringList{"Irms = 20mA", "Vrms = 28.12V", "Reactive Power = 562.35mvar",
-                                                 "Reactance L = 1.41k"}
-                                  << QStringList{"Rp = 0.02\u00b2 " + x + " 1405.86 = 0.562 = 562.35mvar"} << 15;
+        QTest::newRow("inductor, 0.02 squared times 1405.86 is 562.34 mvar: XL shown as 1405.863")
+            << 5 << "Inductance Reactive Power." << QStringList{"20mA", "250mH", "895Hz"}
+            << QStringList{"Irms = 20mA", "Vrms = 28.12V", "Reactive Power = 562.35mvar", "Reactance L = 1.41k"}
+            << QStringList{"Rp = 0.02\u00b2 " + x + " 1405.863 = 0.562 = 562.35mvar"} << 15;
         QTest::newRow("correction") << 6 << "Power Factor Correction."
                                     << QStringList{"250V", "50Hz", "500R", "2.50H", "1\u00b5F"}
                                     << QStringList{"IR = 500mA", "Resultant IT = 554.52mA",
@@ -212,6 +212,31 @@ private slots:
         const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
         QCOMPARE(pagecheck::texts(w->Picture1), before);
+    }
+
+    // The reactive power lines write their factors with the digits the shown power needs.
+    void acReactiveLinesGiveTheirPower_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("inductor: 28.12 x 0.02 is 562.40 mvar, 28.1173 V gives 562.35")
+            << 5 << QStringList{}
+            << QStringList{"28.1173\u00b2", "1405.8627", "Rp = 28.1173" + x + "0.02 = 0.562 = 562.35mvar"};
+        QTest::newRow("capacitor 7.3 V, 333 Hz: 0.001527 squared x 4779.43 is 11.14 mvar, not 11.15")
+            << 4 << QStringList{"0=7.3", "2=333"}
+            << QStringList{"Rp = 7.30" + x + "0.001527 = 0.0111 = 11.15mvar",
+                           "Rp = 0.00152738\u00b2" + x + "4779.42772 = 0.0111 = 11.15mvar"};
+    }
+    void acReactiveLinesGiveTheirPower() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(page);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
     // Every capacitor on these AC pages is drawn non-polarised, even at 10uF where the shared symbol draws an

@@ -383,7 +383,7 @@ private slots:
                                                   "IL @ 1 " + kTimes + " t const = 126.42mA"}
                                    << QStringList{"= 0.0005 = 500" + kMicro + "s", "VL @ 1 " + kTimes +
                                                                                       " time constant = 100 " + kTimes +
-                                                                                      " .3679 = 36.79 = 36.79V"}
+                                                                                      " 0.3679 = 36.79 = 36.79V"}
                                    << 167 << 3;
         QTest::newRow("time constant: one T leaves 1/e of V on the coil, 36.79 V, and the current is 1 - 1/e, 126.42 mA")
             << 4 << "Calculating RL Time Constant."
@@ -395,6 +395,34 @@ private slots:
                                                       "250" + kMicro + "s"}
                                        << QStringList{"t1/T = 0.5", "= 60.65V", "= 200mA"} << 167 << 3;
     }
+    // The waveform page's lines at one time constant: the current and 1 - 1/e carry the digits the shown current
+    // needs.
+    void waveformLinesGiveTheirValues_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = " " + kTimes + " ";
+        QTest::newRow("15 V, 330 ohms: 0.0455 x .6321 is 28.76mA, the current 28.73mA")
+            << "15" << "330"
+            << QStringList{"VL @ 1" + x + "time constant = 15" + x + "0.368 = 5.52 = 5.52V",
+                           "IL @ 1" + x + "time constant = 0.04545" + x + "0.6321 = 0.0287 = 28.73mA"};
+        QTest::newRow("7.5 V, 47 ohms: 0.160 x .6321 is 101.14mA, the current 100.87mA")
+            << "7.5" << "47"
+            << QStringList{"IL @ 1" + x + "time constant = 0.15957" + x + "0.63212 = 0.101 = 100.87mA"};
+    }
+    void waveformLinesGiveTheirValues() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(3);
+        QVERIFY(w);
+        QVERIFY(reactivetest::enterValue(w, 0, volts));
+        QVERIFY(reactivetest::enterValue(w, 2, ohms));
+        const QStringList shown = reactivetest::texts(w->Calcbox);
+        for (const QString& t : lines) QVERIFY2(shown.contains(t), qPrintable(shown.join(u'|')));
+    }
+
     void inductancePages() {
         QFETCH(int, page);
         QFETCH(QString, title);

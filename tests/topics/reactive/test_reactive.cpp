@@ -296,7 +296,7 @@ private slots:
                                   << QStringList{"10V", "10k", "10" + uF} << QStringList{}
                                   << QStringList{"V = 10V", "R = 10k", "C = 10" + uF, "T = 100ms", "V @ y = 6.32V",
                                                  "Charging waveform across C."}
-                                  << QStringList{"Voltage at y = 10 " + kTimes + " .6321 = 6.32 = 6.32V",
+                                  << QStringList{"Voltage at y = 10 " + kTimes + " 0.632 = 6.32 = 6.32V",
                                                  "Time to y = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"}
                                   << 15 << 148;
         QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"Resistor R", "Capacitor C"}
@@ -373,6 +373,58 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 4 || page == 5);
+    }
+
+    // The charging sketch rises from 184 (no charge) towards 134 (the battery's voltage); its y line, "V @ y",
+    // stands at 63.2% of the way (it stood at 150, 68%).
+    void chargingSketchMarksOneTimeConstant() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst);
+        double level = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.style == picture::DashDot && op.p1.y() == op.p2.y())
+                level = op.p1.y() / 1.28;
+        QVERIFY2(qAbs(level - (184 - 50 * (1 - std::exp(-1.0)))) < 0.01, qPrintable(QString::number(level)));
+    }
+
+    // The charging page's line at one time constant writes 1 - 1/e with the digits its shown voltage needs.
+    void chargeLineGivesItsVoltage_data() {
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("1.5 V: .6321 gave 948.15 mV beside 948.18 mV") << "1.5"
+                                                                    << "1.50 " + kTimes + " 0.63212 = 0.948 = 948.18mV";
+        QTest::newRow("12 V: 0.632 would give 7.58 V, 0.6321 gives 7.59 V") << "12"
+                                                                          << "12 " + kTimes + " 0.6321 = 7.59 = 7.59V";
+    }
+    void chargeLineGivesItsVoltage() {
+        QFETCH(QString, battery);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst);
+        QVERIFY(reactivetest::enterValue(w, 0, battery));
+        QVERIFY2(findText(w->Calcbox, "Voltage at y = " + line), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
+    }
+
+    // A t1 past full charge is worked as 5T while its button keeps the entry: the calculation says so.
+    void timeConstantPastFullCharge_data() {
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("note");
+        QTest::newRow("1 s with T = 100 ms: worked at 500 ms, and said")
+            << "1" << "1000ms" << QStringList{"t1 = 1000ms is past full charge:", "it is taken as 5T = 500ms."};
+        QTest::newRow("50 ms: worked as entered, no note") << "0.05" << "50ms" << QStringList{};
+    }
+    void timeConstantPastFullCharge() {
+        QFETCH(QString, t1);
+        QFETCH(QString, label);
+        QFETCH(QStringList, note);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 6);
+        QVERIFY(reactivetest::enterValue(w, 3, t1));
+        QCOMPARE(w->InputLabel[3]->caption(), label);
+        const QStringList lines = reactivetest::texts(w->Calcbox);
+        for (const QString& t : note) QVERIFY2(lines.contains(t), qPrintable(lines.join(u'|')));
+        if (note.isEmpty()) QVERIFY(lines.filter(QStringLiteral("past full charge")).isEmpty());
     }
 
     void valueChangeRedraws_data() {

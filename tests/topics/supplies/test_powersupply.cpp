@@ -324,6 +324,35 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("so no current flows and the load sees 0V, with no ripple."));
     }
 
+    // The bridge's ripple line: the current over 100 x C, the current with the digits the shown ripple needs.
+    void bridgeRippleLineGivesItsRipple_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("capacitance");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("ripple");
+        QTest::newRow("defaults") << "100" << "1500" << "100" << "0.0659" << "= 6.59 = 6.59V";
+        QTest::newRow("230V 4k7 2200uF: 0.0487 / 0.22 is 221.36mV, the ripple 221.28mV")
+            << "230" << "4700" << "2200" << "0.048681" << "= 0.221 = 221.28mV";
+    }
+    void bridgeRippleLineGivesItsRipple() {
+        QFETCH(QString, input);
+        QFETCH(QString, load);
+        QFETCH(QString, capacitance);
+        QFETCH(QString, current);
+        QFETCH(QString, ripple);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(1);
+        QVERIFY(pagecheck::enterValue(w, 0, input));
+        QVERIFY(pagecheck::enterValue(w, 1, load));
+        QVERIFY(pagecheck::enterValue(w, 2, capacitance));
+        const QStringList lines = pagecheck::texts(w->Calcbox);
+        const qsizetype at = lines.indexOf(QStringLiteral("Ripple voltage ="));
+        QVERIFY2(at >= 0 && at + 3 < lines.size(), qPrintable(joined(w->Calcbox)));
+        QCOMPARE(lines[at + 1], current);
+        QCOMPARE(lines[at + 3], ripple);
+    }
+
     void rippleWarningOncePerChange_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("capacitance");

@@ -492,7 +492,34 @@ private slots:
                                  QStringLiteral("or   V3 = V1 \u00d7 Overall gain = -32.63mV")})
             VERIFY_SHOWS(w->Picture1, t);
         VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 32.63mV"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0329) \u00d7 0.991 = (-0.0326) = -32.63mV"));
+        // 0.0329 x 0.991 is 32.60mV: the factors carry the digits of -32.63mV.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.03292) \u00d7 0.9913 = (-0.0326) = -32.63mV"));
+    }
+
+    // The output lines' shown factors give their shown voltages.
+    void cascadeLinesGiveTheirVoltages_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults: 0.00132 x 24.89 is 32.85mV, 0.002 x 16.31 is 32.62mV")
+            << QStringList{}
+            << QStringList{"V2 = 0.0013224 " + x + "(-24.8911) = (-0.0329) = -32.92mV",
+                           "or   V3 = 0.002" + x + "(-16.314) = (-0.0326) = -32.63mV"};
+        QTest::newRow("15.5mV, Rs 600, Rc 4k7, Re 1k: V2 -1.25V, V3 -1.20V")
+            << QStringList{"0=0.0155", "1=600", "2=4700", "3=1000"}
+            << QStringList{"V2 = 0.0116 " + x + "(-107.72) = (-1.25) = -1.25V",
+                           "V3 = (-1.25)" + x + "0.961 = (-1.20) = -1.20V",
+                           "or   V3 = 0.0155" + x + "(-77.73) = (-1.20) = -1.20V"};
+    }
+    void cascadeLinesGiveTheirVoltages() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(8);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
     // The admittance lines of the TR1 and overall views end with the unit text alone, inside the calculation box

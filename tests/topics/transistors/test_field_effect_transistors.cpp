@@ -215,6 +215,50 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 5mA"));
     }
 
+    // The enhancement page's bias marker steps ten units to the volt; each VGS tick stands at that scale, so the
+    // marker stands over the volt it shows (ticks twelve units apart put 9 V between the 8 and the 9).
+    void enhancementMarkerStandsOverItsVolt_data() {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("volts");
+        QTest::newRow("first opening, 6 V") << 0 << 0 << "6";
+        QTest::newRow("six increases, 9 V: the marker stood 4 units left of the 9") << 0 << 6 << "9";
+        QTest::newRow("six decreases, 3 V: the marker stood 8 units right of the 3") << 1 << 6 << "3";
+    }
+    void enhancementMarkerStandsOverItsVolt() {
+        QFETCH(int, trigger);
+        QFETCH(int, clicks);
+        QFETCH(QString, volts);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(5);
+        QVERIFY(w);
+        clickTimes(w, trigger, clicks);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VGS = ") + volts + QStringLiteral("V"));
+        double marker = -1, tick = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.style != picture::Solid && op.p1.x() == op.p2.x() &&
+                op.p1.y() > 300)
+                marker = op.p1.x();
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == volts && op->p1.y() > 340) tick = op->p1.x();
+        QVERIFY(marker > 0 && tick > 0);
+        // The digit, about six units wide, is centred under the marker.
+        QVERIFY2(marker - tick >= 0 && marker - tick <= 6,
+                 qPrintable(QStringLiteral("marker %1, tick %2").arg(marker).arg(tick)));
+    }
+
+    // The enhancement MOSFET's channel is drawn broken, in three parts, with the n-channel substrate arrow.
+    void enhancementChannelIsBroken() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(5);
+        int channelParts = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && std::abs(op.p1.x() - (232 + 60)) < 1 &&
+                std::abs(std::abs(op.p2.y() - op.p1.y()) - 8 * 1.28) < 1)
+                ++channelParts;
+        QCOMPARE(channelParts, 3);
+    }
+
     // Set-up restores the gate voltage, the bias and the automatic-bias values; the rest lasts the run.
     // An n-channel JFET works with its gate junction reverse biased: the gate supply's negative terminal faces the
     // gate (above it), its positive terminal the source line below; the drain supply has its positive at the top.
