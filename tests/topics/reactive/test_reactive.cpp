@@ -411,7 +411,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("note");
         QTest::newRow("1 s with T = 100 ms: worked at 500 ms, and said")
-            << "1" << "1000ms" << QStringList{"t1 = 1000ms is past full charge:", "it is taken as 5T = 500ms."};
+            << "1" << "1s" << QStringList{"t1 = 1s is past full charge:", "it is taken as 5T = 500ms."};
         QTest::newRow("50 ms: worked as entered, no note") << "0.05" << "50ms" << QStringList{};
     }
     void timeConstantPastFullCharge() {
