@@ -278,8 +278,9 @@ private slots:
             p.DrawWidth = 1;
         }) << true << QString();
         QTest::newRow("a polygon drawn again") << Round([](PictureBox& p, int i) {
-            p.Polygon(QPolygonF{{10, 10}, {60, 10}, {30, 40 + i % 2}}, Qt::blue);
-            p.Polygon(QPolygonF{{10, 10}, {60, 10}, {30, 40 + i % 2}}, Qt::blue);
+            const QPolygonF triangle{{10, 10}, {60, 10}, {30, 40.0 + i % 2}};
+            p.Polygon(triangle, Qt::blue);
+            p.Polygon(triangle, Qt::blue);
         }) << true << QString();
         QTest::newRow("an exclusive-or blink is kept") << Round([](PictureBox& p, int) {
             p.DrawMode = picture::XorPen;
