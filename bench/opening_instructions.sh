@@ -4,6 +4,7 @@
 # 20 M instructions. Each target runs in a fresh process.
 # usage: bench/opening_instructions.sh [--cold] [BUILD_DIR] TARGET...   (contents positions or window names;
 #        default build-release)
+# A sweep of every contents position, three at a time:  seq 9 958 | xargs -P 3 -n 1 bench/opening_instructions.sh
 set -euo pipefail
 cold=()
 if [[ "${1:-}" == --cold ]]; then cold=(--cold); shift; fi
