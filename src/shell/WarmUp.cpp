@@ -14,8 +14,9 @@ namespace shell {
 
 namespace {
 
-// The fonts most controls and every chart use: the program's font plain and bold (the chart's titles) and the small
-// font of the notes beside the editors' controls.
+// The fonts most controls and every chart use: the program's font plain and bold (the chart's titles), the small
+// font of the notes beside the editors' controls and the font of the topic windows' value panels, whose buttons
+// measure their captions as the window opens.
 QList<QFont> controlFonts() {
     QList<QFont> fonts;
     const QFont program = QApplication::font();
@@ -26,6 +27,7 @@ QList<QFont> controlFonts() {
     QFont note(picture::mappedFontFamily(QStringLiteral("MS Sans Serif")));
     note.setPointSizeF(7);
     fonts << note;
+    fonts << QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
     return fonts;
 }
 

@@ -228,6 +228,29 @@ private slots:
         QCOMPARE(p.drawLog().front().colour, QColor(Qt::green));
     }
 
+    // A filled polygon paints its inside in its colour with no outline, stays in the record with its corners and
+    // prints from it as drawn.
+    void filledPolygonIsRecordedAndPrinted() {
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 60, 40);
+        p.Cls();
+        const QPolygonF corners{{10, 5}, {50, 5}, {30, 35}};
+        p.Polygon(corners, Qt::red);
+        QCOMPARE(p.Point(30, 15), QColor(Qt::red));
+        QCOMPARE(p.Point(12, 30), QColor(Qt::white));
+        QCOMPARE(p.drawLog().size(), size_t(1));
+        const DrawOp& op = p.drawLog().front();
+        QCOMPARE(op.kind, DrawOp::Polygon);
+        QCOMPARE(op.points, corners);
+        QCOMPARE(op.colour, QColor(Qt::red));
+        QCOMPARE(op.p1, QPointF(10, 5));
+        QCOMPARE(op.p2, QPointF(50, 35));
+        QVERIFY(picture::renderRecord(p, 1) == p.image());
+        const QImage fine = picture::renderRecord(p, 2);
+        QCOMPARE(fine.pixelColor(60, 30), QColor(Qt::red));
+        QCOMPARE(fine.pixelColor(24, 60), QColor(Qt::white));
+    }
+
     // A page drawing over itself for hours keeps a record of what can still be seen: the record stays bounded, a
     // print drawn again from it gives the shown picture pixel for pixel, and what is not painted over stays in it.
     void drawingOverItselfKeepsABoundedRecord_data() {
@@ -253,6 +276,11 @@ private slots:
             p.Line(10 + i % 90, 10, 100 - i % 90, 55, Qt::black);
             p.Circle(50, 30, 5 + i % 20, Qt::red);
             p.DrawWidth = 1;
+        }) << true << QString();
+        QTest::newRow("a polygon drawn again") << Round([](PictureBox& p, int i) {
+            const QPolygonF triangle{{10, 10}, {60, 10}, {30, 40.0 + i % 2}};
+            p.Polygon(triangle, Qt::blue);
+            p.Polygon(triangle, Qt::blue);
         }) << true << QString();
         QTest::newRow("an exclusive-or blink is kept") << Round([](PictureBox& p, int) {
             p.DrawMode = picture::XorPen;

@@ -561,6 +561,29 @@ void PictureBox::PSet(double x, double y, const QColor& colour) {
     scheduleUpdate();
 }
 
+void PictureBox::Polygon(const QPolygonF& corners, const QColor& colour) {
+    for (const QPointF& c : corners)
+        if (!std::isfinite(c.x()) || !std::isfinite(c.y())) vb::raise(vb::ErrorCode::Overflow);
+    ensureImage();
+    DrawOp op = baseOp(DrawOp::Polygon, colour);
+    const QRectF bounds = corners.boundingRect();
+    op.p1 = bounds.topLeft();
+    op.p2 = bounds.bottomRight();
+    op.points = corners;
+    QPolygonF pixels;
+    pixels.reserve(corners.size());
+    for (const QPointF& c : corners) pixels.append(toPixels(c.x(), c.y()));
+    {
+        QPainter& p = painter();
+        p.setCompositionMode(composition(DrawMode));
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(pixels, Qt::WindingFill);
+    }
+    record(std::move(op));
+    scheduleUpdate();
+}
+
 QColor PictureBox::Point(double x, double y) const {
     finishDrawing();
     unpack();
@@ -750,7 +773,8 @@ bool sameOp(const DrawOp& a, const DrawOp& b) {
            a.aspect == b.aspect && a.startRadius == b.startRadius && a.endRadius == b.endRadius &&
            a.colour == b.colour && a.fillColour == b.fillColour && a.fillStyle == b.fillStyle && a.width == b.width &&
            a.style == b.style && a.mode == b.mode && a.text == b.text && a.fontName == b.fontName &&
-           a.fontSize == b.fontSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline;
+           a.fontSize == b.fontSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.points == b.points;
 }
 
 bool destinationFree(int mode) {
@@ -816,6 +840,8 @@ QRectF PictureBox::footprint(const RecordEntry& e) const {
         }
         case DrawOp::Point:
             return QRectF(a.x() - m, a.y() - m, 2 * m, 2 * m);
+        case DrawOp::Polygon:
+            return QRectF(a, toPixels(e.p2.x(), e.p2.y())).normalized().adjusted(-1.5, -1.5, 1.5, 1.5);
         case DrawOp::Text: {
             const QFontMetricsF& metrics =
                 metricsEntry(FontKey{op.fontName, op.fontSize, op.bold, op.italic, op.underline}).metrics;

@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -35,9 +36,10 @@ enum FillStyle : int { FillSolid = 0, FillTransparent = 1 };
 
 // One recorded drawing operation, in picture units with its resolved attributes.
 struct DrawOp {
-    enum Kind { Line, Box, FilledBox, Circle, Point, Text, Image };
+    enum Kind { Line, Box, FilledBox, Circle, Point, Text, Image, Polygon };
     Kind kind = Line;
     QPointF p1, p2;                               // line ends, box corners, circle centre (p1), text position (p1)
+    QPolygonF points;                             // a filled polygon's corners (p1 and p2 its bounds)
     double radius = 0;                            // circles: radius in x units
     double start = 0, end = 0, aspect = 1;        // circles: arc angles in radians (0 = full circle), aspect
     bool startRadius = false, endRadius = false;  // pie radii drawn at start or end
@@ -125,6 +127,8 @@ public:
     void Circle(double x, double y, double radius, const QColor& colour, double start = 0, double end = 0,
                 double aspect = 1.0, bool hasAngles = false);
     void PSet(double x, double y, const QColor& colour);
+    // A polygon filled in the colour, without an outline (corners in picture units).
+    void Polygon(const QPolygonF& corners, const QColor& colour);
     QColor Point(double x, double y) const;
     // Prints text at the pen; with newline the pen moves to the start of the next line, else after the text.
     void Print(const QString& text, bool newline = true);

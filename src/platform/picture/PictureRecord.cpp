@@ -59,6 +59,9 @@ void replay(PictureBox& twin, const DrawOp& op) {
         case DrawOp::Point:
             twin.PSet(op.p1.x(), op.p1.y(), op.colour);
             break;
+        case DrawOp::Polygon:
+            twin.Polygon(op.points, op.colour);
+            break;
         case DrawOp::Text:
             twin.ForeColor = op.colour;
             twin.FontName = op.fontName;

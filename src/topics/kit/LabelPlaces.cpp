@@ -143,6 +143,15 @@ double LabelPlaces::clearance(const QRectF& g) const {
     }
     for (const auto& [lines, weight] : {std::pair{&lines_, 2.0}, std::pair{&brokenLines_, 1.0}})
         for (const QLineF& l : *lines) {
+            // No point of the line stands nearer than its bounding box (widened by a hair for the rounding of the
+            // points along it): a line whose box is clear of the glyphs and no nearer than the nearest so far
+            // changes nothing.
+            const double hair = 1e-9 * (1 + std::abs(l.x1()) + std::abs(l.x2()) + std::abs(l.y1()) + std::abs(l.y2()));
+            const double bx = std::max({std::min(l.x1(), l.x2()) - hair - g.right(),
+                                        g.left() - std::max(l.x1(), l.x2()) - hair, 0.0});
+            const double by = std::max({std::min(l.y1(), l.y2()) - hair - g.bottom(),
+                                        g.top() - std::max(l.y1(), l.y2()) - hair, 0.0});
+            if ((bx > 0 || by > 0) && std::hypot(bx, by) >= nearest) continue;
             const int steps = std::max(1, int(std::ceil(l.length())));
             double apart = 1e9;
             for (int i = 0; i <= steps && apart > 0; ++i) {

@@ -5,6 +5,8 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +56,64 @@ void DrawHangingWeight(int x, int y, const QString& label) {
     PrintTextCentred(x, y + 25, label, 15, 8, 0, 0);
 }
 
+std::vector<QPointF> rayStrokesOutline(const std::vector<RayStroke>& strokes, int arcSteps) {
+    std::vector<QPointF> corners;
+    if (strokes.empty()) return corners;
+    arcSteps = std::max(arcSteps, 1);
+    // Every stroke is convex and symmetric about the ray, so the union's edge is the highest of their edges.
+    auto height = [&strokes](double u) {
+        double v = -1;
+        for (const RayStroke& k : strokes) {
+            const double d = u > k.end ? u - k.end : u < k.start ? k.start - u : 0.0;
+            if (d <= k.halfWidth) v = std::max(v, std::sqrt(k.halfWidth * k.halfWidth - d * d));
+        }
+        return v;
+    };
+    constexpr double kOnEdge = 1e-7;
+    auto keep = [&](double u, double v) {
+        if (std::isfinite(u) && std::isfinite(v) && v >= height(u) - kOnEdge) corners.emplace_back(u, v);
+    };
+    const double quarter = M_PI / 2 / arcSteps;
+    for (const RayStroke& k : strokes)
+        for (int j = 0; j <= arcSteps; ++j) {
+            const double c = std::cos(j * quarter) * k.halfWidth, s = std::sin(j * quarter) * k.halfWidth;
+            keep(k.end + c, s);
+            keep(k.start - c, s);
+        }
+    // The corners where one stroke's cap meets another's cap or straight edge.
+    for (const RayStroke& a : strokes)
+        for (const RayStroke& b : strokes) {
+            if (&a == &b) continue;
+            const double ha = a.halfWidth, hb = b.halfWidth;
+            for (const double ca : {a.start, a.end}) {
+                for (const double cb : {b.start, b.end}) {
+                    if (ca == cb) continue;
+                    const double u = (ha * ha - hb * hb - ca * ca + cb * cb) / (2 * (cb - ca));
+                    const double v2 = ha * ha - (u - ca) * (u - ca);
+                    if (v2 > 0) keep(u, std::sqrt(v2));
+                }
+                if (ha > hb) {
+                    const double d = std::sqrt(ha * ha - hb * hb);
+                    for (const double u : {ca - d, ca + d})
+                        if (u >= b.start && u <= b.end) keep(u, hb);
+                }
+            }
+        }
+    std::stable_sort(corners.begin(), corners.end(), [](const QPointF& p, const QPointF& q) { return p.x() > q.x(); });
+    // At the far tip the edge rises from the ray, at the near end it comes down to it.
+    const double tip = corners.front().x(), back = corners.back().x();
+    std::stable_sort(corners.begin(), corners.end(), [tip, back](const QPointF& p, const QPointF& q) {
+        if (p.x() != q.x()) return p.x() > q.x();
+        return p.x() == tip && p.x() != back ? p.y() < q.y() : p.y() > q.y();
+    });
+    std::vector<QPointF> out;
+    out.reserve(corners.size());
+    for (const QPointF& p : corners)
+        if (out.empty() || std::abs(out.back().x() - p.x()) > 1e-9 || std::abs(out.back().y() - p.y()) > 1e-9)
+            out.push_back(p);
+    return out;
+}
+
 void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, const QString& rpmText, bool meshLeft,
                    bool clockwise) {
     const double t = double(teeth);
@@ -61,28 +121,56 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
     const double offset = meshLeft ? 180 - 360 / t / 2 : 0;
     const double step = 360 / t;
     if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
-    // Each tooth is a fan of ever wider strokes out from the hub. The hub's disc, drawn over them in the same colour,
-    // hides every stroke's inner part, so a stroke starts where the part it leaves out (the square cap of its width
-    // included) lies a few pixels inside the disc, and one that ends inside the disc is not drawn: the same pixels
-    // for a fraction of the strokes' area.
+    // Each tooth is a fan of ever wider round-capped strokes out from the hub, filled as the one outline they make
+    // together. The hub's disc, drawn over them in the same colour, hides every stroke's inner part, so a stroke
+    // starts where the part it leaves out lies a few pixels inside the disc, and one that ends inside the disc is
+    // left out.
     const double hub = 2.5 * t;
     const double hidden = hub - 3;
     // The loop includes its end, so the tooth at 0 may come twice; a count keeps it bounded whatever the step.
     if (std::isfinite(step) && step > 0) {
+        auto& p = drawing::picture();
+        SetColour(colour);
+        const QPointF centre = p.toPixels(double(x) + double(XOffset), double(y) * YScale);
+        std::vector<RayStroke> strokes;
+        std::vector<QPointF> outline;
+        double outlineUnit = 1;
+        QPolygonF corners;
         int count = 0;
         for (double a = 0; a <= 360 && count <= teeth + 1; a += step, ++count) {
             const double c = std::cos(rad(a + offset)), s = std::sin(rad(a + offset));
+            // The tooth's ray in the picture's pixels, where the pen's width is measured.
+            const QPointF along = p.toPixels(double(x) + double(XOffset) + c, (double(y) - s / YScale) * YScale) - centre;
+            const double unit = std::hypot(along.x(), along.y());
+            if (!(unit > 0) || !std::isfinite(unit)) vb::raise(vb::ErrorCode::Overflow);
+            const QPointF d = along / unit, n(-d.y(), d.x());
+            strokes.clear();
             for (int i = 4; i <= 24; i += 2) {
                 const double length = r - 2 * double(i);
+                // The pen is i pixels wide; the hidden part is measured for a wider one, to be sure of it.
                 const double halfWidth = double(i + 10) / 2;
                 if (std::hypot(length + halfWidth, halfWidth) <= hidden) continue;
                 const double start = hidden > halfWidth
                                          ? std::min(std::sqrt(hidden * hidden - halfWidth * halfWidth), length)
                                          : 0.0;
-                DrawLine(i + 10, x + c * start, y - s * start / YScale, Relative, c * (length - start),
-                         -s * (length - start) / YScale, colour, kLine);
+                strokes.push_back({start * unit, length * unit, double(i) / 2});
             }
+            // Teeth at any angle make the same outline, but for a picture whose units differ a little across and
+            // down: there the outline is stretched along the ray as the strokes' lengths are (their round ends by
+            // hundredths of a pixel); far unlike units have an outline of the tooth's own.
+            if (outline.empty() || std::abs(unit / outlineUnit - 1) > 0.01) {
+                outline = rayStrokesOutline(strokes, 8);
+                outlineUnit = unit;
+            }
+            const double stretch = unit / outlineUnit;
+            if (outline.empty()) continue;
+            corners.clear();
+            for (const QPointF& q : outline) corners.append(p.toUnits(centre + d * (q.x() * stretch) + n * q.y()));
+            for (auto q = outline.rbegin(); q != outline.rend(); ++q)
+                corners.append(p.toUnits(centre + d * (q->x() * stretch) - n * q->y()));
+            p.Polygon(corners, p.ForeColor);
         }
+        restState();
     }
     DrawCircle(-2, x, y, hub, colour, 0, 0, 1);
     DrawCircle(12, x, y, r / 2, 15, rad(20), rad(160), 1);

@@ -2,7 +2,9 @@
 // None skips a failing step of its own: an error ends it and the page goes on after the call.
 #pragma once
 
+#include <QPointF>
 #include <QString>
+#include <vector>
 
 namespace topics::mechanics {
 
@@ -19,6 +21,15 @@ void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, co
 // A gear as its pitch and tip circles with centre lines, a rotation arc (arrowKind -1 clockwise, 0 anticlockwise,
 // any other value no arrowhead) and its label below or above.
 void DrawGearOutline(int x, int y, int radius, int colour, int arrowKind, bool labelBelow, const QString& label);
+
+// A round-capped stroke along a ray from the origin: from start to end along it (start <= end), halfWidth across.
+struct RayStroke {
+    double start = 0, end = 0, halfWidth = 0;
+};
+// The outline of the union of round-capped strokes along one ray, in (along, across) coordinates: the corners of
+// its upper half (across >= 0) from the far tip to the near end, each round cap a quarter circle of arcSteps
+// chords, with the exact corners where one stroke's edge meets another's. The lower half is its mirror image.
+std::vector<QPointF> rayStrokesOutline(const std::vector<RayStroke>& strokes, int arcSteps);
 
 // The pen of the current picture in the caller's units: x without XOffset, y divided by YScale.
 double machinesPenX();

@@ -596,7 +596,7 @@ void modulationAudio(int colour) {
 void carrierCycles(int count, int x0, int pitch, double squeeze, int y0, double amplitude, int colour) {
     for (int c = 0; c < count; ++c) {
         const int x = x0 + pitch * c;
-        curve(QPointF(x, y0), 1, 360, [&](int a) { return QPointF(x + a / squeeze, y0 + waveY(amplitude, a)); },
+        fewerSegmentsCurve(QPointF(x, y0), 1, 360, [&](int a) { return QPointF(x + a / squeeze, y0 + waveY(amplitude, a)); },
               colour);
     }
 }
@@ -635,7 +635,7 @@ int amEnvelopeAt(double x) {
 }
 
 void DrawAmCycle(int x, int amplitude) {
-    curve(QPointF(x, 240), 1, 360, [&](int a) { return QPointF(x + a / 24.0, 240 + waveY(double(amplitude), a)); },
+    fewerSegmentsCurve(QPointF(x, 240), 1, 360, [&](int a) { return QPointF(x + a / 24.0, 240 + waveY(double(amplitude), a)); },
           6);
 }
 

@@ -13,9 +13,11 @@
 #include "topics/kit/Statements.h"
 #include "topics/mechanics/Machines.h"
 #include "topics/mechanics/MachinesCalculations.h"
+#include "topics/mechanics/MachinesDrawing.h"
 #include "values/Units.h"
 
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -43,6 +45,8 @@ bool allFinite(const picture::PictureBox* p) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<topics::mechanics::RayStroke>)
 
 class TestMachines : public QObject {
     Q_OBJECT
@@ -887,6 +891,49 @@ private slots:
         if (clear) QVERIFY2(findings.filter("overlap:").isEmpty(), qPrintable(findings.join(" | ")));
         for (const picture::DrawOp* t : w->Picture1->texts())
             QVERIFY2(t->p1.x() >= 0 && t->p1.x() < w->Picture1->ScaleWidth(), qPrintable(t->text));
+    }
+
+    // A gear tooth is filled as the outline of its fan of round-capped strokes: every corner lies on the edge of
+    // the strokes' union, everything well inside a stroke is inside the outline and nothing outside them is.
+    void rayStrokesOutline_data() {
+        QTest::addColumn<std::vector<RayStroke>>("strokes");
+        QTest::newRow("one stroke") << std::vector<RayStroke>{{0, 10, 3}};
+        QTest::newRow("a dot") << std::vector<RayStroke>{{4, 4, 2.5}};
+        QTest::newRow("a narrow stroke past a wide one") << std::vector<RayStroke>{{0, 20, 2}, {0, 10, 5}};
+        QTest::newRow("strokes of one width") << std::vector<RayStroke>{{0, 10, 3}, {2, 6, 3}};
+        // The fan of a tooth of a 20-tooth wheel outside its hub of radius 50, every other step of 4 to 24.
+        std::vector<RayStroke> fan;
+        for (int i = 4; i <= 24; i += 2) {
+            const double h = (i + 10) / 2.0, length = 82 - 2 * i;
+            fan.push_back({std::min(std::sqrt(47.0 * 47 - h * h), length), length, i / 2.0});
+        }
+        QTest::newRow("a tooth of 20") << fan;
+    }
+    void rayStrokesOutline() {
+        QFETCH(std::vector<RayStroke>, strokes);
+        // How far a point lies outside the strokes' union (negative inside).
+        auto outside = [&strokes](double u, double v) {
+            double d = 1e9;
+            for (const RayStroke& k : strokes)
+                d = std::min(d, std::hypot(u - std::clamp(u, k.start, k.end), v) - k.halfWidth);
+            return d;
+        };
+        const std::vector<QPointF> upper = topics::mechanics::rayStrokesOutline(strokes, 8);
+        QVERIFY(upper.size() >= 3);
+        QPolygonF outline;
+        for (const QPointF& q : upper) {
+            QVERIFY2(q.y() >= 0 && std::abs(outside(q.x(), q.y())) < 1e-6,
+                     qPrintable(QStringLiteral("%1, %2").arg(q.x()).arg(q.y())));
+            outline << q;
+        }
+        for (auto q = upper.rbegin(); q != upper.rend(); ++q) outline << QPointF(q->x(), -q->y());
+        const QRectF bounds = outline.boundingRect().adjusted(-2, -2, 2, 2);
+        for (double u = bounds.left(); u <= bounds.right(); u += 0.25)
+            for (double v = bounds.top(); v <= bounds.bottom(); v += 0.25) {
+                const double d = outside(u, v);
+                const bool in = outline.containsPoint({u, v}, Qt::WindingFill);
+                QVERIFY2(d < -0.1 ? in : d > 0 ? !in : true, qPrintable(QStringLiteral("%1, %2").arg(u).arg(v)));
+            }
     }
 
     // However the teeth are shared, the gear trains stay whole in the picture: a driver of 250 teeth beside two of 10
