@@ -98,7 +98,7 @@ public:
     }
 };
 
-Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(std::make_shared<Meter>()) {
+Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(Meter::make()) {
     objects_["err"] = err_;
     namesChanged();
 }
@@ -987,6 +987,8 @@ Value Interpreter::evalOperator(const BinaryExpr& e) { return operatorValue(e); 
         // A total grown past a Long, and other Doubles.
         return result;
     }
+    // A join onto a text the left operand has just made extends that text.
+    if (e.op == BinaryOp::Concat && &a == &leftSpare && joinOnto(leftSpare, b)) return leftSpare;
     return binary(e, a, b);
 }
 

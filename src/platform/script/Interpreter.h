@@ -313,6 +313,10 @@ public:
     // Operators with VBScript's types and coercions.
     Value arithmetic(BinaryOp op, const Value& a, const Value& b);
     Value concat(const Value& a, const Value& b);
+    // own & b where own is a string just worked out that nothing else holds, charged to this engine: b's text goes
+    // onto its end, with the checks and the charge the joined copy would have had. False, and nothing done, when
+    // own is not such a string.
+    bool joinOnto(Value& own, const Value& b);
     Value logical(BinaryOp op, const Value& a, const Value& b);
     Value negate(const Value& a);
     Value notOp(const Value& a);

@@ -20,6 +20,12 @@ struct Meter {
     int64_t limit = 0;
     void charge(int64_t bytes);
     void release(int64_t bytes) { used -= bytes; }
+    // A meter for an engine and its arrays to share. The strings charged to it hold it by a count of their own,
+    // which costs no atomic step as a shared pointer's would: the meter lasts until its owners and its strings
+    // have all gone.
+    static std::shared_ptr<Meter> make();
+    int64_t strings = 0;     // strings alive that were charged to it
+    bool abandoned = false;  // its owners have gone: the last string frees it
 };
 
 class Value {
@@ -92,6 +98,8 @@ public:
     // Appends to a string no other Value holds, charging its meter as a new joined string would be charged (error 7
     // where that would fail). False, and nothing changed, when this is not such a string.
     bool appendInPlace(std::u16string_view tail);
+    // A string charged to that meter.
+    bool chargedTo(const Meter* meter) const;
     // Integer, Long, Double, Boolean or Date: a value that arithmetic takes as it is.
     bool isNumber() const;
 

@@ -947,7 +947,8 @@ private slots:
                  errc::OutOfStringSpace);
     }
 
-    // s = s & text appends to the variable's own text; what it gives is what a joined copy would give.
+    // s = s & text appends to the variable's own text, and a join onto a text just made extends that text; what
+    // either gives is what a joined copy would give.
     void appendToOwnText_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expression");
@@ -971,6 +972,15 @@ private slots:
             << "a!!";
         QTest::newRow("chain with nulls") << "s = \"a\": s = s & Null & 1 & Null" << "s" << "a1";
         QTest::newRow("chain ending in a sum") << "s = \"a\": s = s & 1 & 2 + 3" << "s" << "a15";
+        QTest::newRow("onto a made text") << "t = CStr(123) & \"x\" & 4 & Null" << "t" << "123x4";
+        QTest::newRow("onto a made text of one character") << "t = CStr(5) & \"x\": u = CStr(5)" << "t & u" << "5x5";
+        QTest::newRow("onto a made text in an argument") << "n = Len(Space(3) & \"x\")" << "n" << "4";
+        QTest::newRow("variable left of a call keeps its text")
+            << "Function f()\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\" & \"b\": t = s & f()" << "s & \"/\" & t"
+            << "ab/ab!";
+        QTest::newRow("variable left of a call that changes it")
+            << "Function f()\r\ns = \"zz\"\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\" & \"b\": t = s & f()"
+            << "s & \"/\" & t" << "zz/ab!";
     }
 
     void appendToOwnText() {
@@ -1033,6 +1043,10 @@ private slots:
                      .Number(),
                  errc::OutOfMemory);
         engine.AddCode(QStringLiteral("s = Empty"));
+        // So does a join onto a text just made.
+        engine.AddCode(QStringLiteral("s = Space(200000) & \"x\": s = Empty"));
+        QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("s = Space(300000) & \"x\"")); }).Number(),
+                 errc::OutOfMemory);
         QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("Dim a(100000)")); }).Number(), errc::OutOfMemory);
         QCOMPARE(errorOf([&] {
                      engine.AddCode(QStringLiteral("Dim b(100): For i = 0 To 100: b(i) = Space(10000): Next"));
@@ -1041,6 +1055,16 @@ private slots:
         engine.AddCode(QStringLiteral("Erase b"));
         // Memory is given back when a value is replaced.
         engine.AddCode(QStringLiteral("For i = 1 To 1000: s = Space(100000): Next"));
+    }
+
+    // A text the engine made may outlive the engine.
+    void textOutlivesItsEngine() {
+        Value kept;
+        {
+            ScriptControl engine;
+            kept = engine.Eval(QStringLiteral("Space(3) & \"x\""));
+        }
+        QCOMPARE(kept.toQString(), QStringLiteral("   x"));
     }
 
     void outputLimit() {
