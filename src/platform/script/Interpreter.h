@@ -185,7 +185,7 @@ private:
 };
 
 // A comparison operator (Equal to GreaterEqual) on two whole numbers.
-inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
+[[gnu::always_inline]] inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
     switch (op) {
     case BinaryOp::Equal: return x == y;
     case BinaryOp::NotEqual: return x != y;
@@ -434,7 +434,7 @@ private:
     // A block of one assignment, as execBlock runs it.
     Flow execAssignAlone(const AssignStmt& s);
     // An If's branch: nothing, one assignment, or a block.
-    Flow execBranch(const Block& block) {
+    [[gnu::always_inline]] Flow execBranch(const Block& block) {
         if (block.empty()) return Flow::Normal;
         if (block.size() == 1 && block[0]->kind == StmtKind::Assign)
             return execAssignAlone(static_cast<const AssignStmt&>(*block[0]));
