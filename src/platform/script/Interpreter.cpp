@@ -1128,7 +1128,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     FrameScope scope(*this, f);
     if (p.body.size() == 1) execAlone(*p.body[0]);
     else execBlock(p.body);
-    if (p.isFunction) out = std::move(vars[p.returnSlot].value);
+    if (p.isFunction) out.take(vars[p.returnSlot].value);
     else out.clear();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +74,13 @@ public:
     bool isObject() const { return type_ == Type::Object; }
     // An Integer or a Long: rawInt() holds it.
     bool isWhole() const { return type_ == Type::Integer || type_ == Type::Long; }
+    // Takes the value other holds, leaving other Empty: the move kept inline where a function's value is handed on.
+    [[gnu::always_inline]] void take(Value& other) {
+        type_ = other.type_;
+        std::memcpy(&d_, &other.d_, sizeof d_);
+        p_ = std::move(other.p_);
+        other.type_ = Type::Empty;
+    }
     // Empty again.
     void clear() {
         if (p_) p_.reset();
