@@ -444,6 +444,8 @@ private:
     void execAssign(const AssignStmt& s);
     void assign(const AssignStmt& s);  // execAssign, inline where it is run most
     Value assignedValue(const Expr& e);
+    // An assignment to an element of an array variable.
+    [[gnu::noinline]] void assignElement(const AssignStmt& s, const CallExpr& target);
     // An assignment to an object's member or to an element of an expression's array.
     void assignOther(const AssignStmt& s);
     // The value an assignment without Set stores: an object's default value (error 438 where it has none).
@@ -568,6 +570,24 @@ private:
         if (e.kind == ExprKind::Name)
             if (Var* var = findVar(static_cast<const NameExpr&>(e))) return &var->get();
         return nullptr;
+    }
+    // plainOperand, or an array element's value that reading finds without running anything; null for any other
+    // expression.
+    [[gnu::always_inline]] const Value* plainRead(const Expr& e) {
+        if (e.kind == ExprKind::Call) return plainElement(static_cast<const CallExpr&>(e));
+        return plainOperand(e);
+    }
+    // The element an array variable's one subscript names when it is worked out in place as element() works it
+    // out, within the bounds; null for any other expression.
+    [[gnu::always_inline]] Value* plainElement(const CallExpr& c) {
+        if (c.args.size() != 1) return nullptr;
+        Var* var = findVar(c);
+        if (!var || var->isReturn) return nullptr;
+        ArrayData* data = var->get().rawArray();
+        int64_t sub;
+        if (!data || data->dimensions() != 1 || !plainSubscript(*c.args[0], sub) || sub < 0 || sub > data->upperBound(0))
+            return nullptr;
+        return &data->at(size_t(sub));
     }
     // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
     bool onlyReads(const Expr& e) {

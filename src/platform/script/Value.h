@@ -27,6 +27,9 @@ struct Meter {
     static std::shared_ptr<Meter> make();
     int64_t strings = 0;     // strings alive that were charged to it
     bool abandoned = false;  // its owners have gone: the last string frees it
+
+private:
+    Meter() = default;  // made only by make(), whose owners leave the meter to its strings
 };
 
 class Value {

@@ -396,6 +396,17 @@ private slots:
             "Sub g(ByRef v)\nv = v + 1\nEnd Sub\nk = 41: g k: Show k", "42");
         row("operator whose right side reassigns the variable",
             "Function h()\nx = \"t\"\nh = 2\nEnd Function\nx = 5: x = x + h(): Show x", "7");
+        // Elements compared and copied where they lie.
+        row("elements compared and swapped",
+            "Dim a(2): a(0) = 3: a(1) = 1: a(2) = 2\nFor j = 0 To 1\nIf a(j) > a(j + 1) Then\nt = a(j)\n"
+            "a(j) = a(j + 1)\na(j + 1) = t\nEnd If\nNext\nShow a(0) & a(1) & a(2)",
+            "123");
+        row("element copied into an element keeps its own text",
+            "Dim a(1): a(0) = \"x\": a(1) = a(0): a(0) = a(0) & \"y\": Show a(0) & a(1)", "xyx");
+        row("element compared with a fractional subscript", "Dim a(2): a(2) = 5: If a(1.6) = 5 Then Show \"two\"",
+            "two");
+        row("element of a function's own name calls it",
+            "Function f(n)\nIf n = 0 Then f = 7 Else f = f(0) + 1\nEnd Function\nShow f(1)", "8");
     }
     void statements() {
         QFETCH(QString, code);
@@ -597,6 +608,10 @@ private slots:
                                 << QString::fromUtf8(description) << line << column;
         };
         row("division by zero", "code", "x = 1 / 0", 11, "Division by zero", 1, 1);
+        row("element past the bounds in a comparison", "code", "Dim a(2)\nIf a(3) > 0 Then x = 1", 9,
+            "Subscript out of range", 2, 1);
+        row("element past the bounds copied", "code", "Dim a(2)\na(3) = 1: a(0) = a(3)", 9,
+            "Subscript out of range", 2, 1);
         row("run-time error at its statement", "code", "x = 1\n  y = x / 0", 11, "Division by zero", 2, 3);
         row("zero by zero", "code", "x = 0 / 0", 6, "Overflow", 1, 1);
         row("integer division by zero", "code", "x = 1 \\ 0", 11, "Division by zero", 1, 1);
