@@ -98,7 +98,7 @@ public:
     }
 };
 
-Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(std::make_shared<Meter>()) {
+Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(Meter::make()) {
     objects_["err"] = err_;
     namesChanged();
 }
@@ -584,18 +584,25 @@ void Interpreter::assignOperator(const NameExpr& n, const BinaryExpr& b) {
         assignName(n, std::move(v));
         return;
     }
-    case ExprKind::Call: {
-        const auto& c = static_cast<const CallExpr&>(t);
-        Value v = assignedValue(*s.value);
-        if (!s.isSet) letValue(v);
-        Var* var = findVar(c);
-        if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(c.display));
-        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(c.display));
-        store(element(var->get(), c.args, c.display), std::move(v));
-        return;
-    }
+    case ExprKind::Call: assignElement(s, static_cast<const CallExpr&>(t)); return;
     default: assignOther(s); return;
     }
+}
+
+void Interpreter::assignElement(const AssignStmt& s, const CallExpr& c) {
+    if (!s.isSet)
+        if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject())
+            if (Value* slot = plainElement(c); slot && !findVar(c)->isConst) {
+                // A constant's, variable's or element's value copied straight into an element found in place.
+                *slot = *plain;
+                return;
+            }
+    Value v = assignedValue(*s.value);
+    if (!s.isSet) letValue(v);
+    Var* var = findVar(c);
+    if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(c.display));
+    if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(c.display));
+    store(element(var->get(), c.args, c.display), std::move(v));
 }
 
 // An object assigned without Set stands for its default value; one without a default value cannot be assigned
@@ -734,9 +741,9 @@ void Interpreter::execErase(const EraseStmt& s) {
         if (e.kind == ExprKind::Binary) {
             // A comparison of two whole numbers gives its answer without a Boolean value in between.
             const auto& b = static_cast<const BinaryExpr&>(e);
-            if (const Value* x = plainOperand(*b.left); x && x->isWhole())
-                if (const Value* y = plainOperand(*b.right); y && y->isWhole() && b.op >= BinaryOp::Equal &&
-                                                            b.op <= BinaryOp::GreaterEqual)
+            if (const Value* x = plainRead(*b.left); x && x->isWhole())
+                if (const Value* y = plainRead(*b.right); y && y->isWhole() && b.op >= BinaryOp::Equal &&
+                                                         b.op <= BinaryOp::GreaterEqual)
                     return compareWhole(b.op, x->rawInt(), y->rawInt());
             Value leftSpare, rightSpare;
             const Value& x = leftOperand(b, leftSpare);
@@ -987,6 +994,8 @@ Value Interpreter::evalOperator(const BinaryExpr& e) { return operatorValue(e); 
         // A total grown past a Long, and other Doubles.
         return result;
     }
+    // A join onto a text the left operand has just made extends that text.
+    if (e.op == BinaryOp::Concat && &a == &leftSpare && joinOnto(leftSpare, b)) return leftSpare;
     return binary(e, a, b);
 }
 
@@ -1126,7 +1135,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     FrameScope scope(*this, f);
     if (p.body.size() == 1) execAlone(*p.body[0]);
     else execBlock(p.body);
-    if (p.isFunction) out = std::move(vars[p.returnSlot].value);
+    if (p.isFunction) out.take(vars[p.returnSlot].value);
     else out.clear();
 }
 

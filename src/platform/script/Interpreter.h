@@ -185,7 +185,7 @@ private:
 };
 
 // A comparison operator (Equal to GreaterEqual) on two whole numbers.
-inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
+[[gnu::always_inline]] inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
     switch (op) {
     case BinaryOp::Equal: return x == y;
     case BinaryOp::NotEqual: return x != y;
@@ -313,6 +313,10 @@ public:
     // Operators with VBScript's types and coercions.
     Value arithmetic(BinaryOp op, const Value& a, const Value& b);
     Value concat(const Value& a, const Value& b);
+    // own & b where own is a string just worked out that nothing else holds, charged to this engine: b's text goes
+    // onto its end, with the checks and the charge the joined copy would have had. False, and nothing done, when
+    // own is not such a string.
+    bool joinOnto(Value& own, const Value& b);
     Value logical(BinaryOp op, const Value& a, const Value& b);
     Value negate(const Value& a);
     Value notOp(const Value& a);
@@ -430,7 +434,7 @@ private:
     // A block of one assignment, as execBlock runs it.
     Flow execAssignAlone(const AssignStmt& s);
     // An If's branch: nothing, one assignment, or a block.
-    Flow execBranch(const Block& block) {
+    [[gnu::always_inline]] Flow execBranch(const Block& block) {
         if (block.empty()) return Flow::Normal;
         if (block.size() == 1 && block[0]->kind == StmtKind::Assign)
             return execAssignAlone(static_cast<const AssignStmt&>(*block[0]));
@@ -440,6 +444,8 @@ private:
     void execAssign(const AssignStmt& s);
     void assign(const AssignStmt& s);  // execAssign, inline where it is run most
     Value assignedValue(const Expr& e);
+    // An assignment to an element of an array variable.
+    [[gnu::noinline]] void assignElement(const AssignStmt& s, const CallExpr& target);
     // An assignment to an object's member or to an element of an expression's array.
     void assignOther(const AssignStmt& s);
     // The value an assignment without Set stores: an object's default value (error 438 where it has none).
@@ -564,6 +570,24 @@ private:
         if (e.kind == ExprKind::Name)
             if (Var* var = findVar(static_cast<const NameExpr&>(e))) return &var->get();
         return nullptr;
+    }
+    // plainOperand, or an array element's value that reading finds without running anything; null for any other
+    // expression.
+    [[gnu::always_inline]] const Value* plainRead(const Expr& e) {
+        if (e.kind == ExprKind::Call) return plainElement(static_cast<const CallExpr&>(e));
+        return plainOperand(e);
+    }
+    // The element an array variable's one subscript names when it is worked out in place as element() works it
+    // out, within the bounds; null for any other expression.
+    [[gnu::always_inline]] Value* plainElement(const CallExpr& c) {
+        if (c.args.size() != 1) return nullptr;
+        Var* var = findVar(c);
+        if (!var || var->isReturn) return nullptr;
+        ArrayData* data = var->get().rawArray();
+        int64_t sub;
+        if (!data || data->dimensions() != 1 || !plainSubscript(*c.args[0], sub) || sub < 0 || sub > data->upperBound(0))
+            return nullptr;
+        return &data->at(size_t(sub));
     }
     // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
     bool onlyReads(const Expr& e) {

@@ -177,6 +177,15 @@ Value Interpreter::concat(const Value& a, const Value& b) {
     return makeString(std::move(joined));
 }
 
+bool Interpreter::joinOnto(Value& own, const Value& b) {
+    // Two characters at least: the join can never be one of the shared one-character texts.
+    if (own.rawString().size() < 2 || !own.chargedTo(meter_.get()) || own.sharesData()) return false;
+    std::u16string spare;
+    const std::u16string_view tail = joinedText(b, spare);
+    checkStringLength(int64_t(own.rawString().size()) + int64_t(tail.size()));
+    return own.appendInPlace(tail);
+}
+
 Value Interpreter::negate(const Value& a) {
     switch (a.type()) {
     case Value::Type::Null: return a;

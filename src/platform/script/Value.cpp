@@ -13,15 +13,24 @@ namespace script {
 namespace {
 
 struct StringBox {
-    StringBox(std::u16string&& t, const std::shared_ptr<Meter>& m) : text(std::move(t)), meter(m) {}
-    std::u16string text;
-    std::shared_ptr<Meter> meter;
-    ~StringBox() {
-        if (meter) meter->release(chargeOf(text));
+    StringBox(std::u16string&& t, Meter* m) : text(std::move(t)), meter(m) {
+        if (meter) ++meter->strings;
     }
-    // The box, its control block and the characters: a million short texts must count as what they take.
-    static int64_t chargeOf(const std::u16string& t) { return int64_t(t.size()) * 2 + int64_t(sizeof(StringBox)) + 16; }
+    StringBox(const StringBox&) = delete;
+    StringBox& operator=(const StringBox&) = delete;
+    std::u16string text;
+    Meter* meter;
+    ~StringBox() {
+        if (!meter) return;
+        meter->release(chargeOf(text));
+        if (--meter->strings == 0 && meter->abandoned) delete meter;
+    }
+    // The box with its control block as the heap hands them out, and the characters: a million short texts must
+    // count as what they take.
+    static constexpr int64_t kBoxBytes = 64;
+    static int64_t chargeOf(const std::u16string& t) { return int64_t(t.size()) * 2 + kBoxBytes; }
 };
+static_assert(sizeof(StringBox) + 16 <= StringBox::kBoxBytes);
 
 // Blocks of freed strings kept for the next ones, so a loop that makes and drops short texts reuses a few blocks
 // instead of going to the heap for each. Each thread keeps its own; a block may be given back on any thread.
@@ -104,6 +113,13 @@ bool equalsIgnoringCase(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
+std::shared_ptr<Meter> Meter::make() {
+    return std::shared_ptr<Meter>(new Meter, [](Meter* m) {
+        if (m->strings == 0) delete m;
+        else m->abandoned = true;
+    });
+}
+
 void Meter::charge(int64_t bytes) {
     if (limit > 0 && used + bytes > limit) raise(errc::OutOfMemory);
     used += bytes;
@@ -121,13 +137,13 @@ Value Value::string(std::u16string text, const std::shared_ptr<Meter>& meter) {
     if (meter) meter->charge(StringBox::chargeOf(text));
     Value v;
     v.type_ = Type::String;
-    v.p_ = std::allocate_shared<StringBox>(CachedAllocator<StringBox>(), std::move(text), meter);
+    v.p_ = std::allocate_shared<StringBox>(CachedAllocator<StringBox>(), std::move(text), meter.get());
     return v;
 }
 
 int64_t Value::stringCharge(int64_t length, char16_t first) {
     if (length == 1 && first < 256) return 0;
-    return length * 2 + int64_t(sizeof(StringBox)) + 16;
+    return length * 2 + StringBox::kBoxBytes;
 }
 
 Value Value::string(const QString& text) { return string(toU16(text)); }
@@ -135,14 +151,18 @@ Value Value::string(const QString& text) { return string(toU16(text)); }
 bool Value::appendInPlace(std::u16string_view tail) {
     if (type_ != Type::String || p_.use_count() != 1) return false;
     auto* box = static_cast<StringBox*>(p_.get());
-    if (const auto& meter = box->meter) {
+    if (Meter* meter = box->meter) {
         // A joined copy would be charged while the old text still counts: the limit stays where it was.
-        const int64_t joined = int64_t(box->text.size() + tail.size()) * 2 + int64_t(sizeof(StringBox)) + 16;
+        const int64_t joined = int64_t(box->text.size() + tail.size()) * 2 + StringBox::kBoxBytes;
         if (meter->limit > 0 && meter->used + joined > meter->limit) raise(errc::OutOfMemory);
         meter->charge(int64_t(tail.size()) * 2);
     }
     box->text.append(tail);
     return true;
+}
+
+bool Value::chargedTo(const Meter* meter) const {
+    return type_ == Type::String && meter && static_cast<const StringBox*>(p_.get())->meter == meter;
 }
 
 Value Value::array(std::shared_ptr<ArrayData> data) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,6 +21,15 @@ struct Meter {
     int64_t limit = 0;
     void charge(int64_t bytes);
     void release(int64_t bytes) { used -= bytes; }
+    // A meter for an engine and its arrays to share. The strings charged to it hold it by a count of their own,
+    // which costs no atomic step as a shared pointer's would: the meter lasts until its owners and its strings
+    // have all gone.
+    static std::shared_ptr<Meter> make();
+    int64_t strings = 0;     // strings alive that were charged to it
+    bool abandoned = false;  // its owners have gone: the last string frees it
+
+private:
+    Meter() = default;  // made only by make(), whose owners leave the meter to its strings
 };
 
 class Value {
@@ -67,6 +77,13 @@ public:
     bool isObject() const { return type_ == Type::Object; }
     // An Integer or a Long: rawInt() holds it.
     bool isWhole() const { return type_ == Type::Integer || type_ == Type::Long; }
+    // Takes the value other holds, leaving other Empty: the move kept inline where a function's value is handed on.
+    [[gnu::always_inline]] void take(Value& other) {
+        type_ = other.type_;
+        std::memcpy(&d_, &other.d_, sizeof d_);
+        p_ = std::move(other.p_);
+        other.type_ = Type::Empty;
+    }
     // Empty again.
     void clear() {
         if (p_) p_.reset();
@@ -92,6 +109,8 @@ public:
     // Appends to a string no other Value holds, charging its meter as a new joined string would be charged (error 7
     // where that would fail). False, and nothing changed, when this is not such a string.
     bool appendInPlace(std::u16string_view tail);
+    // A string charged to that meter.
+    bool chargedTo(const Meter* meter) const;
     // Integer, Long, Double, Boolean or Date: a value that arithmetic takes as it is.
     bool isNumber() const;
 

@@ -396,6 +396,17 @@ private slots:
             "Sub g(ByRef v)\nv = v + 1\nEnd Sub\nk = 41: g k: Show k", "42");
         row("operator whose right side reassigns the variable",
             "Function h()\nx = \"t\"\nh = 2\nEnd Function\nx = 5: x = x + h(): Show x", "7");
+        // Elements compared and copied where they lie.
+        row("elements compared and swapped",
+            "Dim a(2): a(0) = 3: a(1) = 1: a(2) = 2\nFor j = 0 To 1\nIf a(j) > a(j + 1) Then\nt = a(j)\n"
+            "a(j) = a(j + 1)\na(j + 1) = t\nEnd If\nNext\nShow a(0) & a(1) & a(2)",
+            "123");
+        row("element copied into an element keeps its own text",
+            "Dim a(1): a(0) = \"x\": a(1) = a(0): a(0) = a(0) & \"y\": Show a(0) & a(1)", "xyx");
+        row("element compared with a fractional subscript", "Dim a(2): a(2) = 5: If a(1.6) = 5 Then Show \"two\"",
+            "two");
+        row("element of a function's own name calls it",
+            "Function f(n)\nIf n = 0 Then f = 7 Else f = f(0) + 1\nEnd Function\nShow f(1)", "8");
     }
     void statements() {
         QFETCH(QString, code);
@@ -597,6 +608,10 @@ private slots:
                                 << QString::fromUtf8(description) << line << column;
         };
         row("division by zero", "code", "x = 1 / 0", 11, "Division by zero", 1, 1);
+        row("element past the bounds in a comparison", "code", "Dim a(2)\nIf a(3) > 0 Then x = 1", 9,
+            "Subscript out of range", 2, 1);
+        row("element past the bounds copied", "code", "Dim a(2)\na(3) = 1: a(0) = a(3)", 9,
+            "Subscript out of range", 2, 1);
         row("run-time error at its statement", "code", "x = 1\n  y = x / 0", 11, "Division by zero", 2, 3);
         row("zero by zero", "code", "x = 0 / 0", 6, "Overflow", 1, 1);
         row("integer division by zero", "code", "x = 1 \\ 0", 11, "Division by zero", 1, 1);
@@ -947,7 +962,8 @@ private slots:
                  errc::OutOfStringSpace);
     }
 
-    // s = s & text appends to the variable's own text; what it gives is what a joined copy would give.
+    // s = s & text appends to the variable's own text, and a join onto a text just made extends that text; what
+    // either gives is what a joined copy would give.
     void appendToOwnText_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expression");
@@ -971,6 +987,15 @@ private slots:
             << "a!!";
         QTest::newRow("chain with nulls") << "s = \"a\": s = s & Null & 1 & Null" << "s" << "a1";
         QTest::newRow("chain ending in a sum") << "s = \"a\": s = s & 1 & 2 + 3" << "s" << "a15";
+        QTest::newRow("onto a made text") << "t = CStr(123) & \"x\" & 4 & Null" << "t" << "123x4";
+        QTest::newRow("onto a made text of one character") << "t = CStr(5) & \"x\": u = CStr(5)" << "t & u" << "5x5";
+        QTest::newRow("onto a made text in an argument") << "n = Len(Space(3) & \"x\")" << "n" << "4";
+        QTest::newRow("variable left of a call keeps its text")
+            << "Function f()\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\" & \"b\": t = s & f()" << "s & \"/\" & t"
+            << "ab/ab!";
+        QTest::newRow("variable left of a call that changes it")
+            << "Function f()\r\ns = \"zz\"\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\" & \"b\": t = s & f()"
+            << "s & \"/\" & t" << "zz/ab!";
     }
 
     void appendToOwnText() {
@@ -1033,6 +1058,10 @@ private slots:
                      .Number(),
                  errc::OutOfMemory);
         engine.AddCode(QStringLiteral("s = Empty"));
+        // So does a join onto a text just made.
+        engine.AddCode(QStringLiteral("s = Space(200000) & \"x\": s = Empty"));
+        QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("s = Space(300000) & \"x\"")); }).Number(),
+                 errc::OutOfMemory);
         QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("Dim a(100000)")); }).Number(), errc::OutOfMemory);
         QCOMPARE(errorOf([&] {
                      engine.AddCode(QStringLiteral("Dim b(100): For i = 0 To 100: b(i) = Space(10000): Next"));
@@ -1041,6 +1070,16 @@ private slots:
         engine.AddCode(QStringLiteral("Erase b"));
         // Memory is given back when a value is replaced.
         engine.AddCode(QStringLiteral("For i = 1 To 1000: s = Space(100000): Next"));
+    }
+
+    // A text the engine made may outlive the engine.
+    void textOutlivesItsEngine() {
+        Value kept;
+        {
+            ScriptControl engine;
+            kept = engine.Eval(QStringLiteral("Space(3) & \"x\""));
+        }
+        QCOMPARE(kept.toQString(), QStringLiteral("   x"));
     }
 
     void outputLimit() {
