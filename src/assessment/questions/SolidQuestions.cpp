@@ -65,9 +65,16 @@ void AskCylinderSurfaceArea(Asking& a) {
     text(10, 50, QStringLiteral("Curved = 2") + by() + pi + by() + N(r) + by() + N(L) + QStringLiteral(" = ") +
                      values::AreaText(Ac));
     // The areas to four decimals: their two-decimal roundings often add up a hundredth off the total.
-    text(10, 75,
-         QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
-             QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ") + answer);
+    const QString sum = QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
+                        QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ");
+    // A total in square metres is first given in the square centimetres its figures are in, on a line of its own.
+    const QString cm = QStringLiteral("cm") + squared();
+    if (answer.endsWith(cm)) {
+        text(10, 75, sum + answer);
+    } else {
+        text(10, 75, sum);
+        text(100, 100, N(A) + cm + QStringLiteral(" = ") + answer);
+    }
 }
 
 void sub71(Asking& a) {
