@@ -87,7 +87,7 @@ void sub71(Asking& a) {
     const QString dt = values::LengthText(d);
     const QString Rs = QString::number(R, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
     const QString Rt = Rs + QStringLiteral("cm");
-    const double A = R * R * 12.566371;
+    const double A = 4 * kPi * R * R;
     text(20, 40, QStringLiteral("Sphere diameter = ") + dt, 5);
     text(20, 70, QStringLiteral("Sphere radius = ") + Rt, 4);
     fill(11, 0);
@@ -111,9 +111,16 @@ void sub71(Asking& a) {
                       QStringLiteral(" r") + squared());
     a.ask(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dt + QStringLiteral("."));
     a.beginSolution();
-    text(10, 25,
-         QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() + QStringLiteral(" ") + Rs +
-             squared() + QStringLiteral(" = ") + answer);
+    const QString product = QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() +
+                            QStringLiteral(" ") + Rs + squared() + QStringLiteral(" = ");
+    // An area in square metres is first given in the square centimetres of the radius, on a line of its own.
+    const QString cm = QStringLiteral("cm") + squared();
+    if (answer.endsWith(cm)) {
+        text(10, 25, product + answer);
+    } else {
+        text(10, 25, product);
+        text(100, 50, N(A) + cm + QStringLiteral(" = ") + answer);
+    }
 }
 
 void AskCylinderVolume(Asking& a) {
