@@ -82,7 +82,7 @@ private:
                 return;
             case InputModel::KeyAction::Insert: {
                 form_->syncView();
-                if (text().size() - selectedText().size() >= InputModel::kMaxEntryLength) return;
+                if (text().size() - selectedText().size() >= form_->model_.maxLength()) return;
                 QKeyEvent converted(QEvent::KeyPress, event->key(), Qt::NoModifier, QString(outcome.insert));
                 QLineEdit::keyPressEvent(&converted);
                 return;

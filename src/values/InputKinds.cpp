@@ -105,7 +105,12 @@ std::vector<InputKindInfo> buildTable() {
     t.push_back(hidden("Temperature F.", HC, [](const EntryValue& e) { return TemperatureText(double(e.value), 0); }));
     t.push_back(hidden("Binary No.", HC, [](const EntryValue& e) { return EightBitText(vb::clng(e.value)); }));
     t.push_back(
-        hidden("Mixed Binary No.", HC, [](const EntryValue& e) { return MixedBinaryText(GeneralText(e.value)); }));
+        hidden("Mixed Binary No.", HC, [](const EntryValue& e) {
+            // A word longer than the number's fourteen places (a 16- or 32-bit word) reads as typed: its value as
+            // a decimal number of its digits would turn into exponent form.
+            const QString typed = e.text.trimmed();
+            return typed.size() > 14 ? typed : MixedBinaryText(GeneralText(e.value));
+        }));
     t.push_back(hidden("Octal.", HC, unit<OctalText>));
     // Hexadecimal digits are not a number: these format the entry's text.
     t.push_back(hidden("Hexadecimal.", HC, [](const EntryValue& e) { return HexText(e.text); }));
@@ -190,6 +195,8 @@ std::vector<InputKindInfo> buildTable() {
     kind("Bytes.").keyboard = kDigits;
     kind("Binary No.").keyboard = QStringLiteral("01");
     kind("Mixed Binary No.").keyboard = QStringLiteral("01.");
+    // Binary digits take more room than decimal ones: a 32-bit word and its point.
+    kind("Mixed Binary No.").maxLength = 33;
     kind("Octal.").keyboard = QStringLiteral("01234567.");
     kind("Hexadecimal.").keyboard = kDigits + kHexLetters + QStringLiteral(".");
     kind("Hexadecimal.").upperCaseLetters = true;

@@ -44,6 +44,7 @@ struct InputKindInfo {
     QString keyboard;                        // characters typing may add (backspace is always accepted)
     bool upperCaseLetters = false;           // typed letters go into the entry in upper case
     QString hint;                            // the dialog's hint line
+    int maxLength = 15;                      // the characters the user may type or click in
 };
 
 // The table of the 41 kinds, in a fixed order.

@@ -123,7 +123,7 @@ QString InputModel::acceptEdit(const QString& before, const QString& after) cons
     for (QChar c : inserted)
         if (acceptsTyped(c)) kept += converted(c);
     // A value a multiplier wrote in full may stay longer than the limit; inserted text may not make it longer.
-    const int limit = std::max<int>(kMaxEntryLength, int(before.size()));
+    const int limit = std::max<int>(maxLength(), int(before.size()));
     if (prefix + suffix + int(kept.size()) > limit) kept.truncate(std::max(0, limit - prefix - suffix));
     return after.left(prefix) + kept + after.right(suffix);
 }
@@ -147,7 +147,7 @@ bool InputModel::typeText(const QString& text) {
                 after.chop(1);
                 break;
             case KeyAction::Insert:
-                if (after.size() >= kMaxEntryLength) continue;
+                if (after.size() >= maxLength()) continue;
                 after += outcome.insert;
                 break;
         }
@@ -195,7 +195,7 @@ void InputModel::pressKey(int key) {
         double negated = -vb::Val(entry_);
         if (negated == 0) negated = 0;
         entry_ = PlainText(negated);
-    } else if (entry_.size() < kMaxEntryLength) {
+    } else if (entry_.size() < maxLength()) {
         entry_ += keyCaption(key);
     }
     reformat();

@@ -34,6 +34,8 @@ public:
     QString frameCaption() const { return frameCaption_; }
     QString hint() const { return hint_; }
     const InputKindInfo* kind() const { return kind_; }
+    // The characters the entry may hold: the kind's own limit (a 32-bit binary word is longer than a number).
+    int maxLength() const { return kind_ ? kind_->maxLength : kMaxEntryLength; }
     // The entry box's text: the one source of truth for the value.
     QString entry() const { return entry_; }
     // The "Formatted Value" shown while entering.

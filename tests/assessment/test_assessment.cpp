@@ -1190,6 +1190,28 @@ private slots:
                    if (inCm(b, 1)) pairs << two(v[2] * pi * v[3] * v[4]) << two(v[5]);
                    return pairs;
                });
+        // A total of 11753.48cm² was shown as "6124.9753 + 2814.2541 × 2 = 1.18m²": the sum is first given in the
+        // square centimetres its figures are in.
+        QTest::newRow("70 a total in square metres first shows the cm² its sum gives")
+            << 70 << Check([two](const Floats& v, const Built& b) {
+                   const QString sq = vb::Chr(178);
+                   const bool metres = std::any_of(b.solution.begin(), b.solution.end(), [&](const picture::DrawOp& op) {
+                       return op.text.endsWith("m" + sq) && !op.text.endsWith("cm" + sq);
+                   });
+                   if (!metres) return QStringList{};
+                   return QStringList{two(v[6] + v[7] * v[8]), two(v[9]), two(v[9] / 10000), two(v[10])};
+               });
+        // "4 × pi × 29.4² = 1.09m²" squared a radius in cm: the area is first given in cm² (10861.87cm²), worked with
+        // 4 pi itself (12.566371 gave 15420.21 where 4 × pi × 35.03² is 15420.20).
+        QTest::newRow("71 an area in square metres first shows the cm² of its radius, with 4 pi itself")
+            << 71 << Check([two, pi](const Floats& v, const Built& b) {
+                   const QString sq = vb::Chr(178);
+                   const bool metres = std::any_of(b.solution.begin(), b.solution.end(), [&](const picture::DrawOp& op) {
+                       return op.text.endsWith("m" + sq) && !op.text.endsWith("cm" + sq);
+                   });
+                   if (!metres) return QStringList{};
+                   return QStringList{two(4 * pi * v[1] * v[1]), two(v[2]), two(v[2] / 10000), two(v[3])};
+               });
         QTest::newRow("72 end area from the shown radius") << 72 << Check([two, inCm, pi](const Floats& v, const Built& b) {
             return inCm(b, 0) ? QStringList{two(pi * v[0] * v[0]), two(v[1])} : QStringList{};
         });

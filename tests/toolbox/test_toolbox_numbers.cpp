@@ -222,6 +222,8 @@ private slots:
         row("decimal zero", bcd, 2, {}, {"Decimal equivalent"}, {"0"}, "0");
         row("decimal ten digits", bcd, 2, {}, {"Decimal Equivalent"}, {"1023.5"}, "1111111111.1");
         row("decimal 23 digits", bcd, 2, {}, {"Decimal equivalent"}, {"4194304"}, "10000000000000000000000");
+        row("decimal 16 digits, a 16-bit word: the entry took only 15", bcd, 2, {}, {"Decimal equivalent"},
+            {"65535"}, "1111111111111111");
         row("decimal two points", bcd, 2, {}, {""}, {""}, "1.0.1");
         row("decimal point only", bcd, 2, {}, {""}, {""}, ".");
     }
@@ -429,6 +431,12 @@ private slots:
         QCOMPARE(w->label(0)->text(), QStringLiteral("1101.101"));
         QCOMPARE(column(w, &CalculatorWindow::resultCaption), QStringList{"Decimal Equivalent"});
         QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"13.625"});
+        // A 16-bit and a 32-bit word are typed in full (the entry stopped at 15 digits, 32767).
+        QVERIFY(enterValue(w, 0, QStringLiteral("1111111111111111")));
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"65535"});
+        QVERIFY(enterValue(w, 0, repeated("1", 32)));
+        QCOMPARE(w->label(0)->text(), repeated("1", 32));
+        QCOMPARE(column(w, &CalculatorWindow::resultValue), QStringList{"4294967295"});
 
         w = open(11, QStringLiteral("TB_Complement"));
         QVERIFY(w);

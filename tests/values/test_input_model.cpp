@@ -295,6 +295,9 @@ private slots:
         QTest::newRow("fifteen at most") << "Decimal No."
                                          << "1234567890123456"
                                          << "123456789012345" << DecimalText(123456789012345.0, 0) << true;
+        // A 16-bit word stopped at its fifteenth digit; a 32-bit word and its point fit.
+        QTest::newRow("binary digits, 32 and a point at most")
+            << "Mixed Binary No." << QString(34, u'1') << QString(33, u'1') << QString(33, u'1') << true;
     }
     void keypad() {
         QFETCH(QString, kind);

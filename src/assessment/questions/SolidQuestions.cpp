@@ -65,9 +65,16 @@ void AskCylinderSurfaceArea(Asking& a) {
     text(10, 50, QStringLiteral("Curved = 2") + by() + pi + by() + N(r) + by() + N(L) + QStringLiteral(" = ") +
                      values::AreaText(Ac));
     // The areas to four decimals: their two-decimal roundings often add up a hundredth off the total.
-    text(10, 75,
-         QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
-             QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ") + answer);
+    const QString sum = QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
+                        QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ");
+    // A total in square metres is first given in the square centimetres its figures are in, on a line of its own.
+    const QString cm = QStringLiteral("cm") + squared();
+    if (answer.endsWith(cm)) {
+        text(10, 75, sum + answer);
+    } else {
+        text(10, 75, sum);
+        text(100, 100, N(A) + cm + QStringLiteral(" = ") + answer);
+    }
 }
 
 void sub71(Asking& a) {
@@ -80,7 +87,7 @@ void sub71(Asking& a) {
     const QString dt = values::LengthText(d);
     const QString Rs = QString::number(R, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
     const QString Rt = Rs + QStringLiteral("cm");
-    const double A = R * R * 12.566371;
+    const double A = 4 * kPi * R * R;
     text(20, 40, QStringLiteral("Sphere diameter = ") + dt, 5);
     text(20, 70, QStringLiteral("Sphere radius = ") + Rt, 4);
     fill(11, 0);
@@ -104,9 +111,16 @@ void sub71(Asking& a) {
                       QStringLiteral(" r") + squared());
     a.ask(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dt + QStringLiteral("."));
     a.beginSolution();
-    text(10, 25,
-         QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() + QStringLiteral(" ") + Rs +
-             squared() + QStringLiteral(" = ") + answer);
+    const QString product = QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() +
+                            QStringLiteral(" ") + Rs + squared() + QStringLiteral(" = ");
+    // An area in square metres is first given in the square centimetres of the radius, on a line of its own.
+    const QString cm = QStringLiteral("cm") + squared();
+    if (answer.endsWith(cm)) {
+        text(10, 25, product + answer);
+    } else {
+        text(10, 25, product);
+        text(100, 50, N(A) + cm + QStringLiteral(" = ") + answer);
+    }
 }
 
 void AskCylinderVolume(Asking& a) {
