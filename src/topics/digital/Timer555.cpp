@@ -166,7 +166,8 @@ void Timer555::valueEntered(int page, int index) {
     const QString most555 = ResistanceText(kMostTimingResistance);
     forms::MsgBox(QStringLiteral("Your input value is out of range and has been restricted to ") +
                       ResistanceText(value) +
-                      (series ? QStringLiteral(", so that R2 + VR1 is at most ") + most555 + QStringLiteral(": above it")
+                      (series ? QStringLiteral(", so that R2 + VR1 is at most ") + most555 +
+                                    QStringLiteral(": above it")
                               : QStringLiteral(": above ") + most555) +
                       QStringLiteral(" the 555's threshold input (up to 0.25") + micro() +
                       QStringLiteral("A) takes all of C1's charging current, and C1 never reaches 8V."),
