@@ -278,7 +278,12 @@ QString SpeedText(double mph) { return fixedUnit(mph, QStringLiteral("mph")); }
 QString DistanceText(double miles) { return fixedUnit(miles, QStringLiteral("miles")); }
 
 QString KilowattHourText(double wattHours) {
-    return fixedUnit(double(double(std::fabs(wattHours)) / 1000.0), QStringLiteral("kWh"));
+    // Below one unit the kWh keep three significant figures (1.46 Wh is 0.00146kWh, not 0.001kWh), as the worked
+    // numbers beside them do.
+    const double kwh = std::fabs(wattHours) / 1000.0;
+    const QString mark = nonFiniteText(kwh);
+    if (!mark.isEmpty()) return mark;
+    return WorkedText(kwh) + QStringLiteral("kWh");
 }
 
 QString MetresPerSecondText(double value) {

@@ -45,6 +45,7 @@ QString VolumeText(double cubicCentimetres);
 QString DensityText(double gramsPerCubicCentimetre);
 QString SpeedText(double mph);
 QString DistanceText(double miles);
+// Watt-hours as kWh, without sign: three significant figures below one unit, as a worked number reads.
 QString KilowattHourText(double wattHours);
 QString MetresPerSecondText(double value);
 QString TorqueText(double value);

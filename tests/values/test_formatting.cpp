@@ -409,6 +409,11 @@ private slots:
         row("distance", "DistanceText", 3.5, 0, false, "3.50miles");
         row("kWh", "KilowattHourText", 1500.0, 0, false, "1.50kWh");
         row("kWh drops sign", "KilowattHourText", -1500.0, 0, true, "1.50kWh");
+        row("kWh below a unit keeps three figures, was 0.001kWh", "KilowattHourText", 1.46, 0, false, "0.00146kWh");
+        row("kWh 0.146, was 0.15kWh", "KilowattHourText", 146.0, 0, false, "0.146kWh");
+        row("kWh exact hundredth", "KilowattHourText", 50.0, 0, false, "0.05kWh");
+        row("kWh a microwatt-hour", "KilowattHourText", 0.00146, 0, false, "1.46E-06kWh");
+        row("kWh none", "KilowattHourText", 0.0, 0, false, "0kWh");
         row("m/s symbol, was Mtrs/sec (M reads as mega)", "MetresPerSecondText", 2.5, 0, false, "2.50m/s");
         row("m/s full, was Mtrs/sec", "MetresPerSecondText", 2.5, 0, true, "2.5m/s");
         row("torque fraction", "TorqueText", 0.5, 0, true, ".5N m");

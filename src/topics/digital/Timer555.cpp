@@ -6,6 +6,7 @@
 #include "drawing/symbols/Diodes.h"
 #include "drawing/symbols/Passives.h"
 #include "drawing/symbols/Switches.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/digital/DigitalFrame.h"
@@ -145,13 +146,32 @@ void Timer555::presetDefaults(int) {
     switchReleased_ = false;
 }
 
-// A resistor or capacitor below the data sheet's working range is raised to it, with the range message.
-void Timer555::valueEntered(int, int index) {
+// A resistor or capacitor outside the data sheet's working range is brought to its limit, with the range message:
+// below the least value, or a charging resistance above the most the threshold input allows.
+void Timer555::valueEntered(int page, int index) {
     const auto& buttons = currentPage().buttons;
     if (index < 0 || index >= int(buttons.size()) || !buttons[size_t(index)].value) return;
     double& value = this->*buttons[size_t(index)].value;
     const bool capacitor = &value == &CapacitorC1;
     limitEntered(value, capacitor ? kLeastTimingCapacitance : kLeastTimingResistance, 0);
+    if (capacitor) return;
+    // On the astable pages C1 charges through R2 and VR1 in series, on the monostable through VR1 alone.
+    const bool series = page != MonostablePageNumber;
+    const bool r2 = &value == &ResistorR2;
+    const double other = series ? (r2 ? VariableVR1 : ResistorR2) : 0;
+    const double most = kMostTimingResistance - other;
+    if (!(std::fabs(value) > most)) return;
+    value = most;
+    relabel(*this, index, ResistanceText(value));
+    const QString most555 = ResistanceText(kMostTimingResistance);
+    forms::MsgBox(QStringLiteral("Your input value is out of range and has been restricted to ") +
+                      ResistanceText(value) +
+                      (series ? QStringLiteral(", so that R2 + VR1 is at most ") + most555 +
+                                    QStringLiteral(": above it")
+                              : QStringLiteral(": above ") + most555) +
+                      QStringLiteral(" the 555's threshold input (up to 0.25") + micro() +
+                      QStringLiteral("A) takes all of C1's charging current, and C1 never reaches 8V."),
+                  forms::vbOKOnly, QStringLiteral("Input range limited."));
 }
 
 void Timer555::Trigger_Click(int) {

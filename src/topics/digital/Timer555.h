@@ -37,6 +37,13 @@ bool pulseWithin555(double seconds);
 // about 200 mA), and C1 at least 100 pF, well above the strays that would otherwise set the timing.
 inline constexpr double kLeastTimingResistance = 1000;
 inline constexpr double kLeastTimingCapacitance = 100e-12;
+// The most resistance C1 may charge through: the threshold input (pin 6) takes up to 0.25 µA, and at 2/3 of the
+// 12 V supply the charging resistance has Vcc / 3 = 4 V across it, so above 4 V / 0.25 µA = 16 MΩ the input takes
+// all the current and C1 never reaches the threshold (the data sheet's 20 MΩ at 15 V). It holds R2 + VR1 on the
+// astable pages and VR1 on the monostable.
+inline constexpr double kThresholdCurrent = 0.25e-6;
+inline constexpr double kTimerSupply = 12;
+inline constexpr double kMostTimingResistance = kTimerSupply / 3 / kThresholdCurrent;
 
 class Timer555 : public kit::KitWindow {
     Q_OBJECT

@@ -27,6 +27,10 @@ constexpr int kXOffset = 60;
 constexpr double kYScale = 1.28;
 constexpr double kStepperYScale = 1.01;
 constexpr int kStepperStartAngle = 225;
+// A soft-iron rotor of two teeth in four phases (eight stator poles) steps 360 / (4 x 2) degrees.
+constexpr int kStepperPhases = 4;
+constexpr int kStepperRotorTeeth = 2;
+constexpr int kStepperStepAngle = 360 / (kStepperPhases * kStepperRotorTeeth);
 constexpr double kDegree = std::numbers::pi / 180;
 
 QString T(const char* s) {
@@ -286,19 +290,6 @@ const CommutatorView kCommutatorViews[4] = {
 
 // ---- Page 4: the stepper's drive table ----
 
-// The rotor's axis mark for angles 0, 45, 90 and 135 (and those 180 degrees on): two parallel lines, each by a
-// step, or of a length (by's x) along an angle.
-struct AxisMark {
-    QPoint first, second, by;
-    double angle;  // negative: drawn by the step
-};
-const AxisMark kAxisMarks[4] = {
-    {{115, 148}, {115, 152}, {170, 0}, -1},
-    {{140, 206}, {140, 211}, {165, 0}, 45},
-    {{197, 72}, {203, 72}, {0, 160}, -1},
-    {{142, 88}, {142, 94}, {165, 0}, 315},
-};
-
 const char* const kStepRows[4] = {"0-0-1-1", "1-0-0-1", "1-1-0-0", "0-1-1-0"};
 constexpr int kStepRowBoxY[4] = {281, 294, 308, 322};
 
@@ -370,24 +361,47 @@ int drawnWaveMarker(int x) {
 }
 
 int nextStepperAngle(int angle, bool clockwise) {
-    int a = angle + (clockwise ? -45 : 45);
-    if (a > 315) a = 0;
-    if (a < 0) a = 315;
-    return a;
+    const int a = angle + (clockwise ? -kStepperStepAngle : kStepperStepAngle);
+    return (a % 360 + 360) % 360;
+}
+
+int stepperRowInForce(int angle) {
+    // The rows' resultant axes are 67.5, 112.5, 157.5 and 22.5 degrees; a position holds the row whose axis lies
+    // half a step clockwise of it, and positions 180 degrees apart hold the same row.
+    const int quadrant = ((angle % 180 + 180) % 180) / 45;
+    return (quadrant + 2) % 4;
+}
+
+std::array<int, 4> stepperBases(int row) {
+    const char* levels = kStepRows[((row % 4) + 4) % 4];
+    return {levels[0] == '1', levels[2] == '1', levels[4] == '1', levels[6] == '1'};
+}
+
+double stepperFieldAxis(int row) {
+    // Each pole pair's axis: D, C, B, A at 135, 0, 45 and 90 degrees. An axis is the same line 180 degrees on, so
+    // the pairs on are summed at twice their angles; two adjacent pairs on equally give the axis midway between them.
+    static constexpr double kPoleAxis[4] = {135, 0, 45, 90};
+    const std::array<int, 4> on = stepperBases(row);
+    double c = 0, s = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        if (!on[i]) continue;
+        c += std::cos(2 * kPoleAxis[i] * kDegree);
+        s += std::sin(2 * kPoleAxis[i] * kDegree);
+    }
+    const double axis = std::atan2(s, c) / kDegree / 2;
+    // Held to a millionth of a degree so that 22.5 reads 22.5, in [0, 180).
+    const double held = std::round(axis * 1e6) / 1e6;
+    return held < 0 ? held + 180 : held;
+}
+
+double stepperRotorAngle(int angle) {
+    return stepperFieldAxis(stepperRowInForce(angle));
 }
 
 int stepperPattern(int angle, bool clockwise) {
-    // Angles 180 degrees apart put the same pole pairs in line with the rotor.
-    static constexpr int kClockwise[4] = {1, 2, 3, 0}, kAnticlockwise[4] = {0, 1, 2, 3};
-    const int quadrant = ((angle % 180 + 180) % 180) / 45;
-    return clockwise ? kClockwise[quadrant] : kAnticlockwise[quadrant];
-}
-
-std::array<int, 4> stepperBases(int pattern, bool clockwise) {
-    // The bases show the row before the highlighted one in the direction of travel.
-    const int row = ((clockwise ? pattern + 1 : pattern + 3) % 4 + 4) % 4;
-    const char* levels = kStepRows[row];
-    return {levels[0] == '1', levels[2] == '1', levels[4] == '1', levels[6] == '1'};
+    // Clockwise steps go up the table, anticlockwise steps down it.
+    const int row = stepperRowInForce(angle);
+    return (row + (clockwise ? 3 : 1)) % 4;
 }
 
 // ---- The window ----
@@ -819,7 +833,10 @@ void ElectricalMachines::DcMotorPage() {
 // ---- Page 4: stepper motor ----
 
 void ElectricalMachines::DrawRotor() {
-    for (int c = ArmaturePosition + 360; c >= ArmaturePosition; c -= 60) lineAtAngle(20, 200, 150, 45, double(c), 8);
+    // The soft-iron rotor's two teeth lie on the resultant of the two energised pole pairs.
+    const double axis = stepperRotorAngle(ArmaturePosition);
+    for (int tooth = 0; tooth < kStepperRotorTeeth; ++tooth)
+        lineAtAngle(30, 200, 150, 46, axis + tooth * 360.0 / kStepperRotorTeeth, 8);
     circle(-2, 200, 150, 40, 8);
     dot(200, 150, 0);
 }
@@ -849,15 +866,13 @@ void ElectricalMachines::StepperMotorPage() {
     DrawRotor();
 
     const int angle = ArmaturePosition;
-    const int quarter = ((angle % 180) + 180) % 180;
-    if (quarter % 45 == 0) {
-        const AxisMark& mark = kAxisMarks[quarter / 45];
-        for (const QPoint& from : {mark.first, mark.second}) {
-            if (mark.angle < 0)
-                line(4, double(from.x()), double(from.y()), double(mark.by.x()), double(mark.by.y()), 11);
-            else
-                lineAtAngle(4, from.x(), from.y(), mark.by.x(), mark.angle, 11);
-        }
+    {
+        // The rotor's axis mark: two dash-dot-dot lines 5 units apart across the bore, along the teeth.
+        const double axis = stepperRotorAngle(angle) * kDegree;
+        const double ux = std::cos(axis), uy = -std::sin(axis) / kStepperYScale;
+        const double nx = std::sin(axis), ny = std::cos(axis) / kStepperYScale;
+        for (double side : {-2.5, 2.5})
+            line(4, 200 - 85 * ux + side * nx, 150 - 85 * uy + side * ny, 170 * ux, 170 * uy, 11);
     }
     StepPattern = stepperPattern(angle, Trigger1Flag);
 
@@ -896,7 +911,8 @@ void ElectricalMachines::StepperMotorPage() {
 
     const int pattern = StepPattern;
     box(460, double(kStepRowBoxY[pattern]), 125, 12, 14, true);
-    const std::array<int, 4> bases = stepperBases(pattern, Trigger1Flag);
+    // The bases hold the row in force at the rotor's place, whichever way the next step goes.
+    const std::array<int, 4> bases = stepperBases(stepperRowInForce(angle));
     for (int i = 0; i < 4; ++i) text(15 + 70 * i, 305, bases[size_t(i)] ? T("1") : T("0"), 12, 8, true);
 
     box(460, 265, 130, 72, 0, false);
@@ -907,6 +923,15 @@ void ElectricalMachines::StepperMotorPage() {
     logicLabels(266, "D-C-B-A");
     for (int row = 0; row < 4; ++row) logicLabels(281 + 14 * row, kStepRows[row]);
     text(470, 340, T("Next step in sequence."), 0);
+    // The step angle of the machine drawn: 360 degrees over phases times rotor teeth.
+    text(460, 212, T("%1 phases, %2 rotor teeth:").arg(kStepperPhases).arg(kStepperRotorTeeth), 0);
+    text(460, 226, T("Step angle = 360%1 / (%2 %3 %4)")
+                       .arg(degree())
+                       .arg(kStepperPhases)
+                       .arg(QStringLiteral("\u00d7"))
+                       .arg(kStepperRotorTeeth),
+         0);
+    text(460, 240, T("= %1%2").arg(kStepperStepAngle).arg(degree()), 0);
 }
 
 }  // namespace topics::machines

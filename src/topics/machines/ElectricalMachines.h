@@ -46,12 +46,22 @@ int nextWaveMarker(int x);
 // Where the marker is drawn for the kept place.
 int drawnWaveMarker(int x);
 
-// The stepper's rotor angle after one step in the direction (clockwise steps down by 45 degrees), within 0..315.
+// The stepper: four phases (the pole pairs A to D, eight poles) drive a soft-iron rotor of two teeth, two adjacent
+// pairs on at a time, so it steps 360 / (4 x 2) = 45 degrees. A step position is 0 to 315 in steps of 45.
+// The position after one step in the direction (clockwise steps down by 45 degrees), within 0..315.
 int nextStepperAngle(int angle, bool clockwise);
-// The drive-table row in force for the next step at an angle and direction (0 to 3), and the four base levels
-// D, C, B, A on the drivers at that angle.
+// The drive-table row (0 to 3) on the bases at a position, whichever the direction.
+int stepperRowInForce(int angle);
+// The four base levels D, C, B, A of a drive-table row.
+std::array<int, 4> stepperBases(int row);
+// The axis of a row's resultant field in degrees (anticlockwise from the right, 0 to 180): midway between its two
+// energised pole pairs, where the rotor's teeth come to rest.
+double stepperFieldAxis(int row);
+// The rotor's axis at a position: the field axis of the row in force, half a step clockwise of the position.
+double stepperRotorAngle(int angle);
+// The row the next step in the direction puts on the bases (the highlighted one): clockwise up the table,
+// anticlockwise down it.
 int stepperPattern(int angle, bool clockwise);
-std::array<int, 4> stepperBases(int pattern, bool clockwise);
 
 class ElectricalMachines : public KitWindow {
     Q_OBJECT
@@ -60,11 +70,11 @@ public:
 
     void TheoryButton() override;
 
-    // Pages 0 and 2: the armature's quarter turn 0 to 3; page 4: the rotor angle 0 to 315 in steps of 45.
+    // Pages 0 and 2: the armature's quarter turn 0 to 3; page 4: the stepper's position 0 to 315 in steps of 45.
     int ArmaturePosition = 0;
     // Page 2: several coils drawn; page 4: the clockwise sequence.
     bool Trigger1Flag = true;
-    // Page 4's drive-table row, derived from the angle and direction before each use.
+    // Page 4's next drive-table row, derived from the position and direction before each use.
     int StepPattern = 0;
     // Page 2's output marker, kept for the whole run.
     int WaveMarkerX = 0;

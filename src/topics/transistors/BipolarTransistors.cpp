@@ -787,17 +787,16 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     // With no base current the ratio has nothing to divide by: the gain is the transistor's, not worked here.
     const bool worked = divideInto(gain, s.gainCurrent, ib);
     calculationFraction(25, T("Stage Gain"), N(s.gainCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
+    // RL cannot drop more than the supply: Ic x RL beyond it is not reached, the transistor saturates and the
+    // current is the supply's over RL.
     text(10, 50,
          T("Voltage Output = ") + N(s.gainCurrent) + T(" ") + times() + T(" ") + N(rl) + T(" = ") + N(s.idealVolts) +
-             T(" = ") + VoltageText(s.idealVolts),
+             T(" = ") + VoltageText(s.idealVolts) + (s.saturated ? T(", not reached:") : QString()),
          kCalculationColour);
-    // RL cannot drop more than the supply: the transistor saturates and the current is the supply's over RL.
     if (s.saturated) {
-        text(10, 75,
-             T("Beyond the 12V supply: the transistor saturates, Ic = 12 / ") + N(rl) + T(" = ") +
-                 CurrentText(s.collectorCurrent),
-             kCalculationColour);
-        text(10, 100, T("Output v = ") + VoltageText(s.outputVolts) + T(", the supply"), kCalculationColour);
+        text(10, 75, T("beyond the 12V supply the transistor saturates,"), kCalculationColour);
+        text(10, 100, T("Ic = 12 / ") + N(rl) + T(" = ") + CurrentText(s.collectorCurrent), kCalculationColour);
+        text(10, 125, T("Output v = ") + VoltageText(s.outputVolts) + T(", the supply"), kCalculationColour);
     }
 }
 

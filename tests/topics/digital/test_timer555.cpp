@@ -136,11 +136,14 @@ private slots:
             << 1 << 1 << "1234" << QStringList{"Period t1 = 154.82ms"}
             << QStringList{"0.15482", "0.15482 + 0.085516", x() + " 100 = 64.42%"};
         // C1 always discharges for a while, and through less than it charges through: never 100 %, never 50 %.
-        QTest::newRow("duty cycle of R2 1G short of 100%, two places would read 100%")
-            << 1 << 0 << "999999999" << QStringList{} << QStringList{"69300.14", x() + " 100 = 99.9998%"};
-        QTest::newRow("duty cycle of VR1 1G above 50%, two places would read 50%")
-            << 1 << 1 << "999999999" << QStringList{}
-            << QStringList{"69300.069", "69300.069 + 69300", x() + " 100 = 50.00002%"};
+        // R2 + VR1 is held to 16M (the threshold current), so an entry of 1G stands for the largest the page takes.
+        // With VR1 at least 1k the cycle then stays more than 0.005% short of 100%: two places read it.
+        QTest::newRow("duty cycle of R2 held to 16M less VR1 (was 1G, beyond the threshold current): 99.99%")
+            << 1 << 0 << "999999999" << QStringList{"R2 = 16M"}
+            << QStringList{"1108.80", "1108.80 + 0.139", x() + " 100 = 99.99%"};
+        QTest::newRow("duty cycle of VR1 held to 16M less R2 (was 1G) above 50%, two places would read 50%")
+            << 1 << 1 << "999999999" << QStringList{"VR1 = 16M"}
+            << QStringList{"1108.80", "1108.80 + 1108.73", x() + " 100 = 50.002%"};
         QTest::newRow("astable after VR1 of 1234R")
             << 0 << 1 << "1234" << QStringList{"Output frequency = 4.16Hz"}
             << QStringList{"0.155 + 0.0855", "= 4.16Hz"};
@@ -201,6 +204,18 @@ private slots:
         QTest::newRow("astable VR1 of 470R") << 0 << 1 << "470" << "1k" << least + "1k";
         QTest::newRow("duty cycle C1 of 10pF") << 1 << 2 << "0.00001" << "100pF" << least + "100pF";
         QTest::newRow("monostable VR1 of 10R, 1.2A into pin 7") << 2 << 0 << "10" << "1k" << least + "1k";
+        // C1 charges through R2 + VR1 (VR1 alone on the monostable): at 8V they have 4V across them, and above
+        // 4V / 0.25uA = 16M the threshold input takes all the current, so C1 never reaches the threshold.
+        const QString held = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString why = QStringLiteral(" the 555's threshold input (up to 0.25\u00b5A) takes all of C1's charging "
+                                           "current, and C1 never reaches 8V.");
+        QTest::newRow("astable R2 of 1G held so that R2 + VR1 is 16M")
+            << 0 << 0 << "1000000000" << "16M" << held + "16M, so that R2 + VR1 is at most 16M: above it" + why;
+        QTest::newRow("duty cycle VR1 of 20M held to 16M less R2's 1k")
+            << 1 << 1 << "20000000" << "16M" << held + "16M, so that R2 + VR1 is at most 16M: above it" + why;
+        QTest::newRow("monostable VR1 of 1G held to 16M") << 2 << 0 << "1000000000" << "16M"
+                                                          << held + "16M: above 16M" + why;
+        QTest::newRow("astable R2 of 15M with VR1 2k is within the range") << 0 << 0 << "15000000" << "15M" << "";
         QTest::newRow("astable R2 of 1k is within the range") << 0 << 0 << "1000" << "1k" << "";
         QTest::newRow("astable C1 of 100pF is within the range") << 0 << 2 << "0.0001" << "100pF" << "";
     }
@@ -223,6 +238,8 @@ private slots:
         }
         QVERIFY(w->ResistorR2 >= dg::kLeastTimingResistance && w->VariableVR1 >= dg::kLeastTimingResistance);
         QVERIFY(w->CapacitorC1 >= dg::kLeastTimingCapacitance * (1 - 1e-12));
+        const double charging = page == 2 ? w->VariableVR1 : w->ResistorR2 + w->VariableVR1;
+        QVERIFY2(charging <= 16e6 * (1 + 1e-12), qPrintable(QString::number(charging, 'g', 12)));
     }
 
     void valueButtonsOfEachPage_data() {

@@ -154,19 +154,27 @@ private slots:
         if (stalled) QVERIFY(near(m.stallCurrent, supply / (ra + rs), 1e-12));
     }
 
+    // Two adjacent pole pairs on pull the two-tooth rotor to the axis midway between them (A 90, B 45, C 0 and D
+    // 135 degrees); the bases hold that row whichever way the next step goes, and each step turns it 45 degrees.
     void stepperSequence_data() {
         QTest::addColumn<int>("angle");
         QTest::addColumn<bool>("clockwise");
         QTest::addColumn<int>("next");
         QTest::addColumn<int>("pattern");
         QTest::addColumn<QString>("bases");
-        QTest::newRow("opening state") << 225 << true << 180 << 2 << "0110";
-        QTest::newRow("one clockwise step") << 180 << true << 135 << 1 << "1100";
-        QTest::newRow("four clockwise steps") << 45 << true << 0 << 2 << "0110";
-        QTest::newRow("clockwise from 0") << 0 << true << 315 << 1 << "1100";
-        QTest::newRow("anticlockwise at 225") << 225 << false << 270 << 1 << "0011";
-        QTest::newRow("anticlockwise at 270") << 270 << false << 315 << 2 << "1001";
-        QTest::newRow("anticlockwise from 315") << 315 << false << 0 << 3 << "1100";
+        QTest::addColumn<double>("rotor");
+        QTest::newRow("opening state: C and B on, rotor midway at 22.5") << 225 << true << 180 << 2 << "0110" << 22.5;
+        QTest::newRow("one clockwise step: D and C on, rotor at 157.5") << 180 << true << 135 << 1 << "1100" << 157.5;
+        QTest::newRow("four clockwise steps") << 45 << true << 0 << 2 << "0110" << 22.5;
+        QTest::newRow("clockwise from 0") << 0 << true << 315 << 1 << "1100" << 157.5;
+        QTest::newRow("clockwise from 90: B and A on, rotor at 67.5") << 90 << true << 45 << 3 << "0011" << 67.5;
+        // These rows held bases that changed with the direction switch; a switch moves no coil current.
+        QTest::newRow("anticlockwise at 225 keeps the bases, next row down")
+            << 225 << false << 270 << 0 << "0110" << 22.5;
+        QTest::newRow("anticlockwise at 270 holds B and A, rotor at 67.5")
+            << 270 << false << 315 << 1 << "0011" << 67.5;
+        QTest::newRow("anticlockwise from 315 holds D and A, rotor at 112.5")
+            << 315 << false << 0 << 2 << "1001" << 112.5;
     }
     void stepperSequence() {
         QFETCH(int, angle);
@@ -174,18 +182,23 @@ private slots:
         QFETCH(int, next);
         QFETCH(int, pattern);
         QFETCH(QString, bases);
+        QFETCH(double, rotor);
+        auto levels = [](const std::array<int, 4>& b) {
+            return QString("%1%2%3%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]);
+        };
         QCOMPARE(nextStepperAngle(angle, clockwise), next);
         QCOMPARE(stepperPattern(angle, clockwise), pattern);
-        // Angles 180 degrees apart show the same pattern.
+        QCOMPARE(levels(stepperBases(stepperRowInForce(angle))), bases);
+        QCOMPARE(stepperRotorAngle(angle), rotor);
+        // Angles 180 degrees apart show the same pattern and the same rotor axis.
         QCOMPARE(stepperPattern((angle + 180) % 360, clockwise), pattern);
-        const std::array<int, 4> b = stepperBases(pattern, clockwise);
-        QCOMPARE(QString("%1%2%3%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]), bases);
+        QCOMPARE(stepperRotorAngle((angle + 180) % 360), rotor);
         // The highlighted row is what the next step puts on the bases.
-        const int nextPattern = stepperPattern(next, clockwise);
-        const std::array<int, 4> after = stepperBases(nextPattern, clockwise);
         static const char* const rows[4] = {"0011", "1001", "1100", "0110"};
-        QCOMPARE(QString("%1%2%3%4").arg(after[0]).arg(after[1]).arg(after[2]).arg(after[3]),
-                 QString::fromLatin1(rows[pattern]));
+        QCOMPARE(levels(stepperBases(stepperRowInForce(next))), QString::fromLatin1(rows[pattern]));
+        // One step turns the rotor 45 degrees the chosen way (an axis repeats every 180 degrees).
+        const double turned = std::fmod(stepperRotorAngle(next) - rotor + 360, 180);
+        QCOMPARE(turned, clockwise ? 135.0 : 45.0);
     }
 
     void waveMarkerWraps() {
@@ -304,11 +317,12 @@ private slots:
         QCOMPARE(w->ArmaturePosition, 180);
         for (int i = 0; i < 7; ++i) w->Trigger[0]->click();
         QCOMPARE(w->ArmaturePosition, 225);
-        // The direction changes the pattern shown at once and the sign of the next step.
+        // The direction changes the next row and the sign of the next step, not the row in force (it held 1,
+        // the row of a rotor half a step away).
         w->Trigger[1]->click();
         QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Clockwise"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti clockwise sequence."));
-        QCOMPARE(w->StepPattern, 1);
+        QCOMPARE(w->StepPattern, 0);
         w->Trigger[0]->click();
         QCOMPARE(w->ArmaturePosition, 270);
         // A redraw never steps.
@@ -318,6 +332,59 @@ private slots:
         QVERIFY(openPage(4));
         QCOMPARE(w->ArmaturePosition, 225);
         QVERIFY(w->Trigger1Flag);
+    }
+
+    // Through a whole turn each way the drawn teeth and axis mark lie on the resultant of the coils the bases
+    // energise, and the step angle written agrees with the 45 degrees each click turns.
+    void stepperPictureFollowsTheField_data() {
+        QTest::addColumn<bool>("clockwise");
+        QTest::newRow("clockwise") << true;
+        QTest::newRow("anticlockwise") << false;
+    }
+    void stepperPictureFollowsTheField() {
+        QFETCH(bool, clockwise);
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(4);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Step angle = 360\u00b0 / (4 \u00d7 2)"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 45\u00b0"));
+        if (!clockwise) w->Trigger[1]->click();
+        static constexpr double kPoleAxis[4] = {135, 0, 45, 90};  // D, C, B, A
+        const double centreX = 260, centreY = 150 * 1.01;
+        for (int step = 0; step <= 8; ++step) {
+            if (step > 0) w->Trigger[0]->click();
+            // The bases as drawn: "1" or "0" at x 15, 85, 155, 225 for D, C, B, A.
+            std::array<bool, 4> on{};
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Text && std::fabs(op.p1.y() - 305 * 1.01) < 0.6 && op.text == "1")
+                    for (int i = 0; i < 4; ++i)
+                        if (std::fabs(op.p1.x() - (75 + 70 * i)) < 0.6) on[size_t(i)] = true;
+            // The textbook axis: midway between the two adjacent pairs on.
+            int first = -1, second = -1;
+            for (int i = 0; i < 4; ++i)
+                if (on[size_t(i)]) (first < 0 ? first : second) = i;
+            QVERIFY2(first >= 0 && second >= 0, qPrintable(QString("step %1").arg(step)));
+            double a = kPoleAxis[first], b = kPoleAxis[second];
+            if (std::fabs(a - b) > 90) (a < b ? a : b) += 180;
+            const double field = std::fmod((a + b) / 2, 180);
+            // The teeth: lines of pen width 20 and length 46 from the shaft.
+            QList<double> teeth;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.width != 20) continue;
+                if (std::fabs(op.p1.x() - centreX) > 0.6 || std::fabs(op.p1.y() - centreY) > 0.6) continue;
+                const double dx = op.p2.x() - op.p1.x(), dy = -(op.p2.y() - op.p1.y());
+                if (std::fabs(std::hypot(dx, dy) - 46) > 1.5) continue;
+                teeth << std::fmod(std::atan2(dy, dx) * 180 / M_PI + 360, 360);
+            }
+            QCOMPARE(teeth.size(), 2);
+            for (double t : teeth) {
+                const double off = std::fmod(t - field + 360, 180);
+                QVERIFY2(std::min(off, 180 - off) < 1.0,
+                         qPrintable(QString("step %1: tooth at %2, field at %3").arg(step).arg(t).arg(field)));
+            }
+        }
+        // A whole turn is eight steps.
+        QCOMPARE(w->ArmaturePosition, 225);
     }
 
     void dcMarkerMovesWithTheArmatureOnly() {

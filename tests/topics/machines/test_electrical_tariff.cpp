@@ -162,8 +162,10 @@ private slots:
             << 1 << QList<double>{} << "Energy used = 2880" + x + " 5 = 14400Wh = 14.40kWh";
         QTest::newRow("100V across 3R: 33.3333 squared x 3 gives 3333.33, where 33.33 squared x 3 gives 3332.67")
             << 1 << QList<double>{3, 100, 1000, 7.4} << "Power = 33.3333\u00b2" + x + "3 = 3333.33 = 3.33kW";
-        QTest::newRow("1000 s is 0.27778 h: 3333.33 x 0.27778 = 925.93Wh")
-            << 1 << QList<double>{3, 100, 1000, 7.4} << "Energy used = 3333.33" + x + " 0.27778 = 925.93Wh = 0.93kWh";
+        QTest::newRow("1000 s is 0.27778 h: 3333.33 x 0.27778 = 925.93Wh, 0.926kWh to three figures, not 0.93")
+            << 1 << QList<double>{3, 100, 1000, 7.4} << "Energy used = 3333.33" + x + " 0.27778 = 925.93Wh = 0.926kWh";
+        QTest::newRow("1 W for 5256 s is 1.46Wh: 0.00146kWh, not 0.001kWh (one figure)")
+            << 1 << QList<double>{100, 10, 5256, 7.4} << "= 0.00146 = 0.00146kWh";
         QTest::newRow("the rising line is charge against time: its axis is Charge Q, not Current I")
             << 0 << QList<double>{} << "Charge Q";
         QTest::newRow("the charge line's gradient is the current: Q = I x t")

@@ -241,6 +241,40 @@ private slots:
         QVERIFY2(near(voltage, reach, 0.05), qPrintable(QString::number(voltage)));
     }
 
+    // Ic x RL beyond the 12V supply is never a plain result: its line says it is not reached, and the lines after
+    // it give the saturated current and the supply as the output.
+    void currentGainOutputWithinTheSupply_data() {
+        QTest::addColumn<QString>("ib");
+        QTest::addColumn<QString>("rl");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults: 51V across 1.5k not reached, was a plain 51V")
+            << "" << ""
+            << QStringList{"Voltage Output = 0.034" + x + "1500 = 51 = 51V, not reached:",
+                           "beyond the 12V supply the transistor saturates,", "Ic = 12 / 1500 = 8mA",
+                           "Output v = 12V, the supply"};
+        QTest::newRow("250uA into 10M: 425kV not reached, was a plain 425kV")
+            << "0.00025" << "10000000"
+            << QStringList{"Voltage Output = 0.0425" + x + "10000000 = 425000 = 425kV, not reached:",
+                           "beyond the 12V supply the transistor saturates,", "Ic = 12 / 10000000 = 1.20\u00b5A",
+                           "Output v = 12V, the supply"};
+        QTest::newRow("40uA into 1k: 6.80V within the supply, a plain result")
+            << "0.00004" << "1000" << QStringList{"Voltage Output = 0.0068" + x + "1000 = 6.80 = 6.80V"};
+    }
+    void currentGainOutputWithinTheSupply() {
+        QFETCH(QString, ib);
+        QFETCH(QString, rl);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(3);
+        if (!ib.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, ib));
+        if (!rl.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, rl));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        const qsizetype first = calc.indexOf(lines.first());
+        QVERIFY2(first >= 0, qPrintable(calc.join(u'|')));
+        QCOMPARE(calc.mid(first), lines);
+    }
+
     void failingFigures() {
         QVERIFY(!pushPullPower(12, 0));
         // The output wave flattens at 0V and at 11.25V.
