@@ -1075,16 +1075,16 @@ void ThreePhase::PhasorOutputPage() {
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
     fractionThen(10, 55, T("Iry"), true, N(SupplyVoltage), N(ResistanceR1), c, T(" = ") + I(p.iry));
     // Each impedance with the digits that give its current as shown (415 / 12.73 would give 32.60, not 32.59).
-    const auto over = [](double ohms, double volts) { return volts / ohms; };
+    const auto over = [](double ohms, double supply) { return supply / ohms; };
     // A current in amps reads as the line's number; in mA or kA the number comes first.
     const auto amps = [&](double v) {
         return I(v) == N(v) + T("A") ? T(" = ") + I(v) : T(" = ") + N(v) + T(" = ") + I(v);
     };
     // An impedance N writes in exponent form keeps its digits: fixed decimals would write it as 0.0000000.
-    const auto ohmsText = [&](double ohms, double amps) {
+    const auto ohmsText = [&](double ohms, double current) {
         const QString own = N(ohms);
-        return own.contains(QLatin1Char('E')) || !std::isfinite(amps) ? own
-                                                                      : factorText(ohms, amps, over, SupplyVoltage);
+        return own.contains(QLatin1Char('E')) || !std::isfinite(current) ? own
+                                                                      : factorText(ohms, current, over, SupplyVoltage);
     };
     const QString zyb = ohmsText(p.zyb, p.iyb);
     const QString xc = ohmsText(p.xc, p.ibr);
@@ -1111,16 +1111,16 @@ void ThreePhase::PhasorOutputPage() {
         }
         // A result that would run past the box's right edge goes under its line.
         const QString tail = amps(result);
-        const int e = kit::squareRoot(10, y, name, true, radicand(ta, tb, tangle), c);
+        const int rootEnd = kit::squareRoot(10, y, name, true, radicand(ta, tb, tangle), c);
         double width = 0;
         draw([&] {
             drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
             width = drawing::textWidth(tail);
         });
-        if (e + width > 440)
+        if (rootEnd + width > 440)
             text(60, y + 14, tail, c);
         else
-            text(e, y, tail, c);
+            text(rootEnd, y, tail, c);
     };
     lineCurrent(205, T("IR"), p.iry, p.ibr, p.thetaR, p.ir);
     lineCurrent(235, T("IY"), p.iry, p.iyb, p.thetaY, p.iy);
