@@ -374,9 +374,13 @@ void Oscillators::DrawPositiveFeedback() {
              QStringLiteral("New Output = ") + N(AmplifierInputVoltage) + sx + N(pf.newGain) + QStringLiteral(" = ") +
                  N(pf.newOutput) + QStringLiteral(" = ") + VoltageText(pf.newOutput),
              c);
+        // The output carries the digits the shown feedback needs (1.14 x 0.025 is 0.0285, the feedback 0.0286).
+        const auto fed = kit::workedFactorsUntil<2>(
+            {pf.newOutput, ratio}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+            [&](double worked) { return N(worked) == N(pf.feedback); });
         text(10, 150,
-             QStringLiteral("Feedback = ") + N(pf.newOutput) + sx + N(ratio) + QStringLiteral(" = ") + N(pf.feedback) +
-                 QStringLiteral(" = ") + VoltageText(pf.feedback),
+             QStringLiteral("Feedback = ") + fed.texts[0] + sx + fed.texts[1] + QStringLiteral(" = ") +
+                 N(pf.feedback) + QStringLiteral(" = ") + VoltageText(pf.feedback),
              c);
         text(10, 180,
              QStringLiteral("Effective Input = ") + N(AmplifierInputVoltage) + QStringLiteral(" + ") + N(pf.feedback) +
