@@ -578,7 +578,9 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
     fraction(10, 25, QStringLiteral("V = ") + N(Is) + QStringLiteral(" ") + x, false, by(N(Rp), N(Rload)),
              plus(N(Rp), N(Rload)), c);
     then(25, eq(g.V, VoltageText), c);
-    fraction(10, 65, QStringLiteral("Iload"), true, N(g.V), N(Rload), c);
+    // The voltage carries the digits the shown load current needs (0.0750 / 500 is 0.00015, not 0.000149925).
+    const QString volts = Rload != 0 ? digitsFor(g.V, g.Iload, [&](double v) { return v / Rload; }) : N(g.V);
+    fraction(10, 65, QStringLiteral("Iload"), true, volts, N(Rload), c);
     then(65, eq(g.Iload, CurrentText), c);
     fraction(10, 105, QStringLiteral("IRp"), true, N(g.V), N(Rp), c);
     then(105, eq(g.IRp, CurrentText), c);
@@ -678,7 +680,10 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                QStringLiteral("Vload = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
                    QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
                c);
-    fraction(10, 115, QStringLiteral("Rload"), true, N(d.VTH), N(Iload), c);
+    // The load voltage carries the digits the shown load resistance needs (3.57 / 0.0025 is 1428, not 1428.57).
+    const QString vload = d.Rload && Iload != 0 ? digitsFor(d.VTH, Rload, [&](double v) { return v / Iload; })
+                                                : N(d.VTH);
+    fraction(10, 115, QStringLiteral("Rload"), true, vload, N(Iload), c);
     then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
 }
 

@@ -344,6 +344,10 @@ private slots:
         QTest::newRow("Norton load voltage") << 6 << "V(ef) = 0.001613 " + x;
         QTest::newRow("max available power")
             << 7 << "Max Available Power = 25\u00b2 \u00f7 (4 " + x + " 4.20) = 37.20 = " + values::PowerText(37.2);
+        // Iload = V / Rload: 0.0750 / 500 is 0.00015, the shown current 0.000149925.
+        QTest::newRow("current generator load current: the shown factors give the shown result") << 3 << "0.0749625";
+        // Rload = Vload / Iload: 3.57 / 0.0025 is 1428, the shown resistance 1428.57.
+        QTest::newRow("Thevenin load resistance: the shown factors give the shown result") << 4 << "3.57143";
     }
     void factorsGiveTheResultsShown() {
         QFETCH(int, page);
