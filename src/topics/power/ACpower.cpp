@@ -465,15 +465,11 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
     using Three = std::array<double, 3>;
     const auto apparent = kit::workedFactorsUntil<3>(
         {I, s.reactiveVoltage, s.resistorVoltage}, [](const Three& f) { return f[0] * std::hypot(f[1], f[2]); },
-        [&](double worked) {
-            return values::ApparentPowerText(worked) == values::ApparentPowerText(s.apparentPower);
-        });
+        [&](double worked) { return values::ApparentPowerText(worked) == values::ApparentPowerText(s.apparentPower); });
     const auto reactive = kit::workedFactorsUntil<3>(
         {std::fabs(s.angle), RmsVoltage, I},
         [](const Three& f) { return std::sin(f[0] / 57.29577951308232) * f[1] * f[2]; },
-        [&](double worked) {
-            return values::ReactivePowerText(worked) == values::ReactivePowerText(s.reactivePower);
-        });
+        [&](double worked) { return values::ReactivePowerText(worked) == values::ReactivePowerText(s.reactivePower); });
     squareRoot(10, 50, T("Apparent = ") + apparent.texts[0] + T(" ") + x + T(" "),
                apparent.texts[1] + sq + T(" + ") + apparent.texts[2] + sq, c, false, false);
     text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
@@ -657,7 +653,8 @@ void ACpower::PowerFactorCorrectionPage() {
         {p.inductorCurrent, p.capacitorCurrent, p.resistorCurrent},
         [](const Three& f) { return std::hypot(f[0] - f[1], f[2]); },
         [&](double worked) {
-            return N(worked) == N(p.supplyCurrent) && values::CurrentText(worked) == values::CurrentText(p.supplyCurrent);
+            return N(worked) == N(p.supplyCurrent) &&
+                   values::CurrentText(worked) == values::CurrentText(p.supplyCurrent);
         });
     const auto phase = kit::workedFactorsUntil<3>(
         {p.inductorCurrent, p.capacitorCurrent, p.resistorCurrent},

@@ -675,11 +675,11 @@ void Impedance::RclParallelImpedancePage() {
         return root > 0 && values::ResistanceText(f[0] * f[1] * f[2] / root) == values::ResistanceText(s.z);
     });
     const int start = 10 + text(10, 180, QStringLiteral("Z = "), k);
-    const int end = squareRoot(start + 10, 190, QString(), false,
-                               z[1] + squared() + x + z[2] + squared() + QStringLiteral(" + ") + z[0] + squared() + x +
-                                   QStringLiteral("(") + z[1] + QStringLiteral(" - ") + z[2] + QStringLiteral(")") +
-                                   squared(),
-                               k);
+    const int end =
+        squareRoot(start + 10, 190, QString(), false,
+                   z[1] + squared() + x + z[2] + squared() + QStringLiteral(" + ") + z[0] + squared() + x +
+                       QStringLiteral("(") + z[1] + QStringLiteral(" - ") + z[2] + QStringLiteral(")") + squared(),
+                   k);
     result(end, 180, QStringLiteral("= ") + values::ResistanceText(s.z));
     const QString numerator = z[0] + x + z[1] + x + z[2];
     // Measured out of sight below the box, then centred over the bar.

@@ -681,8 +681,8 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                    QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
                c);
     // The load voltage carries the digits the shown load resistance needs (3.57 / 0.0025 is 1428, not 1428.57).
-    const QString vload = d.Rload && Iload != 0 ? digitsFor(d.VTH, Rload, [&](double v) { return v / Iload; })
-                                                : N(d.VTH);
+    const QString vload =
+        d.Rload && Iload != 0 ? digitsFor(d.VTH, Rload, [&](double v) { return v / Iload; }) : N(d.VTH);
     fraction(10, 115, QStringLiteral("Rload"), true, vload, N(Iload), c);
     then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
 }

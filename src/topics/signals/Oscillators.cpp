@@ -379,8 +379,8 @@ void Oscillators::DrawPositiveFeedback() {
             {pf.newOutput, ratio}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
             [&](double worked) { return N(worked) == N(pf.feedback); });
         text(10, 150,
-             QStringLiteral("Feedback = ") + fed.texts[0] + sx + fed.texts[1] + QStringLiteral(" = ") +
-                 N(pf.feedback) + QStringLiteral(" = ") + VoltageText(pf.feedback),
+             QStringLiteral("Feedback = ") + fed.texts[0] + sx + fed.texts[1] + QStringLiteral(" = ") + N(pf.feedback) +
+                 QStringLiteral(" = ") + VoltageText(pf.feedback),
              c);
         text(10, 180,
              QStringLiteral("Effective Input = ") + N(AmplifierInputVoltage) + QStringLiteral(" + ") + N(pf.feedback) +

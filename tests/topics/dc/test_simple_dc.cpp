@@ -99,7 +99,8 @@ private slots:
                                              << QStringList{QStringLiteral("Vout = 0.008 \u00d7 500 = 4 = 4V")};
         // The load current's fraction: the shown factors give the shown result (0.276 / 100000 is 2.76E-06).
         QTest::newRow("loaded defaults: the shown factors give the shown result")
-            << 3 << QStringList{} << QStringList{"0.275909", "100000", "= 2.75909E-06 = 2.76" + QString(QChar(0xb5)) + "A"};
+            << 3 << QStringList{}
+            << QStringList{"0.275909", "100000", "= 2.75909E-06 = 2.76" + QString(QChar(0xb5)) + "A"};
     }
     void currentCarriesTheDigitsOfItsProducts() {
         QFETCH(int, page);

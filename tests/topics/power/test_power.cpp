@@ -230,10 +230,12 @@ private slots:
         // RC series: 0.02 x root(35.57^2 + 20^2) is 816.14mVA and Sin 60.65 x 40.80 x 0.02 is 711.26mvar.
         QTest::newRow("rc series: the shown factors give the shown result")
             << 2 << QStringList{}
-            << QStringList{"35.565\u00b2 + 20\u00b2", "Reactive = Sin (60.649)" + x + "40.803" + x + "0.02 = 711.31mvar"};
+            << QStringList{"35.565\u00b2 + 20\u00b2",
+                           "Reactive = Sin (60.649)" + x + "40.803" + x + "0.02 = 711.31mvar"};
         QTest::newRow("rl series: the shown factors give the shown result")
             << 3 << QStringList{}
-            << QStringList{"28.1173\u00b2 + 20\u00b2", "Reactive = Sin (54.575)" + x + "34.505" + x + "0.02 = 562.35mvar"};
+            << QStringList{"28.1173\u00b2 + 20\u00b2",
+                           "Reactive = Sin (54.575)" + x + "34.505" + x + "0.02 = 562.35mvar"};
         // Correction: root((0.318 - 0.0785)^2 + 0.50^2) is 0.554, tan-1(0.2395 / 0.50) 25.59 degrees, 0.50 / 0.555
         // is 0.901.
         QTest::newRow("power factor correction: the shown factors give the shown result")

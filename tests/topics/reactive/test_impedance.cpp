@@ -90,8 +90,9 @@ private slots:
                            "Phase " + kPhi + " = -32.48" + kDegree}
             << QStringList{"= 0.318 = 318.31mA", "0.3183", "0.3183\u00b2 + 0.50\u00b2", "= 84.36 = 84.36R",
                            ") = -32.48" + kDegree};
-        QTest::newRow("RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees, Z's Xc to 31.831: "
-                      "the shown factors give the shown result")
+        QTest::newRow(
+            "RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees, Z's Xc to 31.831: "
+            "the shown factors give the shown result")
             << 5 << "RCL Parallel Impedance."
             << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
             << QStringList{"50V", "100R", "100" + kMicro + "F", "500mH", "50Hz"}
@@ -235,8 +236,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("kinds");
         QTest::newRow("RC series") << 0 << QStringList{"Resistance.", "Capacitance.", "Frequency."};
-        QTest::newRow("RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees, Z's Xc to 31.831: "
-                      "the shown factors give the shown result")
+        QTest::newRow("RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees")
             << 5 << QStringList{"Positive Voltage.", "Resistance.", "Capacitance.", "Inductance.", "Frequency."};
         QTest::newRow("admittance, Bc worked to 0.03142 for 32.97 mS")
             << 6 << QStringList{"Resistance.", "Capacitance.", "Frequency."};

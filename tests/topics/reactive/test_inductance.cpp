@@ -260,8 +260,8 @@ private slots:
         QTest::newRow("inductors in parallel: the shown factors give the shown result")
             << "Inductors" << 2 << "INDUCTORS:   Inductors in Parallel."
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
-            << QStringList{"I3 = 397.89mA"} << QStringList{"62.832", "= 397.89mA"} << QStringList{} << 2 << 1
-            << "20000" << QStringList{"I = 318.31mA"};
+            << QStringList{"I3 = 397.89mA"} << QStringList{"62.832", "= 397.89mA"} << QStringList{} << 2 << 1 << "20000"
+            << QStringList{"I = 318.31mA"};
     }
     void twinPages() {
         QFETCH(QString, window);

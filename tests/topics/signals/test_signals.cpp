@@ -254,9 +254,11 @@ private slots:
         QTest::addColumn<QString>("line");
         const QString x = QStringLiteral(" ") + times() + " ";
         QTest::newRow("defaults: the shown factors give the shown result (1.14 x 0.025 is 0.0285)")
-            << "5" << "Feedback = 1.143" + x + "0.025 = 0.0286 = 28.57mV";
+            << "5"
+            << "Feedback = 1.143" + x + "0.025 = 0.0286 = 28.57mV";
         QTest::newRow("gain 10: the shown factors give the shown result (2.67 x 0.025 is 0.06675)")
-            << "10" << "Feedback = 2.667" + x + "0.025 = 0.0667 = 66.67mV";
+            << "10"
+            << "Feedback = 2.667" + x + "0.025 = 0.0667 = 66.67mV";
     }
     void feedbackLineGivesItsValue() {
         QFETCH(QString, gain);
