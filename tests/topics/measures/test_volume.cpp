@@ -41,9 +41,11 @@ private slots:
                               << QStringList{u("base area = 19.63cm²"), u("Volume = 65.45cm³"), "radius."}
                               << QStringList{u("base area = 3.14159 × 2.50² = 19.63cm²"),
                                                  u("Volume = 19.635 ×"), u("= 65.45cm³")};
-        QTest::newRow("sphere") << 4 << "Sphere Volume." << QStringList{"Diameter=75cm"}
-                                << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.23cm³"), "75cm"}
-                                << QStringList{u("× 3.141593 × 37.50³ = 220893.23cm³")};
+        // 4/3 x 3.141593 x 37.50^3 is 220893.26: pi needs 3.14159265 for the shown 220893.23.
+        QTest::newRow("sphere: the shown factors give the shown result")
+            << 4 << "Sphere Volume." << QStringList{"Diameter=75cm"}
+            << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.23cm³"), "75cm"}
+            << QStringList{u("× 3.14159265 × 37.50³ = 220893.23cm³")};
     }
     void defaultPages() {
         testsupport::ShellFixture fx(true);
