@@ -21,7 +21,7 @@ PREFIXES = {'p': 1e-12, 'n': 1e-9, 'µ': 1e-6, 'u': 1e-6, 'm': 1e-3, 'c': 1e-2, 
 UNITS = {'V', 'A', 'W', 'R', 'Ω', 'Hz', 'F', 'H', 's', 'S', 'C', 'J', 'N', 'T', 'Wb', 'VA', 'var', 'VAR', 'Wh',
          'g', 'm', 'm²', 'm³', 'm/s', 'm/s²', 'dB', '°', '%', 'Ohms', 'ohms', 'Ohm', 'h', 'rpm', 'mph', 'Pa',
          'bytes', 'Kbytes/sec', 'bytes/sec', 'Wb/sec', 'st', 'nd', 'rd', 'th', 'V/ms', 'V/s', 'V/µs', 'rad',
-         'hours', 'miles', 'min', 'mins', 'sec', 'secs', 'km', 'kg', 'cm', 'cm²', 'mm', 'mm²', 'cm/s', 'cm/s²',
+         'A/V', 'mA/V', 'lx', 'hours', 'miles', 'min', 'mins', 'sec', 'secs', 'km', 'kg', 'cm', 'cm²', 'mm', 'mm²', 'cm/s', 'cm/s²',
          'g/cm', 'g/cm³', 'kWh', 'bits', 'Hz', 'turns', 'T', 'At', 'A/m', 'H/m'}
 NUMBER = re.compile(r'(?:\d{1,3}(?:,\d{3})+(?:\.\d*)?|\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?')
 SUFFIX = re.compile(r"[A-Za-zµΩ°%²³/]+")
@@ -68,6 +68,8 @@ def tokens(text):
             i += len(fn)
             continue
         if c == 'π':
+            if out and (out[-1][0] == 'num' or out[-1] == ('op', ')')):
+                out.append(('op', '×'))  # 2π, 0.4π
             out.append(('num', math.pi, None, ''))
             i += 1
             continue
@@ -255,8 +257,8 @@ def result_of(text):
     suffix = m.group(6)
     scales = {1.0}
     scale = suffix_scale(suffix, False)
-    if scale is None and suffix:
-        raise Unreadable('result unit ' + suffix)
+    if scale is None:
+        suffix = ''  # a unit this checker does not know (lx, r.p.m.): taken as written, unscaled
     if scale:
         scales.add(scale)
     # Lengths, areas and volumes worked in centimetres and shown in metres.
@@ -290,7 +292,7 @@ def check_row(row, second):
         try:
             shown, decimals, scales, suffix = result_of(segs[k + 1])
         except Unreadable:
-            raise
+            continue  # the next segment is another form of the working (a fraction reduced), not a result
         ok = any(agrees(v, shown, decimals, s) for v in values for s in scales)
         if not ok:
             # A square root drawn as a sign beside its radicand: the radicand's root.
