@@ -581,8 +581,10 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
     // The voltage carries the digits the shown load current needs (0.0750 / 500 is 0.00015, not 0.000149925).
     const QString volts = Rload != 0 ? digitsFor(g.V, g.Iload, [&](double v) { return v / Rload; }) : N(g.V);
     fraction(10, 65, QStringLiteral("Iload"), true, volts, N(Rload), c);
+    // And those the shown Rp current needs (1.82 / 0.25 is 7.28, the 1.824 V across Rp give 7.30 A).
+    const QString rpVolts = Rp != 0 ? digitsFor(g.V, g.IRp, [&](double v) { return v / Rp; }) : N(g.V);
     then(65, eq(g.Iload, CurrentText), c);
-    fraction(10, 105, QStringLiteral("IRp"), true, N(g.V), N(Rp), c);
+    fraction(10, 105, QStringLiteral("IRp"), true, rpVolts, N(Rp), c);
     then(105, eq(g.IRp, CurrentText), c);
     text(10, 140,
          QStringLiteral("Total generator current Is = ") + plus(N(g.IRp), N(g.Iload)) + eq(g.Itotal, CurrentText), c);

@@ -389,6 +389,9 @@ private slots:
                                            << "Total generator current Is = " + num(g.IRp) + " + " + num(g.Iload) +
                                                   " " + tail(g.Itotal, values::CurrentText)
                                            << 0 << "0" << tail(none.V, values::VoltageText);
+        // Is = 7.3 A: IRp = 1.82 / 0.25 would be 7.28; the 1.824 V across Rp give the shown 7.30 A.
+        QTest::newRow("current generator at 7.3 A: the shown factors give the shown result")
+            << 3 << QString("0.0749625") << 0 << "7.3" << QString("1.824");
         const auto loaded = [&](const LoadedDivider& d, double iload) {
             return "Vload = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
                    tail(d.VTH, values::VoltageText);
