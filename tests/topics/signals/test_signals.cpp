@@ -937,6 +937,10 @@ private slots:
                                         << 2 << "5"
                                         << QStringList{"A 5dB pad cannot be built:",
                                                        "its least loss between these impedances is 7.66dB."};
+        // Source Z 7.3 ohms: R1 = 7.30 x (N^2 + 1) / (N^2 - 1) - 7.02 is 0.757; R2's 7.017 give the shown 0.760.
+        QTest::newRow("asymmetrical T, source 7.3 ohms: the shown factors give the shown result")
+            << 3 << false << asymmetrical << QStringList{"= 5.6234"} << 0 << "7.3"
+            << QStringList{"- 7.017", "= 0.760 = 0.76R"};
         QTest::newRow("symmetrical pi, impedance")
             << 4 << false << given << QStringList{resistorTail(750)} << 0 << "3000"
             << QStringList{resistorTail(std::sqrt(1500.0 * 1500.0 * 3000 / 6000))};
