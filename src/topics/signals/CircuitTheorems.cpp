@@ -8,11 +8,13 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/signals/CircuitTheoremCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace topics::signalcircuits {
@@ -847,8 +849,13 @@ void CircuitTheorems::DrawNortonTheorem() {
         then(55, n.supplied ? eq(n.I, CurrentText) : failed, c);
     }
     if (n.supplied) {
-        fraction(10, 85, QStringLiteral("In = ") + N(n.I) + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)),
-                 c);
+        // The current carries the digits the shown In needs (0.00118 x 0.4 is 0.000472, In 0.000470968).
+        const double share = R2 + R3 != 0 ? shownValue(N(R2)) / (shownValue(N(R2)) + shownValue(N(R3))) : 0;
+        const QString amps = kit::workedFactorsUntil<1>(
+                                 {n.I}, [&](const std::array<double, 1>& f) { return f[0] * share; },
+                                 [&](double worked) { return share == 0 || N(worked) == N(n.In); })
+                                 .texts[0];
+        fraction(10, 85, QStringLiteral("In = ") + amps + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)), c);
         then(85, eq(n.In, CurrentText), c);
     }
     fraction(10, 115, thevenin(" Vsub(TH) = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
@@ -862,7 +869,9 @@ void CircuitTheorems::DrawNortonTheorem() {
              plus(N(n.Rn), N(Rload)), c);
     then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
     if (!n.loaded) return;
-    fraction(10, 220, QStringLiteral("Iload"), true, N(n.Vef), N(Rload), c);
+    // V(ef) carries the digits the shown load current needs (0.212 / 500 is 0.000424, the current 0.000423188).
+    const QString vef = Rload != 0 ? digitsFor(n.Vef, Iload, [&](double v) { return v / Rload; }) : N(n.Vef);
+    fraction(10, 220, QStringLiteral("Iload"), true, vef, N(Rload), c);
     then(220, n.Iload ? eq(Iload, CurrentText) : failed, c);
 }
 

@@ -392,6 +392,13 @@ private slots:
         // Is = 7.3 A: IRp = 1.82 / 0.25 would be 7.28; the 1.824 V across Rp give the shown 7.30 A.
         QTest::newRow("current generator at 7.3 A: the shown factors give the shown result")
             << 3 << QString("0.0749625") << 0 << "7.3" << QString("1.824");
+        // Norton at 7.3 V: 0.00118 x 0.4 is 0.000472 and 0.212 / 500 is 0.000424; I of 0.00117742 and V(ef) of
+        // 0.211594 give the shown In 0.000470968 and Iload 0.000423188.
+        QTest::newRow("Norton at 7.3 V: the shown factors give the shown result")
+            << 6 << "In = 0.00403 " + cross() << 0 << "7.3"
+            << "In = 0.00117742 " + cross();
+        QTest::newRow("Norton load current at 7.3 V: the shown factors give the shown result")
+            << 6 << "In = 0.00403 " + cross() << 0 << "7.3" << QString("0.211594");
         const auto loaded = [&](const LoadedDivider& d, double iload) {
             return "Vload = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
                    tail(d.VTH, values::VoltageText);
