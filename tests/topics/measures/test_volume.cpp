@@ -53,6 +53,25 @@ private slots:
         checkDefaultPage(QStringLiteral("Volume"), QStringLiteral("VOLUME"), 59, w);
     }
 
+    // A worked line at an entered value: the shown factors give the shown result.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        // 7.3 cm prism: 26.65 x 4 is 106.60; the end area 26.645 gives the shown 106.58.
+        QTest::newRow("prism 7.3 cm: the shown factors give the shown result")
+            << 1 << "7.3" << u("Volume = 26.645 × 4 = 106.58cm³");
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(page);
+        QVERIFY(enter(w, 0, typed));
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join('|')));
+    }
+
     void entries_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
