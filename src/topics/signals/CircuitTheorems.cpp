@@ -389,9 +389,9 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
     fraction(10, 180, QStringLiteral("Va = ") + N(V2) + QStringLiteral(" ") + x, false, N(n.P13), plus(N(R2), N(n.P13)),
              c);
     then(180, eq(n.Va, VoltageText), c);
-    text(10, 210,
-         QStringLiteral("Voltage across R3 = ") + N(n.Va) + QStringLiteral(" +  ") + N(n.Vb) + eq(n.V3, VoltageText),
-         c);
+    // The two parts carry the digits the shown sum needs (15.48 + 1.41 is 16.89, the 16.90V across R3).
+    const auto [va, vb] = termsFor(n.Va, n.Vb, true, n.V3);
+    text(10, 210, QStringLiteral("Voltage across R3 = ") + va + QStringLiteral(" +  ") + vb + eq(n.V3, VoltageText), c);
     fraction(10, 240, QStringLiteral("Current through R3"), true, N(n.V3), N(R3), c);
     then(240, eq(n.I3, CurrentText), c);
 }

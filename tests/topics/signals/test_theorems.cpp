@@ -399,6 +399,10 @@ private slots:
             << "In = 0.00117742 " + cross();
         QTest::newRow("Norton load current at 7.3 V: the shown factors give the shown result")
             << 6 << "In = 0.00403 " + cross() << 0 << "7.3" << QString("0.211594");
+        // Superposition at V1 7.3 V: 15.48 + 1.41 is 16.89; the parts 15.484 and 1.413 give the shown 16.90 V.
+        QTest::newRow("superposition at 7.3 V: the shown factors give the shown result")
+            << 0 << QString("Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V") << 0 << "7.3"
+            << QString("Voltage across R3 = 15.484 +  1.413 = 16.90 = 16.90V");
         const auto loaded = [&](const LoadedDivider& d, double iload) {
             return "Vload = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
                    tail(d.VTH, values::VoltageText);
