@@ -6,6 +6,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/DcCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
@@ -157,9 +158,14 @@ void DcVoltage::VoltageDividerPage() {
          c);
     calculationFraction(60, QStringLiteral("I"), N(Vin), N(R1) + QStringLiteral(" + ") + N(R2),
                         QStringLiteral("= ") + amps + QStringLiteral(" = ") + CurrentText(I));
+    // The quotient's current carries the digits the shown total needs (30 / 0.002041 is 14698.68, not 14700).
+    const auto quotient = workedFactorsUntil<2>(
+        {Vin, I}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        [&](double worked) { return N(worked) == N(RT); });
     calculationFraction(90,
                         QStringLiteral("Rtotal = ") + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" or "),
-                        N(Vin), amps, QStringLiteral("= ") + N(RT) + QStringLiteral(" = ") + ResistanceText(RT));
+                        quotient.texts[0], quotient.texts[1],
+                        QStringLiteral("= ") + N(RT) + QStringLiteral(" = ") + ResistanceText(RT));
     text(10, 120,
          QStringLiteral("Vout = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(R2) +
              QStringLiteral(" = ") + N(Vout) + QStringLiteral(" = ") + VoltageText(Vout),

@@ -6,6 +6,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/DcCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Constants.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -274,7 +275,12 @@ void SeriesParallelResistors::SeriesResistorsPage() {
     text(10, 50, QStringLiteral("V = ") + product(amps, N(Rt)) + resultTail(V, VoltageText(V)), c);
     calculationFraction(75, QStringLiteral("I"), N(V), N(Rt),
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
-    calculationFraction(100, QStringLiteral("Total R"), N(V), amps, resultTail(Rt, ResistanceText(Rt)));
+    // The quotient's current carries the digits the shown total needs (25 / 0.003425 is 7299.27, not 7300).
+    const auto quotient = workedFactorsUntil<2>(
+        {V, I}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        [&](double worked) { return N(worked) == N(Rt); });
+    calculationFraction(100, QStringLiteral("Total R"), quotient.texts[0], quotient.texts[1],
+                        resultTail(Rt, ResistanceText(Rt)));
     for (int i = 0; i < 3; ++i)
         text(10, 125 + 25 * i,
              QStringLiteral("V%1 = ").arg(i + 1) + product(N(resistors[i]), amps) +

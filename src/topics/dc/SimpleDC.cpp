@@ -9,6 +9,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/DcCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
@@ -363,7 +364,10 @@ void SimpleDC::LoadedPotentialDividerPage() {
                         QStringLiteral(" = ") + sharedFactor(I, {{Rx, Vout}}) + QStringLiteral(" = ") + CurrentText(I));
     text(10, 90, productLine(QStringLiteral("Vout = "), sharedFactor(I, {{Rx, Vout}}), Rx, Vout, VoltageText(Vout)),
          kCalculationColour);
-    calculationFraction(120, QStringLiteral("Iout"), N(Vout), N(RL), resultTail(Iout, CurrentText(Iout)));
+    // Vout carries the digits the shown load current needs (0.276 / 100000 is 2.76E-06, not 2.75909E-06).
+    const auto out = workedFactors<2>(
+        {Vout, RL}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, Iout);
+    calculationFraction(120, QStringLiteral("Iout"), out.texts[0], out.texts[1], resultTail(Iout, CurrentText(Iout)));
 }
 
 void SimpleDC::PullUpPullDownPage() {

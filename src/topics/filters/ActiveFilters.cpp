@@ -12,6 +12,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <array>
 #include <cmath>
 
 namespace topics::filters {
@@ -368,9 +369,13 @@ void gainCalculation(int y, const QString& numerator, const QString& denominator
     // An inverting stage's gain is minus the ratio of its resistances, and the output is the input times that gain.
     const int bar = fraction(10, y, QStringLiteral("Av = -"), false, numerator, denominator, cc);
     text(bar + 5, y, QStringLiteral(" = ") + N(a.av) + QStringLiteral(" = ") + avText, cc);
+    // The gain carries the digits the shown output needs (7.30 x (-7.07) is -51.61, the output -51.62).
+    const auto out = kit::workedFactorsUntil<2>(
+        {vin, a.av}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        [&](double worked) { return N(worked) == N(a.railed.ideal); });
     text(10, outY,
-         QStringLiteral("Vout @ -3dB = ") + N(vin) + m + N(a.av) + QStringLiteral(" = ") + N(a.railed.ideal) +
-             QStringLiteral(" = ") + values::VoltageText(a.railed.ideal),
+         QStringLiteral("Vout @ -3dB = ") + out.texts[0] + m + out.texts[1] + QStringLiteral(" = ") +
+             N(a.railed.ideal) + QStringLiteral(" = ") + values::VoltageText(a.railed.ideal),
          cc);
     saturationLine(a, outY + 25);
 }

@@ -681,7 +681,12 @@ void TunedCircuits::TunedCircuitBandwidthPage() {
     fraction(20, 250, QStringLiteral("Bandwidth"), true, QStringLiteral("f"), QStringLiteral("Q"), 9, 10, true);
 
     beginCalculation(*this);
-    const int end = fraction(10, 30, QStringLiteral("Bandwidth"), true, N(q.f), N(q.q), kCalculationColour);
+    // Q carries the digits the shown bandwidth needs (9188.81 / 23.73 is 387.22Hz, the circuit's 387.28Hz).
+    const auto band = kit::workedFactorsUntil<2>(
+        {q.f, q.q}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        [&](double worked) { return frequencyText(worked) == frequencyText(q.bandwidth); });
+    const int end =
+        fraction(10, 30, QStringLiteral("Bandwidth"), true, band.texts[0], band.texts[1], kCalculationColour);
     text(end + 10, 30, QStringLiteral(" = ") + frequencyText(q.bandwidth), kCalculationColour);
 
     fillResponseGraph(q);
@@ -786,7 +791,13 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     if (mutual != 0) {
         text(10, 55, QStringLiteral("Check."), k);
         const int start = 10 + text(10, 80, QStringLiteral("E2 = "), k);
-        const int bar = fraction(start + 10, 80, N(mutual) + x(), false, change, N(t), k);
+        // M carries the digits the shown voltage needs (2.43 x 3 is 7.29, the induced 7.30 V).
+        const double rate = std::fabs(i1 - i2) / t;
+        const QString m = kit::workedFactorsUntil<1>(
+                              {mutual}, [&](const std::array<double, 1>& f) { return f[0] * rate; },
+                              [&](double worked) { return N(worked) == N(e2); })
+                              .texts[0];
+        const int bar = fraction(start + 10, 80, m + x(), false, change, N(t), k);
         text(bar + 10, 80, QStringLiteral(" = ") + N(e2) + QStringLiteral(" = ") + values::VoltageText(e2), k);
     }
 }

@@ -103,7 +103,8 @@ inline QString factorText(double factor, double result, double (*worked)(double,
 }
 
 // A worked line with pi among its factors: pi written 3.142 as the examples teach, or with the further digits the
-// line's result needs, and the other factors with theirs. op takes pi and the other factors' shown values.
+// line's result needs (a large result such as a sphere's 220893.23 needs 3.14159265), and the other factors with
+// theirs. op takes pi and the other factors' shown values.
 template <size_t Count>
 struct PiLine {
     QString pi;
@@ -111,7 +112,8 @@ struct PiLine {
 };
 template <size_t Count, typename Op>
 PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result) {
-    static constexpr std::array<const char*, 4> kPiTexts = {"3.142", "3.1416", "3.14159", "3.141593"};
+    static constexpr std::array<const char*, 7> kPiTexts = {"3.142",     "3.1416",     "3.14159",    "3.141593",
+                                                            "3.1415927", "3.14159265", "3.141592654"};
     PiLine<Count> line;
     for (const char* text : kPiTexts) {
         const double pi = QString::fromLatin1(text).toDouble();

@@ -1002,6 +1002,12 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     const CircuitRow permeability{0, mu, "Flux density (B)", "Field strength (H)", {}, {}, "= " + muText};
     const CircuitRow currentRow{0, "Current I", "Ampere turns", "No. turns", {}, {}, current};
 
+    // The ampere turns carry the digits the shown current needs (278.52 / 280 is 994.71mA, the coil's 994.72mA).
+    const QString turnsText =
+        kit::workedFactorsUntil<2>(
+            {c.ampereTurns, Turns}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+            [&](double worked) { return values::CurrentText(worked) == values::CurrentText(CurrentValue); })
+            .texts[0];
     const QString kMmf = QStringLiteral("0.4\u03c0");
     std::vector<CircuitRow> picture, calculation;
     if (!airGap) {
@@ -1017,7 +1023,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {60, mu, N(c.density), decimal(FieldStrength), {}, {}, "= " + muText},
             {95, "Reluctance", "1", N(c.permeability), N(PathLength), N(CoreArea), "= " + ironText},
             {130, "Ampere turns", N(FluxLines) + " " + x + " " + ironText, kMmf, {}, {}, "= " + fText},
-            {165, "Current I", N(c.ampereTurns), N(Turns), {}, {}, current},
+            {165, "Current I", turnsText, N(Turns), {}, {}, current},
         };
     } else {
         picture = {density,
@@ -1047,7 +1053,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
              {-1, -1},
              true},
             {190, "Ampere turns", N(FluxLines) + " " + x + " " + totalText, kMmf, {}, {}, "= " + fText},
-            {220, "Current I", N(c.ampereTurns), N(Turns), {}, {}, current},
+            {220, "Current I", turnsText, N(Turns), {}, {}, current},
         };
     }
     // A step whose division failed ends its row in words (the current of a coil of no turns is infinite); the

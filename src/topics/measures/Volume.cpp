@@ -236,8 +236,14 @@ void Volume::PrismVolumePage() {
     beginCalculation(*this);
     fractionThen(10, 25, QStringLiteral("End Area"), true, N(b) + x() + N(b), QStringLiteral("2"), kCalculationColour,
                  QStringLiteral(" = ") + AreaText(A), false, 5);
-    workedLine(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
-               kCalculationColour);
+    // The end area carries the digits the shown volume needs (26.65 x 4 is 106.60, the prism's 106.58).
+    const auto volume = workedFactorsUntil<2>(
+        {A, l}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        [&](double worked) { return VolumeText(worked) == VolumeText(V); });
+    workedLine(
+        10, 50,
+        QStringLiteral("Volume = ") + volume.texts[0] + x() + volume.texts[1] + QStringLiteral(" = ") + VolumeText(V),
+        kCalculationColour);
 }
 
 void Volume::PyramidVolumePage() {

@@ -133,19 +133,32 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     beginCalculation(window);
     const int c = kCalculationColour;
     const QString x = times();
-    QStringList hcs, vcs;
+    // The components carry the digits their shown sums need (-20 - 77.94 + 6.95 + 43.30 is -47.69, the forces'
+    // sum -47.70).
+    using Five = std::array<double, 5>;
+    const auto sum = [](const Five& f) { return f[0] + f[1] + f[2] + f[3] + f[4]; };
+    const auto partsOf = [&](const std::array<double, 5>& parts, double total) {
+        return workedFactorsUntil<5>(parts, sum, [&](double worked) { return N(worked) == N(total); }).texts;
+    };
+    const auto hTexts = partsOf({s.hc[0], s.hc[1], s.hc[2], s.hc[3], s.hc[4]}, r.horizontal);
+    const auto vTexts = partsOf({s.vc[0], s.vc[1], s.vc[2], s.vc[3], s.vc[4]}, r.vertical);
+    QStringList hcs, vcs, hLines;
+    for (size_t i = 0; i < 5; ++i)
+        hLines << T("hc F") + forceNumber(i) + T(" = Cos(") + N(angles[i]) + T(") ") + x + T(" ") + N(forces[i]) +
+                      T(" = ") + hTexts[i];
+    // The vertical column starts clear of the widest horizontal line.
+    double widest = 0;
+    for (const QString& line : hLines) widest = std::max(widest, printedWidth(line, 7));
+    const int vx = std::max(205, int(std::ceil(20 + widest + 10)));
     for (size_t i = 0; i < 5; ++i) {
         const int y = 20 * int(i) + 15;
-        text(20, y,
-             T("hc F") + forceNumber(i) + T(" = Cos(") + N(angles[i]) + T(") ") + x + T(" ") + N(forces[i]) + T(" = ") +
-                 N(s.hc[i]),
-             c, 7);
-        text(205, y,
+        text(20, y, hLines[qsizetype(i)], c, 7);
+        text(vx, y,
              T("vc F") + forceNumber(i) + T(" = Sin(") + N(angles[i]) + T(") ") + x + T(" ") + N(forces[i]) + T(" = ") +
-                 N(s.vc[i]),
+                 vTexts[i],
              c, 7);
-        hcs << N(s.hc[i]);
-        vcs << N(s.vc[i]);
+        hcs << hTexts[i];
+        vcs << vTexts[i];
     }
     text(10, 135, T("SUM hc = ") + hcs.join(T(" + ")) + T(" = ") + N(r.horizontal) + T("N"), c, 7);
     text(10, 155, T("SUM vc = ") + vcs.join(T(" + ")) + T(" = ") + N(r.vertical) + T("N"), c, 7);

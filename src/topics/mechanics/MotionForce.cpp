@@ -11,6 +11,7 @@
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -933,9 +934,18 @@ void MotionForce::FrictionPage() {
             5, workedText(mu, decimal, false));
 
     beginCalculation(*this);
-    textThen(10, 25, T("Force of Gravitation FG = ") + N(Mass) + T(" ") + times() + T(" 9.81"), kCalculationColour,
-             T(" = ") + ForceText(WorkForce), kCalculationColour);
-    formula(10, 60, T("Kinetic friction ") + micro(), N(AppliedForce), N(WorkForce), kCalculationColour,
+    // The mass is worked in kilograms, as the formula says (250 x 9.81 is 2452.50 N, the weight of 250 kg), with
+    // the digits the shown weight needs; the weight carries those the shown coefficient needs.
+    using One = std::array<double, 1>;
+    const auto kilograms = workedFactorsUntil<1>(
+        {Mass / 1000}, [](const One& m) { return m[0] * kGravity; },
+        [&](double worked) { return ForceText(worked) == ForceText(WorkForce); });
+    const auto ratio = workedFactorsUntil<2>(
+        {AppliedForce, WorkForce}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        [&](double worked) { return !mu || decimal(worked) == decimal(*mu); });
+    textThen(10, 25, T("Force of Gravitation FG = ") + kilograms.texts[0] + T(" ") + times() + T(" 9.81"),
+             kCalculationColour, T(" = ") + ForceText(WorkForce), kCalculationColour);
+    formula(10, 60, T("Kinetic friction ") + micro(), ratio.texts[0], ratio.texts[1], kCalculationColour,
             workedText(mu, decimal, false));
 }
 

@@ -7,6 +7,7 @@
 #include "drawing/symbols/Switches.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/opamps/ApplicationCalculations.h"
 #include "topics/opamps/OpAmpCalculations.h"
 #include "topics/opamps/OpAmpCommon.h"
@@ -324,7 +325,13 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
     fraction(20 + vout + 10 + sum, 285, QString(), false, T("Rf"), T("R"), 9, 8, true);
 
     beginCalculation(*this);
-    text(10, 25, T("Sum I = ") + N(s.i1) + T(" + ") + N(s.i2) + T(" + ") + N(s.i3) + T(" = ") + CurrentText(s.sum),
+    // The currents carry the digits the shown sum needs (0.151 + 0.301 + 0.452 is 904.00mA, the sum 904.11mA).
+    const auto currents = kit::workedFactorsUntil<3>(
+        {s.i1, s.i2, s.i3}, [](const std::array<double, 3>& f) { return f[0] + f[1] + f[2]; },
+        [&](double worked) { return CurrentText(worked) == CurrentText(s.sum); });
+    text(10, 25,
+         T("Sum I = ") + currents.texts[0] + T(" + ") + currents.texts[1] + T(" + ") + currents.texts[2] + T(" = ") +
+             CurrentText(s.sum),
          kCalculationColour);
     calculationFraction(55, T("Gain av"), N(rf), N(r), T(" = ") + N(s.gain));
     const int head = text(10, 85,

@@ -16,6 +16,7 @@
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -459,12 +460,22 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
     const int c = kCalculationColour;
     text(10, 25, T("True = ") + N(I) + sq + T(" ") + x + T(" ") + N(R) + T(" = ") + values::PowerText(s.truePower),
          c);
-    squareRoot(10, 50, T("Apparent = ") + N(I) + T(" ") + x + T(" "),
-               N(s.reactiveVoltage) + sq + T(" + ") + N(s.resistorVoltage) + sq, c, false, false);
+    // The voltages and the angle carry the digits the shown powers need (0.02 x root(35.57^2 + 20^2) is 816.14mVA
+    // and Sin 60.65 x 40.80 x 0.02 is 711.26mvar, where the circuit's are 816.06 and 711.31).
+    using Three = std::array<double, 3>;
+    const auto apparent = kit::workedFactorsUntil<3>(
+        {I, s.reactiveVoltage, s.resistorVoltage}, [](const Three& f) { return f[0] * std::hypot(f[1], f[2]); },
+        [&](double worked) { return values::ApparentPowerText(worked) == values::ApparentPowerText(s.apparentPower); });
+    const auto reactive = kit::workedFactorsUntil<3>(
+        {std::fabs(s.angle), RmsVoltage, I},
+        [](const Three& f) { return std::sin(f[0] / 57.29577951308232) * f[1] * f[2]; },
+        [&](double worked) { return values::ReactivePowerText(worked) == values::ReactivePowerText(s.reactivePower); });
+    squareRoot(10, 50, T("Apparent = ") + apparent.texts[0] + T(" ") + x + T(" "),
+               apparent.texts[1] + sq + T(" + ") + apparent.texts[2] + sq, c, false, false);
     text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
     text(10, 75,
-         T("Reactive = Sin (") + N(std::fabs(s.angle)) + T(") ") + x + T(" ") + N(RmsVoltage) + T(" ") + x + T(" ") +
-             N(I) + T(" = ") + values::ReactivePowerText(s.reactivePower),
+         T("Reactive = Sin (") + reactive.texts[0] + T(") ") + x + T(" ") + reactive.texts[1] + T(" ") + x + T(" ") +
+             reactive.texts[2] + T(" = ") + values::ReactivePowerText(s.reactivePower),
          c);
 }
 
@@ -634,18 +645,38 @@ void ACpower::PowerFactorCorrectionPage() {
                         T(" = ") + N(p.inductorCurrent) + T(" = ") + values::CurrentText(p.inductorCurrent));
     calculationFraction(150, T("IC"), N(V), N(p.capacitiveReactance),
                         T(" = ") + N(p.capacitorCurrent) + T(" = ") + values::CurrentText(p.capacitorCurrent));
+    // The branch currents carry the digits the shown supply current and angle need, and the currents of the power
+    // factor those its ratio needs ((0.318 - 0.0785) and 0.50 give 0.554 A and -25.59 degrees, 0.50 / 0.555 is
+    // 0.901, where the circuit's are 0.555 A, -25.62 degrees and 0.902).
+    using Three = std::array<double, 3>;
+    const auto total = kit::workedFactorsUntil<3>(
+        {p.inductorCurrent, p.capacitorCurrent, p.resistorCurrent},
+        [](const Three& f) { return std::hypot(f[0] - f[1], f[2]); },
+        [&](double worked) {
+            return N(worked) == N(p.supplyCurrent) &&
+                   values::CurrentText(worked) == values::CurrentText(p.supplyCurrent);
+        });
+    const auto phase = kit::workedFactorsUntil<3>(
+        {p.inductorCurrent, p.capacitorCurrent, p.resistorCurrent},
+        [&](const Three& f) {
+            const double degrees = std::atan(std::fabs(f[0] - f[1]) / f[2]) * 57.29577951308232;
+            return p.capacitive ? degrees : -degrees;
+        },
+        [&](double worked) { return values::AngleText(worked) == angle; });
+    const auto factor = kit::workedFactorsUntil<2>(
+        {p.resistorCurrent, p.supplyCurrent}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        [&](double worked) { return N(worked) == N(p.powerFactor); });
     squareRoot(10, 180, T("IT"),
-               T("(") + N(p.inductorCurrent) + T(" - ") + N(p.capacitorCurrent) + T(")") + sq + T(" + ") +
-                   N(p.resistorCurrent) + sq,
-               c, true, false);
+               T("(") + total.texts[0] + T(" - ") + total.texts[1] + T(")") + sq + T(" + ") + total.texts[2] + sq, c,
+               true, false);
     text(penX() + 10, 180, T(" = ") + N(p.supplyCurrent) + T(" = ") + values::CurrentText(p.supplyCurrent), c);
     // IT = IR - j(IL - IC): the supply current lags by the arctangent, so its angle carries the minus sign.
     fraction(10, 210, T("Phase Angle ") + phi() + T(" = -tansup(-1) "), false,
-             N(p.inductorCurrent) + T(" - ") + N(p.capacitorCurrent), N(p.resistorCurrent), c);
+             phase.texts[0] + T(" - ") + phase.texts[1], phase.texts[2], c);
     text(penX() + 10, 210, T(" = ") + angle, c);
-    fraction(10, 245, T("Power Factor"), true, T(" ") + N(V) + x + T(" ") + N(p.resistorCurrent),
-             T(" ") + N(V) + x + T(" ") + N(p.supplyCurrent), c);
-    fraction(penX() + 5, 245, QString(), true, N(p.resistorCurrent), N(p.supplyCurrent), c);
+    fraction(10, 245, T("Power Factor"), true, T(" ") + N(V) + x + T(" ") + factor.texts[0],
+             T(" ") + N(V) + x + T(" ") + factor.texts[1], c);
+    fraction(penX() + 5, 245, QString(), true, factor.texts[0], factor.texts[1], c);
     text(penX() + 10, 245, T(" = ") + N(p.powerFactor), c);
 
     drawing::CurrentPicture = Picture1.data();

@@ -9,12 +9,14 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/power/PowerCalculations.h"
 #include "values/Formatting.h"
 #include "values/InputKinds.h"
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace topics::power {
@@ -508,13 +510,23 @@ void SCR::TriacDiacPage() {
          QStringLiteral("\u03c9") + T("RC = 2") + QStringLiteral("\u03c0") + T(" ") + x + T(" 50 ") + x + T(" ") +
              N(f.timeConstant) + T(" = ") + N(f.omegaRC) + T(": C1 lags the 230V mains by ") + N(f.lag) + deg,
          c);
+    // wRC, the lag and C1's peak carry the digits the shown peak and firing angle need (root(1 + 1.57^2) gives
+    // 174.74V and 57.52 + sin-1(32 / 174.68) is 68.08 degrees, where the circuit's are 174.68V and 68.07).
+    const auto peak = kit::workedFactorsUntil<1>(
+        {f.omegaRC}, [](const std::array<double, 1>& w) { return 325.27 / std::sqrt(1 + w[0] * w[0]); },
+        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(f.capacitorPeak); });
     text(10, 51,
-         T("C1 peak = 325.27 / ") + QStringLiteral("\u221a") + T("(1 + ") + N(f.omegaRC) + QStringLiteral("\u00b2") +
+         T("C1 peak = 325.27 / ") + QStringLiteral("\u221a") + T("(1 + ") + peak.texts[0] + QStringLiteral("\u00b2") +
              T(") = ") + values::VoltageText(f.capacitorPeak),
          c);
+    const auto firing = kit::workedFactorsUntil<2>(
+        {f.lag, f.capacitorPeak},
+        [](const std::array<double, 2>& a) { return a[0] + std::asin(32 / a[1]) * 57.29577951308232; },
+        [&](double worked) { return N(worked) == N(f.angle); });
     if (f.fires)
         text(10, 69,
-             T("Firing angle = ") + N(f.lag) + T(" + sin-1(32 / ") + N(f.capacitorPeak) + T(") = ") + N(f.angle) + deg,
+             T("Firing angle = ") + firing.texts[0] + T(" + sin-1(32 / ") + firing.texts[1] + T(") = ") + N(f.angle) +
+                 deg,
              c);
     else
         text(10, 69, T("C1 never reaches the diac's 32V: the triac does not fire."), c);

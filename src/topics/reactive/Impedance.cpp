@@ -668,14 +668,20 @@ void Impedance::RclParallelImpedancePage() {
     result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false,
                     parts[1] + QStringLiteral(" - ") + parts[2], parts[0], k),
            150, QStringLiteral("= ") + angle(s.phase));
+    // R and the reactances with the digits the impedance as shown needs (157.08 and 31.83 give 37.07 ohms where
+    // the circuit's are 37.08).
+    const auto z = factorsShowing<3>({r, s.xl, s.xc}, [&](const std::array<double, 3>& f) {
+        const double root = std::sqrt(f[1] * f[1] * f[2] * f[2] + f[0] * f[0] * (f[1] - f[2]) * (f[1] - f[2]));
+        return root > 0 && values::ResistanceText(f[0] * f[1] * f[2] / root) == values::ResistanceText(s.z);
+    });
     const int start = 10 + text(10, 180, QStringLiteral("Z = "), k);
-    const int end = squareRoot(start + 10, 190, QString(), false,
-                               N(s.xl) + squared() + x + N(s.xc) + squared() + QStringLiteral(" + ") + N(r) +
-                                   squared() + x + QStringLiteral("(") + N(s.xl) + QStringLiteral(" - ") + N(s.xc) +
-                                   QStringLiteral(")") + squared(),
-                               k);
+    const int end =
+        squareRoot(start + 10, 190, QString(), false,
+                   z[1] + squared() + x + z[2] + squared() + QStringLiteral(" + ") + z[0] + squared() + x +
+                       QStringLiteral("(") + z[1] + QStringLiteral(" - ") + z[2] + QStringLiteral(")") + squared(),
+                   k);
     result(end, 180, QStringLiteral("= ") + values::ResistanceText(s.z));
-    const QString numerator = N(r) + x + N(s.xl) + x + N(s.xc);
+    const QString numerator = z[0] + x + z[1] + x + z[2];
     // Measured out of sight below the box, then centred over the bar.
     const int width = text(10, 580, numerator, 14);
     text(int(std::lround(double(end - 50) / 2 - double(width) / 2 + 50)), 170, numerator, k);

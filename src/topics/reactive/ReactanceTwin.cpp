@@ -10,10 +10,12 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <array>
 #include <cmath>
 
 namespace topics::reactive {
@@ -344,8 +346,16 @@ void ReactanceTwin::circuitPage(bool series) {
                  N(p[2]) + QStringLiteral(" = ") + totalText,
              colour);
     }
-    calculationFraction(l.calcCurrentY, QStringLiteral("I"), N(v), N(s.totalReactance),
-                        QStringLiteral("= ") + values::CurrentText(s.current));
+    // A current's reactance carries the digits the shown current needs (25 / 62.83 is 397.90mA where the 62.832
+    // ohms of the coil give 397.89mA).
+    using Two = std::array<double, 2>;
+    const auto currentLine = [&](int y, const QString& name, double reactance, double current) {
+        const auto f = kit::workedFactorsUntil<2>(
+            {v, reactance}, [](const Two& q) { return q[0] / q[1]; },
+            [&](double worked) { return values::CurrentText(worked) == values::CurrentText(current); });
+        calculationFraction(y, name, f.texts[0], f.texts[1], QStringLiteral("= ") + values::CurrentText(current));
+    };
+    currentLine(l.calcCurrentY, QStringLiteral("I"), s.totalReactance, s.current);
     const QString by = QStringLiteral(" ") + times() + QStringLiteral(" ");
     // The series current is written with the decimals every voltage line needs to give its voltage as shown.
     QString amps = N(s.current);
@@ -370,8 +380,7 @@ void ReactanceTwin::circuitPage(bool series) {
                      QStringLiteral(" = ") + values::VoltageText(s.parts[k]),
                  colour);
         else
-            calculationFraction(y, QStringLiteral("I%1").arg(k + 1), N(v), N(s.reactance[k]),
-                                QStringLiteral("= ") + values::CurrentText(s.parts[k]));
+            currentLine(y, QStringLiteral("I%1").arg(k + 1), s.reactance[k], s.parts[k]);
     }
 }
 

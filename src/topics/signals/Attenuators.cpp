@@ -5,11 +5,13 @@
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/signals/AttenuatorCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -570,7 +572,17 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         fraction(10, arm.y, QLatin1String(arm.name) + N(arm.z) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                  ratio + sq + QStringLiteral(" + 1"), ratio + sq + QStringLiteral(" - 1"), c);
         if (!finite({n.R2})) continue;
-        text(after(5), arm.y, QStringLiteral("- ") + N(n.R2), c);
+        // R2 carries the digits the arm's shown resistance needs: the arm is a difference of nearly equal numbers
+        // (7.30 x 1.0653 - 7.02 is 0.757, the arm 0.760).
+        const double shownRatio = ratio.toDouble(), z = arm.z;
+        const QString r2 = kit::workedFactorsUntil<1>(
+                               {n.R2},
+                               [&](const std::array<double, 1>& f) {
+                                   return z * (shownRatio * shownRatio + 1) / (shownRatio * shownRatio - 1) - f[0];
+                               },
+                               [&](double worked) { return !finite({arm.r}) || N(worked) == N(arm.r); })
+                               .texts[0];
+        text(after(5), arm.y, QStringLiteral("- ") + r2, c);
         if (finite({arm.r})) text(after(10), arm.y, resistorLine(arm.r), c);
     }
     backToPicture(*this);

@@ -8,11 +8,13 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/signals/CircuitTheoremCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace topics::signalcircuits {
@@ -387,9 +389,9 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
     fraction(10, 180, QStringLiteral("Va = ") + N(V2) + QStringLiteral(" ") + x, false, N(n.P13), plus(N(R2), N(n.P13)),
              c);
     then(180, eq(n.Va, VoltageText), c);
-    text(10, 210,
-         QStringLiteral("Voltage across R3 = ") + N(n.Va) + QStringLiteral(" +  ") + N(n.Vb) + eq(n.V3, VoltageText),
-         c);
+    // The two parts carry the digits the shown sum needs (15.48 + 1.41 is 16.89, the 16.90V across R3).
+    const auto [va, vb] = termsFor(n.Va, n.Vb, true, n.V3);
+    text(10, 210, QStringLiteral("Voltage across R3 = ") + va + QStringLiteral(" +  ") + vb + eq(n.V3, VoltageText), c);
     fraction(10, 240, QStringLiteral("Current through R3"), true, N(n.V3), N(R3), c);
     then(240, eq(n.I3, CurrentText), c);
 }
@@ -578,9 +580,13 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
     fraction(10, 25, QStringLiteral("V = ") + N(Is) + QStringLiteral(" ") + x, false, by(N(Rp), N(Rload)),
              plus(N(Rp), N(Rload)), c);
     then(25, eq(g.V, VoltageText), c);
-    fraction(10, 65, QStringLiteral("Iload"), true, N(g.V), N(Rload), c);
+    // The voltage carries the digits the shown load current needs (0.0750 / 500 is 0.00015, not 0.000149925).
+    const QString volts = Rload != 0 ? digitsFor(g.V, g.Iload, [&](double v) { return v / Rload; }) : N(g.V);
+    fraction(10, 65, QStringLiteral("Iload"), true, volts, N(Rload), c);
+    // And those the shown Rp current needs (1.82 / 0.25 is 7.28, the 1.824 V across Rp give 7.30 A).
+    const QString rpVolts = Rp != 0 ? digitsFor(g.V, g.IRp, [&](double v) { return v / Rp; }) : N(g.V);
     then(65, eq(g.Iload, CurrentText), c);
-    fraction(10, 105, QStringLiteral("IRp"), true, N(g.V), N(Rp), c);
+    fraction(10, 105, QStringLiteral("IRp"), true, rpVolts, N(Rp), c);
     then(105, eq(g.IRp, CurrentText), c);
     text(10, 140,
          QStringLiteral("Total generator current Is = ") + plus(N(g.IRp), N(g.Iload)) + eq(g.Itotal, CurrentText), c);
@@ -678,7 +684,10 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                QStringLiteral("Vload = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
                    QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
                c);
-    fraction(10, 115, QStringLiteral("Rload"), true, N(d.VTH), N(Iload), c);
+    // The load voltage carries the digits the shown load resistance needs (3.57 / 0.0025 is 1428, not 1428.57).
+    const QString vload =
+        d.Rload && Iload != 0 ? digitsFor(d.VTH, Rload, [&](double v) { return v / Iload; }) : N(d.VTH);
+    fraction(10, 115, QStringLiteral("Rload"), true, vload, N(Iload), c);
     then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
 }
 
@@ -840,8 +849,13 @@ void CircuitTheorems::DrawNortonTheorem() {
         then(55, n.supplied ? eq(n.I, CurrentText) : failed, c);
     }
     if (n.supplied) {
-        fraction(10, 85, QStringLiteral("In = ") + N(n.I) + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)),
-                 c);
+        // The current carries the digits the shown In needs (0.00118 x 0.4 is 0.000472, In 0.000470968).
+        const double share = R2 + R3 != 0 ? shownValue(N(R2)) / (shownValue(N(R2)) + shownValue(N(R3))) : 0;
+        const QString amps = kit::workedFactorsUntil<1>(
+                                 {n.I}, [&](const std::array<double, 1>& f) { return f[0] * share; },
+                                 [&](double worked) { return share == 0 || N(worked) == N(n.In); })
+                                 .texts[0];
+        fraction(10, 85, QStringLiteral("In = ") + amps + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)), c);
         then(85, eq(n.In, CurrentText), c);
     }
     fraction(10, 115, thevenin(" Vsub(TH) = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
@@ -855,7 +869,9 @@ void CircuitTheorems::DrawNortonTheorem() {
              plus(N(n.Rn), N(Rload)), c);
     then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
     if (!n.loaded) return;
-    fraction(10, 220, QStringLiteral("Iload"), true, N(n.Vef), N(Rload), c);
+    // V(ef) carries the digits the shown load current needs (0.212 / 500 is 0.000424, the current 0.000423188).
+    const QString vef = Rload != 0 ? digitsFor(n.Vef, Iload, [&](double v) { return v / Rload; }) : N(n.Vef);
+    fraction(10, 220, QStringLiteral("Iload"), true, vef, N(Rload), c);
     then(220, n.Iload ? eq(Iload, CurrentText) : failed, c);
 }
 

@@ -599,7 +599,10 @@ void ComplexNumbers::DrawRcSeriesComplex() {
                c);
     text(afterOffsetPen(10), 55, QStringLiteral(" = ") + N(s.Z) + QStringLiteral(" = ") + ResistanceText(s.Z), c);
     text(10, 85, angleSign() + QStringLiteral(" = "), c);
-    fraction(penX(), 85, QStringLiteral("-(tansup(-1)"), false, N(s.Xc), N(R), c);
+    // Xc carries the digits the shown angle needs (tan-1(37.89 / 60) is 32.27 degrees, the circuit's 32.28).
+    const auto angleOf = [&](double xc) { return std::atan(xc / shownValue(N(R))) * 57.29577951308232; };
+    const QString reactance = R != 0 ? digitsFor(s.Xc, s.phi, angleOf) : N(s.Xc);
+    fraction(penX(), 85, QStringLiteral("-(tansup(-1)"), false, reactance, N(R), c);
     text(after(10), 85, QStringLiteral(" ) = ") + AngleText(-s.phi), c);
     fraction(10, 115, QStringLiteral("I"), true, N(V), N(s.Z), c);
     text(after(10), 115, QStringLiteral(" = ") + N(s.I) + QStringLiteral(" = ") + CurrentText(s.I), c);

@@ -370,12 +370,20 @@ void Oscillators::DrawPositiveFeedback() {
         for (int k = 0; k < int(lines.size()); ++k) text(10, 120 + 20 * k, lines[k], c);
     }
     if (pf.closed) {
+        // The gain carries the digits the shown output needs (7.30 x 5.71 is 41.68, the output 41.71).
+        const auto out = kit::workedFactorsUntil<2>(
+            {AmplifierInputVoltage, pf.newGain}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+            [&](double worked) { return N(worked) == N(pf.newOutput); });
         text(10, 120,
-             QStringLiteral("New Output = ") + N(AmplifierInputVoltage) + sx + N(pf.newGain) + QStringLiteral(" = ") +
+             QStringLiteral("New Output = ") + out.texts[0] + sx + out.texts[1] + QStringLiteral(" = ") +
                  N(pf.newOutput) + QStringLiteral(" = ") + VoltageText(pf.newOutput),
              c);
+        // The output carries the digits the shown feedback needs (1.14 x 0.025 is 0.0285, the feedback 0.0286).
+        const auto fed = kit::workedFactorsUntil<2>(
+            {pf.newOutput, ratio}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+            [&](double worked) { return N(worked) == N(pf.feedback); });
         text(10, 150,
-             QStringLiteral("Feedback = ") + N(pf.newOutput) + sx + N(ratio) + QStringLiteral(" = ") + N(pf.feedback) +
+             QStringLiteral("Feedback = ") + fed.texts[0] + sx + fed.texts[1] + QStringLiteral(" = ") + N(pf.feedback) +
                  QStringLiteral(" = ") + VoltageText(pf.feedback),
              c);
         text(10, 180,

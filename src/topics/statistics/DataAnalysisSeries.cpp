@@ -12,12 +12,14 @@
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/statistics/DataAnalysisDrawing.h"
 #include "topics/statistics/StatisticsWork.h"
 #include "values/Formatting.h"
 
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace topics::statistics {
@@ -477,19 +479,41 @@ void DataAnalysis::DrawMovingAverage() {
                       QString::number(points) + T(" weeks"), true, false);
     text(157, 12 * points + 17, T(" = "), 12, 8, true);
 
-    const int k = std::clamp<int>(ExampleWeek, points, weeks);
+    // The running sum needs the sum of the week before: the example is a later week where there is one. The first
+    // window's sum is the plain total of its weeks (week points - 1 has no sum, and there is no week 0).
+    const int k = std::clamp<int>(ExampleWeek, std::min(points + 1, weeks), weeks);
+    const bool first = k == points;
     backToPicture(*this, 100, 1.28);
     text(280, 105, T("Example."), 6, 10, true, 1);
-    text(280, 130, T("Sum for week ") + NumberText(double(k)) + T(" = Sum for wk.") + NumberText(double(k - 1)), 6);
-    text(280, 145,
-         T("+ (Data wk. ") + NumberText(double(k)) + T(" - Data wk. ") + NumberText(double(k - points)) + T(")"), 6);
+    if (first) {
+        text(280, 130,
+             T("Sum for week ") + NumberText(double(k)) + T(" = Data wk. 1 + ... + Data wk. ") + NumberText(double(k)),
+             6);
+    } else {
+        text(280, 130, T("Sum for week ") + NumberText(double(k)) + T(" = Sum for wk.") + NumberText(double(k - 1)), 6);
+        text(280, 145,
+             T("+ (Data wk. ") + NumberText(double(k)) + T(" - Data wk. ") + NumberText(double(k - points)) + T(")"),
+             6);
+    }
     text(280, 160, T(" = ") + NumberText(m.sums[size_t(k)]), 6);
 
     beginCalculation(*this);
+    if (first) {
+        workedLine(10, 25,
+                   T("Sum for week ") + NumberText(double(k)) + T(" = the total of weeks 1 to ") +
+                       NumberText(double(k)) + T(" = ") + NumberText(m.sums[size_t(k)]));
+        fillMovingAverageChart(m.averages, weeks);
+        return;
+    }
+    // The sum and the two weeks' data carry the digits the shown sum needs (38.95 + (10.58 - 5.71) is 43.82 where
+    // the data's own digits give 43.81).
+    const auto terms = workedFactorsUntil<3>(
+        {m.sums[size_t(k - 1)], WeeklyValues[size_t(k)], WeeklyValues[size_t(k - points)]},
+        [](const std::array<double, 3>& f) { return f[0] + (f[1] - f[2]); },
+        [&](double worked) { return NumberText(worked) == NumberText(m.sums[size_t(k)]); });
     text(10, 25,
-         T("Sum for week ") + NumberText(double(k)) + T(" = ") + NumberText(m.sums[size_t(k - 1)]) + T(" + (") +
-             NumberText(WeeklyValues[size_t(k)]) + T(" - ") + NumberText(WeeklyValues[size_t(k - points)]) + T(") = ") +
-             NumberText(m.sums[size_t(k)]),
+         T("Sum for week ") + NumberText(double(k)) + T(" = ") + terms.texts[0] + T(" + (") + terms.texts[1] +
+             T(" - ") + terms.texts[2] + T(") = ") + NumberText(m.sums[size_t(k)]),
          kCalculationColour);
     fillMovingAverageChart(m.averages, weeks);
 }

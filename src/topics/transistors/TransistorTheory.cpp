@@ -14,6 +14,7 @@
 #include "values/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -600,16 +601,28 @@ void TransistorTheory::OperatingConditionsPage() {
     beginCalculation(*this);
     if (p.base) calculationFraction(25, T("Base current IB"), N(1.5) + T(" - 0.6"), N(BaseResistor),
                                     T("= ") + CurrentText(BaseCurrent));
-    text(10, 50,
-         T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") + CurrentText(p.demanded),
+    // IB carries the digits the shown IC needs (0.123 x 100 is 12.30A, the transistor's 12.33A), and IC those the
+    // collector voltage needs.
+    using One = std::array<double, 1>;
+    const QString ib = kit::workedFactorsUntil<1>(
+                           {p.base.value_or(0)}, [](const One& f) { return f[0] * 100; },
+                           [&](double worked) { return CurrentText(worked) == CurrentText(p.demanded); })
+                           .texts[0];
+    text(10, 50, T("Collector current IC = ") + ib + T(" ") + x + T(" 100 = ") + CurrentText(p.demanded),
          kCalculationColour);
     // Saturated, the formula's value lies below zero: the line shows it, then the clamped collector and the
     // current Rc actually lets through, which is all the collector can carry.
-    const QString result =
-        p.saturated ? N(double(10.5 - double(CollectorResistor) * double(p.demanded))) + T(" < 0:") : VoltageText(vc);
+    const double formula = 10.5 - double(CollectorResistor) * double(p.demanded);
+    const QString result = p.saturated ? N(formula) + T(" < 0:") : VoltageText(vc);
+    const double rc = CollectorResistor;
+    const QString ic = kit::workedFactorsUntil<1>(
+                           {p.demanded}, [&](const One& f) { return 10.5 - rc * f[0]; },
+                           [&](double worked) {
+                               return p.saturated ? N(worked) == N(formula) : VoltageText(worked) == VoltageText(vc);
+                           })
+                           .texts[0];
     text(10, 75,
-         T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") + N(p.demanded) + T(") = ") +
-             result,
+         T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") + ic + T(") = ") + result,
          kCalculationColour);
     if (p.saturated) {
         text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);

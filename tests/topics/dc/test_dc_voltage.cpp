@@ -30,6 +30,10 @@ private slots:
                                  << QStringList{QStringLiteral("Vin = 0.002041 \u00d7 (10000 + 4700) = 30 = 30V"),
                                                 QStringLiteral("Vout = 0.002041 \u00d7 4700 = 9.59 = 9.59V"),
                                                 "= 14700 = 14.70k"};
+        // Rtotal = Vin / I: the current carries the digits that give 14700 (30 / 0.002041 is 14698.68).
+        QTest::newRow("divider: the shown factors give the shown result")
+            << 0 << "Voltage Divider." << QStringList{"Vin", "R1", "R2"} << QStringList{"30V", "10k", "4.70k"}
+            << QStringList{"Total R = 14.70k"} << QStringList{"30", "0.002040816", "= 14700 = 14.70k"};
         QTest::newRow("loading") << 1 << "Loading a Voltage Divider." << QStringList{"Vin", "R1", "R2", "Load"}
                                  << QStringList{"30V", "10k", "4.70k", "10k"}
                                  << QStringList{"Vout = 9.59V", "I = 2.04mA"}

@@ -36,6 +36,11 @@ private slots:
                                                QStringLiteral("V = 0.003425 \u00d7 7300 = 25 = 25V"),
                                                QStringLiteral("V1 = 4700 \u00d7 0.003425 = 16.10 = 16.10V")}
                                 << 267;
+        // Total R = V / I: the current carries the digits that give 7300 (25 / 0.003425 is 7299.27).
+        QTest::newRow("series: the shown factors give the shown result")
+            << 0 << "Series Resistors." << QStringList{"V", "R1", "R2", "R3"}
+            << QStringList{"25V", "4.70k", "2.50k", "100R"} << QStringList{"Total R = 7.30k"}
+            << QStringList{"25", "0.003424658", "= 7300 = 7.30k"} << 267;
         QTest::newRow("two parallel") << 1 << "Two Resistors in Parallel." << QStringList{"R1", "R2"}
                                       << QStringList{"4.70k", "2.50k"} << QStringList{"Equiv R = 1.63k"}
                                       << QStringList{"= 1631.94 = 1.63k"} << 148;

@@ -97,6 +97,10 @@ private slots:
                                            << QStringList{QStringLiteral("Vout = 0.005 \u00d7 1000 = 5 = 5V")};
         QTest::newRow("loaded 12V 1k 1k 1k") << 3 << QStringList{"12", "1000", "1000", "1000"}
                                              << QStringList{QStringLiteral("Vout = 0.008 \u00d7 500 = 4 = 4V")};
+        // The load current's fraction: the shown factors give the shown result (0.276 / 100000 is 2.76E-06).
+        QTest::newRow("loaded defaults: the shown factors give the shown result")
+            << 3 << QStringList{}
+            << QStringList{"0.275909", "100000", "= 2.75909E-06 = 2.76" + QString(QChar(0xb5)) + "A"};
     }
     void currentCarriesTheDigitsOfItsProducts() {
         QFETCH(int, page);

@@ -153,6 +153,26 @@ private slots:
         QCOMPARE(a.railed.saturated, qAbs(vout) == 15);
     }
 
+    // The output line at an entered input: the gain carries the digits the shown output needs.
+    void outputLineGivesItsValue_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("line");
+        // 7.30 x (-7.07) is -51.61; the gain at -3dB of -7.071 gives the shown -51.62.
+        QTest::newRow("low pass at 7.3 V: the shown factors give the shown result")
+            << 1 << "Vout @ -3dB = 7.30 \u00d7 (-7.071) = (-51.62) = -51.62V";
+        QTest::newRow("high pass at 7.3 V: the shown factors give the shown result")
+            << 2 << "Vout @ -3dB = 7.30 \u00d7 (-7.071) = (-51.62) = -51.62V";
+    }
+    void outputLineGivesItsValue() {
+        QFETCH(int, page);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(activeFirst() + page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, "7.3"));
+        QVERIFY2(findText(w->Calcbox, line), qPrintable(pagecheck::texts(w->Calcbox).join('|')));
+    }
+
     // An output held at a rail says so, with the supply the page takes and the ideal value as worked.
     void outputHeldAtTheRail() {
         testsupport::ShellFixture fx(true);

@@ -241,6 +241,30 @@ private slots:
         QVERIFY(findText(w->Calcbox, "= 0.005 = 5mH"));
     }
 
+    // Worked lines at an entered value: the shown factors give the shown result.
+    void workedLinesGiveTheirResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        // R 7.3 ohms: 9188.81 / 23.73 is 387.22Hz, the circuit's Q of 23.7267 gives 387.28Hz.
+        QTest::newRow("bandwidth at 7.3 ohms: the shown factors give the shown result")
+            << 4 << "7.3" << QStringList{"9188.8149", "23.7267", "= 387.28Hz"};
+        // E2 7.3 V: 2.43 x 3 is 7.29, M of 2.433 H gives the induced 7.30 V.
+        QTest::newRow("mutual inductance check at 7.3 V: the shown factors give the shown result")
+            << 5 << "7.3" << QStringList{"2.433 " + QString(QChar(0xd7)), "= 7.30 = 7.30V"};
+    }
+    void workedLinesGiveTheirResults() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     void acceptorQ_data() {
         QTest::addColumn<double>("r1");
         QTest::addColumn<double>("q");

@@ -453,6 +453,9 @@ private slots:
         QTest::newRow("air gap 0.5 cm, was .5") << 5 << QStringList{} << "= 5843.37" << "0.5";
         QTest::newRow("H with its unit, oersteds (lines per cm² are gauss), was a bare 14")
             << 4 << QStringList{} << "Strength of magnetic field H = 14 oersteds" << "= 278.52";
+        // Current I = ampere turns / turns: 278.52 / 280 is 994.71mA, the coil's 278.521 give the shown 994.72mA.
+        QTest::newRow("closed circuit current: the shown factors give the shown result")
+            << 4 << QStringList{} << "Strength of magnetic field H = 14 oersteds" << "278.521";
         QTest::newRow("self induction note without its doubled word")
             << 9 << QStringList{"-1"} << "cuts the other windings, inducing a current" << "Back EMF = -280 " + x;
     }

@@ -41,14 +41,35 @@ private slots:
                               << QStringList{u("base area = 19.63cm²"), u("Volume = 65.45cm³"), "radius."}
                               << QStringList{u("base area = 3.14159 × 2.50² = 19.63cm²"),
                                                  u("Volume = 19.635 ×"), u("= 65.45cm³")};
-        QTest::newRow("sphere") << 4 << "Sphere Volume." << QStringList{"Diameter=75cm"}
-                                << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.23cm³"), "75cm"}
-                                << QStringList{u("× 3.141593 × 37.50³ = 220893.23cm³")};
+        // 4/3 x 3.141593 x 37.50^3 is 220893.26: pi needs 3.14159265 for the shown 220893.23.
+        QTest::newRow("sphere: the shown factors give the shown result")
+            << 4 << "Sphere Volume." << QStringList{"Diameter=75cm"}
+            << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.23cm³"), "75cm"}
+            << QStringList{u("× 3.14159265 × 37.50³ = 220893.23cm³")};
     }
     void defaultPages() {
         testsupport::ShellFixture fx(true);
         Volume* w = nullptr;
         checkDefaultPage(QStringLiteral("Volume"), QStringLiteral("VOLUME"), 59, w);
+    }
+
+    // A worked line at an entered value: the shown factors give the shown result.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        // 7.3 cm prism: 26.65 x 4 is 106.60; the end area 26.645 gives the shown 106.58.
+        QTest::newRow("prism 7.3 cm: the shown factors give the shown result")
+            << 1 << "7.3" << u("Volume = 26.645 × 4 = 106.58cm³");
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(page);
+        QVERIFY(enter(w, 0, typed));
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join('|')));
     }
 
     void entries_data() {

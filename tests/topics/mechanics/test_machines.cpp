@@ -354,6 +354,12 @@ private slots:
                                  << QStringList{"F1 70N", "F5 50N", "= -140.45" + deg}
                                  << QStringList{"vc F1 = Sin(90) " + x + " 70 = 70",
                                                 "hc F2 = Cos(180) " + x + " 20 = (-20)", "= 61.86N"};
+        // -20 - 77.94 + 6.95 + 43.30 is -47.69: the components carry the digits of the sum -47.70.
+        QTest::newRow("polygon sums: the shown factors give the shown result")
+            << 17 << "Polygon of Forces." << QStringList{} << QStringList{"F1 70N"}
+            << QStringList{"hc F3 = Cos(210) " + x + " 90 = (-77.942)",
+                           "SUM hc = 0 + (-20) + (-77.942) + 6.946 + 43.301 = (-47.70)N",
+                           "SUM vc = 70 + 0 + (-45) + (-39.39) + (-25) = (-39.39)N"};
     }
     void defaultPages() {
         QFETCH(int, page);

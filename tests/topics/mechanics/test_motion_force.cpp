@@ -339,7 +339,9 @@ private slots:
                                 << QStringList{"Fixed Support.", "Weight.", "= 2.45N",
                                                "kilogram-force (kgf) = 1 kilogram"}
                                 << QStringList{"250 " + x + " 9.81", "1000", "= 2.45N"};
-        QTest::newRow("friction") << 6 << "Friction Force." << QStringList{"Mass=250g", "Applied Force=1.30N"}
+        // FG = Mass (kg) x a: 250 x 9.81 is 2452.50 N; the 250 g are 0.25 kg.
+        QTest::newRow("friction, the mass worked in kilograms: the shown factors give the shown result")
+            << 6 << "Friction Force." << QStringList{"Mass=250g", "Applied Force=1.30N"}
                                   << QStringList{"Normal Reaction Force RF = 2.45N",
                                                  "Force of Gravitation FG = 2.45N",
                                                  "Applied Force AF = 1.30N",
@@ -347,7 +349,7 @@ private slots:
                                                  "= 0.53",
                                                  "Rubber against Concrete",
                                                  "0.75"}
-                                  << QStringList{"Force of Gravitation FG = 250 " + x + " 9.81", "= 2.45N", "1.30",
+                                  << QStringList{"Force of Gravitation FG = 0.25 " + x + " 9.81", "= 2.45N", "1.30",
                                                  "2.45", "= 0.53"};
         // The weight carries the digits of the stresses: 2.45 / 2 / 75 would be 0.0163, not 0.0164.
         QTest::newRow("stress: weight with the digits of the stresses, 2.453 / 2") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
@@ -615,6 +617,24 @@ private slots:
     }
 
     // The momentum page's products carry the digits their results need.
+    // The friction page's weight line in kilograms, with the digits its weight needs.
+    void frictionWorkingDigits_data() {
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("250 g: the shown factors give the shown result (not 250 x 9.81)")
+            << "250" << "Force of Gravitation FG = 0.25 \u00d7 9.81";
+        QTest::newRow("1234.5 g: the shown factors give the shown result (1.23 x 9.81 is 12.07 N, not 12.11)")
+            << "1234.5" << "Force of Gravitation FG = 1.2345 \u00d7 9.81";
+    }
+    void frictionWorkingDigits() {
+        QFETCH(QString, grams);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(6);
+        QVERIFY(pagecheck::enterValue(w, 0, grams));
+        VERIFY_SHOWS(w->Calcbox, line);
+    }
+
     void momentumWorkingDigits_data() {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("force");

@@ -126,6 +126,10 @@ private slots:
             << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
             << QStringList{"Vout = -12V (saturated)", "Gain av = 10"}
             << QStringList{"= (-360) = -360V", "beyond the -12V rail: the output saturates at -12V."};
+        // R 7.3 ohms: 0.151 + 0.301 + 0.452 is 904.00mA; the currents' further digits give the shown 904.11mA.
+        QTest::newRow("summing 7.3 ohms: the shown factors give the shown result")
+            << 1 << QStringList{"0", "7.3"} << QStringList{"Sum I = 904.11mA"}
+            << QStringList{"Sum I = 0.150685 + 0.30137 + 0.452055 = 904.11mA"};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
                                        << QStringList{};
         QTest::newRow("integrator 0.1uF")

@@ -227,6 +227,20 @@ private slots:
             << 4 << QStringList{"0=7.3", "2=333"}
             << QStringList{"Rp = 7.30" + x + "0.001527 = 0.0111 = 11.15mvar",
                            "Rp = 0.00152738\u00b2" + x + "4779.42772 = 0.0111 = 11.15mvar"};
+        // RC series: 0.02 x root(35.57^2 + 20^2) is 816.14mVA and Sin 60.65 x 40.80 x 0.02 is 711.26mvar.
+        QTest::newRow("rc series: the shown factors give the shown result")
+            << 2 << QStringList{}
+            << QStringList{"35.565\u00b2 + 20\u00b2",
+                           "Reactive = Sin (60.649)" + x + "40.803" + x + "0.02 = 711.31mvar"};
+        QTest::newRow("rl series: the shown factors give the shown result")
+            << 3 << QStringList{}
+            << QStringList{"28.1173\u00b2 + 20\u00b2",
+                           "Reactive = Sin (54.575)" + x + "34.505" + x + "0.02 = 562.35mvar"};
+        // Correction: root((0.318 - 0.0785)^2 + 0.50^2) is 0.554, tan-1(0.2395 / 0.50) 25.59 degrees, 0.50 / 0.555
+        // is 0.901.
+        QTest::newRow("power factor correction: the shown factors give the shown result")
+            << 6 << QStringList{}
+            << QStringList{"(0.31831 - 0.07854)\u00b2 + 0.50\u00b2", "0.3183 - 0.07854", "0.5545", "= 0.902"};
     }
     void acReactiveLinesGiveTheirPower() {
         QFETCH(int, page);
@@ -598,13 +612,37 @@ private slots:
         auto* w = open<SCR>(4);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("R,C time constant = R1 \u00d7 C1 = 5ms"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 73.21%"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("C1 peak = 325.27 / \u221a(1 + 1.57\u00b2) = 174.68V"));
+        // wRC carries the digits the shown peak needs: root(1 + 1.57^2) would give 174.74V.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("C1 peak = 325.27 / \u221a(1 + 1.5708\u00b2) = 174.68V"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("R,C time constant = 500 \u00d7 1E-05 = 0.005 = 5ms"));
         QVERIFY(pagecheck::enterValue(w, 0, "250"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Firing angle = 38.15 + sin-1(32 / 255.80) = 45.33\u00b0"));
+        // The lag carries the digits the shown angle needs: 38.15 + sin-1(32 / 255.80) is 45.34.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Firing angle = 38.146 + sin-1(32 / 255.804) = 45.33\u00b0"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Power to load = 100 \u00d7 (1 - \u03b1/180\u00b0 + sin 2\u03b1 / 2\u03c0) = 90.73%"));
         // C1 charges both ways on AC: drawn without an electrolytic's "+".
         QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("+")));
+    }
+
+    // The triac page's lines: the shown factors give the shown peak and firing angle.
+    void triacLinesGiveTheirResults_data() {
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("default: the shown factors give the shown result (1.57 gives 174.74V, 57.52 + 10.56 is 68.08)")
+            << "500"
+            << QStringList{QStringLiteral("C1 peak = 325.27 / \u221a(1 + 1.5708\u00b2) = 174.68V"),
+                           QStringLiteral("Firing angle = 57.518 + sin-1(32 / 174.679) = 68.07\u00b0")};
+        QTest::newRow("250 ohms: the shown factors give the shown result (38.15 + sin-1(32 / 255.80) is 45.34)")
+            << "250"
+            << QStringList{QStringLiteral("C1 peak = 325.27 / \u221a(1 + 0.7854\u00b2) = 255.80V"),
+                           QStringLiteral("Firing angle = 38.146 + sin-1(32 / 255.804) = 45.33\u00b0")};
+    }
+    void triacLinesGiveTheirResults() {
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(4);
+        QVERIFY(pagecheck::enterValue(w, 0, ohms));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
     // A diac behaves as two zener diodes back to back: in inverse parallel each would conduct forward at 0.6V.

@@ -90,7 +90,9 @@ private slots:
                            "Phase " + kPhi + " = -32.48" + kDegree}
             << QStringList{"= 0.318 = 318.31mA", "0.3183", "0.3183\u00b2 + 0.50\u00b2", "= 84.36 = 84.36R",
                            ") = -32.48" + kDegree};
-        QTest::newRow("RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees")
+        QTest::newRow(
+            "RCL parallel, IC worked to 1.571 for 1.35 A and 68.24 degrees, Z's Xc to 31.831: "
+            "the shown factors give the shown result")
             << 5 << "RCL Parallel Impedance."
             << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
             << QStringList{"50V", "100R", "100" + kMicro + "F", "500mH", "50Hz"}
@@ -107,7 +109,8 @@ private slots:
                            "= 37.08R",
                            "1.571 - 0.3183",
                            "0.50\u00b2 + (1.571 - 0.3183)\u00b2",
-                           "100" + kTimes + "157.08" + kTimes + "31.83"};
+                           "157.08\u00b2" + kTimes + "31.831\u00b2 + 100\u00b2" + kTimes + "(157.08 - 31.831)\u00b2",
+                           "100" + kTimes + "157.08" + kTimes + "31.831"};
         QTest::newRow("admittance, Bc worked to 0.03142 for 32.97 mS")
             << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
             << QStringList{"Xc = 31.83R", "Y = 32.97mS", "Z = 30.33R", "= 10mS", "= 31.42mS", "= 32.97mS", "= 30.33R"}

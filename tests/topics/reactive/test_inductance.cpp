@@ -256,6 +256,12 @@ private slots:
                            "I3 = 397.89mA"}
             << QStringList{"= 636.62mA", "= 397.89mA"} << QStringList{} << 2 << 1 << "20000"
             << QStringList{"I = 318.31mA", "Total XL = 78.54R"};
+        // I3 = V / XL3: 25 / 62.83 is 397.90mA, the coil's 62.832 ohms give the shown 397.89mA.
+        QTest::newRow("inductors in parallel: the shown factors give the shown result")
+            << "Inductors" << 2 << "INDUCTORS:   Inductors in Parallel."
+            << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
+            << QStringList{"I3 = 397.89mA"} << QStringList{"62.832", "= 397.89mA"} << QStringList{} << 2 << 1 << "20000"
+            << QStringList{"I = 318.31mA"};
     }
     void twinPages() {
         QFETCH(QString, window);

@@ -538,6 +538,23 @@ private slots:
         QVERIFY(qAbs(screenAngle(*z) + 32.28) < 0.1);
     }
 
+    // The RC series lines at the defaults: each line's shown factors give its shown result.
+    void rcSeriesLinesGiveTheirResults_data() {
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
+        // tan-1(37.89 / 60) is 32.27 degrees; the circuit's Xc of 37.894 ohms gives the shown 32.28.
+        QTest::newRow("angle: the shown factors give the shown result") << QStringList{"37.894", ") = -32.28" + deg()};
+        QTest::newRow("capacitor voltage: the shown factors give the shown result")
+            << QStringList{"Vc = 1.4092" + x + "37.894 = 53.40 = 53.40V"};
+    }
+    void rcSeriesLinesGiveTheirResults() {
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(6);
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     void circuitValuesPage_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");

@@ -248,6 +248,28 @@ private slots:
 
     // ---- The window ----
 
+    // The feedback line: the closed-loop output carries the digits the shown feedback needs.
+    void feedbackLineGivesItsValue_data() {
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<QString>("line");
+        const QString x = QStringLiteral(" ") + times() + " ";
+        QTest::newRow("defaults: the shown factors give the shown result (1.14 x 0.025 is 0.0285)")
+            << "5"
+            << "Feedback = 1.143" + x + "0.025 = 0.0286 = 28.57mV";
+        QTest::newRow("gain 10: the shown factors give the shown result (2.67 x 0.025 is 0.06675)")
+            << "10"
+            << "Feedback = 2.667" + x + "0.025 = 0.0667 = 66.67mV";
+    }
+    void feedbackLineGivesItsValue() {
+        QFETCH(QString, gain);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(0);
+        QVERIFY(enter(w, 1, gain));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(line), qPrintable(calc.join('|')));
+    }
+
     void pagesOpenFromTheContents_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
@@ -305,7 +327,8 @@ private slots:
         const double out = 0.2 * 5 / 0.875;
         QVERIFY2(calc.contains("New Output = " + vin + x + "5.71 = 1.14 = " + values::VoltageText(out)),
                  qPrintable(calc.join('|')));
-        QVERIFY2(calc.contains("Feedback = 1.14" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025)),
+        // The output carries the digit the shown feedback needs: 1.14 x 0.025 is 0.0285.
+        QVERIFY2(calc.contains("Feedback = 1.143" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025)),
                  qPrintable(calc.join('|')));
         QVERIFY(calc.contains("= 5.71"));
         QVERIFY(texts(w->Picture1).contains("Original gain Av was 5 now increased to 5.71"));
@@ -914,6 +937,10 @@ private slots:
                                         << 2 << "5"
                                         << QStringList{"A 5dB pad cannot be built:",
                                                        "its least loss between these impedances is 7.66dB."};
+        // Source Z 7.3 ohms: R1 = 7.30 x (N^2 + 1) / (N^2 - 1) - 7.02 is 0.757; R2's 7.017 give the shown 0.760.
+        QTest::newRow("asymmetrical T, source 7.3 ohms: the shown factors give the shown result")
+            << 3 << false << asymmetrical << QStringList{"= 5.6234"} << 0 << "7.3"
+            << QStringList{"- 7.017", "= 0.760 = 0.76R"};
         QTest::newRow("symmetrical pi, impedance")
             << 4 << false << given << QStringList{resistorTail(750)} << 0 << "3000"
             << QStringList{resistorTail(std::sqrt(1500.0 * 1500.0 * 3000 / 6000))};

@@ -344,6 +344,10 @@ private slots:
         QTest::newRow("Norton load voltage") << 6 << "V(ef) = 0.001613 " + x;
         QTest::newRow("max available power")
             << 7 << "Max Available Power = 25\u00b2 \u00f7 (4 " + x + " 4.20) = 37.20 = " + values::PowerText(37.2);
+        // Iload = V / Rload: 0.0750 / 500 is 0.00015, the shown current 0.000149925.
+        QTest::newRow("current generator load current: the shown factors give the shown result") << 3 << "0.0749625";
+        // Rload = Vload / Iload: 3.57 / 0.0025 is 1428, the shown resistance 1428.57.
+        QTest::newRow("Thevenin load resistance: the shown factors give the shown result") << 4 << "3.57143";
     }
     void factorsGiveTheResultsShown() {
         QFETCH(int, page);
@@ -385,6 +389,20 @@ private slots:
                                            << "Total generator current Is = " + num(g.IRp) + " + " + num(g.Iload) +
                                                   " " + tail(g.Itotal, values::CurrentText)
                                            << 0 << "0" << tail(none.V, values::VoltageText);
+        // Is = 7.3 A: IRp = 1.82 / 0.25 would be 7.28; the 1.824 V across Rp give the shown 7.30 A.
+        QTest::newRow("current generator at 7.3 A: the shown factors give the shown result")
+            << 3 << QString("0.0749625") << 0 << "7.3" << QString("1.824");
+        // Norton at 7.3 V: 0.00118 x 0.4 is 0.000472 and 0.212 / 500 is 0.000424; I of 0.00117742 and V(ef) of
+        // 0.211594 give the shown In 0.000470968 and Iload 0.000423188.
+        QTest::newRow("Norton at 7.3 V: the shown factors give the shown result")
+            << 6 << "In = 0.00403 " + cross() << 0 << "7.3"
+            << "In = 0.00117742 " + cross();
+        QTest::newRow("Norton load current at 7.3 V: the shown factors give the shown result")
+            << 6 << "In = 0.00403 " + cross() << 0 << "7.3" << QString("0.211594");
+        // Superposition at V1 7.3 V: 15.48 + 1.41 is 16.89; the parts 15.484 and 1.413 give the shown 16.90 V.
+        QTest::newRow("superposition at 7.3 V: the shown factors give the shown result")
+            << 0 << QString("Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V") << 0 << "7.3"
+            << QString("Voltage across R3 = 15.484 +  1.413 = 16.90 = 16.90V");
         const auto loaded = [&](const LoadedDivider& d, double iload) {
             return "Vload = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
                    tail(d.VTH, values::VoltageText);

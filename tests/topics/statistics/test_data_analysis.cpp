@@ -766,6 +766,43 @@ private slots:
         }
     }
 
+    // The running-sum example: its shown figures give its shown sum, and a week with no week before its window is
+    // shown as the total of its weeks, not as 0 + (data - week 0's data).
+    void movingAverageExampleLine_data() {
+        QTest::addColumn<double>("weeks");
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("example week 5 of 20 with 5 points: taken as week 6, the sum of week 5 before it")
+            << 20.0 << 5 << "Sum for week 6 = ";
+        QTest::newRow("example week 7: the shown factors give the shown result") << 20.0 << 7 << "Sum for week 7 = ";
+        QTest::newRow("5 weeks, 5 points: the first window's sum is the total of its weeks")
+            << 5.0 << 5 << "Sum for week 5 = the total of weeks 1 to 5 = ";
+    }
+    void movingAverageExampleLine() {
+        QFETCH(double, weeks);
+        QFETCH(int, example);
+        QFETCH(QString, start);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(11);
+        QVERIFY(w);
+        // Data with more digits than the table's two decimals.
+        for (size_t i = 1; i <= 20; ++i) w->WeeklyValues[i] = 3.0 + double(i) * 1.0049 + (i % 3 == 0 ? 0.0051 : 0.0);
+        w->WeekCount = weeks;
+        w->PointCount = 5;
+        w->ExampleWeek = int16_t(example);
+        w->results();
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        const auto line = std::find_if(calc.begin(), calc.end(), [&](const QString& t) { return t.startsWith(start); });
+        QVERIFY2(line != calc.end(), qPrintable(calc.join('|')));
+        if (weeks == 5.0) return;
+        // "Sum for week k = a + (b - c) = d": a + (b - c) as shown reads d.
+        const QStringList parts =
+            line->mid(start.size()).split(QRegularExpression(QStringLiteral("[ +()=-]+")), Qt::SkipEmptyParts);
+        QCOMPARE(parts.size(), 4);
+        const double worked = parts[0].toDouble() + (parts[1].toDouble() - parts[2].toDouble());
+        QCOMPARE(values::NumberText(worked), parts[3]);
+    }
+
     // Each moving average stands opposite the middle week of its window: with 5 points the first, the mean of
     // weeks 1 to 5, on week 3's row; with 6 points half-way between weeks 3 and 4.
     void movingAverageOppositeTheMiddleWeek_data() {

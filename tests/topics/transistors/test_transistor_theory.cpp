@@ -347,6 +347,28 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("AC gain Av = ") + QString::number(gain));
     }
 
+    // The operating-point lines: IB and IC carry the digits the shown IC and collector voltage need.
+    void operatingLinesGiveTheirResults_data() {
+        QTest::addColumn<QString>("rb");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // Rb 7.3 ohms: 0.123 x 100 is 12.30A, and 3300 x 12.33 gives -40678.50, not the formula's -40674.43.
+        QTest::newRow("Rb 7.3 ohms: the shown factors give the shown result")
+            << "7.3"
+            << QStringList{"Collector current IC = 0.1233" + x + "100 = 12.33A",
+                           "Collector voltage = 10.5 - (3300" + x + "12.328767) = (-40674.43) < 0:"};
+        QTest::newRow("Rb 10k: the shown factors give the shown result")
+            << "10000" << QStringList{"Collector voltage = 10.5 - (3300" + x + "0.009) = (-19.20) < 0:"};
+    }
+    void operatingLinesGiveTheirResults() {
+        QFETCH(QString, rb);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(3);
+        QVERIFY(pagecheck::enterValue(w, 0, rb));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
+    }
+
     void saturationOncePerChange() {
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(3);

@@ -1,0 +1,483 @@
+#!/usr/bin/env python3
+# Worked-line checker: finds lines of the worked calculations whose shown figures do not give their shown result.
+# Usage: check.py [--pagedump PATH] [--targets T...] [--dir DIR] [--second] [--unparsed] [DUMPDIR...]
+# It runs pagedump over the targets (default 9-958) into DIR (or a temporary folder), or reads dumps already made,
+# rebuilds each worked row from the "calc:" and "text:" records (single lines and fractions, whose numerator stands
+# above the row's baseline and denominator below), works the expression from the figures as shown and compares it
+# with the first result after it at that result's own printed precision. Findings print as
+# "position | row text | evaluated | shown"; --second also checks the unit-prefixed result that follows a plain
+# one (within one in its last digit); --unparsed lists the rows it could not read.
+import argparse
+import glob
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+PREFIXES = {'p': 1e-12, 'n': 1e-9, 'µ': 1e-6, 'u': 1e-6, 'm': 1e-3, 'c': 1e-2, 'k': 1e3, 'K': 1e3, 'M': 1e6,
+            'G': 1e9}
+UNITS = {'V', 'A', 'W', 'R', 'Ω', 'Hz', 'F', 'H', 's', 'S', 'C', 'J', 'N', 'T', 'Wb', 'VA', 'var', 'VAR', 'Wh',
+         'g', 'm', 'm²', 'm³', 'm/s', 'm/s²', 'dB', '°', '%', 'Ohms', 'ohms', 'Ohm', 'h', 'rpm', 'mph', 'Pa',
+         'bytes', 'Kbytes/sec', 'bytes/sec', 'Wb/sec', 'st', 'nd', 'rd', 'th', 'V/ms', 'V/s', 'V/µs', 'rad',
+         'A/V', 'mA/V', 'lx', 'hours', 'miles', 'min', 'mins', 'sec', 'secs', 'km', 'kg', 'cm', 'cm²', 'mm', 'mm²', 'cm/s', 'cm/s²',
+         'g/cm', 'g/cm³', 'kWh', 'bits', 'Hz', 'turns', 'T', 'At', 'A/m', 'H/m'}
+NUMBER = re.compile(r'(?:\d{1,3}(?:,\d{3})+(?:\.\d*)?|\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?')
+SUFFIX = re.compile(r"[A-Za-zµΩ°%²³/]+")
+CURRENCY = '£$€'
+FUNCTIONS = ['sin-1', 'cos-1', 'tan-1', 'sin', 'cos', 'tan', 'log', 'ln', 'exp', 'antilog', 'Sin-1', 'Cos-1',
+             'Tan-1', 'Sin', 'Cos', 'Tan', 'Log', 'Ln']
+
+
+class Unreadable(Exception):
+    pass
+
+
+def suffix_scale(suffix, ignore_units):
+    """The factor a unit suffix stands for (kΩ is 1000), or None when the suffix is no unit."""
+    if not suffix:
+        return 1.0
+    if suffix in UNITS or suffix in ('k', 'M') or (suffix[0] in PREFIXES and suffix[1:] in UNITS):
+        if ignore_units:
+            return 1.0
+        if suffix in UNITS and not (suffix[0] in PREFIXES and suffix[1:] in UNITS):
+            return 1.0
+        if suffix in ('k', 'M'):
+            return PREFIXES[suffix]
+        power = 2 if suffix.endswith('²') else 3 if suffix.endswith('³') else 1
+        return PREFIXES[suffix[0]] ** power
+    return None
+
+
+def tokens(text):
+    out = []
+    i = 0
+    s = text.replace('−', '-').replace('\u00a0', ' ')
+    while i < len(s):
+        c = s[i]
+        if c.isspace():
+            i += 1
+            continue
+        if c in CURRENCY:
+            i += 1
+            continue
+        fn = next((f for f in FUNCTIONS if s.startswith(f, i) and not s[i + len(f):i + len(f) + 1].isalpha()), None)
+        if fn:
+            out.append(('fn', fn.lower()))
+            i += len(fn)
+            continue
+        if c == 'π':
+            if out and (out[-1][0] == 'num' or out[-1] == ('op', ')')):
+                out.append(('op', '×'))  # 2π, 0.4π
+            out.append(('num', math.pi, None, ''))
+            i += 1
+            continue
+        m = NUMBER.match(s, i)
+        if m:
+            i = m.end()
+            suffix = ''
+            u = SUFFIX.match(s, i)
+            if u and not s.startswith('²', i) and not s.startswith('³', i):
+                suffix = u.group(0)
+                i = u.end()
+            out.append(('num', float(m.group(0).replace(',', '')), m.group(0), suffix))
+            continue
+        if c in '×*÷/+-()²³√^':
+            out.append(('op', c))
+            i += 1
+            continue
+        raise Unreadable(s[i:])
+    return out
+
+
+class Evaluator:
+    def __init__(self, toks, degrees, log10, ignore_units):
+        self.t = toks
+        self.i = 0
+        self.degrees = degrees
+        self.log10 = log10
+        self.ignore_units = ignore_units
+
+    def peek(self):
+        return self.t[self.i] if self.i < len(self.t) else None
+
+    def take(self):
+        tok = self.peek()
+        self.i += 1
+        return tok
+
+    def expression(self):
+        value = self.term()
+        while self.peek() in (('op', '+'), ('op', '-')):
+            op = self.take()[1]
+            rhs = self.term()
+            value = value + rhs if op == '+' else value - rhs
+        return value
+
+    def term(self):
+        value = self.unary()
+        while self.peek() in (('op', '×'), ('op', '*'), ('op', '÷'), ('op', '/')):
+            op = self.take()[1]
+            rhs = self.unary()
+            if op in '×*':
+                value *= rhs
+            else:
+                if rhs == 0:
+                    raise Unreadable('division by zero')
+                value /= rhs
+        return value
+
+    def unary(self):
+        if self.peek() == ('op', '-'):
+            self.take()
+            return -self.unary()
+        if self.peek() == ('op', '+'):
+            self.take()
+            return self.unary()
+        return self.power()
+
+    def power(self):
+        value = self.postfix()
+        if self.peek() == ('op', '^'):
+            self.take()
+            value = value ** self.unary()
+        return value
+
+    def postfix(self):
+        value = self.primary()
+        while self.peek() in (('op', '²'), ('op', '³')):
+            value = value ** (2 if self.take()[1] == '²' else 3)
+        return value
+
+    def primary(self):
+        tok = self.take()
+        if tok is None:
+            raise Unreadable('end')
+        if tok[0] == 'num':
+            scale = suffix_scale(tok[3], self.ignore_units)
+            if scale is None:
+                raise Unreadable('unit ' + tok[3])
+            return tok[1] * scale
+        if tok == ('op', '('):
+            value = self.expression()
+            if self.take() != ('op', ')'):
+                raise Unreadable('parenthesis')
+            return value
+        if tok == ('op', '√'):
+            value = self.postfix()
+            if value < 0:
+                raise Unreadable('root of a negative')
+            return math.sqrt(value)
+        if tok[0] == 'fn':
+            arg = self.postfix()
+            return self.function(tok[1], arg)
+        raise Unreadable(str(tok))
+
+    def function(self, name, x):
+        to_rad = math.pi / 180 if self.degrees else 1.0
+        try:
+            if name == 'sin':
+                return math.sin(x * to_rad)
+            if name == 'cos':
+                return math.cos(x * to_rad)
+            if name == 'tan':
+                return math.tan(x * to_rad)
+            if name.endswith('-1'):
+                f = {'sin-1': math.asin, 'cos-1': math.acos, 'tan-1': math.atan}[name]
+                return f(x) / to_rad
+            if name == 'log':
+                return math.log10(x) if self.log10 else math.log(x)
+            if name == 'ln':
+                return math.log(x)
+            if name == 'exp':
+                return math.exp(x)
+            if name == 'antilog':
+                return 10 ** x
+        except (ValueError, OverflowError):
+            raise Unreadable('domain')
+        raise Unreadable(name)
+
+
+def root_readings(text):
+    """The expression read with a square root over each span of its tokens: a root's sign is drawn, not
+    written, so the dump shows its radicand bare."""
+    toks = tokens(text)
+    out = []
+    for i in range(len(toks)):
+        for j in range(i + 1, len(toks) + 1):
+            trial = toks[:i] + [('op', '√'), ('op', '(')] + toks[i:j] + [('op', ')')] + toks[j:]
+            for ignore in (False, True):
+                try:
+                    e = Evaluator(trial, True, True, ignore)
+                    v = e.expression()
+                    if e.peek() is None:
+                        out.append(v)
+                except (Unreadable, ZeroDivisionError, OverflowError, ValueError):
+                    pass
+    return out
+
+
+def evaluations(text):
+    """Every reading of the expression: trigonometry in degrees or radians, Log as log10 or ln, units applied or
+    not."""
+    toks = tokens(text)
+    if not any(t[0] == 'num' for t in toks):
+        raise Unreadable('no number')
+    if not any(t[0] in ('op', 'fn') and t[1] not in '()' for t in toks):
+        raise Unreadable('no operation')
+    values = []
+    for degrees in (True, False):
+        for log10 in (True, False):
+            for ignore in (False, True):
+                e = Evaluator(toks, degrees, log10, ignore)
+                v = e.expression()
+                if e.peek() is not None:
+                    raise Unreadable('trailing ' + str(e.peek()))
+                values.append(v)
+    return values
+
+
+RESULT = re.compile(r'^\s*([' + CURRENCY + r']?)\s*(\(?)\s*(-?)\s*((?:\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?)\s*(\)?)\s*'
+                    r'([A-Za-zµΩ°%²³/]*)\s*([A-Za-z .-]*)$')
+
+
+def result_of(text):
+    """A shown result: its value as written, its decimals, and the scales its unit suffix may stand for."""
+    m = RESULT.match(text)
+    if not m or (m.group(2) and not m.group(5)):
+        raise Unreadable('result ' + text)
+    number = m.group(4)
+    if 'E' in number:
+        mantissa, exponent = number.split('E')
+        decimals = (len(mantissa.split('.')[1]) if '.' in mantissa else 0) - int(exponent)
+    else:
+        decimals = len(number.split('.')[1]) if '.' in number else 0
+    value = float(number) * (-1 if m.group(3) else 1)
+    suffix = m.group(6)
+    scales = {1.0}
+    scale = suffix_scale(suffix, False)
+    if scale is None:
+        suffix = ''  # a unit this checker does not know (lx, r.p.m.): taken as written, unscaled
+    if scale:
+        scales.add(scale)
+    # Lengths, areas and volumes worked in centimetres and shown in metres.
+    scales |= {'m': {100.0, 1000.0}, 'm²': {1e4}, 'm³': {1e6}}.get(suffix, set())
+    return value, decimals, scales, suffix
+
+
+def agrees(evaluated, shown, decimals, scale, slack=0):
+    unit = 10.0 ** (-decimals)
+    worked = evaluated / scale
+    return abs(worked - shown) <= unit * (0.5 + slack) * (1 + 1e-9) + 1e-12 * max(1.0, abs(shown))
+
+
+def split_equals(row):
+    # " = " splits the segments; "=" at a piece's start or end does too.
+    return [seg.strip() for seg in row.split('=')]
+
+
+# Figures joined by an operation: a segment of a worked line, not a statement of one value or a formula in names.
+WORKING = r'[\d.)²]\s*[A-Za-zµΩ°%]*\s*[×*÷/+√-]\s*[(\d.√-]|\d²'
+
+
+def check_row(row, second):
+    """None when the row reads right, a finding tuple when not; raises Unreadable when no pair can be read."""
+    segs = split_equals(row)
+    for k in range(len(segs) - 1):
+        try:
+            values = evaluations(segs[k])
+        except (Unreadable, ZeroDivisionError, OverflowError, ValueError):
+            continue
+        try:
+            shown, decimals, scales, suffix = result_of(segs[k + 1])
+        except Unreadable:
+            continue  # the next segment is another form of the working (a fraction reduced), not a result
+        ok = any(agrees(v, shown, decimals, s) for v in values for s in scales)
+        if not ok:
+            # A square root drawn as a sign beside its radicand: the radicand's root.
+            roots = root_readings(segs[k])
+            if any(agrees(r, shown, decimals, s) for r in roots for s in scales):
+                return ('root', None)
+            def closest(vs):
+                return min((v / s for v in vs for s in scales), key=lambda c: abs(c - shown) / max(abs(shown), 1e-300))
+            best = closest(values)
+            if roots and abs(best - shown) > 0.01 * abs(shown):
+                best = closest(roots)
+            return ('first', segs[k], best, segs[k + 1])
+        if second and k + 2 < len(segs) and not suffix:
+            try:
+                shown2, decimals2, scales2, suffix2 = result_of(segs[k + 2])
+            except Unreadable:
+                return None
+            if suffix2 and len(scales2) > 1:
+                if not any(agrees(v, shown2, decimals2, s, slack=1) for v in values for s in scales2):
+                    s = min(scales2)
+                    return ('second', segs[k], values[0] / s, segs[k + 2])
+        return None
+    if not any(re.search(WORKING, seg) for seg in segs):
+        return ('plain', None)
+    raise Unreadable('no expression = result')
+
+
+def records(path, kind):
+    out = []
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            if not line.startswith(kind + ': '):
+                continue
+            parts = line.rstrip('\n').split(' ', 4)
+            if len(parts) < 5:
+                continue
+            try:
+                x, y = float(parts[1]), float(parts[2])
+            except ValueError:
+                continue
+            text = parts[4]
+            if text.strip():
+                out.append((x, y, text))
+    return out
+
+
+def rows_of(items):
+    """Worked rows rebuilt from positioned texts: (row text for display, row text to work, unreadable)."""
+    baselines = sorted({round(y, 1) for x, y, t in items if '=' in t})
+    used = set()
+    rows = []
+    for base in baselines:
+        pieces = [(x, y, t, 'b') for x, y, t in items if abs(y - base) < 1.5]
+        if not any(re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2]) for p in pieces):
+            continue
+        pieces.sort(key=lambda p: p[0])
+        # A fraction over a root: its name stands a few units above the line its denominator and result share.
+        over_root = None
+        if not pieces[0][2].lstrip().startswith('=') and '=' not in pieces[0][2]:
+            names = [(x, y, t) for x, y, t in items if 3 <= base - y <= 8 and x < pieces[0][0]
+                     and t.rstrip().endswith('=')]
+            if names:
+                over_root = max(names, key=lambda n: n[1])
+        left = min(p[0] for p in pieces) if not over_root else over_root[0]
+        right = max(p[0] for p in pieces if '=' in p[2])
+        if over_root:
+            numerator = [(x, y, t) for x, y, t in items if 8 <= base - y <= 20 and left < x < right]
+            result = [p for p in pieces if p[2].lstrip().startswith('=')]
+            under = [p for p in pieces if p not in result]
+            if not numerator or not result or not under:
+                continue
+            display = (over_root[2] + ' [' + ' '.join(t for _, _, t in numerator) + ' / ' +
+                       ' '.join(p[2] for p in under) + '] ' + result[0][2])
+            work = (over_root[2] + ' ((' + ' '.join(t for _, _, t in numerator) + ') / (' +
+                    ' '.join(p[2] for p in under) + ')) ' + result[0][2])
+            rows.append((display, work, len(result) > 1))
+            continue
+        sups = [(x, y, t, 's') for x, y, t in items if 1.5 <= base - y <= 4 and left < x < right]
+        extra = [(x, y, t, 'n' if y < base else 'd') for x, y, t in items
+                 if '=' not in t and left < x < right and (-14 <= y - base <= -5 or 4 <= y - base <= 12)
+                 and (x, y, t) not in used]
+        for x, y, t, _ in extra:
+            used.add((x, y, t))
+        flow = sorted(pieces + sups, key=lambda p: p[0])
+        display, work = [], []
+        levels_n = {round(p[1]) for p in extra if p[3] == 'n'}
+        levels_d = {round(p[1]) for p in extra if p[3] == 'd'}
+        unreadable = len(levels_n) > 1 or len(levels_d) > 1 or flow[0][2].lstrip().startswith('+')
+        for i, p in enumerate(flow):
+            if p[3] == 's':
+                display.append('^' + p[2])
+                if p[2].strip() == '-1' and re.search(r'(sin|cos|tan)\s*$', work[-1] if work else '', re.I):
+                    work[-1] = work[-1].rstrip() + '-1'
+                else:
+                    work.append('^(' + p[2] + ')')
+            else:
+                display.append(p[2])
+                work.append(p[2])
+            nxt = flow[i + 1][0] if i + 1 < len(flow) else 1e9
+            num = ' '.join(q[2] for q in sorted(extra, key=lambda q: q[0]) if q[3] == 'n' and p[0] < q[0] < nxt)
+            den = ' '.join(q[2] for q in sorted(extra, key=lambda q: q[0]) if q[3] == 'd' and p[0] < q[0] < nxt)
+            if num or den:
+                if not (num and den):
+                    unreadable = True
+                display.append('[' + num + ' / ' + den + ']')
+                work.append('((' + num + ') / (' + den + '))')
+        rows.append((' '.join(display), ' '.join(work), unreadable))
+    return rows
+
+
+def check_file(path, second, unparsed_out):
+    position = os.path.basename(path)[:-4]
+    findings, checked, unreadable, roots = [], 0, 0, 0
+    for kind in ('calc', 'text'):
+        for display, work, bad in rows_of(records(path, kind)):
+            if not re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', work):
+                continue  # no shown result: a heading or a symbolic line
+            if bad:
+                if not re.search(WORKING, work):
+                    continue
+                unreadable += 1
+                unparsed_out.append((position, display))
+                continue
+            try:
+                outcome = check_row(work, second)
+            except (Unreadable, ZeroDivisionError, OverflowError, ValueError):
+                unreadable += 1
+                unparsed_out.append((position, display))
+                continue
+            checked += 1
+            if outcome is None:
+                continue
+            if outcome[0] == 'plain':
+                checked -= 1
+                continue
+            if outcome[0] == 'root':
+                roots += 1
+                continue
+            findings.append((outcome[0], position, kind, display, outcome[2], outcome[3]))
+    return findings, checked, unreadable, roots
+
+
+def position_key(name):
+    return (0, int(name), '') if name.isdigit() else (1, 0, name)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument('dumps', nargs='*', help='folders of pagedump text dumps')
+    ap.add_argument('--pagedump', default='build/tools/pagedump/pagedump')
+    ap.add_argument('--targets', nargs='*', default=None, help='pagedump targets (default 9-958)')
+    ap.add_argument('--dir', help='folder for the dump pagedump writes')
+    ap.add_argument('--second', action='store_true', help='also check the unit-prefixed result after a plain one')
+    ap.add_argument('--unparsed', action='store_true', help='list the rows that could not be read')
+    args = ap.parse_args()
+    dumps = list(args.dumps)
+    if not dumps or args.targets:
+        out = args.dir or tempfile.mkdtemp(prefix='workedlines-')
+        targets = args.targets or ['9-958']
+        env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+        subprocess.run([args.pagedump, '--out', out] + targets, check=False, env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        dumps.append(out)
+    files = sorted({f for d in dumps for f in glob.glob(os.path.join(d, '*.txt'))},
+                   key=lambda f: position_key(os.path.basename(f)[:-4]))
+    total_checked = total_unreadable = total_roots = 0
+    all_findings, unparsed = [], []
+    for f in files:
+        findings, checked, unreadable, roots = check_file(f, args.second, unparsed)
+        all_findings += findings
+        total_checked += checked
+        total_unreadable += unreadable
+        total_roots += roots
+    for tier, position, kind, display, evaluated, shown in all_findings:
+        mark = '' if tier == 'first' else ' (second result)'
+        where = position if kind == 'calc' else position + ' picture'
+        print(f'{where} | {display} | {evaluated:.10g} | {shown}{mark}')
+    if args.unparsed:
+        for position, display in unparsed:
+            print(f'unread {position} | {display}')
+    first = sum(1 for f in all_findings if f[0] == 'first')
+    print(f'{len(files)} dumps, {total_checked} rows checked ({total_roots} read as roots), {first} findings, '
+          f'{len(all_findings) - first} second-result findings, {total_unreadable} rows not read', file=sys.stderr)
+    return 1 if all_findings else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
