@@ -651,20 +651,20 @@ void ACpower::PowerFactorCorrectionPage() {
     using Three = std::array<double, 3>;
     const auto total = kit::workedFactorsUntil<3>(
         {p.inductorCurrent, p.capacitorCurrent, p.resistorCurrent},
-        [](const Three& f) { return std::hypot(f[0] - f[1], f[2]); },
+        [](const Three& q) { return std::hypot(q[0] - q[1], q[2]); },
         [&](double worked) {
             return N(worked) == N(p.supplyCurrent) &&
                    values::CurrentText(worked) == values::CurrentText(p.supplyCurrent);
         });
     const auto phase = kit::workedFactorsUntil<3>(
         {p.inductorCurrent, p.capacitorCurrent, p.resistorCurrent},
-        [&](const Three& f) {
-            const double degrees = std::atan(std::fabs(f[0] - f[1]) / f[2]) * 57.29577951308232;
+        [&](const Three& q) {
+            const double degrees = std::atan(std::fabs(q[0] - q[1]) / q[2]) * 57.29577951308232;
             return p.capacitive ? degrees : -degrees;
         },
         [&](double worked) { return values::AngleText(worked) == angle; });
     const auto factor = kit::workedFactorsUntil<2>(
-        {p.resistorCurrent, p.supplyCurrent}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        {p.resistorCurrent, p.supplyCurrent}, [](const std::array<double, 2>& q) { return q[0] / q[1]; },
         [&](double worked) { return N(worked) == N(p.powerFactor); });
     squareRoot(10, 180, T("IT"),
                T("(") + total.texts[0] + T(" - ") + total.texts[1] + T(")") + sq + T(" + ") + total.texts[2] + sq, c,

@@ -670,9 +670,9 @@ void Impedance::RclParallelImpedancePage() {
            150, QStringLiteral("= ") + angle(s.phase));
     // R and the reactances with the digits the impedance as shown needs (157.08 and 31.83 give 37.07 ohms where
     // the circuit's are 37.08).
-    const auto z = factorsShowing<3>({r, s.xl, s.xc}, [&](const std::array<double, 3>& f) {
-        const double root = std::sqrt(f[1] * f[1] * f[2] * f[2] + f[0] * f[0] * (f[1] - f[2]) * (f[1] - f[2]));
-        return root > 0 && values::ResistanceText(f[0] * f[1] * f[2] / root) == values::ResistanceText(s.z);
+    const auto z = factorsShowing<3>({r, s.xl, s.xc}, [&](const std::array<double, 3>& q) {
+        const double root = std::sqrt(q[1] * q[1] * q[2] * q[2] + q[0] * q[0] * (q[1] - q[2]) * (q[1] - q[2]));
+        return root > 0 && values::ResistanceText(q[0] * q[1] * q[2] / root) == values::ResistanceText(s.z);
     });
     const int start = 10 + text(10, 180, QStringLiteral("Z = "), k);
     const int end =

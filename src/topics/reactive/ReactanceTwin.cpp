@@ -349,11 +349,12 @@ void ReactanceTwin::circuitPage(bool series) {
     // A current's reactance carries the digits the shown current needs (25 / 62.83 is 397.90mA where the 62.832
     // ohms of the coil give 397.89mA).
     using Two = std::array<double, 2>;
-    const auto currentLine = [&](int y, const QString& name, double reactance, double current) {
-        const auto f = kit::workedFactorsUntil<2>(
+    const auto currentLine = [&](int y, const QString& label, double reactance, double current) {
+        const auto figures = kit::workedFactorsUntil<2>(
             {v, reactance}, [](const Two& q) { return q[0] / q[1]; },
             [&](double worked) { return values::CurrentText(worked) == values::CurrentText(current); });
-        calculationFraction(y, name, f.texts[0], f.texts[1], QStringLiteral("= ") + values::CurrentText(current));
+        calculationFraction(y, label, figures.texts[0], figures.texts[1],
+                            QStringLiteral("= ") + values::CurrentText(current));
     };
     currentLine(l.calcCurrentY, QStringLiteral("I"), s.totalReactance, s.current);
     const QString by = QStringLiteral(" ") + times() + QStringLiteral(" ");
