@@ -277,7 +277,11 @@ void BasicOpAmp::DrawNonInverting1Page() {
     fraction(350, 275, T("Av = 1 +"), false, T("Rf"), T("R1"), 1);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Av"), N(s.output), N(vin), T(" = ") + N(s.gain));
+    // The output carries the digits the shown gain needs (2739.93 / 0.20 is 13699.65, the gain 13699.63).
+    const auto gainFactors = kit::workedFactors<2>(
+        {s.output, vin}, [](const std::array<double, 2>& shownValues) { return shownValues[0] / shownValues[1]; },
+        s.gain);
+    calculationFraction(25, T("Av"), gainFactors.texts[0], gainFactors.texts[1], T(" = ") + N(s.gain));
     fractionThen(10, 60, T("Av = 1 +"), false, N(rf), N(r1), kCalculationColour, T(" = ") + N(s.gain));
     if (out.saturated)
         text(10, 90, T("Vout = ") + VoltageText(s.output) + T(" is ") + saturationText(out) + T("."),

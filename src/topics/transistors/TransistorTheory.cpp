@@ -920,9 +920,20 @@ void TransistorTheory::AcAmplifierPage() {
     beginCalculation(*this);
     text(10, 25, T("w = 2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
          kCalculationColour);
+    // The angular frequency carries the digits the shown reactances need (1 / 45.87 x 1E-06 is 21800.74, the
+    // reactance 21802.05), written alike on the three lines: the most any of them needs.
+    auto reciprocalOfProduct = [](const std::array<double, 2>& shownValues) {
+        return 1 / (shownValues[0] * shownValues[1]);
+    };
+    QString omega = N(w);
+    for (const auto& [farads, xc] : {std::pair{InputCapacitor, xin}, {OutputCapacitor, xout}, {EmitterCapacitor, xce}})
+        if (xc) {
+            const QString needed = kit::workedFactors<2>({w, farads}, reciprocalOfProduct, *xc).texts[0];
+            if (needed.size() > omega.size()) omega = needed;
+        }
     auto reactanceLine = [&](int y, const char* name, double farads, const std::optional<double>& xc) {
         if (xc)
-            calculationFraction(y, T(name), T("1"), N(w) + T(" ") + x + T(" ") + N(farads),
+            calculationFraction(y, T(name), T("1"), omega + T(" ") + x + T(" ") + N(farads),
                                 T("= ") + N(*xc) + T(" = ") + ResistanceText(*xc));
     };
     reactanceLine(50, "Xc in", InputCapacitor, xin);

@@ -186,6 +186,10 @@ private slots:
         QTest::newRow("non-inverting 1 saturated")
             << 1 << 2 << "12"
             << QStringList{QStringLiteral("Vout = 132V is beyond the +12V rail: the output saturates at 12V.")};
+        // R1 7.3 ohms: 2739.93 / 0.20 is 13699.65, the gain 13699.63: the output carries one digit more.
+        QTest::newRow("non-inverting 1 R1 7.3 ohms: the shown factors give the shown result")
+            << 1 << 0 << "7.3" << QStringList{QStringLiteral("2739.926"), QStringLiteral("0.20"),
+                                              QStringLiteral("= 13699.63")};
         QTest::newRow("non-inverting 2 saturated")
             << 2 << 2 << "12" << QStringList{QStringLiteral("beyond the +12V rail: the output saturates at 12V.")};
         QTest::newRow("integrator saturated")

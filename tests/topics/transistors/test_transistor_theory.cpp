@@ -347,25 +347,32 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("AC gain Av = ") + QString::number(gain));
     }
 
-    // The operating-point lines: IB and IC carry the digits the shown IC and collector voltage need.
-    void operatingLinesGiveTheirResults_data() {
-        QTest::addColumn<QString>("rb");
+    // The worked lines at entered values: each line's factors carry the digits its shown result needs.
+    void workedLinesGiveTheirResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("lines");
         const QString x = QStringLiteral(" \u00d7 ");
         // Rb 7.3 ohms: 0.123 x 100 is 12.30A, and 3300 x 12.33 gives -40678.50, not the formula's -40674.43.
         QTest::newRow("Rb 7.3 ohms: the shown factors give the shown result")
-            << "7.3"
+            << 3 << "7.3"
             << QStringList{"Collector current IC = 0.1233" + x + "100 = 12.33A",
                            "Collector voltage = 10.5 - (3300" + x + "12.328767) = (-40674.43) < 0:"};
         QTest::newRow("Rb 10k: the shown factors give the shown result")
-            << "10000" << QStringList{"Collector voltage = 10.5 - (3300" + x + "0.009) = (-19.20) < 0:"};
+            << 3 << "10000" << QStringList{"Collector voltage = 10.5 - (3300" + x + "0.009) = (-19.20) < 0:"};
+        // 7.3Hz: 1 / (45.87 x 1E-06) is 21800.74, the reactance 21802.05; w is written alike on the three lines.
+        QTest::newRow("AC amplifier 7.3Hz: the shown factors give the shown result")
+            << 7 << "7.3"
+            << QStringList{"45.86725" + x + "1E-06", "= 21802.05 = 21.80k", "45.86725" + x + "1E-05",
+                           "= 2180.20 = 2.18k", "45.86725" + x + "0.0001", "= 218.02 = 218.02R"};
     }
-    void operatingLinesGiveTheirResults() {
-        QFETCH(QString, rb);
+    void workedLinesGiveTheirResults() {
+        QFETCH(int, page);
+        QFETCH(QString, value);
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
-        TransistorTheory* w = openPage(3);
-        QVERIFY(pagecheck::enterValue(w, 0, rb));
+        TransistorTheory* w = openPage(page);
+        QVERIFY(pagecheck::enterValue(w, 0, value));
         for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
