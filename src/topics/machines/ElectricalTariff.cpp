@@ -349,8 +349,9 @@ void ElectricalTariff::EnergyTariffPage() {
     // Watts times hours are watt-hours: the line shows them before the kWh they make.
     const auto hours = kit::workedFactors<1>(
         {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, e.wattHours);
+    const QString power = kit::factorText(e.power, hours.shown[0], e.wattHours);
     text(10, 120,
-         T("Energy used = ") + N(e.power) + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
+         T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
              T("Wh = ") + values::KilowattHourText(e.wattHours),
          kCalculationColour);
     end = fraction(10, 155, T("kWh"), true, N(e.joules), T("1000 ") + times() + T(" 3600"), kCalculationColour);

@@ -815,9 +815,18 @@ void ThreePhase::UnbalancedStarLoadPage() {
     rootThreeLine(root);
     fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), root, c,
                  T(" = ") + N(u.phaseVolts) + T(" = ") + phaseV);
-    fractionThen(10, 85, T("Ir"), true, N(LoadPowerRed), N(u.phaseVolts), c, T(" = ") + N(u.ir) + T(" = ") + ir);
-    fractionThen(10, 115, T("Iy"), true, N(LoadPowerYellow), N(u.phaseVolts), c, T(" = ") + N(u.iy) + T(" = ") + iy);
-    fractionThen(10, 150, T("Ib"), true, N(LoadPowerBlue), N(u.phaseVolts), c, T(" = ") + N(u.ib) + T(" = ") + ib);
+    // The phase voltage under each power carries the digits that give that current as shown.
+    const auto under = [&](double power, double current) {
+        return workedFactors<1>({u.phaseVolts}, [power](const std::array<double, 1>& v) { return power / v[0]; },
+                                current)
+            .texts[0];
+    };
+    fractionThen(10, 85, T("Ir"), true, N(LoadPowerRed), under(LoadPowerRed, u.ir), c,
+                 T(" = ") + N(u.ir) + T(" = ") + ir);
+    fractionThen(10, 115, T("Iy"), true, N(LoadPowerYellow), under(LoadPowerYellow, u.iy), c,
+                 T(" = ") + N(u.iy) + T(" = ") + iy);
+    fractionThen(10, 150, T("Ib"), true, N(LoadPowerBlue), under(LoadPowerBlue, u.ib), c,
+                 T(" = ") + N(u.ib) + T(" = ") + ib);
     if (std::isfinite(u.neutral)) {
         const NeutralWorking n = neutralWorking(u);
         text(10, 180,
@@ -899,8 +908,10 @@ void ThreePhase::BalancedDeltaLoadPage() {
     // Root three and the phase current with the digits that give the line current as shown.
     QString root = T("1.732"), current = N(d.phaseCurrent);
     if (std::isfinite(d.lineCurrent)) {
-        const auto f = workedFactors<2>({kRoot3, d.phaseCurrent},
-                                        [](const std::array<double, 2>& v) { return v[0] * v[1]; }, d.lineCurrent);
+        // The line shows the current in its unit (194.52mA): the factors must give that text, not only N's.
+        const auto f = workedFactorsUntil<2>({kRoot3, d.phaseCurrent},
+                                             [](const std::array<double, 2>& v) { return v[0] * v[1]; },
+                                             [&](double worked) { return values::CurrentText(worked) == il; });
         root = f.texts[0];
         current = f.texts[1];
     }

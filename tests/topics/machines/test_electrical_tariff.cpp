@@ -166,6 +166,9 @@ private slots:
             << 1 << QList<double>{3, 100, 1000, 7.4} << "Energy used = 3333.33" + x + " 0.27778 = 925.93Wh = 0.926kWh";
         QTest::newRow("1 W for 5256 s is 1.46Wh: 0.00146kWh, not 0.001kWh (one figure)")
             << 1 << QList<double>{100, 10, 5256, 7.4} << "= 0.00146 = 0.00146kWh";
+        // 7.3 ohms on 120 V: 1972.60 x 5 is 9863.00; the power's further digits give the shown 9863.01Wh.
+        QTest::newRow("7.3 ohms for 5 hours, 9863.01Wh: the shown factors give the shown result")
+            << 1 << QList<double>{7.3} << "Energy used = 1972.6027" + x + " 5 = 9863.01Wh = 9.86kWh";
         QTest::newRow("the rising line is charge against time: its axis is Charge Q, not Current I")
             << 0 << QList<double>{} << "Charge Q";
         QTest::newRow("the charge line's gradient is the current: Q = I x t")

@@ -523,6 +523,14 @@ private slots:
         QTest::newRow("phasor page: IB from 6.686 and 32.594 is 28.83 A (6.69, 32.59 gave 28.82)")
             << 6 << QList<double>{} << true
             << "6.686\u00b2 + 32.594\u00b2 + (2" + x + "6.686" + x + "32.594" + x + "Cos 129.271)";
+        // 7.3 V line: the phase voltage is 4.214658 V; 100 / 4.21 is 23.75, 50 / 4.21 is 11.88, 25 / 4.21 is 5.94.
+        QTest::newRow("unbalanced star 7.3V, Iy = 100 / 4.2147 = 23.73: the shown factors give the shown result")
+            << 3 << QList<double>{7.3} << true << "4.2147";
+        QTest::newRow("unbalanced star 7.3V, Ir = 50 / 4.215 = 11.86: the shown factors give the shown result")
+            << 3 << QList<double>{7.3} << true << "4.215";
+        // 1.732 x 0.1123 is 194.50mA; root three and the phase current carry the digits of 194.52mA.
+        QTest::newRow("balanced delta 7.3V, IL = 194.52mA: the shown factors give the shown result")
+            << 4 << QList<double>{7.3} << true << "IL = 1.73205" + x + "0.112308";
         QTest::newRow("phasor page: IB's result under its line, inside the box") << 6 << QList<double>{} << true
                                                                                   << "= 28.83A";
     }
