@@ -331,18 +331,26 @@ void OpAmpTheory::feedbackPage(bool positive) {
         // Each line's rounded factors carry the digits its result needs.
         using One = std::array<double, 1>;
         const double v = vin, share = fraction100;
-        const auto out = workedFactors<1>({f.newGain}, [&](const One& g) { return v * g[0]; }, f.newOutput);
+        // The plain result and its unit form both: 0.20 x 4.444 is 888.80 mV, the shown 888.89 mV needs 4.44444.
+        const auto both = [](double result) {
+            return [result](double worked) {
+                return N(worked) == N(result) && VoltageText(worked) == VoltageText(result);
+            };
+        };
+        const auto out = workedFactorsUntil<1>(
+            {f.newGain}, [&](const One& g) { return v * g[0]; }, both(f.newOutput));
         text(10, 120,
              T("New Output Voltage = ") + N(vin) + x + out.texts[0] + T(" = ") + N(f.newOutput) + T(" = ") +
                  VoltageText(f.newOutput),
              kCalculationColour);
-        const auto back = workedFactors<1>({f.newOutput}, [&](const One& o) { return share * o[0]; }, f.feedback);
+        const auto back = workedFactorsUntil<1>(
+            {f.newOutput}, [&](const One& o) { return share * o[0]; }, both(f.feedback));
         text(10, 150,
              T("Feedback Voltage = ") + N(fraction100) + x + back.texts[0] + T(" = ") + N(f.feedback) + T(" = ") +
                  VoltageText(f.feedback),
              kCalculationColour);
-        const auto in = workedFactors<1>({f.feedback}, [&](const One& e) { return positive ? v + e[0] : v - e[0]; },
-                                         f.effective);
+        const auto in = workedFactorsUntil<1>(
+            {f.feedback}, [&](const One& e) { return positive ? v + e[0] : v - e[0]; }, both(f.effective));
         text(10, 180,
              T("Effective Input = ") + N(vin) + spaced(sign) + in.texts[0] + T(" = ") + N(f.effective) + T(" = ") +
                  VoltageText(f.effective),

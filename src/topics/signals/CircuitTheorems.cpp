@@ -864,7 +864,14 @@ void CircuitTheorems::DrawNortonTheorem() {
     then(150, n.divided ? QStringLiteral(" + ") + N(R3) + eq(n.Rn, ResistanceText) : failed, c);
     if (!n.divided || !n.supplied) return;
     const double rn = shownValue(N(n.Rn)), rl = shownValue(N(Rload));
-    const QString in = digitsFor(n.In, n.Vef, [&](double i) { return i * rn * rl / (rn + rl); });
+    // In carries the digits the shown V(ef) and its millivolts need (0.001613 gives 724.68 mV, not 724.64 mV).
+    const QString in =
+        rn + rl != 0
+            ? kit::workedFactorsUntil<1>(
+                  {n.In}, [&](const std::array<double, 1>& f) { return f[0] * rn * rl / (rn + rl); },
+                  [&](double worked) { return N(worked) == N(n.Vef) && VoltageText(worked) == VoltageText(n.Vef); })
+                  .texts[0]
+            : N(n.In);
     fraction(10, 185, QStringLiteral("V(ef) = ") + in + QStringLiteral(" ") + x, false, by(N(n.Rn), N(Rload)),
              plus(N(n.Rn), N(Rload)), c);
     then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);

@@ -731,14 +731,26 @@ void TransistorConfigurations::CommonEmitterPage() {
         return;
     }
     const double dividerEmitter = c.dividerEmitter;
-    const auto base = workedFactors<1>(
-        {c.divider}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; }, dividerEmitter);
+    // Both factors carry the digits their plain results and millivolts or microamps need (1.565 - 0.6 is 965 mV,
+    // the shown 965.22 mV needs 1.56522).
+    const auto base = workedFactorsUntil<1>(
+        {c.divider}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; },
+        [&](double worked) {
+            return N(worked) == N(dividerEmitter) && VoltageText(worked) == VoltageText(dividerEmitter);
+        });
     text(
         10, 50,
         T("Emitter V = ") + base.texts[0] + T(" - 0.6 = ") + N(dividerEmitter) + T(" = ") + VoltageText(dividerEmitter),
         c9);
     if (!c.hasCurrent) return;
-    const int currentEnd = fraction(10, 75, T("Emitter I"), true, N(dividerEmitter), N(ResistorR4), c9);
+    const double r4 = ResistorR4, asked = c.askedCurrent;
+    const QString emitter =
+        r4 != 0 ? workedFactorsUntil<1>(
+                      {dividerEmitter}, [&](const std::array<double, 1>& shown) { return shown[0] / r4; },
+                      [&](double worked) { return N(worked) == N(asked) && CurrentText(worked) == CurrentText(asked); })
+                      .texts[0]
+                : N(dividerEmitter);
+    const int currentEnd = fraction(10, 75, T("Emitter I"), true, emitter, N(ResistorR4), c9);
     text(currentEnd + 10, 75, T(" = ") + N(c.askedCurrent) + T(" = ") + CurrentText(c.askedCurrent), c9);
     // The current with the digits the collector voltage needs (12 - 0.0009652 × 5600 = 6.59).
     const double r3 = ResistorR3;

@@ -38,24 +38,24 @@ private slots:
                                             << QStringList{"Vout = 1V", "Non-Invert input Vin. = 200mV"}
                                             << QStringList{"Vout = 0.20" + kX + "5 = 1V"};
         // The feedback is the share of the closed-loop output: 0.025 x 0.889 V; the effective input times Av
-        // gives that output again (0.178 x 5 = 0.889).
-        QTest::newRow("negative feedback")
-            << 2 << "Negative Feedback."
-            << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
-            << QStringList{"Original Output (Vo) = 1Vp-p", "Feedback @ 2.50% = -22.22mVp-p",
+        // gives that output again (0.178 x 5 = 0.889). Each line's factor carries the digits of its millivolts too:
+        // 0.20 x 4.444 is 888.80 mV, 0.025 x 0.889 is 22.23 mV and 0.20 - 0.0222 is 177.80 mV.
+        QTest::newRow("negative feedback: the shown factors give the shown result")
+            << 2 << "Negative Feedback." << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
+            << QStringList{"Original Output (Vo) = 1Vp-p",  "Feedback @ 2.50% = -22.22mVp-p",
                            "Effective input = 177.78mVp-p", "New Output (Vo') = 888.89mVp-p",
-                           "Amplifier Av fallen to 4.44", "Feedback voltage = \u00df" + kX + "New Output voltage"}
-            << QStringList{"New Output Voltage = 0.20" + kX + "4.444 = 0.889 = 888.89mV",
-                           "Feedback Voltage = 0.025" + kX + "0.889 = 0.0222 = 22.22mV",
-                           "Effective Input = 0.20 - 0.0222 = 0.178 = 177.78mV", "1 + (5" + kX + "0.025)", "= 4.44"};
-        QTest::newRow("positive feedback")
-            << 3 << "Positive Feedback."
-            << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
+                           "Amplifier Av fallen to 4.44",   "Feedback voltage = \u00df" + kX + "New Output voltage"}
+            << QStringList{"New Output Voltage = 0.20" + kX + "4.44444 = 0.889 = 888.89mV",
+                           "Feedback Voltage = 0.025" + kX + "0.8889 = 0.0222 = 22.22mV",
+                           "Effective Input = 0.20 - 0.02222 = 0.178 = 177.78mV", "1 + (5" + kX + "0.025)", "= 4.44"};
+        // 0.025 x 1.143 is 28.58 mV and 0.20 + 0.0286 is 228.60 mV: the factors carry the digits of 28.57 and 228.57.
+        QTest::newRow("positive feedback: the shown factors give the shown result")
+            << 3 << "Positive Feedback." << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
             << QStringList{"Feedback @ 2.50% = +28.57mVp-p", "Effective input = 228.57mVp-p",
                            "New Output (Vo') = 1.14Vp-p", "Amplifier Av risen to 5.71"}
             << QStringList{"New Output Voltage = 0.20" + kX + "5.71 = 1.14 = 1.14V",
-                           "Feedback Voltage = 0.025" + kX + "1.143 = 0.0286 = 28.57mV",
-                           "Effective Input = 0.20 + 0.0286 = 0.229 = 228.57mV", "1 - (5" + kX + "0.025)", "= 5.71"};
+                           "Feedback Voltage = 0.025" + kX + "1.1429 = 0.0286 = 28.57mV",
+                           "Effective Input = 0.20 + 0.02857 = 0.229 = 228.57mV", "1 - (5" + kX + "0.025)", "= 5.71"};
         QTest::newRow("virtual earth") << 4 << "Virtual Earth."
                                        << QStringList{"Voltage Vin=200mV", "Resistance Rin=1k"}
                                        << QStringList{"Iin = 200\u00b5A", "Rin = 1k", "Vin = 200mV"}

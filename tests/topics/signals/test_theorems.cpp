@@ -341,7 +341,8 @@ private slots:
         QTest::newRow("load voltage") << 2 << "Vload = 500 " + x + " 0.04958 = " + values::VoltageText(24.79);
         QTest::newRow("source drop") << 2 << "Voltage appearing across Rs = 25 - 24.792 = 0.208 = " +
                                                  values::VoltageText(0.20825);
-        QTest::newRow("Norton load voltage") << 6 << "V(ef) = 0.001613 " + x;
+        // 0.001613 x (4428.57 || 500) is 724.68 mV; In of 0.0016129 gives the shown 724.64 mV.
+        QTest::newRow("Norton load voltage: the shown factors give the shown result") << 6 << "V(ef) = 0.0016129 " + x;
         QTest::newRow("max available power")
             << 7 << "Max Available Power = 25\u00b2 \u00f7 (4 " + x + " 4.20) = 37.20 = " + values::PowerText(37.2);
         // Iload = V / Rload: 0.0750 / 500 is 0.00015, the shown current 0.000149925.

@@ -206,9 +206,14 @@ private slots:
                                          << "";
         QTest::newRow("level shift") << 3 << "Shifting the DC Bias Level." << 7 << QStringList{} << "+5.3V DC"
                                      << "";
-        QTest::newRow("common emitter") << 4 << "Common Emitter Amplifier." << 15 << QStringList{"R1", "R2", "R3", "R4"}
-                                        << "Output = 6.59V"
-                                        << "Emitter V = 1.565 - 0.6 = 0.965 = 965.22mV";
+        // 1.565 - 0.6 is 965 mV and 0.965 / 1000 is 965 µA: the base and emitter volts carry the digits of the
+        // shown 965.22 mV and 965.22 µA.
+        QTest::newRow("common emitter: the shown factors give the shown result")
+            << 4 << "Common Emitter Amplifier." << 15 << QStringList{"R1", "R2", "R3", "R4"} << "Output = 6.59V"
+            << "Emitter V = 1.56522 - 0.6 = 0.965 = 965.22mV";
+        QTest::newRow("common emitter current: the shown factors give the shown result")
+            << 4 << "Common Emitter Amplifier." << 15 << QStringList{"R1", "R2", "R3", "R4"} << "Output = 6.59V"
+            << "0.96522";
         QTest::newRow("stabilisation") << 5 << "Bias and Stabilisation." << 31 << QStringList{"Vs", "VBE", "Gain hFE"}
                                        << "Vs = 12V"
                                        << "Voltage biasing with emitter feedback.";
