@@ -409,19 +409,30 @@ void SeriesParallelResistors::SeriesParallelPage() {
     const double branch[] = {I1, I2};
     const double resistors[] = {R2, R3};
     // The branch currents come from a difference of nearly equal numbers, so the current is written with the
-    // decimals both branch lines need to give their currents as shown.
+    // decimals both branch lines need to give their currents as shown (7.3V: 0.001522053 gives 5.85404E-05 for
+    // 5.85405E-05, so it reads 0.00152205293), and the equivalent resistance in the current's line with the digits
+    // that give that current.
     QString amps = N(I);
     const auto branchesMatch = [&] {
-        for (int i = 0; i < 2; ++i)
-            if (CurrentText(double((double(V) - double(R1) * amps.toDouble()) / double(resistors[i]))) !=
-                CurrentText(branch[i]))
-                return false;
+        for (int i = 0; i < 2; ++i) {
+            const double worked = (double(V) - double(R1) * kit::worked_detail::valueOf(amps)) / double(resistors[i]);
+            if (N(worked) != N(branch[i]) || CurrentText(worked) != CurrentText(branch[i])) return false;
+        }
         return true;
     };
     const int point = int(amps.indexOf(QLatin1Char('.')));
-    for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 9 && !branchesMatch(); ++decimals)
+    for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 12 && !branchesMatch(); ++decimals)
         amps = QString::number(double(I), 'f', decimals);
-    calculationFraction(60, QStringLiteral("I"), N(V), N(Req),
+    const qsizetype ampsPoint = amps.indexOf(QLatin1Char('.'));
+    const int ampsDecimals = ampsPoint < 0 ? 0 : int(amps.size() - ampsPoint - 1);
+    QString ohms = N(Req);
+    const bool plainAmps = !amps.contains(QLatin1Char('E')) && !amps.startsWith(QLatin1Char('('));
+    for (int decimals = 3; decimals <= 8 && plainAmps && ampsDecimals > 0 &&
+                           QString::number(double(kit::worked_detail::valueOf(N(V)) / ohms.toDouble()), 'f',
+                                           ampsDecimals) != amps;
+         ++decimals)
+        ohms = QString::number(double(Req), 'f', decimals);
+    calculationFraction(60, QStringLiteral("I"), N(V), ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
     const QString numbers = N(V) + QStringLiteral(" - (") + product(N(R1), amps) + QStringLiteral(")");
     for (int i = 0; i < 2; ++i) {

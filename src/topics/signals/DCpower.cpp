@@ -1,9 +1,12 @@
 // The DC power window: its tables, set-up, notes and the page drawings.
 #include "topics/signals/DCpower.h"
 
+#include "topics/kit/WorkedFactors.h"
 #include "topics/signals/ComplexCalculations.h"
 #include "values/Units.h"
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -263,27 +266,53 @@ void DCpower::WritePowerFormulaCalculations() {
         if (f.divisor == 0) return f.numerator != 0 ? infiniteResult() : QStringLiteral("cannot be worked");
         return result(f.target);
     };
-    const auto line = [&](int y, const Formula& f, const std::function<void()>& formula, bool afterPen) {
+    // Each line's two factors carry the digits its shown result needs (7.30 x 0.00487 is 0.0356, the power 0.0355).
+    using Pair = std::array<double, 2>;
+    const auto line = [&](int y, const Formula& f, const Pair& factors, double (*op)(const Pair&),
+                          const std::function<void(const QString&, const QString&)>& formula, bool afterPen) {
         const auto t = tail(f);
         if (!t) return;
-        formula();
+        const double shownResult = f.target == kP ? p : f.target == kR ? r : f.target == kV ? v : i;
+        const auto worked = f.divisor == 0 ? WorkedFactors<2>{{N(factors[0]), N(factors[1])}, factors}
+                                           : workedFactors<2>(factors, op, shownResult);
+        formula(worked.texts[0], worked.texts[1]);
         text(afterPen ? afterOffsetPen(10) : after(10), y, *t, c);
     };
+    const auto product = [](const Pair& g) { return g[0] * g[1]; };
+    const auto bySquare = [](const Pair& g) { return g[0] * g[0] / g[1]; };
+    const auto timesSquare = [](const Pair& g) { return g[0] * g[1] * g[1]; };
+    const auto ratio = [](const Pair& g) { return g[0] / g[1]; };
+    const auto overSquare = [](const Pair& g) { return g[0] / (g[1] * g[1]); };
+    const auto rootProduct = [](const Pair& g) { return std::sqrt(g[0] * g[1]); };
+    const auto rootRatio = [](const Pair& g) { return std::sqrt(g[0] / g[1]); };
+    const QString sp = QStringLiteral(" ");
 
-    line(30, {kP, kV | kI, 0, 1}, [&] { text(10, 30, QStringLiteral("P = ") + nV + x() + nI, c); }, false);
-    line(60, {kP, kV | kR, v * v, r},
-         [&] { fraction(10, 60, P, true, nV + QStringLiteral(" ") + sq(), QStringLiteral(" ") + nR, c); }, false);
-    line(90, {kP, kR | kI, 0, 1}, [&] { text(10, 90, QStringLiteral("P = ") + nR + x() + nI + sq(), c); }, false);
-    line(120, {kR, kV | kI, v, i}, [&] { fraction(10, 120, R, true, nV, nI, c); }, false);
-    line(150, {kR, kP | kI, p, i * i}, [&] { fraction(10, 150, R, true, nP, nI + sq(), c); }, false);
-    line(180, {kR, kV | kP, v * v, p}, [&] { fraction(10, 180, R, true, nV + sq(), nP, c); }, false);
+    line(30, {kP, kV | kI, 0, 1}, {v, i}, product,
+         [&](const QString& a, const QString& b) { text(10, 30, QStringLiteral("P = ") + a + x() + b, c); }, false);
+    line(60, {kP, kV | kR, v * v, r}, {v, r}, bySquare,
+         [&](const QString& a, const QString& b) { fraction(10, 60, P, true, a + sp + sq(), sp + b, c); }, false);
+    line(90, {kP, kR | kI, 0, 1}, {r, i}, timesSquare,
+         [&](const QString& a, const QString& b) { text(10, 90, QStringLiteral("P = ") + a + x() + b + sq(), c); },
+         false);
+    line(120, {kR, kV | kI, v, i}, {v, i}, ratio,
+         [&](const QString& a, const QString& b) { fraction(10, 120, R, true, a, b, c); }, false);
+    line(150, {kR, kP | kI, p, i * i}, {p, i}, overSquare,
+         [&](const QString& a, const QString& b) { fraction(10, 150, R, true, a, b + sq(), c); }, false);
+    line(180, {kR, kV | kP, v * v, p}, {v, p}, bySquare,
+         [&](const QString& a, const QString& b) { fraction(10, 180, R, true, a + sq(), b, c); }, false);
 
-    line(30, {kV, kR | kI, 0, 1}, [&] { text(250, 30, QStringLiteral("V = ") + nR + x() + nI, c); }, false);
-    line(60, {kV, kP | kI, p, i}, [&] { fraction(250, 60, V, true, nP, nI, c); }, false);
-    line(90, {kV, kR | kP, 0, 1}, [&] { squareRoot(250, 90, V, true, nR + x() + nP, c); }, true);
-    line(120, {kI, kV | kR, v, r}, [&] { fraction(250, 120, I, true, nV, nR, c); }, false);
-    line(150, {kI, kP | kV, p, v}, [&] { fraction(250, 150, I, true, nP, nV, c); }, false);
-    line(180, {kI, kP | kR, p, r}, [&] { rootFraction(250, 180, I, true, nP, nR, c); }, true);
+    line(30, {kV, kR | kI, 0, 1}, {r, i}, product,
+         [&](const QString& a, const QString& b) { text(250, 30, QStringLiteral("V = ") + a + x() + b, c); }, false);
+    line(60, {kV, kP | kI, p, i}, {p, i}, ratio,
+         [&](const QString& a, const QString& b) { fraction(250, 60, V, true, a, b, c); }, false);
+    line(90, {kV, kR | kP, 0, 1}, {r, p}, rootProduct,
+         [&](const QString& a, const QString& b) { squareRoot(250, 90, V, true, a + x() + b, c); }, true);
+    line(120, {kI, kV | kR, v, r}, {v, r}, ratio,
+         [&](const QString& a, const QString& b) { fraction(250, 120, I, true, a, b, c); }, false);
+    line(150, {kI, kP | kV, p, v}, {p, v}, ratio,
+         [&](const QString& a, const QString& b) { fraction(250, 150, I, true, a, b, c); }, false);
+    line(180, {kI, kP | kR, p, r}, {p, r}, rootRatio,
+         [&](const QString& a, const QString& b) { rootFraction(250, 180, I, true, a, b, c); }, true);
 }
 
 void DCpower::DrawSeriesResistorPower() {

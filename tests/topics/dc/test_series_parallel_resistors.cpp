@@ -87,6 +87,33 @@ private slots:
         QCOMPARE(w->Picture1->ToolTipText().isEmpty(), page != 5);
     }
 
+    // Each worked line's factors carry the digits its shown result needs.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculation");
+        // 7.3V: the branch currents are a small difference of 7.30 and 4700 x I, so I carries ten decimals (with
+        // 0.001522053, I1 works out 5.85404E-05), and the current's line the equivalent resistance's 4796.154.
+        QTest::newRow("series parallel 7.3V: the shown factors give the shown result")
+            << 3 << 0 << "7.3"
+            << QStringList{"4796.154", "= 0.0015220529 = 1.52mA",
+                           QStringLiteral("7.30 - (4700 \u00d7 0.0015220529)"),
+                           QString::fromUtf8("= 5.85405E-05 = 58.54\u00b5A"), "= 0.00146 = 1.46mA"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculation) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     // Button 0 is the voltage on pages 0 and 3 and R1 on the others.
     void buttonZeroStoresByPage() {
         testsupport::ShellFixture fx(true);

@@ -265,6 +265,31 @@ private slots:
         checkTwelveLines(w, 30, current, w->ResistanceR, w->PowerP);
     }
 
+    // Each worked line's factors carry the digits its shown result needs.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculation");
+        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" "), sq = vb::Chr(178);
+        // 7.3V across 1.5k: 7.30 x 0.00487 is 0.0356 and 0.0355 / 0.00487² is 1497, not the shown 0.0355 and 1500.
+        QTest::newRow("V and R 7.3V: the shown factors give the shown result")
+            << 2 << 0 << "7.3"
+            << QStringList{"P = 7.30" + x + "0.004867", "P = 1500" + x + "0.004867" + sq, "0.00486667",
+                           "0.0355267", "0.00486667" + sq, "V = 1500" + x + "0.004867", "0.03553", "1500" + x + "0.0355"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(page);
+        QVERIFY(enter(w, button, entry));
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& t : calculation) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     void theWheelIsTheSameOnEveryPowerPage() {
         testsupport::ShellFixture fx(true);
         const QStringList first = wheel(openPower(0));
