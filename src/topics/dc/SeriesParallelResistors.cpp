@@ -266,10 +266,10 @@ void SeriesParallelResistors::SeriesResistorsPage() {
          c);
     const double drops[] = {V1, V2, V3};
     const double resistors[] = {R1, R2, R3};
-    // The current is written once, with the digits every product of it needs.
-    QString amps = factorText(I, Rt, V);
+    // The current is written once, with the digits every product of it needs, in volts and in the unit form.
+    QString amps = factorText(I, Rt, V, VoltageText);
     for (int i = 0; i < 3; ++i) {
-        const QString needed = factorText(I, resistors[i], drops[i]);
+        const QString needed = factorText(I, resistors[i], drops[i], VoltageText);
         if (needed.size() > amps.size()) amps = needed;
     }
     text(10, 50, QStringLiteral("V = ") + product(amps, N(Rt)) + resultTail(V, VoltageText(V)), c);

@@ -71,11 +71,13 @@ QString productLine(const QString& name, const QString& a, double b, double resu
            QStringLiteral(" = ") + unitText;
 }
 
-// The current of a product line, written once with the digits each of its products needs.
+// The current of a product line, written once with the digits each of its products needs, in volts and in the
+// unit form after them (0.0079747 × 100 = 0.797 = 797.47mV).
 QString sharedFactor(double I, std::initializer_list<std::pair<double, double>> products) {
     QString amps = N(I);
     for (const auto& [other, product] : products)
-        if (const QString needed = factorText(I, other, product); needed.size() > amps.size()) amps = needed;
+        if (const QString needed = factorText(I, other, product, VoltageText); needed.size() > amps.size())
+            amps = needed;
     return amps;
 }
 

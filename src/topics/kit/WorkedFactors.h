@@ -93,6 +93,20 @@ inline QString factorText(double factor, double other, double product) {
     return text;
 }
 
+// The same where the line also shows the product in its unit form (0.797 = 797.47mV): the factor carries the
+// digits that form needs too (0.0079747 × 100, not 0.00797 × 100).
+inline QString factorText(double factor, double other, double product, QString (*unitText)(double)) {
+    const QString shown = N(product), unitShown = unitText(product);
+    const auto gives = [&](const QString& text) {
+        const double worked = text.toDouble() * double(other);
+        return N(worked) == shown && unitText(worked) == unitShown;
+    };
+    QString text = N(factor);
+    for (int decimals = 3; decimals <= 9 && !gives(text); ++decimals)
+        text = QString::number(double(factor), 'f', decimals);
+    return text;
+}
+
 // The same for a result worked from the factor and another value by worked.
 inline QString factorText(double factor, double result, double (*worked)(double, double), double other) {
     const QString shown = N(result);

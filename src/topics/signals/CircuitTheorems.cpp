@@ -179,12 +179,17 @@ double shownValue(QString text) {
 }
 
 // A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
-// to seven) until the line worked from it as shown (work) reads as the result shown.
+// to seven) until the line worked from it as shown (work) reads as the result shown, and, where the line also shows
+// the result in its unit form (unitText), as that form shown (0.074963 / 0.25 = 0.300 = 299.85mA).
 template <typename Work>
-QString digitsFor(double value, double result, Work work) {
+QString digitsFor(double value, double result, Work work, QString (*unitText)(double) = nullptr) {
     const double shown = shownValue(N(result));
+    const auto gives = [&](const QString& text) {
+        const double worked = work(shownValue(text));
+        return shownValue(N(worked)) == shown && (!unitText || unitText(worked) == unitText(result));
+    };
     QString text = N(value);
-    for (int decimals = 3; decimals <= 7 && shownValue(N(double(work(shownValue(text))))) != shown; ++decimals)
+    for (int decimals = 3; decimals <= 7 && !gives(text); ++decimals)
         text = QString::number(double(value), 'f', decimals);
     return text;
 }
@@ -527,7 +532,14 @@ void CircuitTheorems::DrawConstantVoltageSource() {
     const int c = kCalculationColour;
     fraction(10, 25, QStringLiteral("Short circuit current Is"), true, N(Vs), N(Rs), c);
     then(25, eq(s.Is, CurrentText), c);
-    fraction(10, 55, QStringLiteral("Iload = ") + N(s.Is) + QStringLiteral(" ") + x, false, N(Rs),
+    // The source current carries the digits the shown load current needs (5.95 × 4.20 / 504.20 is 49.56mA, the
+    // load current 49.58mA).
+    const double rsShown = shownValue(N(Rs)), rloadShown = shownValue(N(Rload));
+    const QString isText =
+        rsShown + rloadShown != 0
+            ? digitsFor(s.Is, s.Idiv, [&](double i) { return i * rsShown / (rsShown + rloadShown); }, CurrentText)
+            : N(s.Is);
+    fraction(10, 55, QStringLiteral("Iload = ") + isText + QStringLiteral(" ") + x, false, N(Rs),
              plus(N(Rs), N(Rload)), c);
     then(55, eq(s.Idiv, CurrentText), c);
     text(10, 85, QStringLiteral("or"), c);
@@ -536,7 +548,7 @@ void CircuitTheorems::DrawConstantVoltageSource() {
     // The load current and voltage carry the digits the lines they are used in need to give their results as shown.
     const double rload = shownValue(N(Rload)), vs = shownValue(N(Vs));
     const QString iload = digitsFor(s.Iq, s.Vload, [&](double i) { return rload * i; });
-    const QString vload = digitsFor(s.Vload, s.Vrs, [&](double v) { return vs - v; });
+    const QString vload = digitsFor(s.Vload, s.Vrs, [&](double v) { return vs - v; }, VoltageText);
     text(10, 145, QStringLiteral("Vload = ") + by(N(Rload), iload) + QStringLiteral(" = ") + VoltageText(s.Vload), c);
     text(10, 175,
          QStringLiteral("Voltage appearing across Rs = ") + N(Vs) + QStringLiteral(" - ") + vload +
@@ -584,7 +596,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
     const QString volts = Rload != 0 ? digitsFor(g.V, g.Iload, [&](double v) { return v / Rload; }) : N(g.V);
     fraction(10, 65, QStringLiteral("Iload"), true, volts, N(Rload), c);
     // And those the shown Rp current needs (1.82 / 0.25 is 7.28, the 1.824 V across Rp give 7.30 A).
-    const QString rpVolts = Rp != 0 ? digitsFor(g.V, g.IRp, [&](double v) { return v / Rp; }) : N(g.V);
+    const QString rpVolts = Rp != 0 ? digitsFor(g.V, g.IRp, [&](double v) { return v / Rp; }, CurrentText) : N(g.V);
     then(65, eq(g.Iload, CurrentText), c);
     fraction(10, 105, QStringLiteral("IRp"), true, rpVolts, N(Rp), c);
     then(105, eq(g.IRp, CurrentText), c);

@@ -386,8 +386,16 @@ void Oscillators::DrawPositiveFeedback() {
              QStringLiteral("Feedback = ") + fed.texts[0] + sx + fed.texts[1] + QStringLiteral(" = ") + N(pf.feedback) +
                  QStringLiteral(" = ") + VoltageText(pf.feedback),
              c);
+        // The feedback carries the digits the shown input needs in volts and in its unit form (0.20 + 0.0286 is
+        // 228.6mV, the input 228.57mV).
+        const auto input = kit::workedFactorsUntil<2>(
+            {AmplifierInputVoltage, pf.feedback}, [](const std::array<double, 2>& f) { return f[0] + f[1]; },
+            [&](double worked) {
+                return N(worked) == N(pf.effectiveInput) &&
+                       VoltageText(worked) == VoltageText(pf.effectiveInput);
+            });
         text(10, 180,
-             QStringLiteral("Effective Input = ") + N(AmplifierInputVoltage) + QStringLiteral(" + ") + N(pf.feedback) +
+             QStringLiteral("Effective Input = ") + input.texts[0] + QStringLiteral(" + ") + input.texts[1] +
                  QStringLiteral(" = ") + N(pf.effectiveInput) + QStringLiteral(" = ") + VoltageText(pf.effectiveInput),
              c);
     }

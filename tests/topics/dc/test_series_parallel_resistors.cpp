@@ -29,13 +29,19 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QStringList>("calculationTexts");
         QTest::addColumn<int>("calcboxHeight");
-        QTest::newRow("series") << 0 << "Series Resistors." << QStringList{"V", "R1", "R2", "R3"}
-                                << QStringList{"25V", "4.70k", "2.50k", "100R"}
-                                << QStringList{"Total R = 7.30k", "I = 3.42mA", "V1 = 16.10V", "V3 = 342.47mV"}
-                                << QStringList{"Total R = 4700 + 2500 + 100 = 7300 = 7.30k",
-                                               QStringLiteral("V = 0.003425 \u00d7 7300 = 25 = 25V"),
-                                               QStringLiteral("V1 = 4700 \u00d7 0.003425 = 16.10 = 16.10V")}
-                                << 267;
+        // The current carries the digits V3's 342.47mV needs (100 x 0.003425 is 342.5mV).
+        QTest::newRow("series: the current with the digits V3's millivolts need")
+            << 0 << "Series Resistors." << QStringList{"V", "R1", "R2", "R3"}
+            << QStringList{"25V", "4.70k", "2.50k", "100R"}
+            << QStringList{"Total R = 7.30k", "I = 3.42mA", "V1 = 16.10V", "V3 = 342.47mV"}
+            << QStringList{"Total R = 4700 + 2500 + 100 = 7300 = 7.30k",
+                           QStringLiteral("V = 0.0034247 \u00d7 7300 = 25 = 25V"),
+                           QStringLiteral("V1 = 4700 \u00d7 0.0034247 = 16.10 = 16.10V")}
+            << 267;
+        QTest::newRow("series, V3: the shown factors give the shown result")
+            << 0 << "Series Resistors." << QStringList{"V", "R1", "R2", "R3"}
+            << QStringList{"25V", "4.70k", "2.50k", "100R"} << QStringList{"V3 = 342.47mV"}
+            << QStringList{QStringLiteral("V3 = 100 \u00d7 0.0034247 = 0.342 = 342.47mV")} << 267;
         // Total R = V / I: the current carries the digits that give 7300 (25 / 0.003425 is 7299.27).
         QTest::newRow("series: the shown factors give the shown result")
             << 0 << "Series Resistors." << QStringList{"V", "R1", "R2", "R3"}

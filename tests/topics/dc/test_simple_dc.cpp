@@ -87,9 +87,14 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("calculationTexts");
-        QTest::newRow("series at 1V") << 0 << QStringList{"1"}
-                                      << QStringList{"= 0.0012658 = 1.27mA",
-                                                     QStringLiteral("VR2 = 0.0012658 \u00d7 470 = 0.595 = 594.94mV")};
+        // 0.0012658 x 470 is 594.93mV; the current's further digit gives the shown 594.94mV.
+        QTest::newRow("series at 1V: the shown factors give the shown millivolts")
+            << 0 << QStringList{"1"}
+            << QStringList{"= 0.00126582 = 1.27mA", QStringLiteral("VR2 = 0.00126582 \u00d7 470 = 0.595 = 594.94mV")};
+        // 0.00797 x 100 is 797mV; the current's further digits give the shown 797.47mV.
+        QTest::newRow("series defaults, VR1: the shown factors give the shown result")
+            << 0 << QStringList{}
+            << QStringList{"= 0.0079747 = 7.97mA", QStringLiteral("VR1 = 0.0079747 \u00d7 100 = 0.797 = 797.47mV")};
         QTest::newRow("series 12V 1k 2.2k 4.7k")
             << 0 << QStringList{"12", "1000", "2200", "4700"}
             << QStringList{QStringLiteral("VR3 = 0.00152 \u00d7 4700 = 7.14 = 7.14V")};

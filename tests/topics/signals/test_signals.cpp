@@ -259,6 +259,10 @@ private slots:
         QTest::newRow("gain 10: the shown factors give the shown result (2.67 x 0.025 is 0.06675)")
             << "10"
             << "Feedback = 2.667" + x + "0.025 = 0.0667 = 66.67mV";
+        // 0.20 + 0.0286 is 228.6mV; the feedback's further digit gives the shown 228.57mV.
+        QTest::newRow("defaults, effective input: the shown factors give the shown result")
+            << "5"
+            << "Effective Input = 0.20 + 0.02857 = 0.229 = 228.57mV";
     }
     void feedbackLineGivesItsValue() {
         QFETCH(QString, gain);

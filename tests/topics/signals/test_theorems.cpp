@@ -339,8 +339,14 @@ private slots:
         QTest::addColumn<QString>("line");
         const QString x = cross();
         QTest::newRow("load voltage") << 2 << "Vload = 500 " + x + " 0.04958 = " + values::VoltageText(24.79);
-        QTest::newRow("source drop") << 2 << "Voltage appearing across Rs = 25 - 24.792 = 0.208 = " +
-                                                 values::VoltageText(0.20825);
+        // 25 - 24.792 is 208mV; the load voltage's further digits give the shown 208.25mV.
+        QTest::newRow("source drop: the shown factors give the shown result")
+            << 2 << "Voltage appearing across Rs = 25 - 24.79175 = 0.208 = " + values::VoltageText(0.20825);
+        // 5.95 x 4.20 / 504.20 is 49.56mA; the source current's further digit gives the shown 49.58mA.
+        QTest::newRow("load current by division: the shown factors give the shown result")
+            << 2 << "Iload = 5.952 " + x;
+        // 0.0750 / 0.25 is 300mA; the voltage's further digits give the shown 299.85mA.
+        QTest::newRow("current generator Rp current: the shown factors give the shown result") << 3 << "0.074963";
         // 0.001613 x (4428.57 || 500) is 724.68 mV; In of 0.0016129 gives the shown 724.64 mV.
         QTest::newRow("Norton load voltage: the shown factors give the shown result") << 6 << "V(ef) = 0.0016129 " + x;
         QTest::newRow("max available power")
