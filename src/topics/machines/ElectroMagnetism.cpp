@@ -1009,7 +1009,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             [&](double worked) { return values::CurrentText(worked) == values::CurrentText(CurrentValue); })
             .texts[0];
     // The permeability carries the digits the shown reluctance needs: its eight decimals are worked on in the
-    // ampere turns (1 / 0.261 x 25 / 20 is 4.78927203, the core's 4.79452055 needs 0.2607142857).
+    // ampere turns (1 / 0.026 x 25 / 20 is 48.07692308, the core's 47.94520548 needs 0.02607142857).
     const auto reluctanceFactors =
         kit::workedFactorsUntil<3>(
             {c.permeability, c.ironPath, CoreArea},

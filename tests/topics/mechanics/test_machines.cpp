@@ -262,7 +262,7 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         // tan-1 of -22.08 / 7.77 is -70.61: the sums carry the digits of the forces' angle -70.62.
         QTest::newRow("addition angle at F1 7.3N: the shown factors give the shown result")
-            << 15 << 0 << "7.3" << QStringList{"(-22.081)", "7.771", "= -70.62" + deg, "= 23.41N"};
+            << 15 << 0 << "7.3" << QStringList{"(-22.084)", "7.768", "= -70.62" + deg, "= 23.41N"};
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);
