@@ -46,17 +46,18 @@ struct WorkedFactors {
     std::array<double, Count> shown;
 };
 
-// The factors as N writes them, or each rounded factor with the fewest further decimals (up to four) whose values,
-// put through op, give a result that reads as the line shows it: same takes that worked value and says whether it
-// does. A factor N writes exactly keeps its text. op takes the shown values as an array.
+// The factors as N writes them, or each rounded factor with the fewest further decimals (up to most, four unless a
+// result of many decimals needs more) whose values, put through op, give a result that reads as the line shows it:
+// same takes that worked value and says whether it does. A factor N writes exactly keeps its text. op takes the shown
+// values as an array.
 template <size_t Count, typename Op, typename Same>
-WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors, Op op, Same same) {
+WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors, Op op, Same same, int most = 4) {
     WorkedFactors<Count> out;
     for (size_t k = 0; k < Count; ++k) {
         out.texts[k] = N(factors[k]);
         out.shown[k] = worked_detail::valueOf(out.texts[k]);
     }
-    for (int extra = 1; extra <= 4 && !same(double(op(out.shown))); ++extra) {
+    for (int extra = 1; extra <= most && !same(double(op(out.shown))); ++extra) {
         for (size_t k = 0; k < Count; ++k) {
             const QString own = N(factors[k]);
             const double exact = worked_detail::shortestOf(factors[k]);

@@ -1008,6 +1008,14 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {c.ampereTurns, Turns}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
             [&](double worked) { return values::CurrentText(worked) == values::CurrentText(CurrentValue); })
             .texts[0];
+    // The permeability carries the digits the shown reluctance needs: its eight decimals are worked on in the
+    // ampere turns (1 / 0.026 x 25 / 20 is 48.07692308, the core's 47.94520548 needs 0.02607142857).
+    const auto reluctanceFactors =
+        kit::workedFactorsUntil<3>(
+            {c.permeability, c.ironPath, CoreArea},
+            [](const std::array<double, 3>& f) { return 1 / f[0] * (f[1] / f[2]); },
+            [&](double worked) { return values::DecimalText(worked, 0) == ironText; }, 8)
+            .texts;
     const QString kMmf = QStringLiteral("0.4\u03c0");
     std::vector<CircuitRow> picture, calculation;
     if (!airGap) {
@@ -1021,7 +1029,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         calculation = {
             {25, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines per cm" + sq},
             {60, mu, N(c.density), decimal(FieldStrength), {}, {}, "= " + muText},
-            {95, "Reluctance", "1", N(c.permeability), N(PathLength), N(CoreArea), "= " + ironText},
+            {95, "Reluctance", "1", reluctanceFactors[0], reluctanceFactors[1], reluctanceFactors[2], "= " + ironText},
             {130, "Ampere turns", N(FluxLines) + " " + x + " " + ironText, kMmf, {}, {}, "= " + fText},
             {165, "Current I", turnsText, N(Turns), {}, {}, current},
         };
@@ -1041,7 +1049,7 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         calculation = {
             {30, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines per cm" + sq},
             {60, mu, N(c.density), N(FieldStrength), {}, {}, "= " + muText},
-            {90, "Reluctance (iron)", "1", N(c.permeability), N(c.ironPath), N(CoreArea), "= " + ironText},
+            {90, "Reluctance (iron)", "1", reluctanceFactors[0], reluctanceFactors[1], reluctanceFactors[2], "= " + ironText},
             {130, "Reluctance (air)", "1", "1", exactDecimal(kAirGap), N(CoreArea), "= " + airText},
             {160,
              "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText,

@@ -84,10 +84,17 @@ void resultantFormulas(const MachinesResultant& r, const QString& hName, const Q
     if (r.angle) text(angleEnd + 5, 295, T(" = ") + angleOf(r), 12, 7);
 }
 
-void resultantCalculation(const MachinesResultant& r, const QString& h, const QString& v, int y1, int y2) {
+// The resultant's size and angle worked from its horizontal and vertical parts h and v, each line's parts with the
+// digits its shown result needs (tan-1 of -22.08 / 7.77 is -70.61, the forces' -70.62).
+void resultantCalculation(const MachinesResultant& r, double h, double v, int y1, int y2) {
     const int c = kCalculationColour;
     const QString sq = squared();
-    const int rootEnd = squareRoot(10, y1, T("Resultant Force (R)"), true, h + sq + T(" + ") + v + sq, c, 7);
+    using Two = std::array<double, 2>;
+    const auto root = workedFactorsUntil<2>(
+        {h, v}, [](const Two& p) { return std::sqrt(p[0] * p[0] + p[1] * p[1]); },
+        [&](double worked) { return ForceText(worked) == ForceText(r.force); });
+    const int rootEnd =
+        squareRoot(10, y1, T("Resultant Force (R)"), true, root.texts[0] + sq + T(" + ") + root.texts[1] + sq, c, 7);
     text(rootEnd + 10, y1, T(" = ") + ForceText(r.force), c, 7);
     // A resultant straight up or down has no horizontal part: its angle is ±90° without a tangent to work.
     if (r.horizontal == 0 && r.angle) {
@@ -97,7 +104,11 @@ void resultantCalculation(const MachinesResultant& r, const QString& h, const QS
              c, 7);
         return;
     }
-    const int angleEnd = fraction(10, y2, T("Resultant Angle ") + phi() + T(" = tansup(-1) "), false, v, h, c, 7);
+    const auto tangent = workedFactorsUntil<2>(
+        {h, v}, [](const Two& p) { return std::atan2(p[1], p[0]) / double(drawing::kRadiansPerDegree); },
+        [&](double worked) { return !r.angle || AngleText(worked) == angleOf(r); });
+    const int angleEnd = fraction(10, y2, T("Resultant Angle ") + phi() + T(" = tansup(-1) "), false,
+                                  tangent.texts[1], tangent.texts[0], c, 7);
     text(angleEnd + 5, y2, r.angle ? T(" = ") + angleOf(r) : T(" ") + notWorked(), c, 7);
 }
 
@@ -162,7 +173,7 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     }
     text(10, 135, T("SUM hc = ") + hcs.join(T(" + ")) + T(" = ") + N(r.horizontal) + T("N"), c, 7);
     text(10, 155, T("SUM vc = ") + vcs.join(T(" + ")) + T(" = ") + N(r.vertical) + T("N"), c, 7);
-    resultantCalculation(r, N(r.horizontal), N(r.vertical), 185, 215);
+    resultantCalculation(r, r.horizontal, r.vertical, 185, 215);
 }
 
 // The part of the picture a vector's label covers, placed as DrawVector places it, and the part the vector drawn from
@@ -260,7 +271,7 @@ void Machines::DrawResolutionPage() {
     resultantFormulas(r, T("hc"), T("vc"));
 
     beginCalculation(*this);
-    resultantCalculation(r, N(ForceA), N(ForceB), 25, 50);
+    resultantCalculation(r, ForceA, ForceB, 25, 50);
 }
 
 // ---- Page 14 ----

@@ -456,6 +456,11 @@ private slots:
         // Current I = ampere turns / turns: 278.52 / 280 is 994.71mA, the coil's 278.521 give the shown 994.72mA.
         QTest::newRow("closed circuit current: the shown factors give the shown result")
             << 4 << QStringList{} << "Strength of magnetic field H = 14 oersteds" << "278.521";
+        // Reluctance = 1 / µ × L / A: 1 / 0.026 × 25 / 20 is 48.07692308, the core's 47.94520548 needs µ 0.02607142857.
+        QTest::newRow("closed circuit reluctance: the shown factors give the shown result")
+            << 4 << QStringList{"0=7.3"} << "Strength of magnetic field H = 14 oersteds" << "0.02607142857";
+        QTest::newRow("iron reluctance with air gap: the shown factors give the shown result")
+            << 5 << QStringList{"0=7.3"} << "permeability of air = 1.0" << "0.02607142857";
         QTest::newRow("self induction note without its doubled word")
             << 9 << QStringList{"-1"} << "cuts the other windings, inducing a current" << "Back EMF = -280 " + x;
     }

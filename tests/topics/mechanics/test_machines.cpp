@@ -254,6 +254,28 @@ private slots:
 
     // ---- The window ----
 
+    // The worked lines at typed entries: their shown factors give their shown results.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        // tan-1 of -22.08 / 7.77 is -70.61: the sums carry the digits of the forces' angle -70.62.
+        QTest::newRow("addition angle at F1 7.3N: the shown factors give the shown result")
+            << 15 << 0 << "7.3" << QStringList{"(-22.084)", "7.768", "= -70.62" + deg, "= 23.41N"};
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+
     void defaultPages_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
