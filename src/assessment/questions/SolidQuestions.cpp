@@ -22,6 +22,18 @@ void ellipse(double style, double x, double y, double radius, int colour, double
     vb::skip([&] { drawing::DrawCircle(style, x, y, radius, colour, from * kRad, to * kRad, aspect); });
 }
 
+// The line "lead answer"; an answer in square metres is first given in the square centimetres its figures are in,
+// on a line of its own below.
+void areaResultLine(int x, int y, const QString& lead, const QString& answer, double squareCentimetres) {
+    const QString cm = QStringLiteral("cm") + squared();
+    if (answer.endsWith(cm)) {
+        text(x, y, lead + answer);
+    } else {
+        text(x, y, lead);
+        text(100, y + 25, N(squareCentimetres) + cm + QStringLiteral(" = ") + answer);
+    }
+}
+
 }  // namespace
 
 void AskCylinderSurfaceArea(Asking& a) {
@@ -67,14 +79,7 @@ void AskCylinderSurfaceArea(Asking& a) {
     // The areas to four decimals: their two-decimal roundings often add up a hundredth off the total.
     const QString sum = QStringLiteral("Total surface = ") + QString::number(Ac, 'f', 4) + QStringLiteral(" + ") +
                         QString::number(Ae, 'f', 4) + by() + QStringLiteral("2 = ");
-    // A total in square metres is first given in the square centimetres its figures are in, on a line of its own.
-    const QString cm = QStringLiteral("cm") + squared();
-    if (answer.endsWith(cm)) {
-        text(10, 75, sum + answer);
-    } else {
-        text(10, 75, sum);
-        text(100, 100, N(A) + cm + QStringLiteral(" = ") + answer);
-    }
+    areaResultLine(10, 75, sum, answer, A);
 }
 
 void sub71(Asking& a) {
@@ -113,14 +118,7 @@ void sub71(Asking& a) {
     a.beginSolution();
     const QString product = QStringLiteral("Surface Area =  4 ") + times() + QStringLiteral(" pi ") + times() +
                             QStringLiteral(" ") + Rs + squared() + QStringLiteral(" = ");
-    // An area in square metres is first given in the square centimetres of the radius, on a line of its own.
-    const QString cm = QStringLiteral("cm") + squared();
-    if (answer.endsWith(cm)) {
-        text(10, 25, product + answer);
-    } else {
-        text(10, 25, product);
-        text(100, 50, N(A) + cm + QStringLiteral(" = ") + answer);
-    }
+    areaResultLine(10, 25, product, answer, A);
 }
 
 void AskCylinderVolume(Asking& a) {
