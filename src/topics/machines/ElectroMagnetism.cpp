@@ -1227,11 +1227,12 @@ void ElectroMagnetism::MagnetInductionPage() {
     // The flux through the coil rises as the magnet goes in and falls as it comes out, so the change, its rate and
     // the EMF (-N dPhi/dt) change sign with the direction of movement, as the meter's needle does.
     const double change = TriggerState ? Flux : -Flux;
-    // A change in no time is an infinite rate: the EMF and current that follow from it are left out.
+    // A change in no time is an infinite rate, falling as the magnet comes out: the EMF and current that follow
+    // from it are left out.
     double rate = 0;
     const bool rateWorked = divideInto(rate, change, ChangeTime);
     const QString rateText = rateWorked  ? QStringLiteral("= ") + (rate < 0 ? "-" : "") + values::FluxText(rate) + "/sec"
-                             : Flux != 0 ? infiniteResult()
+                             : Flux != 0 ? (change < 0 ? QStringLiteral("= -\u221E") : infiniteResult())
                                          : notWorked();
     text(rateEnd + 5, 10, QStringLiteral(" ") + rateText, 3);
     text(470, 300, QStringLiteral("d = change"), 8);
@@ -1385,13 +1386,16 @@ void ElectroMagnetism::SelfInductionPage() {
     text(320, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 6);
     const int emfEnd = DrawFluxRateFraction(320, 90, "Back EMF = -N " + times(), false, 88, 4);
     const bool emfZero = Flux == 0 || Turns == 0;
+    // An infinite EMF keeps the sign of -N dPhi/dt: it opposes a growing current.
     const QString emfText = emfWorked ? QStringLiteral("= ") + values::VoltageText(backEmf)
                             : emfZero ? notWorked()
-                                      : infiniteResult();
+                            : change > 0 ? QStringLiteral("= -\u221E")
+                                         : infiniteResult();
     text(emfEnd + 5, 90, QStringLiteral(" ") + emfText, 4);
     const int bar = fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("Back EMF"),
                              QStringLiteral("Coil resistance"), 1);
     const QString currentText = currentWorked  ? QStringLiteral("= ") + values::CurrentText(CurrentValue)
+                                : backEmf < 0  ? QStringLiteral("= -\u221E")
                                 : backEmf != 0 ? infiniteResult()
                                                : notWorked();
     // Clear of the bar where the font sets the fraction wider than its place allows.

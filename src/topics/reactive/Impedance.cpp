@@ -161,6 +161,16 @@ std::array<QString, Count> factorsShowing(const std::array<double, Count>& facto
     return texts;
 }
 
+// A divisor written with the digits its quotient as shown needs: numerator / divisor as shown gives the quotient's
+// plain number and its unit text (50 / 1.5915 = 31.42 A, where 50 / 1.59 would be 31.45).
+template <typename UnitText>
+QString divisorShowing(double numerator, double divisor, double quotient, UnitText unitText) {
+    return factorsShowing<1>({divisor}, [&](const std::array<double, 1>& shown) {
+        const double q = numerator / shown[0];
+        return N(q) == N(quotient) && unitText(q) == unitText(quotient);
+    })[0];
+}
+
 }  // namespace
 
 // ---- The figures ----
@@ -531,7 +541,8 @@ void Impedance::parallelPage(bool inductive) {
     const int d = inductive ? 10 : 0;
     result(fraction(10, 20 + d, QStringLiteral("IR"), true, N(v), N(r), k), 20 + d,
            QStringLiteral(" = ") + N(s.ir) + QStringLiteral(" = ") + values::CurrentText(s.ir));
-    result(fraction(10, 50 + d, iName, true, N(v), N(s.reactance), k), 50 + d,
+    result(fraction(10, 50 + d, iName, true, N(v), divisorShowing(v, s.reactance, s.ix, values::CurrentText), k),
+           50 + d,
            QStringLiteral(" = ") + N(s.ix) + QStringLiteral(" = ") + values::CurrentText(s.ix));
     // The branch currents with the digits the total as shown needs (0.318 and 0.50 would give 592.56 mA).
     const auto parts = factorsShowing<2>({s.ix, s.ir}, [&](const std::array<double, 2>& shown) {
@@ -542,10 +553,16 @@ void Impedance::parallelPage(bool inductive) {
            80 + d, QStringLiteral(" = ") + N(s.i) + QStringLiteral(" = ") + values::CurrentText(s.i));
     const int zy = 112 + d;
     const int z0 = 10 + text(10, zy, QStringLiteral("Z = "), k) + 10;
-    fraction(inductive ? z0 + 5 : z0 + 10, zy - 2, QString(), false, QString(5, u' ') + N(r) + x + N(s.reactance),
+    // R and the reactance with the digits the impedance as shown needs.
+    const auto zParts = factorsShowing<2>({r, s.reactance}, [&](const std::array<double, 2>& q) {
+        const double root = std::hypot(q[0], q[1]);
+        return root > 0 && N(q[0] * q[1] / root) == N(s.z) &&
+               values::ResistanceText(q[0] * q[1] / root) == values::ResistanceText(s.z);
+    });
+    fraction(inductive ? z0 + 5 : z0 + 10, zy - 2, QString(), false, QString(5, u' ') + zParts[0] + x + zParts[1],
              QString(), k);
     result(squareRoot(z0, zy + 9, QString(), false,
-                      N(r) + squared() + QStringLiteral(" + ") + N(s.reactance) + squared(), k),
+                      zParts[0] + squared() + QStringLiteral(" + ") + zParts[1] + squared(), k),
            zy, QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
     const int py = inductive ? 160 : 155;
     // The two currents with the digits the angle needs (tan⁻¹(0.31847 / 0.50) = 32.49°).
@@ -651,9 +668,11 @@ void Impedance::RclParallelImpedancePage() {
     const int k = kCalculationColour;
     result(fraction(10, 30, QStringLiteral("IR"), true, N(v), N(r), k), 30,
            QStringLiteral("= ") + N(s.ir) + QStringLiteral(" = ") + values::CurrentText(s.ir));
-    result(fraction(10, 60, QStringLiteral("IC"), true, N(v), N(s.xc), k), 60,
+    result(fraction(10, 60, QStringLiteral("IC"), true, N(v), divisorShowing(v, s.xc, s.ic, values::CurrentText), k),
+           60,
            QStringLiteral("= ") + N(s.ic) + QStringLiteral(" = ") + values::CurrentText(s.ic));
-    result(fraction(10, 90, QStringLiteral("IL"), true, N(v), N(s.xl), k), 90,
+    result(fraction(10, 90, QStringLiteral("IL"), true, N(v), divisorShowing(v, s.xl, s.il, values::CurrentText), k),
+           90,
            QStringLiteral("= ") + N(s.il) + QStringLiteral(" = ") + values::CurrentText(s.il));
     // The three currents with the digits the total and the angle as shown need.
     const auto parts = factorsShowing<3>({s.ir, s.ic, s.il}, [&](const std::array<double, 3>& shown) {
@@ -736,7 +755,9 @@ void Impedance::AdmittancePage() {
         yText = QString::number(double(s.y), 'f', decimals);
     result(fraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), N(r), k), 20,
            QStringLiteral(" = ") + N(s.g) + QStringLiteral(" = ") + values::ConductanceText(s.g));
-    result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), N(s.xc), k), 50,
+    result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"),
+                    divisorShowing(1, s.xc, s.bc, values::ConductanceText), k),
+           50,
            QStringLiteral(" = ") + N(s.bc) + QStringLiteral(" = ") + values::ConductanceText(s.bc));
     // G and Bc with the digits Y as shown needs (0.01 and 0.0314 would give 32.95 mS).
     const auto parts = factorsShowing<2>({s.g, s.bc}, [&](const std::array<double, 2>& shown) {

@@ -228,18 +228,31 @@ private slots:
         QCOMPARE(w->Turns, 32767.0);
     }
 
-    // A flux change in no time is an infinite rate and EMF: the line ends in "= ∞" and the EMF and current worked
-    // from it are left out, the current keeping its last value.
+    // A flux change in no time is an infinite rate and EMF, signed as dPhi/dt and -N dPhi/dt are: the line ends in
+    // "= ∞" or "= -∞" and the EMF and current worked from it are left out, the current keeping its last value.
+    void zeroTimeIsAnInfiniteRate_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("press");  // the first button: magnet inserted, current growing
+        QTest::addColumn<QString>("infinite");
+        QTest::newRow("magnet removed: the flux falls, dPhi/dt is minus infinity (was shown as plus)")
+            << 7 << false << QString::fromUtf8("= -\u221E");
+        QTest::newRow("magnet inserted: the flux rises") << 7 << true << QString::fromUtf8("= \u221E");
+        QTest::newRow("self induction at the page's first state") << 9 << false << QString::fromUtf8("= \u221E");
+        QTest::newRow("self induction, the other state: -N dPhi/dt is minus infinity (was shown as plus)")
+            << 9 << true << QString::fromUtf8("= -\u221E");
+    }
     void zeroTimeIsAnInfiniteRate() {
+        QFETCH(int, page);
+        QFETCH(bool, press);
+        QFETCH(QString, infinite);
         testsupport::ShellFixture fx(true);
-        for (int page : {7, 9}) {
-            ElectroMagnetism* w = openPage(page);
-            const double before = w->CurrentValue;
-            QVERIFY(enter(w, 1, QStringLiteral("0")));
-            QCOMPARE(w->CurrentValue, before);
-            QVERIFY(texts(w->Calcbox).contains(QString::fromUtf8("= \u221E")));
-            QCOMPARE(texts(w->Calcbox).filter(QStringLiteral("I =")).size(), 0);
-        }
+        ElectroMagnetism* w = openPage(page);
+        if (press) w->Trigger[0]->click();
+        const double before = w->CurrentValue;
+        QVERIFY(enter(w, 1, QStringLiteral("0")));
+        QCOMPARE(w->CurrentValue, before);
+        QVERIFY2(texts(w->Calcbox).contains(infinite), qPrintable(texts(w->Calcbox).join(" | ")));
+        QCOMPARE(texts(w->Calcbox).filter(QStringLiteral("I =")).size(), 0);
     }
 
     // A pole of no area is no magnet: the density is not worked over a stand-in 1 square metre (0.01T), the

@@ -162,6 +162,34 @@ private slots:
         QCOMPARE(calc[at + 3], worked);
     }
 
+    // A branch current's divisor carries the digits its shown quotient needs: at 1 kHz Xc is 1.5915 ohms, and
+    // 50 / 1.59 would be 31.45 A, not the 31.42 A shown.
+    void branchCurrentsCarryTheDigitsOfTheirReactance_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("values");  // button:value
+        QTest::addColumn<QStringList>("worked");
+        QTest::newRow("RC parallel, 1 kHz: 50 / 1.5915 = 31.42 A (was 50 / 1.59)")
+            << 3 << QStringList{"3:1000"} << QStringList{"1.5915", "= 31.42 = 31.42A"};
+        QTest::newRow("RL parallel, 10 mH at 1 kHz: 50 / 62.832 = 795.77 mA (was 50 / 62.83, 795.80 mA)")
+            << 4 << QStringList{"2:0.01", "3:1000"} << QStringList{"62.832", "= 0.796 = 795.77mA"};
+        QTest::newRow("RCL parallel, 10 mH at 1 kHz: IC 50 / 1.5915, IL 50 / 62.832 (were 1.59 and 62.83)")
+            << 5 << QStringList{"3:0.01", "4:1000"}
+            << QStringList{"1.5915", "= 31.42 = 31.42A", "62.832", "= 0.796 = 795.77mA"};
+        QTest::newRow("admittance, 1 kHz: Bc = 1 / 1.59155 = 628.32 mS (was 1 / 1.59, 628.93 mS)")
+            << 6 << QStringList{"2:1000"} << QStringList{"1.59155", "= 0.628 = 628.32mS"};
+    }
+    void branchCurrentsCarryTheDigitsOfTheirReactance() {
+        QFETCH(int, page);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, worked);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + page);
+        for (const QString& e : values)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), worked, missing), qPrintable(missing));
+    }
+
     void seriesFigures_data() {
         QTest::addColumn<double>("farads");
         QTest::addColumn<double>("z");
