@@ -277,7 +277,15 @@ void SimpleDC::TwoParallelResistorsPage() {
     calculationFraction(30, QStringLiteral("Equiv R"),
                         N(R1) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(R2),
                         N(R1) + QStringLiteral(" + ") + N(R2), resultTail(Req, ResistanceText(Req)));
-    calculationFraction(60, QStringLiteral("I"), N(V), N(Req), resultTail(I, CurrentText(I)));
+    // The equivalent resistance with the digits the current as shown needs (9999 / 0.500 is 19998, where the
+    // circuit's 0.4999975 ohms pass 19998.10 A).
+    const QString reqText = workedFactorsUntil<1>(
+                                {Req}, [&](const std::array<double, 1>& q) { return V / q[0]; },
+                                [&](double worked) {
+                                    return N(worked) == N(I) && CurrentText(worked) == CurrentText(I);
+                                })
+                                .texts[0];
+    calculationFraction(60, QStringLiteral("I"), N(V), reqText, resultTail(I, CurrentText(I)));
     calculationFraction(90, QStringLiteral("I1"), N(V), N(R1), resultTail(I1, CurrentText(I1)));
     calculationFraction(120, QStringLiteral("I2"), N(V), N(R2), resultTail(I2, CurrentText(I2)));
 }

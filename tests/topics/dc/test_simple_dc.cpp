@@ -102,6 +102,9 @@ private slots:
                                            << QStringList{QStringLiteral("Vout = 0.005 \u00d7 1000 = 5 = 5V")};
         QTest::newRow("loaded 12V 1k 1k 1k") << 3 << QStringList{"12", "1000", "1000", "1000"}
                                              << QStringList{QStringLiteral("Vout = 0.008 \u00d7 500 = 4 = 4V")};
+        // 9999 / 0.500 would be 19998, not the 19998.10 A that 0.5 ohm beside 99999 ohms passes.
+        QTest::newRow("parallel 9999V 0.5 99999: the equivalent resistance carries the digits the current needs")
+            << 1 << QStringList{"9999", "0.5", "99999"} << QStringList{"0.4999975", "= 19998.10 = 20kA"};
         // The load current's fraction: the shown factors give the shown result (0.276 / 100000 is 2.76E-06).
         QTest::newRow("loaded defaults: the shown factors give the shown result")
             << 3 << QStringList{}
