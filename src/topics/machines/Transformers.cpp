@@ -4,6 +4,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -466,20 +467,41 @@ void Transformers::MaximumPowerTransferPage() {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
     fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin), c, worked(i1s, p.i1));
-    if (p.i1Worked)
-        fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t, n2t, c,
+    // The currents and the load with the digits each line's results as shown need: 15.63 x 240 / 12 is 312.60, not
+    // the 312.50 A that 15.625 A gives.
+    const auto showing = [](double result, QString (*unitText)(double)) {
+        return [result, unitText](double value) { return N(value) == N(result) && unitText(value) == unitText(result); };
+    };
+    if (p.i1Worked) {
+        const QString i1Text =
+            kit::workedFactorsUntil<1>(
+                {p.i1}, [&](const std::array<double, 1>& q) { return q[0] * n1 / n2; },
+                showing(p.i2, values::CurrentText))
+                .texts[0];
+        fractionThen(10, 50, T("Secondary current I2 = ") + i1Text + T(" ") + x, false, n1t, n2t, c,
                      worked(i2s, p.i2));
+    }
     fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq, c, worked(rs, p.rload));
-    if (p.i1Worked)
+    if (p.i1Worked) {
+        const QString i1Text =
+            kit::workedFactorsUntil<1>(
+                {p.i1}, [&](const std::array<double, 1>& q) { return q[0] * q[0] * rin; },
+                showing(p.inputPower, values::PowerText))
+                .texts[0];
         text(10, 100,
-             T("Input power = ") + N(p.i1) + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) + T(" = ") +
+             T("Input power = ") + i1Text + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) + T(" = ") +
                  pins.value,
              c);
-    if (poutt.worked)
+    }
+    if (poutt.worked) {
+        const auto out = kit::workedFactorsUntil<2>(
+            {p.i2, p.rload}, [](const std::array<double, 2>& q) { return q[0] * q[0] * q[1]; },
+            showing(p.outputPower, values::PowerText));
         text(10, 125,
-             T("Output power = ") + N(p.i2) + sq + T(" ") + x + T(" ") + N(p.rload) + T(" = ") + N(p.outputPower) +
-                 T(" = ") + poutt.value,
+             T("Output power = ") + out.texts[0] + sq + T(" ") + x + T(" ") + out.texts[1] + T(" = ") +
+                 N(p.outputPower) + T(" = ") + poutt.value,
              c);
+    }
 }
 
 void Transformers::AutoTransformerPage() {

@@ -360,6 +360,33 @@ private slots:
         }
     }
 
+    // The matched transformer's current and power lines carry the digits their results as shown need.
+    void maximumPowerLinesCarryTheirDigits_data() {
+        QTest::addColumn<QStringList>("entries");  // V1, Rin, N1, N2
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral("\u00b2");
+        QTest::newRow("240:12 into 8 ohms: I1 15.625 A (15.63 x 20 is 312.60, 15.63 squared x 8 is 1954.38)")
+            << QStringList{"250", "8", "240", "12"}
+            << QStringList{"Secondary current I2 = 15.625 \u00d7",
+                           "Input power = 15.625" + sq + x + "8 = 1953.13 = 1.95kW"};
+        QTest::newRow("7:3: I2 0.5833 A into 91.837 ohms (0.583 squared x 91.84 is 31.22 W, not 31.25 W)")
+            << QStringList{"250", "500", "7", "3"}
+            << QStringList{"Output power = 0.5833" + sq + x + "91.837 = 31.25 = 31.25W"};
+        QTest::newRow("12.6 V, 4.7 ohms, 50:150: I1 1.34043 A for 446.81 mA (1.34 gives 446.67 mA)")
+            << QStringList{"12.6", "4.7", "50", "150"}
+            << QStringList{"Secondary current I2 = 1.34043 \u00d7", "Output power = 0.4468" + sq + x + "42.30 = 8.44 = 8.44W"};
+    }
+    void maximumPowerLinesCarryTheirDigits() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(2);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join(" | ")));
+    }
+
     // The secondary current's arrow stops at the wire down to the load (it ran 35 units past the circuit).
     void secondaryCurrentArrowEndsAtTheLoad_data() {
         QTest::addColumn<int>("page");
