@@ -80,6 +80,18 @@ std::vector<double> currentAxis(double emitterCurrent, int count) {
     return labels;
 }
 
+DcLoadLineGraph dcLoadLineGraph(const LoadLine& l, double supply) {
+    DcLoadLineGraph g;
+    g.topVolts = std::max(1, int(std::ceil(supply)));
+    g.unitsPerVolt = std::floor(240.0 / g.topVolts);
+    const double r = l.collectorResistor + l.emitterResistor;
+    if (r > 0) {
+        keep(g.saturationCurrent, supply / r);
+        keep(g.quiescentCurrent, (supply - l.collectorEmitterVolts) / r);
+    }
+    return g;
+}
+
 CurrentGainStage currentGainStage(double baseCurrent, double loadResistor) {
     CurrentGainStage s;
     keep(s.gainCurrent, double(baseCurrent) * kFixedCurrentGain);

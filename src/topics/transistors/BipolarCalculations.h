@@ -38,6 +38,17 @@ LoadLine loadLine(double supply, double emitterCurrent, bool ac);
 // The current axis's labels in mA: count of them, each IE / 4 above the last from 0.
 std::vector<double> currentAxis(double emitterCurrent, int count);
 
+// The DC load line as drawn: from saturation, p1, where VCE is 0 and Vcc / (RC + RE) flows, to cut-off, p2, at
+// VCE = Vcc, through the operating point Q at the stage's VCE. The voltage axis is labelled in whole volts up to
+// the supply rounded up, unitsPerVolt apart within 240 units.
+struct DcLoadLineGraph {
+    double unitsPerVolt = 0;
+    int topVolts = 0;
+    double saturationCurrent = 0;  // amperes at p1
+    double quiescentCurrent = 0;   // amperes on the line at Q
+};
+DcLoadLineGraph dcLoadLineGraph(const LoadLine& l, double supply);
+
 // The common-emitter stage with a current gain of 170 driven by Ib into RL from a 12 V supply. The drop across RL
 // cannot pass the supply: where 170 Ib RL would, the transistor saturates, Ic is Vcc / RL and the output Vcc.
 struct CurrentGainStage {

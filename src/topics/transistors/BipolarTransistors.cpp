@@ -657,16 +657,29 @@ void BipolarTransistors::DrawDcLoadLinePage() {
     CollectorResistance = l.collectorResistor;
     EmitterResistance = l.emitterResistor;
 
+    // The line is drawn to the stage's own values: it cuts the voltage axis at Vcc and the current axis at
+    // Vcc / (RC + RE), with Q on it at the stage's VCE. The current axis rises 68 units for each IE.
+    const DcLoadLineGraph g = dcLoadLineGraph(l, SupplyVoltage);
+    const auto xAt = [&](double volts) { return 80 + g.unitsPerVolt * volts; };
+    const auto yAt = [&](double amps) { return 220 - 68 * amps / l.emitterCurrent; };
     text(20, 38, T("IE(mA)"), 1);
-    commands(80, 80, T("c0 d140 r250"));
+    commands(80, 60, T("c0 d160 r250"));
     text(350, 220, T("VCE(V)"), 4);
     loadLineValues(l, SupplyVoltage, 12, true);
-    loadLineScales(l, 9, 19);
-    lineTo(80, 60, 315, 215, 2);
-    labels({{75, 65, T("p1"), 12}, {340, 200, T("p2"), 12}, {190, 122, T("Q"), 12}});
-    dot(202, 140, 4);
-    line(2, 202, 140, -122, 0, 4);
-    line(2, 202, 140, 0, 83, 4);
+    const std::vector<double> currents = currentAxis(l.emitterCurrent, 10);
+    for (size_t k = 0; k < currents.size(); ++k) rightText(75, 215 - 17 * int(k), N(currents[k]), 1);
+    // Every volt is labelled where two-digit labels have room, every second one above 12V.
+    const int every = g.unitsPerVolt < 20 ? 2 : 1;
+    for (int k = 0; k <= g.topVolts; k += every) centredText(vb::cint(xAt(k)), 225, N(double(k)), 4);
+    const double p1 = yAt(g.saturationCurrent), p2 = xAt(SupplyVoltage);
+    const double qx = xAt(l.collectorEmitterVolts), qy = yAt(g.quiescentCurrent);
+    lineTo(80, p1, p2, 220, 2);
+    labels({{86, vb::cint(p1 - 12), T("p1"), 12},
+            {vb::cint(p2 + 6), 205, T("p2"), 12},
+            {vb::cint(qx - 12), vb::cint(qy - 18), T("Q"), 12}});
+    dot(vb::cint(qx), vb::cint(qy), 4);
+    line(2, qx, qy, 80 - qx, 0, 4);
+    line(2, qx, qy, 0, 220 - qy, 4);
     text(50, 265, T("VCE = VC - VE = ") + VoltageText(l.collectorEmitterVolts), 4, 8, true);
     fractionValue(50, 285, T("DC Slope"), true, T("1"), T("RC + RE"), 2, T(" = ") + N(l.slope) + T(" mA/V"), true);
 

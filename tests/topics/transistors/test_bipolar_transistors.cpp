@@ -129,6 +129,39 @@ private slots:
         QVERIFY(near(axis[8], 2 * l.emitterCurrent * 1000, 1e-3));
     }
 
+    // The DC load line cuts the voltage axis at Vcc and the current axis at Vcc / (RC + RE), the axis reaching the
+    // supply; it was drawn fixed, with cut-off at 7.9V on a 9V supply and Q at 4.2V where VCE is 4.95V.
+    void dcLoadLineGraph_data() {
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<int>("topVolts");
+        QTest::addColumn<double>("unitsPerVolt");
+        QTest::addColumn<double>("saturationMilliamps");
+        QTest::addColumn<double>("quiescentMilliamps");
+        QTest::newRow("defaults: 12 / 109.58 ohms is 109.51 mA") << 12.0 << 0.05 << 12 << 20.0 << 109.51 << 49.33;
+        QTest::newRow("9V: cut-off at 9V, not at the fixed line's 7.9V") << 9.0 << 0.05 << 9 << 26.0 << 109.51 << 49.33;
+        QTest::newRow("15V 20mA: the axis reaches 15V (its labels went to 16)")
+            << 15.0 << 0.02 << 15 << 16.0 << 43.80 << 19.73;
+        QTest::newRow("6V") << 6.0 << 0.05 << 6 << 40.0 << 109.51 << 49.33;
+    }
+    void dcLoadLineGraph() {
+        QFETCH(double, supply);
+        QFETCH(double, current);
+        QFETCH(int, topVolts);
+        QFETCH(double, unitsPerVolt);
+        QFETCH(double, saturationMilliamps);
+        QFETCH(double, quiescentMilliamps);
+        const LoadLine l = loadLine(supply, current, false);
+        const auto g = topics::transistors::dcLoadLineGraph(l, supply);
+        QCOMPARE(g.topVolts, topVolts);
+        QCOMPARE(g.unitsPerVolt, unitsPerVolt);
+        QVERIFY(g.topVolts * g.unitsPerVolt <= 240);
+        QVERIFY2(near(g.saturationCurrent * 1000, saturationMilliamps, 0.01), qPrintable(QString::number(g.saturationCurrent)));
+        QVERIFY2(near(g.quiescentCurrent * 1000, quiescentMilliamps, 0.01), qPrintable(QString::number(g.quiescentCurrent)));
+        // Q lies on the line: its current is the saturation current less VCE / (RC + RE).
+        QVERIFY(near(g.quiescentCurrent, g.saturationCurrent * (1 - l.collectorEmitterVolts / supply), 1e-9));
+    }
+
     void stageFigures_data() {
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
