@@ -759,9 +759,15 @@ void Impedance::AdmittancePage() {
                     divisorShowing(1, s.xc, s.bc, values::ConductanceText), k),
            50,
            QStringLiteral(" = ") + N(s.bc) + QStringLiteral(" = ") + values::ConductanceText(s.bc));
-    // G and Bc with the digits Y as shown needs (0.01 and 0.0314 would give 32.95 mS).
+    // G and Bc with the digits Y as shown needs, in siemens and in its unit (0.01 and 0.0314 would give 32.95 mS;
+    // 0.001 and 0.00118 give 0.00154674, not 0.00154768).
+    const qsizetype yPoint = yText.indexOf(QLatin1Char('.'));
+    const int yDecimals = yPoint < 0 ? 0 : int(yText.size() - yPoint - 1);
     const auto parts = factorsShowing<2>({s.g, s.bc}, [&](const std::array<double, 2>& shown) {
-        return values::ConductanceText(std::hypot(shown[0], shown[1])) == values::ConductanceText(s.y);
+        const double y = std::hypot(shown[0], shown[1]);
+        const bool digits = yText.contains(QLatin1Char('E')) || N(y) == yText ||
+                            QString::number(y, 'f', yDecimals) == yText;
+        return digits && values::ConductanceText(y) == values::ConductanceText(s.y);
     });
     result(squareRoot(10, 80, QStringLiteral("Admittance (Y)"), true,
                       parts[0] + squared() + QStringLiteral(" + ") + parts[1] + squared(), k),

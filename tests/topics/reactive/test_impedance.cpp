@@ -162,9 +162,9 @@ private slots:
         QCOMPARE(calc[at + 3], worked);
     }
 
-    // A branch current's divisor carries the digits its shown quotient needs: at 1 kHz Xc is 1.5915 ohms, and
-    // 50 / 1.59 would be 31.45 A, not the 31.42 A shown.
-    void branchCurrentsCarryTheDigitsOfTheirReactance_data() {
+    // A worked line's factors carry the digits its shown result needs: at 1 kHz Xc is 1.5915 ohms, and 50 / 1.59
+    // would be 31.45 A, not the 31.42 A shown.
+    void factorsCarryTheDigitsTheirResultsNeed_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("values");  // button:value
         QTest::addColumn<QStringList>("worked");
@@ -177,8 +177,11 @@ private slots:
             << QStringList{"1.5915", "= 31.42 = 31.42A", "62.832", "= 0.796 = 795.77mA"};
         QTest::newRow("admittance, 1 kHz: Bc = 1 / 1.59155 = 628.32 mS (was 1 / 1.59, 628.93 mS)")
             << 6 << QStringList{"2:1000"} << QStringList{"1.59155", "= 0.628 = 628.32mS"};
+        QTest::newRow("admittance, 1k 0.47 uF 400 Hz: Bc 0.00118124 for Y = 0.00154768 (0.00118 gave 0.00154674)")
+            << 6 << QStringList{"0:1000", "1:0.47", "2:400"}
+            << QStringList{"0.001\u00b2 + 0.00118124\u00b2", "= 0.00154768 = 1.55mS"};
     }
-    void branchCurrentsCarryTheDigitsOfTheirReactance() {
+    void factorsCarryTheDigitsTheirResultsNeed() {
         QFETCH(int, page);
         QFETCH(QStringList, values);
         QFETCH(QStringList, worked);
