@@ -25,16 +25,11 @@ QString T(const char* s) {
 }
 
 // The factors of a worked line with the digits that make them, put through op, give the result as the line shows
-// it: in its unit, and as a plain number too where the line shows one (22.73 / 500 would give 45.46mA where the
-// line shows 45.45mA from 22.727).
+// it (22.73 / 500 would give 45.46mA where the line shows 45.45mA from 22.727).
 template <size_t Count, typename Op>
 std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
                                         QString (*unit)(double), bool plain = true) {
-    const QString number = N(result), inUnit = unit(result);
-    return workedFactorsUntil<Count>(
-               factors, op, [&](double worked) { return (!plain || N(worked) == number) && unit(worked) == inUnit; },
-               7)
-        .texts;
+    return workedFactors<Count>(factors, op, result, unit, plain).texts;
 }
 using One = std::array<double, 1>;
 using Two = std::array<double, 2>;
