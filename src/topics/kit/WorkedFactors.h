@@ -61,8 +61,9 @@ WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors
         for (size_t k = 0; k < Count; ++k) {
             const QString own = N(factors[k]);
             const double exact = worked_detail::shortestOf(factors[k]);
-            // An exact text, or one in exponent form (1.4E-06), keeps its digits.
-            if (worked_detail::valueOf(own) == exact || own.contains(QLatin1Char('E'))) continue;
+            // An exact text, one in exponent form (1.4E-06) or an infinite factor's mark keeps its digits.
+            if (!std::isfinite(exact) || worked_detail::valueOf(own) == exact || own.contains(QLatin1Char('E')))
+                continue;
             const qsizetype point = own.indexOf(QLatin1Char('.'));
             const int ownDecimals = point < 0 ? 0 : int(own.size() - point - 1 - (own.endsWith(QLatin1Char(')')) ? 1 : 0));
             const int decimals = ownDecimals + extra;
@@ -82,6 +83,16 @@ template <size_t Count, typename Op>
 WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result) {
     const QString target = N(result);
     return workedFactorsUntil<Count>(factors, op, [&](double worked) { return N(worked) == target; });
+}
+
+// The same where the line shows its result in its unit as well (= 0.0741 = 74.07mA), or in its unit alone when plain
+// is false (= 74.07mA): the factors carry the digits (up to seven more) that give both forms as shown.
+template <size_t Count, typename Op>
+WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result,
+                                   QString (*unitText)(double), bool plain = true) {
+    const QString number = N(result), inUnit = unitText(result);
+    return workedFactorsUntil<Count>(
+        factors, op, [&](double worked) { return (!plain || N(worked) == number) && unitText(worked) == inUnit; }, 7);
 }
 
 // A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then

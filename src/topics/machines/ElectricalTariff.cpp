@@ -283,9 +283,17 @@ void ElectricalTariff::ChargePage() {
     text(end + 10, 360, T(" ") + period, 2, 8, true);
 
     beginCalculation(*this);
+    // The current and the time as typed where their two-decimal texts would give another charge.
+    const QString plainCharge = values::PlainText(c.charge), chargeText = values::ChargeText(c.charge);
+    const auto q = kit::workedFactorsUntil<2>(
+        {CircuitCurrent, UsageTime}, [](const std::array<double, 2>& v) { return v[0] * v[1]; },
+        [&](double worked) {
+            return values::PlainText(worked) == plainCharge && values::ChargeText(worked) == chargeText;
+        },
+        7);
     text(10, 20,
-         T("Charge Q = ") + N(CircuitCurrent) + T(" ") + times() + T(" ") + N(UsageTime) + T(" = ") +
-             values::PlainText(c.charge) + T(" = ") + values::ChargeText(c.charge),
+         T("Charge Q = ") + q.texts[0] + T(" ") + times() + T(" ") + q.texts[1] + T(" = ") + plainCharge + T(" = ") +
+             chargeText,
          kCalculationColour);
     end = fraction(10, 60, T("Charge period "), true, N(BatteryCapacity), N(CircuitCurrent), kCalculationColour);
     text(end + 10, 60, T(" ") + period, kCalculationColour);
@@ -331,20 +339,26 @@ void ElectricalTariff::EnergyTariffPage() {
     text(end + 10, 245, T(" = ") + poundsText(e.pence / 100), 0, 8, true);
 
     beginCalculation(*this);
-    end = fraction(10, 30, T("Current I"), true, N(SupplyVoltage), N(ElementResistance), kCalculationColour);
+    // The supply, the resistance, the current, the power and the time carry the digits their lines need to give
+    // the results as shown, as numbers and in their units.
+    const auto volts = kit::workedFactors<2>({SupplyVoltage, ElementResistance},
+                                             [](const std::array<double, 2>& v) { return v[0] / v[1]; }, e.current,
+                                             values::CurrentText);
+    end = fraction(10, 30, T("Current I"), true, volts.texts[0], volts.texts[1], kCalculationColour);
     text(end + 10, 30, T(" = ") + N(e.current) + T(" = ") + values::CurrentText(e.current), kCalculationColour);
-    // The current and the hours carry the digits their products need to give the results as shown.
-    const auto amps = kit::workedFactors<1>(
-        {e.current}, [&](const std::array<double, 1>& v) { return v[0] * v[0] * double(ElementResistance); }, e.power);
+    const auto amps = kit::workedFactors<2>({e.current, ElementResistance},
+                                            [](const std::array<double, 2>& v) { return v[0] * v[0] * v[1]; },
+                                            e.power, values::PowerText);
     text(10, 60,
-         T("Power = ") + amps.texts[0] + vb::Chr(178) + T(" ") + times() + T(" ") + N(ElementResistance) + T(" = ") +
+         T("Power = ") + amps.texts[0] + vb::Chr(178) + T(" ") + times() + T(" ") + amps.texts[1] + T(" = ") +
              N(e.power) + T(" = ") + values::PowerText(e.power),
          kCalculationColour);
-    const auto watts = kit::workedFactors<1>(
-        {e.power}, [&](const std::array<double, 1>& v) { return v[0] * double(UsageTime); }, e.joules);
+    const auto watts = kit::workedFactors<2>({e.power, UsageTime},
+                                             [](const std::array<double, 2>& v) { return v[0] * v[1]; }, e.joules,
+                                             values::EnergyText);
     text(10, 90,
-         T("Work = ") + watts.texts[0] + T(" ") + times() + T(" ") + N(UsageTime) + T(" = ") +
-             N(e.joules) + T(" = ") + values::EnergyText(e.joules),
+         T("Work = ") + watts.texts[0] + T(" ") + times() + T(" ") + watts.texts[1] + T(" = ") + N(e.joules) +
+             T(" = ") + values::EnergyText(e.joules),
          kCalculationColour);
     // Watts times hours are watt-hours: the line shows them before the kWh they make.
     const auto hours = kit::workedFactors<1>(
@@ -354,7 +368,11 @@ void ElectricalTariff::EnergyTariffPage() {
          T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
              T("Wh = ") + values::KilowattHourText(e.wattHours),
          kCalculationColour);
-    end = fraction(10, 155, T("kWh"), true, N(e.joules), T("1000 ") + times() + T(" 3600"), kCalculationColour);
+    const QString kwh = N(e.wattHours / 1000), kwhText = values::KilowattHourText(e.wattHours);
+    const auto joules = kit::workedFactorsUntil<1>(
+        {e.joules}, [](const std::array<double, 1>& v) { return v[0] / 3600000; },
+        [&](double worked) { return N(worked) == kwh && values::KilowattHourText(worked * 1000) == kwhText; }, 7);
+    end = fraction(10, 155, T("kWh"), true, joules.texts[0], T("1000 ") + times() + T(" 3600"), kCalculationColour);
     // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.
     text(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
          kCalculationColour);
@@ -439,10 +457,19 @@ void ElectricalTariff::sub3() {
     text(300, 385, T("1 Hour = 3600 seconds  :  1kWatt = 1000 Watts."), 8);
 
     beginCalculation(*this);
+    // The mass, the rise and the efficiency as typed where their two-decimal texts would give another energy.
+    const QString kwh = N(energy), kwhText = values::KilowattHourText(energy * 1000);
+    const auto f = kit::workedFactorsUntil<3>(
+        {WaterMass, TemperatureRise, HeaterEfficiency},
+        [](const std::array<double, 3>& v) { return v[0] * v[1] * 4200 / 3600000 * (100 / v[2]); },
+        [&](double worked) {
+            return !energyWorked || (N(worked) == kwh && values::KilowattHourText(worked * 1000) == kwhText);
+        },
+        7);
     end = fraction(10, 30, T("Energy"), true,
-                   N(WaterMass) + T(" ") + times() + T(" ") + N(TemperatureRise) + T(" ") + times() + T(" 4200"),
+                   f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") + times() + T(" 4200"),
                    T("3600 ") + times() + T(" 1000"), kCalculationColour);
-    end = fraction(end + 10, 30, times(), false, T("100"), N(HeaterEfficiency), kCalculationColour);
+    end = fraction(end + 10, 30, times(), false, T("100"), f.texts[2], kCalculationColour);
     text(end + 10, 30,
          // The fraction works in kWh: its number is the energy in kWh, as its text then shows it.
          energyWorked ? T(" = ") + N(energy) + T(" = ") + values::KilowattHourText(energy * 1000)

@@ -668,10 +668,19 @@ void ThreePhase::StarGeneratorPage() {
     const QString root = lineGiven ? rootThreeDigits(v.line, v.phase, true) : rootThreeDigits(v.phase, v.line, false);
     rootThreeLine(root);
     if (lineGiven) {
-        fractionThen(10, 50, T("Phase Voltage"), true, N(v.line), root, kCalculationColour, T(" = ") + phase);
+        const double r = root.toDouble();
+        const QString line = workedFactors<1>({v.line}, [r](const std::array<double, 1>& f) { return f[0] / r; },
+                                              v.phase, values::VoltageText, false)
+                                 .texts[0];
+        fractionThen(10, 50, T("Phase Voltage"), true, line, root, kCalculationColour, T(" = ") + phase);
     } else {
+        const double r = root.toDouble();
+        const QString phaseShown =
+            workedFactors<1>({v.phase}, [r](const std::array<double, 1>& f) { return r * f[0]; }, v.line,
+                             values::VoltageText)
+                .texts[0];
         text(10, 50,
-             T("Line Voltage = ") + root + T(" ") + times() + T(" ") + N(v.phase) + T(" = ") + N(v.line) + T(" = ") +
+             T("Line Voltage = ") + root + T(" ") + times() + T(" ") + phaseShown + T(" = ") + N(v.line) + T(" = ") +
                  lineText,
              kCalculationColour);
     }
@@ -728,16 +737,23 @@ void ThreePhase::BalancedStarLoadPage() {
     const int c = kCalculationColour;
     const QString root = rootThreeDigits(SupplyVoltage, s.phaseVolts, true);
     rootThreeLine(root);
-    fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), root, c,
-                 T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
-    fractionThen(10, 90, T("Phase Current"), true, N(s.phaseVolts), N(LoadResistance), c,
+    const double r = root.toDouble();
+    const QString supply = workedFactors<1>({SupplyVoltage}, [r](const std::array<double, 1>& f) { return f[0] / r; },
+                                            s.phaseVolts, values::VoltageText)
+                               .texts[0];
+    fractionThen(10, 55, T("Phase Voltage"), true, supply, root, c, T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
+    // The voltage, the current and the phase power carry the digits their lines need to give the results as shown.
+    const auto current = workedFactors<2>({s.phaseVolts, LoadResistance},
+                                          [](const std::array<double, 2>& f) { return f[0] / f[1]; }, s.phaseCurrent,
+                                          values::CurrentText);
+    fractionThen(10, 90, T("Phase Current"), true, current.texts[0], current.texts[1], c,
                  T(" = ") + N(s.phaseCurrent) + T(" = ") + phaseI);
-    // The current and the phase power carry the digits their products need to give the powers as shown.
-    const QString amps = factorDigits(s.phaseCurrent, N(s.phasePower),
-                                      [&](double i) { return i * i * double(LoadResistance); });
+    const auto power = workedFactors<2>({s.phaseCurrent, LoadResistance},
+                                        [](const std::array<double, 2>& f) { return f[0] * f[0] * f[1]; },
+                                        s.phasePower, values::PowerText);
     const QString watts = factorDigits(s.phasePower, N(s.totalPower), [](double p) { return 3 * p; });
     text(10, 115,
-         T("Power in single phase = ") + amps + squared() + T(" ") + times() + T(" ") + N(LoadResistance) +
+         T("Power in single phase = ") + power.texts[0] + squared() + T(" ") + times() + T(" ") + power.texts[1] +
              T(" = ") + N(s.phasePower) + T(" = ") + single,
          c);
     text(10, 140, T("Total 3-phase power = 3 ") + times() + T(" ") + watts + T(" = ") + N(s.totalPower) + T(" = ") + total,
@@ -816,17 +832,16 @@ void ThreePhase::UnbalancedStarLoadPage() {
     fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), root, c,
                  T(" = ") + N(u.phaseVolts) + T(" = ") + phaseV);
     // The phase voltage under each power carries the digits that give that current as shown.
-    const auto under = [&](double power, double current) {
-        return workedFactors<1>({u.phaseVolts}, [power](const std::array<double, 1>& v) { return power / v[0]; },
-                                current)
-            .texts[0];
+    // Each power and the phase voltage under it carry the digits that give that current as shown.
+    const auto phaseCurrent = [&](int y, const char* name, double power, double current, const QString& shown) {
+        const auto f = workedFactors<2>({power, u.phaseVolts},
+                                        [](const std::array<double, 2>& v) { return v[0] / v[1]; }, current,
+                                        values::CurrentText);
+        fractionThen(10, y, T(name), true, f.texts[0], f.texts[1], c, T(" = ") + N(current) + T(" = ") + shown);
     };
-    fractionThen(10, 85, T("Ir"), true, N(LoadPowerRed), under(LoadPowerRed, u.ir), c,
-                 T(" = ") + N(u.ir) + T(" = ") + ir);
-    fractionThen(10, 115, T("Iy"), true, N(LoadPowerYellow), under(LoadPowerYellow, u.iy), c,
-                 T(" = ") + N(u.iy) + T(" = ") + iy);
-    fractionThen(10, 150, T("Ib"), true, N(LoadPowerBlue), under(LoadPowerBlue, u.ib), c,
-                 T(" = ") + N(u.ib) + T(" = ") + ib);
+    phaseCurrent(85, "Ir", LoadPowerRed, u.ir, ir);
+    phaseCurrent(115, "Iy", LoadPowerYellow, u.iy, iy);
+    phaseCurrent(150, "Ib", LoadPowerBlue, u.ib, ib);
     if (std::isfinite(u.neutral)) {
         const NeutralWorking n = neutralWorking(u);
         text(10, 180,
@@ -916,7 +931,10 @@ void ThreePhase::BalancedDeltaLoadPage() {
         current = f.texts[1];
     }
     rootThreeLine(root);
-    fractionThen(10, 55, T("IP"), true, N(SupplyVoltage), N(LoadResistance), c, T(" = ") + ip);
+    const auto phaseShown = workedFactors<2>({SupplyVoltage, LoadResistance},
+                                             [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+                                             d.phaseCurrent, values::CurrentText, false);
+    fractionThen(10, 55, T("IP"), true, phaseShown.texts[0], phaseShown.texts[1], c, T(" = ") + ip);
     const int w3 = text(10, 80, T("IL = ") + root + T(" ") + times() + T(" ") + current, c);
     text(10 + w3 + 10, 80, T(" = ") + il, c);
     // Each load of a delta stands across two lines: its phase voltage is the line voltage.
@@ -991,10 +1009,22 @@ void ThreePhase::StarDeltaTransformationPage() {
     const auto tail = [&](double v) { return T(" = ") + N(v) + T(" = ") + R(v); };
     const QString sp = T(" ") + x + T(" ");
     if (!toStar) {
-        const QString p = N(a) + sp + N(b) + T(" + ") + N(a) + sp + N(cc) + T(" + ") + N(b) + sp + N(cc);
-        fractionThen(10, 25, T("Za"), true, p, N(b), c, tail(delta[0]));
-        fractionThen(10, 60, T("Zb"), true, p, N(cc), c, tail(delta[1]));
-        fractionThen(10, 95, T("Zc"), true, p, N(a), c, tail(delta[2]));
+        // The three impedances with the digits that give all three results as shown.
+        const auto sum = [](const std::array<double, 3>& f) { return f[0] * f[1] + f[0] * f[2] + f[1] * f[2]; };
+        const auto z = workedFactorsUntil<3>(
+            {a, b, cc},
+            [&](const std::array<double, 3>& f) {
+                return tail(sum(f) / f[1]) == tail(delta[0]) && tail(sum(f) / f[2]) == tail(delta[1]) &&
+                               tail(sum(f) / f[0]) == tail(delta[2])
+                           ? 1.0
+                           : 0.0;
+            },
+            [](double same) { return same == 1.0; });
+        const QString p = z.texts[0] + sp + z.texts[1] + T(" + ") + z.texts[0] + sp + z.texts[2] + T(" + ") +
+                          z.texts[1] + sp + z.texts[2];
+        fractionThen(10, 25, T("Za"), true, p, z.texts[1], c, tail(delta[0]));
+        fractionThen(10, 60, T("Zb"), true, p, z.texts[2], c, tail(delta[1]));
+        fractionThen(10, 95, T("Zc"), true, p, z.texts[0], c, tail(delta[2]));
     } else {
         const QString s = N(a) + T(" + ") + N(b) + T(" + ") + N(cc);
         fractionThen(10, 25, T("Z1"), true, N(a) + sp + N(b), s, c, tail(star[0]));
@@ -1084,24 +1114,32 @@ void ThreePhase::PhasorOutputPage() {
     const int c = kCalculationColour;
     rootLine(10, 25, T("Zyb"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
-    fractionThen(10, 55, T("Iry"), true, N(SupplyVoltage), N(ResistanceR1), c, T(" = ") + I(p.iry));
+    const auto iryShown = workedFactors<2>({SupplyVoltage, ResistanceR1},
+                                           [](const std::array<double, 2>& f) { return f[0] / f[1]; }, p.iry, values::CurrentText, false);
+    fractionThen(10, 55, T("Iry"), true, iryShown.texts[0], iryShown.texts[1], c, T(" = ") + I(p.iry));
     // Each impedance with the digits that give its current as shown (415 / 12.73 would give 32.60, not 32.59).
-    const auto over = [](double ohms, double supply) { return supply / ohms; };
     // A current in amps reads as the line's number; in mA or kA the number comes first.
     const auto amps = [&](double v) {
         return I(v) == N(v) + T("A") ? T(" = ") + I(v) : T(" = ") + N(v) + T(" = ") + I(v);
     };
-    // An impedance N writes in exponent form keeps its digits: fixed decimals would write it as 0.0000000.
-    const auto ohmsText = [&](double ohms, double current) {
-        const QString own = N(ohms);
-        return own.contains(QLatin1Char('E')) || !std::isfinite(current) ? own
-                                                                      : factorText(ohms, current, over, SupplyVoltage);
+    // An impedance N writes in exponent form keeps its digits: fixed decimals would write it as 0.0000000. The
+    // supply and the impedance carry the digits that give the current in each form the line shows.
+    const auto limb = [&](int y, const char* name, double ohms, double current) {
+        std::array<QString, 2> f{N(SupplyVoltage), N(ohms)};
+        if (!f[1].contains(QLatin1Char('E')) && std::isfinite(current))
+            f = workedFactors<2>({SupplyVoltage, ohms}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
+                                 current, values::CurrentText, I(current) != N(current) + T("A"))
+                    .texts;
+        fractionThen(10, y, T(name), true, f[0], f[1], c, amps(current));
     };
-    const QString zyb = ohmsText(p.zyb, p.iyb);
-    const QString xc = ohmsText(p.xc, p.ibr);
-    fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), zyb, c, amps(p.iyb));
-    fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), xc, c, amps(p.ibr));
-    const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, N(p.xl), N(ResistanceR2), c);
+    limb(85, "Iyb", p.zyb, p.iyb);
+    limb(115, "Ibr", p.xc, p.ibr);
+    const auto angleShown = workedFactors<2>(
+        {p.xl, ResistanceR2},
+        [](const std::array<double, 2>& f) { return std::atan2(f[0], f[1]) / double(kDegree) - 60; }, p.thetaY,
+        values::AngleText, false);
+    const int e =
+        fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, angleShown.texts[0], angleShown.texts[1], c);
     text(e + 5, 145, T("- 60 = ") + values::AngleText(p.thetaY), c);
     text(10, 175,
          T("IB") + o + T(" = 180 - 30 - ") + N(p.thetaY) + T(" = ") + values::AngleText(p.thetaB), c);

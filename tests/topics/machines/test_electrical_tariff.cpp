@@ -180,6 +180,32 @@ private slots:
         QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")
             << 3 << QList<double>{} << "Water has one of the highest specific heats of common substances";
     }
+    // Lines at a typed entry whose figures need more than two decimals: the shown factors give the shown result.
+    void enteredFiguresCarry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // value button i gets entries[i]
+        QTest::addColumn<QString>("shown");        // a text of the calculations box
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("charge at 12.345A: 12.35 x 25 gives 308.75, the shown factors give the shown result")
+            << 0 << QStringList{"12.345"} << "Charge Q = 12.345" + x + "25 =  308.625 = 308.63C";
+        QTest::newRow("element 12.345R: 9.72 squared x 12.35 gives 1166.93, the shown factors give the shown result")
+            << 1 << QStringList{"12.345"} << "Power = 9.7205\u00b2" + x + "12.345 = 1166.46 = 1.17kW";
+        QTest::newRow("element 12.345R: 1166.46 x 18000 gives 20996280, the shown factors give the shown result")
+            << 1 << QStringList{"12.345"} << "Work = 1166.4641555" + x + "18000 = 20996354.80 = 21MJ";
+        QTest::newRow("efficiency 12.345%: 100 / 12.35 gives 141.70kWh, the shown factors give the shown result")
+            << 3 << QStringList{"150", "100", "12.345"} << "12.345";
+    }
+    void enteredFiguresCarry() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(page);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        VERIFY_SHOWS(w->Calcbox, shown);
+    }
+
     void textbookMends() {
         QFETCH(int, page);
         QFETCH(QList<double>, values);

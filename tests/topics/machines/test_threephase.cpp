@@ -439,7 +439,8 @@ private slots:
                                   << "3" + x + "1920 = 5760 = 5.76kW";
         QTest::newRow("415V 1R") << 415.0 << 1.0 << "239.60036\u00b2" + x + "1 = 57408.33 = 57.41kW"
                                  << "3" + x + "57408.333 = 172225 = 172.23kW";
-        QTest::newRow("24V 1k") << 24.0 << 1000.0 << "0.01386\u00b2" + x + "1000 = 0.192 = 192mW"
+        QTest::newRow("24V 1k: 0.01386 squared x 1000 gives 192.10mW, the current carries the digits of 192mW")
+            << 24.0 << 1000.0 << "0.0138564\u00b2" + x + "1000 = 0.192 = 192mW"
                                 << "3" + x + "0.192 = 0.576 = 576mW";
     }
     void starPowerLines() {
@@ -534,6 +535,38 @@ private slots:
         QTest::newRow("phasor page: IB's result under its line, inside the box") << 6 << QList<double>{} << true
                                                                                   << "= 28.83A";
     }
+    // Lines at a typed entry whose figures need more than two decimals: the shown factors give the shown result.
+    void enteredFiguresCarry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // value button i gets entries[i]
+        QTest::addColumn<QStringList>("shown");     // texts of the calculations box
+        const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral("\u00b2");
+        QTest::newRow("phase 12.345V: 1.732 x 12.35 gives 21.39, the shown factors give the shown result")
+            << 1 << QStringList{"12.345"} << QStringList{"Line Voltage = 1.732" + x + "12.345 = 21.38 = 21.38V"};
+        QTest::newRow("load 12.345R: 19.41 squared x 12.35 gives 4652.2, the shown factors give the shown result")
+            << 2 << QStringList{"415", "12.345"}
+            << QStringList{"12.345", "Power in single phase = 19.4087" + sq + x + "12.345 = 4650.33 = 4.65kW"};
+        QTest::newRow("red load 12.345W: 12.35 / 239.60 gives 51.54mA, the shown factors give the shown result")
+            << 3 << QStringList{"415", "12.345"} << QStringList{"12.345", "= 0.0515 = 51.52mA"};
+        QTest::newRow("delta 12.345V: 12.35 / 65 gives 190mA, the shown factors give the shown result")
+            << 4 << QStringList{"12.345"} << QStringList{"12.345", "= 189.92mA"};
+        QTest::newRow("Z2 12.345R: each impedance as typed, the shown factors give the shown result")
+            << 5 << QStringList{"10", "12.345"}
+            << QStringList{"10" + x + "12.345 + 10" + x + "30 + 12.345" + x + "30", "= 64.30 = 64.30R"};
+        QTest::newRow("phasor page 12.345V: 12.35 / 62.07 gives 198.97mA, the shown factors give the shown result")
+            << 6 << QStringList{"12.345"} << QStringList{"12.345", "62.072", "= 0.199 = 198.88mA"};
+    }
+    void enteredFiguresCarry() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(page);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        for (const QString& t : shown) VERIFY_SHOWS(w->Calcbox, t);
+    }
+
     void textbookMends() {
         QFETCH(int, page);
         QFETCH(QList<double>, values);

@@ -340,6 +340,19 @@ private slots:
             << 0 << QStringList{"230", "1150", "60", "12.5"} << "I1 = 0.96 " + x + " 0.052174 = 50.09mA";
         QTest::newRow("matched load 0.00436 ohm, was 0.004R")
             << 2 << QStringList{"12", "8", "300", "7"} << "Rload = 8 " + x;
+        // The shown factors give the shown result: each factor carries the digits its line's result needs.
+        const QString sq = QStringLiteral("\u00b2");
+        QTest::newRow("N1 56: EMF per turn 4.4643, the shown factors give the shown result (4.46 x 200 gives 892V)")
+            << 0 << QStringList{"250", "56"} << "V2 = 4.4643 " + x + " 200 = 892.86V";
+        QTest::newRow("N1 56: I1 6.37755, the shown factors give the shown result (250 x 6.38 gives 1595)")
+            << 0 << QStringList{"250", "56"} << "Power into primary winding = 250 " + x + " 6.37755 = 1594.39 = 1.59kW";
+        QTest::newRow("Rin 7.3: I1 17.1233, the shown factors give the shown result (17.12 squared x 7.30 gives 2139.59)")
+            << 2 << QStringList{"250", "7.3"} << "Input power = 17.1233" + sq + " " + x + " 7.30 = 2140.41 = 2.14kW";
+        QTest::newRow("Rin 7.3: I2 8.56164, the shown factors give the shown result (8.56 squared x 29.20 gives 2139.59)")
+            << 2 << QStringList{"250", "7.3"} << "Output power = 8.56164" + sq + " " + x + " 29.20 = 2140.41 = 2.14kW";
+        QTest::newRow("rating 12.345 VA: the shown factors give the shown result (0.123 - 0.0494 gives 0.0736)")
+            << 3 << QStringList{"250", "100", "12.345"}
+            << "Current in lower winding = 0.12345 - 0.04938 = 0.0741 = 74.07mA";
     }
     void workedLinesAddUp() {
         QFETCH(int, page);
@@ -351,7 +364,7 @@ private slots:
         for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
         const QStringList calc = pagecheck::texts(w->Calcbox);
         QVERIFY2(calc.contains(calculationText), qPrintable(calc.join(" | ")));
-        if (page == 2) {
+        if (page == 2 && entries.value(1) == u"8") {
             QVERIFY2(calc.join(u'|').contains(QStringLiteral("= 0.00436 = 0.00436R")), qPrintable(calc.join(" | ")));
             QVERIFY(pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 0.00436R")));
             // The load's own label agrees with its result (it read 0.004R).
