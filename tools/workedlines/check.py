@@ -30,6 +30,9 @@ FUNCTIONS = ['sin-1', 'cos-1', 'tan-1', 'sin', 'cos', 'tan', 'log', 'ln', 'exp',
              'Tan-1', 'Sin', 'Cos', 'Tan', 'Log', 'Ln']
 
 
+FUNCTION_NAMES = {f.lower() for f in FUNCTIONS} | {'e', 'pi', 'x'}
+
+
 class Unreadable(Exception):
     pass
 
@@ -141,7 +144,10 @@ class Evaluator:
         value = self.postfix()
         if self.peek() == ('op', '^'):
             self.take()
-            value = value ** self.unary()
+            exponent = self.unary()
+            if value < 0 and exponent != int(exponent):
+                raise Unreadable('root of a negative')
+            value = value ** exponent
         return value
 
     def postfix(self):
@@ -281,6 +287,22 @@ def split_equals(row):
 WORKING = r'[\d.)²]\s*[A-Za-zµΩ°%]*\s*[×*÷/+√-]\s*[(\d.√-]|\d²'
 
 
+NAME = re.compile(r"(?<![\d.A-Za-z_µ])[A-Za-zΩøαβθηλµ_][A-Za-z0-9_'µ]*")
+
+
+def symbolic(row):
+    """A row whose working is written in names (a formula, or names mixed with a figure or two) and whose every
+    all-figure segment is a bare value: nothing in it can be worked, and nothing in it is wrong."""
+    named = False
+    for seg in split_equals(row):
+        names = [n for n in NAME.findall(seg) if n.lower() not in FUNCTION_NAMES]
+        if names:
+            named = True
+        elif re.search(WORKING, seg):
+            return False  # figures worked that this checker could not read
+    return named
+
+
 def check_row(row, second):
     """None when the row reads right, a finding tuple when not; raises Unreadable when no pair can be read."""
     segs = split_equals(row)
@@ -339,100 +361,214 @@ def records(path, kind):
     return out
 
 
+CHAR_WIDTH = 6.0  # the narrowest a character of the worked rows is drawn, in picture units
+COLUMN_GAP = 8.0  # white space that parts two side-by-side columns of working
+RESULT_END = re.compile(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.][^=]*$')
+OPERATOR_PIECE = re.compile(r'^\s*[+×÷*/−-]|[+×÷*/−(-]\s*$')
+
+
+def levels(items):
+    """The distinct heights of the texts, lines within 1.5 units taken as one."""
+    out = []
+    for y in sorted(p[1] for p in items):
+        if not out or y - out[-1][0] > 1.5:
+            out.append([y])
+        else:
+            out[-1].append(y)
+    return [sum(level) / len(level) for level in out]
+
+
+def parse_block(items):
+    """(display, work, readable) for texts stacked in one box: one line, a fraction, or a line with fractions and
+    powers around it, each numerator and denominator read the same way in turn."""
+    if not items:
+        return '', '', False
+    heights = levels(items)
+    if len(heights) == 1:
+        text = ' '.join(p[2] for p in sorted(items, key=lambda p: p[0]))
+        return text, text, True
+    def rank(h):
+        on = [p for p in items if abs(p[1] - h) <= 1.5]
+        return (sum(1 for p in on if OPERATOR_PIECE.search(p[2])), len(on))
+    best = max(rank(h) for h in heights)
+    if best[0] == 0 and len(heights) == 2:
+        top = [p for p in items if abs(p[1] - heights[0]) <= 1.5]
+        bottom = [p for p in items if abs(p[1] - heights[1]) <= 1.5]
+        return fraction(parse_block(top), parse_block(bottom))
+    mains = [h for h in heights if rank(h) == best]
+    return parse_line(items, mains[len(mains) // 2])
+
+
+def fraction(num, den):
+    return ('[' + num[0] + ' / ' + den[0] + ']', '((' + num[1] + ') / (' + den[1] + '))', num[2] and den[2])
+
+
+def parse_line(items, base):
+    """(display, work, readable) for a line at height base with the fractions, powers and subscripts around it.
+    A text up to 4 units above or below the line is an index or a subscript beside the text before it; one
+    further up or down is a numerator, a denominator or a power."""
+    flow = sorted((p for p in items if abs(p[1] - base) <= 4), key=lambda p: p[0])
+    rest = [p for p in items if abs(p[1] - base) > 4]
+    display, work, ok = [], [], True
+    bounds = [-1e9] + [p[0] for p in flow] + [1e9]
+
+    def attach(d, w, above):
+        if above:
+            display.append('^' + d)
+            if w.strip() == '-1' and re.search(r'(sin|cos|tan)\s*$', work[-1] if work else '', re.I):
+                work[-1] = work[-1].rstrip() + '-1'
+            else:
+                work.append('^(' + w + ')')
+        else:
+            display.append('_' + d)
+            if w.strip() == 'e' and re.search(r'log\s*$', work[-1] if work else '', re.I):
+                work[-1] = re.sub(r'log\s*$', 'ln', work[-1], flags=re.I)
+            else:
+                work.append('_' + re.sub(r'\W', '', w))  # a subscript is part of a name
+
+    for g in range(len(flow) + 1):
+        gap = [p for p in rest if bounds[g] < p[0] < bounds[g + 1] or (g == 0 and p[0] == bounds[1])]
+        above = [p for p in gap if p[1] < base]
+        below = [p for p in gap if p[1] > base]
+        if above and below:
+            d, w, r = fraction(parse_block(above), parse_block(below))
+            display.append(d)
+            work.append(w)
+            ok = ok and r
+        elif above or below:
+            d, w, r = parse_block(above or below)
+            ok = ok and r
+            attach(d, w, bool(above))
+        if g < len(flow):
+            p = flow[g]
+            if abs(p[1] - base) <= 1.5:
+                display.append(p[2])
+                work.append(p[2])
+            else:
+                attach(p[2], p[2], p[1] < base)
+    return ' '.join(display), ' '.join(work), ok
+
+
+def nested(side):
+    """Whether the texts on one side of a bar are a line of their own with fractions on it."""
+    heights = levels(side)
+    return len(heights) >= 3 and any(OPERATOR_PIECE.search(p[2]) for p in side
+                                     if heights[0] + 1.5 < p[1] < heights[-1] - 1.5)
+
+
+def columns(pieces):
+    """The pieces of one baseline parted into side-by-side rows: a piece that starts a new statement (a name
+    with its own "=") after a finished result, with white space between, begins another row."""
+    groups = [[pieces[0]]]
+    for i, p in enumerate(pieces[1:], 1):
+        prev = groups[-1][-1]
+        text = p[2].lstrip()
+        names_statement = bool(re.match(r"[A-Za-zÀ-ÿ'(]", text)) and (
+            re.search(r'[^=\s]\s*=', text) or (i + 1 < len(pieces) and '=' in pieces[i + 1][2]
+                                              and not RESULT_END.search(pieces[i + 1][2].split('=')[0] + '=0')))
+        gap = p[0] - (prev[0] + CHAR_WIDTH * len(prev[2].rstrip()))
+        if RESULT_END.search(prev[2]) and names_statement and gap >= COLUMN_GAP:
+            groups.append([p])
+        else:
+            groups[-1].append(p)
+    return groups
+
+
 def rows_of(items):
     """Worked rows rebuilt from positioned texts: (row text for display, row text to work, unreadable)."""
     baselines = sorted({round(y, 1) for x, y, t in items if '=' in t})
     used = set()
     rows = []
     for base in baselines:
-        pieces = [(x, y, t, 'b') for x, y, t in items if abs(y - base) < 1.5]
-        if not any(re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2]) for p in pieces):
-            continue
-        pieces.sort(key=lambda p: p[0])
-        # A fraction over a root: its name stands a few units above the line its denominator and result share.
-        over_root = None
-        if not pieces[0][2].lstrip().startswith('=') and '=' not in pieces[0][2]:
-            names = [(x, y, t) for x, y, t in items if 3 <= base - y <= 8 and x < pieces[0][0]
-                     and t.rstrip().endswith('=')]
-            if names:
-                over_root = max(names, key=lambda n: n[1])
-        left = min(p[0] for p in pieces) if not over_root else over_root[0]
-        right = max(p[0] for p in pieces if '=' in p[2])
-        if over_root:
+        line = sorted(((x, y, t) for x, y, t in items if abs(y - base) < 1.5), key=lambda p: p[0])
+        if not any(re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2]) for p in line):
+            if not (line and line[0][2].rstrip().endswith('=')):
+                continue
+        groups = columns(line)
+        for gi, group in enumerate(groups):
+            xlo = group[0][0]
+            xhi = groups[gi + 1][0][0] if gi + 1 < len(groups) else 1e9
+            row = row_of(items, base, group, xlo, xhi, used)
+            if row:
+                rows.append(row)
+    return rows
+
+
+def row_of(items, base, pieces, xlo, xhi, used):
+    has_result = any(re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2]) for p in pieces)
+    # A fraction over a root: its name stands a few units above the line its denominator and result share.
+    if has_result and not pieces[0][2].lstrip().startswith('=') and '=' not in pieces[0][2]:
+        names = [(x, y, t) for x, y, t in items if 3 <= base - y <= 8 and x < pieces[0][0]
+                 and t.rstrip().endswith('=')]
+        if names:
+            over_root = max(names, key=lambda n: n[1])
+            left, right = over_root[0], max(p[0] for p in pieces if '=' in p[2])
             numerator = [(x, y, t) for x, y, t in items if 8 <= base - y <= 20 and left < x < right]
             result = [p for p in pieces if p[2].lstrip().startswith('=')]
             under = [p for p in pieces if p not in result]
             if not numerator or not result or not under:
-                continue
+                return None
             display = (over_root[2] + ' [' + ' '.join(t for _, _, t in numerator) + ' / ' +
                        ' '.join(p[2] for p in under) + '] ' + result[0][2])
             work = (over_root[2] + ' ((' + ' '.join(t for _, _, t in numerator) + ') / (' +
                     ' '.join(p[2] for p in under) + ')) ' + result[0][2])
-            rows.append((display, work, len(result) > 1))
-            continue
-        sups = [(x, y, t, 's') for x, y, t in items if 1.5 <= base - y <= 4 and left < x < right]
-        extra = [(x, y, t, 'n' if y < base else 'd') for x, y, t in items
-                 if '=' not in t and left < x < right and (-14 <= y - base <= -5 or 4 <= y - base <= 12)
-                 and (x, y, t) not in used]
-        for x, y, t, _ in extra:
-            used.add((x, y, t))
-        flow = sorted(pieces + sups, key=lambda p: p[0])
-        display, work = [], []
-        levels_n = {round(p[1]) for p in extra if p[3] == 'n'}
-        levels_d = {round(p[1]) for p in extra if p[3] == 'd'}
-        unreadable = len(levels_n) > 1 or len(levels_d) > 1 or flow[0][2].lstrip().startswith('+')
-        for i, p in enumerate(flow):
-            if p[3] == 's':
-                display.append('^' + p[2])
-                if p[2].strip() == '-1' and re.search(r'(sin|cos|tan)\s*$', work[-1] if work else '', re.I):
-                    work[-1] = work[-1].rstrip() + '-1'
-                else:
-                    work.append('^(' + p[2] + ')')
-            else:
-                display.append(p[2])
-                work.append(p[2])
-            nxt = flow[i + 1][0] if i + 1 < len(flow) else 1e9
-            num = ' '.join(q[2] for q in sorted(extra, key=lambda q: q[0]) if q[3] == 'n' and p[0] < q[0] < nxt)
-            den = ' '.join(q[2] for q in sorted(extra, key=lambda q: q[0]) if q[3] == 'd' and p[0] < q[0] < nxt)
-            if num or den:
-                if not (num and den):
-                    unreadable = True
-                display.append('[' + num + ' / ' + den + ']')
-                work.append('((' + num + ') / (' + den + '))')
-        rows.append((' '.join(display), ' '.join(work), unreadable))
-    return rows
+            return (display, work, len(result) > 1)
+    name = pieces[0]
+    if name[2].rstrip().endswith('='):
+        # A fraction whose numerator or denominator holds fractions of its own: the name stands at the level of
+        # the main bar, the result beside it or at the level of the lower line.
+        after = [p for p in pieces[1:] if RESULT_END.search(p[2]) or re.match(r'\s*=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2])]
+        results = after or sorted((p for p in items if p[0] > name[0] and xlo <= p[0] < xhi and -5 <= p[1] - base <= 20
+                                   and re.match(r'\s*=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2])),
+                                  key=lambda p: p[0])
+        if results:
+            result = results[0]
+            region = [p for p in items if name[0] < p[0] < result[0] and '=' not in p[2] and p not in used
+                      and -24 <= p[1] - base <= 28 and abs(p[1] - base) > 1.5]
+            above = [p for p in region if p[1] < base]
+            below = [p for p in region if p[1] > base]
+            flat = [p for p in pieces[1:] if p[0] < result[0]]
+            if above and below and (nested(above) or nested(below)) and not flat:
+                for p in region:
+                    used.add(p)
+                d, w, r = fraction(parse_block(above), parse_block(below))
+                tail = [p for p in items if abs(p[1] - result[1]) < 1.5 and p[0] >= result[0] and p[0] < xhi]
+                tail_text = ' '.join(p[2] for p in sorted(tail, key=lambda p: p[0]))
+                return (name[2] + ' ' + d + ' ' + tail_text, name[2] + ' ' + w + ' ' + tail_text, not r)
+    if not has_result:
+        return None
+    left = xlo
+    right = max(p[0] for p in pieces if '=' in p[2])
+    extra = [(x, y, t) for x, y, t in items
+             if '=' not in t and left < x < min(right, xhi) and (-14 <= y - base <= -1.5 or 1.5 <= y - base <= 12)
+             and (x, y, t) not in used]
+    for p in extra:
+        used.add(p)
+    d, w, r = parse_line(pieces + extra, base)
+    return (d, w, not r or pieces[0][2].lstrip().startswith('+'))
 
 
-def check_file(path, second, unparsed_out):
+def check_file(path, second):
+    """Every worked row of one dump as (outcome, position, kind, display, evaluated, shown); outcome is one of
+    ok, root, first, second, unread, symbolic, plain."""
     position = os.path.basename(path)[:-4]
-    findings, checked, unreadable, roots = [], 0, 0, 0
+    out = []
     for kind in ('calc', 'text'):
         for display, work, bad in rows_of(records(path, kind)):
             if not re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', work):
                 continue  # no shown result: a heading or a symbolic line
             if bad:
-                if not re.search(WORKING, work):
-                    continue
-                unreadable += 1
-                unparsed_out.append((position, display))
-                continue
-            try:
-                outcome = check_row(work, second)
-            except (Unreadable, ZeroDivisionError, OverflowError, ValueError):
-                unreadable += 1
-                unparsed_out.append((position, display))
-                continue
-            checked += 1
-            if outcome is None:
-                continue
-            if outcome[0] == 'plain':
-                checked -= 1
-                continue
-            if outcome[0] == 'root':
-                roots += 1
-                continue
-            findings.append((outcome[0], position, kind, display, outcome[2], outcome[3]))
-    return findings, checked, unreadable, roots
+                outcome = (('symbolic' if symbolic(work) else 'unread') if re.search(WORKING, work) else 'plain',)
+            else:
+                try:
+                    outcome = check_row(work, second) or ('ok',)
+                except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+                    outcome = ('symbolic' if symbolic(work) else 'unread',)
+            if outcome[0] in ('first', 'second'):
+                out.append((outcome[0], position, kind, display, outcome[2], outcome[3]))
+            else:
+                out.append((outcome[0], position, kind, display, None, None))
+    return out
 
 
 def position_key(name):
@@ -447,6 +583,7 @@ def main():
     ap.add_argument('--dir', help='folder for the dump pagedump writes')
     ap.add_argument('--second', action='store_true', help='also check the unit-prefixed result after a plain one')
     ap.add_argument('--unparsed', action='store_true', help='list the rows that could not be read')
+    ap.add_argument('--rows', action='store_true', help='list every other row with how it was read')
     args = ap.parse_args()
     dumps = list(args.dumps)
     if not dumps or args.targets:
@@ -458,24 +595,23 @@ def main():
         dumps.append(out)
     files = sorted({f for d in dumps for f in glob.glob(os.path.join(d, '*.txt'))},
                    key=lambda f: position_key(os.path.basename(f)[:-4]))
-    total_checked = total_unreadable = total_roots = 0
-    all_findings, unparsed = [], []
-    for f in files:
-        findings, checked, unreadable, roots = check_file(f, args.second, unparsed)
-        all_findings += findings
-        total_checked += checked
-        total_unreadable += unreadable
-        total_roots += roots
+    rows = [r for f in files for r in check_file(f, args.second)]
+    count = {k: sum(1 for r in rows if r[0] == k) for k in ('ok', 'root', 'first', 'second', 'unread', 'symbolic')}
+    all_findings = [r for r in rows if r[0] in ('first', 'second')]
     for tier, position, kind, display, evaluated, shown in all_findings:
         mark = '' if tier == 'first' else ' (second result)'
         where = position if kind == 'calc' else position + ' picture'
         print(f'{where} | {display} | {evaluated:.10g} | {shown}{mark}')
-    if args.unparsed:
-        for position, display in unparsed:
-            print(f'unread {position} | {display}')
-    first = sum(1 for f in all_findings if f[0] == 'first')
-    print(f'{len(files)} dumps, {total_checked} rows checked ({total_roots} read as roots), {first} findings, '
-          f'{len(all_findings) - first} second-result findings, {total_unreadable} rows not read', file=sys.stderr)
+    for tier, position, kind, display, _, _ in rows:
+        where = position if kind == 'calc' else position + ' picture'
+        if args.unparsed and tier == 'unread':
+            print(f'unread {where} | {display}')
+        if args.rows and tier not in ('unread', 'first', 'second'):
+            print(f'{tier} {where} | {display}')
+    checked = count['ok'] + count['root'] + count['first'] + count['second']
+    print(f'{len(files)} dumps, {checked} rows checked ({count["root"]} read as roots), {count["first"]} findings, '
+          f'{count["second"]} second-result findings, {count["unread"]} rows not read, '
+          f'{count["symbolic"]} symbolic rows', file=sys.stderr)
     return 1 if all_findings else 0
 
 
