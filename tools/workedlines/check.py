@@ -67,13 +67,24 @@ def tokens(text):
             continue
         fn = next((f for f in FUNCTIONS if s.startswith(f, i) and not s[i + len(f):i + len(f) + 1].isalpha()), None)
         if fn:
+            if out and out[-1][0] == 'num':
+                out.append(('op', '×'))  # 20 log
             out.append(('fn', fn.lower()))
             i += len(fn)
             continue
-        if c == 'π':
+        constant = next(((name, value) for name, value in (('π', math.pi), ('pi', math.pi), ('e', math.e))
+                         if s.startswith(name, i) and not s[i + len(name):i + len(name) + 1].isalpha()
+                         and not (i and s[i - 1].isalpha())), None)
+        if constant:
             if out and (out[-1][0] == 'num' or out[-1] == ('op', ')')):
-                out.append(('op', '×'))  # 2π, 0.4π
-            out.append(('num', math.pi, None, ''))
+                out.append(('op', 'juxtaposed'))  # 2π, 0.4π
+            out.append(('num', constant[1], None, ''))
+            i += len(constant[0])
+            continue
+        if c in '[(' and out and out[-1][0] == 'num':
+            out.append(('op', 'juxtaposed'))  # 2(470 + 53.70)
+        if c in '[]':
+            out.append(('op', '(' if c == '[' else ')'))
             i += 1
             continue
         m = NUMBER.match(s, i)
@@ -81,7 +92,7 @@ def tokens(text):
             i = m.end()
             suffix = ''
             u = SUFFIX.match(s, i)
-            if u and not s.startswith('²', i) and not s.startswith('³', i):
+            if u and not s.startswith('²', i) and not s.startswith('³', i) and not s.startswith('/', i):
                 suffix = u.group(0)
                 i = u.end()
             out.append(('num', float(m.group(0).replace(',', '')), m.group(0), suffix))
@@ -95,7 +106,8 @@ def tokens(text):
 
 
 class Evaluator:
-    def __init__(self, toks, degrees, log10, ignore_units):
+    def __init__(self, toks, degrees, log10, ignore_units, quadrant=False):
+        self.quadrant = quadrant
         self.t = toks
         self.i = 0
         self.degrees = degrees
@@ -142,6 +154,9 @@ class Evaluator:
 
     def power(self):
         value = self.postfix()
+        while self.peek() == ('op', 'juxtaposed'):  # 2π and 2(a + b) bind before ÷ does
+            self.take()
+            value *= self.postfix()
         if self.peek() == ('op', '^'):
             self.take()
             exponent = self.unary()
@@ -191,7 +206,11 @@ class Evaluator:
                 return math.tan(x * to_rad)
             if name.endswith('-1'):
                 f = {'sin-1': math.asin, 'cos-1': math.acos, 'tan-1': math.atan}[name]
-                return f(x) / to_rad
+                value = f(x) / to_rad
+                if name == 'tan-1' and self.quadrant:
+                    # The angle of a phasor in the quadrant its signs put it in: 180° away from the principal one.
+                    value -= math.copysign(180 if self.degrees else math.pi, value)
+                return value
             if name == 'log':
                 return math.log10(x) if self.log10 else math.log(x)
             if name == 'ln':
@@ -236,16 +255,17 @@ def evaluations(text):
     for degrees in (True, False):
         for log10 in (True, False):
             for ignore in (False, True):
-                e = Evaluator(toks, degrees, log10, ignore)
-                v = e.expression()
-                if e.peek() is not None:
-                    raise Unreadable('trailing ' + str(e.peek()))
-                values.append(v)
+                for quadrant in ((False, True) if ('fn', 'tan-1') in toks else (False,)):
+                    e = Evaluator(toks, degrees, log10, ignore, quadrant)
+                    v = e.expression()
+                    if e.peek() is not None:
+                        raise Unreadable('trailing ' + str(e.peek()))
+                    values.append(v)
     return values
 
 
 RESULT = re.compile(r'^\s*([' + CURRENCY + r']?)\s*(\(?)\s*(-?)\s*((?:\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?)\s*(\)?)\s*'
-                    r'([A-Za-zµΩ°%²³/]*)\s*([A-Za-z .-]*)$')
+                    r'([A-Za-zµΩ°%²³/]*)\s*([A-Za-z ./-]*)(?:\s*[:,;]\s+\D.*)?$')
 
 
 def result_of(text):
@@ -409,8 +429,20 @@ def parse_line(items, base):
     further up or down is a numerator, a denominator or a power."""
     flow = sorted((p for p in items if abs(p[1] - base) <= 4), key=lambda p: p[0])
     rest = [p for p in items if abs(p[1] - base) > 4]
-    display, work, ok = [], [], True
+    display, work, ok = [], [], [True]
     bounds = [-1e9] + [p[0] for p in flow] + [1e9]
+
+    def place(cluster):
+        above = [p for p in cluster if p[1] < base]
+        below = [p for p in cluster if p[1] > base]
+        if above and below:
+            d, w, r = fraction(parse_block(above), parse_block(below))
+            display.append(d)
+            work.append(w)
+        else:
+            d, w, r = parse_block(above or below)
+            attach(d, w, bool(above))
+        ok[0] = ok[0] and r
 
     def attach(d, w, above):
         if above:
@@ -428,17 +460,8 @@ def parse_line(items, base):
 
     for g in range(len(flow) + 1):
         gap = [p for p in rest if bounds[g] < p[0] < bounds[g + 1] or (g == 0 and p[0] == bounds[1])]
-        above = [p for p in gap if p[1] < base]
-        below = [p for p in gap if p[1] > base]
-        if above and below:
-            d, w, r = fraction(parse_block(above), parse_block(below))
-            display.append(d)
-            work.append(w)
-            ok = ok and r
-        elif above or below:
-            d, w, r = parse_block(above or below)
-            ok = ok and r
-            attach(d, w, bool(above))
+        for cluster in clusters(gap):
+            place(cluster)
         if g < len(flow):
             p = flow[g]
             if abs(p[1] - base) <= 1.5:
@@ -446,7 +469,19 @@ def parse_line(items, base):
                 work.append(p[2])
             else:
                 attach(p[2], p[2], p[1] < base)
-    return ' '.join(display), ' '.join(work), ok
+    return ' '.join(display), ' '.join(work), ok[0]
+
+
+def clusters(gap):
+    """The texts between two pieces of a line in the groups that overlap across: a fraction's numerator and
+    denominator overlap, a power after it stands clear to its right."""
+    out = []
+    for p in sorted(gap, key=lambda q: q[0]):
+        if out and p[0] <= max(q[0] + CHAR_WIDTH * len(q[2].strip()) for q in out[-1]):
+            out[-1].append(p)
+        else:
+            out.append([p])
+    return out
 
 
 def nested(side):
@@ -540,12 +575,24 @@ def row_of(items, base, pieces, xlo, xhi, used):
     left = xlo
     right = max(p[0] for p in pieces if '=' in p[2])
     extra = [(x, y, t) for x, y, t in items
-             if '=' not in t and left < x < min(right, xhi) and (-14 <= y - base <= -1.5 or 1.5 <= y - base <= 12)
+             if '=' not in t and left < x < min(right, xhi) and (-16 <= y - base <= -1.5 or 1.5 <= y - base <= 12)
              and (x, y, t) not in used]
     for p in extra:
         used.add(p)
     d, w, r = parse_line(pieces + extra, base)
     return (d, w, not r or pieces[0][2].lstrip().startswith('+'))
+
+
+def statements(work):
+    """A row's text parted where a second statement follows the first on the same line ("..., gain = ...",
+    "... = 2.92 or 5 / 1.71 = 2.92")."""
+    parts, start = [], 0
+    for m in re.finditer(r'(?:[,;]\s|\.{2,}or\.{2,}|\s+or\s+)\s*(?=[^=]*[\d)\]]\s*=|[A-Za-z][\w ]*=)', work):
+        if re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', work[start:m.start()]):
+            parts.append(work[start:m.start()])
+            start = m.end()
+    parts.append(work[start:])
+    return [p for p in parts if p.strip()]
 
 
 def check_file(path, second):
@@ -559,15 +606,20 @@ def check_file(path, second):
                 continue  # no shown result: a heading or a symbolic line
             if bad:
                 outcome = (('symbolic' if symbolic(work) else 'unread') if re.search(WORKING, work) else 'plain',)
-            else:
-                try:
-                    outcome = check_row(work, second) or ('ok',)
-                except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
-                    outcome = ('symbolic' if symbolic(work) else 'unread',)
-            if outcome[0] in ('first', 'second'):
-                out.append((outcome[0], position, kind, display, outcome[2], outcome[3]))
-            else:
                 out.append((outcome[0], position, kind, display, None, None))
+                continue
+            parts = statements(work) if ('=' in work.split(',')[-1] or ' or ' in work or '..or..' in work) else [work]
+            for part in parts:
+                if len(parts) > 1 and not re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', part):
+                    continue
+                try:
+                    outcome = check_row(part, second) or ('ok',)
+                except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+                    outcome = ('symbolic' if symbolic(part) else 'unread',)
+                if outcome[0] in ('first', 'second'):
+                    out.append((outcome[0], position, kind, display, outcome[2], outcome[3]))
+                else:
+                    out.append((outcome[0], position, kind, display, None, None))
     return out
 
 
