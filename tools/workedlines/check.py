@@ -383,6 +383,7 @@ def records(path, kind):
 
 CHAR_WIDTH = 6.0  # the narrowest a character of the worked rows is drawn, in picture units
 COLUMN_GAP = 8.0  # white space that parts two side-by-side columns of working
+WIDE_GAP = 40.0  # white space that no row of working leaves within itself
 RESULT_END = re.compile(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.][^=]*$')
 OPERATOR_PIECE = re.compile(r'^\s*[+×÷*/−-]|[+×÷*/−(-]\s*$')
 
@@ -491,9 +492,15 @@ def nested(side):
                                      if heights[0] + 1.5 < p[1] < heights[-1] - 1.5)
 
 
-def columns(pieces):
+def end_of(p):
+    return p[0] + CHAR_WIDTH * len(p[2].rstrip())
+
+
+def columns(pieces, around):
     """The pieces of one baseline parted into side-by-side rows: a piece that starts a new statement (a name
-    with its own "=") after a finished result, with white space between, begins another row."""
+    with its own "=") after a finished result, with white space between, begins another row; so does any piece
+    after a wide stretch that nothing above or below the line bridges (a table's cells, another row's numerator
+    standing on this row's line)."""
     groups = [[pieces[0]]]
     for i, p in enumerate(pieces[1:], 1):
         prev = groups[-1][-1]
@@ -501,8 +508,14 @@ def columns(pieces):
         names_statement = bool(re.match(r"[A-Za-zÀ-ÿ'(]", text)) and (
             re.search(r'[^=\s]\s*=', text) or (i + 1 < len(pieces) and '=' in pieces[i + 1][2]
                                               and not RESULT_END.search(pieces[i + 1][2].split('=')[0] + '=0')))
-        gap = p[0] - (prev[0] + CHAR_WIDTH * len(prev[2].rstrip()))
-        if RESULT_END.search(prev[2]) and names_statement and gap >= COLUMN_GAP:
+        gap = p[0] - end_of(prev)
+        covered = sorted((q[0], end_of(q)) for q in around if q[0] < p[0] and end_of(q) > end_of(prev))
+        reach = end_of(prev)
+        for lo, hi in covered:
+            if lo - reach >= WIDE_GAP:
+                break
+            reach = max(reach, hi)
+        if (RESULT_END.search(prev[2]) and names_statement and gap >= COLUMN_GAP) or p[0] - reach >= WIDE_GAP:
             groups.append([p])
         else:
             groups[-1].append(p)
@@ -519,9 +532,20 @@ def rows_of(items):
         if not any(re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2]) for p in line):
             if not (line and line[0][2].rstrip().endswith('=')):
                 continue
-        groups = columns(line)
+        around = [p for p in items if '=' not in p[2] and 1.5 < abs(p[1] - base) and -16 <= p[1] - base <= 12]
+        groups = columns(line, around)
         for gi, group in enumerate(groups):
-            xlo = group[0][0]
+            xlo = end_of(groups[gi - 1][-1]) if gi else -1e9
+            if re.match(r'\s*[=+×÷*/−-]', group[0][2]):
+                # A row that opens with a fraction before its first piece: its numerator and denominator to the
+                # left, unless they are the lower part of something bigger (a fraction over a fraction).
+                lead = [p for p in around if xlo < p[0] < group[0][0] and p not in used]
+                span = (min((p[0] for p in lead), default=0), group[0][0])
+                deeper = [p for p in items if '=' not in p[2] and 12 < abs(p[1] - base) <= 26
+                          and span[0] <= p[0] < span[1]]
+                xlo = min(p[0] for p in lead) - 1 if lead and not deeper else group[0][0]
+            else:
+                xlo = max(xlo, group[0][0])
             xhi = groups[gi + 1][0][0] if gi + 1 < len(groups) else 1e9
             row = row_of(items, base, group, xlo, xhi, used)
             if row:
@@ -580,7 +604,7 @@ def row_of(items, base, pieces, xlo, xhi, used):
     for p in extra:
         used.add(p)
     d, w, r = parse_line(pieces + extra, base)
-    return (d, w, not r or pieces[0][2].lstrip().startswith('+'))
+    return (d, w, not r or bool(re.match(r'\s*[+×÷*/]', w)))
 
 
 def statements(work):
