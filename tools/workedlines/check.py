@@ -249,8 +249,10 @@ def evaluations(text):
     toks = tokens(text)
     if not any(t[0] == 'num' for t in toks):
         raise Unreadable('no number')
-    if not any(t[0] in ('op', 'fn') and t[1] not in '()' for t in toks):
-        raise Unreadable('no operation')
+    if not any(t[0] == 'fn' or (t[0] == 'op' and t[1] not in '()+-') or
+               (t[0] == 'op' and t[1] in '+-' and i and (toks[i - 1][0] == 'num' or toks[i - 1] == ('op', ')')))
+               for i, t in enumerate(toks)):
+        raise Unreadable('no operation')  # a value in brackets or with its sign: nothing worked
     values = []
     for degrees in (True, False):
         for log10 in (True, False):
@@ -289,6 +291,8 @@ def result_of(text):
         scales.add(scale)
     # Lengths, areas and volumes worked in centimetres and shown in metres.
     scales |= {'m': {100.0, 1000.0}, 'm²': {1e4}, 'm³': {1e6}}.get(suffix, set())
+    # Masses worked in kilograms and shown in grams.
+    scales |= {1e-3} if suffix == 'g' else set()
     return value, decimals, scales, suffix
 
 
@@ -619,13 +623,24 @@ def statements(work):
     return [p for p in parts if p.strip()]
 
 
+def result_labels(path):
+    """The worked lines a calculator writes into its result labels, one a line."""
+    out = []
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            m = re.match(r'label: Resultvalue\(\d+\) \| (.*)$', line.rstrip('\n'))
+            if m:
+                out += [(t, t, False) for t in m.group(1).split('\\n') if '=' in t]
+    return out
+
+
 def check_file(path, second):
     """Every worked row of one dump as (outcome, position, kind, display, evaluated, shown); outcome is one of
     ok, root, first, second, unread, symbolic, plain."""
     position = os.path.basename(path)[:-4]
     out = []
-    for kind in ('calc', 'text'):
-        for display, work, bad in rows_of(records(path, kind)):
+    for kind in ('calc', 'text', 'label'):
+        for display, work, bad in (result_labels(path) if kind == 'label' else rows_of(records(path, kind))):
             if not re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', work):
                 continue  # no shown result: a heading or a symbolic line
             if bad:
@@ -676,10 +691,10 @@ def main():
     all_findings = [r for r in rows if r[0] in ('first', 'second')]
     for tier, position, kind, display, evaluated, shown in all_findings:
         mark = '' if tier == 'first' else ' (second result)'
-        where = position if kind == 'calc' else position + ' picture'
+        where = position + {'calc': '', 'text': ' picture', 'label': ' result'}[kind]
         print(f'{where} | {display} | {evaluated:.10g} | {shown}{mark}')
     for tier, position, kind, display, _, _ in rows:
-        where = position if kind == 'calc' else position + ' picture'
+        where = position + {'calc': '', 'text': ' picture', 'label': ' result'}[kind]
         if args.unparsed and tier == 'unread':
             print(f'unread {where} | {display}')
         if args.rows and tier not in ('unread', 'first', 'second'):
