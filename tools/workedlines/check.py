@@ -65,6 +65,13 @@ def tokens(text):
         if c in CURRENCY:
             i += 1
             continue
+        based = re.match(r'log_(\d+)\s*', s[i:], re.I)
+        if based:
+            if out and out[-1][0] == 'num':
+                out.append(('op', '×'))
+            out.append(('fn', 'log_' + based.group(1)))
+            i += based.end()
+            continue
         fn = next((f for f in FUNCTIONS if s.startswith(f, i) and not s[i + len(f):i + len(f) + 1].isalpha()), None)
         if fn:
             if out and out[-1][0] == 'num':
@@ -215,6 +222,8 @@ class Evaluator:
                 return math.log10(x) if self.log10 else math.log(x)
             if name == 'ln':
                 return math.log(x)
+            if name.startswith('log_'):
+                return math.log(x, int(name[4:]))
             if name == 'exp':
                 return math.exp(x)
             if name == 'antilog':
@@ -266,8 +275,8 @@ def evaluations(text):
     return values
 
 
-RESULT = re.compile(r'^\s*([' + CURRENCY + r']?)\s*(\(?)\s*(-?)\s*((?:\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?)\s*(\)?)\s*'
-                    r'([A-Za-zµΩ°%²³/]*)\s*([A-Za-z ./-]*)(?:\s*[:,;]\s+\D.*)?$')
+RESULT = re.compile(r'^\s*([' + CURRENCY + r']?)\s*(\(?)\s*([+-]?j?-?)\s*((?:\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?)\s*(\)?)\s*'
+                    r'([A-Za-zµΩ°%²³/]*)\s*([A-Za-z ./²³-]*)(?:\s*[:,;]\s+\D.*|\s*:\s*1)?$')
 
 
 def result_of(text):
@@ -281,7 +290,7 @@ def result_of(text):
         decimals = (len(mantissa.split('.')[1]) if '.' in mantissa else 0) - int(exponent)
     else:
         decimals = len(number.split('.')[1]) if '.' in number else 0
-    value = float(number) * (-1 if m.group(3) else 1)
+    value = float(number) * (-1 if '-' in m.group(3) else 1)  # +j4.38: the imaginary part's figure
     suffix = m.group(6)
     scales = {1.0}
     scale = suffix_scale(suffix, False)
@@ -322,23 +331,132 @@ def symbolic(row):
         names = [n for n in NAME.findall(seg) if n.lower() not in FUNCTION_NAMES]
         if names:
             named = True
-        elif re.search(WORKING, seg):
-            return False  # figures worked that this checker could not read
+        figures = NAME.sub(' ', seg)
+        if re.search(r'[\d.)²]\s*[×*÷/+√^-]\s*[(\d.√]|\d²', figures) and re.search(r'\d\s*[×*÷/+√^-]|[×*÷/+√^-]\s*\(?\d', figures):
+            if not names or not re.search(r'[×*÷/+-]\s*\)|\(\s*[×*÷/+-]|\(\s*\)|[×*÷/+-]\s*$|^\s*[×*÷/+-]', figures):
+                return False  # figures worked that this checker could not read
     return named
+
+
+LABEL = re.compile(r"^\s*(?:\d+\)\.?|[A-Za-z][^=\d×÷/+*]*?[A-Za-z.:)])\s+(?=[(\d.√-])")
+
+
+def working(seg):
+    """The values of a segment's working, read past a label written before its figures ("Check  10.10 + 13.50",
+    "4).  9 × 6")."""
+    try:
+        return evaluations(seg)
+    except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+        m = LABEL.match(seg)
+        if not m:
+            raise
+        return evaluations(seg[m.end():])
+
+
+def figure_range(seg):
+    """The least and greatest values the segment's working takes with each figure anywhere within the rounding
+    its printed digits allow: the spread a line worked from rounded figures may show."""
+    toks = tokens(LABEL.sub('', seg, count=1))
+    spots = [i for i, t in enumerate(toks) if t[0] == 'num' and t[2] is not None]
+    if len(spots) > 8:
+        raise Unreadable('too many figures')
+    values = []
+    for corner in range(2 ** len(spots)):
+        trial = list(toks)
+        for bit, i in enumerate(spots):
+            text = trial[i][2]
+            decimals = len(text.split('.')[1]) if '.' in text and 'E' not in text else 0
+            half = 0.5 * 10.0 ** (-decimals) if '.' in text else 0.0  # whole numbers taken as exact
+            trial[i] = ('num', trial[i][1] + (half if corner >> bit & 1 else -half), trial[i][2], trial[i][3])
+        for degrees, ignore, quadrant in ((d, i, q) for d in (True, False) for i in (False, True)
+                                          for q in (False, True)):
+            if True:
+                e = Evaluator(trial, degrees, True, ignore, quadrant)
+                try:
+                    v = e.expression()
+                except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+                    continue
+                if e.peek() is None:
+                    values.append(v)
+    if not values:
+        raise Unreadable('no reading')
+    return values
+
+
+def binary_only(row):
+    """A line of binary or Boolean working: every figure a 0 or a 1, where 1 + 1 is 0 carry 1 or 1."""
+    figures = NUMBER.findall(row)
+    return bool(figures) and all(f in ('0', '1') or set(f) <= {'0', '1'} for f in figures)
+
+
+def remainder_row(work, shown):
+    """A division shown as a whole quotient and a remainder (45 ÷ 17 = 2 remainder 11): whether it is right."""
+    m = re.match(r'^\s*\(*\s*(\d+)\s*\)*\s*[÷/]\s*\(*\s*(\d+)\s*\)*\s*$', work)
+    r = re.match(r'^\s*(\d+)\s+remainder\s+(\d+)', shown)
+    if not m or not r:
+        return None
+    a, b, q, rest = (int(v) for v in (m.group(1), m.group(2), r.group(1), r.group(2)))
+    return a == q * b + rest and 0 <= rest < b
 
 
 def check_row(row, second):
     """None when the row reads right, a finding tuple when not; raises Unreadable when no pair can be read."""
     segs = split_equals(row)
+    try:
+        outcome = check_pairs(segs, second)
+    except Unreadable:
+        if binary_only(row):
+            return ('binary', None)
+        raise
+    if outcome and outcome[0] in ('first', 'second') and binary_only(row):
+        return ('binary', None)
+    return outcome
+
+
+def check_pairs(segs, second):
     for k in range(len(segs) - 1):
+        remainder = remainder_row(segs[k], segs[k + 1])
+        if remainder is not None:
+            return None if remainder else ('first', segs[k], 0.0, segs[k + 1])
         try:
-            values = evaluations(segs[k])
-        except (Unreadable, ZeroDivisionError, OverflowError, ValueError):
+            values = working(segs[k])
+        except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+            if k + 2 == len(segs):
+                # A value set equal to its working ("125 = 1.25 × 100", "8 = 2 × 2 × 2").
+                value = LABEL.sub('', segs[k], count=1)
+                if not re.fullmatch(r'\s*\(?-?[\d.,]+\)?\s*[A-Za-zµΩ°%]{0,3}\s*', value):
+                    continue
+                try:
+                    values = working(segs[k + 1])
+                    shown, decimals, scales, suffix = result_of(value)
+                except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+                    continue
+                if any(agrees(v, shown, decimals, s) for v in values for s in scales):
+                    return None
+                return ('first', segs[k + 1], values[0], segs[k])
             continue
+        if k + 2 < len(segs) and not re.search(r'\d', segs[k + 1]):
+            segs = segs[:k + 1] + segs[k + 2:]  # "200 × 3.50 = Energy Transferred = 700J": the result after its name
         try:
             shown, decimals, scales, suffix = result_of(segs[k + 1])
         except Unreadable:
             continue  # the next segment is another form of the working (a fraction reduced), not a result
+        # Earlier forms of the same working in a chain (= sin 45 × 75 = 0.707 × 75 = 53.03): each within what its
+        # rounded figures allow.
+        j = k - 1
+        while j >= 0:
+            try:
+                working(segs[j])  # working, not a label or a bare value
+                spread = figure_range(segs[j])
+            except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+                break
+            unit = 0.5 * 10.0 ** (-decimals) * (1 + 1e-9)
+            # Each reading (degrees or radians, units or not) spreads on its own; any reading that covers the result
+            # will do.
+            if not any(min(spread) / sc - unit - 1e-12 * abs(shown) <= shown <= max(spread) / sc + unit + 1e-12 * abs(shown)
+                       for sc in scales):
+                return ('first', segs[j], min(spread, key=lambda v: abs(v - shown)), segs[k + 1])
+            j -= 1
         ok = any(agrees(v, shown, decimals, s) for v in values for s in scales)
         if not ok:
             # A square root drawn as a sign beside its radicand: the radicand's root.
@@ -363,6 +481,8 @@ def check_row(row, second):
         return None
     if not any(re.search(WORKING, seg) for seg in segs):
         return ('plain', None)
+    if re.search(WORKING, segs[-1]) and not re.search(r'\d', ''.join(segs[:-1])):
+        return ('open', None)  # working stated with no result after it ("Sum = 23.60 + 13.50")
     raise Unreadable('no expression = result')
 
 
@@ -460,6 +580,8 @@ def parse_line(items, base):
             display.append('_' + d)
             if w.strip() == 'e' and re.search(r'log\s*$', work[-1] if work else '', re.I):
                 work[-1] = re.sub(r'log\s*$', 'ln', work[-1], flags=re.I)
+            elif w.strip().isdigit() and re.search(r'log\s*$', work[-1] if work else '', re.I):
+                work[-1] = work[-1].rstrip() + '_' + w.strip()  # the logarithm to that base
             else:
                 work.append('_' + re.sub(r'\W', '', w))  # a subscript is part of a name
 
@@ -531,10 +653,13 @@ def rows_of(items):
     baselines = sorted({round(y, 1) for x, y, t in items if '=' in t})
     used = set()
     rows = []
+    pending = None  # a line of working with no result yet, which the next line may carry on
+    last_base = None
     for base in baselines:
         line = sorted(((x, y, t) for x, y, t in items if abs(y - base) < 1.5), key=lambda p: p[0])
         if not any(re.search(r'=\s*[' + CURRENCY + r']?\(?-?\s*[\d.]', p[2]) for p in line):
             if not (line and line[0][2].rstrip().endswith('=')):
+                pending = (base, line[0][0], line[0][2], None) if len(line) == 1 else None
                 continue
         around = [p for p in items if '=' not in p[2] and 1.5 < abs(p[1] - base) and -16 <= p[1] - base <= 12]
         groups = columns(line, around)
@@ -552,8 +677,22 @@ def rows_of(items):
                 xlo = max(xlo, group[0][0])
             xhi = groups[gi + 1][0][0] if gi + 1 < len(groups) else 1e9
             row = row_of(items, base, group, xlo, xhi, used)
+            if row and pending and gi == 0 and 0 < base - pending[0] <= 30 and (
+                    (re.match(r'\s*[/×÷]', row[1]) and group[0][0] > pending[1]) or
+                    (re.match(r'\s*=', row[1]) and abs(group[0][0] - pending[1]) <= 3)):
+                # The second line of a working too long for one: "/ (1 / 10000 + ...) = 2.01V" under its first, or
+                # the next step of a working written a step a line ("= 0.707 × 75" over "= 53.03cm").
+                if pending[3] is not None:
+                    rows.remove(pending[3])
+                row = (pending[2] + ' ' + row[0], pending[2] + ' ' + row[1], row[2])
             if row:
                 rows.append(row)
+                last_base = base
+        last = rows[-1] if rows else None
+        pending = None
+        if last and len(groups) == 1 and not RESULT.match(split_equals(last[1])[-1]) and re.search(r'[\d)]\s*\)?\s*$', last[1]) \
+                and abs(last_base - base) < 1.5:
+            pending = (base, groups[0][0][0], last[1], last)
     return rows
 
 
@@ -608,7 +747,7 @@ def row_of(items, base, pieces, xlo, xhi, used):
     for p in extra:
         used.add(p)
     d, w, r = parse_line(pieces + extra, base)
-    return (d, w, not r or bool(re.match(r'\s*[+×÷*/]', w)))
+    return (d, w, not r or bool(re.match(r'\s*[+×÷*](?![A-Za-z])', w)))
 
 
 def statements(work):
@@ -687,7 +826,8 @@ def main():
     files = sorted({f for d in dumps for f in glob.glob(os.path.join(d, '*.txt'))},
                    key=lambda f: position_key(os.path.basename(f)[:-4]))
     rows = [r for f in files for r in check_file(f, args.second)]
-    count = {k: sum(1 for r in rows if r[0] == k) for k in ('ok', 'root', 'first', 'second', 'unread', 'symbolic')}
+    count = {k: sum(1 for r in rows if r[0] == k)
+             for k in ('ok', 'root', 'first', 'second', 'unread', 'symbolic', 'binary', 'open')}
     all_findings = [r for r in rows if r[0] in ('first', 'second')]
     for tier, position, kind, display, evaluated, shown in all_findings:
         mark = '' if tier == 'first' else ' (second result)'
@@ -702,7 +842,8 @@ def main():
     checked = count['ok'] + count['root'] + count['first'] + count['second']
     print(f'{len(files)} dumps, {checked} rows checked ({count["root"]} read as roots), {count["first"]} findings, '
           f'{count["second"]} second-result findings, {count["unread"]} rows not read, '
-          f'{count["symbolic"]} symbolic rows', file=sys.stderr)
+          f'{count["symbolic"]} symbolic rows, {count["binary"]} binary or Boolean rows, {count["open"]} rows of '
+          f'working with no result', file=sys.stderr)
     return 1 if all_findings else 0
 
 
