@@ -130,8 +130,12 @@ void AskPythagoreanTheorem(Asking& a) {
     a.beginSolution();
     text(10, 25, N(c) + squared() + QStringLiteral(" = ") + N(adj) + squared() + QStringLiteral(" + ") + N(op) +
                      squared());
-    text(10, 50, N(c * c) + QStringLiteral(" = ") + N(adj * adj) + QStringLiteral(" + ") + N(op * op));
-    squareRoot(10, 75, N(c), true, N(c * c));
+    // The squares of sides given to two places are whole at four: rounded to two, the terms would not add to the
+    // sum shown (1016.33 + 532.22 under 1548.56).
+    auto square = [](double side) { return QString::number(side * side, 'f', 4); };
+    const QString sum = QString::number(op * op + adj * adj, 'f', 4);
+    text(10, 50, sum + QStringLiteral(" = ") + square(adj) + QStringLiteral(" + ") + square(op));
+    squareRoot(10, 75, N(c), true, sum);
 }
 
 void AskAngleUsingSine(Asking& a) {
