@@ -1183,6 +1183,20 @@ private slots:
                    }
                    return pairs << QString::number(pairs.size()) << QStringLiteral("2");
                });
+        // "Area = Base x Height / 2" with the height to four places: 96.80 x 22.4100 / 2 is 1084.64 where the area
+        // shown is 1084.65 (the height 22.410046); the height carries the places its product needs.
+        QTest::newRow("69 triangle area: the shown factors give the shown result")
+            << 69 << Check([](const Floats&, const Built& b) {
+                   static const QRegularExpression product(QStringLiteral("^([0-9.]+) \u00d7 ([0-9.]+)$"));
+                   QStringList pairs;
+                   for (const auto& op : b.solution) {
+                       const auto m = product.match(op.text);
+                       if (m.hasMatch())
+                           pairs << values::AreaText(m.captured(1).toDouble() * m.captured(2).toDouble() / 2)
+                                 << b.question.answerText;
+                   }
+                   return pairs << QString::number(pairs.size()) << QStringLiteral("2");
+               });
         // 15/35 reduced is 3/7, not the mixed number 0 3/7.
         QTest::newRow("78 a proper fraction has no whole part of 0") << 78 << Check([](const Floats&, const Built& b) {
             static const QRegularExpression zeroWhole(QStringLiteral("= *0$"));

@@ -278,8 +278,13 @@ void AskTriangleArea(Asking& a) {
     a.beginSolution();
     text(10, 25, QStringLiteral("Height = Sin(") + N(angle) + QStringLiteral(")") + by() + N(s) +
                      QStringLiteral(" = ") + values::LengthText(hgt));
-    // The height unrounded, to four decimals: 138.23 x 30.14 / 2 is 2083.13, not the area's 2083.22.
-    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + QString::number(hgt, 'f', 4), QStringLiteral("2"));
+    // The height unrounded, with the decimals its product needs (four at least): 138.23 x 30.14 / 2 is 2083.13, not
+    // the area's 2083.22, and 96.80 x 22.4100 / 2 is 1084.64 where the height 22.410046 gives 1084.65.
+    int decimals = 4;
+    while (decimals < 9 && values::AreaText(B * QString::number(hgt, 'f', decimals).toDouble() / 2) != answer)
+        ++decimals;
+    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + QString::number(hgt, 'f', decimals),
+             QStringLiteral("2"));
     text(after(10), 60, QStringLiteral(" = ") + answer);
 }
 
