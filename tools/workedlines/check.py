@@ -30,7 +30,7 @@ FUNCTIONS = ['sin-1', 'cos-1', 'tan-1', 'sin', 'cos', 'tan', 'log', 'ln', 'exp',
              'Tan-1', 'Sin', 'Cos', 'Tan', 'Log', 'Ln']
 
 
-FUNCTION_NAMES = {f.lower() for f in FUNCTIONS} | {'e', 'pi', 'x'}
+FUNCTION_NAMES = {f.lower() for f in FUNCTIONS} | {'e', 'pi'}
 
 
 class Unreadable(Exception):
@@ -323,18 +323,25 @@ WORKING = r'[\d.)²]\s*[A-Za-zµΩ°%]*\s*[×*÷/+√-]\s*[(\d.√-]|\d²'
 NAME = re.compile(r"(?<![\d.A-Za-z_µ])[A-Za-zΩøαβθηλµ_][A-Za-z0-9_'µ]*")
 
 
+UNKNOWN = re.compile(r'(?<=\d)[abcnxyz](?![A-Za-z])')
+
+
 def symbolic(row):
     """A row whose working is written in names (a formula, or names mixed with a figure or two) and whose every
     all-figure segment is a bare value: nothing in it can be worked, and nothing in it is wrong."""
     named = False
     for seg in split_equals(row):
-        names = [n for n in NAME.findall(seg) if n.lower() not in FUNCTION_NAMES]
+        names = [n for n in NAME.findall(seg) if n.lower() not in FUNCTION_NAMES and not re.match(r'log_\d+$', n, re.I)]
+        names += UNKNOWN.findall(seg)  # 5x, 8a: an unknown with its coefficient
         if names:
             named = True
-        figures = NAME.sub(' ', seg)
-        if re.search(r'[\d.)²]\s*[×*÷/+√^-]\s*[(\d.√]|\d²', figures) and re.search(r'\d\s*[×*÷/+√^-]|[×*÷/+√^-]\s*\(?\d', figures):
-            if not names or not re.search(r'[×*÷/+-]\s*\)|\(\s*[×*÷/+-]|\(\s*\)|[×*÷/+-]\s*$|^\s*[×*÷/+-]', figures):
-                return False  # figures worked that this checker could not read
+            # Names around a stray figure ("2 × Iry × Ibr", "[Line Voltage / 3]") are a formula; two figures joined
+            # by an operation are working all the same ("Check ..Total I = 0.076 + 0.012").
+            figures = NAME.sub(lambda m: m.group(0) if re.match(r'log_\d+$', m.group(0), re.I) else ' ', re.sub(r'\d*\.?\d+[abcnxyz](?![A-Za-z])', ' ', seg))
+            if re.search(r'(?<![\w.])(?:\d+\.?\d*|\.\d+)[\s)]*[×*÷/+-][\s(]*(?:\d+\.?\d*|\.\d+)', figures):
+                return False
+        elif re.search(WORKING, seg):
+            return False  # figures worked that this checker could not read
     return named
 
 
