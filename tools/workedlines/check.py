@@ -482,6 +482,10 @@ def check_pairs(segs, second):
             except Unreadable:
                 return None
             if suffix2 and len(scales2) > 1:
+                # A name that gives its unit ("C(pF) = ..."): the plain result is in that unit.
+                named = re.search(r'\(([pnµumkM])[A-Za-zΩ]*\)\s*$', segs[0])
+                if named:
+                    values = [v * PREFIXES[named.group(1)] for v in values]
                 if not any(agrees(v, shown2, decimals2, s, slack=1) for v in values for s in scales2):
                     s = min(scales2)
                     return ('second', segs[k], values[0] / s, segs[k + 2])
@@ -684,9 +688,10 @@ def rows_of(items):
                 xlo = max(xlo, group[0][0])
             xhi = groups[gi + 1][0][0] if gi + 1 < len(groups) else 1e9
             row = row_of(items, base, group, xlo, xhi, used)
-            if row and pending and gi == 0 and 0 < base - pending[0] <= 30 and (
+            if row and pending and gi == 0 and 0 < base - pending[0] <= 35 and (
                     (re.match(r'\s*[/×÷]', row[1]) and group[0][0] > pending[1]) or
-                    (re.match(r'\s*=', row[1]) and abs(group[0][0] - pending[1]) <= 3)):
+                    (re.match(r'\s*=', row[1]) and group[0][0] >= pending[1] - 3) or
+                    (pending[2].rstrip().endswith('=') and group[0][0] > pending[1])):
                 # The second line of a working too long for one: "/ (1 / 10000 + ...) = 2.01V" under its first, or
                 # the next step of a working written a step a line ("= 0.707 × 75" over "= 53.03cm").
                 if pending[3] is not None:
@@ -697,7 +702,8 @@ def rows_of(items):
                 last_base = base
         last = rows[-1] if rows else None
         pending = None
-        if last and len(groups) == 1 and not RESULT.match(split_equals(last[1])[-1]) and re.search(r'[\d)]\s*\)?\s*$', last[1]) \
+        if last and len(groups) == 1 and not RESULT.match(split_equals(last[1])[-1]) \
+                and re.search(r'[\d)][A-Za-zµΩ°%²³]{0,3}\s*\)?\s*$|=\s*$', last[1]) \
                 and abs(last_base - base) < 1.5:
             pending = (base, groups[0][0][0], last[1], last)
     return rows
