@@ -302,6 +302,8 @@ def result_of(text):
     scales |= {'m': {100.0, 1000.0}, 'm²': {1e4}, 'm³': {1e6}}.get(suffix, set())
     # Masses worked in kilograms and shown in grams.
     scales |= {1e-3} if suffix == 'g' else set()
+    # A fraction shown as a percentage.
+    scales |= {0.01} if suffix == '%' else set()
     return value, decimals, scales, suffix
 
 
@@ -467,14 +469,14 @@ def check_pairs(segs, second):
         ok = any(agrees(v, shown, decimals, s) for v in values for s in scales)
         if not ok:
             # A square root drawn as a sign beside its radicand: the radicand's root.
-            roots = root_readings(segs[k])
+            try:
+                roots = root_readings(segs[k])
+            except Unreadable:
+                roots = root_readings(LABEL.sub('', segs[k], count=1))
             if any(agrees(r, shown, decimals, s) for r in roots for s in scales):
                 return ('root', None)
-            def closest(vs):
-                return min((v / s for v in vs for s in scales), key=lambda c: abs(c - shown) / max(abs(shown), 1e-300))
-            best = closest(values)
-            if roots and abs(best - shown) > 0.01 * abs(shown):
-                best = closest(roots)
+            best = min((v / s for v in values for s in scales),
+                       key=lambda c: abs(c - shown) / max(abs(shown), 1e-300))
             return ('first', segs[k], best, segs[k + 1])
         if second and k + 2 < len(segs) and not suffix:
             try:
