@@ -350,22 +350,33 @@ def symbolic(row):
 LABEL = re.compile(r"^\s*(?:\d+\)\.?|[A-Za-z][^=\d×÷/+*]*?[A-Za-z.:)])\s+(?=[(\d.√-])")
 
 
+def strip_label(seg):
+    """The segment without a label written before its figures; a function name ("ln 1.5") is no label."""
+    m = LABEL.match(seg)
+    if not m:
+        return seg
+    words = list(re.finditer(r'\S+', seg[:m.end()]))
+    while words and words[-1].group(0).lower() in FUNCTION_NAMES:
+        words.pop()
+    return seg[words[-1].end():] if words else seg
+
+
 def working(seg):
     """The values of a segment's working, read past a label written before its figures ("Check  10.10 + 13.50",
     "4).  9 × 6")."""
     try:
         return evaluations(seg)
     except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
-        m = LABEL.match(seg)
-        if not m:
+        stripped = strip_label(seg)
+        if stripped == seg:
             raise
-        return evaluations(seg[m.end():])
+        return evaluations(stripped)
 
 
 def figure_range(seg):
     """The least and greatest values the segment's working takes with each figure anywhere within the rounding
     its printed digits allow: the spread a line worked from rounded figures may show."""
-    toks = tokens(LABEL.sub('', seg, count=1))
+    toks = tokens(strip_label(seg))
     spots = [i for i, t in enumerate(toks) if t[0] == 'num' and t[2] is not None]
     if len(spots) > 8:
         raise Unreadable('too many figures')
@@ -432,7 +443,7 @@ def check_pairs(segs, second):
         except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
             if k + 2 == len(segs):
                 # A value set equal to its working ("125 = 1.25 × 100", "8 = 2 × 2 × 2").
-                value = LABEL.sub('', segs[k], count=1)
+                value = strip_label(segs[k])
                 if not re.fullmatch(r'\s*\(?-?[\d.,]+\)?\s*[A-Za-zµΩ°%]{0,3}\s*', value):
                     continue
                 try:
@@ -472,7 +483,7 @@ def check_pairs(segs, second):
             try:
                 roots = root_readings(segs[k])
             except Unreadable:
-                roots = root_readings(LABEL.sub('', segs[k], count=1))
+                roots = root_readings(strip_label(segs[k]))
             if any(agrees(r, shown, decimals, s) for r in roots for s in scales):
                 return ('root', None)
             best = min((v / s for v in values for s in scales),
