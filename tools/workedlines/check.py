@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
 # Worked-line checker: finds lines of the worked calculations whose shown figures do not give their shown result.
-# Usage: check.py [--pagedump PATH] [--targets T...] [--dir DIR] [--second] [--unparsed] [DUMPDIR...]
-# It runs pagedump over the targets (default 9-958) into DIR (or a temporary folder), or reads dumps already made,
-# rebuilds each worked row from the "calc:" and "text:" records (single lines and fractions, whose numerator stands
-# above the row's baseline and denominator below), works the expression from the figures as shown and compares it
-# with the first result after it at that result's own printed precision. Findings print as
-# "position | row text | evaluated | shown"; --second also checks the unit-prefixed result that follows a plain
-# one (within one in its last digit); --unparsed lists the rows it could not read.
+# Usage: check.py [--pagedump PATH] [--targets T...] [--set I=VALUE] [--calculators [--values V,V,...]]
+#                 [--subjects SEED...] [--dir DIR] [--second] [--unparsed] [--rows] [DUMPDIR...]
+# It runs pagedump over the targets (default 9-958) into DIR (or a temporary folder), each position on its own with
+# --set, the calculators (every option, each value set typed in and Test pressed) and the assessment subjects (each
+# seed), or reads dumps already made. It rebuilds each worked row from the "calc:" and "text:" records by their
+# positions: two statements side by side on one baseline are two rows; fractions are read by their levels, a
+# numerator or denominator holding fractions of its own read the same way; indices, powers and subscripts sit a few
+# units off the line (sin^-1, 10^0.25, Log_e, Log_2); a working carried onto a second line or written a step a line
+# is joined. A calculator's result labels are read as rows too. It works each expression from the figures as shown
+# and compares it with the first result after it at that result's own printed precision; earlier forms of the
+# same working in a chain must lie within what their rounded figures allow. Findings print as
+# "position | row text | evaluated | shown"; --second also checks the unit-prefixed result that follows a plain one
+# (within one in its last digit); --unparsed lists the rows it could not read; --rows lists the others with how
+# they were read. Rows in names only (formulas) count as symbolic, rows of 0s and 1s as binary or Boolean, working
+# with no result after it apart: none of them is a finding.
 import argparse
 import glob
 import math
@@ -803,6 +811,9 @@ def check_file(path, second):
     """Every worked row of one dump as (outcome, position, kind, display, evaluated, shown); outcome is one of
     ok, root, first, second, unread, symbolic, plain."""
     position = os.path.basename(path)[:-4]
+    folder = os.path.basename(os.path.dirname(path))
+    if folder not in (position, '') and re.search(r'-o\d+-s\d+$|^s(?:eed)?\d+-\d+$', folder):
+        position += ' (' + folder + ')'  # a calculator's option and value set, or a subject's folder
     out = []
     for kind in ('calc', 'text', 'label'):
         for display, work, bad in (result_labels(path) if kind == 'label' else rows_of(records(path, kind))):
@@ -831,24 +842,82 @@ def position_key(name):
     return (0, int(name), '') if name.isdigit() else (1, 0, name)
 
 
+def run_pagedump(pagedump, out, target, actions=(), seed=None):
+    os.makedirs(out, exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+    command = [pagedump, '--out', out] + (['--seed', str(seed)] if seed is not None else []) + [target] + list(actions)
+    subprocess.run(command, check=False, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    path = os.path.join(out, target.replace(':', '-') + '.txt')
+    return open(path, encoding='utf-8').read() if os.path.exists(path) else ''
+
+
+def positions(targets):
+    for t in targets:
+        m = re.fullmatch(r'(\d+)-(\d+)', t)
+        yield from (str(n) for n in range(int(m.group(1)), int(m.group(2)) + 1)) if m else [t]
+
+
+def dump_calculators(pagedump, out, value_sets):
+    """Every calculator under src/toolbox, each option, each value set typed into its entries and Test pressed."""
+    names = set()
+    for f in glob.glob('src/toolbox/*.cpp'):
+        names |= set(re.findall(r'"(TB_\w+)"', open(f, encoding='utf-8').read()))
+    for name in sorted(names):
+        first = run_pagedump(pagedump, os.path.join(out, name + '-probe'), name)
+        options = re.findall(r'^button: (SelectOption\(\d+\))', first, re.M) or [None]
+        for k, option in enumerate(options):
+            pick = ['--click', option] if option else []
+            probe = run_pagedump(pagedump, os.path.join(out, f'{name}-o{k}-probe'), name, pick)
+            entries = re.findall(r'^input: (\d+) ', probe, re.M)
+            for n, values in enumerate(value_sets):
+                actions = list(pick)
+                for j, entry in enumerate(entries):
+                    actions += ['--set', f'{entry}={values[j % len(values)]}']
+                run_pagedump(pagedump, os.path.join(out, f'{name}-o{k}-s{n}'), name, actions + ['--click', 'TestInput'])
+    return [d for d in glob.glob(os.path.join(out, 'TB_*')) if not d.endswith('probe')]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument('dumps', nargs='*', help='folders of pagedump text dumps')
     ap.add_argument('--pagedump', default='build/tools/pagedump/pagedump')
     ap.add_argument('--targets', nargs='*', default=None, help='pagedump targets (default 9-958)')
+    ap.add_argument('--set', action='append', default=[], metavar='I=VALUE',
+                    help='an entry set on each target in turn before its dump (each position dumped on its own)')
+    ap.add_argument('--calculators', action='store_true', help='also dump and check every calculator, each option, '
+                                                               'with the value sets of --values')
+    ap.add_argument('--values', action='append', default=None, metavar='V,V,...',
+                    help='a value set for the calculators\' entries, in entry order (default 12,4.7,3.3,2.2,1.5,50 '
+                         'and 7.3,2.2,1.8,3.9,0.47,25)')
+    ap.add_argument('--subjects', nargs='*', type=int, default=None, metavar='SEED',
+                    help='also dump and check the assessment subjects, once for each seed')
     ap.add_argument('--dir', help='folder for the dump pagedump writes')
     ap.add_argument('--second', action='store_true', help='also check the unit-prefixed result after a plain one')
     ap.add_argument('--unparsed', action='store_true', help='list the rows that could not be read')
     ap.add_argument('--rows', action='store_true', help='list every other row with how it was read')
     args = ap.parse_args()
     dumps = list(args.dumps)
+    out = args.dir or tempfile.mkdtemp(prefix='workedlines-')
     if not dumps or args.targets:
-        out = args.dir or tempfile.mkdtemp(prefix='workedlines-')
         targets = args.targets or ['9-958']
-        env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
-        subprocess.run([args.pagedump, '--out', out] + targets, check=False, env=env, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        dumps.append(out)
+        if args.set:
+            actions = [a for v in args.set for a in ('--set', v)]
+            for position in positions(targets):
+                run_pagedump(args.pagedump, os.path.join(out, position), position, actions)
+                dumps.append(os.path.join(out, position))
+        else:
+            env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+            subprocess.run([args.pagedump, '--out', out] + targets, check=False, env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            dumps.append(out)
+    if args.calculators:
+        sets = [v.split(',') for v in (args.values or ['12,4.7,3.3,2.2,1.5,50', '7.3,2.2,1.8,3.9,0.47,25'])]
+        dumps += dump_calculators(args.pagedump, os.path.join(out, 'calculators'), sets)
+    for seed in args.subjects or []:
+        for subject in range(1, 95):
+            where = os.path.join(out, 'subjects', f'seed{seed}-{subject}')
+            run_pagedump(args.pagedump, where, f'subject:{subject}', seed=seed)
+            dumps.append(where)
     files = sorted({f for d in dumps for f in glob.glob(os.path.join(d, '*.txt'))},
                    key=lambda f: position_key(os.path.basename(f)[:-4]))
     rows = [r for f in files for r in check_file(f, args.second)]
