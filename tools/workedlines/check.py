@@ -513,6 +513,21 @@ def check_pairs(segs, second):
         return None
     if not any(re.search(WORKING, seg) for seg in segs):
         return ('plain', None)
+    if len(segs) == 2 and all(segs):
+        # Working set equal to working ("39.35² = 31.88² + 23.07²"): the two agree within what their rounded figures
+        # allow.
+        try:
+            working(segs[0])
+            working(segs[1])
+            left, right = figure_range(segs[0]), figure_range(segs[1])
+        except (Unreadable, ZeroDivisionError, OverflowError, ValueError, TypeError):
+            left = right = None
+        if left and right:
+            slack = 1e-9 * max(abs(v) for v in left + right)
+            if min(left) - slack <= max(right) and min(right) - slack <= max(left):
+                return None
+            mid = (min(right) + max(right)) / 2
+            return ('first', segs[0], min(left, key=lambda v: abs(v - mid)), f'{segs[1]} (that is {mid:.10g})')
     if re.search(WORKING, segs[-1]) and not re.search(r'\d', ''.join(segs[:-1])):
         return ('open', None)  # working stated with no result after it ("Sum = 23.60 + 13.50")
     raise Unreadable('no expression = result')
