@@ -283,7 +283,7 @@ def evaluations(text):
     return values
 
 
-RESULT = re.compile(r'^\s*([' + CURRENCY + r']?)\s*(\(?)\s*([+-]?j?-?)\s*((?:\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?)\s*(\)?)\s*'
+RESULT = re.compile(r'^\s*(-?[' + CURRENCY + r']?)\s*(\(?)\s*([+-]?j?-?)\s*((?:\d+\.?\d*|\.\d+)(?:E[+-]?\d+)?)\s*(\)?)\s*'
                     r'([A-Za-zµΩ°%²³/]*)\s*([A-Za-z ./²³-]*)(?:\s*[:,;]\s+\D.*|\s*:\s*1)?$')
 
 
@@ -298,7 +298,7 @@ def result_of(text):
         decimals = (len(mantissa.split('.')[1]) if '.' in mantissa else 0) - int(exponent)
     else:
         decimals = len(number.split('.')[1]) if '.' in number else 0
-    value = float(number) * (-1 if '-' in m.group(3) else 1)  # +j4.38: the imaginary part's figure
+    value = float(number) * (-1 if '-' in m.group(3) + m.group(1) else 1)  # +j4.38: the imaginary part's figure
     suffix = m.group(6)
     scales = {1.0}
     scale = suffix_scale(suffix, False)
@@ -355,7 +355,7 @@ def symbolic(row):
     return named
 
 
-LABEL = re.compile(r"^\s*(?:\d+\)\.?|[A-Za-z][^=\d×÷/+*]*?[A-Za-z.:)])\s+(?=[(\d.√-])")
+LABEL = re.compile(r"^\s*(?:\d+\)\.?|\.*or\.*|[A-Za-z][^=\d×÷/+*]*?[A-Za-z.:)])\s+(?=[(\[\d.√-])")
 
 
 def strip_label(seg):
