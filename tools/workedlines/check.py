@@ -549,7 +549,9 @@ def records(path, kind):
             text = parts[4]
             if text.strip():
                 out.append((x, y, text))
-    return out
+    # A text written again at the same place (a check redrawn for new entries) stands over the one before it.
+    last = {(x, y): i for i, (x, y, _) in enumerate(out)}
+    return [p for i, p in enumerate(out) if last[(p[0], p[1])] == i]
 
 
 CHAR_WIDTH = 6.0  # the narrowest a character of the worked rows is drawn, in picture units
