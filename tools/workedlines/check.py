@@ -697,6 +697,12 @@ def columns(pieces, around):
     return groups
 
 
+def same_name(first, second):
+    """Whether the second line only gives the result of the first's name ("CMRR = 81.58 dB" under "CMRR = ...")."""
+    a, b = split_equals(first), split_equals(second)
+    return len(a) > 1 and len(b) == 2 and bool(a[0]) and a[0] == b[0] and bool(RESULT.match(b[1]))
+
+
 def rows_of(items):
     """Worked rows rebuilt from positioned texts: (row text for display, row text to work, unreadable)."""
     baselines = sorted({round(y, 1) for x, y, t in items if '=' in t})
@@ -729,12 +735,18 @@ def rows_of(items):
             if row and pending and gi == 0 and 0 < base - pending[0] <= 35 and (
                     (re.match(r'\s*[/×÷]', row[1]) and group[0][0] > pending[1]) or
                     (re.match(r'\s*=', row[1]) and group[0][0] >= pending[1] - 3) or
-                    (pending[2].rstrip().endswith('=') and group[0][0] > pending[1])):
+                    (pending[2].rstrip().endswith('=') and group[0][0] > pending[1]) or
+                    same_name(pending[2], row[1])):
                 # The second line of a working too long for one: "/ (1 / 10000 + ...) = 2.01V" under its first, or
                 # the next step of a working written a step a line ("= 0.707 × 75" over "= 53.03cm").
                 if pending[3] is not None:
                     rows.remove(pending[3])
-                row = (pending[2] + ' ' + row[0], pending[2] + ' ' + row[1], row[2])
+                if same_name(pending[2], row[1]):
+                    # "CMRR = 20 log (12000)" over "CMRR = 81.58 dB": the name said again before the result.
+                    row = (row[0].split('=', 1)[1], row[1].split('=', 1)[1], row[2])
+                    row = (pending[2] + ' =' + row[0], pending[2] + ' =' + row[1], row[2])
+                else:
+                    row = (pending[2] + ' ' + row[0], pending[2] + ' ' + row[1], row[2])
             if row:
                 rows.append(row)
                 last_base = base
