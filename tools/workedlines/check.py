@@ -310,6 +310,10 @@ def result_of(text):
     scales |= {'m': {100.0, 1000.0}, 'm²': {1e4}, 'm³': {1e6}}.get(suffix, set())
     # Masses worked in kilograms and shown in grams.
     scales |= {1e-3} if suffix == 'g' else set()
+    # A rate per millisecond or microsecond worked per second.
+    per = re.fullmatch(r'.+/([mµu])s', suffix)
+    if per:
+        scales.add(1 / PREFIXES[per.group(1)])
     # A fraction shown as a percentage.
     scales |= {0.01} if suffix == '%' else set()
     return value, decimals, scales, suffix
