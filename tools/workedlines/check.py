@@ -343,6 +343,8 @@ UNKNOWN = re.compile(r'(?<=\d)[abcnxyz](?![A-Za-z])')
 def symbolic(row):
     """A row whose working is written in names (a formula, or names mixed with a figure or two) and whose every
     all-figure segment is a bare value: nothing in it can be worked, and nothing in it is wrong."""
+    if UNKNOWN.search(row) or re.search(r'(?<![A-Za-z_\'])[abxy](?![A-Za-z_\'])', row):
+        return True  # algebra: an equation in unknowns, worked in steps
     named = False
     for seg in split_equals(row):
         names = [n for n in NAME.findall(seg) if n.lower() not in FUNCTION_NAMES and not re.match(r'log_\d+$', n, re.I)]
