@@ -1168,6 +1168,35 @@ private slots:
         QTest::newRow("64 root with the figures its square needs") << 64 << Check([two](const Floats& v, const Built&) {
             return QStringList{two(v[1] * v[2]), two(v[3]), two(v[0]), two(v[3])};
         });
+        // "c² = a² + b²" in figures: 1016.33 + 532.22 read 1548.56, the squares rounded and their sum taken from the
+        // unrounded ones; the squares of sides given to two places are shown whole, to four.
+        QTest::newRow("65 hypotenuse: the shown factors give the shown result")
+            << 65 << Check([](const Floats&, const Built& b) {
+                   static const QRegularExpression sum(QStringLiteral("^([0-9.]+) = ([0-9.]+) \\+ ([0-9.]+)$"));
+                   QStringList pairs;
+                   for (const auto& op : b.solution) {
+                       const auto m = sum.match(op.text);
+                       if (!m.hasMatch()) continue;
+                       const auto places = m.captured(1).section(QLatin1Char('.'), 1).size();
+                       pairs << QString::number(m.captured(2).toDouble() + m.captured(3).toDouble(), 'f', int(places))
+                             << m.captured(1);
+                   }
+                   return pairs << QString::number(pairs.size()) << QStringLiteral("2");
+               });
+        // "Area = Base x Height / 2" with the height to four places: 96.80 x 22.4100 / 2 is 1084.64 where the area
+        // shown is 1084.65 (the height 22.410046); the height carries the places its product needs.
+        QTest::newRow("69 triangle area: the shown factors give the shown result")
+            << 69 << Check([](const Floats&, const Built& b) {
+                   static const QRegularExpression product(QStringLiteral("^([0-9.]+) \u00d7 ([0-9.]+)$"));
+                   QStringList pairs;
+                   for (const auto& op : b.solution) {
+                       const auto m = product.match(op.text);
+                       if (m.hasMatch())
+                           pairs << values::AreaText(m.captured(1).toDouble() * m.captured(2).toDouble() / 2)
+                                 << b.question.answerText;
+                   }
+                   return pairs << QString::number(pairs.size()) << QStringLiteral("2");
+               });
         // 15/35 reduced is 3/7, not the mixed number 0 3/7.
         QTest::newRow("78 a proper fraction has no whole part of 0") << 78 << Check([](const Floats&, const Built& b) {
             static const QRegularExpression zeroWhole(QStringLiteral("= *0$"));

@@ -130,8 +130,12 @@ void AskPythagoreanTheorem(Asking& a) {
     a.beginSolution();
     text(10, 25, N(c) + squared() + QStringLiteral(" = ") + N(adj) + squared() + QStringLiteral(" + ") + N(op) +
                      squared());
-    text(10, 50, N(c * c) + QStringLiteral(" = ") + N(adj * adj) + QStringLiteral(" + ") + N(op * op));
-    squareRoot(10, 75, N(c), true, N(c * c));
+    // The squares of sides given to two places are whole at four: rounded to two, the terms would not add to the
+    // sum shown (1016.33 + 532.22 under 1548.56).
+    auto square = [](double side) { return QString::number(side * side, 'f', 4); };
+    const QString sum = QString::number(op * op + adj * adj, 'f', 4);
+    text(10, 50, sum + QStringLiteral(" = ") + square(adj) + QStringLiteral(" + ") + square(op));
+    squareRoot(10, 75, N(c), true, sum);
 }
 
 void AskAngleUsingSine(Asking& a) {
@@ -274,8 +278,13 @@ void AskTriangleArea(Asking& a) {
     a.beginSolution();
     text(10, 25, QStringLiteral("Height = Sin(") + N(angle) + QStringLiteral(")") + by() + N(s) +
                      QStringLiteral(" = ") + values::LengthText(hgt));
-    // The height unrounded, to four decimals: 138.23 x 30.14 / 2 is 2083.13, not the area's 2083.22.
-    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + QString::number(hgt, 'f', 4), QStringLiteral("2"));
+    // The height unrounded, with the decimals its product needs (four at least): 138.23 x 30.14 / 2 is 2083.13, not
+    // the area's 2083.22, and 96.80 x 22.4100 / 2 is 1084.64 where the height 22.410046 gives 1084.65.
+    int decimals = 4;
+    while (decimals < 9 && values::AreaText(B * QString::number(hgt, 'f', decimals).toDouble() / 2) != answer)
+        ++decimals;
+    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + QString::number(hgt, 'f', decimals),
+             QStringLiteral("2"));
     text(after(10), 60, QStringLiteral(" = ") + answer);
 }
 
