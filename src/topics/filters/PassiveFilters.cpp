@@ -286,11 +286,18 @@ PassiveFilters::PassiveFilters()
 namespace {
 
 // Q in the bandwidth line with the digits fr / Q needs to give the bandwidth as shown (0.8944, not 0.894).
-QString bandwidthDivisor(double q, double fr, double bandwidth) {
-    const QString text = factorText(q, bandwidth, +[](double shownQ, double f) { return f / shownQ; }, fr);
-    // A Q too small for seven decimals keeps its own general form rather than reading 0.0000000.
-    return text.toDouble() == 0 ? N(q) : text;
+// The resonant frequency and the Q over it with the digits that give the band as shown, as a number and in its
+// unit. A Q too small for seven decimals keeps its own general form rather than reading 0.0000000.
+std::array<QString, 2> bandwidthFactors(double q, double fr, double bandwidth) {
+    auto f = workedFactors<2>({fr, q}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, bandwidth,
+                              frequencyText)
+                 .texts;
+    if (f[1].toDouble() == 0) f[1] = N(q);
+    return f;
 }
+
+using Two = std::array<double, 2>;
+using Three = std::array<double, 3>;
 
 }  // namespace
 
@@ -435,10 +442,15 @@ void PassiveFilters::RcFilterPage(bool highPass) {
     calculationFraction(50, QStringLiteral("Xc"), QStringLiteral("1"),
                         twoPiFactors(f.fc, c, f.xc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(f.xc) + QStringLiteral(" = ") + values::ResistanceText(f.xc));
+    // Each factor with the digits its line's result needs, as a number and in its unit.
+    const auto sides = workedFactors<2>({r, f.xc}, [](const Two& v) { return std::hypot(v[0], v[1]); }, f.z,
+                                        values::ResistanceText);
     const int end = squareRoot(10, 80, QStringLiteral("Filter Z"), true,
-                               N(r) + squared() + QStringLiteral(" + ") + N(f.xc) + squared(), cc);
+                               sides.texts[0] + squared() + QStringLiteral(" + ") + sides.texts[1] + squared(), cc);
     text(end, 80, QStringLiteral(" = ") + N(f.z) + QStringLiteral(" = ") + values::ResistanceText(f.z), cc);
-    int bar = fraction(10, 110, QStringLiteral("Vout = ") + N(vin) + m, false, highPass ? N(r) : N(f.xc), N(f.z), cc);
+    const auto out = workedFactors<3>({vin, highPass ? r : f.xc, f.z},
+                                      [](const Three& v) { return v[0] * v[1] / v[2]; }, f.vout, values::VoltageText);
+    int bar = fraction(10, 110, QStringLiteral("Vout = ") + out.texts[0] + m, false, out.texts[1], out.texts[2], cc);
     if (f.z == 0) {
         // The divider's impedance is out of range: the output and its ratio cannot be worked.
         text(bar + 10, 110, QStringLiteral(" ") + notWorked(), cc);
@@ -538,9 +550,11 @@ void PassiveFilters::LcrBandPassPage() {
     text(u / 2 + 50, 20, QStringLiteral("1"), cc);
     commands(105 - drawing::ZoomStep, 50, QStringLiteral("c9 m+3,+3 m+5,-15"));
     lineFromPen(double(u - 70), 0, cc);
-    int bar = fraction(10, 70, QStringLiteral("Q"), true, N(b.xl), N(r), cc);
+    const auto quality = workedFactors<2>({b.xl, r}, [](const Two& v) { return v[0] / v[1]; }, b.q);
+    int bar = fraction(10, 70, QStringLiteral("Q"), true, quality.texts[0], quality.texts[1], cc);
     text(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
-    bar = fraction(10, 100, QStringLiteral("Pass Band"), true, N(b.fr), bandwidthDivisor(b.q, b.fr, b.bandwidth), cc);
+    const auto band = bandwidthFactors(b.q, b.fr, b.bandwidth);
+    bar = fraction(10, 100, QStringLiteral("Pass Band"), true, band[0], band[1], cc);
     text(bar + 10, 100, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
     const int end = squareRoot(10, 130, QStringLiteral("Series Z "), true,
                                N(r) + squared() + QStringLiteral(" + (") + N(b.xc) + QStringLiteral(" - ") + N(b.xl) +
@@ -553,11 +567,12 @@ void PassiveFilters::LcrBandPassPage() {
         text(bar + 10, 160, QStringLiteral(" ") + notWorked(), cc);
     } else {
         text(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i), cc);
-        const int w =
-            text(10, 190,
-                 QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m +
-                     factorText(values::kInvSqrt2, b.i * r, b.vout3),
-                 cc);
+        const auto point = workedFactors<3>({b.i, r, values::kInvSqrt2},
+                                            [](const Three& v) { return v[0] * v[1] * v[2]; }, b.vout3,
+                                            values::VoltageText);
+        const int w = text(10, 190,
+                           QStringLiteral("Vout -3dB = ") + point.texts[0] + m + point.texts[1] + m + point.texts[2],
+                           cc);
         text(10 + w + 10, 190,
              QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3), cc);
     }
@@ -635,13 +650,20 @@ void PassiveFilters::LcrBandStopPage() {
     commands(105 - drawing::ZoomStep, 55, QStringLiteral("c9 m+3,+3 m+5,-15"));
     lineFromPen(double(u - 70), 0, cc);
     text(u / 2 + 40, 23, QStringLiteral("1"), cc);
-    int bar = fraction(10, 75, QStringLiteral("Vout = ") + N(vin) + m, false, N(rw),
-                       N(r) + QStringLiteral(" + ") + N(rw), cc);
+    const auto divider = workedFactors<3>({vin, rw, r}, [](const Three& v) { return v[0] * v[1] / (v[2] + v[1]); },
+                                          b.vout, values::VoltageText);
+    int bar = fraction(10, 75, QStringLiteral("Vout = ") + divider.texts[0] + m, false, divider.texts[1],
+                       divider.texts[2] + QStringLiteral(" + ") + divider.texts[1], cc);
     text(bar + 10, 75, QStringLiteral(" = ") + N(b.vout) + QStringLiteral(" = ") + values::VoltageText(b.vout), cc);
-    bar = fraction(10, 110, QStringLiteral("Q"), true, N(b.xl), N(r) + QStringLiteral(" + ") + N(rw), cc);
+    const auto quality = workedFactorsUntil<3>(
+        {b.xl, r, rw}, [](const Three& v) { return v[0] / (v[1] + v[2]); },
+        [&](double worked) { return values::DecimalText(worked, -1) == qText; }, 7);
+    bar = fraction(10, 110, QStringLiteral("Q"), true, quality.texts[0],
+                   quality.texts[1] + QStringLiteral(" + ") + quality.texts[2], cc);
     text(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
     // A notch's -3 dB points bound the band it rejects.
-    bar = fraction(10, 145, QStringLiteral("Stop Band"), true, N(b.fr), bandwidthDivisor(b.q, b.fr, b.bandwidth), cc);
+    const auto band = bandwidthFactors(b.q, b.fr, b.bandwidth);
+    bar = fraction(10, 145, QStringLiteral("Stop Band"), true, band[0], band[1], cc);
     text(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 2},
@@ -730,7 +752,8 @@ void PassiveFilters::RcWideBandPage() {
                         twoPiFactors(r, w.fh, w.cHigh, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(w.cHigh) + QStringLiteral(" = ") + highText);
     text(10, 100,
-         QStringLiteral("Vout = ") + N(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3) + QStringLiteral(" = ") +
+         QStringLiteral("Vout = ") + N(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3, values::VoltageText) +
+             QStringLiteral(" = ") +
              N(w.vout3) + QStringLiteral(" = ") +
              values::VoltageText(w.vout3),
          cc);

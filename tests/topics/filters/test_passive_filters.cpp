@@ -337,6 +337,37 @@ private slots:
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100V", "2.50k", "1kHz", "1MHz"}));
     }
 
+    // Lines at a typed entry: every factor carries the digits its line's result needs, as a number and in its unit.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("shown");  // texts of the calculations box
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("low pass R 7.3: 100 x 7.30 / 10.32 gives 70.74, the shown factors give the shown result")
+            << 0 << 1 << "7.3" << QStringList{"10.324", "= 70.71 = 70.71V"};
+        QTest::newRow("band pass C 7.3uF: 83.31 / 0.104685 gives 795.82, the shown factors give the shown result")
+            << 2 << 2 << "7.3" << QStringList{"83.3055", "0.104685", "= 795.77 = 795.77Hz"};
+        QTest::newRow("band pass R 56: 1.79 x 56 x 0.7071 gives 70.88, the shown factors give the shown result")
+            << 2 << 1 << "56" << QStringList{"Vout -3dB = 1.7857" + x + "56" + x + "0.70711"};
+        QTest::newRow("band stop R 12.345: 12.35 + 8 gives 39.31V, the shown factors give the shown result")
+            << 3 << 1 << "12.345" << QStringList{"12.345 + 8", "= 39.32 = 39.32V"};
+        QTest::newRow("wide band Vin 0.47: 0.47 x 0.707 gives 332.29mV, the shown factors give the shown result")
+            << 4 << 0 << "0.47" << QStringList{"Vout = 0.47" + x + "0.7071 = 0.332 = 332.34mV"};
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : shown) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     void graphHeadingKeepsItsSize() {
         testsupport::ShellFixture fx(true);
         drawing::ZoomStep = 2;
