@@ -9,6 +9,7 @@
 #include "topics/geometry/TriangleSolutions.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -73,6 +74,23 @@ QString angleText(double degrees) {
 }
 QString sq() {
     return squared();
+}
+
+using One = std::array<double, 1>;
+using Two = std::array<double, 2>;
+
+// A worked number at the decimals a shown text has: the test of a factor that must give that text.
+bool readsAs(double worked, const QString& shown) {
+    QString t = shown;
+    const bool negative = t.startsWith(QStringLiteral("(-"));
+    if (negative) t = t.mid(2, t.size() - 3);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(t.size() - point - 1);
+    const double m = std::fabs(worked);
+    return (negative == (worked < 0) || m == 0) && QString::number(m, 'f', decimals) == QString::number(t.toDouble(), 'f', decimals);
+}
+double degreesOf(double radians) {
+    return radians * 180 / values::kPi;
 }
 
 // The hypotenuse as a transposed line (c² − leg² = other²) writes it: with the digits that line's result needs, so
@@ -355,7 +373,12 @@ void TriangleRatios::DrawPythagoreanTheorem() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString on = values::NumberText(o) + sq(), an = values::NumberText(a) + sq(),
+    // The two legs with the digits that give the square of the hypotenuse as shown (12.35 for a typed 12.345).
+    const QString hh = values::NumberText(h * h);
+    const auto legs = workedFactorsUntil<2>(
+        {o, a}, [](const Two& v) { return v[0] * v[0] + v[1] * v[1]; },
+        [&](double worked) { return values::NumberText(worked) == hh; }, 7);
+    const QString on = legs.texts[0] + sq(), an = legs.texts[1] + sq(),
                   hnA = hypotenuseFor(h, a, o * o) + sq(), hnB = hypotenuseFor(h, o, a * a) + sq();
     text(10, 15,
          a2 + QStringLiteral(" = ") + hnA + QStringLiteral(" - ") + an + QStringLiteral(" = ") +
@@ -366,8 +389,7 @@ void TriangleRatios::DrawPythagoreanTheorem() {
              values::NumberText(a * a),
          c);
     text(10, 65,
-         c2 + QStringLiteral(" = ") + on + QStringLiteral(" + ") + an + QStringLiteral(" = ") +
-             values::NumberText(h * h),
+         c2 + QStringLiteral(" = ") + on + QStringLiteral(" + ") + an + QStringLiteral(" = ") + hh,
          c);
     struct Root {
         int y;
@@ -492,20 +514,42 @@ void TriangleRatios::DrawAngleFromSides(int page) {
                          QStringLiteral(") cannot be worked: the adjacent side is 0."));
             return;
         }
+        // The sides and the angle with the digits that give the results as shown.
+        const QString shownAngle = angleText(TriangleAngle), third = values::NumberText(180 - (TriangleAngle + 90));
+        const auto sides = workedFactorsUntil<2>(
+            {OppositeSide, AdjacentSide}, [](const Two& v) { return degreesOf(std::atan2(v[0], v[1])); },
+            [&](double worked) { return angleText(worked) == shownAngle; }, 7);
+        const auto angle = workedFactorsUntil<1>(
+            {TriangleAngle}, [](const One& v) { return 180 - (v[0] + 90); },
+            [&](double worked) { return values::NumberText(worked) == third; }, 7);
         fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
-                     values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c,
-                     QStringLiteral(") = ") + angleText(TriangleAngle));
-        text(10, 75,
-             QStringLiteral("Third angle = 180 - (") + values::NumberText(TriangleAngle) + QStringLiteral(" + 90) = ") +
-                 values::NumberText(180 - (TriangleAngle + 90)),
-             c);
+                     sides.texts[0], sides.texts[1], c, QStringLiteral(") = ") + shownAngle);
+        text(10, 75, QStringLiteral("Third angle = 180 - (") + angle.texts[0] + QStringLiteral(" + 90) = ") + third, c);
         return;
     }
     const double side = page == 1 ? OppositeSide : AdjacentSide;
     double R = 0;
-    const QString rText = divideInto(R, side, HypotenuseSide) ? values::NumberText(R) : QString();
-    calculationFraction(25, ratio + QStringLiteral(" ") + phi(), values::NumberText(side),
-                        values::NumberText(HypotenuseSide), QStringLiteral(" = ") + rText);
+    // The ratio with the digits that give the angle as shown, and the sides with those that give the ratio.
+    QString rText, sideText = values::NumberText(side), hypotenuseText = values::NumberText(HypotenuseSide);
+    if (divideInto(R, side, HypotenuseSide)) {
+        const QString shownAngle = angleText(TriangleAngle);
+        const bool bySine = page == 1;
+        rText = workedFactorsUntil<1>(
+                    {R},
+                    [bySine](const One& v) {
+                        const double r = std::clamp(v[0], -1.0, 1.0);
+                        return degreesOf(bySine ? std::asin(r) : std::acos(r));
+                    },
+                    [&](double worked) { return angleText(worked) == shownAngle; }, 7)
+                    .texts[0];
+        const auto sides = workedFactorsUntil<2>(
+            {side, HypotenuseSide}, [](const Two& v) { return v[0] / v[1]; },
+            [&](double worked) { return readsAs(worked, rText); }, 7);
+        sideText = sides.texts[0];
+        hypotenuseText = sides.texts[1];
+    }
+    calculationFraction(25, ratio + QStringLiteral(" ") + phi(), sideText, hypotenuseText,
+                        QStringLiteral(" = ") + rText);
     text(10, 50, tables, c);
     int end = 10;
     draw([&] {
@@ -587,13 +631,23 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
     const double value = page == 4   ? triangle::sineOfDegrees(x)
                          : page == 5 ? triangle::cosineOfDegrees(x)
                                      : triangle::tangentOfDegrees(x);
+    // The angle as typed (its function is shown to fifteen figures), and the side with the digits that give the
+    // result as shown.
     const QString head =
-        QString::fromUtf8(row.ratio) + QStringLiteral(" (") + values::NumberText(TriangleAngle) + QStringLiteral(")");
+        QString::fromUtf8(row.ratio) + QStringLiteral(" (") + values::GeneralText(TriangleAngle).trimmed() +
+        QStringLiteral(")");
     text(10, 25, head + (std::isfinite(value) ? QStringLiteral(" = ") + values::GeneralText(value) : QStringLiteral(" ") + infiniteResult()),
          c);
+    const QString resultShown = L(result);
+    const QString givenText =
+        infinite ? values::NumberText(given)
+                 : workedFactorsUntil<1>(
+                       {given}, [value](const One& v) { return value * v[0]; },
+                       [&](double worked) { return L(worked) == resultShown; }, 7)
+                       .texts[0];
     text(10, 60,
-         head + QStringLiteral(" × ") + values::NumberText(given) +
-             (infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + L(result)),
+         head + QStringLiteral(" × ") + givenText +
+             (infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + resultShown),
          c);
 }
 
@@ -661,9 +715,12 @@ void TriangleRatios::DrawTangentProperties() {
     exampleLine(505, 215, QStringLiteral("distance (d) = b / Sin(a / 57.2958)"), 7);
 
     beginCalculation(*this);
-    calculationFraction(25, QStringLiteral("d"), values::NumberText(TangentRadius),
-                        QStringLiteral("Sin(") + values::NumberText(90 - phiDegrees) + QStringLiteral(")"),
-                        QStringLiteral(" = ") + L(HypotenuseSide));
+    const QString distance = L(HypotenuseSide);
+    const auto f = workedFactorsUntil<2>(
+        {TangentRadius, 90 - phiDegrees}, [](const Two& v) { return v[0] / kit::sinDegrees(v[1]); },
+        [&](double worked) { return L(worked) == distance; }, 7);
+    calculationFraction(25, QStringLiteral("d"), f.texts[0], QStringLiteral("Sin(") + f.texts[1] + QStringLiteral(")"),
+                        QStringLiteral(" = ") + distance);
 }
 
 }  // namespace topics::geometry

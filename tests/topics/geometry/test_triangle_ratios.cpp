@@ -116,6 +116,35 @@ private slots:
             << "1" << "1" << QStringList{u("a² = 1.414² - 1² = 1"), u("b² = 1.414² - 1² = 1"), u("c² = 1² + 1² = 2")};
         QTest::newRow("2 and 3: the hypotenuse to 3.606")
             << "2" << "3" << QStringList{u("a² = 3.606² - 3² = 4"), u("b² = 3.606² - 2² = 9")};
+        QTest::newRow("12.345 and 4: 12.35 squared + 16 gives 168.52, the shown factors give the shown result")
+            << "12.345" << "4" << QStringList{u("c² = 12.345² + 4² = 168.40")};
+    }
+
+    // Lines at a typed entry: the ratio and the sides carry the digits that give the results as shown.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("hypotenuse 7.3: sin-1 of 0.41 is 24.20, the shown factors give the shown result")
+            << 1 << 1 << "7.3" << QStringList{u("(0.411)"), u("= 24.27°")};
+        QTest::newRow("hypotenuse 7.3: cos-1 of 0.55 is 56.63, the shown factors give the shown result")
+            << 2 << 1 << "7.3" << QStringList{u("(0.548)"), u("= 56.77°")};
+        QTest::newRow("adjacent 12.345: tan-1 of 3 / 12.35 is 13.65, the shown factors give the shown result")
+            << 3 << 1 << "12.345" << QStringList{u("12.345"), u(") = 13.66°")};
+        QTest::newRow("hypotenuse 12.345: sin 60 x 12.35 is 10.70, the shown factors give the shown result")
+            << 4 << 0 << "12.345" << QStringList{u("Sin (60) × 12.345 = 10.69cm")};
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
     }
     void pythagorasLinesAddUp() {
         QFETCH(QString, opposite);
