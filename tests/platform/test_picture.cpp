@@ -1,11 +1,14 @@
-// The picture surface: lines stroked together give the pixels of lines stroked one by one, the compact record
-// spells out every operation as drawn, and a picture drawn over again and again keeps a bounded record.
+// The picture surface: lines stroked together give the pixels of lines stroked one by one, lines along a row or
+// a column the stroker's own, the compact record spells out every operation as drawn, and a picture drawn over
+// again and again keeps a bounded record.
 #include <QtTest>
 
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureRecord.h"
 #include "support/TestCore.h"
 
+#include <QPainter>
+#include <QPen>
 #include <cmath>
 #include <functional>
 
@@ -49,9 +52,38 @@ void printAt(PictureBox& p, double x, double y, const QString& text) {
     p.Print(text, false);
 }
 
+// A line as the picture is asked for it, in picture units, with its pen.
+struct PenLine {
+    QLineF line;
+    QColor colour;
+    int style = picture::Solid;
+    int mode = picture::CopyPen;
+};
+using PenLines = std::vector<PenLine>;
+
+// The lines stroked by the painter alone, one pen after another, as the picture would stroke every one of them.
+QImage strokedByThePainter(const PictureBox& shape, const PenLines& lines) {
+    QImage image(shape.pixelWidth(), shape.pixelHeight(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const PenLine& l : lines) {
+        QPen pen(l.colour);
+        pen.setWidth(1);
+        pen.setStyle(l.style == picture::Dot ? Qt::DotLine : Qt::SolidLine);
+        painter.setPen(pen);
+        painter.setCompositionMode(l.mode == picture::XorPen ? QPainter::RasterOp_SourceXorDestination
+                                                             : QPainter::CompositionMode_SourceOver);
+        const QLineF px(shape.toPixels(l.line.x1(), l.line.y1()), shape.toPixels(l.line.x2(), l.line.y2()));
+        painter.drawLines(&px, 1);
+    }
+    return image;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Drawing)
+Q_DECLARE_METATYPE(PenLines)
 Q_DECLARE_METATYPE(Round)
 
 class TestPicture : public QObject {
@@ -148,6 +180,66 @@ private slots:
         blank.setPixelGeometry(0, 0, 120, 90);
         blank.Cls();
         QVERIFY(together != blank.image());
+    }
+
+    // Lines along a row or a column are filled rather than stroked: the pixels are the stroker's, wherever in a
+    // pixel the ends fall, in whatever order the colours come, in scaled units and at the picture's edges.
+    void axisLinesAsTheStrokerDrawsThem_data() {
+        QTest::addColumn<double>("scaleHeight");
+        QTest::addColumn<PenLines>("lines");
+        const QColor navy(0, 0, 128), yellow(255, 255, 0);
+        PenLines steps, wave, edges, pens, shortOnes;
+        for (int i = 0; i < 64; ++i) {
+            const double f = i / 64.0 + (i % 3 == 1 ? 1e-9 : i % 3 == 2 ? -1e-9 : 0);
+            steps.push_back({QLineF(3 + i * 1.7 + f, 5 + f, 3 + i * 1.7 + f, 40 - f), Qt::blue});
+            steps.push_back({QLineF(100 - f, 45 + i * 0.6 + f, 20 + f * 3, 45 + i * 0.6 + f), Qt::darkGreen});
+        }
+        // A document's lower edge: a wave of half-pixel segments with a column down from every point of it.
+        auto edge = [](int i) { return 3.0 * std::sin(4.0 * i * M_PI / 180.0); };
+        for (int i = 0; i <= 70; ++i) {
+            const double x1 = i == 0 ? 10 : 10 + (i - 1) / 2.0, x2 = 10 + i / 2.0;
+            wave.push_back({QLineF(x1, (i == 0 ? 45 : 45 + edge(i - 1)) * 1.28, x2, (45 + edge(i)) * 1.28), navy});
+            wave.push_back({QLineF(x2, (45 + edge(i)) * 1.28, x2, 7 * 1.28), yellow});
+        }
+        for (double at : {0.0, 0.5, 118.9, 119.0}) {
+            edges.push_back({QLineF(at, 0, at, 89), Qt::red});
+            edges.push_back({QLineF(0, at * 0.74, 119, at * 0.74), Qt::darkCyan});
+        }
+        edges.push_back({QLineF(-4, 30, 60, 30), Qt::magenta});
+        edges.push_back({QLineF(70, 20, 70, 95), Qt::magenta});
+        pens = {{QLineF(5, 10, 110, 10), Qt::black, picture::Dot},
+                {QLineF(5, 12, 110, 12), Qt::black},
+                {QLineF(50, 0, 50, 80), Qt::cyan, picture::Solid, picture::XorPen},
+                {QLineF(50, 0, 50, 80), Qt::cyan, picture::Solid, picture::XorPen},
+                {QLineF(52, 0, 52, 80), Qt::cyan, picture::Solid, picture::XorPen},
+                {QLineF(40, 30, 90, 30), QColor(255, 0, 0, 128)},
+                {QLineF(45, 5, 45, 60), Qt::darkRed},
+                {QLineF(5, 5, 100, 70), Qt::green},
+                {QLineF(45, 8, 45, 64), Qt::darkRed}};
+        for (int i = 0; i < 20; ++i)
+            shortOnes.push_back({QLineF(10 + i * 5, 20 + i * 0.03, 10 + i * 5, 20 + i * 0.06), Qt::blue});
+        QTest::newRow("every sixty-fourth of a pixel") << 90.0 << steps;
+        QTest::newRow("a wave's columns between its segments") << 90.0 << wave;
+        QTest::newRow("on and past the edges") << 90.0 << edges;
+        QTest::newRow("dotted, xor and translucent pens") << 90.0 << pens;
+        QTest::newRow("shorter than a pixel") << 90.0 << shortOnes;
+        QTest::newRow("scaled units") << 90.0 / 1.28 << steps;
+    }
+    void axisLinesAsTheStrokerDrawsThem() {
+        QFETCH(double, scaleHeight);
+        QFETCH(PenLines, lines);
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 120, 90);
+        p.Cls();
+        if (scaleHeight != 90) p.setScaleHeight(scaleHeight);
+        for (const PenLine& l : lines) {
+            p.DrawStyle = l.style;
+            p.DrawMode = l.mode;
+            p.Line(l.line.x1(), l.line.y1(), l.line.x2(), l.line.y2(), l.colour);
+        }
+        const QImage expected = strokedByThePainter(p, lines);
+        QCOMPARE(p.image().size(), expected.size());
+        QVERIFY(p.image() == expected);
     }
 
     void pixelReadInsideADrawingSeesItsLines() {

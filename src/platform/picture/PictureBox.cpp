@@ -457,10 +457,12 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
     if (!box && !fill) {
         // Lines in one pen wait to be stroked together: the painter sets up its stroker once for all of them, and
-        // strokes each exactly as it would alone.
-        preparePainter(openPainter(), colour);
-        pendingLines_.emplace_back(a, b);
-        if (pendingLines_.size() >= kLongRecord) flushLines();
+        // strokes each exactly as it would alone. A plain line along a row or a column is filled at once instead.
+        if (!fillAxisLine(a, b, colour)) {
+            preparePainter(openPainter(), colour);
+            pendingLines_.emplace_back(a, b);
+            if (pendingLines_.size() >= kLongRecord) flushLines();
+        }
     } else {
         QPainter& p = penPainter(colour);
         if (fill) {
@@ -474,6 +476,48 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
     CurrentX = x2;
     CurrentY = y2;
     scheduleUpdate();
+}
+
+bool PictureBox::fillAxisLine(const QPointF& a, const QPointF& b, const QColor& colour) {
+    // Stroking a line costs a blend call for every pixel, and so does filling a column through the painter: the
+    // pixels are written as they are. Only a solid, opaque line drawn over what is there, wholly inside an image
+    // of device-independent pixels held by this picture alone, qualifies.
+    const bool vertical = a.x() == b.x(), horizontal = a.y() == b.y();
+    if (vertical == horizontal || DrawWidth > 1 || (DrawStyle != Solid && DrawStyle != InsideSolid) ||
+        composition(DrawMode) != QPainter::CompositionMode_SourceOver || colour.alpha() != 255)
+        return false;
+    unpack();
+    if (image_.devicePixelRatio() != 1 || !image_.isDetached() ||
+        (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32 &&
+         image_.format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const double right = image_.width() - 1, bottom = image_.height() - 1;
+    auto inside = [&](const QPointF& q) { return q.x() >= 0 && q.x() <= right && q.y() >= 0 && q.y() <= bottom; };
+    if (!inside(a) || !inside(b)) return false;
+    // The stroker works in 1/64 pixel: the line covers the pixel the truncated position falls in, across, and
+    // along, from the start's pixel to the pixel half a pixel beyond the end (its square cap). A line shorter than
+    // a pixel is left to the stroker.
+    auto sixtyFourths = [](double v) { return int(v * 64); };
+    const int across = sixtyFourths(vertical ? a.x() : a.y()) >> 6;
+    int from = sixtyFourths(vertical ? a.y() : a.x()), to = sixtyFourths(vertical ? b.y() : b.x());
+    if (from > to) std::swap(from, to);
+    if (to - from < 64) return false;
+    const int length = vertical ? image_.height() : image_.width();
+    const int first = from >> 6, last = std::min(((to + 64) >> 6) - 1, length - 1);
+    // Lines waiting in another pen were drawn before this one; those in this pen give the same pixels either way.
+    const PenKey key{colour.rgba(), DrawWidth, DrawStyle, DrawMode};
+    if (painter_ && (!penKey_ || !(*penKey_ == key))) flushLines();
+    const QRgb pixel = colour.rgba();
+    // The image is this picture's alone, so writing it leaves it where the painter draws.
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    if (vertical) {
+        for (int row = first; row <= last; ++row) reinterpret_cast<QRgb*>(bits + row * stride)[across] = pixel;
+    } else {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + across * stride);
+        std::fill(line + first, line + last + 1, pixel);
+    }
+    return true;
 }
 
 void PictureBox::LineTo(double x2, double y2, const QColor& colour) {

@@ -205,6 +205,9 @@ private:
     // The shared painter as it is, with lines still waiting to be stroked.
     QPainter& openPainter();
     void flushLines() const;
+    // A solid one-pixel line along a row or a column of the image, filled as the pixels the stroker would set;
+    // false (nothing drawn) where the line is any other.
+    bool fillAxisLine(const QPointF& a, const QPointF& b, const QColor& colour);
     void preparePainter(QPainter& p, const QColor& colour) const;
     void setHatchBrush(QPainter& p, Qt::BrushStyle brush) const;
     DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
