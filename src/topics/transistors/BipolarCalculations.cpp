@@ -92,6 +92,27 @@ DcLoadLineGraph dcLoadLineGraph(const LoadLine& l, double supply) {
     return g;
 }
 
+AcLoadLineGraph acLoadLineGraph(const LoadLine& l, double supply, double topCurrent) {
+    AcLoadLineGraph g;
+    g.dc = dcLoadLineGraph(l, supply);
+    const double rc = l.collectorResistor, q = g.dc.quiescentCurrent, v = l.collectorEmitterVolts;
+    g.cutOffVolts = v;
+    g.startVolts = v;
+    g.startCurrent = q;
+    if (!(rc > 0)) return g;
+    keep(g.cutOffVolts, v + q * rc);
+    double full = q;
+    keep(full, q + v / rc);
+    if (full <= topCurrent) {
+        g.startVolts = 0;
+        g.startCurrent = full;
+    } else {
+        keep(g.startVolts, v - (topCurrent - q) * rc);
+        g.startCurrent = topCurrent;
+    }
+    return g;
+}
+
 CurrentGainStage currentGainStage(double baseCurrent, double loadResistor) {
     CurrentGainStage s;
     keep(s.gainCurrent, double(baseCurrent) * kFixedCurrentGain);

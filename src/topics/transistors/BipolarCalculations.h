@@ -49,6 +49,16 @@ struct DcLoadLineGraph {
 };
 DcLoadLineGraph dcLoadLineGraph(const LoadLine& l, double supply);
 
+// The AC load line as drawn beside the DC one: through the same operating point Q with the AC slope 1 / RC (the
+// emitter resistor is bypassed), reaching the voltage axis at VCE + I·RC and the current axis at I + VCE / RC. Where
+// that current is above the axis's top (topCurrent) the line starts where it enters the axis box.
+struct AcLoadLineGraph {
+    DcLoadLineGraph dc;
+    double cutOffVolts = 0;               // volts where the AC line meets the voltage axis
+    double startVolts = 0, startCurrent = 0;  // its upper end, on the current axis or the box's top
+};
+AcLoadLineGraph acLoadLineGraph(const LoadLine& l, double supply, double topCurrent);
+
 // The common-emitter stage with a current gain of 170 driven by Ib into RL from a 12 V supply. The drop across RL
 // cannot pass the supply: where 170 Ib RL would, the transistor saturates, Ic is Vcc / RL and the output Vcc.
 struct CurrentGainStage {

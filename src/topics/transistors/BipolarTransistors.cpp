@@ -624,14 +624,6 @@ void loadLineValues(const LoadLine& l, double supply, int rcColour, bool withRe)
     if (withRe) text(420, 120, T("RE = ") + ResistanceText(l.emitterResistor), 9, 8, true);
 }
 
-// The axes' scales: the current in mA from 212 upwards, the voltage labels along the foot.
-void loadLineScales(const LoadLine& l, int labels, int spacing) {
-    const std::vector<double> currents = currentAxis(l.emitterCurrent, labels);
-    for (size_t k = 0; k < currents.size(); ++k) rightText(75, 212 - spacing * int(k), N(currents[k]), 1);
-    if (l.axisStep <= 0) return;
-    for (int k = 0; k <= l.axisTop; ++k) text(72 + k * l.axisStep, 225, N(double(k)), 4);
-}
-
 void loadLineCalculation(const LoadLine& l, const QString& name, const QString& denominator) {
     // The rounded voltages carry the digits the difference needs (8.396 - 1.802 = 6.59, not 8.40 - 1.80).
     const auto vce = workedFactors<2>({l.collectorVolts, l.emitterVolts},
@@ -697,23 +689,41 @@ void BipolarTransistors::DrawAcLoadLinePage() {
     CollectorEmitterVoltage = l.collectorEmitterVolts;
     CollectorResistance = l.collectorResistor;
 
+    // Both lines are drawn to the stage's own values on the DC page's scales: the DC line from Vcc / (RC + RE) to
+    // Vcc, the AC line through the same Q with the steeper slope 1 / RC (RE is bypassed for signals), from its
+    // current-axis end (or where it enters the axes' box) to VCE + I·RC.
+    const double top = l.emitterCurrent * 160 / 68;
+    const AcLoadLineGraph g = acLoadLineGraph(l, SupplyVoltage, top);
+    const auto xAt = [&](double volts) { return 80 + g.dc.unitsPerVolt * volts; };
+    const auto yAt = [&](double amps) { return 220 - 68 * amps / l.emitterCurrent; };
     text(20, 38, T("IE(mA)"), 1);
-    text(350, 220, T("VCE(V)"), 4);
-    lineTo(80, 80, 330, 220, 6);
-    text(200, 100, T("DC load line."), 6);
-    labels({{85, 65, T("p1"), 12}, {350, 200, T("p2"), 12}, {190, 130, T("Q"), 12}});
     commands(80, 60, T("c0 d160 r250"));
-    dot(202, 149, 12);
-    lineTo(2, 202, 149, 80, 149, 4);
-    lineTo(2, 202, 149, 202, 220, 4);
+    text(350, 220, T("VCE(V)"), 4);
     loadLineValues(l, SupplyVoltage, 2, false);
-    loadLineScales(l, 10, 17);
-    lineTo(100, 75, 290, 215, 5);
-    text(250, 150, T("AC Load line."), 5);
-    lineTo(2, 202, 149, 80, 149, 4);
-    lineTo(2, 202, 149, 202, 220, 4);
+    const std::vector<double> currents = currentAxis(l.emitterCurrent, 10);
+    for (size_t k = 0; k < currents.size(); ++k) rightText(75, 215 - 17 * int(k), N(currents[k]), 1);
+    const int every = g.dc.unitsPerVolt < 20 ? 2 : 1;
+    for (int k = 0; k <= g.dc.topVolts; k += every) centredText(vb::cint(xAt(k)), 225, N(double(k)), 4);
+    const double p1 = yAt(g.dc.saturationCurrent), p2 = xAt(SupplyVoltage);
+    const double qx = xAt(l.collectorEmitterVolts), qy = yAt(g.dc.quiescentCurrent);
+    lineTo(80, p1, p2, 220, 6);
+    lineTo(xAt(g.startVolts), yAt(g.startCurrent), xAt(g.cutOffVolts), 220, 5);
+    // Each line's name above it on the side of Q where it is the upper one: the DC line right of Q, the AC line
+    // left of it.
+    const double dcVolts = (l.collectorEmitterVolts + SupplyVoltage) / 2;
+    const double dcAmps = g.dc.saturationCurrent * (1 - dcVolts / SupplyVoltage);
+    const double acVolts = std::max(g.startVolts, l.collectorEmitterVolts / 2);
+    const double acAmps = g.dc.quiescentCurrent + (l.collectorEmitterVolts - acVolts) / l.collectorResistor;
+    text(vb::cint(xAt(dcVolts) + 6), vb::cint(yAt(dcAmps) - 16), T("DC load line."), 6);
+    text(vb::cint(xAt(acVolts) + 6), vb::cint(yAt(acAmps) - 16), T("AC Load line."), 5);
+    labels({{86, vb::cint(p1 - 12), T("p1"), 12},
+            {vb::cint(p2 + 6), 205, T("p2"), 12},
+            {vb::cint(qx + 4), vb::cint(qy - 20), T("Q"), 12}});  // above the DC line, clear of the steeper AC one
+    dot(vb::cint(qx), vb::cint(qy), 12);
+    line(2, qx, qy, 80 - qx, 0, 4);
+    line(2, qx, qy, 0, 220 - qy, 4);
     text(50, 270, T("VCE = VC - VE = ") + VoltageText(l.collectorEmitterVolts), 4, 8, true);
-    fractionValue(50, 295, T("AC Slope"), true, T("1"), T("RC"), 5, T("AC Slope = ") + N(l.slope) + T(" mA/V"), true);
+    fractionValue(50, 295, T("AC Slope"), true, T("1"), T("RC"), 5, T(" = ") + N(l.slope) + T(" mA/V"), true);
 
     beginCalculation(*this);
     loadLineCalculation(l, T("AC Slope"), N(l.collectorResistor));

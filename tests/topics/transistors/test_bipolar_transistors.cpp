@@ -162,6 +162,41 @@ private slots:
         QVERIFY(near(g.quiescentCurrent, g.saturationCurrent * (1 - l.collectorEmitterVolts / supply), 1e-9));
     }
 
+    // The AC load line passes through the DC line's Q with the slope 1 / RC: it meets the voltage axis at
+    // VCE + I x RC and the current axis at I + VCE / RC (it was drawn fixed, Q at 6.2V where VCE is 6.59V).
+    void acLoadLineGraph_data() {
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("top");  // the axes' top current, amperes
+        QTest::addColumn<double>("cutOffVolts");
+        QTest::addColumn<double>("startVolts");
+        QTest::addColumn<double>("startMilliamps");
+        QTest::newRow("defaults: 6.59 + 49.33mA x 73.54R is 10.22V; 139.0mA is above the axes' 117.6mA")
+            << 12.0 << 0.05 << 0.05 * 160 / 68 << 10.222 << 1.570 << 117.647;
+        QTest::newRow("an axis tall enough: the line starts on the current axis at 49.33 + 6.59 / 73.54 = 139.0mA")
+            << 12.0 << 0.05 << 1.0 << 10.222 << 0.0 << 138.999;
+        QTest::newRow("15V 20mA: 8.24 + 19.73mA x 229.8R is 12.78V") << 15.0 << 0.02 << 0.02 * 160 / 68 << 12.778
+                                                                     << 1.963 << 47.059;
+    }
+    void acLoadLineGraph() {
+        QFETCH(double, supply);
+        QFETCH(double, current);
+        QFETCH(double, top);
+        QFETCH(double, cutOffVolts);
+        QFETCH(double, startVolts);
+        QFETCH(double, startMilliamps);
+        const LoadLine l = loadLine(supply, current, true);
+        const auto g = topics::transistors::acLoadLineGraph(l, supply, top);
+        QVERIFY2(near(g.cutOffVolts, cutOffVolts, 0.001), qPrintable(QString::number(g.cutOffVolts)));
+        QVERIFY2(near(g.startVolts, startVolts, 0.001), qPrintable(QString::number(g.startVolts)));
+        QVERIFY2(near(g.startCurrent * 1000, startMilliamps, 0.001), qPrintable(QString::number(g.startCurrent)));
+        // Q lies on the line, and the line falls 1 / RC amperes a volt.
+        const double q = g.dc.quiescentCurrent, v = l.collectorEmitterVolts;
+        QVERIFY(near(q, (g.cutOffVolts - v) / l.collectorResistor, 1e-9));
+        QVERIFY(near((g.startCurrent - q) / (v - g.startVolts), 1 / l.collectorResistor, 1e-9));
+        QVERIFY(g.cutOffVolts < supply);
+    }
+
     void stageFigures_data() {
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
@@ -359,7 +394,8 @@ private slots:
                                       << "= 9.13 mA/V"
                                       << "VCE = 8.396 - 1.802 = 6.59 = 6.59V";
         QTest::newRow("AC load line") << 2 << "AC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
-                                      << "AC Slope = 13.60 mA/V"
+                                      // the slope's name stood twice: "AC Slope = 1/RC AC Slope = 13.60 mA/V"
+                                      << "= 13.60 mA/V"
                                       << "= 13.60 mA/V";
         QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
                                       << "Output v = 12V (saturated)"
