@@ -194,6 +194,23 @@ RclSeriesImpedance rclSeriesImpedance(double ohms, double farads, double henries
     return s;
 }
 
+PhasorPlace rclSeriesPhasorPlace(double xl, double xc, double ohms) {
+    // The band's top and bottom (the XL arrowhead's tip and the Xc one's), and the least room above the origin that
+    // the R label and the XL label beside a short XL take.
+    // R and Z end short of the circuit's left wire, with room for Z's label.
+    constexpr double kTop = 11, kBottom = 156, kLabelRoom = 22, kLongest = 200, kLongestR = 150;
+    PhasorPlace place;
+    const double l = std::fabs(xl), c = std::fabs(xc), total = l + c + std::fabs(ohms);
+    if (!(total > 0) || !std::isfinite(total)) return place;
+    double k = kLongest / total;
+    if (ohms != 0) k = std::min(k, kLongestR / std::fabs(ohms));
+    if (l + c > 0) k = std::min(k, (kBottom - kTop) / (l + c));
+    if (c > 0) k = std::min(k, (kBottom - kTop - kLabelRoom) / c);
+    place.size = k * total;
+    place.originY = int(std::lround(std::max(kTop + kLabelRoom, kTop + k * l)));
+    return place;
+}
+
 namespace {
 
 ParallelImpedance parallelImpedance(double volts, double ohms, double reactance) {
@@ -423,15 +440,9 @@ void Impedance::RclSeriesImpedancePage() {
     value(450, 280, QStringLiteral("Impedance Z = ") + values::ResistanceText(s.z), 4);
     value(450, 295, QStringLiteral("Phase Angle = ") + phi() + QStringLiteral(" ") + angle(s.phase), 1);
 
-    // The phasors share 200 units, but no more than the room above the axis (to the picture's top) takes for XL and
-    // below it (to the formulas) for Xc.
-    double phasorSize = 200;
-    if (const double total = std::fabs(s.xl) + std::fabs(s.xc) + std::fabs(r); total > 0) {
-        if (s.xl > 0) phasorSize = std::min(phasorSize, 109 * total / s.xl);
-        if (s.xc > 0) phasorSize = std::min(phasorSize, 36 * total / s.xc);
-    }
-    phasorDiagram(50, 120, phasorSize, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"), QStringLiteral("Xc"),
-                  QStringLiteral("R"), QStringLiteral("Z"));
+    const PhasorPlace place = rclSeriesPhasorPlace(s.xl, s.xc, r);
+    phasorDiagram(50, place.originY, place.size, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"),
+                  QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
 
     value(50, 180, QStringLiteral("w = 2") + x + QStringLiteral("pi") + x + QStringLiteral("F"), 9);
     fraction(50, 207, QStringLiteral("Xc"), true, QStringLiteral("1"), QStringLiteral("w") + x + QStringLiteral("C"), 5,
