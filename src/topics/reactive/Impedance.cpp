@@ -4,6 +4,7 @@
 #include "values/Constants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "drawing/Context.h"
@@ -456,19 +457,35 @@ void Impedance::RclSeriesImpedancePage() {
     beginCalculation(*this);
     const int k = kCalculationColour;
     text(10, 30, omegaLine(f, s.w), k);
-    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                    factorText(s.w, s.xc, reciprocalOfProduct, c) + x + N(c), k),
-           60, QStringLiteral("= ") + N(s.xc) + QStringLiteral(" = ") + values::ResistanceText(s.xc));
+    // Each line's factors carry the digits its shown result needs, its unit form too (a slow 0.001 Hz needs w to
+    // eight decimals; (22.93 - 218.02)² + 100² is 219.23, the reactances' 219.22).
+    using Three = std::array<double, 3>;
+    const auto reads = [](double worked, double shown) {
+        return N(worked) == N(shown) && values::ResistanceText(worked) == values::ResistanceText(shown);
+    };
+    const double cShown = worked_detail::valueOf(N(c));
+    const QString wText = workedFactorsUntil<1>(
+                              {s.w}, [&](const std::array<double, 1>& g) { return reciprocalOfProduct(g[0], cShown); },
+                              [&](double worked) { return reads(worked, s.xc); }, 10)
+                              .texts[0];
+    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), wText + x + N(c), k), 60,
+           QStringLiteral("= ") + N(s.xc) + QStringLiteral(" = ") + values::ResistanceText(s.xc));
     const QString xl = QStringLiteral("XL = ") + factorText(s.w, l, s.xl) + x + N(l);
     result(10 + text(10, 90, xl, k), 90,
            QStringLiteral("= ") + N(s.xl) + QStringLiteral(" = ") + values::ResistanceText(s.xl));
+    const auto zParts = workedFactorsUntil<3>(
+        {s.xl, s.xc, r}, [](const Three& g) { return std::sqrt((g[0] - g[1]) * (g[0] - g[1]) + g[2] * g[2]); },
+        [&](double worked) { return reads(worked, s.z); }, 6);
     result(squareRoot(10, 120, QStringLiteral("Z"), true,
-                      QStringLiteral("(") + N(s.xl) + QStringLiteral(" - ") + N(s.xc) + QStringLiteral(")") +
-                          squared() + QStringLiteral(" + ") + N(r) + squared(),
+                      QStringLiteral("(") + zParts.texts[0] + QStringLiteral(" - ") + zParts.texts[1] +
+                          QStringLiteral(")") + squared() + QStringLiteral(" + ") + zParts.texts[2] + squared(),
                       k),
            120, QStringLiteral("= ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
-    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.xl) + QStringLiteral(" - ") + N(s.xc),
-                    N(r), k),
+    const auto phaseParts = workedFactorsUntil<3>(
+        {s.xl, s.xc, r}, [](const Three& g) { return degreesFromTangent((g[0] - g[1]) / g[2]); },
+        [&](double worked) { return r == 0 || angle(worked) == angle(s.phase); }, 6);
+    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false,
+                    phaseParts.texts[0] + QStringLiteral(" - ") + phaseParts.texts[1], phaseParts.texts[2], k),
            150, QStringLiteral("= ") + angle(s.phase));
 }
 

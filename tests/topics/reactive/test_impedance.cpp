@@ -262,6 +262,31 @@ private slots:
             QVERIFY2(findText(pic, label), qPrintable(label));
     }
 
+    // The RCL series worked lines at typed entries: each line's shown factors give its shown result.
+    void seriesWorkedLinesAtEntries_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");
+        // 7.3 Hz: (22.93 - 218.02)² + 100² is 219.23; XL's further digit gives the shown 219.22.
+        QTest::newRow("7.3 Hz: (22.93 - 218.02)² + 100² is not the shown 219.22")
+            << 3 << "7.3" << "(22.934 - 218.02)" + kSquared + " + 100" + kSquared;
+        // 1000 uF: tan-1 ((157.08 - 3.18) / 100) is 56.99; Xc's further digit gives the shown 56.98.
+        QTest::newRow("1000uF: tan-1 of (157.08 - 3.18) / 100 is not the shown 56.98") << 1 << "1000"
+                                                                                        << "157.08 - 3.183";
+        // 1 mHz: 1 / (0.0062832 x 0.0001) is 1591545.71; w's further digits give the shown 1591549.43.
+        QTest::newRow("1 mHz: w to seven decimals gives 1591545.71, not the shown 1591549.43")
+            << 3 << "0.001" << "0.0062831853" + kTimes + "0.0001";
+    }
+    void seriesWorkedLinesAtEntries() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 2);
+        QVERIFY(reactivetest::enterValue(w, button, entry));
+        QVERIFY2(findText(w->Calcbox, line), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
+    }
+
     // Where the diagram stands: at the defaults as it always stood; with Xc dominant the origin rises so that the
     // Xc phasor has the band under it, and the R phasor stays short of the circuit.
     void seriesPhasorPlace_data() {
