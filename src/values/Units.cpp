@@ -226,8 +226,10 @@ QString ResistanceText(double ohms) {
 }
 
 QString FrequencyText(double hertz, int fullForm) {
-    static const std::vector<Step> steps = {up(kGiga, "GHz"), up(kMega, "MHz"), up(kKilo, "kHz"),
-                                            base(QStringLiteral("Hz"))};
+    // Below a hertz the ladder goes on down as the other units' do (0.5 Hz reads 500mHz, 0.000901 Hz 901µHz), so a
+    // slow frequency keeps its figures instead of rounding to 0.001Hz.
+    static const std::vector<Step> steps =
+        belowBase(QStringLiteral("Hz"), {up(kGiga, "GHz"), up(kMega, "MHz"), up(kKilo, "kHz")});
     const double x = std::fabs(hertz);
     const QString mark = nonFiniteText(x);
     if (!mark.isEmpty()) return mark;

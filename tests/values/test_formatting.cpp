@@ -349,6 +349,12 @@ private slots:
         row("Hz MHz", "FrequencyText", 2.5e6, 0, false, "2.50MHz");
         row("Hz GHz at 10^9", "FrequencyText", 1e9, 0, false, "1GHz");
         row("Hz plain", "FrequencyText", 50.0, 0, false, "50Hz");
+        // Below 1 Hz the ladder steps down as it does for volts and amps; a plain 0.001Hz kept one figure.
+        row("Hz 0.000901 keeps its figures, not 0.001Hz", "FrequencyText", 0.000901, 0, false, "901" + mu + "Hz");
+        row("Hz 0.5 in millihertz", "FrequencyText", 0.5, 0, false, "500mHz");
+        row("Hz 0.0123456 to two decimals of millihertz", "FrequencyText", 0.0123456, 0, false, "12.35mHz");
+        row("Hz 0.9999996 rounds up to 1Hz, not 1000mHz", "FrequencyText", 0.9999996, 0, false, "1Hz");
+        row("Hz full form keeps every digit in hertz", "FrequencyText", 0.000901, 0, true, "0.000901Hz");
         row("bytes K", "BytesText", 2048.0, 0, true, "2.05Kbytes");
         row("bytes plain", "BytesText", 999.0, 0, false, "999bytes");
         row("bytes M", "BytesText", 1e6, 0, false, "1Mbytes");
@@ -503,7 +509,7 @@ private slots:
             {"FluxText", powers(-12, 0)},           {"InductanceText", powers(-12, 0)},
             {"VoltageText", powers(-12, 6)},        {"PowerText", powers(-12, 9)},
             {"ApparentPowerText", powers(-6, 6)},   {"CapacitanceText", powers(-12, 0)},
-            {"ResistanceText", powers(-3, 12)},     {"FrequencyText", powers(0, 9)},
+            {"ResistanceText", powers(-3, 12)},     {"FrequencyText", powers(-12, 9)},
             {"BytesText", powers(0, 9)},            {"TimeText", powers(-12, 0) << 60.0 << 3600.0},
             {"LengthText", {1.0, 100.0, 1e5}},      {"VelocityText", {1.0, 100.0, 1e5}},
             {"AreaText", {1.0, 1e4}},               {"MassText", {1.0, 1e3}},

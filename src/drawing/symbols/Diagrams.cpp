@@ -157,7 +157,53 @@ void RclPhasorDiagram(int& x, int& y, double size, double vL, double vC, double 
     lineAtAngle(0, originX, originY, 10, double(markAngle), 15, 0);
     const double markEndX = originX + XOffset + 10 * std::cos(markAngle * kRadiansPerDegree);
     const double markEndY = originY * ys - 10 * std::sin(markAngle * kRadiansPerDegree);
-    const int phiX = callerX(markEndX), phiY = callerY(markEndY - markRaise * ys);
+
+    // The labels' boxes in picture units, so that each is set clear of the phasor lines and of the labels placed
+    // before it, however short a phasor is beside the others.
+    struct Box {
+        double left, top, right, bottom;
+        bool meets(const Box& o) const {
+            return left < o.right + 2 && o.left < right + 2 && top < o.bottom + 1 && o.top < bottom + 1;
+        }
+    };
+    const auto boxOf = [](double left, double top, const QString& label, int points) {
+        setTextFont(QStringLiteral("Verdana"), fontPoints(points), false);
+        return Box{left, top, left + textWidth(vb::Trim(label)), top + textHeight(vb::Trim(label))};
+    };
+    const double sRLine = k * vR, reachLine = k * vC - k * vL;
+    // Whether a box meets the Z phasor, the segment from the origin to (X + sR, Y + reach).
+    // A box's ink is inside it (its font's leading above and below, a pixel at the ends); a label is kept a pixel
+    // further off a line than its ink, so that the glyphs never touch it.
+    const auto inkTop = [](const Box& b) { return b.top + 0.25 * (b.bottom - b.top) - 1; };
+    const auto inkBottom = [](const Box& b) { return b.bottom - 0.2 * (b.bottom - b.top) + 1; };
+    const auto meetsZ = [&](const Box& b) {
+        if (sRLine <= 0) return false;
+        const double x0 = std::max(b.left, X), x1 = std::min(b.right, X + sRLine);
+        if (x0 > x1) return false;
+        const double y0 = Y + reachLine * (x0 - X) / sRLine, y1 = Y + reachLine * (x1 - X) / sRLine;
+        return std::max(y0, y1) >= inkTop(b) && std::min(y0, y1) <= inkBottom(b);
+    };
+    // The axis, and the vertical line of XL above and Xc below.
+    const auto meetsAxes = [&](const Box& b) {
+        const bool axis = b.left < X + sRLine && b.right > X && inkTop(b) < Y && inkBottom(b) > Y;
+        const bool upright = b.left < X && b.right > X && inkTop(b) < Y + k * vC && inkBottom(b) > Y - k * vL;
+        return axis || upright;
+    };
+    // The angle's sign inside the angle, off the axis and the Z phasor: further out along the angle where the angle
+    // is too thin for it near the origin, or, where it is thinner still, just outside it beyond the axis.
+    Box phiBox = boxOf(markEndX, markEndY - markRaise * ys, phiSign(), 7);
+    const double phiH = phiBox.bottom - phiBox.top, phiW = phiBox.right - phiBox.left;
+    const auto phiAt = [&](double left, double top) { return Box{left, top, left + phiW, top + phiH}; };
+    if (meetsAxes(phiBox) || meetsZ(phiBox)) {
+        const double top = sign < 0 ? std::min(phiBox.top, Y - phiH - 2) : std::max(phiBox.top, Y + 2);
+        phiBox = phiAt(phiBox.left, top);
+        for (double left = phiBox.left; (meetsZ(phiBox) || meetsAxes(phiBox)) && left + phiW < X + sRLine - 2;
+             left += 2)
+            phiBox = phiAt(left, top);
+        if (meetsZ(phiBox) || meetsAxes(phiBox))
+            phiBox = phiAt(markEndX, sign < 0 ? Y + 2 : Y - phiH - 2);
+    }
+    const int phiX = callerX(phiBox.left), phiY = callerY(phiBox.top);
     const int phiEnd = phiX + text(phiX, phiY, phiSign(), 0, 7);
 
     const double theta = std::atan(std::fabs(double(vL) - vC) / vR) / kRadiansPerDegree;
@@ -179,17 +225,43 @@ void RclPhasorDiagram(int& x, int& y, double size, double vL, double vC, double 
     pictureLine(X + sR, Y + reach, X, Y + reach, 8);
     p.DrawStyle = ::picture::Solid;
 
-    rightAligned(callerX(X - 4), callerY(Y - sL / 2.0 - 10), labelL, colourL);
+    // XL's label beside its phasor above the axis, Xc's below it, each clear of the axis.
+    const Box lBox = boxOf(0, 0, labelL, 8), cBox = boxOf(0, 0, labelC, 8);
+    const double lTop =
+        labelL.isEmpty() ? Y - sL / 2.0 - 10 : std::min(Y - sL / 2.0 - 10, Y - (lBox.bottom - lBox.top) - 1);
+    const double cTop = labelC.isEmpty() ? Y + sC / 2.0 : std::max(Y + sC / 2.0, Y + 1);
+    rightAligned(callerX(X - 4), callerY(lTop), labelL, colourL);
     pictureLine(X, Y, X, Y + sC, colourC);
-    rightAligned(callerX(X - 4), callerY(Y + sC / 2.0), labelC, colourC);
+    rightAligned(callerX(X - 4), callerY(cTop), labelC, colourC);
     pictureLine(X, Y, X + sR, Y, colourR);
+    const Box placedL{X - 4 - (lBox.right - lBox.left), lTop, X - 4, lTop + lBox.bottom - lBox.top};
+    const Box placedC{X - 4 - (cBox.right - cBox.left), cTop, X - 4, cTop + cBox.bottom - cBox.top};
     // A short R phasor would put its label on the angle mark: the label then starts after the mark.
     int labelRX = callerX(X + sR / 2.0 - 6);
-    const int labelRY = callerY(Y - 17);
+    int labelRY = callerY(Y - 17);
     // and, should that reach the dotted line up from the R phasor's tip, beyond that line.
     if (std::abs(labelRY - phiY) < 12 && labelRX < phiEnd + 2) labelRX = std::max(phiEnd + 2, callerX(X + sR) + 3);
+    // Never on the XL phasor, and, where Z rises through it, under the axis instead.
+    const double rWidth = boxOf(0, 0, labelR, 8).right, rHeight = boxOf(0, 0, labelR, 8).bottom;
+    const auto rBoxAt = [&](int atX, int atY) {
+        return Box{atX + double(XOffset), atY * ys, atX + double(XOffset) + rWidth, atY * ys + rHeight};
+    };
+    if (rBoxAt(labelRX, labelRY).left < X + 3) labelRX = callerX(X + 3);
+    if (meetsZ(rBoxAt(labelRX, labelRY)) || rBoxAt(labelRX, labelRY).meets(phiBox) ||
+        rBoxAt(labelRX, labelRY).meets(placedL)) {
+        const int below = callerY(Y + 3);
+        if (!meetsZ(rBoxAt(labelRX, below)) && !rBoxAt(labelRX, below).meets(phiBox) &&
+            !rBoxAt(labelRX, below).meets(placedC))
+            labelRY = below;
+    }
     text(labelRX, labelRY, labelR, colourR);
-    text(callerX(tipX + 5), callerY(tipY - 4), labelZ, colourZ);
+    // Z's label beyond the tip, past the angle's sign and the R label where the tip is near the origin.
+    const Box rPlaced = rBoxAt(labelRX, labelRY);
+    const Box zSize = boxOf(0, 0, labelZ, 8);
+    Box zBox{tipX + 5, tipY - 4, tipX + 5 + zSize.right, tipY - 4 + zSize.bottom};
+    for (int step = 0; step < 40 && (zBox.meets(phiBox) || zBox.meets(rPlaced) || meetsZ(zBox)); ++step)
+        zBox = Box{zBox.left + 2, zBox.top, zBox.right + 2, zBox.bottom};
+    text(callerX(zBox.left), callerY(zBox.top), labelZ, colourZ);
 
     for (int i = 160; i <= 200; i += 2) {
         const double a = (theta + i) * kRadiansPerDegree;

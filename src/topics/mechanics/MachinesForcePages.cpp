@@ -72,6 +72,19 @@ double drawnAngle(const MachinesResultant& r) {
     return r.angle ? drawing::resultantDrawingAngle(*r.angle) : 0.0;
 }
 
+// How a resultant's angle follows from the principal value tan-1 (v / h), which alone lies between -90° and 90°:
+// as it is where the horizontal part points right; with 180° added where it points left and up, and 180° taken
+// away where it points left and down, so that the line gives the angle the resultant is drawn at.
+struct QuadrantWording {
+    QString before, after;
+};
+QuadrantWording quadrantOf(const MachinesResultant& r) {
+    if (!r.angle) return {};
+    if (*r.angle > 90) return {T("180") + degree() + T(" + "), {}};
+    if (*r.angle < -90) return {{}, T(" - 180") + degree()};
+    return {};
+}
+
 // The formulas of the resultant in the picture and in the calculation: sums names the sums ("hc", "vc" or
 // "SUM hc", "SUM vc") and h, v the numbers the calculation shows.
 void resultantFormulas(const MachinesResultant& r, const QString& hName, const QString& vName) {
@@ -79,9 +92,10 @@ void resultantFormulas(const MachinesResultant& r, const QString& hName, const Q
     const int rootEnd =
         squareRoot(380, 275, T("Resultant Force (R)"), true, hName + sq + T(" + ") + T(" ") + vName + sq, 12, 7);
     text(rootEnd, 275, T(" = ") + ForceText(r.force), 12, 7);
-    const int angleEnd =
-        fraction(380, 295, T("Resultant Angle ") + phi() + T(" =  tansup(-1) "), false, vName, hName, 12, 7);
-    if (r.angle) text(angleEnd + 5, 295, T(" = ") + angleOf(r), 12, 7);
+    const QuadrantWording q = quadrantOf(r);
+    const int angleEnd = fraction(380, 295, T("Resultant Angle ") + phi() + T(" =  ") + q.before + T("tansup(-1) "),
+                                  false, vName, hName, 12, 7);
+    if (r.angle) text(angleEnd + 5, 295, q.after + T(" = ") + angleOf(r), 12, 7);
 }
 
 // The resultant's size and angle worked from its horizontal and vertical parts h and v, each line's parts with the
@@ -107,9 +121,10 @@ void resultantCalculation(const MachinesResultant& r, double h, double v, int y1
     const auto tangent = workedFactorsUntil<2>(
         {h, v}, [](const Two& p) { return std::atan2(p[1], p[0]) / double(drawing::kRadiansPerDegree); },
         [&](double worked) { return !r.angle || AngleText(worked) == angleOf(r); });
-    const int angleEnd = fraction(10, y2, T("Resultant Angle ") + phi() + T(" = tansup(-1) "), false,
-                                  tangent.texts[1], tangent.texts[0], c, 7);
-    text(angleEnd + 5, y2, r.angle ? T(" = ") + angleOf(r) : T(" ") + notWorked(), c, 7);
+    const QuadrantWording q = quadrantOf(r);
+    const int angleEnd = fraction(10, y2, T("Resultant Angle ") + phi() + T(" = ") + q.before + T("tansup(-1) "),
+                                  false, tangent.texts[1], tangent.texts[0], c, 7);
+    text(angleEnd + 5, y2, r.angle ? q.after + T(" = ") + angleOf(r) : T(" ") + notWorked(), c, 7);
 }
 
 // A sum of components keeps its sign: the force text alone shows the magnitude.
@@ -336,8 +351,11 @@ void Machines::DrawParallelogramPage() {
     const int rootEnd =
         squareRoot(20, 300, T("Resultant"), true, T("(hcA + hcB)") + sq + T(" + (vcA + vcB)") + sq, 12, 8, true);
     text(rootEnd + 10, 300, T(" = ") + ForceText(r.force), 12, 8, true);
-    fractionThen(350, 285, T("Resultant angle = tansup(-1)"), false, T("vcA + vcB"), T("hcA + hcB"), 4,
-                 r.angle ? T(" = ") + angleOf(r) : QString(), true, 10, true);
+    // The 180° the angle of a left-pointing resultant takes needs room: the formula then starts further left.
+    const QuadrantWording q = quadrantOf(r);
+    const int angleX = q.before.isEmpty() && q.after.isEmpty() ? 350 : 316;
+    fractionThen(angleX, 285, T("Resultant angle = ") + q.before + T("tansup(-1)"), false, T("vcA + vcB"),
+                 T("hcA + hcB"), 4, r.angle ? q.after + T(" = ") + angleOf(r) : QString(), true, 10, true);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -370,8 +388,8 @@ void Machines::DrawParallelogramPage() {
                    T("(") + HA + T(" + ") + HB + T(")") + sq + T(" + (") + VA + T(" + ") + VB + T(")") + sq, c);
     text(cRootEnd + 10, 130, T(" = ") + ForceText(r.force), c);
     // Forces that cancel leave no resultant, and nothing over nothing has no angle.
-    fractionThen(10, 160, T("Resultant angle = tansup(-1)"), false, VA + T(" + ") + VB, HA + T(" + ") + HB, c,
-                 r.angle ? T(" = ") + angleOf(r) : T(": no resultant, no angle"));
+    fractionThen(10, 160, T("Resultant angle = ") + q.before + T("tansup(-1)"), false, VA + T(" + ") + VB,
+                 HA + T(" + ") + HB, c, r.angle ? q.after + T(" = ") + angleOf(r) : T(": no resultant, no angle"));
 }
 
 // ---- Page 15 ----

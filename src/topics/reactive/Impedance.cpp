@@ -4,6 +4,7 @@
 #include "values/Constants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "drawing/Context.h"
@@ -202,6 +203,23 @@ RclSeriesImpedance rclSeriesImpedance(double ohms, double farads, double henries
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent((s.xl - s.xc) / ohms));
     assignFinite(s.w, hertz * kTwoPi);
     return s;
+}
+
+PhasorPlace rclSeriesPhasorPlace(double xl, double xc, double ohms) {
+    // The band's top and bottom (the XL arrowhead's tip and the Xc one's), and the least room above the origin that
+    // the R label and the XL label beside a short XL take.
+    // R and Z end short of the circuit's left wire, with room for Z's label.
+    constexpr double kTop = 11, kBottom = 156, kLabelRoom = 22, kLongest = 200, kLongestR = 150;
+    PhasorPlace place;
+    const double l = std::fabs(xl), c = std::fabs(xc), total = l + c + std::fabs(ohms);
+    if (!(total > 0) || !std::isfinite(total)) return place;
+    double k = kLongest / total;
+    if (ohms != 0) k = std::min(k, kLongestR / std::fabs(ohms));
+    if (l + c > 0) k = std::min(k, (kBottom - kTop) / (l + c));
+    if (c > 0) k = std::min(k, (kBottom - kTop - kLabelRoom) / c);
+    place.size = k * total;
+    place.originY = int(std::lround(std::max(kTop + kLabelRoom, kTop + k * l)));
+    return place;
 }
 
 namespace {
@@ -433,15 +451,9 @@ void Impedance::RclSeriesImpedancePage() {
     value(450, 280, QStringLiteral("Impedance Z = ") + values::ResistanceText(s.z), 4);
     value(450, 295, QStringLiteral("Phase Angle = ") + phi() + QStringLiteral(" ") + angle(s.phase), 1);
 
-    // The phasors share 200 units, but no more than the room above the axis (to the picture's top) takes for XL and
-    // below it (to the formulas) for Xc.
-    double phasorSize = 200;
-    if (const double total = std::fabs(s.xl) + std::fabs(s.xc) + std::fabs(r); total > 0) {
-        if (s.xl > 0) phasorSize = std::min(phasorSize, 109 * total / s.xl);
-        if (s.xc > 0) phasorSize = std::min(phasorSize, 36 * total / s.xc);
-    }
-    phasorDiagram(50, 120, phasorSize, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"), QStringLiteral("Xc"),
-                  QStringLiteral("R"), QStringLiteral("Z"));
+    const PhasorPlace place = rclSeriesPhasorPlace(s.xl, s.xc, r);
+    phasorDiagram(50, place.originY, place.size, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"),
+                  QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
 
     value(50, 180, QStringLiteral("w = 2") + x + QStringLiteral("pi") + x + QStringLiteral("F"), 9);
     fraction(50, 207, QStringLiteral("Xc"), true, QStringLiteral("1"), QStringLiteral("w") + x + QStringLiteral("C"), 5,
@@ -455,19 +467,35 @@ void Impedance::RclSeriesImpedancePage() {
     beginCalculation(*this);
     const int k = kCalculationColour;
     text(10, 30, omegaLine(f, s.w), k);
-    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                    factorText(s.w, s.xc, reciprocalOfProduct, c) + x + N(c), k),
-           60, QStringLiteral("= ") + N(s.xc) + QStringLiteral(" = ") + values::ResistanceText(s.xc));
+    // Each line's factors carry the digits its shown result needs, its unit form too (a slow 0.001 Hz needs w to
+    // eight decimals; (22.93 - 218.02)² + 100² is 219.23, the reactances' 219.22).
+    using Three = std::array<double, 3>;
+    const auto reads = [](double worked, double shown) {
+        return N(worked) == N(shown) && values::ResistanceText(worked) == values::ResistanceText(shown);
+    };
+    const double cShown = worked_detail::valueOf(N(c));
+    const QString wText = workedFactorsUntil<1>(
+                              {s.w}, [&](const std::array<double, 1>& g) { return reciprocalOfProduct(g[0], cShown); },
+                              [&](double worked) { return reads(worked, s.xc); }, 10)
+                              .texts[0];
+    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), wText + x + N(c), k), 60,
+           QStringLiteral("= ") + N(s.xc) + QStringLiteral(" = ") + values::ResistanceText(s.xc));
     const QString xl = QStringLiteral("XL = ") + factorText(s.w, l, s.xl) + x + N(l);
     result(10 + text(10, 90, xl, k), 90,
            QStringLiteral("= ") + N(s.xl) + QStringLiteral(" = ") + values::ResistanceText(s.xl));
+    const auto zParts = workedFactorsUntil<3>(
+        {s.xl, s.xc, r}, [](const Three& g) { return std::sqrt((g[0] - g[1]) * (g[0] - g[1]) + g[2] * g[2]); },
+        [&](double worked) { return reads(worked, s.z); }, 6);
     result(squareRoot(10, 120, QStringLiteral("Z"), true,
-                      QStringLiteral("(") + N(s.xl) + QStringLiteral(" - ") + N(s.xc) + QStringLiteral(")") +
-                          squared() + QStringLiteral(" + ") + N(r) + squared(),
+                      QStringLiteral("(") + zParts.texts[0] + QStringLiteral(" - ") + zParts.texts[1] +
+                          QStringLiteral(")") + squared() + QStringLiteral(" + ") + zParts.texts[2] + squared(),
                       k),
            120, QStringLiteral("= ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
-    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.xl) + QStringLiteral(" - ") + N(s.xc),
-                    N(r), k),
+    const auto phaseParts = workedFactorsUntil<3>(
+        {s.xl, s.xc, r}, [](const Three& g) { return degreesFromTangent((g[0] - g[1]) / g[2]); },
+        [&](double worked) { return r == 0 || angle(worked) == angle(s.phase); }, 6);
+    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false,
+                    phaseParts.texts[0] + QStringLiteral(" - ") + phaseParts.texts[1], phaseParts.texts[2], k),
            150, QStringLiteral("= ") + angle(s.phase));
 }
 

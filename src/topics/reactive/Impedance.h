@@ -30,6 +30,16 @@ struct RclSeriesImpedance {
 };
 RclSeriesImpedance rclSeriesImpedance(double ohms, double farads, double henries, double hertz);
 
+// Where page 2 draws its phasor diagram: the origin's height and the size the three phasors share. XL rises from the
+// origin and Xc falls from it, both inside the band between the picture's top and the formulas, the origin low
+// enough for the labels above it; R runs along the axis short of the circuit (150 units at most), the three together
+// no longer than 200.
+struct PhasorPlace {
+    int originY = 120;
+    double size = 200;
+};
+PhasorPlace rclSeriesPhasorPlace(double xl, double xc, double ohms);
+
 // RC or RL in parallel across V (pages 3 and 4), with 6.28 for 2 pi; the phase is of the magnitude.
 struct ParallelImpedance {
     double reactance = 0;

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kTopicNumber = 30;
 constexpr int kXOffset = 60;
+// The most decimals a worked factor takes beyond its own text's.
+constexpr int kMostFurtherDecimals = 10;
 
 using C = CircuitTheorems;
 
@@ -178,33 +180,52 @@ double shownValue(QString text) {
     return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble();
 }
 
-// A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
-// to seven) until the line worked from it as shown (work) reads as the result shown, and, where the line also shows
-// the result in its unit form (unitText), as that form shown (0.074963 / 0.25 = 0.300 = 299.85mA).
+// Whether a value worked from a line's shown figures reads as its shown result: the same number (0.300 is the 0.30
+// shown) and, where the line also shows the result in its unit form (unitText), the same text in that form.
+bool readsAs(double worked, double result, QString (*unitText)(double) = nullptr) {
+    return shownValue(N(worked)) == shownValue(N(result)) && (!unitText || unitText(worked) == unitText(result));
+}
+
+// The factors of a worked line with the kit's further decimals, as few as make the line worked from them (op) read
+// as its shown result (and, with unitText, as its unit form). Where no number of decimals can (an entry the line
+// writes rounded, 123.46 for a typed 123.456), the factors keep their own texts rather than carry digits that do not
+// help.
+template <size_t Count, typename Op>
+std::array<QString, Count> workedTexts(const std::array<double, Count>& factors, Op op, double result,
+                                       QString (*unitText)(double)) {
+    const auto worked = kit::workedFactorsUntil<Count>(
+        factors, op, [&](double value) { return readsAs(value, result, unitText); }, kMostFurtherDecimals);
+    if (readsAs(double(op(worked.shown)), result, unitText)) return worked.texts;
+    std::array<QString, Count> own;
+    for (size_t k = 0; k < Count; ++k) own[k] = N(factors[k]);
+    return own;
+}
+
+// A worked value with the decimals its line needs: its worked-line text first, then further decimals until the line
+// worked from it as shown (work) reads as the result shown, and, where the line also shows the result in its unit
+// form (unitText), as that form shown (0.074963 / 0.25 = 0.300 = 299.85mA). A value written in exponent form takes
+// further significant figures instead (1.666667E-09, where 1.66667E-09 gives another result).
 template <typename Work>
 QString digitsFor(double value, double result, Work work, QString (*unitText)(double) = nullptr) {
-    const double shown = shownValue(N(result));
-    const auto gives = [&](const QString& text) {
-        const double worked = work(shownValue(text));
-        return shownValue(N(worked)) == shown && (!unitText || unitText(worked) == unitText(result));
-    };
-    QString text = N(value);
-    for (int decimals = 3; decimals <= 7 && !gives(text); ++decimals)
-        text = QString::number(double(value), 'f', decimals);
+    const auto gives = [&](const QString& text) { return readsAs(work(shownValue(text)), result, unitText); };
+    const QString text =
+        workedTexts<1>({value}, [&](const std::array<double, 1>& f) { return work(f[0]); }, result, unitText)[0];
+    if (!text.contains(QLatin1Char('E')) || gives(text)) return text;
+    for (int figures = 7; figures <= 12; ++figures) {
+        const QString more = QString::number(std::fabs(value), 'E', figures - 1);
+        const QString signedMore = value < 0 ? QStringLiteral("(-") + more + QLatin1Char(')') : more;
+        if (gives(signedMore)) return signedMore;
+    }
     return text;
 }
 
-// The two parts of a sum or difference with the decimals (the same for both) that make the line read as its
-// shown result: 12.502 + 15.993 = 28.50, where 12.50 + 15.99 would not.
-std::pair<QString, QString> termsFor(double a, double b, bool add, double result) {
-    const double shown = shownValue(N(result));
-    QString ta = N(a), tb = N(b);
-    const auto worked = [&] { return add ? shownValue(ta) + shownValue(tb) : shownValue(ta) - shownValue(tb); };
-    for (int decimals = 3; decimals <= 7 && shownValue(N(double(worked()))) != shown; ++decimals) {
-        ta = QString::number(double(a), 'f', decimals);
-        tb = QString::number(double(b), 'f', decimals);
-    }
-    return {ta, tb};
+// The two parts of a sum or difference with the decimals that make the line read as its shown result, and, where
+// the line also shows it in its unit form, as that form: 12.502 + 15.993 = 28.50, where 12.50 + 15.99 would not.
+std::pair<QString, QString> termsFor(double a, double b, bool add, double result,
+                                     QString (*unitText)(double) = nullptr) {
+    const auto terms = workedTexts<2>(
+        {a, b}, [&](const std::array<double, 2>& f) { return add ? f[0] + f[1] : f[0] - f[1]; }, result, unitText);
+    return {terms[0], terms[1]};
 }
 
 QString by(const QString& a, const QString& b) {
@@ -385,19 +406,24 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
     text(10, 15, QStringLiteral("With V2 shorted."), c);
     fraction(10, 45, QStringLiteral("R2 || R3"), true, by(N(R2), N(R3)), plus(N(R2), N(R3)), c);
     then(45, eq(n.P23, ResistanceText), c);
-    fraction(10, 80, QStringLiteral("Vb = ") + N(V1) + QStringLiteral(" ") + x, false, N(n.P23), plus(N(R1), N(n.P23)),
-             c);
+    // The parallel pairs and the voltage across R3 carry the digits the lines they are used in need (32 x 7.28 /
+    // 2007.28 is 116.06mV, the 7.2837 ohms of R1 || R3 give the 116.09mV across it).
+    const double v1 = shownValue(N(V1)), v2 = shownValue(N(V2)), r1 = shownValue(N(R1)), r2 = shownValue(N(R2)),
+                 r3 = shownValue(N(R3));
+    const QString p23 = digitsFor(n.P23, n.Vb, [&](double p) { return v1 * p / (r1 + p); }, VoltageText);
+    const QString p13 = digitsFor(n.P13, n.Va, [&](double p) { return v2 * p / (r2 + p); }, VoltageText);
+    fraction(10, 80, QStringLiteral("Vb = ") + N(V1) + QStringLiteral(" ") + x, false, p23, plus(N(R1), p23), c);
     then(80, eq(n.Vb, VoltageText), c);
     text(10, 115, QStringLiteral("With V1 shorted."), c);
     fraction(10, 145, QStringLiteral("R1 || R3"), true, by(N(R1), N(R3)), plus(N(R1), N(R3)), c);
     then(145, eq(n.P13, ResistanceText), c);
-    fraction(10, 180, QStringLiteral("Va = ") + N(V2) + QStringLiteral(" ") + x, false, N(n.P13), plus(N(R2), N(n.P13)),
-             c);
+    fraction(10, 180, QStringLiteral("Va = ") + N(V2) + QStringLiteral(" ") + x, false, p13, plus(N(R2), p13), c);
     then(180, eq(n.Va, VoltageText), c);
     // The two parts carry the digits the shown sum needs (15.48 + 1.41 is 16.89, the 16.90V across R3).
-    const auto [va, vb] = termsFor(n.Va, n.Vb, true, n.V3);
+    const auto [va, vb] = termsFor(n.Va, n.Vb, true, n.V3, VoltageText);
     text(10, 210, QStringLiteral("Voltage across R3 = ") + va + QStringLiteral(" +  ") + vb + eq(n.V3, VoltageText), c);
-    fraction(10, 240, QStringLiteral("Current through R3"), true, N(n.V3), N(R3), c);
+    const QString v3 = r3 != 0 ? digitsFor(n.V3, n.I3, [&](double v) { return v / r3; }, CurrentText) : N(n.V3);
+    fraction(10, 240, QStringLiteral("Current through R3"), true, v3, N(R3), c);
     then(240, eq(n.I3, CurrentText), c);
 }
 
@@ -445,7 +471,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     line(0, 360, 50, 0, 30, 8);
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    const auto [vr1, vr2] = termsFor(v.VR1, v.VR2, aiding, v.VR);
+    const auto [vr1, vr2] = termsFor(v.VR1, v.VR2, aiding, v.VR, VoltageText);
     text(180, 130, QStringLiteral("VR = ") + vr1 + sign + vr2 + QStringLiteral(" = ") + VoltageText(v.VR), 4);
 
     // V2 shorted: R1 and Rb in parallel after Ra and the conductor.
@@ -487,14 +513,21 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    // The parallel pairs carry the digits the shown voltages need (0.37 x 5 / (2 + 5 + 3) is 185mV, R1 || Rb of
+    // 2.9982 ohms gives the 185.03mV across the conductor).
+    const double v1 = shownValue(N(V1)), v2 = shownValue(N(V2)), ra = shownValue(N(Ra)), rb = shownValue(N(Rb));
+    const double R = kConductorOhms;
+    const QString p1b = digitsFor(v.P1b, v.VR1, [&](double p) { return R / (ra + R + p) * v1; }, VoltageText);
+    const QString pr =
+        digitsFor(v.P, v.VR2, [&](double p) { return R / (ra + R) * v2 * p / (p + rb); }, VoltageText);
     text(10, 15, QStringLiteral("With V2 shorted."), c);
     fraction(10, 40, QStringLiteral("VR = ") + N(V1) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
-             N(Ra) + QStringLiteral(" + 5 + ") + N(v.P1b), c);
+             N(Ra) + QStringLiteral(" + 5 + ") + p1b, c);
     then(40, eq(v.VR1, VoltageText), c);
     text(10, 70, QStringLiteral("With V1 shorted."), c);
     fraction(10, 100, QStringLiteral("VR = ") + N(V2) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
              N(Ra) + QStringLiteral(" +  5"), c);
-    fraction(after(5), 100, x, false, N(v.P), plus(N(v.P), N(Rb)), c);
+    fraction(after(5), 100, x, false, pr, plus(pr, N(Rb)), c);
     then(100, eq(v.VR2, VoltageText), c);
     text(10, 135, QStringLiteral("VR = ") + vr1 + sign + vr2 + eq(v.VR, VoltageText), c);
 }
@@ -547,7 +580,7 @@ void CircuitTheorems::DrawConstantVoltageSource() {
     then(115, eq(s.Iq, CurrentText), c);
     // The load current and voltage carry the digits the lines they are used in need to give their results as shown.
     const double rload = shownValue(N(Rload)), vs = shownValue(N(Vs));
-    const QString iload = digitsFor(s.Iq, s.Vload, [&](double i) { return rload * i; });
+    const QString iload = digitsFor(s.Iq, s.Vload, [&](double i) { return rload * i; }, VoltageText);
     const QString vload = digitsFor(s.Vload, s.Vrs, [&](double v) { return vs - v; }, VoltageText);
     text(10, 145, QStringLiteral("Vload = ") + by(N(Rload), iload) + QStringLiteral(" = ") + VoltageText(s.Vload), c);
     text(10, 175,
@@ -593,15 +626,20 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
              plus(N(Rp), N(Rload)), c);
     then(25, eq(g.V, VoltageText), c);
     // The voltage carries the digits the shown load current needs (0.0750 / 500 is 0.00015, not 0.000149925).
-    const QString volts = Rload != 0 ? digitsFor(g.V, g.Iload, [&](double v) { return v / Rload; }) : N(g.V);
+    const QString volts =
+        Rload != 0 ? digitsFor(g.V, g.Iload, [&](double v) { return v / Rload; }, CurrentText) : N(g.V);
     fraction(10, 65, QStringLiteral("Iload"), true, volts, N(Rload), c);
     // And those the shown Rp current needs (1.82 / 0.25 is 7.28, the 1.824 V across Rp give 7.30 A).
     const QString rpVolts = Rp != 0 ? digitsFor(g.V, g.IRp, [&](double v) { return v / Rp; }, CurrentText) : N(g.V);
     then(65, eq(g.Iload, CurrentText), c);
     fraction(10, 105, QStringLiteral("IRp"), true, rpVolts, N(Rp), c);
     then(105, eq(g.IRp, CurrentText), c);
+    // The sum's Rp current carries the digits the shown total and its unit form need, beside the load current as its
+    // own line shows it (0.300 + 0.000149925 would be 300.15mA, where the two currents make up Is, 300mA).
+    const double iloadShown = shownValue(N(g.Iload));
+    const QString rpAmps = digitsFor(g.IRp, g.Itotal, [&](double i) { return i + iloadShown; }, CurrentText);
     text(10, 140,
-         QStringLiteral("Total generator current Is = ") + plus(N(g.IRp), N(g.Iload)) + eq(g.Itotal, CurrentText), c);
+         QStringLiteral("Total generator current Is = ") + plus(rpAmps, N(g.Iload)) + eq(g.Itotal, CurrentText), c);
 }
 
 void CircuitTheorems::DrawTheveninTheorem1() {
@@ -692,8 +730,16 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     fraction(10, 55, QStringLiteral("Rsub(TH)"), true, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
     then(55, d.divided ? eq(d.RTH, ResistanceText) : undivided, c);
     if (!d.divided) return;
+    // The divider's voltage and resistance carry the digits the shown load voltage needs (25 - 0.0025 x 0.370 is
+    // 24.999, the load voltage 24.99V from the 0.36996 ohms of R1 || R2).
+    const std::array<double, 3> dropFactors{d.Vout, Iload, d.RTH};
+    const auto drop =
+        d.overloaded ? std::array<QString, 3>{N(d.Vout), N(Iload), N(d.RTH)}
+                     : workedTexts<3>(
+                           dropFactors, [](const std::array<double, 3>& f) { return f[0] - f[1] * f[2]; }, d.VTH,
+                           VoltageText);
     subSupText(10, 85,
-               QStringLiteral("Vload = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
+               QStringLiteral("Vload = ") + drop[0] + QStringLiteral("  - (") + by(drop[1], drop[2]) +
                    QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
                c);
     // The load voltage carries the digits the shown load resistance needs (3.57 / 0.0025 is 1428, not 1428.57).
@@ -857,16 +903,18 @@ void CircuitTheorems::DrawNortonTheorem() {
              plus(N(R2), N(R3)), c);
     then(25, requiv ? eq(n.Requiv, ResistanceText) : failed, c);
     if (requiv) {
-        fraction(10, 55, QStringLiteral("I"), true, N(Vin), N(n.Requiv), c);
+        // Requiv carries the digits the shown current needs.
+        const double vin = shownValue(N(Vin));
+        const QString requivText =
+            n.supplied ? digitsFor(n.Requiv, n.I, [&](double r) { return vin / r; }, CurrentText) : N(n.Requiv);
+        fraction(10, 55, QStringLiteral("I"), true, N(Vin), requivText, c);
         then(55, n.supplied ? eq(n.I, CurrentText) : failed, c);
     }
     if (n.supplied) {
         // The current carries the digits the shown In needs (0.00118 x 0.4 is 0.000472, In 0.000470968).
         const double share = R2 + R3 != 0 ? shownValue(N(R2)) / (shownValue(N(R2)) + shownValue(N(R3))) : 0;
-        const QString amps = kit::workedFactorsUntil<1>(
-                                 {n.I}, [&](const std::array<double, 1>& f) { return f[0] * share; },
-                                 [&](double worked) { return share == 0 || N(worked) == N(n.In); })
-                                 .texts[0];
+        const QString amps =
+            share != 0 ? digitsFor(n.I, n.In, [&](double i) { return i * share; }, CurrentText) : N(n.I);
         fraction(10, 85, QStringLiteral("In = ") + amps + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)), c);
         then(85, eq(n.In, CurrentText), c);
     }
@@ -878,18 +926,14 @@ void CircuitTheorems::DrawNortonTheorem() {
     const double rn = shownValue(N(n.Rn)), rl = shownValue(N(Rload));
     // In carries the digits the shown V(ef) and its millivolts need (0.001613 gives 724.68 mV, not 724.64 mV).
     const QString in =
-        rn + rl != 0
-            ? kit::workedFactorsUntil<1>(
-                  {n.In}, [&](const std::array<double, 1>& f) { return f[0] * rn * rl / (rn + rl); },
-                  [&](double worked) { return N(worked) == N(n.Vef) && VoltageText(worked) == VoltageText(n.Vef); })
-                  .texts[0]
-            : N(n.In);
+        rn + rl != 0 ? digitsFor(n.In, n.Vef, [&](double i) { return i * rn * rl / (rn + rl); }, VoltageText) : N(n.In);
     fraction(10, 185, QStringLiteral("V(ef) = ") + in + QStringLiteral(" ") + x, false, by(N(n.Rn), N(Rload)),
              plus(N(n.Rn), N(Rload)), c);
     then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
     if (!n.loaded) return;
     // V(ef) carries the digits the shown load current needs (0.212 / 500 is 0.000424, the current 0.000423188).
-    const QString vef = Rload != 0 ? digitsFor(n.Vef, Iload, [&](double v) { return v / Rload; }) : N(n.Vef);
+    const QString vef =
+        Rload != 0 ? digitsFor(n.Vef, Iload, [&](double v) { return v / Rload; }, CurrentText) : N(n.Vef);
     fraction(10, 220, QStringLiteral("Iload"), true, vef, N(Rload), c);
     then(220, n.Iload ? eq(Iload, CurrentText) : failed, c);
 }
@@ -928,8 +972,11 @@ void CircuitTheorems::DrawMaximumPowerTransfer() {
     const int c = kCalculationColour;
     fraction(10, 25, QStringLiteral("I"), true, N(Vs), plus(N(Rs), N(Rload)), c);
     then(25, eq(t.I, CurrentText), c);
+    // The current carries the digits the shown power needs (0.000595² x 500 is 0.000177013, the power 0.000177014).
+    const double rloadShown = shownValue(N(Rload));
+    const QString amps = digitsFor(t.I, t.Pact, [&](double i) { return i * i * rloadShown; }, PowerText);
     text(10, 50,
-         QStringLiteral("Actual Power transfer = ") + N(t.I) + sq + QStringLiteral(" ") + x + QStringLiteral(" ") +
+         QStringLiteral("Actual Power transfer = ") + amps + sq + QStringLiteral(" ") + x + QStringLiteral(" ") +
              N(Rload),
          c);
     then(50, eq(t.Pact, PowerText), c);

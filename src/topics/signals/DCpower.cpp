@@ -1,10 +1,12 @@
 // The DC power window: its tables, set-up, notes and the page drawings.
 #include "topics/signals/DCpower.h"
 
+#include "platform/picture/PictureBox.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/signals/ComplexCalculations.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -86,6 +88,13 @@ constexpr int kVoltageColour = 4;
 constexpr int kResistanceColour = 2;
 constexpr int kCurrentColour = 1;
 
+// The worked formulas' right column: its usual start, and the least gaps left between the columns and at the edge.
+constexpr int kRightColumn = 250;
+constexpr int kColumnGap = 20;
+constexpr int kEdgeMargin = 2;
+// How far the right column moves down when it stands under the left one: the left column's six lines.
+constexpr int kColumnDrop = 180;
+
 QString sq() {
     return squared();
 }
@@ -150,6 +159,9 @@ void DCpower::DrawPowerVandR() {
 
 void DCpower::DrawPowerPage(int page) {
     captionPage();
+    // A box widened for the last drawing's long lines takes its own scale back before it is sized again.
+    if (Calcbox && calcboxScale_) Calcbox->setScaleWidth(*calcboxScale_);
+    calcboxScale_.reset();
     // The computed values go back into the window's variables before anything shows them.
     PowerCircuit c{VoltageV, CurrentI, ResistanceR, PowerP};
     if (page == 0)
@@ -268,15 +280,20 @@ void DCpower::WritePowerFormulaCalculations() {
     };
     // Each line's two factors carry the digits its shown result needs (7.30 x 0.00487 is 0.0356, the power 0.0355).
     using Pair = std::array<double, 2>;
+    // The right column starts a gap after the left column's longest line (at 250 where the left lines are short),
+    // and each column's right end is noted, so that neither runs into the other and the box holds both.
+    int columnX = 10, columnDrop = 0, columnEnd = 0;
     const auto line = [&](int y, const Formula& f, const Pair& factors, double (*op)(const Pair&),
-                          const std::function<void(const QString&, const QString&)>& formula, bool afterPen) {
+                          const std::function<void(int, int, const QString&, const QString&)>& formula,
+                          bool afterPen) {
         const auto t = tail(f);
         if (!t) return;
         const double shownResult = f.target == kP ? p : f.target == kR ? r : f.target == kV ? v : i;
         const auto worked = f.divisor == 0 ? WorkedFactors<2>{{N(factors[0]), N(factors[1])}, factors}
                                            : workedFactors<2>(factors, op, shownResult);
-        formula(worked.texts[0], worked.texts[1]);
-        text(afterPen ? afterOffsetPen(10) : after(10), y, *t, c);
+        formula(columnX, y + columnDrop, worked.texts[0], worked.texts[1]);
+        text(afterPen ? afterOffsetPen(10) : after(10), y + columnDrop, *t, c);
+        columnEnd = std::max(columnEnd, after(0));
     };
     const auto product = [](const Pair& g) { return g[0] * g[1]; };
     const auto bySquare = [](const Pair& g) { return g[0] * g[0] / g[1]; };
@@ -287,32 +304,94 @@ void DCpower::WritePowerFormulaCalculations() {
     const auto rootRatio = [](const Pair& g) { return std::sqrt(g[0] / g[1]); };
     const QString sp = QStringLiteral(" ");
 
-    line(30, {kP, kV | kI, 0, 1}, {v, i}, product,
-         [&](const QString& a, const QString& b) { text(10, 30, QStringLiteral("P = ") + a + x() + b, c); }, false);
-    line(60, {kP, kV | kR, v * v, r}, {v, r}, bySquare,
-         [&](const QString& a, const QString& b) { fraction(10, 60, P, true, a + sp + sq(), sp + b, c); }, false);
-    line(90, {kP, kR | kI, 0, 1}, {r, i}, timesSquare,
-         [&](const QString& a, const QString& b) { text(10, 90, QStringLiteral("P = ") + a + x() + b + sq(), c); },
-         false);
-    line(120, {kR, kV | kI, v, i}, {v, i}, ratio,
-         [&](const QString& a, const QString& b) { fraction(10, 120, R, true, a, b, c); }, false);
-    line(150, {kR, kP | kI, p, i * i}, {p, i}, overSquare,
-         [&](const QString& a, const QString& b) { fraction(10, 150, R, true, a, b + sq(), c); }, false);
-    line(180, {kR, kV | kP, v * v, p}, {v, p}, bySquare,
-         [&](const QString& a, const QString& b) { fraction(10, 180, R, true, a + sq(), b, c); }, false);
+    // Side by side, or, where the window has no room for that, the right column under the left.
+    const auto columns = [&](bool stacked) {
+        columnX = 10;
+        columnDrop = 0;
+        columnEnd = 0;
+        line(
+            30, {kP, kV | kI, 0, 1}, {v, i}, product,
+            [&](int x0, int y0, const QString& a, const QString& b) { text(x0, y0, QStringLiteral("P = ") + a + x() + b, c); },
+            false);
+        line(
+            60, {kP, kV | kR, v * v, r}, {v, r}, bySquare,
+            [&](int x0, int y0, const QString& a, const QString& b) { fraction(x0, y0, P, true, a + sp + sq(), sp + b, c); },
+            false);
+        line(
+            90, {kP, kR | kI, 0, 1}, {r, i}, timesSquare,
+            [&](int x0, int y0, const QString& a, const QString& b) {
+                text(x0, y0, QStringLiteral("P = ") + a + x() + b + sq(), c);
+            },
+            false);
+        line(
+            120, {kR, kV | kI, v, i}, {v, i}, ratio,
+            [&](int x0, int y0, const QString& a, const QString& b) { fraction(x0, y0, R, true, a, b, c); }, false);
+        line(
+            150, {kR, kP | kI, p, i * i}, {p, i}, overSquare,
+            [&](int x0, int y0, const QString& a, const QString& b) { fraction(x0, y0, R, true, a, b + sq(), c); }, false);
+        line(
+            180, {kR, kV | kP, v * v, p}, {v, p}, bySquare,
+            [&](int x0, int y0, const QString& a, const QString& b) { fraction(x0, y0, R, true, a + sq(), b, c); }, false);
 
-    line(30, {kV, kR | kI, 0, 1}, {r, i}, product,
-         [&](const QString& a, const QString& b) { text(250, 30, QStringLiteral("V = ") + a + x() + b, c); }, false);
-    line(60, {kV, kP | kI, p, i}, {p, i}, ratio,
-         [&](const QString& a, const QString& b) { fraction(250, 60, V, true, a, b, c); }, false);
-    line(90, {kV, kR | kP, 0, 1}, {r, p}, rootProduct,
-         [&](const QString& a, const QString& b) { squareRoot(250, 90, V, true, a + x() + b, c); }, true);
-    line(120, {kI, kV | kR, v, r}, {v, r}, ratio,
-         [&](const QString& a, const QString& b) { fraction(250, 120, I, true, a, b, c); }, false);
-    line(150, {kI, kP | kV, p, v}, {p, v}, ratio,
-         [&](const QString& a, const QString& b) { fraction(250, 150, I, true, a, b, c); }, false);
-    line(180, {kI, kP | kR, p, r}, {p, r}, rootRatio,
-         [&](const QString& a, const QString& b) { rootFraction(250, 180, I, true, a, b, c); }, true);
+        columnX = stacked ? 10 : std::max(kRightColumn, columnEnd + kColumnGap);
+        columnDrop = stacked ? kColumnDrop : 0;
+        line(
+            30, {kV, kR | kI, 0, 1}, {r, i}, product,
+            [&](int x0, int y0, const QString& a, const QString& b) { text(x0, y0, QStringLiteral("V = ") + a + x() + b, c); },
+            false);
+        line(
+            60, {kV, kP | kI, p, i}, {p, i}, ratio,
+            [&](int x0, int y0, const QString& a, const QString& b) { fraction(x0, y0, V, true, a, b, c); }, false);
+        line(
+            90, {kV, kR | kP, 0, 1}, {r, p}, rootProduct,
+            [&](int x0, int y0, const QString& a, const QString& b) { squareRoot(x0, y0, V, true, a + x() + b, c); }, true);
+        line(
+            120, {kI, kV | kR, v, r}, {v, r}, ratio,
+            [&](int x0, int y0, const QString& a, const QString& b) { fraction(x0, y0, I, true, a, b, c); }, false);
+        line(
+            150, {kI, kP | kV, p, v}, {p, v}, ratio,
+            [&](int x0, int y0, const QString& a, const QString& b) { fraction(x0, y0, I, true, a, b, c); }, false);
+        line(
+            180, {kI, kP | kR, p, r}, {p, r}, rootRatio,
+            [&](int x0, int y0, const QString& a, const QString& b) { rootFraction(x0, y0, I, true, a, b, c); }, true);
+    };
+    columns(false);
+    // Where the two columns need more room than the box has, it widens at its own scale to hold them, as far as the
+    // window's width allows, and they are written again on the wider box; beyond that the right column goes under
+    // the left one in a taller box.
+    picture::PictureBox* box = Calcbox;
+    if (!box || box->ScaleWidth() <= 0 || box->ScaleHeight() <= 0) return;
+    const double needed = columnEnd + kEdgeMargin;
+    if (needed <= box->ScaleWidth()) return;
+    const double room = box->parentWidget() ? box->parentWidget()->width() * box->unitsPerPixelX() : needed;
+    if (needed <= room) {
+        widenCalcbox(needed);
+        box->Cls();
+        columns(false);
+        return;
+    }
+    const double pixelsPerUnit = box->height() / box->ScaleHeight();
+    const double units = box->ScaleHeight() + kColumnDrop;
+    box->setPixelHeight(int(std::ceil(units * pixelsPerUnit)));
+    box->setScaleHeight(units);
+    box->Cls();
+    columns(true);
+    const double stackedNeeded = columnEnd + kEdgeMargin;
+    if (!widenCalcbox(std::min(room, stackedNeeded))) return;
+    box->Cls();
+    columns(true);
+}
+
+bool DCpower::widenCalcbox(double units) {
+    picture::PictureBox* box = Calcbox;
+    if (!box || box->ScaleWidth() <= 0 || box->ScaleWidth() >= units) return false;
+    const double pixelsPerUnit = box->pixelWidth() / box->ScaleWidth();
+    box->setPixelWidth(int(std::ceil(units * pixelsPerUnit)));
+    if (box->hasLogicalWidth()) {
+        calcboxScale_ = box->ScaleWidth();
+        box->setScaleWidth(units);
+    }
+    return true;
 }
 
 void DCpower::DrawSeriesResistorPower() {

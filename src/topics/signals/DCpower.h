@@ -4,6 +4,8 @@
 
 #include "topics/kit/frames/SignalWindow.h"
 
+#include <optional>
+
 namespace topics::signalcircuits {
 
 using namespace topics::kit;
@@ -45,6 +47,10 @@ private:
     void DrawPowerPage(int page);
     void DrawPowerFormulaWheel(int x, int y);
     void WritePowerFormulaCalculations();
+    // The calculations box made wide enough for units at its own scale (false when it already was); its scale
+    // before, to take back.
+    bool widenCalcbox(double units);
+    std::optional<double> calcboxScale_;
 };
 
 }  // namespace topics::signalcircuits

@@ -455,10 +455,12 @@ private slots:
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("denominator");
         const QString x = QString(QChar(0xD7));
-        QTest::newRow("10M, 250n") << 0 << 0 << 0.4 << "Frequency = 0.40Hz" << "10000000 " + x + " 2.5E-07";
+        QTest::newRow("10M, 250n: 0.4 Hz reads 400mHz on the frequency ladder")
+            << 0 << 0 << 0.4 << "Frequency = 400mHz" << "10000000 " + x + " 2.5E-07";
         QTest::newRow("56k, 250n") << 1 << 0 << 71.428571 << "Frequency = 71.43Hz" << "56000 " + x + " 2.5E-07";
         QTest::newRow("56k, 1u") << 1 << 1 << 17.857143 << "Frequency = 17.86Hz" << "56000 " + x + " 1E-06";
-        QTest::newRow("10M, 1u") << 0 << 1 << 0.1 << "Frequency = 0.10Hz" << "10000000 " + x + " 1E-06";
+        QTest::newRow("10M, 1u: 0.1 Hz reads 100mHz on the frequency ladder")
+            << 0 << 1 << 0.1 << "Frequency = 100mHz" << "10000000 " + x + " 1E-06";
     }
     void clockFrequencies() {
         QFETCH(int, presses0);

@@ -34,6 +34,7 @@ Machines* openPage(int page) {
 
 const QString x = QStringLiteral("\u00d7");
 const QString deg = QStringLiteral("\u00b0");
+const QString phi = QStringLiteral("\u00f8");
 
 // Every coordinate drawn on the picture is a finite number.
 bool allFinite(const picture::PictureBox* p) {
@@ -263,6 +264,18 @@ private slots:
         // tan-1 of -22.08 / 7.77 is -70.61: the sums carry the digits of the forces' angle -70.62.
         QTest::newRow("addition angle at F1 7.3N: the shown factors give the shown result")
             << 15 << 0 << "7.3" << QStringList{"(-22.084)", "7.768", "= -70.62" + deg, "= 23.41N"};
+        // F5 0 N: SUM hc -12.36, SUM vc 4.85; tan-1 (4.85 / -12.36) is -21.43, the resultant at 158.58 is 180 more.
+        QTest::newRow("addition, F5 0N: left and up, 180 + tan-1, not tan-1 alone")
+            << 15 << 8 << "0"
+            << QStringList{QString("Resultant Angle ") + phi + " = 180" + deg + " + tan", "(-12.36)", "4.85",
+                           "= 158.58" + deg};
+        // F2 at 190 degrees: SUM hc -42.23, SUM vc -26.09; tan-1 of their ratio is 31.71, the resultant -148.29.
+        QTest::newRow("addition, F2 at 190: left and down, tan-1 less 180, not tan-1 alone")
+            << 15 << 3 << "190"
+            << QStringList{QString("Resultant Angle ") + phi + " = tan", "- 180" + deg + " = -148.29" + deg};
+        // Force A at 170 degrees: the parallelogram's resultant points left and down as well.
+        QTest::newRow("parallelogram, A at 170: tan-1 less 180")
+            << 14 << 1 << "170" << QStringList{"Resultant angle = tan", "- 180" + deg + " = -148.21" + deg};
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);
@@ -372,8 +385,10 @@ private slots:
                                   << QStringList{"Force F1=10N",        "F1 angle= 90" + deg, "Force F2=20N",
                                                  "F2 angle= 180" + deg, "Force F3=20N",       "F3 angle= 300" + deg}
                                   << QStringList{"F1 10N", "F3 20N", "Example in equilibrium."} << QStringList{};
-        QTest::newRow("polygon") << 17 << "Polygon of Forces." << QStringList{}
-                                 << QStringList{"F1 70N", "F5 50N", "= -140.45" + deg}
+        // SUM hc is -47.70: tan-1 (-39.39 / -47.70) is 39.55, the resultant's -140.45 is that less 180.
+        QTest::newRow("polygon: a resultant pointing left and down is tan-1 less 180 degrees")
+            << 17 << "Polygon of Forces." << QStringList{}
+            << QStringList{"F1 70N", "F5 50N", "- 180" + deg + " = -140.45" + deg}
                                  << QStringList{"vc F1 = Sin(90) " + x + " 70 = 70",
                                                 "hc F2 = Cos(180) " + x + " 20 = (-20)", "= 61.86N"};
         // -20 - 77.94 + 6.95 + 43.30 is -47.69: the components carry the digits of the sum -47.70.

@@ -5,6 +5,7 @@
 
 #include "ReactiveTests.h"
 #include "contents/GroupTable.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
 #include "topics/kit/Statements.h"
@@ -261,6 +262,92 @@ private slots:
         w = openPosition(impedanceFirst() + 5);
         QVERIFY(findText(w->Picture1, "C = 100" + kMicro + "F"));
         QVERIFY(findText(w->Picture1, "V = 50V"));
+    }
+
+    // The RCL series phasor diagram keeps its labels legible, apart and inside the picture at any balance of R, XL
+    // and Xc: a dominant Xc once squeezed XL, R and Z into a few units under the axis.
+    void seriesPhasorLabelsStayClear_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("Xc dominant, C 1uF: XL and R labels ran together") << QStringList{"1=1"};
+        QTest::newRow("Xc dominant, 1 Hz") << QStringList{"3=1"};
+        QTest::newRow("Xc dominant, R 1 ohm: R label crossed XL") << QStringList{"0=1", "1=1"};
+        QTest::newRow("R dominant, 10k: the angle sign sat on the axis") << QStringList{"0=10000"};
+        QTest::newRow("R 1M, C 1uF: the angle sign sat on the axis") << QStringList{"0=1000000", "1=1"};
+        QTest::newRow("near resonance, R 0.1: the angle sign on Z") << QStringList{"0=0.1", "1=20.26"};
+        QTest::newRow("XL dominant, thin angle") << QStringList{"2=0.2", "0=30"};
+        QTest::newRow("L 1mH: XL all but gone") << QStringList{"2=0.001"};
+    }
+    void seriesPhasorLabelsStayClear() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 2);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(reactivetest::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        picture::PictureBox* pic = w->Picture1.data();
+        QCOMPARE(pagedump::layoutFindings(pic), QStringList{});
+        QCOMPARE(pagedump::nearFindings(pic), QStringList{});
+        QCOMPARE(pagedump::touchFindings(pic), QStringList{});
+        for (const QString& label : {QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("Z"), kPhi})
+            QVERIFY2(findText(pic, label), qPrintable(label));
+    }
+
+    // The RCL series worked lines at typed entries: each line's shown factors give its shown result.
+    void seriesWorkedLinesAtEntries_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");
+        // 7.3 Hz: (22.93 - 218.02)² + 100² is 219.23; XL's further digit gives the shown 219.22.
+        QTest::newRow("7.3 Hz: (22.93 - 218.02)² + 100² is not the shown 219.22")
+            << 3 << "7.3" << "(22.934 - 218.02)" + kSquared + " + 100" + kSquared;
+        // 1000 uF: tan-1 ((157.08 - 3.18) / 100) is 56.99; Xc's further digit gives the shown 56.98.
+        QTest::newRow("1000uF: tan-1 of (157.08 - 3.18) / 100 is not the shown 56.98") << 1 << "1000"
+                                                                                        << "157.08 - 3.183";
+        // 1 mHz: 1 / (0.0062832 x 0.0001) is 1591545.71; w's further digits give the shown 1591549.43.
+        QTest::newRow("1 mHz: w to seven decimals gives 1591545.71, not the shown 1591549.43")
+            << 3 << "0.001" << "0.0062831853" + kTimes + "0.0001";
+    }
+    void seriesWorkedLinesAtEntries() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 2);
+        QVERIFY(reactivetest::enterValue(w, button, entry));
+        QVERIFY2(findText(w->Calcbox, line), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
+    }
+
+    // Where the diagram stands: at the defaults as it always stood; with Xc dominant the origin rises so that the
+    // Xc phasor has the band under it, and the R phasor stays short of the circuit.
+    void seriesPhasorPlace_data() {
+        QTest::addColumn<double>("xl");
+        QTest::addColumn<double>("xc");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("originY");
+        QTest::addColumn<double>("xcLength");
+        QTest::addColumn<double>("rLength");
+        // 157.08 + 31.83 + 100 share 200 units: XL 108.7 up from y 120.
+        QTest::newRow("defaults") << 157.08 << 31.831 << 100.0 << 120 << 200 * 31.831 / 288.911 << 200 * 100 / 288.911;
+        // Xc 3183 of 3440: Xc takes the 123 units under an origin at 33 (the labels' room above it).
+        QTest::newRow("Xc dominant: Xc once had 36 units") << 157.08 << 3183.1 << 100.0 << 33 << 123.0
+                                                           << 123.0 * 100 / 3183.1;
+        // R 10k: R no longer than 150 units, short of the circuit at x 230.
+        QTest::newRow("R dominant: R once ran to the circuit") << 157.08 << 31.831 << 10000.0 << 33 << 150 * 31.831 / 1e4
+                                                               << 150.0;
+    }
+    void seriesPhasorPlace() {
+        QFETCH(double, xl);
+        QFETCH(double, xc);
+        QFETCH(double, r);
+        QFETCH(int, originY);
+        QFETCH(double, xcLength);
+        QFETCH(double, rLength);
+        const topics::reactive::PhasorPlace place = topics::reactive::rclSeriesPhasorPlace(xl, xc, r);
+        const double k = place.size / (xl + xc + r);
+        QCOMPARE(place.originY, originY);
+        QVERIFY2(near(k * xc, xcLength, 0.01), qPrintable(QString::number(k * xc)));
+        QVERIFY2(near(k * r, rLength, 0.01), qPrintable(QString::number(k * r)));
     }
 
     void valueButtonsOpenTheirKinds_data() {

@@ -215,7 +215,7 @@ private slots:
             << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 200Hz to 10kHz",
                            "Max Reactance = 795.77R"}
             << 4 << 0 << "0.1" << QStringList{"Xc = 1.59k"};
-        QTest::newRow("inductor reactance")
+        QTest::newRow("inductor reactance: the sweep's 0.001 Hz start reads 1mHz on the frequency ladder")
             << "Inductors" << 0 << "INDUCTORS:   Inductive Reactance." << QStringList{"Inductance L", "Frequency"}
             << QStringList{"L = 250mH",
                            "Frequency = 10kHz",
@@ -225,7 +225,7 @@ private slots:
                            "XL = 2 " + kTimes + " pi " + kTimes + " freq " + kTimes + " L"}
             << QStringList{"XL = 2 " + kTimes + " 3.142 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
             << QStringList{"Inductance = 250mH", "Reactance @ 10kHz = 15.71k", "Max Reactance = 157.08k",
-                           "Freq. range = 0.001Hz to 100kHz", "Min Reactance = 0.002R"}
+                           "Freq. range = 1mHz to 100kHz", "Min Reactance = 0.002R"}
             << 4 << 1 << "100" << QStringList{"XL = 157.08R"};
         QTest::newRow("capacitors in series")
             << "Capacitors" << 1 << "CAPACITORS:   Capacitors in Series."

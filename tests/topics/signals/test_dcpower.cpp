@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/vb/Vb.h"
 #include "topics/signals/ComplexCalculations.h"
 #include "topics/signals/DCpower.h"
@@ -288,6 +289,42 @@ private slots:
         QVERIFY(enter(w, button, entry));
         const QStringList calc = texts(w->Calcbox);
         for (const QString& t : calculation) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
+    // The two columns of worked formulas never run into each other or past the box, whatever the entries' lengths:
+    // the right column moves over and the box widens, or, beyond the window's width, the column goes underneath.
+    void workedColumnsKeepApartAndInsideTheBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("V and R defaults: side by side in the usual box") << 2 << QStringList{} << false;
+        QTest::newRow("V and R 7.3V: the left lines ran into the right column") << 2 << QStringList{"0=7.3"} << false;
+        QTest::newRow("V and R 123.456V, 7.77 ohms: the right column ran past the box")
+            << 2 << QStringList{"0=123.456", "1=7.77"} << false;
+        QTest::newRow("V and R 999999V, 1 milliohm: too wide for the window, one column")
+            << 2 << QStringList{"0=999999", "1=0.001"} << true;
+        QTest::newRow("V and I 999999V, 12.3uA: too wide for the window, one column")
+            << 0 << QStringList{"0=999999", "1=0.0000123"} << true;
+        QTest::newRow("I and R 7.31mA, 777777 ohms") << 1 << QStringList{"0=0.00731", "1=777777"} << false;
+    }
+    void workedColumnsKeepApartAndInsideTheBox() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, stacked);
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(page);
+        QVERIFY(w);
+        for (const QString& entry : entries)
+            QVERIFY(enter(w, entry.section('=', 0, 0).toInt(), entry.section('=', 1)));
+        picture::PictureBox* box = w->Calcbox.data();
+        QCOMPARE(pagedump::layoutFindings(box), QStringList{});
+        QCOMPARE(pagedump::pastRightEdgeFindings(box), QStringList{});
+        QVERIFY(box->x() + box->width() <= box->parentWidget()->width());
+        // Side by side the twelve lines stand on six baselines; stacked, on twelve.
+        QSet<double> baselines;
+        for (const picture::DrawOp* op : box->texts())
+            if (op->text.startsWith("= ")) baselines << op->p1.y();
+        QCOMPARE(baselines.size(), stacked ? 12 : 6);
     }
 
     void theWheelIsTheSameOnEveryPowerPage() {

@@ -392,10 +392,15 @@ private slots:
                                         << "Vload = " + num(4.2) + " " + cross() + " 2.976 = " +
                                                values::VoltageText(half.Vload);
         const CurrentGenerator g = currentGenerator(0.3, 0.25, 500), none = currentGenerator(0, 0.25, 500);
-        QTest::newRow("current generator") << 3
-                                           << "Total generator current Is = " + num(g.IRp) + " + " + num(g.Iload) +
-                                                  " " + tail(g.Itotal, values::CurrentText)
-                                           << 0 << "0" << tail(none.V, values::VoltageText);
+        // 0.300 + 0.000149925 is 300.15mA, where the two currents make up Is, 300mA: the Rp current carries the digits.
+        QTest::newRow("current generator total: 0.300 + 0.000149925 is not 300mA, the Rp current's digits give it")
+            << 3
+            << "Total generator current Is = 0.29985 + " + num(g.Iload) + " " + tail(g.Itotal, values::CurrentText)
+            << 0 << "0" << tail(none.V, values::VoltageText);
+        // Rload 1k: IRp 0.29992502 + Iload 7.49813E-05 make up Is; 0.300 + 7.49813E-05 would be 300.07mA.
+        QTest::newRow("current generator total at Rload 1k: the shown parts give Is, 300mA")
+            << 3 << QString("Total generator current Is = 0.29985 + 0.000149925 = 0.30 = 300mA") << 2 << "1000"
+            << "Total generator current Is = 0.29993 + 7.49813E-05 = 0.30 = 300mA";
         // Is = 7.3 A: IRp = 1.82 / 0.25 would be 7.28; the 1.824 V across Rp give the shown 7.30 A.
         QTest::newRow("current generator at 7.3 A: the shown factors give the shown result")
             << 3 << QString("0.0749625") << 0 << "7.3" << QString("1.824");
@@ -404,12 +409,41 @@ private slots:
         QTest::newRow("Norton at 7.3 V: the shown factors give the shown result")
             << 6 << "In = 0.00403 " + cross() << 0 << "7.3"
             << "In = 0.00117742 " + cross();
+        // Vin 0.5 V: 0.0144928 / 500 is 2.89856E-05; V(ef) of 0.01449275 gives the shown 2.89855E-05.
+        QTest::newRow("Norton load current at 0.5 V: 0.0144928 / 500 is not the shown 2.89855E-05")
+            << 6 << "In = 0.00403 " + cross() << 0 << "0.5" << QString("0.01449275");
         QTest::newRow("Norton load current at 7.3 V: the shown factors give the shown result")
             << 6 << "In = 0.00403 " + cross() << 0 << "7.3" << QString("0.211594");
         // Superposition at V1 7.3 V: 15.48 + 1.41 is 16.89; the parts 15.484 and 1.413 give the shown 16.90 V.
         QTest::newRow("superposition at 7.3 V: the shown factors give the shown result")
             << 0 << QString("Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V") << 0 << "7.3"
             << QString("Voltage across R3 = 15.484 +  1.413 = 16.90 = 16.90V");
+        // V1 0.37 V: 0.37 x 5 / (2 + 5 + 3) is 185.00mV; R1 || Rb of 2.9982 ohms gives the shown 185.03mV.
+        QTest::newRow("superposition 2 at 0.37 V: 2 + 5 + 3 would give 185.00mV, not the shown 185.03mV")
+            << 1 << QString("With V2 shorted.") << 0 << "0.37" << QString("2 + 5 + 2.9982");
+        // Vs 0.5 V: 500 x 0.000992 is 496mV and 500 x 0.00099167 is 495.835mV; the current's digits give 495.83mV.
+        QTest::newRow("voltage source at 0.5 V: 500 x 0.000992 is not the shown 495.83mV")
+            << 2 << QString("or") << 0 << "0.5" << "Vload = 500 " + cross() + " 0.00099166997 = 495.83mV";
+        // Vs 0.3 V: 0.000595² x 500 is 0.000177013; the current's digits give the shown 0.000177014.
+        QTest::newRow("maximum power at 0.3 V: 0.000595 squared x 500 is not the shown 0.000177014")
+            << 7 << QString("I =") << 0 << "0.3"
+            << "Actual Power transfer = 0.000595002\u00b2 " + cross() + " 500";
+        // R1 7.3: 32 x 7.28 / 2007.28 is 116.06mV; R1 || R3 of 7.282 ohms gives the shown 116.09mV.
+        QTest::newRow("superposition 1 at R1 7.3: 7.28 would give 116.06mV, not the shown 116.09mV")
+            << 0 << QString("With V2 shorted.") << 2 << "7.3" << QString("2000 + 7.282");
+        // R3 7.3: 0.153 / 7.30 is 20.96mA; the voltage across R3 of 0.1525 gives the shown 20.89mA.
+        QTest::newRow("superposition 1 at R3 7.3: 0.153 / 7.30 is not the shown 20.89mA")
+            << 0 << QString("With V2 shorted.") << 4 << "7.3" << QString("0.1525");
+        // Rload 0.37: 0.0448 / 0.37 is 121.08mA; the voltage 0.04476 gives the shown 120.97mA.
+        QTest::newRow("current generator at Rload 0.37: 0.0448 / 0.37 is not the shown 120.97mA")
+            << 3 << QString("Iload =") << 2 << "0.37" << QString("0.04476");
+        // R1 0.37: 25 - (0.0025 x 0.370) is 24.999; Vout 24.995 and RTH 0.369932 give the shown 24.99V.
+        QTest::newRow("thevenin 1 at R1 0.37: 25 - 0.0025 x 0.370 is not the shown 24.99V")
+            << 4 << QString("Rload =") << 1 << "0.37"
+            << "Vload = 24.995  - (0.0025 " + cross() + " 0.369932) = 24.99 = 24.99V";
+        // R2 1 milliohm: 1.66667E-09 x (Rn || Rload) is 7.14287E-07; In of 1.666666E-09 gives the shown 7.14285E-07.
+        QTest::newRow("Norton at R2 0.001: 1.66667E-09 x 428.57 is not the shown 7.14285E-07")
+            << 6 << QString("I =") << 2 << "0.001" << "V(ef) = 1.666666E-09 " + cross();
         const auto loaded = [&](const LoadedDivider& d, double iload) {
             return "Vload = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
                    tail(d.VTH, values::VoltageText);
