@@ -72,7 +72,8 @@ private slots:
         QVERIFY(findText(w->Picture1, "V = 12V"));
     }
 
-    // The sources turn with the sign of their current, and so do the arrowheads.
+    // The sources turn with the sign of their current, and so do the arrowheads; a zero current has no direction,
+    // so its source stays as drawn.
     void sourcesFollowTheirCurrents() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 3);
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(upLeft > 0);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
         QVERIFY(findText(w->Picture1, QStringLiteral("Ia = 0A")));
-        QVERIFY(plusAt(150) > upLeft);
+        QCOMPARE(plusAt(150), upLeft);
         QVERIFY(pagecheck::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0A"));
     }
 
@@ -95,7 +96,8 @@ private slots:
         QTest::addColumn<QString>("ia");
         QTest::addColumn<double>("headY");
         QTest::newRow("Ia positive: + at the top, head on the bottom wire") << "0.2" << 180.0;
-        QTest::newRow("Ia zero: source turned, head on the top wire") << "0" << 100.0;
+        QTest::newRow("Ia zero: no current to turn the source, + stays at the top, head on the bottom wire")
+            << "0" << 180.0;
     }
     void loopArrowsShowConventionalCurrent() {
         QFETCH(QString, ia);
