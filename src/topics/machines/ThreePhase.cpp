@@ -1101,7 +1101,13 @@ void ThreePhase::PhasorOutputPage() {
     const QString xc = ohmsText(p.xc, p.ibr);
     fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), zyb, c, amps(p.iyb));
     fractionThen(10, 115, T("Ibr"), true, N(SupplyVoltage), xc, c, amps(p.ibr));
-    const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, N(p.xl), N(ResistanceR2), c);
+    // XL and R2 with the digits that give the angle as shown (tan-1(3.14 / 0.50) - 60 is 20.95, not 20.96).
+    const auto angleFactors = workedFactorsUntil<2>(
+        {p.xl, ResistanceR2},
+        [](const std::array<double, 2>& v) { return std::atan2(v[0], v[1]) / double(kDegree) - 60; },
+        [&](double worked) { return values::AngleText(worked) == values::AngleText(p.thetaY); });
+    const int e = fraction(10, 145, T("IY") + o + T(" = tansup(-1)"), false, angleFactors.texts[0],
+                           angleFactors.texts[1], c);
     text(e + 5, 145, T("- 60 = ") + values::AngleText(p.thetaY), c);
     text(10, 175,
          T("IB") + o + T(" = 180 - 30 - ") + N(p.thetaY) + T(" = ") + values::AngleText(p.thetaB), c);

@@ -533,6 +533,9 @@ private slots:
             << 4 << QList<double>{7.3} << true << "IL = 1.73205" + x + "0.112308";
         QTest::newRow("phasor page: IB's result under its line, inside the box") << 6 << QList<double>{} << true
                                                                                   << "= 28.83A";
+        // R2 0.5 ohm, L 10mH: XL = 3.1416 ohms, tan-1(3.142 / 0.5) - 60 = 20.96 degrees; 3.14 / 0.50 gave 20.95.
+        QTest::newRow("phasor page R2 0.5, L 10mH: XL carries the digits of IY's 20.96 degrees")
+            << 6 << QList<double>{415, 200, 0.5, 0.01} << true << "3.142";
     }
     void textbookMends() {
         QFETCH(int, page);
@@ -543,7 +546,8 @@ private slots:
         ThreePhase* w = openPage(page);
         QVERIFY(w);
         double* unbalanced[] = {&w->SupplyVoltage, &w->LoadPowerRed, &w->LoadPowerYellow, &w->LoadPowerBlue};
-        for (int i = 0; i < int(values.size()) && i < 4; ++i) *unbalanced[i] = values[i];
+        double* phasor[] = {&w->SupplyVoltage, &w->ResistanceR1, &w->ResistanceR2, &w->InductanceL};
+        for (int i = 0; i < int(values.size()) && i < 4; ++i) *(page == 6 ? phasor : unbalanced)[i] = values[i];
         w->results();
         if (calculation)
             VERIFY_SHOWS(w->Calcbox, shown);
