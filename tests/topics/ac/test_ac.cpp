@@ -465,6 +465,18 @@ private slots:
         verifyFinite(w);
     }
 
+    // Two currents of 0A add to no current: the picture gives it no phase, where it read "Resultant Phase = 0°".
+    void combiningNoCurrentHasNoPhase() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kTheory + 1);
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resultant Phase: none, no current")));
+        for (const QString& t : texts(w->Picture1))
+            QVERIFY2(!(t.startsWith(QStringLiteral("Resultant Phase =")) && t.endsWith(QChar(0xb0))), qPrintable(t));
+        QVERIFY(texts(w->Calcbox).contains(u("cannot be worked: division by zero")));
+    }
+
     void phaseWithNoInPhaseSum() {
         QFETCH(int, position);
         QFETCH(QStringList, entries);
