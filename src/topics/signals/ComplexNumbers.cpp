@@ -10,6 +10,7 @@
 #include "values/InputKinds.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -421,8 +422,15 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
         const QString o = QLatin1String(n.ordinal);
         text(400, n.y, o + QStringLiteral(" Real No. = ") + n.r, n.colour, 8, true);
         text(400, n.y + 20, o + QStringLiteral(" Imaginary No. = ") + n.j, n.colour, 8, true);
-        text(400, n.y + 40, o + QStringLiteral(" Rectangular No. = ") + n.r + QStringLiteral(" ") + n.j, n.colour, 8,
-             true);
+        // At the entries' longest values the line would run past the picture's edge: it then ends at the edge.
+        const QString rectangular = o + QStringLiteral(" Rectangular No. = ") + n.r + QStringLiteral(" ") + n.j;
+        double width = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
+            width = drawing::textWidth(rectangular);
+        });
+        const double right = 701 - drawing::XOffset - 4;
+        text(int(std::min(400.0, std::floor(right - width))), n.y + 40, rectangular, n.colour, 8, true);
         line(2, 400, double(n.y + 56), 175, 0, 8);
     }
 

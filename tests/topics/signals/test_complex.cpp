@@ -6,6 +6,7 @@
 
 #include "SignalsTestSupport.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 #include "topics/signals/ComplexCalculations.h"
@@ -439,6 +440,23 @@ private slots:
         } else {
             for (int k = 0; k < 3; ++k) checkDirection(w->Picture1, colours[k], directions[k]);
         }
+    }
+
+    // At the entries' longest values (-999.99 each) "1st Rectangular No. = (-999.99) -j999.99" ran past the
+    // picture's right edge: it now ends inside it, on both pages.
+    void longestEntriesStayInsideThePicture_data() {
+        QTest::addColumn<bool>("subtract");
+        QTest::newRow("addition: the rectangular lines end inside the picture") << false;
+        QTest::newRow("subtraction: the rectangular lines end inside the picture") << true;
+    }
+    void longestEntriesStayInsideThePicture() {
+        QFETCH(bool, subtract);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(subtract ? 3 : 2);
+        for (int i = 0; i < 4; ++i) QVERIFY(enter(w, i, "-999.99"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("1st Rectangular No. = (-999.99) -j999.99")));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("outside:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void multiplicationAndDivisionPages() {
