@@ -805,10 +805,13 @@ void TransistorTheory::DcAmplifierPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const int w2 = text(10, 25, T("VC = ") + N(d.supply) + T(" - ("), c);
-    const int end2 = fraction(10 + w2 - 5, 25, QString(), false, N(d.supply), T("3.33"), c);
+    // The supply and the currents as typed, with every digit: 9.125V written 9.13 would give VC = 6.39, not 6.38.
+    const QString vcc = QString::number(d.supply, 'g', 7), ieText = QString::number(d.emitter, 'g', 7).toUpper(),
+                  ibText = QString::number(d.base, 'g', 7).toUpper();
+    const int w2 = text(10, 25, T("VC = ") + vcc + T(" - ("), c);
+    const int end2 = fraction(10 + w2 - 5, 25, QString(), false, vcc, T("3.33"), c);
     text(end2 + 5, 25, T(") = ") + N(d.collectorVolts) + T(" = ") + VoltageText(d.collectorVolts), c);
-    calculationFraction(50, T("VE"), N(d.supply), T("6.66"),
+    calculationFraction(50, T("VE"), vcc, T("6.66"),
                         T("= ") + N(d.emitterVolts) + T(" = ") + VoltageText(d.emitterVolts));
     // Each line's rounded voltages carry the digits its result needs (8.396 - 1.802 = 6.59, not 8.40 - 1.80).
     using Two = std::array<double, 2>;
@@ -820,33 +823,33 @@ void TransistorTheory::DcAmplifierPage() {
     if (d.emitterResistor) {
         const auto re = workedFactors<1>({d.emitterVolts}, [&](const std::array<double, 1>& v) { return v[0] / ie; },
                                          *d.emitterResistor);
-        calculationFraction(110, T("RE"), re.texts[0], N(d.emitter),
+        calculationFraction(110, T("RE"), re.texts[0], ieText,
                             T(" = ") + N(*d.emitterResistor) + T(" = ") + ResistanceText(*d.emitterResistor));
     }
     if (d.collectorResistor) {
         const auto rc = workedFactors<1>(
             {d.collectorVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ie * 0.98); },
             *d.collectorResistor);
-        calculationFraction(140, T("RC"), N(d.supply) + T(" - ") + rc.texts[0], N(d.emitter) + T(" ") + x + T(" .98"),
+        calculationFraction(140, T("RC"), vcc + T(" - ") + rc.texts[0], ieText + T(" ") + x + T(" .98"),
                             T("= ") + N(*d.collectorResistor) + T(" = ") + ResistanceText(*d.collectorResistor));
     }
     const auto vbLine = workedFactors<1>({d.emitterVolts}, [](const std::array<double, 1>& v) { return v[0] + 0.6; },
                                      d.baseVolts);
     text(10, 170, T("VB = ") + vbLine.texts[0] + T(" + .6 = ") + N(d.baseVolts) + T(" = ") + VoltageText(d.baseVolts), c);
-    text(10, 200, T("IB = ") + N(d.emitter) + T(" ") + x + T(" .02 = ") + N(d.base) + T(" = ") + CurrentText(d.base),
+    text(10, 200, T("IB = ") + ieText + T(" ") + x + T(" .02 = ") + ibText + T(" = ") + CurrentText(d.base),
          c);
     const double ib = d.base;
     if (d.biasResistor1) {
         const auto r1 = workedFactors<1>(
             {d.baseVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ib * 11); },
             *d.biasResistor1);
-        calculationFraction(230, T("R1"), N(d.supply) + T(" - ") + r1.texts[0], N(d.base) + T(" ") + x + T(" 11"),
+        calculationFraction(230, T("R1"), vcc + T(" - ") + r1.texts[0], ibText + T(" ") + x + T(" 11"),
                             T(" = ") + N(*d.biasResistor1) + T(" = ") + ResistanceText(*d.biasResistor1));
     }
     if (d.biasResistor2) {
         const auto r2 = workedFactors<1>({d.baseVolts}, [&](const std::array<double, 1>& v) { return v[0] / (ib * 10); },
                                          *d.biasResistor2);
-        calculationFraction(260, T("R2"), r2.texts[0], N(d.base) + T(" ") + x + T(" 10"),
+        calculationFraction(260, T("R2"), r2.texts[0], ibText + T(" ") + x + T(" 10"),
                             T("= ") + N(*d.biasResistor2) + T(" = ") + ResistanceText(*d.biasResistor2));
     }
 }

@@ -380,6 +380,9 @@ private slots:
             << QStringList{"IE = 0.001 + 1.37E-05 = 0.0010137 = 1.01mA", "IB = 0.0010137 - 0.001 = 1.37E-05 = 13.70" +
                                                                              QString(QChar(0xb5)) + "A",
                            "IC = 0.0010137 - 1.37E-05 = 0.001 = 1mA", "0.0010137", "= 0.986", "= 72.99", "= 73.99"};
+        // Vcc 9.125V: 9.125 - 9.125 / 3.33 = 6.38; written 9.13 - 9.13 / 3.33 the line would give 6.39.
+        QTest::newRow("DC amplifier Vcc 9.125V: the supply keeps its digits, VC = 6.38")
+            << 6 << "9.125" << QStringList{"VC = 9.125 - (", ") = 6.38 = 6.38V", "9.125"};
         // 7.3Hz: 1 / (45.87 x 1E-06) is 21800.74, the reactance 21802.05; w is written alike on the three lines.
         QTest::newRow("AC amplifier 7.3Hz: the shown factors give the shown result")
             << 7 << "7.3"
