@@ -1084,7 +1084,6 @@ void ThreePhase::PhasorOutputPage() {
     const int c = kCalculationColour;
     rootLine(10, 25, T("Zyb"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
-    fractionThen(10, 55, T("Iry"), true, N(SupplyVoltage), N(ResistanceR1), c, T(" = ") + I(p.iry));
     // Each impedance with the digits that give its current as shown (415 / 12.73 would give 32.60, not 32.59).
     const auto over = [](double ohms, double supply) { return supply / ohms; };
     // A current in amps reads as the line's number; in mA or kA the number comes first.
@@ -1097,6 +1096,8 @@ void ThreePhase::PhasorOutputPage() {
         return own.contains(QLatin1Char('E')) || !std::isfinite(current) ? own
                                                                       : factorText(ohms, current, over, SupplyVoltage);
     };
+    // R1 too: 9630.22 / 75.13 is 128.18, not the 128.19A that 75.1258 ohms carries.
+    fractionThen(10, 55, T("Iry"), true, N(SupplyVoltage), ohmsText(ResistanceR1, p.iry), c, T(" = ") + I(p.iry));
     const QString zyb = ohmsText(p.zyb, p.iyb);
     const QString xc = ohmsText(p.xc, p.ibr);
     fractionThen(10, 85, T("Iyb"), true, N(SupplyVoltage), zyb, c, amps(p.iyb));

@@ -534,6 +534,9 @@ private slots:
         QTest::newRow("phasor page: IB's result under its line, inside the box") << 6 << QList<double>{} << true
                                                                                   << "= 28.83A";
         // R2 0.5 ohm, L 10mH: XL = 3.1416 ohms, tan-1(3.142 / 0.5) - 60 = 20.96 degrees; 3.14 / 0.50 gave 20.95.
+        // R1 75.1258 ohms at 9630.22V: Iry = 128.19A; 9630.22 / 75.13 would be 128.18.
+        QTest::newRow("phasor page R1 75.1258 ohms: R1 carries the digits of Iry's 128.19A")
+            << 6 << QList<double>{9630.22, 75.1258} << true << "75.126";
         QTest::newRow("phasor page R2 0.5, L 10mH: XL carries the digits of IY's 20.96 degrees")
             << 6 << QList<double>{415, 200, 0.5, 0.01} << true << "3.142";
     }
