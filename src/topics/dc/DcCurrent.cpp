@@ -386,9 +386,14 @@ void DcCurrent::FurtherCurrentLawPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString minus = QStringLiteral(" - "), eq = QStringLiteral(" = ");
-    text(10, 25, QStringLiteral("IR1 = ") + N(IR3) + minus + N(IR2) + eq + tail(IR1, CurrentText(IR1)), c);
-    text(10, 50, QStringLiteral("IR2 = ") + N(IR3) + minus + N(IR1) + eq + tail(IR2, CurrentText(IR2)), c);
-    text(10, 75, QStringLiteral("IR3 = ") + N(Ia) + QStringLiteral(" + ") + N(Ib) + eq + tail(IR3, CurrentText(IR3)),
+    // The currents with every digit they carry: 0.125 + 1.5 is 1.625, and 1.63 - 1.50 would not give 0.125.
+    const auto W = [](double v) {
+        const QString own = N(v);
+        return own.toDouble() == v ? own : QString::number(v, 'g', 7).toUpper();
+    };
+    text(10, 25, QStringLiteral("IR1 = ") + W(IR3) + minus + W(IR2) + eq + tail(IR1, CurrentText(IR1)), c);
+    text(10, 50, QStringLiteral("IR2 = ") + W(IR3) + minus + W(IR1) + eq + tail(IR2, CurrentText(IR2)), c);
+    text(10, 75, QStringLiteral("IR3 = ") + W(Ia) + QStringLiteral(" + ") + W(Ib) + eq + tail(IR3, CurrentText(IR3)),
          c);
 }
 

@@ -360,8 +360,13 @@ void AnalogueMeter::DrawAmmeterPage() {
         smallDot(p.x(), p.y(), 0);
 
     beginCalculation(*this);
-    const QString denominator = N(CurrentRange) + QStringLiteral(" - ") + N(FsdCurrent);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, N(FsdCurrent),
+    // The entries with every digit typed: a range of 1.025A written 1.03 would not give the shunt shown.
+    const auto typed = [](double v) {
+        const QString own = N(v);
+        return own.toDouble() == v ? own : QString::number(v, 'g', 7).toUpper();
+    };
+    const QString denominator = typed(CurrentRange) + QStringLiteral(" - ") + typed(FsdCurrent);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, typed(FsdCurrent),
                                  denominator, kCalculationColour);
     // A shunt only adds a path beside the coil, so it can raise the range above the FSD current but never lower
     // it: a range below the FSD current has no shunt resistance to work out. At the FSD itself the shunt would
@@ -371,7 +376,7 @@ void AnalogueMeter::DrawAmmeterPage() {
                          : atFsd                   ? u' ' + infiniteResult()
                                                    : QStringLiteral(" = ") + N(s.ohms) + QStringLiteral(" = ") +
                                            ResistanceText(s.ohms);
-    after(calcEnd, 10, 25, times() + u' ' + N(MeterResistance) + tail, kCalculationColour);
+    after(calcEnd, 10, 25, times() + u' ' + typed(MeterResistance) + tail, kCalculationColour);
     if (CurrentRange < FsdCurrent)
         text(10, 55, QStringLiteral("A shunt only raises the range: none gives one below the FSD."),
              kCalculationColour);

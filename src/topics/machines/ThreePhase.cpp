@@ -1082,7 +1082,11 @@ void ThreePhase::PhasorOutputPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    rootLine(10, 25, T("Zyb"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
+    // R2 and XL with the digits the impedance needs (135.47 and 581.67 give 597.24, not 597.23).
+    const auto zybFactors = workedFactorsUntil<2>(
+        {ResistanceR2, p.xl}, [](const std::array<double, 2>& v) { return std::hypot(v[0], v[1]); },
+        [&](double worked) { return values::ResistanceText(worked) == values::ResistanceText(p.zyb); });
+    rootLine(10, 25, T("Zyb"), zybFactors.texts[0] + sq + T(" + ") + zybFactors.texts[1] + sq,
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
     // Each impedance with the digits that give its current as shown (415 / 12.73 would give 32.60, not 32.59).
     const auto over = [](double ohms, double supply) { return supply / ohms; };

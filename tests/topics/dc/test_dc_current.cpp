@@ -119,6 +119,29 @@ private slots:
         QVERIFY(!headAt(365, 100));
     }
 
+    // The node's worked lines carry the digits of the currents: 0.125 + 1.5 is 1.625, and 1.63 - 1.50 would not
+    // give the 0.125 of IR1.
+    void nodeLinesCarryTheirDigits_data() {
+        QTest::addColumn<QString>("ia");
+        QTest::addColumn<QString>("ib");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Ia 125mA, Ib 1.5A: IR3 = 1.625 in the lines that use it")
+            << "0.125" << "1.5"
+            << QStringList{"IR1 = 1.625 - 1.50 = 0.125 = 125mA", "IR2 = 1.625 - 0.125 = 1.50 = 1.50A",
+                           "IR3 = 0.125 + 1.50 = 1.63 = 1.63A"};
+    }
+    void nodeLinesCarryTheirDigits() {
+        QFETCH(QString, ia);
+        QFETCH(QString, ib);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 3);
+        QVERIFY(pagecheck::enterValue(w, 0, ia));
+        QVERIFY(pagecheck::enterValue(w, 1, ib));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
     void resistorChangeRedrawsEveryCurrent() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 2);

@@ -128,6 +128,10 @@ private slots:
             << QStringList{"0.0001 - 0.0001", kTimes + " 1000 = \u221e",
                            "The range is the FSD: the meter alone gives it, no shunt is needed."}
             << QStringList{"0.10R", "1"};
+        // A 10.25mA range: 0.0001 / (0.01025 - 0.0001) x 1000 = 9.85; written 0.0103 the line would give 9.80.
+        QTest::newRow("shunt of a 10.25mA range: the range keeps its digits in the worked line")
+            << 1 << 2 << "0.01025" << false << QStringList{}
+            << QStringList{"0.01025 - 0.0001", kTimes + " 1000 = 9.85 = 9.85R"} << QStringList{"0.0103 - 0.0001"};
         QTest::newRow("wiper below Ra x FSD")
             << 2 << 2 << "0.05" << false << QStringList{noMultiplier} << QStringList{"- 1000 < 0", QStringLiteral("The voltage is below FSD \u00d7 Ra: no multiplier can give it.")}
             << QStringList{"= 500R", "500R"};

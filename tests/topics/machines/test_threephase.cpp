@@ -537,6 +537,9 @@ private slots:
         // R1 75.1258 ohms at 9630.22V: Iry = 128.19A; 9630.22 / 75.13 would be 128.18.
         QTest::newRow("phasor page R1 75.1258 ohms: R1 carries the digits of Iry's 128.19A")
             << 6 << QList<double>{9630.22, 75.1258} << true << "75.126";
+        // R2 135.47 ohms, L 1.8515H: XL = 581.666 ohms, Zyb 597.23; 135.47 and 581.67 would give 597.24.
+        QTest::newRow("phasor page R2 135.47, L 1.8515H: XL carries the digits of Zyb's 597.23R")
+            << 6 << QList<double>{415, 200, 135.47, 1.8515} << true << "135.47\u00b2 + 581.666\u00b2";
         QTest::newRow("phasor page R2 0.5, L 10mH: XL carries the digits of IY's 20.96 degrees")
             << 6 << QList<double>{415, 200, 0.5, 0.01} << true << "3.142";
     }
