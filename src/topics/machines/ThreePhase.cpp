@@ -11,6 +11,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -1021,7 +1022,14 @@ void ThreePhase::PhasorOutputPage() {
     // Right of the Vyr dimension, left of R1's body.
     text(234, 146, T("R1 = ") + values::ResistanceText(ResistanceR1), 13);
     text(310, 198, T("R2 = ") + values::ResistanceText(ResistanceR2), 3);
-    text(370, 227, T("L = ") + lText, 11);
+    // Under the coil, ending before the B terminal's label even for the longest inductance (325.50mH).
+    const QString lLabel = T("L = ") + lText;
+    double lWidth = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        lWidth = drawing::textWidth(lLabel);
+    });
+    text(int(std::min(370.0, std::floor(445 - lWidth))), 227, lLabel, 11);
     text(350, 180, T("C = ") + cText, 10);
     text(347, 75, T("R"), kRed);
     text(276, 230, T("Y"), kYellow);

@@ -543,6 +543,16 @@ private slots:
         QTest::newRow("phasor page R2 0.5, L 10mH: XL carries the digits of IY's 20.96 degrees")
             << 6 << QList<double>{415, 200, 0.5, 0.01} << true << "3.142";
     }
+    // A two-decimal inductance reads "L = 325.50mH": the label ends before the B terminal's label.
+    void inductanceLabelClearsTheTerminal() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(6);
+        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("0.3255")));
+        QVERIFY(pagecheck::texts(w->Picture1).contains(QStringLiteral("L = 325.50mH")));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("overlap:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void textbookMends() {
         QFETCH(int, page);
         QFETCH(QList<double>, values);
