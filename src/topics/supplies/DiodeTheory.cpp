@@ -477,7 +477,11 @@ void DiodeTheory::ForwardBiasedJunctionPage() {
                             N(kSlopeResistance),
                             T(" = ") + N(DiodeCurrent) + T(" = ") + current);
     else
-        text(10, 25, T("Below the 0.6V knee the junction does not conduct: I = ") + current, kCalculationColour);
+        text(10, 25,
+             (DiodeVolts < kKnee ? T("Below the 0.6V knee the junction does not conduct: I = ")
+                                 : T("At the 0.6V knee the current is only beginning: I = ")) +
+                 current,
+             kCalculationColour);
 }
 
 void DiodeTheory::ReverseBiasedJunctionPage() {
