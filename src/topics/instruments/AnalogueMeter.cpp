@@ -309,14 +309,18 @@ void AnalogueMeter::DrawAmmeterPage() {
     lineTo(120, 140, 165, 140, 0);
     lineTo(234, 140, 280, 140, 0);
     lineTo(280, 140, 280, 75, 0);
-    line(0, 125, 80, 0, 50, 12);
-    lineFromPen(20, 0, 12);
-    arrowRight(145, 130, 12, 7);
-    text(150, 125, QStringLiteral("Is"), 12);
+    const Shunt s = shuntResistance(CurrentRange, FsdCurrent, MeterResistance);
+    // The shunt current Is = I - FSD flows only where the range is above the FSD: at the FSD the shunt carries
+    // nothing, and below it no shunt can give the range.
+    if (CurrentRange > FsdCurrent) {
+        line(0, 125, 80, 0, 50, 12);
+        lineFromPen(20, 0, 12);
+        arrowRight(145, 130, 12, 7);
+        text(150, 125, QStringLiteral("Is"), 12);
+    }
     text(30, 83, QStringLiteral("Current range."), 1);
     text(50, 95, CurrentText(CurrentRange), 1);
 
-    const Shunt s = shuntResistance(CurrentRange, FsdCurrent, MeterResistance);
     // No value on the shunt where none is needed (the range is the FSD) or none can give the range.
     resistorH(165, 140, QStringLiteral("s"), 12, std::isfinite(s.ohms) ? drawnValue(s.ohms) : 0);
     const int end = fraction(20, 180, QStringLiteral("Resistance shunt Rs"), true, QStringLiteral("FSD"),
