@@ -263,7 +263,11 @@ void ACtheory::CombiningCurrentsPage() {
     // The phase is the direction of the sum, so it has a value also when the in-phase part is 0.
     const SineSum sum = addSines(i1, i2, angle);
     text(380, 120, QStringLiteral("Combined I = ") + CurrentText(sum.magnitude), 2, 8, true);
-    text(380, 140, QStringLiteral("Resultant Phase = ") + AngleText(sum.phase), 12, 8, true);
+    // With no current at all the resultant has no direction, as the worked line says.
+    text(380, 140,
+         sum.magnitude == 0 ? QStringLiteral("Resultant Phase: none, no current")
+                            : QStringLiteral("Resultant Phase = ") + AngleText(sum.phase),
+         12, 8, true);
     text(350, 280, QStringLiteral("Ia and Ib are temporary variables to"), 0);
     text(350, 295, QStringLiteral("make the calculations easier to follow."), 0);
     combiningFormulas(QStringLiteral("Ia = Current 2 ") + x + QStringLiteral(" Sin ") + phi(),

@@ -117,13 +117,18 @@ void combiningCalculation(double first, double second, double phaseDegrees, cons
             values::AngleText(phaseOf(sq, sp)) == values::AngleText(sum.phase))
             break;
     }
+    // The entries keep the digits they were typed with: 12.125mA written 0.0121 gives 0.00605, not 0.00606.
+    const auto typed = [](double v) {
+        const QString own = N(v);
+        return partValue(own) == v ? own : QString::number(v, 'g', 7).toUpper();
+    };
     text(10, 25,
-         a + QStringLiteral(" = ") + N(second) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(phaseDegrees) +
-             QStringLiteral(" = ") + q,
+         a + QStringLiteral(" = ") + typed(second) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") +
+             typed(phaseDegrees) + QStringLiteral(" = ") + q,
          kCalculationColour);
     text(10, 50,
-         b + QStringLiteral(" = ") + N(first) + QStringLiteral(" + ") + N(second) + QStringLiteral(" ") + x +
-             QStringLiteral(" Cos ") + N(phaseDegrees) + QStringLiteral(" = ") + p,
+         b + QStringLiteral(" = ") + typed(first) + QStringLiteral(" + ") + typed(second) + QStringLiteral(" ") + x +
+             QStringLiteral(" Cos ") + typed(phaseDegrees) + QStringLiteral(" = ") + p,
          kCalculationColour);
     const int end = squareRoot(10, 85, combinedName, true, q + squared() + QStringLiteral(" + ") + p + squared(),
                                kCalculationColour);

@@ -455,7 +455,10 @@ void BinaryArithmetic::DrawFloatingPoint() {
     text(after + 10, 130, T(" = ") + f.signText + f.ordinary, 8, 8, true);
     const int binaryEnd =
         30 + text(30, 150, T("Binary floating point mantissa = ") + f.binaryMantissa, 4, 8, true);
-    text(binaryEnd + 2, 150, T(", exponent = ") + QString::number(f.binaryExponent), 1, 8, true);
+    const int exponentEnd =
+        binaryEnd + 2 + text(binaryEnd + 2, 150, T(", exponent = ") + QString::number(f.binaryExponent), 1, 8, true);
+    // The register keeps nine digits of m: a number with more is held only approximately.
+    if (f.mantissaCut) text(exponentEnd + 6, 150, T("(mantissa cut to 9 digits)"), 8);
     text(120, 170, T("Write the number in binary, move the binary point to the front and add sign bits."), 0);
 
     // An exponent that does not fit its field leaves the field's cells empty.

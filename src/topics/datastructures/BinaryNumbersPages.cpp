@@ -166,7 +166,8 @@ void BinaryNumbers::DrawDecimalToBinary() {
         const double q = std::floor(n / 2);
         rightText(95, y, vb::Trim(sc(double(n))), 2, 8, true);
         text(105, y, vb::Chr(247) + QStringLiteral(" 2 = "), 12, 8, true);
-        rightText(160, y, sc(double(q)), 6, 8, true);
+        // Right-aligned clear of the sign: a three-digit quotient (999 / 2 = 499) would run into the "=".
+        rightText(167, y, sc(double(q)), 6, 8, true);
         X1 = textEnd(195, y, QStringLiteral(" Remainder ") + digitOf(r != 0), 1, 8, true);
         Bi.prepend(digitOf(r != 0));
         n = q;

@@ -295,6 +295,8 @@ FloatingPoint floatingPoint(double mantissa, double exponent) {
         f.normal = shifted;
     }
     f.binaryExponent = power;
+    const double kept = std::ldexp(fraction, kMantissaDigits);
+    f.mantissaCut = kept != std::floor(kept);
     QString shown = digits;
     while (shown.endsWith(u'0')) shown.chop(1);
     f.binaryMantissa = f.signText + QStringLiteral("0.") + shown;

@@ -116,6 +116,9 @@ struct FloatingPoint {
     // without trailing zeros ("-0.110101"; zero is "0" with the exponent 0).
     QString binaryMantissa;
     int binaryExponent = 0;
+    // Whether m has binary digits beyond the nine kept, so the registers hold less than the number (1023 keeps
+    // 0.111111111, which is 1022).
+    bool mantissaCut = false;
 };
 // The register of a signed mantissa's nine truncated fraction digits (magnitude below 1) and a power of two.
 FloatRegister floatRegister(bool negative, const QString& magnitudeBits, int exponent);

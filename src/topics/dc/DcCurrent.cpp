@@ -355,17 +355,18 @@ void DcCurrent::FurtherCurrentLawPage() {
     resistorH(175, 90, QStringLiteral("1"), 2, 0);
     resistorH(290, 90, QStringLiteral("2"), 5, 0);
     resistorV(265, 110, QStringLiteral("3"), 9, 0);
-    // Each source stands the way its current drives.
-    battery(150, 115, 4, Ia > 0);
-    battery(380, 115, 4, Ib > 0);
+    // Each source stands the way its current drives; a source giving no current keeps its place, since zero
+    // current has no direction to turn it.
+    battery(150, 115, 4, Ia >= 0);
+    battery(380, 115, 4, Ib >= 0);
     commands(150, 110, QStringLiteral("c0 U20 R39 BR42 R59 BR60 R30 D25 BD45 D25 L230 U25 BR115 BD25 U25 BU40 U30"));
     text(115, 125, QStringLiteral("Va"), 1);
     text(400, 125, QStringLiteral("Vb"), 12);
     commands(168, 180, QStringLiteral("C1 R85 U80 L80"));
     commands(365, 180, QStringLiteral("C12 L70 U80 R70"));
     // Conventional current: out of each source's + terminal, round its loop and back into its - terminal.
-    arrowRight(365, Ib > 0 ? 180 : 100, 12, 6);
-    arrowLeft(168, Ia > 0 ? 180 : 100, 1, 6);
+    arrowRight(365, Ib >= 0 ? 180 : 100, 12, 6);
+    arrowLeft(168, Ia >= 0 ? 180 : 100, 1, 6);
     smallDot(265, 185, 0);
     dot(265, 90, 8);
     text(250, 70, QStringLiteral("Node"), 8);
@@ -385,9 +386,14 @@ void DcCurrent::FurtherCurrentLawPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString minus = QStringLiteral(" - "), eq = QStringLiteral(" = ");
-    text(10, 25, QStringLiteral("IR1 = ") + N(IR3) + minus + N(IR2) + eq + tail(IR1, CurrentText(IR1)), c);
-    text(10, 50, QStringLiteral("IR2 = ") + N(IR3) + minus + N(IR1) + eq + tail(IR2, CurrentText(IR2)), c);
-    text(10, 75, QStringLiteral("IR3 = ") + N(Ia) + QStringLiteral(" + ") + N(Ib) + eq + tail(IR3, CurrentText(IR3)),
+    // The currents with every digit they carry: 0.125 + 1.5 is 1.625, and 1.63 - 1.50 would not give 0.125.
+    const auto W = [](double v) {
+        const QString own = N(v);
+        return own.toDouble() == v ? own : QString::number(v, 'g', 7).toUpper();
+    };
+    text(10, 25, QStringLiteral("IR1 = ") + W(IR3) + minus + W(IR2) + eq + tail(IR1, CurrentText(IR1)), c);
+    text(10, 50, QStringLiteral("IR2 = ") + W(IR3) + minus + W(IR1) + eq + tail(IR2, CurrentText(IR2)), c);
+    text(10, 75, QStringLiteral("IR3 = ") + W(Ia) + QStringLiteral(" + ") + W(Ib) + eq + tail(IR3, CurrentText(IR3)),
          c);
 }
 

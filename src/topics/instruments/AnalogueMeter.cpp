@@ -309,14 +309,18 @@ void AnalogueMeter::DrawAmmeterPage() {
     lineTo(120, 140, 165, 140, 0);
     lineTo(234, 140, 280, 140, 0);
     lineTo(280, 140, 280, 75, 0);
-    line(0, 125, 80, 0, 50, 12);
-    lineFromPen(20, 0, 12);
-    arrowRight(145, 130, 12, 7);
-    text(150, 125, QStringLiteral("Is"), 12);
+    const Shunt s = shuntResistance(CurrentRange, FsdCurrent, MeterResistance);
+    // The shunt current Is = I - FSD flows only where the range is above the FSD: at the FSD the shunt carries
+    // nothing, and below it no shunt can give the range.
+    if (CurrentRange > FsdCurrent) {
+        line(0, 125, 80, 0, 50, 12);
+        lineFromPen(20, 0, 12);
+        arrowRight(145, 130, 12, 7);
+        text(150, 125, QStringLiteral("Is"), 12);
+    }
     text(30, 83, QStringLiteral("Current range."), 1);
     text(50, 95, CurrentText(CurrentRange), 1);
 
-    const Shunt s = shuntResistance(CurrentRange, FsdCurrent, MeterResistance);
     // No value on the shunt where none is needed (the range is the FSD) or none can give the range.
     resistorH(165, 140, QStringLiteral("s"), 12, std::isfinite(s.ohms) ? drawnValue(s.ohms) : 0);
     const int end = fraction(20, 180, QStringLiteral("Resistance shunt Rs"), true, QStringLiteral("FSD"),
@@ -360,8 +364,13 @@ void AnalogueMeter::DrawAmmeterPage() {
         smallDot(p.x(), p.y(), 0);
 
     beginCalculation(*this);
-    const QString denominator = N(CurrentRange) + QStringLiteral(" - ") + N(FsdCurrent);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, N(FsdCurrent),
+    // The entries with every digit typed: a range of 1.025A written 1.03 would not give the shunt shown.
+    const auto typed = [](double v) {
+        const QString own = N(v);
+        return own.toDouble() == v ? own : QString::number(v, 'g', 7).toUpper();
+    };
+    const QString denominator = typed(CurrentRange) + QStringLiteral(" - ") + typed(FsdCurrent);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, typed(FsdCurrent),
                                  denominator, kCalculationColour);
     // A shunt only adds a path beside the coil, so it can raise the range above the FSD current but never lower
     // it: a range below the FSD current has no shunt resistance to work out. At the FSD itself the shunt would
@@ -371,7 +380,7 @@ void AnalogueMeter::DrawAmmeterPage() {
                          : atFsd                   ? u' ' + infiniteResult()
                                                    : QStringLiteral(" = ") + N(s.ohms) + QStringLiteral(" = ") +
                                            ResistanceText(s.ohms);
-    after(calcEnd, 10, 25, times() + u' ' + N(MeterResistance) + tail, kCalculationColour);
+    after(calcEnd, 10, 25, times() + u' ' + typed(MeterResistance) + tail, kCalculationColour);
     if (CurrentRange < FsdCurrent)
         text(10, 55, QStringLiteral("A shunt only raises the range: none gives one below the FSD."),
              kCalculationColour);

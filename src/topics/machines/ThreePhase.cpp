@@ -11,6 +11,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -1051,7 +1052,14 @@ void ThreePhase::PhasorOutputPage() {
     // Right of the Vyr dimension, left of R1's body.
     text(234, 146, T("R1 = ") + values::ResistanceText(ResistanceR1), 13);
     text(310, 198, T("R2 = ") + values::ResistanceText(ResistanceR2), 3);
-    text(370, 227, T("L = ") + lText, 11);
+    // Under the coil, ending before the B terminal's label even for the longest inductance (325.50mH).
+    const QString lLabel = T("L = ") + lText;
+    double lWidth = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        lWidth = drawing::textWidth(lLabel);
+    });
+    text(int(std::min(370.0, std::floor(445 - lWidth))), 227, lLabel, 11);
     text(350, 180, T("C = ") + cText, 10);
     text(347, 75, T("R"), kRed);
     text(276, 230, T("Y"), kYellow);
@@ -1112,7 +1120,11 @@ void ThreePhase::PhasorOutputPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    rootLine(10, 25, T("Zyb"), N(ResistanceR2) + sq + T(" + ") + N(p.xl) + sq,
+    // R2 and XL with the digits the impedance needs (135.47 and 581.67 give 597.24, not 597.23).
+    const auto zybFactors = workedFactorsUntil<2>(
+        {ResistanceR2, p.xl}, [](const std::array<double, 2>& v) { return std::hypot(v[0], v[1]); },
+        [&](double worked) { return values::ResistanceText(worked) == values::ResistanceText(p.zyb); });
+    rootLine(10, 25, T("Zyb"), zybFactors.texts[0] + sq + T(" + ") + zybFactors.texts[1] + sq,
              T(" = ") + values::ResistanceText(p.zyb), c, 0);
     const auto iryShown = workedFactors<2>({SupplyVoltage, ResistanceR1},
                                            [](const std::array<double, 2>& f) { return f[0] / f[1]; }, p.iry, values::CurrentText, false);

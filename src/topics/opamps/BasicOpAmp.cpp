@@ -630,9 +630,12 @@ void BasicOpAmp::DrawDifferentialPage() {
     fraction(20, 290, T("Gain"), true, T("R2"), T("R1"), 9);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Voltage Out"), N(r2), N(r1),
-                        T(" ") + times() + T(" (") + N(b) + T(" - ") + N(a) + T(") = ") + N(d.output) + T(" = ") +
-                            VoltageText(d.output));
+    // The inputs with the digits the output needs: 3.475V would read 3.48, and (2.20 - 3.48) x 10 is not -12.75.
+    const auto f = kit::workedFactors<4>(
+        {r2, r1, b, a}, [](const std::array<double, 4>& v) { return v[0] / v[1] * (v[2] - v[3]); }, d.output);
+    calculationFraction(25, T("Voltage Out"), f.texts[0], f.texts[1],
+                        T(" ") + times() + T(" (") + f.texts[2] + T(" - ") + f.texts[3] + T(") = ") + N(d.output) +
+                            T(" = ") + VoltageText(d.output));
     calculationFraction(60, T("Gain"), N(r2), N(r1), T(" = ") + roundedDecimal(d.gain));
     if (out.saturated) text(10, 90, saturationText(out) + T("."), kCalculationColour);
 }

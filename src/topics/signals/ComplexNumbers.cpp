@@ -10,6 +10,7 @@
 #include "values/InputKinds.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -421,8 +422,15 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
         const QString o = QLatin1String(n.ordinal);
         text(400, n.y, o + QStringLiteral(" Real No. = ") + n.r, n.colour, 8, true);
         text(400, n.y + 20, o + QStringLiteral(" Imaginary No. = ") + n.j, n.colour, 8, true);
-        text(400, n.y + 40, o + QStringLiteral(" Rectangular No. = ") + n.r + QStringLiteral(" ") + n.j, n.colour, 8,
-             true);
+        // At the entries' longest values the line would run past the picture's edge: it then ends at the edge.
+        const QString rectangular = o + QStringLiteral(" Rectangular No. = ") + n.r + QStringLiteral(" ") + n.j;
+        double width = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
+            width = drawing::textWidth(rectangular);
+        });
+        const double right = 701 - drawing::XOffset - 4;
+        text(int(std::min(400.0, std::floor(right - width))), n.y + 40, rectangular, n.colour, 8, true);
         line(2, 400, double(n.y + 56), 175, 0, 8);
     }
 
@@ -451,9 +459,30 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    text(10, 25, QStringLiteral("Resultant real value = ") + rText1 + op + rText2 + QStringLiteral(" = ") + tR, c);
-    text(10, 50, QStringLiteral("Resultant imaginary value = ") + jText1 + op + jText2 + QStringLiteral(" = ") + tJ, c);
-    text(10, 75, QStringLiteral("Rectangular Result = ") + tR + QStringLiteral(" ") + tJ, c);
+    // The sums carry the decimals of their entries: 1.125 + 2.125 written 1.13 + 2.13 would not give 3.25.
+    const auto decimalsOf = [](double v) {
+        QString t = QString::number(std::fabs(v), 'f', 6);
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : int(t.size() - point - 1);
+    };
+    const auto partText = [](double v, int decimals, bool imaginary) {
+        QString n = QString::number(std::fabs(v), 'f', decimals);
+        while (n.endsWith(QLatin1Char('0')) && n.size() - n.indexOf(QLatin1Char('.')) > 3) n.chop(1);
+        if (imaginary) return (v < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) + n;
+        return v < 0 && n.toDouble() != 0 ? QStringLiteral("(-") + n + QStringLiteral(")") : n;
+    };
+    const int dr = std::max(decimalsOf(FirstReal), decimalsOf(SecondReal));
+    const int dj = std::max(decimalsOf(FirstImaginary), decimalsOf(SecondImaginary));
+    const QString wr1 = dr > 2 ? partText(FirstReal, dr, false) : rText1;
+    const QString wr2 = dr > 2 ? partText(SecondReal, dr, false) : rText2;
+    const QString wR = dr > 2 ? partText(r.real, dr, false) : tR;
+    const QString wj1 = dj > 2 ? partText(FirstImaginary, dj, true) : jText1;
+    const QString wj2 = dj > 2 ? partText(SecondImaginary, dj, true) : jText2;
+    const QString wJ = dj > 2 ? partText(r.imaginary, dj, true) : tJ;
+    text(10, 25, QStringLiteral("Resultant real value = ") + wr1 + op + wr2 + QStringLiteral(" = ") + wR, c);
+    text(10, 50, QStringLiteral("Resultant imaginary value = ") + wj1 + op + wj2 + QStringLiteral(" = ") + wJ, c);
+    text(10, 75, QStringLiteral("Rectangular Result = ") + wR + QStringLiteral(" ") + wJ, c);
     PrintPolarNotation(10, 100, tm, r.result.angle, c, false);
 }
 

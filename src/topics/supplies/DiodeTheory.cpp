@@ -469,10 +469,19 @@ void DiodeTheory::ForwardBiasedJunctionPage() {
 
     beginCalculation(*this);
     if (conducting)
-        calculationFraction(25, T("Diode Forward Current"), N(DiodeVolts) + T(" - 0.6"), N(kSlopeResistance),
+        // The bias as typed: 1.125V written 1.13 would give (1.13 - 0.6) / 60 = 0.00883, not 0.00875.
+        calculationFraction(25, T("Diode Forward Current"),
+                            (N(DiodeVolts).toDouble() == DiodeVolts ? N(DiodeVolts)
+                                                                    : QString::number(DiodeVolts, 'g', 7)) +
+                                T(" - 0.6"),
+                            N(kSlopeResistance),
                             T(" = ") + N(DiodeCurrent) + T(" = ") + current);
     else
-        text(10, 25, T("Below the 0.6V knee the junction does not conduct: I = ") + current, kCalculationColour);
+        text(10, 25,
+             (DiodeVolts < kKnee ? T("Below the 0.6V knee the junction does not conduct: I = ")
+                                 : T("At the 0.6V knee the current is only beginning: I = ")) +
+                 current,
+             kCalculationColour);
 }
 
 void DiodeTheory::ReverseBiasedJunctionPage() {

@@ -456,7 +456,7 @@ void TransistorTheory::ConfigurationsPage() {
     // The common-base gain lies just below 1: it is shown to three decimals, so 0.996 does not read as 1.
     auto gainText3 = [](double gain) { return QString::number(gain, 'f', 3); };
     // With no base current an NPN transistor is cut off: no collector current can flow, and no gain is shown.
-    const bool cutOff = ib == 0 && ic != 0;
+    const bool cutOff = ib == 0;
     // A working transistor's collector current is many times its base current; with IB at or above IC there is
     // no transistor action, and an hFE of 1 or less, or an hFB of a half or less, is no gain of a transistor.
     const bool noAction = ib > 0 && ib >= ic;
@@ -532,9 +532,9 @@ void TransistorTheory::ConfigurationsPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    auto gainCalculation = [&](int y, const char* name, double num, double den, const std::optional<double>& gain,
-                               bool threeDecimals = false) {
-        if (gain) calculationFraction(y, T(name), N(num), N(den), T("= ") + (threeDecimals ? gainText3(*gain) : D(*gain)));
+    auto gainCalculation = [&](int y, const char* name, const QString& num, const QString& den,
+                               const std::optional<double>& gain, bool threeDecimals = false) {
+        if (gain) calculationFraction(y, T(name), num, den, T("= ") + (threeDecimals ? gainText3(*gain) : D(*gain)));
     };
     if (cutOff) {
         text(10, 20, T("With IB = 0 the transistor is cut off: no collector current flows,"), c);
@@ -546,15 +546,18 @@ void TransistorTheory::ConfigurationsPage() {
         text(10, 40, T("(hFE 50 to 1000), so these gains cannot be worked. Enter a smaller IB."), c);
         return;
     }
+    // The currents carry every digit they were typed with, and IE the digits of their sum: 0.001 + 1.37E-05 is
+    // 0.0010137, and 0.00101 - 0.001 would not give the 1.37E-05 of the line.
+    auto A = [](double amps) { return QString::number(amps, 'g', 7).toUpper(); };
     text(10, 20, T("Common emitter."), c);
-    gainCalculation(45, "hsub(FE)", ic, ib, g.commonEmitter);
-    text(10, 70, T("IE = ") + N(ic) + T(" + ") + N(ib) + T(" = ") + N(ie) + T(" = ") + CurrentText(ie), c);
+    gainCalculation(45, "hsub(FE)", A(ic), A(ib), g.commonEmitter);
+    text(10, 70, T("IE = ") + A(ic) + T(" + ") + A(ib) + T(" = ") + A(ie) + T(" = ") + CurrentText(ie), c);
     text(10, 100, T("Common base."), c);
-    gainCalculation(125, "hsub(FB)", ic, ie, g.commonBase, true);
-    text(10, 150, T("IB = ") + N(ie) + T(" - ") + N(ic) + T(" = ") + N(ib) + T(" = ") + CurrentText(ib), c);
+    gainCalculation(125, "hsub(FB)", A(ic), A(ie), g.commonBase, true);
+    text(10, 150, T("IB = ") + A(ie) + T(" - ") + A(ic) + T(" = ") + A(ib) + T(" = ") + CurrentText(ib), c);
     text(10, 175, T("Common collector."), c);
-    gainCalculation(200, "hsub(FC)", ie, ib, g.commonCollector);
-    text(10, 225, T("IC = ") + N(ie) + T(" - ") + N(ib) + T(" = ") + N(ic) + T(" = ") + CurrentText(ic), c);
+    gainCalculation(200, "hsub(FC)", A(ie), A(ib), g.commonCollector);
+    text(10, 225, T("IC = ") + A(ie) + T(" - ") + A(ib) + T(" = ") + A(ic) + T(" = ") + CurrentText(ic), c);
 }
 
 void TransistorTheory::OperatingConditionsPage() {
@@ -640,7 +643,9 @@ void TransistorTheory::SwitchPage() {
     commands(120, 135, T("c0 L20 BD45 D28 D30 R110 nu70 R90 U75 BU42 U90 L90 D20"));
     battery(300, 110, 4, true);
     battery(100, 195, 1, true);
-    text(310, 85, T("12v"), 4);
+    text(310, 85, T("12V"), 4);
+    // The base supply the base current is worked from: (2.5V - 0.6V) / Rb.
+    text(65, 190, T("2.5V"), 4);
     text(300, 245, T("Transistor OFF resistance = 10MOhms"), 8);
     text(300, 260, T("Transistor ON resistance = 10ohms"), 8);
     smallDot(210, 238, 0);
@@ -649,10 +654,11 @@ void TransistorTheory::SwitchPage() {
     const SwitchState s = switchState(SwitchClosed);
     if (QPushButton* b = trigger(0)) b->setText(SwitchClosed ? T("Open S1") : T("Close S1"));
     if (SwitchClosed) {
+        // Conventional current: IB flows up through Rb into the base, IC down through Rc into the collector.
         commands(165, 143, T("C2 L37 D50"));
-        arrowDown(128, 193, 2, 7);
+        arrowUp(128, 155, 2, 7);
         line(0, 195, 50, 0, 50, 1);
-        arrowUp(195, 50, 1, 7);
+        arrowDown(195, 100, 1, 7);
         text(180, 70, T("IC"), 1);
     }
     text(400, 60, T("Rb = ") + ResistanceText(kSwitchBaseResistor), 9);
@@ -672,8 +678,9 @@ void TransistorTheory::SwitchPage() {
     beginCalculation(*this);
     const QString r = N(s.transistorResistance);
     calculationFraction(25, T("Collector current IC"), T("12"), T("250 + ") + r, T(" = ") + CurrentText(s.collector));
-    text(10, 50, T("Collector voltage = ") + N(s.collector) + T(" ") + x + T(" ") + r + T(" = ") +
-                     VoltageText(s.collectorVolts), kCalculationColour);
+    // IC carries the digits the result needs: 0.0462 x 10 would be 462mV, not the 461.54mV across 10 ohms.
+    text(10, 50, T("Collector voltage = ") + QString::number(s.collector, 'g', 6).toUpper() + T(" ") + x + T(" ") +
+                     r + T(" = ") + VoltageText(s.collectorVolts), kCalculationColour);
 }
 
 void TransistorTheory::SignalAmplifierPage() {
@@ -798,10 +805,13 @@ void TransistorTheory::DcAmplifierPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const int w2 = text(10, 25, T("VC = ") + N(d.supply) + T(" - ("), c);
-    const int end2 = fraction(10 + w2 - 5, 25, QString(), false, N(d.supply), T("3.33"), c);
+    // The supply and the currents as typed, with every digit: 9.125V written 9.13 would give VC = 6.39, not 6.38.
+    const QString vcc = QString::number(d.supply, 'g', 7), ieText = QString::number(d.emitter, 'g', 7).toUpper(),
+                  ibText = QString::number(d.base, 'g', 7).toUpper();
+    const int w2 = text(10, 25, T("VC = ") + vcc + T(" - ("), c);
+    const int end2 = fraction(10 + w2 - 5, 25, QString(), false, vcc, T("3.33"), c);
     text(end2 + 5, 25, T(") = ") + N(d.collectorVolts) + T(" = ") + VoltageText(d.collectorVolts), c);
-    calculationFraction(50, T("VE"), N(d.supply), T("6.66"),
+    calculationFraction(50, T("VE"), vcc, T("6.66"),
                         T("= ") + N(d.emitterVolts) + T(" = ") + VoltageText(d.emitterVolts));
     // Each line's rounded voltages carry the digits its result needs (8.396 - 1.802 = 6.59, not 8.40 - 1.80).
     using Two = std::array<double, 2>;
@@ -813,33 +823,33 @@ void TransistorTheory::DcAmplifierPage() {
     if (d.emitterResistor) {
         const auto re = workedFactors<1>({d.emitterVolts}, [&](const std::array<double, 1>& v) { return v[0] / ie; },
                                          *d.emitterResistor);
-        calculationFraction(110, T("RE"), re.texts[0], N(d.emitter),
+        calculationFraction(110, T("RE"), re.texts[0], ieText,
                             T(" = ") + N(*d.emitterResistor) + T(" = ") + ResistanceText(*d.emitterResistor));
     }
     if (d.collectorResistor) {
         const auto rc = workedFactors<1>(
             {d.collectorVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ie * 0.98); },
             *d.collectorResistor);
-        calculationFraction(140, T("RC"), N(d.supply) + T(" - ") + rc.texts[0], N(d.emitter) + T(" ") + x + T(" .98"),
+        calculationFraction(140, T("RC"), vcc + T(" - ") + rc.texts[0], ieText + T(" ") + x + T(" .98"),
                             T("= ") + N(*d.collectorResistor) + T(" = ") + ResistanceText(*d.collectorResistor));
     }
     const auto vbLine = workedFactors<1>({d.emitterVolts}, [](const std::array<double, 1>& v) { return v[0] + 0.6; },
                                      d.baseVolts);
     text(10, 170, T("VB = ") + vbLine.texts[0] + T(" + .6 = ") + N(d.baseVolts) + T(" = ") + VoltageText(d.baseVolts), c);
-    text(10, 200, T("IB = ") + N(d.emitter) + T(" ") + x + T(" .02 = ") + N(d.base) + T(" = ") + CurrentText(d.base),
+    text(10, 200, T("IB = ") + ieText + T(" ") + x + T(" .02 = ") + ibText + T(" = ") + CurrentText(d.base),
          c);
     const double ib = d.base;
     if (d.biasResistor1) {
         const auto r1 = workedFactors<1>(
             {d.baseVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ib * 11); },
             *d.biasResistor1);
-        calculationFraction(230, T("R1"), N(d.supply) + T(" - ") + r1.texts[0], N(d.base) + T(" ") + x + T(" 11"),
+        calculationFraction(230, T("R1"), vcc + T(" - ") + r1.texts[0], ibText + T(" ") + x + T(" 11"),
                             T(" = ") + N(*d.biasResistor1) + T(" = ") + ResistanceText(*d.biasResistor1));
     }
     if (d.biasResistor2) {
         const auto r2 = workedFactors<1>({d.baseVolts}, [&](const std::array<double, 1>& v) { return v[0] / (ib * 10); },
                                          *d.biasResistor2);
-        calculationFraction(260, T("R2"), r2.texts[0], N(d.base) + T(" ") + x + T(" 10"),
+        calculationFraction(260, T("R2"), r2.texts[0], ibText + T(" ") + x + T(" 10"),
                             T("= ") + N(*d.biasResistor2) + T(" = ") + ResistanceText(*d.biasResistor2));
     }
 }

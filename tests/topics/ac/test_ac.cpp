@@ -269,6 +269,13 @@ private slots:
                                       << "RMS = 229.81V"
                                       << "= 229.81 = 229.81V"
                                       << "RMS = 70.71V";
+        // 12.125mA: written 0.0121, 0.0121 x Sin 60 would be 0.010479, not the 0.010501 of the current typed.
+        QTest::newRow("combining currents 12.125mA: the entry keeps its digits in the worked line")
+            << kTheory + 1 << 1 << "0.012125" << "Current 2 = 12.13mA" << u("Ia = 0.012125 × Sin 60 = 0.010501")
+            << "Current 2 = 12.50mA";
+        QTest::newRow("combining voltages 12.125V: the entry keeps its digits in the worked line")
+            << kMeasurement + 3 << 1 << "12.125" << "Voltage V2 = 12.13V"
+            << u("Vb = 100 + 12.125 × Cos 60 = 106.06") << "Voltage V2 = 200V";
         QTest::newRow("series current") << kVoltsCurrent + 3 << 0 << "0.2"
                                         << "VR = 40V" << u("VR = 0.20 × 200 = 40 = 40V") << "VR = 20V";
         QTest::newRow("ohm's law resistance") << kTheory << 1 << "1000"
@@ -463,6 +470,18 @@ private slots:
         QVERIFY2(calc.contains(worked), qPrintable(calc.join('|')));
         for (const QString& t : calc) QVERIFY2(!t.contains(QStringLiteral("= 0°")), qPrintable(t));
         verifyFinite(w);
+    }
+
+    // Two currents of 0A add to no current: the picture gives it no phase, where it read "Resultant Phase = 0°".
+    void combiningNoCurrentHasNoPhase() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kTheory + 1);
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resultant Phase: none, no current")));
+        for (const QString& t : texts(w->Picture1))
+            QVERIFY2(!(t.startsWith(QStringLiteral("Resultant Phase =")) && t.endsWith(QChar(0xb0))), qPrintable(t));
+        QVERIFY(texts(w->Calcbox).contains(u("cannot be worked: division by zero")));
     }
 
     void phaseWithNoInPhaseSum() {

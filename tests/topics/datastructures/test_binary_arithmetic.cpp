@@ -149,6 +149,14 @@ private slots:
             << QStringList{"Decimal floating point mantissa = 0.5", ", exponent = -4",
                            "Binary floating point mantissa = 0.110100011", ", exponent = -14"}
             << "does not fit";
+        // 1023 is 0.1111111111 x 2^10: the register keeps nine digits, 0.111111111 x 2^10 = 1022, and says so.
+        QTest::newRow("1023 needs ten digits: the page says the 9-digit mantissa is cut")
+            << "1023" << "0" << "0111111111001010" << "0111111111001010"
+            << QStringList{"Binary floating point mantissa = 0.111111111", ", exponent = 10", "(mantissa cut to 9 digits)"}
+            << "does not fit";
+        QTest::newRow("13.25 fits the nine digits: no cut note")
+            << "13.25" << "0" << "0110101000000100" << "0110101000000100"
+            << QStringList{"Binary floating point mantissa = 0.110101"} << "(mantissa cut to 9 digits)";
         QTest::newRow("zero") << "0" << "0" << "0000000000000000" << "0000000000000000"
                               << QStringList{"Binary floating point mantissa = 0", ", exponent = 0"} << "does not fit";
         // 233678000000 is 0.110110011 x 2^38: the exponent's cells stay empty.

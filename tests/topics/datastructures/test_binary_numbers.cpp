@@ -356,6 +356,25 @@ private slots:
         QTest::newRow("octal, thirteen fraction digits") << 5 << "1.7777777777777" << ".999999999998181";
         QTest::newRow("binary, thirteen fraction digits") << 3 << "1.1111111111111" << ".9998779296875";
     }
+
+    // Decimal to binary at the entry's largest values: three-digit quotients (999 / 2 = 499) clear the "=".
+    void threeDigitQuotientsClearTheSign_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("quotient");
+        QTest::newRow("999.99: 499 stood on the = of its row") << "999.99" << "499";
+        QTest::newRow("1000, the largest entry: 500") << "1000" << "500";
+    }
+    void threeDigitQuotientsClearTheSign() {
+        QFETCH(QString, entry);
+        QFETCH(QString, quotient);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(2);
+        QVERIFY(pagecheck::enterValue(w, 0, entry));
+        VERIFY_SHOWS(w->Picture1, quotient);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "overlap:", "below:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
     void longFractionRowsClearTheResult() {
         QFETCH(int, page);
         QFETCH(QString, entry);

@@ -72,7 +72,8 @@ private slots:
         QVERIFY(findText(w->Picture1, "V = 12V"));
     }
 
-    // The sources turn with the sign of their current, and so do the arrowheads.
+    // The sources turn with the sign of their current, and so do the arrowheads; a zero current has no direction,
+    // so its source stays as drawn.
     void sourcesFollowTheirCurrents() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 3);
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(upLeft > 0);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
         QVERIFY(findText(w->Picture1, QStringLiteral("Ia = 0A")));
-        QVERIFY(plusAt(150) > upLeft);
+        QCOMPARE(plusAt(150), upLeft);
         QVERIFY(pagecheck::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0A"));
     }
 
@@ -95,7 +96,8 @@ private slots:
         QTest::addColumn<QString>("ia");
         QTest::addColumn<double>("headY");
         QTest::newRow("Ia positive: + at the top, head on the bottom wire") << "0.2" << 180.0;
-        QTest::newRow("Ia zero: source turned, head on the top wire") << "0" << 100.0;
+        QTest::newRow("Ia zero: no current to turn the source, + stays at the top, head on the bottom wire")
+            << "0" << 180.0;
     }
     void loopArrowsShowConventionalCurrent() {
         QFETCH(QString, ia);
@@ -115,6 +117,29 @@ private slots:
         // Ib keeps its positive default: its head on the bottom wire.
         QVERIFY(headAt(365, 180));
         QVERIFY(!headAt(365, 100));
+    }
+
+    // The node's worked lines carry the digits of the currents: 0.125 + 1.5 is 1.625, and 1.63 - 1.50 would not
+    // give the 0.125 of IR1.
+    void nodeLinesCarryTheirDigits_data() {
+        QTest::addColumn<QString>("ia");
+        QTest::addColumn<QString>("ib");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Ia 125mA, Ib 1.5A: IR3 = 1.625 in the lines that use it")
+            << "0.125" << "1.5"
+            << QStringList{"IR1 = 1.625 - 1.50 = 0.125 = 125mA", "IR2 = 1.625 - 0.125 = 1.50 = 1.50A",
+                           "IR3 = 0.125 + 1.50 = 1.63 = 1.63A"};
+    }
+    void nodeLinesCarryTheirDigits() {
+        QFETCH(QString, ia);
+        QFETCH(QString, ib);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 3);
+        QVERIFY(pagecheck::enterValue(w, 0, ia));
+        QVERIFY(pagecheck::enterValue(w, 1, ib));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }
 
     void resistorChangeRedrawsEveryCurrent() {

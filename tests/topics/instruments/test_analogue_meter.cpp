@@ -116,18 +116,23 @@ private slots:
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
         QTest::addColumn<QStringList>("notShown");
-        // Where the working finds no multiplier or shunt, the page labels none: no resistor value, no result.
+        // Where the working finds no multiplier or shunt, the page labels none: no resistor value, no result, and no
+        // shunt current Is (at or below the FSD the shunt carries none).
         const QString noMultiplier = QStringLiteral("< 0: no multiplier can give it.");
         QTest::newRow("shunt of a range below FSD")
             << 1 << 2 << "0.00005" << false << QStringList{}
             << QStringList{kTimes + " 1000", "A shunt only raises the range: none gives one below the FSD."}
-            << QStringList{"100R", "-100R"};
+            << QStringList{"100R", "-100R", "Is"};
         // At the FSD the shunt carries nothing: an open circuit, and the meter alone is the range.
         QTest::newRow("shunt of a range equal to FSD, worked with leading zeros (0.0001, not .0001)")
             << 1 << 2 << "0.0001" << false << QStringList{}
             << QStringList{"0.0001 - 0.0001", kTimes + " 1000 = \u221e",
                            "The range is the FSD: the meter alone gives it, no shunt is needed."}
-            << QStringList{"0.10R", "1"};
+            << QStringList{"0.10R", "1", "Is"};
+        // A 10.25mA range: 0.0001 / (0.01025 - 0.0001) x 1000 = 9.85; written 0.0103 the line would give 9.80.
+        QTest::newRow("shunt of a 10.25mA range: the range keeps its digits in the worked line")
+            << 1 << 2 << "0.01025" << false << QStringList{}
+            << QStringList{"0.01025 - 0.0001", kTimes + " 1000 = 9.85 = 9.85R"} << QStringList{"0.0103 - 0.0001"};
         QTest::newRow("wiper below Ra x FSD")
             << 2 << 2 << "0.05" << false << QStringList{noMultiplier} << QStringList{"- 1000 < 0", QStringLiteral("The voltage is below FSD \u00d7 Ra: no multiplier can give it.")}
             << QStringList{"= 500R", "500R"};

@@ -534,6 +534,15 @@ private slots:
             << 4 << QList<double>{7.3} << true << "IL = 1.73205" + x + "0.112308";
         QTest::newRow("phasor page: IB's result under its line, inside the box") << 6 << QList<double>{} << true
                                                                                   << "= 28.83A";
+        // R2 0.5 ohm, L 10mH: XL = 3.1416 ohms, tan-1(3.142 / 0.5) - 60 = 20.96 degrees; 3.14 / 0.50 gave 20.95.
+        // R1 75.1258 ohms at 9630.22V: Iry = 128.19A; 9630.22 / 75.13 would be 128.18.
+        QTest::newRow("phasor page R1 75.1258 ohms: R1 carries the digits of Iry's 128.19A")
+            << 6 << QList<double>{9630.22, 75.1258} << true << "75.126";
+        // R2 135.47 ohms, L 1.8515H: XL = 581.666 ohms, Zyb 597.23; 135.47 and 581.67 would give 597.24.
+        QTest::newRow("phasor page R2 135.47, L 1.8515H: XL carries the digits of Zyb's 597.23R")
+            << 6 << QList<double>{415, 200, 135.47, 1.8515} << true << "135.47\u00b2 + 581.666\u00b2";
+        QTest::newRow("phasor page R2 0.5, L 10mH: XL carries the digits of IY's 20.96 degrees")
+            << 6 << QList<double>{415, 200, 0.5, 0.01} << true << "3.142";
     }
     // Lines at a typed entry whose figures need more than two decimals: the shown factors give the shown result.
     void enteredFiguresCarry_data() {
@@ -567,6 +576,16 @@ private slots:
         for (const QString& t : shown) VERIFY_SHOWS(w->Calcbox, t);
     }
 
+    // A two-decimal inductance reads "L = 325.50mH": the label ends before the B terminal's label.
+    void inductanceLabelClearsTheTerminal() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(6);
+        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("0.3255")));
+        QVERIFY(pagecheck::texts(w->Picture1).contains(QStringLiteral("L = 325.50mH")));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("overlap:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void textbookMends() {
         QFETCH(int, page);
         QFETCH(QList<double>, values);
@@ -576,7 +595,8 @@ private slots:
         ThreePhase* w = openPage(page);
         QVERIFY(w);
         double* unbalanced[] = {&w->SupplyVoltage, &w->LoadPowerRed, &w->LoadPowerYellow, &w->LoadPowerBlue};
-        for (int i = 0; i < int(values.size()) && i < 4; ++i) *unbalanced[i] = values[i];
+        double* phasor[] = {&w->SupplyVoltage, &w->ResistanceR1, &w->ResistanceR2, &w->InductanceL};
+        for (int i = 0; i < int(values.size()) && i < 4; ++i) *(page == 6 ? phasor : unbalanced)[i] = values[i];
         w->results();
         if (calculation)
             VERIFY_SHOWS(w->Calcbox, shown);

@@ -179,6 +179,9 @@ private slots:
             << 7 << 3 << "1000000"
             << QStringList{QStringLiteral("\u00d7 (1.20 - 2.30) = (-110) = -110V"),
                            QStringLiteral("beyond the -12V rail: the output saturates at -12V.")};
+        // Vin A 3.475V: (1.20 - 3.48) x 10 would be -22.80; the input keeps its digits, (1.20 - 3.475) x 10 = -22.75.
+        QTest::newRow("differential Vin A 3.475V: the input keeps the digits the output needs")
+            << 7 << 0 << "3.475" << QStringList{QStringLiteral("\u00d7 (1.20 - 3.475) = (-22.75) = -22.75V")};
         QTest::newRow("inverting saturated")
             << 0 << 2 << "12"
             << QStringList{QStringLiteral("Vout = -(12 \u00d7 10) = (-120) = -120V"),

@@ -6,6 +6,7 @@
 
 #include "SignalsTestSupport.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 #include "topics/signals/ComplexCalculations.h"
@@ -439,6 +440,47 @@ private slots:
         } else {
             for (int k = 0; k < 3; ++k) checkDirection(w->Picture1, colours[k], directions[k]);
         }
+    }
+
+    // The worked sums carry the decimals of their entries, so the shown parts give the shown sum.
+    void workedSumsCarryTheEntriesDecimals_data() {
+        QTest::addColumn<bool>("subtract");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("1.125 + 2.125 = 3.25, where 1.13 + 2.13 gave 3.26")
+            << false << QStringList{"1.125", "", "2.125", ""} << "Resultant real value = 1.125 + 2.125 = 3.25";
+        QTest::newRow("imaginary parts keep their four decimals: -j0.0625 + +j0.3125 = +j0.25")
+            << false << QStringList{"", "-0.0625", "", "0.3125"}
+            << "Resultant imaginary value = -j0.0625 + +j0.3125 = +j0.25";
+        QTest::newRow("subtraction 5.555 - 1.111 = 4.444, where 5.56 - 1.11 gave 4.45")
+            << true << QStringList{"5.555", "", "1.111", ""} << "Resultant real value = 5.555 - 1.111 = 4.444";
+    }
+    void workedSumsCarryTheEntriesDecimals() {
+        QFETCH(bool, subtract);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(subtract ? 3 : 2);
+        for (int i = 0; i < entries.size(); ++i)
+            if (!entries[i].isEmpty()) QVERIFY(enter(w, i, entries[i]));
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join('|')));
+    }
+
+    // At the entries' longest values (-999.99 each) "1st Rectangular No. = (-999.99) -j999.99" ran past the
+    // picture's right edge: it now ends inside it, on both pages.
+    void longestEntriesStayInsideThePicture_data() {
+        QTest::addColumn<bool>("subtract");
+        QTest::newRow("addition: the rectangular lines end inside the picture") << false;
+        QTest::newRow("subtraction: the rectangular lines end inside the picture") << true;
+    }
+    void longestEntriesStayInsideThePicture() {
+        QFETCH(bool, subtract);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(subtract ? 3 : 2);
+        for (int i = 0; i < 4; ++i) QVERIFY(enter(w, i, "-999.99"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("1st Rectangular No. = (-999.99) -j999.99")));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter(QStringLiteral("outside:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void multiplicationAndDivisionPages() {

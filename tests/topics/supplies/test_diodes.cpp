@@ -105,6 +105,35 @@ private slots:
         QCOMPARE(empty, emptyColumns);
     }
 
+    // The worked forward current shows the bias as typed, so its figures give its result.
+    void forwardCurrentWorkedWithTheTypedBias_data() {
+        QTest::addColumn<QString>("bias");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("1.125V: (1.125 - 0.6) / 60 = 8.75mA, where 1.13 - 0.6 would give 8.83mA")
+            << "1.125" << "1.125 - 0.6" << "= 0.00875 = 8.75mA";
+        QTest::newRow("0.7V: the two-decimal bias is unchanged") << "0.7" << "0.70 - 0.6" << "= 0.00167 = 1.67mA";
+    }
+    // Exactly at the knee the bias is not below it: the line says the current is only beginning, still 0A.
+    void atTheKneeIsNotBelowIt() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(2);
+        QVERIFY(pagecheck::enterValue(w, 0, "0.6"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("At the 0.6V knee the current is only beginning: I = 0A"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0.59"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 0.6V knee the junction does not conduct: I = 0A"));
+    }
+    void forwardCurrentWorkedWithTheTypedBias() {
+        QFETCH(QString, bias);
+        QFETCH(QString, numerator);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(2);
+        QVERIFY(pagecheck::enterValue(w, 0, bias));
+        VERIFY_SHOWS(w->Calcbox, numerator);
+        VERIFY_SHOWS(w->Calcbox, result);
+    }
+
     void forwardPageAtDefault() {
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(2);

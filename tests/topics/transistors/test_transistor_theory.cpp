@@ -277,6 +277,20 @@ private slots:
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Open S1"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 46.15mA"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Base current = 1.90mA"));
+        // 12 / 260 = 0.0461538A across the 10 ohms ON resistance is 461.54mV; 0.0462 x 10 would read 462mV.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Collector voltage = 0.0461538 \u00d7 10 = 461.54mV"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("12V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("2.5V"));
+        // Conventional current: the IC head points down, into the collector, and the IB head up the base lead
+        // towards the base. An arrowhead is a slice whose centre is its tip, logged with y down: -70 points down.
+        auto headStart = [&](double x) {
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Circle && op.start != 0 && qAbs(op.p1.x() - (x + 60)) < 1.5)
+                    return qRound(op.start * 180 / M_PI);
+            return -1;
+        };
+        QCOMPARE(headStart(195), -70);
+        QCOMPARE(headStart(128), -250);
         w = openPage(1);
         QCOMPARE(w->BiasLevel, 1);
         w = openPage(4);
@@ -360,6 +374,15 @@ private slots:
                            "Collector voltage = 10.5 - (3300" + x + "12.328767) = (-40674.43) < 0:"};
         QTest::newRow("Rb 10k: the shown factors give the shown result")
             << 3 << "10000" << QStringList{"Collector voltage = 10.5 - (3300" + x + "0.009) = (-19.20) < 0:"};
+        // IB 13.7uA with IC 1mA: IE is 0.0010137, and 0.00101 - 0.001 would not give the IB line's 1.37E-05.
+        QTest::newRow("IB 13.7uA: IE carries the digits of its sum, so IB = IE - IC and the gains work")
+            << 2 << "0.0000137"
+            << QStringList{"IE = 0.001 + 1.37E-05 = 0.0010137 = 1.01mA", "IB = 0.0010137 - 0.001 = 1.37E-05 = 13.70" +
+                                                                             QString(QChar(0xb5)) + "A",
+                           "IC = 0.0010137 - 1.37E-05 = 0.001 = 1mA", "0.0010137", "= 0.986", "= 72.99", "= 73.99"};
+        // Vcc 9.125V: 9.125 - 9.125 / 3.33 = 6.38; written 9.13 - 9.13 / 3.33 the line would give 6.39.
+        QTest::newRow("DC amplifier Vcc 9.125V: the supply keeps its digits, VC = 6.38")
+            << 6 << "9.125" << QStringList{"VC = 9.125 - (", ") = 6.38 = 6.38V", "9.125"};
         // 7.3Hz: 1 / (45.87 x 1E-06) is 21800.74, the reactance 21802.05; w is written alike on the three lines.
         QTest::newRow("AC amplifier 7.3Hz: the shown factors give the shown result")
             << 7 << "7.3"
@@ -419,6 +442,11 @@ private slots:
         QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("is cut off, IC = 0."));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("With IB = 0 the transistor is cut off: no collector current flows,"));
+        // With IC at zero as well the transistor is still cut off, and the page says so instead of leaving the gains out.
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("is cut off, IC = 0."));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("With IB = 0 the transistor is cut off: no collector current flows,"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.001"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
         // 2mA of base current against 1mA of collector current would read hFE 0.5, hFB 0.333: IB at or above IC is
         // no transistor action, and no gain is worked.
