@@ -222,6 +222,17 @@ QString ResistanceText(double ohms) {
                                             {kMilli, 1.0, 1.0, QStringLiteral("R")},
                                             down(kMicro, 1e6, micro() + QStringLiteral("\u03A9"))};
     if (FullPrecision) return fullText(ohms, QStringLiteral("ohms"), Sign::Dropped);
+    // Below an ohm the R notation keeps three significant figures (0.00314R, 0.157R), where a fixed two or three
+    // decimals would leave one or two (0.003R, 0.16R); two decimals at least, as above an ohm.
+    const double m = std::fabs(ohms);
+    if (std::isfinite(m) && m >= kMilli && m < 1.0 && laddered(m, steps, QStringLiteral("R"), Sign::Dropped).endsWith(u'R')) {
+        const int decimals = std::max(2, 2 - int(std::floor(std::log10(m))));
+        QString t = QString::number(m, 'f', decimals);
+        if (t.toDouble() < 1.0) {
+            for (int d = decimals; d > 2 && t.endsWith(QLatin1Char('0')); --d) t.chop(1);
+            return t + QStringLiteral("R");
+        }
+    }
     return laddered(ohms, steps, QStringLiteral("R"), Sign::Dropped);
 }
 

@@ -388,6 +388,10 @@ private slots:
         row("var rounds to 1Mvar", "ReactivePowerText", -999999.0, 0, false, "-1Mvar");
         row("R a twentieth of an ohm", "ResistanceText", 0.05, 0, false, "0.05R");
         row("R a milliohm", "ResistanceText", 0.001, 0, false, "0.001R");
+        row("R below an ohm keeps three figures, not 0.003R", "ResistanceText", 0.00314, 0, false, "0.00314R");
+        row("R below an ohm keeps three figures, not 0.16R", "ResistanceText", 0.157, 0, false, "0.157R");
+        row("R below an ohm keeps two decimals at least", "ResistanceText", 0.5, 0, false, "0.50R");
+        row("R just below an ohm rounds up to 1R", "ResistanceText", 0.9996, 0, false, "1R");
         row("R below a milliohm in microhms, not 2.5E-05R", "ResistanceText", 2.5e-5, 0, false, "25" + mu + "Ω");
         row("R rounds to 0.001R, not 1000uOhm", "ResistanceText", 0.99999999e-3, 0, false, "0.001R");
         row("Hz rounds to 1kHz, not 1000Hz", "FrequencyText", 999.999, 0, false, "1kHz");

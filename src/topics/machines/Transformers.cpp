@@ -38,16 +38,6 @@ const auto quotient = [](const Two& f) { return f[0] / f[1]; };
 const auto squareOver = [](const Two& f) { return f[0] * f[0] / f[1]; };
 const auto squareTimes = [](const Two& f) { return f[0] * f[0] * f[1]; };
 
-// A resistance below 0.1 ohm with three significant figures (0.00436R, where the two-decimal text reads 0.004R).
-QString loadResistanceText(double ohms) {
-    const double m = std::fabs(ohms);
-    if (!std::isfinite(m) || m == 0 || m >= 0.1) return values::ResistanceText(ohms);
-    const int decimals = std::min(15, 2 - int(std::floor(std::log10(m))));
-    QString t = QString::number(m, 'f', decimals);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    return t + QStringLiteral("R");
-}
-
 QString turnsText(double turns) {
     return values::DecimalText(turns, -1);
 }
@@ -440,7 +430,7 @@ void Transformers::MaximumPowerTransferPage() {
     const bool unlimited = !p.i1Worked && v1 != 0;
     const Shown i1s{p.i1Worked, unlimited, values::CurrentText(p.i1)},
         i2s{p.i2Worked, unlimited && n2 != 0, values::CurrentText(p.i2)},
-        rs{p.rloadWorked, false, loadResistanceText(p.rload)},
+        rs{p.rloadWorked, false, values::ResistanceText(p.rload)},
         pins{p.i1Worked, unlimited, values::PowerText(p.inputPower)},
         poutt{p.i2Worked && p.rloadWorked, false, values::PowerText(p.outputPower)};
     const QString v1t = values::VoltageText(v1), n1t = turnsText(n1), n2t = turnsText(n2);
@@ -467,7 +457,7 @@ void Transformers::MaximumPowerTransferPage() {
     // A matched load below 0.1 ohm is labelled with its three figures, as its result line gives it.
     const bool smallLoad = p.rload > 0 && p.rload < 0.1;
     resistorV(260, 123, T("load"), kLoad, smallLoad ? 0 : p.rload);
-    if (smallLoad) text(271, 149, loadResistanceText(p.rload), kLoad, 7);
+    if (smallLoad) text(271, 149, values::ResistanceText(p.rload), kLoad, 7);
     fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, i1s.shown());
     fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2,
                  p.i1Worked || unlimited ? i2s.shown() : QString());
@@ -495,7 +485,7 @@ void Transformers::MaximumPowerTransferPage() {
                      worked(i2s, p.i2));
     }
     const auto rloadShown =
-        shownFactors<1>({rin}, [up](const One& f) { return f[0] * up * up; }, p.rload, loadResistanceText, rs.worked);
+        shownFactors<1>({rin}, [up](const One& f) { return f[0] * up * up; }, p.rload, values::ResistanceText, rs.worked);
     fractionThen(10, 75, T("Rload = ") + rloadShown[0] + T(" ") + x, false, n2t + sq, n1t + sq, c,
                  worked(rs, p.rload));
     if (p.i1Worked) {

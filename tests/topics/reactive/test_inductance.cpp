@@ -225,7 +225,7 @@ private slots:
                            "XL = 2 " + kTimes + " pi " + kTimes + " freq " + kTimes + " L"}
             << QStringList{"XL = 2 " + kTimes + " 3.142 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
             << QStringList{"Inductance = 250mH", "Reactance @ 10kHz = 15.71k", "Max Reactance = 157.08k",
-                           "Freq. range = 1mHz to 100kHz", "Min Reactance = 0.002R"}
+                           "Freq. range = 1mHz to 100kHz", "Min Reactance = 0.00157R"}  // 0.002R had one figure
             << 4 << 1 << "100" << QStringList{"XL = 157.08R"};
         QTest::newRow("capacitors in series")
             << "Capacitors" << 1 << "CAPACITORS:   Capacitors in Series."

@@ -208,7 +208,7 @@ private slots:
                                                      "VCE = 8.396 - 1.802 = 6.59 = 6.59V", "1.8018", "12 - 8.3964",
                                                      "12 - 2.4018"};
         QTest::newRow("AC amplifier") << 7 << QStringList{"Vcc = 12V", "IE = 5mA", "Rc = 735.43R", "R1 = 8.73k",
-                                                           "Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R"}
+                                                           "Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.531R"}  // three figures below an ohm
                                       << QStringList{"w = 2 \u00d7 \u03c0 \u00d7 3000 = 18849.56"};
         QTest::newRow("two port") << 8
                                   << QStringList{"Input resistance hsub(i) = 750R", "Current gain ratio hsub(f) = 2.50",
