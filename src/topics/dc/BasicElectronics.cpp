@@ -108,6 +108,10 @@ const QString kTimes = vb::Chr(215);
 
 // A negative value in brackets with its sign, as the worked lines write signed values.
 QString D(double value) { return values::DecimalText(value, -1); }
+// An entered value as the sums write it: the decimal text, or the digits it was entered with where that rounds them.
+QString entered(double value) {
+    return enteredText(value, D(value));
+}
 // The plain decimal text with a space in the sign's place.
 QString S(double value) { return values::PlainText(value); }
 
@@ -428,8 +432,8 @@ void BasicElectronics::AddingNegativeValuesPage() {
     beginCalculation();
     // The currents flow away from the summing point's total, so the line adds them as the negative values they are.
     text(10, 25,
-         QStringLiteral("Itotal = ") + D(-i1) + QStringLiteral(" + ") + D(-i2) + QStringLiteral(" + ") + D(-i3) +
-             QStringLiteral(" = ") + D(-total) + QStringLiteral(" = ") + CurrentText(-total),
+         QStringLiteral("Itotal = ") + entered(-i1) + QStringLiteral(" + ") + entered(-i2) + QStringLiteral(" + ") +
+             entered(-i3) + QStringLiteral(" = ") + D(-total) + QStringLiteral(" = ") + CurrentText(-total),
          9);
 }
 
@@ -472,13 +476,13 @@ void BasicElectronics::AddingSignedValuesPage() {
     beginCalculation();
     text(10, 25, QStringLiteral("1st half of waveform."), 9);
     text(10, 50,
-         QStringLiteral("vt = ") + D(v1) + QStringLiteral(" + ") + D(v2) + QStringLiteral(" = ") + D(vt) +
+         QStringLiteral("vt = ") + entered(v1) + QStringLiteral(" + ") + entered(v2) + QStringLiteral(" = ") + D(vt) +
              QStringLiteral(" = ") + VoltageText(vt),
          9);
     text(10, 75, QStringLiteral("2nd half of waveform."), 9);
     text(10, 100,
-         QStringLiteral("vt = ") + D(-v1) + QStringLiteral(" + ") + D(-v2) + QStringLiteral(" = ") + D(-vt) +
-             QStringLiteral(" = ") + VoltageText(-vt),
+         QStringLiteral("vt = ") + entered(-v1) + QStringLiteral(" + ") + entered(-v2) + QStringLiteral(" = ") +
+             D(-vt) + QStringLiteral(" = ") + VoltageText(-vt),
          9);
 }
 
@@ -549,8 +553,8 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
 
     beginCalculation();
     text(10, 25,
-         D(v1) + QStringLiteral(" - ") + D(v2) + QStringLiteral(" = ") + D(v1 - v2) + QStringLiteral(" = ") +
-             VoltageText(pd),
+         entered(v1) + QStringLiteral(" - ") + entered(v2) + QStringLiteral(" = ") + D(v1 - v2) +
+             QStringLiteral(" = ") + VoltageText(pd),
          9);
 }
 
@@ -587,8 +591,8 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
 
     beginCalculation();
     text(10, 25,
-         D(-i1) + QStringLiteral(" - ") + D(-i2) + QStringLiteral(" = ") + D(result) + QStringLiteral(" = ") +
-             CurrentText(result),
+         entered(-i1) + QStringLiteral(" - ") + entered(-i2) + QStringLiteral(" = ") + D(result) +
+             QStringLiteral(" = ") + CurrentText(result),
          9);
 }
 

@@ -254,6 +254,31 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(result));
     }
 
+    // The sums at an entered value write it with the digits it was entered with: 12.35 + (-50) is -37.65, the
+    // entered 12.345 gives the shown -37.66 (and 20 - 12.35 is 7.65, not the 7.66 shown).
+    void signedSumsAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("adding at v1 12.345V: the shown factors give the shown result")
+            << 5 << 0 << "12.345"
+            << QStringList{"vt = 12.345 + (-50) = (-37.66) = -37.66V", "vt = (-12.345) + 50 = 37.66 = 37.66V"};
+        QTest::newRow("subtracting at V2 12.345V: the shown factors give the shown result")
+            << 7 << 1 << "12.345" << QStringList{"20 - 12.345 = 7.66 = 7.66V"};
+    }
+    void signedSumsAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
+        QVERIFY(enter(w, button, entry));
+        for (const QString& t : lines)
+            QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t + " in " + texts(w->Calcbox).join(" | ")));
+    }
+
     // V1 - V2 keeps its sign: the end at -50 V is 70 V below the end at +20 V.
     void signedDifferenceKeepsItsSign_data() {
         QTest::addColumn<double>("v1");
