@@ -116,8 +116,9 @@ inline QString enteredText(double value) {
     return enteredText(value, N(value));
 }
 
-// Whether a worked value reads as a line's shown number text ("0.4114", "(-37.66)", "6.1725E-06"): rounded to the
-// text's own decimals, or in an exponent form to its own significant figures, it is the number the text stands for.
+// Whether a worked value reads as a line's shown number text ("0.4114", "(-37.66)", "6.1725E-06"): it lies within
+// half a unit of the text's last place (in an exponent form, of its mantissa's) from the number the text stands for,
+// and not on the half itself, so that it reads so however a half is rounded (25 / 0.00956994578 is 2612.345).
 inline bool readsAs(double worked, const QString& shown) {
     QString text = shown;
     if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2);
@@ -128,11 +129,8 @@ inline bool readsAs(double worked, const QString& shown) {
     const QString mantissa = e < 0 ? text : text.left(e);
     const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
-    if (e >= 0) {
-        const double scale = std::pow(10.0, double(text.mid(e + 1).toInt()));
-        return worked_detail::roundedTo(worked / scale, decimals) == worked_detail::roundedTo(value / scale, decimals);
-    }
-    return worked_detail::roundedTo(worked, decimals) == worked_detail::roundedTo(value, decimals);
+    const double scale = e < 0 ? 1.0 : std::pow(10.0, double(text.mid(e + 1).toInt()));
+    return std::fabs(worked / scale - value / scale) < (0.5 - 1e-9) * std::pow(10.0, -decimals);
 }
 
 // The texts a worked line writes its factors with (own, their values read back from them) where those already give
