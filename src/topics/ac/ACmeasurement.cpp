@@ -282,11 +282,20 @@ void ACmeasurement::amplitudePage(int page) {
     const QString x = times();
     // 0.707 and 1.414 stand for 1 / root 2 and root 2: each is written with the digits its result needs.
     const auto over = [](double divisor, double dividend) { return dividend / divisor; };
-    // The entered voltage is written with the digits it was entered with (12.345, not 12.35).
+    // The entered voltage is written with the digits it was entered with (12.345, not 12.35), and each divisor with
+    // those its shown result needs as a number and in its unit form (0.47 / 0.707 is 664.78mV, the shown 664.68mV
+    // needs 0.70711; 150000 / 1.4142136 is 106066.01, the shown 106066.02 needs 1.41421356). halves is 2 where
+    // the line halves the voltage first.
     const QString entered = enteredText(v);
+    const auto divisorFor = [&](const QString& own, double divisor, double result, double halves = 1) {
+        return shownFactors<2>(
+            {entered, own}, {v, divisor}, [&](const std::array<double, 2>& f) { return f[0] / halves / f[1]; },
+            [&](double worked) { return N(worked) == N(result) && VoltageText(worked) == VoltageText(result); }, 8)[1];
+    };
     switch (page) {
         case 0:
-            fraction(10, 25, QStringLiteral("Peak"), true, entered, factorText(values::kInvSqrt2, value[Peak], over, v),
+            fraction(10, 25, QStringLiteral("Peak"), true, entered,
+                     divisorFor(factorText(values::kInvSqrt2, value[Peak], over, v), values::kInvSqrt2, value[Peak]),
                      kCalculationColour);
             text(penX() + 10, 25,
                  QStringLiteral(" = ") + N(value[Peak]) + QStringLiteral(" = ") + VoltageText(value[Peak]),
@@ -302,14 +311,9 @@ void ACmeasurement::amplitudePage(int page) {
                  QStringLiteral("Peak-to-Peak = ") + entered + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
                      N(value[PeakToPeak]) + QStringLiteral(" = ") + VoltageText(value[PeakToPeak]),
                  kCalculationColour);
-            {
-                // A large RMS value needs root 2 to more digits (150000 / 1.4142136 is 106066.01, not 106066.02).
-                const auto root = shownFactors<2>(
-                    {entered, factorText(values::kSqrt2, value[Rms], over, v)}, {v, values::kSqrt2},
-                    [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-                    [&](double worked) { return N(worked) == N(value[Rms]); }, 8);
-                fraction(10, 50, QStringLiteral("RMS"), true, root[0], root[1], kCalculationColour);
-            }
+            fraction(10, 50, QStringLiteral("RMS"), true, entered,
+                     divisorFor(factorText(values::kSqrt2, value[Rms], over, v), values::kSqrt2, value[Rms]),
+                     kCalculationColour);
             text(penX() + 10, 50,
                  QStringLiteral(" = ") + N(value[Rms]) + QStringLiteral(" = ") + VoltageText(value[Rms]),
                  kCalculationColour);
@@ -320,7 +324,8 @@ void ACmeasurement::amplitudePage(int page) {
                  QStringLiteral("= ") + N(value[Peak]) + QStringLiteral(" = ") + VoltageText(value[Peak]),
                  kCalculationColour);
             fraction(10, 55, QStringLiteral("RMS"), true, entered + QStringLiteral(" ") + x + QStringLiteral(" 0.5"),
-                     factorText(values::kSqrt2, value[Rms], over, v / 2), kCalculationColour);
+                     divisorFor(factorText(values::kSqrt2, value[Rms], over, v / 2), values::kSqrt2, value[Rms], 2),
+                     kCalculationColour);
             text(penX() + 10, 55,
                  QStringLiteral(" = ") + N(value[Rms]) + QStringLiteral(" = ") + VoltageText(value[Rms]),
                  kCalculationColour);

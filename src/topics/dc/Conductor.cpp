@@ -397,7 +397,9 @@ void Conductor::ConductorResistancePage() {
     const auto output = shownFactors<2>(
         {factorText(current, LoadResistance, vout), enteredText(LoadResistance, values::WorkedText(LoadResistance))},
         {current, LoadResistance}, [](const Two& f) { return f[0] * f[1]; },
-        [&](double worked) { return values::WorkedText(worked) == values::WorkedText(vout); });
+        [&](double worked) {
+            return values::WorkedText(worked) == values::WorkedText(vout) && VoltageText(worked) == VoltageText(vout);
+        });
     const QString amps = output[0];
     const auto supply = shownFactors<3>(
         {enteredText(SupplyVoltage, values::WorkedText(SupplyVoltage)), values::WorkedText(rt), output[1]},

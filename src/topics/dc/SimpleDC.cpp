@@ -64,13 +64,6 @@ using values::CurrentText;
 using values::ResistanceText;
 using values::VoltageText;
 
-// "name = a × b = result = unit text", the product lines of the worked calculations.
-// a is written as given: a factor carries the digits its product needs (factorText).
-QString productLine(const QString& name, const QString& a, double b, double result, const QString& unitText) {
-    return name + a + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(b) + QStringLiteral(" = ") + N(result) +
-           QStringLiteral(" = ") + unitText;
-}
-
 // The current of a product line, written once with the digits each of its products needs, in volts and in the
 // unit form after them (0.0079747 × 100 = 0.797 = 797.47mV).
 QString sharedFactor(double I, std::initializer_list<std::pair<double, double>> products) {
@@ -81,7 +74,8 @@ QString sharedFactor(double I, std::initializer_list<std::pair<double, double>> 
     return amps;
 }
 
-// The same with b written as given.
+// "name = a × b = result = unit text", the product lines of the worked calculations, a and b written as given: a
+// factor carries the digits its product needs (factorText), an entered one those it was entered with.
 QString productLine(const QString& name, const QString& a, const QString& b, double result, const QString& unitText) {
     return name + a + QStringLiteral(" ") + times() + QStringLiteral(" ") + b + QStringLiteral(" = ") + N(result) +
            QStringLiteral(" = ") + unitText;
@@ -249,8 +243,8 @@ void SimpleDC::ThreeResistorsSeriesPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25,
-         QStringLiteral("Total Resistance = ") + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" + ") + N(R3) +
-             resultTail(Rt, ResistanceText(Rt)),
+         QStringLiteral("Total Resistance = ") + enteredText(R1) + QStringLiteral(" + ") + enteredText(R2) +
+             QStringLiteral(" + ") + enteredText(R3) + resultTail(Rt, ResistanceText(Rt)),
          c);
     const QString amps = sharedFactor(I, {{R1, VR1}, {R2, VR2}, {R3, VR3}});
     // The battery and the total carry the digits the shown current needs (6.3 / 690.0082, not 690.01).
@@ -258,9 +252,9 @@ void SimpleDC::ThreeResistorsSeriesPage() {
                                          [&](double worked) { return readsAs(worked, amps); });
     calculationFraction(50, QStringLiteral("I"), current[0], current[1],
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
-    text(10, 75, productLine(QStringLiteral("VR1 = "), amps, R1, VR1, VoltageText(VR1)), c);
-    text(10, 100, productLine(QStringLiteral("VR2 = "), amps, R2, VR2, VoltageText(VR2)), c);
-    text(10, 125, productLine(QStringLiteral("VR3 = "), amps, R3, VR3, VoltageText(VR3)), c);
+    text(10, 75, productLine(QStringLiteral("VR1 = "), amps, enteredText(R1), VR1, VoltageText(VR1)), c);
+    text(10, 100, productLine(QStringLiteral("VR2 = "), amps, enteredText(R2), VR2, VoltageText(VR2)), c);
+    text(10, 125, productLine(QStringLiteral("VR3 = "), amps, enteredText(R3), VR3, VoltageText(VR3)), c);
 }
 
 void SimpleDC::TwoParallelResistorsPage() {
@@ -306,8 +300,11 @@ void SimpleDC::TwoParallelResistorsPage() {
 
     beginCalculation(*this);
     // Each fraction's figures carry the digits its shown result needs (6.3 / 82.4559, not 82.46).
-    const auto shownAs = [](double result) { return [result](double worked) { return N(worked) == N(result); }; };
-    const auto equiv = shownFactors<2>({enteredText(R1), enteredText(R2)}, {R1, R2}, parallel, shownAs(Req));
+    const auto shownAs = [](double result) {
+        return [result](double worked) { return N(worked) == N(result) && CurrentText(worked) == CurrentText(result); };
+    };
+    const auto equiv = shownFactors<2>({enteredText(R1), enteredText(R2)}, {R1, R2}, parallel,
+                                       [&](double worked) { return N(worked) == N(Req); });
     calculationFraction(30, QStringLiteral("Equiv R"),
                         equiv[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + equiv[1],
                         equiv[0] + QStringLiteral(" + ") + equiv[1], resultTail(Req, ResistanceText(Req)));

@@ -418,9 +418,9 @@ void Capacitance::ChargeDischargeCyclePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    fraction(10, 25, QStringLiteral("Initial Charge Current"), true, N(v), N(r1), k);
+    fraction(10, 25, QStringLiteral("Initial Charge Current"), true, enteredText(v), enteredText(r1), k);
     text(penX() + 10, 25, QStringLiteral(" = ") + N(i1) + QStringLiteral(" = ") + values::CurrentText(i1), k);
-    fraction(10, 55, QStringLiteral("Initial Discharge Current"), true, N(v), N(r2), k);
+    fraction(10, 55, QStringLiteral("Initial Discharge Current"), true, enteredText(v), enteredText(r2), k);
     text(penX() + 10, 55, QStringLiteral(" = ") + N(i2) + QStringLiteral(" = ") + values::CurrentText(i2), k);
 }
 

@@ -635,6 +635,9 @@ private slots:
         const QString x = QStringLiteral(" \u00d7 ");
         // 12.35 / 0.707 is 17.47, 12.35 x 2 is 24.70, 12.35 x 0.5 / 1.4142 is 4.37: the voltage as entered gives the
         // shown 17.46, 24.69 and 4.36.
+        // 0.47 / 0.707 is 664.78mV: 1 / root 2 to five decimals gives the shown 664.68mV.
+        QTest::newRow("peak at 0.47V RMS: the shown factors give the shown result")
+            << kMeasurement << 0 << "0.47" << QStringList{"0.47", "0.70711", "= 0.665 = 664.68mV"};
         QTest::newRow("peak at 12.345V RMS: the shown factors give the shown result")
             << kMeasurement << 0 << "12.345" << QStringList{"12.345", "0.707", "= 17.46 = 17.46V"};
         QTest::newRow("peak-to-peak at 12.345V peak: the shown factors give the shown result")

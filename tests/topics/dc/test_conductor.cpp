@@ -197,6 +197,10 @@ private slots:
             << 3 << "12.345"
             << "0.0025R"
             << QStringList{"0.005 + 12.345", "= 20.243 = 20.24A", "Vout = 20.243" + x + "12.345 = 249.90 = 249.90V"};
+        // 0.01566 x 30 is 469.80mV: the current's further digit gives the shown 469.92mV.
+        QTest::newRow("output in millivolts at a 0.47V supply: the shown factors give the shown result")
+            << 2 << "0.47"
+            << "0.0025R" << QStringList{"= 0.015664 = 15.66mA", "Vout = 0.015664" + x + "30 = 0.470 = 469.92mV"};
     }
     void cableResistanceWorks() {
         QFETCH(int, button);

@@ -759,6 +759,9 @@ private slots:
             << 102 << 0 << "12.345" << QStringList{"t = 12.345" + x + "1E-05 = 0.00012345 = 123.45" + mu + "s"};
         // 300 x 150000 / (1.1294091 x 2) is 19921922.0: 1/e0 to eleven figures gives the shown 19921922.58; 12.35 x 8
         // / 2.2588 is 43.74, the area as entered gives the shown 43.72.
+        // 10 / 12.35 is 809.72mA: the resistance as entered gives the shown 810.04mA.
+        QTest::newRow("initial charge current at R1 12.345 ohms: the shown factors give the shown result")
+            << 103 << 1 << "12.345" << QStringList{"10", "12.345", "= 0.810 = 810.04mA"};
         QTest::newRow("plate capacitance at k 150000: the shown factors give the shown result")
             << 104 << 2 << "150000" << QStringList{"1.1294090674" + x + "2", "= 19921922.58 = 19.92" + mu + "F"};
         QTest::newRow("plate capacitance at 12.345 square cm: the shown factors give the shown result")
