@@ -282,9 +282,20 @@ void ACmeasurement::amplitudePage(int page) {
     const QString x = times();
     // 0.707 and 1.414 stand for 1 / root 2 and root 2: each is written with the digits its result needs.
     const auto over = [](double divisor, double dividend) { return dividend / divisor; };
+    // The entered voltage is written with the digits it was entered with (12.345, not 12.35), and each divisor with
+    // those its shown result needs as a number and in its unit form (0.47 / 0.707 is 664.78mV, the shown 664.68mV
+    // needs 0.70711; 150000 / 1.4142136 is 106066.01, the shown 106066.02 needs 1.41421356). halves is 2 where
+    // the line halves the voltage first.
+    const QString entered = enteredText(v);
+    const auto divisorFor = [&](const QString& own, double divisor, double result, double halves = 1) {
+        return shownFactors<2>(
+            {entered, own}, {v, divisor}, [&](const std::array<double, 2>& f) { return f[0] / halves / f[1]; },
+            [&](double worked) { return N(worked) == N(result) && VoltageText(worked) == VoltageText(result); }, 8)[1];
+    };
     switch (page) {
         case 0:
-            fraction(10, 25, QStringLiteral("Peak"), true, N(v), factorText(values::kInvSqrt2, value[Peak], over, v),
+            fraction(10, 25, QStringLiteral("Peak"), true, entered,
+                     divisorFor(factorText(values::kInvSqrt2, value[Peak], over, v), values::kInvSqrt2, value[Peak]),
                      kCalculationColour);
             text(penX() + 10, 25,
                  QStringLiteral(" = ") + N(value[Peak]) + QStringLiteral(" = ") + VoltageText(value[Peak]),
@@ -297,22 +308,24 @@ void ACmeasurement::amplitudePage(int page) {
             break;
         case 1:
             text(10, 25,
-                 QStringLiteral("Peak-to-Peak = ") + N(v) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
+                 QStringLiteral("Peak-to-Peak = ") + entered + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
                      N(value[PeakToPeak]) + QStringLiteral(" = ") + VoltageText(value[PeakToPeak]),
                  kCalculationColour);
-            fraction(10, 50, QStringLiteral("RMS"), true, N(v), factorText(values::kSqrt2, value[Rms], over, v),
+            fraction(10, 50, QStringLiteral("RMS"), true, entered,
+                     divisorFor(factorText(values::kSqrt2, value[Rms], over, v), values::kSqrt2, value[Rms]),
                      kCalculationColour);
             text(penX() + 10, 50,
                  QStringLiteral(" = ") + N(value[Rms]) + QStringLiteral(" = ") + VoltageText(value[Rms]),
                  kCalculationColour);
             break;
         default:
-            fraction(10, 25, QStringLiteral("Peak"), true, N(v), QStringLiteral("2"), kCalculationColour);
+            fraction(10, 25, QStringLiteral("Peak"), true, entered, QStringLiteral("2"), kCalculationColour);
             text(penX() + 10, 25,
                  QStringLiteral("= ") + N(value[Peak]) + QStringLiteral(" = ") + VoltageText(value[Peak]),
                  kCalculationColour);
-            fraction(10, 55, QStringLiteral("RMS"), true, N(v) + QStringLiteral(" ") + x + QStringLiteral(" 0.5"),
-                     factorText(values::kSqrt2, value[Rms], over, v / 2), kCalculationColour);
+            fraction(10, 55, QStringLiteral("RMS"), true, entered + QStringLiteral(" ") + x + QStringLiteral(" 0.5"),
+                     divisorFor(factorText(values::kSqrt2, value[Rms], over, v / 2), values::kSqrt2, value[Rms], 2),
+                     kCalculationColour);
             text(penX() + 10, 55,
                  QStringLiteral(" = ") + N(value[Rms]) + QStringLiteral(" = ") + VoltageText(value[Rms]),
                  kCalculationColour);
@@ -387,16 +400,19 @@ void ACmeasurement::AngularValuesPage() {
     fraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), N(f), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 25, QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + TimeText(t), kCalculationColour);
-    // t as the line writes it must give the t1 it shows (0.0167 x 180 / 360 would be 0.00835, not 0.00833).
-    const auto period = kit::workedFactors<1>(
-        {t}, [&](const std::array<double, 1>& shown) { return shown[0] * angle / 360; }, t1);
+    // t as the line writes it must give the t1 it shows, in seconds and in its unit form (0.0167 x 180 / 360 would
+    // be 0.00835, not 0.00833), and the angle is written as it was entered (0.02 x 12.35 / 360 is 686.11us, not the
+    // 685.83us of 12.345).
+    const auto period = kit::workedFactorsUntil<1>(
+        {t}, [&](const std::array<double, 1>& shown) { return shown[0] * angle / 360; },
+        [&](double worked) { return N(worked) == N(t1) && TimeText(worked) == TimeText(t1); });
     fraction(10, 50, QStringLiteral("t1 = ") + period.texts[0] + QStringLiteral(" ") + times() + QStringLiteral(" "),
-             false, N(angle), QStringLiteral("360"), kCalculationColour);
+             false, enteredText(angle), QStringLiteral("360"), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 50, QStringLiteral(" = ") + N(t1) + QStringLiteral(" = ") + TimeText(t1), kCalculationColour);
     text(10, 75,
-         QStringLiteral("V(") + phi() + QStringLiteral(") = ") + N(peak) + QStringLiteral(" ") + times() +
-             QStringLiteral(" Sin(") + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") +
+         QStringLiteral("V(") + phi() + QStringLiteral(") = ") + enteredText(peak) + QStringLiteral(" ") + times() +
+             QStringLiteral(" Sin(") + enteredText(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") +
              VoltageText(v),
          kCalculationColour);
 }

@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -240,15 +241,20 @@ void ACtheory::OhmsLawPage() {
 
     beginCalculation(*this);
     const double v = PeakVoltage, r = CircuitResistance, i = PeakCurrent;
-    // The current is written once, with the digits the voltage worked from it needs.
-    const QString amps = factorText(i, r, v);
-    calculationFraction(30, QStringLiteral("Current"), N(v), N(r),
+    // The entered values are written with the digits they were entered with (12.345, not 12.35), and the current
+    // once, with the digits the voltage worked from it and the resistance worked back from it need (0.0082 /
+    // 0.0000055 is 1490.91, not 1500).
+    const QString volts = enteredText(v), ohms = enteredText(r);
+    const QString amps = shownFactors<2>(
+        {volts, factorText(i, r, v)}, {v, i}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        [&](double worked) { return readsAs(worked, N(r)); })[1];
+    calculationFraction(30, QStringLiteral("Current"), volts, ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(i));
     text(10, 60,
-         QStringLiteral("Voltage = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(r) +
+         QStringLiteral("Voltage = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + ohms +
              QStringLiteral(" = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
          kCalculationColour);
-    calculationFraction(90, QStringLiteral("Resistance"), N(v), amps,
+    calculationFraction(90, QStringLiteral("Resistance"), volts, amps,
                         QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r));
 }
 
@@ -362,12 +368,12 @@ void ACtheory::componentPage(int page) {
 
     beginCalculation(*this);
     text(10, 25,
-         QStringLiteral("V @ ") + AngleText(angle) + QStringLiteral(" = ") + N(v0) + QStringLiteral(" ") + times() +
-             vf + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
+         QStringLiteral("V @ ") + AngleText(angle) + QStringLiteral(" = ") + enteredText(v0) + QStringLiteral(" ") +
+             times() + vf + enteredText(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
          kCalculationColour);
     text(10, 50,
-         QStringLiteral("I @ ") + AngleText(angle) + QStringLiteral(" = ") + N(i0) + QStringLiteral(" ") + times() +
-             cf + N(angle) + QStringLiteral(") = ") + N(i) + QStringLiteral(" = ") + CurrentText(i),
+         QStringLiteral("I @ ") + AngleText(angle) + QStringLiteral(" = ") + enteredText(i0) + QStringLiteral(" ") +
+             times() + cf + enteredText(angle) + QStringLiteral(") = ") + N(i) + QStringLiteral(" = ") + CurrentText(i),
          kCalculationColour);
 }
 
@@ -419,20 +425,20 @@ void ACtheory::CurrentPhasorsPage() {
             break;
     }
     text(10, 25,
-         QStringLiteral("ra = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pa) +
-             QStringLiteral(" = ") + nra,
+         QStringLiteral("ra = ") + enteredText(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") +
+             enteredText(pa) + QStringLiteral(" = ") + nra,
          kCalculationColour);
     text(10, 47,
-         QStringLiteral("ia = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pa) +
-             QStringLiteral(" = ") + nia,
+         QStringLiteral("ia = ") + enteredText(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") +
+             enteredText(pa) + QStringLiteral(" = ") + nia,
          kCalculationColour);
     text(10, 69,
-         QStringLiteral("rb = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pb) +
-             QStringLiteral(" = ") + nrb,
+         QStringLiteral("rb = ") + enteredText(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") +
+             enteredText(pb) + QStringLiteral(" = ") + nrb,
          kCalculationColour);
     text(10, 91,
-         QStringLiteral("ib = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pb) +
-             QStringLiteral(" = ") + nib,
+         QStringLiteral("ib = ") + enteredText(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") +
+             enteredText(pb) + QStringLiteral(" = ") + nib,
          kCalculationColour);
     squareRoot(10, 120, QStringLiteral("Resultant"), true,
                QStringLiteral("(") + nra + QStringLiteral(" + ") + nrb + QStringLiteral(")") + squared() +

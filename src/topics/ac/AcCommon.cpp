@@ -1,6 +1,7 @@
 // The shared drawing of the AC topic windows: value panel, sine chains, the degree grid, summed sines, symbols.
 #include "topics/ac/AcCommon.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/WorkedFactors.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
@@ -105,7 +106,8 @@ double partValue(QString text) {
 void combiningCalculation(double first, double second, double phaseDegrees, const SineSum& sum, const QString& a,
                           const QString& b, const QString& combinedName, Formatter unit) {
     const QString x = times();
-    // The two parts carry the decimals the shown results need: 0.0108 and 0.0145 would give 18.08 mA, not the
+    // The entered values are written with the digits they were entered with (12.345, not 12.35). The two parts
+    // carry the decimals the shown results need: 0.0108 and 0.0145 would give 18.08 mA, not the
     // 18.06 mA of the unrounded parts.
     const auto shown = [&](double m) { return unit ? unit(m) : N(m); };
     QString q, p;
@@ -118,17 +120,13 @@ void combiningCalculation(double first, double second, double phaseDegrees, cons
             break;
     }
     // The entries keep the digits they were typed with: 12.125mA written 0.0121 gives 0.00605, not 0.00606.
-    const auto typed = [](double v) {
-        const QString own = N(v);
-        return partValue(own) == v ? own : QString::number(v, 'g', 7).toUpper();
-    };
     text(10, 25,
-         a + QStringLiteral(" = ") + typed(second) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") +
-             typed(phaseDegrees) + QStringLiteral(" = ") + q,
+         a + QStringLiteral(" = ") + enteredText(second) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") +
+             enteredText(phaseDegrees) + QStringLiteral(" = ") + q,
          kCalculationColour);
     text(10, 50,
-         b + QStringLiteral(" = ") + typed(first) + QStringLiteral(" + ") + typed(second) + QStringLiteral(" ") + x +
-             QStringLiteral(" Cos ") + typed(phaseDegrees) + QStringLiteral(" = ") + p,
+         b + QStringLiteral(" = ") + enteredText(first) + QStringLiteral(" + ") + enteredText(second) +
+             QStringLiteral(" ") + x + QStringLiteral(" Cos ") + enteredText(phaseDegrees) + QStringLiteral(" = ") + p,
          kCalculationColour);
     const int end = squareRoot(10, 85, combinedName, true, q + squared() + QStringLiteral(" + ") + p + squared(),
                                kCalculationColour);

@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -239,7 +240,8 @@ void AcVoltsCurrent::componentPage(int page) {
     text(0, 295, QStringLiteral("Input values restricted to 100V and 100mA."), 8);
 
     beginCalculation(*this);
-    fraction(10, 25, name, true, N(Voltage), N(Current), kCalculationColour);
+    // The entered values are written with the digits they were entered with (12.345, not 12.35).
+    fraction(10, 25, name, true, enteredText(Voltage), enteredText(Current), kCalculationColour);
     // With no current the opposition to it is infinite (an open circuit).
     text(penX() + 10, 25,
          haveResult ? QStringLiteral(" = ") + N(result) + QStringLiteral(" = ") + ResistanceText(result)
@@ -299,9 +301,9 @@ void AcVoltsCurrent::SeriesRclPage() {
     } lines[] = {{"VR = ", Resistance, vR}, {"VL = ", InductiveReactance, vL}, {"VC = ", CapacitiveReactance, vC}};
     for (int i = 0; i < 3; ++i)
         text(10, 25 + 25 * i,
-             QString::fromLatin1(lines[i].name) + N(Current) + QStringLiteral(" ") + times() + QStringLiteral(" ") +
-                 N(lines[i].ohms) + QStringLiteral(" = ") + N(lines[i].volts) + QStringLiteral(" = ") +
-                 VoltageText(lines[i].volts),
+             QString::fromLatin1(lines[i].name) + enteredText(Current) + QStringLiteral(" ") + times() +
+                 QStringLiteral(" ") + enteredText(lines[i].ohms) + QStringLiteral(" = ") + N(lines[i].volts) +
+                 QStringLiteral(" = ") + VoltageText(lines[i].volts),
              kCalculationColour);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
 #include "topics/ac/RclCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -298,17 +299,28 @@ void RCLparallel::DrawRcRlCircuit(int page) {
 
     beginCalculation(*this);
     const int end = squareRoot(10, 25, QStringLiteral("Resultant I"), true,
-                               N(Ix) + squared() + QStringLiteral(" + ") + N(IR) + squared(), kCalculationColour);
+                               enteredText(Ix) + squared() + QStringLiteral(" + ") + enteredText(IR) + squared(),
+                               kCalculationColour);
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + iText, kCalculationColour);
-    fraction(10, d.phaseLineY, QStringLiteral("Resultant Phase = ") + arcTan, false, N(Ix), N(IR), kCalculationColour);
-    // Without a resistor current the quotient is infinite and the angle its limit, a right angle.
+    fraction(10, d.phaseLineY, QStringLiteral("Resultant Phase = ") + arcTan, false, enteredText(Ix), enteredText(IR),
+             kCalculationColour);
+    // Without a resistor current the quotient is infinite and the angle its limit, a right angle. The ratio carries
+    // the digits the shown angle needs (tan-1 of 0.181 is 10.26 degrees, 0.085 / 0.47 gives 10.25).
     double ratio = 0;
-    if (divideInto(ratio, Ix, IR))
+    if (divideInto(ratio, Ix, IR)) {
+        const QString tangent = workedFactorsUntil<1>(
+                                    {ratio},
+                                    [&](const std::array<double, 1>& f) {
+                                        const double angle = std::atan(f[0]) / drawing::kRadiansPerDegree;
+                                        return d.inductive ? -angle : angle;
+                                    },
+                                    [&](double worked) { return values::AngleText(worked) == phaseText; })
+                                    .texts[0];
         subSupText(penX() + 10, d.phaseLineY,
-                   QStringLiteral("= ") + arcTan + QStringLiteral("(") + N(ratio) + QStringLiteral(") = ") + phaseText,
+                   QStringLiteral("= ") + arcTan + QStringLiteral("(") + tangent + QStringLiteral(") = ") + phaseText,
                    kCalculationColour);
-    else
+    } else
         subSupText(penX() + 10, d.phaseLineY, QStringLiteral("= ") + arcTan + QStringLiteral(" of an infinite ratio = ") + phaseText,
                    kCalculationColour);
 
@@ -368,15 +380,24 @@ void RCLparallel::DrawRclCircuit() {
     if (inductive) text(bar + 5, 285, QStringLiteral(")"), 1, 8, true);
 
     beginCalculation(*this);
-    const int end = squareRoot(10, 25, QStringLiteral("Resultant I"), true,
-                               QStringLiteral("(") + N(greater) + QStringLiteral(" - ") + N(lesser) +
-                                   QStringLiteral(" )") + squared() + QStringLiteral(" + ") + N(IR) + squared(),
-                               kCalculationColour);
+    const int end =
+        squareRoot(10, 25, QStringLiteral("Resultant I"), true,
+                   QStringLiteral("(") + enteredText(greater) + QStringLiteral(" - ") + enteredText(lesser) +
+                       QStringLiteral(" )") + squared() + QStringLiteral(" + ") + enteredText(IR) + squared(),
+                   kCalculationColour);
     if (r.finite) text(end + 10, 25, QStringLiteral(" = ") + iText, kCalculationColour);
+    // The difference carries the digits the shown angle needs (0.172 / 0.20 gives 40.69 degrees, not 40.66).
+    const auto phaseParts = shownFactors<2>(
+        {N(greater - lesser), enteredText(IR)}, {greater - lesser, IR},
+        [&](const std::array<double, 2>& f) {
+            const double angle = std::atan2(f[0], f[1]) / drawing::kRadiansPerDegree;
+            return inductive ? -angle : angle;
+        },
+        [&](double worked) { return values::AngleText(worked) == phaseText; });
     fraction(10, 50,
              QStringLiteral("Resultant ") + phi() +
                  (inductive ? QStringLiteral(" = -(tansup(-1)") : QStringLiteral(" = tansup(-1)")),
-             false, N(greater - lesser), N(IR), kCalculationColour);
+             false, phaseParts[0], phaseParts[1], kCalculationColour);
     text(penX() + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phaseText, kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("IC = ") + icText, 12},
@@ -435,7 +456,7 @@ void RCLparallel::DrawRclWaveforms() {
     } lines[] = {{"IR", R, IR, haveIR}, {"IC", Xc, IC, haveIC}, {"IL", XL, IL, haveIL}};
     for (int i = 0; i < 3; ++i) {
         const int y = 30 + 30 * i;
-        fraction(10, y, q(lines[i].name), true, N(V), N(lines[i].ohms), kCalculationColour);
+        fraction(10, y, q(lines[i].name), true, enteredText(V), enteredText(lines[i].ohms), kCalculationColour);
         if (lines[i].worked)
             text(penX() + 10, y,
                  QStringLiteral(" = ") + N(lines[i].amps) + QStringLiteral(" = ") + CurrentText(lines[i].amps),

@@ -5,6 +5,7 @@
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
 #include "topics/ac/RclCommon.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -255,7 +256,8 @@ void RCLseries::RcRlCircuitPage(int page) {
 
     beginCalculation(*this);
     const int end = squareRoot(10, 25, QStringLiteral("Resultant"), true,
-                               N(VX) + squared() + QStringLiteral(" + ") + N(VR) + squared(), kCalculationColour);
+                               enteredText(VX) + squared() + QStringLiteral(" + ") + enteredText(VR) + squared(),
+                               kCalculationColour);
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
     fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + arcTan, false, PlainText(VX), PlainText(VR),
@@ -328,10 +330,11 @@ void RCLseries::RclCircuitPage() {
              false, first + QStringLiteral(" - ") + second, QStringLiteral("VR"), 4, 8, true);
 
     beginCalculation(*this);
-    const int end = squareRoot(10, 25, QStringLiteral("Resultant"), true,
-                               QStringLiteral("(") + N(greater) + QStringLiteral(" - ") + N(lesser) +
-                                   QStringLiteral(")") + squared() + QStringLiteral(" + ") + N(VR) + squared(),
-                               kCalculationColour);
+    const int end =
+        squareRoot(10, 25, QStringLiteral("Resultant"), true,
+                   QStringLiteral("(") + enteredText(greater) + QStringLiteral(" - ") + enteredText(lesser) +
+                       QStringLiteral(")") + squared() + QStringLiteral(" + ") + enteredText(VR) + squared(),
+                   kCalculationColour);
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
     fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + arcTan, false,
@@ -395,10 +398,11 @@ void RCLseries::RcVoltagesPage() {
 
     beginCalculation(*this);
     const int end = squareRoot(10, 25, QStringLiteral("V"), true,
-                               N(VR) + squared() + QStringLiteral(" + ") + N(VC) + squared(), kCalculationColour);
+                               enteredText(VR) + squared() + QStringLiteral(" + ") + enteredText(VC) + squared(),
+                               kCalculationColour);
     text(end + 10, 25, QStringLiteral(" = ") + N(V) + QStringLiteral(" = ") + VoltageText(V), kCalculationColour);
-    fraction(10, 55, QStringLiteral("Phase angle ") + phi() + QStringLiteral("= -tansup(-1)"), false, N(VC), N(VR),
-             kCalculationColour);
+    fraction(10, 55, QStringLiteral("Phase angle ") + phi() + QStringLiteral("= -tansup(-1)"), false, enteredText(VC),
+             enteredText(VR), kCalculationColour);
     text(penX() + 10, 55, QStringLiteral(" = ") + AngleText(phase), kCalculationColour);
     text(10, 80, QStringLiteral("Check"), kCalculationColour);
     // The check lines print the stored voltages.
@@ -455,14 +459,15 @@ void RCLseries::PhaseAnglePage(int page) {
     if (!d.inductive) text(bar + 5, 280, QStringLiteral(")"), 9, 8, true);
 
     beginCalculation(*this);
-    const int end = squareRoot(10, 25, QStringLiteral("Z"), true,
-                               N(R) + squared() + QStringLiteral(" + ") + N(X) + squared(), kCalculationColour);
+    const int end =
+        squareRoot(10, 25, QStringLiteral("Z"), true,
+                   enteredText(R) + squared() + QStringLiteral(" + ") + enteredText(X) + squared(), kCalculationColour);
     text(end + 10, 25, QStringLiteral("= ") + N(Z) + QStringLiteral(" = ") + zText, kCalculationColour);
     if (d.inductive) {
-        fraction(10, 55, q(d.calculation), false, N(X), N(R), kCalculationColour);
+        fraction(10, 55, q(d.calculation), false, enteredText(X), enteredText(R), kCalculationColour);
         text(penX() + 10, 55, QStringLiteral("= ") + AngleText(phase), kCalculationColour);
     } else {
-        fraction(10, 60, q(d.calculation), false, N(X), N(R), kCalculationColour);
+        fraction(10, 60, q(d.calculation), false, enteredText(X), enteredText(R), kCalculationColour);
         text(penX() + 5, 60, QStringLiteral(") = ") + AngleText(phase), kCalculationColour);
     }
 }
@@ -548,13 +553,15 @@ void RCLseries::SinCosPage() {
          12, 8, true);
 
     beginCalculation(*this);
-    const int w1 = text(
-        10, 25, QStringLiteral("VR = Cos(") + N(angle) + QStringLiteral(") ") + times() + QStringLiteral(" ") + N(V),
-        kCalculationColour);
+    const int w1 = text(10, 25,
+                        QStringLiteral("VR = Cos(") + enteredText(angle) + QStringLiteral(") ") + times() +
+                            QStringLiteral(" ") + enteredText(V),
+                        kCalculationColour);
     text(10 + w1 + 10, 25, QStringLiteral("= ") + N(VR) + QStringLiteral(" = ") + vrText, kCalculationColour);
-    const int w2 = text(
-        10, 50, QStringLiteral("VL = Sin(") + N(angle) + QStringLiteral(") ") + times() + QStringLiteral(" ") + N(V),
-        kCalculationColour);
+    const int w2 = text(10, 50,
+                        QStringLiteral("VL = Sin(") + enteredText(angle) + QStringLiteral(") ") + times() +
+                            QStringLiteral(" ") + enteredText(V),
+                        kCalculationColour);
     text(10 + w2 + 10, 50, QStringLiteral("= ") + N(VL) + QStringLiteral(" = ") + vlText, kCalculationColour);
 }
 

@@ -108,6 +108,10 @@ const QString kTimes = vb::Chr(215);
 
 // A negative value in brackets with its sign, as the worked lines write signed values.
 QString D(double value) { return values::DecimalText(value, -1); }
+// An entered value as the sums write it: the decimal text, or the digits it was entered with where that rounds them.
+QString entered(double value) {
+    return enteredText(value, D(value));
+}
 // The plain decimal text with a space in the sign's place.
 QString S(double value) { return values::PlainText(value); }
 
@@ -278,14 +282,18 @@ void BasicElectronics::CircuitVoltagesPage() {
     text(-20, 300, QStringLiteral("V Lamp = I ") + kTimes + QStringLiteral(" Lamp Resistance"), 5, 8, true);
 
     beginCalculation();
-    const int end = fraction(10, 25, QStringLiteral("I"), true, values::WorkedText(v), values::WorkedText(r1) + QStringLiteral(" + 45"), 9, 8, false);
+    // The entered values with the digits they were entered with (12.345, not 12.35).
+    const QString volts = enteredText(v, values::WorkedText(v)), ohms = enteredText(r1, values::WorkedText(r1));
+    const int end = fraction(10, 25, QStringLiteral("I"), true, volts, ohms + QStringLiteral(" + 45"), 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
-    // The current carries the digits both voltage lines need, so each line's factors give its shown result.
-    QString amps = factorText(i, r1, vr1);
-    if (const QString needed = factorText(i, kLampResistance, vlamp); needed.size() > amps.size()) amps = needed;
+    // The current carries the digits both voltage lines need, in volts and in their unit forms, so each line's
+    // factors give its shown results.
+    QString amps = factorText(i, r1, vr1, VoltageText);
+    if (const QString needed = factorText(i, kLampResistance, vlamp, VoltageText); needed.size() > amps.size())
+        amps = needed;
     text(10, 50,
-         QStringLiteral("VR1 = ") + amps + " " + kTimes + " " + values::WorkedText(r1) + QStringLiteral(" = ") +
-             values::WorkedText(vr1) + QStringLiteral(" = ") + VoltageText(vr1),
+         QStringLiteral("VR1 = ") + amps + " " + kTimes + " " + ohms + QStringLiteral(" = ") + values::WorkedText(vr1) +
+             QStringLiteral(" = ") + VoltageText(vr1),
          9);
     text(10, 75,
          QStringLiteral("V Lamp = ") + amps + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
@@ -320,12 +328,15 @@ void BasicElectronics::MeasuringVoltageCurrentPage() {
          true);
 
     beginCalculation();
-    const int end = fraction(10, 25, QStringLiteral("Current I"), true, values::WorkedText(v), values::WorkedText(r1) + QStringLiteral(" + ") + values::WorkedText(kLampResistance), 9, 8, false);
+    // The entered values with the digits they were entered with, the current with those its unit form needs.
+    const int end =
+        fraction(10, 25, QStringLiteral("Current I"), true, enteredText(v, values::WorkedText(v)),
+                 enteredText(r1, values::WorkedText(r1)) + QStringLiteral(" + ") + values::WorkedText(kLampResistance),
+                 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
     text(10, 55,
-         QStringLiteral("Voltage across lamp = ") + factorText(i, kLampResistance, vlamp) + " " + kTimes +
-             QStringLiteral(" 45 = ") +
-             values::WorkedText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
+         QStringLiteral("Voltage across lamp = ") + factorText(i, kLampResistance, vlamp, VoltageText) + " " + kTimes +
+             QStringLiteral(" 45 = ") + values::WorkedText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
          9);
 }
 
@@ -428,8 +439,8 @@ void BasicElectronics::AddingNegativeValuesPage() {
     beginCalculation();
     // The currents flow away from the summing point's total, so the line adds them as the negative values they are.
     text(10, 25,
-         QStringLiteral("Itotal = ") + D(-i1) + QStringLiteral(" + ") + D(-i2) + QStringLiteral(" + ") + D(-i3) +
-             QStringLiteral(" = ") + D(-total) + QStringLiteral(" = ") + CurrentText(-total),
+         QStringLiteral("Itotal = ") + entered(-i1) + QStringLiteral(" + ") + entered(-i2) + QStringLiteral(" + ") +
+             entered(-i3) + QStringLiteral(" = ") + D(-total) + QStringLiteral(" = ") + CurrentText(-total),
          9);
 }
 
@@ -472,13 +483,13 @@ void BasicElectronics::AddingSignedValuesPage() {
     beginCalculation();
     text(10, 25, QStringLiteral("1st half of waveform."), 9);
     text(10, 50,
-         QStringLiteral("vt = ") + D(v1) + QStringLiteral(" + ") + D(v2) + QStringLiteral(" = ") + D(vt) +
+         QStringLiteral("vt = ") + entered(v1) + QStringLiteral(" + ") + entered(v2) + QStringLiteral(" = ") + D(vt) +
              QStringLiteral(" = ") + VoltageText(vt),
          9);
     text(10, 75, QStringLiteral("2nd half of waveform."), 9);
     text(10, 100,
-         QStringLiteral("vt = ") + D(-v1) + QStringLiteral(" + ") + D(-v2) + QStringLiteral(" = ") + D(-vt) +
-             QStringLiteral(" = ") + VoltageText(-vt),
+         QStringLiteral("vt = ") + entered(-v1) + QStringLiteral(" + ") + entered(-v2) + QStringLiteral(" = ") +
+             D(-vt) + QStringLiteral(" = ") + VoltageText(-vt),
          9);
 }
 
@@ -505,8 +516,8 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
 
     beginCalculation();
     text(10, 25,
-         QStringLiteral("Resultant Current = ") + D(i1) + QStringLiteral(" + ") + D(i2) + QStringLiteral(" = ") +
-             D(sum) + QStringLiteral(" = ") + CurrentText(std::fabs(sum)),
+         QStringLiteral("Resultant Current = ") + entered(i1) + QStringLiteral(" + ") + entered(i2) +
+             QStringLiteral(" = ") + D(sum) + QStringLiteral(" = ") + CurrentText(std::fabs(sum)),
          9);
 }
 
@@ -549,8 +560,8 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
 
     beginCalculation();
     text(10, 25,
-         D(v1) + QStringLiteral(" - ") + D(v2) + QStringLiteral(" = ") + D(v1 - v2) + QStringLiteral(" = ") +
-             VoltageText(pd),
+         entered(v1) + QStringLiteral(" - ") + entered(v2) + QStringLiteral(" = ") + D(v1 - v2) +
+             QStringLiteral(" = ") + VoltageText(pd),
          9);
 }
 
@@ -587,8 +598,8 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
 
     beginCalculation();
     text(10, 25,
-         D(-i1) + QStringLiteral(" - ") + D(-i2) + QStringLiteral(" = ") + D(result) + QStringLiteral(" = ") +
-             CurrentText(result),
+         entered(-i1) + QStringLiteral(" - ") + entered(-i2) + QStringLiteral(" = ") + D(result) +
+             QStringLiteral(" = ") + CurrentText(result),
          9);
 }
 

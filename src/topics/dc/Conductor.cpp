@@ -382,20 +382,35 @@ void Conductor::ConductorResistancePage() {
     drawing::XOffset = 0;
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
+    using Two = std::array<double, 2>;
+    using Three = std::array<double, 3>;
+    // Each line's factors carry the digits its shown result needs (a 12.345m drum is 0.12345 hundred metres).
+    const auto cable = shownFactors<2>(
+        {values::WorkedText(CableResistancePerMetre), values::WorkedText(CableLength / 100.0)},
+        {CableResistancePerMetre, CableLength / 100.0}, [](const Two& f) { return f[0] * f[1] * 2.0; },
+        [&](double worked) { return values::WorkedText(worked) == values::WorkedText(rt); });
     text(10, 15,
-         QStringLiteral("Total Cable Resistance = (") + values::WorkedText(CableResistancePerMetre) + " " + kTimes +
-             " " + values::WorkedText(CableLength / 100.0) + ") " + kTimes + QStringLiteral(" 2 = ") +
-             values::WorkedText(rt) +
-             QStringLiteral(" = ") + ResistanceText(rt),
+         QStringLiteral("Total Cable Resistance = (") + cable[0] + " " + kTimes + " " + cable[1] + ") " + kTimes +
+             QStringLiteral(" 2 = ") + values::WorkedText(rt) + QStringLiteral(" = ") + ResistanceText(rt),
          9);
-    end = fraction(10, 45, QStringLiteral("I"), true, values::WorkedText(SupplyVoltage),
-                   values::WorkedText(rt) + QStringLiteral(" + ") + values::WorkedText(LoadResistance), 9, 8, false);
-    // The current carries the digits the output voltage needs.
-    const QString amps = factorText(current, LoadResistance, vout);
+    // The current carries the digits the output voltage needs, and the load the digits it was entered with.
+    const auto output = shownFactors<2>(
+        {factorText(current, LoadResistance, vout), enteredText(LoadResistance, values::WorkedText(LoadResistance))},
+        {current, LoadResistance}, [](const Two& f) { return f[0] * f[1]; },
+        [&](double worked) {
+            return values::WorkedText(worked) == values::WorkedText(vout) && VoltageText(worked) == VoltageText(vout);
+        });
+    const QString amps = output[0];
+    const auto supply = shownFactors<3>(
+        {enteredText(SupplyVoltage, values::WorkedText(SupplyVoltage)), values::WorkedText(rt), output[1]},
+        {SupplyVoltage, rt, LoadResistance}, [](const Three& f) { return f[0] / (f[1] + f[2]); },
+        [&](double worked) { return readsAs(worked, amps); });
+    end = fraction(10, 45, QStringLiteral("I"), true, supply[0], supply[1] + QStringLiteral(" + ") + supply[2], 9, 8,
+                   false);
     text(end + 10, 45, QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 75,
-         QStringLiteral("Vout = ") + amps + " " + kTimes + " " + values::WorkedText(LoadResistance) +
-             QStringLiteral(" = ") + values::WorkedText(vout) + QStringLiteral(" = ") + VoltageText(vout),
+         QStringLiteral("Vout = ") + amps + " " + kTimes + " " + output[1] + QStringLiteral(" = ") +
+             values::WorkedText(vout) + QStringLiteral(" = ") + VoltageText(vout),
          9);
 }
 

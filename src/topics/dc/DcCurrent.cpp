@@ -87,6 +87,11 @@ QString tail(double value, const QString& unitText) {
     return N(value) + QStringLiteral(" = ") + unitText;
 }
 
+// Whether a worked current reads as the line shows its result, as N writes it and in its unit form after it.
+auto shownAs(double result) {
+    return [result](double worked) { return N(worked) == N(result) && CurrentText(worked) == CurrentText(result); };
+}
+
 }  // namespace
 
 DcCurrent::DcCurrent()
@@ -216,9 +221,15 @@ void DcCurrent::CurrentDividerPage() {
 
     beginCalculation(*this);
     const QString eq = QStringLiteral("= ");
-    calculationFraction(30, QStringLiteral("I1"), N(V), N(R1), eq + tail(BranchCurrent1, CurrentText(BranchCurrent1)));
-    calculationFraction(60, QStringLiteral("I2"), N(V), N(R2), eq + tail(BranchCurrent2, CurrentText(BranchCurrent2)));
-    calculationFraction(90, QStringLiteral("I3"), N(V), N(R3), eq + tail(BranchCurrent3, CurrentText(BranchCurrent3)));
+    // Each fraction's figures carry the digits its shown current needs (12.345 / 5600, not 12.35 / 5600).
+    const std::array<double, 3> resistors = {R1, R2, R3}, currents = {BranchCurrent1, BranchCurrent2, BranchCurrent3};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto f = shownFactors<2>(
+            {enteredText(V), enteredText(resistors[i])}, {V, resistors[i]},
+            [](const std::array<double, 2>& q) { return q[0] / q[1]; }, shownAs(currents[i]));
+        calculationFraction(30 + 30 * int(i), QStringLiteral("I%1").arg(i + 1), f[0], f[1],
+                            eq + tail(currents[i], CurrentText(currents[i])));
+    }
     text(10, 120, QStringLiteral("Total I = ") + branchSum({BranchCurrent1, BranchCurrent2, BranchCurrent3}, I),
          kCalculationColour);
 }
@@ -285,7 +296,11 @@ void DcCurrent::FurtherCurrentDividingPage() {
     const double resistors[] = {R1, R2, R3};
     for (int i = 0; i < 3; ++i) {
         const int y = 30 + 30 * i;
-        fraction(10, y, QStringLiteral("I%1 = ").arg(i + 1) + N(I) + name, false, N(Req), N(resistors[i]), c);
+        // The current and the resistances carry the digits the shown branch current needs.
+        const auto f = shownFactors<3>(
+            {enteredText(I), N(Req), enteredText(resistors[i])}, {I, Req, resistors[i]},
+            [](const std::array<double, 3>& q) { return q[0] * (q[1] / q[2]); }, shownAs(branches[i]));
+        fraction(10, y, QStringLiteral("I%1 = ").arg(i + 1) + f[0] + name, false, f[1], f[2], c);
         text(penX() + 10, y, QStringLiteral(" = ") + tail(branches[i], CurrentText(branches[i])), c);
     }
     text(10, 120, QStringLiteral("I total = ") + branchSum({BranchCurrent1, BranchCurrent2, BranchCurrent3}, I), c);
@@ -386,14 +401,16 @@ void DcCurrent::FurtherCurrentLawPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString minus = QStringLiteral(" - "), eq = QStringLiteral(" = ");
-    // The currents with every digit they carry: 0.125 + 1.5 is 1.625, and 1.63 - 1.50 would not give 0.125.
-    const auto W = [](double v) {
-        const QString own = N(v);
-        return own.toDouble() == v ? own : QString::number(v, 'g', 7).toUpper();
-    };
-    text(10, 25, QStringLiteral("IR1 = ") + W(IR3) + minus + W(IR2) + eq + tail(IR1, CurrentText(IR1)), c);
-    text(10, 50, QStringLiteral("IR2 = ") + W(IR3) + minus + W(IR1) + eq + tail(IR2, CurrentText(IR2)), c);
-    text(10, 75, QStringLiteral("IR3 = ") + W(Ia) + QStringLiteral(" + ") + W(Ib) + eq + tail(IR3, CurrentText(IR3)),
+    // Each difference and sum carries the digits its shown current needs (0.3082 - 0.30, not 0.308 - 0.30).
+    using Two = std::array<double, 2>;
+    const auto difference = [](const Two& f) { return f[0] - f[1]; };
+    const auto first = shownFactors<2>({N(IR3), N(IR2)}, {IR3, IR2}, difference, shownAs(IR1));
+    const auto second = shownFactors<2>({N(IR3), N(IR1)}, {IR3, IR1}, difference, shownAs(IR2));
+    const auto sum = shownFactors<2>(
+        {enteredText(Ia), enteredText(Ib)}, {Ia, Ib}, [](const Two& f) { return f[0] + f[1]; }, shownAs(IR3));
+    text(10, 25, QStringLiteral("IR1 = ") + first[0] + minus + first[1] + eq + tail(IR1, CurrentText(IR1)), c);
+    text(10, 50, QStringLiteral("IR2 = ") + second[0] + minus + second[1] + eq + tail(IR2, CurrentText(IR2)), c);
+    text(10, 75, QStringLiteral("IR3 = ") + sum[0] + QStringLiteral(" + ") + sum[1] + eq + tail(IR3, CurrentText(IR3)),
          c);
 }
 

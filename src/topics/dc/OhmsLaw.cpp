@@ -356,22 +356,25 @@ void OhmsLaw::calculationPage(int page) {
 
     beginCalculation(*this);
     const QString nV = N(CircuitVoltage), nI = N(CircuitCurrent), nR = N(CircuitResistance);
+    // The two entered values are written with the digits they were entered with (12.345, not 12.35).
+    const QString eV = enteredText(CircuitVoltage), eI = enteredText(CircuitCurrent),
+                  eR = enteredText(CircuitResistance);
     switch (d.result) {
         case I:
-            calculationFraction(30, QStringLiteral("I"), nV, nR,
-                                !worked      ? (infinite ? infiniteResult() : notWorked())
-                                             : QStringLiteral("= ") + nI + QStringLiteral(" = ") + current);
+            calculationFraction(30, QStringLiteral("I"), eV, eR,
+                                !worked ? (infinite ? infiniteResult() : notWorked())
+                                        : QStringLiteral("= ") + nI + QStringLiteral(" = ") + current);
             break;
         case V:
             text(10, 30,
-                 QStringLiteral("V = ") + nI + QStringLiteral(" ") + times() + QStringLiteral(" ") + nR +
+                 QStringLiteral("V = ") + eI + QStringLiteral(" ") + times() + QStringLiteral(" ") + eR +
                      QStringLiteral(" = ") + nV + QStringLiteral(" = ") + voltage,
                  kCalculationColour);
             break;
         case R:
-            calculationFraction(30, QStringLiteral("R"), nV, nI,
-                                !worked      ? (infinite ? infiniteResult() : notWorked())
-                                             : QStringLiteral("= ") + nR + QStringLiteral(" = ") + resistance);
+            calculationFraction(30, QStringLiteral("R"), eV, eI,
+                                !worked ? (infinite ? infiniteResult() : notWorked())
+                                        : QStringLiteral("= ") + nR + QStringLiteral(" = ") + resistance);
             break;
     }
 

@@ -260,30 +260,43 @@ void SeriesParallelResistors::SeriesResistorsPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    // The entered values are written with the digits they were entered with (12.345, not 12.35).
+    const QString v = enteredText(V), r1 = enteredText(R1), r2 = enteredText(R2), r3 = enteredText(R3);
     text(10, 25,
-         QStringLiteral("Total R = ") + sum(sum(N(R1), N(R2)), N(R3)) + QStringLiteral(" = ") + N(R1 + R2 + R3) +
+         QStringLiteral("Total R = ") + sum(sum(r1, r2), r3) + QStringLiteral(" = ") + N(R1 + R2 + R3) +
              QStringLiteral(" = ") + ResistanceText(Rt),
          c);
     const double drops[] = {V1, V2, V3};
     const double resistors[] = {R1, R2, R3};
-    // The current is written once, with the digits every product of it needs, in volts and in the unit form.
-    QString amps = factorText(I, Rt, V, VoltageText);
+    // The current is written once, with the digits every product of it needs, in volts and in the unit form
+    // (100 x 0.000001123 is 0.0001123, the shown 0.000112329 needs 0.00000112329).
+    using Two = std::array<double, 2>;
+    const auto multiply = [](const Two& f) { return f[0] * f[1]; };
+    const auto currentFor = [&](double R, double volts) {
+        const QString plain = factorText(I, R, volts, VoltageText);
+        return shownFactors<2>({plain, N(R)}, {I, R}, multiply, [&](double worked) {
+            return N(worked) == N(volts) && VoltageText(worked) == VoltageText(volts);
+        })[0];
+    };
+    QString amps = currentFor(Rt, V);
     for (int i = 0; i < 3; ++i) {
-        const QString needed = factorText(I, resistors[i], drops[i], VoltageText);
+        const QString needed = currentFor(resistors[i], drops[i]);
         if (needed.size() > amps.size()) amps = needed;
     }
     text(10, 50, QStringLiteral("V = ") + product(amps, N(Rt)) + resultTail(V, VoltageText(V)), c);
-    calculationFraction(75, QStringLiteral("I"), N(V), N(Rt),
+    const auto division = shownFactors<2>(
+        {v, N(Rt)}, {V, Rt}, [](const Two& f) { return f[0] / f[1]; },
+        [&](double worked) { return readsAs(worked, amps); });
+    calculationFraction(75, QStringLiteral("I"), division[0], division[1],
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
     // The quotient's current carries the digits the shown total needs (25 / 0.003425 is 7299.27, not 7300).
     const auto quotient = workedFactorsUntil<2>(
-        {V, I}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-        [&](double worked) { return N(worked) == N(Rt); });
+        {V, I}, [](const Two& f) { return f[0] / f[1]; }, [&](double worked) { return N(worked) == N(Rt); });
     calculationFraction(100, QStringLiteral("Total R"), quotient.texts[0], quotient.texts[1],
                         resultTail(Rt, ResistanceText(Rt)));
     for (int i = 0; i < 3; ++i)
         text(10, 125 + 25 * i,
-             QStringLiteral("V%1 = ").arg(i + 1) + product(N(resistors[i]), amps) +
+             QStringLiteral("V%1 = ").arg(i + 1) + product(enteredText(resistors[i]), amps) +
                  resultTail(drops[i], VoltageText(drops[i])),
              c);
 }
@@ -312,7 +325,9 @@ void SeriesParallelResistors::TwoResistorsInParallelPage() {
     text(400, 100, QStringLiteral("Equiv R = ") + ResistanceText(Req), 2, 8, true);
 
     beginCalculation(*this);
-    calculationFraction(30, QStringLiteral("Equiv R"), product(N(R1), N(R2)), sum(N(R1), N(R2)),
+    // The resistors as entered (12.345, not 12.35) give the shown equivalent.
+    const QString r1 = enteredText(R1), r2 = enteredText(R2);
+    calculationFraction(30, QStringLiteral("Equiv R"), product(r1, r2), sum(r1, r2),
                         resultTail(Req, ResistanceText(Req)));
 }
 
@@ -345,8 +360,8 @@ void SeriesParallelResistors::ThreeOrMoreParallelPage() {
 
     beginCalculation(*this);
     vb::skip([&] {
-        drawing::PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), kCalculationColour, 0, N(R1), N(R2), N(R3),
-                                    0);
+        drawing::PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), kCalculationColour, 0, enteredText(R1),
+                                    enteredText(R2), enteredText(R3), 0);
     });
     text(penX() + 10, 40, resultTail(Req, ResistanceText(Req)), kCalculationColour);
 }
@@ -404,7 +419,9 @@ void SeriesParallelResistors::SeriesParallelPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25, QStringLiteral("Equiv R = "), c);
-    fraction(penX() + 10, 25, N(R1) + QStringLiteral(" + "), false, product(N(R2), N(R3)), sum(N(R2), N(R3)), c);
+    // The entered values are written with the digits they were entered with (12.345, not 12.35).
+    const QString v = enteredText(V), r1 = enteredText(R1), r2 = enteredText(R2), r3 = enteredText(R3);
+    fraction(penX() + 10, 25, r1 + QStringLiteral(" + "), false, product(r2, r3), sum(r2, r3), c);
     text(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
     const double branch[] = {I1, I2};
     const double resistors[] = {R2, R3};
@@ -415,30 +432,32 @@ void SeriesParallelResistors::SeriesParallelPage() {
     QString amps = N(I);
     const auto branchesMatch = [&] {
         for (int i = 0; i < 2; ++i) {
-            const double worked = (double(V) - double(R1) * kit::worked_detail::valueOf(amps)) / double(resistors[i]);
+            const double worked =
+                (kit::worked_detail::valueOf(v) - kit::worked_detail::valueOf(r1) * kit::worked_detail::valueOf(amps)) /
+                double(resistors[i]);
             if (N(worked) != N(branch[i]) || CurrentText(worked) != CurrentText(branch[i])) return false;
         }
         return true;
     };
     const int point = int(amps.indexOf(QLatin1Char('.')));
-    for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 12 && !branchesMatch(); ++decimals)
+    for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 16 && !branchesMatch(); ++decimals)
         amps = QString::number(double(I), 'f', decimals);
     const qsizetype ampsPoint = amps.indexOf(QLatin1Char('.'));
     const int ampsDecimals = ampsPoint < 0 ? 0 : int(amps.size() - ampsPoint - 1);
     QString ohms = N(Req);
     const bool plainAmps = !amps.contains(QLatin1Char('E')) && !amps.startsWith(QLatin1Char('('));
-    for (int decimals = 3; decimals <= 8 && plainAmps && ampsDecimals > 0 &&
-                           QString::number(double(kit::worked_detail::valueOf(N(V)) / ohms.toDouble()), 'f',
-                                           ampsDecimals) != amps;
+    for (int decimals = 3;
+         decimals <= 8 && plainAmps && ampsDecimals > 0 &&
+         QString::number(double(kit::worked_detail::valueOf(v) / ohms.toDouble()), 'f', ampsDecimals) != amps;
          ++decimals)
         ohms = QString::number(double(Req), 'f', decimals);
-    calculationFraction(60, QStringLiteral("I"), N(V), ohms,
+    calculationFraction(60, QStringLiteral("I"), v, ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
-    const QString numbers = N(V) + QStringLiteral(" - (") + product(N(R1), amps) + QStringLiteral(")");
+    const QString numbers = v + QStringLiteral(" - (") + product(r1, amps) + QStringLiteral(")");
     for (int i = 0; i < 2; ++i) {
         const int y = 90 + 30 * i;
         text(10, y, QStringLiteral("I%1 = ").arg(i + 1), c);
-        fraction(penX() + 10, y, QString(), false, numbers, N(resistors[i]), c);
+        fraction(penX() + 10, y, QString(), false, numbers, enteredText(resistors[i]), c);
         text(penX() + 10, y, resultTail(branch[i], CurrentText(branch[i])), c);
     }
 }
@@ -476,9 +495,12 @@ void SeriesParallelResistors::FurtherSeriesParallelPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25, QStringLiteral("Equivalent R "), c);
-    fraction(penX() + 10, 25, QString(), true, product(N(R1), N(R2)), sum(N(R1), N(R2)), c);
-    text(penX() + 10, 25, QStringLiteral(" + ") + N(R3) + QStringLiteral(" + "), c);
-    fraction(penX(), 25, QString(), false, product(N(R4), N(R5)), sum(N(R4), N(R5)), c);
+    // The resistors as entered (12.345, not 12.35) give the shown equivalent.
+    const QString r1 = enteredText(R1), r2 = enteredText(R2), r3 = enteredText(R3), r4 = enteredText(R4),
+                  r5 = enteredText(R5);
+    fraction(penX() + 10, 25, QString(), true, product(r1, r2), sum(r1, r2), c);
+    text(penX() + 10, 25, QStringLiteral(" + ") + r3 + QStringLiteral(" + "), c);
+    fraction(penX(), 25, QString(), false, product(r4, r5), sum(r4, r5), c);
     text(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
 }
 

@@ -64,13 +64,6 @@ using values::CurrentText;
 using values::ResistanceText;
 using values::VoltageText;
 
-// "name = a × b = result = unit text", the product lines of the worked calculations.
-// a is written as given: a factor carries the digits its product needs (factorText).
-QString productLine(const QString& name, const QString& a, double b, double result, const QString& unitText) {
-    return name + a + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(b) + QStringLiteral(" = ") + N(result) +
-           QStringLiteral(" = ") + unitText;
-}
-
 // The current of a product line, written once with the digits each of its products needs, in volts and in the
 // unit form after them (0.0079747 × 100 = 0.797 = 797.47mV).
 QString sharedFactor(double I, std::initializer_list<std::pair<double, double>> products) {
@@ -79,6 +72,35 @@ QString sharedFactor(double I, std::initializer_list<std::pair<double, double>> 
         if (const QString needed = factorText(I, other, product, VoltageText); needed.size() > amps.size())
             amps = needed;
     return amps;
+}
+
+// "name = a × b = result = unit text", the product lines of the worked calculations, a and b written as given: a
+// factor carries the digits its product needs (factorText), an entered one those it was entered with.
+QString productLine(const QString& name, const QString& a, const QString& b, double result, const QString& unitText) {
+    return name + a + QStringLiteral(" ") + times() + QStringLiteral(" ") + b + QStringLiteral(" = ") + N(result) +
+           QStringLiteral(" = ") + unitText;
+}
+
+using Two = std::array<double, 2>;
+using Three = std::array<double, 3>;
+double quotient(const Two& f) {
+    return f[0] / f[1];
+}
+double product(const Two& f) {
+    return f[0] * f[1];
+}
+double parallel(const Two& f) {
+    return f[0] * f[1] / (f[0] + f[1]);
+}
+double seriesQuotient(const Three& f) {
+    return f[0] / (f[1] + f[2]);
+}
+
+// The current and the resistance of a product line (Vout = I x R) with the digits its shown volts and unit form need.
+std::array<QString, 2> productFactors(const QString& amps, double I, double R, double volts) {
+    return shownFactors<2>({amps, N(R)}, {I, R}, product, [&](double worked) {
+        return N(worked) == N(volts) && VoltageText(worked) == VoltageText(volts);
+    });
 }
 
 QString resultTail(double result, const QString& unitText) {
@@ -221,15 +243,18 @@ void SimpleDC::ThreeResistorsSeriesPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25,
-         QStringLiteral("Total Resistance = ") + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" + ") + N(R3) +
-             resultTail(Rt, ResistanceText(Rt)),
+         QStringLiteral("Total Resistance = ") + enteredText(R1) + QStringLiteral(" + ") + enteredText(R2) +
+             QStringLiteral(" + ") + enteredText(R3) + resultTail(Rt, ResistanceText(Rt)),
          c);
     const QString amps = sharedFactor(I, {{R1, VR1}, {R2, VR2}, {R3, VR3}});
-    calculationFraction(50, QStringLiteral("I"), N(V), N(Rt),
+    // The battery and the total carry the digits the shown current needs (6.3 / 690.0082, not 690.01).
+    const auto current = shownFactors<2>({enteredText(V), N(Rt)}, {V, Rt}, quotient,
+                                         [&](double worked) { return readsAs(worked, amps); });
+    calculationFraction(50, QStringLiteral("I"), current[0], current[1],
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
-    text(10, 75, productLine(QStringLiteral("VR1 = "), amps, R1, VR1, VoltageText(VR1)), c);
-    text(10, 100, productLine(QStringLiteral("VR2 = "), amps, R2, VR2, VoltageText(VR2)), c);
-    text(10, 125, productLine(QStringLiteral("VR3 = "), amps, R3, VR3, VoltageText(VR3)), c);
+    text(10, 75, productLine(QStringLiteral("VR1 = "), amps, enteredText(R1), VR1, VoltageText(VR1)), c);
+    text(10, 100, productLine(QStringLiteral("VR2 = "), amps, enteredText(R2), VR2, VoltageText(VR2)), c);
+    text(10, 125, productLine(QStringLiteral("VR3 = "), amps, enteredText(R3), VR3, VoltageText(VR3)), c);
 }
 
 void SimpleDC::TwoParallelResistorsPage() {
@@ -274,20 +299,21 @@ void SimpleDC::TwoParallelResistorsPage() {
              8, 8, true);
 
     beginCalculation(*this);
+    // Each fraction's figures carry the digits its shown result needs (6.3 / 82.4559, not 82.46).
+    const auto shownAs = [](double result) {
+        return [result](double worked) { return N(worked) == N(result) && CurrentText(worked) == CurrentText(result); };
+    };
+    const auto equiv = shownFactors<2>({enteredText(R1), enteredText(R2)}, {R1, R2}, parallel,
+                                       [&](double worked) { return N(worked) == N(Req); });
     calculationFraction(30, QStringLiteral("Equiv R"),
-                        N(R1) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(R2),
-                        N(R1) + QStringLiteral(" + ") + N(R2), resultTail(Req, ResistanceText(Req)));
-    // The equivalent resistance with the digits the current as shown needs (9999 / 0.500 is 19998, where the
-    // circuit's 0.4999975 ohms pass 19998.10 A).
-    const QString reqText = workedFactorsUntil<1>(
-                                {Req}, [&](const std::array<double, 1>& q) { return V / q[0]; },
-                                [&](double worked) {
-                                    return N(worked) == N(I) && CurrentText(worked) == CurrentText(I);
-                                })
-                                .texts[0];
-    calculationFraction(60, QStringLiteral("I"), N(V), reqText, resultTail(I, CurrentText(I)));
-    calculationFraction(90, QStringLiteral("I1"), N(V), N(R1), resultTail(I1, CurrentText(I1)));
-    calculationFraction(120, QStringLiteral("I2"), N(V), N(R2), resultTail(I2, CurrentText(I2)));
+                        equiv[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + equiv[1],
+                        equiv[0] + QStringLiteral(" + ") + equiv[1], resultTail(Req, ResistanceText(Req)));
+    const auto total = shownFactors<2>({enteredText(V), N(Req)}, {V, Req}, quotient, shownAs(I));
+    calculationFraction(60, QStringLiteral("I"), total[0], total[1], resultTail(I, CurrentText(I)));
+    const auto first = shownFactors<2>({enteredText(V), enteredText(R1)}, {V, R1}, quotient, shownAs(I1));
+    calculationFraction(90, QStringLiteral("I1"), first[0], first[1], resultTail(I1, CurrentText(I1)));
+    const auto second = shownFactors<2>({enteredText(V), enteredText(R2)}, {V, R2}, quotient, shownAs(I2));
+    calculationFraction(120, QStringLiteral("I2"), second[0], second[1], resultTail(I2, CurrentText(I2)));
 }
 
 void SimpleDC::PotentialDividerPage() {
@@ -321,10 +347,13 @@ void SimpleDC::PotentialDividerPage() {
     text(-20, 290, QStringLiteral("Vout = I ") + times() + QStringLiteral(" Rb"), 6, 8, true);
 
     beginCalculation(*this);
-    calculationFraction(25, QStringLiteral("I"), N(V), N(Ra) + QStringLiteral(" + ") + N(Rb),
-                        QStringLiteral(" = ") + sharedFactor(I, {{Rb, Vout}}) + QStringLiteral(" = ") + CurrentText(I));
-    text(10, 50, productLine(QStringLiteral("Vout = "), sharedFactor(I, {{Rb, Vout}}), Rb, Vout, VoltageText(Vout)),
-         kCalculationColour);
+    // The current and Rb carry the digits the shown output needs, the supply and resistors those of the current.
+    const auto out = productFactors(sharedFactor(I, {{Rb, Vout}}), I, Rb, Vout);
+    const auto in = shownFactors<3>({enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rb}, seriesQuotient,
+                                    [&](double worked) { return readsAs(worked, out[0]); });
+    calculationFraction(25, QStringLiteral("I"), in[0], in[1] + QStringLiteral(" + ") + in[2],
+                        QStringLiteral(" = ") + out[0] + QStringLiteral(" = ") + CurrentText(I));
+    text(10, 50, productLine(QStringLiteral("Vout = "), out[0], out[1], Vout, VoltageText(Vout)), kCalculationColour);
 }
 
 void SimpleDC::LoadedPotentialDividerPage() {
@@ -368,16 +397,22 @@ void SimpleDC::LoadedPotentialDividerPage() {
     fraction(-20, 285, QStringLiteral("Iout"), true, QStringLiteral("Vout"), QStringLiteral("RL"), 5, 8, true);
 
     beginCalculation(*this);
-    calculationFraction(30, QStringLiteral("Rx"), N(Rb) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(RL),
-                        N(Rb) + QStringLiteral(" + ") + N(RL), resultTail(Rx, ResistanceText(Rx)));
-    calculationFraction(60, QStringLiteral("I"), N(V), N(Ra) + QStringLiteral(" + ") + N(Rx),
-                        QStringLiteral(" = ") + sharedFactor(I, {{Rx, Vout}}) + QStringLiteral(" = ") + CurrentText(I));
-    text(10, 90, productLine(QStringLiteral("Vout = "), sharedFactor(I, {{Rx, Vout}}), Rx, Vout, VoltageText(Vout)),
-         kCalculationColour);
+    // Each line's figures carry the digits its shown result needs.
+    const auto load = shownFactors<2>({enteredText(Rb), enteredText(RL)}, {Rb, RL}, parallel,
+                                      [&](double worked) { return N(worked) == N(Rx); });
+    calculationFraction(30, QStringLiteral("Rx"),
+                        load[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + load[1],
+                        load[0] + QStringLiteral(" + ") + load[1], resultTail(Rx, ResistanceText(Rx)));
+    const auto out = productFactors(sharedFactor(I, {{Rx, Vout}}), I, Rx, Vout);
+    const auto in = shownFactors<3>({enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rx}, seriesQuotient,
+                                    [&](double worked) { return readsAs(worked, out[0]); });
+    calculationFraction(60, QStringLiteral("I"), in[0], in[1] + QStringLiteral(" + ") + in[2],
+                        QStringLiteral(" = ") + out[0] + QStringLiteral(" = ") + CurrentText(I));
+    text(10, 90, productLine(QStringLiteral("Vout = "), out[0], out[1], Vout, VoltageText(Vout)), kCalculationColour);
     // Vout carries the digits the shown load current needs (0.276 / 100000 is 2.76E-06, not 2.75909E-06).
-    const auto out = workedFactors<2>(
-        {Vout, RL}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, Iout);
-    calculationFraction(120, QStringLiteral("Iout"), out.texts[0], out.texts[1], resultTail(Iout, CurrentText(Iout)));
+    const auto drawn = workedFactors<2>({Vout, RL}, quotient, Iout);
+    calculationFraction(120, QStringLiteral("Iout"), drawn.texts[0], drawn.texts[1],
+                        resultTail(Iout, CurrentText(Iout)));
 }
 
 void SimpleDC::PullUpPullDownPage() {

@@ -280,25 +280,33 @@ void SwitchTypes::ChangeoverSwitchPage() {
     drawing::XOffset = 0;
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
-    const int end = fraction(10, 25, QStringLiteral("Current I"), true, values::WorkedText(e), values::WorkedText(load) + QStringLiteral(" + 2"), 9, 8, false);
+    // The EMF and the load are written with the digits they were entered with (12.345, not 12.35), so that the
+    // current and the lines that multiply it give their results as shown.
+    const QString eText = enteredText(e), loadText = enteredText(load);
     // The current is written with the decimals both lines that multiply it need to give their voltages as shown.
     QString amps = values::WorkedText(current);
     const auto linesMatch = [&] {
         const double shown = amps.toDouble();
-        return values::WorkedText(double(shown * (double(load) + kInternalResistance))) == values::WorkedText(e) &&
+        return readsAs(double(shown * (double(load) + kInternalResistance)), eText) &&
                VoltageText(double(double(e) - kInternalResistance * shown)) == VoltageText(pd);
     };
     const int point = int(amps.indexOf(QLatin1Char('.')));
     for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 9 && !linesMatch(); ++decimals)
         amps = QString::number(double(current), 'f', decimals);
+    const auto supply = shownFactors<2>(
+        {eText, loadText}, {e, load},
+        [](const std::array<double, 2>& f) { return f[0] / (f[1] + kInternalResistance); },
+        [&](double worked) { return readsAs(worked, amps); });
+    const int end =
+        fraction(10, 25, QStringLiteral("Current I"), true, supply[0], supply[1] + QStringLiteral(" + 2"), 9, 8, false);
     text(end + 8, 25, QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 50,
-         QStringLiteral("E = ") + amps + " " + kTimes + " (" + values::WorkedText(load) +
-             QStringLiteral(" + 2) = ") + values::WorkedText(e) + QStringLiteral(" = ") + VoltageText(e),
+         QStringLiteral("E = ") + amps + " " + kTimes + " (" + loadText + QStringLiteral(" + 2) = ") + eText +
+             QStringLiteral(" = ") + VoltageText(e),
          9);
     text(10, 75,
-         QStringLiteral("PD across the load = ") + values::WorkedText(e) + " - (" + amps + " " + kTimes +
-             QStringLiteral(" 2) = ") + VoltageText(pd),
+         QStringLiteral("PD across the load = ") + eText + " - (" + amps + " " + kTimes + QStringLiteral(" 2) = ") +
+             VoltageText(pd),
          9);
 }
 
@@ -473,10 +481,10 @@ void SwitchTypes::sub4() {
         QString requivLine;
         if (h.factor == 1) requivLine = QStringLiteral("Requiv = ") + values::WorkedText(r) + QStringLiteral(" = ");
         else if (h.factor == 2)
-            requivLine = QStringLiteral("Requiv = ") + values::WorkedText(r) + " " + kTimes + QStringLiteral(" 2  = ") +
+            requivLine = QStringLiteral("Requiv = ") + enteredText(r) + " " + kTimes + QStringLiteral(" 2  = ") +
                          values::WorkedText(rq) + QStringLiteral(" = ");
         else
-            requivLine = QStringLiteral("Requiv = ") + values::WorkedText(r) + " " + kTimes + QStringLiteral(" 0.5 ") +
+            requivLine = QStringLiteral("Requiv = ") + enteredText(r) + " " + kTimes + QStringLiteral(" 0.5 ") +
                          QStringLiteral(" = ") + values::WorkedText(rq) + QStringLiteral(" = ");
         text(10, h.y + 25, requivLine + ResistanceText(rq), 9);
         const int end = fraction(10, h.y + 50, QStringLiteral("Ptotal"), true, values::WorkedText(v) + " " + kTimes + " " + values::WorkedText(v), values::WorkedText(rq), 9, 8, false);

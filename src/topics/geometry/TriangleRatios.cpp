@@ -79,16 +79,6 @@ QString sq() {
 using One = std::array<double, 1>;
 using Two = std::array<double, 2>;
 
-// A worked number at the decimals a shown text has: the test of a factor that must give that text.
-bool readsAs(double worked, const QString& shown) {
-    QString t = shown;
-    const bool negative = t.startsWith(QStringLiteral("(-"));
-    if (negative) t = t.mid(2, t.size() - 3);
-    const qsizetype point = t.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(t.size() - point - 1);
-    const double m = std::fabs(worked);
-    return (negative == (worked < 0) || m == 0) && QString::number(m, 'f', decimals) == QString::number(t.toDouble(), 'f', decimals);
-}
 double degreesOf(double radians) {
     return radians * 180 / values::kPi;
 }

@@ -46,10 +46,10 @@ struct WorkedFactors {
     std::array<double, Count> shown;
 };
 
-// The factors as N writes them, or each rounded factor with the fewest further decimals (up to most, four unless a
-// result of many decimals needs more) whose values, put through op, give a result that reads as the line shows it:
-// same takes that worked value and says whether it does. A factor N writes exactly keeps its text. op takes the shown
-// values as an array.
+// The factors as N writes them, or each rounded factor with the fewest further decimals (further figures in an
+// exponent form), up to most, four unless a result of many decimals needs more, whose values, put through op, give a
+// result that reads as the line shows it: same takes that worked value and says whether it does. A factor N writes
+// exactly keeps its text. op takes the shown values as an array.
 template <size_t Count, typename Op, typename Same>
 WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors, Op op, Same same, int most = 4) {
     WorkedFactors<Count> out;
@@ -61,9 +61,23 @@ WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors
         for (size_t k = 0; k < Count; ++k) {
             const QString own = N(factors[k]);
             const double exact = worked_detail::shortestOf(factors[k]);
-            // An exact text, one in exponent form (1.4E-06) or an infinite factor's mark keeps its digits.
-            if (!std::isfinite(exact) || worked_detail::valueOf(own) == exact || own.contains(QLatin1Char('E')))
+            // An exact text, or an infinite factor's mark, keeps its digits.
+            if (!std::isfinite(exact) || worked_detail::valueOf(own) == exact) continue;
+            // One in exponent form (1.09914E-06) carries further figures in its mantissa (1.099153E-06).
+            if (const qsizetype e = own.indexOf(QLatin1Char('E')); e >= 0) {
+                const qsizetype dot = own.indexOf(QLatin1Char('.'));
+                const int ownFigures = dot < 0 || dot > e ? 0 : int(e - dot - 1);
+                const int figures = ownFigures + extra;
+                QString text = QString::number(std::fabs(factors[k]), 'E', figures);
+                const qsizetype at = text.indexOf(QLatin1Char('E'));
+                QString mantissa = text.left(at);
+                for (int d = figures; d > ownFigures && mantissa.endsWith(QLatin1Char('0')); --d) mantissa.chop(1);
+                if (mantissa.endsWith(QLatin1Char('.'))) mantissa.chop(1);
+                text = mantissa + text.mid(at);
+                out.shown[k] = factors[k] < 0 ? -text.toDouble() : text.toDouble();
+                out.texts[k] = factors[k] < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
                 continue;
+            }
             const qsizetype point = own.indexOf(QLatin1Char('.'));
             const int ownDecimals = point < 0 ? 0 : int(own.size() - point - 1 - (own.endsWith(QLatin1Char(')')) ? 1 : 0));
             const int decimals = ownDecimals + extra;
@@ -93,6 +107,51 @@ WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op 
     const QString number = N(result), inUnit = unitText(result);
     return workedFactorsUntil<Count>(
         factors, op, [&](double worked) { return (!plain || N(worked) == number) && unitText(worked) == inUnit; }, 7);
+}
+
+// An entered value as a worked line writes it: its own text (N's by default) where that is exact, else the digits it
+// was entered with (12.345, not 12.35), so that the line's result follows from the figures it shows. A value whose
+// shortest form is an exponent one keeps its own text.
+inline QString enteredText(double value, const QString& own) {
+    const double exact = worked_detail::shortestOf(value);
+    if (!std::isfinite(value) || worked_detail::valueOf(own) == exact) return own;
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, std::fabs(value));
+    if (ec != std::errc()) return own;
+    const QString digits = QString::fromLatin1(buffer.data(), int(end - buffer.data()));
+    if (digits.contains(QLatin1Char('e'))) return own;
+    return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+}
+inline QString enteredText(double value) {
+    return enteredText(value, N(value));
+}
+
+// Whether a worked value reads as a line's shown number text ("0.4114", "(-37.66)", "6.1725E-06"): it lies within
+// half a unit of the text's last place (in an exponent form, of its mantissa's) from the number the text stands for,
+// and not on the half itself, so that it reads so however a half is rounded (25 / 0.00956994578 is 2612.345).
+inline bool readsAs(double worked, const QString& shown) {
+    QString text = shown;
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(worked)) return false;
+    const qsizetype e = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    const QString mantissa = e < 0 ? text : text.left(e);
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    const double scale = e < 0 ? 1.0 : std::pow(10.0, double(text.mid(e + 1).toInt()));
+    return std::fabs(worked / scale - value / scale) < (0.5 - 1e-9) * std::pow(10.0, -decimals);
+}
+
+// The texts a worked line writes its factors with (own, their values read back from them) where those already give
+// the shown result, else the factors with the digits that result needs, as workedFactorsUntil writes them.
+template <size_t Count, typename Op, typename Same>
+std::array<QString, Count> shownFactors(const std::array<QString, Count>& own, const std::array<double, Count>& factors,
+                                        Op op, Same same, int most = 4) {
+    std::array<double, Count> values{};
+    for (size_t k = 0; k < Count; ++k) values[k] = worked_detail::valueOf(own[k]);
+    if (same(double(op(values)))) return own;
+    return workedFactorsUntil<Count>(factors, op, same, most).texts;
 }
 
 // A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then

@@ -259,8 +259,8 @@ void Capacitance::CapacitorChargingPage() {
              rise.texts[1] + QStringLiteral(" = ") + N(vy) + QStringLiteral(" = ") + values::VoltageText(vy),
          k);
     text(10, 50,
-         QStringLiteral("Time to y = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +
-             QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + values::TimeText(t),
+         QStringLiteral("Time to y = ") + enteredText(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") +
+             enteredText(c) + QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + values::TimeText(t),
          k);
 }
 
@@ -316,7 +316,7 @@ void Capacitance::CapacitorDischargingPage() {
 
     beginCalculation(*this);
     text(10, 25,
-         QStringLiteral("t = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +
+         QStringLiteral("t = ") + enteredText(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + enteredText(c) +
              QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + values::TimeText(t),
          kCalculationColour);
 }
@@ -418,9 +418,9 @@ void Capacitance::ChargeDischargeCyclePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    fraction(10, 25, QStringLiteral("Initial Charge Current"), true, N(v), N(r1), k);
+    fraction(10, 25, QStringLiteral("Initial Charge Current"), true, enteredText(v), enteredText(r1), k);
     text(penX() + 10, 25, QStringLiteral(" = ") + N(i1) + QStringLiteral(" = ") + values::CurrentText(i1), k);
-    fraction(10, 55, QStringLiteral("Initial Discharge Current"), true, N(v), N(r2), k);
+    fraction(10, 55, QStringLiteral("Initial Discharge Current"), true, enteredText(v), enteredText(r2), k);
     text(penX() + 10, 55, QStringLiteral(" = ") + N(i2) + QStringLiteral(" = ") + values::CurrentText(i2), k);
 }
 
@@ -510,19 +510,22 @@ void Capacitance::CapacitorValuePage() {
              QStringLiteral("A ") + x() + QStringLiteral(" k ") + x() + QStringLiteral(" (n - 1)"),
              QStringLiteral("1.1294 ") + x() + QStringLiteral(" d"), 1, 8, true);
 
-    // 1/ε0 written with the digits the capacitance as shown needs.
+    // 1/ε0 written with the digits the capacitance as shown needs (a large one such as 19921922.58pF needs
+    // 1.12940907), the entered values with the digits they were entered with (12.345, not 12.35).
+    const QString areaText = enteredText(area), kText = enteredText(k), dText = enteredText(d);
     QString divisor;
-    for (const char* digits : {"1.1294", "1.12941", "1.129409", "1.1294091"}) {
-        divisor = QString::fromLatin1(digits);
+    for (int figures = 5; figures <= 12; ++figures) {
+        divisor = QString::number(double(kPlateDivisor), 'f', figures - 1);
+        while (divisor.endsWith(QLatin1Char('0'))) divisor.chop(1);
         double shown = 0;
         if (!values::divideInto(shown, area * k, divisor.toDouble() * d) || N(shown) == N(plates.picofarads)) break;
     }
     beginCalculation(*this);
     const int c = kCalculationColour;
     fraction(10, 30, QStringLiteral("C(pF)"), true,
-             N(area) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(k) + QStringLiteral(" ") + x() +
+             areaText + QStringLiteral(" ") + x() + QStringLiteral(" ") + kText + QStringLiteral(" ") + x() +
                  QStringLiteral(" (2 - 1)"),
-             divisor + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(d), c);
+             divisor + QStringLiteral(" ") + x() + QStringLiteral(" ") + dText, c);
     text(penX() + 10, 30,
          QStringLiteral(" = ") + N(plates.picofarads) + QStringLiteral(" = ") + values::CapacitanceText(plates.farads),
          c);
@@ -565,23 +568,25 @@ void Capacitance::CapacitorChargePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString vv = QStringLiteral(" (") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(v) +
-                       QStringLiteral(")");
+    // The entered values are written with the digits they were entered with (12.345, not 12.35).
+    const QString vText = enteredText(v), cText = enteredText(c), tText = enteredText(t);
+    const QString vv =
+        QStringLiteral(" (") + vText + QStringLiteral(" ") + x() + QStringLiteral(" ") + vText + QStringLiteral(")");
     text(10, 15,
-         QStringLiteral("Q = ") + N(c) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(v) +
+         QStringLiteral("Q = ") + cText + QStringLiteral(" ") + x() + QStringLiteral(" ") + vText +
              QStringLiteral(" = ") + values::ChargeText(q.charge),
          k);
     text(10, 37, QStringLiteral("Check."), k);
-    fraction(10, 65, QStringLiteral("C"), true, N(q.charge), N(v), k);
+    fraction(10, 65, QStringLiteral("C"), true, N(q.charge), vText, k);
     text(penX() + 10, 65, QStringLiteral(" = ") + N(c) + QStringLiteral(" = ") + values::CapacitanceText(c), k);
     text(10, 100,
-         QStringLiteral("Energy Stored = .5 ") + x() + QStringLiteral(" ") + N(c) + QStringLiteral(" ") + x() + vv +
+         QStringLiteral("Energy Stored = .5 ") + x() + QStringLiteral(" ") + cText + QStringLiteral(" ") + x() + vv +
              QStringLiteral(" = ") + values::EnergyText(q.energy),
          k);
     fraction(10, 135, QStringLiteral("Average Power"), true,
-             QStringLiteral(".5 ") + x() + QStringLiteral(" ") + N(c) + QStringLiteral(" ") + x() + vv, N(t), k);
+             QStringLiteral(".5 ") + x() + QStringLiteral(" ") + cText + QStringLiteral(" ") + x() + vv, tText, k);
     text(penX() + 10, 135, power, k);
-    fraction(10, 170, QStringLiteral("Charging Current I"), true, N(q.charge), N(t), k);
+    fraction(10, 170, QStringLiteral("Charging Current I"), true, N(q.charge), tText, k);
     text(penX() + 10, 170, QStringLiteral(" ") + current, k);
 }
 
@@ -733,18 +738,19 @@ void Capacitance::RcTimeConstantPage() {
     beginCalculation(*this);
     const int k = kCalculationColour;
     text(10, 25,
-         QStringLiteral("Time Constant T = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +
-             QStringLiteral(" = ") + N(tc.constant) + QStringLiteral(" = ") + values::TimeText(tc.constant),
+         QStringLiteral("Time Constant T = ") + enteredText(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") +
+             enteredText(c) + QStringLiteral(" = ") + N(tc.constant) + QStringLiteral(" = ") +
+             values::TimeText(tc.constant),
          k);
     const QString ratio = values::GeneralText(tc.ratio);
     text(10, 50, QStringLiteral("t1/T = ") + ratio, k);
     subSupText(10, 75,
-               QStringLiteral("Voltage @ t1 = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" (1 - e sup(-") +
-                   ratio + QStringLiteral(")"),
+               QStringLiteral("Voltage @ t1 = ") + enteredText(v) + QStringLiteral(" ") + x() +
+                   QStringLiteral(" (1 - e sup(-") + ratio + QStringLiteral(")"),
                k, false);
     text(penX() + 1, 75, QStringLiteral(") = ") + N(tc.voltage) + QStringLiteral(" = ") + values::VoltageText(tc.voltage),
          k);
-    fraction(10, 100, QStringLiteral("Initial Charging Current I"), true, N(v), N(r), k);
+    fraction(10, 100, QStringLiteral("Initial Charging Current I"), true, enteredText(v), enteredText(r), k);
     text(penX() + 10, 100, QStringLiteral("= ") + values::CurrentText(initial), k);
     // The entered time stays on its button: the line says which time the page worked with, and why.
     if (tc.t1 < ChargeTime) {

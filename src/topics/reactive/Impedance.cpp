@@ -162,14 +162,40 @@ std::array<QString, Count> factorsShowing(const std::array<double, Count>& facto
     return texts;
 }
 
-// A divisor written with the digits its quotient as shown needs: numerator / divisor as shown gives the quotient's
-// plain number and its unit text (50 / 1.5915 = 31.42 A, where 50 / 1.59 would be 31.45).
-template <typename UnitText>
-QString divisorShowing(double numerator, double divisor, double quotient, UnitText unitText) {
-    return factorsShowing<1>({divisor}, [&](const std::array<double, 1>& shown) {
-        const double q = numerator / shown[0];
-        return N(q) == N(quotient) && unitText(q) == unitText(quotient);
-    })[0];
+using Two = std::array<double, 2>;
+using Three = std::array<double, 3>;
+
+// Whether a worked value reads as the line shows its result: as N writes it, and in its unit (resistances unless
+// another unit is given: 50 / 62.83 reads 0.796 as 50 / 62.832 does, but 795.80mA where the line shows 795.77mA).
+auto shownAs(double result, QString (*unitText)(double) = values::ResistanceText) {
+    return [result, unitText](double worked) { return N(worked) == N(result) && unitText(worked) == unitText(result); };
+}
+
+// The degrees whose tangent is a over b.
+double degreesOf(double a, double b) {
+    return std::atan(a / b) * 57.29577951308232;
+}
+
+// XL = w x L with w and the entered L carrying the digits the shown reactance needs (314.1592654 x 150000 is
+// 47123889.81, the shown 47123889.80 needs w to eight decimals).
+std::array<QString, 2> inductiveFactors(double w, double henries, double xl) {
+    return kit::shownFactors<2>(
+        {factorText(w, henries, xl), kit::enteredText(henries)}, {w, henries}, [](const Two& f) { return f[0] * f[1]; },
+        shownAs(xl), 8);
+}
+
+// Xc = 1 / (w x C) likewise (1 / (0.0515221 x 0.0001) is 194091.47, not the 194091.39 shown).
+std::array<QString, 2> capacitiveFactors(double w, double farads, double xc) {
+    return kit::shownFactors<2>(
+        {factorText(w, xc, reciprocalOfProduct, farads), kit::enteredText(farads)}, {w, farads},
+        [](const Two& f) { return 1 / (f[0] * f[1]); }, shownAs(xc), 8);
+}
+
+// A branch current V / X with the entered V and the reactance carrying the digits the shown current needs
+// (50 / 1.48 is 33.78, the coil's 1.4765 gives 33.86).
+std::array<QString, 2> branchFactors(double volts, double ohms, double amps, const QString& ownOhms) {
+    return kit::shownFactors<2>(
+        {kit::enteredText(volts), ownOhms}, {volts, ohms}, [](const Two& f) { return f[0] / f[1]; }, shownAs(amps, values::CurrentText));
 }
 
 }  // namespace
@@ -405,21 +431,29 @@ void Impedance::seriesPage(bool inductive) {
     const QString reactanceTail =
         QStringLiteral(" = ") + N(s.reactance) + QStringLiteral(" = ") + values::ResistanceText(s.reactance);
     const QString zTail = QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z);
-    const QString radicand = N(s.reactance) + squared() + QStringLiteral(" + ") + N(r) + squared();
+    // The reactance and the entered resistance carry the digits the shown impedance and angle need.
+    const auto root = kit::shownFactors<2>(
+        {N(s.reactance), kit::enteredText(r)}, {s.reactance, r}, [](const Two& q) { return std::hypot(q[0], q[1]); },
+        shownAs(s.z));
+    const QString radicand = root[0] + squared() + QStringLiteral(" + ") + root[1] + squared();
+    const auto tangent = kit::shownFactors<2>(
+        {N(s.reactance), kit::enteredText(r)}, {s.reactance, r}, [](const Two& q) { return degreesOf(q[0], q[1]); },
+        [&](double worked) { return angle(worked) == angle(s.phase); });
     text(10, 25, omegaLine(f, s.w), k);
     if (inductive) {
-        text(10, 50, QStringLiteral("XL = ") + factorText(s.w, l, s.reactance) + x + N(l) + reactanceTail, k);
+        const auto xl = inductiveFactors(s.w, l, s.reactance);
+        text(10, 50, QStringLiteral("XL = ") + xl[0] + x + xl[1] + reactanceTail, k);
         result(squareRoot(10, 75, QStringLiteral("Z"), true, radicand, k), 75, zTail);
         const int end = 10 + text(10, 100, phi() + QStringLiteral(" = "), k);
-        result(fraction(end + 10, 100, QStringLiteral(" ") + tan, false, N(s.reactance), N(r), k), 100,
+        result(fraction(end + 10, 100, QStringLiteral(" ") + tan, false, tangent[0], tangent[1], k), 100,
                QStringLiteral(" = ") + angle(s.phase));
     } else {
-        result(fraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                        factorText(s.w, s.reactance, reciprocalOfProduct, c) + x + N(c), k),
-               55, reactanceTail);
+        const auto xc = capacitiveFactors(s.w, c, s.reactance);
+        result(fraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), xc[0] + x + xc[1], k), 55,
+               reactanceTail);
         result(squareRoot(10, 95, QStringLiteral("Z = "), false, radicand, k), 95, zTail);
         const int end = 10 + text(10, 125, phi() + QStringLiteral(" = "), k);
-        result(fraction(end + 10, 125, QStringLiteral("-(") + tan, false, N(s.reactance), N(r), k), 125,
+        result(fraction(end + 10, 125, QStringLiteral("-(") + tan, false, tangent[0], tangent[1], k), 125,
                QStringLiteral(") = ") + angle(-s.phase));
     }
 }
@@ -467,35 +501,28 @@ void Impedance::RclSeriesImpedancePage() {
     beginCalculation(*this);
     const int k = kCalculationColour;
     text(10, 30, omegaLine(f, s.w), k);
-    // Each line's factors carry the digits its shown result needs, its unit form too (a slow 0.001 Hz needs w to
-    // eight decimals; (22.93 - 218.02)² + 100² is 219.23, the reactances' 219.22).
-    using Three = std::array<double, 3>;
-    const auto reads = [](double worked, double shown) {
-        return N(worked) == N(shown) && values::ResistanceText(worked) == values::ResistanceText(shown);
-    };
-    const double cShown = worked_detail::valueOf(N(c));
-    const QString wText = workedFactorsUntil<1>(
-                              {s.w}, [&](const std::array<double, 1>& g) { return reciprocalOfProduct(g[0], cShown); },
-                              [&](double worked) { return reads(worked, s.xc); }, 10)
-                              .texts[0];
-    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), wText + x + N(c), k), 60,
+    const auto xc = capacitiveFactors(s.w, c, s.xc);
+    result(fraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), xc[0] + x + xc[1], k), 60,
            QStringLiteral("= ") + N(s.xc) + QStringLiteral(" = ") + values::ResistanceText(s.xc));
-    const QString xl = QStringLiteral("XL = ") + factorText(s.w, l, s.xl) + x + N(l);
+    const auto inductive = inductiveFactors(s.w, l, s.xl);
+    const QString xl = QStringLiteral("XL = ") + inductive[0] + x + inductive[1];
     result(10 + text(10, 90, xl, k), 90,
            QStringLiteral("= ") + N(s.xl) + QStringLiteral(" = ") + values::ResistanceText(s.xl));
-    const auto zParts = workedFactorsUntil<3>(
-        {s.xl, s.xc, r}, [](const Three& g) { return std::sqrt((g[0] - g[1]) * (g[0] - g[1]) + g[2] * g[2]); },
-        [&](double worked) { return reads(worked, s.z); }, 6);
+    // The reactances and the entered resistance carry the digits the shown impedance and angle need.
+    const auto root = kit::shownFactors<3>(
+        {N(s.xl), N(s.xc), kit::enteredText(r)}, {s.xl, s.xc, r},
+        [](const Three& q) { return std::hypot(q[0] - q[1], q[2]); }, shownAs(s.z));
     result(squareRoot(10, 120, QStringLiteral("Z"), true,
-                      QStringLiteral("(") + zParts.texts[0] + QStringLiteral(" - ") + zParts.texts[1] +
-                          QStringLiteral(")") + squared() + QStringLiteral(" + ") + zParts.texts[2] + squared(),
+                      QStringLiteral("(") + root[0] + QStringLiteral(" - ") + root[1] + QStringLiteral(")") +
+                          squared() + QStringLiteral(" + ") + root[2] + squared(),
                       k),
            120, QStringLiteral("= ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
-    const auto phaseParts = workedFactorsUntil<3>(
-        {s.xl, s.xc, r}, [](const Three& g) { return degreesFromTangent((g[0] - g[1]) / g[2]); },
-        [&](double worked) { return r == 0 || angle(worked) == angle(s.phase); }, 6);
+    const auto tangent = kit::shownFactors<3>(
+        {N(s.xl), N(s.xc), kit::enteredText(r)}, {s.xl, s.xc, r},
+        [](const Three& q) { return degreesOf(q[0] - q[1], q[2]); },
+        [&](double worked) { return angle(worked) == angle(s.phase); });
     result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false,
-                    phaseParts.texts[0] + QStringLiteral(" - ") + phaseParts.texts[1], phaseParts.texts[2], k),
+                    tangent[0] + QStringLiteral(" - ") + tangent[1], tangent[2], k),
            150, QStringLiteral("= ") + angle(s.phase));
 }
 
@@ -567,15 +594,19 @@ void Impedance::parallelPage(bool inductive) {
     beginCalculation(*this);
     const int k = kCalculationColour;
     const int d = inductive ? 10 : 0;
-    result(fraction(10, 20 + d, QStringLiteral("IR"), true, N(v), N(r), k), 20 + d,
+    const auto resistive = branchFactors(v, r, s.ir, kit::enteredText(r));
+    result(fraction(10, 20 + d, QStringLiteral("IR"), true, resistive[0], resistive[1], k), 20 + d,
            QStringLiteral(" = ") + N(s.ir) + QStringLiteral(" = ") + values::CurrentText(s.ir));
-    result(fraction(10, 50 + d, iName, true, N(v), divisorShowing(v, s.reactance, s.ix, values::CurrentText), k),
-           50 + d,
+    const auto reactive = branchFactors(v, s.reactance, s.ix, N(s.reactance));
+    result(fraction(10, 50 + d, iName, true, reactive[0], reactive[1], k), 50 + d,
            QStringLiteral(" = ") + N(s.ix) + QStringLiteral(" = ") + values::CurrentText(s.ix));
     // The branch currents with the digits the total as shown needs (0.318 and 0.50 would give 592.56 mA).
-    const auto parts = factorsShowing<2>({s.ix, s.ir}, [&](const std::array<double, 2>& shown) {
-        return values::CurrentText(std::hypot(shown[0], shown[1])) == values::CurrentText(s.i);
-    });
+    const auto parts = workedFactorsUntil<2>(
+                           {s.ix, s.ir}, [](const Two& shown) { return std::hypot(shown[0], shown[1]); },
+                           [&](double worked) {
+                               return N(worked) == N(s.i) && values::CurrentText(worked) == values::CurrentText(s.i);
+                           })
+                           .texts;
     result(squareRoot(10, 80 + d, QStringLiteral("I"), true,
                       parts[0] + squared() + QStringLiteral(" + ") + parts[1] + squared(), k),
            80 + d, QStringLiteral(" = ") + N(s.i) + QStringLiteral(" = ") + values::CurrentText(s.i));
@@ -694,19 +725,29 @@ void Impedance::RclParallelImpedancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    result(fraction(10, 30, QStringLiteral("IR"), true, N(v), N(r), k), 30,
+    const auto resistive = branchFactors(v, r, s.ir, kit::enteredText(r));
+    result(fraction(10, 30, QStringLiteral("IR"), true, resistive[0], resistive[1], k), 30,
            QStringLiteral("= ") + N(s.ir) + QStringLiteral(" = ") + values::CurrentText(s.ir));
-    result(fraction(10, 60, QStringLiteral("IC"), true, N(v), divisorShowing(v, s.xc, s.ic, values::CurrentText), k),
-           60,
+    const auto capacitive = branchFactors(v, s.xc, s.ic, N(s.xc));
+    result(fraction(10, 60, QStringLiteral("IC"), true, capacitive[0], capacitive[1], k), 60,
            QStringLiteral("= ") + N(s.ic) + QStringLiteral(" = ") + values::CurrentText(s.ic));
-    result(fraction(10, 90, QStringLiteral("IL"), true, N(v), divisorShowing(v, s.xl, s.il, values::CurrentText), k),
-           90,
+    const auto inductive = branchFactors(v, s.xl, s.il, N(s.xl));
+    result(fraction(10, 90, QStringLiteral("IL"), true, inductive[0], inductive[1], k), 90,
            QStringLiteral("= ") + N(s.il) + QStringLiteral(" = ") + values::CurrentText(s.il));
-    // The three currents with the digits the total and the angle as shown need.
-    const auto parts = factorsShowing<3>({s.ir, s.ic, s.il}, [&](const std::array<double, 3>& shown) {
-        return values::CurrentText(std::hypot(shown[0], shown[1] - shown[2])) == values::CurrentText(s.i) &&
-               angle(std::atan2(shown[1] - shown[2], shown[0]) * 57.29577951308232) == angle(s.phase);
-    });
+    // The three currents with the digits the total, as a number and in its unit, and the angle as shown need.
+    Three tried{};
+    const auto parts =
+        workedFactorsUntil<3>(
+            {s.ir, s.ic, s.il},
+            [&](const Three& shown) {
+                tried = shown;
+                return std::hypot(shown[0], shown[1] - shown[2]);
+            },
+            [&](double worked) {
+                return N(worked) == N(s.i) && values::CurrentText(worked) == values::CurrentText(s.i) &&
+                       angle(std::atan2(tried[1] - tried[2], tried[0]) * 57.29577951308232) == angle(s.phase);
+            })
+            .texts;
     result(squareRoot(10, 120, QStringLiteral("I"), true,
                       parts[0] + squared() + QStringLiteral(" + (") + parts[1] + QStringLiteral(" - ") + parts[2] +
                           QStringLiteral(")") + squared(),
@@ -781,22 +822,24 @@ void Impedance::AdmittancePage() {
     QString yText = N(s.y);
     for (int decimals = 4; decimals <= 9 && s.y != 0 && N(double(1 / yText.toDouble())) != N(s.z); ++decimals)
         yText = QString::number(double(s.y), 'f', decimals);
-    result(fraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), N(r), k), 20,
+    result(fraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), kit::enteredText(r), k), 20,
            QStringLiteral(" = ") + N(s.g) + QStringLiteral(" = ") + values::ConductanceText(s.g));
-    result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"),
-                    divisorShowing(1, s.xc, s.bc, values::ConductanceText), k),
-           50,
+    // The reactance carries the digits the shown susceptance needs (1 / 1.45 is 0.690, the 1.4469 ohms give 0.691).
+    const QString xc = kit::shownFactors<1>(
+        {N(s.xc)}, {s.xc}, [](const std::array<double, 1>& q) { return 1 / q[0]; },
+        [&](double worked) {
+            return N(worked) == N(s.bc) && values::ConductanceText(worked) == values::ConductanceText(s.bc);
+        })[0];
+    result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), xc, k), 50,
            QStringLiteral(" = ") + N(s.bc) + QStringLiteral(" = ") + values::ConductanceText(s.bc));
-    // G and Bc with the digits Y as shown needs, in siemens and in its unit (0.01 and 0.0314 would give 32.95 mS;
-    // 0.001 and 0.00118 give 0.00154674, not 0.00154768).
-    const qsizetype yPoint = yText.indexOf(QLatin1Char('.'));
-    const int yDecimals = yPoint < 0 ? 0 : int(yText.size() - yPoint - 1);
-    const auto parts = factorsShowing<2>({s.g, s.bc}, [&](const std::array<double, 2>& shown) {
-        const double y = std::hypot(shown[0], shown[1]);
-        const bool digits = yText.contains(QLatin1Char('E')) || N(y) == yText ||
-                            QString::number(y, 'f', yDecimals) == yText;
-        return digits && values::ConductanceText(y) == values::ConductanceText(s.y);
-    });
+    // G and Bc with the digits Y as shown needs, in siemens and its unit form (0.01 and 0.0314 would give 32.95 mS).
+    const auto parts =
+        workedFactorsUntil<2>(
+            {s.g, s.bc}, [](const Two& shown) { return std::hypot(shown[0], shown[1]); },
+            [&](double worked) {
+                return readsAs(worked, yText) && values::ConductanceText(worked) == values::ConductanceText(s.y);
+            })
+            .texts;
     result(squareRoot(10, 80, QStringLiteral("Admittance (Y)"), true,
                       parts[0] + squared() + QStringLiteral(" + ") + parts[1] + squared(), k),
            80, QStringLiteral(" = ") + yText + QStringLiteral(" = ") + values::ConductanceText(s.y));

@@ -300,9 +300,10 @@ void Inductance::StoringInductorEnergyPage() {
              QStringLiteral("V ") + divided() + QStringLiteral(" R1"), QStringLiteral("t"), 5, 8, true);
 
     beginCalculation(*this);
-    const int end =
-        fraction(10, 25, QStringLiteral("Back EMF = -") + N(l) + QStringLiteral(" ") + x() + QStringLiteral(" "), false,
-                 N(v) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + N(r1), N(t), kCalculationColour);
+    const int end = fraction(
+        10, 25, QStringLiteral("Back EMF = -") + kit::enteredText(l) + QStringLiteral(" ") + x() + QStringLiteral(" "),
+        false, kit::enteredText(v) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + kit::enteredText(r1),
+        kit::enteredText(t), kCalculationColour);
     text(end + 10, 25, QStringLiteral("= -") + emf, kCalculationColour);
     backToPicture(*this);
 }
@@ -424,9 +425,12 @@ void Inductance::InducedVoltagePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString change = falling ? N(i1) + QStringLiteral(" - ") + N(i2) : N(i2) + QStringLiteral(" - ") + N(i1);
-    int end = fraction(10, 25, QStringLiteral("E(volts) = ") + N(l) + QStringLiteral(" ") + x() + QStringLiteral(" "),
-                       false, change, N(t), k);
+    // The entered values are written with the digits they were entered with (12.345, not 12.35).
+    const QString first = kit::enteredText(i1), second = kit::enteredText(i2), time = kit::enteredText(t);
+    const QString change = falling ? first + QStringLiteral(" - ") + second : second + QStringLiteral(" - ") + first;
+    int end = fraction(
+        10, 25, QStringLiteral("E(volts) = ") + kit::enteredText(l) + QStringLiteral(" ") + x() + QStringLiteral(" "),
+        false, change, time, k);
     if (!iv.worked) {
         // The check would work back from the failed voltage, so it is left out.
         text(end + 10, 25, infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" ") + notWorked(), k);
@@ -434,7 +438,7 @@ void Inductance::InducedVoltagePage() {
     }
     text(end + 10, 25, QStringLiteral(" = ") + N(e) + QStringLiteral(" = ") + values::VoltageText(e), k);
     end = fraction(10, 60, QStringLiteral("L = ") + N(e) + QStringLiteral(" ") + divided() + QStringLiteral(" "), false,
-                   change, N(t), k);
+                   change, time, k);
     // With no change of current the check divides by zero: any inductance gives no voltage.
     text(end + 10, 60,
          iv.checked ? QStringLiteral(" = ") + N(iv.check) + QStringLiteral(" = ") + values::InductanceText(iv.check)
@@ -474,11 +478,14 @@ void Inductance::InductiveEnergyPage() {
     beginCalculation(*this);
     const int k = kCalculationColour;
     text(10, 30,
-         QStringLiteral("Energy stored = .5 ") + x() + QStringLiteral(" ") + N(l) + QStringLiteral(" ") + x() +
-             QStringLiteral(" ") + N(i) + squared() + QStringLiteral(" = ") + values::EnergyText(w.energy),
+         QStringLiteral("Energy stored = .5 ") + x() + QStringLiteral(" ") + kit::enteredText(l) + QStringLiteral(" ") +
+             x() + QStringLiteral(" ") + kit::enteredText(i) + squared() + QStringLiteral(" = ") +
+             values::EnergyText(w.energy),
          k);
-    const int calcEnd = fraction(10, 60, QStringLiteral("Average power = .5 ") + x() + QStringLiteral(" "), false,
-                                 N(l) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(i) + squared(), N(t), k);
+    const int calcEnd = fraction(
+        10, 60, QStringLiteral("Average power = .5 ") + x() + QStringLiteral(" "), false,
+        kit::enteredText(l) + QStringLiteral(" ") + x() + QStringLiteral(" ") + kit::enteredText(i) + squared(),
+        kit::enteredText(t), k);
     // The energy released in no time is an infinite power; no energy in no time cannot be worked.
     text(calcEnd + 10, 60,
          w.worked     ? QStringLiteral(" = ") + values::PowerText(w.power)
@@ -534,16 +541,16 @@ void Inductance::InductiveWaveformsPage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    calculationFraction(30, QStringLiteral("L,R Time constant tc"), N(l), N(r),
+    calculationFraction(30, QStringLiteral("L,R Time constant tc"), kit::enteredText(l), kit::enteredText(r),
                         QStringLiteral(" = ") + N(tau) + QStringLiteral(" = ") + values::TimeText(tau));
     // The factors, 1/e and 1 - 1/e among them, carry the digits the shown voltage and current need (0.160 x
     // .6321 is 101.14mA where 7.5 V across 47 ohms gives 100.87mA).
     using Two = std::array<double, 2>;
     const auto product = [](const Two& f) { return f[0] * f[1]; };
     const double vl = v * kLeftAtOneTau, ilRise = il * kRiseAtOneTau;
-    const auto left = kit::workedFactorsUntil<2>({v, kLeftAtOneTau}, product, [&](double worked) {
-        return N(worked) == N(vl) && values::VoltageText(worked) == values::VoltageText(vl);
-    });
+    const auto left = kit::workedFactorsUntil<2>(
+        {v, kLeftAtOneTau}, product,
+        [&](double worked) { return N(worked) == N(vl) && values::VoltageText(worked) == values::VoltageText(vl); }, 6);
     const auto rise = kit::workedFactorsUntil<2>({il, kRiseAtOneTau}, product, [&](double worked) {
         return N(worked) == N(ilRise) && values::CurrentText(worked) == values::CurrentText(ilRise);
     });
@@ -668,7 +675,7 @@ void Inductance::RlTimeConstantPage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    calculationFraction(30, QStringLiteral("Time Constant T"), N(l), N(r),
+    calculationFraction(30, QStringLiteral("Time Constant T"), kit::enteredText(l), kit::enteredText(r),
                         QStringLiteral(" = ") + N(tc.constant) + QStringLiteral(" = ") + values::TimeText(tc.constant));
     const QString ratio = values::GeneralText(tc.ratio);
     text(10, 60, QStringLiteral("t1/T = ") + ratio, k);
@@ -679,11 +686,11 @@ void Inductance::RlTimeConstantPage() {
         if (std::isfinite(decayed)) coilVoltage = decayed;
     }
     subSupText(10, 90,
-               QStringLiteral("Voltage @ t1 = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" e sup(-") +
-                   ratio + QStringLiteral(")"),
+               QStringLiteral("Voltage @ t1 = ") + kit::enteredText(v) + QStringLiteral(" ") + x() +
+                   QStringLiteral(" e sup(-") + ratio + QStringLiteral(")"),
                k, false);
     text(penX() + 1, 90, QStringLiteral(" = ") + values::VoltageText(coilVoltage), k);
-    calculationFraction(120, QStringLiteral("Steady State Current IL"), N(v), N(r),
+    calculationFraction(120, QStringLiteral("Steady State Current IL"), kit::enteredText(v), kit::enteredText(r),
                         QStringLiteral(" = ") + values::CurrentText(tc.current));
 }
 

@@ -223,14 +223,17 @@ void ReactanceTwin::reactancePage() {
     }
 
     beginCalculation(*this);
-    // Pi written 3.142, or with the further digits the reactance as shown needs.
+    // Pi written 3.142, or with the further digits the reactance as shown needs; the entered values with the digits
+    // they were entered with (12.345, not 12.35).
+    const QString hertz = kit::enteredText(f), value = kit::enteredText(v);
     QString pi;
     for (const char* digits : {"3.142", "3.1416", "3.14159", "3.141593"}) {
         pi = QString::fromLatin1(digits);
-        const double shown = 2 * pi.toDouble() * N(f).toDouble() * N(v).toDouble();
+        const double shown =
+            2 * pi.toDouble() * kit::worked_detail::valueOf(hertz) * kit::worked_detail::valueOf(value);
         if (values::ResistanceText(capacitive ? 1 / shown : shown) == reactance) break;
     }
-    const QString worked = QStringLiteral("2") + by + pi + by + N(f) + by + N(v);
+    const QString worked = QStringLiteral("2") + by + pi + by + hertz + by + value;
     if (capacitive)
         calculationFraction(25, name, QStringLiteral("1"), worked, QStringLiteral("= ") + reactance);
     else
@@ -336,14 +339,14 @@ void ReactanceTwin::circuitPage(bool series) {
     if (reciprocal) {
         int end = 0;
         draw([&] {
-            drawing::PrintReciprocalSum(10, l.calcTotalY, 8, QStringLiteral("Total ") + letter, colour, 0, N(p[0]),
-                                        N(p[1]), N(p[2]), end);
+            drawing::PrintReciprocalSum(10, l.calcTotalY, 8, QStringLiteral("Total ") + letter, colour, 0,
+                                        kit::enteredText(p[0]), kit::enteredText(p[1]), kit::enteredText(p[2]), end);
         });
         text(end + 10, l.calcTotalY, QStringLiteral("= ") + totalText, colour);
     } else {
         text(10, l.calcTotalY,
-             letter + QStringLiteral(" = ") + N(p[0]) + QStringLiteral(" + ") + N(p[1]) + QStringLiteral(" + ") +
-                 N(p[2]) + QStringLiteral(" = ") + totalText,
+             letter + QStringLiteral(" = ") + kit::enteredText(p[0]) + QStringLiteral(" + ") + kit::enteredText(p[1]) +
+                 QStringLiteral(" + ") + kit::enteredText(p[2]) + QStringLiteral(" = ") + totalText,
              colour);
     }
     // A current's reactance carries the digits the shown current needs (25 / 62.83 is 397.90mA where the 62.832
@@ -374,13 +377,19 @@ void ReactanceTwin::circuitPage(bool series) {
     }
     for (int k = 0; k < 3; ++k) {
         const int y = l.calcPartY + l.calcPartStep * k;
-        if (series)
+        if (series) {
+            // Where the current's decimals alone do not give the shown voltage, the reactance carries further digits
+            // (338.63 x 0.001880954 is 636.95mV, the part's 338.6275 gives 636.94mV).
+            const QString ohms =
+                kit::workedFactorsUntil<1>(
+                    {s.reactance[k]}, [&](const std::array<double, 1>& part) { return part[0] * amps.toDouble(); },
+                    [&](double worked) { return values::VoltageText(worked) == values::VoltageText(s.parts[k]); }, 6)
+                    .texts[0];
             text(10, y,
-                 QStringLiteral("V%1 = ").arg(k + 1) +
-                     (capacitive ? N(s.reactance[k]) + by + amps : amps + by + N(s.reactance[k])) +
+                 QStringLiteral("V%1 = ").arg(k + 1) + (capacitive ? ohms + by + amps : amps + by + ohms) +
                      QStringLiteral(" = ") + values::VoltageText(s.parts[k]),
                  colour);
-        else
+        } else
             currentLine(y, QStringLiteral("I%1").arg(k + 1), s.reactance[k], s.parts[k]);
     }
 }

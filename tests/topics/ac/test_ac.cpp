@@ -644,6 +644,66 @@ private slots:
         QVERIFY(shell::TheoryText2.contains("It holds for instantaneous, peak and RMS values alike"));
         QVERIFY(!shell::TheoryText2.contains("Only the instantaneous values"));
     }
+
+    // The worked lines at an entered value: the shown factors give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 12.35 / 0.707 is 17.47, 12.35 x 2 is 24.70, 12.35 x 0.5 / 1.4142 is 4.37: the voltage as entered gives the
+        // shown 17.46, 24.69 and 4.36.
+        // 0.47 / 0.707 is 664.78mV: 1 / root 2 to five decimals gives the shown 664.68mV.
+        QTest::newRow("peak at 0.47V RMS: the shown factors give the shown result")
+            << kMeasurement << 0 << "0.47" << QStringList{"0.47", "0.70711", "= 0.665 = 664.68mV"};
+        QTest::newRow("peak at 12.345V RMS: the shown factors give the shown result")
+            << kMeasurement << 0 << "12.345" << QStringList{"12.345", "0.707", "= 17.46 = 17.46V"};
+        QTest::newRow("peak-to-peak at 12.345V peak: the shown factors give the shown result")
+            << kMeasurement + 1 << 0 << "12.345" << QStringList{"Peak-to-Peak = 12.345" + x + "2 = 24.69 = 24.69V"};
+        // 150000 / 1.4142136 is 106066.01: root 2 to eight decimals gives the shown 106066.02.
+        QTest::newRow("RMS at 150kV peak: the shown factors give the shown result")
+            << kMeasurement + 1 << 0 << "150000" << QStringList{"150000", "1.41421356", "= 106066.02 = 106.07kV"};
+        QTest::newRow("RMS at 12.345V peak-to-peak: the shown factors give the shown result")
+            << kMeasurement + 2 << 0 << "12.345" << QStringList{"12.345" + x + "0.5", "1.4142", "= 4.36 = 4.36V"};
+        // 12.35 + 100 is 112.35 and 200 x Sin 12.35 is 42.7766: the entered 12.345 gives the shown parts.
+        QTest::newRow("combining Vb at V1 12.345: the shown factors give the shown result")
+            << kMeasurement + 3 << 0 << "12.345" << QStringList{"Vb = 12.345 + 200" + x + "Cos 60 = 112.345"};
+        QTest::newRow("combining Va at 12.345 degrees: the shown factors give the shown result")
+            << kMeasurement + 3 << 2 << "12.345" << QStringList{"Va = 200" + x + "Sin 12.345 = 42.7595"};
+        // 12.35 x Sin 60 is 10.6954 and 0.02 x 12.35 / 360 is 686.11us: the entered values give 10.69 and 685.83us.
+        QTest::newRow("angular value at 12.345V: the shown factors give the shown result")
+            << kMeasurement + 4 << 0 << "12.345" << QStringList{"V(\u00f8) = 12.345" + x + "Sin(60) = 10.69 = 10.69V"};
+        QTest::newRow("angular t1 at 12.345 degrees: the shown factors give the shown result")
+            << kMeasurement + 4 << 2 << "12.345" << QStringList{"12.345", "360", "= 0.000686 = 685.83\u00b5s"};
+        // 12.35 / 0.10 is 123.5 and 12.35 x 200 is 2470: the current as entered gives the shown 123.45 and 2469.
+        QTest::newRow("resistance at 12.345V: the shown factors give the shown result")
+            << kVoltsCurrent << 0 << "12.345" << QStringList{"12.345", "0.10", "= 123.45 = 123.45R"};
+        QTest::newRow("RCL drops at 12.345A: the shown factors give the shown result")
+            << kVoltsCurrent + 3 << 0 << "12.345" << QStringList{"VR = 12.345" + x + "200 = 2469 = 2.47kV"};
+        // 0.0082 / 0.0000055 is 1490.91: the current's further digits give the shown 1500.
+        QTest::newRow("AC Ohm's law at 8.2mV: the shown factors give the shown result")
+            << kTheory << 0 << "0.0082" << QStringList{"0.0082", "5.46667E-06", "= 1500 = 1.50k"};
+        QTest::newRow("AC theory combining at I1 12.345A: the shown factors give the shown result")
+            << kTheory + 1 << 0 << "12.345" << QStringList{"Ib = 12.345 + 0.0125" + x + "Cos 60 = 12.35"};
+        QTest::newRow("AC theory phase current at 12.345A: the shown factors give the shown result")
+            << kTheory + 2 << 1 << "12.345" << QStringList{"I @  60\u00b0 = 12.345" + x + "Sin(60) = 10.69 = 10.69A"};
+        // 0.0082 x Cos 12.35 is 0.0080102: the entered angle gives the shown 0.0080104.
+        QTest::newRow("AC theory current parts at 12.345 degrees: the shown factors give the shown result")
+            << kTheory + 5 << 1 << "12.345"
+            << QStringList{"ra = 0.0082" + x + "Cos 12.345 = 0.0080104", "ia = 0.0082" + x + "Sin 12.345 = 0.0017531"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestAc)

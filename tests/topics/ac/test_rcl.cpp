@@ -632,6 +632,42 @@ private slots:
                     QVERIFY(std::fabs(op.p1.y() - op.p2.y()) < 1e-6 || op.p1.x() == op.p2.x());
         QVERIFY(fx.boxes.empty());
     }
+
+    // The worked lines at an entered value: the shown factors give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        // (25 - 12.35)^2 + 5^2 roots to 13.60 and tan-1 of 12.35 / 45 is 15.35 degrees: the voltage as entered
+        // gives the shown 13.61 and -15.34 degrees; Sin(12.35) x 100 is 21.39, the shown 21.38 is Sin(12.345).
+        QTest::newRow("RCL series resultant at VC 12.345V: the shown factors give the shown result")
+            << kSeries + 2 << 1 << "12.345" << QStringList{"(25 - 12.345)\u00b2 + 5\u00b2", "= 13.61 = 13.61V"};
+        QTest::newRow("series RC phase at VC 12.345V: the shown factors give the shown result")
+            << kSeries + 3 << 1 << "12.345" << QStringList{"45\u00b2 + 12.345\u00b2", "12.345", "= -15.34\u00b0"};
+        QTest::newRow("sin and cos at 12.345 degrees: the shown factors give the shown result")
+            << kSeries + 6 << 1 << "12.345" << QStringList{"VL = Sin(12.345) \u00d7 100", "= 21.38 = 21.38V"};
+        // tan-1 of 0.181 is 10.26 degrees: the ratio's further digit gives the shown 10.25.
+        QTest::newRow("RC parallel ratio at IR 0.47A: the shown factors give the shown result")
+            << kParallel << 1 << "0.47" << QStringList{"(0.1809) = 10.25\u00b0"};
+        // tan-1 of 0.172 / 0.20 is 40.69 degrees: the difference's further digit gives the shown -40.66; at IC
+        // 12.345A the entered digits give the shown 12.26A.
+        QTest::newRow("RCL parallel phase at IC 8.2mA: the shown factors give the shown result")
+            << kParallel + 2 << 0 << "0.0082" << QStringList{"0.1718", ") = -40.66\u00b0"};
+        QTest::newRow("RCL parallel resultant at IL 12.345A: the shown factors give the shown result")
+            << kParallel + 2 << 1 << "12.345" << QStringList{"(12.345 - 0.085 )\u00b2 + 0.20\u00b2", "= 12.26A"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestRcl)

@@ -95,6 +95,16 @@ private slots:
             << "12" << "100"
             << QStringList{"VR1 = 0.08276 " + times + " 100 = 8.28 = 8.28V",
                            "V Lamp = 0.08276 " + times + " 45 = 3.72 = 3.72V"};
+        // 0.00511 x 47 is 240.17mV: the current's further digits give the shown 240.11mV and 229.89mV.
+        QTest::newRow("0.47V, millivolts: the shown factors give the shown result")
+            << "0.47"
+            << ""
+            << QStringList{"VR1 = 0.0051087 " + times + " 47 = 0.240 = 240.11mV",
+                           "V Lamp = 0.0051087 " + times + " 45 = 0.230 = 229.89mV"};
+        // 12.35 / 92 is 134.24mA: the supply as entered gives the shown 134.18mA.
+        QTest::newRow("12.345V: the shown factors give the shown result")
+            << "12.345"
+            << "" << QStringList{"12.345", "= 0.134 = 134.18mA"};
     }
     void workedVoltagesAgreeWithTheirFactors() {
         QFETCH(QString, volts);
@@ -252,6 +262,39 @@ private slots:
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
         QVERIFY2(texts(w->Picture1).contains(example), qPrintable(texts(w->Picture1).join(" | ")));
         QVERIFY(texts(w->Picture1).contains(result));
+    }
+
+    // The worked lines at an entered value: 12.35 + (-50) is -37.65, the entered 12.345 gives the shown -37.66 (and
+    // 20 - 12.35 is 7.65, not the 7.66 shown); 0.008 + 0.03 is 38mA, not the 38.20mA shown.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("adding at v1 12.345V: the shown factors give the shown result")
+            << 5 << 0 << "12.345"
+            << QStringList{"vt = 12.345 + (-50) = (-37.66) = -37.66V", "vt = (-12.345) + 50 = 37.66 = 37.66V"};
+        QTest::newRow("subtracting at V2 12.345V: the shown factors give the shown result")
+            << 7 << 1 << "12.345" << QStringList{"20 - 12.345 = 7.66 = 7.66V"};
+        QTest::newRow("resultant current at I1 8.2mA: the shown factors give the shown result")
+            << 6 << 0 << "0.0082" << QStringList{"Resultant Current = 0.0082 + 0.03 = 0.038 = 38.20mA"};
+        // 0.00511 x 45 is 229.95mV and 12.35 / 92 is 134.24mA: the current's further digits and the supply as
+        // entered give the shown 229.89mV and 134.18mA.
+        QTest::newRow("lamp voltage at 0.47V: the shown factors give the shown result")
+            << 1 << 0 << "0.47" << QStringList{"Voltage across lamp = 0.0051087 \u00d7 45 = 0.230 = 229.89mV"};
+        QTest::newRow("current at 12.345V: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{"12.345", "= 0.134 = 134.18mA"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
+        QVERIFY(enter(w, button, entry));
+        for (const QString& t : lines)
+            QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t + " in " + texts(w->Calcbox).join(" | ")));
     }
 
     // V1 - V2 keeps its sign: the end at -50 V is 70 V below the end at +20 V.

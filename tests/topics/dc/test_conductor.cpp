@@ -182,6 +182,25 @@ private slots:
         // A 1 ohm load: I = 250 / 1.005 = 248.76 A.
         QTest::newRow("one ohm load") << 3 << "1" << "0.0025R"
                                       << QStringList{"= 248.76 = 248.76A", "Vout = 248.76" + x + "1 = 248.76 = 248.76V"};
+        // A 12.345m drum is 0.12345 hundred metres: 2.5E-05 x 0.123 x 2 would be 6.15E-06, not the 6.1725E-06 shown.
+        QTest::newRow("cable line at a 12.345m drum: the shown factors give the shown result")
+            << 1 << "12.345"
+            << "3.08625E-06R"
+            << QStringList{"Total Cable Resistance = (2.5E-05" + x + "0.12345)" + x +
+                           "2 = 6.1725E-06 = 6.17\u00b5\u03a9"};
+        // 12.35 / 30.005 is 0.4116: the supply as entered gives the shown 0.4114.
+        QTest::newRow("current at a 12.345V supply: the shown factors give the shown result")
+            << 2 << "12.345"
+            << "0.0025R" << QStringList{"12.345", "0.005 + 30", "= 0.4114 = 411.43mA"};
+        // 250 / 12.355 is 20.235 and 20.243 x 12.35 is 250.00: the load as entered gives the shown 20.243 and 249.90.
+        QTest::newRow("current and output at a 12.345 ohm load: the shown factors give the shown result")
+            << 3 << "12.345"
+            << "0.0025R"
+            << QStringList{"0.005 + 12.345", "= 20.243 = 20.24A", "Vout = 20.243" + x + "12.345 = 249.90 = 249.90V"};
+        // 0.01566 x 30 is 469.80mV: the current's further digit gives the shown 469.92mV.
+        QTest::newRow("output in millivolts at a 0.47V supply: the shown factors give the shown result")
+            << 2 << "0.47"
+            << "0.0025R" << QStringList{"= 0.015664 = 15.66mA", "Vout = 0.015664" + x + "30 = 0.470 = 469.92mV"};
     }
     void cableResistanceWorks() {
         QFETCH(int, button);

@@ -152,6 +152,36 @@ private slots:
         QCOMPARE(calcAfter.size(), calcBefore.size());
         for (int i = 0; i < calcAfter.size(); ++i) QVERIFY(calcAfter[i] != calcBefore[i]);
     }
+
+    // The worked lines at an entered value: the shown factors give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        // 12.35 / 5600 is 0.00221: the battery as entered gives the shown 0.00220.
+        QTest::newRow("divider I3 at 12.345V: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << QStringList{"12.345", "5600", "= 0.00220 = 2.20mA"};
+        // 150000 x 718.73 / 1000 is 107809.5: the equivalent's further digits give the shown 107809.94.
+        QTest::newRow("dividing I1 at 150kA: the shown factors give the shown result")
+            << 1 << 0 << "150000" << QStringList{"I1 = 150000 \u00d7", "718.7329", "= 107809.94 = 107.81kA"};
+        // 0.308 - 0.30 is 0.008: the total's further digit gives the shown 0.0082; 0.208 - 0.20 likewise.
+        QTest::newRow("node IR1 at Ia 8.2mA: the shown factors give the shown result")
+            << 3 << 0 << "0.0082" << QStringList{"IR1 = 0.3082 - 0.30 = 0.0082 = 8.20mA"};
+        QTest::newRow("node IR2 at Ib 8.2mA: the shown factors give the shown result")
+            << 3 << 1 << "0.0082" << QStringList{"IR2 = 0.2082 - 0.20 = 0.0082 = 8.20mA"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestDcCurrent)

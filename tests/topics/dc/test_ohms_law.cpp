@@ -258,6 +258,34 @@ private slots:
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains("subject"));
     }
+
+    // The worked lines at an entered value: the values as entered give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 125 / 12.35 is 10.12, 12.35 x 100 is 1235 and 12.35 / 0.02 is 617.5: the values as entered give the
+        // shown 10.13, 1234.50 and 617.25.
+        QTest::newRow("current at 12.345 ohms: the shown factors give the shown result")
+            << 0 << 1 << "12.345" << QStringList{"125", "12.345", "= 10.13 = 10.13A"};
+        QTest::newRow("voltage at 12.345A: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{"V = 12.345" + x + "100 = 1234.50 = 1.23kV"};
+        QTest::newRow("resistance at 12.345V: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << QStringList{"12.345", "0.02", "= 617.25 = 617.25R"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestOhmsLaw)

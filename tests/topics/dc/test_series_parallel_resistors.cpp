@@ -106,6 +106,35 @@ private slots:
             << QStringList{"4796.154", "= 0.0015220529 = 1.52mA",
                            QStringLiteral("7.30 - (4700 \u00d7 0.0015220529)"),
                            QString::fromUtf8("= 5.85405E-05 = 58.54\u00b5A"), "= 0.00146 = 1.46mA"};
+        const QString x = QStringLiteral(" \u00d7 "), mu = QString(QChar(0xb5));
+        // 100 x 0.000001123 is 0.0001123: the current's further digits give the shown 0.000112329.
+        QTest::newRow("series V3 at 8.2mV: the shown factors give the shown result")
+            << 0 << 0 << "0.0082" << QStringList{"V3 = 100" + x + "1.1232877E-06 = 0.000112329 = 112.33" + mu + "V"};
+        // 25 / 4800.01 is 0.005208322: the total's further digits give the shown 0.005208324.
+        QTest::newRow("series current at R2 0.0082: the shown factors give the shown result")
+            << 0 << 2 << "0.0082" << QStringList{"4800.0082", "= 0.005208324 = 5.21mA"};
+        // 12.35 / 7300 is 0.0016918 and 12.35 x 0.00519497 is 0.0642: the values as entered give the shown
+        // 0.0016911 and 0.0641.
+        QTest::newRow("series current at 12.345V: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << QStringList{"12.345", "7300", "= 0.0016911 = 1.69mA"};
+        QTest::newRow("series V2 at R2 12.345: the shown factors give the shown result")
+            << 0 << 2 << "12.345" << QStringList{"V2 = 12.345" + x + "0.00519497 = 0.0641 = 64.13mV"};
+        // 12.35 x 2500 / 2512.35 is 12.289: R1 as entered gives the shown 12.28.
+        QTest::newRow("two parallel at R1 12.345: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{"12.345" + x + "2500", "12.345 + 2500", "= 12.28 = 12.28R"};
+        // (0.47 - 4700 x 0.000097995188) / 100 is 9.42262E-05: the current's further digits give the shown
+        // 9.42261E-05; at 12.345V the entered digits give the shown 9.89976E-05.
+        QTest::newRow("series parallel I2 at 0.47V: the shown factors give the shown result")
+            << 3 << 0 << "0.47"
+            << QStringList{"0.47 - (4700" + x + "0.0000979951885)", "= 9.42261E-05 = 94.23" + mu + "A"};
+        QTest::newRow("series parallel branches at 12.345V: the shown factors give the shown result")
+            << 3 << 0 << "12.345"
+            << QStringList{"12.345", "12.345 - (4700" + x + "0.00257393745)", "= 9.89976E-05 = 99" + mu + "A"};
+        // 4700 + 2500 x 12.35 / 2512.35 is 4712.289: R3 as entered gives the shown 4712.28.
+        QTest::newRow("series parallel equivalent at R3 12.345: the shown factors give the shown result")
+            << 3 << 3 << "12.345" << QStringList{"2500" + x + "12.345", "2500 + 12.345", "= 4712.28 = 4.71k"};
+        QTest::newRow("further equivalent at R4 12.345: the shown factors give the shown result")
+            << 4 << 3 << "12.345" << QStringList{"12.345" + x + "66", "12.345 + 66", "= 1742.34 = 1.74k"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);

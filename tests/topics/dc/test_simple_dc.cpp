@@ -87,6 +87,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("calculationTexts");
+        const QString mu = QString(QChar(0xb5));
         // 0.0012658 x 470 is 594.93mV; the current's further digit gives the shown 594.94mV.
         QTest::newRow("series at 1V: the shown factors give the shown millivolts")
             << 0 << QStringList{"1"}
@@ -109,6 +110,38 @@ private slots:
         QTest::newRow("loaded defaults: the shown factors give the shown result")
             << 3 << QStringList{}
             << QStringList{"0.275909", "100000", "= 2.75909E-06 = 2.76" + QString(QChar(0xb5)) + "A"};
+        // 0.00897 x 12.35 is 110.78mV and 6.3 / 7.19 is 876.22mA: R1 as entered and the equivalent's further digits
+        // give the shown 110.73mV and 876.42mA.
+        QTest::newRow("series VR1 at R1 12.345: the shown factors give the shown result")
+            << 0 << QStringList{"6.3", "12.345"}
+            << QStringList{"Total Resistance = 12.345 + 470 + 220 = 702.35 = 702.35R",
+                           "VR1 = 0.00897 \u00d7 12.345 = 0.111 = 110.73mV"};
+        QTest::newRow("parallel current at R1 7.3: the shown factors give the shown result")
+            << 1 << QStringList{"6.3", "7.3"} << QStringList{"7.18835", "= 0.876 = 876.42mA"};
+        // 6.3 / 690.01 is 0.0091303: the total's further digits give the shown 0.00913033.
+        QTest::newRow("series at R1 0.0082: the shown factors give the shown result")
+            << 0 << QStringList{"6.3", "0.0082"} << QStringList{"690.008", "= 0.00913033 = 9.13mA"};
+        // 150000 / 82.46 is 1819.06: the equivalent's further digits give the shown 1819.15.
+        QTest::newRow("parallel current at 150kV: the shown factors give the shown result")
+            << 1 << QStringList{"150000"} << QStringList{"82.456", "= 1819.15 = 1.82kA"};
+        // 12.35 / 49200 is 0.000251016: the supply as entered gives the shown 0.000250915; 0.000134041 x 0.47 is
+        // 6.29993E-05, the current's further digits give the shown 6.29994E-05.
+        QTest::newRow("divider current at 12.345V: the shown factors give the shown result")
+            << 2 << QStringList{"12.345"} << QStringList{"12.345", "= 0.000250915 = 250.91" + mu + "A"};
+        QTest::newRow("divider output at Rb 0.47: the shown factors give the shown result")
+            << 2 << QStringList{"6.3", "47000", "0.47"}
+            << QStringList{"Vout = 0.0001340412 \u00d7 0.47 = 6.29994E-05 = 63" + mu + "V"};
+        // Rx = 12.35 x 100000 / 100012.35 is 12.348, not the 12.34 shown; 12.35 / 49152.64 is 0.000251258, not the
+        // 0.000251156 shown; 1.09914E-06 / 0.0082 is 0.000134041, not the 0.000134042 shown.
+        QTest::newRow("loaded Rx at Rb 12.345: the shown factors give the shown result")
+            << 3 << QStringList{"6.3", "47000", "12.345"} << QStringList{"12.345 \u00d7 100000", "= 12.34 = 12.34R"};
+        QTest::newRow("loaded current at 12.345V: the shown factors give the shown result")
+            << 3 << QStringList{"12.345"}
+            << QStringList{"12.345", "47000 + 2152.64", "= 0.000251156 = 251.16" + mu + "A"};
+        QTest::newRow("loaded output and load current at RL 0.0082: the shown factors give the shown result")
+            << 3 << QStringList{"6.3", "47000", "2200", "0.0082"}
+            << QStringList{"Vout = 0.00013404253 \u00d7 0.00819997 = 1.09914E-06 = 1.10" + mu + "V", "1.099145E-06",
+                           "= 0.000134042 = 134.04" + mu + "A"};
     }
     void currentCarriesTheDigitsOfItsProducts() {
         QFETCH(int, page);

@@ -161,6 +161,36 @@ private slots:
         w = openPage<SwitchTypes>(SwitchTypesGroup, 1);
         QCOMPARE(w->LampResistance, 25.0);
     }
+
+    // The worked lines at an entered value: the values as entered give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 12.35 / 27 is 0.4574: the EMF as entered gives the shown current, 12.345 = 0.45722 x 27 and 11.43V.
+        QTest::newRow("changeover current at 12.345V: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{"12.345", "25 + 2", "= 0.45722 = 457.22mA"};
+        QTest::newRow("changeover EMF at 12.345V: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{"E = 0.45722" + x + "(25 + 2) = 12.345 = 12.35V"};
+        QTest::newRow("changeover load PD at 12.345V: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{"PD across the load = 12.345 - (0.45722" + x + "2) = 11.43V"};
+        // 12.35 x 2 is 24.70: the element as entered gives the shown 24.69.
+        QTest::newRow("three-level low heat at 12.345 ohms: the shown factors give the shown result")
+            << 4 << 1 << "12.345" << QStringList{"Requiv = 12.345" + x + "2  = 24.69 = 24.69R"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, page);
+        QVERIFY(enter(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestSwitchTypes)

@@ -385,6 +385,63 @@ private slots:
         QVERIFY(w);
         for (const picture::DrawOp* op : w->Picture1->texts()) QVERIFY2(op->text != u"+", qPrintable(w->Caption()));
     }
+
+    // The worked lines at an entered value: the shown factors give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        // 3386.28 and 100 root to 3387.756: the reactance's further digit gives the shown 3387.75; 1 / (0.0515221 x
+        // 0.0001) is 194091.47, w's further digit gives the shown 194091.39; tan-1 of 31.83 / 12.35 is 68.79 degrees,
+        // the resistance as entered gives the shown 68.80.
+        QTest::newRow("RC series impedance at 0.47Hz: the shown factors give the shown result")
+            << 123 << 2 << "0.47" << QStringList{"3386.275\u00b2 + 100\u00b2", "= 3387.75 = 3.39k"};
+        QTest::newRow("RC series reactance at 0.0082Hz: the shown factors give the shown result")
+            << 123 << 2 << "0.0082" << QStringList{"0.05152212 \u00d7 0.0001", "= 194091.39 = 194.09k"};
+        QTest::newRow("RC series angle at 12.345 ohms: the shown factors give the shown result")
+            << 123 << 0 << "12.345" << QStringList{"31.83", "12.345", ") = -68.80\u00b0"};
+        // tan-1 of 22.93 / 100 is 12.91 degrees and 314.1592654 x 150000 is 47123889.81: the reactance's and w's
+        // further digits give the shown 12.92 degrees and 47123889.80.
+        QTest::newRow("RL series angle at 7.3Hz: the shown factors give the shown result")
+            << 124 << 2 << "7.3" << QStringList{"22.934", "= 12.92\u00b0"};
+        QTest::newRow("RL series reactance at 150kH: the shown factors give the shown result")
+            << 124 << 1 << "150000" << QStringList{"XL = 314.15926536 \u00d7 150000 = 47123889.80 = 47.12M"};
+        // (22.93 - 218.02) and 100 root to 219.226, tan-1 of (2.58 - 31.83) / 100 is -16.30 degrees: XL's further
+        // digits give the shown 219.22 and -16.31.
+        QTest::newRow("RCL series impedance at 7.3Hz: the shown factors give the shown result")
+            << 125 << 3 << "7.3" << QStringList{"(22.934 - 218.02)\u00b2 + 100\u00b2", "= 219.22 = 219.22R"};
+        QTest::newRow("RCL series angle at 8.2mH: the shown factors give the shown result")
+            << 125 << 2 << "0.0082" << QStringList{"2.576 - 31.831", "= -16.31\u00b0"};
+        // 50 / 1.45 is 34.48 and 50 / 1.48 is 33.78: the reactances' further digits give the shown 34.56 and 33.86.
+        QTest::newRow("RC parallel IC at 2200Hz: the shown factors give the shown result")
+            << 126 << 2 << "2200" << QStringList{"50", "1.4469", "= 34.56 = 34.56A"};
+        QTest::newRow("RL parallel IL at 0.47Hz: the shown factors give the shown result")
+            << 127 << 3 << "0.47" << QStringList{"50", "1.4765", "= 33.86 = 33.86A"};
+        // 0.000257611 and 8.2E-05 root to 0.000270347: IC's further digit gives the shown 0.000270346.
+        QTest::newRow("RC parallel total at 8.2mV: the shown factors give the shown result")
+            << 126 << 0 << "0.0082"
+            << QStringList{"0.0002576106\u00b2 + 8.2E-05\u00b2", "= 0.000270346 = 270.35\u00b5A"};
+        QTest::newRow("RCL parallel total at 150kHz: the shown factors give the shown result")
+            << 128 << 2 << "150000" << QStringList{"0.50\u00b2 + (2356.194 - 0.3183)\u00b2", "= 2355.88 = 2.36kA"};
+        // 1 / 1.45 is 0.690 and 2.13 and 0.0314 root to 2.1302: the reactance's and the parts' further digits give
+        // the shown 691.15mS and 2.1279.
+        QTest::newRow("susceptance at 2200Hz: the shown factors give the shown result")
+            << 129 << 1 << "2200" << QStringList{"1.44686", "= 0.691 = 691.15mS"};
+        QTest::newRow("admittance at 0.47 ohms: the shown factors give the shown result")
+            << 129 << 0 << "0.47" << QStringList{"2.1277\u00b2 + 0.031416\u00b2", "= 2.1279 = 2.13S"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestImpedance)

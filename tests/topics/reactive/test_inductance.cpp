@@ -819,6 +819,57 @@ private slots:
         QVERIFY(mark);
         QVERIFY(qAbs(mark->p1.x() - (markerX - 5)) < 0.01);
     }
+
+    // The worked lines at an entered value: the shown factors give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 "), mu = QString(QChar(0xb5));
+        // 0.25 x 12.35 / 500 / 0.00025 is 24.70 and 12.35 x 0.30 / 0.00025 is 14820: the values as entered give the
+        // shown 24.69 and 14814.
+        QTest::newRow("back EMF at 12.345V: the shown factors give the shown result")
+            << 113 << 0 << "12.345" << QStringList{"12.345 \u00f7 500", "0.00025", "= -24.69V"};
+        QTest::newRow("induced EMF at 12.345H: the shown factors give the shown result")
+            << 114 << 0 << "12.345" << QStringList{"E(volts) = 12.345 \u00d7", "0.60 - 0.30", "= 14814 = 14.81kV"};
+        // .5 x 0.25 x 12.35 squared is 19.07J: the current as entered gives the shown 19.05J and 76.20kW.
+        QTest::newRow("stored energy at 12.345A: the shown factors give the shown result")
+            << 115 << 1 << "12.345" << QStringList{"Energy stored = .5" + x + "0.25" + x + "12.345\u00b2 = 19.05J"};
+        QTest::newRow("average power at 12.345A: the shown factors give the shown result")
+            << 115 << 1 << "12.345" << QStringList{"0.25" + x + "12.345\u00b2", "= 76.20kW"};
+        // 0.25 / 12.35 is 20.24ms: the resistance as entered gives the shown 20.25ms; 150000 x 0.3678794 is 55181.91,
+        // 1/e to eight decimals gives the shown 55181.92.
+        QTest::newRow("L,R time constant at 12.345 ohms: the shown factors give the shown result")
+            << 116 << 2 << "12.345" << QStringList{"0.25", "12.345", "= 0.0203 = 20.25ms"};
+        QTest::newRow("VL at one time constant at 150kV: the shown factors give the shown result")
+            << 116 << 0 << "150000"
+            << QStringList{"VL @ 1" + x + "time constant = 150000" + x + "0.36787944 = 55181.92 = 55.18kV"};
+        QTest::newRow("steady state current at 12.345V: the shown factors give the shown result")
+            << 117 << 0 << "12.345" << QStringList{"12.345", "500", "= 24.69mA"};
+        QTest::newRow("leakage time constant at 12.345 ohms: the shown factors give the shown result")
+            << 117 << 2 << "12.345" << QStringList{"0.25", "12.345", "= 0.0203 = 20.25ms", "= 8.10A"};
+        // 2 x 3.1416 x 10000 x 12.35 is 775.97k: the inductance as entered gives the shown 775.66k.
+        QTest::newRow("inductive reactance at 12.345H: the shown factors give the shown result")
+            << 119 << 0 << "12.345" << QStringList{"XL = 2" + x + "3.1416" + x + "10000" + x + "12.345 = 775.66k"};
+        // 12.35 + 0.006 is 12.356 and 64.12 x 0.229 is 14.68V: L1 as entered and the reactance's further digits give
+        // the shown 12.35 and 14.71V.
+        QTest::newRow("series inductance at L2 12.345H: the shown factors give the shown result")
+            << 120 << 2 << "12.345" << QStringList{"L = 12.345 + 0.005 + 0.001 = 12.35 = 12.35H"};
+        QTest::newRow("series inductor drop at L2 7.3mH: the shown factors give the shown result")
+            << 120 << 1 << "7.3" << QStringList{"V2 = 64.123667644" + x + "0.22934 = 14.71V"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestInductance)

@@ -744,6 +744,55 @@ private slots:
         QVERIFY(qAbs(mark->p1.x() - (markerX - 5)) < 0.01);
         QVERIFY(qAbs(mark->p1.y() - 240 * 1.28) <= 0.5);
     }
+
+    // The worked lines at an entered value: the shown factors give the shown results.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 "), mu = QString(QChar(0xb5));
+        // 12.35 x 1E-05 is 0.0001235: the resistance as entered gives the shown 0.00012345.
+        QTest::newRow("time to y at 12.345 ohms: the shown factors give the shown result")
+            << 101 << 1 << "12.345" << QStringList{"Time to y = 12.345" + x + "1E-05 = 0.00012345 = 123.45" + mu + "s"};
+        QTest::newRow("time constant at 12.345 ohms: the shown factors give the shown result")
+            << 102 << 0 << "12.345" << QStringList{"t = 12.345" + x + "1E-05 = 0.00012345 = 123.45" + mu + "s"};
+        // 300 x 150000 / (1.1294091 x 2) is 19921922.0: 1/e0 to eleven figures gives the shown 19921922.58; 12.35 x 8
+        // / 2.2588 is 43.74, the area as entered gives the shown 43.72.
+        // 10 / 12.35 is 809.72mA: the resistance as entered gives the shown 810.04mA.
+        QTest::newRow("initial charge current at R1 12.345 ohms: the shown factors give the shown result")
+            << 103 << 1 << "12.345" << QStringList{"10", "12.345", "= 0.810 = 810.04mA"};
+        QTest::newRow("plate capacitance at k 150000: the shown factors give the shown result")
+            << 104 << 2 << "150000" << QStringList{"1.1294090674" + x + "2", "= 19921922.58 = 19.92" + mu + "F"};
+        QTest::newRow("plate capacitance at 12.345 square cm: the shown factors give the shown result")
+            << 104 << 0 << "12.345" << QStringList{"12.345" + x + "8" + x + "(2 - 1)", "= 43.72 = 43.72pF"};
+        // 1E-05 x 12.35 is 123.5uC and .5 x 1E-05 x 100 / 12.35 is 40.49uW: the values as entered give 123.45uC and
+        // 40.50uW.
+        QTest::newRow("charge at 12.345V: the shown factors give the shown result")
+            << 105 << 1 << "12.345" << QStringList{"Q = 1E-05" + x + "12.345 = 123.45" + mu + "C"};
+        QTest::newRow("average power over 12.345s: the shown factors give the shown result")
+            << 105 << 2 << "12.345"
+            << QStringList{".5" + x + "1E-05" + x + "(10" + x + "10)", "12.345", "= 40.50" + mu + "W"};
+        // 10 / 12.35 is 809.72mA: the resistance as entered gives the shown 810.04mA.
+        QTest::newRow("waveform time constant at 12.345 ohms: the shown factors give the shown result")
+            << 107 << 1 << "12.345"
+            << QStringList{"Time Constant T = 12.345" + x + "1E-05 = 0.00012345 = 123.45" + mu + "s", "10", "12.345",
+                           "= 810.04mA"};
+        // 338.63 x 0.001880954 is 636.95mV: the reactance's further digit gives the shown 636.94mV.
+        QTest::newRow("series capacitor drop at C1 0.47uF: the shown factors give the shown result")
+            << 110 << 2 << "0.47" << QStringList{"V1 = 338.628" + x + "0.001880954 = 636.94mV"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestReactive)
