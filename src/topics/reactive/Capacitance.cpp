@@ -742,7 +742,15 @@ void Capacitance::RcTimeConstantPage() {
              enteredText(c) + QStringLiteral(" = ") + N(tc.constant) + QStringLiteral(" = ") +
              values::TimeText(tc.constant),
          k);
-    const QString ratio = values::GeneralText(tc.ratio);
+    // t1/T with the digits that give the voltage as shown (e to the -0.067 would give 648.05mV, not 644.93mV).
+    const QString volts = N(tc.voltage), voltsText = values::VoltageText(tc.voltage);
+    const QString ratio =
+        values::GeneralText(tc.constant == 0 ? tc.ratio : kit::workedFactorsUntil<1>(
+                               {tc.t1 / tc.constant},
+                               [v](const std::array<double, 1>& f) { return v * (1 - std::exp(-f[0])); },
+                               [&](double worked) { return N(worked) == volts && values::VoltageText(worked) == voltsText; },
+                               7)
+                               .shown[0]);
     text(10, 50, QStringLiteral("t1/T = ") + ratio, k);
     subSupText(10, 75,
                QStringLiteral("Voltage @ t1 = ") + enteredText(v) + QStringLiteral(" ") + x() +

@@ -677,14 +677,20 @@ void Inductance::RlTimeConstantPage() {
     const int k = kCalculationColour;
     calculationFraction(30, QStringLiteral("Time Constant T"), kit::enteredText(l), kit::enteredText(r),
                         QStringLiteral(" = ") + N(tc.constant) + QStringLiteral(" = ") + values::TimeText(tc.constant));
-    const QString ratio = values::GeneralText(tc.ratio);
-    text(10, 60, QStringLiteral("t1/T = ") + ratio, k);
     // With no inductance the coil is a plain wire and takes no voltage.
     double coilVoltage = 0;
     if (tc.constant != 0) {
         const double decayed = v * std::exp(-tc.t1 / tc.constant);
         if (std::isfinite(decayed)) coilVoltage = decayed;
     }
+    // t1/T with the digits that give the coil's voltage as shown (e to the -0.017 would give 98.31V, not 98.30V).
+    const QString coilText = values::VoltageText(coilVoltage);
+    const QString ratio =
+        values::GeneralText(tc.constant == 0 ? tc.ratio : kit::workedFactorsUntil<1>(
+                               {tc.t1 / tc.constant}, [v](const std::array<double, 1>& f) { return v * std::exp(-f[0]); },
+                               [&](double worked) { return values::VoltageText(worked) == coilText; }, 7)
+                               .shown[0]);
+    text(10, 60, QStringLiteral("t1/T = ") + ratio, k);
     subSupText(10, 90,
                QStringLiteral("Voltage @ t1 = ") + kit::enteredText(v) + QStringLiteral(" ") + x() +
                    QStringLiteral(" e sup(-") + ratio + QStringLiteral(")"),

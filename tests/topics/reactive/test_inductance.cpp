@@ -858,6 +858,12 @@ private slots:
             << 120 << 2 << "12.345" << QStringList{"L = 12.345 + 0.005 + 0.001 = 12.35 = 12.35H"};
         QTest::newRow("series inductor drop at L2 7.3mH: the shown factors give the shown result")
             << 120 << 1 << "7.3" << QStringList{"V2 = 64.123667644" + x + "0.22934 = 14.71V"};
+        // 100 x e to the -0.017 is 98.31V: t1/T carries the digits of the coil's 98.30V; 10 x (1 - e to the -0.18) is
+        // 1.6473V, the capacitor's 1.64V needs 0.179.
+        QTest::newRow("coil voltage at t1 with L 7.3H: the shown factors give the shown result")
+            << 117 << 1 << "7.3" << QStringList{"t1/T = 0.0171", "= 98.30V"};
+        QTest::newRow("capacitor voltage at t1 with C 56uF: the shown factors give the shown result")
+            << 107 << 2 << "56" << QStringList{"t1/T = 0.179", ") = 1.64 = 1.64V"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, position);
