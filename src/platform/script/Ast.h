@@ -244,6 +244,7 @@ struct ProcDef {
     std::string display;
     bool isFunction = false;
     std::vector<Param> params;
+    size_t paramCount = 0;            // params.size(), kept for the calls that check it
     std::vector<std::string> locals;  // names declared with Dim anywhere in the body
     std::vector<int32_t> localSlots;  // their slots
     int32_t returnSlot = -1;          // a function's own name

@@ -566,7 +566,7 @@ void Interpreter::assignOperator(const NameExpr& n, const BinaryExpr& b) {
             if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray() && !plain->isObject())
                 if (Var* var = findVar(n); var && !var->isConst) {
                     // A constant or a variable's value copied straight into the variable.
-                    var->get() = *plain;
+                    var->get().assign(*plain);
                     return;
                 }
         if (!s.isSet && s.value->kind == ExprKind::Binary &&
@@ -594,7 +594,7 @@ void Interpreter::assignElement(const AssignStmt& s, const CallExpr& c) {
         if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject())
             if (Value* slot = plainElement(c); slot && !findVar(c)->isConst) {
                 // A constant's, variable's or element's value copied straight into an element found in place.
-                *slot = *plain;
+                slot->assign(*plain);
                 return;
             }
     Value v = assignedValue(*s.value);
@@ -1073,7 +1073,7 @@ void Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const st
                                                      Value& out) {
     const ExprPtr* arg = args.data();
     const ExprPtr* const end = arg + args.size();
-    if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
+    if (args.size() != p.paramCount) raiseNamed(errc::WrongArguments, qs(display));
     // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
     CallSlots call(slots_, p);
     for (const Param* param = p.params.data(); arg != end; ++arg, ++param)

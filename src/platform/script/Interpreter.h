@@ -494,8 +494,7 @@ private:
         if (args.size() == 1) {
             ArrayData* data = arrayValue.rawArray();
             int64_t sub;
-            if (data && data->dimensions() == 1 && plainSubscript(*args[0], sub) && sub >= 0 &&
-                sub <= data->upperBound(0))
+            if (data && plainSubscript(*args[0], sub) && sub >= 0 && sub <= data->singleUpperBound())
                 return data->at(size_t(sub));
         }
         return anyElement(arrayValue, args, display);
@@ -585,7 +584,7 @@ private:
         if (!var || var->isReturn) return nullptr;
         ArrayData* data = var->get().rawArray();
         int64_t sub;
-        if (!data || data->dimensions() != 1 || !plainSubscript(*c.args[0], sub) || sub < 0 || sub > data->upperBound(0))
+        if (!data || !plainSubscript(*c.args[0], sub) || sub < 0 || sub > data->singleUpperBound())
             return nullptr;
         return &data->at(size_t(sub));
     }
