@@ -563,9 +563,10 @@ void Interpreter::assignOperator(const NameExpr& n, const BinaryExpr& b) {
                 return;
         }
         if (!s.isSet)
-            if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray() && !plain->isObject())
-                if (Var* var = findVar(n); var && !var->isConst) {
-                    // A constant or a variable's value copied straight into the variable.
+            if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject())
+                if (Var* var = findVar(n); var && !var->isConst && !var->get().isArray()) {
+                    // A constant's, variable's or element's value copied straight into the variable (one holding
+                    // an array keeps the general path: the element may be its own).
                     var->get().assign(*plain);
                     return;
                 }
@@ -591,12 +592,14 @@ void Interpreter::assignOperator(const NameExpr& n, const BinaryExpr& b) {
 
 void Interpreter::assignElement(const AssignStmt& s, const CallExpr& c) {
     if (!s.isSet)
-        if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject())
-            if (Value* slot = plainElement(c); slot && !findVar(c)->isConst) {
+        if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject()) {
+            Var* array = nullptr;
+            if (Value* slot = plainElement(c, array); slot && !array->isConst) {
                 // A constant's, variable's or element's value copied straight into an element found in place.
                 slot->assign(*plain);
                 return;
             }
+        }
     Value v = assignedValue(*s.value);
     if (!s.isSet) letValue(v);
     Var* var = findVar(c);

@@ -579,8 +579,13 @@ private:
     // The element an array variable's one subscript names when it is worked out in place as element() works it
     // out, within the bounds; null for any other expression.
     [[gnu::always_inline]] Value* plainElement(const CallExpr& c) {
+        Var* var = nullptr;
+        return plainElement(c, var);
+    }
+    // plainElement, giving also the array's variable where it finds the element.
+    [[gnu::always_inline]] Value* plainElement(const CallExpr& c, Var*& var) {
         if (c.args.size() != 1) return nullptr;
-        Var* var = findVar(c);
+        var = findVar(c);
         if (!var || var->isReturn) return nullptr;
         ArrayData* data = var->get().rawArray();
         int64_t sub;
