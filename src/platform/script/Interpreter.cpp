@@ -744,6 +744,9 @@ void Interpreter::execErase(const EraseStmt& s) {
         if (e.kind == ExprKind::Binary) {
             // A comparison of two whole numbers gives its answer without a Boolean value in between.
             const auto& b = static_cast<const BinaryExpr&>(e);
+            if (b.shape == Shape::NameComparedWithWhole)
+                if (const Value* x = wholeName(b))
+                    return compareWhole(b.op, x->rawInt(), static_cast<const LiteralExpr&>(*b.right).value.rawInt());
             if (const Value* x = plainRead(*b.left); x && x->isWhole())
                 if (const Value* y = plainRead(*b.right); y && y->isWhole() && b.op >= BinaryOp::Equal &&
                                                          b.op <= BinaryOp::GreaterEqual)
