@@ -81,7 +81,7 @@ public:
     [[gnu::always_inline]] void take(Value& other) {
         type_ = other.type_;
         std::memcpy(&d_, &other.d_, sizeof d_);
-        p_ = std::move(other.p_);
+        if (p_ || other.p_) p_ = std::move(other.p_);
         other.type_ = Type::Empty;
     }
     // Takes a copy of other's value; where neither holds a string, array or object, without touching a count.
