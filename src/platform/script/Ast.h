@@ -14,6 +14,10 @@ enum class ExprKind : uint8_t { Literal, Name, Call, Member, Index, Paren, Unary
 
 enum class UnaryOp : uint8_t { Negate, Plus, Not };
 
+// The shape of a binary operation, noted when the node is made: a name with a whole-number constant on its right,
+// as in n - 1, j + 1 and n < 2, is worked out without looking at the kinds of its operands again.
+enum class Shape : uint8_t { Other, NamePlusWhole, NameMinusWhole, NameComparedWithWhole };
+
 enum class BinaryOp : uint8_t {
     Add, Subtract, Multiply, Divide, IntDivide, Mod, Power, Concat,
     Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Is,
@@ -24,6 +28,7 @@ struct Expr {
     Expr(ExprKind k, Pos p) : kind(k), pos(p) {}
     virtual ~Expr() = default;
     ExprKind kind;
+    Shape shape = Shape::Other;
     Pos pos;
     uint32_t height = 1;  // nodes on the longest path down; the parser bounds it, so walking and freeing stay shallow
 };
@@ -102,7 +107,14 @@ struct UnaryExpr : Expr {
 
 struct BinaryExpr : Expr {
     BinaryExpr(Pos p, BinaryOp o, ExprPtr l, ExprPtr r)
-        : Expr(ExprKind::Binary, p), op(o), left(std::move(l)), right(std::move(r)) {}
+        : Expr(ExprKind::Binary, p), op(o), left(std::move(l)), right(std::move(r)) {
+        if (!left || !right || left->kind != ExprKind::Name || right->kind != ExprKind::Literal ||
+            !static_cast<const LiteralExpr&>(*right).value.isWhole())
+            return;
+        if (op == BinaryOp::Add) shape = Shape::NamePlusWhole;
+        else if (op == BinaryOp::Subtract) shape = Shape::NameMinusWhole;
+        else if (op >= BinaryOp::Equal && op <= BinaryOp::GreaterEqual) shape = Shape::NameComparedWithWhole;
+    }
     BinaryOp op;
     ExprPtr left;
     ExprPtr right;
@@ -244,6 +256,7 @@ struct ProcDef {
     std::string display;
     bool isFunction = false;
     std::vector<Param> params;
+    size_t paramCount = 0;            // params.size(), kept for the calls that check it
     std::vector<std::string> locals;  // names declared with Dim anywhere in the body
     std::vector<int32_t> localSlots;  // their slots
     int32_t returnSlot = -1;          // a function's own name

@@ -563,10 +563,11 @@ void Interpreter::assignOperator(const NameExpr& n, const BinaryExpr& b) {
                 return;
         }
         if (!s.isSet)
-            if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray() && !plain->isObject())
-                if (Var* var = findVar(n); var && !var->isConst) {
-                    // A constant or a variable's value copied straight into the variable.
-                    var->get() = *plain;
+            if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject())
+                if (Var* var = findVar(n); var && !var->isConst && !var->get().isArray()) {
+                    // A constant's, variable's or element's value copied straight into the variable (one holding
+                    // an array keeps the general path: the element may be its own).
+                    var->get().assign(*plain);
                     return;
                 }
         if (!s.isSet && s.value->kind == ExprKind::Binary &&
@@ -591,12 +592,14 @@ void Interpreter::assignOperator(const NameExpr& n, const BinaryExpr& b) {
 
 void Interpreter::assignElement(const AssignStmt& s, const CallExpr& c) {
     if (!s.isSet)
-        if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject())
-            if (Value* slot = plainElement(c); slot && !findVar(c)->isConst) {
+        if (const Value* plain = plainRead(*s.value); plain && !plain->isArray() && !plain->isObject()) {
+            Var* array = nullptr;
+            if (Value* slot = plainElement(c, array); slot && !array->isConst) {
                 // A constant's, variable's or element's value copied straight into an element found in place.
-                *slot = *plain;
+                slot->assign(*plain);
                 return;
             }
+        }
     Value v = assignedValue(*s.value);
     if (!s.isSet) letValue(v);
     Var* var = findVar(c);
@@ -741,6 +744,9 @@ void Interpreter::execErase(const EraseStmt& s) {
         if (e.kind == ExprKind::Binary) {
             // A comparison of two whole numbers gives its answer without a Boolean value in between.
             const auto& b = static_cast<const BinaryExpr&>(e);
+            if (b.shape == Shape::NameComparedWithWhole)
+                if (const Value* x = wholeName(b))
+                    return compareWhole(b.op, x->rawInt(), static_cast<const LiteralExpr&>(*b.right).value.rawInt());
             if (const Value* x = plainRead(*b.left); x && x->isWhole())
                 if (const Value* y = plainRead(*b.right); y && y->isWhole() && b.op >= BinaryOp::Equal &&
                                                          b.op <= BinaryOp::GreaterEqual)
@@ -1073,7 +1079,7 @@ void Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const st
                                                      Value& out) {
     const ExprPtr* arg = args.data();
     const ExprPtr* const end = arg + args.size();
-    if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
+    if (args.size() != p.paramCount) raiseNamed(errc::WrongArguments, qs(display));
     // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
     CallSlots call(slots_, p);
     for (const Param* param = p.params.data(); arg != end; ++arg, ++param)

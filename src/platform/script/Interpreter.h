@@ -494,14 +494,21 @@ private:
         if (args.size() == 1) {
             ArrayData* data = arrayValue.rawArray();
             int64_t sub;
-            if (data && data->dimensions() == 1 && plainSubscript(*args[0], sub) && sub >= 0 &&
-                sub <= data->upperBound(0))
+            if (data && plainSubscript(*args[0], sub) && sub >= 0 && sub <= data->singleUpperBound())
                 return data->at(size_t(sub));
         }
         return anyElement(arrayValue, args, display);
     }
     Value& anyElement(Value& arrayValue, const ExprList& args, const std::string& display);
     [[gnu::always_inline]] bool plainSubscript(const Expr& a, int64_t& out) {
+        if (a.shape == Shape::NamePlusWhole || a.shape == Shape::NameMinusWhole) {
+            const auto& b = static_cast<const BinaryExpr&>(a);
+            const Value* x = wholeName(b);
+            if (!x) return false;
+            const int64_t y = static_cast<const LiteralExpr&>(*b.right).value.rawInt();
+            out = a.shape == Shape::NamePlusWhole ? int64_t(x->rawInt()) + y : int64_t(x->rawInt()) - y;
+            return true;
+        }
         if (const Value* v = plainOperand(a)) {
             if (!v->isWhole()) return false;
             out = v->rawInt();
@@ -515,6 +522,26 @@ private:
         const Value* y = plainOperand(*b.right);
         if (!y || !y->isWhole()) return false;
         out = b.op == BinaryOp::Add ? int64_t(x->rawInt()) + y->rawInt() : int64_t(x->rawInt()) - y->rawInt();
+        return true;
+    }
+    // The value of the name on the left of a binary operation the parser found a name and a whole constant in, when
+    // it names a variable holding a whole number; null otherwise.
+    [[gnu::always_inline]] const Value* wholeName(const BinaryExpr& b) {
+        Var* var = findVar(static_cast<const NameExpr&>(*b.left));
+        if (!var || !var->get().isWhole()) return nullptr;
+        return &var->get();
+    }
+    // A variable holding a whole number plus or minus a whole constant, into result (which holds no string, array
+    // or object) as wholeOperation gives it; false, and nothing done, for any other operation or value.
+    [[gnu::always_inline]] bool nameSum(const BinaryExpr& b, Value& result) {
+        if (b.shape != Shape::NamePlusWhole && b.shape != Shape::NameMinusWhole) return false;
+        const Value* x = wholeName(b);
+        if (!x) return false;
+        const Value& y = static_cast<const LiteralExpr&>(*b.right).value;
+        const int64_t r = b.shape == Shape::NamePlusWhole ? int64_t(x->rawInt()) + y.rawInt()
+                                                          : int64_t(x->rawInt()) - y.rawInt();
+        if (!result.setWhole(r, x->type() == Value::Type::Integer && y.type() == Value::Type::Integer))
+            result = Value::number(double(r));
         return true;
     }
     void assignName(const NameRef& ref, Value v);
@@ -538,6 +565,7 @@ private:
         if (arg.kind == ExprKind::Binary) {
             // The slot is Empty: a whole-number operation on constants or variables goes straight in.
             const auto& b = static_cast<const BinaryExpr&>(arg);
+            if (nameSum(b, slot.value)) return;
             if (plainKinds(b)) {
                 const Value* x = plainOperand(*b.left);
                 const Value* y = x ? plainOperand(*b.right) : nullptr;
@@ -580,12 +608,17 @@ private:
     // The element an array variable's one subscript names when it is worked out in place as element() works it
     // out, within the bounds; null for any other expression.
     [[gnu::always_inline]] Value* plainElement(const CallExpr& c) {
+        Var* var = nullptr;
+        return plainElement(c, var);
+    }
+    // plainElement, giving also the array's variable where it finds the element.
+    [[gnu::always_inline]] Value* plainElement(const CallExpr& c, Var*& var) {
         if (c.args.size() != 1) return nullptr;
-        Var* var = findVar(c);
+        var = findVar(c);
         if (!var || var->isReturn) return nullptr;
         ArrayData* data = var->get().rawArray();
         int64_t sub;
-        if (!data || data->dimensions() != 1 || !plainSubscript(*c.args[0], sub) || sub < 0 || sub > data->upperBound(0))
+        if (!data || !plainSubscript(*c.args[0], sub) || sub < 0 || sub > data->singleUpperBound())
             return nullptr;
         return &data->at(size_t(sub));
     }

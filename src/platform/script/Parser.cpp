@@ -779,6 +779,7 @@ private:
         proc_ = p.get();
         slots_.clear();
         for (Param& param : p->params) param.slot = slotOf(param.name);
+        p->paramCount = p->params.size();
         if (p->isFunction) p->returnSlot = slotOf(p->name);
         std::vector<char> outerLoops;
         outerLoops.swap(loops_);

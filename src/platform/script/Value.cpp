@@ -336,7 +336,8 @@ int64_t ArrayData::elementCount(const std::vector<int32_t>& upperBounds) {
 }
 
 ArrayData::ArrayData(std::vector<int32_t> upperBounds, bool fixedSize, std::shared_ptr<Meter> meter)
-    : upper_(std::move(upperBounds)), fixed_(fixedSize), meter_(std::move(meter)) {
+    : upper_(std::move(upperBounds)), singleUpper_(upper_.size() == 1 ? upper_[0] : -1), fixed_(fixedSize),
+      meter_(std::move(meter)) {
     const int64_t count = elementCount(upper_);
     if (count < 0) raise(errc::OutOfMemory);
     if (meter_) meter_->charge(count * int64_t(sizeof(Value)));

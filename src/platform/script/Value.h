@@ -81,8 +81,17 @@ public:
     [[gnu::always_inline]] void take(Value& other) {
         type_ = other.type_;
         std::memcpy(&d_, &other.d_, sizeof d_);
-        p_ = std::move(other.p_);
+        if (p_ || other.p_) p_ = std::move(other.p_);
         other.type_ = Type::Empty;
+    }
+    // Takes a copy of other's value; where neither holds a string, array or object, without touching a count.
+    [[gnu::always_inline]] void assign(const Value& other) {
+        if (!p_ && !other.p_) {
+            type_ = other.type_;
+            std::memcpy(&d_, &other.d_, sizeof d_);
+            return;
+        }
+        *this = other;
     }
     // Empty again.
     void clear() {
@@ -166,6 +175,8 @@ public:
 
     int dimensions() const { return int(upper_.size()); }
     int32_t upperBound(int dimension) const { return upper_[size_t(dimension)]; }
+    // The upper bound of an array of one dimension; -1 for any other, so no subscript lies within it.
+    int32_t singleUpperBound() const { return singleUpper_; }
     const std::vector<int32_t>& upperBounds() const { return upper_; }
     size_t size() const { return items_.size(); }
     bool fixedSize() const { return fixed_; }
@@ -188,6 +199,7 @@ public:
 
 private:
     std::vector<int32_t> upper_;
+    int32_t singleUpper_;
     std::vector<Value> items_;
     bool fixed_;
     std::shared_ptr<Meter> meter_;

@@ -407,6 +407,34 @@ private slots:
             "two");
         row("element of a function's own name calls it",
             "Function f(n)\nIf n = 0 Then f = 7 Else f = f(0) + 1\nEnd Function\nShow f(1)", "8");
+        // A name beside a whole constant (n - 1, j + 1, n < 2), worked out as it was parsed, gives what the general
+        // steps give whatever the name holds.
+        row("name plus a constant past an Integer and a Long",
+            "Function f(n)\nf = TypeName(n) & n\nEnd Function\nx = 32767: Show f(x + 1) & \" \" & f(x - 1)\n"
+            "x = 2147483647: Show f(x + 1) & \" \" & TypeName(x + 1)\nx = -2147483648: Show x - 1",
+            "Long32768 Integer32766|Double2147483648 Double|-2147483649");
+        row("name holding a Double or a text beside a constant",
+            "x = 2.5: Show x + 1 & \" \" & (x < 3)\nx = \"10\": If x < 2 Then Show \"less\" Else Show \"not less\"\n"
+            "Show x - 1 & \" \" & (x = 10)",
+            "3.5 True|not less|9 True");
+        row("name beside a constant that is a function", "Function g()\ng = 4\nEnd Function\nShow g - 1 & (g < 5)",
+            "3True");
+        row("fractional subscript through a sum", "Dim a(3): a(2) = 7: i = 1.4: Show a(i + 1) & \"[\" & a(i - 1) & \"]\"",
+            "7[]");
+        row("bounds read after ReDim",
+            "Sub Main()\nReDim a(2): a(2) = 5\nFor k = 1 To 2\nReDim Preserve a(4): a(4) = a(2) + k\n"
+            "Show a(4) & UBound(a)\nNext\nReDim a(1)\nShow \"[\" & a(1) & \"]\" & UBound(a)\nEnd Sub",
+            "64|74|[]1");
+        row("recursion of the Fib shape to the depth limit",
+            "Function f(n)\nIf n < 2 Then\nf = n\nElse\nf = f(n - 1) + 1\nEnd If\nEnd Function\nShow f(200)", "200");
+        // Values copied straight into a variable or an element.
+        row("element copied into a variable holding an array",
+            "ReDim a(1): a(0) = 4: b = a: b = a(0): Show TypeName(b) & b: a = a(0): Show TypeName(a) & a",
+            "Integer4|Integer4");
+        row("text element copied into a variable that then grows",
+            "Dim a(1): a(0) = \"x\": t = a(0): t = t & \"y\": a(1) = t: t = t & \"z\": Show a(0) & a(1) & t", "xxyxyz");
+        row("number copied over a text", "t = \"abc\": n = 5: t = n: Dim a(0): a(0) = \"q\": a(0) = n\n"
+            "Show TypeName(t) & TypeName(a(0))", "IntegerInteger");
     }
     void statements() {
         QFETCH(QString, code);
@@ -629,6 +657,20 @@ private slots:
         row("subscript reading", "code", "Dim a(2)\nx = 1 + a(-1)", 9, "Subscript out of range", 2, 1);
         row("subscript through a sum", "code", "Sub s()\nDim a(2)\ni = 2\nx = a(i + 1)\nEnd Sub\ns", 9,
             "Subscript out of range", 4, 1);
+        row("element past a bound ReDim shrank", "code", "ReDim a(3)\na(3) = 1\nReDim a(1)\nx = a(3)", 9,
+            "Subscript out of range", 4, 1);
+        row("one subscript of two dimensions", "code", "Dim m(2, 2)\nx = m(1)", 9, "Subscript out of range", 2, 1);
+        row("one subscript of two dimensions assigned", "code", "Dim m(2, 2)\nm(1) = 3", 9, "Subscript out of range", 2,
+            1);
+        row("element copied into a constant", "code", "Const c = 1\nDim a(1)\nc = a(0)", 501, "Illegal assignment: 'c'",
+            3, 1);
+        row("text minus a constant as an argument", "code", "Function f(n)\n f = n\nEnd Function\nx = \"a\"\ny = f(x - 1)",
+            13, "Type mismatch", 5, 1);
+        row("text compared with a constant in a procedure", "code",
+            "Sub s()\n x = Array(1)\n If x < 2 Then y = 1\nEnd Sub\ns", 13, "Type mismatch", 3, 2);
+        row("recursion of the Fib shape past the depth limit", "code",
+            "Function f(n)\n If n < 2 Then\n  f = n\n Else\n  f = f(n - 1) + 1\n End If\nEnd Function\nx = f(201)", 28,
+            "Out of stack space", 5, 3);
         row("negative bound", "code", "ReDim a(-2)", 9, "Subscript out of range", 1, 1);
         row("fixed array", "code", "Dim a(2)\nReDim a(3)", 10, "This array is fixed or temporarily locked", 2, 1);
         // An array cannot change under a by-reference parameter bound to one of its elements.
