@@ -170,9 +170,12 @@ void Wheatstone::DrawBridgePage() {
     // The junction voltages and the halves' resistances carry the digits the current needs (5 - 10 over 5501
     // would be -908.9uA where 9.996V gives -908.2uA).
     const double r5 = ResistorR5;
-    const auto f = workedFactors<4>(
+    // The microamps too: 5 - 10 over 5500.47 is -909.01uA, the bridge's -908.67uA.
+    const double current = b.current;
+    const auto f = workedFactorsUntil<4>(
         {b.va, b.vb, b.upper, b.lower},
-        [r5](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] + v[3] + r5); }, b.current);
+        [r5](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] + v[3] + r5); },
+        [current](double worked) { return N(worked) == N(current) && CurrentText(worked) == CurrentText(current); }, 7);
     end = fraction(10, 105, T("Sense Current"), true, f.texts[0] + T(" - ") + f.texts[1],
                    f.texts[2] + T(" + ") + f.texts[3] + T(" + ") + N(ResistorR5), kCalculationColour);
     // The result on the line below when the factors leave it no room in the box (a 1538.461538 and a 3.846154).
