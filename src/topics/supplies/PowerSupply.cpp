@@ -691,8 +691,9 @@ void PowerSupply::ZenerCurrentPage() {
     text(400, 80, T("Load Current = ") + CurrentText(LoadCurrent), 9, 8, true);
     text(355, 150, T("IL = ") + CurrentText(LoadCurrent), 9);
     resistorV(250, 93, T("1"), 5, d.resistance);
-    text(400, 100, T("Zener Current = ") + CurrentText(d.zenerCurrent), 4, 8, true);
-    text(256, 147, T("Iz = ") + CurrentText(d.zenerCurrent), 4);
+    const double through = d.regulates ? d.zenerCurrent : 0;
+    text(400, 100, T("Zener Current = ") + CurrentText(through), 4, 8, true);
+    text(256, 147, T("Iz = ") + CurrentText(through), 4);
     text(400, 120, T("Zener Power = ") + PowerText(d.zenerPower), 8, 8, true);
     zenerDimensions(d.drop, ZenerVolts, 8);
 
@@ -714,10 +715,15 @@ void PowerSupply::ZenerCurrentPage() {
                                           ResistanceText)
                         : std::array<QString, 3>{N(InputVolts), N(ZenerVolts), N(LoadOrTotalCurrent)};
     calculationFraction(25, T("R1"), r1[0] + T(" - ") + r1[1], r1[2], resistance);
+    // A load taking more than Iin leaves ZD1 no current: the difference below 0 is worked, then said so.
     text(10, 50,
          T("Zener Current = ") + N(LoadOrTotalCurrent) + T(" - ") + N(LoadCurrent) + T(" = ") + N(d.zenerCurrent) +
-             T(" = ") + CurrentText(d.zenerCurrent),
+             (d.regulates ? T(" = ") + CurrentText(d.zenerCurrent) : T(" < 0: ZD1 stops regulating")),
          c);
+    if (!d.regulates) {
+        text(10, 75, T("Zener Power = 0W: the load needs more than Iin."), c);
+        return;
+    }
     const auto power = shownFactors<2>(
         {ZenerVolts, d.zenerCurrent}, [](const Two& f) { return f[0] * f[1]; }, d.zenerPower, PowerText);
     text(10, 75,

@@ -155,6 +155,11 @@ private slots:
         QVERIFY(near(c.resistance, 94.9 / 0.072, 0.01));
         QVERIFY(near(c.zenerCurrent, 0.047, 1e-6));
         QVERIFY(near(c.zenerPower, 0.2397, 1e-5));
+        QVERIFY(c.regulates);
+        // A load taking more than Iin leaves ZD1 no current to dissipate: not a power of 5.1 x -0.0168.
+        const ZenerCurrentDesign starved = zenerCurrentDesign(100, 5.1, 0.0082, 0.025);
+        QVERIFY(!starved.regulates);
+        QCOMPARE(starved.zenerPower, 0.0);
         const PowerRating p = zenerPowerRating(100, 12, 1000, 5000);
         QVERIFY(near(p.zenerMinimum, 0.076, 1e-6));
         QVERIFY(near(p.zenerMaximum, 0.0856, 1e-6));
@@ -391,6 +396,11 @@ private slots:
         // 5.10 x 7.28 is 37.13, the zener's 7.275A gives the shown 37.10W.
         QTest::newRow("zener power: the shown factors give the shown result")
             << 5 << 2 << "7.3" << QStringList{"Zener Power = 5.10" + x + "7.275 = 37.10 = 37.10W"};
+        // Iin 8.2mA under the 25mA load: 5.10 x (-0.0168) read as 85.68mW, a power ZD1 cannot take.
+        QTest::newRow("zener current below the load: ZD1 stops regulating, no power")
+            << 5 << 2 << "0.0082"
+            << QStringList{"Zener Current = 0.0082 - 0.025 = (-0.0168) < 0: ZD1 stops regulating",
+                           "Zener Power = 0W: the load needs more than Iin."};
         // (100 - 12.35) / 1000 - 12.35 / 1000 is 75.30mA, the zener's 75.31mA.
         QTest::newRow("zener minimum and maximum currents: the shown factors give the shown result")
             << 6 << 1 << "12.345" << QStringList{"100 - 12.345", "= 75.31mA", "= 85.19mA"};
