@@ -125,6 +125,19 @@ void after(int end, int gap, int y, const QString& s, int colour, bool bold = fa
     text(end + gap, y, s, colour, 8, bold);
 }
 
+// The range, FSD and coil of a multiplier line with the digits the shown Rm needs (100 / 0.0001 - 12.345, not
+// 12.35).
+std::array<QString, 3> multiplierFactors(double range, double fsd, double coil, double rm) {
+    if (fsd == 0 || rm < 0) return {N(range), N(fsd), N(coil)};
+    return kit::workedFactorsUntil<3>(
+               {range, fsd, coil}, [](const std::array<double, 3>& f) { return f[0] / f[1] - f[2]; },
+               [rm](double worked) {
+                   return NumberText(worked) == NumberText(rm) && ResistanceText(worked) == ResistanceText(rm);
+               },
+               7)
+        .texts;
+}
+
 // The end of a multiplier's worked line. The movement alone reaches full scale at FSD x Ra, and a series
 // resistor can only add to that voltage: below it there is no multiplier to work out.
 QString multiplierTail(double rm) {
@@ -285,10 +298,10 @@ void AnalogueMeter::DrawVoltmeterPage() {
     text(340, 293, QStringLiteral("1kOhms coil resistance."), 9);
 
     beginCalculation(*this);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, N(VoltageRange),
-                                 N(FsdCurrent), kCalculationColour);
-    after(calcEnd, 10, 25,
-          QStringLiteral("- ") + N(MeterResistance) + multiplierTail(rm), kCalculationColour);
+    const auto f = multiplierFactors(VoltageRange, FsdCurrent, MeterResistance, rm);
+    const int calcEnd =
+        fraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, f[0], f[1], kCalculationColour);
+    after(calcEnd, 10, 25, QStringLiteral("- ") + f[2] + multiplierTail(rm), kCalculationColour);
 }
 
 void AnalogueMeter::DrawAmmeterPage() {
@@ -461,10 +474,9 @@ void AnalogueMeter::DrawOhmmeterPage() {
     smallDot(125, 147, 0);
 
     beginCalculation(*this);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Rm"), true, N(VoltageRange), N(FsdCurrent),
-                                 kCalculationColour);
-    after(calcEnd, 10, 25,
-          QStringLiteral("- ") + N(MeterResistance) + multiplierTail(rm), kCalculationColour);
+    const auto f = multiplierFactors(VoltageRange, FsdCurrent, MeterResistance, rm);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Rm"), true, f[0], f[1], kCalculationColour);
+    after(calcEnd, 10, 25, QStringLiteral("- ") + f[2] + multiplierTail(rm), kCalculationColour);
 }
 
 void AnalogueMeter::DrawMeterLoadingPage() {
@@ -525,32 +537,75 @@ void AnalogueMeter::DrawMeterLoadingPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString name = QStringLiteral("Vout = ") + N(InputVoltage) + u' ' + times() + u' ';
     text(5, 25, QStringLiteral("'Meter disconnected.'"), c);
-    int end = fraction(10, 50, name, false, N(DividerR2),
-                       N(DividerR1) + QStringLiteral(" + ") + N(DividerR2), c);
+    // The entered values with the digits the shown results need (12.345 x 10000, not 12.35 x 10000).
+    using Three = std::array<double, 3>;
+    const auto reads = [](double target, QString (*unitText)(double)) {
+        return [target, unitText](double worked) { return N(worked) == N(target) && unitText(worked) == unitText(target); };
+    };
+    const auto divider = kit::workedFactorsUntil<3>(
+        {double(InputVoltage), double(DividerR2), double(DividerR1)},
+        [](const Three& f) { return f[0] * f[1] / (f[2] + f[1]); }, reads(l.unloaded, VoltageText), 7);
+    int end = fraction(10, 50, QStringLiteral("Vout = ") + divider.texts[0] + u' ' + times() + u' ', false,
+                       divider.texts[1], divider.texts[2] + QStringLiteral(" + ") + divider.texts[1], c);
     after(end, 10, 50, QStringLiteral(" = ") + N(l.unloaded) + QStringLiteral(" = ") + VoltageText(l.unloaded),
           c);
+    const auto meter = kit::workedFactorsUntil<2>(
+        {double(InputVoltage), double(OhmsPerVolt)}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        reads(l.meterOhms, ResistanceText), 7);
     text(10, 75,
-         QStringLiteral("Effective meter resistance = ") + N(InputVoltage) + u' ' + times() + u' ' +
-             N(OhmsPerVolt) + QStringLiteral(" = ") + N(l.meterOhms) + QStringLiteral(" = ") +
-             ResistanceText(l.meterOhms),
+         QStringLiteral("Effective meter resistance = ") + meter.texts[0] + u' ' + times() + u' ' + meter.texts[1] +
+             QStringLiteral(" = ") + N(l.meterOhms) + QStringLiteral(" = ") + ResistanceText(l.meterOhms),
          c);
     text(5, 100, QStringLiteral("'Meter connected.'"), c);
     // The shown figures give the shown results: the parallel pair, then the two outputs, with the digits their
     // results need (0.60 - 0.38 would give 36.67%, where the error is 37.5%).
     const double vin = InputVoltage, r1 = DividerR1;
-    const auto parallel = kit::workedFactors<1>(
-        {l.parallel}, [&](const std::array<double, 1>& v) { return vin * v[0] / (r1 + v[0]); }, l.loaded);
-    end = fraction(10, 125, name, false, parallel.texts[0],
-                   N(DividerR1) + QStringLiteral(" + ") + parallel.texts[0], c);
+    const auto parallel = kit::workedFactorsUntil<3>(
+        {vin, l.parallel, r1}, [](const Three& v) { return v[0] * v[1] / (v[2] + v[1]); }, reads(l.loaded, VoltageText),
+        7);
+    end = fraction(10, 125, QStringLiteral("Vout = ") + parallel.texts[0] + u' ' + times() + u' ', false,
+                   parallel.texts[1], parallel.texts[2] + QStringLiteral(" + ") + parallel.texts[1], c);
     after(end, 10, 125, QStringLiteral("= ") + N(l.loaded) + QStringLiteral(" = ") + VoltageText(l.loaded), c);
-    const auto outputs = kit::workedFactors<2>(
+    // The error as the line writes it: two outputs a meter hardly loads need many digits for their difference.
+    const double error = l.errorPercent;
+    const auto outputs = kit::workedFactorsUntil<2>(
         {l.unloaded, l.loaded}, [](const std::array<double, 2>& v) { return (v[0] - v[1]) / v[0] * 100; },
-        l.errorPercent);
-    end = fraction(10, 160, QStringLiteral("Percentage error"), true,
-                   outputs.texts[0] + QStringLiteral(" - ") + outputs.texts[1], outputs.texts[0], c);
-    after(end, 5, 160, times() + QStringLiteral(" 100 = ") + errorText, c);
+        [error](double worked) {
+            return N(worked) == N(error) && NumberText(std::fabs(worked)) == NumberText(std::fabs(error));
+        },
+        12);
+    // Outputs below 0.0001 are written in exponent form, whose seven figures cannot show so small a difference:
+    // there they are written in full, with the figures the error needs.
+    std::array<QString, 2> parts = outputs.texts;
+    const auto errorOf = [](double a, double b) { return (a - b) / a * 100; };
+    const auto givesError = [error](double worked) {
+        return N(worked) == N(error) && NumberText(std::fabs(worked)) == NumberText(std::fabs(error));
+    };
+    if (!givesError(errorOf(outputs.shown[0], outputs.shown[1])) && l.unloaded > 0 && l.loaded > 0) {
+        for (int figures = 7; figures <= 17; ++figures) {
+            std::array<double, 2> written{};
+            for (size_t k = 0; k < 2; ++k) {
+                const double v = k == 0 ? l.unloaded : l.loaded;
+                const int decimals = std::clamp(figures - 1 - int(std::floor(std::log10(v))), 0, 20);
+                parts[k] = QString::number(v, 'f', decimals);
+                written[k] = parts[k].toDouble();
+            }
+            if (givesError(errorOf(written[0], written[1]))) break;
+        }
+    }
+    // Written smaller where those digits would take the line past the box's right edge.
+    const QString difference = parts[0] + QStringLiteral(" - ") + parts[1];
+    const QString tail = times() + QStringLiteral(" 100 = ") + errorText;
+    const double room = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 20 : 1e9;
+    const int size = sizeWithin(QStringLiteral("Percentage error = ") + difference + QStringLiteral("  ") + tail, 8,
+                                false, room);
+    end = fraction(10, 160, QStringLiteral("Percentage error"), true, difference, parts[0], c, size);
+    // Too wide even so, the result ends at the right edge below the fraction.
+    if (end + 5 + printedWidth(tail, size) > room + 10)
+        rightText(int(room + 10), 185, tail, c, size);
+    else
+        text(end + 5, 160, tail, c, size);
 }
 
 void AnalogueMeter::DrawOverloadProtectionPage() {

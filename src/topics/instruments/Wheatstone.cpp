@@ -143,12 +143,25 @@ void Wheatstone::DrawBridgePage() {
     fraction(350, 243, T("R3 = R4 ") + times() + T(" "), false, T("R2"), T("R1"), 8, 8, true);
 
     beginCalculation(*this);
-    end = fraction(10, 20, T("Va"), true, N(SupplyVoltage), N(r) + T(" + ") + N(r), kCalculationColour);
-    text(end + 5, 20, T(" ") + times() + T(" ") + N(r) + T(" = ") + N(b.va) + T(" = ") + VoltageText(b.va),
+    // Each divider's supply and resistors as entered where its shown voltage needs them (10 / 1512.345 x 12.345,
+    // not 12.35).
+    using Three = std::array<double, 3>;
+    const auto divider = [](double supply, double top, double bottom, double volts) {
+        return workedFactorsUntil<3>(
+                   {supply, top, bottom}, [](const Three& p) { return p[0] / (p[1] + p[2]) * p[2]; },
+                   [volts](double worked) {
+                       return N(worked) == N(volts) && VoltageText(worked) == VoltageText(volts);
+                   },
+                   7)
+            .texts;
+    };
+    const auto vaParts = divider(SupplyVoltage, r, r, b.va);
+    end = fraction(10, 20, T("Va"), true, vaParts[0], vaParts[1] + T(" + ") + vaParts[2], kCalculationColour);
+    text(end + 5, 20, T(" ") + times() + T(" ") + vaParts[2] + T(" = ") + N(b.va) + T(" = ") + VoltageText(b.va),
          kCalculationColour);
-    end =
-        fraction(10, 50, T("Vb"), true, N(SupplyVoltage), N(ResistorR3) + T(" + ") + N(ResistorR4), kCalculationColour);
-    text(end + 5, 50, T(" ") + times() + T(" ") + N(ResistorR4) + T(" = ") + N(b.vb) + T(" = ") + VoltageText(b.vb),
+    const auto vbParts = divider(SupplyVoltage, ResistorR3, ResistorR4, b.vb);
+    end = fraction(10, 50, T("Vb"), true, vbParts[0], vbParts[1] + T(" + ") + vbParts[2], kCalculationColour);
+    text(end + 5, 50, T(" ") + times() + T(" ") + vbParts[2] + T(" = ") + N(b.vb) + T(" = ") + VoltageText(b.vb),
          kCalculationColour);
     text(10, 75,
          T("R1 ") + bar + T(" R2 = ") + ResistanceText(b.upper) + T(",  R3 ") + bar + T(" R4 = ") +
@@ -157,9 +170,12 @@ void Wheatstone::DrawBridgePage() {
     // The junction voltages and the halves' resistances carry the digits the current needs (5 - 10 over 5501
     // would be -908.9uA where 9.996V gives -908.2uA).
     const double r5 = ResistorR5;
-    const auto f = workedFactors<4>(
+    // The microamps too: 5 - 10 over 5500.47 is -909.01uA, the bridge's -908.67uA.
+    const double current = b.current;
+    const auto f = workedFactorsUntil<4>(
         {b.va, b.vb, b.upper, b.lower},
-        [r5](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] + v[3] + r5); }, b.current);
+        [r5](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] + v[3] + r5); },
+        [current](double worked) { return N(worked) == N(current) && CurrentText(worked) == CurrentText(current); }, 7);
     end = fraction(10, 105, T("Sense Current"), true, f.texts[0] + T(" - ") + f.texts[1],
                    f.texts[2] + T(" + ") + f.texts[3] + T(" + ") + N(ResistorR5), kCalculationColour);
     // The result on the line below when the factors leave it no room in the box (a 1538.461538 and a 3.846154).

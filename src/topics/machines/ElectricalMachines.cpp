@@ -809,10 +809,19 @@ void ElectricalMachines::DcMotorPage() {
     text(58, 295, T(" = ") + N(n) + T(" revs/sec or ") + N(60 * n) + T(" rpm") + stalled, 3);
 
     beginCalculation(*this);
+    // The entered values with the digits the shown back-EMF needs (200 - 12.345 x 22.25, not 12.35 x 22.25).
+    const double backEmf = m.backEmf;
+    const auto emf = kit::workedFactorsUntil<4>(
+                         {SupplyVoltage, ArmatureCurrent, SeriesResistance, ArmatureResistance},
+                         [](const std::array<double, 4>& f) { return f[0] - f[1] * (f[2] + f[3]); },
+                         [backEmf](double worked) {
+                             return N(worked) == N(backEmf) && values::VoltageText(worked) == values::VoltageText(backEmf);
+                         },
+                         7)
+                         .texts;
     text(10, 25,
-         T("New Back-EMF = ") + N(SupplyVoltage) + T(" - (") + N(ArmatureCurrent) + T(" ") + times() + T(" ( ") +
-             N(SeriesResistance) + T(" + ") + N(ArmatureResistance) + T(")) = ") + N(m.backEmf) + T(" = ") +
-             values::VoltageText(m.backEmf),
+         T("New Back-EMF = ") + emf[0] + T(" - (") + emf[1] + T(" ") + times() + T(" ( ") + emf[2] + T(" + ") +
+             emf[3] + T(")) = ") + N(m.backEmf) + T(" = ") + values::VoltageText(m.backEmf),
          kCalculationColour);
     // The back-EMF and the speed carry the digits their products need: 60 x 47.70 is 2862, not the 2861.74 shown.
     const QString backEmfFactor =

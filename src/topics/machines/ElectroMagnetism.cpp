@@ -58,6 +58,27 @@ QString decimalLabel(double v) {
 QString squared() {
     return vb::Chr(178);
 }
+using One = std::array<double, 1>;
+using Two = std::array<double, 2>;
+// The texts of a worked line's factors with the digits its shown result needs: the line's result reads the same
+// from them as from the page's values (shown writes a value as the line does), up to most further decimals.
+template <size_t Count, typename Op>
+std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
+                                        QString (*shown)(double), int most = 7) {
+    const QString target = shown(result);
+    // A failed step (a division by zero) keeps the factors as the page writes them.
+    if (!std::isfinite(double(op(factors)))) {
+        std::array<QString, Count> plain;
+        for (size_t k = 0; k < Count; ++k) plain[k] = N(factors[k]);
+        return plain;
+    }
+    return kit::workedFactorsUntil<Count>(
+               factors, op, [&](double worked) { return shown(worked) == target; }, most)
+        .texts;
+}
+QString eightDecimals(double v) {
+    return values::DecimalText(v, 0);
+}
 // An entered value with every digit it was typed with and a leading zero (0.01234, 0.00001), as a worked line
 // needs it for its shown factors to give its shown result.
 QString exactDecimal(double v) {
@@ -727,8 +748,10 @@ void ElectroMagnetism::AttractionRepulsionPage() {
     beginCalculation(*this);
     double quotient = 0;
     divideInto(quotient, Flux, area);
-    const int end = fraction(10, 25, QStringLiteral("B"), true, N(Flux), exactDecimal(area),
-                             kCalculationColour);
+    // The flux as entered where the shown density needs it (12.345 / 0.004, not 12.35).
+    const auto flux = worked ? shownFactors<1>({Flux}, [area](const One& f) { return f[0] / area; }, quotient, N)
+                             : std::array<QString, 1>{N(Flux)};
+    const int end = fraction(10, 25, QStringLiteral("B"), true, flux[0], exactDecimal(area), kCalculationColour);
     text(end + 10, 25,
          worked ? QStringLiteral(" = ") + N(quotient) + QStringLiteral(" = ") + decimal(FluxDensity) + "T"
                 : QStringLiteral(" ") + failed,
@@ -1016,6 +1039,17 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             [](const std::array<double, 3>& f) { return 1 / f[0] * (f[1] / f[2]); },
             [&](double worked) { return values::DecimalText(worked, 0) == ironText; }, 8)
             .texts;
+    // The permeability's field strength and the air reluctance's core size as entered where the shown results
+    // need them (14000 / 12.345, not 12.35), and the total's parts with the digits its shown sum needs.
+    const auto densityFactors = shownFactors<2>(
+        {FluxLines, CoreArea}, [](const Two& f) { return f[0] / f[1]; }, c.density, decimal);
+    const auto muFactors = shownFactors<2>(
+        {c.density, FieldStrength}, [](const Two& f) { return f[0] / f[1]; }, c.permeability, decimal);
+    const auto airCore = shownFactors<1>(
+        {CoreArea}, [](const One& f) { return kAirGap / f[0]; }, c.airReluctance, eightDecimals, 8);
+    const auto totalParts = shownFactors<2>(
+        {c.airReluctance, c.ironReluctance}, [](const Two& f) { return f[0] + f[1]; }, c.totalReluctance,
+        eightDecimals, 8);
     const QString kMmf = QStringLiteral("0.4\u03c0");
     std::vector<CircuitRow> picture, calculation;
     if (!airGap) {
@@ -1027,8 +1061,8 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         const int ys[] = {160, 190, 220, 250, 280};
         for (size_t i = 0; i < picture.size(); ++i) picture[i].y = ys[i];
         calculation = {
-            {25, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines per cm" + sq},
-            {60, mu, N(c.density), decimal(FieldStrength), {}, {}, "= " + muText},
+            {25, "Flux density (B)", densityFactors[0], densityFactors[1], {}, {}, "= " + bText + " lines per cm" + sq},
+            {60, mu, muFactors[0], muFactors[1], {}, {}, "= " + muText},
             {95, "Reluctance", "1", reluctanceFactors[0], reluctanceFactors[1], reluctanceFactors[2], "= " + ironText},
             {130, "Ampere turns", N(FluxLines) + " " + x + " " + ironText, kMmf, {}, {}, "= " + fText},
             {165, "Current I", turnsText, N(Turns), {}, {}, current},
@@ -1047,12 +1081,12 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         const int ys[] = {20, 50, 80, 130, 180, 215, 265};
         for (size_t i = 0; i < picture.size(); ++i) picture[i].y = ys[i];
         calculation = {
-            {30, "Flux density (B)", N(FluxLines), N(CoreArea), {}, {}, "= " + bText + " lines per cm" + sq},
-            {60, mu, N(c.density), N(FieldStrength), {}, {}, "= " + muText},
+            {30, "Flux density (B)", densityFactors[0], densityFactors[1], {}, {}, "= " + bText + " lines per cm" + sq},
+            {60, mu, muFactors[0], muFactors[1], {}, {}, "= " + muText},
             {90, "Reluctance (iron)", "1", reluctanceFactors[0], reluctanceFactors[1], reluctanceFactors[2], "= " + ironText},
-            {130, "Reluctance (air)", "1", "1", exactDecimal(kAirGap), N(CoreArea), "= " + airText},
+            {130, "Reluctance (air)", "1", "1", exactDecimal(kAirGap), airCore[0], "= " + airText},
             {160,
-             "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText,
+             "Total reluctance = " + totalParts[0] + " + " + totalParts[1] + " = " + totalText,
              {},
              {},
              {},
@@ -1247,16 +1281,27 @@ void ElectroMagnetism::MagnetInductionPage() {
     if (rateWorked) text(389, 105, " = " + currentText, 1);
 
     beginCalculation(*this);
-    calculationFraction(25, QStringLiteral("Average rate of flux change"), N(change), N(ChangeTime),
+    // The change and its time as entered where the shown rate needs them ((-12.345) / 0.003, not (-12.35)).
+    const auto rateFactors =
+        rateWorked ? shownFactors<2>({change, ChangeTime}, [](const Two& f) { return f[0] / f[1]; }, rate,
+                                     values::FluxText)
+                   : std::array<QString, 2>{N(change), N(ChangeTime)};
+    calculationFraction(25, QStringLiteral("Average rate of flux change"), rateFactors[0], rateFactors[1],
                         QStringLiteral(" ") + rateText);
     if (!rateWorked) return;
-    // The rate carries the digits the EMF needs: 280 x 3.33 would be 932.40, not the 933.33 shown.
-    const QString rateFactor = kit::factorText(std::fabs(rate), Turns, std::fabs(emf));
+    // The rate carries the digits the EMF and its millivolts need: 280 x 3.33 would be 932.40, not the 933.33
+    // shown.
+    const QString rateFactor = kit::factorText(std::fabs(rate), Turns, std::fabs(emf), values::VoltageText);
     text(10, 50,
          "EMF across coil = -" + N(Turns) + " " + times() + " " +
              (rate < 0 ? "(-" + rateFactor + ")" : rateFactor) + " = " + emfText,
          kCalculationColour);
-    calculationFraction(75, QStringLiteral("I"), N(emf), N(CoilResistance) + " + 5", " = " + currentText);
+    const double coil = CoilResistance + 5;
+    const auto coilFactors =
+        coil != 0 ? shownFactors<2>({emf, CoilResistance}, [](const Two& f) { return f[0] / (f[1] + 5); },
+                                    CurrentValue, values::CurrentText)
+                  : std::array<QString, 2>{N(emf), N(CoilResistance)};
+    calculationFraction(75, QStringLiteral("I"), coilFactors[0], coilFactors[1] + " + 5", " = " + currentText);
 }
 
 void ElectroMagnetism::ElectroInductionPage() {
@@ -1402,11 +1447,22 @@ void ElectroMagnetism::SelfInductionPage() {
     if (emfWorked) text(std::max(440, bar + 10), 120, QStringLiteral(" ") + currentText, 1);
 
     beginCalculation(*this);
-    const int end = fraction(10, 25, "Back EMF = -" + turnsText + " " + times(), false, N(change),
-                             N(ChangeTime), kCalculationColour);
+    // The change, its time and the coil as entered where the shown EMF and current need them.
+    const double turns = Turns;
+    const auto emfFactors =
+        emfWorked ? shownFactors<2>({change, ChangeTime}, [turns](const Two& f) { return -turns * (f[0] / f[1]); },
+                                    backEmf, values::VoltageText)
+                  : std::array<QString, 2>{N(change), N(ChangeTime)};
+    const int end = fraction(10, 25, "Back EMF = -" + turnsText + " " + times(), false, emfFactors[0],
+                             emfFactors[1], kCalculationColour);
     text(end + 10, 25, QStringLiteral(" ") + emfText, kCalculationColour);
+    const auto currentFactors =
+        currentWorked ? shownFactors<2>({backEmf, CoilResistance}, [](const Two& f) { return f[0] / f[1]; },
+                                        CurrentValue, values::CurrentText)
+                      : std::array<QString, 2>{N(backEmf), N(CoilResistance)};
     if (emfWorked)
-        calculationFraction(55, QStringLiteral("I"), N(backEmf), N(CoilResistance), QStringLiteral(" ") + currentText);
+        calculationFraction(55, QStringLiteral("I"), currentFactors[0], currentFactors[1],
+                            QStringLiteral(" ") + currentText);
 }
 
 }  // namespace topics::machines

@@ -31,6 +31,29 @@ constexpr int kTopicNumber = 47;
 constexpr int kPages = 8;
 
 using W = BasicOpAmp;
+using Two = std::array<double, 2>;
+using Four = std::array<double, 4>;
+
+// The texts of a worked line's factors with the digits its shown result needs (an entered 12.345 stays 12.345
+// where 12.35 would not give it): the result reads the same from them as from the page's values, written by shown,
+// and by unitText too where the line gives its unit form.
+template <size_t Count, typename Op>
+std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
+                                        QString (*shown)(double), QString (*unitText)(double) = nullptr) {
+    std::array<QString, Count> texts;
+    for (size_t k = 0; k < Count; ++k) texts[k] = N(factors[k]);
+    // A failed step (a division by zero) keeps the factors as the page writes them.
+    if (!std::isfinite(double(op(factors)))) return texts;
+    return kit::workedFactorsUntil<Count>(
+               factors, op,
+               [&](double worked) {
+                   return shown(worked) == shown(result) && (!unitText || unitText(worked) == unitText(result));
+               },
+               7)
+        .texts;
+}
+const auto kQuotient = [](const Two& f) { return f[0] / f[1]; };
+const auto kProduct = [](const Two& f) { return f[0] * f[1]; };
 const ValueButton kRin{"Resistor Rin", "Resistance.", &W::ResistorR1, ResistanceText};
 const ValueButton kR1{"Resistor R1", "Resistance.", &W::ResistorR1, ResistanceText};
 const ValueButton kRf{"Resistor Rf", "Resistance.", &W::ResistorRf, ResistanceText};
@@ -234,9 +257,12 @@ void BasicOpAmp::DrawInvertingPage() {
     text(20, 270, T("Vout = -(Input ") + times() + T(" Gain (Av))"), 9, 8, true);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Gain (Av)"), N(rf), N(rin), T(" = ") + N(s.gain));
+    // Each line's resistors and gain with the digits its shown result needs (100000 / 12.345, not 12.35).
+    const auto gain = shownFactors<2>({rf, rin}, kQuotient, s.gain, N);
+    calculationFraction(25, T("Gain (Av)"), gain[0], gain[1], T(" = ") + N(s.gain));
+    const auto product = shownFactors<2>({vin, s.gain}, kProduct, s.magnitude, N, VoltageText);
     text(10, 50,
-         T("Vout = -(") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(") = ") + N(-s.magnitude) + T(" = ") +
+         T("Vout = -(") + product[0] + T(" ") + times() + T(" ") + product[1] + T(") = ") + N(-s.magnitude) + T(" = ") +
              VoltageText(-s.magnitude),
          kCalculationColour);
     if (out.saturated) text(10, 75, saturationText(out) + T("."), kCalculationColour);
@@ -282,7 +308,8 @@ void BasicOpAmp::DrawNonInverting1Page() {
         {s.output, vin}, [](const std::array<double, 2>& shownValues) { return shownValues[0] / shownValues[1]; },
         s.gain);
     calculationFraction(25, T("Av"), gainFactors.texts[0], gainFactors.texts[1], T(" = ") + N(s.gain));
-    fractionThen(10, 60, T("Av = 1 +"), false, N(rf), N(r1), kCalculationColour, T(" = ") + N(s.gain));
+    const auto ratio = shownFactors<2>({rf, r1}, [](const Two& f) { return 1 + f[0] / f[1]; }, s.gain, N);
+    fractionThen(10, 60, T("Av = 1 +"), false, ratio[0], ratio[1], kCalculationColour, T(" = ") + N(s.gain));
     if (out.saturated)
         text(10, 90, T("Vout = ") + VoltageText(s.output) + T(" is ") + saturationText(out) + T("."),
              kCalculationColour);
@@ -326,9 +353,13 @@ void BasicOpAmp::DrawNonInverting2Page() {
     text(20, 300, T("Vout = Vin ") + times() + T(" Av"), 9, 8, true);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Av"), N(rf), N(r1), T("+ 1 = ") + roundedDecimal(s.gain));
+    // The resistors and the gain with the digits the shown gain and output need (0.20 x 1.67 is 0.334, the
+    // output 333.33mV).
+    const auto ratio = shownFactors<2>({rf, r1}, [](const Two& f) { return f[0] / f[1] + 1; }, s.gain, roundedDecimal);
+    calculationFraction(25, T("Av"), ratio[0], ratio[1], T("+ 1 = ") + roundedDecimal(s.gain));
+    const auto product = shownFactors<2>({vin, s.gain}, kProduct, s.output, N, VoltageText);
     text(10, 50,
-         T("Vout = ") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(" = ") + N(s.output) + T(" = ") +
+         T("Vout = ") + product[0] + T(" ") + times() + T(" ") + product[1] + T(" = ") + N(s.output) + T(" = ") +
              VoltageText(s.output),
          kCalculationColour);
     if (out.saturated) text(10, 75, saturationText(out) + T("."), kCalculationColour);
@@ -630,13 +661,14 @@ void BasicOpAmp::DrawDifferentialPage() {
     fraction(20, 290, T("Gain"), true, T("R2"), T("R1"), 9);
 
     beginCalculation(*this);
-    // The inputs with the digits the output needs: 3.475V would read 3.48, and (2.20 - 3.48) x 10 is not -12.75.
-    const auto f = kit::workedFactors<4>(
-        {r2, r1, b, a}, [](const std::array<double, 4>& v) { return v[0] / v[1] * (v[2] - v[3]); }, d.output);
-    calculationFraction(25, T("Voltage Out"), f.texts[0], f.texts[1],
-                        T(" ") + times() + T(" (") + f.texts[2] + T(" - ") + f.texts[3] + T(") = ") + N(d.output) +
-                            T(" = ") + VoltageText(d.output));
-    calculationFraction(60, T("Gain"), N(r2), N(r1), T(" = ") + roundedDecimal(d.gain));
+    // The resistors and inputs as entered where the shown output and gain need them (100000 / 12.345).
+    const auto difference = shownFactors<4>(
+        {r2, r1, b, a}, [](const Four& f) { return f[0] / f[1] * (f[2] - f[3]); }, d.output, N, VoltageText);
+    calculationFraction(25, T("Voltage Out"), difference[0], difference[1],
+                        T(" ") + times() + T(" (") + difference[2] + T(" - ") + difference[3] + T(") = ") + N(d.output) + T(" = ") +
+                            VoltageText(d.output));
+    const auto gain = shownFactors<2>({r2, r1}, kQuotient, d.gain, roundedDecimal);
+    calculationFraction(60, T("Gain"), gain[0], gain[1], T(" = ") + roundedDecimal(d.gain));
     if (out.saturated) text(10, 90, saturationText(out) + T("."), kCalculationColour);
 }
 

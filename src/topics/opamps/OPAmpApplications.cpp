@@ -254,15 +254,23 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
     const double t = TimingResistor * TimingCapacitor;
     const RelaxationTiming r = relaxationTiming(t);
     beginCalculation(*this);
+    // R4 and C1 as entered where the shown time constant needs them.
+    const auto constant = workedFactorsUntil<2>(
+        {double(TimingResistor), double(TimingCapacitor)}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        [t](double worked) { return N(worked) == N(t) && TimeText(worked) == TimeText(t); }, 7);
     text(10, 25,
-         T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") + N(t) +
+         T("Time Constant = ") + constant.texts[0] + T(" ") + times() + T(" ") + constant.texts[1] + T(" = ") + N(t) +
              T(" = ") + TimeText(t),
          kCalculationColour);
-    // The output swings between the rails, 0V and 12V.
-    const auto high = workedFactors<1>(
-        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(1.5); }, r.high);
-    const auto low = workedFactors<1>(
-        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(2.0); }, r.low);
+    // The output swings between the rails, 0V and 12V. The time constant carries the digits the shown times need
+    // (0.1235 x ln 1.5 is 50.07ms, the circuit's 0.12345 gives 50.05ms).
+    const auto reads = [](double result) {
+        return [result](double worked) { return TimeText(worked) == TimeText(result); };
+    };
+    const auto high = workedFactorsUntil<1>(
+        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(1.5); }, reads(r.high), 7);
+    const auto low = workedFactorsUntil<1>(
+        {t}, [](const std::array<double, 1>& f) { return f[0] * std::log(2.0); }, reads(r.low), 7);
     text(10, 50,
          T("High: C1 from 3V to 6V towards 12V, t = ") + high.texts[0] + T(" ") + times() + T(" ln 1.5 = ") +
              TimeText(r.high),

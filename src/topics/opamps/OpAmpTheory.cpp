@@ -33,6 +33,26 @@ constexpr int kGainFrequencyPage = 5;
 constexpr int kCmrrPage = 6;
 
 using W = OpAmpTheory;
+
+// The texts of a worked line's factors with the digits its shown result needs (an entered 12.345 stays 12.345
+// where 12.35 would not give it): the result reads the same from them as from the page's values, written by shown,
+// and by unitText too where the line gives its unit form; up to most further decimals.
+template <size_t Count, typename Op>
+std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
+                                        QString (*shown)(double), QString (*unitText)(double) = nullptr,
+                                        int most = 7) {
+    std::array<QString, Count> texts;
+    for (size_t k = 0; k < Count; ++k) texts[k] = N(factors[k]);
+    // A failed step (a division by zero) keeps the factors as the page writes them.
+    if (!std::isfinite(double(op(factors)))) return texts;
+    return kit::workedFactorsUntil<Count>(
+               factors, op,
+               [&](double worked) {
+                   return shown(worked) == shown(result) && (!unitText || unitText(worked) == unitText(result));
+               },
+               most)
+        .texts;
+}
 const ValueButton kAcVoltage{"AC Voltage V", "Positive Voltage.", &W::InputVoltage, VoltageText};
 const ValueButton kAmplification{"Amplification Av", "Positive Decimal No.", &W::AmplifierGain, roundedDecimal};
 const ValueButton kInputVoltage{"Input Voltage", "Positive Voltage.", &W::InputVoltage, VoltageText};
@@ -256,8 +276,13 @@ void OpAmpTheory::longTailedPairPage(bool inverting) {
     text(20, 240, (inverting ? T("Vout = -Vin ") : T("Vout = Vin ")) + times() + T(" Av"), inverting ? 4 : 5, 8, true);
 
     beginCalculation(*this);
+    // Vin as entered where the shown output needs it (12.345 x 5, not 12.35 x 5).
+    const double gain = p.gain;
+    const auto input = shownFactors<1>(
+        {vin}, [gain, inverting](const std::array<double, 1>& f) { return inverting ? -(gain * f[0]) : gain * f[0]; },
+        p.railed.ideal, VoltageText);
     text(10, 30,
-         (inverting ? T("Vout = -") : T("Vout = ")) + N(vin) + spaced(times()) + p.gainText + T(" = ") +
+         (inverting ? T("Vout = -") : T("Vout = ")) + input[0] + spaced(times()) + p.gainText + T(" = ") +
              VoltageText(p.railed.ideal),
          kCalculationColour);
     if (p.railed.saturated) text(10, 55, saturationText(p.railed) + T("."), kCalculationColour);
@@ -313,12 +338,25 @@ void OpAmpTheory::feedbackPage(bool positive) {
     beginCalculation(*this);
     const QString x = spaced(times());
     const double fraction100 = percent / 100;
+    // Each line's values with the digits its shown result needs (12.345 x 5, the feedback fraction's 0.12345).
+    using Two = std::array<double, 2>;
+    const auto original =
+        shownFactors<2>({vin, av}, [](const Two& g) { return g[0] * g[1]; }, f.original, N, VoltageText);
     text(10, 30,
-         T("Original Output Voltage = ") + N(vin) + x + N(av) + T(" = ") + N(f.original) + T(" = ") +
+         T("Original Output Voltage = ") + original[0] + x + original[1] + T(" = ") + N(f.original) + T(" = ") +
              VoltageText(f.original),
          kCalculationColour);
-    fractionThen(10, 60, b, true, N(percent), T("100"), kCalculationColour, T(" = ") + N(fraction100), false, 5);
-    fractionThen(10, 90, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
+    const auto percentText = shownFactors<1>(
+        {percent}, [](const std::array<double, 1>& g) { return g[0] / 100; }, fraction100, N);
+    fractionThen(10, 60, b, true, percentText[0], T("100"), kCalculationColour, T(" = ") + N(fraction100), false, 5);
+    const auto loop = f.newGainValid ? shownFactors<2>(
+                                           {av, fraction100},
+                                           [positive](const Two& g) {
+                                               return positive ? g[0] / (1 - g[0] * g[1]) : g[0] / (1 + g[0] * g[1]);
+                                           },
+                                           f.newGain, N)
+                                     : std::array<QString, 2>{N(av), N(fraction100)};
+    fractionThen(10, 90, T("New Av"), true, loop[0], T("1 ") + loopSign + T(" (") + loop[0] + x + loop[1] + T(")"),
                  kCalculationColour,
                  f.newGainValid ? T("= ") + N(f.newGain) : (f.loop == 1 ? infiniteResult() : QString()));
     if (f.runaway) {
@@ -329,7 +367,6 @@ void OpAmpTheory::feedbackPage(bool positive) {
     }
     if (f.newGainValid) {
         // Each line's rounded factors carry the digits its result needs.
-        using One = std::array<double, 1>;
         const double v = vin, share = fraction100;
         // The plain result and its unit form both: 0.20 x 4.444 is 888.80 mV, the shown 888.89 mV needs 4.44444.
         const auto both = [](double result) {
@@ -337,22 +374,24 @@ void OpAmpTheory::feedbackPage(bool positive) {
                 return N(worked) == N(result) && VoltageText(worked) == VoltageText(result);
             };
         };
-        const auto out = workedFactorsUntil<1>(
-            {f.newGain}, [&](const One& g) { return v * g[0]; }, both(f.newOutput));
+        // An entered input and feedback fraction carry their digits too (12.345 x 4.4444, 0.12345 x 0.6183), and
+        // a result of many figures (666666.67, 5.33191E-05) the decimals it needs.
+        const auto out = workedFactorsUntil<2>(
+            {v, f.newGain}, [](const Two& g) { return g[0] * g[1]; }, both(f.newOutput), 8);
         text(10, 120,
-             T("New Output Voltage = ") + N(vin) + x + out.texts[0] + T(" = ") + N(f.newOutput) + T(" = ") +
+             T("New Output Voltage = ") + out.texts[0] + x + out.texts[1] + T(" = ") + N(f.newOutput) + T(" = ") +
                  VoltageText(f.newOutput),
              kCalculationColour);
-        const auto back = workedFactorsUntil<1>(
-            {f.newOutput}, [&](const One& o) { return share * o[0]; }, both(f.feedback));
+        const auto back = workedFactorsUntil<2>(
+            {share, f.newOutput}, [](const Two& o) { return o[0] * o[1]; }, both(f.feedback), 8);
         text(10, 150,
-             T("Feedback Voltage = ") + N(fraction100) + x + back.texts[0] + T(" = ") + N(f.feedback) + T(" = ") +
+             T("Feedback Voltage = ") + back.texts[0] + x + back.texts[1] + T(" = ") + N(f.feedback) + T(" = ") +
                  VoltageText(f.feedback),
              kCalculationColour);
-        const auto in = workedFactorsUntil<1>(
-            {f.feedback}, [&](const One& e) { return positive ? v + e[0] : v - e[0]; }, both(f.effective));
+        const auto in = workedFactorsUntil<2>(
+            {v, f.feedback}, [&](const Two& e) { return positive ? e[0] + e[1] : e[0] - e[1]; }, both(f.effective), 8);
         text(10, 180,
-             T("Effective Input = ") + N(vin) + spaced(sign) + in.texts[0] + T(" = ") + N(f.effective) + T(" = ") +
+             T("Effective Input = ") + in.texts[0] + spaced(sign) + in.texts[1] + T(" = ") + N(f.effective) + T(" = ") +
                  VoltageText(f.effective),
              kCalculationColour);
     }
@@ -495,7 +534,9 @@ void OpAmpTheory::DrawGainFrequencyPage() {
 
     beginCalculation(*this);
     double gain = 0;
-    fraction(10, 30, T("Gain Av = -"), false, N(r2), N(r1), kCalculationColour);
+    // The resistors as entered where the shown gain needs them (100000 / 12.345, not 12.35).
+    const auto ratio = shownFactors<2>({r2, r1}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, r2 / r1, N);
+    fraction(10, 30, T("Gain Av = -"), false, ratio[0], ratio[1], kCalculationColour);
     if (divideInto(gain, r2, r1)) text(penX() + 10, 30, T(" = -") + N(gain), kCalculationColour);
 }
 
@@ -531,7 +572,9 @@ void OpAmpTheory::DrawCmrrPage() {
                  T(" = ") + cmrrText + T(" dB"), true, 10, true);
 
     beginCalculation(*this);
-    calculationFraction(30, T("Common Mode Gain"), N(vo), N(vcm), T(" = ") + acmText);
+    const auto common = shownFactors<2>(
+        {vo, vcm}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, r.commonGain, roundedDecimal);
+    calculationFraction(30, T("Common Mode Gain"), common[0], common[1], T(" = ") + acmText);
     // The common mode gain carries the digits the ratio needs (250 / 0.0208 would be 12019, not 12000).
     const auto acm = workedFactors<1>(
         {r.commonGain}, [&](const std::array<double, 1>& g) { return aol / g[0]; }, r.ratio);

@@ -33,6 +33,25 @@ namespace sym = drawing::symbols;
 
 namespace {
 
+// The texts of a worked line's factors with the digits its shown result needs (an entered 12.345 stays 12.345
+// where 12.35 would not give it): the result reads the same from them as from the page's values, written by shown,
+// and by unitText too where the line gives its unit form.
+template <size_t Count, typename Op>
+std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
+                                        QString (*shown)(double), QString (*unitText)(double) = nullptr) {
+    std::array<QString, Count> texts;
+    for (size_t k = 0; k < Count; ++k) texts[k] = N(factors[k]);
+    // A failed step (a division by zero) keeps the factors as the page writes them.
+    if (!std::isfinite(double(op(factors)))) return texts;
+    return kit::workedFactorsUntil<Count>(
+               factors, op,
+               [&](double worked) {
+                   return shown(worked) == shown(result) && (!unitText || unitText(worked) == unitText(result));
+               },
+               7)
+        .texts;
+}
+
 constexpr int kTopicNumber = 50;
 constexpr int kPages = 5;
 constexpr int kWeightedPage = 3;
@@ -260,12 +279,16 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
     text(end + 10, 250, T(" ") + times() + T(" (difference Va,Vb)"), 9, 8, true);
 
     beginCalculation(*this);
-    const int calcEnd =
-        fraction(10, 25, s.negative ? T("Vout = -(") : T("Vout = "), false, N(rf), N(r), kCalculationColour);
     // Vout = Rf/R x (Vb - Va): written as -(Rf/R x (Va - Vb)) when Va is the higher, so the bracket is never
-    // negative and the sign stands in front.
+    // negative and the sign stands in front. The resistors and inputs as entered where the shown output needs
+    // them (10000 / 12.345, not 12.35).
     const double higher = s.negative ? std::fabs(va) : std::fabs(vb), lower = s.negative ? std::fabs(vb) : std::fabs(va);
-    const QString bracket = T(" ") + times() + T(" (") + N(higher) + T(" - ") + N(lower);
+    const auto f = shownFactors<4>(
+        {rf, r, higher, lower}, [](const std::array<double, 4>& g) { return g[0] / g[1] * (g[2] - g[3]); }, magnitude,
+        N, VoltageText);
+    const int calcEnd =
+        fraction(10, 25, s.negative ? T("Vout = -(") : T("Vout = "), false, f[0], f[1], kCalculationColour);
+    const QString bracket = T(" ") + times() + T(" (") + f[2] + T(" - ") + f[3];
     text(calcEnd + 10, 25,
          s.negative ? bracket + T(")) = -") + N(magnitude) + T(" = -") + VoltageText(magnitude)
                     : bracket + T(") = ") + N(magnitude) + T(" = ") + VoltageText(magnitude),
@@ -333,12 +356,17 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
          T("Sum I = ") + currents.texts[0] + T(" + ") + currents.texts[1] + T(" + ") + currents.texts[2] + T(" = ") +
              CurrentText(s.sum),
          kCalculationColour);
-    calculationFraction(55, T("Gain av"), N(rf), N(r), T(" = ") + N(s.gain));
+    // The resistors and inputs as entered where the shown gain and output need them (10000 / 12.345).
+    const auto gain =
+        shownFactors<2>({rf, r}, [](const std::array<double, 2>& g) { return g[0] / g[1]; }, s.gain, N);
+    calculationFraction(55, T("Gain av"), gain[0], gain[1], T(" = ") + N(s.gain));
+    const auto f = shownFactors<5>(
+        {VoltageV1, VoltageV2, VoltageV3, rf, r},
+        [](const std::array<double, 5>& g) { return (g[0] + g[1] + g[2]) * (g[3] / g[4]); }, s.w, N, VoltageText);
     const int head = text(10, 85,
-                          T("Vout = - (") + N(VoltageV1) + T(" + ") + N(VoltageV2) + T(" + ") + N(VoltageV3) +
-                              T(" ) ") + times() + T(" "),
+                          T("Vout = - (") + f[0] + T(" + ") + f[1] + T(" + ") + f[2] + T(" ) ") + times() + T(" "),
                           kCalculationColour);
-    const int end = fraction(10 + head, 85, QString(), false, N(rf), N(r), kCalculationColour);
+    const int end = fraction(10 + head, 85, QString(), false, f[3], f[4], kCalculationColour);
     text(end + 5, 85, T(" = (-") + N(s.w).trimmed() + T(") = -") + VoltageText(s.w), kCalculationColour);
     const RailedOutput out = railed(-s.w);
     if (out.saturated) text(10, 115, saturationText(out) + T("."), kCalculationColour);
@@ -387,13 +415,17 @@ void SumDiffAmp::DrawIntegratorAmplifierPage() {
     fraction(20, 280, T("Slope"), true, T("dVout"), T("dt"), 4, 8, true);
 
     beginCalculation(*this);
-    text(10, 25,
-         T("t = ") + N(CapacitorC1) + T(" ") + times() + T(" ") + N(InputResistor) + T(" = ") + N(s.t) + T(" = ") +
-             TimeText(s.t),
+    // C1 and R as entered where the shown time and output need them (1E-06 x 12.345, not 12.35).
+    const auto cr = shownFactors<2>(
+        {CapacitorC1, InputResistor}, [](const std::array<double, 2>& g) { return g[0] * g[1]; }, s.t, N, TimeText);
+    text(10, 25, T("t = ") + cr[0] + T(" ") + times() + T(" ") + cr[1] + T(" = ") + N(s.t) + T(" = ") + TimeText(s.t),
          kCalculationColour);
+    const auto ramp = shownFactors<4>(
+        {s.vin, s.t, CapacitorC1, InputResistor},
+        [](const std::array<double, 4>& g) { return -g[0] * g[1] / (g[2] * g[3]); }, s.vout, N, VoltageText);
     const int end = fraction(10, 55, T("Vout (after CR seconds)"), true,
-                             T("-(") + N(s.vin).trimmed() + T(") ") + times() + T(" ") + N(s.t),
-                             N(CapacitorC1) + T(" ") + times() + T(" ") + N(InputResistor), kCalculationColour);
+                             T("-(") + ramp[0].trimmed() + T(") ") + times() + T(" ") + ramp[1],
+                             ramp[2] + T(" ") + times() + T(" ") + ramp[3], kCalculationColour);
     text(end + 10, 55, T(" = ") + N(s.vout) + T(" = ") + VoltageText(s.vout), kCalculationColour);
     const int slopeEnd = fraction(10, 85, T("Slope"), true, N(s.vout), N(s.t), kCalculationColour);
     text(slopeEnd + 10, 85, T("= ") + VoltageText(s.slope) + T("/ms"), kCalculationColour);

@@ -501,7 +501,15 @@ void SCR::TriacDiacPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString product = N(TimingResistance) + T(" ") + x + T(" ") + N(kTriacCapacitance);
+    // R1 carries the digits it was entered with where the shown time constant needs them (12.345, not 12.35).
+    const double timeConstant = f.timeConstant;
+    const auto rc = kit::workedFactorsUntil<2>(
+        {double(TimingResistance), kTriacCapacitance}, [](const std::array<double, 2>& p) { return p[0] * p[1]; },
+        [&](double worked) {
+            return N(worked) == N(timeConstant) && values::TimeText(worked) == values::TimeText(timeConstant);
+        },
+        7);
+    const QString product = rc.texts[0] + T(" ") + x + T(" ") + rc.texts[1];
     text(10, 15,
          T("R,C time constant = ") + product + T(" = ") + N(f.timeConstant) + T(" = ") +
              values::TimeText(f.timeConstant),
@@ -512,11 +520,21 @@ void SCR::TriacDiacPage() {
          c);
     // wRC, the lag and C1's peak carry the digits the shown peak and firing angle need (root(1 + 1.57^2) gives
     // 174.74V and 57.52 + sin-1(32 / 174.68) is 68.08 degrees, where the circuit's are 174.68V and 68.07).
-    const auto peak = kit::workedFactorsUntil<1>(
-        {f.omegaRC}, [](const std::array<double, 1>& w) { return 325.27 / std::sqrt(1 + w[0] * w[0]); },
-        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(f.capacitorPeak); });
+    // Where wRC alone cannot, the mains peak carries its digits too: 325.27 / root(1 + 0.0388^2) is 325.03V, the
+    // circuit's 325.269V gives 325.02V.
+    const auto givesPeak = [&](double worked) {
+        return values::VoltageText(worked) == values::VoltageText(f.capacitorPeak);
+    };
+    const auto lagOnly = kit::workedFactorsUntil<1>(
+        {f.omegaRC}, [](const std::array<double, 1>& w) { return 325.27 / std::sqrt(1 + w[0] * w[0]); }, givesPeak);
+    auto peak = kit::workedFactorsUntil<2>(
+        {kMainsPeak, f.omegaRC}, [](const std::array<double, 2>& w) { return w[0] / std::sqrt(1 + w[1] * w[1]); },
+        givesPeak);
+    if (givesPeak(325.27 / std::sqrt(1 + lagOnly.shown[0] * lagOnly.shown[0]))) {
+        peak.texts = {T("325.27"), lagOnly.texts[0]};
+    }
     text(10, 51,
-         T("C1 peak = 325.27 / ") + QStringLiteral("\u221a") + T("(1 + ") + peak.texts[0] + QStringLiteral("\u00b2") +
+         T("C1 peak = ") + peak.texts[0] + T(" / ") + QStringLiteral("\u221a") + T("(1 + ") + peak.texts[1] + QStringLiteral("\u00b2") +
              T(") = ") + values::VoltageText(f.capacitorPeak),
          c);
     const auto firing = kit::workedFactorsUntil<2>(

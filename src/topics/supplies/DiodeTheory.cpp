@@ -6,10 +6,12 @@
 #include "drawing/symbols/Passives.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <QPushButton>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -527,7 +529,16 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
         text(10, 25, T("Past the 40V breakdown the reverse current rises sharply: I = -") + current, c);
     else
         text(10, 25, T("Below the 40V breakdown only the saturation current flows: I = -") + current, c);
-    calculationFraction(55, T("Reverse Resistance"), N(DiodeVolts), trimmed(N(DiodeCurrent)),
+    // The bias as entered where the shown resistance needs it (12.345 / 1E-08, not 12.35).
+    const double ohms = DiodeResistance, amps = DiodeCurrent;
+    const QString volts =
+        amps != 0 ? kit::workedFactorsUntil<1>(
+                        {DiodeVolts}, [amps](const std::array<double, 1>& f) { return f[0] / amps; },
+                        [ohms](double worked) { return N(worked) == N(ohms) && ResistanceText(worked) == ResistanceText(ohms); },
+                        7)
+                        .texts[0]
+                  : N(DiodeVolts);
+    calculationFraction(55, T("Reverse Resistance"), volts, trimmed(N(DiodeCurrent)),
                         T(" = ") + N(DiodeResistance) + T(" = ") + resistance);
 }
 

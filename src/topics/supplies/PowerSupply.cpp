@@ -14,6 +14,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -36,6 +37,34 @@ QString T(const char* s) {
 
 QString decimalRounded(double value) {
     return values::DecimalText(value, -1);
+}
+
+using One = std::array<double, 1>;
+using Two = std::array<double, 2>;
+using Three = std::array<double, 3>;
+using Four = std::array<double, 4>;
+
+// The texts of a worked line's factors with the digits its shown result needs (an entered 12.345 stays 12.345
+// where 12.35 would not give the result): the plain result unless the line shows only the unit form, and that
+// form too where unitText gives it.
+template <size_t Count, typename Op>
+std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
+                                        QString (*unitText)(double) = nullptr, bool plain = true) {
+    return kit::workedFactorsUntil<Count>(
+               factors, op,
+               [&](double worked) {
+                   return (!plain || N(worked) == N(result)) && (!unitText || unitText(worked) == unitText(result));
+               },
+               7)
+        .texts;
+}
+
+// A value with six significant figures, or the fewest more (up to twelve) whose value gives is true of.
+template <typename Gives>
+QString figuresFor(double value, Gives gives) {
+    QString text = QString::number(value, 'g', 6);
+    for (int figures = 7; figures <= 12 && !gives(text.toDouble()); ++figures) text = QString::number(value, 'g', figures);
+    return text;
 }
 
 const ValueButton kInput{"AC Input V", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText};
@@ -390,21 +419,37 @@ void PowerSupply::HalfWaveRectifierPage() {
         text(10, 50, T("so no current flows and the load sees 0V, with no ripple."), c);
         return;
     }
-    calculationFraction(30, T("Peak Current"), N(InputVolts) + T(" - 0.6"),
-                        N(LoadResistance) + T(" + ") + N(SeriesResistance),
+    // Each line's factors carry the digits its shown result and its unit form need.
+    const double vin = InputVolts, rs = SeriesResistance;
+    const auto peak = shownFactors<3>(
+        {vin, LoadResistance, rs}, [](const Three& f) { return (f[0] - 0.6) / (f[1] + f[2]); }, r.current,
+        CurrentText);
+    calculationFraction(30, T("Peak Current"), peak[0] + T(" - 0.6"), peak[1] + T(" + ") + peak[2],
                         T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
     // The current keeps six figures in the lines that use it, so 0.0660 x 5 and 0.0660 / 0.005 do not stand
-    // under 330.23mV and 13.21V (they give 330 and 13.20).
+    // under 330.23mV and 13.21V (they give 330 and 13.20), and more where the line's result needs them.
+    const auto gives = [](double result) {
+        return [result](double worked) { return N(worked) == N(result) && VoltageText(worked) == VoltageText(result); };
+    };
+    const double currentShown = QString::number(r.current, 'g', 6).toDouble();
     const QString current = QString::number(r.current, 'g', 6);
+    const auto dropFactor =
+        shownFactors<1>({rs}, [currentShown](const One& f) { return currentShown * f[0]; }, r.seriesDrop, VoltageText);
     text(10, 60,
-         T("Voltage drop Rs = ") + current + T(" ") + x + T(" ") + N(SeriesResistance) + T(" = ") +
-             N(r.seriesDrop) + T(" = ") + VoltageText(r.seriesDrop),
+         T("Voltage drop Rs = ") + current + T(" ") + x + T(" ") + dropFactor[0] + T(" = ") + N(r.seriesDrop) +
+             T(" = ") + VoltageText(r.seriesDrop),
          c);
+    const auto load = shownFactors<2>(
+        {vin, r.seriesDrop}, [](const Two& f) { return f[0] - (f[1] + 0.6); }, r.loadVolts, VoltageText);
     text(10, 90,
-         T("Peak load Voltage = ") + N(InputVolts) + T(" - (") + N(r.seriesDrop) + T(" + 0.6) = ") + N(r.loadVolts) +
-             T(" = ") + VoltageText(r.loadVolts),
+         T("Peak load Voltage = ") + load[0] + T(" - (") + load[1] + T(" + 0.6) = ") + N(r.loadVolts) + T(" = ") +
+             VoltageText(r.loadVolts),
          c);
-    calculationFraction(120, T("Ripple Voltage"), current, T("50 ") + x + T(" ") + N(SmoothingCapacitance),
+    const double capacitance = N(SmoothingCapacitance).toDouble();
+    const QString rippleCurrent =
+        capacitance != 0 ? figuresFor(r.current, [&](double i) { return gives(r.formulaRipple)(i / (50 * capacitance)); })
+                         : current;
+    calculationFraction(120, T("Ripple Voltage"), rippleCurrent, T("50 ") + x + T(" ") + N(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }
@@ -468,7 +513,8 @@ void PowerSupply::BridgeRectifierPage() {
         {r.current}, [c](const std::array<double, 1>& f) { return f[0] / (100 * c); },
         [&](double worked) {
             return N(worked) == N(r.formulaRipple) && VoltageText(worked) == VoltageText(r.formulaRipple);
-        });
+        },
+        7);
     calculationFraction(75, T("Ripple voltage"), current.texts[0], T("100 ") + x + T(" ") + N(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
@@ -555,11 +601,18 @@ void PowerSupply::ZenerRegulationPage() {
     text(-20, 300, T("With no load connected, all of this current flows through ZD1."), 8);
 
     beginCalculation(*this);
+    const auto dropped =
+        shownFactors<2>({InputVolts, ZenerVolts}, [](const Two& f) { return f[0] - f[1]; }, drop, VoltageText);
     text(10, 25,
-         T("Voltage dropped across R1 = ") + N(InputVolts) + T(" - ") + N(ZenerVolts) + T(" = ") + N(drop) + T(" = ") +
+         T("Voltage dropped across R1 = ") + dropped[0] + T(" - ") + dropped[1] + T(" = ") + N(drop) + T(" = ") +
              VoltageText(drop),
          kCalculationColour);
-    calculationFraction(50, T("I"), N(InputVolts) + T(" - ") + N(ZenerVolts), N(DropperResistance),
+    const auto through =
+        DropperResistance != 0
+            ? shownFactors<3>({InputVolts, ZenerVolts, DropperResistance},
+                              [](const Three& f) { return (f[0] - f[1]) / f[2]; }, current, CurrentText)
+            : std::array<QString, 3>{N(InputVolts), N(ZenerVolts), N(DropperResistance)};
+    calculationFraction(50, T("I"), through[0] + T(" - ") + through[1], through[2],
                         T(" = ") + N(current) + T(" = ") + CurrentText(current));
 }
 
@@ -604,12 +657,18 @@ void PowerSupply::ZenerSeriesResistorPage() {
     fraction(-20, 280, T("Series R"), true, T("Vin - ZD1"), T("ILoad + IZD1"), 6, 8, true);
 
     beginCalculation(*this);
+    const auto total = shownFactors<2>(
+        {LoadOrTotalCurrent, ZenerCurrent}, [](const Two& f) { return f[0] + f[1]; }, d.totalCurrent, CurrentText);
     text(10, 25,
-         T("Total current Iin = ") + N(LoadOrTotalCurrent) + T(" + ") + N(ZenerCurrent) + T(" = ") + N(d.totalCurrent) +
-             T(" = ") + CurrentText(d.totalCurrent),
+         T("Total current Iin = ") + total[0] + T(" + ") + total[1] + T(" = ") + N(d.totalCurrent) + T(" = ") +
+             CurrentText(d.totalCurrent),
          kCalculationColour);
-    calculationFraction(50, T("Series R"), N(InputVolts) + T(" - ") + N(ZenerVolts),
-                        N(LoadOrTotalCurrent) + T(" + ") + N(ZenerCurrent),
+    const auto series =
+        d.totalCurrent != 0
+            ? shownFactors<4>({InputVolts, ZenerVolts, LoadOrTotalCurrent, ZenerCurrent},
+                              [](const Four& f) { return (f[0] - f[1]) / (f[2] + f[3]); }, d.resistance, ResistanceText)
+            : std::array<QString, 4>{N(InputVolts), N(ZenerVolts), N(LoadOrTotalCurrent), N(ZenerCurrent)};
+    calculationFraction(50, T("Series R"), series[0] + T(" - ") + series[1], series[2] + T(" + ") + series[3],
                         T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance));
 }
 
@@ -632,8 +691,9 @@ void PowerSupply::ZenerCurrentPage() {
     text(400, 80, T("Load Current = ") + CurrentText(LoadCurrent), 9, 8, true);
     text(355, 150, T("IL = ") + CurrentText(LoadCurrent), 9);
     resistorV(250, 93, T("1"), 5, d.resistance);
-    text(400, 100, T("Zener Current = ") + CurrentText(d.zenerCurrent), 4, 8, true);
-    text(256, 147, T("Iz = ") + CurrentText(d.zenerCurrent), 4);
+    const double through = d.regulates ? d.zenerCurrent : 0;
+    text(400, 100, T("Zener Current = ") + CurrentText(through), 4, 8, true);
+    text(256, 147, T("Iz = ") + CurrentText(through), 4);
     text(400, 120, T("Zener Power = ") + PowerText(d.zenerPower), 8, 8, true);
     zenerDimensions(d.drop, ZenerVolts, 8);
 
@@ -649,14 +709,26 @@ void PowerSupply::ZenerCurrentPage() {
                                    ? T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance)
                                : d.drop != 0 ? T(" ") + infiniteResult()
                                              : T(" ") + notWorked();
-    calculationFraction(25, T("R1"), N(InputVolts) + T(" - ") + N(ZenerVolts), N(LoadOrTotalCurrent), resistance);
+    const auto r1 = LoadOrTotalCurrent != 0
+                        ? shownFactors<3>({InputVolts, ZenerVolts, LoadOrTotalCurrent},
+                                          [](const Three& f) { return (f[0] - f[1]) / f[2]; }, d.resistance,
+                                          ResistanceText)
+                        : std::array<QString, 3>{N(InputVolts), N(ZenerVolts), N(LoadOrTotalCurrent)};
+    calculationFraction(25, T("R1"), r1[0] + T(" - ") + r1[1], r1[2], resistance);
+    // A load taking more than Iin leaves ZD1 no current: the difference below 0 is worked, then said so.
     text(10, 50,
          T("Zener Current = ") + N(LoadOrTotalCurrent) + T(" - ") + N(LoadCurrent) + T(" = ") + N(d.zenerCurrent) +
-             T(" = ") + CurrentText(d.zenerCurrent),
+             (d.regulates ? T(" = ") + CurrentText(d.zenerCurrent) : T(" < 0: ZD1 stops regulating")),
          c);
+    if (!d.regulates) {
+        text(10, 75, T("Zener Power = 0W: the load needs more than Iin."), c);
+        return;
+    }
+    const auto power = shownFactors<2>(
+        {ZenerVolts, d.zenerCurrent}, [](const Two& f) { return f[0] * f[1]; }, d.zenerPower, PowerText);
     text(10, 75,
-         T("Zener Power = ") + N(ZenerVolts) + T(" ") + x + T(" ") + N(d.zenerCurrent) + T(" = ") + N(d.zenerPower) +
-             T(" = ") + PowerText(d.zenerPower),
+         T("Zener Power = ") + power[0] + T(" ") + x + T(" ") + power[1] + T(" = ") + N(d.zenerPower) + T(" = ") +
+             PowerText(d.zenerPower),
          c);
 }
 
@@ -713,18 +785,31 @@ void PowerSupply::ZenerPowerRatingPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString supplied = N(InputVolts) + T(" - ") + N(OutputVolts);
+    // Each fraction's figures with the digits its shown current needs.
+    const auto zenerFactors = [&](double load, double current) {
+        return load != 0 ? shownFactors<4>({InputVolts, OutputVolts, kRatingResistor, load},
+                                           [](const Four& f) { return (f[0] - f[1]) / f[2] - f[1] / f[3]; }, current,
+                                           CurrentText, false)
+                         : std::array<QString, 4>{N(InputVolts), N(OutputVolts), N(kRatingResistor), N(load)};
+    };
+    const auto loadFactors = [&](double load, double current) {
+        return load != 0 ? shownFactors<2>({OutputVolts, load}, [](const Two& f) { return f[0] / f[1]; }, current,
+                                           CurrentText, false)
+                         : std::array<QString, 2>{N(OutputVolts), N(load)};
+    };
+    const auto least = zenerFactors(MinimumLoad, p.zenerMinimum), most = zenerFactors(MaximumLoad, p.zenerMaximum);
     // A negative difference is no zener current: the load takes all R1 supplies and the output sags below Vz.
     const auto zenerResult = [](double current) {
         return current < 0 ? T("< 0, so 0: ZD1 stops regulating") : T("= ") + CurrentText(current);
     };
-    zenerFormula(10, 30, c, T("IZ(min)"), supplied, N(kRatingResistor), c, N(OutputVolts), N(MinimumLoad), false, 5,
+    zenerFormula(10, 30, c, T("IZ(min)"), least[0] + T(" - ") + least[1], least[2], c, least[1], least[3], false, 5,
                  zenerResult(p.zenerMinimum));
-    zenerFormula(10, 60, c, T("IZ(max)"), supplied, N(kRatingResistor), c, N(OutputVolts), N(MaximumLoad), false, 5,
+    zenerFormula(10, 60, c, T("IZ(max)"), most[0] + T(" - ") + most[1], most[2], c, most[1], most[3], false, 5,
                  zenerResult(p.zenerMaximum));
-    fraction(10, 90, T("IL(min)"), true, N(OutputVolts), N(MaximumLoad), c);
+    const auto lightest = loadFactors(MaximumLoad, p.loadMinimum), heaviest = loadFactors(MinimumLoad, p.loadMaximum);
+    fraction(10, 90, T("IL(min)"), true, lightest[0], lightest[1], c);
     text(penX() + 10, 90, T("= ") + CurrentText(p.loadMinimum), c);
-    fraction(10, 120, T("IL(max)"), true, N(OutputVolts), N(MinimumLoad), c);
+    fraction(10, 120, T("IL(max)"), true, heaviest[0], heaviest[1], c);
     text(penX() + 10, 120, T("= ") + CurrentText(p.loadMaximum), c);
     if (!p.regulatesAtMaximumLoad) {
         text(10, 150, T("R1 cannot supply the largest load current at ") + VoltageText(OutputVolts) + T(": the output"), c);
@@ -735,9 +820,11 @@ void PowerSupply::ZenerPowerRatingPage() {
                  N(p.zenerMaximum) + T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
              c);
     }
+    const auto rating = shownFactors<2>(
+        {OutputVolts, p.zenerMaximum}, [](const Two& f) { return f[0] * f[1]; }, p.rating, PowerText, false);
     if (p.regulatesAtMinimumLoad)
         text(10, 180,
-             T("Power rating ZD1 = ") + N(OutputVolts) + T(" ") + times() + T(" ") + N(p.zenerMaximum) + T(" = ") +
+             T("Power rating ZD1 = ") + rating[0] + T(" ") + times() + T(" ") + rating[1] + T(" = ") +
                  PowerText(p.rating),
              c);
     else
@@ -782,10 +869,18 @@ void PowerSupply::TurnsRatioPage() {
     text(-20, 275, T("Secondary turns required = Secondary voltage ") + x + T(" Primary turns per volt"), 1, 8, true);
 
     beginCalculation(*this);
-    text(10, 25, T("Primary Turns = ") + N(SupplyVolts) + T(" ") + x + T(" ") + N(TurnsPerVolt) + T(" = ") + primary,
+    const auto turns = [](double volts, double perVolt, const QString& shown) {
+        return kit::workedFactorsUntil<2>(
+                   {volts, perVolt}, [](const Two& f) { return f[0] * f[1]; },
+                   [&](double worked) { return values::DecimalText(worked, -1) == shown; }, 7)
+            .texts;
+    };
+    const auto onPrimary = turns(SupplyVolts, TurnsPerVolt, primary);
+    const auto onSecondary = turns(SecondaryVolts, TurnsPerVolt, secondary);
+    text(10, 25, T("Primary Turns = ") + onPrimary[0] + T(" ") + x + T(" ") + onPrimary[1] + T(" = ") + primary,
          kCalculationColour);
     text(10, 50,
-         T("Secondary Turns Required = ") + N(SecondaryVolts) + T(" ") + x + T(" ") + N(TurnsPerVolt) + T(" = ") +
+         T("Secondary Turns Required = ") + onSecondary[0] + T(" ") + x + T(" ") + onSecondary[1] + T(" = ") +
              secondary,
          kCalculationColour);
 }

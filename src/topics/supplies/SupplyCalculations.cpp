@@ -89,7 +89,8 @@ ZenerCurrentDesign zenerCurrentDesign(double inputVolts, double zenerVolts, doub
     d.drop = inputVolts - zenerVolts;
     kit::divideInto(d.resistance, d.drop, totalCurrent);
     d.zenerCurrent = totalCurrent - loadCurrent;
-    multiplyInto(d.zenerPower, d.zenerCurrent, zenerVolts);
+    d.regulates = d.zenerCurrent >= 0;
+    if (d.regulates) multiplyInto(d.zenerPower, d.zenerCurrent, zenerVolts);
     return d;
 }
 

@@ -43,11 +43,14 @@ struct SeriesResistorDesign {
     double drop = 0;
 };
 SeriesResistorDesign zenerSeriesResistor(double inputVolts, double zenerVolts, double loadCurrent, double zenerCurrent);
+// A load taking more than the total current leaves ZD1 none (Iin - IL below 0): it stops regulating and
+// dissipates nothing.
 struct ZenerCurrentDesign {
     double drop = 0;
     double resistance = 0;
     double zenerCurrent = 0;
     double zenerPower = 0;
+    bool regulates = true;
 };
 ZenerCurrentDesign zenerCurrentDesign(double inputVolts, double zenerVolts, double totalCurrent, double loadCurrent);
 // Page 6's fixed series resistor.

@@ -1059,7 +1059,13 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower) + T("W"), c);
+    // Vcc and I as entered where the shown power needs them (12.345 x 5, not 12.35 x 5).
+    const double dcPower = s.dcPower;
+    const auto dcFactors = workedFactorsUntil<2>(
+        {vcc, i}, [](const std::array<double, 2>& v) { return v[0] * v[1]; },
+        [dcPower](double worked) { return N(worked) == N(dcPower); }, 7);
+    text(10, 25, T("dc power = ") + dcFactors.texts[0] + T(" ") + times() + T(" ") + dcFactors.texts[1] + T("  = ") + N(s.dcPower) + T("W"),
+         c);
     // The rms factors and the ac power carry the digits the product and the efficiency need.
     const auto ac = workedFactors<2>(
         {s.voltsRms, s.collectorRms}, [](const std::array<double, 2>& v) { return v[0] * v[1]; }, s.acPower);
@@ -1385,10 +1391,19 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
     const QString is = T(" = ");
     switch (stage) {
         case 0:
+        {
+            // V1, Ri1 and Rs with the digits the shown Vb needs (150000 x 1951.43 / 2951.43 is 99177.18, the
+            // divider's 99177.12).
+            const double vb = a.vb;
+            const auto divider = workedFactorsUntil<3>(
+                {CascadeV1, a.ri1, CascadeRs},
+                [](const std::array<double, 3>& f) { return f[0] * f[1] / (f[2] + f[1]); },
+                [vb](double worked) { return N(worked) == N(vb) && VoltageText(worked) == VoltageText(vb); }, 7);
             text(10, 25,
-                 T("Vb = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.ri1) + T(" / (") + N(CascadeRs) + T(" + ") +
-                     N(a.ri1) + T(")") + is + N(a.vb) + is + t.vb,
+                 T("Vb = ") + divider.texts[0] + T(" ") + x + T(" ") + divider.texts[1] + T(" / (") +
+                     divider.texts[2] + T(" + ") + divider.texts[1] + T(")") + is + N(a.vb) + is + t.vb,
                  c);
+        }
         {
             // Each product's factors carry the digits its shown voltage needs (0.00132 x 24.89 is 32.85mV, where
             // the line shows 32.92mV).
@@ -1399,9 +1414,9 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
                     return N(worked) == N(result) && VoltageText(worked) == VoltageText(result);
                 };
             };
-            const auto v2 = workedFactorsUntil<2>({a.vb, a.av1}, product, reads(a.v2));
-            const auto v3 = workedFactorsUntil<2>({a.v2, a.av2}, product, reads(a.v3));
-            const auto overall = workedFactorsUntil<2>({CascadeV1, a.overall}, product, reads(a.v3));
+            const auto v2 = workedFactorsUntil<2>({a.vb, a.av1}, product, reads(a.v2), 7);
+            const auto v3 = workedFactorsUntil<2>({a.v2, a.av2}, product, reads(a.v3), 7);
+            const auto overall = workedFactorsUntil<2>({CascadeV1, a.overall}, product, reads(a.v3), 7);
             text(10, 50, T("V2 = ") + v2.texts[0] + T("  ") + x + T(" ") + v2.texts[1] + is + N(a.v2) + is + t.v2, c);
             text(10, 75,
                  T("V3 = ") + v3.texts[0] + T(" ") + x + T(" ") + v3.texts[1] + is + N(a.v3) + is + v3Computed, c);
@@ -1548,15 +1563,25 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     const int c = kCalculationColour;
     const int end = reciprocalSum(10, 40, parallel, N(r1), N(r2), N(T1Hie), c);
     text(end + 10, 40, T(" = ") + ResistanceText(cc.inputResistance), c);
-    // The lines write pi by its symbol: the capacitors are worked with the exact constant.
-    const QString twoPi = T("2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
-    const QString twoPiCheck = twoPi;
-    fractionValue(10, 75, T("Cin"), true, T("1"), twoPi + N(cc.inputResistance), c,
-                  T(" = ") + values::CapacitanceText(cc.input));
-    fractionValue(10, 110, T("Check reactance of Cin"), true, T("1"), twoPiCheck + N(cc.input), c,
+    // The lines write pi by its symbol: the capacitors are worked with the exact constant. Each line's frequency
+    // and resistance or capacitance carry the digits its shown result needs (1 / 2 pi x 50 x 0.470 is 6772.55µF,
+    // the input's 0.47 || 1000 || 1000 gives 6774.35µF).
+    const auto denominator = [&](double value, double result, QString (*shown)(double)) {
+        const auto f = workedFactorsUntil<2>(
+            {fc, value}, [](const std::array<double, 2>& v) { return 1 / (values::kTwoPi * v[0] * v[1]); },
+            [&](double worked) { return fc * value == 0 || shown(worked) == shown(result); }, 7);
+        return T("2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + f.texts[0] + T(" ") + x + T(" ") +
+               f.texts[1];
+    };
+    fractionValue(10, 75, T("Cin"), true, T("1"), denominator(cc.inputResistance, cc.input, values::CapacitanceText),
+                  c, T(" = ") + values::CapacitanceText(cc.input));
+    fractionValue(10, 110, T("Check reactance of Cin"), true, T("1"),
+                  denominator(cc.input, cc.inputReactance, ResistanceText), c,
                   T("= ") + ResistanceText(cc.inputReactance));
-    fractionValue(10, 140, T("Cout"), true, T("1"), twoPi + N(rc), c, T(" = ") + values::CapacitanceText(cc.output));
-    fractionValue(10, 175, T("Check reactance of Cout"), true, T("1"), twoPiCheck + N(cc.output), c,
+    fractionValue(10, 140, T("Cout"), true, T("1"), denominator(rc, cc.output, values::CapacitanceText), c,
+                  T(" = ") + values::CapacitanceText(cc.output));
+    fractionValue(10, 175, T("Check reactance of Cout"), true, T("1"),
+                  denominator(cc.output, cc.outputReactance, ResistanceText), c,
                   T("= ") + ResistanceText(cc.outputReactance));
 }
 

@@ -17,6 +17,7 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -512,12 +513,25 @@ void TransistorConfigurations::InputImpedancePage() {
     text(20, 280, T("Zin = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" (Re ") + bars() + T(" RL)"), 6, 8, true);
 
     beginCalculation(*this);
+    // The gain and the parallel load with the digits the shown Zin needs (101 x 0.470 is 47.47, the follower's
+    // 47.45 needs 0.4698), and Re as entered where the shown load needs it; the line kept inside the box.
+    using One = std::array<double, 1>;
+    using Two = std::array<double, 2>;
+    const auto input = workedFactorsUntil<2>(
+        {double(CurrentGain), emitterLoad}, [](const Two& f) { return (f[0] + 1) * f[1]; },
+        [zin](double worked) { return N(worked) == N(zin) && ResistanceText(worked) == ResistanceText(zin); }, 7);
+    const double loadShown = input.shown[1];
+    const QString re =
+        workedFactorsUntil<1>(
+            {double(EmitterResistor)}, [](const One& f) { return f[0] * kFollowerLoad / (f[0] + kFollowerLoad); },
+            [loadShown](double worked) { return N(worked) == N(loadShown); }, 7)
+            .texts[0];
     if (finite)
-        text(10, 25,
-             T("Zin = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" (") + N(EmitterResistor) + T(" ") + bars() +
-                 T(" ") + N(kFollowerLoad) + T(") = (") + N(CurrentGain) + T(" + 1) ") + times() + T(" ") +
-                 N(emitterLoad) + T(" = ") + N(zin) + T(" = ") + ResistanceText(zin),
-             kCalculationColour);
+        workedLine(10, 25,
+                   T("Zin = (") + input.texts[0] + T(" + 1) ") + times() + T(" (") + re + T(" ") + bars() + T(" ") +
+                       N(kFollowerLoad) + T(") = (") + input.texts[0] + T(" + 1) ") + times() + T(" ") +
+                       input.texts[1] + T(" = ") + N(zin) + T(" = ") + ResistanceText(zin),
+                   kCalculationColour);
 }
 
 void TransistorConfigurations::BiasingVoltagePage() {

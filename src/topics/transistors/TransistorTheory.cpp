@@ -61,6 +61,25 @@ QString gainText(double v) {
     return values::DecimalText(v, 1);
 }
 
+// The texts of a worked line's factors with the digits its shown result needs (an entered 12.345 stays 12.345
+// where 12.35 would not give it): the result reads the same from them as from the page's values, written by shown,
+// and by unitText too where the line gives its unit form.
+template <size_t Count, typename Op>
+std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
+                                        QString (*shown)(double), QString (*unitText)(double) = nullptr) {
+    std::array<QString, Count> texts;
+    for (size_t k = 0; k < Count; ++k) texts[k] = N(factors[k]);
+    // A failed step (a division by zero) keeps the factors as the page writes them.
+    if (!std::isfinite(double(op(factors)))) return texts;
+    return kit::workedFactorsUntil<Count>(
+               factors, op,
+               [&](double worked) {
+                   return shown(worked) == shown(result) && (!unitText || unitText(worked) == unitText(result));
+               },
+               7)
+        .texts;
+}
+
 QString frequencyText(double v) {
     return values::FrequencyText(v, 0);
 }
@@ -532,10 +551,18 @@ void TransistorTheory::ConfigurationsPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    auto gainCalculation = [&](int y, const char* name, const QString& num, const QString& den,
-                               const std::optional<double>& gain, bool threeDecimals = false) {
-        if (gain) calculationFraction(y, T(name), num, den, T("= ") + (threeDecimals ? gainText3(*gain) : D(*gain)));
+    // Each line's currents with the digits its shown gain or current needs.
+    using Two = std::array<double, 2>;
+    auto gainCalculation = [&](int y, const char* name, double num, double den, const std::optional<double>& gain,
+                               bool threeDecimals = false) {
+        if (!gain) return;
+        const auto parts =
+            shownFactors<2>({num, den}, [](const Two& q) { return q[0] / q[1]; }, *gain,
+                                     threeDecimals ? +gainText3 : static_cast<QString (*)(double)>(D));
+        calculationFraction(y, T(name), parts[0], parts[1], T("= ") + (threeDecimals ? gainText3(*gain) : D(*gain)));
     };
+    const auto sum = [](const Two& q) { return q[0] + q[1]; };
+    const auto difference = [](const Two& q) { return q[0] - q[1]; };
     if (cutOff) {
         text(10, 20, T("With IB = 0 the transistor is cut off: no collector current flows,"), c);
         text(10, 40, T("so these gains cannot be worked. Enter a base current."), c);
@@ -546,18 +573,19 @@ void TransistorTheory::ConfigurationsPage() {
         text(10, 40, T("(hFE 50 to 1000), so these gains cannot be worked. Enter a smaller IB."), c);
         return;
     }
-    // The currents carry every digit they were typed with, and IE the digits of their sum: 0.001 + 1.37E-05 is
-    // 0.0010137, and 0.00101 - 0.001 would not give the 1.37E-05 of the line.
-    auto A = [](double amps) { return QString::number(amps, 'g', 7).toUpper(); };
     text(10, 20, T("Common emitter."), c);
-    gainCalculation(45, "hsub(FE)", A(ic), A(ib), g.commonEmitter);
-    text(10, 70, T("IE = ") + A(ic) + T(" + ") + A(ib) + T(" = ") + A(ie) + T(" = ") + CurrentText(ie), c);
+    gainCalculation(45, "hsub(FE)", ic, ib, g.commonEmitter);
+    const auto emitter = shownFactors<2>({ic, ib}, sum, ie, N, CurrentText);
+    text(10, 70, T("IE = ") + emitter[0] + T(" + ") + emitter[1] + T(" = ") + N(ie) + T(" = ") + CurrentText(ie), c);
     text(10, 100, T("Common base."), c);
-    gainCalculation(125, "hsub(FB)", A(ic), A(ie), g.commonBase, true);
-    text(10, 150, T("IB = ") + A(ie) + T(" - ") + A(ic) + T(" = ") + A(ib) + T(" = ") + CurrentText(ib), c);
+    gainCalculation(125, "hsub(FB)", ic, ie, g.commonBase, true);
+    const auto base = shownFactors<2>({ie, ic}, difference, ib, N, CurrentText);
+    text(10, 150, T("IB = ") + base[0] + T(" - ") + base[1] + T(" = ") + N(ib) + T(" = ") + CurrentText(ib), c);
     text(10, 175, T("Common collector."), c);
-    gainCalculation(200, "hsub(FC)", A(ie), A(ib), g.commonCollector);
-    text(10, 225, T("IC = ") + A(ie) + T(" - ") + A(ib) + T(" = ") + A(ic) + T(" = ") + CurrentText(ic), c);
+    gainCalculation(200, "hsub(FC)", ie, ib, g.commonCollector);
+    const auto collector = shownFactors<2>({ie, ib}, difference, ic, N, CurrentText);
+    text(10, 225,
+         T("IC = ") + collector[0] + T(" - ") + collector[1] + T(" = ") + N(ic) + T(" = ") + CurrentText(ic), c);
 }
 
 void TransistorTheory::OperatingConditionsPage() {
@@ -602,7 +630,10 @@ void TransistorTheory::OperatingConditionsPage() {
     text(400, 110, T("VC = ") + VoltageText(vc), 4);
 
     beginCalculation(*this);
-    if (p.base) calculationFraction(25, T("Base current IB"), N(1.5) + T(" - 0.6"), N(BaseResistor),
+    // Rb as entered where the shown current needs it (0.9 / 12.345, not 12.35).
+    const auto rb = shownFactors<1>(
+        {double(BaseResistor)}, [](const std::array<double, 1>& f) { return 0.9 / f[0]; }, BaseCurrent, CurrentText);
+    if (p.base) calculationFraction(25, T("Base current IB"), N(1.5) + T(" - 0.6"), rb[0],
                                     T("= ") + CurrentText(BaseCurrent));
     // IB carries the digits the shown IC needs (0.123 x 100 is 12.30A, the transistor's 12.33A), and IC those the
     // collector voltage needs.
@@ -827,10 +858,11 @@ void TransistorTheory::DcAmplifierPage() {
                             T(" = ") + N(*d.emitterResistor) + T(" = ") + ResistanceText(*d.emitterResistor));
     }
     if (d.collectorResistor) {
-        const auto rc = workedFactors<1>(
-            {d.collectorVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ie * 0.98); },
+        // The supply as entered where the result needs it (12.345 - 8.6378, not 12.35).
+        const auto rc = workedFactors<2>(
+            {double(d.supply), d.collectorVolts}, [&](const Two& v) { return (v[0] - v[1]) / (ie * 0.98); },
             *d.collectorResistor);
-        calculationFraction(140, T("RC"), vcc + T(" - ") + rc.texts[0], ieText + T(" ") + x + T(" .98"),
+        calculationFraction(140, T("RC"), rc.texts[0] + T(" - ") + rc.texts[1], N(d.emitter) + T(" ") + x + T(" .98"),
                             T("= ") + N(*d.collectorResistor) + T(" = ") + ResistanceText(*d.collectorResistor));
     }
     const auto vbLine = workedFactors<1>({d.emitterVolts}, [](const std::array<double, 1>& v) { return v[0] + 0.6; },
@@ -840,10 +872,10 @@ void TransistorTheory::DcAmplifierPage() {
          c);
     const double ib = d.base;
     if (d.biasResistor1) {
-        const auto r1 = workedFactors<1>(
-            {d.baseVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ib * 11); },
+        const auto r1 = workedFactors<2>(
+            {double(d.supply), d.baseVolts}, [&](const Two& v) { return (v[0] - v[1]) / (ib * 11); },
             *d.biasResistor1);
-        calculationFraction(230, T("R1"), vcc + T(" - ") + r1.texts[0], ibText + T(" ") + x + T(" 11"),
+        calculationFraction(230, T("R1"), r1.texts[0] + T(" - ") + r1.texts[1], N(d.base) + T(" ") + x + T(" 11"),
                             T(" = ") + N(*d.biasResistor1) + T(" = ") + ResistanceText(*d.biasResistor1));
     }
     if (d.biasResistor2) {
@@ -928,7 +960,10 @@ void TransistorTheory::AcAmplifierPage() {
     fraction(160, 295, T("Xce"), true, T("1"), T("w ") + x + T(" CE"), 6);
 
     beginCalculation(*this);
-    text(10, 25, T("w = 2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
+    // The frequency as entered where the shown w needs it (2 x pi x 12.345, not 12.35).
+    const auto hertz = shownFactors<1>(
+        {SignalFrequency}, [](const std::array<double, 1>& f) { return angularFrequency(f[0]); }, w, N);
+    text(10, 25, T("w = 2 ") + x + T(" ") + QString(QChar(0x3C0)) + T(" ") + x + T(" ") + hertz[0] + T(" = ") + N(w),
          kCalculationColour);
     // The angular frequency carries the digits the shown reactances need (1 / 45.87 x 1E-06 is 21800.74, the
     // reactance 21802.05), written alike on the three lines: the most any of them needs.
@@ -938,7 +973,7 @@ void TransistorTheory::AcAmplifierPage() {
     QString omega = N(w);
     for (const auto& [farads, xc] : {std::pair{InputCapacitor, xin}, {OutputCapacitor, xout}, {EmitterCapacitor, xce}})
         if (xc) {
-            const QString needed = kit::workedFactors<2>({w, farads}, reciprocalOfProduct, *xc).texts[0];
+            const QString needed = shownFactors<2>({w, farads}, reciprocalOfProduct, *xc, N, ResistanceText)[0];
             if (needed.size() > omega.size()) omega = needed;
         }
     auto reactanceLine = [&](int y, const char* name, double farads, const std::optional<double>& xc) {
@@ -991,13 +1026,28 @@ void TransistorTheory::TwoPortPage() {
     fraction(280, 293, T("Reverse transfer voltage ratio hsub(r)"), true, T("Vin"), T("Vout"), 3);
 
     beginCalculation(*this);
-    if (h.input) calculationFraction(20, T("Input resistance hsub(i)"), N(vin), N(iin), T("= ") + ResistanceText(*h.input));
-    if (h.forward) calculationFraction(50, T("Current gain ratio hsub(f)"), N(iout), N(iin), T("= ") + D(*h.forward));
-    if (h.output)
-        calculationFraction(80, T("Output Conductance G hsub(o)"), N(iout), N(vout),
-                            T("= ") + ConductanceText(*h.output));
-    if (h.reverse)
-        calculationFraction(110, T("Reverse transfer voltage ratio hsub(r)"), N(vin), N(vout), T("= ") + D(*h.reverse));
+    // Each ratio's values as entered where its shown result needs them (0.005 / 12.345, not 12.35).
+    using Two = std::array<double, 2>;
+    const auto quotient = [](const Two& q) { return q[0] / q[1]; };
+    const auto ratio = [&](double top, double bottom, double result, QString (*shown)(double)) {
+        return shownFactors<2>({top, bottom}, quotient, result, shown);
+    };
+    if (h.input) {
+        const auto f = ratio(vin, iin, *h.input, ResistanceText);
+        calculationFraction(20, T("Input resistance hsub(i)"), f[0], f[1], T("= ") + ResistanceText(*h.input));
+    }
+    if (h.forward) {
+        const auto f = ratio(iout, iin, *h.forward, D);
+        calculationFraction(50, T("Current gain ratio hsub(f)"), f[0], f[1], T("= ") + D(*h.forward));
+    }
+    if (h.output) {
+        const auto f = ratio(iout, vout, *h.output, ConductanceText);
+        calculationFraction(80, T("Output Conductance G hsub(o)"), f[0], f[1], T("= ") + ConductanceText(*h.output));
+    }
+    if (h.reverse) {
+        const auto f = ratio(vin, vout, *h.reverse, D);
+        calculationFraction(110, T("Reverse transfer voltage ratio hsub(r)"), f[0], f[1], T("= ") + D(*h.reverse));
+    }
 }
 
 namespace {
@@ -1078,16 +1128,32 @@ void TransistorTheory::HybridPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    if (h.reverse)
+    // Each line's values with the digits its shown result needs (1.029 x 12 for 12.35V, 0.005 / 12.345).
+    using Two = std::array<double, 2>;
+    const auto product = [](const Two& q) { return q[0] * q[1]; };
+    const auto quotient = [](const Two& q) { return q[0] / q[1]; };
+    if (h.reverse) {
+        const auto f = shownFactors<2>({*h.reverse, vce}, product, source, VoltageText);
         subText(subText(10, 25, T("hsub(re)"), c), 25,
-                T("Vsub(ce) = ") + N(*h.reverse) + T(" ") + x + T(" ") + N(vce) + T(" = ") + VoltageText(source), c);
-    if (h.forward)
+                T("Vsub(ce) = ") + f[0] + T(" ") + x + T(" ") + f[1] + T(" = ") + VoltageText(source), c);
+    }
+    if (h.forward) {
+        const auto f = shownFactors<2>({*h.forward, ib}, product, generator, CurrentText);
         subText(subText(10, 50, T("hsub(fe)"), c), 50,
-                T("Isub(b) = ") + N(*h.forward) + T(" ") + x + T(" ") + N(ib) + T(" = ") + CurrentText(generator), c);
-    if (h.outputResistance)
-        calculationFraction(75, T("Rsub(out)"), N(vce), N(ic), T("= ") + ResistanceText(*h.outputResistance));
-    if (h.forward) calculationFraction(105, T("Current Gain"), N(ic), N(ib), T("= ") + D(*h.forward));
-    if (h.voltageGain) calculationFraction(135, T("Voltage Gain"), N(vce), N(vbe), T("= ") + D(*h.voltageGain));
+                T("Isub(b) = ") + f[0] + T(" ") + x + T(" ") + f[1] + T(" = ") + CurrentText(generator), c);
+    }
+    if (h.outputResistance) {
+        const auto f = shownFactors<2>({vce, ic}, quotient, *h.outputResistance, ResistanceText);
+        calculationFraction(75, T("Rsub(out)"), f[0], f[1], T("= ") + ResistanceText(*h.outputResistance));
+    }
+    if (h.forward) {
+        const auto f = shownFactors<2>({ic, ib}, quotient, *h.forward, D);
+        calculationFraction(105, T("Current Gain"), f[0], f[1], T("= ") + D(*h.forward));
+    }
+    if (h.voltageGain) {
+        const auto f = shownFactors<2>({vce, vbe}, quotient, *h.voltageGain, D);
+        calculationFraction(135, T("Voltage Gain"), f[0], f[1], T("= ") + D(*h.voltageGain));
+    }
 }
 
 void TransistorTheory::EquivalentCircuitPage() {
@@ -1159,9 +1225,14 @@ void TransistorTheory::EquivalentCircuitPage() {
         end = reciprocalSum(10, 35, T("Rsub(in)"), N(r1), N(r2), N(h.input.value_or(0)), c);
         text(end + 10, 35, T("= ") + ResistanceText(*e.inputResistance), c);
     }
-    if (e.load)
-        calculationFraction(70, T("Load R'L"), N(rout) + T(" ") + x + T(" ") + N(rl), N(rout) + T(" + ") + N(rl),
+    // Rout and RL as entered where the shown R'L needs them (2400 x 12.345, not 12.35).
+    if (e.load) {
+        const auto f = shownFactors<2>(
+            {rout, rl}, [](const std::array<double, 2>& q) { return q[0] * q[1] / (q[0] + q[1]); }, *e.load,
+            ResistanceText);
+        calculationFraction(70, T("Load R'L"), f[0] + T(" ") + x + T(" ") + f[1], f[0] + T(" + ") + f[1],
                             T("= ") + ResistanceText(*e.load));
+    }
     if (e.currentGain)
         calculationFraction(105, T("Current gain"), N(h.forward.value_or(0)) + T(" ") + x + T(" ") + N(*e.load), N(rl),
                             T("= ") + D(*e.currentGain));

@@ -119,6 +119,35 @@ private slots:
         // Where the working finds no multiplier or shunt, the page labels none: no resistor value, no result, and no
         // shunt current Is (at or below the FSD the shunt carries none).
         const QString noMultiplier = QStringLiteral("< 0: no multiplier can give it.");
+        // 100 / 0.0001 - 12.35 is 999987.65 and 12.35 / 0.0001 - 1000 is 122500: the entered 12.345 gives the
+        // shown 999987.66 and 122450.
+        QTest::newRow("multiplier at Ra 12.345 ohms: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << false << QStringList{}
+            << QStringList{"- 12.345 = 999987.66 = 999.99k"} << QStringList{};
+        QTest::newRow("multiplier at 12.345V: the shown factors give the shown result")
+            << 0 << 2 << "12.345" << false << QStringList{} << QStringList{"12.345", "- 1000 = 122450 = 122.45k"}
+            << QStringList{};
+        QTest::newRow("wiper multiplier at Ra 12.345 ohms: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << false << QStringList{} << QStringList{"- 12.345 = 14987.66 = 14.99k"}
+            << QStringList{};
+        // 12.35 x 10000 is 123500 and 12.35 x 13374.86 / 23374.86 is 7.07: Vin as entered and the parallel pair's
+        // 13374.865 give 123450 and 7.06V.
+        QTest::newRow("meter loading at Vin 12.345V: the shown factors give the shown result")
+            << 3 << 0 << "12.345" << false << QStringList{}
+            << QStringList{"Effective meter resistance = 12.345 " + kTimes + " 10000 = 123450 = 123.45k",
+                           "Vout = 12.345 " + kTimes, "13374.865"}
+            << QStringList{};
+        QTest::newRow("meter loading at 12.345 ohms per volt: the shown factors give the shown result")
+            << 3 << 2 << "12.345" << false << QStringList{}
+            << QStringList{"Effective meter resistance = 100 " + kTimes + " 12.345 = 1234.50 = 1.23k"} << QStringList{};
+        // (90000 - 89999.64) / 90000 x 100 is 0.0004, and 8.19999E-05 - 8.19999E-05 is 0: the outputs carry the
+        // figures the shown error needs.
+        QTest::newRow("meter loading error at Vin 150kV: the shown factors give the shown result")
+            << 3 << 0 << "150000" << false << QStringList{} << QStringList{"90000 - 89999.6400014"} << QStringList{};
+        QTest::newRow("meter loading error at R2 0.0082 ohms: the shown factors give the shown result")
+            << 3 << 1 << "0.0082" << false << QStringList{}
+            << QStringList{"8.19999327600551E-05 - 8.19999320876562E-05", kTimes + " 100 = 8.199993E-07%"}
+            << QStringList{};
         QTest::newRow("shunt of a range below FSD")
             << 1 << 2 << "0.00005" << false << QStringList{}
             << QStringList{kTimes + " 1000", "A shunt only raises the range: none gives one below the FSD."}

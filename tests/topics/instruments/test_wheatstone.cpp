@@ -111,6 +111,12 @@ private slots:
             << 2 << "4000" << "= 2.50k" << QStringLiteral("= 0.000163934 = 163.93\u00b5A");
         QTest::newRow("R4 1234: balance at 1.23k") << 3 << "1234" << "= 1.23k"
                                                    << QStringLiteral("= 7.87541E-05 = 78.75\u00b5A");
+        // (5 - 10) / 5500.47 is -909.01µA: the halves' digits give the sense current's -908.67µA.
+        QTest::newRow("R3 0.47 ohms: the shown factors give the shown result")
+            << 2 << "0.47" << "= 2.50k" << QStringLiteral("500 + 0.4699117 + 5000");
+        // 10 / 1512.35 x 12.35 is 0.0817, Vb 81.63mV needs R4 as entered.
+        QTest::newRow("R4 12.345 ohms: the shown factors give the shown result")
+            << 3 << "12.345" << "= 12.35R" << QStringLiteral("\u00d7 12.345 = 0.0816 = 81.63mV");
     }
     void balanceValueAndLinesInsideTheBox() {
         QFETCH(int, button);

@@ -211,6 +211,29 @@ private slots:
 
     // ---- The window ----
 
+    // The worked lines at an entry: their shown factors give their shown results.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");
+        // 200 - 12.35 x 22.25 is -74.79, the back-EMF -74.68V needs the current as entered.
+        QTest::newRow("new back-EMF: the shown factors give the shown result")
+            << 3 << 1 << "12.345"
+            << "New Back-EMF = 200 - (12.345 \u00d7 ( 22 + 0.25)) = (-74.68) = -74.68V";
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Calcbox, line);
+    }
+
     void pages_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");

@@ -474,6 +474,32 @@ private slots:
             << 4 << QStringList{"0=7.3"} << "Strength of magnetic field H = 14 oersteds" << "0.02607142857";
         QTest::newRow("iron reluctance with air gap: the shown factors give the shown result")
             << 5 << QStringList{"0=7.3"} << "permeability of air = 1.0" << "0.02607142857";
+        // B = flux / area: 12.35 / 0.004 is 3087.50, the flux as entered gives the shown 3086.25.
+        QTest::newRow("pole flux density: the shown factors give the shown result")
+            << 0 << QStringList{"0=12.345"} << "= 3086.25T" << "12.345";
+        // 14000 / 0.008 is 1750000, the permeability 1707317.07 needs H as entered.
+        QTest::newRow("closed circuit permeability: the shown factors give the shown result")
+            << 4 << QStringList{"2=0.0082"} << "Strength of magnetic field H = 0.008 oersteds" << "0.0082";
+        // 280000 / 12.35 is 22672.06 lines and 0.5 / 12.35 is 0.04048583: the core as entered gives 22681.25 and
+        // 0.04050223, and 1.06 + 0.001225 the total 1.06505479 only with the air's 1.06382979.
+        QTest::newRow("air gap density and air reluctance: the shown factors give the shown result")
+            << 5 << QStringList{"3=12.345"} << "permeability of air = 1.0" << "12.345";
+        QTest::newRow("air gap total reluctance: the shown factors give the shown result")
+            << 5 << QStringList{"3=0.47"} << "permeability of air = 1.0"
+            << "Total reluctance = 1.06382979 + 0.001225 = 1.06505479";
+        // (-12.35) / 0.003 is -4116.67, the rate -4115Wb/sec needs the flux as entered.
+        QTest::newRow("flux change rate: the shown factors give the shown result")
+            << 7 << QStringList{"0=12.345"} << "time = 3ms" << "(-12.345)";
+        // 280 x 0.00137 is 383.60mV, the EMF's 383.56mV needs the rate's 0.00136986; 0.384 / 25 is 15.36mA.
+        QTest::newRow("coil EMF and current: the shown factors give the shown result")
+            << 7 << QStringList{"1=7.3"} << "time = 7.30s" << "EMF across coil = -280 " + x + " (-0.00136986) = 383.56mV";
+        QTest::newRow("coil current: the shown factors give the shown result")
+            << 7 << QStringList{"1=7.3"} << "time = 7.30s" << "0.3836";
+        // -280 x (-0.01) / 12.35 is 226.72mV and 0.227 / 20 is 11.35mA: the time as entered and the EMF's 0.2268.
+        QTest::newRow("back EMF: the shown factors give the shown result")
+            << 9 << QStringList{"1=12.345"} << "time = 12.35s" << "12.345";
+        QTest::newRow("back EMF current: the shown factors give the shown result")
+            << 9 << QStringList{"1=12.345"} << "time = 12.35s" << "0.2268";
         QTest::newRow("self induction note without its doubled word")
             << 9 << QStringList{"-1"} << "cuts the other windings, inducing a current" << "Back EMF = -280 " + x;
     }

@@ -193,6 +193,25 @@ private slots:
         QTest::newRow("non-inverting 1 R1 7.3 ohms: the shown factors give the shown result")
             << 1 << 0 << "7.3" << QStringList{QStringLiteral("2739.926"), QStringLiteral("0.20"),
                                               QStringLiteral("= 13699.63")};
+        // 100000 / 12.35 is 8097.17, the gain 8100.45 needs Rin as entered.
+        QTest::newRow("inverting gain at Rin 12.345 ohms: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << QStringList{QStringLiteral("12.345"), QStringLiteral("= 8100.45")};
+        // 0.20 x 0.00123 is 0.000246, the output -246.90µV needs the gain's 0.0012345.
+        QTest::newRow("inverting output at Rf 12.345 ohms: the shown factors give the shown result")
+            << 0 << 1 << "12.345"
+            << QStringList{QStringLiteral("Vout = -(0.20 \u00d7 0.0012345) = (-0.0002469) = -246.90\u00b5V")};
+        QTest::newRow("non-inverting 1 gain at R1 12.345 ohms: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{QStringLiteral("Av = 1 +"), QStringLiteral("12.345")};
+        QTest::newRow("non-inverting 2 gain at R1 12.345 ohms: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << QStringList{QStringLiteral("12.345"), QStringLiteral("+ 1 = 8101.45")};
+        // 0.20 x 1.67 is 0.334, the output 333.33mV needs the gain's 1.66667.
+        QTest::newRow("non-inverting 2 output at R1 150k: the shown factors give the shown result")
+            << 2 << 0 << "150000" << QStringList{QStringLiteral("Vout = 0.20 \u00d7 1.66667 = 0.333 = 333.33mV")};
+        // 100000 / 12.35 x (1.20 - 2.30) is -8906.88, the output -8910.49 needs R1 as entered.
+        QTest::newRow("differential output and gain at R1 12.345 ohms: the shown factors give the shown result")
+            << 7 << 2 << "12.345"
+            << QStringList{QStringLiteral("12.345"), QStringLiteral("\u00d7 (1.20 - 2.30) = (-8910.49) = -8.91kV"),
+                           QStringLiteral("= 8100.45")};
         QTest::newRow("non-inverting 2 saturated")
             << 2 << 2 << "12" << QStringList{QStringLiteral("beyond the +12V rail: the output saturates at 12V.")};
         QTest::newRow("integrator saturated")

@@ -158,6 +158,63 @@ private slots:
         QVERIFY2(shell::TheoryText4.contains("than a wanted signal of the same size"), qPrintable(shell::TheoryText4));
     }
 
+    // The worked lines at an entry: their shown factors give their shown results.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // -12.35 x 5 is -61.75V, the pair's -61.73V needs Vin as entered.
+        QTest::newRow("pair output at Vin 12.345V: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << QStringList{"Vout = -12.345" + x + "5 = -61.73V"};
+        // 12.35 x 5 is 61.75, 12.35 x 4.4444 is 54.89 and 12.35 - 1.372 is 10.98: Vin as entered.
+        QTest::newRow("negative feedback at Vin 12.345V: the shown factors give the shown result")
+            << 2 << 0 << "12.345"
+            << QStringList{"Original Output Voltage = 12.345" + x + "5 = 61.73 = 61.73V",
+                           "New Output Voltage = 12.345" + x + "4.4444 = 54.87 = 54.87V",
+                           "Effective Input = 12.345 - 1.372 = 10.97 = 10.97V"};
+        // 12.35 / (1 + 12.35 x 0.025) is 9.44, the new gain 9.43.
+        QTest::newRow("negative feedback new gain at Av 12.345: the shown factors give the shown result")
+            << 2 << 1 << "12.345" << QStringList{"12.345", "1 + (12.345" + x + "0.025)", "= 9.43"};
+        // 5 / (1 + 5 x 0.123) is 3.10 and 0.123 x 0.6183 is 0.0761: the fraction's 0.1235 and 0.12345 give 3.09
+        // and 76.33mV.
+        QTest::newRow("negative feedback at 12.345%: the shown factors give the shown result")
+            << 2 << 2 << "12.345"
+            << QStringList{"12.345", "1 + (5" + x + "0.1235)",
+                           "Feedback Voltage = 0.12345" + x + "0.61833 = 0.0763 = 76.33mV"};
+        // 0.20 - 0.1999467 is 5.33E-05, the input 5.33191E-05 needs the feedback's ten decimals.
+        QTest::newRow("negative feedback at Av 150000: the shown factors give the shown result")
+            << 2 << 1 << "150000"
+            << QStringList{"Effective Input = 0.20 - 0.1999466809 = 5.33191E-05 = 53.32\u00b5V"};
+        QTest::newRow("negative feedback at Vin 150kV: the shown factors give the shown result")
+            << 2 << 0 << "150000"
+            << QStringList{"New Output Voltage = 150000" + x + "4.44444444 = 666666.67 = 666.67kV"};
+        // 8.2E-05 x 1.0004 is 8.20328E-05, the feedback 8.20336E-05.
+        QTest::newRow("positive feedback at 0.0082%: the shown factors give the shown result")
+            << 3 << 2 << "0.0082"
+            << QStringList{"Feedback Voltage = 8.2E-05" + x + "1.00041 = 8.20336E-05 = 82.03\u00b5V"};
+        // 5 / (1 - 5 x 0.123) is 12.99, the new gain 13.06.
+        QTest::newRow("positive feedback at 12.345%: the shown factors give the shown result")
+            << 3 << 2 << "12.345" << QStringList{"1 - (5" + x + "0.12345)", "= 13.06"};
+        // 100000 / 12.35 is 8097.17, the gain -8100.45.
+        QTest::newRow("inverting gain at R1 12.345 ohms: the shown factors give the shown result")
+            << 5 << 0 << "12.345" << QStringList{"12.345", "= -8100.45"};
+        // 12.35 / 2.40 is 5.15, the common mode gain 5.14.
+        QTest::newRow("common mode gain at 12.345V: the shown factors give the shown result")
+            << 6 << 0 << "12.345" << QStringList{"12.345", "= 5.14"};
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+
     void enteredValuesRedraw_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");

@@ -161,6 +161,27 @@ private slots:
         QCOMPARE(falls, (QList<double>{29, 29, 29}));
     }
 
+    // The oscillator's lines at an entry: their shown factors give their shown times.
+    void oscillatorLinesAtEntries_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("calculationTexts");
+        // 0.1235 x ln 1.5 is 50.07ms and x ln 2 85.60ms: the time constant 0.12345 gives 50.05ms and 85.57ms.
+        QTest::newRow("C1 12.345uF: the shown factors give the shown result")
+            << 1 << "12.345"
+            << QStringList{"High: C1 from 3V to 6V towards 12V, t = 0.12345 \u00d7 ln 1.5 = 50.05ms",
+                           "Low: C1 from 6V to 3V towards 0V, t = 0.12345 \u00d7 ln 2 = 85.57ms"};
+    }
+    void oscillatorLinesAtEntries() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(0);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+
     // Hysteresis makes the Schmitt trigger deliberately blind to changes between its 4V and 8V switching points:
     // it is not a more sensitive comparator.
     void schmittTheoryTeachesHysteresis() {

@@ -130,6 +130,18 @@ private slots:
         QTest::newRow("summing 7.3 ohms: the shown factors give the shown result")
             << 1 << QStringList{"0", "7.3"} << QStringList{"Sum I = 904.11mA"}
             << QStringList{"Sum I = 0.150685 + 0.30137 + 0.452055 = 904.11mA"};
+        // 10000 / 12.35 x 0.40 is 323.89, the output -324.02V needs R as entered.
+        QTest::newRow("difference R 12.345 ohms: the shown factors give the shown result")
+            << 0 << QStringList{"0", "12.345"} << QStringList{}
+            << QStringList{"12.345", QStringLiteral("\u00d7 (0.60 - 0.20)) = -324.02 = -324.02V")};
+        // 10000 / 12.35 is 809.72 and 6.60 x 809.72 is 5344.13: the gain 810.04 and output -5346.29 need R as entered.
+        QTest::newRow("summing R 12.345 ohms: the shown factors give the shown result")
+            << 1 << QStringList{"0", "12.345"} << QStringList{}
+            << QStringList{"12.345", "= 810.04", "= (-5346.29) = -5.35kV"};
+        // 1E-06 x 12.35 is 1.235E-05, the time 1.2345E-05.
+        QTest::newRow("integrator R 12.345 ohms: the shown factors give the shown result")
+            << 2 << QStringList{"1", "12.345"} << QStringList{}
+            << QStringList{QStringLiteral("t = 1E-06 \u00d7 12.345 = 1.2345E-05 = 12.35\u00b5s")};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
                                        << QStringList{};
         QTest::newRow("integrator 0.1uF")

@@ -635,6 +635,12 @@ private slots:
             << "250"
             << QStringList{QStringLiteral("C1 peak = 325.27 / \u221a(1 + 0.7854\u00b2) = 255.80V"),
                            QStringLiteral("Firing angle = 38.146 + sin-1(32 / 255.804) = 45.33\u00b0")};
+        // 12.35 x 1E-05 is 0.0001235 and 325.27 / root(1 + 0.03878^2) is 325.03V: R1 as entered and the mains
+        // peak with its third decimal give the shown 0.00012345 and 325.02V.
+        QTest::newRow("12.345 ohms: the shown factors give the shown result")
+            << "12.345"
+            << QStringList{QStringLiteral("R,C time constant = 12.345 \u00d7 1E-05 = 0.00012345 = 123.45\u00b5s"),
+                           QStringLiteral("C1 peak = 325.269 / \u221a(1 + 0.03878\u00b2) = 325.02V")};
     }
     void triacLinesGiveTheirResults() {
         QFETCH(QString, ohms);

@@ -176,17 +176,23 @@ private slots:
     void reverseCurrentIsTheSaturationCurrent_data() {
         QTest::addColumn<QString>("volts");
         QTest::addColumn<QString>("resistance");
-        QTest::newRow("500uV") << "0.0005" << "= 50000 = 50k";
-        QTest::newRow("10V") << "10" << "= 1000000000 = 1G";
+        QTest::addColumn<QString>("numerator");
+        QTest::newRow("500uV") << "0.0005" << "= 50000 = 50k" << "0.0005";
+        QTest::newRow("10V") << "10" << "= 1000000000 = 1G" << "10";
+        // 12.35 / 1E-08 is 1235000000: the bias as entered gives the shown 1234500000.
+        QTest::newRow("12.345V: the shown factors give the shown result")
+            << "12.345" << "= 1234500000 = 1.23G" << "12.345";
     }
     void reverseCurrentIsTheSaturationCurrent() {
         QFETCH(QString, volts);
         QFETCH(QString, resistance);
+        QFETCH(QString, numerator);
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(3);
         QVERIFY(pagecheck::enterValue(w, 0, volts));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 40V breakdown only the saturation current flows: I = -10nA"));
         VERIFY_SHOWS(w->Calcbox, resistance);
+        VERIFY_SHOWS(w->Calcbox, numerator);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Reverse Resistance ="));
     }
 

@@ -155,6 +155,11 @@ private slots:
         QVERIFY(near(c.resistance, 94.9 / 0.072, 0.01));
         QVERIFY(near(c.zenerCurrent, 0.047, 1e-6));
         QVERIFY(near(c.zenerPower, 0.2397, 1e-5));
+        QVERIFY(c.regulates);
+        // A load taking more than Iin leaves ZD1 no current to dissipate: not a power of 5.1 x -0.0168.
+        const ZenerCurrentDesign starved = zenerCurrentDesign(100, 5.1, 0.0082, 0.025);
+        QVERIFY(!starved.regulates);
+        QCOMPARE(starved.zenerPower, 0.0);
         const PowerRating p = zenerPowerRating(100, 12, 1000, 5000);
         QVERIFY(near(p.zenerMinimum, 0.076, 1e-6));
         QVERIFY(near(p.zenerMaximum, 0.0856, 1e-6));
@@ -334,6 +339,9 @@ private slots:
         QTest::newRow("defaults") << "100" << "1500" << "100" << "0.0659" << "= 6.59 = 6.59V";
         QTest::newRow("230V 4k7 2200uF: 0.0487 / 0.22 is 221.36mV, the ripple 221.28mV")
             << "230" << "4700" << "2200" << "0.048681" << "= 0.221 = 221.28mV";
+        // 0.06586667 / (100 x 8.2E-09) is 80325.21, the ripple 80325.20.
+        QTest::newRow("8.2nF: the shown factors give the shown result")
+            << "100" << "1500" << "0.0082" << "0.065866667" << "= 80325.20 = 80.33kV > peak";
     }
     void bridgeRippleLineGivesItsRipple() {
         QFETCH(QString, input);
@@ -351,6 +359,73 @@ private slots:
         QVERIFY2(at >= 0 && at + 3 < lines.size(), qPrintable(joined(w->Calcbox)));
         QCOMPARE(lines[at + 1], current);
         QCOMPARE(lines[at + 3], ripple);
+    }
+
+    // The worked lines at an entry: their shown factors give their shown results and unit forms.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 12.35 - 0.6 over 1505 is 0.0078073, not the shown 0.00780: the input as entered gives it.
+        QTest::newRow("half-wave peak current: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << QStringList{"12.345 - 0.6", "= 0.00780 = 7.80mA"};
+        // 0.0657257 x 12.35 is 0.8117, the drop 0.811 = 811.38mV.
+        QTest::newRow("half-wave series drop: the shown factors give the shown result")
+            << 0 << 1 << "12.345" << QStringList{"Voltage drop Rs = 0.0657257" + x + "12.345 = 0.811 = 811.38mV"};
+        // 100 - (99.24 + 0.6) is 0.16, the load's 162.75mV needs the drop's 99.23725.
+        QTest::newRow("half-wave load voltage: the shown factors give the shown result")
+            << 0 << 2 << "0.0082"
+            << QStringList{"Peak load Voltage = 100 - (99.23725 + 0.6) = 0.163 = 162.75mV"};
+        // 19.8475 / 0.005 is 3969.50, the ripple 3969.49.
+        QTest::newRow("half-wave ripple: the shown factors give the shown result")
+            << 0 << 2 << "0.0082" << QStringList{"19.84745", "= 3969.49 = 3.97kV > peak"};
+        // 94.90 / 12.35 is 7.68, the current through 12.345 ohms 7.69A.
+        QTest::newRow("zener regulation current: the shown factors give the shown result")
+            << 3 << 1 << "12.345" << QStringList{"100 - 5.10", "12.345", "= 7.69 = 7.69A"};
+        QTest::newRow("zener regulation drop: the shown factors give the shown result")
+            << 3 << 2 << "12.345" << QStringList{"Voltage dropped across R1 = 100 - 12.345 = 87.66 = 87.66V"};
+        QTest::newRow("series resistor total current: the shown factors give the shown result")
+            << 4 << 2 << "12.345" << QStringList{"Total current Iin = 12.345 + 0.047 = 12.39 = 12.39A"};
+        // 7.25 / 0.119 is 60.92, the resistor 60.88R.
+        QTest::newRow("series resistor value: the shown factors give the shown result")
+            << 4 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 60.88 = 60.88R"};
+        QTest::newRow("zener current R1: the shown factors give the shown result")
+            << 5 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 100.63 = 100.63R"};
+        // 5.10 x 7.28 is 37.13, the zener's 7.275A gives the shown 37.10W.
+        QTest::newRow("zener power: the shown factors give the shown result")
+            << 5 << 2 << "7.3" << QStringList{"Zener Power = 5.10" + x + "7.275 = 37.10 = 37.10W"};
+        // Iin 8.2mA under the 25mA load: 5.10 x (-0.0168) read as 85.68mW, a power ZD1 cannot take.
+        QTest::newRow("zener current below the load: ZD1 stops regulating, no power")
+            << 5 << 2 << "0.0082"
+            << QStringList{"Zener Current = 0.0082 - 0.025 = (-0.0168) < 0: ZD1 stops regulating",
+                           "Zener Power = 0W: the load needs more than Iin."};
+        // (100 - 12.35) / 1000 - 12.35 / 1000 is 75.30mA, the zener's 75.31mA.
+        QTest::newRow("zener minimum and maximum currents: the shown factors give the shown result")
+            << 6 << 1 << "12.345" << QStringList{"100 - 12.345", "= 75.31mA", "= 85.19mA"};
+        // 12 / 12.35 is 971.66mA, the load's 972.05mA.
+        QTest::newRow("largest load current: the shown factors give the shown result")
+            << 6 << 2 << "12.345" << QStringList{"12.345", "= 972.05mA"};
+        // 0.47 x 0.0994 is 46.72mW, the rating 46.73mW.
+        QTest::newRow("zener power rating: the shown factors give the shown result")
+            << 6 << 1 << "0.47" << QStringList{"Power rating ZD1 = 0.47" + x + "0.099436 = 46.73mW"};
+        // 250 x 12.35 is 3087.50 and 38 x 12.35 is 469.30, the turns 3086.25 and 469.11.
+        QTest::newRow("primary and secondary turns: the shown factors give the shown result")
+            << 7 << 2 << "12.345"
+            << QStringList{"Primary Turns = 250" + x + "12.345 = 3086.25",
+                           "Secondary Turns Required = 38" + x + "12.345 = 469.11"};
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
     void rippleWarningOncePerChange_data() {

@@ -613,6 +613,50 @@ private slots:
             << QStringList{"V2 = 0.0116 " + x + "(-107.72) = (-1.25) = -1.25V",
                            "V3 = (-1.25)" + x + "0.961 = (-1.20) = -1.20V",
                            "or   V3 = 0.0155" + x + "(-77.73) = (-1.20) = -1.20V"};
+        // 150000 x 1951.43 / 2951.43 is 99177.18 and 99177.122568 x (-24.891147) is -2468632.34: Ri1 and the gains
+        // with the digits the shown 99177.12 and -2468632.30 need.
+        QTest::newRow("V1 150kV: the shown factors give the shown result")
+            << QStringList{"0=150000"}
+            << QStringList{"Vb = 150000" + x + "1951.4268 / (1000 + 1951.4268) = 99177.12 = 99.18kV",
+                           "V2 = 99177.122568 " + x + "(-24.8911466) = (-2468632.30) = -2.47MV",
+                           "V3 = (-2468632.29613991)" + x + "0.991253644 = (-2447040.76) = -2.45MV",
+                           "or   V3 = 150000" + x + "(-16.31360507) = (-2447040.76) = -2.45MV"};
+        // 12.35 x 1951.43 / 2951.43 is 8.17, the divider's 8.16V needs V1 as entered.
+        QTest::newRow("V1 12.345V: the shown factors give the shown result")
+            << QStringList{"0=12.345"} << QStringList{"Vb = 12.345" + x + "1951.427 / (1000 + 1951.427) = 8.16 = 8.16V"};
+    }
+
+    // The worked lines at an entry: their shown factors give their shown results.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        const QString twoPi = QStringLiteral("2 \u00d7 \u03c0 \u00d7 ");
+        // 12.35 x 5 is 61.75W, the dc power 61.73W.
+        QTest::newRow("dc power: the shown factors give the shown result")
+            << 6 << 0 << "12.345" << QStringList{"dc power = 12.345" + x + "5  = 61.73W"};
+        // 1 / (2 pi x 50 x 0.470) is 6772.55µF, the input's 0.469875 gives the shown 6774.35µF.
+        QTest::newRow("coupling Cin: the shown factors give the shown result")
+            << 9 << 1 << "0.47" << QStringList{twoPi + "50" + x + "0.469875", "= 6774.35\u00b5F"};
+        // 1 / (2 pi x 0.0082 x 0.00347) is 5.59k: the check's Cout 0.003466 gives the shown 5.60k.
+        QTest::newRow("coupling Cout check: the shown factors give the shown result")
+            << 9 << 0 << "0.0082" << QStringList{twoPi + "0.0082" + x + "0.003466", twoPi + "0.0082" + x + "1734.104"};
+        // 1 / (2 pi x 50 x 12.35) is 257.74µF, Cout 257.85µF needs Rc as entered.
+        QTest::newRow("coupling Cout: the shown factors give the shown result")
+            << 9 << 3 << "12.345" << QStringList{twoPi + "50" + x + "12.345", "= 257.85\u00b5F"};
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
     void cascadeLinesGiveTheirVoltages() {
         QFETCH(QStringList, entries);

@@ -187,6 +187,29 @@ private slots:
 
     // ---- The window ----
 
+    // The worked lines at an entry: their shown factors give their shown results.
+    void workedLinesAtEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");
+        // 101 x 0.470 is 47.47, the follower's 47.45R needs the parallel load's 0.4698.
+        QTest::newRow("input impedance at Re 0.47 ohms: the shown factors give the shown result")
+            << 1 << 1 << "0.47"
+            << QStringLiteral("Zin = (100 + 1) \u00d7 (0.47 || 1000) = (100 + 1) \u00d7 0.4698 = 47.45 = 47.45R");
+    }
+    void workedLinesAtEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Calcbox, line);
+    }
+
     void pagesShowTheirResults_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("caption");

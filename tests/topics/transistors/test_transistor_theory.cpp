@@ -364,38 +364,71 @@ private slots:
     // The worked lines at entered values: each line's factors carry the digits its shown result needs.
     void workedLinesGiveTheirResults_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("lines");
         const QString x = QStringLiteral(" \u00d7 ");
         // Rb 7.3 ohms: 0.123 x 100 is 12.30A, and 3300 x 12.33 gives -40678.50, not the formula's -40674.43.
         QTest::newRow("Rb 7.3 ohms: the shown factors give the shown result")
-            << 3 << "7.3"
+            << 3 << 0 << "7.3"
             << QStringList{"Collector current IC = 0.1233" + x + "100 = 12.33A",
                            "Collector voltage = 10.5 - (3300" + x + "12.328767) = (-40674.43) < 0:"};
         QTest::newRow("Rb 10k: the shown factors give the shown result")
-            << 3 << "10000" << QStringList{"Collector voltage = 10.5 - (3300" + x + "0.009) = (-19.20) < 0:"};
+            << 3 << 0 << "10000" << QStringList{"Collector voltage = 10.5 - (3300" + x + "0.009) = (-19.20) < 0:"};
         // IB 13.7uA with IC 1mA: IE is 0.0010137, and 0.00101 - 0.001 would not give the IB line's 1.37E-05.
         QTest::newRow("IB 13.7uA: IE carries the digits of its sum, so IB = IE - IC and the gains work")
-            << 2 << "0.0000137"
-            << QStringList{"IE = 0.001 + 1.37E-05 = 0.0010137 = 1.01mA", "IB = 0.0010137 - 0.001 = 1.37E-05 = 13.70" +
+            << 2 << 0 << "0.0000137"
+            << QStringList{"IE = 0.001 + 1.37E-05 = 0.00101 = 1.01mA", "IB = 0.0010137 - 0.001 = 1.37E-05 = 13.70" +
                                                                              QString(QChar(0xb5)) + "A",
                            "IC = 0.0010137 - 1.37E-05 = 0.001 = 1mA", "0.0010137", "= 0.986", "= 72.99", "= 73.99"};
         // Vcc 9.125V: 9.125 - 9.125 / 3.33 = 6.38; written 9.13 - 9.13 / 3.33 the line would give 6.39.
         QTest::newRow("DC amplifier Vcc 9.125V: the supply keeps its digits, VC = 6.38")
-            << 6 << "9.125" << QStringList{"VC = 9.125 - (", ") = 6.38 = 6.38V", "9.125"};
+            << 6 << 0 << "9.125" << QStringList{"VC = 9.125 - (", ") = 6.38 = 6.38V", "9.125"};
         // 7.3Hz: 1 / (45.87 x 1E-06) is 21800.74, the reactance 21802.05; w is written alike on the three lines.
         QTest::newRow("AC amplifier 7.3Hz: the shown factors give the shown result")
-            << 7 << "7.3"
+            << 7 << 0 << "7.3"
             << QStringList{"45.86725" + x + "1E-06", "= 21802.05 = 21.80k", "45.86725" + x + "1E-05",
                            "= 2180.20 = 2.18k", "45.86725" + x + "0.0001", "= 218.02 = 218.02R"};
+        // IC 0.47A: 0.470 - 0.47 is 0, not IB's 10µA, and 0.470 / 1E-05 is 47000, not hFC 47001.
+        QTest::newRow("gains IB and hFC at IC 0.47A: the shown factors give the shown result")
+            << 2 << 1 << "0.47" << QStringList{"IB = 0.47001 - 0.47 = 1E-05 = 10\u00b5A", "0.47001", "= 47001"};
+        // 12.35 / 1E-05 is 1235000, hFE 1234500 needs IC as entered.
+        QTest::newRow("gain hFE at IC 12.345A: the shown factors give the shown result")
+            << 2 << 1 << "12.345" << QStringList{"12.345", "= 1234500"};
+        // 0.9 / 12.35 is 72.87mA, the base current 72.90mA.
+        QTest::newRow("base current at Rb 12.345 ohms: the shown factors give the shown result")
+            << 3 << 0 << "12.345" << QStringList{"1.50 - 0.6", "12.345", "= 72.90mA"};
+        // (12.35 - 8.6378) / 0.0049 is 757.59 and (12.35 - 2.4536) / 0.0011 is 8996.73: the supply as entered.
+        QTest::newRow("DC amplifier RC and R1 at 12.345V: the shown factors give the shown result")
+            << 6 << 0 << "12.345" << QStringList{"12.345 - 8.6378", "= 756.57 = 756.57R", "12.345 - 2.4536"};
+        // 2 x pi x 12.35 is 77.60, w 77.57.
+        QTest::newRow("AC amplifier w at 12.345Hz: the shown factors give the shown result")
+            << 7 << 0 << "12.345" << QStringList{"w = 2" + x + "\u03c0" + x + "12.345 = 77.57"};
+        // 1 / (2.953097 x 1E-06) is 338627.55, the reactance 338627.54.
+        QTest::newRow("AC amplifier reactance at 0.47Hz: the shown factors give the shown result")
+            << 7 << 0 << "0.47" << QStringList{"2.9530971" + x + "1E-06", "= 338627.54 = 338.63k"};
+        // 0.005 / 12.35 is 404.86µS and .0004048583: the entered 12.345 gives the shown 405.02µS and .0004050223.
+        QTest::newRow("two-port conductance at Vout 12.345V: the shown factors give the shown result")
+            << 8 << 1 << "12.345" << QStringList{"12.345", "= 405.02\u00b5S"};
+        QTest::newRow("two-port current gain at Iin 12.345A: the shown factors give the shown result")
+            << 8 << 2 << "12.345" << QStringList{"12.345", "= .0004050223"};
+        // 1.03 x 12 is 12.36V, the source 12.35V needs hre's 1.029.
+        QTest::newRow("hybrid source voltage: the shown factors give the shown result")
+            << 9 << 0 << "12.345" << QStringList{" = 1.029" + x + "12 = 12.35V"};
+        QTest::newRow("hybrid current gain at Ib 12.345A: the shown factors give the shown result")
+            << 9 << 2 << "12.345" << QStringList{"12.345", "= .0004050223"};
+        // 2400 x 12.35 / 2412.35 is 12.29R, the load 12.28R.
+        QTest::newRow("equivalent circuit load: the shown factors give the shown result")
+            << 10 << 2 << "12.345" << QStringList{"2400" + x + "12.345", "2400 + 12.345", "= 12.28R"};
     }
     void workedLinesGiveTheirResults() {
         QFETCH(int, page);
+        QFETCH(int, button);
         QFETCH(QString, value);
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(page);
-        QVERIFY(pagecheck::enterValue(w, 0, value));
+        QVERIFY(pagecheck::enterValue(w, button, value));
         for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
