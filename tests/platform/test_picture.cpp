@@ -6,8 +6,11 @@
 #include "platform/picture/PictureRecord.h"
 #include "support/TestCore.h"
 
+#include <QPainter>
+
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using picture::DrawOp;
 using picture::PictureBox;
@@ -148,6 +151,104 @@ private slots:
         blank.setPixelGeometry(0, 0, 120, 90);
         blank.Cls();
         QVERIFY(together != blank.image());
+    }
+
+    // Lines along a pixel row or column are filled in as pixel runs: the runs are the pixels the painter's stroker
+    // lights for the line, at whole, half and 1/64 pixel ends, a hair either side of them, backwards, shorter than a
+    // pixel, and cut by the device's edges.
+    void axisLinePixelsAreTheStrokersPixels() {
+        const QRect device(0, 0, 24, 18);
+        const QColor colour(200, 10, 30);
+        const double ends[] = {-30, -1.5, -1, -0.999, -0.3, 0, 0.015625, 0.49, 0.5, 0.51, 0.99, 1, 3.25,
+                               7.984375, 8, 12.5, 22.99, 23, 23.5, 24, 24.6, 25, 25.02, 40};
+        int compared = 0;
+        for (double across : {-1.2, -1.0, -0.4, 0.0, 0.7, 5.0, 9.5, 16.99, 17.0, 17.5, 18.0, 19.0, 20.0})
+            for (double from : ends)
+                for (double to : ends)
+                    for (double hair : {0.0, 1e-9, -1e-9})
+                        for (bool along : {true, false}) {
+                            if (from == to) continue;
+                            const double a = from + hair, b = to;
+                            const QLineF line = along ? QLineF(a, across, b, across) : QLineF(across, a, across, b);
+                            QImage stroked(device.size(), QImage::Format_RGB32), filled = stroked;
+                            stroked.fill(Qt::white);
+                            filled.fill(Qt::white);
+                            {
+                                QPainter p(&stroked);
+                                p.setRenderHint(QPainter::Antialiasing, false);
+                                p.setPen(QPen(colour, 1));
+                                p.drawLine(line);
+                            }
+                            const std::optional<QRect> lit = picture::axisLinePixels(line, device);
+                            QVERIFY(lit.has_value());
+                            QPainter(&filled).fillRect(*lit, colour);
+                            if (stroked != filled)
+                                QFAIL(qPrintable(QStringLiteral("(%1, %2)-(%3, %4)")
+                                                     .arg(line.x1()).arg(line.y1()).arg(line.x2()).arg(line.y2())));
+                            ++compared;
+                        }
+        QVERIFY(compared > 10000);
+        // A slanting line and a point are left to the stroker.
+        QVERIFY(!picture::axisLinePixels(QLineF(1, 1, 5, 2), device));
+        QVERIFY(!picture::axisLinePixels(QLineF(3, 3, 3, 3), device));
+    }
+
+    // The picture fills lines along rows and columns in and joins the flat steps of a curve into one line: what it
+    // shows is what the stroker draws for every line one by one, in pixels.
+    void linesAreTheStrokersLines_data() {
+        QTest::addColumn<Drawing>("drawing");
+        QTest::newRow("sub-pixel staircase") << Drawing([](PictureBox& p, const auto& settle) {
+            curve(p, settle, 0.02 * 7, Qt::blue);
+        });
+        QTest::newRow("flat steps there and back") << Drawing([](PictureBox& p, const auto&) {
+            for (int k = 0; k < 8; ++k) {
+                const double y = 5 + k * 10.25;
+                double x = 3 + k * 0.3;
+                for (double step : {0.05, 0.05, 0.4, 0.05, 1.5, -0.05, -0.7, 0.05, 0.05, 0.0, 0.05, 3.0}) {
+                    p.Line(x, y, x + step, y, Qt::darkRed);
+                    x += step;
+                }
+                double down = 2;
+                for (double step : {0.04, 28.5, -20.5, -0.01, 0.3}) {
+                    p.Line(100 - k, down, 100 - k, down + step, Qt::darkRed);
+                    down += step;
+                }
+            }
+        });
+        QTest::newRow("grid past the edges") << Drawing([](PictureBox& p, const auto&) {
+            for (int k = -2; k < 14; ++k) {
+                p.Line(-5, k * 7.3, 130, k * 7.3, Qt::darkGray);
+                p.Line(k * 9.6, 95, k * 9.6, -4, Qt::darkGray);
+            }
+        });
+        QTest::newRow("scaled units") << Drawing([](PictureBox& p, const auto& settle) {
+            p.setScaleWidth(240);
+            p.setScaleHeight(-180);
+            p.setScaleTop(90);
+            curve(p, settle, 0.5, Qt::darkGreen);
+            for (int k = 0; k < 12; ++k) p.Line(k * 20.3, -80, k * 20.3, 80, Qt::black);
+        });
+    }
+    void linesAreTheStrokersLines() {
+        QFETCH(Drawing, drawing);
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 120, 90);
+        p.Cls();
+        drawing(p, [] {});
+        QImage stroked(p.image().size(), QImage::Format_RGB32);
+        stroked.fill(Qt::white);
+        {
+            QPainter painter(&stroked);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            for (const DrawOp& op : p.drawLog()) {
+                painter.setPen(QPen(op.colour, 1));
+                painter.drawLine(p.toPixels(op.p1.x(), op.p1.y()), p.toPixels(op.p2.x(), op.p2.y()));
+            }
+        }
+        QVERIFY(p.image() == stroked);
+        QImage blank(stroked.size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QVERIFY(stroked != blank);
     }
 
     void pixelReadInsideADrawingSeesItsLines() {

@@ -187,9 +187,61 @@ void PictureBox::finishDrawing() const {
     penKey_.reset();
 }
 
+std::optional<QRect> axisLinePixels(const QLineF& line, const QRect& device) {
+    double x1 = line.x1(), y1 = line.y1(), x2 = line.x2(), y2 = line.y2();
+    const bool along = y1 == y2, down = x1 == x2;
+    if (along == down) return std::nullopt;
+    // The stroker first cuts the line to the device and a pixel beyond: a line wholly beyond lights nothing.
+    const auto cut = [](double& a, double& b, double low, double high) {
+        if (a < low) {
+            if (b <= low) return false;
+            a = low;
+        } else if (a > high) {
+            if (b >= high) return false;
+            a = high;
+        }
+        b = std::clamp(b, low, high);
+        return true;
+    };
+    const double xLow = device.left() - 1, xHigh = device.right() + 2;
+    const double yLow = device.top() - 1, yHigh = device.bottom() + 2;
+    double& across = along ? y1 : x1;
+    const double acrossLow = along ? yLow : xLow, acrossHigh = along ? yHigh : xHigh;
+    if (across < acrossLow || across > acrossHigh) return QRect();
+    if (!(along ? cut(x1, x2, xLow, xHigh) : cut(y1, y2, yLow, yHigh))) return QRect();
+    // Ends in 1/64 pixel, cut towards zero; the pixels from the first end's to the last end's, both included.
+    const int from = int((along ? x1 : y1) * 64), to = int((along ? x2 : y2) * 64), at = int(across * 64) >> 6;
+    if (from == to) return QRect();
+    const int first = std::min(from, to) >> 6, last = std::max(from, to) >> 6;
+    const QRect lit = along ? QRect(QPoint(first, at), QPoint(last, at)) : QRect(QPoint(at, first), QPoint(at, last));
+    return lit & device;
+}
+
+bool PictureBox::linesFillAxisPixels() const {
+    return penKey_ && penKey_->width <= 1 && (penKey_->style == Solid || penKey_->style == InsideSolid) &&
+           qAlpha(penKey_->colour) == 255 && composition(penKey_->mode) == QPainter::CompositionMode_SourceOver &&
+           painter_ && !painter_->testRenderHint(QPainter::Antialiasing) && !painter_->hasClipping() &&
+           painter_->deviceTransform().type() == QTransform::TxNone && image_.format() == QImage::Format_RGB32;
+}
+
 void PictureBox::flushLines() const {
     if (pendingLines_.empty()) return;
-    painter_->drawLines(pendingLines_.data(), int(pendingLines_.size()));
+    // A line along a pixel row or column is filled in as the pixels the stroker would light: far cheaper for long
+    // lines (a grid, a frame), which the stroker lights pixel by pixel.
+    if (linesFillAxisPixels()) {
+        const QColor colour = QColor::fromRgba(penKey_->colour);
+        const QRect device = image_.rect();
+        auto kept = pendingLines_.begin();
+        for (const QLineF& l : pendingLines_) {
+            if (const std::optional<QRect> lit = axisLinePixels(l, device)) {
+                if (!lit->isEmpty()) painter_->fillRect(*lit, colour);
+            } else {
+                *kept++ = l;
+            }
+        }
+        pendingLines_.erase(kept, pendingLines_.end());
+    }
+    if (!pendingLines_.empty()) painter_->drawLines(pendingLines_.data(), int(pendingLines_.size()));
     pendingLines_.clear();
 }
 
@@ -459,7 +511,21 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
         // Lines in one pen wait to be stroked together: the painter sets up its stroker once for all of them, and
         // strokes each exactly as it would alone.
         preparePainter(openPainter(), colour);
-        pendingLines_.emplace_back(a, b);
+        // A line that goes on along the same pixel row or column from where the waiting one ends, in its direction,
+        // lengthens it: together they light the pixels the longer line lights (a curve's flat steps).
+        // (Ends compared exactly: a point's == allows for rounding.)
+        const auto goesOn = [&](const QLineF& last) {
+            if (last.x2() != a.x() || last.y2() != a.y()) return false;
+            if (last.y1() == a.y() && b.y() == a.y())
+                return last.x1() != a.x() && b.x() != a.x() && (last.x1() < a.x()) == (a.x() < b.x());
+            if (last.x1() == a.x() && b.x() == a.x())
+                return last.y1() != a.y() && b.y() != a.y() && (last.y1() < a.y()) == (a.y() < b.y());
+            return false;
+        };
+        if (!pendingLines_.empty() && goesOn(pendingLines_.back()) && linesFillAxisPixels())
+            pendingLines_.back().setP2(b);
+        else
+            pendingLines_.emplace_back(a, b);
         if (pendingLines_.size() >= kLongRecord) flushLines();
     } else {
         QPainter& p = penPainter(colour);

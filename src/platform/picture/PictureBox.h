@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -59,6 +60,11 @@ struct DrawOp {
 QString mappedFontFamily(const QString& programFontName);
 // The font a picture prints in for the program's font name and size in points, as its drawing sets them.
 QFont pictureFont(const QString& name, double size, bool bold = false, bool italic = false, bool underline = false);
+
+// The pixels of a device that a one-pixel solid line along a pixel row or column lights when the painter strokes it
+// without antialiasing: its ends cut to 1/64 pixel, both end pixels lit (square caps), none where the cut ends meet.
+// Empty where it lights none; no value for a line that is not along an axis, or a point.
+std::optional<QRect> axisLinePixels(const QLineF& line, const QRect& device);
 
 // While one lives (a page's drawing, above all a first opening), no picture's record is looked through for what
 // later drawing hides, unless it grows far beyond any page's: the drawing that follows (a timer tick, a step) does
@@ -205,6 +211,9 @@ private:
     // The shared painter as it is, with lines still waiting to be stroked.
     QPainter& openPainter();
     void flushLines() const;
+    // Whether the waiting lines' pen lights exactly axisLinePixels along an axis, so that those lines can be filled
+    // in as pixel rectangles and a line continuing the one before along the axis can lengthen it.
+    bool linesFillAxisPixels() const;
     void preparePainter(QPainter& p, const QColor& colour) const;
     void setHatchBrush(QPainter& p, Qt::BrushStyle brush) const;
     DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
