@@ -273,6 +273,8 @@ QString NumberText(double value, int fullForm) {
     const bool negative = value < 0;
     const double m = std::fabs(value);
     if (fullForm != 0) return bracketed(negative, PlainText(m).trimmed());
+    // A whole number reads as its plain text: its two decimals are zeros, and the plain text reads at least 1.
+    if (m >= 1 && m < 1e15 && std::floor(m) == m) return bracketed(negative, PlainText(m).trimmed());
 
     QString t = Format(m, QStringLiteral("0.00"));
     if (t.endsWith(QLatin1String(".00"))) {

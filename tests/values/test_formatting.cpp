@@ -229,6 +229,8 @@ private slots:
         row("money beyond seven digits", "MoneyText", 987654.32 + 987654.32 * 0.065 * 25, 0, false, "£2592592.59");
         row("num -0.0004", "NumberText", -0.0004, 0, false, "(-.0004)");
         row("num 1", "NumberText", 1.0, 0, false, "1");
+        row("num whole -360", "NumberText", -360.0, 0, false, "(-360)");
+        row("num whole fifteen digits", "NumberText", 999999999999999.0, 0, false, "999999999999999");
         row("num 1E+15", "NumberText", 1e15, 0, false, "1E+15");
         row("num full 4.7", "NumberText", 4.7, -1, false, "4.7");
         row("num full 0.25", "NumberText", 0.25, -1, false, ".25");

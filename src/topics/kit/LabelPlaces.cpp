@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace topics::kit {
@@ -25,6 +26,20 @@ QPointF toPicture(QPointF p) {
     return {p.x() + drawing::XOffset, p.y() * drawing::YScale};
 }
 
+// The indices 0 to n at which `holds` is true, where it is true on a leading or a trailing run of them (or on all or
+// none): the first and last of them, or first > last where there are none.
+template <class Holds>
+std::pair<int, int> heldRun(int n, const Holds& holds) {
+    const bool atFirst = holds(0), atLast = holds(n);
+    if (atFirst == atLast) return atFirst ? std::pair{0, n} : std::pair{1, 0};
+    int low = 0, high = n;  // holds(low) == atFirst, holds(high) == atLast
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (holds(middle) == atFirst ? low : high) = middle;
+    }
+    return atFirst ? std::pair{0, low} : std::pair{high, n};
+}
+
 }  // namespace
 
 LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
@@ -35,21 +50,27 @@ LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
     inside_ = QRectF(kMargin, kMargin, pic->ScaleWidth() - 2 * kMargin, pic->ScaleHeight() - 2 * kMargin);
     const double ux = std::abs(pic->unitsPerPixelX()), uy = std::abs(pic->unitsPerPixelY());
     textHeight_ = QFontMetricsF(picture::pictureFont(QStringLiteral("Verdana"), drawing::fontPoints(8))).height() * uy;
+    const auto addLine = [](std::vector<Line>& to, QPointF a, QPointF b) {
+        const QLineF l(a, b);
+        to.push_back({l, std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()), std::min(l.y1(), l.y2()),
+                      std::max(l.y1(), l.y2()),
+                      1e-9 * (1 + std::abs(l.x1()) + std::abs(l.x2()) + std::abs(l.y1()) + std::abs(l.y2()))});
+    };
     for (const picture::DrawOp& op : pic->drawLog()) {
         if (op.colour == pic->BackColor()) continue;
         if (op.kind == picture::DrawOp::Line) {
             if (std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end()) continue;
-            (op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_)
-                .push_back({op.p1, op.p2});
+            addLine(op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_, op.p1,
+                    op.p2);
         } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
             // A filled box is kept clear of as a whole, an outline by its sides.
             const QRectF r = QRectF(op.p1, op.p2).normalized();
             if (op.kind == picture::DrawOp::FilledBox || op.fillStyle == picture::FillSolid) boxes_.push_back(r);
             auto& sides = op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_;
-            sides.push_back({r.topLeft(), r.topRight()});
-            sides.push_back({r.topRight(), r.bottomRight()});
-            sides.push_back({r.bottomRight(), r.bottomLeft()});
-            sides.push_back({r.bottomLeft(), r.topLeft()});
+            addLine(sides, r.topLeft(), r.topRight());
+            addLine(sides, r.topRight(), r.bottomRight());
+            addLine(sides, r.bottomRight(), r.bottomLeft());
+            addLine(sides, r.bottomLeft(), r.topLeft());
         } else if (op.kind == picture::DrawOp::Circle) {
             // No angles is the whole circle.
             const double from = std::abs(op.start);
@@ -62,7 +83,7 @@ LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
             for (int i = 0; i <= kArcChords; ++i) {
                 const double t = from + (to - from) * i / kArcChords;
                 const QPointF p(op.p1.x() + rx * std::cos(t), op.p1.y() - ry * std::sin(t));
-                if (i > 0) lines_.push_back({last, p});
+                if (i > 0) addLine(lines_, last, p);
                 last = p;
             }
         } else if (op.kind == picture::DrawOp::Text && !op.text.trimmed().isEmpty()) {
@@ -139,26 +160,59 @@ double LabelPlaces::clearance(const QRectF& g) const {
         }
         const double dx = std::max({b.left() - g.right(), g.left() - b.right(), 0.0});
         const double dy = std::max({b.top() - g.bottom(), g.top() - b.bottom(), 0.0});
-        nearest = std::min(nearest, std::hypot(dx, dy));
+        if (std::max(dx, dy) < nearest) nearest = std::min(nearest, std::hypot(dx, dy));
     }
     for (const auto& [lines, weight] : {std::pair{&lines_, 2.0}, std::pair{&brokenLines_, 1.0}})
-        for (const QLineF& l : *lines) {
-            // No point of the line stands nearer than its bounding box (widened by a hair for the rounding of the
-            // points along it): a line whose box is clear of the glyphs and no nearer than the nearest so far
-            // changes nothing.
-            const double hair = 1e-9 * (1 + std::abs(l.x1()) + std::abs(l.x2()) + std::abs(l.y1()) + std::abs(l.y2()));
-            const double bx = std::max({std::min(l.x1(), l.x2()) - hair - g.right(),
-                                        g.left() - std::max(l.x1(), l.x2()) - hair, 0.0});
-            const double by = std::max({std::min(l.y1(), l.y2()) - hair - g.bottom(),
-                                        g.top() - std::max(l.y1(), l.y2()) - hair, 0.0});
-            if ((bx > 0 || by > 0) && std::hypot(bx, by) >= nearest) continue;
+        for (const Line& line : *lines) {
+            // No point of the line stands nearer than its bounding box: a line whose box is clear of the glyphs and
+            // no nearer than the nearest so far changes nothing.
+            const QLineF& l = line.line;
+            const double bx = std::max({line.left - line.hair - g.right(), g.left() - line.right - line.hair, 0.0});
+            if (bx > 0 && (lyingOn > 0 || bx >= nearest)) continue;
+            const double by = std::max({line.top - line.hair - g.bottom(), g.top() - line.bottom - line.hair, 0.0});
+            // (The distance is never less than the greater of its parts.) Once the label lies on something, only
+            // what it lies on counts, and a line whose box is clear of the glyphs never lies on them.
+            if ((bx > 0 || by > 0) &&
+                (lyingOn > 0 || std::max(bx, by) >= nearest || std::hypot(bx, by) >= nearest))
+                continue;
+            // The line is checked at points a unit or less apart. Only a point within `nearest` of the glyphs
+            // across each axis can come nearer than the nearest so far or lie on them, and along the line those
+            // points are one run of them: it is found by halving, and only its points are measured.
             const int steps = std::max(1, int(std::ceil(l.length())));
+            const auto at = [&](int i) { return l.pointAt(double(i) / steps); };
+            const double within = nearest;
+            int first = 0, last = steps;
+            for (const auto& near : {+[](const QRectF& r, QPointF p, double d) { return r.left() - p.x() <= d; },
+                                     +[](const QRectF& r, QPointF p, double d) { return p.x() - r.right() <= d; },
+                                     +[](const QRectF& r, QPointF p, double d) { return r.top() - p.y() <= d; },
+                                     +[](const QRectF& r, QPointF p, double d) { return p.y() - r.bottom() <= d; }}) {
+                const auto [from, to] = heldRun(steps, [&](int i) { return near(g, at(i), within); });
+                first = std::max(first, from);
+                last = std::min(last, to);
+            }
+            // The nearest of those points by the square of its distance first; then the distance of every point
+            // whose square comes within rounding of the least, the nearest of which is the one measured.
+            const auto parts = [&](int i) {
+                const QPointF p = at(i);
+                return std::pair{std::max({g.left() - p.x(), p.x() - g.right(), 0.0}),
+                                 std::max({g.top() - p.y(), p.y() - g.bottom(), 0.0})};
+            };
+            double least = std::numeric_limits<double>::infinity();
+            bool touches = false;
+            for (int i = first; i <= last && !touches; ++i) {
+                const auto [dx, dy] = parts(i);
+                touches = dx == 0 && dy == 0;
+                least = std::min(least, dx * dx + dy * dy);
+            }
             double apart = 1e9;
-            for (int i = 0; i <= steps && apart > 0; ++i) {
-                const QPointF p = l.pointAt(double(i) / steps);
-                const double dx = std::max({g.left() - p.x(), p.x() - g.right(), 0.0});
-                const double dy = std::max({g.top() - p.y(), p.y() - g.bottom(), 0.0});
-                apart = std::min(apart, std::hypot(dx, dy));
+            if (touches) {
+                apart = 0;
+            } else if (first <= last) {
+                const double reach = least * (1 + 1e-9);
+                for (int i = first; i <= last; ++i) {
+                    const auto [dx, dy] = parts(i);
+                    if (dx * dx + dy * dy <= reach) apart = std::min(apart, std::hypot(dx, dy));
+                }
             }
             if (apart == 0) lyingOn += weight;
             nearest = std::min(nearest, apart);

@@ -34,8 +34,13 @@ private:
     // How far the glyphs stand from the nearest line or text; where they lie on some, minus how much.
     double clearance(const QRectF& ink) const;
 
-    std::vector<QLineF> lines_;        // solid, picture units
-    std::vector<QLineF> brokenLines_;  // dotted or dashed
+    // A line with its bounding box widened by a hair for the rounding of the points along it.
+    struct Line {
+        QLineF line;
+        double left, right, top, bottom, hair;
+    };
+    std::vector<Line> lines_;        // solid, picture units
+    std::vector<Line> brokenLines_;  // dotted or dashed
     std::vector<QRectF> boxes_;  // the glyphs' bands, picture units
     QRectF inside_;              // the picture within its margin
     double textHeight_ = 13;     // a size-8 line, picture units

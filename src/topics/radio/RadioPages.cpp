@@ -32,15 +32,32 @@ namespace sym = drawing::symbols;
 
 namespace {
 
-// Segments joining the points of a curve, the first from start.
+// Segments joining the points of a curve, the first from start. The waves' points are far closer together than
+// pixels and stay on one whole y for many of them: such a flat step is drawn as the one level line it is, which
+// lights the pixels of its short pieces together.
 template <class Point>
 void curve(QPointF start, int first, int last, Point point, int colour) {
-    QPointF previous = start;
+    QPointF from = start, previous = start;
+    const auto draw = [&] {
+        if (previous.x() != from.x() || previous.y() != from.y())
+            lineTo(double(from.x()), double(from.y()), double(previous.x()), double(previous.y()), colour);
+        from = previous;
+    };
     for (int i = first; i <= last; ++i) {
         const QPointF p = point(i);
-        lineTo(double(previous.x()), double(previous.y()), double(p.x()), double(p.y()), colour);
+        // A point goes on with the step while it stays level and keeps the step's direction.
+        const bool level = p.y() == previous.y() && previous.y() == from.y() && p.x() != previous.x();
+        const bool onward = previous.x() == from.x() || (previous.x() > from.x()) == (p.x() > previous.x());
+        if (!(level && onward)) {
+            draw();
+            if (p.y() != previous.y() || p.x() == previous.x()) {
+                lineTo(double(previous.x()), double(previous.y()), double(p.x()), double(p.y()), colour);
+                from = p;
+            }
+        }
         previous = p;
     }
+    draw();
 }
 
 // The block diagrams' waves have points far closer together than pixels. A point is left out while the segment
