@@ -534,21 +534,24 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    // The parallel pairs carry the digits the shown voltages need (0.37 x 5 / (2 + 5 + 3) is 185mV, R1 || Rb of
+    // The entries as typed where their two-decimal texts would give another result (1.23 for a typed 1.2345), and
+    // the parallel pairs with the digits the shown voltages need (0.37 x 5 / (2 + 5 + 3) is 185mV, R1 || Rb of
     // 2.9982 ohms gives the 185.03mV across the conductor).
-    const double v1 = shownValue(N(V1)), v2 = shownValue(N(V2)), ra = shownValue(N(Ra)), rb = shownValue(N(Rb));
     const double R = kConductorOhms;
-    const QString p1b = digitsFor(v.P1b, v.VR1, [&](double p) { return R / (ra + R + p) * v1; }, VoltageText);
-    const QString pr =
-        digitsFor(v.P, v.VR2, [&](double p) { return R / (ra + R) * v2 * p / (p + rb); }, VoltageText);
+    const auto vr1Line = workedTexts<3>(
+        {V1, Ra, v.P1b}, [&](const std::array<double, 3>& f) { return R / (f[1] + R + f[2]) * f[0]; }, v.VR1,
+        VoltageText);
+    const auto vr2Line = workedTexts<4>(
+        {V2, Ra, v.P, Rb}, [&](const std::array<double, 4>& f) { return R / (f[1] + R) * f[0] * f[2] / (f[2] + f[3]); },
+        v.VR2, VoltageText);
     text(10, 15, QStringLiteral("With V2 shorted."), c);
-    fraction(10, 40, QStringLiteral("VR = ") + N(V1) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
-             N(Ra) + QStringLiteral(" + 5 + ") + p1b, c);
+    fraction(10, 40, QStringLiteral("VR = ") + vr1Line[0] + QStringLiteral(" ") + x, false, QStringLiteral("5"),
+             vr1Line[1] + QStringLiteral(" + 5 + ") + vr1Line[2], c);
     then(40, eq(v.VR1, VoltageText), c);
     text(10, 70, QStringLiteral("With V1 shorted."), c);
-    fraction(10, 100, QStringLiteral("VR = ") + N(V2) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
-             N(Ra) + QStringLiteral(" +  5"), c);
-    fraction(after(5), 100, x, false, pr, plus(pr, N(Rb)), c);
+    fraction(10, 100, QStringLiteral("VR = ") + vr2Line[0] + QStringLiteral(" ") + x, false, QStringLiteral("5"),
+             vr2Line[1] + QStringLiteral(" +  5"), c);
+    fraction(after(5), 100, x, false, vr2Line[2], plus(vr2Line[2], vr2Line[3]), c);
     then(100, eq(v.VR2, VoltageText), c);
     text(10, 135, QStringLiteral("VR = ") + vr1 + sign + vr2 + eq(v.VR, VoltageText), c);
 }
