@@ -186,37 +186,51 @@ bool readsAs(double worked, double result, QString (*unitText)(double) = nullptr
     return shownValue(N(worked)) == shownValue(N(result)) && (!unitText || unitText(worked) == unitText(result));
 }
 
+// A factor's text in exponent form with the given significant figures, a negative one bracketed.
+QString exponentText(double value, int figures) {
+    const QString more = QString::number(std::fabs(value), 'E', figures - 1);
+    return value < 0 ? QStringLiteral("(-") + more + QLatin1Char(')') : more;
+}
+
 // The factors of a worked line with the kit's further decimals, as few as make the line worked from them (op) read
-// as its shown result (and, with unitText, as its unit form). Where no number of decimals can (an entry the line
-// writes rounded, 123.46 for a typed 123.456), the factors keep their own texts rather than carry digits that do not
-// help.
+// as its shown result (and, with unitText, as its unit form); a factor written in exponent form takes further
+// significant figures instead (1.666667E-09, where 1.66667E-09 gives another result). A typed entry is among the
+// factors, so that one typed with three decimals (12.345) is shown as typed where its two-decimal text would give
+// another result. Where nothing can, the factors keep their own texts rather than carry digits that do not help.
 template <size_t Count, typename Op>
 std::array<QString, Count> workedTexts(const std::array<double, Count>& factors, Op op, double result,
-                                       QString (*unitText)(double)) {
+                                       QString (*unitText)(double) = nullptr) {
+    const auto gives = [&](const std::array<QString, Count>& texts) {
+        std::array<double, Count> shown{};
+        for (size_t k = 0; k < Count; ++k) shown[k] = shownValue(texts[k]);
+        return readsAs(double(op(shown)), result, unitText);
+    };
     const auto worked = kit::workedFactorsUntil<Count>(
         factors, op, [&](double value) { return readsAs(value, result, unitText); }, kMostFurtherDecimals);
-    if (readsAs(double(op(worked.shown)), result, unitText)) return worked.texts;
+    if (gives(worked.texts)) return worked.texts;
+    for (int figures = 7; figures <= 12; ++figures) {
+        std::array<QString, Count> more = worked.texts;
+        bool exponent = false;
+        for (size_t k = 0; k < Count; ++k)
+            if (more[k].contains(QLatin1Char('E'))) {
+                more[k] = exponentText(factors[k], figures);
+                exponent = true;
+            }
+        if (!exponent) break;
+        if (gives(more)) return more;
+    }
     std::array<QString, Count> own;
     for (size_t k = 0; k < Count; ++k) own[k] = N(factors[k]);
     return own;
 }
 
-// A worked value with the decimals its line needs: its worked-line text first, then further decimals until the line
-// worked from it as shown (work) reads as the result shown, and, where the line also shows the result in its unit
-// form (unitText), as that form shown (0.074963 / 0.25 = 0.300 = 299.85mA). A value written in exponent form takes
-// further significant figures instead (1.666667E-09, where 1.66667E-09 gives another result).
+// A worked value with the decimals its line needs, the line's other figures as shown: its worked-line text first,
+// then further decimals until the line worked from it as shown (work) reads as the result shown, and, where the
+// line also shows the result in its unit form (unitText), as that form shown (0.074963 / 0.25 = 0.300 = 299.85mA).
 template <typename Work>
 QString digitsFor(double value, double result, Work work, QString (*unitText)(double) = nullptr) {
-    const auto gives = [&](const QString& text) { return readsAs(work(shownValue(text)), result, unitText); };
-    const QString text =
-        workedTexts<1>({value}, [&](const std::array<double, 1>& f) { return work(f[0]); }, result, unitText)[0];
-    if (!text.contains(QLatin1Char('E')) || gives(text)) return text;
-    for (int figures = 7; figures <= 12; ++figures) {
-        const QString more = QString::number(std::fabs(value), 'E', figures - 1);
-        const QString signedMore = value < 0 ? QStringLiteral("(-") + more + QLatin1Char(')') : more;
-        if (gives(signedMore)) return signedMore;
-    }
-    return text;
+    return workedTexts<1>(
+        {value}, [&](const std::array<double, 1>& f) { return work(f[0]); }, result, unitText)[0];
 }
 
 // The two parts of a sum or difference with the decimals that make the line read as its shown result, and, where
@@ -404,26 +418,33 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 15, QStringLiteral("With V2 shorted."), c);
-    fraction(10, 45, QStringLiteral("R2 || R3"), true, by(N(R2), N(R3)), plus(N(R2), N(R3)), c);
+    // The entries and the worked values carry the digits the lines they are used in need (32 x 7.28 / 2007.28 is
+    // 116.06mV, the 7.2837 ohms of R1 || R3 give the 116.09mV across it; a typed 12.345 shown as 12.35 would give
+    // another parallel pair).
+    const auto parallel = [](const std::array<double, 2>& f) { return f[0] * f[1] / (f[0] + f[1]); };
+    const auto divided = [](const std::array<double, 3>& f) { return f[0] * f[1] / (f[2] + f[1]); };
+    const auto p23 = workedTexts<2>({R2, R3}, parallel, n.P23, ResistanceText);
+    fraction(10, 45, QStringLiteral("R2 || R3"), true, by(p23[0], p23[1]), plus(p23[0], p23[1]), c);
     then(45, eq(n.P23, ResistanceText), c);
-    // The parallel pairs and the voltage across R3 carry the digits the lines they are used in need (32 x 7.28 /
-    // 2007.28 is 116.06mV, the 7.2837 ohms of R1 || R3 give the 116.09mV across it).
-    const double v1 = shownValue(N(V1)), v2 = shownValue(N(V2)), r1 = shownValue(N(R1)), r2 = shownValue(N(R2)),
-                 r3 = shownValue(N(R3));
-    const QString p23 = digitsFor(n.P23, n.Vb, [&](double p) { return v1 * p / (r1 + p); }, VoltageText);
-    const QString p13 = digitsFor(n.P13, n.Va, [&](double p) { return v2 * p / (r2 + p); }, VoltageText);
-    fraction(10, 80, QStringLiteral("Vb = ") + N(V1) + QStringLiteral(" ") + x, false, p23, plus(N(R1), p23), c);
+    const auto vb = workedTexts<3>({V1, n.P23, R1}, divided, n.Vb, VoltageText);
+    fraction(10, 80, QStringLiteral("Vb = ") + vb[0] + QStringLiteral(" ") + x, false, vb[1], plus(vb[2], vb[1]), c);
     then(80, eq(n.Vb, VoltageText), c);
     text(10, 115, QStringLiteral("With V1 shorted."), c);
-    fraction(10, 145, QStringLiteral("R1 || R3"), true, by(N(R1), N(R3)), plus(N(R1), N(R3)), c);
+    const auto p13 = workedTexts<2>({R1, R3}, parallel, n.P13, ResistanceText);
+    fraction(10, 145, QStringLiteral("R1 || R3"), true, by(p13[0], p13[1]), plus(p13[0], p13[1]), c);
     then(145, eq(n.P13, ResistanceText), c);
-    fraction(10, 180, QStringLiteral("Va = ") + N(V2) + QStringLiteral(" ") + x, false, p13, plus(N(R2), p13), c);
+    const auto va = workedTexts<3>({V2, n.P13, R2}, divided, n.Va, VoltageText);
+    fraction(10, 180, QStringLiteral("Va = ") + va[0] + QStringLiteral(" ") + x, false, va[1], plus(va[2], va[1]), c);
     then(180, eq(n.Va, VoltageText), c);
     // The two parts carry the digits the shown sum needs (15.48 + 1.41 is 16.89, the 16.90V across R3).
-    const auto [va, vb] = termsFor(n.Va, n.Vb, true, n.V3, VoltageText);
-    text(10, 210, QStringLiteral("Voltage across R3 = ") + va + QStringLiteral(" +  ") + vb + eq(n.V3, VoltageText), c);
-    const QString v3 = r3 != 0 ? digitsFor(n.V3, n.I3, [&](double v) { return v / r3; }, CurrentText) : N(n.V3);
-    fraction(10, 240, QStringLiteral("Current through R3"), true, v3, N(R3), c);
+    const auto [vaPart, vbPart] = termsFor(n.Va, n.Vb, true, n.V3, VoltageText);
+    text(10, 210,
+         QStringLiteral("Voltage across R3 = ") + vaPart + QStringLiteral(" +  ") + vbPart + eq(n.V3, VoltageText), c);
+    const auto i3 = R3 != 0
+                        ? workedTexts<2>(
+                              {n.V3, R3}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, n.I3, CurrentText)
+                        : std::array<QString, 2>{N(n.V3), N(R3)};
+    fraction(10, 240, QStringLiteral("Current through R3"), true, i3[0], i3[1], c);
     then(240, eq(n.I3, CurrentText), c);
 }
 
@@ -513,21 +534,24 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    // The parallel pairs carry the digits the shown voltages need (0.37 x 5 / (2 + 5 + 3) is 185mV, R1 || Rb of
+    // The entries as typed where their two-decimal texts would give another result (1.23 for a typed 1.2345), and
+    // the parallel pairs with the digits the shown voltages need (0.37 x 5 / (2 + 5 + 3) is 185mV, R1 || Rb of
     // 2.9982 ohms gives the 185.03mV across the conductor).
-    const double v1 = shownValue(N(V1)), v2 = shownValue(N(V2)), ra = shownValue(N(Ra)), rb = shownValue(N(Rb));
     const double R = kConductorOhms;
-    const QString p1b = digitsFor(v.P1b, v.VR1, [&](double p) { return R / (ra + R + p) * v1; }, VoltageText);
-    const QString pr =
-        digitsFor(v.P, v.VR2, [&](double p) { return R / (ra + R) * v2 * p / (p + rb); }, VoltageText);
+    const auto vr1Line = workedTexts<3>(
+        {V1, Ra, v.P1b}, [&](const std::array<double, 3>& f) { return R / (f[1] + R + f[2]) * f[0]; }, v.VR1,
+        VoltageText);
+    const auto vr2Line = workedTexts<4>(
+        {V2, Ra, v.P, Rb}, [&](const std::array<double, 4>& f) { return R / (f[1] + R) * f[0] * f[2] / (f[2] + f[3]); },
+        v.VR2, VoltageText);
     text(10, 15, QStringLiteral("With V2 shorted."), c);
-    fraction(10, 40, QStringLiteral("VR = ") + N(V1) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
-             N(Ra) + QStringLiteral(" + 5 + ") + p1b, c);
+    fraction(10, 40, QStringLiteral("VR = ") + vr1Line[0] + QStringLiteral(" ") + x, false, QStringLiteral("5"),
+             vr1Line[1] + QStringLiteral(" + 5 + ") + vr1Line[2], c);
     then(40, eq(v.VR1, VoltageText), c);
     text(10, 70, QStringLiteral("With V1 shorted."), c);
-    fraction(10, 100, QStringLiteral("VR = ") + N(V2) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
-             N(Ra) + QStringLiteral(" +  5"), c);
-    fraction(after(5), 100, x, false, pr, plus(pr, N(Rb)), c);
+    fraction(10, 100, QStringLiteral("VR = ") + vr2Line[0] + QStringLiteral(" ") + x, false, QStringLiteral("5"),
+             vr2Line[1] + QStringLiteral(" +  5"), c);
+    fraction(after(5), 100, x, false, vr2Line[2], plus(vr2Line[2], vr2Line[3]), c);
     then(100, eq(v.VR2, VoltageText), c);
     text(10, 135, QStringLiteral("VR = ") + vr1 + sign + vr2 + eq(v.VR, VoltageText), c);
 }
@@ -563,28 +587,31 @@ void CircuitTheorems::DrawConstantVoltageSource() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fraction(10, 25, QStringLiteral("Short circuit current Is"), true, N(Vs), N(Rs), c);
+    // The entries and the worked currents and voltage carry the digits the lines they are used in need to give
+    // their results as shown (5.95 x 4.20 / 504.20 is 49.56mA, the load current 49.58mA; a typed 12.345 shown as
+    // 12.35 would give another short-circuit current).
+    const auto is = workedTexts<2>(
+        {Vs, Rs}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, s.Is, CurrentText);
+    fraction(10, 25, QStringLiteral("Short circuit current Is"), true, is[0], is[1], c);
     then(25, eq(s.Is, CurrentText), c);
-    // The source current carries the digits the shown load current needs (5.95 × 4.20 / 504.20 is 49.56mA, the
-    // load current 49.58mA).
-    const double rsShown = shownValue(N(Rs)), rloadShown = shownValue(N(Rload));
-    const QString isText =
-        rsShown + rloadShown != 0
-            ? digitsFor(s.Is, s.Idiv, [&](double i) { return i * rsShown / (rsShown + rloadShown); }, CurrentText)
-            : N(s.Is);
-    fraction(10, 55, QStringLiteral("Iload = ") + isText + QStringLiteral(" ") + x, false, N(Rs),
-             plus(N(Rs), N(Rload)), c);
+    const auto divided = [](const std::array<double, 3>& f) { return f[0] * f[1] / (f[1] + f[2]); };
+    const auto idiv = Rs + Rload != 0 ? workedTexts<3>({s.Is, Rs, Rload}, divided, s.Idiv, CurrentText)
+                                      : std::array<QString, 3>{N(s.Is), N(Rs), N(Rload)};
+    fraction(10, 55, QStringLiteral("Iload = ") + idiv[0] + QStringLiteral(" ") + x, false, idiv[1],
+             plus(idiv[1], idiv[2]), c);
     then(55, eq(s.Idiv, CurrentText), c);
     text(10, 85, QStringLiteral("or"), c);
-    fraction(10, 115, QStringLiteral("Iload"), true, N(Vs), plus(N(Rs), N(Rload)), c);
+    const auto iq = workedTexts<3>(
+        {Vs, Rs, Rload}, [](const std::array<double, 3>& f) { return f[0] / (f[1] + f[2]); }, s.Iq, CurrentText);
+    fraction(10, 115, QStringLiteral("Iload"), true, iq[0], plus(iq[1], iq[2]), c);
     then(115, eq(s.Iq, CurrentText), c);
-    // The load current and voltage carry the digits the lines they are used in need to give their results as shown.
-    const double rload = shownValue(N(Rload)), vs = shownValue(N(Vs));
-    const QString iload = digitsFor(s.Iq, s.Vload, [&](double i) { return rload * i; }, VoltageText);
-    const QString vload = digitsFor(s.Vload, s.Vrs, [&](double v) { return vs - v; }, VoltageText);
-    text(10, 145, QStringLiteral("Vload = ") + by(N(Rload), iload) + QStringLiteral(" = ") + VoltageText(s.Vload), c);
+    const auto vload = workedTexts<2>(
+        {Rload, s.Iq}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, s.Vload, VoltageText);
+    text(10, 145, QStringLiteral("Vload = ") + by(vload[0], vload[1]) + QStringLiteral(" = ") + VoltageText(s.Vload),
+         c);
+    const auto vrs = termsFor(Vs, s.Vload, false, s.Vrs, VoltageText);
     text(10, 175,
-         QStringLiteral("Voltage appearing across Rs = ") + N(Vs) + QStringLiteral(" - ") + vload +
+         QStringLiteral("Voltage appearing across Rs = ") + vrs.first + QStringLiteral(" - ") + vrs.second +
              eq(s.Vrs, VoltageText),
          c);
 }
@@ -622,17 +649,23 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fraction(10, 25, QStringLiteral("V = ") + N(Is) + QStringLiteral(" ") + x, false, by(N(Rp), N(Rload)),
-             plus(N(Rp), N(Rload)), c);
+    // The entries and the voltage carry the digits the lines they are used in need (0.0750 / 500 is 0.00015, not
+    // 0.000149925; 1.82 / 0.25 is 7.28, the 1.824 V across Rp give 7.30 A; a typed 12.345 shown as 12.35 would give
+    // another voltage).
+    const auto v = workedTexts<3>(
+        {Is, Rp, Rload}, [](const std::array<double, 3>& f) { return f[0] * f[1] * f[2] / (f[1] + f[2]); }, g.V,
+        VoltageText);
+    fraction(10, 25, QStringLiteral("V = ") + v[0] + QStringLiteral(" ") + x, false, by(v[1], v[2]), plus(v[1], v[2]),
+             c);
     then(25, eq(g.V, VoltageText), c);
-    // The voltage carries the digits the shown load current needs (0.0750 / 500 is 0.00015, not 0.000149925).
-    const QString volts =
-        Rload != 0 ? digitsFor(g.V, g.Iload, [&](double v) { return v / Rload; }, CurrentText) : N(g.V);
-    fraction(10, 65, QStringLiteral("Iload"), true, volts, N(Rload), c);
-    // And those the shown Rp current needs (1.82 / 0.25 is 7.28, the 1.824 V across Rp give 7.30 A).
-    const QString rpVolts = Rp != 0 ? digitsFor(g.V, g.IRp, [&](double v) { return v / Rp; }, CurrentText) : N(g.V);
+    const auto quotient = [](const std::array<double, 2>& f) { return f[0] / f[1]; };
+    const auto iload = Rload != 0 ? workedTexts<2>({g.V, Rload}, quotient, g.Iload, CurrentText)
+                                  : std::array<QString, 2>{N(g.V), N(Rload)};
+    fraction(10, 65, QStringLiteral("Iload"), true, iload[0], iload[1], c);
     then(65, eq(g.Iload, CurrentText), c);
-    fraction(10, 105, QStringLiteral("IRp"), true, rpVolts, N(Rp), c);
+    const auto irp =
+        Rp != 0 ? workedTexts<2>({g.V, Rp}, quotient, g.IRp, CurrentText) : std::array<QString, 2>{N(g.V), N(Rp)};
+    fraction(10, 105, QStringLiteral("IRp"), true, irp[0], irp[1], c);
     then(105, eq(g.IRp, CurrentText), c);
     // The sum's Rp current carries the digits the shown total and its unit form need, beside the load current as its
     // own line shows it (0.300 + 0.000149925 would be 300.15mA, where the two currents make up Is, 300mA).
@@ -725,9 +758,21 @@ void CircuitTheorems::DrawTheveninTheorem1() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fraction(10, 25, QStringLiteral("Vout = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
+    // The entries as typed where their two-decimal texts would give another result (12.35 for a typed 12.345).
+    const auto vout =
+        d.divided ? workedTexts<3>(
+                        {Vin, R1, R2}, [](const std::array<double, 3>& f) { return f[0] * f[2] / (f[1] + f[2]); },
+                        d.Vout, VoltageText)
+                  : std::array<QString, 3>{N(Vin), N(R1), N(R2)};
+    fraction(10, 25, QStringLiteral("Vout = ") + vout[0] + QStringLiteral(" ") + x, false, vout[2],
+             plus(vout[1], vout[2]), c);
     then(25, d.divided ? eq(d.Vout, VoltageText) : undivided, c);
-    fraction(10, 55, QStringLiteral("Rsub(TH)"), true, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
+    const auto rth = d.divided
+                         ? workedTexts<2>(
+                               {R1, R2}, [](const std::array<double, 2>& f) { return f[0] * f[1] / (f[0] + f[1]); },
+                               d.RTH, ResistanceText)
+                         : std::array<QString, 2>{N(R1), N(R2)};
+    fraction(10, 55, QStringLiteral("Rsub(TH)"), true, by(rth[0], rth[1]), plus(rth[0], rth[1]), c);
     then(55, d.divided ? eq(d.RTH, ResistanceText) : undivided, c);
     if (!d.divided) return;
     // The divider's voltage and resistance carry the digits the shown load voltage needs (25 - 0.0025 x 0.370 is
@@ -743,9 +788,12 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                    QStringLiteral(")") + (d.overloaded ? rloadTail : eq(d.VTH, VoltageText)),
                c);
     // The load voltage carries the digits the shown load resistance needs (3.57 / 0.0025 is 1428, not 1428.57).
-    const QString vload =
-        d.Rload && Iload != 0 ? digitsFor(d.VTH, Rload, [&](double v) { return v / Iload; }) : N(d.VTH);
-    fraction(10, 115, QStringLiteral("Rload"), true, vload, N(Iload), c);
+    const auto rload =
+        d.Rload && Iload != 0
+            ? workedTexts<2>(
+                  {d.VTH, Iload}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, Rload, ResistanceText)
+            : std::array<QString, 2>{N(d.VTH), N(Iload)};
+    fraction(10, 115, QStringLiteral("Rload"), true, rload[0], rload[1], c);
     then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
 }
 
@@ -808,12 +856,23 @@ void CircuitTheorems::DrawTheveninTheorem2() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    // R1 as the plain decimal form joins it, with its leading blank.
-    const QString sum = N(Rs) + QStringLiteral(" + ") + values::PlainText(R1);
-    fraction(10, 25, QStringLiteral("Vsub(TH) = ") + N(V) + QStringLiteral(" ") + x, false, N(R1), sum, c);
+    // R1 as the plain decimal form joins Rs in the sums, with its leading blank; the other figures as typed where
+    // their two-decimal texts would give another result (12.35 for a typed 12.345).
+    const double r1 = shownValue(values::PlainText(R1));
+    const auto sum = [&](const QString& rs) { return rs + QStringLiteral(" + ") + values::PlainText(R1); };
+    const auto vth = t.VTH ? workedTexts<3>(
+                                 {V, Rs, R1}, [&](const std::array<double, 3>& f) { return f[0] * f[2] / (f[1] + r1); },
+                                 *t.VTH, VoltageText)
+                           : std::array<QString, 3>{N(V), N(Rs), N(R1)};
+    fraction(10, 25, QStringLiteral("Vsub(TH) = ") + vth[0] + QStringLiteral(" ") + x, false, vth[2], sum(vth[1]), c);
     if (t.VTH) then(25, eq(*t.VTH, VoltageText), c);
-    fraction(10, 70, QStringLiteral("Rsub(TH)"), true, by(N(Rs), N(R1)), sum, c);
-    if (t.RTH) then(70, QStringLiteral(" + ") + N(R2) + eq(*t.RTH, ResistanceText), c);
+    const auto rth =
+        t.RTH ? workedTexts<3>(
+                    {Rs, R1, R2}, [&](const std::array<double, 3>& f) { return f[0] * f[1] / (f[0] + r1) + f[2]; },
+                    *t.RTH, ResistanceText)
+              : std::array<QString, 3>{N(Rs), N(R1), N(R2)};
+    fraction(10, 70, QStringLiteral("Rsub(TH)"), true, by(rth[0], rth[1]), sum(rth[0]), c);
+    if (t.RTH) then(70, QStringLiteral(" + ") + rth[2] + eq(*t.RTH, ResistanceText), c);
 }
 
 void CircuitTheorems::DrawNortonTheorem() {
@@ -899,42 +958,58 @@ void CircuitTheorems::DrawNortonTheorem() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fraction(10, 25, QStringLiteral("Requiv (ab) = ") + N(R1) + QStringLiteral(" + "), false, by(N(R2), N(R3)),
-             plus(N(R2), N(R3)), c);
+    // The entries as typed where their two-decimal texts would give another result (12.35 for a typed 12.345), and
+    // the worked values with the digits the lines they are used in need.
+    const auto divided = [](const std::array<double, 3>& f) { return f[0] * f[2] / (f[1] + f[2]); };
+    const auto seriesParallel = [](const std::array<double, 3>& f) { return f[0] + f[1] * f[2] / (f[1] + f[2]); };
+    const auto quotient = [](const std::array<double, 2>& f) { return f[0] / f[1]; };
+    const auto req = requiv ? workedTexts<3>({R1, R2, R3}, seriesParallel, n.Requiv, ResistanceText)
+                            : std::array<QString, 3>{N(R1), N(R2), N(R3)};
+    fraction(10, 25, QStringLiteral("Requiv (ab) = ") + req[0] + QStringLiteral(" + "), false, by(req[1], req[2]),
+             plus(req[1], req[2]), c);
     then(25, requiv ? eq(n.Requiv, ResistanceText) : failed, c);
     if (requiv) {
         // Requiv carries the digits the shown current needs.
-        const double vin = shownValue(N(Vin));
-        const QString requivText =
-            n.supplied ? digitsFor(n.Requiv, n.I, [&](double r) { return vin / r; }, CurrentText) : N(n.Requiv);
-        fraction(10, 55, QStringLiteral("I"), true, N(Vin), requivText, c);
+        const auto i = n.supplied ? workedTexts<2>({Vin, n.Requiv}, quotient, n.I, CurrentText)
+                                  : std::array<QString, 2>{N(Vin), N(n.Requiv)};
+        fraction(10, 55, QStringLiteral("I"), true, i[0], i[1], c);
         then(55, n.supplied ? eq(n.I, CurrentText) : failed, c);
     }
     if (n.supplied) {
         // The current carries the digits the shown In needs (0.00118 x 0.4 is 0.000472, In 0.000470968).
-        const double share = R2 + R3 != 0 ? shownValue(N(R2)) / (shownValue(N(R2)) + shownValue(N(R3))) : 0;
-        const QString amps =
-            share != 0 ? digitsFor(n.I, n.In, [&](double i) { return i * share; }, CurrentText) : N(n.I);
-        fraction(10, 85, QStringLiteral("In = ") + amps + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)), c);
+        const auto in = R2 + R3 != 0 ? workedTexts<3>({n.I, R3, R2}, divided, n.In, CurrentText)
+                                     : std::array<QString, 3>{N(n.I), N(R3), N(R2)};
+        fraction(10, 85, QStringLiteral("In = ") + in[0] + QStringLiteral(" ") + x, false, in[2], plus(in[2], in[1]),
+                 c);
         then(85, eq(n.In, CurrentText), c);
     }
-    fraction(10, 115, thevenin(" Vsub(TH) = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
+    const auto vth = n.divided ? workedTexts<3>({Vin, R1, R2}, divided, n.VTH, VoltageText)
+                               : std::array<QString, 3>{N(Vin), N(R1), N(R2)};
+    fraction(10, 115, thevenin(" Vsub(TH) = ") + vth[0] + QStringLiteral(" ") + x, false, vth[2], plus(vth[1], vth[2]),
+             c);
     then(115, n.divided ? eq(n.VTH, VoltageText) : failed, c);
-    fraction(10, 150, thevenin(" Rsub(TH) = "), false, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
-    then(150, n.divided ? QStringLiteral(" + ") + N(R3) + eq(n.Rn, ResistanceText) : failed, c);
+    const auto rn = n.divided ? workedTexts<3>({R3, R1, R2}, seriesParallel, n.Rn, ResistanceText)
+                              : std::array<QString, 3>{N(R3), N(R1), N(R2)};
+    fraction(10, 150, thevenin(" Rsub(TH) = "), false, by(rn[1], rn[2]), plus(rn[1], rn[2]), c);
+    then(150, n.divided ? QStringLiteral(" + ") + rn[0] + eq(n.Rn, ResistanceText) : failed, c);
     if (!n.divided || !n.supplied) return;
-    const double rn = shownValue(N(n.Rn)), rl = shownValue(N(Rload));
-    // In carries the digits the shown V(ef) and its millivolts need (0.001613 gives 724.68 mV, not 724.64 mV).
-    const QString in =
-        rn + rl != 0 ? digitsFor(n.In, n.Vef, [&](double i) { return i * rn * rl / (rn + rl); }, VoltageText) : N(n.In);
-    fraction(10, 185, QStringLiteral("V(ef) = ") + in + QStringLiteral(" ") + x, false, by(N(n.Rn), N(Rload)),
-             plus(N(n.Rn), N(Rload)), c);
+    // In carries the digits the shown V(ef) and its millivolts need (0.001613 gives 724.68 mV, not 724.64 mV); Rn
+    // keeps the text its own line shows.
+    const double rnShown = shownValue(N(n.Rn));
+    const auto vef = rnShown + Rload != 0
+                         ? workedTexts<2>(
+                               {n.In, Rload},
+                               [&](const std::array<double, 2>& f) { return f[0] * rnShown * f[1] / (rnShown + f[1]); },
+                               n.Vef, VoltageText)
+                         : std::array<QString, 2>{N(n.In), N(Rload)};
+    fraction(10, 185, QStringLiteral("V(ef) = ") + vef[0] + QStringLiteral(" ") + x, false, by(N(n.Rn), vef[1]),
+             plus(N(n.Rn), vef[1]), c);
     then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
     if (!n.loaded) return;
     // V(ef) carries the digits the shown load current needs (0.212 / 500 is 0.000424, the current 0.000423188).
-    const QString vef =
-        Rload != 0 ? digitsFor(n.Vef, Iload, [&](double v) { return v / Rload; }, CurrentText) : N(n.Vef);
-    fraction(10, 220, QStringLiteral("Iload"), true, vef, N(Rload), c);
+    const auto iload = Rload != 0 ? workedTexts<2>({n.Vef, Rload}, quotient, Iload, CurrentText)
+                                  : std::array<QString, 2>{N(n.Vef), N(Rload)};
+    fraction(10, 220, QStringLiteral("Iload"), true, iload[0], iload[1], c);
     then(220, n.Iload ? eq(Iload, CurrentText) : failed, c);
 }
 
@@ -970,21 +1045,28 @@ void CircuitTheorems::DrawMaximumPowerTransfer() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fraction(10, 25, QStringLiteral("I"), true, N(Vs), plus(N(Rs), N(Rload)), c);
+    // The entries as typed where their two-decimal texts would give another result (12.35 for a typed 12.345), and
+    // the current with the digits the shown power needs (0.000595² x 500 is 0.000177013, the power 0.000177014).
+    const auto amps = workedTexts<3>(
+        {Vs, Rs, Rload}, [](const std::array<double, 3>& f) { return f[0] / (f[1] + f[2]); }, t.I, CurrentText);
+    fraction(10, 25, QStringLiteral("I"), true, amps[0], plus(amps[1], amps[2]), c);
     then(25, eq(t.I, CurrentText), c);
-    // The current carries the digits the shown power needs (0.000595² x 500 is 0.000177013, the power 0.000177014).
-    const double rloadShown = shownValue(N(Rload));
-    const QString amps = digitsFor(t.I, t.Pact, [&](double i) { return i * i * rloadShown; }, PowerText);
+    const auto pact = workedTexts<2>(
+        {t.I, Rload}, [](const std::array<double, 2>& f) { return f[0] * f[0] * f[1]; }, t.Pact, PowerText);
     text(10, 50,
-         QStringLiteral("Actual Power transfer = ") + amps + sq + QStringLiteral(" ") + x + QStringLiteral(" ") +
-             N(Rload),
+         QStringLiteral("Actual Power transfer = ") + pact[0] + sq + QStringLiteral(" ") + x + QStringLiteral(" ") +
+             pact[1],
          c);
     then(50, eq(t.Pact, PowerText), c);
-    fraction(10, 80, QStringLiteral("Imax"), true, N(Vs), N(Rs), c);
+    const auto imax = workedTexts<2>(
+        {Vs, Rs}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, t.Imax, CurrentText);
+    fraction(10, 80, QStringLiteral("Imax"), true, imax[0], imax[1], c);
     then(80, eq(t.Imax, CurrentText), c);
+    const auto pmax = workedTexts<2>(
+        {Vs, Rs}, [](const std::array<double, 2>& f) { return f[0] * f[0] / (4 * f[1]); }, t.Pmax, PowerText);
     text(10, 110,
-         QStringLiteral("Max Available Power = ") + N(Vs) + sq + QStringLiteral(" ") + divide() + QStringLiteral(" (4 ") +
-             x + QStringLiteral(" ") + N(Rs) + QStringLiteral(")") + eq(t.Pmax, PowerText),
+         QStringLiteral("Max Available Power = ") + pmax[0] + sq + QStringLiteral(" ") + divide() +
+             QStringLiteral(" (4 ") + x + QStringLiteral(" ") + pmax[1] + QStringLiteral(")") + eq(t.Pmax, PowerText),
          c);
 
     // The graph window: a heading line on its picture, then the chart of the sweep.

@@ -470,6 +470,119 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A value typed with three decimals (12.345) is shown as typed where its two-decimal text (12.35) would give
+    // another result: the texts of the line, in order, joined by |.
+    void typedEntriesCarryTheirDigits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("run");
+        const QString x = " " + cross() + " ", th = "|TH| =", mu = vb::Chr(181);
+        QTest::newRow(
+            "R2 || R3 at R2 12.345: 12.35 x 3000 / 3012.35 is 12.2994, the shown factors give the shown result")
+            << 0 << 3 << "12.345"
+            << "R2 || R3 =|12.345" + x + "3000|12.345 + 3000|= 12.29 = 12.29R";
+        QTest::newRow(
+            "R1 || R3 at R1 12.345: 12.35 x 3000 / 3012.35 is 12.2994, the shown factors give the shown result")
+            << 0 << 2 << "12.345"
+            << "R1 || R3 =|12.345" + x + "3000|12.345 + 3000|= 12.29 = 12.29R";
+        QTest::newRow("Va at V2 12.345: 12.35 x 1875 / 3875 is 5.9758, the shown factors give the shown result")
+            << 0 << 1 << "12.345"
+            << "Va = 12.345 " + cross() + "|1875|2000 + 1875|= 5.97 = 5.97V";
+        QTest::newRow("conductor VR at V1 1.2345: 1.23 x 5 / 10 is 0.615, the shown factors give the shown result")
+            << 1 << 0 << "1.2345"
+            << "VR = 1.2345 " + cross() + "|5|2 + 5 + 2.9982|= 0.617 = 617.36mV";
+        QTest::newRow(
+            "conductor VR at V2 1.2345: 1.23 x 5 / 7 x 6.99 / 9.99 is 0.6147, the shown factors give the shown result")
+            << 1 << 1 << "1.2345"
+            << "VR = 1.2345 " + cross() + "|5|2 +  5|" + cross() + "|6.9902|6.9902 + 3|= 0.617 = 616.99mV";
+        QTest::newRow(
+            "short-circuit current at Rs 12.345: 25 / 12.35 is 2.0243, the shown factors give the shown result")
+            << 2 << 1 << "12.345"
+            << "Short circuit current Is =|25|12.345|= 2.03 = 2.03A";
+        QTest::newRow(
+            "divided load current at Rs 12.345: 2.03 x 12.35 / 512.35 is 0.04893, the shown factors give the "
+            "shown result")
+            << 2 << 1 << "12.345"
+            << "Iload = 2.02511 " + cross() + "|12.345|12.345 + 500|= 0.0488 = 48.80mA";
+        QTest::newRow("drop across Rs at Vs 12.345: 12.35 - 12.24 is 0.11, the shown factors give the shown result")
+            << 2 << 0 << "12.345"
+            << "Voltage appearing across Rs = 12.345 - 12.24217 = 0.103 = 102.83mV";
+        QTest::newRow(
+            "generator voltage at Rp 12.345: 0.30 x (12.35 || 500) is 3.6157, the shown factors give the "
+            "shown result")
+            << 3 << 1 << "12.345"
+            << "V = 0.30 " + cross() + "|12.345" + x + "500|12.345 + 500|= 3.61 = 3.61V";
+        QTest::newRow("Rp current at Rp 12.345: 3.6143 / 12.35 is 292.66mA, the shown factors give the shown result")
+            << 3 << 1 << "12.345"
+            << "IRp =|3.6143|12.345|= 0.293 = 292.77mA";
+        QTest::newRow(
+            "divider output at R2 12.345: 25 x 12.35 / 5012.35 is 61.60mV, the shown factors give the shown "
+            "result")
+            << 4 << 2 << "12.345"
+            << "Vout = 25 " + cross() + "|12.345|5000 + 12.345|= 0.0616 = 61.57mV";
+        QTest::newRow(
+            "divider RTH at R2 12.345: 5000 x 12.35 / 5012.35 is 12.3196, the shown factors give the shown "
+            "result")
+            << 4 << 2 << "12.345"
+            << "R" + th + "|5000" + x + "12.345|5000 + 12.345|= 12.31 = 12.31R";
+        QTest::newRow(
+            "source VTH at V 12.345: 12.35 x 5000 / 5004.20 is 12.3396, the shown factors give the shown "
+            "result")
+            << 5 << 0 << "12.345"
+            << "V" + th + " 12.345 " + cross() + "|5000|4.20 +  5000|= 12.33 = 12.33V";
+        QTest::newRow(
+            "source RTH at Rs 12.345: 12.35 || 5000 + 2000 is 2012.3196, the shown factors give the shown "
+            "result")
+            << 5 << 1 << "12.345"
+            << "R" + th + "|12.345" + x + "5000|12.345 +  5000|+ 2000 = 2012.31 = 2.01k";
+        QTest::newRow(
+            "Norton Requiv at R2 12.345: 5000 + 12.35 || 3000 is 5012.2994, the shown factors give the shown "
+            "result")
+            << 6 << 2 << "12.345"
+            << "Requiv (ab) = 5000 +|12.345" + x + "3000|12.345 + 3000|= 5012.29 = 5.01k";
+        QTest::newRow(
+            "Norton In at R2 12.345: 0.00499 x 12.35 / 3012.35 is 2.04579E-05, the shown factors give the "
+            "shown result")
+            << 6 << 2 << "12.345"
+            << "In = 0.00498774 " + cross() + "|12.345|12.345 + 3000|= 2.04404E-05 = 20.44" + mu + "A";
+        QTest::newRow(
+            "Norton VTH at R2 12.345: 25 x 12.35 / 5012.35 is 61.60mV, the shown factors give the shown "
+            "result")
+            << 6 << 2 << "12.345"
+            << thevenin() + " V" + th + " 25 " + cross() + "|12.345|5000 + 12.345|= 0.0616 = 61.57mV";
+        QTest::newRow(
+            "Norton RTH at R2 12.345: 5000 || 12.35 + 3000 is 3012.3196, the shown factors give the shown "
+            "result")
+            << 6 << 2 << "12.345"
+            << thevenin() + " R" + th + "|5000" + x + "12.345|5000 + 12.345|+ 3000 = 3012.31 = 3.01k";
+        QTest::newRow(
+            "most power at Vs 12.345: 12.35 squared / 16.80 is 9.0787, the shown factors give the shown result")
+            << 7 << 0 << "12.345"
+            << "Max Available Power = 12.345\u00b2 \u00f7 (4" + x + "4.20) = 9.07 = 9.07W";
+        QTest::newRow("Imax at Rs 12.345: 25 / 12.35 is 2.0243, the shown factors give the shown result")
+            << 7 << 1 << "12.345"
+            << "Imax =|25|12.345|= 2.03 = 2.03A";
+        QTest::newRow(
+            "actual power at Rload 12.345: 1.51 squared x 12.35 is 28.16, the shown factors give the shown "
+            "result")
+            << 7 << 2 << "12.345"
+            << "Actual Power transfer = 1.511\u00b2" + x + "12.345|= 28.19 = 28.19W";
+    }
+    void typedEntriesCarryTheirDigits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QString, run);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        QVERIFY(enter(w, index, value));
+        const QString shown = texts(w->Calcbox).join('|');
+        QVERIFY2(shown.contains(run), qPrintable(shown));
+        QVERIFY(fx.boxes.empty());
+    }
+
     void entriesKeepOrDropTheirSign_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
