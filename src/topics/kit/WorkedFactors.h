@@ -130,21 +130,24 @@ inline QString factorText(double factor, double result, double (*worked)(double,
 
 // A worked line with pi among its factors: pi written 3.142 as the examples teach, or with the further digits the
 // line's result needs (a large result such as a sphere's 220893.23 needs 3.14159265), and the other factors with
-// theirs. op takes pi and the other factors' shown values.
+// theirs (up to most further decimals). op takes pi and the other factors' shown values.
 template <size_t Count>
 struct PiLine {
     QString pi;
     WorkedFactors<Count> rest;
 };
 template <size_t Count, typename Op>
-PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result) {
+PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, int most = 4) {
     static constexpr std::array<const char*, 7> kPiTexts = {"3.142",     "3.1416",     "3.14159",    "3.141593",
                                                             "3.1415927", "3.14159265", "3.141592654"};
     PiLine<Count> line;
     for (const char* text : kPiTexts) {
         const double pi = QString::fromLatin1(text).toDouble();
         line.pi = QString::fromLatin1(text);
-        line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
+        const QString target = N(result);
+        line.rest = workedFactorsUntil<Count>(
+            rest, [&](const std::array<double, Count>& f) { return op(pi, f); },
+            [&](double worked) { return N(worked) == target; }, most);
         if (N(double(op(pi, line.rest.shown))) == N(result)) break;
     }
     return line;
