@@ -679,16 +679,29 @@ private slots:
                                   << QStringList{"Output stage 1. = 25.36" + x + "1.7783 = 45.10 = 45.10V",
                                                  "Output stage 2. = 45.10" + x + "0.501 = 22.60 = 22.60V",
                                                  "Output stage 3. = 22.60" + x + "0.2512 = 5.68 = 5.68V"};
-        QTest::newRow("1V") << 1.0 << QList<double>{5, -6, -12}
-                            << QStringList{"Output stage 2. = 1.778" + x + "0.501 = 0.891 = 891.25mV",
-                                           "Output stage 3. = 0.891" + x + "0.251 = 0.224 = 223.87mV"};
+        // 1.778 x 0.501 is 890.78mV and 0.891 x 0.251 is 223.64mV: the factors carry the digits of the mV too.
+        QTest::newRow("1V: the shown factors give the shown result in mV too")
+            << 1.0 << QList<double>{5, -6, -12}
+            << QStringList{"Output stage 2. = 1.77828" + x + "0.501187 = 0.891 = 891.25mV",
+                           "Output stage 3. = 0.89125" + x + "0.25119 = 0.224 = 223.87mV"};
         QTest::newRow("three -3dB stages") << 12.0 << QList<double>{-3, -3, -3}
                                            << QStringList{"Output stage 1. = 12" + x + "0.708 = 8.50 = 8.50V",
                                                           "Output stage 2. = 8.495" + x + "0.708 = 6.01 = 6.01V",
                                                           "Output stage 3. = 6.01" + x + "0.708 = 4.26 = 4.26V"};
-        QTest::newRow("-40dB") << 1.0 << QList<double>{20, -40, 3}
-                               << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.10 = 100mV",
-                                              "Output stage 3. = 0.10" + x + "1.41 = 0.141 = 141.25mV"};
+        // 0.10 x 1.41 is 141mV, not the 141.25mV shown.
+        QTest::newRow("-40dB: the shown factors give the shown result in mV too")
+            << 1.0 << QList<double>{20, -40, 3}
+            << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.10 = 100mV",
+                           "Output stage 3. = 0.10" + x + "1.4125 = 0.141 = 141.25mV"};
+        // 2536000 x 0.501 is 1270536, not the 1271010.82 shown; 10^0.617 is 4.1400, not the 4.1424 shown.
+        QTest::newRow("a first stage of 100dB: the shown factors give the shown result")
+            << 25.36 << QList<double>{100, -6, -12}
+            << QStringList{"Output stage 2. = 2536000" + x + "0.50118723 = 1271010.82 = 1.27MV"};
+        QTest::newRow("a stage of 100dB after a gain: the shown factors give the shown result")
+            << 25.36 << QList<double>{5, 100, -12}
+            << QStringList{"Output stage 2. = 45.0971658" + x + "100000 = 4509716.58 = 4.51MV"};
+        QTest::newRow("a typed 12.345dB stage: the shown factors give the shown result")
+            << 25.36 << QList<double>{12.345, -6, -12} << QStringList{"0.61725", "= 4.1424"};
         QTest::newRow("no gain") << 25.36 << QList<double>{0, 0, 0}
                                  << QStringList{"Output stage 3. = 25.36" + x + "1 = 25.36 = 25.36V"};
     }
@@ -889,6 +902,57 @@ private slots:
         w->results();
         QVERIFY(texts(w->Picture1).contains("Resistors alone cannot give out more than they take in: at most 0dB."));
         for (const QString& t : texts(w->Picture1) + texts(w->Calcbox)) QVERIFY2(!t.contains("1.46"), qPrintable(t));
+    }
+
+    // Worked lines at a typed entry: the shown factors give the shown result.
+    void attenuatorWorkedLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral("\u00b2");
+        // 20 log(9.58 / 12.35) is -2.21dB, not the -2.20dB shown.
+        QTest::newRow("gain with 12.345V in: the shown factors give the shown result")
+            << 0 << false << 0 << "12.345" << QStringList{"9.58", "12.345", "= (-2.20)dB: a loss of 2.20dB"};
+        // (1000 + 1000.0082) / (1000.0082 - 1000) is 243903.44, not the 243904.44 shown.
+        QTest::newRow("symmetrical T ratio with R2 0.0082: the shown factors give the shown result")
+            << 2 << false << 1 << "0.0082" << QStringList{"1000 + 1000.0081999664", "= 243904.44"};
+        // The root of 12.35^2 + 2 x 12.35 x 1500 is 192.88, not the 192.84 shown.
+        QTest::newRow("symmetrical T Ro with R1 12.345: the shown factors give the shown result")
+            << 2 << false << 0 << "12.345"
+            << QStringList{"12.345" + sq + " + (2" + x + "12.345" + x + "1500)", "= 192.84R"};
+        // 2 x root(12.35 x 50) x N / (N^2 - 1) is 9.13, not the 9.12 shown; the arm R1 with 12.35 is 4.04.
+        QTest::newRow("asymmetrical T R2 with source 12.345: the shown factors give the shown result")
+            << 3 << false << 0 << "12.345" << QStringList{"12.345" + x + "50", "= 9.12 = 9.12R"};
+        QTest::newRow("asymmetrical T arm with source 12.345: the shown factors give the shown result")
+            << 3 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 4.03 = 4.03R"};
+        // The root of 12.35 x 1500^2 / (12.35 + 3000) is 96.21... at 12.35, the 96.03 shown at 12.345.
+        QTest::newRow("symmetrical pi Ro with R1 12.345: the shown factors give the shown result")
+            << 4 << false << 0 << "12.345" << QStringList{"12.345" + x + "1500" + sq, "= 96.03 = 96.03R"};
+        // 74.8331477 / 2 x (5.6234^2 - 1) / 5.6234 is 203.75, not the 203.76 shown: N carries five decimals.
+        QTest::newRow("asymmetrical pi R2 with load 56: the shown factors give the shown result")
+            << 5 << false << 1 << "56" << QStringList{"= 5.62341", "74.83315", "= 203.76 = 203.76R"};
+        // At 2200dB (N = 1E+110) R2 has fifteen figures: 70.7106781 / 2 x N gives 3.535533905E+111 only.
+        QTest::newRow("asymmetrical pi R2 at 2200dB: the shown factors give the shown result")
+            << 5 << false << 2 << "2200" << QStringList{"= 70.7106781186548"};
+        // 12.35 x (N^2 - 1) / (N^2 - 2 x N x 0.4969 + 1) is 13.99, not the 13.98 shown.
+        QTest::newRow("asymmetrical pi R1 with source 12.345: the shown factors give the shown result")
+            << 5 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 13.98 = 13.98R"};
+    }
+    void attenuatorWorkedLines() {
+        QFETCH(int, page);
+        QFETCH(bool, design);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(page);
+        QVERIFY(w);
+        if ((page == 2 || page == 4) && w->FindResistorValues != design) w->Trigger[0]->click();
+        QVERIFY(enter(w, index, value));
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& l : lines) QVERIFY2(calc.contains(l), qPrintable(l + " in " + calc.join('|')));
     }
 
     void attenuatorNetworkPages_data() {
