@@ -138,8 +138,9 @@ struct PiLine {
 };
 template <size_t Count, typename Op>
 PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, int most = 4) {
-    static constexpr std::array<const char*, 7> kPiTexts = {"3.142",     "3.1416",     "3.14159",    "3.141593",
-                                                            "3.1415927", "3.14159265", "3.141592654"};
+    static constexpr std::array<const char*, 9> kPiTexts = {"3.142",        "3.1416",        "3.14159",
+                                                            "3.141593",     "3.1415927",     "3.14159265",
+                                                            "3.141592654",  "3.1415926536", "3.14159265359"};
     PiLine<Count> line;
     for (const char* text : kPiTexts) {
         const double pi = QString::fromLatin1(text).toDouble();
