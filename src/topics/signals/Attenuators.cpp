@@ -239,26 +239,11 @@ std::pair<QString, QString> factorsFor(double first, double second, double produ
     return {firstText, secondText};
 }
 
-// The decimals a worked text writes ("(-0.617)" has three).
-int decimalsOf(const QString& text) {
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0) return 0;
-    return int(text.size() - point - 1 - (text.endsWith(QLatin1Char(')')) ? 1 : 0));
-}
+using kit::readsAs;
 
-// Whether a worked value reads as the shown text at that text's own decimals.
-bool readsAs(double worked, const QString& shownText) {
-    const double scale = std::pow(10.0, decimalsOf(shownText));
-    return std::round(worked * scale) / scale == shownValue(shownText);
-}
-
-// A typed entry as a worked line writes it: its worked-line text, or the digits the user typed where that text
-// rounds them away (12.345, not 12.35).
+// A typed entry with the digits the user typed.
 QString typed(double v) {
-    return kit::workedFactorsUntil<1>(
-               {v}, [](const std::array<double, 1>& a) { return a[0]; },
-               [v](double worked) { return !std::isfinite(v) || worked == v; }, 7)
-        .texts[0];
+    return kit::typedText(v);
 }
 
 // The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the

@@ -248,28 +248,70 @@ private slots:
 
     // ---- The window ----
 
-    // The feedback line: the closed-loop output carries the digits the shown feedback needs.
+    // The feedback line: the closed-loop output carries the digits the shown feedback needs; each worked line at a
+    // typed entry: the shown factors give the shown result.
     void feedbackLineGivesItsValue_data() {
-        QTest::addColumn<QString>("gain");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("line");
         const QString x = QStringLiteral(" ") + times() + " ";
-        QTest::newRow("defaults: the shown factors give the shown result (1.14 x 0.025 is 0.0285)")
-            << "5"
-            << "Feedback = 1.143" + x + "0.025 = 0.0286 = 28.57mV";
-        QTest::newRow("gain 10: the shown factors give the shown result (2.67 x 0.025 is 0.06675)")
-            << "10"
-            << "Feedback = 2.667" + x + "0.025 = 0.0667 = 66.67mV";
+        QTest::newRow("defaults: the shown factors give the shown result (1.14 x 0.025 is 0.0285, 1.143 x 0.025 "
+                      "is 28.58mV)")
+            << 0 << 1 << "5"
+            << "Feedback = 1.1429" + x + "0.025 = 0.0286 = 28.57mV";
+        QTest::newRow("gain 10: the shown factors give the shown result (2.67 x 0.025 is 0.06675, 2.667 x 0.025 "
+                      "is 66.68mV)")
+            << 0 << 1 << "10"
+            << "Feedback = 2.6667" + x + "0.025 = 0.0667 = 66.67mV";
         // 0.20 + 0.0286 is 228.6mV; the feedback's further digit gives the shown 228.57mV.
         QTest::newRow("defaults, effective input: the shown factors give the shown result")
-            << "5"
+            << 0 << 1 << "5"
             << "Effective Input = 0.20 + 0.02857 = 0.229 = 228.57mV";
+        // 12.35 x 5 is 61.75, not the 61.73 shown.
+        QTest::newRow("original output at 12.345V: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << "Original Output = 12.345" + x + "5 = 61.73 = 61.73V";
+        // 12.35 / (1 - 12.35 x 0.025) is 17.87, not the 17.86 shown; 5 / (1 - 5 x 0.123) is 12.99, not 13.06.
+        QTest::newRow("new gain at a gain of 12.345: the shown factors give the shown result")
+            << 0 << 1 << "12.345" << "1 - (12.345" + x + "0.025)";
+        QTest::newRow("new gain at 12.345% feedback: the shown factors give the shown result")
+            << 0 << 2 << "12.345" << "1 - (5" + x + "0.12345)";
+        // 150000 x 5.714286 is 857142.90, not the 857142.86 shown.
+        QTest::newRow("new output at 150000V: the shown factors give the shown result")
+            << 0 << 0 << "150000" << "New Output = 150000" + x + "5.7142857 = 857142.86 = 857.14kV";
+        // 1.0004 x 8.2E-05 is 8.20328E-05, not the 8.20336E-05 shown.
+        QTest::newRow("feedback at 0.0082%: the shown factors give the shown result")
+            << 0 << 2 << "0.0082" << "Feedback = 1.00041" + x + "8.2E-05 = 8.20336E-05 = 82.03\u00b5V";
+        // 1 / (2 pi root(12.35 x 1E-07)) is 143.21Hz, not the 143.24Hz shown.
+        QTest::newRow("LC frequency at 12.345H: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << "2" + x + "\u03c0" + x + "  12.345" + x + "1E-07";
+        // 1 / (2 pi x 12.35 x 1E-07 x root 6) is 52611.12Hz, not the 52632.43Hz shown; the phase from it 67.78.
+        QTest::newRow("phase-shift frequency at 12.345 ohms: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << "2" + x + "\u03c0" + x + "12.345" + x + "1E-07" + x + "  6";
+        QTest::newRow("phase-shift phase at 12.345 ohms: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << "2" + x + "\u03c0" + x + "52632.429" + x + "12.345" + x + "1E-07";
+        // 1 / (2 pi x 12.35 x 1E-07) is 128.87kHz, not the 128.92kHz shown.
+        QTest::newRow("Wien frequency at 12.345 ohms: the shown factors give the shown result")
+            << 3 << 0 << "12.345" << "2" + x + "\u03c0" + x + "12.345" + x + "1E-07";
+        // 0.7 x 1E-05 x 12.35 is 86.45us, not the 86.42us shown; 1 / (0.007 + 0.00823) is 65.66Hz, not 65.68Hz.
+        QTest::newRow("astable space at 12.345 ohms: the shown factors give the shown result")
+            << 4 << 2 << "12.345" << "Space t2 = 0.7" + x + "1E-05" + x + "12.345  = 86.42\u00b5s";
+        QTest::newRow("astable frequency at 0.47uF: the shown factors give the shown result")
+            << 4 << 3 << "0.47" << "0.007 +  0.008225";
+        // 12.35 in place of 12.345 gives 288.614us, not the 288.608us shown; 1 / 0.00120 is 833.33Hz, not 833.03Hz.
+        QTest::newRow("UJT period at 12.345V: the shown factors give the shown result")
+            << 6 << 0 << "12.345" << "12.345 - 2.5V";
+        QTest::newRow("UJT frequency at 0.47uF: the shown factors give the shown result")
+            << 6 << 2 << "0.47" << "0.00120044";
     }
     void feedbackLineGivesItsValue() {
-        QFETCH(QString, gain);
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
         QFETCH(QString, line);
         testsupport::ShellFixture fx(true);
-        Oscillators* w = open(0);
-        QVERIFY(enter(w, 1, gain));
+        Oscillators* w = open(page);
+        QVERIFY(enter(w, button, entry));
         const QStringList calc = texts(w->Calcbox);
         QVERIFY2(calc.contains(line), qPrintable(calc.join('|')));
     }
@@ -331,8 +373,9 @@ private slots:
         const double out = 0.2 * 5 / 0.875;
         QVERIFY2(calc.contains("New Output = " + vin + x + "5.71 = 1.14 = " + values::VoltageText(out)),
                  qPrintable(calc.join('|')));
-        // The output carries the digit the shown feedback needs: 1.14 x 0.025 is 0.0285.
-        QVERIFY2(calc.contains("Feedback = 1.143" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025)),
+        // The output carries the digits the shown feedback needs: 1.14 x 0.025 is 0.0285, and 1.143 x 0.025 is
+        // 28.58mV, not the 28.57mV shown.
+        QVERIFY2(calc.contains("Feedback = 1.1429" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025)),
                  qPrintable(calc.join('|')));
         QVERIFY(calc.contains("= 5.71"));
         QVERIFY(texts(w->Picture1).contains("Original gain Av was 5 now increased to 5.71"));
