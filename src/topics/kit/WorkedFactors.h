@@ -155,20 +155,27 @@ struct PiLine {
 };
 template <size_t Count, typename Op>
 PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, int most = 4) {
-    static constexpr std::array<const char*, 9> kPiTexts = {"3.142",        "3.1416",        "3.14159",
-                                                            "3.141593",     "3.1415927",     "3.14159265",
-                                                            "3.141592654",  "3.1415926536", "3.14159265359"};
-    PiLine<Count> line;
-    for (const char* text : kPiTexts) {
-        const double pi = QString::fromLatin1(text).toDouble();
-        line.pi = QString::fromLatin1(text);
-        const QString target = N(result);
+    // Beyond ten figures pi is written only where those further digits give the result (194091394.01 needs them);
+    // a line no pi text gives as shown keeps the ten-figure one.
+    static constexpr std::array<const char*, 9> kPiTexts = {"3.142",       "3.1416",       "3.14159",
+                                                            "3.141593",    "3.1415927",    "3.14159265",
+                                                            "3.141592654", "3.1415926536", "3.14159265359"};
+    static constexpr size_t kTenFigures = 6;
+    const QString target = N(result);
+    const auto lineAt = [&](size_t k) {
+        PiLine<Count> line;
+        const double pi = QString::fromLatin1(kPiTexts[k]).toDouble();
+        line.pi = QString::fromLatin1(kPiTexts[k]);
         line.rest = workedFactorsUntil<Count>(
             rest, [&](const std::array<double, Count>& f) { return op(pi, f); },
             [&](double worked) { return N(worked) == target; }, most);
-        if (N(double(op(pi, line.rest.shown))) == N(result)) break;
+        return line;
+    };
+    for (size_t k = 0; k < kPiTexts.size(); ++k) {
+        PiLine<Count> line = lineAt(k);
+        if (N(double(op(line.pi.toDouble(), line.rest.shown))) == target) return line;
     }
-    return line;
+    return lineAt(kTenFigures);
 }
 
 }  // namespace topics::kit
