@@ -584,7 +584,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     };
     using Two = std::array<double, 2>;
     const auto byReactance = kit::workedFactorsUntil<2>(
-        {r.voltage, r.reactance}, [](const Two& f) { return f[0] * f[0] / f[1]; }, reads, 7);
+        {r.voltage, r.reactance}, [](const Two& f) { return f[0] * f[0] / f[1]; }, reads, 8);
     const auto byProduct =
         kit::workedFactorsUntil<2>({r.voltage, r.current}, [](const Two& f) { return f[0] * f[1]; }, reads, 7);
     const auto byCurrent = kit::workedFactorsUntil<2>(
