@@ -486,10 +486,10 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
     squareRoot(10, 50, T("Apparent = ") + apparent.texts[0] + T(" ") + x + T(" "),
                apparent.texts[1] + sq + T(" + ") + apparent.texts[2] + sq, c, false, false);
     text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
-    text(10, 75,
-         T("Reactive = Sin (") + reactive.texts[0] + T(") ") + x + T(" ") + reactive.texts[1] + T(" ") + x + T(" ") +
-             reactive.texts[2] + T(" = ") + values::ReactivePowerText(s.reactivePower),
-         c);
+    kit::workedLine(10, 75,
+               T("Reactive = Sin (") + reactive.texts[0] + T(") ") + x + T(" ") + reactive.texts[1] + T(" ") + x +
+                   T(" ") + reactive.texts[2] + T(" = ") + values::ReactivePowerText(s.reactivePower),
+               c);
 }
 
 void ACpower::CapacitiveReactivePage() {
@@ -591,8 +591,8 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
         {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads, 7);
     fraction(10, 25, T("Rp"), true, byReactance.texts[0] + sq, byReactance.texts[1], c);
     text(penX() + 10, 25, result, c);
-    text(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);
-    text(10, 75, T("Rp = ") + byCurrent.texts[0] + sq + T(" ") + x + T(" ") + byCurrent.texts[1] + result, c);
+    kit::workedLine(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);
+    kit::workedLine(10, 75, T("Rp = ") + byCurrent.texts[0] + sq + T(" ") + x + T(" ") + byCurrent.texts[1] + result, c);
 }
 
 void ACpower::PowerFactorCorrectionPage() {

@@ -261,6 +261,15 @@ void ratioLines(const QString& nName, const QString& antilog, const QString& eq,
     ratioLines(nName, antilog, eq, db, n, ratioText(n.N));
 }
 
+// The size, 8 down to 6, at which a worked fraction line from x (its name, the longer of its parts and the text
+// after it) stays inside the calculation box: a ratio of many digits would push the result past its edge.
+int fractionLineSize(int x, const QString& name, const QString& numerator, const QString& denominator,
+                     const QString& tail) {
+    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    const QString longer = kit::printedWidth(numerator) > kit::printedWidth(denominator) ? numerator : denominator;
+    return kit::sizeWithin(name + QStringLiteral("   ") + longer + QStringLiteral("    ") + tail, 8, false, right - x);
+}
+
 QString resistorLine(double r) {
     return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
 }
@@ -787,12 +796,13 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     }
     const QString shunt = ratio + sq + QStringLiteral(" - 1");
     if (finite({n.N, n.S})) {
-        fraction(10, 150, QStringLiteral("R1 = ") + source + QStringLiteral(" ") + x + QStringLiteral(" "),
-                 false, shunt,
-                 ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + x +
-                     QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
-                 c);
-        if (finite({n.R1})) text(after(10), 150, resistorLine(n.R1), c);
+        const QString name = QStringLiteral("R1 = ") + source + QStringLiteral(" ") + x + QStringLiteral(" "),
+                      below = ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio +
+                              QStringLiteral(" ") + x + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
+                      tail = finite({n.R1}) ? resistorLine(n.R1) : QString();
+        const int size = fractionLineSize(10, name, shunt, below, tail);
+        fraction(10, 150, name, false, shunt, below, c, size);
+        if (finite({n.R1})) text(after(10), 150, tail, c, size);
     }
     if (finite({n.N, n.P})) {
         fraction(10, 190, QStringLiteral("R2"), true, pText, QStringLiteral("2"), c);
@@ -801,12 +811,13 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         if (finite({n.R2})) text(after(10), 190, resistorLine(n.R2), c);
     }
     if (finite({n.N, n.S})) {
-        fraction(10, 225, QStringLiteral("R3 = ") + load + QStringLiteral(" ") + x + QStringLiteral(" "),
-                 false, shunt,
-                 ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") +
-                     divide() + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
-                 c);
-        if (finite({n.R3})) text(after(10), 225, resistorLine(n.R3), c);
+        const QString name = QStringLiteral("R3 = ") + load + QStringLiteral(" ") + x + QStringLiteral(" "),
+                      below = ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio +
+                              QStringLiteral(" ") + divide() + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
+                      tail = finite({n.R3}) ? resistorLine(n.R3) : QString();
+        const int size = fractionLineSize(10, name, shunt, below, tail);
+        fraction(10, 225, name, false, shunt, below, c, size);
+        if (finite({n.R3})) text(after(10), 225, tail, c, size);
     }
     backToPicture(*this);
 }
