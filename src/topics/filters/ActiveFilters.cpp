@@ -82,6 +82,14 @@ void saturationLine(const ActiveFilter& a, int y) {
              kCalculationColour);
 }
 
+// R squared plus Xc squared under a root, the two with the digits the root as shown needs (12.345, not 12.35).
+QString rootOfSquares(double ohms, double xc, double z) {
+    const auto f = kit::workedFactors<2>(
+        {ohms, xc}, [](const std::array<double, 2>& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); }, z,
+        values::ResistanceText);
+    return f.texts[0] + squared() + QStringLiteral(" + ") + f.texts[1] + squared();
+}
+
 void subSupText(int x, int y, const QString& s, int colour) {
     draw([&] {
         int width = 0;
@@ -308,10 +316,14 @@ void ActiveFilters::LowPassBufferFilterPage() {
     calculationFraction(30, QStringLiteral("Xc"), QStringLiteral("1"),
                         twoPiFactors(a.fc, c, a.xc, TwoPiForm::Reciprocal),
                         QStringLiteral(" = ") + N(a.xc) + QStringLiteral(" = ") + values::ResistanceText(a.xc));
-    const int end = squareRoot(10, 65, QStringLiteral("Zsub(in)"), true,
-                               N(r1) + squared() + QStringLiteral(" + ") + N(a.xc) + squared(), cc);
+    const int end = squareRoot(10, 65, QStringLiteral("Zsub(in)"), true, rootOfSquares(r1, a.xc, a.zin), cc);
     text(end + 10, 65, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
-    const int out = fraction(10, 95, QStringLiteral("Vout = ") + N(vin) + m, false, N(a.xc), N(a.zin), cc);
+    // Vin, Xc and Zin carry the digits the output as shown needs (2200 x 1000 / 1414.2136, not / 1414.21).
+    const auto share = kit::workedFactors<3>(
+        {vin, a.xc, a.zin}, [](const std::array<double, 3>& v) { return v[0] * v[1] / v[2]; }, a.railed.ideal,
+        values::VoltageText);
+    const int out =
+        fraction(10, 95, QStringLiteral("Vout = ") + share.texts[0] + m, false, share.texts[1], share.texts[2], cc);
     text(out + 5, 95,
          QStringLiteral(" = ") + N(a.railed.ideal) + QStringLiteral(" = ") + values::VoltageText(a.railed.ideal), cc);
     saturationLine(a, 125);
@@ -362,17 +374,23 @@ void cutOffCalculation(double ohms, double farads, double fc) {
 }
 
 // The gain and output lines of the inverting pages' calculation.
-void gainCalculation(int y, const QString& numerator, const QString& denominator, const ActiveFilter& a, double vin,
+void gainCalculation(int y, double numerator, double denominator, const ActiveFilter& a, double vin,
                      const QString& avText, int outY) {
     const int cc = kCalculationColour;
     const QString m = spacedTimes();
     // An inverting stage's gain is minus the ratio of its resistances, and the output is the input times that gain.
-    const int bar = fraction(10, y, QStringLiteral("Av = -"), false, numerator, denominator, cc);
-    text(bar + 5, y, QStringLiteral(" = ") + N(a.av) + QStringLiteral(" = ") + avText, cc);
+    // The impedances carry the digits the gain as shown needs (10000 / 0.6647, not / 0.665).
+    const QString gain = N(a.av);
+    const auto ratio = kit::workedFactorsUntil<2>(
+        {numerator, denominator}, [](const std::array<double, 2>& f) { return -f[0] / f[1]; },
+        [&](double worked) { return N(worked) == gain && values::DecimalText(worked, -1) == avText; }, 7);
+    const int bar = fraction(10, y, QStringLiteral("Av = -"), false, ratio.texts[0], ratio.texts[1], cc);
+    text(bar + 5, y, QStringLiteral(" = ") + gain + QStringLiteral(" = ") + avText, cc);
     // The gain carries the digits the shown output needs (7.30 x (-7.07) is -51.61, the output -51.62).
+    const QString ideal = N(a.railed.ideal), idealText = values::VoltageText(a.railed.ideal);
     const auto out = kit::workedFactorsUntil<2>(
         {vin, a.av}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
-        [&](double worked) { return N(worked) == N(a.railed.ideal); });
+        [&](double worked) { return N(worked) == ideal && values::VoltageText(worked) == idealText; }, 7);
     text(10, outY,
          QStringLiteral("Vout @ -3dB = ") + out.texts[0] + m + out.texts[1] + QStringLiteral(" = ") +
              N(a.railed.ideal) + QStringLiteral(" = ") + values::VoltageText(a.railed.ideal),
@@ -439,7 +457,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
                                  squared() + QStringLiteral(")"),
                              cc);
     text(bar + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
-    gainCalculation(95, N(a.zin), N(r1), a, vin, avText, 130);
+    gainCalculation(95, a.zin, r1, a, vin, avText, 130);
 
     fillGraph(LowPassPage, a,
               {{30, 2, QStringLiteral("R1 = ") + values::ResistanceText(r1), 5},
@@ -499,10 +517,9 @@ void ActiveFilters::HighPassActiveFilterPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     cutOffCalculation(r1, c, a.fc);
-    const int end = squareRoot(10, 60, QStringLiteral("Zsub(in)"), true,
-                               N(r1) + squared() + QStringLiteral(" + ") + N(a.xc) + squared(), cc);
+    const int end = squareRoot(10, 60, QStringLiteral("Zsub(in)"), true, rootOfSquares(r1, a.xc, a.zin), cc);
     text(end + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
-    gainCalculation(90, N(r2), N(a.zin), a, vin, avText, 120);
+    gainCalculation(90, r2, a.zin, a, vin, avText, 120);
 
     fillGraph(HighPassPage, a,
               {{30, 2, QStringLiteral("R1 = ") + values::ResistanceText(r1), 9},

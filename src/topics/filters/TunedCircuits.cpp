@@ -45,8 +45,9 @@ constexpr double kChartVolts = 100;
 
 // 2 pi as a worked line writes it: pi and the factors with the digits the shown result needs.
 template <size_t Count, typename Op>
-kit::PiLine<Count> piFactors(const std::array<double, Count>& factors, Op op, double result) {
-    return kit::piLine<Count>(factors, [&](double pi, const std::array<double, Count>& f) { return op(pi, f); }, result);
+kit::PiLine<Count> piFactors(const std::array<double, Count>& factors, Op op, double result, int most = 4) {
+    return kit::piLine<Count>(
+        factors, [&](double pi, const std::array<double, Count>& f) { return op(pi, f); }, result, most);
 }
 
 // 1 / (2 pi root(a b)), the resonant frequency from the two factors.
@@ -410,13 +411,17 @@ void TunedCircuits::TunedCircuitResonancePage() {
     const auto wLine = piFactors<1>({r.f}, [](double pi, const std::array<double, 1>& f) { return 2 * pi * f[0]; }, r.w);
     text(10, 25,
          QStringLiteral("w = 2") + m + wLine.pi + m + wLine.rest.texts[0] + QStringLiteral(" = ") + N(r.w), k);
+    // w and the typed L and C carry the digits the reactances as shown need (12.345H, not 12.35H).
+    const auto xlFactors = kit::workedFactors<2>(
+        {r.w, l}, [](const std::array<double, 2>& v) { return v[0] * v[1]; }, r.xl, values::ResistanceText);
     text(10, 50,
-         QStringLiteral("XL = ") + factorText(r.w, l, r.xl) + m + N(l) + QStringLiteral(" = ") + N(r.xl) +
+         QStringLiteral("XL = ") + xlFactors.texts[0] + m + xlFactors.texts[1] + QStringLiteral(" = ") + N(r.xl) +
              QStringLiteral(" = ") + values::ResistanceText(r.xl),
          k);
-    const auto overProduct = [](double w, double farads) { return 1 / (w * farads); };
+    const auto xcFactors = kit::workedFactors<2>(
+        {r.w, c}, [](const std::array<double, 2>& v) { return 1 / (v[0] * v[1]); }, r.xc, values::ResistanceText);
     const int end = fraction(10, 75, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                             factorText(r.w, r.xc, overProduct, c) + m + N(c), k);
+                             xcFactors.texts[0] + m + xcFactors.texts[1], k);
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
     const auto fLine = piFactors<2>({l, c}, overRoot, r.f);
@@ -452,10 +457,11 @@ void resonanceCalculation(double f, double c, double l, int oneY) {
 void reactanceCalculation(const Resonance& r, double c, double l, int xcY, int xlY) {
     const int k = kCalculationColour;
     const QString m = x();
+    // A large reactance (1224744.87 at 150000H) needs the frequency to nine decimals to give its own two.
     const auto xcLine = piFactors<2>(
-        {r.f, c}, [](double pi, const std::array<double, 2>& a) { return 1 / (2 * pi * a[0] * a[1]); }, r.xc);
-    const auto xlLine =
-        piFactors<2>({r.f, l}, [](double pi, const std::array<double, 2>& a) { return 2 * pi * a[0] * a[1]; }, r.xl);
+        {r.f, c}, [](double pi, const std::array<double, 2>& a) { return 1 / (2 * pi * a[0] * a[1]); }, r.xc, 7);
+    const auto xlLine = piFactors<2>(
+        {r.f, l}, [](double pi, const std::array<double, 2>& a) { return 2 * pi * a[0] * a[1]; }, r.xl, 7);
     const int end = fraction(10, xcY, QStringLiteral("Xc"), true, QStringLiteral("1"),
                              QStringLiteral("2") + m + xcLine.pi + m + xcLine.rest.texts[0] + m +
                                  xcLine.rest.texts[1],
@@ -645,7 +651,12 @@ void TunedCircuits::TunedCircuitQPage() {
     fraction(220, 270, QStringLiteral("Q"), true, QStringLiteral("XL"), QStringLiteral("R"), 9, 10, true);
 
     beginCalculation(*this);
-    const int end = fraction(10, 30, QStringLiteral("Q"), true, N(q.xl), N(rr), kCalculationColour);
+    // XL and the typed R carry the digits the Q as shown needs (173.205 / 0.47, not 173.21 / 0.47).
+    const auto qFactors = kit::workedFactorsUntil<2>(
+        {q.xl, rr}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
+        [&](double worked) { return values::DecimalText(worked, -1) == qText; }, 7);
+    const int end =
+        fraction(10, 30, QStringLiteral("Q"), true, qFactors.texts[0], qFactors.texts[1], kCalculationColour);
     text(end + 10, 30, QStringLiteral(" = ") + qText, kCalculationColour);
 }
 

@@ -92,6 +92,23 @@ WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors
     return out;
 }
 
+// A typed entry as a worked line writes it: N's text, or the digits the user typed (up to seven more decimals)
+// where that text rounds them away (12.345, not 12.35).
+inline QString typedText(double value) {
+    return workedFactorsUntil<1>(
+               {value}, [](const std::array<double, 1>& v) { return v[0]; },
+               [value](double shown) { return !std::isfinite(value) || shown == value; }, 7)
+        .texts[0];
+}
+
+// Whether a worked value reads as a shown text at that text's own decimals ("0.12345" for 0.123449999).
+inline bool readsAs(double worked, const QString& shown) {
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    const int decimals =
+        point < 0 ? 0 : int(shown.size() - point - 1 - (shown.endsWith(QLatin1Char(')')) ? 1 : 0));
+    return worked_detail::roundedTo(worked, decimals) == worked_detail::valueOf(shown);
+}
+
 // The same where the line shows its result as N writes it: the shown factors give a result that reads N(result).
 template <size_t Count, typename Op>
 WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result) {
@@ -189,24 +206,35 @@ inline QString factorText(double factor, double result, double (*worked)(double,
 
 // A worked line with pi among its factors: pi written 3.142 as the examples teach, or with the further digits the
 // line's result needs (a large result such as a sphere's 220893.23 needs 3.14159265), and the other factors with
-// theirs. op takes pi and the other factors' shown values.
+// theirs (up to most further decimals). op takes pi and the other factors' shown values.
 template <size_t Count>
 struct PiLine {
     QString pi;
     WorkedFactors<Count> rest;
 };
 template <size_t Count, typename Op>
-PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result) {
-    static constexpr std::array<const char*, 7> kPiTexts = {"3.142",     "3.1416",     "3.14159",    "3.141593",
-                                                            "3.1415927", "3.14159265", "3.141592654"};
-    PiLine<Count> line;
-    for (const char* text : kPiTexts) {
-        const double pi = QString::fromLatin1(text).toDouble();
-        line.pi = QString::fromLatin1(text);
-        line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
-        if (N(double(op(pi, line.rest.shown))) == N(result)) break;
+PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, int most = 4) {
+    // Beyond ten figures pi is written only where those further digits give the result (194091394.01 needs them);
+    // a line no pi text gives as shown keeps the ten-figure one.
+    static constexpr std::array<const char*, 9> kPiTexts = {"3.142",       "3.1416",       "3.14159",
+                                                            "3.141593",    "3.1415927",    "3.14159265",
+                                                            "3.141592654", "3.1415926536", "3.14159265359"};
+    static constexpr size_t kTenFigures = 6;
+    const QString target = N(result);
+    const auto lineAt = [&](size_t k) {
+        PiLine<Count> line;
+        const double pi = QString::fromLatin1(kPiTexts[k]).toDouble();
+        line.pi = QString::fromLatin1(kPiTexts[k]);
+        line.rest = workedFactorsUntil<Count>(
+            rest, [&](const std::array<double, Count>& f) { return op(pi, f); },
+            [&](double worked) { return N(worked) == target; }, most);
+        return line;
+    };
+    for (size_t k = 0; k < kPiTexts.size(); ++k) {
+        PiLine<Count> line = lineAt(k);
+        if (N(double(op(line.pi.toDouble(), line.rest.shown))) == target) return line;
     }
-    return line;
+    return lineAt(kTenFigures);
 }
 
 }  // namespace topics::kit

@@ -321,7 +321,13 @@ void ACpower::AmplifierGainPage() {
 
     beginCalculation(*this);
     text(10, 30, T("Gain / loss = "), kCalculationColour);
-    fraction(penX() + 10, 30, logName, false, N(PowerOut), N(PowerIn), kCalculationColour);
+    // The powers as typed where their two-decimal texts would give another gain than the one shown.
+    const bool worked = ratioWorks(PowerIn, PowerOut);
+    const QString gainNumber = worked ? values::DecimalText(amplifierGain(PowerIn, PowerOut), -1) : QString();
+    const auto powers = kit::workedFactorsUntil<2>(
+        {PowerOut, PowerIn}, [](const std::array<double, 2>& v) { return 10 * std::log10(v[0] / v[1]); },
+        [&](double dB) { return !worked || values::DecimalText(std::round(dB * 100) / 100, -1) == gainNumber; }, 7);
+    fraction(penX() + 10, 30, logName, false, powers.texts[0], powers.texts[1], kCalculationColour);
     text(penX() + 10, 30, T(" ") + gain, kCalculationColour);
 }
 
@@ -458,25 +464,32 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 25, T("True = ") + N(I) + sq + T(" ") + x + T(" ") + N(R) + T(" = ") + values::PowerText(s.truePower),
-         c);
+    // The typed current and resistance where their two-decimal texts would give another power than the one shown.
+    const QString trueText = values::PowerText(s.truePower);
+    const auto truePower = kit::workedFactorsUntil<2>(
+        {I, R}, [](const std::array<double, 2>& v) { return v[0] * v[0] * v[1]; },
+        [&](double worked) { return values::PowerText(worked) == trueText; }, 7);
+    text(10, 25,
+         T("True = ") + truePower.texts[0] + sq + T(" ") + x + T(" ") + truePower.texts[1] + T(" = ") + trueText, c);
     // The voltages and the angle carry the digits the shown powers need (0.02 x root(35.57^2 + 20^2) is 816.14mVA
     // and Sin 60.65 x 40.80 x 0.02 is 711.26mvar, where the circuit's are 816.06 and 711.31).
     using Three = std::array<double, 3>;
     const auto apparent = kit::workedFactorsUntil<3>(
         {I, s.reactiveVoltage, s.resistorVoltage}, [](const Three& f) { return f[0] * std::hypot(f[1], f[2]); },
-        [&](double worked) { return values::ApparentPowerText(worked) == values::ApparentPowerText(s.apparentPower); });
+        [&](double worked) { return values::ApparentPowerText(worked) == values::ApparentPowerText(s.apparentPower); },
+        7);
     const auto reactive = kit::workedFactorsUntil<3>(
         {std::fabs(s.angle), RmsVoltage, I},
         [](const Three& f) { return std::sin(f[0] / 57.29577951308232) * f[1] * f[2]; },
-        [&](double worked) { return values::ReactivePowerText(worked) == values::ReactivePowerText(s.reactivePower); });
+        [&](double worked) { return values::ReactivePowerText(worked) == values::ReactivePowerText(s.reactivePower); },
+        7);
     squareRoot(10, 50, T("Apparent = ") + apparent.texts[0] + T(" ") + x + T(" "),
                apparent.texts[1] + sq + T(" + ") + apparent.texts[2] + sq, c, false, false);
     text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
-    text(10, 75,
-         T("Reactive = Sin (") + reactive.texts[0] + T(") ") + x + T(" ") + reactive.texts[1] + T(" ") + x + T(" ") +
-             reactive.texts[2] + T(" = ") + values::ReactivePowerText(s.reactivePower),
-         c);
+    kit::workedLine(10, 75,
+               T("Reactive = Sin (") + reactive.texts[0] + T(") ") + x + T(" ") + reactive.texts[1] + T(" ") + x +
+                   T(" ") + reactive.texts[2] + T(" = ") + values::ReactivePowerText(s.reactivePower),
+               c);
 }
 
 void ACpower::CapacitiveReactivePage() {
@@ -564,21 +577,22 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString result = T(" = ") + N(r.power) + T(" = ") + values::ReactivePowerText(r.power);
-    // Each line's factors carry the digits its shown power needs (28.1173 V, where 28.12 V would give 562.46 mvar).
+    // Each line's factors carry the digits its shown power needs (28.1173 V, where 28.12 V would give 562.46 mvar);
+    // a power of many figures needs many (84351.762749 squared x 0.0011855117 for 8435176.27).
     const auto reads = [&](double worked) {
         return N(worked) == N(r.power) && values::ReactivePowerText(worked) == values::ReactivePowerText(r.power);
     };
     using Two = std::array<double, 2>;
     const auto byReactance = kit::workedFactorsUntil<2>(
-        {r.voltage, r.reactance}, [](const Two& f) { return f[0] * f[0] / f[1]; }, reads);
+        {r.voltage, r.reactance}, [](const Two& f) { return f[0] * f[0] / f[1]; }, reads, 8);
     const auto byProduct =
-        kit::workedFactorsUntil<2>({r.voltage, r.current}, [](const Two& f) { return f[0] * f[1]; }, reads);
+        kit::workedFactorsUntil<2>({r.voltage, r.current}, [](const Two& f) { return f[0] * f[1]; }, reads, 7);
     const auto byCurrent = kit::workedFactorsUntil<2>(
-        {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads);
+        {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads, 7);
     fraction(10, 25, T("Rp"), true, byReactance.texts[0] + sq, byReactance.texts[1], c);
     text(penX() + 10, 25, result, c);
-    text(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);
-    text(10, 75, T("Rp = ") + byCurrent.texts[0] + sq + T(" ") + x + T(" ") + byCurrent.texts[1] + result, c);
+    kit::workedLine(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);
+    kit::workedLine(10, 75, T("Rp = ") + byCurrent.texts[0] + sq + T(" ") + x + T(" ") + byCurrent.texts[1] + result, c);
 }
 
 void ACpower::PowerFactorCorrectionPage() {
@@ -632,18 +646,40 @@ void ACpower::PowerFactorCorrectionPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString twoPi = T("2 ") + x + T(" pi ") + x + T(" ") + N(f) + T(" ") + x + T(" ");
+    // The typed f, L, C, V and R and the worked reactances carry the digits each line needs to give its result as
+    // shown, as a number and in its unit (250 / 7.3827, not / 7.38).
+    const auto reads = [](double result, QString (*unitText)(double)) {
+        return [result, unitText](double worked) {
+            return N(worked) == N(result) && unitText(worked) == unitText(result);
+        };
+    };
+    using Two = std::array<double, 2>;
+    const auto xl = kit::workedFactorsUntil<2>(
+        {f, L}, [](const Two& v) { return 2 * values::kPi * v[0] * v[1]; },
+        reads(p.inductiveReactance, values::ResistanceText), 7);
+    const auto xc = kit::workedFactorsUntil<2>(
+        {f, C}, [](const Two& v) { return 1 / (2 * values::kPi * v[0] * v[1]); },
+        reads(p.capacitiveReactance, values::ResistanceText), 7);
+    const auto ir = kit::workedFactorsUntil<2>({V, R}, [](const Two& v) { return v[0] / v[1]; },
+                                               reads(p.resistorCurrent, values::CurrentText), 7);
+    const auto il = kit::workedFactorsUntil<2>({V, p.inductiveReactance}, [](const Two& v) { return v[0] / v[1]; },
+                                               reads(p.inductorCurrent, values::CurrentText), 7);
+    const auto ic = kit::workedFactorsUntil<2>({V, p.capacitiveReactance}, [](const Two& v) { return v[0] / v[1]; },
+                                               reads(p.capacitorCurrent, values::CurrentText), 7);
+    const auto twoPi = [&](const QString& hertz) {
+        return T("2 ") + x + T(" pi ") + x + T(" ") + hertz + T(" ") + x + T(" ");
+    };
     text(10, 25,
-         T("XL = ") + twoPi + N(L) + T(" = ") + N(p.inductiveReactance) + T(" = ") +
+         T("XL = ") + twoPi(xl.texts[0]) + xl.texts[1] + T(" = ") + N(p.inductiveReactance) + T(" = ") +
              values::ResistanceText(p.inductiveReactance),
          c);
-    calculationFraction(55, T("Xc"), T("1"), twoPi + N(C),
+    calculationFraction(55, T("Xc"), T("1"), twoPi(xc.texts[0]) + xc.texts[1],
                         T(" = ") + N(p.capacitiveReactance) + T(" = ") + values::ResistanceText(p.capacitiveReactance));
-    calculationFraction(90, T("IR"), N(V), N(R),
+    calculationFraction(90, T("IR"), ir.texts[0], ir.texts[1],
                         T(" = ") + N(p.resistorCurrent) + T(" = ") + values::CurrentText(p.resistorCurrent));
-    calculationFraction(120, T("IL"), N(V), N(p.inductiveReactance),
+    calculationFraction(120, T("IL"), il.texts[0], il.texts[1],
                         T(" = ") + N(p.inductorCurrent) + T(" = ") + values::CurrentText(p.inductorCurrent));
-    calculationFraction(150, T("IC"), N(V), N(p.capacitiveReactance),
+    calculationFraction(150, T("IC"), ic.texts[0], ic.texts[1],
                         T(" = ") + N(p.capacitorCurrent) + T(" = ") + values::CurrentText(p.capacitorCurrent));
     // The branch currents carry the digits the shown supply current and angle need, and the currents of the power
     // factor those its ratio needs ((0.318 - 0.0785) and 0.50 give 0.554 A and -25.59 degrees, 0.50 / 0.555 is

@@ -11,6 +11,7 @@
 #include "drawing/symbols/Transducers.h"
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -180,6 +181,14 @@ QString f(double v) {
 }
 
 const QString kLambda = QStringLiteral("m-5,-10 m+2,+5 m-5,+5");
+
+// The denominator of 300,000,000 over it with the digits that give the result as shown (shown, in its unit).
+QString waveSpeedOver(double denominator, const QString& shown, QString (*unitText)(double)) {
+    return kit::workedFactorsUntil<1>(
+               {denominator}, [](const std::array<double, 1>& v) { return kWaveSpeed / v[0]; },
+               [&](double worked) { return unitText(worked) == shown; }, 7)
+        .texts[0];
+}
 
 }  // namespace
 
@@ -529,11 +538,13 @@ void Radio::DrawMeasuringWavelength() {
 
     beginCalculation(*this);
     if (!w.valid) return;
-    calculationFraction(25, QStringLiteral("Wavelength"), QStringLiteral("300,000,000"), N(SignalFrequency),
+    // The frequency and the wavelength carry the digits the results as shown need (12.345Hz, not 12.35Hz).
+    calculationFraction(25, QStringLiteral("Wavelength"), QStringLiteral("300,000,000"),
+                        waveSpeedOver(SignalFrequency, wavelengthText, radio::wavelengthText),
                         QStringLiteral(" = ") + wavelengthText);
     text(10, 50, QStringLiteral("Check."), kCalculationColour);
-    calculationFraction(75, QStringLiteral("Frequency"), QStringLiteral("300,000,000"), N(w.metres),
-                        QStringLiteral(" = ") + frequencyText);
+    calculationFraction(75, QStringLiteral("Frequency"), QStringLiteral("300,000,000"),
+                        waveSpeedOver(w.metres, frequencyText, f), QStringLiteral(" = ") + frequencyText);
 }
 
 void Radio::DrawWavelengthToFrequency() {
@@ -588,13 +599,18 @@ void Radio::DrawWavelengthToFrequency() {
     text(250, 295, QStringLiteral("so the number of cycles in period t1 - t2 also doubles."), 0);
 
     beginCalculation(*this);
-    calculationFraction(25, QStringLiteral("Frequency"), QStringLiteral("300,000,000"), N(WavelengthCm / 100),
+    calculationFraction(25, QStringLiteral("Frequency"), QStringLiteral("300,000,000"),
+                        worked ? waveSpeedOver(WavelengthCm / 100, frequencyText, f) : N(WavelengthCm / 100),
                         worked ? QStringLiteral(" = ") + frequencyText : QStringLiteral(" ") + infiniteResult());
     if (!worked) return;
     text(10, 50, QStringLiteral("Check."), kCalculationColour);
     const WavelengthFigures back = wavelengthOf(SignalFrequency);
-    calculationFraction(75, QStringLiteral("Wavelength"), QStringLiteral("300,000,000"), N(SignalFrequency),
-                        back.valid ? QStringLiteral(" = ") + LengthText(back.metres * 100) : QString());
+    const QString backText = back.valid ? LengthText(back.metres * 100) : QString();
+    calculationFraction(75, QStringLiteral("Wavelength"), QStringLiteral("300,000,000"),
+                        back.valid ? waveSpeedOver(SignalFrequency, backText,
+                                                   [](double metres) { return LengthText(metres * 100); })
+                                   : N(SignalFrequency),
+                        back.valid ? QStringLiteral(" = ") + backText : QString());
 }
 
 // ---- Pages 8 and 9: AM and FM ----
@@ -705,16 +721,23 @@ void Radio::DrawAmplitudeModulation() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    // The frequencies as typed where their two-decimal texts would give other results than those shown.
+    const auto twice = kit::workedFactors<1>(
+        {AudioFreq}, [](const std::array<double, 1>& v) { return v[0] * 2; }, am.bandwidth, F);
     text(10, 25,
-         QStringLiteral("Bandwidth = ") + N(AudioFreq) + QStringLiteral(" ") + times() + QStringLiteral(" 2 = ") +
+         QStringLiteral("Bandwidth = ") + twice.texts[0] + QStringLiteral(" ") + times() + QStringLiteral(" 2 = ") +
              N(am.bandwidth) + QStringLiteral(" = ") + F(am.bandwidth),
          c);
+    const auto lower = kit::workedFactors<2>(
+        {CarrierFreq, AudioFreq}, [](const std::array<double, 2>& v) { return v[0] - v[1]; }, am.lowerSideband, F);
     text(10, 50,
-         QStringLiteral("Lower sideband = ") + N(CarrierFreq) + QStringLiteral(" - ") + N(AudioFreq) +
+         QStringLiteral("Lower sideband = ") + lower.texts[0] + QStringLiteral(" - ") + lower.texts[1] +
              QStringLiteral(" = ") + N(am.lowerSideband) + QStringLiteral(" = ") + F(am.lowerSideband),
          c);
+    const auto upper = kit::workedFactors<2>(
+        {CarrierFreq, AudioFreq}, [](const std::array<double, 2>& v) { return v[0] + v[1]; }, am.upperSideband, F);
     text(10, 75,
-         QStringLiteral("Upper sideband = ") + N(CarrierFreq) + QStringLiteral(" + ") + N(AudioFreq) +
+         QStringLiteral("Upper sideband = ") + upper.texts[0] + QStringLiteral(" + ") + upper.texts[1] +
              QStringLiteral(" = ") + N(am.upperSideband) + QStringLiteral(" = ") + F(am.upperSideband),
          c);
 }
@@ -765,11 +788,19 @@ void Radio::DrawFrequencyModulation() {
     text(after(10), 290, QStringLiteral(" = ") + m, 3, 8, true);
 
     beginCalculation(*this);
+    // The frequencies as typed where their two-decimal texts would give other results than those shown.
+    const auto band = kit::workedFactors<2>(
+        {AudioFreq, FreqDeviation}, [](const std::array<double, 2>& v) { return (v[0] + v[1]) * 2; }, fm.bandwidth,
+        f);
     text(10, 25,
-         QStringLiteral("Bandwidth = (") + N(AudioFreq) + QStringLiteral(" + ") + N(FreqDeviation) +
+         QStringLiteral("Bandwidth = (") + band.texts[0] + QStringLiteral(" + ") + band.texts[1] +
              QStringLiteral(") * 2 = ") + N(fm.bandwidth) + QStringLiteral(" = ") + f(fm.bandwidth),
          kCalculationColour);
-    calculationFraction(60, QStringLiteral("Modulation Index"), N(FreqDeviation), N(AudioFreq),
+    const auto index = fm.hasIndex ? kit::workedFactors<2>({FreqDeviation, AudioFreq},
+                                                           [](const std::array<double, 2>& v) { return v[0] / v[1]; },
+                                                           fm.modulationIndex)
+                                   : kit::WorkedFactors<2>{{N(FreqDeviation), N(AudioFreq)}, {}};
+    calculationFraction(60, QStringLiteral("Modulation Index"), index.texts[0], index.texts[1],
                         QStringLiteral(" = ") + m);
 }
 

@@ -184,17 +184,6 @@ std::pair<QString, QString> noPadText(double db, double leastLoss) {
 
 const QString kTWiring = QStringLiteral("c0 r30 br60 r40 nd40 r40 br60 r30 bd120 l130 nu40 l130");
 
-// The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the
-// text that leads N's value.
-void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
-    const int c = kCalculationColour;
-    fraction(10, 30, nName, nName == QStringLiteral("n"), N(db), QStringLiteral("20"), c);
-    text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
-    text(10, 60, antilog, c);
-    text(penX() + 1, 55, N(n.exponent), c);
-    if (finite({n.N})) text(after(10), 60, eq + ratioText(n.N), c);
-}
-
 // The four terminal dots at the left and right of a network, and the small dots where its shunt arms join.
 void terminals(int left, int leftColour, int right, int rightColour) {
     dot(left, 70, leftColour);
@@ -218,9 +207,10 @@ double shownValue(QString text) {
 // A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
 // to seven) until the line worked from it as shown (work gives the result's text) reads as the result shown.
 template <typename Work>
-QString digitsFor(double value, const QString& shownResult, Work work) {
+QString digitsFor(double value, const QString& shownResult, Work work, int most = 7) {
     QString text = N(value);
-    for (int decimals = 3; decimals <= 7 && shownValue(work(shownValue(text))) != shownValue(shownResult); ++decimals)
+    for (int decimals = 3; decimals <= most && shownValue(work(shownValue(text))) != shownValue(shownResult);
+         ++decimals)
         text = QString::number(double(value), 'f', decimals);
     return text;
 }
@@ -247,6 +237,37 @@ std::pair<QString, QString> factorsFor(double first, double second, double produ
         }
     }
     return {firstText, secondText};
+}
+
+using kit::readsAs;
+
+// A typed entry with the digits the user typed.
+QString typed(double v) {
+    return kit::typedText(v);
+}
+
+// The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the
+// text that leads N's value.
+void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n,
+                const QString& ratio) {
+    const int c = kCalculationColour;
+    fraction(10, 30, nName, nName == QStringLiteral("n"), typed(db), QStringLiteral("20"), c);
+    text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
+    text(10, 60, antilog, c);
+    text(penX() + 1, 55, N(n.exponent), c);
+    if (finite({n.N})) text(after(10), 60, eq + ratio, c);
+}
+void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
+    ratioLines(nName, antilog, eq, db, n, ratioText(n.N));
+}
+
+// The size, 8 down to 6, at which a worked fraction line from x (its name, the longer of its parts and the text
+// after it) stays inside the calculation box: a ratio of many digits would push the result past its edge.
+int fractionLineSize(int x, const QString& name, const QString& numerator, const QString& denominator,
+                     const QString& tail) {
+    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    const QString longer = kit::printedWidth(numerator) > kit::printedWidth(denominator) ? numerator : denominator;
+    return kit::sizeWithin(name + QStringLiteral("   ") + longer + QStringLiteral("    ") + tail, 8, false, right - x);
 }
 
 QString resistorLine(double r) {
@@ -353,7 +374,14 @@ void Attenuators::DrawAttenuation() {
     text(after(10), 250, QStringLiteral("  Loss dB = - Gain dB"), 12, 10, true);
 
     beginCalculation(*this);
-    fraction(10, 25, QStringLiteral("Gain dB = 20 log"), false, N(OutputVoltage), N(InputVoltage), kCalculationColour);
+    // The voltages as typed where their two-decimal texts would give another gain than the one shown.
+    const auto volts = loss && !gains ? kit::workedFactors<2>({OutputVoltage, InputVoltage},
+                                                              [](const std::array<double, 2>& v) {
+                                                                  return 20 * std::log10(v[0] / v[1]);
+                                                              },
+                                                              *loss)
+                                      : kit::WorkedFactors<2>{{N(OutputVoltage), N(InputVoltage)}, {}};
+    fraction(10, 25, QStringLiteral("Gain dB = 20 log"), false, volts.texts[0], volts.texts[1], kCalculationColour);
     if (gains) {
         text(10, 60, impossible, kCalculationColour);
         return;
@@ -402,22 +430,52 @@ void Attenuators::DrawCascadingStages() {
     beginCalculation(*this);
     const int col = kCalculationColour;
     text(10, 25,
-         QStringLiteral("Overall Gain/Loss = ") + N(gains[0]) + QStringLiteral("dB + ") + N(gains[1]) +
-             QStringLiteral("dB + ") + N(gains[2]) + QStringLiteral(" dB = ") + N(c.overall) + QStringLiteral("dB"),
+         QStringLiteral("Overall Gain/Loss = ") + typed(gains[0]) + QStringLiteral("dB + ") + typed(gains[1]) +
+             QStringLiteral("dB + ") + typed(gains[2]) + QStringLiteral(" dB = ") + N(c.overall) + QStringLiteral("dB"),
          col);
+    // The first stage's input as typed; each later one as the stage before shows its output.
+    QString in = typed(InputVoltage);
     double input = InputVoltage;
     for (int k = 0; k < 3; ++k) {
         const size_t s = size_t(k);
         const int y = 50 + 75 * k;
         const QString stage = QString::number(k + 1) + QStringLiteral(".");
-        fraction(10, y, QStringLiteral("Stage ") + stage + QStringLiteral(" n = "), false, N(gains[s]),
+        // The ratio carries the digits the output line needs to give the output as shown (2536000 x 0.50118723,
+        // not x 0.501), the exponent those the ratio needs (10^0.61725, not 10^0.617); where a ratio as exact as
+        // 100000 cannot, the input carries them as well (45.0971658 x 100000, not 45.10 x 100000).
+        const QString out = N(c.output[s]), outText = shown(c.output[s], VoltageText);
+        const auto same = [&](double worked) { return N(worked) == out && VoltageText(worked) == outText; };
+        const auto product = [](const std::array<double, 2>& v) { return v[0] * v[1]; };
+        QString ratio = N(c.ratio[s]);
+        if (std::isfinite(c.output[s])) {
+            const auto [a, b] = factorsFor(input, c.ratio[s], c.output[s]);
+            const double inShown = shownValue(in);
+            if (same(shownValue(a) * shownValue(b))) {
+                in = a;
+                ratio = b;
+            } else if (const auto alone = kit::workedFactorsUntil<1>(
+                           {c.ratio[s]}, [inShown](const std::array<double, 1>& v) { return inShown * v[0]; }, same,
+                           7);
+                       same(inShown * alone.shown[0])) {
+                ratio = alone.texts[0];
+            } else {
+                const auto both = kit::workedFactorsUntil<2>({input, c.ratio[s]}, product, same, 7);
+                in = both.texts[0];
+                ratio = both.texts[1];
+            }
+        }
+        const QString exponent =
+            std::isfinite(c.ratio[s])
+                ? kit::workedFactorsUntil<1>(
+                      {c.exponent[s]}, [](const std::array<double, 1>& v) { return std::pow(10.0, v[0]); },
+                      [&](double worked) { return readsAs(worked, ratio); }, 7)
+                      .texts[0]
+                : N(c.exponent[s]);
+        fraction(10, y, QStringLiteral("Stage ") + stage + QStringLiteral(" n = "), false, typed(gains[s]),
                  QStringLiteral("20"), col);
-        text(after(10), y, QStringLiteral(" = ") + N(c.exponent[s]), col);
-        // The stage input and ratio carry the digits their output line needs to give the output as shown.
-        const auto [in, ratio] = std::isfinite(c.output[s]) ? factorsFor(input, c.ratio[s], c.output[s])
-                                                            : std::pair{N(input), N(c.ratio[s])};
+        text(after(10), y, QStringLiteral(" = ") + exponent, col);
         text(10, y + 25, QStringLiteral("Gain/Loss stage ") + stage + QStringLiteral(" = 10"), col);
-        text(penX(), y + 20, N(c.exponent[s]), col);
+        text(penX(), y + 20, exponent, col);
         if (std::isfinite(c.ratio[s])) text(after(10), y + 25, QStringLiteral(" = ") + ratio, col);
         if (std::isfinite(c.output[s]))
             text(10, y + 50,
@@ -425,6 +483,7 @@ void Attenuators::DrawCascadingStages() {
                      times() + QStringLiteral(" ") + ratio + QStringLiteral(" = ") + N(c.output[s]) +
                      QStringLiteral(" = ") + VoltageText(c.output[s]),
                  col);
+        in = out;
         input = c.output[s];
     }
 }
@@ -478,18 +537,27 @@ void Attenuators::DrawSymmetricalTAttenuator() {
                 text(after(10), 125, infiniteResult(), c);
         }
     } else {
+        // The resistors as typed where their two-decimal texts would give another Ro than the one shown.
+        const QString r1 = typed(n.R1), r2 = typed(n.R2);
         squareRoot(10, 25, QStringLiteral("Ro"), true,
-                   N(n.R1) + sq + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + N(n.R1) + QStringLiteral(" ") +
-                       x + QStringLiteral(" ") + N(n.R2) + QStringLiteral(")"),
+                   r1 + sq + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + r1 + QStringLiteral(" ") + x +
+                       QStringLiteral(" ") + r2 + QStringLiteral(")"),
                    c);
         if (finite({n.Ro})) {
             text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
-            // Ro carries the digits the ratio needs to give N as shown.
-            const QString roText = digitsFor(n.Ro, decimalRounded(n.N), [&](double v) {
-                return decimalRounded(double((shownValue(N(n.R1)) + v) / (v - shownValue(N(n.R1)))));
-            });
-            fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + roText,
-                     roText + QStringLiteral(" - ") + N(n.R1), c);
+            // Ro carries the digits the ratio needs to give N as shown: where Ro is close to R1 their difference
+            // needs many (1000.0081999664 - 1000, not 1000.0082 - 1000).
+            const double r1Shown = shownValue(r1);
+            const QString nText = decimalRounded(n.N);
+            const QString roText = kit::workedFactorsUntil<1>(
+                                       {n.Ro},
+                                       [r1Shown](const std::array<double, 1>& v) {
+                                           return (r1Shown + v[0]) / (v[0] - r1Shown);
+                                       },
+                                       [&](double worked) { return decimalRounded(worked) == nText; }, 11)
+                                       .texts[0];
+            fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, r1 + QStringLiteral(" + ") + roText,
+                     roText + QStringLiteral(" - ") + r1, c);
             if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
         }
         const double log = n.N > 0 ? double(std::log(double(n.N)) / std::log(10.0)) : 0;
@@ -543,10 +611,10 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     const int c = kCalculationColour;
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n);
     const QString ratio = ratioText(n.N);
-    squareRoot(
-        10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
-        QStringLiteral("  ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance),
-        c);
+    // The impedances as typed where their two-decimal texts would give other resistors than those shown.
+    const QString source = typed(SourceImpedance), load = typed(LoadImpedance);
+    squareRoot(10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
+               QStringLiteral("  ") + source + QStringLiteral(" ") + x + QStringLiteral(" ") + load, c);
     // Without a ratio N the worked resistors have nothing to show.
     if (!finite({n.N})) {
         backToPicture(*this);
@@ -565,16 +633,16 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     const struct {
         int y;
         const char* name;
-        double z;
+        QString z;
         double r;
-    } arms[] = {{140, "R1 = ", SourceImpedance, n.R1}, {180, "R3 = ", LoadImpedance, n.R3}};
+    } arms[] = {{140, "R1 = ", source, n.R1}, {180, "R3 = ", load, n.R3}};
     for (const auto& arm : arms) {
-        fraction(10, arm.y, QLatin1String(arm.name) + N(arm.z) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+        fraction(10, arm.y, QLatin1String(arm.name) + arm.z + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                  ratio + sq + QStringLiteral(" + 1"), ratio + sq + QStringLiteral(" - 1"), c);
         if (!finite({n.R2})) continue;
         // R2 carries the digits the arm's shown resistance needs: the arm is a difference of nearly equal numbers
         // (7.30 x 1.0653 - 7.02 is 0.757, the arm 0.760).
-        const double shownRatio = ratio.toDouble(), z = arm.z;
+        const double shownRatio = ratio.toDouble(), z = shownValue(arm.z);
         const QString r2 = kit::workedFactorsUntil<1>(
                                {n.R2},
                                [&](const std::array<double, 1>& f) {
@@ -630,9 +698,10 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
             else if (std::isinf(n.R2)) text(after(10), 130, QStringLiteral(" ") + infiniteResult(), c);
         }
     } else {
-        rootFraction(10, 30, QStringLiteral("Ro"), true,
-                     N(n.R1) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(n.R2) + sq,
-                     N(n.R1) + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + N(n.R2) + QStringLiteral(")"), c);
+        // The resistors as typed where their two-decimal texts would give another Ro than the one shown.
+        const QString r1 = typed(n.R1), r2 = typed(n.R2);
+        rootFraction(10, 30, QStringLiteral("Ro"), true, r1 + QStringLiteral(" ") + x + QStringLiteral(" ") + r2 + sq,
+                     r1 + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + r2 + QStringLiteral(")"), c);
         if (finite({n.Ro})) text(afterOffsetPen(10), 30, resistorLine(n.Ro), c);
     }
     backToPicture(*this);
@@ -682,30 +751,42 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
-    // S carries the digits both shunt arm lines need to give their resistors as shown.
-    QString sText = N(n.S);
-    if (finite({n.N, n.S, n.R1, n.R3})) {
-        const double ratioShown = shownValue(ratioText(n.N)), n2 = ratioShown * ratioShown;
-        const QString forR1 = digitsFor(n.S, N(n.R1), [&](double v) {
-            return N(double(double(SourceImpedance) * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
-        });
-        const QString forR3 = digitsFor(n.S, N(n.R3), [&](double v) {
-            return N(double(double(LoadImpedance) * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
-        });
-        sText = forR3.size() > forR1.size() ? forR3 : forR1;
+    // The impedances as typed; S and P carry the digits the arm lines need to give their resistors as shown, and
+    // the ratio N, to four decimals, more where the lines need them (5.62341325 for R2 = 203.75).
+    const QString source = typed(SourceImpedance), load = typed(LoadImpedance);
+    const double sourceShown = shownValue(source), loadShown = shownValue(load);
+    QString ratio = ratioText(n.N), sText = N(n.S), pText = N(n.P);
+    for (int decimals = 5; finite({n.N}); ++decimals) {
+        const double ratioShown = shownValue(ratio), n2 = ratioShown * ratioShown;
+        bool all = true;
+        if (finite({n.S, n.R1, n.R3})) {
+            const QString forR1 = digitsFor(n.S, N(n.R1), [&](double v) {
+                return N(double(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
+            });
+            const QString forR3 = digitsFor(n.S, N(n.R3), [&](double v) {
+                return N(double(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
+            });
+            sText = forR3.size() > forR1.size() ? forR3 : forR1;
+            const double sShown = shownValue(sText);
+            all = shownValue(N(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * sShown + 1))) == shownValue(N(n.R1)) &&
+                  shownValue(N(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / sShown + 1))) == shownValue(N(n.R3));
+        }
+        if (finite({n.P, n.R2})) {
+            // A ratio as large as 1E+110 gives an R2 of fifteen figures: P carries them all.
+            pText = digitsFor(
+                n.P, N(n.R2), [&](double v) { return N(double(v / 2 * (n2 - 1) / ratioShown)); }, 15);
+            all = all && shownValue(N(shownValue(pText) / 2 * (n2 - 1) / ratioShown)) == shownValue(N(n.R2));
+        }
+        if (all || decimals > 9 || ratio.contains(QLatin1Char('E'))) break;
+        ratio = QString::number(double(n.N), 'f', decimals);
+        while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
     }
-    rootFraction(10, 90, QStringLiteral("S"), true, N(SourceImpedance), N(LoadImpedance), c);
+    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n,
+               ratio);
+    // S and P from the impedances as typed.
+    rootFraction(10, 90, QStringLiteral("S"), true, source, load, c);
     if (finite({n.S})) text(afterOffsetPen(10), 90, QStringLiteral(" = ") + sText, c);
-    squareRoot(10, 120, QStringLiteral("P"), true,
-               N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance), c);
-    // P carries the digits the series arm's line needs to give R2 as shown.
-    QString pText = N(n.P);
-    if (finite({n.N, n.P, n.R2})) {
-        const double ratioShown = shownValue(ratioText(n.N));
-        pText = digitsFor(n.P, N(n.R2),
-                          [&](double v) { return N(double(v / 2 * (ratioShown * ratioShown - 1) / ratioShown)); });
-    }
+    squareRoot(10, 120, QStringLiteral("P"), true, source + QStringLiteral(" ") + x + QStringLiteral(" ") + load, c);
     if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + pText, c);
     if (!n.buildable && finite({n.N})) {
         text(10, 150, why, c);
@@ -713,14 +794,15 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         backToPicture(*this);
         return;
     }
-    const QString ratio = ratioText(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
+    const QString shunt = ratio + sq + QStringLiteral(" - 1");
     if (finite({n.N, n.S})) {
-        fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
-                 false, shunt,
-                 ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + x +
-                     QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
-                 c);
-        if (finite({n.R1})) text(after(10), 150, resistorLine(n.R1), c);
+        const QString name = QStringLiteral("R1 = ") + source + QStringLiteral(" ") + x + QStringLiteral(" "),
+                      below = ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio +
+                              QStringLiteral(" ") + x + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
+                      tail = finite({n.R1}) ? resistorLine(n.R1) : QString();
+        const int size = fractionLineSize(10, name, shunt, below, tail);
+        fraction(10, 150, name, false, shunt, below, c, size);
+        if (finite({n.R1})) text(after(10), 150, tail, c, size);
     }
     if (finite({n.N, n.P})) {
         fraction(10, 190, QStringLiteral("R2"), true, pText, QStringLiteral("2"), c);
@@ -729,12 +811,13 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         if (finite({n.R2})) text(after(10), 190, resistorLine(n.R2), c);
     }
     if (finite({n.N, n.S})) {
-        fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
-                 false, shunt,
-                 ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") +
-                     divide() + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
-                 c);
-        if (finite({n.R3})) text(after(10), 225, resistorLine(n.R3), c);
+        const QString name = QStringLiteral("R3 = ") + load + QStringLiteral(" ") + x + QStringLiteral(" "),
+                      below = ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio +
+                              QStringLiteral(" ") + divide() + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
+                      tail = finite({n.R3}) ? resistorLine(n.R3) : QString();
+        const int size = fractionLineSize(10, name, shunt, below, tail);
+        fraction(10, 225, name, false, shunt, below, c, size);
+        if (finite({n.R3})) text(after(10), 225, tail, c, size);
     }
     backToPicture(*this);
 }

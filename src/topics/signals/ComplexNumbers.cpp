@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
 #include "platform/forms/MsgBox.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/signals/ComplexCalculations.h"
 #include "topics/signals/ComplexPhasor.h"
 #include "values/Formatting.h"
@@ -226,6 +227,25 @@ QString digitsFor(double value, double result, Work work) {
     return text;
 }
 
+// The texts of a line's factors: as the page writes them (first), or, where those would not give the line's
+// results as shown (misses counts the results they miss), each with the digits it needs: a typed entry the digits
+// typed (12.345, not 12.35).
+template <size_t Count, typename Misses>
+std::array<QString, Count> carried(const std::array<double, Count>& values, const std::array<QString, Count>& first,
+                                   Misses misses) {
+    std::array<double, Count> shown{};
+    for (size_t k = 0; k < Count; ++k) shown[k] = shownValue(first[k]);
+    if (misses(shown) == 0) return first;
+    return kit::workedFactorsUntil<Count>(values, misses, [](int missed) { return missed == 0; }, 7).texts;
+}
+
+// Whether the plain and unit texts of a worked value read as those of the result.
+bool readsAsResult(double worked, double result, QString (*unitText)(double)) {
+    return N(worked) == N(result) && unitText(worked) == unitText(result);
+}
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
 }  // namespace
 
 void ComplexNumbers::presetDefaults(int page) {
@@ -367,7 +387,14 @@ void ComplexNumbers::DrawRectangularToPolar() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString p2 = decimalRounded(RealPart), q2 = decimalRounded(ImaginaryPart);
+    // The parts as typed where their two-decimal texts would give another amplitude or angle than those shown.
+    const auto parts = carried<2>(
+        {RealPart, ImaginaryPart}, {decimalRounded(RealPart), decimalRounded(ImaginaryPart)},
+        [&](const std::array<double, 2>& v) {
+            return int(realText(std::sqrt(v[0] * v[0] + v[1] * v[1])) != aText) +
+                   int(v[0] != 0 && AngleText(std::atan(v[1] / v[0]) * kDegreesPerRadian) != pText);
+        });
+    const QString p2 = parts[0], q2 = parts[1];
     squareRoot(10, 25, QStringLiteral("Amplitude "), true, p2 + squared() + QStringLiteral(" + ") + q2 + squared(), c);
     text(afterOffsetPen(10), 25, QStringLiteral("= ") + aText, c);
     // On the j axis the ratio j / r has no value and the angle is read from the axis itself; at the origin there is
@@ -549,16 +576,27 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    // The amplitudes and angles as typed where their texts would give another result than the one shown.
+    const auto amplitudes = carried<2>({AmplitudeA, AmplitudeB}, {aA, aB}, [&](const std::array<double, 2>& v) {
+        return int(realText(quotient ? v[0] / v[1] : v[0] * v[1]) != aR);
+    });
+    const QString angleR = AngleText(r.angle);
+    const auto angles = carried<2>({PhaseAngleA, PhaseAngleB}, {realText(PhaseAngleA), realText(PhaseAngleB)},
+                                   [&](const std::array<double, 2>& v) {
+                                       return int(AngleText(quotient ? v[0] - v[1] : v[0] + v[1]) != angleR);
+                                   });
     if (quotient) {
-        fraction(10, 25, QStringLiteral("Resultant Amplitude"), true, aA, aB, c);
+        fraction(10, 25, QStringLiteral("Resultant Amplitude"), true, amplitudes[0], amplitudes[1], c);
         text(after(10), 25, QStringLiteral(" = ") + aR, c);
     } else {
-        text(10, 25, QStringLiteral("Resultant Amplitude = ") + aA + x() + aB + QStringLiteral(" = ") + aR, c);
+        text(10, 25,
+             QStringLiteral("Resultant Amplitude = ") + amplitudes[0] + x() + amplitudes[1] + QStringLiteral(" = ") +
+                 aR,
+             c);
     }
     text(10, 50,
-         QStringLiteral("Resultant Phase = ") + realText(PhaseAngleA) +
-             (quotient ? QStringLiteral(" - ") : QStringLiteral(" + ")) + realText(PhaseAngleB) +
-             QStringLiteral(" = ") + AngleText(r.angle),
+         QStringLiteral("Resultant Phase = ") + angles[0] + (quotient ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+             angles[1] + QStringLiteral(" = ") + angleR,
          c);
     PrintPolarNotation(10, 75, aR, r.angle, c, false);
 }
@@ -617,35 +655,52 @@ void ComplexNumbers::DrawRcSeriesComplex() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    // pi, the typed F, C, R and V, and the worked Xc, Z and I carry the digits their lines need to give the
+    // results as shown, as numbers and in their units.
+    const QString piText =
+        digitsFor(kCircuitPi, s.Xc, [&](double pi) { return 1 / (2 * pi * shownValue(N(F)) * shownValue(N(Cf))); });
+    const auto xcLine = carried<3>({kCircuitPi, F, Cf}, {piText, N(F), N(Cf)}, [&](const std::array<double, 3>& v) {
+        return int(!readsAsResult(1 / (2 * v[0] * v[1] * v[2]), s.Xc, ResistanceText));
+    });
     fraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-             QStringLiteral("2") + x() +
-                 digitsFor(kCircuitPi, s.Xc,
-                           [&](double pi) { return 1 / (2 * pi * shownValue(N(F)) * shownValue(N(Cf))); }) +
-                 x() + N(F) + x() + N(Cf),
-             c);
+             QStringLiteral("2") + x() + xcLine[0] + x() + xcLine[1] + x() + xcLine[2], c);
     text(after(10), 25, QStringLiteral(" = ") + N(s.Xc) + QStringLiteral(" = ") + ResistanceText(s.Xc), c);
-    squareRoot(10, 55, QStringLiteral("Z = "), false, N(s.Xc) + squared() + QStringLiteral(" + ") + N(R) + squared(),
+    const auto zLine = carried<2>({s.Xc, R}, {N(s.Xc), N(R)}, [&](const std::array<double, 2>& v) {
+        return int(!readsAsResult(std::sqrt(v[0] * v[0] + v[1] * v[1]), s.Z, ResistanceText));
+    });
+    squareRoot(10, 55, QStringLiteral("Z = "), false, zLine[0] + squared() + QStringLiteral(" + ") + zLine[1] + squared(),
                c);
     text(afterOffsetPen(10), 55, QStringLiteral(" = ") + N(s.Z) + QStringLiteral(" = ") + ResistanceText(s.Z), c);
     text(10, 85, angleSign() + QStringLiteral(" = "), c);
     // Xc carries the digits the shown angle needs (tan-1(37.89 / 60) is 32.27 degrees, the circuit's 32.28).
-    const auto angleOf = [&](double xc) { return std::atan(xc / shownValue(N(R))) * 57.29577951308232; };
-    const QString reactance = R != 0 ? digitsFor(s.Xc, s.phi, angleOf) : N(s.Xc);
-    fraction(penX(), 85, QStringLiteral("-(tansup(-1)"), false, reactance, N(R), c);
-    text(after(10), 85, QStringLiteral(" ) = ") + AngleText(-s.phi), c);
-    fraction(10, 115, QStringLiteral("I"), true, N(V), N(s.Z), c);
+    const auto angleOf = [&](double xc) { return std::atan(xc / shownValue(N(R))) * kDegreesPerRadian; };
+    const QString angleShown = AngleText(-s.phi);
+    const auto angleLine = carried<2>(
+        {s.Xc, R}, {R != 0 ? digitsFor(s.Xc, s.phi, angleOf) : N(s.Xc), N(R)}, [&](const std::array<double, 2>& v) {
+            return int(R != 0 && AngleText(-std::atan(v[0] / v[1]) * kDegreesPerRadian) != angleShown);
+        });
+    fraction(penX(), 85, QStringLiteral("-(tansup(-1)"), false, angleLine[0], angleLine[1], c);
+    text(after(10), 85, QStringLiteral(" ) = ") + angleShown, c);
+    const auto iLine = carried<2>({V, s.Z}, {N(V), N(s.Z)}, [&](const std::array<double, 2>& v) {
+        return int(!readsAsResult(v[0] / v[1], s.I, CurrentText));
+    });
+    fraction(10, 115, QStringLiteral("I"), true, iLine[0], iLine[1], c);
     text(after(10), 115, QStringLiteral(" = ") + N(s.I) + QStringLiteral(" = ") + CurrentText(s.I), c);
     // The current carries the digits the resistor's voltage needs; Xc then those the capacitor's voltage needs.
     const QString amps = digitsFor(s.I, s.Vr, [&](double i) { return i * shownValue(N(R)); });
+    const auto volts = carried<3>(
+        {s.I, R, s.Xc},
+        {amps, N(R), digitsFor(s.Xc, s.Vc, [&](double xc) { return shownValue(amps) * xc; })},
+        [&](const std::array<double, 3>& v) {
+            return int(!readsAsResult(v[0] * v[1], s.Vr, VoltageText)) +
+                   int(!readsAsResult(v[0] * v[2], s.Vc, VoltageText));
+        });
     text(10, 145,
-         QStringLiteral("Vr = ") + amps + x() + N(R) +
-             QStringLiteral(" = ") + N(s.Vr) + QStringLiteral(" = ") +
+         QStringLiteral("Vr = ") + volts[0] + x() + volts[1] + QStringLiteral(" = ") + N(s.Vr) + QStringLiteral(" = ") +
              VoltageText(s.Vr),
          c);
     text(10, 180,
-         QStringLiteral("Vc = ") + amps + x() +
-             digitsFor(s.Xc, s.Vc, [&](double xc) { return shownValue(amps) * xc; }) + QStringLiteral(" = ") +
-             N(s.Vc) + QStringLiteral(" = ") +
+         QStringLiteral("Vc = ") + volts[0] + x() + volts[2] + QStringLiteral(" = ") + N(s.Vc) + QStringLiteral(" = ") +
              VoltageText(s.Vc),
          c);
 }
@@ -704,16 +759,31 @@ void ComplexNumbers::DrawCircuitFromComplex() {
         (cc.inductive ? digitsFor(kCircuitPi, cc.L * 1e3, [&](double pi) { return 1e3 * xv / (2 * pi * f); })
                       : digitsFor(kCircuitPi, cc.C * 1e6, [&](double pi) { return 1e6 / (2 * pi * f * xv); })) +
         x() + N(F);
+    // pi, the typed parts and F, and the worked Z carry the digits their lines need to give L or C, Z and I as
+    // shown, as numbers and in their units (5.40 / (2 x 3.14 x 56) is 0.01535, not the 0.0153 shown).
+    const QString piText = w.section(x(), 1, 1);
+    const auto wLine = carried<3>({cc.X, kCircuitPi, F}, {N(cc.X), piText, N(F)}, [&](const std::array<double, 3>& v) {
+        return cc.inductive ? int(!readsAsResult(v[0] / (2 * v[1] * v[2]), cc.L, InductanceText))
+                            : int(!readsAsResult(1 / (2 * v[1] * v[2] * v[0]), cc.C, CapacitanceText));
+    });
+    const QString twoPiFShown = QStringLiteral("2") + x() + wLine[1] + x() + wLine[2];
     if (cc.inductive) {
-        fraction(10, 25, QStringLiteral("L"), true, N(cc.X), w, c);
+        fraction(10, 25, QStringLiteral("L"), true, wLine[0], twoPiFShown, c);
         text(after(10), 25, QStringLiteral(" = ") + N(cc.L) + QStringLiteral(" = ") + InductanceText(cc.L), c);
     } else {
-        fraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"), w + x() + N(cc.X), c);
+        fraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"), twoPiFShown + x() + wLine[0], c);
         text(after(10), 25, QStringLiteral(" = ") + N(cc.C) + QStringLiteral(" = ") + CapacitanceText(cc.C), c);
     }
-    squareRoot(10, 55, QStringLiteral("Z"), true, N(r) + squared() + QStringLiteral(" + ") + N(cc.X) + squared(), c);
+    const auto zLine = carried<2>({r, cc.X}, {N(r), N(cc.X)}, [&](const std::array<double, 2>& v) {
+        return int(!readsAsResult(std::sqrt(v[0] * v[0] + v[1] * v[1]), cc.Z, ResistanceText));
+    });
+    squareRoot(10, 55, QStringLiteral("Z"), true, zLine[0] + squared() + QStringLiteral(" + ") + zLine[1] + squared(),
+               c);
     text(afterOffsetPen(10), 55, QStringLiteral(" = ") + N(cc.Z) + QStringLiteral(" = ") + ResistanceText(cc.Z), c);
-    fraction(10, 85, QStringLiteral("I"), true, N(V), N(cc.Z), c);
+    const auto iLine = carried<2>({V, cc.Z}, {N(V), N(cc.Z)}, [&](const std::array<double, 2>& v) {
+        return int(!readsAsResult(v[0] / v[1], cc.I, CurrentText));
+    });
+    fraction(10, 85, QStringLiteral("I"), true, iLine[0], iLine[1], c);
     text(after(10), 85, QStringLiteral(" = ") + N(cc.I) + QStringLiteral(" = ") + CurrentText(cc.I), c);
 }
 

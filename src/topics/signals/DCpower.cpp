@@ -429,19 +429,34 @@ void DCpower::DrawSeriesResistorPower() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString ni2 = N(i) + sq() + x();
+    double sum = 0;
+    settle(sum, double(ohms[0]) + double(ohms[1]) + double(ohms[2]));
+    // The current and the resistors as typed where their two-decimal texts would give other powers than those
+    // shown (12.345 squared x 10, not 12.35 squared x 10): every line counts the power it misses.
+    const std::array<double, 4> results{s.power[0], s.power[1], s.power[2], s.total};
+    const auto f = kit::workedFactorsUntil<5>(
+        {i, ohms[0], ohms[1], ohms[2], sum},
+        [&](const std::array<double, 5>& v) {
+            int missed = 0;
+            for (size_t n = 0; n < 4; ++n) {
+                const double worked = v[0] * v[0] * v[n + 1];
+                missed += int(N(worked) != N(results[n]) || PowerText(worked) != PowerText(results[n]));
+            }
+            return missed;
+        },
+        [](int missed) { return missed == 0; }, 7);
+    const QString ni2 = f.texts[0] + sq() + x();
     for (size_t n = 0; n < 3; ++n) {
         const int y = 25 + 25 * int(n);
         text(10, y, QStringLiteral("P") + QString::number(n + 1) + QStringLiteral(" = "), c);
         text(after(10), y,
-             ni2 + N(ohms[n]) + QStringLiteral(" = ") + N(s.power[n]) + QStringLiteral(" = ") + PowerText(s.power[n]),
+             ni2 + f.texts[n + 1] + QStringLiteral(" = ") + N(s.power[n]) + QStringLiteral(" = ") +
+                 PowerText(s.power[n]),
              c);
     }
-    double sum = 0;
-    settle(sum, double(ohms[0]) + double(ohms[1]) + double(ohms[2]));
     text(10, 100, QStringLiteral("Total Power = "), c);
-    text(after(10), 100, ni2 + N(sum) + QStringLiteral(" = ") + N(s.total) + QStringLiteral(" = ") + PowerText(s.total),
-         c);
+    text(after(10), 100,
+         ni2 + f.texts[4] + QStringLiteral(" = ") + N(s.total) + QStringLiteral(" = ") + PowerText(s.total), c);
 }
 
 void DCpower::DrawParallelResistorPower() {
@@ -488,20 +503,27 @@ void DCpower::DrawParallelResistorPower() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString nv2 = N(v) + sq();
+    // The voltage and the resistors as typed, and the parallel resistance, carry the digits the lines need to give
+    // the powers as shown (30 squared / 12.345, not / 12.35; / 0.0081910427, not / 0.0081910).
+    const std::array<double, 4> results{p.power[0], p.power[1], p.power[2], p.total};
+    const auto f = kit::workedFactorsUntil<5>(
+        {v, ohms[0], ohms[1], ohms[2], p.parallel},
+        [&](const std::array<double, 5>& shown) {
+            int missed = 0;
+            for (size_t n = 0; n < 4; ++n) {
+                const double worked = shown[0] * shown[0] / shown[n + 1];
+                missed += int(N(worked) != N(results[n]) || PowerText(worked) != PowerText(results[n]));
+            }
+            return missed;
+        },
+        [](int missed) { return missed == 0; }, 7);
+    const QString nv2 = f.texts[0] + sq();
     for (size_t n = 0; n < 3; ++n) {
         const int y = 30 + 30 * int(n);
-        fraction(10, y, QStringLiteral("P") + QString::number(n + 1), true, nv2, N(ohms[n]), c);
+        fraction(10, y, QStringLiteral("P") + QString::number(n + 1), true, nv2, f.texts[n + 1], c);
         text(after(10), y, QStringLiteral(" = ") + N(p.power[n]) + QStringLiteral(" = ") + PowerText(p.power[n]), c);
     }
-    // The parallel resistance carries the digits the total's line needs to give the total as shown.
-    const auto value = [](QString t) { return t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble(); };
-    QString parallel = N(p.parallel);
-    for (int decimals = 3; decimals <= 7 && value(N(double(value(N(v)) * value(N(v)) / value(parallel)))) !=
-                                                value(N(p.total));
-         ++decimals)
-        parallel = QString::number(double(p.parallel), 'f', decimals);
-    fraction(10, 120, QStringLiteral("Total P"), true, nv2, parallel, c);
+    fraction(10, 120, QStringLiteral("Total P"), true, nv2, f.texts[4], c);
     text(after(10), 120, QStringLiteral(" = ") + N(p.total) + QStringLiteral(" = ") + PowerText(p.total), c);
 }
 

@@ -346,14 +346,25 @@ void Oscillators::DrawPositiveFeedback() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const double ratio = FeedbackPercent / 100;
+    // The typed input and gain, and the feedback fraction, carry the digits the outputs and the new gain as shown
+    // need (12.345 x 5, not 12.35 x 5; 5 / (1 - 5 x 0.12345), not 0.123).
+    const auto original = kit::workedFactors<2>(
+        {AmplifierInputVoltage, AmplifierGain}, [](const std::array<double, 2>& v) { return v[0] * v[1]; }, pf.output,
+        VoltageText);
     text(10, 30,
-         QStringLiteral("Original Output = ") + N(AmplifierInputVoltage) + sx + N(AmplifierGain) + QStringLiteral(" = ") +
+         QStringLiteral("Original Output = ") + original.texts[0] + sx + original.texts[1] + QStringLiteral(" = ") +
              N(pf.output) + QStringLiteral(" = ") + VoltageText(pf.output),
          c);
-    fraction(10, 60, beta(), true, N(FeedbackPercent), QStringLiteral("100"), c);
-    text(after(5), 60, QStringLiteral(" = ") + N(ratio), c);
-    fraction(10, 90, QStringLiteral("New Av"), true, N(AmplifierGain),
-             QStringLiteral("1 - (") + N(AmplifierGain) + sx + N(ratio) + QStringLiteral(")"), c);
+    const auto loop = pf.closed ? kit::workedFactors<2>({AmplifierGain, ratio},
+                                                        [](const std::array<double, 2>& v) {
+                                                            return v[0] / (1 - v[0] * v[1]);
+                                                        },
+                                                        pf.newGain)
+                                : kit::WorkedFactors<2>{{kit::typedText(AmplifierGain), N(ratio)}, {}};
+    fraction(10, 60, beta(), true, kit::typedText(FeedbackPercent), QStringLiteral("100"), c);
+    text(after(5), 60, QStringLiteral(" = ") + loop.texts[1], c);
+    fraction(10, 90, QStringLiteral("New Av"), true, loop.texts[0],
+             QStringLiteral("1 - (") + loop.texts[0] + sx + loop.texts[1] + QStringLiteral(")"), c);
     if (pf.closed) {
         text(after(10), 90, QStringLiteral("= ") + N(pf.newGain), c);
     } else {
@@ -371,17 +382,17 @@ void Oscillators::DrawPositiveFeedback() {
     }
     if (pf.closed) {
         // The gain carries the digits the shown output needs (7.30 x 5.71 is 41.68, the output 41.71).
-        const auto out = kit::workedFactorsUntil<2>(
+        const auto out = kit::workedFactors<2>(
             {AmplifierInputVoltage, pf.newGain}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
-            [&](double worked) { return N(worked) == N(pf.newOutput); });
+            pf.newOutput, VoltageText);
         text(10, 120,
              QStringLiteral("New Output = ") + out.texts[0] + sx + out.texts[1] + QStringLiteral(" = ") +
                  N(pf.newOutput) + QStringLiteral(" = ") + VoltageText(pf.newOutput),
              c);
         // The output carries the digits the shown feedback needs (1.14 x 0.025 is 0.0285, the feedback 0.0286).
-        const auto fed = kit::workedFactorsUntil<2>(
-            {pf.newOutput, ratio}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
-            [&](double worked) { return N(worked) == N(pf.feedback); });
+        const auto fed = kit::workedFactors<2>(
+            {pf.newOutput, ratio}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, pf.feedback,
+            VoltageText);
         text(10, 150,
              QStringLiteral("Feedback = ") + fed.texts[0] + sx + fed.texts[1] + QStringLiteral(" = ") + N(pf.feedback) +
                  QStringLiteral(" = ") + VoltageText(pf.feedback),
@@ -478,7 +489,12 @@ void Oscillators::DrawVariableFrequencyOscillator() {
     // The denominator 2 × pi × root(L1 × C1): the bar spans it, the root stands in the gap left for it.
     const QString before = QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx;
     text(10, 25, QStringLiteral("f = "), c);
-    text(30, 35, before + QStringLiteral("  ") + N(InductanceL1) + sx + N(OscillatorCapacitance), c);
+    // L1 and C1 as typed where their two-decimal texts would give another frequency than the one shown.
+    const auto lc = kit::workedFactors<2>(
+        {InductanceL1, OscillatorCapacitance},
+        [](const std::array<double, 2>& v) { return 1 / (2 * kPi * std::sqrt(v[0] * v[1])); }, OscillatorFrequency,
+        [](double hertz) { return FrequencyText(hertz); });
+    text(30, 35, before + QStringLiteral("  ") + lc.texts[0] + sx + lc.texts[1], c);
     const int bar = penX() - 30;
     line(0, 30, 30, bar, 0, c);
     text(30 + bar + 10, 25,
@@ -565,8 +581,14 @@ void Oscillators::DrawPhaseShiftOscillator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25, QStringLiteral("f = "), c);
-    text(50, 35, QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + N(OscillatorResistance) + sx + N(OscillatorCapacitance) + sx +
-                     QStringLiteral("  ") + N(6),
+    // R and C as typed, and f, carry the digits the frequency and the phase as shown need.
+    const auto rc = kit::workedFactors<2>(
+        {OscillatorResistance, OscillatorCapacitance},
+        [](const std::array<double, 2>& v) { return 1 / (2 * kPi * v[0] * v[1] * std::sqrt(6.0)); },
+        OscillatorFrequency, [](double hertz) { return FrequencyText(hertz); });
+    text(50, 35,
+         QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + rc.texts[0] + sx + rc.texts[1] + sx +
+             QStringLiteral("  ") + N(6),
          c);
     const int end = penX();
     const int bar = end - 50;
@@ -575,9 +597,16 @@ void Oscillators::DrawPhaseShiftOscillator() {
     commands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     text(afterOffsetPen(10), 25,
          QStringLiteral("= ") + N(OscillatorFrequency) + QStringLiteral(" = ") + FrequencyText(OscillatorFrequency), c);
+    const QString phaseNumber = N(phase);
+    const auto section = kit::workedFactorsUntil<3>(
+        {OscillatorFrequency, OscillatorResistance, OscillatorCapacitance},
+        [](const std::array<double, 3>& v) {
+            return std::atan(1 / (2 * kPi * v[0] * v[1] * v[2])) / values::kRadiansPerDegree;
+        },
+        [&](double worked) { return N(worked) == phaseNumber && values::AngleText(worked) == phaseText; }, 7);
     fraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
-             QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + N(OscillatorFrequency) + sx + N(OscillatorResistance) + sx +
-                 N(OscillatorCapacitance),
+             QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + section.texts[0] + sx + section.texts[1] + sx +
+                 section.texts[2],
              c);
     text(after(10), 60, QStringLiteral(" = ") + N(phase) + QStringLiteral(" = ") + phaseText, c);
     if (phases)
@@ -641,8 +670,13 @@ void Oscillators::DrawWienBridgeOscillator() {
         text(100, 300, QStringLiteral("This is the voltage developed across the feedback network."), 8);
 
         beginCalculation(*this);
+        // R and C as typed where their two-decimal texts would give another frequency than the one shown.
+        const QString fText = f ? FrequencyText(*f) : QString();
+        const auto rc = kit::workedFactorsUntil<2>(
+            {r, cap}, [](const std::array<double, 2>& v) { return 1 / (2 * kPi * v[0] * v[1]); },
+            [&](double worked) { return !f || FrequencyText(worked) == fText; }, 7);
         fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"),
-                 QStringLiteral("2") + sx + pi + sx + N(r) + sx + N(cap), kCalculationColour);
+                 QStringLiteral("2") + sx + pi + sx + rc.texts[0] + sx + rc.texts[1], kCalculationColour);
         if (f) text(after(10), 25, QStringLiteral(" = ") + FrequencyText(*f), kCalculationColour);
         return;
     }
@@ -751,16 +785,28 @@ void Oscillators::DrawAstableMultivibrator() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
+    // The typed C and R, and the two times, carry the digits the times and the frequency as shown need.
+    const auto timed = [](double farads, double ohms, double t) {
+        const QString shown = TimeText(t);
+        return kit::workedFactorsUntil<2>(
+            {farads, ohms}, [](const std::array<double, 2>& v) { return 0.7 * v[0] * v[1]; },
+            [&](double worked) { return TimeText(worked) == shown; }, 7);
+    };
+    const auto mark = timed(AstableC1, AstableR1, a.t1), space = timed(AstableC2, AstableR2, a.t2);
     text(10, 25,
-         QStringLiteral("Mark t1 = 0.7") + sx + N(AstableC1) + sx + N(AstableR1) + QStringLiteral("  = ") +
+         QStringLiteral("Mark t1 = 0.7") + sx + mark.texts[0] + sx + mark.texts[1] + QStringLiteral("  = ") +
              TimeText(a.t1),
          c);
     text(10, 50,
-         QStringLiteral("Space t2 = 0.7") + sx + N(AstableC2) + sx + N(AstableR2) + QStringLiteral("  = ") +
+         QStringLiteral("Space t2 = 0.7") + sx + space.texts[0] + sx + space.texts[1] + QStringLiteral("  = ") +
              TimeText(a.t2),
          c);
+    const QString frequencyShown = a.frequency ? FrequencyText(*a.frequency) : QString();
+    const auto period = kit::workedFactorsUntil<2>(
+        {a.t1, a.t2}, [](const std::array<double, 2>& v) { return 1 / (v[0] + v[1]); },
+        [&](double worked) { return !a.frequency || FrequencyText(worked) == frequencyShown; }, 7);
     fraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-             N(a.t1) + QStringLiteral(" +  ") + N(a.t2), c);
+             period.texts[0] + QStringLiteral(" +  ") + period.texts[1], c);
     if (a.frequency) text(after(10), 80, QStringLiteral(" = ") + FrequencyText(*a.frequency), c);
     drawing::YScale = kYScale;
 }
@@ -1043,15 +1089,28 @@ void Oscillators::DrawUjtOscillator() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    subSupText(10, 30, QStringLiteral("t = ") + N(c1) + sx + N(r1) + sx + QStringLiteral("Logsub( e)"), c);
-    fraction(afterOffsetPen(0), 30, QStringLiteral("("), false, N(vbb) + QStringLiteral(" - 2.5V"),
-             N(vbb) + QStringLiteral(" - .7") + sx + N(vbb) + QStringLiteral(" - .6"), c);
+    // The typed C1, R1 and VBB, and t, carry the digits the period and the frequency as shown need.
+    const QString tNumber = t ? N(*t) : QString(), tText = t ? TimeText(*t) : QString();
+    const auto ujt = kit::workedFactorsUntil<3>(
+        {c1, r1, vbb},
+        [](const std::array<double, 3>& v) { return v[0] * v[1] * std::log((v[2] - 2.5) / (v[2] - 0.7 * v[2] - 0.6)); },
+        [&](double worked) { return !t || (N(worked) == tNumber && TimeText(worked) == tText); }, 7);
+    subSupText(10, 30, QStringLiteral("t = ") + ujt.texts[0] + sx + ujt.texts[1] + sx + QStringLiteral("Logsub( e)"), c);
+    fraction(afterOffsetPen(0), 30, QStringLiteral("("), false, ujt.texts[2] + QStringLiteral(" - 2.5V"),
+             ujt.texts[2] + QStringLiteral(" - .7") + sx + ujt.texts[2] + QStringLiteral(" - .6"), c);
     text(after(5), 30,
          t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
     for (int k = 0; k < int(why.size()); ++k) text(10, 120 + 20 * k, why[k], c);
     subSupText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), c);
     subSupText(afterOffsetPen(0), 63, QStringLiteral("2.71828"), c);
-    fraction(10, 90, QStringLiteral("Frequency"), true, QStringLiteral("1"), t ? N(*t) : QStringLiteral("t"), c);
+    const QString fText = f ? FrequencyText(*f) : QString();
+    const QString periodText =
+        t ? kit::workedFactorsUntil<1>(
+                {*t}, [](const std::array<double, 1>& v) { return 1 / v[0]; },
+                [&](double worked) { return !f || FrequencyText(worked) == fText; }, 7)
+                .texts[0]
+          : QStringLiteral("t");
+    fraction(10, 90, QStringLiteral("Frequency"), true, QStringLiteral("1"), periodText, c);
     if (f) text(after(10), 90, QStringLiteral(" = ") + FrequencyText(*f), c);
 }
 

@@ -156,20 +156,42 @@ private slots:
     // The output line at an entered input: the gain carries the digits the shown output needs.
     void outputLineGivesItsValue_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("line");
+        const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral("\u00b2");
         // 7.30 x (-7.07) is -51.61; the gain at -3dB of -7.071 gives the shown -51.62.
         QTest::newRow("low pass at 7.3 V: the shown factors give the shown result")
-            << 1 << "Vout @ -3dB = 7.30 \u00d7 (-7.071) = (-51.62) = -51.62V";
+            << 1 << 0 << "7.3" << "Vout @ -3dB = 7.30 \u00d7 (-7.071) = (-51.62) = -51.62V";
         QTest::newRow("high pass at 7.3 V: the shown factors give the shown result")
-            << 2 << "Vout @ -3dB = 7.30 \u00d7 (-7.071) = (-51.62) = -51.62V";
+            << 2 << 0 << "7.3" << "Vout @ -3dB = 7.30 \u00d7 (-7.071) = (-51.62) = -51.62V";
+        // 150000 x (-7.071068) is -1060660.20, not the -1060660.17 shown.
+        QTest::newRow("output at 150000 V: the shown factors give the shown result")
+            << 1 << 0 << "150000" << "Vout @ -3dB = 150000" + x + "(-7.0710678) = (-1060660.17) = -1.06MV";
+        // 2200 x 1000 / 1414.21 is 1555.64, not the 1555.63 shown.
+        QTest::newRow("buffer output at 2200 V: the shown factors give the shown result")
+            << 0 << 0 << "2200" << "1414.214";
+        // The root of 12.35 squared twice is 17.47, not the 17.46 shown.
+        QTest::newRow("buffer Zin at 12.345 ohms: the shown factors give the shown result")
+            << 0 << 1 << "12.345" << "12.345" + sq + " + 12.345" + sq;
+        // 0.332 / 1000 is 0.000332, not the 0.00033234 shown; 10000 / 0.665 is 15037.59, not 15044.83.
+        QTest::newRow("low pass gain at R2 0.47 ohms: the shown factors give the shown result")
+            << 1 << 2 << "0.47" << "0.3323402";
+        QTest::newRow("high pass gain at R1 0.47 ohms: the shown factors give the shown result")
+            << 2 << 1 << "0.47" << "0.66468";
+        // 1 / (2 x 3.141592654 x 0.0082 x 1E-07) is 194091394.00, not the 194091394.01 shown.
+        QTest::newRow("cut-off at 0.0082 ohms: the shown factors give the shown result")
+            << 1 << 2 << "0.0082" << "2" + x + "3.1415926536" + x + "0.0082" + x + "1E-07";
     }
     void outputLineGivesItsValue() {
         QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
         QFETCH(QString, line);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(activeFirst() + page);
         QVERIFY(w);
-        QVERIFY(pagecheck::enterValue(w, 0, "7.3"));
+        QVERIFY(pagecheck::enterValue(w, button, entry));
         QVERIFY2(findText(w->Calcbox, line), qPrintable(pagecheck::texts(w->Calcbox).join('|')));
     }
 

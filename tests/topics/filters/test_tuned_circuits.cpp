@@ -244,23 +244,38 @@ private slots:
     // Worked lines at an entered value: the shown factors give the shown result.
     void workedLinesGiveTheirResults_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
         // R 7.3 ohms: 9188.81 / 23.73 is 387.22Hz, the circuit's Q of 23.7267 gives 387.28Hz.
         QTest::newRow("bandwidth at 7.3 ohms: the shown factors give the shown result")
-            << 4 << "7.3" << QStringList{"9188.8149", "23.7267", "= 387.28Hz"};
+            << 4 << 0 << "7.3" << QStringList{"9188.8149", "23.7267", "= 387.28Hz"};
         // E2 7.3 V: 2.43 x 3 is 7.29, M of 2.433 H gives the induced 7.30 V.
         QTest::newRow("mutual inductance check at 7.3 V: the shown factors give the shown result")
-            << 5 << "7.3" << QStringList{"2.433 " + QString(QChar(0xd7)), "= 7.30 = 7.30V"};
+            << 5 << 0 << "7.3" << QStringList{"2.433 " + QString(QChar(0xd7)), "= 7.30 = 7.30V"};
+        // L 12.345H: 900.025 x 12.35 is 11115.31, not the 11110.81 shown.
+        QTest::newRow("XL from w at 12.345H: the shown factors give the shown result")
+            << 0 << 1 << "12.345" << QStringList{"XL = 900.025" + x + "12.345 = 11110.81 = 11.11k"};
+        // L 150000H: 2 pi x 1.299495 x 150000 is 1224745.18, not the 1224744.87 shown.
+        QTest::newRow("series XL at 150000H: the shown factors give the shown result")
+            << 1 << 2 << "150000"
+            << QStringList{"XL = 2" + x + "3.14159265" + x + "1.29949467" + x + "150000 = 1224744.87 = 1.22M"};
+        QTest::newRow("parallel Xc at 150000H: the shown factors give the shown result")
+            << 2 << 2 << "150000" << QStringList{"2" + x + "3.14159265" + x + "1.29949467" + x + "1E-07"};
+        // R 0.47 ohms: 173.21 / 0.47 is 368.53, not the 368.52 shown.
+        QTest::newRow("Q at 0.47 ohms: the shown factors give the shown result")
+            << 3 << 0 << "0.47" << QStringList{"173.205", "0.47", "= 368.52"};
     }
     void workedLinesGiveTheirResults() {
         QFETCH(int, page);
+        QFETCH(int, button);
         QFETCH(QString, entry);
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(tunedFirst() + page);
         QVERIFY(w);
-        QVERIFY(pagecheck::enterValue(w, 0, entry));
+        QVERIFY(pagecheck::enterValue(w, button, entry));
         const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }

@@ -241,6 +241,30 @@ private slots:
         QTest::newRow("power factor correction: the shown factors give the shown result")
             << 6 << QStringList{}
             << QStringList{"(0.31831 - 0.07854)\u00b2 + 0.50\u00b2", "0.3183 - 0.07854", "0.5545", "= 0.902"};
+        // 10 log(10 / 12.35) is -0.92dB, not the -0.91dB shown.
+        QTest::newRow("gain at 12.345W in: the shown factors give the shown result")
+            << 0 << QStringList{"0=12.345"} << QStringList{"12.345", "= (-0.91)dB"};
+        // 12.35 squared x 1000 is 152.52kW, not the 152.40kW shown.
+        QTest::newRow("true power at 12.345A: the shown factors give the shown result")
+            << 2 << QStringList{"0=12.345"} << QStringList{"True = 12.345\u00b2" + x + "1000 = 152.40kW"};
+        // Sin 60.648989 x 306023358.474245 x 150000 is 40011019.02Mvar, not the 40011019.21Mvar shown.
+        QTest::newRow("reactive power at 150000A: the shown factors give the shown result")
+            << 2 << QStringList{"0=150000"}
+            << QStringList{"Reactive = Sin (60.64898948)" + x + "306023358.47424465" + x +
+                           "150000 = 40011019.21Mvar"};
+        // 100 squared / 0.001185512 is 8435174.00, not the 8435176.27 shown.
+        QTest::newRow("capacitor at 150000uF: the shown factors give the shown result")
+            << 4 << QStringList{"1=150000"} << QStringList{"0.0011855116804", "Rp = 100" + x + "84351.7627 = 8435176.27 = 8.44Mvar"};
+        // 2200 squared x 1405.862712 is 6804375526, not the 6804375528.41 shown.
+        QTest::newRow("inductor at 2200A: the shown factors give the shown result")
+            << 5 << QStringList{"0=2200"} << QStringList{"Rp = 2200\u00b2" + x + "1405.862712481 = 6804375528.41 = 6804.38Mvar"};
+        // 250 / 7.38 is 33.88A, not the 33.86A shown; 2 pi x 12.35 x 2.50 is 193.99, not 193.91.
+        QTest::newRow("inductor current at 0.47Hz: the shown factors give the shown result")
+            << 6 << QStringList{"1=0.47"} << QStringList{"7.383", "= 33.86 = 33.86A"};
+        QTest::newRow("reactances at 12.345Hz: the shown factors give the shown result")
+            << 6 << QStringList{"1=12.345"}
+            << QStringList{"XL = 2" + x + "pi" + x + "12.345" + x + "2.50 = 193.91 = 193.91R",
+                           "2" + x + "pi" + x + "12.345" + x + "1E-06"};
     }
     void acReactiveLinesGiveTheirPower() {
         QFETCH(int, page);

@@ -442,6 +442,41 @@ private slots:
         QVERIFY(w->CarrierFreq >= w->AudioFreq + w->FreqDeviation);
     }
 
+    // Worked lines at a typed entry: the shown factors give the shown result.
+    void workedLinesGiveTheirResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 300,000,000 / 12.35 is 24291.50km, not the 24301.34km shown.
+        QTest::newRow("wavelength of 12.345Hz: the shown factors give the shown result")
+            << 6 << 0 << "12.345" << QStringList{"12.345", "= 24301.34km"};
+        // 300,000,000 / 0.123 is 2.44GHz, not the 2.43GHz shown.
+        QTest::newRow("frequency of 12.345cm: the shown factors give the shown result")
+            << 7 << 0 << "12.345" << QStringList{"0.1235", "= 2.43GHz"};
+        // 12.35 x 2 is 24.70, not the 24.69 shown; 1000000 - 12.35 is 999987.65, not 999987.66.
+        QTest::newRow("AM bandwidth at 12.345Hz: the shown factors give the shown result")
+            << 8 << 0 << "12.345" << QStringList{"Bandwidth = 12.345" + x + "2 = 24.69 = 24.69Hz"};
+        QTest::newRow("AM lower sideband at 12.345Hz: the shown factors give the shown result")
+            << 8 << 0 << "12.345" << QStringList{"Lower sideband = 1000000 - 12.345 = 999987.66 = 999.987655kHz"};
+        // (12.35 + 75000) x 2 is 150024.70, not 150024.69; 75000 / 12.35 is 6072.87, not 6075.33.
+        QTest::newRow("FM bandwidth at 12.345Hz: the shown factors give the shown result")
+            << 9 << 0 << "12.345" << QStringList{"Bandwidth = (12.345 + 75000) * 2 = 150024.69 = 150.02kHz"};
+        QTest::newRow("FM modulation index at 12.345Hz: the shown factors give the shown result")
+            << 9 << 0 << "12.345" << QStringList{"75000", "12.345", "= 6075.33"};
+    }
+    void workedLinesGiveTheirResults() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(page);
+        QVERIFY(enter(w, button, entry));
+        for (const QString& t : lines) QVERIFY2(calculated(w, t), qPrintable(t + " in " + texts(w->Calcbox).join(u'|')));
+    }
+
     // ---- Hot-spots and the slider ----
 
     void blockHotSpots_data() {

@@ -580,19 +580,62 @@ private slots:
         QVERIFY(qAbs(screenAngle(*z) + 32.28) < 0.1);
     }
 
-    // The RC series lines at the defaults: each line's shown factors give its shown result.
+    // The RC series lines at the defaults, and the worked lines of each page at a typed entry: each line's shown
+    // factors give its shown result.
     void rcSeriesLinesGiveTheirResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");  // -1: the defaults
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("lines");
-        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
+        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" "), sq = vb::Chr(178);
         // tan-1(37.89 / 60) is 32.27 degrees; the circuit's Xc of 37.894 ohms gives the shown 32.28.
-        QTest::newRow("angle: the shown factors give the shown result") << QStringList{"37.894", ") = -32.28" + deg()};
+        QTest::newRow("angle: the shown factors give the shown result")
+            << 6 << -1 << "" << QStringList{"37.894", ") = -32.28" + deg()};
         QTest::newRow("capacitor voltage: the shown factors give the shown result")
-            << QStringList{"Vc = 1.4092" + x + "37.894 = 53.40 = 53.40V"};
+            << 6 << -1 << "" << QStringList{"Vc = 1.4092" + x + "37.894 = 53.40 = 53.40V"};
+        // The root of 12.35^2 + 5.40^2 is 13.48, not the 13.47 shown; tan-1(5.40 / 0.008) is 89.92, not 89.91.
+        QTest::newRow("polar amplitude at r 12.345: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << QStringList{"12.345" + sq + " + 5.40" + sq};
+        QTest::newRow("polar angle at r 0.0082: the shown factors give the shown result")
+            << 1 << 0 << "0.0082" << QStringList{"5.40", "0.0082"};
+        // 12.35 x 3.0 is 37.05, not the 37.04 shown; 12.35 - 250.0 is -237.65, not -237.66; 2.0 / 0.01 is 200.
+        QTest::newRow("product amplitude at 12.345: the shown factors give the shown result")
+            << 4 << 0 << "12.345" << QStringList{"Resultant Amplitude = 12.345" + x + "3 = 37.04"};
+        QTest::newRow("quotient phase at 12.345 degrees: the shown factors give the shown result")
+            << 5 << 1 << "12.345" << QStringList{"Resultant Phase = 12.345 - 250 = -237.66" + deg()};
+        QTest::newRow("quotient amplitude at 0.0082: the shown factors give the shown result")
+            << 5 << 2 << "0.0082" << QStringList{"0.0082", "= 243.9"};
+        // The root of 37.89^2 + 0.47^2 is 37.89, not the 37.90 shown; 2.64 x 37.8940341 is 100.04, not 99.99.
+        QTest::newRow("RC impedance at R 0.47: the shown factors give the shown result")
+            << 6 << 1 << "0.47" << QStringList{"37.894" + sq + " + 0.47" + sq};
+        QTest::newRow("RC capacitor voltage at R 0.47: the shown factors give the shown result")
+            << 6 << 1 << "0.47" << QStringList{"Vc = 2.6387" + x + "37.894 = 99.99 = 99.99V"};
+        // 2.5091462 x 12.35 is 30.99, not the 30.98 shown.
+        QTest::newRow("RC resistor voltage at R 12.345: the shown factors give the shown result")
+            << 6 << 1 << "12.345" << QStringList{"Vr = 2.50915" + x + "12.345 = 30.98 = 30.98V"};
+        // 1 / (2 x 3.1415927 x 12 x 8.2E-09) is 1617428.26, not the 1617428.28 shown.
+        QTest::newRow("RC reactance at 0.0082uF: the shown factors give the shown result")
+            << 6 << 2 << "0.0082" << QStringList{"2" + x + "3.141592654" + x + "12" + x + "8.2E-09"};
+        // 0.0082 / 70.96 is 115.56uA, not the 115.55uA shown.
+        QTest::newRow("RC current at 0.0082V: the shown factors give the shown result")
+            << 6 << 0 << "0.0082" << QStringList{"70.9645"};
+        // 5.40 / (2 x 3.14 x 56) is 0.01535, not the 0.0153 shown.
+        QTest::newRow("inductance at 56Hz: the shown factors give the shown result")
+            << 7 << 1 << "56" << QStringList{"2" + x + "3.142" + x + "56", "= 0.0153 = 15.35mH"};
+        // The root of 12.35^2 + 5.40^2 is 13.48, not the 13.47 shown; 0.47 / 5.99 is 78.46mA, not 78.42mA.
+        QTest::newRow("circuit impedance at r 12.345: the shown factors give the shown result")
+            << 7 << 2 << "12.345" << QStringList{"12.345" + sq + " + 5.40" + sq};
+        QTest::newRow("circuit current at 0.47V: the shown factors give the shown result")
+            << 7 << 0 << "0.47" << QStringList{"5.993", "= 0.0784 = 78.42mA"};
     }
     void rcSeriesLinesGiveTheirResults() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
         QFETCH(QStringList, lines);
         testsupport::ShellFixture fx(true);
-        ComplexNumbers* w = openComplex(6);
+        ComplexNumbers* w = openComplex(page);
+        if (button >= 0) QVERIFY(enter(w, button, entry));
         const QStringList calc = texts(w->Calcbox);
         for (const QString& t : lines) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }

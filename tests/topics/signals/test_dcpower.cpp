@@ -278,6 +278,14 @@ private slots:
             << 2 << 0 << "7.3"
             << QStringList{"P = 7.30" + x + "0.004867", "P = 1500" + x + "0.004867" + sq, "0.00486667",
                            "0.0355267", "0.00486667" + sq, "V = 1500" + x + "0.004867", "0.03553", "1500" + x + "0.0355"};
+        // 12.35 squared x 10 is 1525.23, not the 1523.99 shown.
+        QTest::newRow("series powers at 12.345A: the shown factors give the shown result")
+            << 3 << 0 << "12.345" << QStringList{"12.345" + sq + x + "10 = 1523.99 = 1.52kW"};
+        // 30 squared / 12.35 is 72.87, not the 72.90 shown; / 0.0081910 is 109876.69, not 109876.10.
+        QTest::newRow("parallel power at 12.345 ohms: the shown factors give the shown result")
+            << 4 << 1 << "12.345" << QStringList{"30" + sq, "12.345", "= 72.90 = 72.90W"};
+        QTest::newRow("parallel total at 0.0082 ohms: the shown factors give the shown result")
+            << 4 << 2 << "0.0082" << QStringList{"0.008191044", "= 109876.10 = 109.88kW"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);

@@ -248,28 +248,70 @@ private slots:
 
     // ---- The window ----
 
-    // The feedback line: the closed-loop output carries the digits the shown feedback needs.
+    // The feedback line: the closed-loop output carries the digits the shown feedback needs; each worked line at a
+    // typed entry: the shown factors give the shown result.
     void feedbackLineGivesItsValue_data() {
-        QTest::addColumn<QString>("gain");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("line");
         const QString x = QStringLiteral(" ") + times() + " ";
-        QTest::newRow("defaults: the shown factors give the shown result (1.14 x 0.025 is 0.0285)")
-            << "5"
-            << "Feedback = 1.143" + x + "0.025 = 0.0286 = 28.57mV";
-        QTest::newRow("gain 10: the shown factors give the shown result (2.67 x 0.025 is 0.06675)")
-            << "10"
-            << "Feedback = 2.667" + x + "0.025 = 0.0667 = 66.67mV";
+        QTest::newRow("defaults: the shown factors give the shown result (1.14 x 0.025 is 0.0285, 1.143 x 0.025 "
+                      "is 28.58mV)")
+            << 0 << 1 << "5"
+            << "Feedback = 1.1429" + x + "0.025 = 0.0286 = 28.57mV";
+        QTest::newRow("gain 10: the shown factors give the shown result (2.67 x 0.025 is 0.06675, 2.667 x 0.025 "
+                      "is 66.68mV)")
+            << 0 << 1 << "10"
+            << "Feedback = 2.6667" + x + "0.025 = 0.0667 = 66.67mV";
         // 0.20 + 0.0286 is 228.6mV; the feedback's further digit gives the shown 228.57mV.
         QTest::newRow("defaults, effective input: the shown factors give the shown result")
-            << "5"
+            << 0 << 1 << "5"
             << "Effective Input = 0.20 + 0.02857 = 0.229 = 228.57mV";
+        // 12.35 x 5 is 61.75, not the 61.73 shown.
+        QTest::newRow("original output at 12.345V: the shown factors give the shown result")
+            << 0 << 0 << "12.345" << "Original Output = 12.345" + x + "5 = 61.73 = 61.73V";
+        // 12.35 / (1 - 12.35 x 0.025) is 17.87, not the 17.86 shown; 5 / (1 - 5 x 0.123) is 12.99, not 13.06.
+        QTest::newRow("new gain at a gain of 12.345: the shown factors give the shown result")
+            << 0 << 1 << "12.345" << "1 - (12.345" + x + "0.025)";
+        QTest::newRow("new gain at 12.345% feedback: the shown factors give the shown result")
+            << 0 << 2 << "12.345" << "1 - (5" + x + "0.12345)";
+        // 150000 x 5.714286 is 857142.90, not the 857142.86 shown.
+        QTest::newRow("new output at 150000V: the shown factors give the shown result")
+            << 0 << 0 << "150000" << "New Output = 150000" + x + "5.7142857 = 857142.86 = 857.14kV";
+        // 1.0004 x 8.2E-05 is 8.20328E-05, not the 8.20336E-05 shown.
+        QTest::newRow("feedback at 0.0082%: the shown factors give the shown result")
+            << 0 << 2 << "0.0082" << "Feedback = 1.00041" + x + "8.2E-05 = 8.20336E-05 = 82.03\u00b5V";
+        // 1 / (2 pi root(12.35 x 1E-07)) is 143.21Hz, not the 143.24Hz shown.
+        QTest::newRow("LC frequency at 12.345H: the shown factors give the shown result")
+            << 1 << 0 << "12.345" << "2" + x + "\u03c0" + x + "  12.345" + x + "1E-07";
+        // 1 / (2 pi x 12.35 x 1E-07 x root 6) is 52611.12Hz, not the 52632.43Hz shown; the phase from it 67.78.
+        QTest::newRow("phase-shift frequency at 12.345 ohms: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << "2" + x + "\u03c0" + x + "12.345" + x + "1E-07" + x + "  6";
+        QTest::newRow("phase-shift phase at 12.345 ohms: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << "2" + x + "\u03c0" + x + "52632.429" + x + "12.345" + x + "1E-07";
+        // 1 / (2 pi x 12.35 x 1E-07) is 128.87kHz, not the 128.92kHz shown.
+        QTest::newRow("Wien frequency at 12.345 ohms: the shown factors give the shown result")
+            << 3 << 0 << "12.345" << "2" + x + "\u03c0" + x + "12.345" + x + "1E-07";
+        // 0.7 x 1E-05 x 12.35 is 86.45us, not the 86.42us shown; 1 / (0.007 + 0.00823) is 65.66Hz, not 65.68Hz.
+        QTest::newRow("astable space at 12.345 ohms: the shown factors give the shown result")
+            << 4 << 2 << "12.345" << "Space t2 = 0.7" + x + "1E-05" + x + "12.345  = 86.42\u00b5s";
+        QTest::newRow("astable frequency at 0.47uF: the shown factors give the shown result")
+            << 4 << 3 << "0.47" << "0.007 +  0.008225";
+        // 12.35 in place of 12.345 gives 288.614us, not the 288.608us shown; 1 / 0.00120 is 833.33Hz, not 833.03Hz.
+        QTest::newRow("UJT period at 12.345V: the shown factors give the shown result")
+            << 6 << 0 << "12.345" << "12.345 - 2.5V";
+        QTest::newRow("UJT frequency at 0.47uF: the shown factors give the shown result")
+            << 6 << 2 << "0.47" << "0.00120044";
     }
     void feedbackLineGivesItsValue() {
-        QFETCH(QString, gain);
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
         QFETCH(QString, line);
         testsupport::ShellFixture fx(true);
-        Oscillators* w = open(0);
-        QVERIFY(enter(w, 1, gain));
+        Oscillators* w = open(page);
+        QVERIFY(enter(w, button, entry));
         const QStringList calc = texts(w->Calcbox);
         QVERIFY2(calc.contains(line), qPrintable(calc.join('|')));
     }
@@ -331,8 +373,9 @@ private slots:
         const double out = 0.2 * 5 / 0.875;
         QVERIFY2(calc.contains("New Output = " + vin + x + "5.71 = 1.14 = " + values::VoltageText(out)),
                  qPrintable(calc.join('|')));
-        // The output carries the digit the shown feedback needs: 1.14 x 0.025 is 0.0285.
-        QVERIFY2(calc.contains("Feedback = 1.143" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025)),
+        // The output carries the digits the shown feedback needs: 1.14 x 0.025 is 0.0285, and 1.143 x 0.025 is
+        // 28.58mV, not the 28.57mV shown.
+        QVERIFY2(calc.contains("Feedback = 1.1429" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025)),
                  qPrintable(calc.join('|')));
         QVERIFY(calc.contains("= 5.71"));
         QVERIFY(texts(w->Picture1).contains("Original gain Av was 5 now increased to 5.71"));
@@ -679,16 +722,29 @@ private slots:
                                   << QStringList{"Output stage 1. = 25.36" + x + "1.7783 = 45.10 = 45.10V",
                                                  "Output stage 2. = 45.10" + x + "0.501 = 22.60 = 22.60V",
                                                  "Output stage 3. = 22.60" + x + "0.2512 = 5.68 = 5.68V"};
-        QTest::newRow("1V") << 1.0 << QList<double>{5, -6, -12}
-                            << QStringList{"Output stage 2. = 1.778" + x + "0.501 = 0.891 = 891.25mV",
-                                           "Output stage 3. = 0.891" + x + "0.251 = 0.224 = 223.87mV"};
+        // 1.778 x 0.501 is 890.78mV and 0.891 x 0.251 is 223.64mV: the factors carry the digits of the mV too.
+        QTest::newRow("1V: the shown factors give the shown result in mV too")
+            << 1.0 << QList<double>{5, -6, -12}
+            << QStringList{"Output stage 2. = 1.77828" + x + "0.501187 = 0.891 = 891.25mV",
+                           "Output stage 3. = 0.89125" + x + "0.25119 = 0.224 = 223.87mV"};
         QTest::newRow("three -3dB stages") << 12.0 << QList<double>{-3, -3, -3}
                                            << QStringList{"Output stage 1. = 12" + x + "0.708 = 8.50 = 8.50V",
                                                           "Output stage 2. = 8.495" + x + "0.708 = 6.01 = 6.01V",
                                                           "Output stage 3. = 6.01" + x + "0.708 = 4.26 = 4.26V"};
-        QTest::newRow("-40dB") << 1.0 << QList<double>{20, -40, 3}
-                               << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.10 = 100mV",
-                                              "Output stage 3. = 0.10" + x + "1.41 = 0.141 = 141.25mV"};
+        // 0.10 x 1.41 is 141mV, not the 141.25mV shown.
+        QTest::newRow("-40dB: the shown factors give the shown result in mV too")
+            << 1.0 << QList<double>{20, -40, 3}
+            << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.10 = 100mV",
+                           "Output stage 3. = 0.10" + x + "1.4125 = 0.141 = 141.25mV"};
+        // 2536000 x 0.501 is 1270536, not the 1271010.82 shown; 10^0.617 is 4.1400, not the 4.1424 shown.
+        QTest::newRow("a first stage of 100dB: the shown factors give the shown result")
+            << 25.36 << QList<double>{100, -6, -12}
+            << QStringList{"Output stage 2. = 2536000" + x + "0.50118723 = 1271010.82 = 1.27MV"};
+        QTest::newRow("a stage of 100dB after a gain: the shown factors give the shown result")
+            << 25.36 << QList<double>{5, 100, -12}
+            << QStringList{"Output stage 2. = 45.0971658" + x + "100000 = 4509716.58 = 4.51MV"};
+        QTest::newRow("a typed 12.345dB stage: the shown factors give the shown result")
+            << 25.36 << QList<double>{12.345, -6, -12} << QStringList{"0.61725", "= 4.1424"};
         QTest::newRow("no gain") << 25.36 << QList<double>{0, 0, 0}
                                  << QStringList{"Output stage 3. = 25.36" + x + "1 = 25.36 = 25.36V"};
     }
@@ -889,6 +945,57 @@ private slots:
         w->results();
         QVERIFY(texts(w->Picture1).contains("Resistors alone cannot give out more than they take in: at most 0dB."));
         for (const QString& t : texts(w->Picture1) + texts(w->Calcbox)) QVERIFY2(!t.contains("1.46"), qPrintable(t));
+    }
+
+    // Worked lines at a typed entry: the shown factors give the shown result.
+    void attenuatorWorkedLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral("\u00b2");
+        // 20 log(9.58 / 12.35) is -2.21dB, not the -2.20dB shown.
+        QTest::newRow("gain with 12.345V in: the shown factors give the shown result")
+            << 0 << false << 0 << "12.345" << QStringList{"9.58", "12.345", "= (-2.20)dB: a loss of 2.20dB"};
+        // (1000 + 1000.0082) / (1000.0082 - 1000) is 243903.44, not the 243904.44 shown.
+        QTest::newRow("symmetrical T ratio with R2 0.0082: the shown factors give the shown result")
+            << 2 << false << 1 << "0.0082" << QStringList{"1000 + 1000.0081999664", "= 243904.44"};
+        // The root of 12.35^2 + 2 x 12.35 x 1500 is 192.88, not the 192.84 shown.
+        QTest::newRow("symmetrical T Ro with R1 12.345: the shown factors give the shown result")
+            << 2 << false << 0 << "12.345"
+            << QStringList{"12.345" + sq + " + (2" + x + "12.345" + x + "1500)", "= 192.84R"};
+        // 2 x root(12.35 x 50) x N / (N^2 - 1) is 9.13, not the 9.12 shown; the arm R1 with 12.35 is 4.04.
+        QTest::newRow("asymmetrical T R2 with source 12.345: the shown factors give the shown result")
+            << 3 << false << 0 << "12.345" << QStringList{"12.345" + x + "50", "= 9.12 = 9.12R"};
+        QTest::newRow("asymmetrical T arm with source 12.345: the shown factors give the shown result")
+            << 3 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 4.03 = 4.03R"};
+        // The root of 12.35 x 1500^2 / (12.35 + 3000) is 96.21... at 12.35, the 96.03 shown at 12.345.
+        QTest::newRow("symmetrical pi Ro with R1 12.345: the shown factors give the shown result")
+            << 4 << false << 0 << "12.345" << QStringList{"12.345" + x + "1500" + sq, "= 96.03 = 96.03R"};
+        // 74.8331477 / 2 x (5.6234^2 - 1) / 5.6234 is 203.75, not the 203.76 shown: N carries five decimals.
+        QTest::newRow("asymmetrical pi R2 with load 56: the shown factors give the shown result")
+            << 5 << false << 1 << "56" << QStringList{"= 5.62341", "74.83315", "= 203.76 = 203.76R"};
+        // At 2200dB (N = 1E+110) R2 has fifteen figures: 70.7106781 / 2 x N gives 3.535533905E+111 only.
+        QTest::newRow("asymmetrical pi R2 at 2200dB: the shown factors give the shown result")
+            << 5 << false << 2 << "2200" << QStringList{"= 70.7106781186548"};
+        // 12.35 x (N^2 - 1) / (N^2 - 2 x N x 0.4969 + 1) is 13.99, not the 13.98 shown.
+        QTest::newRow("asymmetrical pi R1 with source 12.345: the shown factors give the shown result")
+            << 5 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 13.98 = 13.98R"};
+    }
+    void attenuatorWorkedLines() {
+        QFETCH(int, page);
+        QFETCH(bool, design);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(page);
+        QVERIFY(w);
+        if ((page == 2 || page == 4) && w->FindResistorValues != design) w->Trigger[0]->click();
+        QVERIFY(enter(w, index, value));
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& l : lines) QVERIFY2(calc.contains(l), qPrintable(l + " in " + calc.join('|')));
     }
 
     void attenuatorNetworkPages_data() {
