@@ -92,23 +92,6 @@ WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors
     return out;
 }
 
-// A typed entry as a worked line writes it: N's text, or the digits the user typed (up to seven more decimals)
-// where that text rounds them away (12.345, not 12.35).
-inline QString typedText(double value) {
-    return workedFactorsUntil<1>(
-               {value}, [](const std::array<double, 1>& v) { return v[0]; },
-               [value](double shown) { return !std::isfinite(value) || shown == value; }, 7)
-        .texts[0];
-}
-
-// Whether a worked value reads as a shown text at that text's own decimals ("0.12345" for 0.123449999).
-inline bool readsAs(double worked, const QString& shown) {
-    const qsizetype point = shown.indexOf(QLatin1Char('.'));
-    const int decimals =
-        point < 0 ? 0 : int(shown.size() - point - 1 - (shown.endsWith(QLatin1Char(')')) ? 1 : 0));
-    return worked_detail::roundedTo(worked, decimals) == worked_detail::valueOf(shown);
-}
-
 // The same where the line shows its result as N writes it: the shown factors give a result that reads N(result).
 template <size_t Count, typename Op>
 WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result) {

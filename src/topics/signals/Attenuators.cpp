@@ -243,7 +243,7 @@ using kit::readsAs;
 
 // A typed entry with the digits the user typed.
 QString typed(double v) {
-    return kit::typedText(v);
+    return kit::enteredText(v);
 }
 
 // The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the

@@ -360,8 +360,8 @@ void Oscillators::DrawPositiveFeedback() {
                                                             return v[0] / (1 - v[0] * v[1]);
                                                         },
                                                         pf.newGain)
-                                : kit::WorkedFactors<2>{{kit::typedText(AmplifierGain), N(ratio)}, {}};
-    fraction(10, 60, beta(), true, kit::typedText(FeedbackPercent), QStringLiteral("100"), c);
+                                : kit::WorkedFactors<2>{{kit::enteredText(AmplifierGain), N(ratio)}, {}};
+    fraction(10, 60, beta(), true, kit::enteredText(FeedbackPercent), QStringLiteral("100"), c);
     text(after(5), 60, QStringLiteral(" = ") + loop.texts[1], c);
     fraction(10, 90, QStringLiteral("New Av"), true, loop.texts[0],
              QStringLiteral("1 - (") + loop.texts[0] + sx + loop.texts[1] + QStringLiteral(")"), c);
