@@ -398,7 +398,10 @@ void ACtheory::CurrentPhasorsPage() {
     text(380, 140, QStringLiteral("Resultant = ") + CurrentText(resultant), 12, 8, true);
     phasorSum(100, 120, 200, ia0, ib0, pa, pb, QStringLiteral("Current Ia."), QStringLiteral("Current Ib."),
               QStringLiteral("Resultant"), 9, 2, 12);
-    text(380, 160, QStringLiteral("Phase = ") + AngleText(PhaseAngle), 4, 8, true);
+    // With no current at all the resultant has no direction, as the worked line says.
+    text(380, 160,
+         resultant == 0 ? QStringLiteral("Phase: none, no current") : QStringLiteral("Phase = ") + AngleText(PhaseAngle),
+         4, 8, true);
     text(300, 250, QStringLiteral("ra, rb, ia and ib are temporary variables."), 6);
     const QString x = times();
     text(-20, 232, QStringLiteral("ra = Ia ") + x + QStringLiteral(" Cos (Ia phase)"), 6, 8, true);

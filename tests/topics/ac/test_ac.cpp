@@ -472,15 +472,29 @@ private slots:
         verifyFinite(w);
     }
 
-    // Two currents of 0A add to no current: the picture gives it no phase, where it read "Resultant Phase = 0°".
-    void combiningNoCurrentHasNoPhase() {
+    // Two currents of 0A add to no current: the picture gives it no phase, where it read "Resultant Phase = 0°" (the
+    // combining page) or "Phase = 0°" (the current phasors).
+    void noCurrentHasNoPhase_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("second");  // the value button of the second current
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("phaseLabel");
+        QTest::newRow("combining currents") << kTheory + 1 << 1 << "Resultant Phase: none, no current"
+                                            << "Resultant Phase =";
+        QTest::newRow("current phasors") << kTheory + 5 << 2 << "Phase: none, no current" << "Phase =";
+    }
+    void noCurrentHasNoPhase() {
+        QFETCH(int, position);
+        QFETCH(int, second);
+        QFETCH(QString, shown);
+        QFETCH(QString, phaseLabel);
         testsupport::ShellFixture fx(true);
-        auto* w = openPosition(kTheory + 1);
+        auto* w = openPosition(position);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        QVERIFY(pagecheck::enterValue(w, 1, "0"));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resultant Phase: none, no current")));
+        QVERIFY(pagecheck::enterValue(w, second, "0"));
+        QVERIFY(texts(w->Picture1).contains(shown));
         for (const QString& t : texts(w->Picture1))
-            QVERIFY2(!(t.startsWith(QStringLiteral("Resultant Phase =")) && t.endsWith(QChar(0xb0))), qPrintable(t));
+            QVERIFY2(!(t.startsWith(phaseLabel) && t.endsWith(QChar(0xb0))), qPrintable(t));
         QVERIFY(texts(w->Calcbox).contains(u("cannot be worked: division by zero")));
     }
 
