@@ -154,6 +154,26 @@ std::array<QString, Count> shownFactors(const std::array<QString, Count>& own, c
     return workedFactorsUntil<Count>(factors, op, same, most).texts;
 }
 
+// The texts of a worked line's factors with the digits its shown result needs (an entered 12.345 stays 12.345 where
+// 12.35 would not give it): the result reads the same from them as from the page's values, written by shown, and by
+// unitText too where the line gives its unit form; up to most further decimals. A failed step (a division by zero)
+// keeps the factors as the page writes them.
+template <size_t Count, typename Op>
+std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
+                                        QString (*shown)(double), QString (*unitText)(double) = nullptr,
+                                        int most = 7) {
+    std::array<QString, Count> texts;
+    for (size_t k = 0; k < Count; ++k) texts[k] = N(factors[k]);
+    if (!std::isfinite(double(op(factors)))) return texts;
+    return workedFactorsUntil<Count>(
+               factors, op,
+               [&](double worked) {
+                   return shown(worked) == shown(result) && (!unitText || unitText(worked) == unitText(result));
+               },
+               most)
+        .texts;
+}
+
 // A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then
 // one decimal more at a time (up to seven) until the factor as shown times the other gives the product as shown.
 inline QString factorText(double factor, double other, double product) {

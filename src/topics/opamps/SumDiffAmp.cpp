@@ -33,24 +33,6 @@ namespace sym = drawing::symbols;
 
 namespace {
 
-// The texts of a worked line's factors with the digits its shown result needs (an entered 12.345 stays 12.345
-// where 12.35 would not give it): the result reads the same from them as from the page's values, written by shown,
-// and by unitText too where the line gives its unit form.
-template <size_t Count, typename Op>
-std::array<QString, Count> shownFactors(const std::array<double, Count>& factors, Op op, double result,
-                                        QString (*shown)(double), QString (*unitText)(double) = nullptr) {
-    std::array<QString, Count> texts;
-    for (size_t k = 0; k < Count; ++k) texts[k] = N(factors[k]);
-    // A failed step (a division by zero) keeps the factors as the page writes them.
-    if (!std::isfinite(double(op(factors)))) return texts;
-    return kit::workedFactorsUntil<Count>(
-               factors, op,
-               [&](double worked) {
-                   return shown(worked) == shown(result) && (!unitText || unitText(worked) == unitText(result));
-               },
-               7)
-        .texts;
-}
 
 constexpr int kTopicNumber = 50;
 constexpr int kPages = 5;
