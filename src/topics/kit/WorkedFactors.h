@@ -136,18 +136,37 @@ struct PiLine {
     QString pi;
     WorkedFactors<Count> rest;
 };
-template <size_t Count, typename Op>
-PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result) {
-    static constexpr std::array<const char*, 7> kPiTexts = {"3.142",     "3.1416",     "3.14159",    "3.141593",
-                                                            "3.1415927", "3.14159265", "3.141592654"};
+// The same until same takes the worked value as the line shows it; pi runs on to fourteen decimals for a result of
+// many figures (a circle of radius 2200 is 15205308.44, not 3.141592654's 15205308.45).
+template <size_t Count, typename Op, typename Same>
+PiLine<Count> piLineUntil(const std::array<double, Count>& rest, Op op, Same same, int most = 4) {
+    static constexpr std::array<const char*, 11> kPiTexts = {
+        "3.142",       "3.1416",       "3.14159",       "3.141593",        "3.1415927",       "3.14159265",
+        "3.141592654", "3.1415926536", "3.14159265359", "3.1415926535898", "3.14159265358979"};
     PiLine<Count> line;
     for (const char* text : kPiTexts) {
         const double pi = QString::fromLatin1(text).toDouble();
         line.pi = QString::fromLatin1(text);
-        line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
-        if (N(double(op(pi, line.rest.shown))) == N(result)) break;
+        line.rest = workedFactorsUntil<Count>(
+            rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, same, most);
+        if (same(double(op(pi, line.rest.shown)))) break;
     }
     return line;
+}
+template <size_t Count, typename Op>
+PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result) {
+    const QString target = N(result);
+    return piLineUntil<Count>(rest, op, [&](double worked) { return N(worked) == target; });
+}
+
+// The same where the line shows its result in its unit as well, or in its unit alone when plain is false
+// (= .0002112407cm²): pi and the factors carry the digits that give both forms as shown.
+template <size_t Count, typename Op>
+PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, QString (*unitText)(double),
+                     bool plain = true) {
+    const QString number = N(result), inUnit = unitText(result);
+    return piLineUntil<Count>(
+        rest, op, [&](double worked) { return (!plain || N(worked) == number) && unitText(worked) == inUnit; }, 7);
 }
 
 }  // namespace topics::kit
