@@ -427,7 +427,8 @@ void CircleAngles::DrawCircleArea() {
     // Pi with the digits the area needs beside the radius as typed: 3.141593 × 55 × 55 gives 9503.32.
     const double radius = CircleRadius;
     const auto line = kit::piLine<1>(
-        {radius}, [radius](double pi, const std::array<double, 1>&) { return pi * radius * radius; }, area);
+        {radius}, [radius](double pi, const std::array<double, 1>&) { return pi * radius * radius; }, area, AreaText,
+        false);
     const int w =
         text(10, 25, u("Area = ") + u(" ") + line.pi + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
     text(10 + w + 10, 25, u(" = ") + AreaText(area), kCalculationColour);

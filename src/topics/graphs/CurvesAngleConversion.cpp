@@ -518,7 +518,16 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
 
     beginCalculation(*this);
     if (toRadians) {
-        const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, number(AngleDegrees) + " " + x + " pi",
+        // The degrees with the digits the shown radians need (0.0082, not 0.008, for .000143117).
+        const QString radiansShown = decimal(AngleRadians);
+        const auto gives = [&](double worked) { return decimal(worked) == radiansShown; };
+        QString degreesFactor = number(AngleDegrees);
+        if (!gives(curves::degreesToRadians(degreesFactor.toDouble())))
+            degreesFactor = workedFactorsUntil<1>(
+                                {AngleDegrees},
+                                [](const std::array<double, 1>& v) { return curves::degreesToRadians(v[0]); }, gives, 7)
+                                .texts[0];
+        const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, degreesFactor + " " + x + " pi",
                                     QStringLiteral("180"), kLightBlue);
         text(barEnd + 10, 25, "= " + decimal(AngleRadians), kLightBlue);
     } else {

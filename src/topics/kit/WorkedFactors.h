@@ -215,29 +215,44 @@ struct PiLine {
     QString pi;
     WorkedFactors<Count> rest;
 };
-template <size_t Count, typename Op>
-PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, int most = 4) {
-    // Beyond ten figures pi is written only where those further digits give the result (194091394.01 needs them);
-    // a line no pi text gives as shown keeps the ten-figure one.
-    static constexpr std::array<const char*, 9> kPiTexts = {"3.142",       "3.1416",       "3.14159",
-                                                            "3.141593",    "3.1415927",    "3.14159265",
-                                                            "3.141592654", "3.1415926536", "3.14159265359"};
+
+// The same until same takes the worked value as the line shows it. Beyond ten figures pi is written only where those
+// further digits give the result (a circle of radius 2200 is 15205308.44, not 3.141592654's 15205308.45; 194091394.01
+// needs them too); a line no pi text gives as shown keeps the ten-figure one.
+template <size_t Count, typename Op, typename Same>
+PiLine<Count> piLineUntil(const std::array<double, Count>& rest, Op op, Same same, int most = 4) {
+    static constexpr std::array<const char*, 11> kPiTexts = {
+        "3.142",       "3.1416",       "3.14159",       "3.141593",        "3.1415927",       "3.14159265",
+        "3.141592654", "3.1415926536", "3.14159265359", "3.1415926535898", "3.14159265358979"};
     static constexpr size_t kTenFigures = 6;
-    const QString target = N(result);
     const auto lineAt = [&](size_t k) {
         PiLine<Count> line;
         const double pi = QString::fromLatin1(kPiTexts[k]).toDouble();
         line.pi = QString::fromLatin1(kPiTexts[k]);
         line.rest = workedFactorsUntil<Count>(
-            rest, [&](const std::array<double, Count>& f) { return op(pi, f); },
-            [&](double worked) { return N(worked) == target; }, most);
+            rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, same, most);
         return line;
     };
     for (size_t k = 0; k < kPiTexts.size(); ++k) {
         PiLine<Count> line = lineAt(k);
-        if (N(double(op(line.pi.toDouble(), line.rest.shown))) == target) return line;
+        if (same(double(op(line.pi.toDouble(), line.rest.shown)))) return line;
     }
     return lineAt(kTenFigures);
+}
+template <size_t Count, typename Op>
+PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, int most = 4) {
+    const QString target = N(result);
+    return piLineUntil<Count>(rest, op, [&](double worked) { return N(worked) == target; }, most);
+}
+
+// The same where the line shows its result in its unit as well, or in its unit alone when plain is false
+// (= .0002112407cm²): pi and the factors carry the digits that give both forms as shown.
+template <size_t Count, typename Op>
+PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, QString (*unitText)(double),
+                     bool plain = true) {
+    const QString number = N(result), inUnit = unitText(result);
+    return piLineUntil<Count>(
+        rest, op, [&](double worked) { return (!plain || N(worked) == number) && unitText(worked) == inUnit; }, 7);
 }
 
 }  // namespace topics::kit

@@ -324,14 +324,21 @@ void CompoundMeasures::compoundPage(int page) {
     beginCalculation(*this);
     using Two = std::array<double, 2>;
     const double worked = page == 5 ? hours : result;
-    const auto factors = workedFactors<2>(
-        {a, page == 3 ? shownDivisor : b},
-        [page](const Two& f) {
-            if (page == 1) return f[0] * f[1];
-            if (page == 4) return f[0] * (f[1] / 3600);
-            return f[0] / f[1];
-        },
-        worked);
+    // The result as the line shows it, plain and in its unit (a time in hours, then in seconds).
+    const QString workedShown = N(worked), resultShown = resultText(result);
+    const double unitScale = page == 5 ? 3600 : 1;
+    const auto gives = [&](double w) { return N(w) == workedShown && resultText(w * unitScale) == resultShown; };
+    const auto through = [page](const Two& f) {
+        if (page == 1) return f[0] * f[1];
+        if (page == 4) return f[0] * (f[1] / 3600);
+        return f[0] / f[1];
+    };
+    auto factors = workedFactorsUntil<2>({a, page == 3 ? shownDivisor : b}, through, gives, 7);
+    // A divisor in exponent form (2.27778E-06 hours) takes the significant figures the result needs.
+    for (int figures = 7; figures <= 15 && factors.texts[1].contains(QLatin1Char('E')) &&
+                          !gives(through({factors.shown[0], factors.texts[1].toDouble()}));
+         ++figures)
+        factors.texts[1] = QString::number(double(page == 3 ? shownDivisor : b), 'E', figures - 1);
     const QString& firstFactor = factors.texts[0];
     const QString& secondFactor = factors.texts[1];
     const QString tail = found ? QStringLiteral("= ") + N(worked) + " = " + resultText(result) : failed;

@@ -382,14 +382,19 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     beginCalculation(*this);
     using One = std::array<double, 1>;
     using Two = std::array<double, 2>;
-    fractionThen(10, 15, QStringLiteral("Sector angle ") + phi(), true, N(r), N(s), kCalculationColour,
+    // The radius and slant height with the digits the shown angle needs (6.1725 / 100, not 6.17 / 100, for 22.22).
+    const QString angleShown = AngleText(theta);
+    const auto sector = workedFactorsUntil<2>(
+        {r, s}, [](const Two& f) { return f[0] / f[1] * 360; },
+        [&](double worked) { return AngleText(worked) == angleShown; }, 7);
+    const bool sectorShown = angled && !noCone;
+    fractionThen(10, 15, QStringLiteral("Sector angle ") + phi(), true, sectorShown ? sector.texts[0] : N(r),
+                 sectorShown ? sector.texts[1] : N(s), kCalculationColour,
                  QStringLiteral(" ") + times() + QStringLiteral(" 360") +
-                     (angled && !noCone ? QStringLiteral(" = ") + AngleText(theta) : QString()));
-    // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
-    const auto inShownUnit = [](double area) { return double(area >= 10000.0 ? 10000 : 1); };
-    const double cUnit = inShownUnit(C), bUnit = inShownUnit(B), tUnit = inShownUnit(T);
-    const auto curved = piLine<2>(
-        {r, s}, [cUnit](double pi, const Two& f) { return pi * f[0] * f[1] / cUnit; }, double(C / cUnit));
+                     (sectorShown ? QStringLiteral(" = ") + angleShown : QString()));
+    // Each area as it is shown, in square centimetres or square metres: pi and the factors carry the digits that
+    // text needs (3.141593 x 0.0041 squared for .0000528102cm²).
+    const auto curved = piLine<2>({r, s}, [](double pi, const Two& f) { return pi * f[0] * f[1]; }, C, AreaText, false);
     if (noCone)
         workedLine(10, 40, QStringLiteral("No cone has a slant height shorter than its radius."), kCalculationColour);
     else
@@ -397,13 +402,18 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
                    QStringLiteral("Curved Area = ") + curved.pi + x() + curved.rest.texts[0] + x() +
                        curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
                    kCalculationColour);
-    const auto base = piLine<1>(
-        {r}, [bUnit](double pi, const One& f) { return pi * f[0] * f[0] / bUnit; }, double(B / bUnit));
-    const int width = text(10, 65, QStringLiteral("Area of Base = ") + base.pi + x() + base.rest.texts[0] + squared(),
-                           kCalculationColour);
-    text(10 + width + 10, 65, QStringLiteral(" = ") + AreaText(B), kCalculationColour);
-    const auto total =
-        workedFactors<2>({B, C}, [tUnit](const Two& f) { return (f[0] + f[1]) / tUnit; }, double(T / tUnit));
+    const auto base = piLine<1>({r}, [](double pi, const One& f) { return pi * f[0] * f[0]; }, B, AreaText, false);
+    // The result stands a space after the working, or under it at the right where the line would run past the box.
+    const QString baseWorking = QStringLiteral("Area of Base = ") + base.pi + x() + base.rest.texts[0] + squared(),
+                  baseResult = QStringLiteral(" = ") + AreaText(B);
+    const double boxRight = drawing::CurrentPicture ? double(drawing::CurrentPicture->ScaleWidth()) - 5 : 1e9;
+    if (10 + printedWidth(baseWorking) + 10 + printedWidth(baseResult) <= boxRight) {
+        const int width = text(10, 65, baseWorking, kCalculationColour);
+        text(10 + width + 10, 65, baseResult, kCalculationColour);
+    } else {
+        workedLine(10, 65, baseWorking + baseResult, kCalculationColour);
+    }
+    const auto total = workedFactors<2>({B, C}, [](const Two& f) { return f[0] + f[1]; }, T, AreaText, false);
     if (!noCone)
         workedLine(10, 90,
                    QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
@@ -452,10 +462,8 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
 
     beginCalculation(*this);
     using One = std::array<double, 1>;
-    // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
-    const double unit = A >= 10000.0 ? 10000 : 1;
-    const auto sphere =
-        piLine<1>({r}, [unit](double pi, const One& f) { return 4 * pi * f[0] * f[0] / unit; }, double(A / unit));
+    // The area as it is shown: pi and the radius carry the digits that text needs.
+    const auto sphere = piLine<1>({r}, [](double pi, const One& f) { return 4 * pi * f[0] * f[0]; }, A, AreaText, false);
     workedLine(10, 25,
                QStringLiteral("Surface Area =  4") + x() + sphere.pi + x() + sphere.rest.texts[0] + squared() +
                    QStringLiteral(" = ") + AreaText(A),

@@ -184,7 +184,8 @@ void Volume::CylinderVolumePage() {
 
     // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
-    const auto end = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
+    const auto end = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A,
+                               AreaText, A >= 10000);
     workedLine(10, 25, QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + squared() + workedArea(A),
                kCalculationColour);
     const auto volume =
@@ -234,8 +235,14 @@ void Volume::PrismVolumePage() {
                   QStringLiteral("(x^2 / 2)") + x() + QStringLiteral("y"));
 
     beginCalculation(*this);
-    fractionThen(10, 25, QStringLiteral("End Area"), true, N(b) + x() + N(b), QStringLiteral("2"), kCalculationColour,
-                 QStringLiteral(" = ") + AreaText(A), false, 5);
+    // The base with the digits the shown end area needs (12.345, not 12.35, for 76.20cm²).
+    const QString areaShown = AreaText(A);
+    const QString side = workedFactorsUntil<1>(
+                             {b}, [](const std::array<double, 1>& f) { return f[0] * f[0] / 2; },
+                             [&](double worked) { return AreaText(worked) == areaShown; }, 7)
+                             .texts[0];
+    fractionThen(10, 25, QStringLiteral("End Area"), true, side + x() + side, QStringLiteral("2"), kCalculationColour,
+                 QStringLiteral(" = ") + areaShown, false, 5);
     // The end area carries the digits the shown volume needs (26.65 x 4 is 106.60, the prism's 106.58).
     const auto volume = workedFactorsUntil<2>(
         {A, l}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
@@ -293,8 +300,14 @@ void Volume::PyramidVolumePage() {
                   QStringLiteral("x^2") + x() + QStringLiteral("y / 3"));
 
     beginCalculation(*this);
+    // The base area and the height with the digits the shown volume needs (152.399025 x 25, not 152.40 x 25).
+    const QString volumeShown = VolumeText(V);
+    const auto pyramid = workedFactorsUntil<2>(
+        {b * b, h}, [](const std::array<double, 2>& f) { return f[0] * f[1] / 3; },
+        [&](double worked) { return VolumeText(worked) == volumeShown; }, 7);
     fractionThen(10, 25, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"), kCalculationColour,
-                 times() + QStringLiteral(" ") + N(b * b) + x() + N(h) + QStringLiteral(" = ") + VolumeText(V));
+                 times() + QStringLiteral(" ") + pyramid.texts[0] + x() + pyramid.texts[1] + QStringLiteral(" = ") +
+                     volumeShown);
 }
 
 void Volume::ConeVolumePage() {
@@ -337,7 +350,8 @@ void Volume::ConeVolumePage() {
 
     // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
-    const auto base = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A);
+    const auto base = piLine<1>({r}, [](double pi, const std::array<double, 1>& f) { return pi * f[0] * f[0]; }, A,
+                                AreaText, A >= 10000);
     workedLine(10, 25, QStringLiteral("base area = ") + base.pi + x() + base.rest.texts[0] + squared() + workedArea(A),
                kCalculationColour);
     const auto volume =

@@ -29,6 +29,28 @@ using values::ForceText;
 
 namespace {
 
+// A worked number at the decimals a shown text has ("(-10.691)" holds three).
+bool readsAs(double worked, const QString& shown) {
+    QString t = shown;
+    const bool negative = t.startsWith(QStringLiteral("(-"));
+    if (negative) t = t.mid(2, t.size() - 3);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(t.size() - point - 1);
+    const double m = std::fabs(worked);
+    return (negative == (worked < 0) || m == 0) &&
+           QString::number(m, 'f', decimals) == QString::number(t.toDouble(), 'f', decimals);
+}
+
+// A component's force and angle with the digits that give its shown value (12.345 x Cos 20, not 12.35, for
+// 11.6005).
+std::array<QString, 2> componentFactors(double force, double degrees, bool vertical, const QString& value) {
+    return workedFactorsUntil<2>(
+               {force, degrees},
+               [vertical](const std::array<double, 2>& f) { return machinesComponent(f[0], f[1], vertical); },
+               [&](double worked) { return readsAs(worked, value); }, 7)
+        .texts;
+}
+
 QString T(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -169,9 +191,10 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     const auto hTexts = partsOf({s.hc[0], s.hc[1], s.hc[2], s.hc[3], s.hc[4]}, r.horizontal);
     const auto vTexts = partsOf({s.vc[0], s.vc[1], s.vc[2], s.vc[3], s.vc[4]}, r.vertical);
     QStringList hcs, vcs, hLines;
-    for (size_t i = 0; i < 5; ++i)
-        hLines << T("hc F") + forceNumber(i) + T(" = Cos(") + N(angles[i]) + T(") ") + x + T(" ") + N(forces[i]) +
-                      T(" = ") + hTexts[i];
+    for (size_t i = 0; i < 5; ++i) {
+        const auto h = componentFactors(forces[i], angles[i], false, hTexts[i]);
+        hLines << T("hc F") + forceNumber(i) + T(" = Cos(") + h[1] + T(") ") + x + T(" ") + h[0] + T(" = ") + hTexts[i];
+    }
     // The vertical column starts clear of the widest horizontal line.
     double widest = 0;
     for (const QString& line : hLines) widest = std::max(widest, printedWidth(line, 7));
@@ -179,9 +202,8 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     for (size_t i = 0; i < 5; ++i) {
         const int y = 20 * int(i) + 15;
         text(20, y, hLines[qsizetype(i)], c, 7);
-        text(vx, y,
-             T("vc F") + forceNumber(i) + T(" = Sin(") + N(angles[i]) + T(") ") + x + T(" ") + N(forces[i]) + T(" = ") +
-                 vTexts[i],
+        const auto v = componentFactors(forces[i], angles[i], true, vTexts[i]);
+        text(vx, y, T("vc F") + forceNumber(i) + T(" = Sin(") + v[1] + T(") ") + x + T(" ") + v[0] + T(" = ") + vTexts[i],
              c, 7);
         hcs << hTexts[i];
         vcs << vTexts[i];
@@ -375,13 +397,15 @@ void Machines::DrawParallelogramPage() {
         double force, angle;
         const char* function;
         QString value;
-    } lines[] = {{"hcA = ", ForceA, ForceAAngle, " Cos ", HA},
-                 {"hcB = ", ForceB, ForceBAngle, " Cos ", HB},
-                 {"vcA = ", ForceA, ForceAAngle, " Sin ", VA},
-                 {"vcB = ", ForceB, ForceBAngle, " Sin ", VB}};
+        bool vertical;
+    } lines[] = {{"hcA = ", ForceA, ForceAAngle, " Cos ", HA, false},
+                 {"hcB = ", ForceB, ForceBAngle, " Cos ", HB, false},
+                 {"vcA = ", ForceA, ForceAAngle, " Sin ", VA, true},
+                 {"vcB = ", ForceB, ForceBAngle, " Sin ", VB, true}};
     for (int i = 0; i < 4; ++i) {
         const auto& l = lines[i];
-        text(10, 25 + 25 * i, T(l.name) + N(l.force) + T(" ") + x + T(l.function) + N(l.angle) + T(" = ") + l.value, c);
+        const auto f = componentFactors(l.force, l.angle, l.vertical, l.value);
+        text(10, 25 + 25 * i, T(l.name) + f[0] + T(" ") + x + T(l.function) + f[1] + T(" = ") + l.value, c);
     }
     const int cRootEnd =
         squareRoot(10, 130, T("Resultant"), true,

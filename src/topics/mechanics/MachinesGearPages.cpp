@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/MachinesCalculations.h"
 #include "topics/mechanics/MachinesDrawing.h"
 #include "values/Formatting.h"
@@ -151,11 +152,17 @@ void Machines::DrawBeltDrivePage() {
         fractionThen(first + 5, 30, QString(), true, N(*b.drivenRpm), number(DriverRpm), c, workedText(b.ratio, ratio));
     else
         text(first + 10, 30, workedText(b.ratio, ratio), c);
-    if (b.ratio && b.drivenRpm)
-        text(10, 60,
-             T("Driven speed = ") + number(DriverRpm) + T(" ") + x + T(" ") + N(*b.ratio) + T(" = ") + driven +
-                 T(" r.p.m."),
+    if (b.ratio && b.drivenRpm) {
+        // The ratio with the digits the shown speed needs (300 x 0.7143, not 0.714, for 214.29).
+        const double rpm = DriverRpm;
+        const QString ratioText = workedFactorsUntil<1>(
+                                      {*b.ratio}, [rpm](const std::array<double, 1>& f) { return rpm * f[0]; },
+                                      [&](double worked) { return decimal(worked) == driven; }, 7)
+                                      .texts[0];
+        text(10, 60, T("Driven speed = ") + number(DriverRpm) + T(" ") + x + T(" ") + ratioText + T(" = ") + driven +
+                         T(" r.p.m."),
              c);
+    }
     calculationFraction(90, T("r.p.m. driven"), number(DriverRpm) + T(" ") + x + T(" ") + number(DriverDiameter),
                         number(DrivenDiameter), workedText(b.drivenRpm, driven + T(" r.p.m.")));
 }
@@ -273,7 +280,16 @@ void Machines::DrawCompoundGearTrainPage() {
         fraction(coverall + 10, 30, QString(), true, number(IntermediateTeethI1), number(DriverTeeth), c);
     fractionThen(cfirst + 10, 30, x, false, number(DrivenTeeth), number(IntermediateTeethI2), c,
                  workedText(t.overallRatio, ratio));
-    calculationFraction(60, T("Driven speed "), number(DriverRpm), t.overallRatio ? N(*t.overallRatio) : QString(),
+    // The ratio with the digits the shown speed needs (120 / 2.2564, not 2.26, for 53.19).
+    const double rpm = DriverRpm;
+    const QString overallText =
+        t.overallRatio && t.drivenRpm
+            ? workedFactorsUntil<1>(
+                  {*t.overallRatio}, [rpm](const std::array<double, 1>& f) { return rpm / f[0]; },
+                  [&](double worked) { return decimal(worked) == driven; }, 7)
+                  .texts[0]
+            : t.overallRatio ? N(*t.overallRatio) : QString();
+    calculationFraction(60, T("Driven speed "), number(DriverRpm), overallText,
                         workedText(t.drivenRpm, driven + T(" r.p.m.")));
 }
 

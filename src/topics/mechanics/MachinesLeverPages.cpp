@@ -82,8 +82,11 @@ void Machines::DrawMomentPage() {
     text(120, 180, T("Moment = ") + torque, 5, 8, true);
     text(170, 280, T("Moment (Newton metres) = Applied force ") + x + T(" Bar Length"), 4, 8, true);
 
+    // The force and the length with the digits the shown moment needs (250 x 12.345 / 100, not 12.35, for 30.86).
     beginCalculation(*this);
-    fractionThen(10, 30, T("Moment (Newton metres) = ") + N(BarForce) + T(" ") + x, false, N(BarLength), T("100"),
+    const auto bar = workedFactors<2>(
+        {BarForce, BarLength}, [](const std::array<double, 2>& f) { return f[0] * f[1] / 100; }, moment, TorqueText);
+    fractionThen(10, 30, T("Moment (Newton metres) = ") + bar.texts[0] + T(" ") + x, false, bar.texts[1], T("100"),
                  kCalculationColour, T(" = ") + N(moment) + T(" = ") + torque);
 }
 
@@ -146,16 +149,31 @@ void Machines::DrawEquilibriumPage() {
          true);
     text(20, 300, T("Anti-Clockwise Moment = F3 ") + x + T(" (L1 - d1) = ") + momentText(e.antiClockwise), 1, 8, true);
 
+    // Each line's forces and distances carry the digits its shown result needs (48 - 47.9918 for 0.0082, not 47.99).
     beginCalculation(*this);
+    using Two = std::array<double, 2>;
+    QString (*const signedForce)(double) = [](double v) { return v < 0 ? T("-") + ForceText(-v) : ForceText(v); };
+    const auto difference = [](const Two& f) { return f[0] - f[1]; };
+    const auto f1 = workedFactors<2>({LoadF2, e.pullF3}, difference, ForceF1, signedForce);
+    const auto f2 = workedFactors<2>({ForceF1, e.pullF3}, [](const Two& f) { return f[0] + f[1]; }, LoadF2,
+                                     signedForce);
+    const auto f3Parts = workedFactors<2>({LoadF2, ForceF1}, difference, e.pullF3, signedForce);
+    const auto clockwise = workedFactors<4>(
+        {ForceF1, DistanceD1, LoadF2, DistanceD2},
+        [](const std::array<double, 4>& f) { return f[0] * f[1] + f[2] * f[3]; }, e.clockwise);
+    const auto anti = workedFactors<3>(
+        {e.pullF3, BeamLength, DistanceD1}, [](const std::array<double, 3>& f) { return f[0] * (f[1] - f[2]); },
+        e.antiClockwise);
     const QString lines[] = {
-        T("F1 = ") + N(LoadF2) + T(" - ") + N(e.pullF3) + T(" = ") + N(ForceF1) + T(" = ") + ForceText(ForceF1),
-        T("F2 = ") + N(ForceF1) + T(" + ") + N(e.pullF3) + T(" = ") + N(LoadF2) + T(" = ") + ForceText(LoadF2),
-        T("F3 = ") + N(LoadF2) + T(" - ") + N(ForceF1) + T(" = ") + N(e.pullF3) + T(" = ") + f3 +
+        T("F1 = ") + f1.texts[0] + T(" - ") + f1.texts[1] + T(" = ") + N(ForceF1) + T(" = ") + ForceText(ForceF1),
+        T("F2 = ") + f2.texts[0] + T(" + ") + f2.texts[1] + T(" = ") + N(LoadF2) + T(" = ") + ForceText(LoadF2),
+        T("F3 = ") + f3Parts.texts[0] + T(" - ") + f3Parts.texts[1] + T(" = ") + N(e.pullF3) + T(" = ") + f3 +
             (pushF3 ? T(" (down)") : QString()),
-        T("Clockwise Moment = ") + N(ForceF1) + T(" ") + x + T(" ") + N(DistanceD1) + T(" + ") + N(LoadF2) +
-            T(" ") + x + T(" ") + N(DistanceD2) + T(" = ") + N(e.clockwise) + T(" = ") + momentText(e.clockwise),
-        T("Anti-Clockwise Moment = ") + N(e.pullF3) + T(" ") + x + T(" (") + N(BeamLength) + T(" - ") + N(DistanceD1) +
-            T(") = ") + N(e.antiClockwise) + T(" = ") + momentText(e.antiClockwise),
+        T("Clockwise Moment = ") + clockwise.texts[0] + T(" ") + x + T(" ") + clockwise.texts[1] + T(" + ") +
+            clockwise.texts[2] + T(" ") + x + T(" ") + clockwise.texts[3] + T(" = ") + N(e.clockwise) + T(" = ") +
+            momentText(e.clockwise),
+        T("Anti-Clockwise Moment = ") + anti.texts[0] + T(" ") + x + T(" (") + anti.texts[1] + T(" - ") +
+            anti.texts[2] + T(") = ") + N(e.antiClockwise) + T(" = ") + momentText(e.antiClockwise),
     };
     for (int i = 0; i < 5; ++i) text(10, 25 + 25 * i, lines[i], kCalculationColour);
 }
@@ -202,12 +220,21 @@ void Machines::DrawTorquePage() {
     fractionThen(20, 295, T("Force required on Pulley B to overcome A"), true, T("Torque A"), T("Rb"), 12,
                  t.forceB ? T(" = ") + forceB : noArm, true, 10, true);
 
+    // The force and the radii in metres with the digits the shown torque and force need (0.12345, not 0.123).
     beginCalculation(*this);
+    using Two = std::array<double, 2>;
+    const auto torqueA = workedFactors<2>({PulleyForce, RadiusRa / 100}, [](const Two& f) { return f[0] * f[1]; },
+                                          t.torqueA, TorqueText);
+    const auto overcome =
+        t.forceB ? workedFactors<2>({t.torqueA, RadiusRb / 100}, [](const Two& f) { return f[0] / f[1]; }, *t.forceB,
+                                    ForceText)
+                       .texts
+                 : std::array<QString, 2>{N(t.torqueA), N(RadiusRb / 100)};
     text(10, 25,
-         T("Continuous Torque on Pulley A = ") + N(PulleyForce) + T(" ") + x + T(" ") + N(RadiusRa / 100) + T(" = ") +
+         T("Continuous Torque on Pulley A = ") + torqueA.texts[0] + T(" ") + x + T(" ") + torqueA.texts[1] + T(" = ") +
              N(t.torqueA) + T(" = ") + TorqueText(t.torqueA),
          kCalculationColour);
-    fractionThen(10, 60, T("Force required on Pulley B to overcome A"), true, N(t.torqueA), N(RadiusRb / 100),
+    fractionThen(10, 60, T("Force required on Pulley B to overcome A"), true, overcome[0], overcome[1],
                  kCalculationColour, t.forceB ? T(" = ") + N(*t.forceB) + T(" = ") + forceB : noArm);
 }
 
@@ -275,7 +302,13 @@ void Machines::sub3() {
                          .texts;
     calculationFraction(90, T("Mechanical Advantage"), ratioTexts[0], ratioTexts[1],
                         checked ? T(" = ") + N(check) : QString());
-    fractionThen(10, 120, T(" or "), false, N(DistanceD2), N(DistanceD1), kCalculationColour,
+    // The arms with the digits the shown advantage needs (200 / 12.345, not 12.35, for 16.20).
+    const auto arms = l.advantage ? workedFactors<2>(
+                                        {DistanceD2, DistanceD1},
+                                        [](const std::array<double, 2>& f) { return f[0] / f[1]; }, *l.advantage)
+                                        .texts
+                                  : std::array<QString, 2>{N(DistanceD2), N(DistanceD1)};
+    fractionThen(10, 120, T(" or "), false, arms[0], arms[1], kCalculationColour,
                  l.advantage ? T(" = ") + N(*l.advantage) : QString());
 }
 
@@ -336,14 +369,27 @@ void Machines::DrawInclinedPlanePage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     // The lengths are worked in metres, the unit of the height shown, not in the centimetres the entry keeps.
-    text(10, 20,
-         T("Height of incline = ") + N(InclineLength / 100) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height, c);
+    // Each line's factors carry the digits its shown result needs (0.12345 x 0.342, not 0.123, for 4.22cm).
+    using Two = std::array<double, 2>;
+    const auto ratioOf = [](const Two& f) { return f[0] / f[1]; };
+    const auto rise = workedFactorsUntil<2>(
+        {InclineLength / 100, i.sine}, [](const Two& f) { return f[0] * f[1]; },
+        [&](double metres) { return LengthText(metres * 100) == height; }, 7);
+    const auto givesAdvantage = [&](double worked) { return adviceText(worked) == advantage; };
+    const auto byForces = i.advantage && i.effort && *i.effort != 0
+                              ? workedFactorsUntil<2>({Load, *i.effort}, ratioOf, givesAdvantage, 7).texts
+                              : std::array<QString, 2>{N(Load), i.effort ? N(*i.effort) : QString()};
+    const auto byLengths = i.advantage
+                               ? workedFactorsUntil<2>({InclineLength / 100, i.height / 100}, ratioOf, givesAdvantage, 7)
+                                     .texts
+                               : std::array<QString, 2>{N(InclineLength / 100), N(i.height / 100)};
+    text(10, 20, T("Height of incline = ") + rise.texts[0] + T(" ") + x + T(" ") + rise.texts[1] + T(" = ") + height, c);
     // Load over effort works only where the effort is not 0; a level plane's length over no height is infinite.
     // An incline of no length has no effort to divide by: only the length over the height is written, and that it
     // cannot be worked is said once, after it.
     int cnext = 0;
     if (i.effort) {
-        const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), N(*i.effort), c);
+        const int cma = fraction(10, 50, T("Mechanical Advantage "), true, byForces[0], byForces[1], c);
         cnext = cma + 10;
         const bool loadOverEffort = i.advantage && *i.effort != 0;
         if (loadOverEffort) cnext += text(cnext, 50, T(" = ") + advantage, c);
@@ -354,7 +400,7 @@ void Machines::DrawInclinedPlanePage() {
     } else {
         cnext = 10 + text(10, 50, T("Mechanical Advantage = "), c) + 5;
     }
-    const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength / 100), N(i.height / 100), c);
+    const int cratio = fraction(cnext, 50, QString(), false, byLengths[0], byLengths[1], c);
     if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
     else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);
     else text(cratio + 10, 50, notWorked(), c);
@@ -363,10 +409,7 @@ void Machines::DrawInclinedPlanePage() {
         // The advantage is written with the digits the effort needs: 256 x 1 / 2.92 would be 87.67, not 87.56.
         QString advantageText = N(*i.advantage);
         if (i.effort)
-            advantageText = kit::workedFactors<2>(
-                                {Load, *i.advantage}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-                                *i.effort)
-                                .texts[1];
+            advantageText = kit::workedFactors<2>({Load, *i.advantage}, ratioOf, *i.effort, ForceText).texts[1];
         fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), advantageText, c, effortTail);
     }
     else
@@ -430,17 +473,17 @@ void Machines::DrawScrewJackPage() {
 
     // pi and the advantage are written with the digits the shown results need.
     beginCalculation(*this);
-    const double shownAdvantage = j.advantage ? *j.advantage : 0;
-    const auto pi = kit::piLine<1>(
-        {HandleRadius}, [this](double p, const std::array<double, 1>& f) { return 2 * p * f[0] / ThreadPitch; },
-        shownAdvantage);
+    // The pitch too: 2 x 3.142 x 30 / 12.345, not 12.35, gives 15.27.
+    const auto pi = kit::piLineUntil<2>(
+        {HandleRadius, ThreadPitch}, [](double p, const std::array<double, 2>& f) { return 2 * p * f[0] / f[1]; },
+        [&](double worked) { return !j.advantage || adviceText(worked) == advantage; }, 7);
     calculationFraction(30, T("Mechanical Advantage"),
-                        T("2 ") + x + T(" ") + pi.pi + T(" ") + x + T(" ") + pi.rest.texts[0], N(ThreadPitch),
+                        T("2 ") + x + T(" ") + pi.pi + T(" ") + x + T(" ") + pi.rest.texts[0], pi.rest.texts[1],
                         j.advantage ? T(" = ") + advantage
                                     : T(" ") + (HandleRadius != 0 ? infiniteResult() : notWorked()));
     if (j.advantage && j.load) {
         const auto worked = kit::workedFactors<2>(
-            {Effort, *j.advantage}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *j.load);
+            {Effort, *j.advantage}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *j.load, ForceText);
         text(10, 60,
              T("Load = ") + worked.texts[0] + T(" ") + x + T(" ") + worked.texts[1] + T(" = ") + N(*j.load) + T(" = ") +
                  load,

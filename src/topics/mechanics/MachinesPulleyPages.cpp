@@ -5,6 +5,7 @@
 #include "drawing/symbols/Diagrams.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/MachinesCalculations.h"
 #include "topics/mechanics/MachinesDrawing.h"
 #include "values/Formatting.h"
@@ -88,7 +89,14 @@ void Machines::DrawDualPulleyPage() {
     beginCalculation(*this);
     // No effort radius: a load that turns the pulley needs an infinite effort; none needs nothing worked.
     const QString noEffort = Load * RadiusRb != 0 ? T(" ") + infiniteResult() : T(" ") + notWorked();
-    calculationFraction(30, T("Effort"), N(Load) + T(" ") + x + T(" ") + N(RadiusRb), N(RadiusRa),
+    // The load and the radii with the digits the shown effort needs (120000 x 25 / 12.345, not 12.35).
+    const auto lifted =
+        d.effort ? kit::workedFactors<3>({Load, RadiusRb, RadiusRa},
+                                         [](const std::array<double, 3>& f) { return f[0] * f[1] / f[2]; }, *d.effort,
+                                         ForceText)
+                       .texts
+                 : std::array<QString, 3>{N(Load), N(RadiusRb), N(RadiusRa)};
+    calculationFraction(30, T("Effort"), lifted[0] + T(" ") + x + T(" ") + lifted[1], lifted[2],
                         d.effort ? T(" = ") + N(*d.effort) + T(" = ") + effort : noEffort);
 }
 
@@ -182,10 +190,15 @@ void Machines::DrawMultiplePulleyBlockPage() {
     // No effort lifts no load: nothing over nothing cannot be worked.
     const QString tail = b.advantage ? T(" = ") + advantage : T(" ") + notWorked();
     calculationFraction(30, T("MA"), N(double(RopeCount)) + T(" ") + x + T(" ") + N(Effort), N(Effort), tail);
-    if (b.advantage && b.load)
+    if (b.advantage && b.load) {
+        // The effort with the digits the shown load needs (4 x 12.345, not 12.35, for 49.38).
+        const auto lifted = kit::workedFactors<2>(
+            {*b.advantage, Effort}, [](const std::array<double, 2>& f) { return f[0] * f[1]; }, *b.load, ForceText);
         text(10, 60,
-             T("Load = ") + N(*b.advantage) + T(" ") + x + T(" ") + N(Effort) + T(" = ") + N(*b.load) + T(" = ") + load,
+             T("Load = ") + lifted.texts[0] + T(" ") + x + T(" ") + lifted.texts[1] + T(" = ") + N(*b.load) + T(" = ") +
+                 load,
              kCalculationColour);
+    }
     calculationFraction(90, T("MA"), b.load ? N(*b.load) : N(double(RopeCount) * Effort), N(Effort), tail);
 }
 

@@ -310,6 +310,15 @@ QString workedText(const std::optional<double>& value, QString (*format)(double)
     return T(" ") + (infinite ? infiniteResult() : notWorked());
 }
 
+// The distance in metres and the time with the digits the shown velocity needs (0.12345 / 5 for 2.47cm/s, not
+// 0.123 / 5), the plain metres per second as well where plain.
+WorkedFactors<2> velocityFactors(double centimetres, double seconds, double velocity, bool plain) {
+    const QString number = N(velocity / 100), inUnit = VelocityText(velocity);
+    return workedFactorsUntil<2>(
+        {centimetres / 100, seconds}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        [&](double worked) { return (!plain || N(worked) == number) && VelocityText(worked * 100) == inUnit; }, 7);
+}
+
 // ---- The car ----
 
 constexpr int kBody = -1;  // the car's own colour
@@ -619,7 +628,9 @@ void MotionForce::SpeedPage() {
 
     // The working is in metres and seconds, the units of the results, not in the centimetres the entries keep.
     beginCalculation(*this);
-    formula(10, 25, T("Velocity"), N(Distance / 100), N(TimeTaken), kCalculationColour,
+    const auto speed = s.velocity ? velocityFactors(Distance, TimeTaken, *s.velocity, true).texts
+                                  : std::array<QString, 2>{N(Distance / 100), N(TimeTaken)};
+    formula(10, 25, T("Velocity"), speed[0], speed[1], kCalculationColour,
             s.velocity ? T(" = ") + N(*s.velocity / 100) + T(" = ") + VelocityText(*s.velocity)
                        : workedText(s.velocity, VelocityText, fastest));
     QString rateResult = workedText(std::nullopt, VelocityText, sudden);
@@ -736,12 +747,20 @@ void MotionForce::VelocityGraphPage() {
     text(-20, 375, T("distance travelled = area under the line = average velocity ") + times() + T(" time") + distance,
          5);
 
+    // The readings and the time with the digits the shown gradient and distance need (15 - 12.345, not 15 - 12.35).
     beginCalculation(*this);
-    formula(10, 30, T("Gradient (acceleration)"), N(g.v2) + T(" - ") + N(g.v1), N(g.t2) + T(" - ") + N(g.t1),
-            kCalculationColour, acceleration);
+    const QString rise = g.acceleration ? N(*g.acceleration) : QString(), travelled = N(g.distance);
+    const auto gradient = workedFactorsUntil<4>(
+        {g.v2, g.v1, g.t2, g.t1}, [](const std::array<double, 4>& f) { return (f[0] - f[1]) / (f[2] - f[3]); },
+        [&](double worked) { return !g.acceleration || N(worked) == rise; }, 7);
+    const auto area = workedFactorsUntil<3>(
+        {g.v1, g.v2, g.time}, [](const std::array<double, 3>& f) { return 0.5 * (f[0] + f[1]) * f[2]; },
+        [&](double worked) { return N(worked) == travelled; }, 7);
+    formula(10, 30, T("Gradient (acceleration)"), gradient.texts[0] + T(" - ") + gradient.texts[1],
+            gradient.texts[2] + T(" - ") + gradient.texts[3], kCalculationColour, acceleration);
     text(10, 60,
-         T("distance travelled = 0.5 ") + times() + T(" (") + N(g.v1) + T(" + ") + N(g.v2) + T(") ") + times() +
-             T(" ") + N(g.time) + distance,
+         T("distance travelled = 0.5 ") + times() + T(" (") + area.texts[0] + T(" + ") + area.texts[1] + T(") ") +
+             times() + T(" ") + area.texts[2] + distance,
          kCalculationColour);
 }
 
@@ -782,10 +801,15 @@ void MotionForce::DensityPage() {
     text(40, 265, T("Check."), 0, 8, false, drawing::Underlined);
     formula(40, 290, T("Density"), T("Mass"), T("Volume"), 12, workedText(d.density, decimal, false, T("g/cm") + cubed()));
 
+    // The density and the volume with the digits the shown mass needs (2.70 x 12.345, not 2.70 x 12.35).
     beginCalculation(*this);
+    const QString massShown = decimal(d.mass);
+    const auto mass = workedFactorsUntil<2>(
+        {SubstanceDensity, Volume}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        [&](double worked) { return decimal(worked) == massShown; }, 7);
     text(10, 25,
-         T("Mass of substance = ") + N(SubstanceDensity) + T(" ") + times() + T(" ") + N(Volume) + T(" = ") +
-             decimal(d.mass) + T("g"),
+         T("Mass of substance = ") + mass.texts[0] + T(" ") + times() + T(" ") + mass.texts[1] + T(" = ") + massShown +
+             T("g"),
          kCalculationColour);
     text(10, 50, T("Mass of water = 1 ") + times() + T(" ") + N(Volume) + T(" = ") + decimal(d.waterMass) + T("g"),
          kCalculationColour);
@@ -850,7 +874,9 @@ void MotionForce::MomentumPage() {
     beginCalculation(*this);
     // The working is in kilograms, metres and seconds, the units of the results.
     beginCalculation(*this);
-    formula(10, 30, T("Velocity m/s"), N(Distance / 100), N(TimeTaken), kCalculationColour,
+    const auto travel = m.velocity ? velocityFactors(Distance, TimeTaken, *m.velocity, false).texts
+                                   : std::array<QString, 2>{N(Distance / 100), N(TimeTaken)};
+    formula(10, 30, T("Velocity m/s"), travel[0], travel[1], kCalculationColour,
             workedText(m.velocity, VelocityText, fastest));
     if (m.velocity) {
         text(10, 60,
@@ -862,10 +888,13 @@ void MotionForce::MomentumPage() {
         const auto product = [](const Two& f) { return f[0] * f[1]; };
         if (m.momentum) {
             // The momentum is kept in gram metres per second.
-            const auto worked = kit::workedFactors<2>({Mass / 1000, *m.velocity / 100}, product, *m.momentum / 1000);
+            const QString momentumShown = MassText(*m.momentum);
+            const auto worked = workedFactorsUntil<2>(
+                {Mass / 1000, *m.velocity / 100}, product,
+                [&](double kilograms) { return MassText(kilograms * 1000) == momentumShown; }, 7);
             text(10, 90,
                  T("Momentum = ") + worked.texts[0] + T(" ") + times() + T(" ") + worked.texts[1] + T(" = ") +
-                     MassText(*m.momentum) + T(" m/s"),
+                     momentumShown + T(" m/s"),
                  kCalculationColour);
         }
     }
@@ -1107,25 +1136,33 @@ void MotionForce::WorkPowerPage() {
     formula(-20, 295, T("Power Required = Calculated Power ") + times(), T("100"), T("Efficiency %"), 1,
             workedText(w.required, PowerText, requiredInfinite), true, false);
 
+    // Each line's factors carry the digits its shown result needs (12.345 x 3.50, not 12.35 x 3.50, for 43.21J).
     beginCalculation(*this);
+    using Two = std::array<double, 2>;
+    const QString energyShown = EnergyText(w.work);
+    const auto work = workedFactorsUntil<2>(
+        {WorkForce, WorkDistance / 100}, [](const Two& f) { return f[0] * f[1]; },
+        [&](double worked) { return EnergyText(worked) == energyShown; }, 7);
     text(10, 25,
-         T("Work = ") + N(WorkForce) + T(" ") + times() + T(" ") + N(WorkDistance / 100) + T(" = Energy Transferred = ") +
-             EnergyText(w.work),
+         T("Work = ") + work.texts[0] + T(" ") + times() + T(" ") + work.texts[1] + T(" = Energy Transferred = ") +
+             energyShown,
          kCalculationColour);
-    formula(10, 60, T("Calculated Power"), N(w.work), N(WorkTime), kCalculationColour,
+    const auto rate = w.power ? workedFactors<2>({w.work, WorkTime}, [](const Two& f) { return f[0] / f[1]; },
+                                                 *w.power, PowerText)
+                                    .texts
+                              : std::array<QString, 2>{N(w.work), N(WorkTime)};
+    formula(10, 60, T("Calculated Power"), rate[0], rate[1], kCalculationColour,
             w.power ? T(" = ") + N(*w.power) + T(" = ") + PowerText(*w.power)
                     : T(" ") + (powerInfinite ? infiniteResult() : notWorked()));
-    // The calculated power carries the digits the required power needs: 15.56 x 100 / 85 would be 18.31, not 18.30.
-    QString powerText = w.power ? N(*w.power) : QString();
-    if (w.power && w.required) {
-        const double efficiency = Efficiency;
-        powerText = kit::workedFactors<1>(
-                        {*w.power}, [efficiency](const std::array<double, 1>& f) { return f[0] * 100 / efficiency; },
-                        *w.required)
-                        .texts[0];
-    }
+    // The calculated power and the efficiency carry the digits the required power needs: 15.56 x 100 / 85 would be
+    // 18.31, not 18.30.
+    std::array<QString, 2> required = {w.power ? N(*w.power) : QString(), N(Efficiency)};
+    if (w.power && w.required)
+        required = workedFactors<2>({*w.power, Efficiency}, [](const Two& f) { return f[0] * 100 / f[1]; },
+                                    *w.required, PowerText)
+                       .texts;
     if (w.power)
-        formula(10, 95, T("Power Required = ") + powerText + T(" ") + times(), T("100"), N(Efficiency),
+        formula(10, 95, T("Power Required = ") + required[0] + T(" ") + times(), T("100"), required[1],
                 kCalculationColour,
                 w.required ? T(" = ") + N(*w.required) + T(" = ") + PowerText(*w.required)
                            : T(" ") + (requiredInfinite ? infiniteResult() : notWorked()),

@@ -553,8 +553,9 @@ void NumberSystems::DrawFurtherSubtraction() {
     text(300, 250, QStringLiteral("Difference = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
     text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
     // Long signed values (-99999.99 - 99999.99) would run the check off the picture: it then starts further left.
-    const QString check =
-        QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText;
+    const auto checkTerms = signedTerms(d, y, true, xText);
+    const QString check = QStringLiteral("Check   ") + checkTerms[0] + QStringLiteral(" + ") + checkTerms[1] +
+                          QStringLiteral(" = ") + xText;
     int checkX = 350;
     draw([&] {
         checkX = std::min(350, int(kPictureWidth - 12 - drawing::XOffset) - drawing::SubSupTextWidth(check, 8, false));

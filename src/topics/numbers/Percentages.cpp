@@ -8,6 +8,7 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/numbers/NumbersCommon.h"
 #include "topics/numbers/PercentageSums.h"
 #include "values/Formatting.h"
@@ -399,9 +400,18 @@ void Percentages::DrawMeasurementPercentage() {
          QStringLiteral("Difference = ") + money(high) + QStringLiteral(" - ") + money(low) + QStringLiteral(" = ") +
              money(difference),
          colour);
-    const int bar = fraction(300, 210, QStringLiteral("Percentage ") + way, true, money(difference), money(m1), colour);
+    // The difference and the first measure with the digits the shown percentage needs (12.9918 / 0.0082, not
+    // 12.99 / 0.008).
     double share = 0;
-    if (divideInto(share, difference, m1))
+    const bool shared = divideInto(share, difference, m1);
+    std::array<QString, 2> parts = {money(difference), money(m1)};
+    const QString percentShown = money(share * 100);
+    const auto givesShare = [&](double worked) { return money(worked) == percentShown; };
+    const auto percentOf = [](const std::array<double, 2>& v) { return v[0] / v[1] * 100; };
+    if (shared && !givesShare(percentOf({parts[0].toDouble(), parts[1].toDouble()})))
+        parts = workedFactorsUntil<2>({difference, m1}, percentOf, givesShare, 7).texts;
+    const int bar = fraction(300, 210, QStringLiteral("Percentage ") + way, true, parts[0], parts[1], colour);
+    if (shared)
         text(bar + 10, 210, QStringLiteral("× 100 = ") + money(share * 100) + QStringLiteral("%"), colour);
     else
         text(bar + 10, 210, QStringLiteral("cannot be worked from 0."), colour);
@@ -542,6 +552,15 @@ void Percentages::DrawYearlyPage(int page) {
     const int k = kCalculationColour;
     const double F = percent::closedFormula(P, R, int(table.rows.size()), row.growth);
     const QString endText = ended ? QStringLiteral(" = £") + pounds(F) : QString();
+    // The rate with the digits the shown sum needs (12.345, not 12.35, for £1789.65).
+    const int rowCount = int(table.rows.size());
+    const percent::Growth grows = row.growth;
+    const QString rateText =
+        ended ? workedFactorsUntil<1>(
+                    {R}, [&](const std::array<double, 1>& v) { return percent::closedFormula(P, v[0], rowCount, grows); },
+                    [&](double worked) { return pounds(worked) == pounds(F); }, 7)
+                    .texts[0]
+              : rText;
     if (ended && F != V)
         text(10, 75, QStringLiteral("The yearly rows, each to the penny, give £") + pounds(V) + QStringLiteral("."), k);
     // A result of ten figures and more (£2558975923.28) would run past the box's right edge after the formula: it
@@ -556,7 +575,7 @@ void Percentages::DrawYearlyPage(int page) {
         const int x1 =
             5 + fraction(10, 30,
                          QStringLiteral("Principal after n years  =    ") + pText + QStringLiteral(" × [  1 + "), false,
-                         rText, QStringLiteral("100"), k);
+                         rateText, QStringLiteral("100"), k);
         const int x2 = 5 + x1 + text(x1, 30, QStringLiteral("]"), k);
         const int x3 = 5 + x2 + text(x2, 22, nText, k, 7);
         writeEnd(x3);
@@ -564,7 +583,7 @@ void Percentages::DrawYearlyPage(int page) {
     }
     const int x0 = 10 + text(10, 30, QStringLiteral("Value after n years  =    ") + pText + QStringLiteral(" ×"), k);
     circle(0, double(x0 + 95), 40, 85, k, 1, radians(162), radians(198));
-    const QString top = (page == 7 ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rText;
+    const QString top = (page == 7 ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rateText;
     const int x1 = fraction(x0 + 10, 30, QString(), false, top, QStringLiteral("100"), k);
     text(x1 + 15, 15, nText, k);
     circle(0, double(x1 - 70), 40, 80, k, 1, radians(342), radians(18));
@@ -634,10 +653,22 @@ void Percentages::DrawProductOfPercentages() {
     static const char* const kExample[] = {"Monitor 0.95", "Base Unit 0.97", "Keyboard 0.99", "Printer 0.93"};
     for (int i = 0; i < 4; ++i) exampleLine(595, 155 + 15 * i, QString::fromUtf8(kExample[i]));
 
+    // The factors with the digits the shown f needs (0.80 x 0.0082 x 0.75 x 0.89, not 0.008, for 0.0044).
     beginCalculation(*this);
     const int k = kCalculationColour;
+    const auto shownFactors = workedFactorsUntil<4>(
+        factors, [](const std::array<double, 4>& v) { return v[0] * v[1] * v[2] * v[3]; },
+        [&](double worked) { return values::GeneralText(std::nearbyint(worked * 10000.0) / 10000.0) == fText; }, 7);
+    QStringList workedTexts = factorTexts;
+    const auto roundedGive = [&] {
+        std::array<double, 4> v{};
+        for (size_t i = 0; i < 4; ++i) v[i] = factorTexts[qsizetype(i)].toDouble();
+        return values::GeneralText(std::nearbyint(v[0] * v[1] * v[2] * v[3] * 10000.0) / 10000.0) == fText;
+    };
+    if (!roundedGive())
+        for (size_t i = 0; i < 4; ++i) workedTexts[qsizetype(i)] = shownFactors.texts[i];
     text(10, 25,
-         QStringLiteral("Reliability factor f = ") + factorTexts.join(QStringLiteral(" × ")) + QStringLiteral(" = ") +
+         QStringLiteral("Reliability factor f = ") + workedTexts.join(QStringLiteral(" × ")) + QStringLiteral(" = ") +
              fText,
          k);
     text(10, 50,

@@ -382,10 +382,11 @@ void PersonalFinance::DrawHirePurchasePage() {
     line8(50, 280, "Credit price = deposit + total of repayments = " + money(h.creditPrice), 12, 10);
     line8(50, 320, "Saving for cash payment = credit price - cash price = " + money(h.saving), 1, 10);
 
+    // The sums as the page holds them, to the penny: 24 repayments of 0.0082 are 24 x 0.01.
     beginCalculation(*this);
-    calculationFraction(25, "Deposit", number(CashPrice), "100",
+    calculationFraction(25, "Deposit", number(finance::wholePence(CashPrice)), "100",
                         times() + " " + held(DepositPercent) + " = " + money(h.deposit));
-    calc(50, "Total of repayments = " + number(RepaymentMonths) + timesSign() + number(Repayment) + " = " +
+    calc(50, "Total of repayments = " + number(RepaymentMonths) + timesSign() + number(finance::wholePence(Repayment)) + " = " +
                  money(h.repayments));
     calc(75, "Credit price = " + number(h.deposit) + " + " + number(h.repayments) + " = " + money(h.creditPrice));
     calc(100,
@@ -424,7 +425,9 @@ void PersonalFinance::DrawCurrencyPage() {
                  false, ExchangeRate == 0 ? QStringLiteral(" ") + notWorked() : " = " + money(SterlingAmount));
 
     beginCalculation(*this);
-    calc(25, "US Dollars = " + number(SterlingAmount) + timesSign() + held(ExchangeRate) + " = " + usDollars(usd));
+    // The sterling as the page holds it, to the penny.
+    calc(25, "US Dollars = " + number(finance::wholePence(SterlingAmount)) + timesSign() + held(ExchangeRate) + " = " +
+                 usDollars(usd));
 }
 
 void PersonalFinance::DrawIncomeTaxPage() {

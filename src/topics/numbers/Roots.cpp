@@ -6,6 +6,7 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/numbers/NumbersCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -200,9 +201,15 @@ void Roots::RootOfProductPage() {
         425, 305,
         QStringLiteral("Sqr(a)") + timesSign() + QStringLiteral("Sqr(b)") + timesSign() + QStringLiteral("Sqr(c)"));
 
+    // The factors with the digits the shown product needs (12.345 x 2.30 x 9.40, not 12.35, for 266.90).
     beginCalculation(*this);
     const int k = kCalculationColour;
-    x = squareRoot(10, 25, QString(), false, product, k, 8, false);
+    const QString abcText = N(abc);
+    const auto f = workedFactorsUntil<3>(
+        {a, b, c}, [](const std::array<double, 3>& v) { return v[0] * v[1] * v[2]; },
+        [&](double worked) { return !std::isfinite(abc) || N(worked) == abcText; }, 7);
+    x = squareRoot(10, 25, QString(), false, f.texts[0] + timesSign() + f.texts[1] + timesSign() + f.texts[2], k, 8,
+                   false);
     x = squareRoot(x + 5, 25, QString(), true, std::isfinite(abc) ? N(abc) : QString(), k, 8, false);
     text(x + 10, 25, QStringLiteral("= ") + result, k);
 }

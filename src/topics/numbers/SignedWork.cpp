@@ -1,6 +1,7 @@
 // Signed sums of the number-systems pages, without widgets.
 #include "topics/numbers/SignedWork.h"
 
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -21,11 +22,20 @@ QString signedText(double value) {
     return values::DecimalText(value, -1);
 }
 
+std::array<QString, 2> signedTerms(double x, double y, bool adding, const QString& shown) {
+    const auto through = [adding](const std::array<double, 2>& f) { return adding ? f[0] + f[1] : f[0] - f[1]; };
+    const auto gives = [&](double worked) { return signedText(worked) == shown; };
+    const std::array<QString, 2> rounded = {signedText(x), signedText(y)};
+    if (gives(through({kit::worked_detail::valueOf(rounded[0]), kit::worked_detail::valueOf(rounded[1])})))
+        return rounded;
+    return kit::workedFactorsUntil<2>({x, y}, through, gives, 7).texts;
+}
+
 QString directedAnswer(double x, double y, bool adding) {
     const double r = adding ? x + y : x - y;
-    const auto term = [](double v) { return signPrefix(v) + signedText(v); };
-    return QStringLiteral("Answer = ") + term(x) + (adding ? QStringLiteral(" + ") : QStringLiteral(" - ")) + term(y) +
-           QStringLiteral(" = ") + term(r);
+    const auto terms = signedTerms(x, y, adding, signedText(r));
+    return QStringLiteral("Answer = ") + signPrefix(x) + terms[0] + (adding ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+           signPrefix(y) + terms[1] + QStringLiteral(" = ") + signPrefix(r) + signedText(r);
 }
 
 std::optional<DecimalDigits> decimalDigits(double value) {

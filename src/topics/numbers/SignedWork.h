@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,10 @@ QString signPrefix(double value);
 
 // The rounded text of a signed value: a negative value reads "(-" magnitude ")".
 QString signedText(double value);
+
+// The two terms of x + y (or x - y) as signed texts, or, where those rounded texts would give another result than
+// shown, with the further digits that give it (11.255 + 12.345 = 23.60, not 11.26 + 12.35).
+std::array<QString, 2> signedTerms(double x, double y, bool adding, const QString& shown);
 
 // The answer line of the directed numbers: "Answer = " x " + " or " - " y " = " and the result, each with its sign
 // prefix.

@@ -331,6 +331,26 @@ private slots:
         VERIFY_SHOWS(w->Picture1, shown);
     }
 
+    // A worked line at a typed entry: pi and the factors carry the digits its shown result needs.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("area, radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
+            << 1 << 0 << "0.0082" << QStringList{u("Area =  3.141593 ×  .0082 ×  .0082"), u("= .0002112407cm²")};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+    }
+
     // A radius beyond single precision is refused: the label goes back to the radius in use.
     // An entry past single precision's seven digits is kept whole: the radius is the value typed.
     void entryBeyondSinglePrecisionKept() {

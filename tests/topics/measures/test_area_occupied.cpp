@@ -198,6 +198,11 @@ private slots:
             << QStringList{u("End Area = 3.142 × 2.345² = 17.28cm²"),
                            u("Curved area = 2 × 3.1416 × 2.345 × 7.891 = 116.27cm²"),
                            u("Total surface area = 116.267 + (17.276 × 2) = 150.82cm²")};
+        QTest::newRow("annulus radius 2200: 3.141592654 gives 15205308.45, the shown factors give the shown result")
+            << 3 << QStringList{"0=2200"}
+            << QStringList{u("Area within A = 3.1415926536 × 2200² = 15205308.44cm²")};
+        QTest::newRow("cylinder radius 2200: 3.141592654 gives 15205308.45, the shown factors give the shown result")
+            << 4 << QStringList{"0=2200"} << QStringList{u("End Area = 3.1415926536 × 2200² = 15205308.44cm²")};
         QTest::newRow("cylinder") << 4 << QStringList{}
                                   << QStringList{u("End Area = 3.1416 × 10² = 314.16cm²")};
         QTest::newRow("pyramid net, decimals")

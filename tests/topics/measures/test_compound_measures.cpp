@@ -138,6 +138,10 @@ private slots:
         QTest::newRow("volume") << 2 << "10" << "2.565"
                                 << QStringList{"V =", "10", "2.565", u("= 3.90 = 3.90cm³")};
         QTest::newRow("speed") << 3 << "100" << "7000" << QStringList{"S =", "100", "1.9444", "= 51.43 = 51.43mph"};
+        QTest::newRow("speed in 7.3 s: 125 / 0.002027778 is 61643.83, the shown factors give the shown result")
+            << 3 << "125" << "7.3" << QStringList{"S =", "125", "0.00202777778", "= 61643.84 = 61643.84mph"};
+        QTest::newRow("speed in 0.0082 s: 125 / 2.27778E-06 is 54877995, the shown factors give the shown result")
+            << 3 << "125" << "0.0082" << QStringList{"S =", "125", "2.277777778E-06", "= 54878048.78 = 54878048.78mph"};
         QTest::newRow("time") << 5 << "100" << "7.777" << QStringList{"T =", "100", "7.777", "= 12.86 = 12.86hours"};
         // Past seven digits: 99999 g in 0.001 cm³ is 99999000 g/cm³, not the 99998990 of single precision.
         QTest::newRow("density past seven digits") << 0 << "99999" << "0.001"

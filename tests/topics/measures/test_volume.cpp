@@ -56,19 +56,29 @@ private slots:
     // A worked line at an entered value: the shown factors give the shown result.
     void workedLinesAtAnEntry_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
         // 7.3 cm prism: 26.65 x 4 is 106.60; the end area 26.645 gives the shown 106.58.
         QTest::newRow("prism 7.3 cm: the shown factors give the shown result")
-            << 1 << "7.3" << u("Volume = 26.645 × 4 = 106.58cm³");
+            << 1 << 0 << "7.3" << u("Volume = 26.645 × 4 = 106.58cm³");
+        QTest::newRow("cylinder radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
+            << 0 << 0 << "0.0082" << u("End Area = 3.141593 × 0.0082² = .0002112407cm²");
+        QTest::newRow("prism base 12.345: 12.35 x 12.35 / 2 is 76.26, the shown factors give the shown result")
+            << 1 << 0 << "12.345" << u("12.345 × 12.345");
+        QTest::newRow("pyramid height 12.345: 25 x 12.35 / 3 is 102.92, the shown factors give the shown result")
+            << 2 << 1 << "12.345" << u("× 25 × 12.345 = 102.88cm³");
+        QTest::newRow("cone radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
+            << 3 << 0 << "0.0082" << u("base area = 3.141593 × 0.0082² = .0002112407cm²");
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);
+        QFETCH(int, button);
         QFETCH(QString, typed);
         QFETCH(QString, line);
         testsupport::ShellFixture fx(true);
         Volume* w = open(page);
-        QVERIFY(enter(w, 0, typed));
+        QVERIFY(enter(w, button, typed));
         QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join('|')));
     }
 

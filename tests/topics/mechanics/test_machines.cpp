@@ -276,6 +276,51 @@ private slots:
         // Force A at 170 degrees: the parallelogram's resultant points left and down as well.
         QTest::newRow("parallelogram, A at 170: tan-1 less 180")
             << 14 << 1 << "170" << QStringList{"Resultant angle = tan", "- 180" + deg + " = -148.21" + deg};
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("moment, bar 12.345: 250 x 12.35 / 100 is 30.875, the shown factors give the shown result")
+            << 0 << 1 << "12.345" << QStringList{"12.345", "= 30.86 = 30.8625N m"};
+        QTest::newRow("equilibrium, F1 0.0082: 48 - 47.99 is 0.01, the shown factors give the shown result")
+            << 1 << 3 << "0.0082" << QStringList{"F1 = 48 - 47.9918 = 0.0082 = 0.008N"};
+        QTest::newRow("equilibrium, F1 12.345: 48 - 12.35 is 35.65, the shown factors give the shown result")
+            << 1 << 3 << "12.345" << QStringList{"F2 = 12.345 + 35.655 = 48 = 48N", "F3 = 48 - 12.345 = 35.66 = 35.66N"};
+        QTest::newRow("equilibrium, d1 12.345: 10 x 12.35 + 6720 is 6843.50, the shown factors give the shown result")
+            << 1 << 1 << "12.345"
+            << QStringList{"Clockwise Moment = 10 " + x + " 12.345 + 48 " + x + " 140 = 6843.45 = 6843.45N cm",
+                           "Anti-Clockwise Moment = 38 " + x + " (480 - 12.345) = 17770.89 = 17770.89N cm"};
+        QTest::newRow("torque, Ra 12.345: 60 x 0.123 is 7.38, the shown factors give the shown result")
+            << 2 << 1 << "12.345" << QStringList{"Continuous Torque on Pulley A = 60 " + x + " 0.12345 = 7.41 = 7.407N m"};
+        QTest::newRow("torque, Rb 12.345: 18 / 0.123 is 146.34, the shown factors give the shown result")
+            << 2 << 2 << "12.345" << QStringList{"0.12345", "= 145.81 = 145.81N"};
+        QTest::newRow("lever, d1 12.345: 200 / 12.35 is 16.19, the shown factors give the shown result")
+            << 3 << 1 << "12.345" << QStringList{"200", "12.345", "= 16.20"};
+        QTest::newRow("incline, angle 7.3: 5 x 0.127 is 63.50 cm, the shown factors give the shown result")
+            << 4 << 1 << "7.3" << QStringList{"Height of incline = 5 " + x + " 0.12706 = 63.53cm"};
+        QTest::newRow("incline, length 12.345: 0.123 / 0.0422 is 2.91, the shown factors give the shown result")
+            << 4 << 0 << "12.345" << QStringList{"0.12345", "0.042222", "= 2.92"};
+        QTest::newRow("incline, load 150000: 150000 / 2.923804 is 51303.03, the shown factors give the shown result")
+            << 4 << 2 << "150000" << QStringList{"Effort = 150000 " + x, "2.9238044"};
+        QTest::newRow("screw jack, pitch 12.345: 188.52 / 12.35 is 15.26, the shown factors give the shown result")
+            << 5 << 0 << "12.345" << QStringList{"2 " + x + " 3.142 " + x + " 30", "12.345", "= 15.27"};
+        QTest::newRow("screw jack, effort 150000: x 125.663706 is 18849555.90, the shown factors give the shown result")
+            << 5 << 2 << "150000"
+            << QStringList{"Load = 150000 " + x + " 125.6637061 = 18849555.92 = 18849.56kN"};
+        QTest::newRow("dual pulley, Ra 12.345: 3000000 / 12.35 is 242914.98, the shown factors give the shown result")
+            << 6 << 1 << "12.345" << QStringList{"120000 " + x + " 25", "12.345", "= 243013.37 = 243.01kN"};
+        QTest::newRow("block and tackle, effort 12.345: 4 x 12.35 is 49.40, the shown factors give the shown result")
+            << 8 << 1 << "12.345" << QStringList{"Load = 4 " + x + " 12.345 = 49.38 = 49.38N"};
+        QTest::newRow("belt, driven 7.3: 300 x 0.714 is 214.20, the shown factors give the shown result")
+            << 9 << 2 << "7.3" << QStringList{"Driven speed = 300 " + x + " 0.7143 = 214.29 r.p.m."};
+        QTest::newRow("gear train, I1 47 teeth: 120 / 2.26 is 53.10, the shown factors give the shown result")
+            << 12 << 2 << "47" << QStringList{"2.256", "= 53.19 r.p.m."};
+        QTest::newRow("components, force A 12.345: 12.35 x Cos 20 is 11.6052, the shown factors give the shown result")
+            << 14 << 0 << "12.345"
+            << QStringList{"hcA = 12.345 " + x + " Cos 20 = 11.6005", "vcA = 12.345 " + x + " Sin 20 = 4.2222"};
+        QTest::newRow("components, angle A 12.345: 7.50 x Sin 12.35 is 1.604, the shown factors give the shown result")
+            << 14 << 1 << "12.345" << QStringList{"vcA = 7.50 " + x + " Sin 12.345 = 1.603"};
+        QTest::newRow("polygon, F1 12.345: Sin(90) x 12.35 is 12.35, the shown factors give the shown result")
+            << 17 << 0 << "12.345" << QStringList{"vc F1 = Sin(90) " + x + " 12.345 = 12.345"};
+        QTest::newRow("polygon, angle 12.345: Sin(12.35) x 70 is 14.972, the shown factors give the shown result")
+            << 17 << 1 << "12.345" << QStringList{"vc F1 = Sin(12.345) " + x + " 70 = 14.966"};
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);

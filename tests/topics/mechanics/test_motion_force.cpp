@@ -635,6 +635,44 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, line);
     }
 
+    // A worked line at a typed entry: its factors carry the digits its shown result needs.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculation");
+        const QString x = QStringLiteral("\u00d7"), sq = QStringLiteral("\u00b2");
+        QTest::newRow("speed, distance 12.345: 0.123 / 5 is 0.0246, the shown factors give the shown result")
+            << 0 << 0 << "12.345" << QStringList{"0.1235", "= 0.0247 = 2.47cm/s"};
+        QTest::newRow("velocity graph, x1 12.345: 41 / (15 - 12.35) is 15.47, the shown factors give the shown result")
+            << 2 << 0 << "12.345" << QStringList{"15 - 12.345", "= 15.44cm/s" + sq};
+        QTest::newRow("velocity graph, x1 0.0082: 104.5 x 14.99 is 1566.46, the shown factors give the shown result")
+            << 2 << 0 << "0.0082" << QStringList{"distance travelled = 0.5 " + x + " (84 + 125) " + x + " 14.9918 = 1566.64cm"};
+        QTest::newRow("density, volume 12.345: 2.70 x 12.35 is 33.35, the shown factors give the shown result")
+            << 3 << 0 << "12.345" << QStringList{"Mass of substance = 2.70 " + x + " 12.345 = 33.33g"};
+        QTest::newRow("momentum, time 56: 0.25 x 3.57 is 892.50 g m/s, the shown factors give the shown result")
+            << 4 << 1 << "56" << QStringList{"Momentum = 0.25 " + x + " 3.57143 = 892.86g m/s"};
+        QTest::newRow("momentum, distance 12.345: 0.123 / 5 is 2.46 cm/s, the shown factors give the shown result")
+            << 4 << 0 << "12.345" << QStringList{"0.1235", "= 2.47cm/s"};
+        QTest::newRow("work, force 12.345: 12.35 x 3.50 is 43.23, the shown factors give the shown result")
+            << 9 << 0 << "12.345" << QStringList{"Work = 12.345 " + x + " 3.50 = Energy Transferred = 43.21J"};
+        QTest::newRow("power, force 0.47: 1.65 / 45 is 0.0367, the shown factors give the shown result")
+            << 9 << 0 << "0.47" << QStringList{"1.645", "= 0.0366 = 36.56mW"};
+        QTest::newRow("required power, efficiency 12.345: 1555.6 / 12.35 is 125.96, the shown factors give the shown "
+                      "result")
+            << 9 << 3 << "12.345" << QStringList{"Power Required = 15.556 " + x, "12.345", "= 126.01 = 126.01W"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+    }
+
     void momentumWorkingDigits_data() {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("force");

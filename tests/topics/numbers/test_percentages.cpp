@@ -280,6 +280,10 @@ private slots:
             << 2 << 0 << "20"
             << QStringList{"153.85%", "Numerator n: the measurement expressed (measure 1)."}
             << QStringList{"Make numerator (R1) smaller value."};
+        QTest::newRow("increase, measure 1 0.0082: 12.99 / 0.008 is 162375%, the shown factors give the shown result")
+            << 2 << 0 << "0.0082" << QStringList{"12.9918", "0.0082", u("× 100 = 158436.59%")} << QStringList{};
+        QTest::newRow("decrease, measure 2 12.345: 0.21 / 12.56 is 1.67%, the shown factors give the shown result")
+            << 2 << 1 << "12.345" << QStringList{"0.215", u("× 100 = 1.71%")} << QStringList{};
         QTest::newRow("no correct measurement: says it cannot be worked")
             << 4 << 1 << "0" << QStringList{"Error. = cannot be worked: the correct value is 0."}
             << QStringList{"Error. = 0%"};
@@ -323,6 +327,33 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A worked line at a typed entry: its factors carry the digits its shown result needs.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("interest at 12.345%: 1000 x 1.1235^5 is 1790.05, the shown factors give the shown result")
+            << 5 << 1 << "12.345" << QStringList{"12.345", u("= £1789.65")};
+        QTest::newRow("appreciation at 0.0082%: 1000 x 1.00008^5 is 1000.40, the shown factors give the shown result")
+            << 6 << 1 << "0.0082" << QStringList{"100 + 0.0082", u("= £1000.41")};
+        QTest::newRow("depreciation at 12.345%: 1000 x 0.8765^5 is 517.32, the shown factors give the shown result")
+            << 7 << 1 << "12.345" << QStringList{"100 - 12.345", u("= £517.47")};
+        QTest::newRow("reliability 0.0082: 0.80 x 0.008 x 0.75 x 0.89 is 0.0043, the shown factors give the shown "
+                      "result")
+            << 8 << 1 << "0.0082" << QStringList{u("Reliability factor f = 0.80 × 0.0082 × 0.75 × 0.89 = 0.0044")};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
     }
 
     // A ten-figure result of the closed formula stands on the line below it rather than past the box's edge.

@@ -253,6 +253,10 @@ private slots:
         QTest::newRow("negative years") << 3 << 2 << "-1"
                                         << QStringList{u("End of year (-1). = principal + simple interest = £14325.00")}
                                         << QStringList{};
+        QTest::newRow("repayment 0.0082, held as 0.01: 24 x 0.008 is 0.19, the shown factors give the shown result")
+            << 2 << 2 << "0.0082" << QStringList{} << QStringList{u("Total of repayments = 24 × 0.01 = £0.24")};
+        QTest::newRow("sterling 0.0082, held as 0.01: 0.008 x 1.60 is 0.01, the shown factors give the shown result")
+            << 4 << 0 << "0.0082" << QStringList{} << QStringList{u("US Dollars = 0.01 × 1.60 = $0.02")};
         QTest::newRow("no exchange rate") << 4 << 1 << "0" << QStringList{u("US Dollars = Sterling × exchange rate = $0.00"), topics::kit::notWorked()}
                                           << QStringList{u("US Dollars = 250 × 0 = $0.00")};
         QTest::newRow("a rate of four decimals") << 4 << 1 << "1.2345" << QStringList{"US dollar exchange rate 1.2345"}

@@ -80,6 +80,14 @@ private slots:
         QTest::newRow("a cube number") << 2 << 0 << "125" << QStringList{u("Cube number = 125cm³"), "Side = 5cm"};
         QTest::newRow("no cube") << 2 << 0 << "0" << QStringList{u("Cube number = 0cm³"), "Side = 0cm"};
     }
+    // The product's working at a typed entry: its factors carry the digits the shown product needs.
+    void productWorkingAtAnEntry() {
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(1);
+        // 12.35 x 2.30 x 9.40 is 267.01, the shown factors give the shown result.
+        QVERIFY(enter(w, 0, QStringLiteral("12.345")));
+        VERIFY_SHOWS_ALL(w->Calcbox, (QStringList{u("12.345 × 2.30 × 9.40"), "266.90"}));
+    }
     void valueChanges() {
         QFETCH(int, page);
         QFETCH(int, index);
