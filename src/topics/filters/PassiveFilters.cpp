@@ -457,7 +457,12 @@ void PassiveFilters::RcFilterPage(bool highPass) {
     } else {
         text(bar + 10, 110, QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout),
              cc);
-        bar = fraction(10, 140, QStringLiteral("Voltage ratio dB = 20 log"), false, N(f.vout), N(vin), cc);
+        // The two voltages with the digits that give the ratio in decibels as shown (20 log 0.332 / 0.47 is -3.02).
+        const QString db = values::DecimalText(f.db, -1);
+        const auto ratio = workedFactorsUntil<2>(
+            {f.vout, vin}, [](const Two& g) { return 20 * std::log10(g[0] / g[1]); },
+            [&](double worked) { return values::DecimalText(worked, -1) == db; }, 7);
+        bar = fraction(10, 140, QStringLiteral("Voltage ratio dB = 20 log"), false, ratio.texts[0], ratio.texts[1], cc);
         text(bar + 10, 140, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"), cc);
     }
 

@@ -289,8 +289,13 @@ void DCpower::WritePowerFormulaCalculations() {
         const auto t = tail(f);
         if (!t) return;
         const double shownResult = f.target == kP ? p : f.target == kR ? r : f.target == kV ? v : i;
+        // The result in its unit too (12.35 x 0.02 is 247mW, the line's 246.90mW needs 12.345).
+        QString (*unit)(double) = f.target == kP   ? values::PowerText
+                                  : f.target == kR ? values::ResistanceText
+                                  : f.target == kV ? values::VoltageText
+                                                   : values::CurrentText;
         const auto worked = f.divisor == 0 ? WorkedFactors<2>{{N(factors[0]), N(factors[1])}, factors}
-                                           : workedFactors<2>(factors, op, shownResult);
+                                           : workedFactors<2>(factors, op, shownResult, unit);
         formula(columnX, y + columnDrop, worked.texts[0], worked.texts[1]);
         text(afterPen ? afterOffsetPen(10) : after(10), y + columnDrop, *t, c);
         columnEnd = std::max(columnEnd, after(0));

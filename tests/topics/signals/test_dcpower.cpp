@@ -278,6 +278,9 @@ private slots:
             << 2 << 0 << "7.3"
             << QStringList{"P = 7.30" + x + "0.004867", "P = 1500" + x + "0.004867" + sq, "0.00486667",
                            "0.0355267", "0.00486667" + sq, "V = 1500" + x + "0.004867", "0.03553", "1500" + x + "0.0355"};
+        // 12.35 x 0.00823 is 101.64mW, the shown 101.60mW needs the voltage as entered (the unit form too).
+        QTest::newRow("V and R 12.345V, the power's unit form: the shown factors give the shown result")
+            << 2 << 0 << "12.345" << QStringList{"P = 12.345" + x + "0.00823", "12.345 " + sq};
         // 12.35 squared x 10 is 1525.23, not the 1523.99 shown.
         QTest::newRow("series powers at 12.345A: the shown factors give the shown result")
             << 3 << 0 << "12.345" << QStringList{"12.345" + sq + x + "10 = 1523.99 = 1.52kW"};
