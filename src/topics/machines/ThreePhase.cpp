@@ -666,7 +666,16 @@ void ThreePhase::StarGeneratorPage() {
     }
 
     beginCalculation(*this);
-    const QString root = lineGiven ? rootThreeDigits(v.line, v.phase, true) : rootThreeDigits(v.phase, v.line, false);
+    QString root = lineGiven ? rootThreeDigits(v.line, v.phase, true) : rootThreeDigits(v.phase, v.line, false);
+    // Root three and the phase voltage with the digits the line voltage needs in its unit too (1.732 x 0.47 is
+    // 814.04mV, the line's 814.06mV).
+    QString phaseFactor;
+    if (!lineGiven) {
+        const auto f = workedFactors<2>({kRoot3, v.phase}, [](const std::array<double, 2>& g) { return g[0] * g[1]; },
+                                        v.line, values::VoltageText);
+        root = f.texts[0];
+        phaseFactor = f.texts[1];
+    }
     rootThreeLine(root);
     if (lineGiven) {
         const double r = root.toDouble();
@@ -675,13 +684,8 @@ void ThreePhase::StarGeneratorPage() {
                                  .texts[0];
         fractionThen(10, 50, T("Phase Voltage"), true, line, root, kCalculationColour, T(" = ") + phase);
     } else {
-        const double r = root.toDouble();
-        const QString phaseShown =
-            workedFactors<1>({v.phase}, [r](const std::array<double, 1>& f) { return r * f[0]; }, v.line,
-                             values::VoltageText)
-                .texts[0];
         text(10, 50,
-             T("Line Voltage = ") + root + T(" ") + times() + T(" ") + phaseShown + T(" = ") + N(v.line) + T(" = ") +
+             T("Line Voltage = ") + root + T(" ") + times() + T(" ") + phaseFactor + T(" = ") + N(v.line) + T(" = ") +
                  lineText,
              kCalculationColour);
     }
@@ -752,7 +756,18 @@ void ThreePhase::BalancedStarLoadPage() {
     const auto power = workedFactors<2>({s.phaseCurrent, LoadResistance},
                                         [](const std::array<double, 2>& f) { return f[0] * f[0] * f[1]; },
                                         s.phasePower, values::PowerText);
-    const QString watts = factorDigits(s.phasePower, N(s.totalPower), [](double p) { return 3 * p; });
+    // The phase power with the digits the total needs in its unit too (3 x 0.2733 is 819.90mW, the total 819.85mW);
+    // a total within a millionth of the result gives it, though it falls the other side of a rounding half.
+    const QString totalShown = N(s.totalPower), totalText = values::PowerText(s.totalPower);
+    const QString watts = workedFactorsUntil<1>(
+                              {s.phasePower}, [](const std::array<double, 1>& g) { return 3 * g[0]; },
+                              [&](double worked) {
+                                  return N(worked) == totalShown &&
+                                         (values::PowerText(worked) == totalText ||
+                                          std::fabs(worked - s.totalPower) <= 1e-6 * std::fabs(s.totalPower));
+                              },
+                              7)
+                              .texts[0];
     text(10, 115,
          T("Power in single phase = ") + power.texts[0] + squared() + T(" ") + times() + T(" ") + power.texts[1] +
              T(" = ") + N(s.phasePower) + T(" = ") + single,
