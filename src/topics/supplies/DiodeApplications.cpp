@@ -1,6 +1,7 @@
 // Diode applications: LEDs with their series resistors, an opto coupler, a seven-segment display and the
 // protection diode of a relay coil.
 #include "topics/supplies/DiodeApplications.h"
+#include "topics/kit/WorkedFactors.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diodes.h"
@@ -450,7 +451,13 @@ void DiodeApplications::LightEmittingDiode2Page() {
     text(10, 25,
          T("VR = ") + N(BatteryVolts) + T(" - 1.9") + T(" = ") + N(vr) + T(" = ") + VoltageText(vr),
          kCalculationColour);
-    calculationFraction(50, T("If"), N(vr), N(SeriesResistance), T(" = ") + N(current) + T(" = ") + CurrentText(current));
+    // The resistor's voltage and R as entered with the digits the current needs in its unit too (4.10 / 12.35 is
+    // 331.98mA, the current 332.12mA).
+    const auto forward = kit::workedFactors<2>({vr, double(SeriesResistance)},
+                                               [](const std::array<double, 2>& g) { return g[0] / g[1]; }, current,
+                                               CurrentText);
+    calculationFraction(50, T("If"), forward.texts[0], forward.texts[1],
+                        T(" = ") + N(current) + T(" = ") + CurrentText(current));
     // The page's own limit of about 20mA: a larger current burns the LED out rather than lighting it brighter.
     if (current > 0.02)
         text(10, 80, T("More than the LED's 20mA: it would be destroyed. Increase R1."), kCalculationColour);

@@ -812,8 +812,12 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
     calculationFraction(25, T("Stage Gain"), N(s.gainCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
     // RL cannot drop more than the supply: Ic x RL beyond it is not reached, the transistor saturates and the
     // current is the supply's over RL.
+    // The current and RL as entered with the digits the output needs in its unit too (0.034 x 12.35 is 419.90mV).
+    const auto drop = workedFactors<2>({s.gainCurrent, rl}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+                                       s.idealVolts, VoltageText);
     text(10, 50,
-         T("Voltage Output = ") + N(s.gainCurrent) + T(" ") + times() + T(" ") + N(rl) + T(" = ") + N(s.idealVolts) +
+         T("Voltage Output = ") + drop.texts[0] + T(" ") + times() + T(" ") + drop.texts[1] + T(" = ") +
+             N(s.idealVolts) +
              T(" = ") + VoltageText(s.idealVolts) + (s.saturated ? T(", not reached:") : QString()),
          kCalculationColour);
     if (s.saturated) {

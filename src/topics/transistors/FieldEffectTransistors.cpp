@@ -1,5 +1,6 @@
 // Field-effect transistors: six pages on JFETs and MOSFETs, their biasing and their transfer characteristics.
 #include "topics/transistors/FieldEffectTransistors.h"
+#include "topics/kit/WorkedFactors.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Drawing.h"
@@ -524,8 +525,12 @@ void FieldEffectTransistors::AutomaticBiasPage() {
          T("VRS = ") + N(DrainCurrent) + T(" ") + times() + T(" ") + N(SourceResistor) + T(" = ") + N(a.source) +
              T(" = ") + VoltageText(a.source),
          kCalculationColour);
+    // The gate and source voltages with the digits the difference needs in its unit too (0.0001 - 0.0123 is -12.20mV).
+    const auto gs = kit::workedFactors<2>({a.gate, a.source},
+                                          [](const std::array<double, 2>& g) { return g[0] - g[1]; }, a.gateSource,
+                                          values::VoltageText);
     text(10, 50,
-         T("Gate to Source voltage = ") + N(a.gate) + T(" - ") + N(a.source) + T(" = ") + N(a.gateSource) + T(" = ") +
+         T("Gate to Source voltage = ") + gs.texts[0] + T(" - ") + gs.texts[1] + T(" = ") + N(a.gateSource) + T(" = ") +
              VoltageText(a.gateSource),
          kCalculationColour);
 }

@@ -758,13 +758,16 @@ void TransistorConfigurations::CommonEmitterPage() {
         c9);
     if (!c.hasCurrent) return;
     const double r4 = ResistorR4, asked = c.askedCurrent;
-    const QString emitter =
-        r4 != 0 ? workedFactorsUntil<1>(
-                      {dividerEmitter}, [&](const std::array<double, 1>& shown) { return shown[0] / r4; },
-                      [&](double worked) { return N(worked) == N(asked) && CurrentText(worked) == CurrentText(asked); })
-                      .texts[0]
-                : N(dividerEmitter);
-    const int currentEnd = fraction(10, 75, T("Emitter I"), true, emitter, N(ResistorR4), c9);
+    // The emitter voltage and R4 as entered with the digits the current needs as a number and in its unit.
+    std::array<QString, 2> emitterParts{N(dividerEmitter), N(ResistorR4)};
+    if (r4 != 0)
+        emitterParts = workedFactorsUntil<2>(
+                           {dividerEmitter, r4}, [](const std::array<double, 2>& shown) { return shown[0] / shown[1]; },
+                           [&](double worked) {
+                               return N(worked) == N(asked) && CurrentText(worked) == CurrentText(asked);
+                           })
+                           .texts;
+    const int currentEnd = fraction(10, 75, T("Emitter I"), true, emitterParts[0], emitterParts[1], c9);
     text(currentEnd + 10, 75, T(" = ") + N(c.askedCurrent) + T(" = ") + CurrentText(c.askedCurrent), c9);
     // The current with the digits the collector voltage needs (12 - 0.0009652 × 5600 = 6.59).
     const double r3 = ResistorR3;

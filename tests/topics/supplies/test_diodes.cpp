@@ -351,6 +351,16 @@ private slots:
 class TestDiodeApplications : public QObject {
     Q_OBJECT
 private slots:
+    // 4.10 / 12.35 is 331.98mA, the LED current 332.12mA needs R as entered.
+    void ledCurrentLineAtAnEntry() {
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(1);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("12.345")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("12.345"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0.332 = 332.12mA"));
+    }
+
     void segmentsAndCount() {
         const int lit[] = {6, 2, 5, 5, 4, 5, 5, 3, 7, 5, 1};
         for (int c = 0; c <= 10; ++c) QCOMPARE(std::popcount(unsigned(litSegments(c))), lit[c]);

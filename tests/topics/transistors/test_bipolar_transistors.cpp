@@ -634,6 +634,9 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString x = QStringLiteral(" \u00d7 ");
         const QString twoPi = QStringLiteral("2 \u00d7 \u03c0 \u00d7 ");
+        // 0.034 x 12.35 is 419.90mV, the output 419.73mV needs RL as entered.
+        QTest::newRow("current gain output at RL 12.345: the shown factors give the shown result")
+            << 3 << 1 << "12.345" << QStringList{"Voltage Output = 0.034" + x + "12.345 = 0.420 = 419.73mV"};
         // 12.35 x 5 is 61.75W, the dc power 61.73W.
         QTest::newRow("dc power: the shown factors give the shown result")
             << 6 << 0 << "12.345" << QStringList{"dc power = 12.345" + x + "5  = 61.73W"};

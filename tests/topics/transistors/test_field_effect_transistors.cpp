@@ -109,6 +109,15 @@ private slots:
 
     // ---- The window ----
 
+    // 0.0001 - 0.0123 is -12.20mV, the gate-source voltage -12.25mV needs the source voltage's digits.
+    void gateSourceLineAtAnEntry() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("12.345")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Gate to Source voltage = 0.0001 - 0.012345 = (-0.0122) = -12.25mV"));
+    }
+
     void pagesOfTheWindow_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
