@@ -314,7 +314,7 @@ void ActiveFilters::LowPassBufferFilterPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(30, QStringLiteral("Xc"), QStringLiteral("1"),
-                        twoPiFactors(a.fc, c, a.xc, TwoPiForm::Reciprocal),
+                        twoPiFactors(a.fc, c, a.xc, TwoPiForm::Reciprocal, QString(), values::ResistanceText),
                         QStringLiteral(" = ") + N(a.xc) + QStringLiteral(" = ") + values::ResistanceText(a.xc));
     const int end = squareRoot(10, 65, QStringLiteral("Zsub(in)"), true, rootOfSquares(r1, a.xc, a.zin), cc);
     text(end + 10, 65, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
@@ -369,7 +369,7 @@ namespace {
 // The fc line of the inverting pages' calculation: 1 over 2 x pi x R x C, the result 5 after the bar.
 void cutOffCalculation(double ohms, double farads, double fc) {
     const int bar = fraction(10, 30, QStringLiteral("fc = "), false, QStringLiteral("1"),
-                             twoPiFactors(ohms, farads, fc, TwoPiForm::Reciprocal), kCalculationColour);
+                             twoPiFactors(ohms, farads, fc, TwoPiForm::Reciprocal, QString(), frequencyText), kCalculationColour);
     text(bar + 5, 30, QStringLiteral(" = ") + N(fc) + QStringLiteral(" = ") + frequencyText(fc), kCalculationColour);
 }
 

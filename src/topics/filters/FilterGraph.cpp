@@ -79,10 +79,9 @@ QString squared() {
     return kit::squared();
 }
 
-QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QString& gap) {
-    const auto line = kit::piLine<2>(
-        {a, b},
-        [form](double pi, const std::array<double, 2>& f) {
+QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QString& gap,
+                     QString (*unitText)(double)) {
+    const auto op = [form](double pi, const std::array<double, 2>& f) {
             switch (form) {
                 case TwoPiForm::Product:
                     return 2 * pi * f[0] * f[1];
@@ -92,8 +91,8 @@ QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QS
                     break;
             }
             return 1 / (2 * pi * std::sqrt(f[0] * f[1]));
-        },
-        result);
+    };
+    const auto line = unitText ? kit::piLine<2>({a, b}, op, result, unitText) : kit::piLine<2>({a, b}, op, result);
     const QString m = kit::spacedTimes();
     return QStringLiteral("2") + m + line.pi + m + gap + line.rest.texts[0] + m + line.rest.texts[1];
 }

@@ -20,9 +20,11 @@ std::optional<double> decibels(double ratio);
 
 // The factors "2 x pi x a x b" of a worked line, pi and the factors with the digits the shown result needs: the
 // result is the product, its reciprocal, or the reciprocal of 2 pi root(a b) (where gap stands before a for the
-// root sign drawn under it).
+// root sign drawn under it). Where the line shows the result in its unit too, unitText makes the factors give that
+// form as well (1 / (2 x 3.142 x 0.0082 x 1000) is 19406.62µF, the line's 19409.14µF needs pi and the factors).
 enum class TwoPiForm { Product, Reciprocal, ReciprocalRoot };
-QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QString& gap = QString());
+QString twoPiFactors(double a, double b, double result, TwoPiForm form, const QString& gap = QString(),
+                     QString (*unitText)(double) = nullptr);
 
 // A response chart: one category label per row and one column per series, the reference series last.
 struct FilterChart {

@@ -437,10 +437,10 @@ void PassiveFilters::RcFilterPage(bool highPass) {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(20, QStringLiteral("fc"), QStringLiteral("1"),
-                        twoPiFactors(r, c, f.fc, TwoPiForm::Reciprocal),
+                        twoPiFactors(r, c, f.fc, TwoPiForm::Reciprocal, QString(), frequencyText),
                         QStringLiteral(" = ") + N(f.fc) + QStringLiteral(" = ") + fcText);
     calculationFraction(50, QStringLiteral("Xc"), QStringLiteral("1"),
-                        twoPiFactors(f.fc, c, f.xc, TwoPiForm::Reciprocal),
+                        twoPiFactors(f.fc, c, f.xc, TwoPiForm::Reciprocal, QString(), values::ResistanceText),
                         QStringLiteral(" = ") + N(f.xc) + QStringLiteral(" = ") + values::ResistanceText(f.xc));
     // Each factor with the digits its line's result needs, as a number and in its unit.
     const auto sides = workedFactors<2>({r, f.xc}, [](const Two& v) { return std::hypot(v[0], v[1]); }, f.z,
@@ -751,10 +751,10 @@ void PassiveFilters::RcWideBandPage() {
     beginCalculation(*this);
     const int cc = kCalculationColour;
     calculationFraction(25, QStringLiteral("C low"), QStringLiteral("1"),
-                        twoPiFactors(r, fl, w.cLow, TwoPiForm::Reciprocal),
+                        twoPiFactors(r, fl, w.cLow, TwoPiForm::Reciprocal, QString(), values::CapacitanceText),
                         QStringLiteral(" = ") + N(w.cLow) + QStringLiteral(" = ") + lowText);
     calculationFraction(60, QStringLiteral("C high"), QStringLiteral("1"),
-                        twoPiFactors(r, w.fh, w.cHigh, TwoPiForm::Reciprocal),
+                        twoPiFactors(r, w.fh, w.cHigh, TwoPiForm::Reciprocal, QString(), values::CapacitanceText),
                         QStringLiteral(" = ") + N(w.cHigh) + QStringLiteral(" = ") + highText);
     text(10, 100,
          QStringLiteral("Vout = ") + N(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3, values::VoltageText) +

@@ -161,6 +161,9 @@ private slots:
         QTest::addColumn<QString>("line");
         const QString x = QStringLiteral(" \u00d7 "), sq = QStringLiteral("\u00b2");
         // 7.30 x (-7.07) is -51.61; the gain at -3dB of -7.071 gives the shown -51.62.
+        // 1 / (2 x 3.142 x 10000 x 5.6E-05) is 284.17mHz, the cut-off 284.21mHz needs pi to 3.14159.
+        QTest::newRow("low pass C2 56uF, the cut-off's unit form: the shown factors give the shown result")
+            << 1 << 3 << "56" << "2 \u00d7 3.14159 \u00d7 10000 \u00d7 5.6E-05";
         QTest::newRow("low pass at 7.3 V: the shown factors give the shown result")
             << 1 << 0 << "7.3" << "Vout @ -3dB = 7.30 \u00d7 (-7.071) = (-51.62) = -51.62V";
         QTest::newRow("high pass at 7.3 V: the shown factors give the shown result")

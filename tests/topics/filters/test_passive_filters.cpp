@@ -354,6 +354,9 @@ private slots:
             << 3 << 1 << "12.345" << QStringList{"12.345 + 8", "= 39.32 = 39.32V"};
         QTest::newRow("wide band Vin 0.47: 0.47 x 0.707 gives 332.29mV, the shown factors give the shown result")
             << 4 << 0 << "0.47" << QStringList{"Vout = 0.47" + x + "0.7071 = 0.332 = 332.34mV"};
+        QTest::newRow("wide band R 0.0082: 1 / (2 x 3.142 x 0.0082 x 1000) is 19406.62uF, the shown factors give the "
+                      "shown result")
+            << 4 << 1 << "0.0082" << QStringList{"2" + x + "3.141593" + x + "0.0082" + x + "1000", "= 0.0194 = 19409.14\u00b5F"};
         QTest::newRow("low pass Vin 0.47: 20 log 0.332 / 0.47 is -3.02dB, the shown factors give the shown result")
             << 0 << 0 << "0.47" << QStringList{"0.3323", "= (-3.01)dB"};
     }
