@@ -341,8 +341,9 @@ void FieldEffectTransistors::JfetPage() {
         line(0, 329, 192, 18 - w, 0, 11);
         line(0, 329, 85, 0, 106, 11);
         line(0, 319, 96, 110, -28, 0);
-        // The names on the right stand clear of the drain supply wire at x 420.
-        text(296, 44, T("Depletion Region."), 0, 8, true);
+        // The name stands at the pointer's end, right of the drain supply wire at x 420, clear of the
+        // electron-flow note above the channel.
+        text(432, 60, T("Depletion Region."), 0, 8, true);
         text(20, 195, T("Gate Voltage -") + N(JfetGateVoltage) + T("Volts"), 12, 8, true);
     }
     box(250, 75, 80, 5, 9, true);

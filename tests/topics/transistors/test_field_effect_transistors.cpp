@@ -289,6 +289,30 @@ private slots:
         QVERIFY2(drainPlusY < drainMinusY, "the drain supply's + terminal faces the drain");
     }
 
+    // The depletion region's name stands at the end of its pointer, right of the drain supply wire; at the left
+    // end of the box it covered the electron-flow note and the wire and stood far from its pointer.
+    void jfetDepletionNameAtItsPointer() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(0);
+        QVERIFY(w);
+        transistortest::click(w, 0);
+        QPointF pointerEnd(-1, -1);
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && std::abs(op.p1.x() - (319 + 60)) < 1 && op.p2.x() > op.p1.x() + 100)
+                pointerEnd = op.p2;
+        QPointF name(-1, -1), flow(-1, -1);
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text == u"Depletion Region.") name = op->p1;
+            if (op->text == u"Electron flow.") flow = op->p1;
+        }
+        QVERIFY(pointerEnd.x() > 0 && name.x() > 0 && flow.x() > 0);
+        QVERIFY2(name.x() > 420 + 60, "right of the drain supply wire");
+        QVERIFY2(std::abs(name.x() - pointerEnd.x()) < 8 && std::abs(name.y() - pointerEnd.y()) < 16,
+                 qPrintable(QStringLiteral("name at %1,%2, pointer end %3,%4")
+                                .arg(name.x()).arg(name.y()).arg(pointerEnd.x()).arg(pointerEnd.y())));
+        QVERIFY2(std::abs(name.y() - flow.y()) > 16 || name.x() > flow.x() + 120, "clear of the electron-flow note");
+    }
+
     void whatSetUpRestores() {
         testsupport::ShellFixture fx(true);
         FieldEffectTransistors* w = openPage(0);
