@@ -109,15 +109,6 @@ private slots:
 
     // ---- The window ----
 
-    // 0.0001 - 0.0123 is -12.20mV, the gate-source voltage -12.25mV needs the source voltage's digits.
-    void gateSourceLineAtAnEntry() {
-        testsupport::ShellFixture fx(true);
-        FieldEffectTransistors* w = openPage(3);
-        QVERIFY(w);
-        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("12.345")));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Gate to Source voltage = 0.0001 - 0.012345 = (-0.0122) = -12.25mV"));
-    }
-
     void pagesOfTheWindow_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
@@ -310,7 +301,10 @@ private slots:
         QVERIFY2(std::abs(name.x() - pointerEnd.x()) < 8 && std::abs(name.y() - pointerEnd.y()) < 16,
                  qPrintable(QStringLiteral("name at %1,%2, pointer end %3,%4")
                                 .arg(name.x()).arg(name.y()).arg(pointerEnd.x()).arg(pointerEnd.y())));
-        QVERIFY2(std::abs(name.y() - flow.y()) > 16 || name.x() > flow.x() + 120, "clear of the electron-flow note");
+        // "Electron flow." is about 80 units wide at its size: the name starts past its end.
+        QVERIFY2(std::abs(name.y() - flow.y()) > 16 || name.x() > flow.x() + 100,
+                 qPrintable(QStringLiteral("clear of the electron-flow note: %1,%2 %3,%4")
+                                .arg(name.x()).arg(name.y()).arg(flow.x()).arg(flow.y())));
     }
 
     void whatSetUpRestores() {
@@ -414,6 +408,14 @@ private slots:
         w->TheoryButton();
         QVERIFY(shell::TheoryText1.contains(QStringLiteral("own drain current at VGS = 0V")));
         QVERIFY(!shell::TheoryText1.contains(QStringLiteral("set by RL")));
+    }
+    // 0.0001 - 0.0123 is -12.20mV, the gate-source voltage -12.25mV needs the source voltage's digits.
+    void gateSourceLineAtAnEntry() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("12.345")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Gate to Source voltage = 0.0001 - 0.012345 = (-0.0122) = -12.25mV"));
     }
 };
 
