@@ -308,8 +308,12 @@ void Conductor::CurrentMeasurementPage() {
     const int step = (index + 1) * kVoltStepSize;
     const Reading& reading = kReadings[size_t(index)];
     draw([&] { drawing::DrawLineAtAngle(12, 280, 115, 50, reading.needleDegrees, 0, 0); });
-    lineTo(12, 380, 120, double(2 * step - 84), 220, 12);
-    text(2 * step - 70, 200, VoltageText(reading.volts), 12);
+    const int leadEnd = 2 * step - 84;
+    lineTo(12, 380, 120, double(leadEnd), 220, 12);
+    // The reading stands beside the probe's end on the side away from the lead, so the lead never runs through it:
+    // to the left where the lead comes down from the meter on the right.
+    const bool leftOfProbe = index > 0 && leadEnd < 380;
+    text(leftOfProbe ? leadEnd - 40 : leadEnd + 14, 200, VoltageText(reading.volts), 12);
 }
 
 void Conductor::ConductorResistancePage() {

@@ -580,9 +580,10 @@ void SeriesParallelResistors::TriangleMethodPage() {
 
     R1ScaleValue = int(vb::roundHalfEven(R1PointerX - 260));
     const long long R1 = R1ScaleValue, R2 = R2ScaleValue;
-    double RequHalf = 0;
+    double RequHalf = 0, RequExact = 0;
     int Requ = 0;
     if (R1 + R2 != 0) {
+        RequExact = double(R1 * R2) / double(R1 + R2);
         RequHalf = double(0.5 * double(R1 * R2) / double(R1 + R2));
         // Whole ohms, a half rounded away from zero as every shown reading is (5 R with 45 R is 4.5 R: 5 R).
         Requ = int(std::round(double(R1 * R2) / double(R1 + R2)));
@@ -630,7 +631,9 @@ void SeriesParallelResistors::TriangleMethodPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString n1 = N(double(R1)), n2 = N(double(R2)), nq = N(double(Requ));
+    // The working carries Requ to six figures: with the whole-ohm reading (33 for 33.133) its lines would not
+    // balance, 40 x 193 being 7720 where 40 x 33 + 33 x 193 is 7689.
+    const QString n1 = N(double(R1)), n2 = N(double(R2)), nq = QString::number(RequExact, 'g', 6);
     fraction(10, 25, QString(), false, n1, nq, c);
     fraction(penX() + 5, 25, QString(), true,
              QStringLiteral("(") + half + QStringLiteral(" ") + n1 + QStringLiteral(") + ") + n2,
@@ -639,10 +642,10 @@ void SeriesParallelResistors::TriangleMethodPage() {
          QStringLiteral("(") + product(n1, n2) + QStringLiteral(") - ") + half + QStringLiteral(" (") +
              product(n1, nq) + QStringLiteral(")"),
          c);
-    text(penX() + 10, 55,
-         QStringLiteral("= ") + half + QStringLiteral(" (") + product(n1, nq) + QStringLiteral(") + (") +
-             product(nq, n2) + QStringLiteral(")"),
-         c);
+    workedLine(penX() + 10, 55,
+               QStringLiteral("= ") + half + QStringLiteral(" (") + product(n1, nq) + QStringLiteral(") + (") +
+                   product(nq, n2) + QStringLiteral(")"),
+               c);
     text(10, 75,
          QStringLiteral("(") + product(n1, n2) + QStringLiteral(" ) = (") + product(n1, nq) + QStringLiteral(") + (") +
              product(nq, n2) + QStringLiteral(")"),

@@ -219,7 +219,9 @@ void LogicInterfacing::CmosToTtl() {
     horizontalDimension(112, 130, 43, 9, values::NumberText(vr1, 0) + QStringLiteral("V"), true, true);
     text(105, 240, QStringLiteral("0V"), 9);
     commands(10, 250, QStringLiteral("c9 r30 u%1 r30 d%1 r30").arg(height));
-    text(85, fifteen ? 123 : 277, values::VoltageText(fifteen ? 15.0 : 3.0), 9);
+    // The input's level stands where R1's voltage dimension starts, for either input (below the pulse's 0V line
+    // it would read as a level under 0V).
+    text(85, 123, values::VoltageText(fifteen ? 15.0 : 3.0), 9);
     text(500, 88, QStringLiteral("5V"), 5);
     text(480, 140, QStringLiteral("0V"), 5);
     commands(400, 101, QStringLiteral("c12 r30 d47 r30 u47 r30"));

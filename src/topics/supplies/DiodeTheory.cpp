@@ -184,6 +184,10 @@ double curveCurrent(double volts) {
     return (380 - y) / 20000;
 }
 
+double forwardRatioVolts() {
+    return (kFlatEndX - 70) / 500;
+}
+
 double curveVolts(double amps) {
     if (amps <= 0) return 0.0;
     const double y = 380 - 20000 * amps;
@@ -570,11 +574,12 @@ void DiodeTheory::ForwardResistancePage() {
     line(2, px, py, 0, -15, 1);
     draw([&] { drawing::DrawSmallDot(vb::roundHalfEven(px), vb::roundHalfEven(py), 1); });
     const QString volts = VoltageText(DiodeVolts), current = CurrentText(DiodeCurrent);
-    // No current is an open circuit: the resistance is infinite.
-    if (DiodeCurrent == 0)
-        DiodeResistance = std::numeric_limits<double>::infinity();
-    else
-        divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
+    // At the origin V/I is 0/0; the curve's first part is a straight line through the origin, so V/I there is the
+    // ratio of that line, read at its end.
+    const bool origin = DiodeCurrent == 0;
+    const double ratioVolts = origin ? forwardRatioVolts() : DiodeVolts;
+    const double ratioAmps = origin ? curveCurrent(ratioVolts) : DiodeCurrent;
+    divideInto(DiodeResistance, ratioVolts, ratioAmps);
     const QString resistance = ResistanceText(DiodeResistance);
     box(0, 120, 60, 240, 100, 15, drawing::kFilledBox);
     text(140, 80, T("V = ") + volts, 4);
@@ -585,7 +590,8 @@ void DiodeTheory::ForwardResistancePage() {
     beginCalculation(*this);
     // The point read off the curve keeps six figures, so the shown division gives the shown resistance.
     const auto figures = [](double v) { return QString::number(v, 'g', 6); };
-    calculationFraction(30, T("Forward resistance"), figures(DiodeVolts), figures(DiodeCurrent),
+    if (origin) workedLine(10, 8, T("At 0V, 0A: V/I along the straight first part of the curve"));
+    calculationFraction(30, T("Forward resistance"), figures(ratioVolts), figures(ratioAmps),
                         T(" = ") + N(DiodeResistance) + T(" = ") + resistance);
 }
 

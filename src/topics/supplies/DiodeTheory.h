@@ -22,6 +22,8 @@ double forwardCurrent(double volts);
 // The forward characteristic the resistance page draws, read as current against voltage and back: almost flat to
 // 0.508V, the knee's quarter ellipse to 0.698V, then the steep straight part. No current flows at or below 0V.
 double curveCurrent(double volts);
+// The end of the curve's straight first part, a line through the origin.
+double forwardRatioVolts();
 double curveVolts(double amps);
 
 // The reverse-biased junction: the depletion region widens in 10V steps; from 41V the junction breaks down.

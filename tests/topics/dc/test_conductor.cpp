@@ -141,6 +141,36 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(values::VoltageText(7.5)));
     }
 
+    // The reading stands beside the probe's end, clear of the lead from the meter (page x 380) to the tapping point.
+    void stepVoltsReadingClearOfTheLead_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("0V: the lead runs off to the right") << 50 << 0.0 << false;
+        QTest::newRow("1.5V left of the probe: on its right the lead ran through it") << 100 << 1.5 << true;
+        QTest::newRow("3V left of the probe: on its right the lead ran through it") << 150 << 3.0 << true;
+        QTest::newRow("4.5V left of the probe") << 200 << 4.5 << true;
+        QTest::newRow("6V: the lead comes from the left") << 250 << 6.0 << false;
+        QTest::newRow("7.5V: the lead comes from the left") << 300 << 7.5 << false;
+    }
+    void stepVoltsReadingClearOfTheLead() {
+        QFETCH(int, step);
+        QFETCH(double, volts);
+        QFETCH(bool, left);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 2);
+        // The 0V reading, 14 units right of its probe's end at page x 16, gives the picture's offset.
+        const picture::DrawOp* zero = pagecheck::findText(w->Picture1, values::VoltageText(0));
+        QVERIFY(zero);
+        const double offset = zero->p1.x() - 30;
+        w->VoltStep = step;
+        w->results();
+        const picture::DrawOp* label = pagecheck::findText(w->Picture1, values::VoltageText(volts));
+        QVERIFY(label);
+        const double probeEnd = 2 * step - 84 + offset;
+        QCOMPARE(label->p1.x() < probeEnd, left);
+    }
+
     void cableResistanceDefaults() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Conductor>(ConductorGroup, 3);

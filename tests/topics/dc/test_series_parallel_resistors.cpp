@@ -237,6 +237,33 @@ private slots:
         QVERIFY(qAbs(w->R2PointerX - 135) < 1e-9 && qAbs(w->R2PointerY - (275 - 125 * std::sqrt(3.0))) < 1e-9);
     }
 
+    // The working's lines balance at their shown figures: Requ carried to six figures, the reading in whole ohms.
+    void triangleWorkingBalances_data() {
+        QTest::addColumn<double>("r1X");
+        QTest::addColumn<double>("r2Along");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("40 and 193: 40 x 33 + 33 x 193 is 7689, not 40 x 193 = 7720; Requ 33.133")
+            << 300.0 << 193.0 << "(40 × 193 ) = (40 × 33.133) + (33.133 × 193)" << "Requ = 33R";
+        QTest::newRow("5 and 45: Requ 4.5 exactly") << 265.0 << 45.0 << "(5 × 45 ) = (5 × 4.5) + (4.5 × 45)"
+                                                    << "Requ = 5R";
+        QTest::newRow("250 and 250: 125 exactly") << 510.0 << 250.0 << "(250 × 250 ) = (250 × 125) + (125 × 250)"
+                                                  << "Requ = 125R";
+    }
+    void triangleWorkingBalances() {
+        QFETCH(double, r1X);
+        QFETCH(double, r2Along);
+        QFETCH(QString, line);
+        QFETCH(QString, reading);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(5);
+        w->Picture1->onDragDrop(w->Picture3.data(), r1X, 276);
+        w->Picture1->onDragDrop(w->Picture4.data(), 260 - r2Along / 2, 275 - r2Along / 2 * std::sqrt(3.0));
+        QVERIFY(findText(w->Picture1, reading));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(line), qPrintable(calc.join('|')));
+    }
+
     void dropOnAnotherPageOnlyRedraws() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(2);

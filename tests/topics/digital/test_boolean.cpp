@@ -531,7 +531,9 @@ private slots:
         QVERIFY(texts(w).contains(QStringLiteral("= 14.40mA")));
         QVERIFY(click(w, 0));
         QCOMPARE(caption(w, 0), QStringLiteral("15V Input"));
-        QCOMPARE(at(w, 85, 277), QStringLiteral("3V"));
+        // The 3V level beside R1's dimension, as the 15V one: not below the pulse's 0V line.
+        QCOMPARE(at(w, 85, 123), QStringLiteral("3V"));
+        QCOMPARE(at(w, 85, 277), QString());
         QVERIFY(texts(w).contains(QStringLiteral("= 2.40mA")));
 
         // The picture's design origin: x -70 is its left edge.

@@ -268,12 +268,14 @@ private slots:
             if (op.kind == picture::DrawOp::Circle && op.radius == 2 && op.p1 == QPointF(450, 318)) point = true;
         QVERIFY(point);
         QCOMPARE(drawing::YScale, 1.28);
-        // No current: an open circuit, shown as infinite, with no message.
+        // No current: the point is the origin, where V is 0 too. 0/0 is not infinite: V/I there is the ratio of
+        // the curve's straight first part through the origin, 0.508V / 0.1mA, with no message.
         QVERIFY(pagecheck::enterValue(w, 1, "0"));
         QCOMPARE(w->DiodeCurrent, 0.0);
-        QVERIFY(std::isinf(w->DiodeResistance));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= \u221e"));
-        QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("\u221e")));
+        QVERIFY(near(w->DiodeResistance, 5080, 0.01));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 5.08k"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 5080 = 5.08k"));
+        QVERIFY(!anyTextContains(w->Calcbox, QStringLiteral("\u221e")));
         QVERIFY(fx.boxes.empty());
     }
 
@@ -306,6 +308,27 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward resistance ="));
         // The curve and its inverse agree.
         QVERIFY(near(curveVolts(curveCurrent(volts)), volts, 1e-9));
+    }
+
+    // The shown resistance is V/I at the point on the curve.
+    void forwardResistanceAtThePoint_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0.64V: 0.64 / 3.10082mA") << 0 << "0.64" << "= 206.40R";
+        QTest::newRow("0.35V on the straight first part") << 0 << "0.35" << "= 5.08k";
+        QTest::newRow("I of 0: 0/0 at the origin is the straight part's V/I, not infinity")
+            << 1 << "0" << "= 5.08k";
+    }
+    void forwardResistanceAtThePoint() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(4);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS(w->Picture1, shown);
+        QVERIFY(std::isfinite(w->DiodeResistance));
     }
 
     void simpleCircuitBias() {
