@@ -397,7 +397,7 @@ void ACmeasurement::AngularValuesPage() {
          5, 8, true);
 
     beginCalculation(*this);
-    fraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), N(f), kCalculationColour);
+    fraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), enteredText(f), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 25, QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + TimeText(t), kCalculationColour);
     // t as the line writes it must give the t1 it shows, in seconds and in its unit form (0.0167 x 180 / 360 would
@@ -444,7 +444,7 @@ void ACmeasurement::FrequencyPage() {
     fraction(0, 270, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t"), 4, 8, true);
 
     beginCalculation(*this);
-    fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), N(t), kCalculationColour);
+    fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), enteredText(t), kCalculationColour);
     // A period of zero is a frequency without bound.
     text(penX() + 10, 25,
          haveFrequency ? QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f) : infiniteResult(),
@@ -484,11 +484,11 @@ void ACmeasurement::PeriodPage() {
 
     beginCalculation(*this);
     fraction(10, 25, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
-             N(f) + QStringLiteral(" ") + times() + QStringLiteral(" 2"), kCalculationColour);
+             enteredText(f) + QStringLiteral(" ") + times() + QStringLiteral(" 2"), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 25, QStringLiteral(" = ") + N(half) + QStringLiteral(" = ") + TimeText(half),
              kCalculationColour);
-    fraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), N(f), kCalculationColour);
+    fraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), enteredText(f), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 55, QStringLiteral(" = ") + N(period) + QStringLiteral(" = ") + TimeText(period),
              kCalculationColour);

@@ -566,7 +566,7 @@ void PassiveFilters::LcrBandPassPage() {
                                    QStringLiteral(")") + squared(),
                                cc);
     text(end + 10, 130, QStringLiteral(" = ") + N(b.z) + QStringLiteral(" = ") + values::ResistanceText(b.z), cc);
-    bar = fraction(10, 160, QStringLiteral("I"), true, N(vin), N(b.z), cc);
+    bar = fraction(10, 160, QStringLiteral("I"), true, enteredText(vin), N(b.z), cc);
     if (b.z == 0) {
         // The series impedance is out of range: the current and the output from it cannot be worked.
         text(bar + 10, 160, QStringLiteral(" ") + notWorked(), cc);
@@ -757,7 +757,7 @@ void PassiveFilters::RcWideBandPage() {
                         twoPiFactors(r, w.fh, w.cHigh, TwoPiForm::Reciprocal, QString(), values::CapacitanceText),
                         QStringLiteral(" = ") + N(w.cHigh) + QStringLiteral(" = ") + highText);
     text(10, 100,
-         QStringLiteral("Vout = ") + N(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3, values::VoltageText) +
+         QStringLiteral("Vout = ") + enteredText(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3, values::VoltageText) +
              QStringLiteral(" = ") +
              N(w.vout3) + QStringLiteral(" = ") +
              values::VoltageText(w.vout3),

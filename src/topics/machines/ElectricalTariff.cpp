@@ -295,7 +295,8 @@ void ElectricalTariff::ChargePage() {
          T("Charge Q = ") + q.texts[0] + T(" ") + times() + T(" ") + q.texts[1] + T(" = ") + plainCharge + T(" = ") +
              chargeText,
          kCalculationColour);
-    end = fraction(10, 60, T("Charge period "), true, N(BatteryCapacity), N(CircuitCurrent), kCalculationColour);
+    end = fraction(10, 60, T("Charge period "), true, kit::enteredText(BatteryCapacity), kit::enteredText(CircuitCurrent),
+                   kCalculationColour);
     text(end + 10, 60, T(" ") + period, kCalculationColour);
 }
 

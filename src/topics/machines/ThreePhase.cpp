@@ -843,11 +843,14 @@ void ThreePhase::UnbalancedStarLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString root = rootThreeDigits(SupplyVoltage, u.phaseVolts, true);
-    rootThreeLine(root);
-    fractionThen(10, 55, T("Phase Voltage"), true, N(SupplyVoltage), root, c,
+    // The line voltage and root three with the digits the phase voltage needs in its unit too (1.2345 / 1.732 is
+    // 712.76mV, the phase 712.74mV).
+    const auto phase = workedFactors<2>({SupplyVoltage, kRoot3},
+                                        [](const std::array<double, 2>& g) { return g[0] / g[1]; }, u.phaseVolts,
+                                        values::VoltageText);
+    rootThreeLine(phase.texts[1]);
+    fractionThen(10, 55, T("Phase Voltage"), true, phase.texts[0], phase.texts[1], c,
                  T(" = ") + N(u.phaseVolts) + T(" = ") + phaseV);
-    // The phase voltage under each power carries the digits that give that current as shown.
     // Each power and the phase voltage under it carry the digits that give that current as shown.
     const auto phaseCurrent = [&](int y, const char* name, double power, double current, const QString& shown) {
         const auto f = workedFactors<2>({power, u.phaseVolts},

@@ -669,6 +669,9 @@ private slots:
         // 12.35 / 0.707 is 17.47, 12.35 x 2 is 24.70, 12.35 x 0.5 / 1.4142 is 4.37: the voltage as entered gives the
         // shown 17.46, 24.69 and 4.36.
         // 0.47 / 0.707 is 664.78mV: 1 / root 2 to five decimals gives the shown 664.68mV.
+        // 1 / 1.23 is 0.813, the period of a 1.2345 Hz wave 810.04ms.
+        QTest::newRow("period at 1.2345Hz, four decimals: the shown factors give the shown result")
+            << kMeasurement + 4 << 1 << "1.2345" << QStringList{"1.2345", "= 0.810 = 810.04ms"};
         QTest::newRow("peak at 0.47V RMS: the shown factors give the shown result")
             << kMeasurement << 0 << "0.47" << QStringList{"0.47", "0.70711", "= 0.665 = 664.68mV"};
         QTest::newRow("peak at 12.345V RMS: the shown factors give the shown result")

@@ -357,6 +357,8 @@ private slots:
         QTest::newRow("wide band R 0.0082: 1 / (2 x 3.142 x 0.0082 x 1000) is 19406.62uF, the shown factors give the "
                       "shown result")
             << 4 << 1 << "0.0082" << QStringList{"2" + x + "3.141593" + x + "0.0082" + x + "1000", "= 0.0194 = 19409.14\u00b5F"};
+        QTest::newRow("wide band Vin 1.2345: 1.23 x 0.707107 is 869.74mV, the shown factors give the shown result")
+            << 4 << 0 << "1.2345" << QStringList{"Vout = 1.2345" + x + "0.707107 = 0.873 = 872.92mV"};
         QTest::newRow("low pass Vin 0.47: 20 log 0.332 / 0.47 is -3.02dB, the shown factors give the shown result")
             << 0 << 0 << "0.47" << QStringList{"0.3323", "= (-3.01)dB"};
     }

@@ -188,6 +188,8 @@ private slots:
         const QString x = QStringLiteral(" \u00d7 ");
         QTest::newRow("charge at 12.345A: 12.35 x 25 gives 308.75, the shown factors give the shown result")
             << 0 << QStringList{"12.345"} << "Charge Q = 12.345" + x + "25 =  308.625 = 308.63C";
+        QTest::newRow("charge current 1.2345A: 140 / 1.23 is 113.82h, the shown factors give the shown result")
+            << 0 << QStringList{"1.2345"} << "1.2345";
         QTest::newRow("element 12.345R: 9.72 squared x 12.35 gives 1166.93, the shown factors give the shown result")
             << 1 << QStringList{"12.345"} << "Power = 9.7205\u00b2" + x + "12.345 = 1166.46 = 1.17kW";
         QTest::newRow("element 12.345R: 1166.46 x 18000 gives 20996280, the shown factors give the shown result")
