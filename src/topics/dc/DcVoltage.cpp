@@ -153,21 +153,21 @@ void DcVoltage::VoltageDividerPage() {
     QString amps = factorText(I, R1 + R2, Vin);
     if (const QString needed = factorText(I, R2, Vout); needed.size() > amps.size()) amps = needed;
     text(10, 30,
-         QStringLiteral("Vin = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" (") + N(R1) +
-             QStringLiteral(" + ") + N(R2) + QStringLiteral(") = ") + N(Vin) + QStringLiteral(" = ") + VoltageText(Vin),
+         QStringLiteral("Vin = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" (") + enteredText(R1) +
+             QStringLiteral(" + ") + enteredText(R2) + QStringLiteral(") = ") + enteredText(Vin) + QStringLiteral(" = ") + VoltageText(Vin),
          c);
-    calculationFraction(60, QStringLiteral("I"), N(Vin), N(R1) + QStringLiteral(" + ") + N(R2),
+    calculationFraction(60, QStringLiteral("I"), enteredText(Vin), enteredText(R1) + QStringLiteral(" + ") + enteredText(R2),
                         QStringLiteral("= ") + amps + QStringLiteral(" = ") + CurrentText(I));
     // The quotient's current carries the digits the shown total needs (30 / 0.002041 is 14698.68, not 14700).
     const auto quotient = workedFactorsUntil<2>(
         {Vin, I}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
         [&](double worked) { return N(worked) == N(RT); });
     calculationFraction(90,
-                        QStringLiteral("Rtotal = ") + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" or "),
+                        QStringLiteral("Rtotal = ") + enteredText(R1) + QStringLiteral(" + ") + enteredText(R2) + QStringLiteral(" or "),
                         quotient.texts[0], quotient.texts[1],
                         QStringLiteral("= ") + N(RT) + QStringLiteral(" = ") + ResistanceText(RT));
     text(10, 120,
-         QStringLiteral("Vout = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(R2) +
+         QStringLiteral("Vout = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + enteredText(R2) +
              QStringLiteral(" = ") + N(Vout) + QStringLiteral(" = ") + VoltageText(Vout),
          c);
 }
@@ -197,8 +197,8 @@ void DcVoltage::LoadedVoltageDividerPage() {
     setCalcboxHeight(*this, 148);
     const int c = kCalculationColour;
     text(5, 15, QStringLiteral("Unloaded output."), c);
-    fraction(80, 40, QStringLiteral("Vout = ") + N(Vin) + QStringLiteral(" ") + x + QStringLiteral(" "), false, N(R2),
-             N(R1) + QStringLiteral(" + ") + N(R2), c);
+    fraction(80, 40, QStringLiteral("Vout = ") + enteredText(Vin) + QStringLiteral(" ") + x + QStringLiteral(" "), false, enteredText(R2),
+             enteredText(R1) + QStringLiteral(" + ") + enteredText(R2), c);
     text(penX() + 10, 40, QStringLiteral(" = ") + N(OutputVoltage) + QStringLiteral(" = ") + VoltageText(OutputVoltage),
          c);
 
@@ -224,8 +224,8 @@ void DcVoltage::LoadedVoltageDividerPage() {
 
         toCalcbox(*this);
         text(5, 65, QStringLiteral("Loaded output."), c);
-        fraction(80, 90, QStringLiteral("Vout = ") + N(Vin) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
-                 N(R2L), N(R1) + QStringLiteral(" + ") + N(R2L), c);
+        fraction(80, 90, QStringLiteral("Vout = ") + enteredText(Vin) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+                 N(R2L), enteredText(R1) + QStringLiteral(" + ") + N(R2L), c);
         text(penX() + 10, 90,
              QStringLiteral("= ") + N(OutputVoltage) + QStringLiteral(" = ") + VoltageText(OutputVoltage), c);
         drawing::CurrentPicture = Picture1.data();

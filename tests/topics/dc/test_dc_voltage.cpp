@@ -17,6 +17,16 @@ constexpr int kFirstPosition = 50;  // "Voltage Divider"
 class TestDcVoltage : public QObject {
     Q_OBJECT
 private slots:
+    // 1.23 x 4700 / 14700 is 393.27mV: the input as entered gives the shown 394.70mV.
+    void enteredInputCarriesItsDigits() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 1);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("1.2345")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 1.2345 \u00d7"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0.395 = 394.70mV"));
+    }
+
     void defaultPages_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
