@@ -459,7 +459,8 @@ void OpAmpTheory::DrawVirtualEarthPage() {
     text(20, 290, T("Note. Virtual earth effectively zero volts."), 4, 8, true);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Iin"), N(vin), N(rin), T(" = ") + N(v.current) + T(" = ") + CurrentText(v.current));
+    calculationFraction(25, T("Iin"), enteredText(vin), enteredText(rin),
+                        T(" = ") + N(v.current) + T(" = ") + CurrentText(v.current));
     text(10, 50,
          T("Virtual Earth = ") + N(vin) + T(" - (") + N(rin) + spaced(times()) + N(v.current) + T(")") + T(" = ") +
              N(v.earth) + T(" = ") + VoltageText(v.earth),

@@ -1088,9 +1088,12 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
         tail = 10 + int(vb::roundHalfEven(drawing::textWidth(T("Amplifier efficiency ( n")))) - 1;
     });
     line(0, tail, 96, 0, 4, 3);
+    // VCE and IC with the digits the dissipation needs (1.23 x 3.85 is 4.7355W, the stage's 4.75W).
+    const auto dissipation = workedFactors<2>({vce, ic}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+                                              s.dissipation);
     text(10, 125,
-         T("Transistor Power Dissipation = ") + N(vce) + T(" ") + times() + T(" ") + N(ic) + T(" = ") +
-             N(s.dissipation) + T("W"),
+         T("Transistor Power Dissipation = ") + dissipation.texts[0] + T(" ") + times() + T(" ") + dissipation.texts[1] +
+             T(" = ") + N(s.dissipation) + T("W"),
          c);
     if (overPtot)
         text(10, 145, T("More than Ptot = ") + PowerText(ptot) + T(": the transistor would fail."), c);

@@ -471,10 +471,10 @@ void TransistorConfigurations::EmitterFollowerPage() {
     beginCalculation(*this);
     if (double(BiasInputVoltage) < kJunctionDrop)
         text(10, 25,
-             T("Vout = ") + N(BiasInputVoltage) + T(" - 0.6 < 0: the transistor is cut off, Vout = ") + stageVolts(vout),
+             T("Vout = ") + enteredText(BiasInputVoltage) + T(" - 0.6 < 0: the transistor is cut off, Vout = ") + stageVolts(vout),
              kCalculationColour);
     else
-        text(10, 25, T("Vout = ") + N(BiasInputVoltage) + T(" - 0.6 = ") + stageVolts(vout), kCalculationColour);
+        text(10, 25, T("Vout = ") + enteredText(BiasInputVoltage) + T(" - 0.6 = ") + stageVolts(vout), kCalculationColour);
 }
 
 void TransistorConfigurations::InputImpedancePage() {

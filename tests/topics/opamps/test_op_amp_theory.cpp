@@ -165,6 +165,9 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("calculationTexts");
         const QString x = QStringLiteral(" \u00d7 ");
+        // 0.20 / 1.23 is 162.60mA, the virtual earth's 162.01mA needs Rin as entered.
+        QTest::newRow("virtual earth at Rin 1.2345 ohms: the shown factors give the shown result")
+            << 4 << 1 << "1.2345" << QStringList{"1.2345", "= 0.162 = 162.01mA"};
         // -12.35 x 5 is -61.75V, the pair's -61.73V needs Vin as entered.
         QTest::newRow("pair output at Vin 12.345V: the shown factors give the shown result")
             << 0 << 0 << "12.345" << QStringList{"Vout = -12.345" + x + "5 = -61.73V"};

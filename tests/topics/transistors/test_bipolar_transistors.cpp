@@ -634,6 +634,9 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString x = QStringLiteral(" \u00d7 ");
         const QString twoPi = QStringLiteral("2 \u00d7 \u03c0 \u00d7 ");
+        // 1.23 x 3.85 is 4.7355W, the push-pull stage's 4.75W needs VCE to 1.235.
+        QTest::newRow("push-pull dissipation at 1.2345: the shown factors give the shown result")
+            << 6 << 2 << "1.2345" << QStringList{"Transistor Power Dissipation = 1.235" + x + "3.85 = 4.75W"};
         // 0.034 x 12.35 is 419.90mV, the output 419.73mV needs RL as entered.
         QTest::newRow("current gain output at RL 12.345: the shown factors give the shown result")
             << 3 << 1 << "12.345" << QStringList{"Voltage Output = 0.034" + x + "12.345 = 0.420 = 419.73mV"};

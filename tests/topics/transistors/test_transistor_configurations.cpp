@@ -197,6 +197,9 @@ private slots:
         QTest::newRow("input impedance at Re 0.47 ohms: the shown factors give the shown result")
             << 1 << 1 << "0.47"
             << QStringLiteral("Zin = (100 + 1) \u00d7 (0.47 || 1000) = (100 + 1) \u00d7 0.4698 = 47.45 = 47.45R");
+        // 1.23 - 0.6 is 630mV, the follower's 634.50mV needs its input as entered.
+        QTest::newRow("follower at 1.2345V: the shown factors give the shown result")
+            << 0 << 0 << "1.2345" << QStringLiteral("Vout = 1.2345 - 0.6 = 634.50mV");
         // 0.9652 / 12.35 is 78.15mA, the emitter current 78.19mA needs R4 as entered.
         QTest::newRow("emitter current at R4 12.345 ohms: the shown factors give the shown result")
             << 4 << 3 << "12.345" << QStringLiteral("12.345");
