@@ -126,6 +126,18 @@ inline bool enterValue(shell::TopicWindow* w, int index, const QString& value) {
     return true;
 }
 
+// The page at a contents position after one value entered on button index: the first wanted text its calculations
+// box does not show, with the texts it does (empty when it shows every one).
+inline QString missingAfterEntry(int position, int index, const QString& entry, const QStringList& wanted) {
+    shell::TopicWindow* w = openPosition(position);
+    if (!w) return QStringLiteral("position %1 did not open").arg(position);
+    if (!enterValue(w, index, entry)) return QStringLiteral("the entry %1 was not taken").arg(entry);
+    const QStringList calc = texts(w->Calcbox);
+    for (const QString& t : wanted)
+        if (!calc.contains(t)) return t + QStringLiteral(" in ") + calc.join(u'|');
+    return QString();
+}
+
 // Clicks value button index and types value into the value-entry dialog key by key, then presses OK.
 inline bool typeValue(shell::TopicWindow* w, int index, const QString& value) {
     if (!w || index < 0 || index >= int(w->SelectButton.size())) return false;

@@ -24,13 +24,6 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// The factors of a worked line with the digits that make them, put through op, give the result as the line shows
-// it (22.73 / 500 would give 45.46mA where the line shows 45.45mA from 22.727).
-template <size_t Count, typename Op>
-std::array<QString, Count> factorTexts(const std::array<double, Count>& factors, Op op, double result,
-                                        QString (*unit)(double), bool plain = true) {
-    return workedFactors<Count>(factors, op, result, unit, plain).texts;
-}
 using One = std::array<double, 1>;
 using Two = std::array<double, 2>;
 const auto product = [](const Two& f) { return f[0] * f[1]; };
@@ -326,21 +319,21 @@ void Transformers::VoltagesAndCurrentsPage() {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
     fractionThen(10, 25, T("Transformation ratio"), true, n2t, n1t, c, worked(k, t.ratio));
-    const auto perTurnShown = factorTexts<2>({v1, n1}, quotient, t.emfPerTurn, values::VoltageText);
+    const auto perTurnShown = workedFactors<2>({v1, n1}, quotient, t.emfPerTurn, values::VoltageText).texts;
     fractionThen(10, 50, T("EMF per turn"), true, perTurnShown[0], perTurnShown[1], c, worked(e, t.emfPerTurn));
     if (!perTurn) return;
-    const auto v2Shown = factorTexts<2>({t.emfPerTurn, n2}, product, t.v2, values::VoltageText, false);
+    const auto v2Shown = workedFactors<2>({t.emfPerTurn, n2}, product, t.v2, values::VoltageText, false).texts;
     text(10, 75, T("V2 = ") + v2Shown[0] + T(" ") + x + T(" ") + v2Shown[1] + T(" = ") + v2s.value, c);
-    const auto i2Shown = factorTexts<2>({t.v2, rload}, quotient, t.i2, values::CurrentText, false);
+    const auto i2Shown = workedFactors<2>({t.v2, rload}, quotient, t.i2, values::CurrentText, false).texts;
     fractionThen(10, 100, T("I2"), true, i2Shown[0], i2Shown[1], c, i2s.tail());
     if (secondary) {
-        const auto i1Shown = factorTexts<2>({t.i2, t.ratio}, product, t.i1, values::CurrentText, false);
+        const auto i1Shown = workedFactors<2>({t.i2, t.ratio}, product, t.i1, values::CurrentText, false).texts;
         text(10, 125, T("I1 = ") + i1Shown[0] + T(" ") + x + T(" ") + i1Shown[1] + T(" = ") + i1s.value, c);
     }
-    const auto powerShown = factorTexts<2>({t.v2, rload}, squareOver, t.loadPower, values::PowerText, ps.worked);
+    const auto powerShown = workedFactors<2>({t.v2, rload}, squareOver, t.loadPower, values::PowerText, ps.worked).texts;
     fractionThen(10, 150, T("Rload Power"), true, powerShown[0] + sq, powerShown[1], c, worked(ps, t.loadPower));
     if (secondary) {
-        const auto inShown = factorTexts<2>({v1, t.i1}, product, t.inputPower, values::PowerText);
+        const auto inShown = workedFactors<2>({v1, t.i1}, product, t.inputPower, values::PowerText).texts;
         text(10, 175,
              T("Power into primary winding = ") + inShown[0] + T(" ") + x + T(" ") + inShown[1] + T(" = ") +
                  N(t.inputPower) + T(" = ") + pins.value,
@@ -404,17 +397,17 @@ void Transformers::InputImpedancePage() {
     const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
-    const auto rloadShown = factorTexts<2>({v2, i2}, quotient, z.rload, values::ResistanceText, R.worked);
+    const auto rloadShown = workedFactors<2>({v2, i2}, quotient, z.rload, values::ResistanceText, R.worked).texts;
     fractionThen(10, 55, T("Rload"), true, rloadShown[0], rloadShown[1], c, worked(R, z.rload));
     // The turns are shown whole; the quantity they scale carries the digits the result needs.
     const auto scaled = [](double by) { return [by](const One& f) { return f[0] * by; }; };
     const double up = n2 == 0 ? 0.0 : n1 / n2, down = n1 == 0 ? 0.0 : n2 / n1;
-    const auto v1Shown = factorTexts<1>({v2}, scaled(up), z.v1, values::VoltageText, v1s.worked);
+    const auto v1Shown = workedFactors<1>({v2}, scaled(up), z.v1, values::VoltageText, v1s.worked).texts;
     fractionThen(10, 85, T("V1 = ") + v1Shown[0] + T(" ") + x, false, n1t, n2t, c, worked(v1s, z.v1));
-    const auto i1Shown = factorTexts<1>({i2}, scaled(down), z.i1, values::CurrentText, i1s.worked);
+    const auto i1Shown = workedFactors<1>({i2}, scaled(down), z.i1, values::CurrentText, i1s.worked).texts;
     fractionThen(10, 125, T("I1 = ") + i1Shown[0] + T(" ") + x, false, n2t, n1t, c, worked(i1s, z.i1));
     if (z.rloadWorked) {
-        const auto zinShown = factorTexts<1>({z.rload}, scaled(up * up), z.zin, values::ResistanceText, zs.worked);
+        const auto zinShown = workedFactors<1>({z.rload}, scaled(up * up), z.zin, values::ResistanceText, zs.worked).texts;
         fractionThen(10, 155, T("Zin = ") + zinShown[0] + T(" ") + x, false, n1t + sq, n2t + sq, c,
                      worked(zs, z.zin));
     }
@@ -473,30 +466,30 @@ void Transformers::MaximumPowerTransferPage() {
     const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
-    const auto i1Shown = factorTexts<2>(
-        {v1, rin}, [](const Two& f) { return f[0] / (f[1] + f[1]); }, p.i1, values::CurrentText, i1s.worked);
+    const auto i1Shown = workedFactors<2>(
+        {v1, rin}, [](const Two& f) { return f[0] / (f[1] + f[1]); }, p.i1, values::CurrentText, i1s.worked).texts;
     fractionThen(10, 20, T("Primary current I1"), true, i1Shown[0], i1Shown[1] + T(" + ") + i1Shown[1], c,
                  worked(i1s, p.i1));
     const double down = n2 == 0 ? 0.0 : n1 / n2, up = n1 == 0 ? 0.0 : n2 / n1;
     if (p.i1Worked) {
-        const auto i2Shown = factorTexts<1>(
-            {p.i1}, [down](const One& f) { return f[0] * down; }, p.i2, values::CurrentText, i2s.worked);
+        const auto i2Shown = workedFactors<1>(
+            {p.i1}, [down](const One& f) { return f[0] * down; }, p.i2, values::CurrentText, i2s.worked).texts;
         fractionThen(10, 50, T("Secondary current I2 = ") + i2Shown[0] + T(" ") + x, false, n1t, n2t, c,
                      worked(i2s, p.i2));
     }
     const auto rloadShown =
-        factorTexts<1>({rin}, [up](const One& f) { return f[0] * up * up; }, p.rload, values::ResistanceText, rs.worked);
+        workedFactors<1>({rin}, [up](const One& f) { return f[0] * up * up; }, p.rload, values::ResistanceText, rs.worked).texts;
     fractionThen(10, 75, T("Rload = ") + rloadShown[0] + T(" ") + x, false, n2t + sq, n1t + sq, c,
                  worked(rs, p.rload));
     if (p.i1Worked) {
-        const auto inShown = factorTexts<2>({p.i1, rin}, squareTimes, p.inputPower, values::PowerText);
+        const auto inShown = workedFactors<2>({p.i1, rin}, squareTimes, p.inputPower, values::PowerText).texts;
         text(10, 100,
              T("Input power = ") + inShown[0] + sq + T(" ") + x + T(" ") + inShown[1] + T(" = ") + N(p.inputPower) +
                  T(" = ") + pins.value,
              c);
     }
     if (poutt.worked) {
-        const auto outShown = factorTexts<2>({p.i2, p.rload}, squareTimes, p.outputPower, values::PowerText);
+        const auto outShown = workedFactors<2>({p.i2, p.rload}, squareTimes, p.outputPower, values::PowerText).texts;
         text(10, 125,
              T("Output power = ") + outShown[0] + sq + T(" ") + x + T(" ") + outShown[1] + T(" = ") +
                  N(p.outputPower) + T(" = ") + poutt.value,
@@ -553,13 +546,13 @@ void Transformers::AutoTransformerPage() {
     const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
     };
-    const auto i1Shown = factorTexts<2>({va, v1}, quotient, a.i1, values::CurrentText, i1s.worked);
+    const auto i1Shown = workedFactors<2>({va, v1}, quotient, a.i1, values::CurrentText, i1s.worked).texts;
     fractionThen(10, 25, T("Primary current I1"), true, i1Shown[0], i1Shown[1], c, worked(i1s, a.i1));
-    const auto i2Shown = factorTexts<2>({va, v2}, quotient, a.i2, values::CurrentText, i2s.worked);
+    const auto i2Shown = workedFactors<2>({va, v2}, quotient, a.i2, values::CurrentText, i2s.worked).texts;
     fractionThen(10, 55, T("Secondary current I2"), true, i2Shown[0], i2Shown[1], c, worked(i2s, a.i2));
     if (ils.worked) {
         const auto lowerShown =
-            factorTexts<2>({a.i2, a.i1}, [](const Two& f) { return f[0] - f[1]; }, a.lower, values::CurrentText);
+            workedFactors<2>({a.i2, a.i1}, [](const Two& f) { return f[0] - f[1]; }, a.lower, values::CurrentText).texts;
         text(10, 85,
              T("Current in lower winding = ") + lowerShown[0] + T(" - ") + lowerShown[1] + T(" = ") + N(a.lower) +
                  T(" = ") + ils.value,

@@ -437,10 +437,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QStringList, calculationTexts);
         testsupport::ShellFixture fx(true);
-        auto* w = openPosition(position);
-        QVERIFY(pagecheck::enterValue(w, button, entry));
-        const QStringList calc = pagecheck::texts(w->Calcbox);
-        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 };
 
