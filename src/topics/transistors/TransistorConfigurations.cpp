@@ -171,6 +171,10 @@ double emitterFollowerOutput(double inputVolts) {
     return std::max(0.0, double(double(inputVolts) - kJunctionDrop));
 }
 
+double emitterFollowerJunction(double inputVolts) {
+    return inputVolts < kJunctionDrop ? std::max(0.0, inputVolts) : kJunctionDrop;
+}
+
 double inputImpedance(double gain, double emitterResistor, double load) {
     return (gain + 1) * parallelResistance(emitterResistor, load);
 }
@@ -460,7 +464,9 @@ void TransistorConfigurations::EmitterFollowerPage() {
     dot(145, 217, 4);
     dot(403, 160, 1);
     dot(403, 217, 1);
-    text(260, 140, T("0.6V"), 6);
+    // A cut-off junction holds the whole input, not the conducting drop.
+    const double junction = emitterFollowerJunction(BiasInputVoltage);
+    text(260, 140, junction < kJunctionDrop ? VoltageText(junction) : T("0.6V"), 6);
     for (int y : {50, 160, 217}) smallDot(319, y, 0);
     earth(224, 217);
     smallDot(224, 217, 0);

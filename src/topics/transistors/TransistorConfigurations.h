@@ -15,6 +15,9 @@ namespace topics::transistors {
 
 // The emitter follower's output, 0.6V below its input; 0V while the input is below the drop (cut off).
 double emitterFollowerOutput(double inputVolts);
+// The voltage across the follower's base-emitter junction: the 0.6V drop while it conducts, the whole input while
+// it is cut off (no emitter current, the emitter at 0V).
+double emitterFollowerJunction(double inputVolts);
 // The input impedance (hFE + 1) × (Re || RL): the load on the emitter stands beside Re. The page's load is 1k.
 inline constexpr double kFollowerLoad = 1000;
 double inputImpedance(double gain, double emitterResistor, double load);

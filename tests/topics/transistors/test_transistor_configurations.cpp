@@ -44,6 +44,11 @@ private slots:
         // Below the junction drop the follower is cut off: its output rests at 0V.
         QTest::newRow("follower below the drop") << double(emitterFollowerOutput(0.5)) << 0.0 << 0.0;
         QTest::newRow("follower at the drop") << double(emitterFollowerOutput(0.6)) << 0.0 << 1e-6;
+        // A cut-off junction carries no current: the emitter rests at 0V, so the whole input lies across it.
+        QTest::newRow("follower cut off: the junction holds 0.3V, not 0.6V")
+            << double(emitterFollowerJunction(0.3)) << 0.3 << 1e-9;
+        QTest::newRow("follower conducting: the junction holds 0.6V") << double(emitterFollowerJunction(3.2)) << 0.6
+                                                                       << 1e-9;
         // The 1k load beside Re halves what the emitter drives: (100 + 1) x 500.
         QTest::newRow("input impedance") << double(inputImpedance(100, 1000, 1000)) << 50500.0 << 1e-3;
         QTest::newRow("input impedance, Re 4k7") << double(inputImpedance(100, 4700, 1000)) << 101 * 4700000.0 / 5700
@@ -400,6 +405,11 @@ private slots:
         QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
         VERIFY_SHOWS(w->Picture1, picture);
         for (const QString& line : calculation) VERIFY_SHOWS(w->Calcbox, line);
+        // A cut-off follower's junction is drawn at the input it holds (300mV twice: input and junction), not 0.6V.
+        if (page == 0 && entry.toDouble() < 0.6) {
+            QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("0.6V")));
+            QCOMPARE(pagecheck::texts(w->Picture1).count(QStringLiteral("300mV")), 2);
+        }
         // The picture shows no voltage beyond the rails: nothing negative.
         for (const QString& t : pagecheck::texts(w->Picture1))
             QVERIFY2(!t.startsWith(u'-') && !t.contains(QStringLiteral("= -")) && !t.contains(QStringLiteral("(-")),
