@@ -477,12 +477,13 @@ void Instr_3::Trigger_Click(int index) {
 
 void Instr_3::presetRowFlags() {
     // A page or row choice sets the selected row's flag and clears the page's other flags, so the instruction
-    // shows its effect; a redraw (resize, print) leaves the flags as the user left them.
+    // shows its effect; the set-flag page clears them all, so SEC, SED and SEI show theirs, 0 to 1. A redraw
+    // (resize, print) leaves the flags as the user left them.
     const bool chosen = firstDrawOfChange();
     for (const FlagButton& b : catalogue[page()].flagButtons) {
         const bool selected = oneOf(AddressingMode, b.rows);
         if (selected) setTriggerCaption(1, QLatin1String(b.caption));
-        if (chosen) storeFlag(b.flag, selected ? QStringLiteral("1") : QStringLiteral("0"));
+        if (chosen) storeFlag(b.flag, selected && page() != SetFlags ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }
 

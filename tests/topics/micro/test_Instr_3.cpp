@@ -129,6 +129,27 @@ private slots:
         QCOMPARE(RegisterX, x);
     }
 
+    // A set instruction shows its effect: the page or row choice leaves its flag clear, the instruction sets it.
+    void setInstructionsStartFromAClearFlag_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("after");  // N V B D I Z C
+        QTest::newRow("SEC: C clear at the choice, not already set") << 1 << "0000001";
+        QTest::newRow("SED: D clear at the choice, not already set") << 2 << "0001000";
+        QTest::newRow("SEI: I clear at the choice, not already set") << 3 << "0000100";
+    }
+    void setInstructionsStartFromAClearFlag() {
+        QFETCH(int, row);
+        QFETCH(QString, after);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 11);
+        QVERIFY(w);
+        if (row != 1) microtest::clickRow(w, row);
+        QCOMPARE(flagsShown(), QStringLiteral("0000000"));
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(flagsShown(), after);
+        QCOMPARE(ProgramCounter, 1);
+    }
+
     void pushAndPullUseTheStack() {
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 8);
