@@ -320,6 +320,12 @@ void ACtheory::PlotPhaseWave(int& x, int y, double amplitude, double& shift, int
     DrawLine(0, x, y - 50, drawing::Relative, 0, 100, 0, drawing::kLine);
 }
 
+double angleOnCycle(double degrees) {
+    if (!std::isfinite(degrees) || (degrees >= 0 && degrees <= 360)) return degrees;
+    const double a = std::fmod(degrees, 360.0);
+    return a < 0 ? a + 360 : a;
+}
+
 void ACtheory::componentPage(int page) {
     const ComponentPage& d = kComponentPages[page - 2];
     captionPage();
@@ -327,8 +333,10 @@ void ACtheory::componentPage(int page) {
     text(380, 60, QStringLiteral("Peak Voltage = ") + VoltageText(v0), 4, 8, true);
     text(380, 80, QStringLiteral("Peak Current = ") + CurrentText(i0), 1, 8, true);
     text(380, 100, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = ") + AngleText(angle), 2, 8, true);
-    line(3, 125 + angle / 4, 160, 0, -120, 2);
-    text(int(vb::roundHalfEven(120 + angle / 4)), 163, phi(), 2);
+    // The marker stands on the drawn cycle, where the worked values are read: -30° is the cycle's 330°.
+    const double marker = angleOnCycle(angle);
+    line(3, 125 + marker / 4, 160, 0, -120, 2);
+    text(int(vb::roundHalfEven(120 + marker / 4)), 163, phi(), 2);
     switch (d.symbol) {
         case 0:
             resistorH(350, 240, QString(), 0, 0);

@@ -6,6 +6,10 @@
 
 namespace topics::ac {
 
+// Where an angle falls on the one cycle the R, C and L pages draw (0 to 360°): an angle on it stays, any other
+// (-30°, -300°) is the same point of the cycle, 330°, 60°.
+double angleOnCycle(double degrees);
+
 class ACtheory : public kit::KitWindow {
     Q_OBJECT
 public:

@@ -416,6 +416,38 @@ private slots:
         QVERIFY(segments >= 90);
     }
 
+    // The phase marker stands on the one drawn cycle at the point the worked values are read: a negative angle is
+    // the same point as its angle plus 360.
+    void phaseMarkerOnTheCycle_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("same");  // the angle on the cycle with the same marker
+        QTest::addColumn<double>("onCycle");
+        QTest::newRow("60 stays") << "60" << "60" << 60.0;
+        QTest::newRow("360 stays at the end of the cycle") << "360" << "360" << 360.0;
+        QTest::newRow("-30 at 330, not left of the axis") << "-30" << "330" << 330.0;
+        QTest::newRow("-300 at 60, not left of the axis") << "-300" << "60" << 60.0;
+    }
+    void phaseMarkerOnTheCycle() {
+        QFETCH(QString, entry);
+        QFETCH(QString, same);
+        QFETCH(double, onCycle);
+        QCOMPARE(topics::ac::angleOnCycle(entry.toDouble()), onCycle);
+        const auto markerX = [](const QString& angle) {
+            testsupport::ShellFixture fx(true);
+            auto* w = openPosition(kTheory + 2);
+            if (!pagecheck::enterValue(w, 2, angle)) return -1.0;
+            // The marker is the page's one green vertical line.
+            const QColor green(0, 128, 0);
+            double x = -1;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Line && op.colour == green && op.p1.x() == op.p2.x()) x = op.p1.x();
+            return x;
+        };
+        const double x = markerX(entry);
+        QVERIFY(x >= 183 - 0.01 && x <= 280);
+        QCOMPARE(x, markerX(same));
+    }
+
     void zeroCurrentDrawsFlatRclWaves() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 3);
