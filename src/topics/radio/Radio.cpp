@@ -20,12 +20,13 @@ namespace {
 
 constexpr int kTopicNumber = 22;
 constexpr int kWavePageOffset = 60;
-// The designer intervals of the two key timers.
-constexpr int kTimer1Designed = 500;
-constexpr int kTimer2Designed = 1000;
+// The key's timing: in Morse code a dash lasts three dots. The symbol a page choice sounds is a dash, after the
+// first timer's designer delay.
 constexpr int kKeyDelay = 10;
 constexpr int kDotLength = 500;
-constexpr int kDashLength = 1000;
+constexpr int kDashLength = 3 * kDotLength;
+constexpr int kTimer1Designed = 500;
+constexpr int kTimer2Designed = kDashLength;
 
 enum RadioPage {
     kTransmitterPage = 0,

@@ -704,7 +704,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("down");
         QTest::newRow("dot") << 0 << 500;
-        QTest::newRow("dash") << 1 << 1000;
+        QTest::newRow("dash three dots long (1500), not two (1000)") << 1 << 1500;
     }
     void morseKeyTimers() {
         QFETCH(int, key);
@@ -716,6 +716,8 @@ private slots:
         // Choosing the page sounds one symbol with the designer intervals.
         QVERIFY(w->Timer1->Enabled() && !w->Timer2->Enabled());
         QCOMPARE(w->Timer1->Interval(), 500);
+        // That symbol is a dash, three dots long.
+        QCOMPARE(w->Timer2->Interval(), 1500);
         QVERIFY(!drawn(w, "Morse key."));
         w->Timer1->fire();
         w->Timer2->fire();
