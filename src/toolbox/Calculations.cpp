@@ -77,8 +77,24 @@ QString opAmpOutputText(double volts, bool computable) {
 }
 
 // A negative quantity in an equation is bracketed, so that a sign before it never doubles.
-QString term(Fmt fmt, double value) {
+// An entry as a worked line writes it: in its unit as the formatter writes it, with the digits it was entered with
+// where the formatter rounds them away (1.2345A and 12.345R, not 1.23A and 12.35R, so that the line's shown figures
+// give its result). An exponent form keeps its text.
+QString enteredValue(Fmt fmt, double value) {
     const QString t = formatValue(fmt, value);
+    qsizetype end = 0;
+    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || (end == 0 && t[end] == u'-'))) ++end;
+    if (end == 0 || (end < t.size() && t[end] == u'E')) return t;
+    const double shown = t.left(end).toDouble();
+    if (shown == 0 || !std::isfinite(value) || shown == value) return t;
+    const double scale = std::pow(10.0, std::round(std::log10(std::fabs(value / shown))));
+    const QString digits = QString::number(std::fabs(value) / scale, 'g', 10);
+    if (digits.contains(u'e') || digits.toDouble() == std::fabs(shown)) return t;
+    return (value < 0 ? QStringLiteral("-") : QString()) + digits + t.mid(end);
+}
+
+QString term(Fmt fmt, double value, bool entered = false) {
+    const QString t = entered ? enteredValue(fmt, value) : formatValue(fmt, value);
     return value < 0 ? QStringLiteral("(") + t + QStringLiteral(")") : t;
 }
 
@@ -193,15 +209,15 @@ Outcome kirchhoff(const Inputs& in) {
     if (in.option == 0) {
         const double r1 = in.value(0), r2 = in.value(1), current = in.value(2);
         const double v = current * r1 + current * r2;
-        const QString i = term(Fmt::Current, current);
-        const QString a = formatValue(Fmt::Resistance, r1), b = formatValue(Fmt::Resistance, r2);
+        const QString i = term(Fmt::Current, current, true);
+        const QString a = enteredValue(Fmt::Resistance, r1), b = enteredValue(Fmt::Resistance, r2);
         return {{{QStringLiteral("Clockwise."), QStringLiteral("-") + i + kTimes + a + QStringLiteral(" - ") + i +
                                                     kTimes + b + QStringLiteral(" = -") + term(Fmt::Voltage, v)},
                  {QStringLiteral("Anti-clockwise."), i + kTimes + a + QStringLiteral(" + ") + i + kTimes + b +
                                                          QStringLiteral(" = ") + formatValue(Fmt::Voltage, v)}}};
     }
     const double i1 = in.value(0), i3 = in.value(1);
-    const QString a = formatValue(Fmt::Current, i1), b = formatValue(Fmt::Current, i3),
+    const QString a = enteredValue(Fmt::Current, i1), b = enteredValue(Fmt::Current, i3),
                   c = formatValue(Fmt::Current, i1 + i3);
     return {
         {{QStringLiteral("Sum of currents."),

@@ -1255,6 +1255,26 @@ private slots:
                                              [](const picture::DrawOp& op) { return increase.match(op.text).hasMatch(); });
             return QStringList{QString::number(shown), QStringLiteral("1")};
         });
+        // The inverse sine of the sine as shown reads the answer (0.36333 gives 21.30°, where the angle is 21.31°:
+        // the sine carries a sixth decimal there).
+        QTest::newRow("66 the angle from the shown sine") << 66 << Check([](const Floats&, const Built& b) {
+            static const QRegularExpression sine(QStringLiteral("^ *= ([0-9.]+)$"));
+            for (const picture::DrawOp& op : b.solution)
+                if (const auto m = sine.match(op.text); m.hasMatch())
+                    return QStringList{values::AngleText(std::asin(m.captured(1).toDouble()) / values::kRadiansPerDegree),
+                                       b.question.answerText};
+            return QStringList{QStringLiteral("no inverse-sine line"), QString()};
+        });
+        // The end area as shown times the length as shown reads the volume (1974.5064 x 36.05 is 71180.96 where the
+        // volume is 71180.95: the area carries a fifth decimal there).
+        QTest::newRow("72 volume from the shown end area and length") << 72 << Check([](const Floats&, const Built& b) {
+            static const QRegularExpression volume(QStringLiteral("^Volume = ([0-9.]+) . ([0-9.]+) = "));
+            for (const picture::DrawOp& op : b.solution)
+                if (const auto m = volume.match(op.text); m.hasMatch())
+                    return QStringList{values::VolumeText(m.captured(1).toDouble() * m.captured(2).toDouble()),
+                                       b.question.answerText};
+            return QStringList{QStringLiteral("no volume line"), QString()};
+        });
     }
 
     void secondReview63to93w4() {

@@ -142,6 +142,15 @@ private slots:
         *row("kirchhoff beyond single, in MV not kV") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
                                         << S{"-1E+20A × 100000000T - 1E+20A × 100000000T = -2E+34MV",
                                              "1E+20A × 100000000T + 1E+20A × 100000000T = 2E+34MV"};
+        // Entries typed with more digits than the unit text keeps are written as typed: 1.23A × 0.47R + 1.23A × 12.35R
+        // gives 15.77V, not the 15.82V shown.
+        *row("kirchhoff voltage, entries as typed: the shown factors give the shown result")
+            << "TB_Kirchhoffs" << 0 << L{0.47, 12.345, 1.2345} << 0 << 0 << false << loop
+            << S{"-1.2345A × 0.47R - 1.2345A × 12.345R = -15.82V", "1.2345A × 0.47R + 1.2345A × 12.345R = 15.82V"};
+        *row("kirchhoff current, entries as typed") << "TB_Kirchhoffs" << 1 << L{0.0012345, 0.012345} << 0 << 0 << false
+                                                   << S{"Sum of currents.", "or"}
+                                                   << S{"I2 =  1.2345mA + 12.345mA = 13.58mA",
+                                                        "1.2345mA + 12.345mA - 13.58mA = 0"};
         *row("kirchhoff current") << "TB_Kirchhoffs" << 1 << L{0.01, 0.005} << 0 << 0 << false
                                   << S{"Sum of currents.", "or"}
                                   << S{"I2 =  10mA + 5mA = 15mA", "10mA + 5mA - 15mA = 0"};

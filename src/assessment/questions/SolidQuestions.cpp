@@ -149,9 +149,12 @@ void AskCylinderVolume(Asking& a) {
     a.beginSolution();
     text(10, 25,
          QStringLiteral("End Area = pi") + by() + N(r) + squared() + QStringLiteral(" = ") + values::AreaText(Ae));
-    // The end area to four decimals: its two-decimal rounding puts the volume hundredths off.
-    text(10, 50,
-         QStringLiteral("Volume = ") + QString::number(Ae, 'f', 4) + by() + N(L) + QStringLiteral(" = ") + answer);
+    // The end area to four decimals (its two-decimal rounding puts the volume hundredths off), or more where four
+    // still give another volume than the answer (1974.5064 x 36.05 is 71180.96, the volume 71180.95).
+    QString area = QString::number(Ae, 'f', 4);
+    for (int decimals = 5; decimals <= 9 && values::VolumeText(area.toDouble() * L) != answer; ++decimals)
+        area = QString::number(Ae, 'f', decimals);
+    text(10, 50, QStringLiteral("Volume = ") + area + by() + N(L) + QStringLiteral(" = ") + answer);
 }
 
 void AskPyramidVolume(Asking& a) {

@@ -165,8 +165,11 @@ void AskAngleUsingSine(Asking& a) {
           QStringLiteral(" for two sides of a right angle triangle. Calculate the angle ") + phi() +
           QStringLiteral("."));
     a.beginSolution();
-    // The sine to five decimals: with three the inverse sine is often a digit off the angle.
-    const QString sine = QString::number(quotient(op, h), 'f', 5);
+    // The sine to five decimals, or more where the inverse sine of five still reads another angle than the answer
+    // (0.36333 gives 21.30°, the angle 21.31°): with three it is often a digit off.
+    QString sine = QString::number(quotient(op, h), 'f', 5);
+    for (int decimals = 6; decimals <= 9 && values::AngleText(std::asin(sine.toDouble()) / kRad) != answer; ++decimals)
+        sine = QString::number(quotient(op, h), 'f', decimals);
     fraction(10, 25, QStringLiteral("Sin ") + phi(), true, N(op), N(h));
     text(after(10), 25, QStringLiteral(" = ") + sine);
     text(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
