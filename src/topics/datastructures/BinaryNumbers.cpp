@@ -198,10 +198,16 @@ void BinaryNumbers::valueEntered(int page, int index) {
             // The digits as entered, not the single-precision value's text, which turns into exponent form.
             MixedBinaryValue = std::fabs(MixedBinaryValue);
             MixedBinaryDigits = entryDigits(values::InputValueText());
-            const bool limited = values::limitedValue(vb::Val(MixedBinaryDigits), kMixedBinaryLimit, -1).has_value();
+            bool limited = values::limitedValue(vb::Val(MixedBinaryDigits), kMixedBinaryLimit, -1).has_value();
             if (limited) {
                 MixedBinaryValue = double(kMixedBinaryLimit);
                 MixedBinaryDigits = values::GeneralText(kMixedBinaryLimit);
+            } else if (MixedBinaryDigits.size() > kToDecimalCharacters) {
+                // The page works the digits it can show: the entry keeps those, and says so, rather than the
+                // label holding digits the result leaves out.
+                MixedBinaryDigits = MixedBinaryDigits.left(kToDecimalCharacters);
+                MixedBinaryValue = vb::Val(MixedBinaryDigits);
+                limited = true;
             }
             kit::relabel(*this, 0, labelOf(page));
             if (limited)

@@ -9,6 +9,9 @@
 
 namespace topics::datastructures {
 
+// The most characters of a typed number the to-decimal pages work and show, one digit a row.
+inline constexpr int kToDecimalCharacters = 15;
+
 class BinaryNumbers : public kit::KitWindow {
     Q_OBJECT
 public:

@@ -354,7 +354,7 @@ struct BinaryNumbers::ToDecimal {
 };
 
 void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
-    const QString S = number.left(15);
+    const QString S = number.left(kToDecimalCharacters);
     PointSplit parts = splitAtPoint(S);
     if (parts.integer.isEmpty()) parts.integer = QStringLiteral("0");
     const QString& I = parts.integer;

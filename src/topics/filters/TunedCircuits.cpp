@@ -181,6 +181,29 @@ void responseSketch(const Sketch& s) {
     kit::forEachCurveStep([&](double a) { kit::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
 }
 
+// Where a sketched curve is at 70.7% of its peak above the frequency axis (y 170, under the marker lines): the
+// level, and the two frequencies f1 and f2 where its flanks cross it. The peak is the top of the half ellipse
+// (radius 5, aspect 0.5); a flank stands (1.5 - 10^-a) b + c at a of the way out.
+struct HalfPowerMarks {
+    double level, f1, f2;
+};
+HalfPowerMarks halfPowerMarks(const Sketch& s) {
+    constexpr double axis = 170;
+    const double peak = s.py - 2.5;
+    const double level = axis - values::kInvSqrt2 * (axis - peak);
+    const double a = -std::log10(1.5 - (level - s.c) / s.b);
+    return {level, s.px - 5 - a * s.a, s.px + 5 + a * s.a};
+}
+
+// The three dash-dot markers of one curve, the level line and its label.
+void halfPowerMarkers(const Sketch& s, const QString& label, int labelX) {
+    const HalfPowerMarks m = halfPowerMarks(s);
+    line(3, m.f1, 30, 0, 140, s.colour);
+    line(3, m.f2, 30, 0, 140, s.colour);
+    line(3, 240, m.level, 158, 0, s.colour);
+    text(labelX, cint(m.level - 10), label, s.colour);
+}
+
 }  // namespace
 
 // ---- The figures ----
@@ -613,24 +636,16 @@ void TunedCircuits::TunedCircuitQPage() {
     // between them, not inside a text.
     text(290, 170, QStringLiteral("f1"), 0);
     text(334, 170, QStringLiteral("f2"), 0);
-    line(3, 308, 30, 0, 140, 6);
+    // Each curve's 70.7% level and the f1 and f2 where its flanks cross it.
     line(3, 320, 20, 0, 140, 4);
-    line(3, 332, 30, 0, 140, 6);
-    line(3, 240, 80, 158, 0, 6);
     text(318, 170, QStringLiteral("f"), 4);
-    text(400, 70, QStringLiteral("70.7% Q = 100"), 6);
+    halfPowerMarkers(kQ100, QStringLiteral("70.7% Q = 100"), 400);
     smallDot(60, 56, 0);
     smallDot(205, 56, 0);
     responseSketch(kQ100);
-    line(3, 300, 30, 0, 140, 2);
-    line(3, 340, 30, 0, 140, 2);
-    line(3, 240, 113, 158, 0, 2);
-    text(400, 105, QStringLiteral("70.7% Q = 50"), 2);
+    halfPowerMarkers(kQ50, QStringLiteral("70.7% Q = 50"), 400);
     responseSketch(kQ50);
-    line(3, 345, 30, 0, 140, 12);
-    line(3, 295, 30, 0, 140, 12);
-    line(3, 240, 138, 158, 0, 12);
-    text(400, 128, QStringLiteral("70.7% Q = 25"), 12);
+    halfPowerMarkers(kQ25, QStringLiteral("70.7% Q = 25"), 400);
     responseSketch(kQ25);
 
     resistorH(60, 36, QString(), 6, rr);

@@ -296,7 +296,10 @@ void OpAmpTheory::feedbackPage(bool positive) {
     // A new gain that is a division by zero leaves the new gain, the new output, the feedback taken from it and
     // the effective input out.
     if (f.newGainValid) {
-        text(350, 95, T("Feedback @ ") + roundedDecimal(percent) + T("% = ") + sign + VoltageText(f.feedback) + pp,
+        // No feedback is no voltage of either phase: a zero carries no sign.
+        text(350, 95,
+             T("Feedback @ ") + roundedDecimal(percent) + T("% = ") + (f.feedback != 0 ? sign : QString()) +
+                 VoltageText(f.feedback) + pp,
              c.feedback);
         text(350, 110, T("Effective input = ") + VoltageText(f.effective) + pp, c.effective);
         text(350, 125, T("New Output (Vo') = ") + VoltageText(f.newOutput) + pp, c.newOutput);

@@ -592,8 +592,10 @@ void Inductance::drawWaveformSteps() {
     text(40, 190, QStringLiteral("-"), 8);
     text(40, 210, QStringLiteral("+"), 8);
     text(40, 250, QStringLiteral("-"), 8);
-    line(2, 50, 168, 300, 0, 4);
-    line(2, 50, 219, 300, 0, 4);
+    // The levels the build-up reaches after one time constant: VL fallen to 1/e of its step (26 units from 149.5
+    // down to 175.5), IL risen to 1 - 1/e of its step (26 units from 234 up to 208), as the curves below draw them.
+    line(2, 50, 175.5 - 26 * kLeftAtOneTau, 300, 0, 4);
+    line(2, 50, 234 - 26 * kRiseAtOneTau, 300, 0, 4);
     text(350, 158, QStringLiteral("1 Time Constant."), 4);
     text(350, 209, QStringLiteral("1 Time Constant."), 4);
 }

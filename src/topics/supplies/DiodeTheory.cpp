@@ -32,8 +32,12 @@ constexpr double kReverseLimit = 50;
 constexpr double kPointCurrentLimit = 0.015;
 // The voltage at which the drawn curve reaches the current limit (432.7 picture units across).
 constexpr double kPointVoltsLimit = (419 + (380 - 20000 * kPointCurrentLimit - 214) / ((19.0 - 214.0) / 20.0) - 70) / 500;
-// The reverse current below breakdown.
+// The junction's saturation current: the reverse current below breakdown once the bias is a few VT.
 constexpr double kLeakageCurrent = 1e-8;
+// The thermal voltage kT/q at room temperature.
+constexpr double kThermalVoltage = 0.026;
+// The reverse breakdown voltage: above it the reverse current rises sharply.
+constexpr double kBreakdownVolts = 40;
 // Where the junction's resistance falls to its forward value.
 constexpr double kKnee = 0.6;
 
@@ -204,11 +208,14 @@ double curveVolts(double amps) {
 }
 
 ReverseJunction reverseJunction(double volts) {
-    if (volts < 11) return {20, kLeakageCurrent};
-    if (volts < 21) return {40, kLeakageCurrent};
-    if (volts < 31) return {60, kLeakageCurrent};
-    if (volts < 41) return {80, kLeakageCurrent};
-    return {100, 0.1};
+    // Below breakdown the diode equation: I = Is(1 - e^(-V/VT)), the whole saturation current only once the bias
+    // is a few VT; near 0V the junction passes a part of it.
+    const double current = volts > kBreakdownVolts ? 0.1 : -kLeakageCurrent * std::expm1(-volts / kThermalVoltage);
+    if (volts < 11) return {20, current};
+    if (volts < 21) return {40, current};
+    if (volts < 31) return {60, current};
+    if (volts < 41) return {80, current};
+    return {100, current};
 }
 
 bool columnDepleted(int x, int halfWidth) {
@@ -529,20 +536,31 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    if (j.current > kLeakageCurrent)
+    int resistanceY = 55;
+    if (j.current > kLeakageCurrent) {
         text(10, 25, T("Past the 40V breakdown the reverse current rises sharply: I = -") + current, c);
-    else
+    } else if (current == trimmed(CurrentText(kLeakageCurrent))) {
         text(10, 25, T("Below the 40V breakdown only the saturation current flows: I = -") + current, c);
-    // The bias as entered where the shown resistance needs it (12.345 / 1E-08, not 12.35).
+    } else {
+        // Within a few VT of 0V the diode equation's exponential still counts.
+        subSupText(10, 25, T("Near 0V only a part of Is flows: I = -Is(1 - e sup(-V/VT)), VT = 26mV"), c);
+        subSupText(10, 55,
+                   T("I = -") + trimmed(CurrentText(kLeakageCurrent)) + T(" ") + kit::times() + T(" (1 - e sup(-") +
+                       kit::enteredText(DiodeVolts) + T("/") + N(kThermalVoltage) + T(")) = -") + current,
+                   c);
+        resistanceY = 85;
+    }
+    // The bias as entered and the current with the digits the shown resistance needs (12.345 / 1E-08, not 12.35;
+    // 0.0005 / 1.904704E-10, not 1.9047E-10).
     const double ohms = DiodeResistance, amps = DiodeCurrent;
-    const QString volts =
-        amps != 0 ? kit::workedFactorsUntil<1>(
-                        {DiodeVolts}, [amps](const std::array<double, 1>& f) { return f[0] / amps; },
-                        [ohms](double worked) { return N(worked) == N(ohms) && ResistanceText(worked) == ResistanceText(ohms); },
-                        7)
-                        .texts[0]
-                  : N(DiodeVolts);
-    calculationFraction(55, T("Reverse Resistance"), volts, trimmed(N(DiodeCurrent)),
+    std::array<QString, 2> factors{N(DiodeVolts), trimmed(N(DiodeCurrent))};
+    if (amps != 0)
+        factors = kit::workedFactorsUntil<2>(
+                      {DiodeVolts, amps}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+                      [ohms](double worked) { return N(worked) == N(ohms) && ResistanceText(worked) == ResistanceText(ohms); },
+                      7)
+                      .texts;
+    calculationFraction(resistanceY, T("Reverse Resistance"), factors[0], factors[1],
                         T(" = ") + N(DiodeResistance) + T(" = ") + resistance);
 }
 

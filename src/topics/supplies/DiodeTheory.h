@@ -26,7 +26,7 @@ double curveCurrent(double volts);
 double forwardRatioVolts();
 double curveVolts(double amps);
 
-// The reverse-biased junction: the depletion region widens in 10V steps; from 41V the junction breaks down.
+// The reverse-biased junction: the depletion region widens in 10V steps; above 40V the junction breaks down.
 struct ReverseJunction {
     int halfWidth;
     double current;  // amperes

@@ -176,7 +176,9 @@ NegativeBias negativeBias(double tenths) {
     NegativeBias n;
     n.gateVolts = -tenths / 10;
     n.drainVolts = double(double(tenths) / 10 + 1.45);
-    n.level = 4 * tenths;
+    // The drain display is 85 units from 0V to VDD = 5V: the DC level stands where VD is on that scale, so the
+    // 40-unit swing flattens on VDD above a level of 45 and is cut at 0V below 40.
+    n.level = n.drainVolts * (85.0 / 5.0);
     n.clipsPositive = n.level > 45;
     n.clipsNegative = n.level < 40;
     return n;
@@ -184,7 +186,7 @@ NegativeBias negativeBias(double tenths) {
 
 double negativeBiasOutput(int degrees, double tenths) {
     const double s = -40 * sinDegrees(double(degrees));
-    double d = s - 4 * tenths;
+    double d = s - negativeBias(tenths).level;
     if (d > 0) d = 0;
     return std::clamp(d, -85.0, 85.0);
 }

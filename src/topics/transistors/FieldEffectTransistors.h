@@ -33,7 +33,7 @@ double stepGateBias(double tenths, int direction);
 struct NegativeBias {
     double gateVolts = 0;   // VGG, -b / 10
     double drainVolts = 0;  // VD, b / 10 + 1.45
-    double level = 0;       // the drain's DC level above the 0V line, 4 units a tenth
+    double level = 0;       // the drain's DC level above the 0V line, VD on the display's 85 units to 5V
     bool clipsPositive = false;
     bool clipsNegative = false;
 };

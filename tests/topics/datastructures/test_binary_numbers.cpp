@@ -234,6 +234,11 @@ private slots:
                                                 << "1000000000" << limited + "1000000000";
         QTest::newRow("binary at its limit") << 3 << "1000000000"
                                              << "1000000000" << QString();
+        // The page works a number's first 15 characters: a longer entry is cut to them at once, with the message,
+        // so the label and the result are of one number (255.984375 is 11111111.111111, not 11111111.11111111).
+        QTest::newRow("binary of 17 characters: cut to the 15 the page works, and said so")
+            << 3 << "11111111.11111111" << "11111111.111111" << limited + "11111111.111111";
+        QTest::newRow("binary of 15 characters kept whole") << 3 << "1111111.1111111" << "1111111.1111111" << QString();
         QTest::newRow("octal above its limit, silently") << 5 << "7777777"
                                                          << "1000000o" << QString();
     }

@@ -290,6 +290,47 @@ private slots:
         QTest::newRow("Q not a whole number") << 260.0 << 1.9231 << 1655.21;
         QTest::newRow("large Q") << 0.01 << 50000.0 << 0.0637;
     }
+    // The Q page's sketch: each curve's "70.7%" line stands at 70.7% of its peak above the frequency axis (y 170),
+    // and its f1 and f2 markers where the curve's flanks cross that line.
+    void halfPowerMarkersMeetTheirCurve_data() {
+        QTest::addColumn<int>("colour");
+        QTest::newRow("Q = 100: its line at 70.7% (y 64.3), not 60% (y 80) off its markers") << 6;
+        QTest::newRow("Q = 50: its line at y 113.8, its markers at 301.1 and 338.9") << 2;
+        QTest::newRow("Q = 25: its line at y 137.8, its markers at 295.5 and 344.5") << 12;
+    }
+    void halfPowerMarkersMeetTheirCurve() {
+        QFETCH(int, colour);
+        testsupport::ShellFixture fx(true);
+        auto* w = dynamic_cast<TunedCircuits*>(openPosition(tunedFirst() + 3));
+        QVERIFY(w);
+        const QColor k = drawing::colourOf(colour);
+        const double scale = 1.28, offset = 50, axis = 170;
+        double level = -1, peak = -1;
+        QList<double> markers;
+        std::vector<QPointF> curve;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.colour != k) continue;
+            if (op.kind == picture::DrawOp::Line && op.style == picture::DashDot) {
+                if (op.p1.y() == op.p2.y()) level = op.p1.y() / scale;
+                else markers << op.p1.x() - offset;
+            }
+            if (op.kind == picture::DrawOp::Circle && op.aspect == 0.5 && qAbs(op.p1.x() - offset - 320) < 0.5) peak = op.p1.y() / scale - op.radius * op.aspect;
+            if (op.kind == picture::DrawOp::Point) curve.push_back({op.p1.x() - offset, op.p1.y() / scale});
+        }
+        QVERIFY(level > 0 && peak > 0);
+        QCOMPARE(int(markers.size()), 2);
+        QVERIFY2(qAbs((axis - level) / (axis - peak) - 0.7071) < 1e-3,
+                 qPrintable(QString::number((axis - level) / (axis - peak))));
+        // Each marker meets the flank point nearest to it in x within a unit of the level.
+        for (const double x : markers) {
+            QPointF nearest = curve.front();
+            for (const QPointF& p : curve)
+                if (qAbs(p.x() - x) < qAbs(nearest.x() - x)) nearest = p;
+            QVERIFY2(qAbs(nearest.y() - level) < 1,
+                     qPrintable(QStringLiteral("at x %1 the curve is at %2, the line at %3").arg(x).arg(nearest.y()).arg(level)));
+        }
+    }
+
     void acceptorQ() {
         QFETCH(double, r1);
         QFETCH(double, q);

@@ -227,6 +227,11 @@ private slots:
         QTest::newRow("heavy negative feedback") << 2 << 2 << "10" << QStringList{"Amplifier Av fallen to 3.33"};
         QTest::newRow("virtual earth double Rin") << 4 << 1 << "2000" << QStringList{"Iin = 100\u00b5A"};
         QTest::newRow("higher open-loop gain") << 6 << 2 << "1000" << QStringList{"= 93.62 dB"};
+        // With no feedback there is no fed-back voltage to be in antiphase or in phase: 0V, not -0V or +0V.
+        QTest::newRow("no negative feedback: 0V carries no minus sign")
+            << 2 << 2 << "0" << QStringList{"Feedback @ 0% = 0Vp-p", "Amplifier Av fallen to 5"};
+        QTest::newRow("no positive feedback: 0V carries no plus sign")
+            << 3 << 2 << "0" << QStringList{"Feedback @ 0% = 0Vp-p"};
     }
     void enteredValuesRedraw() {
         QFETCH(int, page);

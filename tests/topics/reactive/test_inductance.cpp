@@ -416,6 +416,33 @@ private slots:
             << "7.5" << "47"
             << QStringList{"IL @ 1" + x + "time constant = 0.15957" + x + "0.63212 = 0.101 = 100.87mA"};
     }
+    // The waveform page's "1 Time Constant." lines stand where its curves have gone one time constant: VL fallen to
+    // 1/e of its step, IL risen to 1 - 1/e. A curve step a is 10^-a of the way still to go, so one time constant
+    // (e^-1 = 10^-0.434) lies between steps 43 and 44.
+    void timeConstantLinesMeetTheCurves_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<double>("nearRest");
+        QTest::newRow("VL at 36.8% of its step, not 28.8% (y 168)") << 5 << 168.0;
+        QTest::newRow("IL at 63.2% of its step, not 57.7% (y 219)") << 2 << 219.0;
+    }
+    void timeConstantLinesMeetTheCurves() {
+        QFETCH(int, colour);
+        QFETCH(double, nearRest);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(3);
+        QVERIFY(w);
+        const auto curve = reactivetest::points(w->Picture1, drawing::colourOf(colour));
+        QVERIFY(curve.size() >= 161);
+        double level = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(4) && op.p1.y() == op.p2.y() &&
+                qAbs(op.p1.y() / 1.28 - nearRest) < 5)
+                level = op.p1.y();
+        QVERIFY(level > 0);
+        const double a = std::min(curve[43].y(), curve[44].y()), b = std::max(curve[43].y(), curve[44].y());
+        QVERIFY2(level >= a && level <= b,
+                 qPrintable(QStringLiteral("%1 not within %2 to %3").arg(level).arg(a).arg(b)));
+    }
     void waveformLinesGiveTheirValues() {
         QFETCH(QString, volts);
         QFETCH(QString, ohms);

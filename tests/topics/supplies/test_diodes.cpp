@@ -86,7 +86,9 @@ private slots:
         QTest::newRow("10.9V") << 10.9 << 20 << 1e-8 << 462 << 2;
         QTest::newRow("11V") << 11.0 << 40 << 1e-8 << 448 << 4;
         QTest::newRow("21V") << 21.0 << 60 << 1e-8 << 435 << 6;
-        QTest::newRow("40.9V") << 40.9 << 80 << 1e-8 << 422 << 8;
+        QTest::newRow("40V, the breakdown voltage itself") << 40.0 << 80 << 1e-8 << 422 << 8;
+        QTest::newRow("40.9V is past the 40V breakdown the notes give: 0.1A, not 1E-08")
+            << 40.9 << 80 << 0.1 << 422 << 8;
         QTest::newRow("41V breaks down") << 41.0 << 100 << 0.1 << 408 << 10;
         QTest::newRow("50V") << 50.0 << 100 << 0.1 << 408 << 10;
     }
@@ -171,26 +173,45 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Past the 40V breakdown the reverse current rises sharply: I = -100mA"));
     }
 
-    // Below breakdown the reverse current is the saturation current whatever the voltage; the resistance is worked
-    // from it (V / I), not the current from a made-up slope resistance.
+    // Below breakdown the reverse current follows the diode equation I = -Is(1 - e^(-V/VT)): the whole saturation
+    // current once the bias is a few VT, a part of it near 0V. The resistance is worked from it (V / I), not the
+    // current from a made-up slope resistance.
     void reverseCurrentIsTheSaturationCurrent_data() {
         QTest::addColumn<QString>("volts");
+        QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("resistance");
         QTest::addColumn<QString>("numerator");
-        QTest::newRow("500uV") << "0.0005" << "= 50000 = 50k" << "0.0005";
-        QTest::newRow("10V") << "10" << "= 1000000000 = 1G" << "10";
+        const QString saturated =
+            QStringLiteral("Below the 40V breakdown only the saturation current flows: I = -10nA");
+        // 500uV is a fiftieth of VT: 10nA x (1 - e^(-0.0005/0.026)) is 190.47pA, not the whole 10nA, and the
+        // junction's resistance V / I is 2.63M, not 50k.
+        QTest::newRow("500uV is well within VT: a part of Is flows, 190.47pA, and V / I is 2.63M")
+            << "0.0005"
+            << QStringList{"Near 0V only a part of Is flows: I = -Is(1 - e ", "-V/VT", "), VT = 26mV",
+                           "I = -10nA \u00d7 (1 - e ", "-0.0005/0.026", ") = -190.47pA"}
+            << "= 2625080.13 = 2.63M" << "0.0005";
+        // 0.1V is about 4 VT: 1 - e^(-3.85) is 0.979.
+        QTest::newRow("0.1V, about 4 VT: still only 9.79nA, V / I is 10.22M")
+            << "0.1" << QStringList{"-0.10/0.026", ") = -9.79nA"} << "= 10218280.24 = 10.22M" << "0.10";
+        QTest::newRow("10V") << "10" << QStringList{saturated} << "= 1000000000 = 1G" << "10";
         // 12.35 / 1E-08 is 1235000000: the bias as entered gives the shown 1234500000.
         QTest::newRow("12.345V: the shown factors give the shown result")
-            << "12.345" << "= 1234500000 = 1.23G" << "12.345";
+            << "12.345" << QStringList{saturated} << "= 1234500000 = 1.23G" << "12.345";
+        // The breakdown is 40V, as the page's notes say: 40.5V is past it, not below it.
+        QTest::newRow("40.5V is past the 40V breakdown: 100mA, not the saturation current")
+            << "40.5"
+            << QStringList{"Past the 40V breakdown the reverse current rises sharply: I = -100mA"} << "= 405 = 405R"
+            << "40.50";
     }
     void reverseCurrentIsTheSaturationCurrent() {
         QFETCH(QString, volts);
+        QFETCH(QStringList, lines);
         QFETCH(QString, resistance);
         QFETCH(QString, numerator);
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(3);
         QVERIFY(pagecheck::enterValue(w, 0, volts));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Below the 40V breakdown only the saturation current flows: I = -10nA"));
+        VERIFY_SHOWS_ALL(w->Calcbox, lines);
         VERIFY_SHOWS(w->Calcbox, resistance);
         VERIFY_SHOWS(w->Calcbox, numerator);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Reverse Resistance ="));

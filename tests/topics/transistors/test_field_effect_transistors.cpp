@@ -58,7 +58,9 @@ private slots:
         const NegativeBias n = negativeBias(11);
         QTest::newRow("VGG") << double(n.gateVolts) << -1.1;
         QTest::newRow("VD") << double(n.drainVolts) << 2.55;
-        QTest::newRow("DC level") << double(n.level) << 44.0;
+        // 85 units from 0V to VDD = 5V: VD = 2.55V stands 43.35 units up, not 4 units a tenth of bias (44).
+        QTest::newRow("DC level is VD on the 5V display: 43.35, not 44") << double(n.level) << 43.35;
+        QTest::newRow("DC level at no bias is VD = 1.45V: 24.65, not 0") << double(negativeBias(0).level) << 24.65;
         QTest::newRow("VD at no bias") << double(negativeBias(0).drainVolts) << 1.45;
         const AutomaticBias a = automaticBias(0.001, 5000);
         QTest::newRow("VS") << double(a.source) << 5.0;
@@ -72,18 +74,28 @@ private slots:
         QVERIFY2(near(actual, expected, 1e-6), qPrintable(QString::number(actual, 'g', 9)));
     }
 
-    // The negative-bias output: clipped at the VDD line above a bias of 11, at the 0V line below 10.
+    // The negative-bias output, a 40-unit swing about VD on the display's 85 units to 5V: flattened on the VDD line
+    // from a bias of 12, cut at the 0V line from 9 down.
     void negativeBiasClipping_data() {
         QTest::addColumn<double>("tenths");
         QTest::addColumn<bool>("positive");
         QTest::addColumn<bool>("negative");
         QTest::addColumn<double>("highest");
         QTest::addColumn<double>("lowest");
-        QTest::newRow("default") << 11.0 << false << false << -84.0 << -4.0;
-        QTest::newRow("12 flat on VDD") << 12.0 << true << false << -85.0 << -8.0;
-        QTest::newRow("10 touches 0V") << 10.0 << false << false << -80.0 << 0.0;
-        QTest::newRow("9 cut at 0V") << 9.0 << false << true << -76.0 << 0.0;
-        QTest::newRow("0 on 0V for half a cycle") << 0.0 << false << true << -40.0 << 0.0;
+        QTest::addColumn<int>("onZero");
+        QTest::addColumn<int>("onVdd");
+        // VD = 2.55V is 43.35 units up: the swing reaches 83.35 and 3.35, not 84 and 4.
+        QTest::newRow("default, about VD = 2.55V: 83.35 to 3.35, not 84 to 4")
+            << 11.0 << false << false << -83.35 << -3.35 << 0 << 0;
+        QTest::newRow("12 flat on VDD, its trough at VD 2.65V less the swing: 5.05, not 8")
+            << 12.0 << true << false << -85.0 << -5.05 << 0 << 10;
+        QTest::newRow("10 clear of 0V by 1.65 units, as VD = 2.45V") << 10.0 << false << false << -81.65 << -1.65 << 0 << 0;
+        QTest::newRow("9 cut at 0V, its peak at 79.95 as VD = 2.35V, not 76")
+            << 9.0 << false << true << -79.95 << 0.0 << 10 << 0;
+        QTest::newRow("0 cut at 0V about VD = 1.45V: 206 of 720 points, not half the cycle")
+            << 0.0 << false << true << -64.65 << 0.0 << 206 << 0;
+        QTest::newRow("20 flat on VDD about VD = 3.45V, its trough at 18.65")
+            << 20.0 << true << false << -85.0 << -18.65 << 0 << 194;
     }
     void negativeBiasClipping() {
         QFETCH(double, tenths);
@@ -91,20 +103,24 @@ private slots:
         QFETCH(bool, negative);
         QFETCH(double, highest);
         QFETCH(double, lowest);
+        QFETCH(int, onZero);
+        QFETCH(int, onVdd);
         const NegativeBias n = negativeBias(tenths);
         QCOMPARE(n.clipsPositive, positive);
         QCOMPARE(n.clipsNegative, negative);
         double top = 0, bottom = -1000;
-        int onZero = 0;
+        int zeros = 0, flats = 0;
         for (int t = 1; t <= 720; ++t) {
             const double v = negativeBiasOutput(t, tenths);
             top = std::min(top, v);
             bottom = std::max(bottom, v);
-            if (v == 0) ++onZero;
+            if (v == 0) ++zeros;
+            if (v == -85) ++flats;
         }
         QVERIFY2(near(top, highest, 1e-3), qPrintable(QString::number(top)));
         QVERIFY2(near(bottom, lowest, 1e-3), qPrintable(QString::number(bottom)));
-        if (tenths == 0) QVERIFY(onZero >= 358);
+        QCOMPARE(zeros, onZero);
+        QCOMPARE(flats, onVdd);
     }
 
     // ---- The window ----
