@@ -215,15 +215,25 @@ void BinaryNumbers::valueEntered(int page, int index) {
                               QStringLiteral("Input range limited."));
             break;
         }
-        case kOctalPage:
+        case kOctalPage: {
             OctalValue = std::fabs(OctalValue);
             OctalDigits = entryDigits(values::InputValueText());
+            bool cut = false;
             if (vb::Val(OctalDigits) > kOctalLimit) {
                 OctalValue = double(kOctalLimit);
                 OctalDigits = values::GeneralText(kOctalLimit);
+            } else if (OctalDigits.size() > kToDecimalCharacters) {
+                // As on the binary page: the entry keeps the digits the page works, and says so.
+                OctalDigits = OctalDigits.left(kToDecimalCharacters);
+                OctalValue = vb::Val(OctalDigits);
+                cut = true;
             }
             kit::relabel(*this, 0, labelOf(page));
+            if (cut)
+                forms::MsgBox(values::limitPhrase(-1) + OctalDigits, forms::vbOKOnly,
+                              QStringLiteral("Input range limited."));
             break;
+        }
         default:
             break;
     }

@@ -420,23 +420,29 @@ private slots:
     // 1/e of its step, IL risen to 1 - 1/e. A curve step a is 10^-a of the way still to go, so one time constant
     // (e^-1 = 10^-0.434) lies between steps 43 and 44.
     void timeConstantLinesMeetTheCurves_data() {
+        QTest::addColumn<int>("page");
         QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("lineColour");
         QTest::addColumn<double>("nearRest");
-        QTest::newRow("VL at 36.8% of its step, not 28.8% (y 168)") << 5 << 168.0;
-        QTest::newRow("IL at 63.2% of its step, not 57.7% (y 219)") << 2 << 219.0;
+        QTest::newRow("VL at 36.8% of its step, not 28.8% (y 168)") << 3 << 5 << 4 << 168.0;
+        QTest::newRow("IL at 63.2% of its step, not 57.7% (y 219)") << 3 << 2 << 4 << 219.0;
+        QTest::newRow("time-constant page: VL at 36.8% of its step, not 30.8% (y 148)") << 4 << 12 << 6 << 148.0;
+        QTest::newRow("time-constant page: IL at 63.2% of its step (y 199)") << 4 << 2 << 6 << 199.0;
     }
     void timeConstantLinesMeetTheCurves() {
+        QFETCH(int, page);
         QFETCH(int, colour);
+        QFETCH(int, lineColour);
         QFETCH(double, nearRest);
         testsupport::ShellFixture fx(true);
-        Inductance* w = openInductance(3);
+        Inductance* w = openInductance(page);
         QVERIFY(w);
         const auto curve = reactivetest::points(w->Picture1, drawing::colourOf(colour));
         QVERIFY(curve.size() >= 161);
         double level = -1;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
-            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(4) && op.p1.y() == op.p2.y() &&
-                qAbs(op.p1.y() / 1.28 - nearRest) < 5)
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(lineColour) &&
+                op.p1.y() == op.p2.y() && qAbs(op.p1.y() / 1.28 - nearRest) < 5)
                 level = op.p1.y();
         QVERIFY(level > 0);
         const double a = std::min(curve[43].y(), curve[44].y()), b = std::max(curve[43].y(), curve[44].y());
