@@ -274,6 +274,27 @@ QString resistorLine(double r) {
     return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
 }
 
+// The ratio N with the digits the resistor lines worked from it need: four decimals, then one more at a time (up to
+// fifteen) until every line, worked from the ratio as shown, reads as the result it shows (at 0.1dB 1.0116 gives a
+// shunt arm of 8670.69 where the arm is 8685.99). linesRead takes the ratio as shown.
+template <typename Lines>
+QString ratioForLines(double ratio, Lines linesRead) {
+    QString text = ratioText(ratio);
+    for (int decimals = 5; decimals <= 15 && std::isfinite(ratio) && !text.contains(QLatin1Char('E')) &&
+                           !linesRead(shownValue(text));
+         ++decimals) {
+        text = QString::number(ratio, 'f', decimals);
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
+}
+
+// Whether a resistor worked from shown figures reads as the resistor shown (an arm that is not finite shows none).
+bool readsAsShown(double worked, double shown) {
+    return !std::isfinite(shown) || N(worked) == N(shown);
+}
+
 }  // namespace
 
 Attenuators::Attenuators()
@@ -522,15 +543,20 @@ void Attenuators::DrawSymmetricalTAttenuator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     if (design) {
-        ratioLines(QStringLiteral("n"), QStringLiteral("N = 10"), QStringLiteral("= "), AttenuationDb, n);
+        // The impedance as typed, the ratio with the digits both arms need to read as shown.
+        const QString z = typed(ro);
+        const double zShown = shownValue(z);
+        const QString ratio = ratioForLines(n.N, [&](double r) {
+            return readsAsShown(zShown * (r - 1) / (r + 1), n.R1) && readsAsShown(zShown * 2 * r / (r * r - 1), n.R2);
+        });
+        ratioLines(QStringLiteral("n"), QStringLiteral("N = 10"), QStringLiteral("= "), AttenuationDb, n, ratio);
         if (finite({n.N})) {
-            fraction(10, 90, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                     ratioText(n.N) + QStringLiteral(" - 1"), ratioText(n.N) + QStringLiteral(" + 1"), c);
+            fraction(10, 90, QStringLiteral("R1 = ") + z + QStringLiteral(" ") + x, false,
+                     ratio + QStringLiteral(" - 1"), ratio + QStringLiteral(" + 1"), c);
             if (finite({n.R1}))
                 text(after(10), 90, QStringLiteral("= ") + N(n.R1) + QStringLiteral(" = ") + ResistanceText(n.R1), c);
-            fraction(10, 125, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                     QStringLiteral("2 ") + x + QStringLiteral(" ") + ratioText(n.N), ratioText(n.N) + sq + QStringLiteral(" - 1"),
-                     c);
+            fraction(10, 125, QStringLiteral("R2 = ") + z + QStringLiteral(" ") + x, false,
+                     QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, ratio + sq + QStringLiteral(" - 1"), c);
             if (finite({n.R2}))
                 text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
             else if (std::isinf(n.R2))
@@ -686,13 +712,19 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     if (design) {
-        ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
-        const QString ratio = ratioText(n.N);
+        // The impedance as typed, the ratio with the digits both arms need to read as shown.
+        const QString z = typed(ro);
+        const double zShown = shownValue(z);
+        const QString ratio = ratioForLines(n.N, [&](double r) {
+            return readsAsShown(zShown * (r * r - 1) / (2 * r), n.R1) && readsAsShown(zShown * (r + 1) / (r - 1), n.R2);
+        });
+        ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n,
+                   ratio);
         if (finite({n.N})) {
-            fraction(10, 95, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+            fraction(10, 95, QStringLiteral("R1 = ") + z + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                      ratio + sq + QStringLiteral(" - 1"), QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, c);
             if (finite({n.R1})) text(after(10), 95, resistorLine(n.R1), c);
-            fraction(10, 130, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+            fraction(10, 130, QStringLiteral("R2 = ") + z + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                      ratio + QStringLiteral(" + 1"), ratio + QStringLiteral(" - 1"), c);
             if (finite({n.R2})) text(after(10), 130, resistorLine(n.R2), c);
             else if (std::isinf(n.R2)) text(after(10), 130, QStringLiteral(" ") + infiniteResult(), c);
