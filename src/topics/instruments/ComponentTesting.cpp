@@ -59,6 +59,7 @@ constexpr std::array<int, kPages> kLastStep = {0, 0, 5, 3, 8, 3, 10, 3};
 constexpr double kProbePeak = 50, kProbeDiodeDrop = 0.6;
 
 constexpr int kCapacitorPage = 1;
+constexpr int kRampTicks = 11;
 constexpr int kLogicProbePage = 7;
 
 // ---- The stepped tests ----
@@ -213,7 +214,7 @@ void symbolAt(const std::function<void()>& statement) {
 
 // The charge graph's value at a time of the ramp, and its segment between two points on the picture.
 double rampValue(double time, bool discharging) {
-    return discharging ? 3.5 - std::pow(10.0, -time) : 2.5 - (1 - std::pow(10.0, -time));
+    return (discharging ? 3.5 : 2.5) - chargeShare(time, discharging);
 }
 void rampLine(double fromTime, double fromValue, double toTime, double toValue, bool discharging) {
     const double base = discharging ? 240.0 : 120.0;
@@ -970,13 +971,14 @@ void ComponentTesting::Timer1_Timer() {
     drawing::YScale = 1.28;
     const int p = page();
     if (p == kCapacitorPage) {
-        if (MeterNeedleAngle < 40 || MeterNeedleAngle > 140) {
+        // Eleven ticks draw the curve across the graph; the needle follows it, never past the ends of its scale.
+        if (RampTicks >= kRampTicks) {
             if (Timer1) Timer1->setEnabled(false);
             return;
         }
         const bool discharging = ToggleState == -1;
-        MeterNeedleAngle += discharging ? 10 : -10;
         CurveTime += 0.14;
+        MeterNeedleAngle = chargeNeedleAngle(CurveTime, discharging);
         CurveValue = rampValue(CurveTime, discharging);
         rampLine(PreviousCurveTime, PreviousCurveValue, CurveTime, CurveValue, discharging);
         PreviousCurveTime = CurveTime;

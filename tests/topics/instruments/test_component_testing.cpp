@@ -435,14 +435,18 @@ private slots:
         QVERIFY(w->TestCapacitance != 0.0001);
         QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= ") + values::CapacitanceText(w->TestCapacitance)));
         const double c = w->TestCapacitance;
+        // The needle follows the charge curve, 1 - 10^-t at t = 0.14 a tick, from 0 V at 140 degrees towards the
+        // full voltage at 40: not 10 degrees a tick, which showed half the voltage where the curve had 80 % and
+        // ended at 30 degrees, past the end of the scale.
+        const int charging[] = {112, 92, 78, 68, 60, 54, 50, 48, 45, 44, 43};
         for (int tick = 1; tick <= 11; ++tick) {
             w->Timer1->fire();
-            QCOMPARE(w->MeterNeedleAngle, 140 - 10 * tick);
+            QCOMPARE(w->MeterNeedleAngle, charging[tick - 1]);
             if (tick == 5) {
                 // A redraw shows the ramp where it stands and reverses nothing.
                 w->results();
                 QCOMPARE(w->ToggleState, 0);
-                QCOMPARE(w->MeterNeedleAngle, 90);
+                QCOMPARE(w->MeterNeedleAngle, 60);
                 QCOMPARE(w->TestCapacitance, c);
                 QVERIFY(w->Timer1->Enabled());
             }
@@ -451,7 +455,7 @@ private slots:
         QVERIFY(w->Timer1->Enabled());
         w->Timer1->fire();
         QVERIFY(!w->Timer1->Enabled());
-        QCOMPARE(w->MeterNeedleAngle, 30);
+        QCOMPARE(w->MeterNeedleAngle, 43);
         // A click discharges the same capacitor from the other end; a click mid-ramp restarts the charge.
         click(w);
         QCOMPARE(w->ToggleState, -1);
@@ -459,9 +463,11 @@ private slots:
         QCOMPARE(w->TestCapacitance, c);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Charge C"));
         QVERIFY(w->Timer1->Enabled());
+        // Discharging, 10^-t: 68 and 88 degrees after one and two ticks, not 50 and 60.
         w->Timer1->fire();
+        QCOMPARE(w->MeterNeedleAngle, 68);
         w->Timer1->fire();
-        QCOMPARE(w->MeterNeedleAngle, 60);
+        QCOMPARE(w->MeterNeedleAngle, 88);
         click(w);
         QCOMPARE(w->ToggleState, 0);
         QCOMPARE(w->MeterNeedleAngle, 140);
