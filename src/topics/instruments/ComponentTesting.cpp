@@ -251,7 +251,9 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "The S/C test places the capacitor and a resistor in series across a fixed voltage. The voltage across R starts "
      "high and falls almost to zero as the capacitor charges; a voltage that stays high means a short circuit. Test "
      "at the working voltage.",
-     "The O/C test uses the probe-adjust square wave of an oscilloscope, which some capacitor values integrate.",
+     "The O/C test passes the probe-adjust square wave of an oscilloscope through the capacitor to the Y input: "
+     "in series with the input's resistance, small values differentiate it into spikes; an open circuit shows "
+     "nothing.",
      "An analogue meter shows the charge and discharge across the capacitor. It needs a long R,C time constant, so a "
      "small capacitor needs a larger R."},
     {"Diodes are tested with an analogue multi-meter on the \xc3\x97 100 ohms range. Digital meters are less "

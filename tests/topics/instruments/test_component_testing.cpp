@@ -521,6 +521,28 @@ private slots:
         QVERIFY(!w->Timer2->Enabled());
     }
 
+    // The notes teach the textbook rule.
+    void notesTeachTheTextbookRule_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("wrong");
+        // A capacitor in series with the Y input's resistance is a CR high-pass: it differentiates, never integrates.
+        QTest::newRow("capacitor in series with the Y input differentiates the square wave")
+            << 1 << QString("small values differentiate it into spikes") << QString("integrate");
+    }
+    void notesTeachTheTextbookRule() {
+        QFETCH(int, page);
+        QFETCH(QString, rule);
+        QFETCH(QString, wrong);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY2(notes.contains(rule), qPrintable(notes));
+        QVERIFY2(!notes.contains(wrong), qPrintable(notes));
+    }
+
     void theoryAndToolbarOfEveryPage() {
         testsupport::ShellFixture fx(true);
         const QStringList titles = {"Resistors.",      "Capacitors.",
