@@ -246,15 +246,33 @@ QString typed(double v) {
     return kit::enteredText(v);
 }
 
+// The exponent n with the digits its power needs to give the ratio N as shown: its worked-line text first, then
+// one decimal more at a time (up to fifteen). An attenuation as typed over 20 has few exact digits: 33.3dB gives
+// 1.665, where 10^1.67 would be 46.77, not the 46.2381 shown.
+QString exponentFor(double exponent, const QString& ratio) {
+    QString text = N(exponent);
+    if (ratio.contains(QLatin1Char('E')) || !std::isfinite(exponent)) return text;
+    const qsizetype point = ratio.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(ratio.size() - point - 1);
+    const QString wanted = QString::number(shownValue(ratio), 'f', decimals);
+    for (int d = 3; d <= 15 && QString::number(std::pow(10.0, shownValue(text)), 'f', decimals) != wanted; ++d) {
+        text = QString::number(exponent, 'f', d);
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
+}
+
 // The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the
 // text that leads N's value.
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n,
                 const QString& ratio) {
     const int c = kCalculationColour;
+    const QString exponent = finite({n.N}) ? exponentFor(n.exponent, ratio) : N(n.exponent);
     fraction(10, 30, nName, nName == QStringLiteral("n"), typed(db), QStringLiteral("20"), c);
-    text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
+    text(after(10), 30, QStringLiteral(" = ") + exponent, c);
     text(10, 60, antilog, c);
-    text(penX() + 1, 55, N(n.exponent), c);
+    text(penX() + 1, 55, exponent, c);
     if (finite({n.N})) text(after(10), 60, eq + ratio, c);
 }
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
