@@ -595,7 +595,8 @@ void ComponentTesting::DrawAnalogueMeter(const QString& label, int angle) {
     box(0, 300, 0, 100, 60, 15, drawing::kFilledBox);
     circle(0, 350, 65, 60, 5, 1, 0.7330383, 2.4434609);
     circle(-2, 350, 65, 53, 15);
-    text(325, 30, label, 5);
+    // The name sits below the pivot, where the needle, swinging over the upper half, never crosses it.
+    text(325, 57, label, 5);
     box(kWide, 300, 10, 100, 60, 8, drawing::kBox);
     draw([&] { drawing::DrawLineAtAngle(kWide, 350, 55, 45, double(angle), 0, 0); });
     dot(350, 55, 0);

@@ -480,6 +480,27 @@ private slots:
         QCOMPARE(w->MeterNeedleAngle, 140);
     }
 
+    // The voltmeter's needle swings over the upper half of its face; its name sits below the pivot, so no needle
+    // position crosses it (it stood across the needle's path near mid-scale).
+    void voltmeterNameClearOfTheNeedle() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(1);
+        QVERIFY(w && w->Timer1);
+        for (int tick = 0; tick <= 11; ++tick) {
+            const picture::DrawOp* name = nullptr;
+            double lowestNeedleEnd = 0;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Voltmeter")) name = &op;
+                if (op.kind == picture::DrawOp::Line && qAbs(op.p1.x() - 350) < 0.5 && qAbs(op.p1.y() - 55 * 1.28) < 0.5)
+                    lowestNeedleEnd = std::max({lowestNeedleEnd, op.p1.y(), op.p2.y()});
+            }
+            QVERIFY(name);
+            QVERIFY(lowestNeedleEnd > 0);
+            QVERIFY2(name->p1.y() > lowestNeedleEnd, qPrintable(QString::number(tick)));
+            w->Timer1->fire();
+        }
+    }
+
     void logicProbePulse() {
         testsupport::ShellFixture fx(true);
         ComponentTesting* w = openPage(7);
