@@ -307,6 +307,27 @@ private slots:
         QCOMPARE(got, captions);
     }
 
+    // Each indexed example names the cell its operand and index reach, with the byte the preset memory holds there.
+    void modeExamplesNameTheCellRead_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("cell");
+        // 0500h + X 04h reads 0504h, which holds 56h: not the 34h of 0500h.
+        QTest::newRow("absolute,X 0500h with X = 04h reads 0504h = 56h, not 34h") << 4 << 0x504 << "addr(0504h) = 56h";
+        QTest::newRow("absolute,Y 0500h with Y = 04h reads 0504h = 56h, not 0500h") << 5 << 0x504 << "addr(0504h) = 56h";
+        QTest::newRow("(90h + X 06h) points to 0500h = 34h") << 6 << 0x500 << "addr(0500h) = 34h";
+        QTest::newRow("(90h) + Y 04h reads 0504h = 56h") << 7 << 0x504 << "addr(0504h) = 56h";
+    }
+    void modeExamplesNameTheCellRead() {
+        QFETCH(int, mode);
+        QFETCH(int, address);
+        QFETCH(QString, cell);
+        presetInstructionSet(InstructionSet::One);
+        QVERIFY2(modeExampleText(mode).startsWith(cell) || modeExampleText(mode).contains(" : " + cell),
+                 qPrintable(modeExampleText(mode)));
+        QCOMPARE(memoryCell(address) + "h", cell.right(3));
+    }
+
     void texts() {
         QCOMPARE(modeTableHeader(),
                  QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.       Address Mode"));

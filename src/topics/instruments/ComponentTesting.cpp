@@ -59,6 +59,7 @@ constexpr std::array<int, kPages> kLastStep = {0, 0, 5, 3, 8, 3, 10, 3};
 constexpr double kProbePeak = 50, kProbeDiodeDrop = 0.6;
 
 constexpr int kCapacitorPage = 1;
+constexpr int kRampTicks = 11;
 constexpr int kLogicProbePage = 7;
 
 // ---- The stepped tests ----
@@ -213,7 +214,7 @@ void symbolAt(const std::function<void()>& statement) {
 
 // The charge graph's value at a time of the ramp, and its segment between two points on the picture.
 double rampValue(double time, bool discharging) {
-    return discharging ? 3.5 - std::pow(10.0, -time) : 2.5 - (1 - std::pow(10.0, -time));
+    return (discharging ? 3.5 : 2.5) - chargeShare(time, discharging);
 }
 void rampLine(double fromTime, double fromValue, double toTime, double toValue, bool discharging) {
     const double base = discharging ? 240.0 : 120.0;
@@ -250,7 +251,9 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "The S/C test places the capacitor and a resistor in series across a fixed voltage. The voltage across R starts "
      "high and falls almost to zero as the capacitor charges; a voltage that stays high means a short circuit. Test "
      "at the working voltage.",
-     "The O/C test uses the probe-adjust square wave of an oscilloscope, which some capacitor values integrate.",
+     "The O/C test passes the probe-adjust square wave of an oscilloscope through the capacitor to the Y input: "
+     "in series with the input's resistance, small values differentiate it into spikes; an open circuit shows "
+     "nothing.",
      "An analogue meter shows the charge and discharge across the capacitor. It needs a long R,C time constant, so a "
      "small capacitor needs a larger R."},
     {"Diodes are tested with an analogue multi-meter on the \xc3\x97 100 ohms range. Digital meters are less "
@@ -592,7 +595,8 @@ void ComponentTesting::DrawAnalogueMeter(const QString& label, int angle) {
     box(0, 300, 0, 100, 60, 15, drawing::kFilledBox);
     circle(0, 350, 65, 60, 5, 1, 0.7330383, 2.4434609);
     circle(-2, 350, 65, 53, 15);
-    text(325, 30, label, 5);
+    // The name sits below the pivot, where the needle, swinging over the upper half, never crosses it.
+    text(325, 57, label, 5);
     box(kWide, 300, 10, 100, 60, 8, drawing::kBox);
     draw([&] { drawing::DrawLineAtAngle(kWide, 350, 55, 45, double(angle), 0, 0); });
     dot(350, 55, 0);
@@ -970,13 +974,14 @@ void ComponentTesting::Timer1_Timer() {
     drawing::YScale = 1.28;
     const int p = page();
     if (p == kCapacitorPage) {
-        if (MeterNeedleAngle < 40 || MeterNeedleAngle > 140) {
+        // Eleven ticks draw the curve across the graph; the needle follows it, never past the ends of its scale.
+        if (RampTicks >= kRampTicks) {
             if (Timer1) Timer1->setEnabled(false);
             return;
         }
         const bool discharging = ToggleState == -1;
-        MeterNeedleAngle += discharging ? 10 : -10;
         CurveTime += 0.14;
+        MeterNeedleAngle = chargeNeedleAngle(CurveTime, discharging);
         CurveValue = rampValue(CurveTime, discharging);
         rampLine(PreviousCurveTime, PreviousCurveValue, CurveTime, CurveValue, discharging);
         PreviousCurveTime = CurveTime;

@@ -210,4 +210,13 @@ double reactanceAt1kHz(double farads) {
     return quotient(1, farads * values::kTwoPi * 1000);
 }
 
+double chargeShare(double time, bool discharging) {
+    const double left = std::pow(10.0, -time);
+    return discharging ? left : 1 - left;
+}
+
+int chargeNeedleAngle(double time, bool discharging) {
+    return int(std::lround(140 - 100 * chargeShare(time, discharging)));
+}
+
 }  // namespace topics::instruments

@@ -82,4 +82,10 @@ double drawTestCapacitance(const std::function<double()>& rnd, double fallback);
 // The reactance at 1 kHz; 0 when the capacitance has none.
 double reactanceAt1kHz(double farads);
 
+// The charge test's voltmeter: the voltage across the capacitor as a share of the cell's, 10^-t falling while it
+// discharges and 1 - 10^-t rising while it charges (t in the ramp's units), and the needle angle that shows it, 140
+// degrees at 0 V and 40 at the full voltage, so the needle follows the curve drawn beside it.
+double chargeShare(double time, bool discharging);
+int chargeNeedleAngle(double time, bool discharging);
+
 }  // namespace topics::instruments

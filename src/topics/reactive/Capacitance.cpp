@@ -654,10 +654,13 @@ void Capacitance::drawWaveformSteps() {
     text(40, 210, QStringLiteral("-"), 8);
     text(40, 230, QStringLiteral("+"), 8);
     text(40, 270, QStringLiteral("-"), 8);
-    line(2, 50, 188, 300, 0, 4);
-    line(2, 50, 239, 300, 0, 4);
-    text(350, 178, QStringLiteral("1 Time Constant."), 4);
-    text(350, 229, QStringLiteral("1 Time Constant."), 4);
+    // Each segment's current falls 26 units from 169.5 towards 195.5 and its voltage rises 26 from 254 towards 228:
+    // after one time constant 1 / e of the current is left (37%) and 1 - 1 / e of the voltage is reached (63%).
+    const double current = 195.5 - 26 / std::exp(1.0), voltage = 254 - 26 * (1 - 1 / std::exp(1.0));
+    line(2, 50, current, 300, 0, 4);
+    line(2, 50, voltage, 300, 0, 4);
+    text(350, int(std::lround(current)) - 10, QStringLiteral("1 Time Constant."), 4);
+    text(350, int(std::lround(voltage)) - 10, QStringLiteral("1 Time Constant."), 4);
 }
 
 void Capacitance::DrawWaveformSegment(bool charging, int x0) {

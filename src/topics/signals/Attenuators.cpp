@@ -246,15 +246,33 @@ QString typed(double v) {
     return kit::enteredText(v);
 }
 
+// The exponent n with the digits its power needs to give the ratio N as shown: its worked-line text first, then
+// one decimal more at a time (up to fifteen). An attenuation as typed over 20 has few exact digits: 33.3dB gives
+// 1.665, where 10^1.67 would be 46.77, not the 46.2381 shown.
+QString exponentFor(double exponent, const QString& ratio) {
+    QString text = N(exponent);
+    if (ratio.contains(QLatin1Char('E')) || !std::isfinite(exponent)) return text;
+    const qsizetype point = ratio.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(ratio.size() - point - 1);
+    const QString wanted = QString::number(shownValue(ratio), 'f', decimals);
+    for (int d = 3; d <= 15 && QString::number(std::pow(10.0, shownValue(text)), 'f', decimals) != wanted; ++d) {
+        text = QString::number(exponent, 'f', d);
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
+}
+
 // The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the
 // text that leads N's value.
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n,
                 const QString& ratio) {
     const int c = kCalculationColour;
+    const QString exponent = finite({n.N}) ? exponentFor(n.exponent, ratio) : N(n.exponent);
     fraction(10, 30, nName, nName == QStringLiteral("n"), typed(db), QStringLiteral("20"), c);
-    text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
+    text(after(10), 30, QStringLiteral(" = ") + exponent, c);
     text(10, 60, antilog, c);
-    text(penX() + 1, 55, N(n.exponent), c);
+    text(penX() + 1, 55, exponent, c);
     if (finite({n.N})) text(after(10), 60, eq + ratio, c);
 }
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
@@ -272,6 +290,27 @@ int fractionLineSize(int x, const QString& name, const QString& numerator, const
 
 QString resistorLine(double r) {
     return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
+}
+
+// The ratio N with the digits the resistor lines worked from it need: four decimals, then one more at a time (up to
+// fifteen) until every line, worked from the ratio as shown, reads as the result it shows (at 0.1dB 1.0116 gives a
+// shunt arm of 8670.69 where the arm is 8685.99). linesRead takes the ratio as shown.
+template <typename Lines>
+QString ratioForLines(double ratio, Lines linesRead) {
+    QString text = ratioText(ratio);
+    for (int decimals = 5; decimals <= 15 && std::isfinite(ratio) && !text.contains(QLatin1Char('E')) &&
+                           !linesRead(shownValue(text));
+         ++decimals) {
+        text = QString::number(ratio, 'f', decimals);
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
+}
+
+// Whether a resistor worked from shown figures reads as the resistor shown (an arm that is not finite shows none).
+bool readsAsShown(double worked, double shown) {
+    return !std::isfinite(shown) || N(worked) == N(shown);
 }
 
 }  // namespace
@@ -522,15 +561,20 @@ void Attenuators::DrawSymmetricalTAttenuator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     if (design) {
-        ratioLines(QStringLiteral("n"), QStringLiteral("N = 10"), QStringLiteral("= "), AttenuationDb, n);
+        // The impedance as typed, the ratio with the digits both arms need to read as shown.
+        const QString z = typed(ro);
+        const double zShown = shownValue(z);
+        const QString ratio = ratioForLines(n.N, [&](double r) {
+            return readsAsShown(zShown * (r - 1) / (r + 1), n.R1) && readsAsShown(zShown * 2 * r / (r * r - 1), n.R2);
+        });
+        ratioLines(QStringLiteral("n"), QStringLiteral("N = 10"), QStringLiteral("= "), AttenuationDb, n, ratio);
         if (finite({n.N})) {
-            fraction(10, 90, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                     ratioText(n.N) + QStringLiteral(" - 1"), ratioText(n.N) + QStringLiteral(" + 1"), c);
+            fraction(10, 90, QStringLiteral("R1 = ") + z + QStringLiteral(" ") + x, false,
+                     ratio + QStringLiteral(" - 1"), ratio + QStringLiteral(" + 1"), c);
             if (finite({n.R1}))
                 text(after(10), 90, QStringLiteral("= ") + N(n.R1) + QStringLiteral(" = ") + ResistanceText(n.R1), c);
-            fraction(10, 125, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                     QStringLiteral("2 ") + x + QStringLiteral(" ") + ratioText(n.N), ratioText(n.N) + sq + QStringLiteral(" - 1"),
-                     c);
+            fraction(10, 125, QStringLiteral("R2 = ") + z + QStringLiteral(" ") + x, false,
+                     QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, ratio + sq + QStringLiteral(" - 1"), c);
             if (finite({n.R2}))
                 text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
             else if (std::isinf(n.R2))
@@ -686,13 +730,19 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     if (design) {
-        ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
-        const QString ratio = ratioText(n.N);
+        // The impedance as typed, the ratio with the digits both arms need to read as shown.
+        const QString z = typed(ro);
+        const double zShown = shownValue(z);
+        const QString ratio = ratioForLines(n.N, [&](double r) {
+            return readsAsShown(zShown * (r * r - 1) / (2 * r), n.R1) && readsAsShown(zShown * (r + 1) / (r - 1), n.R2);
+        });
+        ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n,
+                   ratio);
         if (finite({n.N})) {
-            fraction(10, 95, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+            fraction(10, 95, QStringLiteral("R1 = ") + z + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                      ratio + sq + QStringLiteral(" - 1"), QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, c);
             if (finite({n.R1})) text(after(10), 95, resistorLine(n.R1), c);
-            fraction(10, 130, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+            fraction(10, 130, QStringLiteral("R2 = ") + z + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                      ratio + QStringLiteral(" + 1"), ratio + QStringLiteral(" - 1"), c);
             if (finite({n.R2})) text(after(10), 130, resistorLine(n.R2), c);
             else if (std::isinf(n.R2)) text(after(10), 130, QStringLiteral(" ") + infiniteResult(), c);

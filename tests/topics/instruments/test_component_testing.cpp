@@ -435,14 +435,18 @@ private slots:
         QVERIFY(w->TestCapacitance != 0.0001);
         QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= ") + values::CapacitanceText(w->TestCapacitance)));
         const double c = w->TestCapacitance;
+        // The needle follows the charge curve, 1 - 10^-t at t = 0.14 a tick, from 0 V at 140 degrees towards the
+        // full voltage at 40: not 10 degrees a tick, which showed half the voltage where the curve had 80 % and
+        // ended at 30 degrees, past the end of the scale.
+        const int charging[] = {112, 92, 78, 68, 60, 54, 50, 48, 45, 44, 43};
         for (int tick = 1; tick <= 11; ++tick) {
             w->Timer1->fire();
-            QCOMPARE(w->MeterNeedleAngle, 140 - 10 * tick);
+            QCOMPARE(w->MeterNeedleAngle, charging[tick - 1]);
             if (tick == 5) {
                 // A redraw shows the ramp where it stands and reverses nothing.
                 w->results();
                 QCOMPARE(w->ToggleState, 0);
-                QCOMPARE(w->MeterNeedleAngle, 90);
+                QCOMPARE(w->MeterNeedleAngle, 60);
                 QCOMPARE(w->TestCapacitance, c);
                 QVERIFY(w->Timer1->Enabled());
             }
@@ -451,7 +455,7 @@ private slots:
         QVERIFY(w->Timer1->Enabled());
         w->Timer1->fire();
         QVERIFY(!w->Timer1->Enabled());
-        QCOMPARE(w->MeterNeedleAngle, 30);
+        QCOMPARE(w->MeterNeedleAngle, 43);
         // A click discharges the same capacitor from the other end; a click mid-ramp restarts the charge.
         click(w);
         QCOMPARE(w->ToggleState, -1);
@@ -459,9 +463,11 @@ private slots:
         QCOMPARE(w->TestCapacitance, c);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Charge C"));
         QVERIFY(w->Timer1->Enabled());
+        // Discharging, 10^-t: 68 and 88 degrees after one and two ticks, not 50 and 60.
         w->Timer1->fire();
+        QCOMPARE(w->MeterNeedleAngle, 68);
         w->Timer1->fire();
-        QCOMPARE(w->MeterNeedleAngle, 60);
+        QCOMPARE(w->MeterNeedleAngle, 88);
         click(w);
         QCOMPARE(w->ToggleState, 0);
         QCOMPARE(w->MeterNeedleAngle, 140);
@@ -472,6 +478,27 @@ private slots:
         QVERIFY(!w->Timer1->Enabled());
         w->Timer1->fire();
         QCOMPARE(w->MeterNeedleAngle, 140);
+    }
+
+    // The voltmeter's needle swings over the upper half of its face; its name sits below the pivot, so no needle
+    // position crosses it (it stood across the needle's path near mid-scale).
+    void voltmeterNameClearOfTheNeedle() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(1);
+        QVERIFY(w && w->Timer1);
+        for (int tick = 0; tick <= 11; ++tick) {
+            const picture::DrawOp* name = nullptr;
+            double lowestNeedleEnd = 0;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind == picture::DrawOp::Text && op.text == QStringLiteral("Voltmeter")) name = &op;
+                if (op.kind == picture::DrawOp::Line && qAbs(op.p1.x() - 350) < 0.5 && qAbs(op.p1.y() - 55 * 1.28) < 0.5)
+                    lowestNeedleEnd = std::max({lowestNeedleEnd, op.p1.y(), op.p2.y()});
+            }
+            QVERIFY(name);
+            QVERIFY(lowestNeedleEnd > 0);
+            QVERIFY2(name->p1.y() > lowestNeedleEnd, qPrintable(QString::number(tick)));
+            w->Timer1->fire();
+        }
     }
 
     void logicProbePulse() {
@@ -513,6 +540,28 @@ private slots:
         w = openPage(6);
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(!w->Timer2->Enabled());
+    }
+
+    // The notes teach the textbook rule.
+    void notesTeachTheTextbookRule_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("wrong");
+        // A capacitor in series with the Y input's resistance is a CR high-pass: it differentiates, never integrates.
+        QTest::newRow("capacitor in series with the Y input differentiates the square wave")
+            << 1 << QString("small values differentiate it into spikes") << QString("integrate");
+    }
+    void notesTeachTheTextbookRule() {
+        QFETCH(int, page);
+        QFETCH(QString, rule);
+        QFETCH(QString, wrong);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY2(notes.contains(rule), qPrintable(notes));
+        QVERIFY2(!notes.contains(wrong), qPrintable(notes));
     }
 
     void theoryAndToolbarOfEveryPage() {

@@ -387,6 +387,30 @@ private slots:
         QVERIFY2(qAbs(level - (184 - 50 * (1 - std::exp(-1.0)))) < 0.01, qPrintable(QString::number(level)));
     }
 
+    // The waveforms' dotted lines mark one time constant: 37% (1 / e) of the current left and 63% (1 - 1 / e) of
+    // the voltage reached. They stood at 29% and 58%.
+    void waveformsMarkOneTimeConstant() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 5);
+        w->Trigger[0]->click();
+        // The curves' own extremes: the current from 169.5 to its axis at 195.5, the voltage from 254 to 228.
+        const auto current = reactivetest::points(w->Picture1, drawing::colourOf(12));
+        const auto voltage = reactivetest::points(w->Picture1, drawing::colourOf(9));
+        QVERIFY(!current.empty() && !voltage.empty());
+        const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+        QVERIFY(qAbs(std::min_element(current.begin(), current.end(), byY)->y() / 1.28 - 169.5) < 0.01);
+        QVERIFY(qAbs(std::min_element(voltage.begin(), voltage.end(), byY)->y() / 1.28 - 228) < 0.01);
+        QVERIFY(qAbs(std::max_element(voltage.begin(), voltage.end(), byY)->y() / 1.28 - 254) < 0.01);
+        QList<double> levels;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.style == picture::Dot && op.p1.y() == op.p2.y())
+                levels << op.p1.y() / 1.28;
+        QCOMPARE(levels.size(), 2);
+        const double e = std::exp(1.0);
+        QVERIFY2(qAbs(levels[0] - (195.5 - 26 / e)) < 0.01, qPrintable(QString::number(levels[0])));
+        QVERIFY2(qAbs(levels[1] - (254 - 26 * (1 - 1 / e))) < 0.01, qPrintable(QString::number(levels[1])));
+    }
+
     // The charging page's line at one time constant writes 1 - 1/e with the digits its shown voltage needs.
     void chargeLineGivesItsVoltage_data() {
         QTest::addColumn<QString>("battery");

@@ -982,6 +982,20 @@ private slots:
         // 12.35 x (N^2 - 1) / (N^2 - 2 x N x 0.4969 + 1) is 13.99, not the 13.98 shown.
         QTest::newRow("asymmetrical pi R1 with source 12.345: the shown factors give the shown result")
             << 5 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 13.98 = 13.98R"};
+        // At 0.1dB N is 1.01157945: to four decimals, 50 x (1.0116 + 1) / (1.0116 - 1) is 8670.69, not the 8685.99
+        // shown, and 50 x 2 x 1.0116 / (1.0116^2 - 1) is 4335.20, not 4342.85: N carries the digits the arms need.
+        QTest::newRow("symmetrical pi design at 0.1dB: N carries the digits the shunt arm needs")
+            << 4 << true << 1 << "0.1" << QStringList{"= 1.01157945", "= 8685.99 = 8.69k"};
+        QTest::newRow("symmetrical T design at 0.1dB: N carries the digits the shunt arm needs")
+            << 2 << true << 1 << "0.1" << QStringList{"= 1.01157945", "= 4342.85 = 4.34k"};
+        // 33.3 / 20 is 1.665: shown as 1.67, 10^1.67 is 46.77, not the 46.2381 shown.
+        QTest::newRow("symmetrical pi design at 33.3dB: n keeps the digits its power needs")
+            << 4 << true << 1 << "33.3" << QStringList{"= 1.665", "1.665", "= 46.2381"};
+        QTest::newRow("symmetrical T design at 33.3dB: n keeps the digits its power needs")
+            << 2 << true << 1 << "33.3" << QStringList{"= 1.665", "1.665", "= 46.2381"};
+        // 12.35 x (5.6234^2 - 1) / (2 x 5.6234) is 33.63, not the 33.61 shown: the impedance keeps its typed digits.
+        QTest::newRow("symmetrical pi design with Ro 12.345: the impedance as typed gives the arm shown")
+            << 4 << true << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 33.61 = 33.61R"};
     }
     void attenuatorWorkedLines() {
         QFETCH(int, page);
