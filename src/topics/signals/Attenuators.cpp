@@ -251,10 +251,18 @@ QString typed(double v) {
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n,
                 const QString& ratio) {
     const int c = kCalculationColour;
+    // The exponent carries the digits that give the ratio as shown (10^0.3885 is 2.4462 where 10^0.389 is 2.4491);
+    // a typed attenuation over 20 is a short exact decimal, so a few more decimals always suffice.
+    const QString exponent =
+        finite({n.N}) ? kit::workedFactorsUntil<1>(
+                            {n.exponent}, [](const std::array<double, 1>& f) { return std::pow(10.0, f[0]); },
+                            [&](double worked) { return readsAs(worked, ratio); }, 9)
+                            .texts[0]
+                      : N(n.exponent);
     fraction(10, 30, nName, nName == QStringLiteral("n"), typed(db), QStringLiteral("20"), c);
-    text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
+    text(after(10), 30, QStringLiteral(" = ") + exponent, c);
     text(10, 60, antilog, c);
-    text(penX() + 1, 55, N(n.exponent), c);
+    text(penX() + 1, 55, exponent, c);
     if (finite({n.N})) text(after(10), 60, eq + ratio, c);
 }
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
@@ -609,10 +617,37 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n);
-    const QString ratio = ratioText(n.N);
     // The impedances as typed where their two-decimal texts would give other resistors than those shown.
     const QString source = typed(SourceImpedance), load = typed(LoadImpedance);
+    const double sourceShown = shownValue(source), loadShown = shownValue(load);
+    // The ratio N to four decimals, more where the resistor lines need them: near 0dB or the least loss the arms
+    // are differences of nearly equal numbers (at 6.02dB between 600R and 600R, 1.9999 gives R2 = 800.07, not 800.09).
+    // The arms' R2 may carry up to seven further decimals of its own.
+    const auto r2From = [&](double ratioShown) {
+        return 2 * std::sqrt(sourceShown * loadShown) * ratioShown / (ratioShown * ratioShown - 1);
+    };
+    const auto armFrom = [](double z, double ratioShown, double r2) {
+        return z * (ratioShown * ratioShown + 1) / (ratioShown * ratioShown - 1) - r2;
+    };
+    const auto armR2 = [&](double z, double arm, double ratioShown) {
+        return kit::workedFactorsUntil<1>(
+            {n.R2}, [&](const std::array<double, 1>& f) { return armFrom(z, ratioShown, f[0]); },
+            [&](double worked) { return !finite({arm}) || N(worked) == N(arm); }, 7);
+    };
+    QString ratio = ratioText(n.N);
+    for (int decimals = 5; finite({n.N, n.R2}) && n.buildable && !ratio.contains(QLatin1Char('E')); ++decimals) {
+        const double ratioShown = shownValue(ratio);
+        const auto armWorks = [&](double z, double arm) {
+            const auto r2 = armR2(z, arm, ratioShown);
+            return !finite({arm}) || N(armFrom(z, ratioShown, r2.shown[0])) == N(arm);
+        };
+        const bool all = N(r2From(ratioShown)) == N(n.R2) && armWorks(sourceShown, n.R1) && armWorks(loadShown, n.R3);
+        if (all || decimals > 9) break;
+        ratio = QString::number(double(n.N), 'f', decimals);
+        while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
+    }
+    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n,
+               ratio);
     squareRoot(10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
                QStringLiteral("  ") + source + QStringLiteral(" ") + x + QStringLiteral(" ") + load, c);
     // Without a ratio N the worked resistors have nothing to show.
@@ -642,14 +677,7 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         if (!finite({n.R2})) continue;
         // R2 carries the digits the arm's shown resistance needs: the arm is a difference of nearly equal numbers
         // (7.30 x 1.0653 - 7.02 is 0.757, the arm 0.760).
-        const double shownRatio = ratio.toDouble(), z = shownValue(arm.z);
-        const QString r2 = kit::workedFactorsUntil<1>(
-                               {n.R2},
-                               [&](const std::array<double, 1>& f) {
-                                   return z * (shownRatio * shownRatio + 1) / (shownRatio * shownRatio - 1) - f[0];
-                               },
-                               [&](double worked) { return !finite({arm.r}) || N(worked) == N(arm.r); })
-                               .texts[0];
+        const QString r2 = armR2(shownValue(arm.z), arm.r, shownValue(ratio)).texts[0];
         text(after(5), arm.y, QStringLiteral("- ") + r2, c);
         if (finite({arm.r})) text(after(10), arm.y, resistorLine(arm.r), c);
     }
