@@ -263,7 +263,11 @@ void ratioLines(const QString& nName, const QString& antilog, const QString& eq,
     text(after(10), 30, QStringLiteral(" = ") + exponent, c);
     text(10, 60, antilog, c);
     text(penX() + 1, 55, exponent, c);
-    if (finite({n.N})) text(after(10), 60, eq + ratio, c);
+    if (finite({n.N}))
+        text(after(10), 60, eq + ratio, c);
+    else
+        // Beyond the largest number the program holds (about 1E+308): the resistors from it cannot be worked.
+        text(after(10), 60, QStringLiteral(" is too large to be worked"), c);
 }
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
     ratioLines(nName, antilog, eq, db, n, ratioText(n.N));
@@ -648,20 +652,20 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     }
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n,
                ratio);
-    squareRoot(10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
-               QStringLiteral("  ") + source + QStringLiteral(" ") + x + QStringLiteral(" ") + load, c);
     // Without a ratio N the worked resistors have nothing to show.
     if (!finite({n.N})) {
         backToPicture(*this);
         return;
     }
     if (!n.buildable) {
-        // Two lines: the whole sentence is wider than the calculation box.
+        // Two lines: the whole sentence is wider than the calculation box. No resistor line is begun.
         text(10, 140, why, c);
         text(10, 160, least, c);
         backToPicture(*this);
         return;
     }
+    squareRoot(10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
+               QStringLiteral("  ") + source + QStringLiteral(" ") + x + QStringLiteral(" ") + load, c);
     text(afterOffsetPen(5), 100, x, c);
     fraction(after(5), 100, QString(), false, ratio, ratio + sq + QStringLiteral(" -1"), c);
     if (finite({n.R2})) text(after(10), 100, resistorLine(n.R2), c);

@@ -1144,6 +1144,27 @@ private slots:
         QVERIFY(std::isfinite(w->ResistorR1) && std::isfinite(w->ResistorR2));
     }
 
+    // Lines the asymmetrical T cannot finish are not begun, and the page says why.
+    void asymmetricalTLeavesOutLinesItCannotWork_data() {
+        QTest::addColumn<QString>("db");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("5dB, below the least loss: the reason, no R2 line begun")
+            << "5" << "A 5dB pad cannot be built:";
+        QTest::newRow("a ratio beyond the number range: the ratio line says it cannot be worked, no R2 line begun")
+            << "999999999999999" << "is too large to be worked";
+    }
+    void asymmetricalTLeavesOutLinesItCannotWork() {
+        QFETCH(QString, db);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(3);
+        QVERIFY(w);
+        QVERIFY(enter(w, 2, db));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(shown), qPrintable(calc.join('|')));
+        for (const QString& t : calc) QVERIFY2(!t.startsWith(QStringLiteral("R2 = 2 ")), qPrintable(t));
+    }
+
     void asymmetricalPagesStoreTheirResistors() {
         testsupport::ShellFixture fx(true);
         Attenuators* w = openAttenuators(3);
