@@ -594,13 +594,14 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     junctions({290});
     const Network n = asymmetricalT(SourceImpedance, LoadImpedance, AttenuationDb);
     keepResistors(n);
-    // A pad below its least loss would need a negative resistor: none is drawn with a value.
+    // A pad below its least loss would need a negative resistor: none is drawn with a value. A ratio beyond the
+    // number range is no reason of that kind: the calculations say it cannot be worked.
     const auto drawn = [&](double r) { return n.buildable ? ohms(r) : 0.0; };
     resistorH(180, 70, QStringLiteral("1"), 3, drawn(n.R1));
     resistorH(330, 70, QStringLiteral("3"), 1, drawn(n.R3));
     resistorV(290, 100, QStringLiteral("2"), 6, drawn(n.R2));
     const auto [why, least] = noPadText(AttenuationDb, n.leastLoss);
-    if (!n.buildable) text(0, 197, why + QLatin1Char(' ') + least, 12);
+    if (!n.buildable && finite({n.N})) text(0, 197, why + QLatin1Char(' ') + least, 12);
     resistorV(160, 100, QStringLiteral("source"), 12, SourceImpedance);
     resistorV(420, 100, QStringLiteral("load"), 4, LoadImpedance);
     fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
@@ -753,7 +754,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     resistorV(230, 100, QStringLiteral("1"), 9, drawn(n.R1));
     resistorV(345, 100, QStringLiteral("3"), 6, drawn(n.R3));
     const auto [why, least] = noPadText(AttenuationDb, n.leastLoss);
-    if (!n.buildable) text(0, 35, why + QLatin1Char(' ') + least, 12);
+    if (!n.buildable && finite({n.N})) text(0, 35, why + QLatin1Char(' ') + least, 12);
     resistorV(120, 100, QStringLiteral("source"), 1, SourceImpedance);
     resistorV(460, 100, QStringLiteral("load"), 2, LoadImpedance);
     commands(120, 70,

@@ -1139,6 +1139,8 @@ private slots:
         QVERIFY(enter(w, index, value));
         const QStringList drawn = texts(w->Picture1) + texts(w->Calcbox);
         for (const QString& t : drawn) QVERIFY2(!t.contains(QChar(0x221E)) && !t.contains(u'?'), qPrintable(t));
+        // A ratio beyond the number range is not a pad below its least loss.
+        for (const QString& t : drawn) QVERIFY2(!t.contains(QStringLiteral("least loss")), qPrintable(t));
         QVERIFY2(texts(w->Calcbox).contains(kept), qPrintable(texts(w->Calcbox).join('|')));
         QVERIFY(texts(w->Picture1).size() > 3);
         QVERIFY(std::isfinite(w->ResistorR1) && std::isfinite(w->ResistorR2));
