@@ -10,31 +10,41 @@ using namespace kit;
 
 namespace {
 
-// The upright push buttons hang a cap, a plunger and a contact bar over two dots; the lower position is 3 units
-// below the upper one, where the bar touches the dots.
+// The break button hangs a cap, a plunger and a contact bar over two dots; released, the bar touches the dots from
+// below, and pressing pushes it 3 units down, clear of them.
 constexpr int kLowerDrop = 3;
 
 // Paints one position of the button white so the other can be drawn over the picture as it stands.
-void eraseButton(int x, int y, int drop, bool breakButton) {
-    if (breakButton)
-        box(x + 5, y + 6 + drop, 16, 2, 15);
-    else
-        box(x + 5, y + 4 + drop, 16, 4, 15);
+void eraseBreakButton(int x, int y, int drop) {
+    box(x + 5, y + 6 + drop, 16, 2, 15);
     box(x - 2, y + 18 + drop, 30, 2, 15);
     line(x + 13, y + 8 + drop, 0, 12, 15);
 }
 
-void drawButton(int x, int y, int drop, int barColour) {
-    box(x + 12, y + 8 + drop, 2, 12, 7);
-    box(x + 6, y + 5 + drop, 14, 3, 12);
-    box(x - 2, y + 18 + drop, 30, 2, barColour);
-}
-
-void pushButton(int x, int y, bool upper, bool breakButton) {
+void breakButton(int x, int y, bool pressed) {
     dot(x + 2, y + 15, 4);
     dot(x + 25, y + 15, 4);
-    eraseButton(x, y, upper ? kLowerDrop : 0, breakButton);
-    drawButton(x, y, upper ? 0 : kLowerDrop, breakButton ? 0 : 8);
+    eraseBreakButton(x, y, pressed ? 0 : kLowerDrop);
+    const int drop = pressed ? kLowerDrop : 0;
+    box(x + 12, y + 8 + drop, 2, 12, 7);
+    box(x + 6, y + 5 + drop, 14, 3, 12);
+    box(x - 2, y + 18 + drop, 30, 2, 0);
+}
+
+// The make button stands the other way up: its bar hangs above the dots, under the plunger and cap, and pressing
+// pushes all three down the same 3 units until the bar rests on the dots (the dots' tops are at y + 12).
+void makeButtonParts(int x, int y, int drop, int plunger, int cap, int bar) {
+    box(x + 12, y + drop, 2, 7, plunger);
+    box(x + 6, y - 3 + drop, 14, 3, cap);
+    box(x - 2, y + 7 + drop, 30, 2, bar);
+}
+void makeButton(int x, int y, bool pressed) {
+    const int other = pressed ? 0 : kLowerDrop;
+    makeButtonParts(x, y, other, 15, 15, 15);
+    // The dots after the erasing, which reaches their tops.
+    dot(x + 2, y + 15, 4);
+    dot(x + 25, y + 15, 4);
+    makeButtonParts(x, y, kLowerDrop - other, 7, 12, 8);
 }
 
 // A lever switch: both blade positions are painted white, then the blade, then the contact discs over its end.
@@ -63,13 +73,12 @@ void leverSwitch(const LeverLayout& t, int x, int y, int flag) {
 
 void PushToMakeSymbol(int x, int y, int pressed, const QString& label) {
     text(x + 25, y - 5, label, 4, 7);
-    pushButton(x, y, pressed != 0, false);
+    makeButton(x, y, pressed != 0);
 }
 
 void PushToBreakSymbol(int x, int y, int pressed, const QString& label) {
     text(x + 5, y - 10, label, 4, 7);
-    // Released, the break contact is closed: the bar sits in the upper position.
-    pushButton(x, y, pressed == 0, true);
+    breakButton(x, y, pressed != 0);
 }
 
 void SidewaysPushToMakeSymbol(int& x, int y, int closed, const QString& label) {

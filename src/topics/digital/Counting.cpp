@@ -517,7 +517,8 @@ void Counting::TheoryButton() {
          "The CLR (clear) and PR (pre-set) are held HIGH at their inverted inputs. The small circles on these inputs "
          "mean that they act when taken LOW, so tied to the supply rail they are inactive.",
          nullptr},
-        {"The divide-by-two circuit is an application of a D-type data latch.",
+        {"The divide-by-two circuit is an application of the D-type flip-flop, an edge-triggered data latch: a "
+         "transparent latch would pass its own NOT Q back through for as long as the clock stays HIGH.",
          "On the rising edge of each clock pulse the Q output takes the state on the D input, which is connected "
          "to the NOT Q output, and the NOT Q output always takes on the opposite logic state of the Q output.",
          "For every two clock pulses applied the NOT Q goes HIGH once, hence the divide by two function.", nullptr},

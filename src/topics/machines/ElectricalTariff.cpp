@@ -331,9 +331,10 @@ void ElectricalTariff::EnergyTariffPage() {
     int end = fraction(-20, 352, T("Also:   kWh"), true, T("watt-seconds (joules)"), T("1000 ") + times() + T(" 3600"),
                        13, 8, true);
     text(end + 10, 352, T(" = ") + values::KilowattHourText(e.wattHours), 13, 8, true);
+    // A unit is a kWh: the units read as the kWh do (0.00146kWh is 0.00146 units, not 0.001).
     text(-20, 380,
          T("1 unit of electricity = 1 kWh     :     ") + values::KilowattHourText(e.wattHours) + T("  = ") +
-             values::DecimalText(e.units, -1) + T(" units"),
+             values::WorkedText(e.units) + T(" units"),
          12, 8, true);
     end = fraction(280, 245, T("Cost of energy"), true, T("No. units ") + times() + T(" Pence-per-unit"), T("100"), 0,
                    8, true);

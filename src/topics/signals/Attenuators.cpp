@@ -246,37 +246,28 @@ QString typed(double v) {
     return kit::enteredText(v);
 }
 
-// The exponent n with the digits its power needs to give the ratio N as shown: its worked-line text first, then
-// one decimal more at a time (up to fifteen). An attenuation as typed over 20 has few exact digits: 33.3dB gives
-// 1.665, where 10^1.67 would be 46.77, not the 46.2381 shown.
-QString exponentFor(double exponent, const QString& ratio) {
-    QString text = N(exponent);
-    if (ratio.contains(QLatin1Char('E')) || !std::isfinite(exponent)) return text;
-    const qsizetype point = ratio.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(ratio.size() - point - 1);
-    const QString wanted = QString::number(shownValue(ratio), 'f', decimals);
-    for (int d = 3; d <= 15 && QString::number(std::pow(10.0, shownValue(text)), 'f', decimals) != wanted; ++d) {
-        text = QString::number(exponent, 'f', d);
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    return text;
-}
-
 // The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the
 // text that leads N's value.
 void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n,
                 const QString& ratio) {
     const int c = kCalculationColour;
-    const QString exponent = finite({n.N}) ? exponentFor(n.exponent, ratio) : N(n.exponent);
+    // The exponent carries the digits that give the ratio as shown (10^0.3885 is 2.4462 where 10^0.389 is 2.4491);
+    // a typed attenuation over 20 is a short exact decimal, so a few more decimals always suffice.
+    const QString exponent =
+        finite({n.N}) ? kit::workedFactorsUntil<1>(
+                            {n.exponent}, [](const std::array<double, 1>& f) { return std::pow(10.0, f[0]); },
+                            [&](double worked) { return readsAs(worked, ratio); }, 9)
+                            .texts[0]
+                      : N(n.exponent);
     fraction(10, 30, nName, nName == QStringLiteral("n"), typed(db), QStringLiteral("20"), c);
     text(after(10), 30, QStringLiteral(" = ") + exponent, c);
     text(10, 60, antilog, c);
     text(penX() + 1, 55, exponent, c);
-    if (finite({n.N})) text(after(10), 60, eq + ratio, c);
-}
-void ratioLines(const QString& nName, const QString& antilog, const QString& eq, double db, const Network& n) {
-    ratioLines(nName, antilog, eq, db, n, ratioText(n.N));
+    if (finite({n.N}))
+        text(after(10), 60, eq + ratio, c);
+    else
+        // Beyond the largest number the program holds (about 1E+308): the resistors from it cannot be worked.
+        text(after(10), 60, QStringLiteral(" is too large to be worked"), c);
 }
 
 // The size, 8 down to 6, at which a worked fraction line from x (its name, the longer of its parts and the text
@@ -626,13 +617,14 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     junctions({290});
     const Network n = asymmetricalT(SourceImpedance, LoadImpedance, AttenuationDb);
     keepResistors(n);
-    // A pad below its least loss would need a negative resistor: none is drawn with a value.
+    // A pad below its least loss would need a negative resistor: none is drawn with a value. A ratio beyond the
+    // number range is no reason of that kind: the calculations say it cannot be worked.
     const auto drawn = [&](double r) { return n.buildable ? ohms(r) : 0.0; };
     resistorH(180, 70, QStringLiteral("1"), 3, drawn(n.R1));
     resistorH(330, 70, QStringLiteral("3"), 1, drawn(n.R3));
     resistorV(290, 100, QStringLiteral("2"), 6, drawn(n.R2));
     const auto [why, least] = noPadText(AttenuationDb, n.leastLoss);
-    if (!n.buildable) text(0, 197, why + QLatin1Char(' ') + least, 12);
+    if (!n.buildable && finite({n.N})) text(0, 197, why + QLatin1Char(' ') + least, 12);
     resistorV(160, 100, QStringLiteral("source"), 12, SourceImpedance);
     resistorV(420, 100, QStringLiteral("load"), 4, LoadImpedance);
     fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
@@ -653,24 +645,51 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n);
-    const QString ratio = ratioText(n.N);
     // The impedances as typed where their two-decimal texts would give other resistors than those shown.
     const QString source = typed(SourceImpedance), load = typed(LoadImpedance);
-    squareRoot(10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
-               QStringLiteral("  ") + source + QStringLiteral(" ") + x + QStringLiteral(" ") + load, c);
+    const double sourceShown = shownValue(source), loadShown = shownValue(load);
+    // The ratio N to four decimals, more where the resistor lines need them: near 0dB or the least loss the arms
+    // are differences of nearly equal numbers (at 6.02dB between 600R and 600R, 1.9999 gives R2 = 800.07, not 800.09).
+    // The arms' R2 may carry up to seven further decimals of its own.
+    const auto r2From = [&](double ratioShown) {
+        return 2 * std::sqrt(sourceShown * loadShown) * ratioShown / (ratioShown * ratioShown - 1);
+    };
+    const auto armFrom = [](double z, double ratioShown, double r2) {
+        return z * (ratioShown * ratioShown + 1) / (ratioShown * ratioShown - 1) - r2;
+    };
+    const auto armR2 = [&](double z, double arm, double ratioShown) {
+        return kit::workedFactorsUntil<1>(
+            {n.R2}, [&](const std::array<double, 1>& f) { return armFrom(z, ratioShown, f[0]); },
+            [&](double worked) { return !finite({arm}) || N(worked) == N(arm); }, 7);
+    };
+    QString ratio = ratioText(n.N);
+    for (int decimals = 5; finite({n.N, n.R2}) && n.buildable && !ratio.contains(QLatin1Char('E')); ++decimals) {
+        const double ratioShown = shownValue(ratio);
+        const auto armWorks = [&](double z, double arm) {
+            const auto r2 = armR2(z, arm, ratioShown);
+            return !finite({arm}) || N(armFrom(z, ratioShown, r2.shown[0])) == N(arm);
+        };
+        const bool all = N(r2From(ratioShown)) == N(n.R2) && armWorks(sourceShown, n.R1) && armWorks(loadShown, n.R3);
+        if (all || decimals > 9) break;
+        ratio = QString::number(double(n.N), 'f', decimals);
+        while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
+    }
+    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n,
+               ratio);
     // Without a ratio N the worked resistors have nothing to show.
     if (!finite({n.N})) {
         backToPicture(*this);
         return;
     }
     if (!n.buildable) {
-        // Two lines: the whole sentence is wider than the calculation box.
+        // Two lines: the whole sentence is wider than the calculation box. No resistor line is begun.
         text(10, 140, why, c);
         text(10, 160, least, c);
         backToPicture(*this);
         return;
     }
+    squareRoot(10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
+               QStringLiteral("  ") + source + QStringLiteral(" ") + x + QStringLiteral(" ") + load, c);
     text(afterOffsetPen(5), 100, x, c);
     fraction(after(5), 100, QString(), false, ratio, ratio + sq + QStringLiteral(" -1"), c);
     if (finite({n.R2})) text(after(10), 100, resistorLine(n.R2), c);
@@ -686,14 +705,7 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         if (!finite({n.R2})) continue;
         // R2 carries the digits the arm's shown resistance needs: the arm is a difference of nearly equal numbers
         // (7.30 x 1.0653 - 7.02 is 0.757, the arm 0.760).
-        const double shownRatio = ratio.toDouble(), z = shownValue(arm.z);
-        const QString r2 = kit::workedFactorsUntil<1>(
-                               {n.R2},
-                               [&](const std::array<double, 1>& f) {
-                                   return z * (shownRatio * shownRatio + 1) / (shownRatio * shownRatio - 1) - f[0];
-                               },
-                               [&](double worked) { return !finite({arm.r}) || N(worked) == N(arm.r); })
-                               .texts[0];
+        const QString r2 = armR2(shownValue(arm.z), arm.r, shownValue(ratio)).texts[0];
         text(after(5), arm.y, QStringLiteral("- ") + r2, c);
         if (finite({arm.r})) text(after(10), arm.y, resistorLine(arm.r), c);
     }
@@ -771,7 +783,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     resistorV(230, 100, QStringLiteral("1"), 9, drawn(n.R1));
     resistorV(345, 100, QStringLiteral("3"), 6, drawn(n.R3));
     const auto [why, least] = noPadText(AttenuationDb, n.leastLoss);
-    if (!n.buildable) text(0, 35, why + QLatin1Char(' ') + least, 12);
+    if (!n.buildable && finite({n.N})) text(0, 35, why + QLatin1Char(' ') + least, 12);
     resistorV(120, 100, QStringLiteral("source"), 1, SourceImpedance);
     resistorV(460, 100, QStringLiteral("load"), 2, LoadImpedance);
     commands(120, 70,

@@ -399,15 +399,29 @@ private slots:
         QCOMPARE(waveAmplitude, 12.8);
     }
 
+    // The make button's bar hangs above its dots and is pushed down onto them: pressing moves the cap down, not up
+    // (the bar used to sit under the dots, so the cap rose as the contact closed).
     void pushButtonRedrawnInPlace() {
         const QColor white(Qt::white), grey = drawing::paletteColour(8), red = drawing::paletteColour(12);
         PushToMakeSymbol(200, 150, 0, "S1");
-        QCOMPARE(box->image().pixelColor(207, 172), grey);  // the bar, open below the dots
-        QCOMPARE(box->image().pixelColor(210, 160), red);   // the cap, low
+        QCOMPARE(box->image().pixelColor(207, 158), grey);  // the bar, open above the dots
+        QCOMPARE(box->image().pixelColor(210, 148), red);   // the cap, high
+        QCOMPARE(box->image().pixelColor(207, 161), white);
         PushToMakeSymbol(200, 150, -1, "S1");
-        QCOMPARE(box->image().pixelColor(207, 172), white);
-        QCOMPARE(box->image().pixelColor(210, 160), white);
-        QCOMPARE(box->image().pixelColor(207, 169), grey);  // the bar now touches the dots
+        QCOMPARE(box->image().pixelColor(207, 158), white);
+        QCOMPARE(box->image().pixelColor(210, 148), white);
+        QCOMPARE(box->image().pixelColor(207, 161), grey);  // the bar pushed down onto the dots
+        QCOMPARE(box->image().pixelColor(210, 151), red);   // the cap, low
+        QVERIFY(box->image().pixelColor(202, 165) != white);  // the dots stay whole
+        PushToMakeSymbol(200, 150, 0, "S1");
+        QCOMPARE(box->image().pixelColor(207, 161), white);
+        QVERIFY(box->image().pixelColor(202, 163) != white);
+        // The break button, released, closes its contact from below; pressed, the bar drops clear of the dots.
+        PushToBreakSymbol(300, 150, 0, "S2");
+        QCOMPARE(box->image().pixelColor(307, 169), drawing::paletteColour(0));
+        PushToBreakSymbol(300, 150, -1, "S2");
+        QCOMPARE(box->image().pixelColor(307, 169), white);
+        QCOMPARE(box->image().pixelColor(307, 172), drawing::paletteColour(0));
     }
 
     void leverBladeRedrawnInPlace() {

@@ -132,6 +132,8 @@ private slots:
             << "Counters" << 2 << 4 << "goes to 000 at the next pulse";
         QTest::newRow("latch: active-low CLR and PR held HIGH")
             << "Counting" << 2 << 3 << "The CLR (clear) and PR (pre-set) are held HIGH";
+        QTest::newRow("divide by two: an edge-triggered D flip-flop, which a transparent latch cannot replace")
+            << "Counting" << 3 << 1 << "an application of the D-type flip-flop, an edge-triggered data latch";
         QTest::newRow("Schmitt gate: two switching levels")
             << "LogicInterfacing" << 0 << 2 << "that gap, the hysteresis";
         QTest::newRow("Schmitt oscillator: C1 swings between the two levels")

@@ -180,6 +180,28 @@ private slots:
         QTest::newRow("water's specific heat is among the highest, not the highest known (hydrogen, helium exceed it)")
             << 3 << QList<double>{} << "Water has one of the highest specific heats of common substances";
     }
+    // A unit of electricity is one kWh: the page's units read as its kWh do, at every size.
+    void unitsReadAsTheKilowattHours_data() {
+        QTest::addColumn<QList<double>>("values");  // element R, voltage, time, pence per unit
+        QTest::addColumn<QString>("shown");
+        const QString line = QStringLiteral("1 unit of electricity = 1 kWh     :     ");
+        QTest::newRow("1.46Wh is 0.00146 units, not the 0.001 units of three decimals")
+            << QList<double>{100, 10, 5256, 7.4} << line + "0.00146kWh  = 0.00146 units";
+        QTest::newRow("2.3kW for 2.5s is 0.0016 units, not 0.002")
+            << QList<double>{23, 230, 2.5, 28.62} << line + "0.00160kWh  = 0.00160 units";
+        QTest::newRow("the default 14.40kWh is 14.40 units") << QList<double>{} << line + "14.40kWh  = 14.40 units";
+    }
+    void unitsReadAsTheKilowattHours() {
+        QFETCH(QList<double>, values);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(1);
+        QVERIFY(w);
+        double* tariff[] = {&w->ElementResistance, &w->SupplyVoltage, &w->UsageTime, &w->PencePerUnit};
+        for (int i = 0; i < int(values.size()) && i < 4; ++i) *tariff[i] = values[i];
+        w->results();
+        VERIFY_SHOWS(w->Picture1, shown);
+    }
     // Lines at a typed entry whose figures need more than two decimals: the shown factors give the shown result.
     void enteredFiguresCarry_data() {
         QTest::addColumn<int>("page");

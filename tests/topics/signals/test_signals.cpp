@@ -970,6 +970,12 @@ private slots:
             << 3 << false << 0 << "12.345" << QStringList{"12.345" + x + "50", "= 9.12 = 9.12R"};
         QTest::newRow("asymmetrical T arm with source 12.345: the shown factors give the shown result")
             << 3 << false << 0 << "12.345" << QStringList{"R1 = 12.345" + x.chopped(1), "= 4.03 = 4.03R"};
+        // 2 x root(100 x 50) x 2.6607 / (2.6607^2 - 1) is 61.90, not the 61.89 shown: N carries five decimals.
+        QTest::newRow("asymmetrical T R2 at 8.5dB: N carries the digits the shown R2 needs")
+            << 3 << false << 2 << "8.5" << QStringList{"= 2.66073", "= 61.89 = 61.89R"};
+        // 7.77 / 20 is 0.3885; 10^0.389 is 2.4491, not the 2.4462 the ratio line showed.
+        QTest::newRow("asymmetrical T exponent at 7.77dB: n keeps the digits the shown N needs")
+            << 3 << false << 2 << "7.77" << QStringList{"= 0.3885", "0.3885", "= 2.44625"};
         // The root of 12.35 x 1500^2 / (12.35 + 3000) is 96.21... at 12.35, the 96.03 shown at 12.345.
         QTest::newRow("symmetrical pi Ro with R1 12.345: the shown factors give the shown result")
             << 4 << false << 0 << "12.345" << QStringList{"12.345" + x + "1500" + sq, "= 96.03 = 96.03R"};
@@ -1147,9 +1153,32 @@ private slots:
         QVERIFY(enter(w, index, value));
         const QStringList drawn = texts(w->Picture1) + texts(w->Calcbox);
         for (const QString& t : drawn) QVERIFY2(!t.contains(QChar(0x221E)) && !t.contains(u'?'), qPrintable(t));
+        // A ratio beyond the number range is not a pad below its least loss.
+        for (const QString& t : drawn) QVERIFY2(!t.contains(QStringLiteral("least loss")), qPrintable(t));
         QVERIFY2(texts(w->Calcbox).contains(kept), qPrintable(texts(w->Calcbox).join('|')));
         QVERIFY(texts(w->Picture1).size() > 3);
         QVERIFY(std::isfinite(w->ResistorR1) && std::isfinite(w->ResistorR2));
+    }
+
+    // Lines the asymmetrical T cannot finish are not begun, and the page says why.
+    void asymmetricalTLeavesOutLinesItCannotWork_data() {
+        QTest::addColumn<QString>("db");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("5dB, below the least loss: the reason, no R2 line begun")
+            << "5" << "A 5dB pad cannot be built:";
+        QTest::newRow("a ratio beyond the number range: the ratio line says it cannot be worked, no R2 line begun")
+            << "999999999999999" << "is too large to be worked";
+    }
+    void asymmetricalTLeavesOutLinesItCannotWork() {
+        QFETCH(QString, db);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(3);
+        QVERIFY(w);
+        QVERIFY(enter(w, 2, db));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(shown), qPrintable(calc.join('|')));
+        for (const QString& t : calc) QVERIFY2(!t.startsWith(QStringLiteral("R2 = 2 ")), qPrintable(t));
     }
 
     void asymmetricalPagesStoreTheirResistors() {
