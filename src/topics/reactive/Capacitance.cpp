@@ -712,8 +712,10 @@ void Capacitance::RcTimeConstantPage() {
     // Set far enough left that the label ends before the axis's "+" beside it.
     text(10, 138, QStringLiteral("1 Time Constant."), 6);
     text(10, 189, QStringLiteral("1 Time Constant."), 6);
-    line(2, 120, 148, 100, 0, 6);
-    line(2, 120, 199, 100, 0, 6);
+    // The levels one time constant reaches on the curves below: IC fallen to 1/e of its step (26 units from 130
+    // down to 156), VC risen to 1 - 1/e of its step (26 units from 215.8 up to 189.8).
+    line(2, 120, 156 - 26 * kLeftAtOneTau, 100, 0, 6);
+    line(2, 120, 215.8 - 26 * kRiseAtOneTau, 100, 0, 6);
     commands(120, 130, QStringLiteral("C8 D50 U25 R100"));
     commands(120, 190, QStringLiteral("C8 D50 U25 R100"));
     text(230, 150, QStringLiteral("IC"), 12);

@@ -411,6 +411,28 @@ private slots:
         QVERIFY2(qAbs(levels[1] - (254 - 26 * (1 - 1 / e))) < 0.01, qPrintable(QString::number(levels[1])));
     }
 
+    // The time-constant page's two dotted lines stand where its curves are after one time constant: the current
+    // (a step a is 10^-a of the way still to go) between its steps 43 and 44 at 1/e, the voltage at 1 - 1/e. They
+    // stood 1.6 units below the current's level.
+    void timeConstantPageLinesMeetTheCurves() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 6);
+        QVERIFY(w);
+        const auto current = reactivetest::points(w->Picture1, drawing::colourOf(12));
+        const auto voltage = reactivetest::points(w->Picture1, drawing::colourOf(4));
+        QVERIFY(current.size() >= 45 && voltage.size() >= 45);
+        QList<double> levels;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(6) && op.p1.y() == op.p2.y() &&
+                op.p1.x() == 120 * 1.0 && op.p2.x() == 220)
+                levels << op.p1.y();
+        QCOMPARE(levels.size(), 2);
+        for (const auto& [level, curve] : {std::pair{levels[0], current}, std::pair{levels[1], voltage}}) {
+            const double a = std::min(curve[43].y(), curve[44].y()), b = std::max(curve[43].y(), curve[44].y());
+            QVERIFY2(level >= a && level <= b, qPrintable(QStringLiteral("%1 not within %2 to %3").arg(level).arg(a).arg(b)));
+        }
+    }
+
     // The charging page's line at one time constant writes 1 - 1/e with the digits its shown voltage needs.
     void chargeLineGivesItsVoltage_data() {
         QTest::addColumn<QString>("battery");
