@@ -209,15 +209,21 @@ void BinaryNumbers::valueEntered(int page, int index) {
                               QStringLiteral("Input range limited."));
             break;
         }
-        case kOctalPage:
+        case kOctalPage: {
             OctalValue = std::fabs(OctalValue);
             OctalDigits = entryDigits(values::InputValueText());
-            if (vb::Val(OctalDigits) > kOctalLimit) {
+            // The restriction is told, as on the other pages: the page works another number than the one typed.
+            const bool limited = vb::Val(OctalDigits) > kOctalLimit;
+            if (limited) {
                 OctalValue = double(kOctalLimit);
                 OctalDigits = values::GeneralText(kOctalLimit);
             }
             kit::relabel(*this, 0, labelOf(page));
+            if (limited)
+                forms::MsgBox(values::limitPhrase(-1) + OctalDigits, forms::vbOKOnly,
+                              QStringLiteral("Input range limited."));
             break;
+        }
         default:
             break;
     }

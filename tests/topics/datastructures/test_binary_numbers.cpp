@@ -234,8 +234,11 @@ private slots:
                                                 << "1000000000" << limited + "1000000000";
         QTest::newRow("binary at its limit") << 3 << "1000000000"
                                              << "1000000000" << QString();
-        QTest::newRow("octal above its limit, silently") << 5 << "7777777"
-                                                         << "1000000o" << QString();
+        QTest::newRow("octal above its limit: the restriction is told, not made silently") << 5 << "7777777"
+                                                                                            << "1000000o"
+                                                                                            << limited + "1000000";
+        QTest::newRow("octal at its limit") << 5 << "1000000"
+                                            << "1000000o" << QString();
     }
     void limits() {
         QFETCH(int, page);
