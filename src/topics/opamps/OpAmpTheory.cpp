@@ -382,7 +382,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
     const double swing = 2 * kSupplyRail;
     if (std::fabs(f.original) > swing || (f.newGainValid && std::fabs(f.newOutput) > swing))
         text(10, 210,
-             T("Beyond 24Vp-p an op-amp on ") + QChar(0xB1) + T("12V rails saturates: these are ideal figures."),
+             T("Beyond 24Vp-p an op-amp on ") + QChar(0xB1) + T("12V saturates: these are ideal figures."),
              kCalculationColour);
 
     // The waves are drawn on the picture at the calculation's offset and scale, 180 units a cycle.

@@ -150,7 +150,7 @@ private slots:
         OpAmpTheory* w = openPage(page);
         QVERIFY(opamptest::enter(w, 1, gain));
         const QString text =
-            QStringLiteral("Beyond 24Vp-p an op-amp on \u00b112V rails saturates: these are ideal figures.");
+            QStringLiteral("Beyond 24Vp-p an op-amp on \u00b112V saturates: these are ideal figures.");
         QCOMPARE(opamptest::texts(w->Calcbox).contains(text), note);
     }
 
