@@ -200,6 +200,8 @@ private slots:
             << 230.0 << 12.6 << 4.5 << 1035.0 << 56.7 << 1150.0 << 63.0 << false;
         QTest::newRow("2.37 turns/V: 545.1 : 21.33 is 230 : 9, not 545 : 21")
             << 230.0 << 9.0 << 2.37 << 545.1 << 21.33 << 230.0 << 9.0 << false;
+        QTest::newRow("four-decimal entries: 547.3066 : 28.9578 is 2333333 : 123456, the voltages' ratio")
+            << 233.3333 << 12.3456 << 2.3456 << 547.30658848 << 28.95783936 << 2333333.0 << 123456.0 << false;
         // A shared factor above 1000 still divides out: the ratio is given in its lowest terms.
         QTest::newRow("divisor beyond 1000, 2002 : 3003 is 2 : 3")
             << 2002.0 << 3003.0 << 1.0 << 2002.0 << 3003.0 << 2.0 << 3.0 << true;
