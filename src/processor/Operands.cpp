@@ -98,6 +98,18 @@ void IndirectYAddress() {
     advance(2);
 }
 
+void ReindexAddress(bool zeroPageByY) {
+    switch (AddressingMode) {
+        case 4: MemoryAddress = busAddress(xValue() + operandValue()); break;
+        case 5: MemoryAddress = busAddress(yValue() + operandValue()); break;
+        case 6: MemoryAddress = zeroPageWordAt(zeroPageAddress(xValue() + operandValue())); break;
+        case 7: MemoryAddress = busAddress(zeroPageWordAt(operandValue()) + yValue()); break;
+        case 8: MemoryAddress = zeroPageAddress((zeroPageByY ? yValue() : xValue()) + operandValue()); break;
+        default: return;
+    }
+    ShowMemoryTable();
+}
+
 void InputAddress() {
     ReadWordOperand();
     MemoryAddress = operandValue();

@@ -24,6 +24,9 @@ void ZeroPageYAddress();  // (Y + byte operand) modulo 256; + 2
 void IndirectXAddress();  // the zero-page word at (X + byte operand) modulo 256; + 2
 void IndirectYAddress();  // the zero-page word at the byte operand, + Y modulo 10000h; + 2
 void InputAddress();      // MemoryAddress = word operand; program counter unchanged
+// An index register loaded after the operand: MemoryAddress formed again from the operand already read and the
+// register now held, in the indexed modes 4 to 8 (mode 8 by Y where zeroPageByY); the program counter unchanged.
+void ReindexAddress(bool zeroPageByY);
 
 void WriteInputToMemory();  // the cell at MemoryAddress = 2 characters
 void LoadAImmediate();      // RegisterA = 2 characters; ProgramCounter + 2 (its box is not redrawn)

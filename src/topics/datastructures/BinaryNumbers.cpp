@@ -218,18 +218,19 @@ void BinaryNumbers::valueEntered(int page, int index) {
         case kOctalPage: {
             OctalValue = std::fabs(OctalValue);
             OctalDigits = entryDigits(values::InputValueText());
-            bool cut = false;
-            if (vb::Val(OctalDigits) > kOctalLimit) {
+            // The restriction is told, as on the other pages: the page works another number than the one typed.
+            bool limited = vb::Val(OctalDigits) > kOctalLimit;
+            if (limited) {
                 OctalValue = double(kOctalLimit);
                 OctalDigits = values::GeneralText(kOctalLimit);
             } else if (OctalDigits.size() > kToDecimalCharacters) {
                 // As on the binary page: the entry keeps the digits the page works, and says so.
                 OctalDigits = OctalDigits.left(kToDecimalCharacters);
                 OctalValue = vb::Val(OctalDigits);
-                cut = true;
+                limited = true;
             }
             kit::relabel(*this, 0, labelOf(page));
-            if (cut)
+            if (limited)
                 forms::MsgBox(values::limitPhrase(-1) + OctalDigits, forms::vbOKOnly,
                               QStringLiteral("Input range limited."));
             break;

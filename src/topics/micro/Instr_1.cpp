@@ -179,10 +179,14 @@ void Instr_1::TheoryButton() {
 
 // LDX and STX index their zero-page operand with Y (B6 and 96), the only two instructions that do.
 void Instr_1::enterFirstOperand() {
-    if (AddressingMode == 8 && (page() == LDXPage || page() == STXPage))
+    if (zeroPageIndexedByY())
         vb::skip(ZeroPageYAddress);
     else
         enterAddressOperand();
+}
+
+bool Instr_1::zeroPageIndexedByY() const {
+    return AddressingMode == 8 && (page() == LDXPage || page() == STXPage);
 }
 
 }  // namespace topics::micro

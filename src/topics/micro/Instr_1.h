@@ -13,6 +13,7 @@ public:
 
 protected:
     void enterFirstOperand() override;
+    bool zeroPageIndexedByY() const override;
 };
 
 }  // namespace topics::micro

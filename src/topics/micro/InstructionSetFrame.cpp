@@ -235,6 +235,10 @@ void CatalogueSetFrame::enterOperand(int index) {
         case 1:
         case 2:
             loadRegisterByRule(registerLoads_, index, processor::AddressingMode, page());
+            // An index loaded after the operand moves the effective address with it, as the 6502 forms it when
+            // the instruction runs.
+            if (!InputLabel.empty() && InputLabel[0] && !InputLabel[0]->caption().isEmpty())
+                vb::skip([this] { processor::ReindexAddress(zeroPageIndexedByY()); });
             break;
         case 3:
             vb::skip(processor::InputAddress);

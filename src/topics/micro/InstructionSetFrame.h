@@ -117,6 +117,8 @@ protected:
     void Trigger_Click(int index) override;
     // The entry on the first value button: an address operand by addressing mode unless a page says otherwise.
     virtual void enterFirstOperand() { enterAddressOperand(); }
+    // Whether the zero-page indexed row adds Y rather than X (LDX and STX).
+    virtual bool zeroPageIndexedByY() const { return false; }
     const InstructionPage& instruction() const { return catalogue_[size_t(page())]; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "drawing/Arrows.h"
 #include "drawing/Text.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
@@ -11,6 +12,7 @@
 #include "topics/micro/InPlace.h"
 #include "topics/micro/LogicTags.h"
 #include "values/Conversions.h"
+#include "values/LimitInput.h"
 #include "values/Formatting.h"
 #include "values/ValueEntry.h"
 
@@ -121,8 +123,14 @@ void MemoryAddressing::InputLabel_Change(int index) {
     if (values::InputLatch || page() != ChipSelect || index != 0) return;
     // The address as its four-digit word holds it, an entry beyond the twelve address lines capped at 0FFF; the
     // label shows that word: 0 is 0000h, FFFF is 0FFFh.
-    HexAddress = paddedWord(cappedAddress(values::InputValueText()), 4);
+    const QString typed = values::InputValueText();
+    const QString capped = cappedAddress(typed);
+    HexAddress = paddedWord(capped, 4);
     relabel(*this, 0, values::HexText(HexAddress));
+    // The page then works another address than the one typed: the restriction is told.
+    if (capped != typed)
+        forms::MsgBox(values::limitPhrase(-1) + values::HexText(HexAddress), forms::vbOKOnly,
+                      QStringLiteral("Input range limited."));
     InPlace in(*this, kXOffset, kYScale);
     CPUselectaddress();
 }

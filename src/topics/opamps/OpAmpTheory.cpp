@@ -380,9 +380,12 @@ void OpAmpTheory::feedbackPage(bool positive) {
              kCalculationColour);
     }
 
-    // The amplifier here is ideal; an op-amp on the window's +/-12 V rails could not give such an output.
-    if (std::fabs(f.original) > kSupplyRail || (f.newGainValid && std::fabs(f.newOutput) > kSupplyRail))
-        text(10, 210, T("Beyond 12V an op-amp on ") + QChar(0xB1) + T("12V rails saturates: these are ideal figures."),
+    // The amplifier here is ideal; an op-amp on the window's +/-12 V rails could not give such an output. The
+    // voltages are peak-to-peak, so the rails allow a swing of twice 12 V.
+    const double swing = 2 * kSupplyRail;
+    if (std::fabs(f.original) > swing || (f.newGainValid && std::fabs(f.newOutput) > swing))
+        text(10, 210,
+             T("Beyond 24Vp-p an op-amp on ") + QChar(0xB1) + T("12V saturates: these are ideal figures."),
              kCalculationColour);
 
     // The waves are drawn on the picture at the calculation's offset and scale, 180 units a cycle.

@@ -308,6 +308,14 @@ void PowerSupply::limitValue(int page, int index) {
                 double& value = this->*currentPage().buttons[size_t(index)].value;
                 value = std::fabs(value);
             }
+            // With no turns per volt there is no winding and no ratio: the entry is refused and the value in use
+            // stays.
+            if (index == 2 && TurnsPerVolt == 0) {
+                forms::MsgBox(T("Your input value is out of range and must be greater than 0"), forms::vbOKOnly,
+                              T("Input range limited."));
+                TurnsPerVolt = drawnTurnsPerVolt_;
+                relabel(*this, index, decimalRounded(TurnsPerVolt));
+            }
             break;
         default:
             break;
@@ -318,6 +326,7 @@ void PowerSupply::limitValue(int page, int index) {
 
 void PowerSupply::drawPage(int page) {
     drawnInput_ = InputVolts;
+    drawnTurnsPerVolt_ = TurnsPerVolt;
     drawnZener_ = ZenerVolts;
     switch (page) {
         case 0:

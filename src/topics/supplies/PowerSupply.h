@@ -50,7 +50,7 @@ private:
     void TurnsRatioPage();
     // The zener pages' input and zener voltages as last drawn: an entry that leaves no voltage across R1 is refused
     // and these stay in use.
-    double drawnInput_ = 0, drawnZener_ = 0;
+    double drawnInput_ = 0, drawnZener_ = 0, drawnTurnsPerVolt_ = 5;
     // Told once for the change or page choice that made the ripple exceed the load voltage.
     void warnOfRipple(bool exceeds);
     void rippleLimitLines(int x, int y, const Rectifier& r);

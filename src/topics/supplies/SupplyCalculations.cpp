@@ -128,8 +128,19 @@ Turns transformerTurns(double supplyVolts, double secondaryVolts, double turnsPe
     multiplyInto(t.primary, supplyVolts, turnsPerVolt);
     multiplyInto(t.secondary, secondaryVolts, turnsPerVolt);
     t.stepUp = secondaryVolts > supplyVolts;
-    t.ratioPrimary = std::trunc(t.primary);
-    t.ratioSecondary = std::trunc(t.secondary);
+    // The ratio of the turn counts as worked, a fraction of a turn kept: 1035 : 56.7 is 1150 : 63, never the
+    // whole parts 1035 : 56. Both counts share the turns per volt, so their ratio is the voltages' own, which have
+    // fewer digits: each is scaled by the power of ten that makes both whole (up to a millionth), then reduced.
+    const double vp = std::fabs(supplyVolts), vs = std::fabs(secondaryVolts);
+    double scale = 1;
+    const double largest = std::max(vp, vs);
+    const auto whole = [](double v) { return std::fabs(v - std::round(v)) <= 1e-9 * std::max(1.0, std::fabs(v)); };
+    for (int k = 0; k < 6 && largest * scale * 10 <= 1e15; ++k) {
+        if (whole(vp * scale) && whole(vs * scale)) break;
+        scale *= 10;
+    }
+    t.ratioPrimary = std::round(vp * scale);
+    t.ratioSecondary = std::round(vs * scale);
     SimplifyRatio(t.ratioPrimary, t.ratioSecondary);
     return t;
 }

@@ -76,7 +76,7 @@ void SimplifyRatio(double& a, double& b);
 struct Turns {
     double primary = 0;
     double secondary = 0;
-    // The whole turn counts reduced together.
+    // The turn counts' ratio in its lowest whole terms (a fraction of a turn is kept, not cut off).
     double ratioPrimary = 0;
     double ratioSecondary = 0;
     bool stepUp = false;

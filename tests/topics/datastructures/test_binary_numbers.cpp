@@ -241,8 +241,11 @@ private slots:
         QTest::newRow("binary of 15 characters kept whole") << 3 << "1111111.1111111" << "1111111.1111111" << QString();
         QTest::newRow("octal of 17 characters: cut to the 15 the page works, and said so")
             << 5 << "777777.7777777777" << "777777.77777777o" << limited + "777777.77777777";
-        QTest::newRow("octal above its limit, silently") << 5 << "7777777"
-                                                         << "1000000o" << QString();
+        QTest::newRow("octal above its limit: the restriction is told, not made silently") << 5 << "7777777"
+                                                                                            << "1000000o"
+                                                                                            << limited + "1000000";
+        QTest::newRow("octal at its limit") << 5 << "1000000"
+                                            << "1000000o" << QString();
     }
     void limits() {
         QFETCH(int, page);

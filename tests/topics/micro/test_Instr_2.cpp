@@ -71,6 +71,17 @@ private slots:
                                       << "0000" << -1 << "" << 0x34;
         QTest::newRow("JSR pushes the return address") << 10 << 1 << Entries{{0, "0503"}} << 1 << "05"
                                                        << "0000" << 0x1FE << "02" << 0x503;
+        // The index is added when the instruction runs: an X loaded after the operand moves the address with it
+        // (F0h + 20h is 10h in page zero, which holds AAh; AAh shifted left is 54h, the carry set).
+        QTest::newRow("ASL zpage,X, X loaded after the operand: F0h + 20h is 0010h, not F0h + the old 04h")
+            << 4 << 8 << Entries{{0, "F0"}, {1, "20"}} << 1 << "05"
+            << "0001" << 0x10 << "54" << 4;
+        QTest::newRow("ASL zpage,X, X loaded before the operand") << 4 << 8 << Entries{{1, "20"}, {0, "F0"}} << 1
+                                                                  << "05"
+                                                                  << "0001" << 0x10 << "54" << 4;
+        QTest::newRow("ASL addr,X, X loaded after the operand: 0000h + 10h is 0010h, not 0004h")
+            << 4 << 4 << Entries{{0, "0000"}, {1, "10"}} << 1 << "05"
+            << "0001" << 0x10 << "54" << 5;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
     }

@@ -101,15 +101,15 @@ private slots:
                                  << "03FF" << 0 << "1111111111"
                                  << " 1023"
                                  << "3FF";
-        QTest::newRow("beyond 12 bits") << "1234"
+        QTest::newRow("beyond 12 bits: capped at 0FFF, and the restriction told") << "1234"
                                         << "0FFF" << 3 << "1111111111"
                                         << " 1023"
                                         << "3FF";
-        QTest::newRow("beyond 32 bits") << "123456789ABC"
+        QTest::newRow("beyond 32 bits: capped at 0FFF, and the restriction told") << "123456789ABC"
                                         << "0FFF" << 3 << "1111111111"
                                         << " 1023"
                                         << "3FF";
-        QTest::newRow("FFFF") << "FFFF"
+        QTest::newRow("FFFF: capped at 0FFF, and the restriction told") << "FFFF"
                               << "0FFF" << 3 << "1111111111"
                               << " 1023"
                               << "3FF";
@@ -138,7 +138,16 @@ private slots:
         QCOMPARE(w->HexAddress, address);
         // The label is the word the address holds, ending in h.
         QCOMPARE(w->InputLabel[0]->caption(), address + "h");
-        QVERIFY(fx.boxes.empty());
+        // An entry beyond the twelve address lines is capped, and the user is told so.
+        const bool capped = address != topics::kit::paddedWord(entry, 4);
+        if (capped) {
+            QCOMPARE(int(fx.boxes.size()), 1);
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to 0FFFh"));
+        } else {
+            QVERIFY(fx.boxes.empty());
+        }
         VERIFY_SHOWS_ALL(w->Picture1, {"Hexadecimal A0 - A11 = " + address, "A0 - A9 " + low, "Decimal = " + decimal,
                                        "HEX = " + hex});
         const int boxes[4][2] = {{175, 190}, {325, 190}, {475, 190}, {525, 225}};

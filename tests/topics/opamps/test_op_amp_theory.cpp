@@ -128,7 +128,7 @@ private slots:
         QVERIFY2(waveStarts >= 3, qPrintable(QString::number(waveStarts)));
     }
 
-    // The feedback pages work an ideal amplifier: an output beyond 12V, which an op-amp on +/-12V rails cannot
+    // The feedback pages work an ideal amplifier: an output beyond 24Vp-p, which an op-amp on +/-12V rails cannot
     // give, is said to be ideal.
     void feedbackBeyondTheRailsIsCalledIdeal_data() {
         QTest::addColumn<int>("page");
@@ -137,6 +137,10 @@ private slots:
         QTest::newRow("negative, Vo 200V") << 2 << "1000" << true;
         QTest::newRow("negative defaults, 1V") << 2 << "5" << false;
         QTest::newRow("positive, Vo' 312V") << 3 << "39" << true;
+        // The waves are peak-to-peak: +/-12V rails give a swing of 24Vp-p.
+        QTest::newRow("negative, Vo 20Vp-p is +/-10V, within the rails") << 2 << "100" << false;
+        QTest::newRow("negative, Vo 25Vp-p is beyond the rails") << 2 << "125" << true;
+        QTest::newRow("positive, Vo' 18.67Vp-p is +/-9.33V, within the rails") << 3 << "28" << false;
     }
     void feedbackBeyondTheRailsIsCalledIdeal() {
         QFETCH(int, page);
@@ -145,7 +149,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(page);
         QVERIFY(opamptest::enter(w, 1, gain));
-        const QString text = QStringLiteral("Beyond 12V an op-amp on \u00b112V rails saturates: these are ideal figures.");
+        const QString text =
+            QStringLiteral("Beyond 24Vp-p an op-amp on \u00b112V saturates: these are ideal figures.");
         QCOMPARE(opamptest::texts(w->Calcbox).contains(text), note);
     }
 

@@ -194,7 +194,14 @@ private slots:
         QTest::newRow("defaults") << 250.0 << 38.0 << 5.0 << 1250.0 << 190.0 << 125.0 << 19.0 << false;
         QTest::newRow("step-up") << 250.0 << 300.0 << 5.0 << 1250.0 << 1500.0 << 5.0 << 6.0 << true;
         QTest::newRow("equal above 1000") << 250.0 << 250.0 << 5.0 << 1250.0 << 1250.0 << 1.0 << 1.0 << false;
-        QTest::newRow("fractional turns") << 250.0 << 38.0 << 0.3 << 75.0 << 11.4 << 75.0 << 11.0 << false;
+        QTest::newRow("fractional turns: 75 : 11.4 is 125 : 19, not its whole parts 75 : 11")
+            << 250.0 << 38.0 << 0.3 << 75.0 << 11.4 << 125.0 << 19.0 << false;
+        QTest::newRow("12.6V at 4.5 turns/V: 1035 : 56.7 is 1150 : 63 (230 : 12.6), not 1035 : 56")
+            << 230.0 << 12.6 << 4.5 << 1035.0 << 56.7 << 1150.0 << 63.0 << false;
+        QTest::newRow("2.37 turns/V: 545.1 : 21.33 is 230 : 9, not 545 : 21")
+            << 230.0 << 9.0 << 2.37 << 545.1 << 21.33 << 230.0 << 9.0 << false;
+        QTest::newRow("four-decimal entries: 547.3066 : 28.9578 is 2333333 : 123456, the voltages' ratio")
+            << 233.3333 << 12.3456 << 2.3456 << 547.30658848 << 28.95783936 << 2333333.0 << 123456.0 << false;
         // A shared factor above 1000 still divides out: the ratio is given in its lowest terms.
         QTest::newRow("divisor beyond 1000, 2002 : 3003 is 2 : 3")
             << 2002.0 << 3003.0 << 1.0 << 2002.0 << 3003.0 << 2.0 << 3.0 << true;
@@ -567,6 +574,9 @@ private slots:
         QTest::newRow("supply by magnitude") << 7 << 0 << "-300"
                                              << "SupplyVolts" << 300.0 << "-300V"
                                              << "";
+        QTest::newRow("no turns per volt is no winding: 0 is refused, 5 stays") << 7 << 2 << "0"
+                                                                                << "TurnsPerVolt" << 5.0 << "5"
+                                                                                << "greater than 0";
         QTest::newRow("turns per volt unlimited") << 7 << 2 << "0.3"
                                                   << "TurnsPerVolt" << 0.3 << "0.3"
                                                   << "";
@@ -659,7 +669,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(7);
         QVERIFY(pagecheck::enterValue(w, 2, "0.3"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Primary-to-Secondary Turns Ratio = 75 : 11"));
+        // The ratio is the turn counts' own, 75 : 11.4, in its lowest whole terms.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Primary-to-Secondary Turns Ratio = 125 : 19"));
         const QString shown = pagecheck::texts(w->Picture1).filter(QStringLiteral("Secondary Turns = ")).value(0);
         QVERIFY2(shown.startsWith(QStringLiteral("Secondary Turns = 11.4")), qPrintable(shown));
         QVERIFY(fx.boxes.empty());
