@@ -2,7 +2,6 @@
 #include "topics/micro/InstructionSetFrame.h"
 
 #include "drawing/Context.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "processor/Operands.h"
 #include "shell/Framework.h"
@@ -27,7 +26,8 @@ bool oneOf(int value, std::initializer_list<int> values) {
 void openHexEntry(shell::TopicWindow& window, int index, int digits, bool clearLabel) {
     if (index < 0 || index >= int(window.InputLabel.size())) return;
     values::InputLatch = true;
-    if (clearLabel && window.InputLabel[size_t(index)]) window.InputLabel[size_t(index)]->setCaption(QString());
+    // A label emptied for the entry gets its caption back when the dialog closes without writing one.
+    if (clearLabel && window.InputLabel[size_t(index)]) window.InputLabel[size_t(index)]->blankForEntry();
     values::HexDigitCount = digits;
     kit::openValueEntry(window, index, QStringLiteral("HEX."));
 }
@@ -139,7 +139,17 @@ void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
 }
 
 void InstructionSetFrame::SelectButton_Click(int index) {
+    shownBeforeEntry_ = index >= 0 && index < int(InputLabel.size()) && InputLabel[size_t(index)]
+                            ? InputLabel[size_t(index)]->caption()
+                            : QString();
     openHexEntry(*this, index, hexDigitCount(index), true);
+}
+
+bool operandFits(const QString& typed, int digits) {
+    if (digits <= 0 || digits > 4 || typed.trimmed().isEmpty()) return true;
+    int64_t value = -1;
+    vb::skip([&] { value = values::HexValue(typed.trimmed()); });
+    return value >= 0 && value < (int64_t(1) << (4 * digits));
 }
 
 void InstructionSetFrame::InputLabel_Change(int index) {
@@ -147,27 +157,16 @@ void InstructionSetFrame::InputLabel_Change(int index) {
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
     useProcessorDisplays();
-    // The model keeps the entry: JSR reads it again long after the dialog has closed. A value its operand cannot
-    // hold (12345h for a 16-bit address, 1FFh for a byte) is restricted to the largest one and said so, never cut
-    // to its last digits.
-    processor::LastEntryText = values::InputValueText();
-    const int digits = hexDigitCount(index);
-    const QString typed = processor::LastEntryText.trimmed();
-    if (digits > 0 && digits <= 4 && !typed.isEmpty()) {
-        int64_t value = -1;
-        vb::skip([&] { value = values::HexValue(typed); });
-        const int64_t largest = (int64_t(1) << (4 * digits)) - 1;
-        if (value < 0 || value > largest) {
-            const QString top(digits, QLatin1Char('F'));
-            processor::LastEntryText = top;
-            kit::relabel(*this, index, top + QLatin1Char('h'));
-            forms::MsgBox(digits == 4 ? QStringLiteral("An address has sixteen bits: your value has been restricted "
-                                                       "to FFFFh (65535d).")
-                                      : QStringLiteral("A byte has eight bits: your value has been restricted to "
-                                                       "FFh (255d)."),
-                          forms::vbOKOnly, QStringLiteral("Input range limited."));
-        }
+    // A value its operand cannot hold (12345h for a 16-bit address, 1FFh for a byte) is refused as the value
+    // dialog refuses one beyond its range: the label goes back to the value in use and the model keeps it, so
+    // what is shown is what the instruction works with.
+    const QString typed = values::InputValueText();
+    if (!operandFits(typed, hexDigitCount(index))) {
+        kit::relabel(*this, index, shownBeforeEntry_);
+        return;
     }
+    // The model keeps the entry: JSR reads it again long after the dialog has closed.
+    processor::LastEntryText = typed;
     vb::skip([&] { enterOperand(index); });
 }
 

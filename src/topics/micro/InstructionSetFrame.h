@@ -46,6 +46,10 @@ inline void loadRegisterByRule(std::span<const RegisterLoadRule> rules, int inde
 // The value-entry steps of a hexadecimal operand: digits hexadecimal digits, the label optionally cleared first.
 void openHexEntry(shell::TopicWindow& window, int index, int digits, bool clearLabel);
 
+// Whether a typed hexadecimal entry fits an operand of digits digits (leading zeros are no overflow); an empty
+// entry and a button without a fixed width always fit.
+bool operandFits(const QString& typed, int digits);
+
 class InstructionSetFrame : public kit::KitWindow {
     Q_OBJECT
 public:
@@ -94,6 +98,8 @@ private:
     processor::InstructionSet set_;
     // Every page is set up alike; the mode table shows the operand buttons.
     std::vector<kit::Page> pages_;
+    // The caption of the value label being entered, as it was before the dialog opened.
+    QString shownBeforeEntry_;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute

@@ -122,36 +122,61 @@ private slots:
         QCOMPARE(microtest::accumulatorShown(w), a + u'h');
     }
 
-    // An operand entry beyond its width is restricted to the largest word, with a message, and the model works with
-    // that word: 12345h is not cut to 2345h, nor 1FFh to FFh without a word.
+    // An operand entry beyond its width is refused, as the value dialog refuses a value beyond its range: the label
+    // goes back to the value in use and the model keeps it, with no message. 12345h is neither cut to 2345h nor
+    // made FFFFh behind the user's back.
     void entriesBeyondTheOperand_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("kept");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("address 12345h is beyond 16 bits: FFFFh, not 2345h") << 0 << "12345" << "FFFFh" << "FFFF" << 1;
-        QTest::newRow("data 1FFh is beyond a byte: FFh") << 1 << "1FF" << "FFh" << "FF" << 1;
-        QTest::newRow("contents 100h is beyond a byte: FFh, not 00h") << 4 << "100" << "FFh" << "FF" << 1;
-        QTest::newRow("leading zeros are no overflow: 00001234 is 1234h") << 3 << "00001234" << "1234h" << "00001234"
-                                                                           << 0;
-        QTest::newRow("a byte") << 1 << "C2" << "C2h" << "C2" << 0;
+        QTest::newRow("address 12345h is beyond 16 bits: refused, 0500h stays (was restricted to FFFFh)")
+            << 0 << "12345" << "0500h" << "0500";
+        QTest::newRow("data 1FFh is beyond a byte: refused, 0500h stays (was restricted to FFh)")
+            << 1 << "1FF" << "" << "0500";
+        QTest::newRow("contents 100h is beyond a byte: refused, not 00h (was restricted to FFh)")
+            << 4 << "100" << "" << "0500";
+        QTest::newRow("leading zeros are no overflow: 00001234 is 1234h") << 3 << "00001234" << "1234h"
+                                                                           << "00001234";
+        QTest::newRow("a byte") << 1 << "C2" << "C2h" << "C2";
     }
     void entriesBeyondTheOperand() {
         QFETCH(int, index);
         QFETCH(QString, entry);
         QFETCH(QString, label);
         QFETCH(QString, kept);
-        QFETCH(int, messages);
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
         QVERIFY(w);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("0500")));
+        const int counter = ProgramCounter;
+        const QString accumulator = RegisterA, cell = memoryCell(0x500);
         fx.boxes.clear();
         QVERIFY(microtest::enter(w, index, entry));
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         QCOMPARE(processor::LastEntryText, kept);
-        QCOMPARE(int(fx.boxes.size()), messages);
-        if (messages) QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+        QCOMPARE(int(fx.boxes.size()), 0);
+        if (kept == QStringLiteral("0500")) {
+            QCOMPARE(ProgramCounter, counter);
+            QCOMPARE(RegisterA, accumulator);
+            QCOMPARE(memoryCell(0x500), cell);
+        }
+    }
+
+    // A cancelled entry leaves the label with the value in use, not blank.
+    void cancelledEntryKeepsTheLabel() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
+        QVERIFY(w);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("0500")));
+        w->SelectButton[0]->click();
+        QVERIFY(w->InputLabel[0]->caption().isEmpty());
+        forms::Form* dialog = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+        QVERIFY(dialog && dialog->isLoaded());
+        auto* cancel = dialog->control<QAbstractButton>(QStringLiteral("Cancel"));
+        QVERIFY(cancel);
+        cancel->click();
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0500h"));
     }
 
     // The immediate row is written as the assembler takes it, with '#' before the data; its button takes the data.
