@@ -2,12 +2,16 @@
 #include "topics/micro/InstructionSetFrame.h"
 
 #include "drawing/Context.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "processor/Operands.h"
 #include "shell/Framework.h"
 #include "topics/micro/ProcessorDisplays.h"
 #include "values/Conversions.h"
 #include "values/ValueEntry.h"
+
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace topics::micro {
 
@@ -88,7 +92,7 @@ void InstructionSetFrame::SetOperandButtons(const std::array<QString, 3>& captio
     int captioned = 0;
     for (int i = 0; i < 3; ++i) {
         if (i < int(SelectButton.size()) && SelectButton[size_t(i)])
-            SelectButton[size_t(i)]->setText(captions[size_t(i)]);
+            forms::fitCaption(SelectButton[size_t(i)], captions[size_t(i)]);
         if (!captions[size_t(i)].isEmpty()) ++captioned;
     }
     values::LastInputIndex = captioned - 1;
@@ -116,15 +120,30 @@ void InstructionSetFrame::createOwnControls(QWidget*) {
         Trigger[i]->setGeometry(4 + 140 * int(i), 38, 100, 30);
         Trigger[i]->show();
     }
-    // Room for the longer operand captions ("Addr. Contents", "Displacement.").
+    // Each value label holds the widest operand it can show, four digits and the h ("DDDDh"); its button takes the
+    // rest of the column and fits the longer operand captions ("Addr. Contents", "Displacement.") to it.
     for (size_t i = 0; i < SelectButton.size(); ++i) {
-        if (SelectButton[i]) SelectButton[i]->setGeometry(4 + 140 * int(i), 4, 92, 30);
-        if (InputLabel[i]) InputLabel[i]->setGeometry(98 + 140 * int(i), 4, 40, 30);
+        const int left = 4 + 140 * int(i);
+        int labelWidth = 40;
+        if (InputLabel[i]) {
+            labelWidth = std::max(labelWidth, operandLabelWidth(*InputLabel[i]));
+            InputLabel[i]->setGeometry(left + 134 - labelWidth, 4, labelWidth, 30);
+        }
+        if (SelectButton[i]) SelectButton[i]->setGeometry(left, 4, 132 - labelWidth, 30);
     }
     if (SelectButton.size() > 4) {
-        if (SelectButton[3]) SelectButton[3]->setText(QStringLiteral("Select Addr."));
-        if (SelectButton[4]) SelectButton[4]->setText(QStringLiteral("Addr. Contents"));
+        if (SelectButton[3]) forms::fitCaption(SelectButton[3], QStringLiteral("Select Addr."));
+        if (SelectButton[4]) forms::fitCaption(SelectButton[4], QStringLiteral("Addr. Contents"));
     }
+}
+
+int operandLabelWidth(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    int widestDigit = 0;
+    for (QChar c : QStringLiteral("0123456789ABCDEF")) widestDigit = std::max(widestDigit, metrics.horizontalAdvance(c));
+    // Two pixels clear of the sunken frame at each end.
+    return 4 * widestDigit + metrics.horizontalAdvance(QLatin1Char('h')) + 2 * label.frameWidth() + 4 +
+           label.contentsMargins().left() + label.contentsMargins().right();
 }
 
 void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {

@@ -5,6 +5,7 @@
 #include "processor/Processor.h"
 #include "topics/kit/TopicKit.h"
 
+#include <QLabel>
 #include <QString>
 #include <array>
 #include <initializer_list>
@@ -49,6 +50,9 @@ void openHexEntry(shell::TopicWindow& window, int index, int digits, bool clearL
 // Whether a typed hexadecimal entry fits an operand of digits digits (leading zeros are no overflow); an empty
 // entry and a button without a fixed width always fit.
 bool operandFits(const QString& typed, int digits);
+
+// The width a value label needs to show a four-digit operand with its h in the label's font, inside its frame.
+int operandLabelWidth(const QLabel& label);
 
 class InstructionSetFrame : public kit::KitWindow {
     Q_OBJECT

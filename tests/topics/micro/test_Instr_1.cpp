@@ -1,6 +1,8 @@
 // Instruction set 1: choose a page and row, enter operands through the dialog, execute, check model and displays.
 #include "support/TestMain.h"
 #include <QtTest>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
@@ -161,6 +163,39 @@ private slots:
             QCOMPARE(RegisterA, accumulator);
             QCOMPARE(memoryCell(0x500), cell);
         }
+    }
+
+    // A four-digit operand and every operand caption show whole in their controls: the label holds "DDDDh", its
+    // button "Addr. Contents".
+    void operandsShowWhole_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("address DDDDh on the first label (was cut at 40 pixels)") << 0 << "DDDD";
+        QTest::newRow("selected address 8888h") << 3 << "8888";
+        QTest::newRow("contents FFh") << 4 << "FF";
+    }
+    void operandsShowWhole() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
+        QVERIFY(w);
+        QVERIFY(microtest::enter(w, index, entry));
+        const forms::ValueLabel* l = w->InputLabel[size_t(index)];
+        QCOMPARE(l->caption(), entry + u'h');
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->caption()) <= l->contentsRect().width() - 2,
+                 qPrintable(l->caption()));
+        for (QPushButton* b : w->SelectButton) {
+            if (!b || b->isHidden()) continue;
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.rect = b->rect();
+            const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
+            QVERIFY(b->geometry().right() < l->parentWidget()->width());
+        }
+        for (size_t i = 0; i + 1 < w->InputLabel.size(); ++i)
+            QVERIFY(w->InputLabel[i]->geometry().right() < w->SelectButton[i + 1]->geometry().left());
     }
 
     // A cancelled entry leaves the label with the value in use, not blank.
