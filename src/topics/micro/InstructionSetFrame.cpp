@@ -49,8 +49,15 @@ InstructionSetFrame::InstructionSetFrame(const char* name, int topicNumber, cons
 
 // ---- Set-up and redraw ----
 
+void InstructionSetFrame::useDisplays() {
+    if (showsStack())
+        useStackPageDisplays();
+    else
+        useProcessorDisplays();
+}
+
 void InstructionSetFrame::setUpPage(int) {
-    useProcessorDisplays();
+    useDisplays();
     vb::skip([&] { processor::presetInstructionSet(set_); });
     vb::skip([&] { presetButtons(); });
     // The mode table shows the operand buttons; the set-up only decides which pairs start visible.
@@ -58,7 +65,7 @@ void InstructionSetFrame::setUpPage(int) {
 }
 
 void InstructionSetFrame::drawPage(int) {
-    useProcessorDisplays();
+    useDisplays();
     if (Picture1) Picture1->setToolTipText(QStringLiteral("Click mouse over instruction Op-Code."));
     drawInstructions();
 }
@@ -103,7 +110,7 @@ void InstructionSetFrame::beginExecute() {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
-    useProcessorDisplays();
+    useDisplays();
 }
 
 void InstructionSetFrame::setTriggerCaption(int index, const QString& caption) {
@@ -175,7 +182,7 @@ void InstructionSetFrame::InputLabel_Change(int index) {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
-    useProcessorDisplays();
+    useDisplays();
     // A value its operand cannot hold (12345h for a 16-bit address, 1FFh for a byte) is refused as the value
     // dialog refuses one beyond its range: the label goes back to the value in use and the model keeps it, so
     // what is shown is what the instruction works with.

@@ -78,6 +78,8 @@ protected:
     virtual bool showsStack() const { return false; }
 
     void createOwnControls(QWidget* client) override;
+    // The model's displays drawn on this page: a stack page draws the stack where the model redraws memory.
+    void useDisplays();
     void SelectButton_Click(int index) override;
     void InputLabel_Change(int index) override;
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
