@@ -122,24 +122,25 @@ void WriteInputToMemory() {
     ShowMemoryTable();
 }
 
-// The immediate loads set Z and N from the byte loaded, as LDA, LDX and LDY do.
+// The immediate loads set Z and N from the byte loaded, as LDA, LDX and LDY do. The program counter box shows the
+// two bytes counted at once, not only after the next instruction's redraw.
 void LoadAImmediate() {
     RegisterA = entry(2);
-    ProgramCounter = busAddress(int64_t(ProgramCounter) + 2);
+    advance(2);
     setZeroNegative(hexValue(RegisterA));
     ShowAccumulator();
 }
 
 void LoadXImmediate() {
     RegisterX = entry(2);
-    ProgramCounter = busAddress(int64_t(ProgramCounter) + 2);
+    advance(2);
     setZeroNegative(hexValue(RegisterX));
     ShowXRegister();
 }
 
 void LoadYImmediate() {
     RegisterY = entry(2);
-    ProgramCounter = busAddress(int64_t(ProgramCounter) + 2);
+    advance(2);
     setZeroNegative(hexValue(RegisterY));
     ShowYRegister();
 }

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "platform/forms/Desktop.h"
+#include "platform/forms/Form.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,40 @@ private slots:
         forms::showWhole(&box, QStringLiteral(" = 456"));
         QCOMPARE(box.font().pointSizeF(), 9.0);
         QVERIFY(box.toolTip().isEmpty());
+    }
+
+    // A value label shows its caption whole, in a smaller font where the caption is wider than the label ("150000µF"
+    // was cut at both ends), and gets its own font back for a short caption; the owner's later font is the new one.
+    void valueLabelShowsItsCaptionWhole_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("150000µF is wider than the label (was cut)") << QStringLiteral("150000µF") << true;
+        QTest::newRow("27.78hours is wider than the label (was cut)") << QStringLiteral("27.78hours") << true;
+        QTest::newRow("10k fits in the label's own font") << QStringLiteral("10k") << false;
+    }
+    void valueLabelShowsItsCaptionWhole() {
+        QFETCH(QString, caption);
+        QFETCH(bool, smaller);
+        QWidget panel;
+        forms::ValueLabel label(&panel, QStringLiteral("InputLabel"), 0);
+        label.setFrameShape(QFrame::Panel);
+        label.setFrameShadow(QFrame::Sunken);
+        QFont design = label.font();
+        design.setPointSizeF(9);
+        label.setFont(design);
+        label.setGeometry(0, 0, 50, 30);
+        label.setCaption(QStringLiteral("1"));
+        label.setCaption(caption);
+        QCOMPARE(label.caption(), caption);
+        QCOMPARE(label.font().pointSizeF() < 9, smaller);
+        const int room = label.contentsRect().width() - 2 * label.frameWidth();
+        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(caption) <= room);
+        label.setCaption(QStringLiteral("2"));
+        QCOMPARE(label.font().pointSizeF(), 9.0);
+        design.setPointSizeF(10);
+        label.setFont(design);
+        label.setCaption(QStringLiteral("3"));
+        QCOMPARE(label.font().pointSizeF(), 10.0);
     }
 
     // A value button's caption wider than the button is set in a smaller font, whole inside the button's frame; a

@@ -31,6 +31,7 @@ const std::map<QString, std::function<void()>>& routines() {
         {"WriteInputToMemory", WriteInputToMemory},
         {"LoadAImmediate", LoadAImmediate},
         {"LoadXImmediate", LoadXImmediate},
+        {"LoadYImmediate", LoadYImmediate},
         {"LoadProgramCounter", LoadProgramCounter},
         {"enterBranchAddress", enterBranchAddress},
         {"enterJumpPointer", enterJumpPointer},
@@ -170,11 +171,14 @@ private slots:
         row("write at the last cell, FFFFh", "WriteInputToMemory", "MA=FFFF entry=12", "MFFFF=12", "MT");
         row("write beyond FFFFh", "WriteInputToMemory", "MA=10000 entry=12", "MA=10000", "", true);
         row("write below memory", "WriteInputToMemory", "MA=-1 entry=12", "MA=-1", "", true);
-        row("load A sets only N and Z", "LoadAImmediate", "entry=80 PC=0 C=1 V=0", "A=80 C=1 V=0 N=1 Z=0 PC=2", "A");
-        row("load A of AB leaves V", "LoadAImmediate", "entry=AB V=0", "A=AB V=0 N=1", "A");
-        row("load X counts its two bytes as LDA # does", "LoadXImmediate", "entry=FF PC=0", "X=FF N=1 Z=0 PC=2", "X");
+        row("load A sets only N and Z; its counter box shows the two bytes at once, not after a later redraw",
+            "LoadAImmediate", "entry=80 PC=0 C=1 V=0", "A=80 C=1 V=0 N=1 Z=0 PC=2", "PC A");
+        row("load A of AB leaves V", "LoadAImmediate", "entry=AB V=0", "A=AB V=0 N=1", "PC A");
+        row("load X counts its two bytes as LDA # does, and shows them", "LoadXImmediate", "entry=FF PC=0",
+            "X=FF N=1 Z=0 PC=2", "PC X");
+        row("load Y counts and shows its two bytes", "LoadYImmediate", "entry=01 PC=5", "Y=01 N=0 Z=0 PC=7", "PC Y");
         row("load program counter", "LoadProgramCounter", "entry=12345", "PC=2345", "PC");
-        row("LDA # at FFFFh: the counter wraps to 0001h", "LoadAImmediate", "entry=12 PC=FFFF", "PC=1", "A");
+        row("LDA # at FFFFh: the counter wraps to 0001h", "LoadAImmediate", "entry=12 PC=FFFF", "PC=1", "PC A");
         row("immediate at FFFEh: the counter wraps to 0000h", "ReadImmediateOperand", "entry=7 PC=FFFE", "PC=0",
             "PC");
         row("branch address", "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=2", "PC MT");
@@ -466,14 +470,14 @@ private slots:
             "MA=2715 M2715=12", "MT");
         row("absolute indexed past FFFFh wraps to 0003h", "STA base FFFEh, Y", "Y=05 A=12", "MA=3 M0003=12", "MT");
         row("zero page indexed wraps", "zpage base 240, X", "X=20 M0010=77", "MA=10 A=77", "MT A");
-        row("indexed indirect", "LDA (zpage, X)", "X=06 entry=90 M0096=00 M0097=05 M0500=34 PC=0",
-            "MA=500 A=34 PC=2", "A MT A");
+        row("indexed indirect; the counter box shows its two bytes at once", "LDA (zpage, X)", "X=06 entry=90 M0096=00 M0097=05 M0500=34 PC=0",
+            "MA=500 A=34 PC=2", "PC A MT A");
         row("indexed indirect past FFh wraps to 0000h", "LDA (zpage, X)", "X=01 entry=FF M0000=00 M0001=05 M0500=34",
-            "MA=500 A=34", "A MT A");
+            "MA=500 A=34", "PC A MT A");
         row("indirect indexed", "LDA (zpage), Y", "Y=04 entry=90 M0090=00 M0091=05 M0504=56", "MA=504 A=56",
-            "A MT A");
+            "PC A MT A");
         row("indirect indexed past FFFFh wraps to 0003h", "LDA (zpage), Y",
-            "Y=04 entry=90 M0090=FF M0091=FF M0003=77", "MA=3 A=77", "A MT A");
+            "Y=04 entry=90 M0090=FF M0091=FF M0003=77", "MA=3 A=77", "PC A MT A");
     }
     void addressingModes() { run(); }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -366,13 +367,34 @@ void ValueLabel::setCaption(const QString& caption) {
     beforeEntry_.reset();
     if (caption == text()) return;
     setText(caption);
+    fitCaption();
     if (onChange) onChange(index_);
 }
 
 void ValueLabel::setCaptionAndNotify(const QString& caption) {
     beforeEntry_.reset();
     setText(caption);
+    fitCaption();
     if (onChange) onChange(index_);
+}
+
+void ValueLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fitCaption();
+}
+
+void ValueLabel::fitCaption() {
+    QFont f = font();
+    if (designPoints_ <= 0 || f.pointSizeF() != fittedPoints_) designPoints_ = f.pointSizeF();
+    if (designPoints_ <= 0) return;
+    f.setPointSizeF(designPoints_);
+    const QString shown = text();
+    const bool unmeasured = wordWrap() || shown.contains(u'\n') || Qt::mightBeRichText(shown);
+    const int room = contentsRect().width() - 2 * margin() - 2 * frameWidth();
+    while (!unmeasured && f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(shown) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    fittedPoints_ = f.pointSizeF();
+    if (f != font()) setFont(f);
 }
 
 void ValueLabel::blankForEntry() {

@@ -190,9 +190,17 @@ public:
     int index() const { return index_; }
     std::function<void(int index)> onChange;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A caption wider than the label is shown whole in a smaller font, never cut at both ends; a short one
+    // gets the label's own font back.
+    void fitCaption();
     int index_;
     std::optional<QString> beforeEntry_;
+    double designPoints_ = 0;  // the label's own font size; 0 until the first caption
+    double fittedPoints_ = 0;  // the size fitCaption last gave, to notice a font the owner set since
 };
 
 // A window timer with the program's Interval/Enabled model; tests call fire() in place of waiting.

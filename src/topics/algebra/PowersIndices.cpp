@@ -2,6 +2,7 @@
 #include "topics/algebra/PowersIndices.h"
 
 #include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
@@ -168,12 +169,29 @@ const std::array<TheoryNotes, 5> kTheory = {{
      "First find the result of each base number and its index. Then calculate in the normal way.", nullptr, nullptr},
 }};
 
+// The product of the power lines (bold, size 10) as it fits between x, after its " = ", and the picture's edge.
+QString productOnLine(const QString& t, int factors, int x) {
+    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    const double room = right - x - kit::printedWidth(QStringLiteral(" = "), 10, true);
+    return productWithin(t, factors, room, [](const QString& s) { return kit::printedWidth(s, 10, true); });
+}
+
 }  // namespace
 
 QString repeatedProduct(const QString& t, int factors) {
     QString s = t;
     for (int i = 1; i < factors; ++i) s += QLatin1Char(' ') + vb::Chr(215) + QLatin1Char(' ') + t;
     return s;
+}
+
+QString productWithin(const QString& t, int factors, double room, const std::function<double(const QString&)>& width) {
+    const QString whole = repeatedProduct(t, factors);
+    if (factors <= 2 || width(whole) <= room) return whole;
+    const QString tail = QLatin1Char(' ') + vb::Chr(215) + QStringLiteral(" \u2026 ") + vb::Chr(215) +
+                         QLatin1Char(' ') + t;
+    int leading = factors - 2;
+    while (leading > 1 && width(repeatedProduct(t, leading) + tail) > room) --leading;
+    return repeatedProduct(t, leading) + tail;
 }
 
 QString zeroToTheZero() {
@@ -279,7 +297,7 @@ void PowersIndices::PowersOfNumberPage() {
     text(afterBase, 66, I1, 9, 8, true);
 
     const int k = std::abs(int(IndexI1));
-    const QString P = repeatedProduct(B, k);
+    const QString P = productOnLine(B, k, 100);
     const std::optional<double> power = indexPower(BaseNumber, k);
     if (IndexI1 < 0) {
         fraction(100, 100, QString(), true, u("1"), P, 2, 10, true);
@@ -369,7 +387,7 @@ void PowersIndices::IndexRulePage(int page) {
     text(150, 120, u(" = ") + B, d.indexColour, 10, true);
     next(d.indexGap, 115, rounded(double(S)), d.indexColour, 8, true);
 
-    const QString P = repeatedProduct(B, std::abs(S));
+    const QString P = productOnLine(B, std::abs(S), 150);
     if (S < 0)
         fraction(150, 160, QString(), true, u("1"), P, d.productColour, 10, true);
     else if (S == 0 && BaseNumber != 0)

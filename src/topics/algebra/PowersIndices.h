@@ -7,12 +7,16 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace topics::algebra {
 
 // t multiplied by itself: t followed, factors - 1 times, by " × t"; t alone for 0 or 1 factors.
 QString repeatedProduct(const QString& t, int factors);
+// The repeated product as it fits room by width: whole when it does, else as many leading factors as fit, then
+// " × … × " and the last factor (7 × 7 × 7 × … × 7), as a textbook writes a long product.
+QString productWithin(const QString& t, int factors, double room, const std::function<double(const QString&)>& width);
 // base ^ exponent in double precision; none when it is not finite (0 to a negative power, an overflow).
 std::optional<double> indexPower(double base, int exponent);
 // The sign-spaced text of a double: its minus sign or a blank, then its digits (at most 15 significant).

@@ -2,13 +2,16 @@
 #include "topics/micro/InstructionSetFrame.h"
 
 #include "drawing/Context.h"
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "processor/Operands.h"
 #include "shell/Framework.h"
 #include "topics/micro/ProcessorDisplays.h"
 #include "values/Conversions.h"
 #include "values/ValueEntry.h"
+
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace topics::micro {
 
@@ -27,7 +30,8 @@ bool oneOf(int value, std::initializer_list<int> values) {
 void openHexEntry(shell::TopicWindow& window, int index, int digits, bool clearLabel) {
     if (index < 0 || index >= int(window.InputLabel.size())) return;
     values::InputLatch = true;
-    if (clearLabel && window.InputLabel[size_t(index)]) window.InputLabel[size_t(index)]->setCaption(QString());
+    // A label emptied for the entry gets its caption back when the dialog closes without writing one.
+    if (clearLabel && window.InputLabel[size_t(index)]) window.InputLabel[size_t(index)]->blankForEntry();
     values::HexDigitCount = digits;
     kit::openValueEntry(window, index, QStringLiteral("HEX."));
 }
@@ -45,8 +49,15 @@ InstructionSetFrame::InstructionSetFrame(const char* name, int topicNumber, cons
 
 // ---- Set-up and redraw ----
 
+void InstructionSetFrame::useDisplays() {
+    if (showsStack())
+        useStackPageDisplays();
+    else
+        useProcessorDisplays();
+}
+
 void InstructionSetFrame::setUpPage(int) {
-    useProcessorDisplays();
+    useDisplays();
     vb::skip([&] { processor::presetInstructionSet(set_); });
     vb::skip([&] { presetButtons(); });
     // The mode table shows the operand buttons; the set-up only decides which pairs start visible.
@@ -54,7 +65,7 @@ void InstructionSetFrame::setUpPage(int) {
 }
 
 void InstructionSetFrame::drawPage(int) {
-    useProcessorDisplays();
+    useDisplays();
     if (Picture1) Picture1->setToolTipText(QStringLiteral("Click mouse over instruction Op-Code."));
     drawInstructions();
 }
@@ -88,7 +99,7 @@ void InstructionSetFrame::SetOperandButtons(const std::array<QString, 3>& captio
     int captioned = 0;
     for (int i = 0; i < 3; ++i) {
         if (i < int(SelectButton.size()) && SelectButton[size_t(i)])
-            SelectButton[size_t(i)]->setText(captions[size_t(i)]);
+            forms::fitCaption(SelectButton[size_t(i)], captions[size_t(i)]);
         if (!captions[size_t(i)].isEmpty()) ++captioned;
     }
     values::LastInputIndex = captioned - 1;
@@ -99,7 +110,7 @@ void InstructionSetFrame::beginExecute() {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
-    useProcessorDisplays();
+    useDisplays();
 }
 
 void InstructionSetFrame::setTriggerCaption(int index, const QString& caption) {
@@ -116,15 +127,30 @@ void InstructionSetFrame::createOwnControls(QWidget*) {
         Trigger[i]->setGeometry(4 + 140 * int(i), 38, 100, 30);
         Trigger[i]->show();
     }
-    // Room for the longer operand captions ("Addr. Contents", "Displacement.").
+    // Each value label holds the widest operand it can show, four digits and the h ("DDDDh"); its button takes the
+    // rest of the column and fits the longer operand captions ("Addr. Contents", "Displacement.") to it.
     for (size_t i = 0; i < SelectButton.size(); ++i) {
-        if (SelectButton[i]) SelectButton[i]->setGeometry(4 + 140 * int(i), 4, 92, 30);
-        if (InputLabel[i]) InputLabel[i]->setGeometry(98 + 140 * int(i), 4, 40, 30);
+        const int left = 4 + 140 * int(i);
+        int labelWidth = 40;
+        if (InputLabel[i]) {
+            labelWidth = std::max(labelWidth, operandLabelWidth(*InputLabel[i]));
+            InputLabel[i]->setGeometry(left + 134 - labelWidth, 4, labelWidth, 30);
+        }
+        if (SelectButton[i]) SelectButton[i]->setGeometry(left, 4, 132 - labelWidth, 30);
     }
     if (SelectButton.size() > 4) {
-        if (SelectButton[3]) SelectButton[3]->setText(QStringLiteral("Select Addr."));
-        if (SelectButton[4]) SelectButton[4]->setText(QStringLiteral("Addr. Contents"));
+        if (SelectButton[3]) forms::fitCaption(SelectButton[3], QStringLiteral("Select Addr."));
+        if (SelectButton[4]) forms::fitCaption(SelectButton[4], QStringLiteral("Addr. Contents"));
     }
+}
+
+int operandLabelWidth(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    int widestDigit = 0;
+    for (QChar c : QStringLiteral("0123456789ABCDEF")) widestDigit = std::max(widestDigit, metrics.horizontalAdvance(c));
+    // Two pixels clear of the sunken frame at each end.
+    return 4 * widestDigit + metrics.horizontalAdvance(QLatin1Char('h')) + 2 * label.frameWidth() + 4 +
+           label.contentsMargins().left() + label.contentsMargins().right();
 }
 
 void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
@@ -139,35 +165,34 @@ void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
 }
 
 void InstructionSetFrame::SelectButton_Click(int index) {
+    shownBeforeEntry_ = index >= 0 && index < int(InputLabel.size()) && InputLabel[size_t(index)]
+                            ? InputLabel[size_t(index)]->caption()
+                            : QString();
     openHexEntry(*this, index, hexDigitCount(index), true);
+}
+
+bool operandFits(const QString& typed, int digits) {
+    if (digits <= 0 || digits > 4 || typed.trimmed().isEmpty()) return true;
+    int64_t value = -1;
+    vb::skip([&] { value = values::HexValue(typed.trimmed()); });
+    return value >= 0 && value < (int64_t(1) << (4 * digits));
 }
 
 void InstructionSetFrame::InputLabel_Change(int index) {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
     drawing::XOffset = 30;
-    useProcessorDisplays();
-    // The model keeps the entry: JSR reads it again long after the dialog has closed. A value its operand cannot
-    // hold (12345h for a 16-bit address, 1FFh for a byte) is restricted to the largest one and said so, never cut
-    // to its last digits.
-    processor::LastEntryText = values::InputValueText();
-    const int digits = hexDigitCount(index);
-    const QString typed = processor::LastEntryText.trimmed();
-    if (digits > 0 && digits <= 4 && !typed.isEmpty()) {
-        int64_t value = -1;
-        vb::skip([&] { value = values::HexValue(typed); });
-        const int64_t largest = (int64_t(1) << (4 * digits)) - 1;
-        if (value < 0 || value > largest) {
-            const QString top(digits, QLatin1Char('F'));
-            processor::LastEntryText = top;
-            kit::relabel(*this, index, top + QLatin1Char('h'));
-            forms::MsgBox(digits == 4 ? QStringLiteral("An address has sixteen bits: your value has been restricted "
-                                                       "to FFFFh (65535d).")
-                                      : QStringLiteral("A byte has eight bits: your value has been restricted to "
-                                                       "FFh (255d)."),
-                          forms::vbOKOnly, QStringLiteral("Input range limited."));
-        }
+    useDisplays();
+    // A value its operand cannot hold (12345h for a 16-bit address, 1FFh for a byte) is refused as the value
+    // dialog refuses one beyond its range: the label goes back to the value in use and the model keeps it, so
+    // what is shown is what the instruction works with.
+    const QString typed = values::InputValueText();
+    if (!operandFits(typed, hexDigitCount(index))) {
+        kit::relabel(*this, index, shownBeforeEntry_);
+        return;
     }
+    // The model keeps the entry: JSR reads it again long after the dialog has closed.
+    processor::LastEntryText = typed;
     vb::skip([&] { enterOperand(index); });
 }
 

@@ -5,6 +5,7 @@
 #include "processor/Processor.h"
 #include "topics/kit/TopicKit.h"
 
+#include <QLabel>
 #include <QString>
 #include <array>
 #include <initializer_list>
@@ -46,6 +47,13 @@ inline void loadRegisterByRule(std::span<const RegisterLoadRule> rules, int inde
 // The value-entry steps of a hexadecimal operand: digits hexadecimal digits, the label optionally cleared first.
 void openHexEntry(shell::TopicWindow& window, int index, int digits, bool clearLabel);
 
+// Whether a typed hexadecimal entry fits an operand of digits digits (leading zeros are no overflow); an empty
+// entry and a button without a fixed width always fit.
+bool operandFits(const QString& typed, int digits);
+
+// The width a value label needs to show a four-digit operand with its h in the label's font, inside its frame.
+int operandLabelWidth(const QLabel& label);
+
 class InstructionSetFrame : public kit::KitWindow {
     Q_OBJECT
 public:
@@ -70,6 +78,8 @@ protected:
     virtual bool showsStack() const { return false; }
 
     void createOwnControls(QWidget* client) override;
+    // The model's displays drawn on this page: a stack page draws the stack where the model redraws memory.
+    void useDisplays();
     void SelectButton_Click(int index) override;
     void InputLabel_Change(int index) override;
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
@@ -94,6 +104,8 @@ private:
     processor::InstructionSet set_;
     // Every page is set up alike; the mode table shows the operand buttons.
     std::vector<kit::Page> pages_;
+    // The caption of the value label being entered, as it was before the dialog opened.
+    QString shownBeforeEntry_;
 };
 
 // The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute

@@ -155,6 +155,17 @@ void useProcessorDisplays() {
     processor::setDisplayListener(drawDisplay);
 }
 
+void useStackPageDisplays() {
+    processor::setDisplayListener([](const processor::DisplayEvent& event) {
+        if (event.what != Display::MemoryTable) {
+            drawDisplay(event);
+            return;
+        }
+        drawDisplay(processor::DisplayEvent{Display::StackPointer, event.flag, {}});
+        drawDisplay(processor::DisplayEvent{Display::Stack, event.flag, {}});
+    });
+}
+
 void drawDisplay(const processor::DisplayEvent& event) {
     switch (event.what) {
         case Display::Accumulator:

@@ -12,6 +12,9 @@ namespace topics::micro {
 // Makes the model's display routines draw on the current picture. Every processor window calls it before it
 // drives the model, since other topics may have installed a listener of their own.
 void useProcessorDisplays();
+// The same for a page that shows the stack where the others show memory: a redraw of the memory table the model
+// asks for (an address or contents entry) draws the stack pointer and stack table, so the page keeps its layout.
+void useStackPageDisplays();
 
 // Draws one display the model asks for, with the XOffset and YScale in force.
 void drawDisplay(const processor::DisplayEvent& event);

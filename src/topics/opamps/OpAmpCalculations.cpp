@@ -142,6 +142,11 @@ FeedbackStage feedbackStage(double vin, double av, double percent, bool positive
         f.effective = positive ? vin + f.feedback : vin - f.feedback;
     }
     divideInto(f.scale, positive ? 80 : 100, std::fabs(f.base));
+    // No wave rises more than 100 units from the axis: a gain below 1 leaves the input the largest wave, strong
+    // positive feedback the new output, and either would run off the picture's top at the output's scale.
+    const double largest = std::max({std::fabs(vin), std::fabs(f.newOutput), std::fabs(f.effective),
+                                     std::fabs(f.feedback)});
+    if (largest * f.scale > 100) divideInto(f.scale, 100, largest);
     return f;
 }
 

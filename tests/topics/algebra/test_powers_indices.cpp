@@ -5,6 +5,7 @@
 
 #include "AlgebraChecks.h"
 #include "topics/kit/Statements.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "topics/algebra/PowersIndices.h"
 
@@ -364,6 +365,46 @@ private slots:
         QVERIFY(!shows(w->Picture1, QStringLiteral("= 0")));
         QVERIFY(enterValue(w, 1, QStringLiteral("2")));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.64575131106459"));
+    }
+
+    // A long product is written as a textbook shortens it, so it ends inside the picture; widths here are characters.
+    void productWithinItsRoom_data() {
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<int>("factors");
+        QTest::addColumn<double>("room");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("four factors fit whole") << "7" << 4 << 100.0 << u("7 × 7 × 7 × 7");
+        QTest::newRow("18 factors in 30: six lead, then the last (ran past the edge)") << "7" << 18 << 30.0
+                                                                                      << u("7 × 7 × 7 × 7 × 7 × 7 × … × 7");
+        QTest::newRow("the narrowest keeps the first and last factor") << "11.042" << 27 << 5.0
+                                                                       << u("11.042 × … × 11.042");
+        QTest::newRow("two factors are never shortened") << "123456" << 2 << 1.0 << u("123456 × 123456");
+    }
+    void productWithinItsRoom() {
+        QFETCH(QString, factor);
+        QFETCH(int, factors);
+        QFETCH(double, room);
+        QFETCH(QString, shown);
+        QCOMPARE(topics::algebra::productWithin(factor, factors, room, [](const QString& s) { return double(s.size()); }),
+                 shown);
+    }
+
+    // On the page, 27 factors of 11.042 end inside the picture.
+    void longProductEndsInsideThePicture() {
+        testsupport::ShellFixture fx(true);
+        PowersIndices* w = open(2);
+        QVERIFY(enterValue(w, 0, QStringLiteral("11.042")));
+        QVERIFY(enterValue(w, 1, QStringLiteral("9")));
+        QVERIFY(enterValue(w, 2, QStringLiteral("9")));
+        QVERIFY(enterValue(w, 3, QStringLiteral("9")));
+        bool found = false;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (!op->text.contains(u("× … ×"))) continue;
+            found = true;
+            const QFontMetricsF metrics(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            QVERIFY2(op->p1.x() + metrics.horizontalAdvance(op->text) <= w->Picture1->ScaleWidth(), qPrintable(op->text));
+        }
+        QVERIFY(found);
     }
 
     void calculations() {

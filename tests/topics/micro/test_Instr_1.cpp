@@ -1,6 +1,8 @@
 // Instruction set 1: choose a page and row, enter operands through the dialog, execute, check model and displays.
 #include "support/TestMain.h"
 #include <QtTest>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
@@ -122,36 +124,94 @@ private slots:
         QCOMPARE(microtest::accumulatorShown(w), a + u'h');
     }
 
-    // An operand entry beyond its width is restricted to the largest word, with a message, and the model works with
-    // that word: 12345h is not cut to 2345h, nor 1FFh to FFh without a word.
+    // An operand entry beyond its width is refused, as the value dialog refuses a value beyond its range: the label
+    // goes back to the value in use and the model keeps it, with no message. 12345h is neither cut to 2345h nor
+    // made FFFFh behind the user's back.
     void entriesBeyondTheOperand_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("kept");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("address 12345h is beyond 16 bits: FFFFh, not 2345h") << 0 << "12345" << "FFFFh" << "FFFF" << 1;
-        QTest::newRow("data 1FFh is beyond a byte: FFh") << 1 << "1FF" << "FFh" << "FF" << 1;
-        QTest::newRow("contents 100h is beyond a byte: FFh, not 00h") << 4 << "100" << "FFh" << "FF" << 1;
-        QTest::newRow("leading zeros are no overflow: 00001234 is 1234h") << 3 << "00001234" << "1234h" << "00001234"
-                                                                           << 0;
-        QTest::newRow("a byte") << 1 << "C2" << "C2h" << "C2" << 0;
+        QTest::newRow("address 12345h is beyond 16 bits: refused, 0500h stays (was restricted to FFFFh)")
+            << 0 << "12345" << "0500h" << "0500";
+        QTest::newRow("data 1FFh is beyond a byte: refused, 0500h stays (was restricted to FFh)")
+            << 1 << "1FF" << "" << "0500";
+        QTest::newRow("contents 100h is beyond a byte: refused, not 00h (was restricted to FFh)")
+            << 4 << "100" << "" << "0500";
+        QTest::newRow("leading zeros are no overflow: 00001234 is 1234h") << 3 << "00001234" << "1234h"
+                                                                           << "00001234";
+        QTest::newRow("a byte") << 1 << "C2" << "C2h" << "C2";
     }
     void entriesBeyondTheOperand() {
         QFETCH(int, index);
         QFETCH(QString, entry);
         QFETCH(QString, label);
         QFETCH(QString, kept);
-        QFETCH(int, messages);
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
         QVERIFY(w);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("0500")));
+        const int counter = ProgramCounter;
+        const QString accumulator = RegisterA, cell = memoryCell(0x500);
         fx.boxes.clear();
         QVERIFY(microtest::enter(w, index, entry));
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         QCOMPARE(processor::LastEntryText, kept);
-        QCOMPARE(int(fx.boxes.size()), messages);
-        if (messages) QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+        QCOMPARE(int(fx.boxes.size()), 0);
+        if (kept == QStringLiteral("0500")) {
+            QCOMPARE(ProgramCounter, counter);
+            QCOMPARE(RegisterA, accumulator);
+            QCOMPARE(memoryCell(0x500), cell);
+        }
+    }
+
+    // A four-digit operand and every operand caption show whole in their controls: the label holds "DDDDh", its
+    // button "Addr. Contents".
+    void operandsShowWhole_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("address DDDDh on the first label (was cut at 40 pixels)") << 0 << "DDDD";
+        QTest::newRow("selected address 8888h") << 3 << "8888";
+        QTest::newRow("contents FFh") << 4 << "FF";
+    }
+    void operandsShowWhole() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
+        QVERIFY(w);
+        QVERIFY(microtest::enter(w, index, entry));
+        const forms::ValueLabel* l = w->InputLabel[size_t(index)];
+        QCOMPARE(l->caption(), entry + u'h');
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->caption()) <= l->contentsRect().width() - 2,
+                 qPrintable(l->caption()));
+        for (QPushButton* b : w->SelectButton) {
+            if (!b || b->isHidden()) continue;
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.rect = b->rect();
+            const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
+            QVERIFY(b->geometry().right() < l->parentWidget()->width());
+        }
+        for (size_t i = 0; i + 1 < w->InputLabel.size(); ++i)
+            QVERIFY(w->InputLabel[i]->geometry().right() < w->SelectButton[i + 1]->geometry().left());
+    }
+
+    // A cancelled entry leaves the label with the value in use, not blank.
+    void cancelledEntryKeepsTheLabel() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
+        QVERIFY(w);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("0500")));
+        w->SelectButton[0]->click();
+        QVERIFY(w->InputLabel[0]->caption().isEmpty());
+        forms::Form* dialog = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+        QVERIFY(dialog && dialog->isLoaded());
+        auto* cancel = dialog->control<QAbstractButton>(QStringLiteral("Cancel"));
+        QVERIFY(cancel);
+        cancel->click();
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0500h"));
     }
 
     // The immediate row is written as the assembler takes it, with '#' before the data; its button takes the data.

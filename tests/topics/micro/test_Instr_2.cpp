@@ -191,12 +191,21 @@ private slots:
     }
 
     // The JSR page shows the stack table in place of the memory table, so neither is drawn over the other, and
-    // the table lists page-1 cells: after 01FFh comes 0100h.
+    // the table lists page-1 cells: after 01FFh comes 0100h. The memory entries keep it so too.
+    void jsrPageShowsTheStackAlone_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("the jump address") << 0 << "0600";
+        QTest::newRow("a selected address (drew the memory table over the stack)") << 3 << "0056";
+        QTest::newRow("an address's contents (drew the memory table over the stack)") << 4 << "12";
+    }
     void jsrPageShowsTheStackAlone() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 10);
         QVERIFY(w);
-        QVERIFY(microtest::enter(w, 0, QStringLiteral("0600")));
+        QVERIFY(microtest::enter(w, index, entry));
         QVERIFY(microtest::click(w, 0));
         const QStringList shown = microtest::texts(w);
         QVERIFY(shown.contains(QStringLiteral("Microprocessor")));

@@ -195,6 +195,10 @@ private slots:
         QTest::newRow("negative heavy feedback") << false << 1000.0 << 10.0 << 0.2 / 101 << 1000 / 101.0
                                                  << 0.2 * 1000 / 101.0 << 0.5 << true;
         QTest::newRow("zero gain") << false << 0.0 << 2.5 << 0.2 << 0.0 << 0.0 << 100.0 << true;
+        QTest::newRow("gain below 1: the input is the largest wave, at 100 units (ran off the top at 200)")
+            << false << 0.5 << 10.0 << 0.2 / 1.05 << 0.5 / 1.05 << 0.1 / 1.05 << 500.0 << true;
+        QTest::newRow("loop gain 0.95: the new output is the largest wave, at 100 units (was 1600)")
+            << true << 5.0 << 19.0 << 4.0 << 100.0 << 20.0 << 5.0 << true;
         QTest::newRow("positive loop gain of one") << true << 40.0 << 2.5 << 0.0 << 0.0 << 0.0 << 10.0 << false;
     }
     void feedback() {
