@@ -278,7 +278,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
     // The currents as entered: with no resistor current the resultant is the reactive current at a right angle.
     const Resultant r = resultantOf(IR, Ix);
     const QString iText = CurrentText(r.magnitude);
-    const QString phaseText = values::AngleText(d.inductive ? -r.phase : r.phase);
+    // With no current in either branch there is no resultant, so it has no phase angle (0 / 0 has no arctangent).
+    const bool noCurrent = IR == 0 && Ix == 0;
+    const QString phaseText =
+        noCurrent ? QStringLiteral("undefined") : values::AngleText(d.inductive ? -r.phase : r.phase);
     if (r.finite) text(350, 85, QStringLiteral("Resultant I = ") + iText, zColour, 8, true);
     text(350, 105, QStringLiteral("Resultant ") + phi() + QStringLiteral(" = ") + phaseText, 1, 8, true);
 
@@ -320,7 +323,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
         subSupText(penX() + 10, d.phaseLineY,
                    QStringLiteral("= ") + arcTan + QStringLiteral("(") + tangent + QStringLiteral(") = ") + phaseText,
                    kCalculationColour);
-    } else
+    } else if (noCurrent)
+        text(penX() + 10, d.phaseLineY, QStringLiteral("= undefined: no current flows"),
+             kCalculationColour);
+    else
         subSupText(penX() + 10, d.phaseLineY, QStringLiteral("= ") + arcTan + QStringLiteral(" of an infinite ratio = ") + phaseText,
                    kCalculationColour);
 

@@ -478,6 +478,26 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // With both branch currents 0 there is no resultant and 0 / 0 has no arctangent: the angle is undefined, not the
+    // limit of an infinite ratio.
+    void noCurrentHasNoPhase_data() {
+        QTest::addColumn<int>("position");
+        QTest::newRow("rc, 0 / 0 is no infinite ratio") << kParallel;
+        QTest::newRow("rl, 0 / 0 is no infinite ratio") << kParallel + 1;
+    }
+    void noCurrentHasNoPhase() {
+        QFETCH(int, position);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
+        verifyContains(texts(w->Picture1), {"Resultant I = 0A", u("Resultant ø = undefined")});
+        verifyContains(graphTexts(), {u("Resultant Phase = undefined")});
+        QCOMPARE(texts(w->Calcbox).last(), u("= undefined: no current flows"));
+        QVERIFY(!texts(w->Calcbox).join('|').contains("infinite"));
+        verifyFinite(w);
+    }
+
     // The illustrative series current and the parallel pages' applied voltage step at 100 of their inputs.
     void illustrationSteps() {
         QCOMPARE(topics::ac::RCLseries::seriesCurrent(99.99), 0.0005);
