@@ -482,19 +482,29 @@ private slots:
     // limit of an infinite ratio.
     void noCurrentHasNoPhase_data() {
         QTest::addColumn<int>("position");
-        QTest::newRow("rc, 0 / 0 is no infinite ratio") << kParallel;
-        QTest::newRow("rl, 0 / 0 is no infinite ratio") << kParallel + 1;
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("rc, 0 / 0 is no infinite ratio") << kParallel << QStringList{"0", "0"}
+                                                        << u("= undefined: no current flows");
+        QTest::newRow("rl, 0 / 0 is no infinite ratio") << kParallel + 1 << QStringList{"0", "0"}
+                                                        << u("= undefined: no current flows");
+        QTest::newRow("rcl, all 0: 0 / 0 is no angle of 0") << kParallel + 2 << QStringList{"0", "0", "0"}
+                                                            << u("= undefined: no resultant current");
+        QTest::newRow("rcl, IC = IL and IR 0: 0 / 0 is no angle of 0")
+            << kParallel + 2 << QStringList{"85", "85", "0"} << u("= undefined: no resultant current");
     }
     void noCurrentHasNoPhase() {
         QFETCH(int, position);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, tail);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
-        QVERIFY(pagecheck::enterValue(w, 0, "0"));
-        QVERIFY(pagecheck::enterValue(w, 1, "0"));
+        for (int i = 0; i < int(entries.size()); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
         verifyContains(texts(w->Picture1), {"Resultant I = 0A", u("Resultant ø = undefined")});
         verifyContains(graphTexts(), {u("Resultant Phase = undefined")});
-        QCOMPARE(texts(w->Calcbox).last(), u("= undefined: no current flows"));
+        QCOMPARE(texts(w->Calcbox).last(), tail);
         QVERIFY(!texts(w->Calcbox).join('|').contains("infinite"));
+        QVERIFY(!texts(w->Calcbox).join('|').contains(u("0°")));
         verifyFinite(w);
     }
 
