@@ -278,7 +278,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
     // The currents as entered: with no resistor current the resultant is the reactive current at a right angle.
     const Resultant r = resultantOf(IR, Ix);
     const QString iText = CurrentText(r.magnitude);
-    const QString phaseText = values::AngleText(d.inductive ? -r.phase : r.phase);
+    // With no current in either branch there is no resultant, so it has no phase angle (0 / 0 has no arctangent).
+    const bool noCurrent = IR == 0 && Ix == 0;
+    const QString phaseText =
+        noCurrent ? QStringLiteral("undefined") : values::AngleText(d.inductive ? -r.phase : r.phase);
     if (r.finite) text(350, 85, QStringLiteral("Resultant I = ") + iText, zColour, 8, true);
     text(350, 105, QStringLiteral("Resultant ") + phi() + QStringLiteral(" = ") + phaseText, 1, 8, true);
 
@@ -320,7 +323,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
         subSupText(penX() + 10, d.phaseLineY,
                    QStringLiteral("= ") + arcTan + QStringLiteral("(") + tangent + QStringLiteral(") = ") + phaseText,
                    kCalculationColour);
-    } else
+    } else if (noCurrent)
+        text(penX() + 10, d.phaseLineY, QStringLiteral("= undefined: no current flows"),
+             kCalculationColour);
+    else
         subSupText(penX() + 10, d.phaseLineY, QStringLiteral("= ") + arcTan + QStringLiteral(" of an infinite ratio = ") + phaseText,
                    kCalculationColour);
 
@@ -356,7 +362,10 @@ void RCLparallel::DrawRclCircuit() {
     text(485, 170, QStringLiteral("Applied V = ") + VoltageText(AppliedVoltage), 6, 8, true);
     // The currents as entered; the angle is negative when the inductive current is the greater.
     const Resultant r = resultantOf(IR, double(IC) - double(IL));
-    const QString iText = CurrentText(r.magnitude), phaseText = values::AngleText(r.phase);
+    // With IR 0 and the reactive currents equal the supply carries no current, and 0 / 0 gives no angle.
+    const bool noCurrent = IR == 0 && IC == IL;
+    const QString iText = CurrentText(r.magnitude),
+                  phaseText = noCurrent ? QStringLiteral("undefined") : values::AngleText(r.phase);
     if (r.finite) text(485, 190, QStringLiteral("Resultant I = ") + iText, 2, 8, true);
     text(485, 210, QStringLiteral("Resultant ") + phi() + QStringLiteral(" = ") + phaseText, 1, 8, true);
 
@@ -398,7 +407,10 @@ void RCLparallel::DrawRclCircuit() {
              QStringLiteral("Resultant ") + phi() +
                  (inductive ? QStringLiteral(" = -(tansup(-1)") : QStringLiteral(" = tansup(-1)")),
              false, phaseParts[0], phaseParts[1], kCalculationColour);
-    text(penX() + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phaseText, kCalculationColour);
+    text(penX() + 10, 50,
+         (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) +
+             (noCurrent ? QStringLiteral("undefined: no resultant current") : phaseText),
+         kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("IC = ") + icText, 12},
                                    {30, 20, QStringLiteral("IL = ") + ilText, 5},

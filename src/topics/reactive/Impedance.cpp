@@ -72,7 +72,7 @@ const TheoryNotes kTheory[] = {
      "hypotenuse.",
      "The phase angle depends on the relative values of R and Xc: it grows as the capacitor's reactance at the "
      "applied frequency grows.",
-     "A lagging (-) phase angle marks a capacitive circuit."},
+     "A negative (-) phase angle marks a capacitive circuit: the current leads the voltage."},
     {"The impedance of a series circuit is never less than R. The reactance XL rises with the frequency, and the "
      "voltages across R and XL are at 90\u00b0 to each other, so they cannot be added directly.",
      "The phase angle approaches 90\u00b0 as XL grows larger relative to R.",

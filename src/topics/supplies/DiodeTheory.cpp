@@ -91,7 +91,7 @@ const kit::TheoryNotes kTheory[] = {
      "The I, V curve shows a typical forward and reverse characteristic."},
     {"The circuit shows a diode either forward or reverse biased, with alternative symbols for the diode.",
      "Forward biased (anode positive) the diode conducts and the lamp lights; its forward resistance is typically "
-     "less than 100ohms. Reverse biased its resistance is several Mohms and the lamp goes out.",
+     "less than 100 ohms. Reverse biased its resistance is several megohms and the lamp goes out.",
      "The cathode is marked by a band on the body. The arrow of the symbol shows the direction of conventional "
      "current.",
      nullptr},

@@ -478,6 +478,36 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // With both branch currents 0 there is no resultant and 0 / 0 has no arctangent: the angle is undefined, not the
+    // limit of an infinite ratio.
+    void noCurrentHasNoPhase_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("rc, 0 / 0 is no infinite ratio") << kParallel << QStringList{"0", "0"}
+                                                        << u("= undefined: no current flows");
+        QTest::newRow("rl, 0 / 0 is no infinite ratio") << kParallel + 1 << QStringList{"0", "0"}
+                                                        << u("= undefined: no current flows");
+        QTest::newRow("rcl, all 0: 0 / 0 is no angle of 0") << kParallel + 2 << QStringList{"0", "0", "0"}
+                                                            << u("= undefined: no resultant current");
+        QTest::newRow("rcl, IC = IL and IR 0: 0 / 0 is no angle of 0")
+            << kParallel + 2 << QStringList{"85", "85", "0"} << u("= undefined: no resultant current");
+    }
+    void noCurrentHasNoPhase() {
+        QFETCH(int, position);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, tail);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        for (int i = 0; i < int(entries.size()); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        verifyContains(texts(w->Picture1), {"Resultant I = 0A", u("Resultant ø = undefined")});
+        verifyContains(graphTexts(), {u("Resultant Phase = undefined")});
+        QCOMPARE(texts(w->Calcbox).last(), tail);
+        QVERIFY(!texts(w->Calcbox).join('|').contains("infinite"));
+        QVERIFY(!texts(w->Calcbox).join('|').contains(u("0°")));
+        verifyFinite(w);
+    }
+
     // The illustrative series current and the parallel pages' applied voltage step at 100 of their inputs.
     void illustrationSteps() {
         QCOMPARE(topics::ac::RCLseries::seriesCurrent(99.99), 0.0005);

@@ -142,6 +142,27 @@ private slots:
         if (page == 2) QVERIFY(shell::TheoryText1.endsWith("so the smaller cancels part of the larger."));
     }
 
+    // A negative angle of a series circuit is a capacitive one, where the current leads the voltage; a lagging
+    // current is an inductive circuit's.
+    void negativeAngleIsALeadingCurrent_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("RC series, a capacitive current leads, it does not lag")
+            << 0 << "A negative (-) phase angle marks a capacitive circuit: the current leads the voltage.";
+        QTest::newRow("RCL series") << 2 << "a negative one means the current leads the voltage";
+    }
+    void negativeAngleIsALeadingCurrent() {
+        QFETCH(int, page);
+        QFETCH(QString, note);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + page);
+        w->TheoryButton();
+        const QString notes = QStringList{shell::TheoryText1, shell::TheoryText2, shell::TheoryText3,
+                                          shell::TheoryText4}.join(' ');
+        QVERIFY2(notes.contains(note), qPrintable(notes));
+        QVERIFY2(!notes.contains("lagging (-)"), qPrintable(notes));
+    }
+
     // Admittance is written with the digits its reciprocal needs: 1 / Y as shown gives Z as shown.
     void admittanceCarriesTheDigitsOfItsReciprocal_data() {
         QTest::addColumn<QStringList>("values");  // button:value

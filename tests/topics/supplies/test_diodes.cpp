@@ -55,6 +55,24 @@ const QString kLimited = QStringLiteral("Input range limited.");
 class TestDiodeTheory : public QObject {
     Q_OBJECT
 private slots:
+    // The notes write a value and its unit apart and spell the unit out.
+    void notesSpellTheirUnits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("simple circuit, 100 ohms apart, megohms spelt out")
+            << 1 << "less than 100 ohms. Reverse biased its resistance is several megohms";
+    }
+    void notesSpellTheirUnits() {
+        QFETCH(int, page);
+        QFETCH(QString, note);
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(page);
+        w->TheoryButton();
+        const QString notes =
+            QStringList{shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4}.join(' ');
+        QVERIFY2(notes.contains(note), qPrintable(notes));
+    }
+
     void forwardModel_data() {
         QTest::addColumn<double>("volts");
         QTest::addColumn<double>("ohms");
