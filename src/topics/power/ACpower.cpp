@@ -377,7 +377,7 @@ void ACpower::DecibelLevelsPage() {
     if (logWorked) {
         subSupText(penX() + 5, 210, T(") = 10 ") + x + T(" Log"), 12, 10);
         text(penX(), 210, T("(") + r2 + T(") = ") + d2 + T("dB"), 12, 10);
-        rightText(500, 235, T("Note : Log(") + N(d.ratio) + T(") is in Bels, multiplied by 10 and called decibels."),
+        rightText(500, 235, T("Note : Log(") + r2 + T(") is in Bels, multiplied by 10 and called decibels."),
                   0);
     }
     fraction(120, 265, T("N.B. When input and output impedances are the same.  Gain = 10 ") + x + T(" Log"), false,

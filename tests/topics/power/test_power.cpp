@@ -54,7 +54,10 @@ private slots:
         QTest::newRow("defaults") << 0.001 << 10.0 << 40.0 << 10000.0 << 4.0 << 40.0;
         QTest::newRow("halving") << 1.0 << 0.5 << -3.01 << 0.5 << -0.3 << -3.01;
         QTest::newRow("doubling") << 1.0 << 2.0 << 3.01 << 2.0 << 0.3 << 3.01;
-        QTest::newRow("small ratio") << 1.0 << 0.001 << -30.0 << 0.0 << -3.0 << -30.0;
+        // Shown as 0 beside its logarithm of -3 before; a ratio below 0.1 keeps four significant figures.
+        QTest::newRow("small ratio is 0.001, not 0") << 1.0 << 0.001 << -30.0 << 0.001 << -3.0 << -30.0;
+        QTest::newRow("10 W to 1 mW is 0.0001, not 0") << 10.0 << 0.001 << -40.0 << 0.0001 << -4.0 << -40.0;
+        QTest::newRow("a thirtieth is 0.03333") << 3.0 << 0.1 << -14.77 << 0.03333 << -1.48 << -14.77;
         QTest::newRow("equal") << 5.0 << 5.0 << 0.0 << 1.0 << 0.0 << 0.0;
         QTest::newRow("no input") << 0.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("negative ratio") << -1.0 << 1.0 << 0.0 << -1.0 << 0.0 << 0.0;
@@ -339,6 +342,11 @@ private slots:
             << "0.001" << "0.0001" << "Represents a loss: the output is 0.1 of the input";
         QTest::newRow("equal powers are neither gain nor loss") << "0.001" << "0.001"
                                                                 << "Represents neither a gain nor a loss";
+        // 10 W in, 1 mW out read a ratio of 0 beside Log(0) = -4.
+        QTest::newRow("a ten-thousandth out is 0.0001, not 0")
+            << "10" << "0.001" << "Represents a loss: the output is 0.0001 of the input";
+        QTest::newRow("its logarithm line") << "10" << "0.001" << "(0.0001) = -4";
+        QTest::newRow("its note") << "10" << "0.001" << "Note : Log(0.0001) is in Bels, multiplied by 10 and called decibels.";
     }
     void acLevelsRatioSentence() {
         QFETCH(QString, in);
