@@ -360,6 +360,30 @@ private slots:
         QVERIFY(!pagecheck::joined(w->Picture1).contains(QStringLiteral("loss of")));
     }
 
+    // Each item of the logarithm and decibel lines starts where the one before ends: after "Log" with its
+    // subscript the bracket stood a page offset (60 units) further on.
+    void acLevelsLinesJoinUp_data() {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("headWidth");
+        QTest::newRow("Log10 then its bracket") << "10" << "(" << 20;
+        QTest::newRow("10 x Log then its bracket") << "Power Gain dB = 10 " + vb::Chr(215) + " Log" << "(" << 200;
+    }
+    void acLevelsLinesJoinUp() {
+        QFETCH(QString, head);
+        QFETCH(QString, next);
+        QFETCH(int, headWidth);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(1);
+        const auto ops = w->Picture1->texts();
+        size_t at = ops.size();
+        for (size_t i = 0; i + 1 < ops.size(); ++i)
+            if (ops[i]->text == head && ops[i + 1]->text == next) at = i;
+        QVERIFY2(at < ops.size(), qPrintable(pagecheck::joined(w->Picture1)));
+        const double gap = ops[at + 1]->p1.x() - ops[at]->p1.x();
+        QVERIFY2(gap > 0 && gap < headWidth + 20, qPrintable(QString::number(gap)));
+    }
+
     // No power in gives an infinite gain, no power out a ratio with no logarithm: neither shows a number after its
     // division or its logarithm, and the lines worked from them are left out.
     void acGainWithoutPower_data() {
