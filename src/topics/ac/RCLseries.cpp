@@ -510,7 +510,12 @@ void RCLseries::SinCosPage() {
     verticalDimension(375, 85, 17, 9, false, vrText, false, true);
     verticalDimension(375, 140, 17, 12, false, vlText, false, true);
     // The triangle of the sizes: a phase beyond 90 degrees leaves it standing where it is, inside the picture.
-    triangle(380, 250, 190, std::fabs(VR), std::fabs(VL), 9, 12, 2, QStringLiteral("VR"), QStringLiteral("VL"),
+    // Its sides share 190 units; near 90 degrees the height is kept to 135, below the circuit and the VL label,
+    // which it ran through.
+    const double legs = std::fabs(double(VR)) + std::fabs(double(VL));
+    const double size =
+        std::fabs(double(VL)) > 0 && std::isfinite(legs) ? std::min(190.0, 135 * legs / std::fabs(double(VL))) : 190.0;
+    triangle(380, 250, size, std::fabs(VR), std::fabs(VL), 9, 12, 2, QStringLiteral("VR"), QStringLiteral("VL"),
              QStringLiteral("V"), true);
 
     // The three waves share 120 units; with nothing to scale they are drawn flat.

@@ -93,8 +93,12 @@ QString significantDecimal(double v) {
     const double m = std::fabs(v);
     if (!std::isfinite(m) || m == 0 || m >= 0.1) return decimal(v);
     const int decimals = std::min(15, 3 - int(std::floor(std::log10(m))));
-    QString t = QString::number(m, 'f', decimals);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    // Rounded once, half away from zero, from the value's shortest decimal: 0.0012345 reads 0.001235.
+    const double r = topics::kit::worked_detail::roundedTo(m, decimals);
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), r, std::chars_format::fixed);
+    if (ec != std::errc()) return decimal(v);
+    const QString t = QString::fromLatin1(buffer.data(), int(end - buffer.data()));
     return v < 0 ? "-" + t : t;
 }
 

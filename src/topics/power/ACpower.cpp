@@ -360,11 +360,13 @@ void ACpower::DecibelLevelsPage() {
     }
 
     text(-20, 90, T("As a logarithmic ratio."), 4, 10, true, drawing::Underlined);
+    // A sub- or superscript text leaves the pen in picture units, the page's offset included; the next item
+    // starts where it ended, not an offset further on.
     subSupText(-20, 130, T("Power Gain = Logsub(10)"), 4, 10);
-    fraction(penX(), 130, T("("), false, nOut, nIn, 4, 10);
+    fraction(penX() - drawing::XOffset, 130, T("("), false, nOut, nIn, 4, 10);
     if (logWorked) {
         subSupText(penX() + 5, 130, T(") = Logsub(10)"), 4, 10);
-        text(penX(), 130, T("(") + r2 + T(") = ") + l2, 4, 10);
+        text(penX() - drawing::XOffset, 130, T("(") + r2 + T(") = ") + l2, 4, 10);
     } else {
         text(penX() + 5, 130, T(") ") + ratioFailure(PowerIn, PowerOut), 4, 10);
     }
@@ -372,12 +374,12 @@ void ACpower::DecibelLevelsPage() {
 
     text(-20, 170, T("Expressed in decibels."), 12, 10, true, drawing::Underlined);
     subSupText(-20, 210, T("Power Gain dB = 10 ") + x + T(" Log"), 12, 10);
-    fraction(penX(), 210, T("("), false, nOut, nIn, 12, 10);
+    fraction(penX() - drawing::XOffset, 210, T("("), false, nOut, nIn, 12, 10);
     if (!logWorked) text(penX() + 5, 210, T(") ") + ratioFailure(PowerIn, PowerOut), 12, 10);
     if (logWorked) {
         subSupText(penX() + 5, 210, T(") = 10 ") + x + T(" Log"), 12, 10);
-        text(penX(), 210, T("(") + r2 + T(") = ") + d2 + T("dB"), 12, 10);
-        rightText(500, 235, T("Note : Log(") + N(d.ratio) + T(") is in Bels, multiplied by 10 and called decibels."),
+        text(penX() - drawing::XOffset, 210, T("(") + r2 + T(") = ") + d2 + T("dB"), 12, 10);
+        rightText(500, 235, T("Note : Log(") + r2 + T(") is in Bels, multiplied by 10 and called decibels."),
                   0);
     }
     fraction(120, 265, T("N.B. When input and output impedances are the same.  Gain = 10 ") + x + T(" Log"), false,

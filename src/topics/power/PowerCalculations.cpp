@@ -42,6 +42,12 @@ DecibelLevels decibelLevels(double powerIn, double powerOut) {
     DecibelLevels d;
     values::divideInto(d.ratio, powerOut, powerIn);
     d.shownRatio = roundedToTwoPlaces(d.ratio);
+    // A ratio below 0.1 keeps four significant figures: two places would show a loss of 10 W to 1 mW as a ratio
+    // of 0 beside its logarithm of -4.
+    if (d.ratio > 0 && d.ratio < 0.1) {
+        const double scale = std::pow(10.0, 3 - std::floor(std::log10(d.ratio)));
+        d.shownRatio = std::round(d.ratio * scale) / scale;
+    }
     if (d.ratio > 0) {
         d.logarithm = roundedToTwoPlaces(log10Ratio(d.ratio));
         d.decibels = roundedToTwoPlaces(log10Ratio(d.ratio) * 10);

@@ -15,7 +15,8 @@ double roundedToTwoPlaces(double value);
 double amplifierGain(double powerIn, double powerOut);
 
 // The power ratio as a number, its logarithm and its decibels: the exact ratio and the three shown figures,
-// each rounded to two places (the logarithm and decibels from the exact ratio).
+// each rounded to two places (the logarithm and decibels from the exact ratio), a ratio below 0.1 to four
+// significant figures.
 struct DecibelLevels {
     double ratio = 0;
     double shownRatio = 0;

@@ -195,7 +195,8 @@ const TheoryNotes kNotes[] = {
      "The diode removes one half of the carrier. C3 has a low reactance at the carrier frequency and removes the "
      "carrier, leaving the audio for the earpiece.",
      "Portable radios use a ferrite-rod aerial tuned by a variable capacitor in parallel with it."},
-    {"L1/C1 and the centre-tapped L2/C2 are the last IF transformer, in phase at resonance. The circuit is balanced "
+    {"L1/C1 and the centre-tapped L2/C2 are the last IF transformer, both tuned to the centre frequency. The "
+     "circuit is balanced "
      "about 0V, with C4, C5, R1 and R2 forming a bridge across which the audio develops.",
      "At the centre frequency VL3 is 90 degrees from both halves of L2: the diodes are biased equally and the "
      "voltages on R1 and R2 cancel.",

@@ -123,11 +123,13 @@ PowerTransfer powerTransfer(double vs, double rs, double rload) {
     // The sweep reaches at least twice Rs, so the peak it teaches (RL = Rs) always lies on the graph, mid-way when
     // Rload is small beside Rs.
     take(t.step, std::max(rload, 2 * rs) / 100);
-    double rl = 0;
-    for (size_t i = 1; i <= 100; ++i) {
-        take(t.P[i], sq(vs / (rl + rs)) * double(rl));
+    // Row i stands for RL = i steps, from 0 to the sweep's end, so every row is a load of its own and each label
+    // names the load its point was worked at.
+    for (size_t i = 0; i <= 100; ++i) {
+        double rl = 0;
+        take(rl, double(i) * t.step);
+        take(t.P[i], sq(vs / (rl + rs)) * rl);
         t.L[i] = rl;
-        take(rl, rl + t.step);
     }
     take(t.Pact, sq(t.I) * double(rload));
     take(t.Imax, vs / rs);
@@ -148,8 +150,7 @@ PowerChart powerChart(const PowerTransfer& t, double) {
         c.yTitle = QStringLiteral("Power ") + vb::Chr(181) + QStringLiteral("W");
     }
     for (size_t i = 0; i < t.L.size(); ++i) {
-        const double l = t.step * 100 > 10 ? std::floor(t.L[i]) : t.L[i];
-        c.labels << values::ResistanceText(l);
+        c.labels << values::ResistanceText(t.L[i]);
         double v = 0;
         c.values.push_back(take(v, c.factor * double(t.P[i])) ? QVariant(double(v)) : QVariant());
     }

@@ -108,8 +108,8 @@ struct PowerTransfer {
 };
 PowerTransfer powerTransfer(double vs, double rs, double rload);
 
-// The chart of the sweep: the powers scaled to W, mW or µW by the actual power, one label in ohms per row (whole
-// ohms when the sweep spans more than 10); a value that cannot be scaled leaves its cell empty.
+// The chart of the sweep: the powers scaled to W, mW or µW by the actual power, one label per row naming the load
+// in ohms that row was worked at; a value that cannot be scaled leaves its cell empty.
 struct PowerChart {
     double factor = 1;
     QString yTitle;

@@ -180,9 +180,10 @@ void VoltageRegulation::FixedRegulatorPage() {
     text(20, 60, input, 4);
     text(100, 120, T("+") + input, 4);
 
+    // The output an input below the rating can give is worked each drawing and not stored over the entered rating,
+    // so a redraw keeps the regulator's marking and a higher input later gets the rated output again.
     const FixedRegulator f = fixedRegulator(UnregulatedVolts, RegulatedVolts);
-    RegulatedVolts = f.outputVolts;
-    const QString output = VoltageText(RegulatedVolts);
+    const QString output = VoltageText(f.outputVolts);
     verticalDimension(146, 216, 29, 4, true, input, false, true);
     verticalDimension(416, 216, 29, 9, true, output, false, true);
     smallDot(280, 220, 0);
@@ -205,7 +206,7 @@ void VoltageRegulation::FixedRegulatorPage() {
 
     beginCalculation(*this);
     text(10, 25,
-         T("Voltage across regulator (overhead) = ") + N(UnregulatedVolts) + T(" - ") + N(RegulatedVolts) + T(" = ") +
+         T("Voltage across regulator (overhead) = ") + N(UnregulatedVolts) + T(" - ") + N(f.outputVolts) + T(" = ") +
              VoltageText(f.overhead),
          kCalculationColour);
 }

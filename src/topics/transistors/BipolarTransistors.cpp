@@ -894,7 +894,7 @@ void BipolarTransistors::DrawPushPullOutputPage() {
     dot(145, 143, 4);
     dot(145, 167, 4);
     smallDots(0, {{319, 50}, {319, 142}, {319, 240}, {200, 143}});
-    labels({{160, 175, T("OV"), 8}, {410, 175, T("LS1"), 6}, {120, 120, T("Input."), 9}});
+    labels({{160, 175, T("0V"), 8}, {410, 175, T("LS1"), 6}, {120, 120, T("Input."), 9}});
 
     commands(153, 140, T("c5 r44 u37 r52 bm+74,-42 d77 r67 d62"));
     line(0, 10, 120, 90, 0, 0);

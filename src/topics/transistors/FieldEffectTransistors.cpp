@@ -160,7 +160,9 @@ MosfetBias stepMosfet(MosfetBias b, int direction) {
         b.gateVolts = double(double(b.gateVolts) - 0.2);
     }
     b.depletionOffset = std::clamp(b.depletionOffset, -10, 16);
-    b.gateVolts = std::clamp(b.gateVolts, -1.6, 1.0);
+    // Whole tenths of a volt, so stepping back to zero gives zero: three steps down and three up summed to
+    // -5.6E-17 V, a gate read as "Depletion mode." at 0V.
+    b.gateVolts = std::clamp(std::round(b.gateVolts * 10) / 10, -1.6, 1.0);
     return b;
 }
 
@@ -400,7 +402,8 @@ void FieldEffectTransistors::MosfetPage() {
     text(265, 55, T("in n-type channel."), 5);
     captionSteps("Increase Bias", "Decrease Bias");
     line(0, 115, 188, 0, 10, 15);
-    battery(115, 187, 1, true);
+    // The gate supply as the bias is: + towards the gate for enhancement, - towards it for a negative gate.
+    battery(115, 187, 1, MosfetGateVoltage >= 0);
     text(30, 270, mosfetMode(MosfetGateVoltage), 0, 10, true);
     for (int y = 86; y <= 189; y += 5)
         for (int x = 201; x <= 231; x += 5) box(double(x), double(y), 2, 3, 14, true);

@@ -1,6 +1,8 @@
 // The series and parallel RCL windows: each page's defaults, the case switch of the RCL pages, the chart unit rule
 // and chart tables, a resistor current of 0, the V curve of the trigonometry page and values beyond range.
 #include <QtTest>
+#include <algorithm>
+#include <numbers>
 #include "support/TestMain.h"
 
 #include "drawing/Context.h"
@@ -596,6 +598,36 @@ private slots:
         for (const picture::DrawOp* op : w->Picture1->texts())
             QVERIFY2(op->p1.y() >= 0 && op->p1.y() + 10 < w->Picture1->ScaleHeight(), qPrintable(op->text));
         verifyFinite(w);
+    }
+
+    // The voltage triangle stays below the circuit: near 90 degrees its VL side and hypotenuse ran up through the
+    // VL dimension and its label (to y 130); the sides keep their proportions.
+    void sinCosTriangleBelowCircuit_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("45, full size") << "45";
+        QTest::newRow("80") << "80";
+        QTest::newRow("89.9, was through the VL label") << "89.9";
+        QTest::newRow("90, was through the VL label") << "90";
+    }
+    void sinCosTriangleBelowCircuit() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries + 6);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        const double base = 250 * 1.28;
+        double top = base, right = 380;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.x() < 370 || op.p2.x() < 370) continue;
+            const bool fromBase = std::fabs(op.p1.y() - base) < 0.5 || std::fabs(op.p2.y() - base) < 0.5;
+            if (!fromBase) continue;
+            top = std::min({top, op.p1.y(), op.p2.y()});
+            right = std::max({right, op.p1.x(), op.p2.x()});
+        }
+        QVERIFY2(top >= 182, qPrintable(QString::number(top)));
+        // Height over base as tan of the angle, where the base is long enough to measure.
+        const double radians = angle.toDouble() * std::numbers::pi / 180;
+        if (right - 380 > 20) QVERIFY(std::fabs((base - top) / (right - 380) - std::tan(radians)) < 0.05 * std::tan(radians));
+        if (angle == QStringLiteral("45")) QVERIFY(base - top > 90);
     }
 
     // At every quarter turn one of VR and VL is exactly zero: no microvolts for 0, no signed zero.

@@ -462,6 +462,10 @@ private slots:
             << 6 << QStringList{"1=1.234", "2=0.001"}
             << "L = length 'metres' of conductor in magnetic field = 0.01234m"
             << "F = (3 " + x + " 0.001 " + x + " 0.01234) " + x + " 5 = 0.0001851 Newtons";
+        // 1.2345 x 0.001 x 0.005 x 200 is 0.0012345: rounded half away it reads 0.001235 (the binary value gave 0.001234).
+        QTest::newRow("force 0.0012345 N reads 0.001235, was 0.001234")
+            << 6 << QStringList{"0=1.2345", "1=0.5", "2=0.001", "3=200"} << "= 0.001235 Newtons"
+            << "F = (1.2345 " + x + " 0.001 " + x + " 0.005) " + x + " 200 = 0.001235 Newtons";
         QTest::newRow("pole area 0.004 square metres, was .004") << 0 << QStringList{} << "= 2.50T" << "0.004";
         QTest::newRow("air gap 0.5 cm, was .5") << 5 << QStringList{} << "= 5843.37" << "0.5";
         QTest::newRow("H with its unit, oersteds (lines per cm² are gauss), was a bare 14")

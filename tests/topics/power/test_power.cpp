@@ -54,7 +54,10 @@ private slots:
         QTest::newRow("defaults") << 0.001 << 10.0 << 40.0 << 10000.0 << 4.0 << 40.0;
         QTest::newRow("halving") << 1.0 << 0.5 << -3.01 << 0.5 << -0.3 << -3.01;
         QTest::newRow("doubling") << 1.0 << 2.0 << 3.01 << 2.0 << 0.3 << 3.01;
-        QTest::newRow("small ratio") << 1.0 << 0.001 << -30.0 << 0.0 << -3.0 << -30.0;
+        // Shown as 0 beside its logarithm of -3 before; a ratio below 0.1 keeps four significant figures.
+        QTest::newRow("small ratio is 0.001, not 0") << 1.0 << 0.001 << -30.0 << 0.001 << -3.0 << -30.0;
+        QTest::newRow("10 W to 1 mW is 0.0001, not 0") << 10.0 << 0.001 << -40.0 << 0.0001 << -4.0 << -40.0;
+        QTest::newRow("a thirtieth is 0.03333") << 3.0 << 0.1 << -14.77 << 0.03333 << -1.48 << -14.77;
         QTest::newRow("equal") << 5.0 << 5.0 << 0.0 << 1.0 << 0.0 << 0.0;
         QTest::newRow("no input") << 0.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("negative ratio") << -1.0 << 1.0 << 0.0 << -1.0 << 0.0 << 0.0;
@@ -339,6 +342,11 @@ private slots:
             << "0.001" << "0.0001" << "Represents a loss: the output is 0.1 of the input";
         QTest::newRow("equal powers are neither gain nor loss") << "0.001" << "0.001"
                                                                 << "Represents neither a gain nor a loss";
+        // 10 W in, 1 mW out read a ratio of 0 beside Log(0) = -4.
+        QTest::newRow("a ten-thousandth out is 0.0001, not 0")
+            << "10" << "0.001" << "Represents a loss: the output is 0.0001 of the input";
+        QTest::newRow("its logarithm line") << "10" << "0.001" << "(0.0001) = -4";
+        QTest::newRow("its note") << "10" << "0.001" << "Note : Log(0.0001) is in Bels, multiplied by 10 and called decibels.";
     }
     void acLevelsRatioSentence() {
         QFETCH(QString, in);
@@ -350,6 +358,30 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, out));
         VERIFY_SHOWS(w->Picture1, sentence);
         QVERIFY(!pagecheck::joined(w->Picture1).contains(QStringLiteral("loss of")));
+    }
+
+    // Each item of the logarithm and decibel lines starts where the one before ends: after "Log" with its
+    // subscript the bracket stood a page offset (60 units) further on.
+    void acLevelsLinesJoinUp_data() {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("headWidth");
+        QTest::newRow("Log10 then its bracket") << "10" << "(" << 20;
+        QTest::newRow("10 x Log then its bracket") << "Power Gain dB = 10 " + vb::Chr(215) + " Log" << "(" << 200;
+    }
+    void acLevelsLinesJoinUp() {
+        QFETCH(QString, head);
+        QFETCH(QString, next);
+        QFETCH(int, headWidth);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(1);
+        const auto ops = w->Picture1->texts();
+        size_t at = ops.size();
+        for (size_t i = 0; i + 1 < ops.size(); ++i)
+            if (ops[i]->text == head && ops[i + 1]->text == next) at = i;
+        QVERIFY2(at < ops.size(), qPrintable(pagecheck::joined(w->Picture1)));
+        const double gap = ops[at + 1]->p1.x() - ops[at]->p1.x();
+        QVERIFY2(gap > 0 && gap < headWidth + 20, qPrintable(QString::number(gap)));
     }
 
     // No power in gives an infinite gain, no power out a ratio with no logarithm: neither shows a number after its

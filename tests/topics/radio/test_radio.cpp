@@ -381,6 +381,17 @@ private slots:
         QVERIFY(!shell::TheoryText1.contains("free of distortion and noise"));
     }
 
+    // At resonance the secondary's halves stand 90 degrees from the primary's VL3, as the second note says; the first
+    // called the two tuned circuits "in phase at resonance".
+    void fmDemodulatorTheoryTunedNotInPhase() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(11);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains("both tuned to the centre frequency"));
+        QVERIFY(!shell::TheoryText1.contains("in phase"));
+        QVERIFY(shell::TheoryText2.contains("90 degrees from both halves of L2"));
+    }
+
     void carrierLimit() {
         testsupport::ShellFixture fx(true);
         Radio* w = open(8);

@@ -164,15 +164,17 @@ private slots:
         // The most a load can take, with RL = Rs: 25² / (4 × 4.2) W, the peak of the sweep.
         QVERIFY(near(t.Pmax, 37.20, 0.01));
         QVERIFY(near(powerTransfer(12, 8, 8).Pmax, 4.5, 1e-4));
+        // Each row a load of its own, 0 to the sweep's end: no second row at RL = 0 shifting every label by a step.
         QCOMPARE(t.L[0], 0.0);
-        QCOMPARE(t.L[1], 0.0);
-        QCOMPARE(t.L[2], 5.0);
-        QCOMPARE(t.L[100], 495.0);
+        QCOMPARE(t.L[1], 5.0);
+        QCOMPARE(t.L[2], 10.0);
+        QCOMPARE(t.L[100], 500.0);
+        QCOMPARE(t.P[0], 0.0);
         const auto peak = [](const PowerTransfer& p) {
             return int(std::max_element(p.P.begin(), p.P.end()) - p.P.begin());
         };
         // The swept value nearest Rs, the first step; with Rload twice Rs the peak lies at RL = Rs, Vs² / 4Rs.
-        QCOMPARE(peak(t), 2);
+        QCOMPARE(peak(t), 1);
         const PowerTransfer twice = powerTransfer(25, 50, 100);
         QCOMPARE(twice.L[size_t(peak(twice))], 50.0);
         QVERIFY(near(twice.P[size_t(peak(twice))], 25.0 * 25 / 200, 1e-4));
@@ -191,13 +193,21 @@ private slots:
         QTest::addColumn<double>("factor");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label2");
-        QTest::newRow("watts") << 25.0 << 4.2 << 500.0 << 1.0 << "Power W" << values::ResistanceText(5);
+        QTest::addColumn<QString>("label10");
+        // Row 2 is two steps: 10 ohms of a 5-ohm step, the axis marking every tenth row at 50 ohms.
+        QTest::newRow("watts") << 25.0 << 4.2 << 500.0 << 1.0 << "Power W" << values::ResistanceText(10)
+                               << values::ResistanceText(50);
         // 0.5 W and 0.5 mW into 2 ohms of 4; the sweep spans 2 x Rs = 4 ohms, so its peak stands mid-graph.
-        QTest::newRow("milliwatts") << 1.5 << 2.0 << 2.0 << 1000.0 << "Power mW" << values::ResistanceText(0.04);
+        QTest::newRow("milliwatts") << 1.5 << 2.0 << 2.0 << 1000.0 << "Power mW" << values::ResistanceText(0.08)
+                                    << values::ResistanceText(0.4);
         QTest::newRow("microwatts") << 0.0474342 << 2.0 << 2.0 << 1e6 << "Power " + vb::Chr(181) + "W"
-                                    << values::ResistanceText(0.04);
-        // Above 10 ohms the labels are whole ohms.
-        QTest::newRow("whole ohms") << 25.0 << 4.2 << 15.0 << 1.0 << "Power W" << values::ResistanceText(0);
+                                    << values::ResistanceText(0.08) << values::ResistanceText(0.4);
+        // A 0.15-ohm step: the tenth row's point is at 1.5 ohms; a label cut to whole ohms read 1R under it (and 7R
+        // under the 8-ohm peak of an 8-ohm source), so the labels name the load worked.
+        QTest::newRow("labels name the load, not its whole ohms")
+            << 25.0 << 4.2 << 15.0 << 1.0 << "Power W" << values::ResistanceText(0.3) << values::ResistanceText(1.5);
+        QTest::newRow("peak of an 8-ohm source under 8R")
+            << 12.0 << 8.0 << 20.0 << 1.0 << "Power W" << values::ResistanceText(0.4) << values::ResistanceText(2);
     }
     void powerChartScale() {
         QFETCH(double, vs);
@@ -206,12 +216,17 @@ private slots:
         QFETCH(double, factor);
         QFETCH(QString, title);
         QFETCH(QString, label2);
+        QFETCH(QString, label10);
         const PowerTransfer t = powerTransfer(vs, rs, rload);
         const PowerChart c = powerChart(t, rload);
         QCOMPARE(c.factor, factor);
         QCOMPARE(c.yTitle, title);
         QCOMPARE(c.labels.size(), 101);
         QCOMPARE(c.labels[2], label2);
+        QCOMPARE(c.labels[10], label10);
+        // The row labelled with Rs holds the greatest power, Vs² / 4Rs, wherever Rs lies on a step.
+        const qsizetype atRs = c.labels.indexOf(values::ResistanceText(rs));
+        if (atRs >= 0) QVERIFY(near(c.values[size_t(atRs)].toDouble(), factor * vs * vs / (4 * rs), 1e-9 * factor));
         QCOMPARE(c.values[50].toDouble(), double(double(factor * double(t.P[50]))));
     }
 
@@ -792,9 +807,12 @@ private slots:
         QCOMPARE(chart->xTitle, QStringLiteral("Resistance"));
         QCOMPARE(chart->yTitle, QStringLiteral("Power W"));
         QCOMPARE(int(chart->data.size()), 101);
-        QCOMPARE(chart->data[1][0].toString(), values::ResistanceText(0));
-        QCOMPARE(chart->data[2][0].toString(), values::ResistanceText(5));
-        QCOMPARE(chart->data[100][0].toString(), values::ResistanceText(495));
+        // One row a step from 0 to 500 ohms (rows 0 and 1 both stood for 0, so every label named the load a step
+        // before its point).
+        QCOMPARE(chart->data[0][0].toString(), values::ResistanceText(0));
+        QCOMPARE(chart->data[1][0].toString(), values::ResistanceText(5));
+        QCOMPARE(chart->data[2][0].toString(), values::ResistanceText(10));
+        QCOMPARE(chart->data[100][0].toString(), values::ResistanceText(500));
         QCOMPARE(chart->data[2][1].toDouble(), double(powerTransfer(25, 4.2, 500).P[2]));
         QCOMPARE(plot->Caption(), w->Caption());
         const QStringList heading = texts(plot->Picture1);

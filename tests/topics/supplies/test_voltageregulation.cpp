@@ -159,7 +159,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(0);
         QVERIFY(pagecheck::enterValue(w, 1, "12"));
-        QCOMPARE(w->RegulatedVolts, 8.0);
+        // The entered rating is kept (it was overwritten with 8V, so a redraw marked the regulator 8V).
+        QCOMPARE(w->RegulatedVolts, 12.0);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("12V"));
         // The regulator still shows the entered 12V; the output and the calculation show 8V.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12V"));
@@ -168,6 +169,35 @@ private slots:
                      QStringLiteral("Voltage across regulator (overhead) = 8 - 8 = ") + values::VoltageText(0));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Design error."));
+    }
+
+    // An input below the rating lowers only what is drawn: a redraw keeps the regulator's marking, and a higher
+    // input afterwards gives the rated output again (it stayed at the low input's level, 12 - 4 = 8V).
+    void lowInputLeavesTheRating_data() {
+        QTest::addColumn<bool>("raiseInput");
+        QTest::addColumn<QString>("regulator");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("redrawn at 4V in, still a 5V regulator") << false << "5V" << "= 4 - 4 = 0V";
+        QTest::newRow("4V in, then 12V in gives 5V out, not 4V") << true << "5V" << "= 12 - 5 = 7V";
+    }
+    void lowInputLeavesTheRating() {
+        QFETCH(bool, raiseInput);
+        QFETCH(QString, regulator);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(0);
+        QVERIFY(pagecheck::enterValue(w, 0, "4"));
+        if (raiseInput) QVERIFY(pagecheck::enterValue(w, 0, "12"));
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(w->RegulatedVolts, 5.0);
+        // The marking drawn just before "Regulator." in the box.
+        const QStringList drawn = pagecheck::texts(w->Picture1);
+        const qsizetype box = drawn.indexOf(QStringLiteral("Regulator."));
+        QVERIFY(box > 0);
+        QCOMPARE(drawn[box - 1], regulator);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Voltage across regulator (overhead) ") + line);
+        if (raiseInput) VERIFY_SHOWS(w->Picture1, QStringLiteral("+5V"));
     }
 
     void limits_data() {

@@ -686,6 +686,9 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("(2Vcc)\u00b2"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("24\u00b2"));
         QCOMPARE(double(pushPullPower(12, 4).value_or(-1)), 12.0 * 12 / (2 * 4));
+        // The input's earth is zero volts, written with a zero (it read "OV", a letter O).
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("OV")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("0V"));
     }
 
     void cascadeAdmittancesFitTheirLines() {

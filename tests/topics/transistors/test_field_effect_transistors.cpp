@@ -7,6 +7,7 @@
 #include "support/Fixture.h"
 #include "topics/transistors/FieldEffectTransistors.h"
 #include "topics/transistors/TransistorTests.h"
+#include "values/Units.h"
 
 using namespace topics::transistors;
 using pagecheck::near;
@@ -294,6 +295,44 @@ private slots:
         QVERIFY2(minusY < plusY, "the gate supply's - terminal faces the gate");
         QVERIFY(drainPlusY > 0 && drainMinusY > 0);
         QVERIFY2(drainPlusY < drainMinusY, "the drain supply's + terminal faces the drain");
+    }
+
+    // The MOSFET's gate supply shows the bias it gives: + towards the gate for a positive gate, - towards it for a
+    // negative one (it kept + at the top while the page read -1.60V and "Depletion mode.").
+    void mosfetGateSupplyPolarity_data() {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("ups");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<bool>("plusOnTop");
+        QTest::addColumn<QString>("mode");
+        const QString enhancement = QStringLiteral("Enhancement mode."), depletion = QStringLiteral("Depletion mode.");
+        QTest::newRow("+1V, + at the gate") << 0 << 0 << values::VoltageText(1) << true << enhancement;
+        QTest::newRow("0V, + at the gate") << 5 << 0 << values::VoltageText(0) << true << enhancement;
+        QTest::newRow("-1.60V, - at the gate, not +") << 14 << 0 << values::VoltageText(-1.6) << false << depletion;
+        // From +1V nine steps down and four up summed to -5.6E-17 V: "Depletion mode." and - at the gate at 0V.
+        QTest::newRow("back to 0V is 0V, not depletion") << 9 << 4 << values::VoltageText(0) << true << enhancement;
+    }
+    void mosfetGateSupplyPolarity() {
+        QFETCH(int, downs);
+        QFETCH(int, ups);
+        QFETCH(QString, volts);
+        QFETCH(bool, plusOnTop);
+        QFETCH(QString, mode);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(1);
+        QVERIFY(w);
+        clickTimes(w, 0, 6);
+        clickTimes(w, 1, downs);
+        clickTimes(w, 0, ups);
+        VERIFY_SHOWS(w->Picture1, volts);
+        VERIFY_SHOWS(w->Picture1, mode);
+        double plusY = -1, minusY = -1;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            double* mark = op->text == u"+" ? &plusY : op->text == u"-" ? &minusY : nullptr;
+            if (mark && std::abs(op->p1.x() - (125 + 60)) < 2) *mark = op->p1.y();
+        }
+        QVERIFY(plusY > 0 && minusY > 0);
+        QCOMPARE(plusY < minusY, plusOnTop);
     }
 
     // The depletion region's name stands at the end of its pointer, right of the drain supply wire; at the left
