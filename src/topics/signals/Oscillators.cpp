@@ -869,7 +869,7 @@ void Oscillators::drawAstableState() {
 }
 
 void Oscillators::drawAstableMarks() {
-    const QString six = QStringLiteral("6V"), zero = QStringLiteral("OV");
+    const QString six = QStringLiteral("6V"), zero = QStringLiteral("0V");
     const QString on = QStringLiteral("ON"), off = QStringLiteral("OFF");
     verticalDimension(530, 210, 45, 12, true, Tr1Conducting ? six : zero, false, true);
     verticalDimension(160, 210, 45, 1, true, Tr1Conducting ? zero : six, false, true);

@@ -976,7 +976,7 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
     resistorV(70, 163, T("B"), 3, 2000);
     resistorV(70, 230, T("C"), 3, 1000);
     labels({{180, 80, T("+Vcc"), 12},
-            {205, 183, T("OV"), 0},
+            {205, 183, T("0V"), 0},
             {180, 293, T("-Vcc"), 1},
             {80, 152, T("+0.6V"), 8},
             {80, 233, T("-0.6V"), 8}});

@@ -545,15 +545,16 @@ private slots:
         w->Tr1Conducting = false;
         for (bool on : {true, false}) {
             w->Timer2->fire();
-            // The last marks drawn are the current ones: TR1's output low while it conducts.
+            // The last marks drawn are the current ones: TR1's output low while it conducts (0V written with a
+            // zero; it read "OV", a letter O).
             const auto drawn = w->Picture1->texts();
             QStringList last;
             for (const picture::DrawOp* op : drawn) last << op->text;
             const int tr1 = int(last.lastIndexOf(on ? "ON" : "OFF"));
             QVERIFY(tr1 >= 0);
             QCOMPARE(last[tr1 + 1], on ? QStringLiteral("OFF") : QStringLiteral("ON"));
-            QCOMPARE(last[tr1 - 1], on ? QStringLiteral("OV") : QStringLiteral("6V"));
-            QCOMPARE(last[tr1 - 2], on ? QStringLiteral("6V") : QStringLiteral("OV"));
+            QCOMPARE(last[tr1 - 1], on ? QStringLiteral("0V") : QStringLiteral("6V"));
+            QCOMPARE(last[tr1 - 2], on ? QStringLiteral("6V") : QStringLiteral("0V"));
         }
     }
 

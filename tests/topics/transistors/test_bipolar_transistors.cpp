@@ -689,6 +689,10 @@ private slots:
         // The input's earth is zero volts, written with a zero (it read "OV", a letter O).
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("OV")));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("0V"));
+        // The crossover page's centre rail likewise.
+        W* crossover = openPage(5);
+        QVERIFY(!pagecheck::shows(crossover->Picture1, QStringLiteral("OV")));
+        VERIFY_SHOWS(crossover->Picture1, QStringLiteral("0V"));
     }
 
     void cascadeAdmittancesFitTheirLines() {
