@@ -388,6 +388,35 @@ private slots:
         QVERIFY(segments >= 90);
     }
 
+    // The waves of the resistor, capacitor and inductor pages peak inside their axis (75 to 225, 96 to 288 on the
+    // picture) at the largest entries, 100 V and 100 mA.
+    void componentWavesStayOnTheirAxis_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("R at 100 V, 100 mA: both waves had peaked 100 units out, past the axis' ends") << 0;
+        QTest::newRow("C at 100 V, 100 mA: the voltage had peaked 100 units out") << 1;
+        QTest::newRow("L at 100 V, 100 mA: the voltage had peaked 100 units out") << 2;
+    }
+    void componentWavesStayOnTheirAxis() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + page);
+        QVERIFY(pagecheck::enterValue(w, 0, "100"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.1"));
+        int segments = 0;
+        double top = 288, bottom = 96;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour == QColor(0, 0, 0) || op.p1.x() == op.p2.x()) continue;
+            if (std::min(op.p1.x(), op.p2.x()) < 155 || std::max(op.p1.x(), op.p2.x()) > 245) continue;
+            ++segments;
+            top = std::min({top, op.p1.y(), op.p2.y()});
+            bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+        }
+        QVERIFY(segments >= 90);
+        QVERIFY2(top >= 96 - 0.01 && bottom <= 288 + 0.01, qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+        // The larger wave still fills most of the axis.
+        QVERIFY2(bottom - top > 150, qPrintable(QString::number(bottom - top)));
+    }
+
     // The voltage and current waves of the R, C and L pages stay inside their axis (64 to 192 on the picture),
     // however the two amplitudes compare.
     void phaseWavesStayOnTheirAxis_data() {
