@@ -7,6 +7,7 @@
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/ac/ACmeasurement.h"
 #include "topics/ac/ACtheory.h"
 #include "topics/ac/AcCommon.h"
@@ -531,6 +532,25 @@ private slots:
         QVERIFY2(calc.contains(worked), qPrintable(calc.join('|')));
         for (const QString& t : calc) QVERIFY2(!t.contains(QStringLiteral("= 0°")), qPrintable(t));
         verifyFinite(w);
+    }
+
+    // Two phasors that cancel leave a phase of 0 over 0: the note saying it cannot be worked ends inside the box.
+    void unworkedPhaseEndsInTheBox_data() {
+        QTest::addColumn<QStringList>("entries");  // button:value
+        QTest::newRow("5 mA at +90 and at -90: the note had run past the box's right edge")
+            << QStringList{"0:0.005", "1:90", "2:0.005", "3:-90"};
+        QTest::newRow("no currents") << QStringList{"0:0", "2:0"};
+    }
+    void unworkedPhaseEndsInTheBox() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kTheory + 5);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        const QString calc = texts(w->Calcbox).join(' ');
+        // On one line or on two, the whole note.
+        QVERIFY2(calc.contains(u("cannot be worked: division by zero")), qPrintable(calc));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
     }
 
     // Two currents of 0A add to no current: the picture gives it no phase, where it read "Resultant Phase = 0°" (the
