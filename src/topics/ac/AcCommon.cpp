@@ -150,7 +150,17 @@ void phaseWorkedLine(int y, const QString& numerator, const QString& denominator
     } else {
         fraction(10, y, QStringLiteral("Resultant Phase = tansup(-1)"), false, numerator, denominator,
                  kCalculationColour);
-        text(penX() + 10, y, notWorked(), kCalculationColour);
+        // Beside a wide fraction the note takes two lines, above and below its bar, so that it ends in the box.
+        const int x = penX() + 10;
+        const QString note = notWorked();
+        const double room = drawing::CurrentPicture ? double(drawing::CurrentPicture->pixelWidth()) : 1e9;
+        const int split = note.indexOf(QStringLiteral(": "));
+        if (x + drawing::textWidth(note) <= room - 4 || split < 0) {
+            text(x, y, note, kCalculationColour);
+        } else {
+            text(x, y - 9, note.left(split + 1), kCalculationColour);
+            text(x, y + 9, note.mid(split + 2), kCalculationColour);
+        }
     }
 }
 

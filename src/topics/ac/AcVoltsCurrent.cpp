@@ -67,6 +67,10 @@ const Page kPageTable[] = {
 
 constexpr PageLimit kLimits[] = {{0, 2, 0, 100}, {0, 2, 1, 0.1}, {4, 4, 0, 360}, {5, 5, 1, 90}, {5, 5, 3, 90}};
 
+// The component pages draw their waves at this share of their entries' values, so that the largest entries (100 V,
+// 100 mA) peak inside the axis, 75 units either side of its middle.
+constexpr double kWaveShare = 0.7;
+
 // The three component pages.
 struct ComponentPage {
     const char* name;
@@ -216,11 +220,11 @@ void AcVoltsCurrent::componentPage(int page) {
     dot(465, 220, vc);
     horizontalDimension(339, 220, 60, vc, QStringLiteral("AC voltage V"), false, true);
     fraction(380, 260, name, true, QStringLiteral("V"), QStringLiteral("I"), d.formulaColour, 8, true);
-    phaseWaveform(95, 150, Voltage, 1, vc);
+    phaseWaveform(95, 150, Voltage * kWaveShare, 1, vc);
     if (d.currentKind == 0)
-        sineChain({95, 150, 90, 1, 4, Current * 1000, ic});
+        sineChain({95, 150, 90, 1, 4, Current * 1000 * kWaveShare, ic});
     else
-        phaseWaveform(95, 150, Current * 100, d.currentKind, ic);
+        phaseWaveform(95, 150, Current * 100 * kWaveShare, d.currentKind, ic);
     switch (page) {
         case 0:
             resistorH(d.symbolX, 180, QString(), 2, haveResult ? result : 0);

@@ -125,8 +125,10 @@ void ResistorValueTest::drawPage(int) {
     text(500, 20, QStringLiteral("Colour Code."), 8, 10, true);
     text(500, 195, QStringLiteral("Tolerance"), 8, 10, true);
     legendLine(38, QStringLiteral("0 Black"), 0);
-    // Digit 9's white text needs a background to show on the white picture.
+    // Digit 9's white text and the silver tolerance need a background to show on the white picture; silver, nearly
+    // the light grey itself, a darker one.
     box(0, 495, 175, 90, 15, 7, drawing::kFilledBox);
+    box(0, 495, 240, 90, 15, 8, drawing::kFilledBox);
     for (int k = 1; k <= 9; ++k)
         legendLine(40 + 15 * k, DigitTexts[size_t(k)] + " " + ColourNames[size_t(k)], kLegendColours[k]);
     for (const ToleranceLine& t : kToleranceLines) legendLine(t.row, QString::fromLatin1(t.text), t.colour);

@@ -436,34 +436,49 @@ void PassiveFilters::RcFilterPage(bool highPass) {
 
     beginCalculation(*this);
     const int cc = kCalculationColour;
-    calculationFraction(20, QStringLiteral("fc"), QStringLiteral("1"),
-                        twoPiFactors(r, c, f.fc, TwoPiForm::Reciprocal, QString(), frequencyText),
-                        QStringLiteral(" = ") + N(f.fc) + QStringLiteral(" = ") + fcText);
-    calculationFraction(50, QStringLiteral("Xc"), QStringLiteral("1"),
-                        twoPiFactors(f.fc, c, f.xc, TwoPiForm::Reciprocal, QString(), values::ResistanceText),
-                        QStringLiteral(" = ") + N(f.xc) + QStringLiteral(" = ") + values::ResistanceText(f.xc));
+    // A result its factors leave no room for in the box goes on the line below, and the lines after it move down
+    // (the pi and the frequency of a 4.7-ohm, 0.1pF filter, or a reactance of 100M at 15.92nHz).
+    const double room = drawing::CurrentPicture ? double(drawing::CurrentPicture->pixelWidth()) : 1e9;
+    int shift = 0;
+    const auto reciprocalLine = [&](int y, const QString& name, const QString& denominator, const QString& tail) {
+        fraction(10, y + shift, name, true, QStringLiteral("1"), denominator, cc);
+        const int x = penX() + 10;
+        if (x + printedWidth(tail) > room) {
+            text(30, y + shift + 20, tail, cc);
+            shift += 20;
+        } else {
+            text(x, y + shift, tail, cc);
+        }
+    };
+    reciprocalLine(20, QStringLiteral("fc"), twoPiFactors(r, c, f.fc, TwoPiForm::Reciprocal, QString(), frequencyText),
+                   QStringLiteral(" = ") + N(f.fc) + QStringLiteral(" = ") + fcText);
+    reciprocalLine(50, QStringLiteral("Xc"),
+                   twoPiFactors(f.fc, c, f.xc, TwoPiForm::Reciprocal, QString(), values::ResistanceText),
+                   QStringLiteral(" = ") + N(f.xc) + QStringLiteral(" = ") + values::ResistanceText(f.xc));
     // Each factor with the digits its line's result needs, as a number and in its unit.
     const auto sides = workedFactors<2>({r, f.xc}, [](const Two& v) { return std::hypot(v[0], v[1]); }, f.z,
                                         values::ResistanceText);
-    const int end = squareRoot(10, 80, QStringLiteral("Filter Z"), true,
+    const int end = squareRoot(10, 80 + shift, QStringLiteral("Filter Z"), true,
                                sides.texts[0] + squared() + QStringLiteral(" + ") + sides.texts[1] + squared(), cc);
-    text(end, 80, QStringLiteral(" = ") + N(f.z) + QStringLiteral(" = ") + values::ResistanceText(f.z), cc);
+    text(end, 80 + shift, QStringLiteral(" = ") + N(f.z) + QStringLiteral(" = ") + values::ResistanceText(f.z), cc);
     const auto out = workedFactors<3>({vin, highPass ? r : f.xc, f.z},
                                       [](const Three& v) { return v[0] * v[1] / v[2]; }, f.vout, values::VoltageText);
-    int bar = fraction(10, 110, QStringLiteral("Vout = ") + out.texts[0] + m, false, out.texts[1], out.texts[2], cc);
+    int bar = fraction(10, 110 + shift, QStringLiteral("Vout = ") + out.texts[0] + m, false, out.texts[1],
+                       out.texts[2], cc);
     if (f.z == 0) {
         // The divider's impedance is out of range: the output and its ratio cannot be worked.
-        text(bar + 10, 110, QStringLiteral(" ") + notWorked(), cc);
+        text(bar + 10, 110 + shift, QStringLiteral(" ") + notWorked(), cc);
     } else {
-        text(bar + 10, 110, QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout),
-             cc);
+        text(bar + 10, 110 + shift,
+             QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout), cc);
         // The two voltages with the digits that give the ratio in decibels as shown (20 log 0.332 / 0.47 is -3.02).
         const QString db = values::DecimalText(f.db, -1);
         const auto ratio = workedFactorsUntil<2>(
             {f.vout, vin}, [](const Two& g) { return 20 * std::log10(g[0] / g[1]); },
             [&](double worked) { return values::DecimalText(worked, -1) == db; }, 7);
-        bar = fraction(10, 140, QStringLiteral("Voltage ratio dB = 20 log"), false, ratio.texts[0], ratio.texts[1], cc);
-        text(bar + 10, 140, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"), cc);
+        bar = fraction(10, 140 + shift, QStringLiteral("Voltage ratio dB = 20 log"), false, ratio.texts[0],
+                       ratio.texts[1], cc);
+        text(bar + 10, 140 + shift, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"), cc);
     }
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, k.graph[0]},

@@ -194,8 +194,10 @@ std::array<QString, 2> capacitiveFactors(double w, double farads, double xc) {
 // A branch current V / X with the entered V and the reactance carrying the digits the shown current needs
 // (50 / 1.48 is 33.78, the coil's 1.4765 gives 33.86).
 std::array<QString, 2> branchFactors(double volts, double ohms, double amps, const QString& ownOhms) {
+    // Up to nine further figures: a current of hundreds of gigaamps to two decimals needs a reactance of fifteen.
     return kit::shownFactors<2>(
-        {kit::enteredText(volts), ownOhms}, {volts, ohms}, [](const Two& f) { return f[0] / f[1]; }, shownAs(amps, values::CurrentText));
+        {kit::enteredText(volts), ownOhms}, {volts, ohms}, [](const Two& f) { return f[0] / f[1]; },
+        shownAs(amps, values::CurrentText), 9);
 }
 
 }  // namespace

@@ -608,9 +608,16 @@ void Oscillators::DrawPhaseShiftOscillator() {
              QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + section.texts[0] + sx + section.texts[1] + sx +
                  section.texts[2],
              c);
-    text(after(10), 60, QStringLiteral(" = ") + N(phase) + QStringLiteral(" = ") + phaseText, c);
+    // The result on the line below when the factors leave it no room in the box (an R of 4.7 and a C of 0.1pF).
+    const QString phaseResult = QStringLiteral(" = ") + N(phase) + QStringLiteral(" = ") + phaseText;
+    const double room = drawing::CurrentPicture ? double(drawing::CurrentPicture->pixelWidth()) : 1e9;
+    const bool below = after(10) + drawing::textWidth(phaseResult) > room - 4;
+    if (below)
+        text(30, 85, phaseResult, c);
+    else
+        text(after(10), 60, phaseResult, c);
     if (phases)
-        text(10, 90,
+        text(10, below ? 112 : 90,
              QStringLiteral("Loaded sections: ") + values::AngleText((*phases)[0]).trimmed() + QStringLiteral(" + ") +
                  values::AngleText((*phases)[1]).trimmed() + QStringLiteral(" + ") +
                  values::AngleText((*phases)[2]).trimmed() + QStringLiteral(" = 180") + degree(),

@@ -7,6 +7,7 @@
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/ac/ACmeasurement.h"
 #include "topics/ac/ACtheory.h"
 #include "topics/ac/AcCommon.h"
@@ -388,6 +389,35 @@ private slots:
         QVERIFY(segments >= 90);
     }
 
+    // The waves of the resistor, capacitor and inductor pages peak inside their axis (75 to 225, 96 to 288 on the
+    // picture) at the largest entries, 100 V and 100 mA.
+    void componentWavesStayOnTheirAxis_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("R at 100 V, 100 mA: both waves had peaked 100 units out, past the axis' ends") << 0;
+        QTest::newRow("C at 100 V, 100 mA: the voltage had peaked 100 units out") << 1;
+        QTest::newRow("L at 100 V, 100 mA: the voltage had peaked 100 units out") << 2;
+    }
+    void componentWavesStayOnTheirAxis() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + page);
+        QVERIFY(pagecheck::enterValue(w, 0, "100"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.1"));
+        int segments = 0;
+        double top = 288, bottom = 96;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour == QColor(0, 0, 0) || op.p1.x() == op.p2.x()) continue;
+            if (std::min(op.p1.x(), op.p2.x()) < 155 || std::max(op.p1.x(), op.p2.x()) > 245) continue;
+            ++segments;
+            top = std::min({top, op.p1.y(), op.p2.y()});
+            bottom = std::max({bottom, op.p1.y(), op.p2.y()});
+        }
+        QVERIFY(segments >= 90);
+        QVERIFY2(top >= 96 - 0.01 && bottom <= 288 + 0.01, qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+        // The larger wave still fills most of the axis.
+        QVERIFY2(bottom - top > 150, qPrintable(QString::number(bottom - top)));
+    }
+
     // The voltage and current waves of the R, C and L pages stay inside their axis (64 to 192 on the picture),
     // however the two amplitudes compare.
     void phaseWavesStayOnTheirAxis_data() {
@@ -502,6 +532,25 @@ private slots:
         QVERIFY2(calc.contains(worked), qPrintable(calc.join('|')));
         for (const QString& t : calc) QVERIFY2(!t.contains(QStringLiteral("= 0°")), qPrintable(t));
         verifyFinite(w);
+    }
+
+    // Two phasors that cancel leave a phase of 0 over 0: the note saying it cannot be worked ends inside the box.
+    void unworkedPhaseEndsInTheBox_data() {
+        QTest::addColumn<QStringList>("entries");  // button:value
+        QTest::newRow("5 mA at +90 and at -90: the note had run past the box's right edge")
+            << QStringList{"0:0.005", "1:90", "2:0.005", "3:-90"};
+        QTest::newRow("no currents") << QStringList{"0:0", "2:0"};
+    }
+    void unworkedPhaseEndsInTheBox() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kTheory + 5);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        const QString calc = texts(w->Calcbox).join(' ');
+        // On one line or on two, the whole note.
+        QVERIFY2(calc.contains(u("cannot be worked: division by zero")), qPrintable(calc));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
     }
 
     // Two currents of 0A add to no current: the picture gives it no phase, where it read "Resultant Phase = 0°" (the

@@ -27,6 +27,32 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("0 Black")));
     }
 
+    // The legend's lightest colours stand on a grey box; without it they hardly show on the white picture.
+    void lightLegendLinesOnABox_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("9 WHITE") << "9 WHITE ";
+        QTest::newRow("10% = Silver: its light grey had no box and hardly showed") << "10% = Silver";
+    }
+    void lightLegendLinesOnABox() {
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
+        QPointF at(-1, -1);
+        QColor ink;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == line) {
+                at = op->p1;
+                ink = op->colour;
+            }
+        QVERIFY(at.x() >= 0);
+        // The box under the text differs from the text's colour by a clear step of lightness.
+        int contrast = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && QRectF(op.p1, op.p2).normalized().contains(at + QPointF(4, 4)))
+                contrast = std::abs(op.fillColour.lightness() - ink.lightness());
+        QVERIFY2(contrast >= 40, qPrintable(QString::number(contrast)));
+    }
+
     void bandsAndAnswer_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QStringList>("bands");

@@ -8,6 +8,7 @@
 #include "contents/GroupTable.h"
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -373,6 +374,33 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, button, entry));
         const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : shown) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
+    // The RC pages' working ends inside its box at the entries' limits: a result with no room beside its fraction
+    // goes on the line below, and what follows stays above the box's foot.
+    void rcWorkingInsideTheBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // button:value
+        QTest::newRow("low pass, defaults") << 0 << QStringList{};
+        QTest::newRow("low pass 4.7R, 0.1pF: the cut-off result had run past the box") << 0
+            << QStringList{"1:4.7", "2:0.0000001"};
+        QTest::newRow("low pass 100M, 99999uF: the reactance result had run past the box") << 0
+            << QStringList{"1:99999999", "2:99999"};
+        QTest::newRow("high pass 4.7R, 0.1pF: the cut-off result had run past the box") << 1
+            << QStringList{"1:4.7", "2:0.0000001"};
+    }
+    void rcWorkingInsideTheBox() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + page);
+        QVERIFY(w);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
+        for (const picture::DrawOp* op : w->Calcbox->texts())
+            QVERIFY2(op->p1.y() + 12 <= w->Calcbox->pixelHeight(), qPrintable(op->text));
+        QVERIFY(pagecheck::texts(w->Calcbox).join('|').contains(QStringLiteral("dB")));
     }
 
     void graphHeadingKeepsItsSize() {

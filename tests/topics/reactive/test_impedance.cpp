@@ -202,6 +202,10 @@ private slots:
         QTest::newRow("admittance, 1k 0.47 uF 400 Hz: Bc 0.00118124 for Y = 0.00154768 (0.00118 gave 0.00154674)")
             << 6 << QStringList{"0:1000", "1:0.47", "2:400"}
             << QStringList{"0.001\u00b2 + 0.00118124\u00b2", "= 0.00154768 = 1.55mS"};
+        QTest::newRow("RC parallel at the entries' limits: IC 99999 / 1.59156550572897E-07 = 628305901579.58 (was "
+                      "1.591565506E-07, which gives 628305901472.58)")
+            << 3 << QStringList{"0:99999", "1:99999999", "2:99999", "3:9999999"}
+            << QStringList{"1.59156550572897E-07", "= 628305901579.58 = 628305901579.58A"};
     }
     void factorsCarryTheDigitsTheirResultsNeed() {
         QFETCH(int, page);

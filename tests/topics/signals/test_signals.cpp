@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/vb/Vb.h"
 #include "topics/signals/AttenuatorCalculations.h"
 #include "topics/signals/Attenuators.h"
@@ -460,6 +461,30 @@ private slots:
         w = open(2);
         QCOMPARE(w->OscillatorCapacitance, 1e-7);
         QCOMPARE(w->OscillatorResistance, 2500.0);
+    }
+
+    // The phase-shift working ends inside its box at every R and C, the phase result on the line below when the
+    // factors leave it no room.
+    void phaseShiftWorkingEndsInTheBox_data() {
+        QTest::addColumn<QString>("resistance");
+        QTest::addColumn<QString>("capacitance");
+        QTest::newRow("defaults") << "" << "";
+        QTest::newRow("4.7 ohms and 0.1 pF: the phase result had run past the box") << "4.7" << "0.0000001";
+        QTest::newRow("largest R and C: the phase result had run past the box") << "99999999" << "99999";
+    }
+    void phaseShiftWorkingEndsInTheBox() {
+        QFETCH(QString, resistance);
+        QFETCH(QString, capacitance);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(2);
+        if (!resistance.isEmpty()) QVERIFY(enter(w, 0, resistance));
+        if (!capacitance.isEmpty()) QVERIFY(enter(w, 1, capacitance));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
+        const QStringList calc = texts(w->Calcbox);
+        bool result = false;
+        for (const QString& t : calc) result = result || (t.contains(QStringLiteral("= 67.79 = ")) && t.endsWith(QStringLiteral("67.79\u00b0")));
+        QVERIFY2(result, qPrintable(calc.join('|')));
+        QVERIFY(calc.contains(QStringLiteral("Loaded sections: 55.77\u00b0 + 56.44\u00b0 + 67.79\u00b0 = 180\u00b0")));
     }
 
     void wienBridgeModes() {
