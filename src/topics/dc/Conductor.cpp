@@ -296,7 +296,8 @@ void Conductor::CurrentMeasurementPage() {
     draw([] { drawing::DrawDot(19, 220, 0); });
     // The meter.
     circle(0, 280, 115, 60, 4, 1, 42 * drawing::kRadiansPerDegree, 140 * drawing::kRadiansPerDegree);
-    text(260, 80, QStringLiteral("Current"), 4);
+    // The meter's word stands under it, where the needle never swings and the probe's lead never runs.
+    centredText(280, 123, QStringLiteral("Current"), 4);
     box(12, 230, 60, 100, 60, 8, drawing::kBox);
     draw([] { drawing::DrawDot(280, 115, 0); });
     // The cells and their tapping points.

@@ -602,30 +602,31 @@ void SeriesParallelResistors::TriangleMethodPage() {
     text(500, 105, QStringLiteral("equivalent resistance Requ for"), 8);
     text(500, 120, QStringLiteral("an R1,R2 parallel combination."), 8);
 
-    // The proof, with symbols.
+    // The proof, with symbols, below the R1 scale, where no construction line runs: its first lines on the left,
+    // the reciprocal form on the right.
     const QString half = QStringLiteral(".5 ") + x;
-    fraction(3, 235, QString(), false, QStringLiteral("R1"), QStringLiteral("Requ"), 0);
-    fraction(penX() + 5, 235, QString(), true, QStringLiteral("(") + half + QStringLiteral(" R1) + R2"),
+    fraction(3, 298, QString(), false, QStringLiteral("R1"), QStringLiteral("Requ"), 0);
+    fraction(penX() + 5, 298, QString(), true, QStringLiteral("(") + half + QStringLiteral(" R1) + R2"),
              QStringLiteral("R2 - (") + half + QStringLiteral(" Requ)"), 0);
-    text(10, 265,
+    text(10, 325,
          QStringLiteral("(R1 ") + x + QStringLiteral(" R2) - ") + half + QStringLiteral(" (R1 ") + x +
              QStringLiteral(" Requ)"),
          0);
-    text(10, 285,
+    text(10, 343,
          QStringLiteral("= ") + half + QStringLiteral(" (R1 ") + x + QStringLiteral(" Requ) + (Requ ") + x +
              QStringLiteral(" R2)"),
          0);
-    text(10, 315,
+    text(10, 365,
          QStringLiteral("(R1 ") + x + QStringLiteral(" R2) = (R1 ") + x + QStringLiteral(" Requ) + (Requ ") + x +
              QStringLiteral(" R2)"),
          0);
-    fraction(3, 350, QString(), false, QStringLiteral("1"), QStringLiteral("Requ"), 0);
-    fraction(penX() + 5, 350, QString(), true, QStringLiteral("1"), QStringLiteral("R1"), 0);
-    fraction(penX() + 5, 350, QStringLiteral("+"), false, QStringLiteral("1"), QStringLiteral("R2"), 0);
+    fraction(290, 345, QString(), false, QStringLiteral("1"), QStringLiteral("Requ"), 0);
+    fraction(penX() + 5, 345, QString(), true, QStringLiteral("1"), QStringLiteral("R1"), 0);
+    fraction(penX() + 5, 345, QStringLiteral("+"), false, QStringLiteral("1"), QStringLiteral("R2"), 0);
     // The last line of the proof stands beside the line it follows, where the picture still shows it.
     int sumX = penX() + 40;
     vb::skip([&] {
-        PrintTwoReciprocalSum(sumX, 365, 8, QStringLiteral("Requ"), 0, QStringLiteral("R1"), QStringLiteral("R2"),
+        PrintTwoReciprocalSum(sumX, 360, 8, QStringLiteral("Requ"), 0, QStringLiteral("R1"), QStringLiteral("R2"),
                               false);
     });
 

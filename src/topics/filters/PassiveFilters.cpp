@@ -745,7 +745,8 @@ void PassiveFilters::RcWideBandPage() {
     acCapacitorH(305, 50, QStringLiteral(" low"), 4, w.cLow);
     text(420, 260, QStringLiteral("C high = ") + highText, 5);
 
-    verticalDimension(85, 127, 29, 6, false, values::VoltageText(vin), false, true);
+    // The input's reading centred in its dimension's gap, where the section divider beside it never runs.
+    verticalDimension(85, 127, 29, 6, true, values::VoltageText(vin), false, true);
     verticalDimension(485, 127, 29, 3, false, values::VoltageText(w.vout3), false, true);
 
     beginCalculation(*this);

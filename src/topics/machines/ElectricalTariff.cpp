@@ -335,9 +335,13 @@ void ElectricalTariff::EnergyTariffPage() {
          T("1 unit of electricity = 1 kWh     :     ") + values::KilowattHourText(e.wattHours) + T("  = ") +
              values::DecimalText(e.units, -1) + T(" units"),
          12, 8, true);
-    end = fraction(280, 245, T("Cost of energy"), true, T("No. units ") + times() + T(" Pence-per-unit"), T("100"), 0,
-                   8, true);
-    text(end + 10, 245, T(" = ") + poundsText(e.pence / 100), 0, 8, true);
+    // The line moves left as far as a large cost needs to end inside the picture.
+    const QString costName = T("Cost of energy"), costUnits = T("No. units ") + times() + T(" Pence-per-unit"),
+                  cost = T(" = ") + poundsText(e.pence / 100);
+    const int costX = startWithin(280, printedWidth(costName + T(" = "), 8, true) + printedWidth(costUnits, 8, true) +
+                                           10 + printedWidth(cost, 8, true) + 10);
+    end = fraction(costX, 245, costName, true, costUnits, T("100"), 0, 8, true);
+    text(end + 10, 245, cost, 0, 8, true);
 
     beginCalculation(*this);
     // The supply, the resistance, the current, the power and the time carry the digits their lines need to give

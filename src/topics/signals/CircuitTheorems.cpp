@@ -487,7 +487,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     for (int y : {55, 195}) text(533, y, QLatin1String(upper), 0, 8, true);
     for (int y : {90, 230}) text(533, y, QLatin1String(lower), 0, 8, true);
     text(58, 100, QStringLiteral("V1 = ") + VoltageText(V1), 3);
-    text(455, 100, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+    rightText(515, 100, QStringLiteral("V2 = ") + VoltageText(V2), 6);  // ends clear of its source's wire
     line(0, 206, 50, 0, 30, 8);
     line(0, 360, 50, 0, 30, 8);
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
@@ -518,7 +518,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     resistorV(340, 205, QStringLiteral("a"), 9, Ra);
     circle(520, 220, 18, 0);
     sineCycle(505, 220, 8, 3);
-    text(455, 245, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+    rightText(515, 245, QStringLiteral("V2 = ") + VoltageText(V2), 6);  // ends clear of its source's wire
     smallDot(420, 180, 0);
     smallDot(420, 260, 0);
     text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), 0);
