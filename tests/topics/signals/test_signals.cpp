@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include "support/TestMain.h"
+#include "support/LayoutChecks.h"
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"
@@ -1159,6 +1160,25 @@ private slots:
         QCOMPARE(w->ResistorR1, pi.R1);
         QCOMPARE(w->ResistorR2, pi.R2);
         QCOMPARE(w->SourceImpedance, 100.0);
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
+            << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 
