@@ -394,10 +394,10 @@ void Conductor::ConductorResistancePage() {
         {values::WorkedText(CableResistancePerMetre), values::WorkedText(CableLength / 100.0)},
         {CableResistancePerMetre, CableLength / 100.0}, [](const Two& f) { return f[0] * f[1] * 2.0; },
         [&](double worked) { return values::WorkedText(worked) == values::WorkedText(rt); });
-    text(10, 15,
-         QStringLiteral("Total Cable Resistance = (") + cable[0] + " " + kTimes + " " + cable[1] + ") " + kTimes +
-             QStringLiteral(" 2 = ") + values::WorkedText(rt) + QStringLiteral(" = ") + ResistanceText(rt),
-         9);
+    workedLine(10, 15,
+               QStringLiteral("Total Cable Resistance = (") + cable[0] + " " + kTimes + " " + cable[1] + ") " + kTimes +
+                   QStringLiteral(" 2 = ") + values::WorkedText(rt) + QStringLiteral(" = ") + ResistanceText(rt),
+               9);
     // The current carries the digits the output voltage needs, and the load the digits it was entered with.
     const auto output = shownFactors<2>(
         {factorText(current, LoadResistance, vout), enteredText(LoadResistance, values::WorkedText(LoadResistance))},

@@ -176,8 +176,8 @@ void arrowDown(int x, int y, int colour, int size) {
 void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right) {
     double width = 0;
     vb::skip([&] { width = drawing::SubSupTextWidth(label, 8, false); });
-    if (label.isEmpty() || !drawing::CurrentPicture || width + 8 <= 2.0 * half || label.contains(QStringLiteral("sub(")) ||
-        label.contains(QStringLiteral("sup("))) {
+    if (label.isEmpty() || !drawing::CurrentPicture || width + 8 <= 2.0 * half ||
+        label.contains(QStringLiteral("sub(")) || label.contains(QStringLiteral("sup("))) {
         vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
         return;
     }
@@ -187,8 +187,8 @@ void horizontalDimension(double x, double y, int half, int colour, const QString
     const double middle = x + half + 1 - width / 2;
     const QPointF at = places.choose({{middle, y - 19}, {middle, y + 5}}, width);
     vb::skip([&] {
-        drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())), vb::checkedInt16(vb::roundHalfEven(at.y())),
-                                 label, colour, 8, 0);
+        drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())),
+                                 vb::checkedInt16(vb::roundHalfEven(at.y())), label, colour, 8, 0);
     });
     const double length = 2.0 * half + 2;
     line(0, x, y, length, 0, colour);
@@ -219,9 +219,9 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
         double width = 0;
         vb::skip([&] { width = drawing::SubSupTextWidth(label, int16_t(points), false); });
         const double fromLine = x, onLine = x - width / 2, beforeLine = x - width - 1;
-        const std::vector<QPointF> sides = centred
-                                               ? std::vector<QPointF>{{onLine, top}, {fromLine, top}, {beforeLine, top}}
-                                               : std::vector<QPointF>{{fromLine, top}, {onLine, top}, {beforeLine, top}};
+        const std::vector<QPointF> sides =
+            centred ? std::vector<QPointF>{{onLine, top}, {fromLine, top}, {beforeLine, top}}
+                    : std::vector<QPointF>{{fromLine, top}, {onLine, top}, {beforeLine, top}};
         // The place asked for stays wherever it lies on nothing: a page may set its reading close to a text it
         // draws next (hre before Vce).
         if (points == 8 && places.clearOf(sides.front(), width, 0.5)) {
@@ -243,8 +243,8 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
     double penY = 0;
     vb::skip([&] { penY = drawing::CurrentPicture->CurrentY; });
     vb::skip([&] {
-        drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())), vb::checkedInt16(vb::roundHalfEven(at.y())),
-                                 label, colour, int16_t(size), 0);
+        drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())),
+                                 vb::checkedInt16(vb::roundHalfEven(at.y())), label, colour, int16_t(size), 0);
     });
     vb::skip([&] { drawing::CurrentPicture->CurrentY = penY; });
 }

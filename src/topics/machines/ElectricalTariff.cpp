@@ -369,10 +369,10 @@ void ElectricalTariff::EnergyTariffPage() {
     const auto hours = kit::workedFactors<1>(
         {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, e.wattHours);
     const QString power = kit::factorText(e.power, hours.shown[0], e.wattHours);
-    text(10, 120,
-         T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
-             T("Wh = ") + values::KilowattHourText(e.wattHours),
-         kCalculationColour);
+    workedLine(10, 120,
+               T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
+                   T("Wh = ") + values::KilowattHourText(e.wattHours),
+               kCalculationColour);
     const QString kwh = N(e.wattHours / 1000), kwhText = values::KilowattHourText(e.wattHours);
     const auto joules = kit::workedFactorsUntil<1>(
         {e.joules}, [](const std::array<double, 1>& v) { return v[0] / 3600000; },

@@ -277,7 +277,8 @@ void drawCircuitRows(int x, const std::vector<CircuitRow>& rows, std::span<const
         if (!r.factorNumerator.isEmpty())
             end = fraction(end + 10, r.y, times(), false, r.factorNumerator, r.factorDenominator, colour);
         if (r.resultAt.x() >= 0) text(r.resultAt.x(), r.resultAt.y(), r.result, colour);
-        else lineWithin(end + 10, r.y, r.result, right, colour);
+        else
+            lineWithin(end + 10, r.y, r.result, right, colour);
     }
 }
 

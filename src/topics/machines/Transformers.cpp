@@ -568,10 +568,10 @@ void Transformers::AutoTransformerPage() {
     if (ils.worked) {
         const auto lowerShown =
             workedFactors<2>({a.i2, a.i1}, [](const Two& f) { return f[0] - f[1]; }, a.lower, values::CurrentText).texts;
-        text(10, 85,
-             T("Current in lower winding = ") + lowerShown[0] + T(" - ") + lowerShown[1] + T(" = ") + N(a.lower) +
-                 T(" = ") + ils.value,
-             c);
+        workedLine(10, 85,
+                   T("Current in lower winding = ") + lowerShown[0] + T(" - ") + lowerShown[1] + T(" = ") + N(a.lower) +
+                       T(" = ") + ils.value,
+                   c);
     }
 }
 

@@ -438,8 +438,9 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
     then(180, eq(n.Va, VoltageText), c);
     // The two parts carry the digits the shown sum needs (15.48 + 1.41 is 16.89, the 16.90V across R3).
     const auto [vaPart, vbPart] = termsFor(n.Va, n.Vb, true, n.V3, VoltageText);
-    text(10, 210,
-         QStringLiteral("Voltage across R3 = ") + vaPart + QStringLiteral(" +  ") + vbPart + eq(n.V3, VoltageText), c);
+    workedLine(
+        10, 210,
+        QStringLiteral("Voltage across R3 = ") + vaPart + QStringLiteral(" +  ") + vbPart + eq(n.V3, VoltageText), c);
     const auto i3 = R3 != 0
                         ? workedTexts<2>(
                               {n.V3, R3}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, n.I3, CurrentText)
@@ -610,10 +611,10 @@ void CircuitTheorems::DrawConstantVoltageSource() {
     text(10, 145, QStringLiteral("Vload = ") + by(vload[0], vload[1]) + QStringLiteral(" = ") + VoltageText(s.Vload),
          c);
     const auto vrs = termsFor(Vs, s.Vload, false, s.Vrs, VoltageText);
-    text(10, 175,
-         QStringLiteral("Voltage appearing across Rs = ") + vrs.first + QStringLiteral(" - ") + vrs.second +
-             eq(s.Vrs, VoltageText),
-         c);
+    workedLine(10, 175,
+               QStringLiteral("Voltage appearing across Rs = ") + vrs.first + QStringLiteral(" - ") + vrs.second +
+                   eq(s.Vrs, VoltageText),
+               c);
 }
 
 void CircuitTheorems::DrawConstantCurrentGenerator() {

@@ -5,9 +5,9 @@
 #include "DcBasicsTestSupport.h"
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "support/LayoutChecks.h"
-#include "shell/Framework.h"
 #include "topics/dc/Conductor.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -292,9 +292,13 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("meter at 4.5V: the needle crossed the dial's word from 3V")
-            << "Conductor" << 2 << QStringList{"click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)"} << QStringList{"Current"};
+            << "Conductor" << 2 << QStringList{"click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)"}
+            << QStringList{"Current"};
         QTest::newRow("meter at 7.5V: the needle's furthest swing")
-            << "Conductor" << 2 << QStringList{"click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)"} << QStringList{"Current"};
+            << "Conductor" << 2
+            << QStringList{"click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)",
+                           "click=Trigger(0)"}
+            << QStringList{"Current"};
     }
     void labelsClearAtEntries() {
         QFETCH(QString, window);

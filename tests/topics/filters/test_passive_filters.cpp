@@ -423,8 +423,7 @@ private slots:
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("wide band at 0.47V: the input reading crossed the section divider")
             << "PassiveFilters" << 4 << QStringList{"0=0.47"} << QStringList{"470mV"};
-        QTest::newRow("wide band at 2.2kV")
-            << "PassiveFilters" << 4 << QStringList{"0=2200"} << QStringList{"2.20kV"};
+        QTest::newRow("wide band at 2.2kV") << "PassiveFilters" << 4 << QStringList{"0=2200"} << QStringList{"2.20kV"};
     }
     void labelsClearAtEntries() {
         QFETCH(QString, window);

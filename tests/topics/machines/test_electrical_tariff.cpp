@@ -358,8 +358,7 @@ private slots:
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("150000V: the cost ran past the picture's edge")
             << "ElectricalTariff" << 1 << QStringList{"1=150000"} << QStringList{"£"};
-        QTest::newRow("99999 hours")
-            << "ElectricalTariff" << 1 << QStringList{"3=99999"} << QStringList{"£"};
+        QTest::newRow("99999 hours") << "ElectricalTariff" << 1 << QStringList{"3=99999"} << QStringList{"£"};
     }
     void labelsClearAtEntries() {
         QFETCH(QString, window);

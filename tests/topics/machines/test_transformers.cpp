@@ -485,7 +485,8 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("150000 primary turns: the turns ran into the core, readings past the edge")
-            << "Transformers" << 0 << QStringList{"1=150000"} << QStringList{"turns", "Secondary Voltage", "Secondary Current", "333.33mV", "Power into primary"};
+            << "Transformers" << 0 << QStringList{"1=150000"}
+            << QStringList{"turns", "Secondary Voltage", "Secondary Current", "333.33mV", "Power into primary"};
         QTest::newRow("0.0082V: the secondary's reading ran into the load")
             << "Transformers" << 0 << QStringList{"0=0.0082"} << QStringList{"16.40mV", "Secondary"};
         QTest::newRow("999999 primary turns")

@@ -2,8 +2,8 @@
 // through the contents and the value entry, page 7's corrections, and which way every phasor points.
 #include <QtTest>
 #include <cmath>
-#include "support/TestMain.h"
 #include "support/LayoutChecks.h"
+#include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
 #include "drawing/Context.h"

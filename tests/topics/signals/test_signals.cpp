@@ -2,8 +2,8 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
-#include "support/TestMain.h"
 #include "support/LayoutChecks.h"
+#include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"

@@ -2,8 +2,8 @@
 // the one message and the graph of the power transfer.
 #include <QtTest>
 #include <cmath>
-#include "support/TestMain.h"
 #include "support/LayoutChecks.h"
+#include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"
