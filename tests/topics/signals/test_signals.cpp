@@ -119,6 +119,28 @@ private slots:
         QCOMPARE(pf.scale, scale);
     }
 
+    // Every wave of the feedback picture keeps to its place, whatever the stage gain: the input and effective input
+    // within 40 units, the output within 40 and the new output within 60.
+    void positiveFeedbackWavesBounded_data() {
+        QTest::addColumn<double>("vin");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("defaults") << 0.2 << 5.0 << 2.5;
+        QTest::newRow("gain 0.0082: the input wave was 4878 units high") << 0.2 << 0.0082 << 2.5;
+        QTest::newRow("loop gain 0.975: the new output wave was 1600 units high") << 0.2 << 25.0 << 3.9;
+        QTest::newRow("no gain") << 0.2 << 0.0 << 2.5;
+    }
+    void positiveFeedbackWavesBounded() {
+        QFETCH(double, vin);
+        QFETCH(double, gain);
+        QFETCH(double, percent);
+        const auto pf = topics::signalcircuits::positiveFeedback(vin, gain, percent);
+        for (double wave : {vin, pf.effectiveInput, pf.output})
+            QVERIFY2(pf.scale * std::fabs(wave) <= 40 + 1e-9, qPrintable(QString::number(pf.scale * wave)));
+        QVERIFY(pf.scale * std::fabs(pf.newOutput) <= 60 + 1e-9);
+        QVERIFY(pf.scale > 0);
+    }
+
     // The formulas work with the exact pi.
     void oscillatorFrequencies() {
         using namespace topics::signalcircuits;
@@ -1168,6 +1190,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QStringList>("parts");
+        QTest::newRow("feedback at a stage gain of 0.0082: the input waves ran across the picture")
+            << "Oscillators" << 0 << QStringList{"1=0.0082"} << QStringList{"", "Av", "Feedback"};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
     }
