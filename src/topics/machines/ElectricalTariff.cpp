@@ -297,7 +297,7 @@ void ElectricalTariff::ChargePage() {
          kCalculationColour);
     end = fraction(10, 60, T("Charge period "), true, kit::enteredText(BatteryCapacity), kit::enteredText(CircuitCurrent),
                    kCalculationColour);
-    text(end + 10, 60, T(" ") + period, kCalculationColour);
+    workedLine(end + 10, 60, T(" ") + period, kCalculationColour);
 }
 
 // ---- Page 1: energy and tariff ----
@@ -350,7 +350,7 @@ void ElectricalTariff::EnergyTariffPage() {
                                              [](const std::array<double, 2>& v) { return v[0] / v[1]; }, e.current,
                                              values::CurrentText);
     end = fraction(10, 30, T("Current I"), true, volts.texts[0], volts.texts[1], kCalculationColour);
-    text(end + 10, 30, T(" = ") + N(e.current) + T(" = ") + values::CurrentText(e.current), kCalculationColour);
+    workedLine(end + 10, 30, T(" = ") + N(e.current) + T(" = ") + values::CurrentText(e.current), kCalculationColour);
     const auto amps = kit::workedFactors<2>({e.current, ElementResistance},
                                             [](const std::array<double, 2>& v) { return v[0] * v[0] * v[1]; },
                                             e.power, values::PowerText);
@@ -379,8 +379,8 @@ void ElectricalTariff::EnergyTariffPage() {
         [&](double worked) { return N(worked) == kwh && values::KilowattHourText(worked * 1000) == kwhText; }, 7);
     end = fraction(10, 155, T("kWh"), true, joules.texts[0], T("1000 ") + times() + T(" 3600"), kCalculationColour);
     // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.
-    text(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
-         kCalculationColour);
+    workedLine(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
+               kCalculationColour);
 }
 
 // ---- Page 2: metering ----
@@ -475,11 +475,11 @@ void ElectricalTariff::sub3() {
                    f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") + times() + T(" 4200"),
                    T("3600 ") + times() + T(" 1000"), kCalculationColour);
     end = fraction(end + 10, 30, times(), false, T("100"), f.texts[2], kCalculationColour);
-    text(end + 10, 30,
-         // The fraction works in kWh: its number is the energy in kWh, as its text then shows it.
-         energyWorked ? T(" = ") + N(energy) + T(" = ") + values::KilowattHourText(energy * 1000)
-                      : T(" ") + noEnergy,
-         kCalculationColour);
+    workedLine(
+        end + 10, 30,
+        // The fraction works in kWh: its number is the energy in kWh, as its text then shows it.
+        energyWorked ? T(" = ") + N(energy) + T(" = ") + values::KilowattHourText(energy * 1000) : T(" ") + noEnergy,
+        kCalculationColour);
 }
 
 }  // namespace topics::machines

@@ -873,7 +873,7 @@ void ThreePhase::UnbalancedStarLoadPage() {
                    c);
         const int end2 = kit::squareRoot(
             10, 230, T("In"), true, n.real + T(" ") + squared() + T(" + ") + n.imaginary + T(" ") + squared(), c);
-        text(end2 + 10, 230, T(" = ") + n.neutral + T(" = ") + in, c);
+        workedLine(end2 + 10, 230, T(" = ") + n.neutral + T(" = ") + in, c);
     } else {
         text(10, 180,
              T("Real = ") + N(u.ir) + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + N(u.iy) + T(" ") + x +
@@ -885,7 +885,7 @@ void ThreePhase::UnbalancedStarLoadPage() {
                    c);
         const int end2 = kit::squareRoot(
             10, 230, T("In"), true, N(u.real) + T(" ") + squared() + T(" + ") + N(u.imaginary) + T(" ") + squared(), c);
-        text(end2 + 10, 230, T(" = ") + in, c);
+        workedLine(end2 + 10, 230, T(" = ") + in, c);
     }
 }
 

@@ -407,7 +407,7 @@ void Transformers::InputImpedancePage() {
         end = fraction(10, 25, QString(), false, v2t, v1s.value, c);
         end = fraction(end + 10, 25, QString(), true, i1s.value, i2t, c);
         end = fraction(end + 10, 25, QString(), true, n2t, n1t, c);
-        text(end + 10, 25, r.tail(), c);
+        workedLine(end + 10, 25, r.tail(), c);
     }
     const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();

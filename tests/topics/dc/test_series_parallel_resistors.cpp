@@ -283,7 +283,7 @@ private slots:
         QTest::newRow("triangle: the dotted construction lines crossed the proof")
             << "SeriesParallelResistors" << 5 << QStringList{} << QStringList{"R1 ×", "Requ", "(.5"};
         QTest::newRow("further at 0.0082: the equivalent's result ran past the box")
-            << "SeriesParallelResistors" << 4 << QStringList{"0=0.0082", "1=0.0082"} << QStringList{"122.01"};
+            << "SeriesParallelResistors" << 4 << QStringList{"0=0.0082"} << QStringList{"122.01"};
     }
     void labelsClearAtEntries() {
         QFETCH(QString, window);
