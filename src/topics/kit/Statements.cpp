@@ -16,6 +16,7 @@
 #include "values/Formatting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -209,8 +210,8 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
         return;
     }
     // The reading stands in the gap: from the line or centred on it as asked where that is clear of the picture,
-    // otherwise on whichever side of the line is (a long reading would run into the circuit beside it), and where
-    // no side has room, a point or two smaller.
+    // otherwise wherever along the line it is (a long reading would run into the circuit beside it), and where it
+    // has no room, a point or two smaller.
     const double top = y - (length + 13);
     const LabelPlaces places;
     QPointF at;
@@ -218,10 +219,10 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
     for (int points : {8, 7, 6}) {
         double width = 0;
         vb::skip([&] { width = drawing::SubSupTextWidth(label, int16_t(points), false); });
-        const double fromLine = x, onLine = x - width / 2, beforeLine = x - width - 1;
-        const std::vector<QPointF> sides =
-            centred ? std::vector<QPointF>{{onLine, top}, {fromLine, top}, {beforeLine, top}}
-                    : std::vector<QPointF>{{fromLine, top}, {onLine, top}, {beforeLine, top}};
+        // From starting at the line to ending before it, the asked place first.
+        static constexpr std::array<double, 5> kFromLine{0, 0.25, 0.5, 0.75, 1}, kOnLine{0.5, 0.25, 0.75, 0, 1};
+        std::vector<QPointF> sides;
+        for (double share : centred ? kOnLine : kFromLine) sides.push_back({x - share * (width + 1), top});
         // The place asked for stays wherever it lies on nothing: a page may set its reading close to a text it
         // draws next (hre before Vce).
         if (points == 8 && places.clearOf(sides.front(), width, 0.5)) {

@@ -620,13 +620,13 @@ private slots:
         QTest::addColumn<QString>("reading");
         QTest::addColumn<double>("leftWall");  // a wire left of the line at x 200 (0: none)
         QTest::addColumn<double>("rightWall");
-        QTest::addColumn<QString>("where");  // "from": starts at the line, "before": ends before it
+        QTest::addColumn<QString>("where");  // "from": starts at the line, "along": anywhere across it
         QTest::addColumn<bool>("smaller");
         QTest::newRow("short reading with room: from the line as asked") << "5V" << 0.0 << 240.0 << "from" << false;
-        QTest::newRow("long reading runs into the wire on its right: before the line")
-            << "835.79mV" << 0.0 << 230.0 << "before" << false;
+        QTest::newRow("long reading runs into the wire on its right: moved along the line clear of it")
+            << "835.79mV" << 0.0 << 230.0 << "along" << false;
         QTest::newRow("wires close on both sides: a smaller size between them")
-            << "835.79mV" << 170.0 << 230.0 << "between" << true;
+            << "835.79mV" << 170.0 << 230.0 << "along" << true;
     }
     void dimensionReadingKeepsClear() {
         QFETCH(QString, reading);
@@ -648,10 +648,9 @@ private slots:
         const double right = op->p1.x() + m.horizontalAdvance(reading) * w->Picture1->unitsPerPixelX();
         QCOMPARE(op->fontSize < drawing::fontPoints(8), smaller);
         if (where == QLatin1String("from")) QCOMPARE(op->p1.x(), 200.0);
-        if (where == QLatin1String("before")) QVERIFY2(right <= 200, qPrintable(QString::number(right)));
-        // Never on a wall.
+        // Never on a wall, and always in the dimension's gap, across its line.
         QVERIFY2(right < rightWall && op->p1.x() > leftWall, qPrintable(QString::number(op->p1.x())));
-        QVERIFY(where != QLatin1String("between") || (op->p1.x() <= 200 && right >= 200));
+        QVERIFY2(op->p1.x() <= 200 && right >= 200, qPrintable(QString::number(op->p1.x())));
     }
 
     // The result after a fraction is kept inside the calculations box as a worked line is: smaller, or broken
