@@ -186,7 +186,13 @@ void horizontalDimension(double x, double y, int half, int colour, const QString
     // than run over its arrowheads and what lies beyond them.
     const LabelPlaces places;
     const double middle = x + half + 1 - width / 2;
-    const QPointF at = places.choose({{middle, y - 19}, {middle, y + 5}}, width);
+    const QPointF above(middle, y - 19), below(middle, y + 5);
+    // Where neither side is clear, the reading stays in its line.
+    if (!places.clearOf(above, width) && !places.clearOf(below, width)) {
+        vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
+        return;
+    }
+    const QPointF at = places.clearOf(above, width) ? above : below;
     vb::skip([&] {
         drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())),
                                  vb::checkedInt16(vb::roundHalfEven(at.y())), label, colour, 8, 0);
@@ -222,7 +228,7 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
         // From starting at the line to ending before it, the asked place first.
         static constexpr std::array<double, 5> kFromLine{0, 0.25, 0.5, 0.75, 1}, kOnLine{0.5, 0.25, 0.75, 0, 1};
         std::vector<QPointF> sides;
-        for (double share : centred ? kOnLine : kFromLine) sides.push_back({x - share * (width + 1), top});
+        for (double share : centred ? kOnLine : kFromLine) sides.push_back({x - share * width - (share == 1), top});
         // The place asked for stays wherever it lies on nothing: a page may set its reading close to a text it
         // draws next (hre before Vce).
         if (points == 8 && places.clearOf(sides.front(), width, 0.5)) {
