@@ -475,8 +475,9 @@ void ACmeasurement::PeriodPage() {
         horizontalDimension(150, 53, 118, 2, QStringLiteral("Period ") + TimeText(period), true, true);
         horizontalDimension(150, 83, 59, 5, QStringLiteral("Half Cycle ") + TimeText(half), true, true);
     }
-    text(105, 85, QStringLiteral("+") + VoltageText(peak), 9);
-    text(110, 205, QStringLiteral("-") + VoltageText(peak), 9);
+    // The peaks' readings end left of the volts axis, however long they are.
+    rightText(146, 85, QStringLiteral("+") + VoltageText(peak), 9);
+    rightText(146, 205, QStringLiteral("-") + VoltageText(peak), 9);
     fraction(0, 270, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
              QStringLiteral("Freq ") + times() + QStringLiteral(" 2"), 5, 8, true);
     fraction(0, 295, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), QStringLiteral("Freq"), 2, 8,

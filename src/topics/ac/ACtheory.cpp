@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -290,7 +291,8 @@ void ACtheory::PlotPhaseWave(int& x, int y, double amplitude, double& shift, int
     using drawing::DrawLine;
     DrawLine(0, x, y, drawing::Relative, 90, 0, 0, drawing::kLine);
     drawing::PrintText(x - 14, y - 2, QStringLiteral("0") + degree(), 0, 8, 0, 0);
-    drawing::PrintText(x + 87, y - 12, QStringLiteral("360") + degree(), 0, 8, 0, 0);
+    // Beyond the axis's end, clear of the phase line that stands at its end at 360°.
+    drawing::PrintText(x + 94, y - 6, QStringLiteral("360") + degree(), 0, 8, 0, 0);
     drawing::PrintText(110, 50, QStringLiteral("+"), 0, 10, 1, 0);
     drawing::PrintText(110, 135, QStringLiteral("-"), 0, 10, 1, 0);
     shift = shift / 2 + 1;
@@ -362,8 +364,11 @@ void ACtheory::componentPage(int page) {
         double shift = 0;
         draw([&] { PlotPhaseWave(x, 100, curve.current ? ip : vp, shift, curve.kind, curve.colour); });
     }
-    text(180, int(vb::roundHalfEven(100 - vp / 2)), QString::fromLatin1(d.voltageLabel), d.voltageColour);
-    text(220, int(vb::roundHalfEven(100 + ip / 2)), QString::fromLatin1(d.currentLabel), 1);
+    // Each curve's name beside it at half its height, moved off the axis, the other curve and the phase line.
+    kit::LabelPlaces places;
+    places.label(kit::LabelPlaces::around({180, 225}, 100 - vp / 2), QString::fromLatin1(d.voltageLabel),
+                 d.voltageColour);
+    places.label(kit::LabelPlaces::around({220, 230}, 100 + ip / 2), QString::fromLatin1(d.currentLabel), 1);
     text(380, 150, QStringLiteral("V @ ") + AngleText(angle) + QStringLiteral(" = ") + VoltageText(v), 4, 8, true);
     text(380, 180, QStringLiteral("I @ ") + AngleText(angle) + QStringLiteral(" = ") + CurrentText(i), 1, 8, true);
     const QString vf = functionText(d.voltageByCosine), cf = functionText(d.currentByCosine);

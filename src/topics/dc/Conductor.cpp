@@ -296,7 +296,8 @@ void Conductor::CurrentMeasurementPage() {
     draw([] { drawing::DrawDot(19, 220, 0); });
     // The meter.
     circle(0, 280, 115, 60, 4, 1, 42 * drawing::kRadiansPerDegree, 140 * drawing::kRadiansPerDegree);
-    text(260, 80, QStringLiteral("Current"), 4);
+    // The meter's word stands under it, where the needle never swings and the probe's lead never runs.
+    centredText(280, 123, QStringLiteral("Current"), 4);
     box(12, 230, 60, 100, 60, 8, drawing::kBox);
     draw([] { drawing::DrawDot(280, 115, 0); });
     // The cells and their tapping points.
@@ -393,10 +394,10 @@ void Conductor::ConductorResistancePage() {
         {values::WorkedText(CableResistancePerMetre), values::WorkedText(CableLength / 100.0)},
         {CableResistancePerMetre, CableLength / 100.0}, [](const Two& f) { return f[0] * f[1] * 2.0; },
         [&](double worked) { return values::WorkedText(worked) == values::WorkedText(rt); });
-    text(10, 15,
-         QStringLiteral("Total Cable Resistance = (") + cable[0] + " " + kTimes + " " + cable[1] + ") " + kTimes +
-             QStringLiteral(" 2 = ") + values::WorkedText(rt) + QStringLiteral(" = ") + ResistanceText(rt),
-         9);
+    workedLine(10, 15,
+               QStringLiteral("Total Cable Resistance = (") + cable[0] + " " + kTimes + " " + cable[1] + ") " + kTimes +
+                   QStringLiteral(" 2 = ") + values::WorkedText(rt) + QStringLiteral(" = ") + ResistanceText(rt),
+               9);
     // The current carries the digits the output voltage needs, and the load the digits it was entered with.
     const auto output = shownFactors<2>(
         {factorText(current, LoadResistance, vout), enteredText(LoadResistance, values::WorkedText(LoadResistance))},

@@ -357,7 +357,7 @@ void DcCurrent::KirchhoffCurrentLawPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 25, QStringLiteral("I (IR1 + IR2 + IR3) = ") + branchSum({IR[0], IR[1], IR[2]}, IR[5]), c);
+    workedLine(10, 25, QStringLiteral("I (IR1 + IR2 + IR3) = ") + branchSum({IR[0], IR[1], IR[2]}, IR[5]), c);
     text(10, 50, QStringLiteral("I (IR4 + IR5) = ") + branchSum({IR[3], IR[4]}, IR[5]), c);
     text(10, 75, QStringLiteral("I (IR6) = ") + CurrentText(IR[5]), c);
 }

@@ -363,7 +363,7 @@ void SeriesParallelResistors::ThreeOrMoreParallelPage() {
         drawing::PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), kCalculationColour, 0, enteredText(R1),
                                     enteredText(R2), enteredText(R3), 0);
     });
-    text(penX() + 10, 40, resultTail(Req, ResistanceText(Req)), kCalculationColour);
+    workedLine(penX() + 10, 40, resultTail(Req, ResistanceText(Req)), kCalculationColour);
 }
 
 void SeriesParallelResistors::SeriesParallelPage() {
@@ -422,7 +422,7 @@ void SeriesParallelResistors::SeriesParallelPage() {
     // The entered values are written with the digits they were entered with (12.345, not 12.35).
     const QString v = enteredText(V), r1 = enteredText(R1), r2 = enteredText(R2), r3 = enteredText(R3);
     fraction(penX() + 10, 25, r1 + QStringLiteral(" + "), false, product(r2, r3), sum(r2, r3), c);
-    text(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
+    workedLine(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
     const double branch[] = {I1, I2};
     const double resistors[] = {R2, R3};
     // The branch currents come from a difference of nearly equal numbers, so the current is written with the
@@ -458,7 +458,7 @@ void SeriesParallelResistors::SeriesParallelPage() {
         const int y = 90 + 30 * i;
         text(10, y, QStringLiteral("I%1 = ").arg(i + 1), c);
         fraction(penX() + 10, y, QString(), false, numbers, enteredText(resistors[i]), c);
-        text(penX() + 10, y, resultTail(branch[i], CurrentText(branch[i])), c);
+        workedLine(penX() + 10, y, resultTail(branch[i], CurrentText(branch[i])), c);
     }
 }
 
@@ -499,9 +499,9 @@ void SeriesParallelResistors::FurtherSeriesParallelPage() {
     const QString r1 = enteredText(R1), r2 = enteredText(R2), r3 = enteredText(R3), r4 = enteredText(R4),
                   r5 = enteredText(R5);
     fraction(penX() + 10, 25, QString(), true, product(r1, r2), sum(r1, r2), c);
-    text(penX() + 10, 25, QStringLiteral(" + ") + r3 + QStringLiteral(" + "), c);
+    workedLine(penX() + 10, 25, QStringLiteral(" + ") + r3 + QStringLiteral(" + "), c);
     fraction(penX(), 25, QString(), false, product(r4, r5), sum(r4, r5), c);
-    text(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
+    workedLine(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
 }
 
 void SeriesParallelResistors::TriangleMethodPage() {
@@ -602,30 +602,31 @@ void SeriesParallelResistors::TriangleMethodPage() {
     text(500, 105, QStringLiteral("equivalent resistance Requ for"), 8);
     text(500, 120, QStringLiteral("an R1,R2 parallel combination."), 8);
 
-    // The proof, with symbols.
+    // The proof, with symbols, below the R1 scale, where no construction line runs: its first lines on the left,
+    // the reciprocal form on the right.
     const QString half = QStringLiteral(".5 ") + x;
-    fraction(3, 235, QString(), false, QStringLiteral("R1"), QStringLiteral("Requ"), 0);
-    fraction(penX() + 5, 235, QString(), true, QStringLiteral("(") + half + QStringLiteral(" R1) + R2"),
+    fraction(3, 298, QString(), false, QStringLiteral("R1"), QStringLiteral("Requ"), 0);
+    fraction(penX() + 5, 298, QString(), true, QStringLiteral("(") + half + QStringLiteral(" R1) + R2"),
              QStringLiteral("R2 - (") + half + QStringLiteral(" Requ)"), 0);
-    text(10, 265,
+    text(10, 325,
          QStringLiteral("(R1 ") + x + QStringLiteral(" R2) - ") + half + QStringLiteral(" (R1 ") + x +
              QStringLiteral(" Requ)"),
          0);
-    text(10, 285,
+    text(10, 343,
          QStringLiteral("= ") + half + QStringLiteral(" (R1 ") + x + QStringLiteral(" Requ) + (Requ ") + x +
              QStringLiteral(" R2)"),
          0);
-    text(10, 315,
+    text(10, 365,
          QStringLiteral("(R1 ") + x + QStringLiteral(" R2) = (R1 ") + x + QStringLiteral(" Requ) + (Requ ") + x +
              QStringLiteral(" R2)"),
          0);
-    fraction(3, 350, QString(), false, QStringLiteral("1"), QStringLiteral("Requ"), 0);
-    fraction(penX() + 5, 350, QString(), true, QStringLiteral("1"), QStringLiteral("R1"), 0);
-    fraction(penX() + 5, 350, QStringLiteral("+"), false, QStringLiteral("1"), QStringLiteral("R2"), 0);
+    fraction(290, 345, QString(), false, QStringLiteral("1"), QStringLiteral("Requ"), 0);
+    fraction(penX() + 5, 345, QString(), true, QStringLiteral("1"), QStringLiteral("R1"), 0);
+    fraction(penX() + 5, 345, QStringLiteral("+"), false, QStringLiteral("1"), QStringLiteral("R2"), 0);
     // The last line of the proof stands beside the line it follows, where the picture still shows it.
     int sumX = penX() + 40;
     vb::skip([&] {
-        PrintTwoReciprocalSum(sumX, 365, 8, QStringLiteral("Requ"), 0, QStringLiteral("R1"), QStringLiteral("R2"),
+        PrintTwoReciprocalSum(sumX, 360, 8, QStringLiteral("Requ"), 0, QStringLiteral("R1"), QStringLiteral("R2"),
                               false);
     });
 
@@ -655,7 +656,7 @@ void SeriesParallelResistors::TriangleMethodPage() {
     fraction(penX() + 5, 100, QStringLiteral("+"), false, QStringLiteral("1"), n2, c);
     int calcX = 10;
     vb::skip([&] { PrintTwoReciprocalSum(calcX, 145, 8, QStringLiteral("Requ"), c, n1, n2, false); });
-    text(penX() + 5, 132, QStringLiteral(" = ") + ResistanceText(double(Requ)), c);
+    workedLine(penX() + 5, 132, QStringLiteral(" = ") + ResistanceText(double(Requ)), c);
 }
 
 void SeriesParallelResistors::PrintTwoReciprocalSum(int& x, int y, int size, const QString& name, int colour,

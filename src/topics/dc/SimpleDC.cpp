@@ -9,6 +9,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/DcCommon.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -280,7 +281,9 @@ void SimpleDC::TwoParallelResistorsPage() {
     arrowDown(357, 88, 12, 7);
     smallDot(280, 30, 0);
     smallDot(280, 165, 0);
-    text(205, 95, QStringLiteral("V = ") + VoltageText(V), 4);  // clear of the wire at 277
+    // Inside the loop beside the battery, or where a long reading would reach the R1 branch, left of the battery.
+    const QString reading = QStringLiteral("V = ") + VoltageText(V);
+    LabelPlaces().label({{205, 95}, {172 - printedWidth(reading), 95}}, reading, 4);
     resistorV(280, 90, QStringLiteral("1"), 8, R1);
     resistorV(370, 90, QStringLiteral("2"), 8, R2);
 

@@ -317,7 +317,8 @@ void ActiveFilters::LowPassBufferFilterPage() {
                         twoPiFactors(a.fc, c, a.xc, TwoPiForm::Reciprocal, QString(), values::ResistanceText),
                         QStringLiteral(" = ") + N(a.xc) + QStringLiteral(" = ") + values::ResistanceText(a.xc));
     const int end = squareRoot(10, 65, QStringLiteral("Zsub(in)"), true, rootOfSquares(r1, a.xc, a.zin), cc);
-    text(end + 10, 65, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
+    workedLine(end + 10, 65, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin),
+               cc);
     // Vin, Xc and Zin carry the digits the output as shown needs (2200 x 1000 / 1414.2136, not / 1414.21).
     const auto share = kit::workedFactors<3>(
         {vin, a.xc, a.zin}, [](const std::array<double, 3>& v) { return v[0] * v[1] / v[2]; }, a.railed.ideal,
@@ -456,7 +457,8 @@ void ActiveFilters::LowPassActiveFilterPage() {
                              kRoot + QStringLiteral("(1 + ") + factorText(product, a.zin, overRootOfOnePlusSquare, r2) +
                                  squared() + QStringLiteral(")"),
                              cc);
-    text(bar + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
+    workedLine(bar + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin),
+               cc);
     gainCalculation(95, a.zin, r1, a, vin, avText, 130);
 
     fillGraph(LowPassPage, a,
@@ -518,7 +520,8 @@ void ActiveFilters::HighPassActiveFilterPage() {
     const int cc = kCalculationColour;
     cutOffCalculation(r1, c, a.fc);
     const int end = squareRoot(10, 60, QStringLiteral("Zsub(in)"), true, rootOfSquares(r1, a.xc, a.zin), cc);
-    text(end + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin), cc);
+    workedLine(end + 5, 60, QStringLiteral(" = ") + N(a.zin) + QStringLiteral(" = ") + values::ResistanceText(a.zin),
+               cc);
     gainCalculation(90, r2, a.zin, a, vin, avText, 120);
 
     fillGraph(HighPassPage, a,

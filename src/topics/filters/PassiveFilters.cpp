@@ -467,10 +467,10 @@ void PassiveFilters::RcFilterPage(bool highPass) {
                        out.texts[2], cc);
     if (f.z == 0) {
         // The divider's impedance is out of range: the output and its ratio cannot be worked.
-        text(bar + 10, 110 + shift, QStringLiteral(" ") + notWorked(), cc);
+        workedLine(bar + 10, 110 + shift, QStringLiteral(" ") + notWorked(), cc);
     } else {
-        text(bar + 10, 110 + shift,
-             QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout), cc);
+        workedLine(bar + 10, 110 + shift,
+                   QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout), cc);
         // The two voltages with the digits that give the ratio in decibels as shown (20 log 0.332 / 0.47 is -3.02).
         const QString db = values::DecimalText(f.db, -1);
         const auto ratio = workedFactorsUntil<2>(
@@ -478,7 +478,8 @@ void PassiveFilters::RcFilterPage(bool highPass) {
             [&](double worked) { return values::DecimalText(worked, -1) == db; }, 7);
         bar = fraction(10, 140 + shift, QStringLiteral("Voltage ratio dB = 20 log"), false, ratio.texts[0],
                        ratio.texts[1], cc);
-        text(bar + 10, 140 + shift, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"), cc);
+        workedLine(bar + 10, 140 + shift, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"),
+                   cc);
     }
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, k.graph[0]},
@@ -572,21 +573,22 @@ void PassiveFilters::LcrBandPassPage() {
     lineFromPen(double(u - 70), 0, cc);
     const auto quality = workedFactors<2>({b.xl, r}, [](const Two& v) { return v[0] / v[1]; }, b.q);
     int bar = fraction(10, 70, QStringLiteral("Q"), true, quality.texts[0], quality.texts[1], cc);
-    text(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
+    workedLine(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
     const auto band = bandwidthFactors(b.q, b.fr, b.bandwidth);
     bar = fraction(10, 100, QStringLiteral("Pass Band"), true, band[0], band[1], cc);
-    text(bar + 10, 100, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
+    workedLine(bar + 10, 100, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
     const int end = squareRoot(10, 130, QStringLiteral("Series Z "), true,
                                N(r) + squared() + QStringLiteral(" + (") + N(b.xc) + QStringLiteral(" - ") + N(b.xl) +
                                    QStringLiteral(")") + squared(),
                                cc);
-    text(end + 10, 130, QStringLiteral(" = ") + N(b.z) + QStringLiteral(" = ") + values::ResistanceText(b.z), cc);
+    workedLine(end + 10, 130, QStringLiteral(" = ") + N(b.z) + QStringLiteral(" = ") + values::ResistanceText(b.z), cc);
     bar = fraction(10, 160, QStringLiteral("I"), true, enteredText(vin), N(b.z), cc);
     if (b.z == 0) {
         // The series impedance is out of range: the current and the output from it cannot be worked.
-        text(bar + 10, 160, QStringLiteral(" ") + notWorked(), cc);
+        workedLine(bar + 10, 160, QStringLiteral(" ") + notWorked(), cc);
     } else {
-        text(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i), cc);
+        workedLine(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i),
+                   cc);
         const auto point = workedFactors<3>({b.i, r, values::kInvSqrt2},
                                             [](const Three& v) { return v[0] * v[1] * v[2]; }, b.vout3,
                                             values::VoltageText);
@@ -674,17 +676,18 @@ void PassiveFilters::LcrBandStopPage() {
                                           b.vout, values::VoltageText);
     int bar = fraction(10, 75, QStringLiteral("Vout = ") + divider.texts[0] + m, false, divider.texts[1],
                        divider.texts[2] + QStringLiteral(" + ") + divider.texts[1], cc);
-    text(bar + 10, 75, QStringLiteral(" = ") + N(b.vout) + QStringLiteral(" = ") + values::VoltageText(b.vout), cc);
+    workedLine(bar + 10, 75, QStringLiteral(" = ") + N(b.vout) + QStringLiteral(" = ") + values::VoltageText(b.vout),
+               cc);
     const auto quality = workedFactorsUntil<3>(
         {b.xl, r, rw}, [](const Three& v) { return v[0] / (v[1] + v[2]); },
         [&](double worked) { return values::DecimalText(worked, -1) == qText; }, 7);
     bar = fraction(10, 110, QStringLiteral("Q"), true, quality.texts[0],
                    quality.texts[1] + QStringLiteral(" + ") + quality.texts[2], cc);
-    text(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
+    workedLine(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
     // A notch's -3 dB points bound the band it rejects.
     const auto band = bandwidthFactors(b.q, b.fr, b.bandwidth);
     bar = fraction(10, 145, QStringLiteral("Stop Band"), true, band[0], band[1], cc);
-    text(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
+    workedLine(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 2},
                                   {10, 20, QStringLiteral("Inductance = ") + lText, 4},
@@ -760,7 +763,8 @@ void PassiveFilters::RcWideBandPage() {
     acCapacitorH(305, 50, QStringLiteral(" low"), 4, w.cLow);
     text(420, 260, QStringLiteral("C high = ") + highText, 5);
 
-    verticalDimension(85, 127, 29, 6, false, values::VoltageText(vin), false, true);
+    // The input's reading centred in its dimension's gap, where the section divider beside it never runs.
+    verticalDimension(85, 127, 29, 6, true, values::VoltageText(vin), false, true);
     verticalDimension(485, 127, 29, 3, false, values::VoltageText(w.vout3), false, true);
 
     beginCalculation(*this);

@@ -118,28 +118,51 @@ void LabelPlaces::corner(double px, double py, double ax, double ay, double bx, 
     label(topLefts, name, colour);
 }
 
-QPointF LabelPlaces::label(const std::vector<QPointF>& topLefts, const QString& s, int colour, double clear) {
+QPointF LabelPlaces::choose(const std::vector<QPointF>& topLefts, double width, double clear) const {
     if (topLefts.empty()) return {};
-    const double width = printedWidth(s);
     QPointF best = topLefts.front();
     double bestClearance = -2e9;
     for (size_t i = 0; i < topLefts.size(); ++i) {
         const QPointF at = topLefts[i];
         const double c = clearance(inkAt(at, width));
-        if (c >= clear) {
-            best = at;
-            break;
-        }
+        if (c >= clear) return at;
         // Where every place lies on something, a nearer one is worth a little more.
         if (c - kFurther * double(i) > bestClearance) {
             bestClearance = c - kFurther * double(i);
             best = at;
         }
     }
+    return best;
+}
+
+bool LabelPlaces::clearOf(QPointF topLeft, double width, double clear) const {
+    return clearance(inkAt(topLeft, width)) >= clear;
+}
+
+void LabelPlaces::taken(QPointF topLeft, double width) {
+    boxes_.push_back(inkAt(topLeft, width));
+}
+
+QPointF LabelPlaces::label(const std::vector<QPointF>& topLefts, const QString& s, int colour, double clear) {
+    if (topLefts.empty()) return {};
+    const double width = printedWidth(s);
+    const QPointF best = choose(topLefts, width, clear);
     const int x = int(vb::roundHalfEven(best.x())), y = int(vb::roundHalfEven(best.y()));
     text(x, y, s, colour);
-    boxes_.push_back(inkAt({double(x), double(y)}, width));
+    taken({double(x), double(y)}, width);
     return {double(x), double(y)};
+}
+
+std::vector<QPointF> LabelPlaces::around(std::initializer_list<double> xs, double y, double step, int rows) {
+    std::vector<QPointF> places;
+    for (double x : xs) {
+        places.push_back({x, y});
+        for (int i = 1; i <= rows; ++i) {
+            places.push_back({x, y - i * step});
+            places.push_back({x, y + i * step});
+        }
+    }
+    return places;
 }
 
 // The glyphs' band of a size-8 line: no ink in its leading or at its ends.

@@ -29,6 +29,17 @@ public:
     // place used.
     QPointF label(const std::vector<QPointF>& topLefts, const QString& s, int colour, double clear = 2.5);
 
+    // The place label would take for a size-8 text of this width, without drawing it; taken() then keeps the text
+    // drawn there clear of the next labels.
+    QPointF choose(const std::vector<QPointF>& topLefts, double width, double clear = 2.5) const;
+    void taken(QPointF topLeft, double width);
+    // Whether a size-8 text of this width at the place keeps `clear` units from everything.
+    bool clearOf(QPointF topLeft, double width, double clear = 2.5) const;
+
+    // Top-left places for a label that belongs beside a point (x, y): at each x in turn, at y and then stepping
+    // away from it, up and down by turns, `rows` steps each way.
+    static std::vector<QPointF> around(std::initializer_list<double> xs, double y, double step = 7, int rows = 4);
+
 private:
     QRectF inkAt(QPointF topLeft, double width) const;
     // How far the glyphs stand from the nearest line or text; where they lie on some, minus how much.

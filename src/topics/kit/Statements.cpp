@@ -12,9 +12,11 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
+#include "topics/kit/LabelPlaces.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -49,8 +51,18 @@ int sizeWithin(const QString& s, int size, bool bold, double room) {
     return size;
 }
 
+int startWithin(int x, double width) {
+    if (!drawing::CurrentPicture) return x;
+    const double right = drawing::CurrentPicture->ScaleWidth() - 5 - drawing::XOffset;
+    return int(std::min(double(x), std::floor(right - width)));
+}
+
 void workedLine(int x, int y, const QString& s, int colour, int size, bool bold) {
-    const double right = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 : 1e9;
+    lineWithin(x, y, s, drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 - drawing::XOffset : 1e9,
+               colour, size, bold);
+}
+
+void lineWithin(int x, int y, const QString& s, double right, int colour, int size, bool bold) {
     const int fitted = sizeWithin(s, size, bold, right - x);
     const qsizetype cut = s.lastIndexOf(QStringLiteral(" = "));
     if (printedWidth(s, fitted, bold) <= right - x || cut <= 0) {
@@ -163,20 +175,91 @@ void arrowDown(int x, int y, int colour, int size) {
 }
 
 void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right) {
-    vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
+    double width = 0;
+    vb::skip([&] { width = drawing::SubSupTextWidth(label, 8, false); });
+    if (label.isEmpty() || !drawing::CurrentPicture || width + 8 <= 2.0 * half ||
+        label.contains(QStringLiteral("sub(")) || label.contains(QStringLiteral("sup("))) {
+        vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
+        return;
+    }
+    // A reading wider than its dimension stands centred beside the whole line, above it or else below it, rather
+    // than run over its arrowheads and what lies beyond them.
+    const LabelPlaces places;
+    const double middle = x + half + 1 - width / 2;
+    const QPointF above(middle, y - 19), below(middle, y + 5);
+    // Where neither side is clear, the reading stays in its line.
+    if (!places.clearOf(above, width) && !places.clearOf(below, width)) {
+        vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
+        return;
+    }
+    const QPointF at = places.clearOf(above, width) ? above : below;
+    vb::skip([&] {
+        drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())),
+                                 vb::checkedInt16(vb::roundHalfEven(at.y())), label, colour, 8, 0);
+    });
+    const double length = 2.0 * half + 2;
+    line(0, x, y, length, 0, colour);
+    if (left) vb::skip([&] { drawing::DrawArrowheadLeft(vb::checkedInt16(x), vb::checkedInt16(y), colour, 5); });
+    if (right)
+        vb::skip([&] { drawing::DrawArrowheadRight(vb::checkedInt16(x + length), vb::checkedInt16(y), colour, 5); });
+    vb::skip([&] { drawing::CurrentPicture->CurrentX -= drawing::XOffset; });
 }
 
 void verticalDimension(double x, double y, double length, int colour, bool centred, const QString& label, bool down,
                        bool up) {
+    // A name with sub- or superscripts stands where its page set it: its pieces reach beyond a plain line's band.
+    if (label.isEmpty() || !drawing::CurrentPicture || label.contains(QStringLiteral("sub(")) ||
+        label.contains(QStringLiteral("sup("))) {
+        vb::skip([&] {
+            drawing::DrawVerticalDimension(x, y, length, colour, centred ? -1 : 0, label, down ? -1 : 0, up ? -1 : 0);
+        });
+        return;
+    }
+    // The reading stands in the gap: from the line or centred on it as asked where that is clear of the picture,
+    // otherwise wherever along the line it is (a long reading would run into the circuit beside it), and where it
+    // has no room, a point or two smaller.
+    const double top = y - (length + 13);
+    const LabelPlaces places;
+    QPointF at;
+    int size = 0;
+    for (int points : {8, 7, 6}) {
+        double width = 0;
+        vb::skip([&] { width = drawing::SubSupTextWidth(label, int16_t(points), false); });
+        // From starting at the line to ending before it, the asked place first.
+        static constexpr std::array<double, 5> kFromLine{0, 0.25, 0.5, 0.75, 1}, kOnLine{0.5, 0.25, 0.75, 0, 1};
+        std::vector<QPointF> sides;
+        for (double share : centred ? kOnLine : kFromLine) sides.push_back({x - share * width - (share == 1), top});
+        // The place asked for stays wherever it lies on nothing: a page may set its reading close to a text it
+        // draws next (hre before Vce).
+        if (points == 8 && places.clearOf(sides.front(), width, 0.5)) {
+            at = sides.front();
+            size = points;
+            break;
+        }
+        if (points == 8) at = places.choose(sides, width);
+        for (const QPointF& side : sides)
+            if (places.clearOf(side, width)) {
+                at = side;
+                size = points;
+                break;
+            }
+        if (size) break;
+    }
+    if (!size) size = 8;
+    vb::skip([&] { drawing::DrawVerticalDimension(x, y, length, colour, 0, QString(), down ? -1 : 0, up ? -1 : 0); });
+    double penY = 0;
+    vb::skip([&] { penY = drawing::CurrentPicture->CurrentY; });
     vb::skip([&] {
-        drawing::DrawVerticalDimension(x, y, length, colour, centred ? -1 : 0, label, down ? -1 : 0, up ? -1 : 0);
+        drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())),
+                                 vb::checkedInt16(vb::roundHalfEven(at.y())), label, colour, int16_t(size), 0);
     });
+    vb::skip([&] { drawing::CurrentPicture->CurrentY = penY; });
 }
 
 void calculationFraction(int y, const QString& name, const QString& numerator, const QString& denominator,
                          const QString& tail) {
     fraction(10, y, name, true, numerator, denominator, kCalculationColour);
-    text(penX() + 10, y, tail, kCalculationColour);
+    workedLine(penX() + 10, y, tail, kCalculationColour);
 }
 
 void beginCalculation(shell::TopicWindow& window) {
@@ -270,7 +353,7 @@ void smallDots(int colour, std::initializer_list<QPoint> points) {
 void fractionThen(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
                   int colour, const QString& tail, bool bold, int gap, bool boldTail) {
     const int end = fraction(x, y, name, equals, numerator, denominator, colour, 8, bold);
-    text(end + gap, y, tail, colour, 8, boldTail);
+    workedLine(end + gap, y, tail, colour, 8, boldTail);
 }
 
 int penX() {

@@ -25,6 +25,9 @@ void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bo
 double printedWidth(const QString& s, int size = 8, bool bold = false);
 // The largest size from size down to 6 that fits the text into room units, so a long line stays in the picture.
 int sizeWithin(const QString& s, int size, bool bold, double room);
+// Where a line (or a column of lines) this wide starts so as to end within the current picture's right edge: at x,
+// or as far left of it as a long value needs.
+int startWithin(int x, double width);
 // LogicLevelBox: "1" or "0" in a white box 10 × 12, blanking the one before.
 void levelBox(int x, int y, int colour, bool level);
 // LogicOneBox or LogicZeroBox: "1" or "0" in a white box 16 × 10.
@@ -145,7 +148,7 @@ inline void labels(std::initializer_list<PlainLabel> list, int colour, int size 
 void smallDots(int colour, std::initializer_list<QPoint> points);
 
 // A fraction and, gap units after the end of its bar (after x when the fraction failed), the text that completes
-// its line in the same colour.
+// its line in the same colour, kept within the picture as a worked line is.
 void fractionThen(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
                   int colour, const QString& tail, bool bold = false, int gap = 10, bool boldTail = false);
 
@@ -155,8 +158,10 @@ constexpr int kCalculationColour = 9;
 // down to 6 points, and where even that is too wide, broken before its last " = " with the result ending at the
 // right edge on the line below (what stands before the result is not broken further).
 void workedLine(int x, int y, const QString& s, int colour = kCalculationColour, int size = 8, bool bold = false);
+// The same for a line that must end at `right` (caller units), where the drawing beside it begins.
+void lineWithin(int x, int y, const QString& s, double right, int colour, int size = 8, bool bold = false);
 // A line of the worked calculation: the fraction at (10, y) in the calculation colour with " = ", then tail 10
-// units after the end of its bar.
+// units after the end of its bar, kept within the box as a worked line is.
 void calculationFraction(int y, const QString& name, const QString& numerator, const QString& denominator,
                          const QString& tail);
 

@@ -819,10 +819,10 @@ void ElectricalMachines::DcMotorPage() {
                          },
                          7)
                          .texts;
-    text(10, 25,
-         T("New Back-EMF = ") + emf[0] + T(" - (") + emf[1] + T(" ") + times() + T(" ( ") + emf[2] + T(" + ") +
-             emf[3] + T(")) = ") + N(m.backEmf) + T(" = ") + values::VoltageText(m.backEmf),
-         kCalculationColour);
+    workedLine(10, 25,
+               T("New Back-EMF = ") + emf[0] + T(" - (") + emf[1] + T(" ") + times() + T(" ( ") + emf[2] + T(" + ") +
+                   emf[3] + T(")) = ") + N(m.backEmf) + T(" = ") + values::VoltageText(m.backEmf),
+               kCalculationColour);
     // The back-EMF and the speed carry the digits their products need: 60 x 47.70 is 2862, not the 2861.74 shown.
     const QString backEmfFactor =
         m.stalled ? N(m.backEmf)

@@ -297,7 +297,7 @@ void ElectricalTariff::ChargePage() {
          kCalculationColour);
     end = fraction(10, 60, T("Charge period "), true, kit::enteredText(BatteryCapacity), kit::enteredText(CircuitCurrent),
                    kCalculationColour);
-    text(end + 10, 60, T(" ") + period, kCalculationColour);
+    workedLine(end + 10, 60, T(" ") + period, kCalculationColour);
 }
 
 // ---- Page 1: energy and tariff ----
@@ -336,9 +336,13 @@ void ElectricalTariff::EnergyTariffPage() {
          T("1 unit of electricity = 1 kWh     :     ") + values::KilowattHourText(e.wattHours) + T("  = ") +
              values::WorkedText(e.units) + T(" units"),
          12, 8, true);
-    end = fraction(280, 245, T("Cost of energy"), true, T("No. units ") + times() + T(" Pence-per-unit"), T("100"), 0,
-                   8, true);
-    text(end + 10, 245, T(" = ") + poundsText(e.pence / 100), 0, 8, true);
+    // The line moves left as far as a large cost needs to end inside the picture.
+    const QString costName = T("Cost of energy"), costUnits = T("No. units ") + times() + T(" Pence-per-unit"),
+                  cost = T(" = ") + poundsText(e.pence / 100);
+    const int costX = startWithin(280, printedWidth(costName + T(" = "), 8, true) + printedWidth(costUnits, 8, true) +
+                                           10 + printedWidth(cost, 8, true) + 10);
+    end = fraction(costX, 245, costName, true, costUnits, T("100"), 0, 8, true);
+    text(end + 10, 245, cost, 0, 8, true);
 
     beginCalculation(*this);
     // The supply, the resistance, the current, the power and the time carry the digits their lines need to give
@@ -347,7 +351,7 @@ void ElectricalTariff::EnergyTariffPage() {
                                              [](const std::array<double, 2>& v) { return v[0] / v[1]; }, e.current,
                                              values::CurrentText);
     end = fraction(10, 30, T("Current I"), true, volts.texts[0], volts.texts[1], kCalculationColour);
-    text(end + 10, 30, T(" = ") + N(e.current) + T(" = ") + values::CurrentText(e.current), kCalculationColour);
+    workedLine(end + 10, 30, T(" = ") + N(e.current) + T(" = ") + values::CurrentText(e.current), kCalculationColour);
     const auto amps = kit::workedFactors<2>({e.current, ElementResistance},
                                             [](const std::array<double, 2>& v) { return v[0] * v[0] * v[1]; },
                                             e.power, values::PowerText);
@@ -366,18 +370,18 @@ void ElectricalTariff::EnergyTariffPage() {
     const auto hours = kit::workedFactors<1>(
         {UsageTime / 3600}, [&](const std::array<double, 1>& v) { return v[0] * double(e.power); }, e.wattHours);
     const QString power = kit::factorText(e.power, hours.shown[0], e.wattHours);
-    text(10, 120,
-         T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
-             T("Wh = ") + values::KilowattHourText(e.wattHours),
-         kCalculationColour);
+    workedLine(10, 120,
+               T("Energy used = ") + power + T(" ") + times() + T("  ") + hours.texts[0] + T(" = ") + N(e.wattHours) +
+                   T("Wh = ") + values::KilowattHourText(e.wattHours),
+               kCalculationColour);
     const QString kwh = N(e.wattHours / 1000), kwhText = values::KilowattHourText(e.wattHours);
     const auto joules = kit::workedFactorsUntil<1>(
         {e.joules}, [](const std::array<double, 1>& v) { return v[0] / 3600000; },
         [&](double worked) { return N(worked) == kwh && values::KilowattHourText(worked * 1000) == kwhText; }, 7);
     end = fraction(10, 155, T("kWh"), true, joules.texts[0], T("1000 ") + times() + T(" 3600"), kCalculationColour);
     // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.
-    text(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
-         kCalculationColour);
+    workedLine(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
+               kCalculationColour);
 }
 
 // ---- Page 2: metering ----
@@ -472,11 +476,11 @@ void ElectricalTariff::sub3() {
                    f.texts[0] + T(" ") + times() + T(" ") + f.texts[1] + T(" ") + times() + T(" 4200"),
                    T("3600 ") + times() + T(" 1000"), kCalculationColour);
     end = fraction(end + 10, 30, times(), false, T("100"), f.texts[2], kCalculationColour);
-    text(end + 10, 30,
-         // The fraction works in kWh: its number is the energy in kWh, as its text then shows it.
-         energyWorked ? T(" = ") + N(energy) + T(" = ") + values::KilowattHourText(energy * 1000)
-                      : T(" ") + noEnergy,
-         kCalculationColour);
+    workedLine(
+        end + 10, 30,
+        // The fraction works in kWh: its number is the energy in kWh, as its text then shows it.
+        energyWorked ? T(" = ") + N(energy) + T(" = ") + values::KilowattHourText(energy * 1000) : T(" ") + noEnergy,
+        kCalculationColour);
 }
 
 }  // namespace topics::machines

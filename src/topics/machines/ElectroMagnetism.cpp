@@ -268,7 +268,8 @@ struct CircuitRow {
     bool textOnly = false;
 };
 
-void drawCircuitRows(int x, const std::vector<CircuitRow>& rows, std::span<const int> colours) {
+// Each result ends by `right` (caller units), where the drawing beside the rows begins.
+void drawCircuitRows(int x, const std::vector<CircuitRow>& rows, std::span<const int> colours, double right = 1e9) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const CircuitRow& r = rows[i];
         const int colour = colours.size() == 1 ? colours[0] : colours[i];
@@ -280,7 +281,8 @@ void drawCircuitRows(int x, const std::vector<CircuitRow>& rows, std::span<const
         if (!r.factorNumerator.isEmpty())
             end = fraction(end + 10, r.y, times(), false, r.factorNumerator, r.factorDenominator, colour);
         if (r.resultAt.x() >= 0) text(r.resultAt.x(), r.resultAt.y(), r.result, colour);
-        else text(end + 10, r.y, r.result, colour);
+        else
+            lineWithin(end + 10, r.y, r.result, right, colour);
     }
 }
 
@@ -1130,7 +1132,9 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     }
     static const int kClosedColours[] = {5, 4, 1, 12, 2};
     static const int kGapColours[] = {5, 4, 8, 12, 3, 9, 1};
-    drawCircuitRows(-30, picture, airGap ? std::span<const int>(kGapColours) : std::span<const int>(kClosedColours));
+    // Beside the closed core the results end before its windings at 337.
+    drawCircuitRows(-30, picture, airGap ? std::span<const int>(kGapColours) : std::span<const int>(kClosedColours),
+                    airGap ? 1e9 : 334);
     beginCalculation(*this);
     static const int kCalculation[] = {kCalculationColour};
     drawCircuitRows(10, calculation, kCalculation);

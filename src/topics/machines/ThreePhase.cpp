@@ -768,10 +768,10 @@ void ThreePhase::BalancedStarLoadPage() {
                               },
                               7)
                               .texts[0];
-    text(10, 115,
-         T("Power in single phase = ") + power.texts[0] + squared() + T(" ") + times() + T(" ") + power.texts[1] +
-             T(" = ") + N(s.phasePower) + T(" = ") + single,
-         c);
+    workedLine(10, 115,
+               T("Power in single phase = ") + power.texts[0] + squared() + T(" ") + times() + T(" ") + power.texts[1] +
+                   T(" = ") + N(s.phasePower) + T(" = ") + single,
+               c);
     text(10, 140, T("Total 3-phase power = 3 ") + times() + T(" ") + watts + T(" = ") + N(s.totalPower) + T(" = ") + total,
          c);
 }
@@ -867,25 +867,25 @@ void ThreePhase::UnbalancedStarLoadPage() {
              T("Real = ") + n.ir + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + n.iy + T(" ") + x + T(" ") +
                  n.cos30 + T(" + ") + n.ib + T(" ") + x + T(" -") + n.cos30 + T(" = ") + n.real,
              c);
-        text(10, 205,
-             T("Imaginary = ") + n.ir + T(" ") + x + T(" 1 + ") + n.iy + T(" ") + x + T(" -0.5 + ") + n.ib +
-                 T(" ") + x + T(" -0.5 = ") + n.imaginary,
-             c);
+        workedLine(10, 205,
+                   T("Imaginary = ") + n.ir + T(" ") + x + T(" 1 + ") + n.iy + T(" ") + x + T(" -0.5 + ") + n.ib +
+                       T(" ") + x + T(" -0.5 = ") + n.imaginary,
+                   c);
         const int end2 = kit::squareRoot(
             10, 230, T("In"), true, n.real + T(" ") + squared() + T(" + ") + n.imaginary + T(" ") + squared(), c);
-        text(end2 + 10, 230, T(" = ") + n.neutral + T(" = ") + in, c);
+        workedLine(end2 + 10, 230, T(" = ") + n.neutral + T(" = ") + in, c);
     } else {
         text(10, 180,
              T("Real = ") + N(u.ir) + T(" ") + x + T(" ") + N(u.cos90) + T(" + ") + N(u.iy) + T(" ") + x +
                  T(" .866 + ") + N(u.ib) + T(" ") + x + T(" -0.866 = ") + re,
              c);
-        text(10, 205,
-             T("Imaginary = ") + N(u.ir) + T(" ") + x + T(" 1 + ") + N(u.iy) + T(" ") + x + T(" -0.5 + ") + N(u.ib) +
-                 T(" ") + x + T(" -0.5 = ") + im,
-             c);
+        workedLine(10, 205,
+                   T("Imaginary = ") + N(u.ir) + T(" ") + x + T(" 1 + ") + N(u.iy) + T(" ") + x + T(" -0.5 + ") +
+                       N(u.ib) + T(" ") + x + T(" -0.5 = ") + im,
+                   c);
         const int end2 = kit::squareRoot(
             10, 230, T("In"), true, N(u.real) + T(" ") + squared() + T(" + ") + N(u.imaginary) + T(" ") + squared(), c);
-        text(end2 + 10, 230, T(" = ") + in, c);
+        workedLine(end2 + 10, 230, T(" = ") + in, c);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::machines {
@@ -155,8 +156,11 @@ struct Shown {
 };
 
 // "name = value" where it was worked, "name = ∞" where infinite, else nothing.
+QString namedText(const QString& name, const Shown& s) {
+    return s.worked || s.infinite ? name + (s.worked ? T(" = ") + s.value : T(" ") + infiniteResult()) : QString();
+}
 void named(int x, int y, const QString& name, const Shown& s, int colour) {
-    if (s.worked || s.infinite) text(x, y, name + (s.worked ? T(" = ") + s.value : T(" ") + infiniteResult()), colour);
+    if (s.worked || s.infinite) text(x, y, namedText(name, s), colour);
 }
 
 }  // namespace
@@ -292,21 +296,32 @@ void Transformers::VoltagesAndCurrentsPage() {
     resistorV(400, 120, T("load"), kLoad, rload);
     commands(60, 134, T("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
     source(134, 168);
-    turnsLabels(10, 210, 325, 205, n1, n2);  // the primary's label ends clear of the core at 140
-    text(450, 10, T("Primary Voltage V1 = ") + v1t, kV1);
-    named(450, 25, T("Primary Current I1"), i1s, kI1);
-    named(450, 40, T("Secondary Voltage V2"), v2s, kV2);
-    named(450, 55, T("Secondary Current I2"), i2s, kI2);
+    // The primary's label ends clear of the core at 140, however many turns it reads.
+    rightText(135, 210, T("Primary = ") + n1t + T(" turns"), 0);
+    text(325, 205, T("Secondary = ") + n2t + T(" turns"), 0);
+    // The readings' column moves left as far as its widest reading needs to end inside the picture.
+    double widest = printedWidth(T("Primary Voltage V1 = ") + v1t);
+    for (const QString& reading : {namedText(T("Primary Current I1"), i1s), namedText(T("Secondary Voltage V2"), v2s),
+                                   namedText(T("Secondary Current I2"), i2s)})
+        widest = std::max(widest, printedWidth(reading));
+    const int column = startWithin(450, widest);
+    text(column, 10, T("Primary Voltage V1 = ") + v1t, kV1);
+    named(column, 25, T("Primary Current I1"), i1s, kI1);
+    named(column, 40, T("Secondary Voltage V2"), v2s, kV2);
+    named(column, 55, T("Secondary Current I2"), i2s, kI2);
     verticalDimension(80, 201, 45, kV1, false, v1t, false, true);
     horizontalDimension(20, 80, 55, kI1, i1s.label(), false, true);
     verticalDimension(340, 193, 37, kV2, false, v2s.label(), false, true);
     // The secondary current ends at the load's wire, not past the circuit.
     horizontalDimension(325, 90, 35, kI2, i2s.label(), false, true);
     fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, k.shown());
-    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, e.shown());
-    text(450, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
-    fraction(450, 272, T("I2"), true, T("V2"), T("Rload"), kI2);
-    text(450, 295, T("I1 = I2 ") + x + T(" transformation ratio"), kRelation);
+    // The relations' column likewise moves left as far as the EMF per turn needs.
+    const int relations =
+        startWithin(450, printedWidth(T("EMF per turn = ")) + printedWidth(T("V1")) + 14 + printedWidth(e.shown()));
+    fractionThen(relations, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, e.shown());
+    text(relations, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
+    fraction(relations, 272, T("I2"), true, T("V2"), T("Rload"), kI2);
+    text(relations, 295, T("I1 = I2 ") + x + T(" transformation ratio"), kRelation);
     fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), kLoad, perTurn ? ps.shown() : QString());
     text(20, 285, T("Check"), kNote);
     text(10, 300,
@@ -323,21 +338,21 @@ void Transformers::VoltagesAndCurrentsPage() {
     fractionThen(10, 50, T("EMF per turn"), true, perTurnShown[0], perTurnShown[1], c, worked(e, t.emfPerTurn));
     if (!perTurn) return;
     const auto v2Shown = workedFactors<2>({t.emfPerTurn, n2}, product, t.v2, values::VoltageText, false).texts;
-    text(10, 75, T("V2 = ") + v2Shown[0] + T(" ") + x + T(" ") + v2Shown[1] + T(" = ") + v2s.value, c);
+    workedLine(10, 75, T("V2 = ") + v2Shown[0] + T(" ") + x + T(" ") + v2Shown[1] + T(" = ") + v2s.value, c);
     const auto i2Shown = workedFactors<2>({t.v2, rload}, quotient, t.i2, values::CurrentText, false).texts;
     fractionThen(10, 100, T("I2"), true, i2Shown[0], i2Shown[1], c, i2s.tail());
     if (secondary) {
         const auto i1Shown = workedFactors<2>({t.i2, t.ratio}, product, t.i1, values::CurrentText, false).texts;
-        text(10, 125, T("I1 = ") + i1Shown[0] + T(" ") + x + T(" ") + i1Shown[1] + T(" = ") + i1s.value, c);
+        workedLine(10, 125, T("I1 = ") + i1Shown[0] + T(" ") + x + T(" ") + i1Shown[1] + T(" = ") + i1s.value, c);
     }
     const auto powerShown = workedFactors<2>({t.v2, rload}, squareOver, t.loadPower, values::PowerText, ps.worked).texts;
     fractionThen(10, 150, T("Rload Power"), true, powerShown[0] + sq, powerShown[1], c, worked(ps, t.loadPower));
     if (secondary) {
         const auto inShown = workedFactors<2>({v1, t.i1}, product, t.inputPower, values::PowerText).texts;
-        text(10, 175,
-             T("Power into primary winding = ") + inShown[0] + T(" ") + x + T(" ") + inShown[1] + T(" = ") +
-                 N(t.inputPower) + T(" = ") + pins.value,
-             c);
+        workedLine(10, 175,
+                   T("Power into primary winding = ") + inShown[0] + T(" ") + x + T(" ") + inShown[1] + T(" = ") +
+                       N(t.inputPower) + T(" = ") + pins.value,
+                   c);
     }
 }
 
@@ -392,7 +407,7 @@ void Transformers::InputImpedancePage() {
         end = fraction(10, 25, QString(), false, v2t, v1s.value, c);
         end = fraction(end + 10, 25, QString(), true, i1s.value, i2t, c);
         end = fraction(end + 10, 25, QString(), true, n2t, n1t, c);
-        text(end + 10, 25, r.tail(), c);
+        workedLine(end + 10, 25, r.tail(), c);
     }
     const auto worked = [](const Shown& s, double value) {
         return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
@@ -553,10 +568,10 @@ void Transformers::AutoTransformerPage() {
     if (ils.worked) {
         const auto lowerShown =
             workedFactors<2>({a.i2, a.i1}, [](const Two& f) { return f[0] - f[1]; }, a.lower, values::CurrentText).texts;
-        text(10, 85,
-             T("Current in lower winding = ") + lowerShown[0] + T(" - ") + lowerShown[1] + T(" = ") + N(a.lower) +
-                 T(" = ") + ils.value,
-             c);
+        workedLine(10, 85,
+                   T("Current in lower winding = ") + lowerShown[0] + T(" - ") + lowerShown[1] + T(" = ") + N(a.lower) +
+                       T(" = ") + ils.value,
+                   c);
     }
 }
 

@@ -328,7 +328,7 @@ void ACpower::AmplifierGainPage() {
         {PowerOut, PowerIn}, [](const std::array<double, 2>& v) { return 10 * std::log10(v[0] / v[1]); },
         [&](double dB) { return !worked || values::DecimalText(std::round(dB * 100) / 100, -1) == gainNumber; }, 7);
     fraction(penX() + 10, 30, logName, false, powers.texts[0], powers.texts[1], kCalculationColour);
-    text(penX() + 10, 30, T(" ") + gain, kCalculationColour);
+    workedLine(penX() + 10, 30, T(" ") + gain, kCalculationColour);
 }
 
 void ACpower::DecibelLevelsPage() {
@@ -487,7 +487,7 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
         7);
     squareRoot(10, 50, T("Apparent = ") + apparent.texts[0] + T(" ") + x + T(" "),
                apparent.texts[1] + sq + T(" + ") + apparent.texts[2] + sq, c, false, false);
-    text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
+    workedLine(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
     kit::workedLine(10, 75,
                T("Reactive = Sin (") + reactive.texts[0] + T(") ") + x + T(" ") + reactive.texts[1] + T(" ") + x +
                    T(" ") + reactive.texts[2] + T(" = ") + values::ReactivePowerText(s.reactivePower),
@@ -592,7 +592,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     const auto byCurrent = kit::workedFactorsUntil<2>(
         {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads, 7);
     fraction(10, 25, T("Rp"), true, byReactance.texts[0] + sq, byReactance.texts[1], c);
-    text(penX() + 10, 25, result, c);
+    workedLine(penX() + 10, 25, result, c);
     kit::workedLine(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);
     kit::workedLine(10, 75, T("Rp = ") + byCurrent.texts[0] + sq + T(" ") + x + T(" ") + byCurrent.texts[1] + result, c);
 }
@@ -707,15 +707,15 @@ void ACpower::PowerFactorCorrectionPage() {
     squareRoot(10, 180, T("IT"),
                T("(") + total.texts[0] + T(" - ") + total.texts[1] + T(")") + sq + T(" + ") + total.texts[2] + sq, c,
                true, false);
-    text(penX() + 10, 180, T(" = ") + N(p.supplyCurrent) + T(" = ") + values::CurrentText(p.supplyCurrent), c);
+    workedLine(penX() + 10, 180, T(" = ") + N(p.supplyCurrent) + T(" = ") + values::CurrentText(p.supplyCurrent), c);
     // IT = IR - j(IL - IC): the supply current lags by the arctangent, so its angle carries the minus sign.
     fraction(10, 210, T("Phase Angle ") + phi() + T(" = -tansup(-1) "), false,
              phase.texts[0] + T(" - ") + phase.texts[1], phase.texts[2], c);
-    text(penX() + 10, 210, T(" = ") + angle, c);
+    workedLine(penX() + 10, 210, T(" = ") + angle, c);
     fraction(10, 245, T("Power Factor"), true, T(" ") + N(V) + x + T(" ") + factor.texts[0],
              T(" ") + N(V) + x + T(" ") + factor.texts[1], c);
     fraction(penX() + 5, 245, QString(), true, factor.texts[0], factor.texts[1], c);
-    text(penX() + 10, 245, T(" = ") + N(p.powerFactor), c);
+    workedLine(penX() + 10, 245, T(" = ") + N(p.powerFactor), c);
 
     drawing::CurrentPicture = Picture1.data();
     // Told once for the change or page choice that made the circuit capacitive, never again on a redraw.

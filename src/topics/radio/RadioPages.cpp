@@ -736,10 +736,10 @@ void Radio::DrawAmplitudeModulation() {
          c);
     const auto upper = kit::workedFactors<2>(
         {CarrierFreq, AudioFreq}, [](const std::array<double, 2>& v) { return v[0] + v[1]; }, am.upperSideband, F);
-    text(10, 75,
-         QStringLiteral("Upper sideband = ") + upper.texts[0] + QStringLiteral(" + ") + upper.texts[1] +
-             QStringLiteral(" = ") + N(am.upperSideband) + QStringLiteral(" = ") + F(am.upperSideband),
-         c);
+    workedLine(10, 75,
+               QStringLiteral("Upper sideband = ") + upper.texts[0] + QStringLiteral(" + ") + upper.texts[1] +
+                   QStringLiteral(" = ") + N(am.upperSideband) + QStringLiteral(" = ") + F(am.upperSideband),
+               c);
 }
 
 void Radio::DrawFrequencyModulation() {

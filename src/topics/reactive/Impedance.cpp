@@ -131,7 +131,7 @@ double reciprocalOfProduct(double w, double farads) {
 
 // A worked line's result after a fraction, root or text ending at x.
 void result(int x, int y, const QString& s) {
-    text(x + 10, y, s, kCalculationColour);
+    workedLine(x + 10, y, s, kCalculationColour);
 }
 
 // A factor with extra decimals beyond N's own, the added trailing zeros dropped.

@@ -559,11 +559,11 @@ void Inductance::InductiveWaveformsPage() {
              x() + QStringLiteral(" ") + left.texts[1] + QStringLiteral(" = ") + N(vl) + QStringLiteral(" = ") +
              values::VoltageText(vl),
          k);
-    text(10, 90,
-         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = ") + rise.texts[0] + QStringLiteral(" ") +
-             x() + QStringLiteral(" ") + rise.texts[1] + QStringLiteral(" = ") + N(ilRise) + QStringLiteral(" = ") +
-             values::CurrentText(ilRise),
-         k);
+    workedLine(10, 90,
+               QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = ") + rise.texts[0] +
+                   QStringLiteral(" ") + x() + QStringLiteral(" ") + rise.texts[1] + QStringLiteral(" = ") + N(ilRise) +
+                   QStringLiteral(" = ") + values::CurrentText(ilRise),
+               k);
 }
 
 void Inductance::drawWaveformSteps() {

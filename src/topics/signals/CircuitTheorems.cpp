@@ -438,8 +438,9 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
     then(180, eq(n.Va, VoltageText), c);
     // The two parts carry the digits the shown sum needs (15.48 + 1.41 is 16.89, the 16.90V across R3).
     const auto [vaPart, vbPart] = termsFor(n.Va, n.Vb, true, n.V3, VoltageText);
-    text(10, 210,
-         QStringLiteral("Voltage across R3 = ") + vaPart + QStringLiteral(" +  ") + vbPart + eq(n.V3, VoltageText), c);
+    workedLine(
+        10, 210,
+        QStringLiteral("Voltage across R3 = ") + vaPart + QStringLiteral(" +  ") + vbPart + eq(n.V3, VoltageText), c);
     const auto i3 = R3 != 0
                         ? workedTexts<2>(
                               {n.V3, R3}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, n.I3, CurrentText)
@@ -487,7 +488,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     for (int y : {55, 195}) text(533, y, QLatin1String(upper), 0, 8, true);
     for (int y : {90, 230}) text(533, y, QLatin1String(lower), 0, 8, true);
     text(58, 100, QStringLiteral("V1 = ") + VoltageText(V1), 3);
-    text(455, 100, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+    rightText(515, 100, QStringLiteral("V2 = ") + VoltageText(V2), 6);  // ends clear of its source's wire
     line(0, 206, 50, 0, 30, 8);
     line(0, 360, 50, 0, 30, 8);
     horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
@@ -518,7 +519,7 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     resistorV(340, 205, QStringLiteral("a"), 9, Ra);
     circle(520, 220, 18, 0);
     sineCycle(505, 220, 8, 3);
-    text(455, 245, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+    rightText(515, 245, QStringLiteral("V2 = ") + VoltageText(V2), 6);  // ends clear of its source's wire
     smallDot(420, 180, 0);
     smallDot(420, 260, 0);
     text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), 0);
@@ -610,10 +611,10 @@ void CircuitTheorems::DrawConstantVoltageSource() {
     text(10, 145, QStringLiteral("Vload = ") + by(vload[0], vload[1]) + QStringLiteral(" = ") + VoltageText(s.Vload),
          c);
     const auto vrs = termsFor(Vs, s.Vload, false, s.Vrs, VoltageText);
-    text(10, 175,
-         QStringLiteral("Voltage appearing across Rs = ") + vrs.first + QStringLiteral(" - ") + vrs.second +
-             eq(s.Vrs, VoltageText),
-         c);
+    workedLine(10, 175,
+               QStringLiteral("Voltage appearing across Rs = ") + vrs.first + QStringLiteral(" - ") + vrs.second +
+                   eq(s.Vrs, VoltageText),
+               c);
 }
 
 void CircuitTheorems::DrawConstantCurrentGenerator() {

@@ -555,7 +555,8 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
         text(400, n.y + 20, n.angleLine, n.colours.angle, 8, true);
         PrintPolarNotation(400, n.y + 40, n.amplitude, n.angle, 6, true);
         const QString rText = realText(n.rect.real), jText = imaginaryText(n.rect.imaginary);
-        text(400, n.y + 60, QStringLiteral("Rectangular form ") + rText + jText, n.colours.rectangular, 8, true);
+        // A long rectangular form is written smaller to end inside the picture.
+        workedLine(400, n.y + 60, QStringLiteral("Rectangular form ") + rText + jText, n.colours.rectangular, 8, true);
         if (k < 2) line(2, 400, double(n.y + 76), 175, 0, 8);
     }
     // All three vectors first, then their labels clear of every vector.

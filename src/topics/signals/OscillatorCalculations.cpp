@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -42,6 +43,11 @@ PositiveFeedback positiveFeedback(double vin, double gain, double percent) {
     r.effectiveInput = vin + r.feedback;
     const double magnitude = std::fabs(r.output);
     if (magnitude != 0 && std::isfinite(40 / magnitude)) r.scale = 40 / magnitude;
+    // No wave of the picture outgrows its place: a stage gain below one makes the input the larger, a loop gain
+    // near one the new output.
+    const double input = std::max(std::fabs(vin), std::fabs(r.effectiveInput));
+    if (std::isfinite(input) && r.scale * input > 40) r.scale = 40 / input;
+    if (std::isfinite(r.newOutput) && r.scale * std::fabs(r.newOutput) > 60) r.scale = 60 / std::fabs(r.newOutput);
     return r;
 }
 

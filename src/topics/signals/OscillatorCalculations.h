@@ -26,7 +26,8 @@ struct PositiveFeedback {
     double feedback = 0;        // newOutput × percent / 100, read back from its plain number text
     QString feedbackText;      // that text, which labels the feedback marker
     double effectiveInput = 0;  // vin + feedback, which the stage gain makes the new output
-    double scale = 40;          // the waves' units per volt: 40 / |output|, 40 when there is no output
+    double scale = 40;          // the waves' units per volt: 40 / |output|, 40 when there is no output, and less
+                                // where the input would pass 40 units or the new output 60
 };
 PositiveFeedback positiveFeedback(double vin, double gain, double percent);
 

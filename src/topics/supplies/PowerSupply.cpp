@@ -450,10 +450,10 @@ void PowerSupply::HalfWaveRectifierPage() {
          c);
     const auto load = shownFactors<2>(
         {vin, r.seriesDrop}, [](const Two& f) { return f[0] - (f[1] + 0.6); }, r.loadVolts, VoltageText);
-    text(10, 90,
-         T("Peak load Voltage = ") + load[0] + T(" - (") + load[1] + T(" + 0.6) = ") + N(r.loadVolts) + T(" = ") +
-             VoltageText(r.loadVolts),
-         c);
+    workedLine(10, 90,
+               T("Peak load Voltage = ") + load[0] + T(" - (") + load[1] + T(" + 0.6) = ") + N(r.loadVolts) + T(" = ") +
+                   VoltageText(r.loadVolts),
+               c);
     const double capacitance = N(SmoothingCapacitance).toDouble();
     const QString rippleCurrent =
         capacitance != 0 ? figuresFor(r.current, [&](double i) { return gives(r.formulaRipple)(i / (50 * capacitance)); })
@@ -824,10 +824,10 @@ void PowerSupply::ZenerPowerRatingPage() {
         text(10, 150, T("R1 cannot supply the largest load current at ") + VoltageText(OutputVolts) + T(": the output"), c);
         text(10, 165, T("falls below the zener voltage. Raise Vin or Rload(min)."), c);
     } else {
-        text(10, 150,
-             T("Check ..Total I = ") + N(p.zenerMinimum) + T(" + ") + N(p.loadMaximum) + T(" or...") +
-                 N(p.zenerMaximum) + T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
-             c);
+        workedLine(10, 150,
+                   T("Check ..Total I = ") + N(p.zenerMinimum) + T(" + ") + N(p.loadMaximum) + T(" or...") +
+                       N(p.zenerMaximum) + T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
+                   c);
     }
     const auto rating = shownFactors<2>(
         {OutputVolts, p.zenerMaximum}, [](const Two& f) { return f[0] * f[1]; }, p.rating, PowerText, false);

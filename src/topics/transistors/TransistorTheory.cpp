@@ -637,9 +637,9 @@ void TransistorTheory::OperatingConditionsPage() {
                                return p.saturated ? N(worked) == N(formula) : VoltageText(worked) == VoltageText(vc);
                            })
                            .texts[0];
-    text(10, 75,
-         T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") + ic + T(") = ") + result,
-         kCalculationColour);
+    workedLine(10, 75,
+               T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") + ic + T(") = ") + result,
+               kCalculationColour);
     if (p.saturated) {
         text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);
         text(10, 125, T("IC = 10.5 / ") + N(CollectorResistor) + T(" = ") + CurrentText(p.collector),
@@ -736,7 +736,8 @@ void TransistorTheory::SignalAmplifierPage() {
     // A clipped output shows the product first, then the supply that limits it.
     const QString result = out.distorted ? N(out.product) + T(", clipped at the 12V supply: ") + VoltageText(out.volts)
                                          : N(out.volts) + T(" = ") + VoltageText(out.volts);
-    text(10, 25, T("Output amplitude = ") + N(vin) + T(" ") + x + T(" ") + av + T(" = ") + result, kCalculationColour);
+    workedLine(10, 25, T("Output amplitude = ") + N(vin) + T(" ") + x + T(" ") + av + T(" = ") + result,
+               kCalculationColour);
 }
 
 void TransistorTheory::DcAmplifierPage() {

@@ -6,6 +6,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "pagedump/LayoutCheck.h"
 #include "topics/ac/ACmeasurement.h"
@@ -799,6 +800,35 @@ private slots:
         testsupport::ShellFixture fx(true);
         const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("capacitor at 7.3V: the voltage's name lay on the 360° mark")
+            << "ACtheory" << 3 << QStringList{"0=7.3"} << QStringList{"360°", "Voltage across C"};
+        QTest::newRow("capacitor at 360°: the phase line ran through the 360° mark")
+            << "ACtheory" << 3 << QStringList{"2=2200"} << QStringList{"360°", "Voltage across C"};
+        QTest::newRow("resistor at 0.47V: the flat curve's name lay on the axis")
+            << "ACtheory" << 2 << QStringList{"0=0.47"} << QStringList{"Voltage across R"};
+        QTest::newRow("inductor at 0.47mA")
+            << "ACtheory" << 4 << QStringList{"1=0.47"} << QStringList{"Voltage across L", "Current through L"};
+        QTest::newRow("period at 99999V: the peaks' readings crossed the volts axis")
+            << "ACmeasurement" << 6 << QStringList{"0=99999"} << QStringList{"100kV"};
+        QTest::newRow("period at 7.3Hz: the half cycle's reading lay over its arrowheads")
+            << "ACmeasurement" << 6 << QStringList{"1=7.3"} << QStringList{"Half Cycle"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

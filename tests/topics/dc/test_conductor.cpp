@@ -5,8 +5,9 @@
 #include "DcBasicsTestSupport.h"
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
-#include "support/Fixture.h"
 #include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/dc/Conductor.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -282,6 +283,31 @@ private slots:
         // Choosing the page again restores its defaults.
         w = openPage<Conductor>(ConductorGroup, 3);
         QCOMPARE(w->CableLength, 10000.0);
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("meter at 4.5V: the needle crossed the dial's word from 3V")
+            << "Conductor" << 2 << QStringList{"click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)"}
+            << QStringList{"Current"};
+        QTest::newRow("meter at 7.5V: the needle's furthest swing")
+            << "Conductor" << 2
+            << QStringList{"click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)",
+                           "click=Trigger(0)"}
+            << QStringList{"Current"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

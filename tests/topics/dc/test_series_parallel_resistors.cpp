@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/dc/SeriesParallelResistors.h"
 
@@ -271,6 +272,27 @@ private slots:
         w->Picture1->onDragDrop(w->Picture3.data(), 100, 100);
         QCOMPARE(pagecheck::texts(w->Picture1), before);
         QCOMPARE(w->R1PointerX, 300.0);
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("triangle: the dotted construction lines crossed the proof")
+            << "SeriesParallelResistors" << 5 << QStringList{} << QStringList{"R1 ×", "Requ", "(.5"};
+        QTest::newRow("further at 0.0082: the equivalent's result ran past the box")
+            << "SeriesParallelResistors" << 4 << QStringList{"0=0.0082"} << QStringList{"122.01"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/dc/SimpleDC.h"
 
@@ -182,6 +183,27 @@ private slots:
         // A redraw of its own does not flip the switch.
         w->results();
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Press Switch"));
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("two parallel at 0.47V: the reading ran onto the R1 branch")
+            << "SimpleDC" << 1 << QStringList{"0=0.47"} << QStringList{"V = 470mV"};
+        QTest::newRow("two parallel at 150kV")
+            << "SimpleDC" << 1 << QStringList{"0=150000"} << QStringList{"V = 150kV"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

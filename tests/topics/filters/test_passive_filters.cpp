@@ -11,6 +11,7 @@
 #include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/filters/PassiveFilters.h"
 #include "values/Units.h"
@@ -440,6 +441,26 @@ private slots:
             forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
             if (entry && entry->isLoaded()) entry->unload();
         }
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("wide band at 0.47V: the input reading crossed the section divider")
+            << "PassiveFilters" << 4 << QStringList{"0=0.47"} << QStringList{"470mV"};
+        QTest::newRow("wide band at 2.2kV") << "PassiveFilters" << 4 << QStringList{"0=2200"} << QStringList{"2.20kV"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

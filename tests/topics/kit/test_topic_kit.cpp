@@ -614,6 +614,99 @@ private slots:
         QCOMPARE(pieces.join(u' '), line);
     }
 
+    // A dimension's reading that would run into the drawing beside it takes the other side of its line, or a
+    // smaller size where neither side has room; a reading that has room stays where the page asked.
+    void dimensionReadingKeepsClear_data() {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<double>("leftWall");  // a wire left of the line at x 200 (0: none)
+        QTest::addColumn<double>("rightWall");
+        QTest::addColumn<QString>("where");  // "from": starts at the line, "along": anywhere across it
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("short reading with room: from the line as asked") << "5V" << 0.0 << 240.0 << "from" << false;
+        QTest::newRow("long reading runs into the wire on its right: moved along the line clear of it")
+            << "835.79mV" << 0.0 << 230.0 << "along" << false;
+        QTest::newRow("wires close on both sides: a smaller size between them")
+            << "835.79mV" << 170.0 << 230.0 << "along" << true;
+    }
+    void dimensionReadingKeepsClear() {
+        QFETCH(QString, reading);
+        QFETCH(double, leftWall);
+        QFETCH(double, rightWall);
+        QFETCH(QString, where);
+        QFETCH(bool, smaller);
+        KitTestWindow* w = open("KitEvery", 0);
+        topics::kit::backToPicture(*w, 0, 1);
+        w->Picture1->Cls();
+        if (leftWall > 0) topics::kit::line(0, leftWall, 100, 0, 100, 0);
+        topics::kit::line(0, rightWall, 100, 0, 100, 0);
+        topics::kit::verticalDimension(200, 190, 30, 1, false, reading, false, true);
+        const picture::DrawOp* op = nullptr;
+        for (const picture::DrawOp* t : w->Picture1->texts())
+            if (t->text == reading) op = t;
+        QVERIFY(op);
+        const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+        const double right = op->p1.x() + m.horizontalAdvance(reading) * w->Picture1->unitsPerPixelX();
+        QCOMPARE(op->fontSize < drawing::fontPoints(8), smaller);
+        if (where == QLatin1String("from")) QCOMPARE(op->p1.x(), 200.0);
+        // Never on a wall, and always in the dimension's gap, across its line.
+        QVERIFY2(right < rightWall && op->p1.x() > leftWall, qPrintable(QString::number(op->p1.x())));
+        QVERIFY2(op->p1.x() <= 200 && right >= 200, qPrintable(QString::number(op->p1.x())));
+    }
+
+    // The result after a fraction is kept inside the calculations box as a worked line is: smaller, or broken
+    // before its last " = " with the result on the line below.
+    void fractionTailStaysInTheBox_data() {
+        QTest::addColumn<double>("filled");  // how much of the box the fraction takes
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<int>("texts");
+        QTest::newRow("short fraction: the tail as written") << 0.2 << " = 1498.55 = 1.50k" << 1;
+        QTest::newRow("long fraction, tail broken: was past the box's edge") << 0.6 << " = 122.01 = 122.01R" << 2;
+    }
+    void fractionTailStaysInTheBox() {
+        QFETCH(double, filled);
+        QFETCH(QString, tail);
+        QFETCH(int, texts);
+        KitTestWindow* w = open("KitEvery", 0);
+        topics::kit::beginCalculation(*w);
+        w->Calcbox->Cls();
+        QString numerator = QStringLiteral("4700 × 0.0082");
+        while (topics::kit::printedWidth(numerator) < filled * w->Calcbox->ScaleWidth())
+            numerator += QStringLiteral(" + 33 × 66");
+        topics::kit::calculationFraction(25, QStringLiteral("Equivalent R"), numerator, QStringLiteral("4700 + 0.0082"),
+                                         tail);
+        QStringList pieces;
+        int after = 0;
+        for (const picture::DrawOp* op : w->Calcbox->texts()) {
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const double right = op->p1.x() + m.horizontalAdvance(op->text) * w->Calcbox->unitsPerPixelX();
+            QVERIFY2(right <= w->Calcbox->ScaleWidth(), qPrintable(op->text + u' ' + QString::number(right)));
+            if (tail.contains(op->text.trimmed()) && op->text.trimmed().startsWith(u'=')) {
+                ++after;
+                pieces << op->text.trimmed();
+            }
+        }
+        QCOMPARE(after, texts);
+        QCOMPARE(pieces.join(u' '), tail.trimmed());
+    }
+
+    // A reading wider than its horizontal dimension stands whole beside the line instead of over its arrowheads.
+    void wideDimensionReadingBesideItsLine() {
+        KitTestWindow* w = open("KitEvery", 0);
+        topics::kit::backToPicture(*w, 0, 1);
+        w->Picture1->Cls();
+        const QString reading = QStringLiteral("Half Cycle 68.49ms");
+        topics::kit::horizontalDimension(150, 83, 30, 5, reading, true, true);
+        const picture::DrawOp* op = nullptr;
+        int lines = 0;
+        for (const picture::DrawOp& d : w->Picture1->drawLog()) {
+            if (d.kind == picture::DrawOp::Text && d.text == reading) op = &d;
+            if (d.kind == picture::DrawOp::Line && d.p1.y() == 83 && d.p2.y() == 83 && d.p1.x() == 150) ++lines;
+        }
+        QVERIFY(op);
+        QVERIFY2(op->p1.y() + 13 <= 83 || op->p1.y() >= 83, qPrintable(QString::number(op->p1.y())));
+        QCOMPARE(lines, 1);  // the line whole, with no gap left for the reading
+    }
+
     void failedDivisionTexts() {
         QCOMPARE(infiniteResult(), QString::fromUtf8("= ∞"));
         QCOMPARE(notWorked(), QStringLiteral("cannot be worked: division by zero"));

@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/machines/ElectricalTariff.h"
 
@@ -369,6 +370,26 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
         VERIFY_SHOWS(w->Picture1, QString::fromUtf8("= \u221E"));
         QVERIFY(!pagecheck::texts(w->Calcbox).join(u'|').contains(QStringLiteral("kWh")));
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("150000V: the cost ran past the picture's edge")
+            << "ElectricalTariff" << 1 << QStringList{"1=150000"} << QStringList{"£"};
+        QTest::newRow("99999 hours") << "ElectricalTariff" << 1 << QStringList{"3=99999"} << QStringList{"£"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "topics/machines/ElectroMagnetism.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -606,6 +607,25 @@ private slots:
                 op.fillColour == drawing::paletteColour(11))
                 ++filled;
         QCOMPARE(filled, 10);
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("closed core, path 0.0082cm: the reluctance ran into the core")
+            << "ElectroMagnetism" << 4 << QStringList{"1=0.0082"} << QStringList{"= 0.0"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/machines/Transformers.h"
 #include "values/Units.h"
@@ -475,6 +476,30 @@ private slots:
         // The primary lowered below it afterwards is accepted: the lower winding's current turns negative.
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("50")));
         QCOMPARE(w->SecondaryVoltage, stored);
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("150000 primary turns: the turns ran into the core, readings past the edge")
+            << "Transformers" << 0 << QStringList{"1=150000"}
+            << QStringList{"turns", "Secondary Voltage", "Secondary Current", "333.33mV", "Power into primary"};
+        QTest::newRow("0.0082V: the secondary's reading ran into the load")
+            << "Transformers" << 0 << QStringList{"0=0.0082"} << QStringList{"16.40mV", "Secondary"};
+        QTest::newRow("999999 primary turns")
+            << "Transformers" << 0 << QStringList{"1=999999"} << QStringList{"turns", "="};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

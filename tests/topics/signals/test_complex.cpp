@@ -2,6 +2,7 @@
 // through the contents and the value entry, page 7's corrections, and which way every phasor points.
 #include <QtTest>
 #include <cmath>
+#include "support/LayoutChecks.h"
 #include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
@@ -817,6 +818,27 @@ private slots:
                 QVERIFY(op.p1 == QPointF(200, 140) && (length < 1e-6 || qAbs(length - 10) < 1e-3));
             }
         for (const picture::DrawOp* t : pic_->texts()) QCOMPARE(t->p1, QPointF(202, 140));
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("multiply at 99999: the rectangular forms ran past the edge")
+            << "ComplexNumbers" << 4 << QStringList{"0=99999"} << QStringList{"Rectangular form"};
+        QTest::newRow("divide at 150000")
+            << "ComplexNumbers" << 5 << QStringList{"0=150000"} << QStringList{"Rectangular form"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include "support/LayoutChecks.h"
 #include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
@@ -117,6 +118,28 @@ private slots:
         QVERIFY(qAbs(pf.newGain - newGain) < 1e-4);
         QVERIFY(qAbs(pf.newOutput - newGain * 0.2) < 1e-4);
         QCOMPARE(pf.scale, scale);
+    }
+
+    // Every wave of the feedback picture keeps to its place, whatever the stage gain: the input and effective input
+    // within 40 units, the output within 40 and the new output within 60.
+    void positiveFeedbackWavesBounded_data() {
+        QTest::addColumn<double>("vin");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("defaults") << 0.2 << 5.0 << 2.5;
+        QTest::newRow("gain 0.0082: the input wave was 4878 units high") << 0.2 << 0.0082 << 2.5;
+        QTest::newRow("loop gain 0.975: the new output wave was 1600 units high") << 0.2 << 25.0 << 3.9;
+        QTest::newRow("no gain") << 0.2 << 0.0 << 2.5;
+    }
+    void positiveFeedbackWavesBounded() {
+        QFETCH(double, vin);
+        QFETCH(double, gain);
+        QFETCH(double, percent);
+        const auto pf = topics::signalcircuits::positiveFeedback(vin, gain, percent);
+        for (double wave : {vin, pf.effectiveInput, pf.output})
+            QVERIFY2(pf.scale * std::fabs(wave) <= 40 + 1e-9, qPrintable(QString::number(pf.scale * wave)));
+        QVERIFY(pf.scale * std::fabs(pf.newOutput) <= 60 + 1e-9);
+        QVERIFY(pf.scale > 0);
     }
 
     // The formulas work with the exact pi.
@@ -1228,6 +1251,27 @@ private slots:
         QCOMPARE(w->ResistorR1, pi.R1);
         QCOMPARE(w->ResistorR2, pi.R2);
         QCOMPARE(w->SourceImpedance, 100.0);
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("feedback at a stage gain of 0.0082: the input waves ran across the picture")
+            << "Oscillators" << 0 << QStringList{"1=0.0082"} << QStringList{"", "Av", "Feedback"};
+        QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
+            << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

@@ -2,6 +2,7 @@
 // the one message and the graph of the power transfer.
 #include <QtTest>
 #include <cmath>
+#include "support/LayoutChecks.h"
 #include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
@@ -830,6 +831,25 @@ private slots:
         w = open(6);
         QVERIFY(!plot->isLoaded());
         QCOMPARE(shell::ToolbarMask(30), 15);
+    }
+
+    // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("superposition at V2 7.3V: V2's reading reached its source's wire")
+            << "CircuitTheorems" << 1 << QStringList{"1=7.3"} << QStringList{"V2 = "};
+    }
+    void labelsClearAtEntries() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, parts);
+        testsupport::ShellFixture fx(true);
+        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

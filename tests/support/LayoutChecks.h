@@ -1,0 +1,53 @@
+// A page's layout findings after the user's entries: the texts that run into lines, other texts, filled shapes or
+// the picture's edges, and the worked lines past the calculations box's edge. Tests that use it link
+// pagedump_layout.
+#pragma once
+
+#include "pagedump/LayoutCheck.h"
+#include "support/PageChecks.h"
+
+#include <QStringList>
+
+namespace pagecheck {
+
+// Opens the position, types each "button=value" entry and presses each "click=NAME" button in order, then returns
+// every finding that names one of the parts (a part of a label's text), with where it was found; a failure to
+// open or enter is returned as a finding too.
+inline QStringList findingsAfter(int position, const QStringList& actions, const QStringList& parts) {
+    QStringList found;
+    shell::TopicWindow* w = openPosition(position);
+    if (!w) return {QStringLiteral("position %1 did not open").arg(position)};
+    for (const QString& action : actions) {
+        const QString name = action.section(u'=', 0, 0), value = action.section(u'=', 1);
+        if (name == QLatin1String("click")) {
+            bool clicked = false;
+            for (const auto& t : w->Trigger)
+                if (t && t->objectName() == value) {
+                    t->click();
+                    clicked = true;
+                }
+            if (!clicked) return {QStringLiteral("no button ") + value};
+        } else if (!typeValue(w, name.toInt(), value)) {
+            return {QStringLiteral("entry ") + action + QStringLiteral(" failed")};
+        }
+    }
+    QStringList all = pagedump::layoutFindings(w->Picture1.data());
+    if (w->Calcbox) all << pagedump::pastRightEdgeFindings(w->Calcbox.data());
+    for (const QString& finding : all)
+        for (const QString& part : parts)
+            if (finding.contains(part)) {
+                found << QStringLiteral("%1 %2: %3").arg(position).arg(actions.join(u' '), finding);
+                break;
+            }
+    return found;
+}
+
+// The same for a page of the window's contents group.
+inline QStringList findingsOnPage(const QString& window, int page, const QStringList& actions,
+                                  const QStringList& parts) {
+    const int first = firstPosition(window.toUtf8().constData());
+    if (first == 0) return {QStringLiteral("no contents group opens ") + window};
+    return findingsAfter(first + page, actions, parts);
+}
+
+}  // namespace pagecheck
