@@ -106,8 +106,8 @@ private slots:
         const MeterReading m = meterReading(10, 230, 3600);
         QCOMPARE(m.loadOhms, 23.0);
         QCOMPARE(m.units, 2.3);
-        // No current: the load is labelled 0 ohms.
-        QCOMPARE(meterReading(0, 230, 3600).loadOhms, 0.0);
+        // No current: the load is an open circuit, of infinite resistance (not 0 ohms, a short circuit).
+        QVERIFY(std::isinf(meterReading(0, 230, 3600).loadOhms));
         QVERIFY(near(waterHeatingEnergy(150, 100, 85), 20.588235, 1e-6));
         QVERIFY(near(waterHeatingEnergy(150, 100, 100), 17.5, 1e-6));
         QCOMPARE(waterHeatingEnergy(150, 100, 0), 0.0);
@@ -201,6 +201,29 @@ private slots:
         for (int i = 0; i < int(values.size()) && i < 4; ++i) *tariff[i] = values[i];
         w->results();
         VERIFY_SHOWS(w->Picture1, shown);
+    }
+    // The meter of the metering page reads its units as the energy line reads the kWh, and the load it shows is
+    // the supply over the current.
+    void meterReadsAsTheKilowattHours_data() {
+        QTest::addColumn<QStringList>("entries");  // current, voltage, time in seconds
+        QTest::addColumn<QStringList>("shown");    // texts of the picture
+        QTest::newRow("3W for 1000s is 0.000833kWh: the meter reads 0.000833 units, not the 0.001 of three decimals")
+            << QStringList{"0.25", "12", "1000"} << QStringList{"Energy used = 0.000833kWh", "0.000833", "48R"};
+        QTest::newRow("2990W for 0.5s is 0.000415278kWh: the meter reads it with its leading zero, not .0004152778")
+            << QStringList{"13", "230", "0.5"} << QStringList{"Energy used = 0.000415278kWh", "0.000415278"};
+        QTest::newRow("the default 2.50kWh reads 2.50 units") << QStringList{} << QStringList{"2.50", "50R"};
+        QTest::newRow("no current: the load is an open circuit, its resistance infinite, not left blank")
+            << QStringList{"0"} << QStringList{"\u221e", "Energy used = 0kWh"};
+    }
+    void meterReadsAsTheKilowattHours() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(2);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        for (const QString& t : shown) VERIFY_SHOWS(w->Picture1, t);
+        QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("0.001")));
     }
     // Lines at a typed entry whose figures need more than two decimals: the shown factors give the shown result.
     void enteredFiguresCarry_data() {
