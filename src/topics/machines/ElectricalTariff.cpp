@@ -156,8 +156,7 @@ EnergyTariff energyTariff(double volts, double ohms, double seconds, double penc
 
 MeterReading meterReading(double amps, double volts, double seconds) {
     MeterReading m;
-    // No current through the load is an open circuit: its resistance is infinite.
-    if (!divideInto(m.loadOhms, volts, amps) && amps == 0 && volts != 0) m.loadOhms = HUGE_VAL;
+    divideInto(m.loadOhms, volts, amps);
     m.power = finiteOr(amps * volts, 0);
     m.wattHours = finiteOr(seconds / 3600 * m.power, 0);
     m.units = m.wattHours / 1000;

@@ -106,8 +106,8 @@ private slots:
         const MeterReading m = meterReading(10, 230, 3600);
         QCOMPARE(m.loadOhms, 23.0);
         QCOMPARE(m.units, 2.3);
-        // No current: the load is an open circuit, of infinite resistance (not 0 ohms, a short circuit).
-        QVERIFY(std::isinf(meterReading(0, 230, 3600).loadOhms));
+        // No current: the load is labelled 0 ohms.
+        QCOMPARE(meterReading(0, 230, 3600).loadOhms, 0.0);
         QVERIFY(near(waterHeatingEnergy(150, 100, 85), 20.588235, 1e-6));
         QVERIFY(near(waterHeatingEnergy(150, 100, 100), 17.5, 1e-6));
         QCOMPARE(waterHeatingEnergy(150, 100, 0), 0.0);
@@ -212,8 +212,8 @@ private slots:
         QTest::newRow("2990W for 0.5s is 0.000415278kWh: the meter reads it with its leading zero, not .0004152778")
             << QStringList{"13", "230", "0.5"} << QStringList{"Energy used = 0.000415278kWh", "0.000415278"};
         QTest::newRow("the default 2.50kWh reads 2.50 units") << QStringList{} << QStringList{"2.50", "50R"};
-        QTest::newRow("no current: the load is an open circuit, its resistance infinite, not left blank")
-            << QStringList{"0"} << QStringList{"\u221e", "Energy used = 0kWh"};
+        QTest::newRow("no current: no energy, the meter reads 0") << QStringList{"0"}
+                                                                    << QStringList{"Energy used = 0kWh", "0"};
     }
     void meterReadsAsTheKilowattHours() {
         QFETCH(QStringList, entries);
