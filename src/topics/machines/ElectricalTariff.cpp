@@ -404,7 +404,8 @@ void ElectricalTariff::MeteringPage() {
     line(0, 255, 355, 90, 0, 15);
     line(0, 345, 335, 0, 20, 15);
     draw([&] { drawing::symbols::WattmeterSymbol(270, 100, CircuitCurrent, SupplyVoltage); });
-    rightText(343, 338, values::DecimalText(m.units, -1), 0, true);
+    // A unit is a kWh: the meter reads the units as the energy line reads the kWh (0.000833, not 0.001).
+    rightText(343, 338, values::WorkedText(m.units), 0, true);
     text(50, 300, T("Period of use = ") + values::TimeText(UsageTime), 2, 8, true);
     text(50, 330, T("Energy used = ") + values::KilowattHourText(m.wattHours), 6, 8, true);
     centredText(290, 260, T("Power (watts) = Current ") + times() + T(" Volts = ") + values::PowerText(m.power), 5, 10,

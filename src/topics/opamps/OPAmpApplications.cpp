@@ -84,7 +84,7 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "resistors R1 and R2 hold the (+) input at half the supply. The conducting diode's 0.6V takes the junction "
      "from half the supply to 0.6V from the output, so R3 and R4 do not share the current equally.",
      nullptr},
-    {"The output of the op-amp is the amplified difference between its (-) and (+) inputs.",
+    {"The output of the op-amp is the amplified difference between its (+) and (-) inputs, V+ minus V-.",
      "An RC time constant is reached at 63% of full charge, so VR1 is set to 3.15V, 63% of the 5V supply. When the "
      "voltage of C1 on the inverting input exceeds 3.15V the output falls rapidly from 5V: the gain is high, with "
      "no feedback resistor.",

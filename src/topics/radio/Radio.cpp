@@ -232,8 +232,8 @@ const BoxInfo kTransmitterBlocks[] = {
      "Its output combines the two, so that the carrier now carries the audio."},
     {280, 170, 396, 270, "Variable Frequency Oscillator",
      "The oscillator generates the pure sine-wave carrier, between 1 MHz and 500 MHz. An error puts the signal "
-     "outside the allocated bands. Plain AM is inefficient and not used in practice, but it is the principle of all "
-     "radio.",
+     "outside the allocated bands. Plain AM is inefficient, two thirds or more of its power going into the carrier, "
+     "yet broadcasting still uses it, and it is the principle of all radio.",
      "The chosen frequency must stay stable, by anything from switched crystals to digital synthesisers; the "
      "calibration is what separates budget equipment from the top of the range."},
     {444, 74, 576, 172, "Radio Frequency (RF) Power Amplifier",

@@ -947,11 +947,12 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
     const auto [gx, gy] = negative(189);
     trace(gx, gy, 190, 360, 2, negative);
     line(0, 414, 129, 9, 12, 2);
-    text(480, 150, T("Distorted Output Signal."), 2);
+    // Left of the negative half cycle, where neither wave passes through the label.
+    text(270, 150, T("Distorted Output Signal."), 2);
 
     // The transistor's input curve.
     box(552, 282, 60, 15, 14, true);
-    text(450, 280, T("Non-linear region."), 8);
+    text(440, 280, T("Non-linear region."), 8);
     commands(552, 218, T("C8 D80 R70"));
     draw([] { drawing::PrintSubSupText(530, 210, QStringLiteral("+Isub(E)"), 0, 8, 0); });
     draw([] { drawing::PrintSubSupText(625, 288, QStringLiteral("Vsub(BE)"), 0, 8, 0); });

@@ -203,6 +203,29 @@ private slots:
         w->results();
         VERIFY_SHOWS(w->Picture1, shown);
     }
+    // The meter of the metering page reads its units as the energy line reads the kWh, and the load it shows is
+    // the supply over the current.
+    void meterReadsAsTheKilowattHours_data() {
+        QTest::addColumn<QStringList>("entries");  // current, voltage, time in seconds
+        QTest::addColumn<QStringList>("shown");    // texts of the picture
+        QTest::newRow("3W for 1000s is 0.000833kWh: the meter reads 0.000833 units, not the 0.001 of three decimals")
+            << QStringList{"0.25", "12", "1000"} << QStringList{"Energy used = 0.000833kWh", "0.000833", "48R"};
+        QTest::newRow("2990W for 0.5s is 0.000415278kWh: the meter reads it with its leading zero, not .0004152778")
+            << QStringList{"13", "230", "0.5"} << QStringList{"Energy used = 0.000415278kWh", "0.000415278"};
+        QTest::newRow("the default 2.50kWh reads 2.50 units") << QStringList{} << QStringList{"2.50", "50R"};
+        QTest::newRow("no current: no energy, the meter reads 0") << QStringList{"0"}
+                                                                    << QStringList{"Energy used = 0kWh", "0"};
+    }
+    void meterReadsAsTheKilowattHours() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(2);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        for (const QString& t : shown) VERIFY_SHOWS(w->Picture1, t);
+        QVERIFY(!pagecheck::texts(w->Picture1).contains(QStringLiteral("0.001")));
+    }
     // Lines at a typed entry whose figures need more than two decimals: the shown factors give the shown result.
     void enteredFiguresCarry_data() {
         QTest::addColumn<int>("page");

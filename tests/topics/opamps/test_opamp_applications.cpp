@@ -192,6 +192,16 @@ private slots:
         QVERIFY(!shell::TheoryText1.contains("more sensitively"));
     }
 
+    // The comparator's output is A(V+ - V-): it falls as C1 on the (-) input rises above the (+) input's 3.15V, so
+    // the difference it amplifies is taken from the (+) input, not from the (-) input.
+    void timerTheoryTakesTheDifferenceFromThePlusInput() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(3);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText1.contains("difference between its (+) and (-) inputs, V+ minus V-"),
+                 qPrintable(shell::TheoryText1));
+    }
+
     void timeConstantOfOneSecond_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("oscillator") << 0;

@@ -520,6 +520,30 @@ private slots:
         if (caption == "Loudspeaker") QVERIFY(sub->labelText().endsWith("\n\n"));
     }
 
+    // What a block's hot-spot says, a row for each mend with its reason.
+    void blockHotSpotTexts_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("never");
+        QTest::newRow("plain AM still serves broadcasting (the long, medium and short wave bands): it is used")
+            << 340.0 << 220.0 << "two thirds or more of its power going into the carrier, yet broadcasting still uses it"
+            << "not used in practice";
+    }
+    void blockHotSpotTexts() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, says);
+        QFETCH(QString, never);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(0);
+        w->Picture1->onMouseDown(2, 0, x, y);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QVERIFY(sub->isVisible());
+        QVERIFY2(sub->labelText().contains(says), qPrintable(sub->labelText()));
+        QVERIFY(!sub->labelText().contains(never));
+    }
+
     void antennaSlider() {
         testsupport::ShellFixture fx(true);
         Radio* w = open(2);

@@ -445,6 +445,41 @@ private slots:
         QCOMPARE(pagecheck::texts(w->Picture1), drawn);
     }
 
+    // The crossover page's labels are not drawn through by the waves or the axes beside them.
+    void crossoverLabelsClearOfTheLines_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the output's label off the negative half cycle, which ran through its word Output")
+            << "Distorted Output Signal.";
+        QTest::newRow("the non-linear region's label ends before the current axis")
+            << "Non-linear region.";
+    }
+    void crossoverLabelsClearOfTheLines() {
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(5);
+        QVERIFY(w);
+        picture::PictureBox* p = w->Picture1;
+        QRectF ink;
+        for (const picture::DrawOp& op : p->drawLog()) {
+            if (op.kind != picture::DrawOp::Text || op.text != label) continue;
+            p->FontName = op.fontName;
+            p->FontSize = op.fontSize;
+            p->FontBold = op.bold;
+            ink = QRectF(op.p1, QSizeF(p->TextWidth(label), p->TextHeight(label))).adjusted(1, 2, -1, -2);
+        }
+        QVERIFY(!ink.isEmpty());
+        for (const picture::DrawOp& op : p->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            for (int k = 0; k <= 20; ++k) {
+                const QPointF at = op.p1 + (op.p2 - op.p1) * (k / 20.0);
+                QVERIFY2(!ink.contains(at), qPrintable(QStringLiteral("line through %1 at %2, %3")
+                                                           .arg(label)
+                                                           .arg(at.x())
+                                                           .arg(at.y())));
+            }
+        }
+    }
+
     void entries_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
