@@ -15,8 +15,8 @@ namespace shell {
 namespace {
 
 // The fonts most controls and every chart use: the program's font plain and bold (the chart's titles), the small
-// font of the notes beside the editors' controls and the font of the topic windows' value panels, whose buttons
-// measure their captions as the window opens.
+// font of the notes beside the editors' controls, the font of the topic windows' value panels, whose buttons
+// measure their captions as the window opens, and its bold form, the calculations window's.
 QList<QFont> controlFonts() {
     QList<QFont> fonts;
     const QFont program = QApplication::font();
@@ -28,16 +28,19 @@ QList<QFont> controlFonts() {
     note.setPointSizeF(7);
     fonts << note;
     fonts << QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
+    fonts << QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9, QFont::Bold);
     return fonts;
 }
 
-// The fonts the topic pictures print in most at their first opening: the drawing's text font at its usual sizes.
+// The fonts the topic pictures print in most at their first opening: the drawing's text font at its usual sizes,
+// then the headings' and the larger sizes that each take a page's first opening a font of its own to load.
 QList<QFont> pictureFonts() {
     struct Size {
         int points;
         bool bold;
     };
-    static constexpr Size kSizes[] = {{9, false}, {9, true}, {8, false}, {11, true}, {8, true}, {7, false}};
+    static constexpr Size kSizes[] = {{9, false}, {9, true},  {8, false}, {11, true},  {8, true},  {7, false},
+                                      {10, true}, {15, true}, {21, true}, {13, false}, {11, false}, {13, true}};
     QList<QFont> fonts;
     for (const Size& size : kSizes) fonts << picture::pictureFont(QStringLiteral("Verdana"), size.points, size.bold);
     return fonts;

@@ -320,6 +320,71 @@ private slots:
         QCOMPARE(p.drawLog().front().colour, QColor(Qt::green));
     }
 
+    // A filled circle or pie with a black rim drawn round it at once: leaving out its own outline, which the rim
+    // covers, gives the same pixels at whole and fractional positions, squashed or not, and the same record.
+    void rimmedFigureAsWithItsOwnOutline_data() {
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("aspect");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<bool>("angles");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("whole-pixel disc") << QPointF(30, 20) << 8.0 << 1.0 << 0.0 << 0.0 << false << int(picture::Solid)
+                                          << int(picture::CopyPen);
+        QTest::newRow("fractional disc") << QPointF(55.98, 31.34) << 5.0 << 1.0 << 0.0 << 0.0 << false
+                                         << int(picture::Solid) << int(picture::CopyPen);
+        QTest::newRow("flat fractional ellipse") << QPointF(60.5, 40.25) << 4.0 << 0.28 << 0.0 << 0.0 << false
+                                                 << int(picture::Solid) << int(picture::CopyPen);
+        QTest::newRow("wide ellipse") << QPointF(60, 45) << 50.0 << 0.28 << 0.0 << 0.0 << false << int(picture::Solid)
+                                      << int(picture::CopyPen);
+        QTest::newRow("pie with both radii") << QPointF(40.3, 30.7) << 20.0 << 1.0 << -1.0 << -2.5 << true
+                                             << int(picture::Solid) << int(picture::CopyPen);
+        QTest::newRow("arc without radii") << QPointF(40.3, 30.7) << 20.0 << 1.0 << 1.0 << 2.5 << true
+                                           << int(picture::Solid) << int(picture::CopyPen);
+        QTest::newRow("dashed rim") << QPointF(50.6, 40.1) << 30.0 << 0.5 << 0.0 << 0.0 << false << int(picture::Dash)
+                                    << int(picture::CopyPen);
+        QTest::newRow("xor pen keeps its outline") << QPointF(50.6, 40.1) << 12.0 << 1.0 << 0.0 << 0.0 << false
+                                                   << int(picture::Solid) << int(picture::XorPen);
+    }
+    void rimmedFigureAsWithItsOwnOutline() {
+        QFETCH(QPointF, centre);
+        QFETCH(double, radius);
+        QFETCH(double, aspect);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(bool, angles);
+        QFETCH(int, style);
+        QFETCH(int, mode);
+        auto rimmed = [&](PictureBox& p, bool underRim) {
+            p.setPixelGeometry(0, 0, 120, 90);
+            p.Cls();
+            p.DrawStyle = style;
+            p.DrawMode = mode;
+            // A figure already there shows what a combining pen does to the pixels under it.
+            p.Line(0, 40, 119, 42, Qt::darkGreen);
+            p.FillColor = Qt::red;
+            p.FillStyle = picture::FillSolid;
+            if (underRim) p.CircleUnderRim(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
+            else p.Circle(centre.x(), centre.y(), radius, Qt::red, start, end, aspect, angles);
+            p.FillStyle = picture::FillTransparent;
+            p.Circle(centre.x(), centre.y(), radius, Qt::black, start, end, aspect, angles);
+        };
+        PictureBox outlined, underRim;
+        rimmed(outlined, false);
+        rimmed(underRim, true);
+        QVERIFY(underRim.image() == outlined.image());
+        QVERIFY(picture::renderRecord(underRim, 1) == outlined.image());
+        QCOMPARE(underRim.drawLog().size(), outlined.drawLog().size());
+        const DrawOp &a = underRim.drawLog()[1], &b = outlined.drawLog()[1];
+        QCOMPARE(a.kind, DrawOp::Circle);
+        QCOMPARE(a.colour, b.colour);
+        QCOMPARE(a.fillStyle, b.fillStyle);
+        QCOMPARE(a.style, b.style);
+        QCOMPARE(a.radius, b.radius);
+    }
+
     // A filled polygon paints its inside in its colour with no outline, stays in the record with its corners and
     // prints from it as drawn.
     void filledPolygonIsRecordedAndPrinted() {

@@ -526,6 +526,16 @@ void PictureBox::LineTo(double x2, double y2, const QColor& colour) {
 
 void PictureBox::Circle(double x, double y, double radius, const QColor& colour, double start, double end,
                         double aspect, bool hasAngles) {
+    drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, false);
+}
+
+void PictureBox::CircleUnderRim(double x, double y, double radius, const QColor& colour, double start, double end,
+                                double aspect, bool hasAngles) {
+    drawCircle(x, y, radius, colour, start, end, aspect, hasAngles, true);
+}
+
+void PictureBox::drawCircle(double x, double y, double radius, const QColor& colour, double start, double end,
+                            double aspect, bool hasAngles, bool rimFollows) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || !std::isfinite(aspect))
         vb::raise(vb::ErrorCode::Overflow);
     const double twoPi = 2 * M_PI;
@@ -554,6 +564,12 @@ void PictureBox::Circle(double x, double y, double radius, const QColor& colour,
     const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
     {
         QPainter& p = penPainter(colour);
+        // Stroking costs as much as filling: an outline the rim that follows draws over is left out, unless the pens
+        // combine with what is there.
+        if (rimFollows && composition(DrawMode) == QPainter::CompositionMode_SourceOver) {
+            p.setPen(Qt::NoPen);
+            penKey_.reset();
+        }
         const Qt::BrushStyle brush = hatch(FillStyle);
         if (!hasAngles) {
             if (brush != Qt::NoBrush) setHatchBrush(p, brush);

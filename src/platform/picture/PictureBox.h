@@ -126,6 +126,11 @@ public:
     // Circle, arc or pie: angles in radians, a negative angle also draws the radius to it.
     void Circle(double x, double y, double radius, const QColor& colour, double start = 0, double end = 0,
                 double aspect = 1.0, bool hasAngles = false);
+    // The same circle, arc or pie whose outline the caller draws again at once in another opaque colour, with the
+    // same pen width and style: it is recorded as Circle records it, but its own outline, which the next one covers
+    // pixel for pixel, is not stroked.
+    void CircleUnderRim(double x, double y, double radius, const QColor& colour, double start, double end,
+                        double aspect, bool hasAngles);
     void PSet(double x, double y, const QColor& colour);
     // A polygon filled in the colour, without an outline (corners in picture units).
     void Polygon(const QPolygonF& corners, const QColor& colour);
@@ -210,6 +215,8 @@ private:
     bool fillAxisLine(const QPointF& a, const QPointF& b, const QColor& colour);
     void preparePainter(QPainter& p, const QColor& colour) const;
     void setHatchBrush(QPainter& p, Qt::BrushStyle brush) const;
+    void drawCircle(double x, double y, double radius, const QColor& colour, double start, double end, double aspect,
+                    bool hasAngles, bool rimFollows);
     DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
 
     mutable QImage image_;
