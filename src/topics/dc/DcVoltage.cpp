@@ -161,7 +161,7 @@ void DcVoltage::VoltageDividerPage() {
     // The quotient's current carries the digits the shown total needs (30 / 0.002041 is 14698.68, not 14700).
     const auto quotient = workedFactorsUntil<2>(
         {Vin, I}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-        [&](double worked) { return N(worked) == N(RT); });
+        [&](double worked) { return givesN(worked, RT); });
     calculationFraction(90,
                         QStringLiteral("Rtotal = ") + enteredText(R1) + QStringLiteral(" + ") + enteredText(R2) + QStringLiteral(" or "),
                         quotient.texts[0], quotient.texts[1],

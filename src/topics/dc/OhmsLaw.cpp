@@ -461,7 +461,7 @@ void OhmsLaw::FormulaTransformationPage() {
     QString nI = N(CircuitCurrent);
     for (int decimals = 3; decimals <= 15; ++decimals) {
         const double shown = nI.toDouble();
-        if (N(shown * CircuitResistance) == nV && shown != 0 && N(CircuitVoltage / shown) == nR) break;
+        if (readsAsN(shown * CircuitResistance, nV) && shown != 0 && readsAsN(CircuitVoltage / shown, nR)) break;
         nI = QString::number(CircuitCurrent, 'f', decimals);
     }
     const QString iTimesR = nI + QStringLiteral(" ") + x + QStringLiteral(" ") + nR;

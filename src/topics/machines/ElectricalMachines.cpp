@@ -644,7 +644,7 @@ void ElectricalMachines::GreaterEmfPage() {
     // The rate with the digits the EMF needs (1 x 1 x 0.0667 would give 6.67E-10, not the 6.66667E-10 shown).
     const double perRate = FluxLines * Turns / 100000000.0;
     QString rateFactor = values::GeneralText(q.rate).trimmed();
-    if (q.time > 0 && N(rateFactor.toDouble() * perRate) != N(q.emf))
+    if (q.time > 0 && !givesN(rateFactor.toDouble() * perRate, q.emf))
         rateFactor = kit::factorText(1 / q.time, perRate, q.emf);
     const QString numerator =
         N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + rateFactor;
@@ -815,7 +815,7 @@ void ElectricalMachines::DcMotorPage() {
                          {SupplyVoltage, ArmatureCurrent, SeriesResistance, ArmatureResistance},
                          [](const std::array<double, 4>& f) { return f[0] - f[1] * (f[2] + f[3]); },
                          [backEmf](double worked) {
-                             return N(worked) == N(backEmf) && values::VoltageText(worked) == values::VoltageText(backEmf);
+                             return givesN(worked, backEmf) && values::VoltageText(worked) == values::VoltageText(backEmf);
                          },
                          7)
                          .texts;

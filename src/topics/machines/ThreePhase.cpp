@@ -39,7 +39,7 @@ template <typename Work>
 QString factorDigits(double factor, const QString& shownResult, Work work) {
     const auto value = [](QString t) { return t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble(); };
     QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && value(N(double(work(value(text))))) != value(shownResult); ++decimals)
+    for (int decimals = 3; decimals <= 7 && !valueReadsN(double(work(value(text))), shownResult); ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }
@@ -762,7 +762,7 @@ void ThreePhase::BalancedStarLoadPage() {
     const QString watts = workedFactorsUntil<1>(
                               {s.phasePower}, [](const std::array<double, 1>& g) { return 3 * g[0]; },
                               [&](double worked) {
-                                  return N(worked) == totalShown &&
+                                  return readsAsN(worked, totalShown) &&
                                          (values::PowerText(worked) == totalText ||
                                           std::fabs(worked - s.totalPower) <= 1e-6 * std::fabs(s.totalPower));
                               },

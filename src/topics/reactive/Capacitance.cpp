@@ -253,7 +253,7 @@ void Capacitance::CapacitorChargingPage() {
     // 1 - 1/e written with the digits the shown voltage needs (1.5 V gives 948.18 mV, not .6321's 948.15 mV).
     const auto rise = kit::workedFactorsUntil<2>(
         {v, kRiseAtOneTau}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
-        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(vy) && N(worked) == N(vy); });
+        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(vy) && givesN(worked, vy); });
     text(10, 25,
          QStringLiteral("Voltage at y = ") + rise.texts[0] + QStringLiteral(" ") + x() + QStringLiteral(" ") +
              rise.texts[1] + QStringLiteral(" = ") + N(vy) + QStringLiteral(" = ") + values::VoltageText(vy),
@@ -518,7 +518,7 @@ void Capacitance::CapacitorValuePage() {
         divisor = QString::number(double(kPlateDivisor), 'f', figures - 1);
         while (divisor.endsWith(QLatin1Char('0'))) divisor.chop(1);
         double shown = 0;
-        if (!values::divideInto(shown, area * k, divisor.toDouble() * d) || N(shown) == N(plates.picofarads)) break;
+        if (!values::divideInto(shown, area * k, divisor.toDouble() * d) || givesN(shown, plates.picofarads)) break;
     }
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -748,7 +748,7 @@ void Capacitance::RcTimeConstantPage() {
         values::GeneralText(tc.constant == 0 ? tc.ratio : kit::workedFactorsUntil<1>(
                                {tc.t1 / tc.constant},
                                [v](const std::array<double, 1>& f) { return v * (1 - std::exp(-f[0])); },
-                               [&](double worked) { return N(worked) == volts && values::VoltageText(worked) == voltsText; },
+                               [&](double worked) { return readsAsN(worked, volts) && values::VoltageText(worked) == voltsText; },
                                7)
                                .shown[0]);
     text(10, 50, QStringLiteral("t1/T = ") + ratio, k);

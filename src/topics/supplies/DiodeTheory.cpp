@@ -538,7 +538,7 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
     const QString volts =
         amps != 0 ? kit::workedFactorsUntil<1>(
                         {DiodeVolts}, [amps](const std::array<double, 1>& f) { return f[0] / amps; },
-                        [ohms](double worked) { return N(worked) == N(ohms) && ResistanceText(worked) == ResistanceText(ohms); },
+                        [ohms](double worked) { return givesN(worked, ohms) && ResistanceText(worked) == ResistanceText(ohms); },
                         7)
                         .texts[0]
                   : N(DiodeVolts);

@@ -53,7 +53,7 @@ std::array<QString, Count> shownFactors(const std::array<double, Count>& factors
     return kit::workedFactorsUntil<Count>(
                factors, op,
                [&](double worked) {
-                   return (!plain || N(worked) == N(result)) && (!unitText || unitText(worked) == unitText(result));
+                   return (!plain || givesN(worked, result)) && (!unitText || unitText(worked) == unitText(result));
                },
                7)
         .texts;
@@ -429,7 +429,7 @@ void PowerSupply::HalfWaveRectifierPage() {
     // The current keeps six figures in the lines that use it, so 0.0660 x 5 and 0.0660 / 0.005 do not stand
     // under 330.23mV and 13.21V (they give 330 and 13.20), and more where the line's result needs them.
     const auto gives = [](double result) {
-        return [result](double worked) { return N(worked) == N(result) && VoltageText(worked) == VoltageText(result); };
+        return [result](double worked) { return givesN(worked, result) && VoltageText(worked) == VoltageText(result); };
     };
     const double currentShown = QString::number(r.current, 'g', 6).toDouble();
     const QString current = QString::number(r.current, 'g', 6);
@@ -512,7 +512,7 @@ void PowerSupply::BridgeRectifierPage() {
     const auto current = kit::workedFactorsUntil<1>(
         {r.current}, [c](const std::array<double, 1>& f) { return f[0] / (100 * c); },
         [&](double worked) {
-            return N(worked) == N(r.formulaRipple) && VoltageText(worked) == VoltageText(r.formulaRipple);
+            return givesN(worked, r.formulaRipple) && VoltageText(worked) == VoltageText(r.formulaRipple);
         },
         7);
     calculationFraction(75, T("Ripple voltage"), current.texts[0], T("100 ") + x + T(" ") + N(SmoothingCapacitance),

@@ -384,18 +384,18 @@ private slots:
         // 94.90 / 12.35 is 7.68, the current through 12.345 ohms 7.69A.
         QTest::newRow("zener regulation current: the shown factors give the shown result")
             << 3 << 1 << "12.345" << QStringList{"100 - 5.10", "12.345", "= 7.69 = 7.69A"};
-        QTest::newRow("zener regulation drop: the shown factors give the shown result")
-            << 3 << 2 << "12.345" << QStringList{"Voltage dropped across R1 = 100 - 12.345 = 87.66 = 87.66V"};
-        QTest::newRow("series resistor total current: the shown factors give the shown result")
-            << 4 << 2 << "12.345" << QStringList{"Total current Iin = 12.345 + 0.047 = 12.39 = 12.39A"};
+        QTest::newRow("zener regulation drop: the shown factors give the shown result, 87.655 exact")
+            << 3 << 2 << "12.345" << QStringList{"Voltage dropped across R1 = 100 - 12.345 = 87.655 = 87.66V"};
+        QTest::newRow("series resistor total current: the shown factors give the shown result, 12.392 exact")
+            << 4 << 2 << "12.345" << QStringList{"Total current Iin = 12.345 + 0.047 = 12.392 = 12.39A"};
         // 7.25 / 0.119 is 60.92, the resistor 60.88R.
         QTest::newRow("series resistor value: the shown factors give the shown result")
             << 4 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 60.88 = 60.88R"};
-        QTest::newRow("zener current R1: the shown factors give the shown result")
-            << 5 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 100.63 = 100.63R"};
+        QTest::newRow("zener current R1: the shown factors give the shown result, 100.625 exact")
+            << 5 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 100.625 = 100.63R"};
         // 5.10 x 7.28 is 37.13, the zener's 7.275A gives the shown 37.10W.
-        QTest::newRow("zener power: the shown factors give the shown result")
-            << 5 << 2 << "7.3" << QStringList{"Zener Power = 5.10" + x + "7.275 = 37.10 = 37.10W"};
+        QTest::newRow("zener power: the shown factors give the shown result, 37.1025 exact")
+            << 5 << 2 << "7.3" << QStringList{"Zener Power = 5.10" + x + "7.275 = 37.1025 = 37.10W"};
         // Iin 8.2mA under the 25mA load: 5.10 x (-0.0168) read as 85.68mW, a power ZD1 cannot take.
         QTest::newRow("zener current below the load: ZD1 stops regulating, no power")
             << 5 << 2 << "0.0082"
