@@ -431,12 +431,14 @@ void PowerSupply::HalfWaveRectifierPage() {
     const auto gives = [](double result) {
         return [result](double worked) { return givesN(worked, result) && VoltageText(worked) == VoltageText(result); };
     };
-    const double currentShown = QString::number(r.current, 'g', 6).toDouble();
     const QString current = QString::number(r.current, 'g', 6);
+    // The current takes further figures where Rs as entered needs them (94.2753 x 20.243 is 1908.41, not 1908.42).
+    const QString dropCurrent = figuresFor(r.current, [&](double i) { return gives(r.seriesDrop)(i * rs); });
+    const double currentShown = dropCurrent.toDouble();
     const auto dropFactor =
         shownFactors<1>({rs}, [currentShown](const One& f) { return currentShown * f[0]; }, r.seriesDrop, VoltageText);
     text(10, 60,
-         T("Voltage drop Rs = ") + current + T(" ") + x + T(" ") + dropFactor[0] + T(" = ") + N(r.seriesDrop) +
+         T("Voltage drop Rs = ") + dropCurrent + T(" ") + x + T(" ") + dropFactor[0] + T(" = ") + N(r.seriesDrop) +
              T(" = ") + VoltageText(r.seriesDrop),
          c);
     const auto load = shownFactors<2>(
@@ -445,11 +447,12 @@ void PowerSupply::HalfWaveRectifierPage() {
          T("Peak load Voltage = ") + load[0] + T(" - (") + load[1] + T(" + 0.6) = ") + N(r.loadVolts) + T(" = ") +
              VoltageText(r.loadVolts),
          c);
-    const double capacitance = N(SmoothingCapacitance).toDouble();
+    // The capacitance as entered (0.001145, not 0.00115, which would give 1639.57V for 1646.73V).
+    const double capacitance = SmoothingCapacitance;
     const QString rippleCurrent =
         capacitance != 0 ? figuresFor(r.current, [&](double i) { return gives(r.formulaRipple)(i / (50 * capacitance)); })
                          : current;
-    calculationFraction(120, T("Ripple Voltage"), rippleCurrent, T("50 ") + x + T(" ") + N(SmoothingCapacitance),
+    calculationFraction(120, T("Ripple Voltage"), rippleCurrent, T("50 ") + x + T(" ") + enteredText(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }
@@ -515,7 +518,7 @@ void PowerSupply::BridgeRectifierPage() {
             return givesN(worked, r.formulaRipple) && VoltageText(worked) == VoltageText(r.formulaRipple);
         },
         7);
-    calculationFraction(75, T("Ripple voltage"), current.texts[0], T("100 ") + x + T(" ") + N(SmoothingCapacitance),
+    calculationFraction(75, T("Ripple voltage"), current.texts[0], T("100 ") + x + T(" ") + enteredText(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }

@@ -336,12 +336,17 @@ private slots:
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("ripple");
-        QTest::newRow("defaults") << "100" << "1500" << "100" << "0.0659" << "= 6.59 = 6.59V";
+        QTest::addColumn<QString>("divisor");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults") << "100" << "1500" << "100" << "0.0659" << "= 6.59 = 6.59V" << "100" + x + "0.0001";
         QTest::newRow("230V 4k7 2200uF: 0.0487 / 0.22 is 221.36mV, the ripple 221.28mV")
-            << "230" << "4700" << "2200" << "0.048681" << "= 0.221 = 221.28mV";
+            << "230" << "4700" << "2200" << "0.048681" << "= 0.221 = 221.28mV" << "100" + x + "0.0022";
         // 0.06586667 / (100 x 8.2E-09) is 80325.21, the ripple 80325.20.
         QTest::newRow("8.2nF: the shown factors give the shown result")
-            << "100" << "1500" << "0.0082" << "0.065866667" << "= 80325.20 = 80.33kV > peak";
+            << "100" << "1500" << "0.0082" << "0.065866667" << "= 80325.20 = 80.33kV > peak" << "100" + x + "8.2E-09";
+        // 0.065867 / (100 x 0.000679) is 970.05mV, the ripple 970.20mV: the capacitance as entered.
+        QTest::newRow("678.9uF: the shown factors give the shown result")
+            << "100" << "1500" << "678.9" << "0.065867" << "= 0.970 = 970.20mV" << "100" + x + "0.0006789";
     }
     void bridgeRippleLineGivesItsRipple() {
         QFETCH(QString, input);
@@ -349,6 +354,7 @@ private slots:
         QFETCH(QString, capacitance);
         QFETCH(QString, current);
         QFETCH(QString, ripple);
+        QFETCH(QString, divisor);
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(1);
         QVERIFY(pagecheck::enterValue(w, 0, input));
@@ -359,6 +365,29 @@ private slots:
         QVERIFY2(at >= 0 && at + 3 < lines.size(), qPrintable(joined(w->Calcbox)));
         QCOMPARE(lines[at + 1], current);
         QCOMPARE(lines[at + 3], ripple);
+        QCOMPARE(lines[at + 2], divisor);
+    }
+
+    // The half-wave lines at a set of entries: the series drop's current and the smoothing capacitance carry the
+    // digits the shown drop and ripple need.
+    void halfWaveLinesAtEntries_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 94.2753 x 20.243 is 1908.41, the drop 1908.42V; 94.27534 / (50 x 0.00115) is 1639.57, the ripple 1646.73.
+        QTest::newRow("2482.7V, Rs 20.243, 1145uF: the shown factors give the shown result")
+            << QStringList{"2482.7", "20.243", "6.0852", "1145"}
+            << QStringList{"Voltage drop Rs = 94.27534" + x + "20.243 = 1908.42 = 1.91kV", "50" + x + "0.001145",
+                           "= 1646.73 = 1.65kV > peak"};
+    }
+    void halfWaveLinesAtEntries() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(0);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
     // The worked lines at an entry: their shown factors give their shown results and unit forms.
