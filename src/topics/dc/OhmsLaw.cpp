@@ -455,7 +455,8 @@ void OhmsLaw::FormulaTransformationPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString nV = N(CircuitVoltage), nR = N(CircuitResistance);
+    // The voltage and resistance as entered (0.30458, not 0.305), as the lines work from them.
+    const QString nV = enteredText(CircuitVoltage), nR = enteredText(CircuitResistance);
     // The current carries the digits the lines need, so that I x R gives the V shown and V / I the R shown
     // (12 V across 4.7k: 0.00255 x 4700 would be 11.99 and 12 / 0.00255 would be 4705.88).
     QString nI = N(CircuitCurrent);
