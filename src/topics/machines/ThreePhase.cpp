@@ -740,13 +740,14 @@ void ThreePhase::BalancedStarLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString root = rootThreeDigits(SupplyVoltage, s.phaseVolts, true);
-    rootThreeLine(root);
-    const double r = root.toDouble();
-    const QString supply = workedFactors<1>({SupplyVoltage}, [r](const std::array<double, 1>& f) { return f[0] / r; },
-                                            s.phaseVolts, values::VoltageText)
-                               .texts[0];
-    fractionThen(10, 55, T("Phase Voltage"), true, supply, root, c, T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
+    // The line voltage and root three with the digits the phase voltage needs in its unit too (1 / 1.732 is
+    // 577.37mV, the phase 577.35mV).
+    const auto phase = workedFactors<2>({SupplyVoltage, kRoot3},
+                                        [](const std::array<double, 2>& g) { return g[0] / g[1]; }, s.phaseVolts,
+                                        values::VoltageText);
+    rootThreeLine(phase.texts[1]);
+    fractionThen(10, 55, T("Phase Voltage"), true, phase.texts[0], phase.texts[1], c,
+                 T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
     // The voltage, the current and the phase power carry the digits their lines need to give the results as shown.
     const auto current = workedFactors<2>({s.phaseVolts, LoadResistance},
                                           [](const std::array<double, 2>& f) { return f[0] / f[1]; }, s.phaseCurrent,

@@ -556,6 +556,9 @@ private slots:
             << 1 << QStringList{"0.47"} << QStringList{"Line Voltage = 1.73205" + x + "0.47 = 0.814 = 814.06mV"};
         QTest::newRow("unbalanced star 1.2345V: 1.23 / 1.732 is 710.16mV, the shown factors give the shown result")
             << 3 << QStringList{"1.2345"} << QStringList{"1.2345", "= 0.713 = 712.74mV"};
+        // 1 / 1.732 is 577.37mV: root three carries the digits of the phase's 577.35mV.
+        QTest::newRow("line 1V: the shown factors give the shown result")
+            << 2 << QStringList{"1"} << QStringList{"3 = 1.73205", "= 0.577 = 577.35mV"};
         QTest::newRow("line 7.3V: 3 x 0.2733 is 819.90mW, the total's unit form needs the phase power's digits")
             << 2 << QStringList{"7.3"} << QStringList{"Total 3-phase power = 3" + x + "0.273282 = 0.820 = 819.85mW"};
         QTest::newRow("load 12.345R: 19.41 squared x 12.35 gives 4652.2, the shown factors give the shown result")
