@@ -586,7 +586,12 @@ void Capacitance::CapacitorChargePage() {
     fraction(10, 135, QStringLiteral("Average Power"), true,
              QStringLiteral(".5 ") + x() + QStringLiteral(" ") + cText + QStringLiteral(" ") + x() + vv, tText, k);
     text(penX() + 10, 135, power, k);
-    fraction(10, 170, QStringLiteral("Charging Current I"), true, N(q.charge), tText, k);
+    // The charge carries the digits the shown current needs (0.0129 / 0.08849 is 145.78mA, the current 145.69mA).
+    const QString chargeText =
+        q.current ? shownFactors<1>({q.charge}, [t](const std::array<double, 1>& f) { return f[0] / t; }, *q.current,
+                                    values::CurrentText)[0]
+                  : N(q.charge);
+    fraction(10, 170, QStringLiteral("Charging Current I"), true, chargeText, tText, k);
     text(penX() + 10, 170, QStringLiteral(" ") + current, k);
 }
 
