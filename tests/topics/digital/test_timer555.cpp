@@ -109,6 +109,10 @@ private slots:
             << QStringList{"t1 = 0.693 " + x() + " (1000 + 2000) " + x() + " " + c + " = 207.90ms",
                            "t2 = 0.693 " + x() + " 2000 " + x() + " " + c + " = 138.60ms", "0.2079 + 0.1386",
                            "= 2.89Hz"};
+        // 1 / (1.70 + 1.14) is 352.11mHz: the periods' further digits give the shown 351.95mHz.
+        QTest::newRow("astable after C1 of 820uF: the shown factors give the shown result")
+            << 0 << 2 << "820" << QStringList{"Output frequency = 351.95mHz"}
+            << QStringList{"1.7048 + 1.1365", "= 351.95mHz"};
         QTest::newRow("astable after VR1 of 1k")
             << 0 << 1 << "1000" << QStringList{"Output frequency = 4.81Hz"}
             << QStringList{"t1 = 0.693 " + x() + " (1000 + 1000) " + x() + " " + c + " = 138.60ms",
