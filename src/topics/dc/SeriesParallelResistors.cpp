@@ -444,12 +444,14 @@ void SeriesParallelResistors::SeriesParallelPage() {
         amps = QString::number(double(I), 'f', decimals);
     const qsizetype ampsPoint = amps.indexOf(QLatin1Char('.'));
     const int ampsDecimals = ampsPoint < 0 ? 0 : int(amps.size() - ampsPoint - 1);
+    // The current's unit form too (25 / 96.65 is 258.67mA, the current 258.65mA).
     QString ohms = N(Req);
     const bool plainAmps = !amps.contains(QLatin1Char('E')) && !amps.startsWith(QLatin1Char('('));
-    for (int decimals = 3;
-         decimals <= 8 && plainAmps && ampsDecimals > 0 &&
-         QString::number(double(kit::worked_detail::valueOf(v) / ohms.toDouble()), 'f', ampsDecimals) != amps;
-         ++decimals)
+    const auto ohmsGive = [&] {
+        const double worked = kit::worked_detail::valueOf(v) / ohms.toDouble();
+        return QString::number(worked, 'f', ampsDecimals) == amps && CurrentText(worked) == CurrentText(I);
+    };
+    for (int decimals = 3; decimals <= 8 && plainAmps && ampsDecimals > 0 && !ohmsGive(); ++decimals)
         ohms = QString::number(double(Req), 'f', decimals);
     calculationFraction(60, QStringLiteral("I"), v, ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
