@@ -879,9 +879,15 @@ void MotionForce::MomentumPage() {
     formula(10, 30, T("Velocity m/s"), travel[0], travel[1], kCalculationColour,
             workedText(m.velocity, VelocityText, fastest));
     if (m.velocity) {
+        // The velocity and time with the digits the shown distance needs (0.0107 x 7.23 is 7.74cm, the distance
+        // 7.73cm).
+        const QString distanceShown = LengthText(Distance);
+        const auto covered = workedFactorsUntil<2>(
+            {*m.velocity / 100, TimeTaken}, [](const std::array<double, 2>& f) { return f[0] * f[1] * 100; },
+            [&](double worked) { return LengthText(worked) == distanceShown; }, 7);
         text(10, 60,
-             T("Distance covered = ") + N(*m.velocity / 100) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
-                 LengthText(Distance),
+             T("Distance covered = ") + covered.texts[0] + T(" ") + times() + T(" ") + covered.texts[1] + T(" = ") +
+                 distanceShown,
              kCalculationColour);
         // Each product's factors carry the digits its result needs (0.25 x 2.86 would be 0.715, not 0.71).
         using Two = std::array<double, 2>;

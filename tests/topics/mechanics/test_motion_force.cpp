@@ -654,6 +654,9 @@ private slots:
             << 4 << 1 << "56" << QStringList{"Momentum = 0.25 " + x + " 3.57143 = 892.86g m/s"};
         QTest::newRow("momentum, distance 12.345: 0.123 / 5 is 2.46 cm/s, the shown factors give the shown result")
             << 4 << 0 << "12.345" << QStringList{"0.1235", "= 2.47cm/s"};
+        // 0.0155 x 5 is 7.75cm: the velocity's further digits give the shown 7.73cm.
+        QTest::newRow("momentum, distance 7.731: the shown factors give the shown result")
+            << 4 << 0 << "7.731" << QStringList{"Distance covered = 0.01546 " + x + " 5 = 7.73cm"};
         QTest::newRow("work, force 12.345: 12.35 x 3.50 is 43.23, the shown factors give the shown result")
             << 9 << 0 << "12.345" << QStringList{"Work = 12.345 " + x + " 3.50 = Energy Transferred = 43.21J"};
         QTest::newRow("power, force 0.47: 1.65 / 45 is 0.0367, the shown factors give the shown result")
