@@ -292,7 +292,7 @@ QString NumberText(double value, int fullForm) {
     return bracketed(negative, t);
 }
 
-QString WorkedText(double value) {
+QString RoundedWorkedText(double value) {
     const QString text = NumberText(value, 0);
     const double m = std::fabs(value);
     // Below 0.0005 the general form would carry a single's seventh digit, its last-place noise (8.999999E-05 for a
@@ -311,6 +311,23 @@ QString WorkedText(double value) {
     // Three significant figures, or the value's own fewer (0.0005): 0.700001 reads 0.700.
     const int figures = std::min<int>(3, int(general.digits.size()));
     return bracketed(value < 0, positional(d, true, figures - d.point));
+}
+
+QString WorkedText(double value) {
+    const QString rounded = RoundedWorkedText(value);
+    const double m = std::fabs(value);
+    // A value whose exact decimal is short (an entry typed 1.2345, 12.345 or 0.07453) reads with all its places, so
+    // that a line worked from it gives the result it shows: at most six significant figures and four places, or
+    // below 0.1 five. Exact means within ten significant figures, so that a double's noise (0.30000000000000004)
+    // counts as the 0.3 it denotes; a value of more figures (a single's 2180.2047, a long 1833296666.85) keeps its
+    // rounded text. Below 0.0005 the rounded text already carries six figures.
+    if (!std::isfinite(m) || m < 0.0005) return rounded;
+    Decimal exact = toDecimal(double(m), 10);
+    stripTrailingZeros(exact);
+    const int places = int(exact.digits.size()) - exact.point;
+    if (exact.digits.size() > 6 || places <= 0 || places > (m < 0.1 ? 5 : 4)) return rounded;
+    const QString full = positional(exact, true, 0);
+    return vb::Val(NumberText(m, 0)) == vb::Val(full) ? rounded : bracketed(value < 0, full);
 }
 
 QString DecimalText(double value, int rounded) {

@@ -55,8 +55,13 @@ QString NumberText(double value, int fullForm = 0);
 
 // NumberText for the numbers of a worked line: where NumberText rounds a value below 1 to fewer than three
 // significant figures (0.0496 to 0.05, 0.7071 to 0.71), three significant figures (0.0496, 0.707), so that the
-// numbers a line shows give the result it shows. Exact values and all others read as NumberText writes them.
+// numbers a line shows give the result it shows. A value whose exact decimal has at most six significant figures
+// and four places (1.2345, 12.345), or below 0.1 five (0.07453), reads with all of them. Exact values and all
+// others read as NumberText writes them.
 QString WorkedText(double value);
+// WorkedText without the exact short decimals: 1.2345 reads 1.23 and 6.594 reads 6.59, as a line shows a worked
+// value it rounds.
+QString RoundedWorkedText(double value);
 
 // The formatters of the decimal, integer, angle and exponent input kinds.
 QString DecimalText(double value, int rounded);

@@ -448,7 +448,8 @@ private slots:
         row("worked 0.125", "WorkedText", 0.125, 0, false, "0.125");
         row("worked 0.00164", "WorkedText", 0.0016438, 0, false, "0.00164");
         row("worked 0.700001 keeps its zeros", "WorkedText", 0.700001, 0, false, "0.700");
-        row("worked 0.9996 rounds up", "WorkedText", 0.9996, 0, false, "1.00");
+        row("worked 0.9996 is exact at four places, was 1.00", "WorkedText", 0.9996, 0, false, "0.9996");
+        row("worked 0.99962 rounds up", "WorkedText", 0.99962, 0, false, "1.00");
         row("worked negative", "WorkedText", -0.0498, 0, false, "(-0.0498)");
         row("worked exact 0.5", "WorkedText", 0.5, 0, false, "0.50");
         row("worked exact 0.05", "WorkedText", 0.05, 0, false, "0.05");
@@ -458,8 +459,28 @@ private slots:
         row("worked small negative", "WorkedText", -0.0001, 0, false, "(-0.0001)");
         row("worked double noise is exact", "WorkedText", 0.02 * 0.02 * 10, 0, false, "0.004");
         row("worked 0.0005", "WorkedText", 0.0005, 0, false, "0.0005");
-        row("worked above one", "WorkedText", 7.996, 0, false, "8");
-        row("worked 24.79", "WorkedText", 24.7934, 0, false, "24.79");
+        row("worked 7.996 is exact at three places, was 8", "WorkedText", 7.996, 0, false, "7.996");
+        row("worked above one", "WorkedText", 7.99612, 0, false, "8");
+        row("worked 24.7934 is exact at four places, was 24.79", "WorkedText", 24.7934, 0, false, "24.7934");
+        row("worked 24.79", "WorkedText", 24.79341, 0, false, "24.79");
+        // An exact decimal of at most six figures and four places, or below 0.1 five, keeps them all.
+        row("worked entry 1.2345", "WorkedText", 1.2345, 0, false, "1.2345");
+        row("worked entry 12.345", "WorkedText", 12.345, 0, false, "12.345");
+        row("worked entry -1.2345", "WorkedText", -1.2345, 0, false, "(-1.2345)");
+        row("worked entry 9999.12", "WorkedText", 9999.12, 0, false, "9999.12");
+        row("worked 702.345 has six figures", "WorkedText", 702.345, 0, false, "702.345");
+        row("worked 99999.1234 has nine figures", "WorkedText", 99999.1234, 0, false, "99999.12");
+        row("worked 999987.655 has nine figures", "WorkedText", 999987.655, 0, false, "999987.66");
+        row("worked a single's 2180.2047 has eight figures", "WorkedText", 2180.2047, 0, false, "2180.20");
+        row("worked entry 0.1234", "WorkedText", 0.1234, 0, false, "0.1234");
+        row("worked entry 0.07453", "WorkedText", 0.07453, 0, false, "0.07453");
+        row("worked 0.12345 has five places", "WorkedText", 0.12345, 0, false, "0.123");
+        row("worked computed 0.0123456", "WorkedText", 0.0123456, 0, false, "0.0123");
+        row("worked computed 2612.344939", "WorkedText", 2612.344939, 0, false, "2612.34");
+        row("worked 150000.12345 has five places", "WorkedText", 150000.12345, 0, false, "150000.12");
+        row("worked long value is not whole", "WorkedText", 1833296666.85, 0, false, "1833296666.85");
+        row("worked double noise 0.1 + 0.2", "WorkedText", 0.1 + 0.2, 0, false, "0.30");
+        row("worked double noise 1.2345 x 10", "WorkedText", 1.2345 * 10.0, 0, false, "12.345");
         row("worked tiny", "WorkedText", 0.00004, 0, false, "4E-05");
         // A value that shows as zero has no sign, in every formatter.
         row("num minus zero", "NumberText", -0.0, 0, false, "0");

@@ -36,7 +36,9 @@ QString constantText(std::initializer_list<const char*> texts, const std::functi
     QString text;
     for (const char* t : texts) {
         text = QString::fromLatin1(t);
-        if (N(line(text.toDouble())) == N(result)) break;
+        const double worked = line(text.toDouble());
+        // A worked value N writes in full (6.594) reads as a rounded result (6.59) as well.
+        if (N(worked) == N(result) || values::RoundedWorkedText(worked) == N(result)) break;
     }
     return text;
 }

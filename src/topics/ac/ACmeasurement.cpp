@@ -290,7 +290,7 @@ void ACmeasurement::amplitudePage(int page) {
     const auto divisorFor = [&](const QString& own, double divisor, double result, double halves = 1) {
         return shownFactors<2>(
             {entered, own}, {v, divisor}, [&](const std::array<double, 2>& f) { return f[0] / halves / f[1]; },
-            [&](double worked) { return N(worked) == N(result) && VoltageText(worked) == VoltageText(result); }, 8)[1];
+            [&](double worked) { return givesN(worked, result) && VoltageText(worked) == VoltageText(result); }, 8)[1];
     };
     switch (page) {
         case 0:
@@ -405,7 +405,7 @@ void ACmeasurement::AngularValuesPage() {
     // 685.83us of 12.345).
     const auto period = kit::workedFactorsUntil<1>(
         {t}, [&](const std::array<double, 1>& shown) { return shown[0] * angle / 360; },
-        [&](double worked) { return N(worked) == N(t1) && TimeText(worked) == TimeText(t1); });
+        [&](double worked) { return givesN(worked, t1) && TimeText(worked) == TimeText(t1); });
     fraction(10, 50, QStringLiteral("t1 = ") + period.texts[0] + QStringLiteral(" ") + times() + QStringLiteral(" "),
              false, enteredText(angle), QStringLiteral("360"), kCalculationColour);
     if (havePeriod)

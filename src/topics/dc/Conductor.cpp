@@ -393,7 +393,7 @@ void Conductor::ConductorResistancePage() {
     const auto cable = shownFactors<2>(
         {values::WorkedText(CableResistancePerMetre), values::WorkedText(CableLength / 100.0)},
         {CableResistancePerMetre, CableLength / 100.0}, [](const Two& f) { return f[0] * f[1] * 2.0; },
-        [&](double worked) { return values::WorkedText(worked) == values::WorkedText(rt); });
+        [&](double worked) { return givesN(worked, rt); });
     workedLine(10, 15,
                QStringLiteral("Total Cable Resistance = (") + cable[0] + " " + kTimes + " " + cable[1] + ") " + kTimes +
                    QStringLiteral(" 2 = ") + values::WorkedText(rt) + QStringLiteral(" = ") + ResistanceText(rt),
@@ -403,7 +403,7 @@ void Conductor::ConductorResistancePage() {
         {factorText(current, LoadResistance, vout), enteredText(LoadResistance, values::WorkedText(LoadResistance))},
         {current, LoadResistance}, [](const Two& f) { return f[0] * f[1]; },
         [&](double worked) {
-            return values::WorkedText(worked) == values::WorkedText(vout) && VoltageText(worked) == VoltageText(vout);
+            return givesN(worked, vout) && VoltageText(worked) == VoltageText(vout);
         });
     const QString amps = output[0];
     const auto supply = shownFactors<3>(

@@ -89,7 +89,7 @@ QString tail(double value, const QString& unitText) {
 
 // Whether a worked current reads as the line shows its result, as N writes it and in its unit form after it.
 auto shownAs(double result) {
-    return [result](double worked) { return N(worked) == N(result) && CurrentText(worked) == CurrentText(result); };
+    return [result](double worked) { return givesN(worked, result) && CurrentText(worked) == CurrentText(result); };
 }
 
 }  // namespace

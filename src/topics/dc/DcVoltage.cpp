@@ -149,9 +149,15 @@ void DcVoltage::VoltageDividerPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const double I = CircuitCurrent, Vout = OutputVoltage;
-    // The current is written once, with the digits both of its products need to give their voltages as shown.
-    QString amps = factorText(I, R1 + R2, Vin);
-    if (const QString needed = factorText(I, R2, Vout); needed.size() > amps.size()) amps = needed;
+    // The current is written once, with the digits both of its products need to give their voltages as shown, in
+    // both forms (0.006382 x 4700 is 30, the output 29.99V).
+    const auto reads = [](double worked, double volts) {
+        return givesN(worked, volts) && VoltageText(worked) == VoltageText(volts);
+    };
+    const QString amps = workedFactorsUntil<1>(
+                             {I}, [](const std::array<double, 1>& f) { return f[0]; },
+                             [&](double shown) { return reads(shown * (R1 + R2), Vin) && reads(shown * R2, Vout); }, 7)
+                             .texts[0];
     text(10, 30,
          QStringLiteral("Vin = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" (") + enteredText(R1) +
              QStringLiteral(" + ") + enteredText(R2) + QStringLiteral(") = ") + enteredText(Vin) + QStringLiteral(" = ") + VoltageText(Vin),
@@ -161,7 +167,7 @@ void DcVoltage::VoltageDividerPage() {
     // The quotient's current carries the digits the shown total needs (30 / 0.002041 is 14698.68, not 14700).
     const auto quotient = workedFactorsUntil<2>(
         {Vin, I}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-        [&](double worked) { return N(worked) == N(RT); });
+        [&](double worked) { return givesN(worked, RT); });
     calculationFraction(90,
                         QStringLiteral("Rtotal = ") + enteredText(R1) + QStringLiteral(" + ") + enteredText(R2) + QStringLiteral(" or "),
                         quotient.texts[0], quotient.texts[1],

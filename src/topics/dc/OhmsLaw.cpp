@@ -455,13 +455,14 @@ void OhmsLaw::FormulaTransformationPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString nV = N(CircuitVoltage), nR = N(CircuitResistance);
+    // The voltage and resistance as entered (0.30458, not 0.305), as the lines work from them.
+    const QString nV = enteredText(CircuitVoltage), nR = enteredText(CircuitResistance);
     // The current carries the digits the lines need, so that I x R gives the V shown and V / I the R shown
     // (12 V across 4.7k: 0.00255 x 4700 would be 11.99 and 12 / 0.00255 would be 4705.88).
     QString nI = N(CircuitCurrent);
     for (int decimals = 3; decimals <= 15; ++decimals) {
         const double shown = nI.toDouble();
-        if (N(shown * CircuitResistance) == nV && shown != 0 && N(CircuitVoltage / shown) == nR) break;
+        if (readsAsN(shown * CircuitResistance, nV) && shown != 0 && readsAsN(CircuitVoltage / shown, nR)) break;
         nI = QString::number(CircuitCurrent, 'f', decimals);
     }
     const QString iTimesR = nI + QStringLiteral(" ") + x + QStringLiteral(" ") + nR;

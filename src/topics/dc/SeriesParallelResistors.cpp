@@ -275,7 +275,7 @@ void SeriesParallelResistors::SeriesResistorsPage() {
     const auto currentFor = [&](double R, double volts) {
         const QString plain = factorText(I, R, volts, VoltageText);
         return shownFactors<2>({plain, N(R)}, {I, R}, multiply, [&](double worked) {
-            return N(worked) == N(volts) && VoltageText(worked) == VoltageText(volts);
+            return givesN(worked, volts) && VoltageText(worked) == VoltageText(volts);
         })[0];
     };
     QString amps = currentFor(Rt, V);
@@ -291,7 +291,7 @@ void SeriesParallelResistors::SeriesResistorsPage() {
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
     // The quotient's current carries the digits the shown total needs (25 / 0.003425 is 7299.27, not 7300).
     const auto quotient = workedFactorsUntil<2>(
-        {V, I}, [](const Two& f) { return f[0] / f[1]; }, [&](double worked) { return N(worked) == N(Rt); });
+        {V, I}, [](const Two& f) { return f[0] / f[1]; }, [&](double worked) { return givesN(worked, Rt); });
     calculationFraction(100, QStringLiteral("Total R"), quotient.texts[0], quotient.texts[1],
                         resultTail(Rt, ResistanceText(Rt)));
     for (int i = 0; i < 3; ++i)
@@ -435,7 +435,7 @@ void SeriesParallelResistors::SeriesParallelPage() {
             const double worked =
                 (kit::worked_detail::valueOf(v) - kit::worked_detail::valueOf(r1) * kit::worked_detail::valueOf(amps)) /
                 double(resistors[i]);
-            if (N(worked) != N(branch[i]) || CurrentText(worked) != CurrentText(branch[i])) return false;
+            if (!givesN(worked, branch[i]) || CurrentText(worked) != CurrentText(branch[i])) return false;
         }
         return true;
     };
@@ -444,12 +444,14 @@ void SeriesParallelResistors::SeriesParallelPage() {
         amps = QString::number(double(I), 'f', decimals);
     const qsizetype ampsPoint = amps.indexOf(QLatin1Char('.'));
     const int ampsDecimals = ampsPoint < 0 ? 0 : int(amps.size() - ampsPoint - 1);
+    // The current's unit form too (25 / 96.65 is 258.67mA, the current 258.65mA).
     QString ohms = N(Req);
     const bool plainAmps = !amps.contains(QLatin1Char('E')) && !amps.startsWith(QLatin1Char('('));
-    for (int decimals = 3;
-         decimals <= 8 && plainAmps && ampsDecimals > 0 &&
-         QString::number(double(kit::worked_detail::valueOf(v) / ohms.toDouble()), 'f', ampsDecimals) != amps;
-         ++decimals)
+    const auto ohmsGive = [&] {
+        const double worked = kit::worked_detail::valueOf(v) / ohms.toDouble();
+        return QString::number(worked, 'f', ampsDecimals) == amps && CurrentText(worked) == CurrentText(I);
+    };
+    for (int decimals = 3; decimals <= 8 && plainAmps && ampsDecimals > 0 && !ohmsGive(); ++decimals)
         ohms = QString::number(double(Req), 'f', decimals);
     calculationFraction(60, QStringLiteral("I"), v, ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));

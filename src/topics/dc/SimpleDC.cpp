@@ -100,7 +100,7 @@ double seriesQuotient(const Three& f) {
 // The current and the resistance of a product line (Vout = I x R) with the digits its shown volts and unit form need.
 std::array<QString, 2> productFactors(const QString& amps, double I, double R, double volts) {
     return shownFactors<2>({amps, N(R)}, {I, R}, product, [&](double worked) {
-        return N(worked) == N(volts) && VoltageText(worked) == VoltageText(volts);
+        return givesN(worked, volts) && VoltageText(worked) == VoltageText(volts);
     });
 }
 
@@ -304,10 +304,10 @@ void SimpleDC::TwoParallelResistorsPage() {
     beginCalculation(*this);
     // Each fraction's figures carry the digits its shown result needs (6.3 / 82.4559, not 82.46).
     const auto shownAs = [](double result) {
-        return [result](double worked) { return N(worked) == N(result) && CurrentText(worked) == CurrentText(result); };
+        return [result](double worked) { return givesN(worked, result) && CurrentText(worked) == CurrentText(result); };
     };
     const auto equiv = shownFactors<2>({enteredText(R1), enteredText(R2)}, {R1, R2}, parallel,
-                                       [&](double worked) { return N(worked) == N(Req); });
+                                       [&](double worked) { return givesN(worked, Req); });
     calculationFraction(30, QStringLiteral("Equiv R"),
                         equiv[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + equiv[1],
                         equiv[0] + QStringLiteral(" + ") + equiv[1], resultTail(Req, ResistanceText(Req)));
@@ -402,7 +402,7 @@ void SimpleDC::LoadedPotentialDividerPage() {
     beginCalculation(*this);
     // Each line's figures carry the digits its shown result needs.
     const auto load = shownFactors<2>({enteredText(Rb), enteredText(RL)}, {Rb, RL}, parallel,
-                                      [&](double worked) { return N(worked) == N(Rx); });
+                                      [&](double worked) { return givesN(worked, Rx); });
     calculationFraction(30, QStringLiteral("Rx"),
                         load[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + load[1],
                         load[0] + QStringLiteral(" + ") + load[1], resultTail(Rx, ResistanceText(Rx)));

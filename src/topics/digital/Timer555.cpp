@@ -327,9 +327,12 @@ void Timer555::AstablePage() {
              QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") + TimeText(t.t2),
          c);
     if (t.frequency) {
-        // The periods carry the digits the frequency needs.
-        const auto periods = workedFactors<2>(
-            {t.t1, t.t2}, [](const std::array<double, 2>& p) { return 1 / (p[0] + p[1]); }, *t.frequency);
+        // The periods carry the digits the frequency needs as the line shows it, in its unit (1 / (1.573 + 0.05701)
+        // is 613.36mHz, the frequency 613.49mHz).
+        const QString shownFrequency = FrequencyText(*t.frequency, 0);
+        const auto periods = workedFactorsUntil<2>(
+            {t.t1, t.t2}, [](const std::array<double, 2>& p) { return 1 / (p[0] + p[1]); },
+            [&](double worked) { return FrequencyText(worked, 0) == shownFrequency; }, 7);
         calculationFraction(75, QStringLiteral("f"), QStringLiteral("1"),
                             periods.texts[0] + QStringLiteral(" + ") + periods.texts[1],
                             QStringLiteral("= ") + FrequencyText(*t.frequency, 0));

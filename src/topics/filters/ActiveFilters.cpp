@@ -384,14 +384,14 @@ void gainCalculation(int y, double numerator, double denominator, const ActiveFi
     const QString gain = N(a.av);
     const auto ratio = kit::workedFactorsUntil<2>(
         {numerator, denominator}, [](const std::array<double, 2>& f) { return -f[0] / f[1]; },
-        [&](double worked) { return N(worked) == gain && values::DecimalText(worked, -1) == avText; }, 7);
+        [&](double worked) { return readsAsN(worked, gain) && values::DecimalText(worked, -1) == avText; }, 7);
     const int bar = fraction(10, y, QStringLiteral("Av = -"), false, ratio.texts[0], ratio.texts[1], cc);
     text(bar + 5, y, QStringLiteral(" = ") + gain + QStringLiteral(" = ") + avText, cc);
     // The gain carries the digits the shown output needs (7.30 x (-7.07) is -51.61, the output -51.62).
     const QString ideal = N(a.railed.ideal), idealText = values::VoltageText(a.railed.ideal);
     const auto out = kit::workedFactorsUntil<2>(
         {vin, a.av}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
-        [&](double worked) { return N(worked) == ideal && values::VoltageText(worked) == idealText; }, 7);
+        [&](double worked) { return readsAsN(worked, ideal) && values::VoltageText(worked) == idealText; }, 7);
     text(10, outY,
          QStringLiteral("Vout @ -3dB = ") + out.texts[0] + m + out.texts[1] + QStringLiteral(" = ") +
              N(a.railed.ideal) + QStringLiteral(" = ") + values::VoltageText(a.railed.ideal),

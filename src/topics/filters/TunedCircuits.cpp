@@ -821,7 +821,7 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
         const double rate = std::fabs(i1 - i2) / t;
         const QString m = kit::workedFactorsUntil<1>(
                               {mutual}, [&](const std::array<double, 1>& f) { return f[0] * rate; },
-                              [&](double worked) { return N(worked) == N(e2); })
+                              [&](double worked) { return givesN(worked, e2); })
                               .texts[0];
         const int bar = fraction(start + 10, 80, m + x(), false, change, N(t), k);
         text(bar + 10, 80, QStringLiteral(" = ") + N(e2) + QStringLiteral(" = ") + values::VoltageText(e2), k);

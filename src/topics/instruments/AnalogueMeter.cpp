@@ -541,7 +541,7 @@ void AnalogueMeter::DrawMeterLoadingPage() {
     // The entered values with the digits the shown results need (12.345 x 10000, not 12.35 x 10000).
     using Three = std::array<double, 3>;
     const auto reads = [](double target, QString (*unitText)(double)) {
-        return [target, unitText](double worked) { return N(worked) == N(target) && unitText(worked) == unitText(target); };
+        return [target, unitText](double worked) { return givesN(worked, target) && unitText(worked) == unitText(target); };
     };
     const auto divider = kit::workedFactorsUntil<3>(
         {double(InputVoltage), double(DividerR2), double(DividerR1)},
@@ -572,7 +572,7 @@ void AnalogueMeter::DrawMeterLoadingPage() {
     const auto outputs = kit::workedFactorsUntil<2>(
         {l.unloaded, l.loaded}, [](const std::array<double, 2>& v) { return (v[0] - v[1]) / v[0] * 100; },
         [error](double worked) {
-            return N(worked) == N(error) && NumberText(std::fabs(worked)) == NumberText(std::fabs(error));
+            return givesN(worked, error) && NumberText(std::fabs(worked)) == NumberText(std::fabs(error));
         },
         12);
     // Outputs below 0.0001 are written in exponent form, whose seven figures cannot show so small a difference:
@@ -580,7 +580,7 @@ void AnalogueMeter::DrawMeterLoadingPage() {
     std::array<QString, 2> parts = outputs.texts;
     const auto errorOf = [](double a, double b) { return (a - b) / a * 100; };
     const auto givesError = [error](double worked) {
-        return N(worked) == N(error) && NumberText(std::fabs(worked)) == NumberText(std::fabs(error));
+        return givesN(worked, error) && NumberText(std::fabs(worked)) == NumberText(std::fabs(error));
     };
     if (!givesError(errorOf(outputs.shown[0], outputs.shown[1])) && l.unloaded > 0 && l.loaded > 0) {
         for (int figures = 7; figures <= 17; ++figures) {

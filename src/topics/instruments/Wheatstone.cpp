@@ -150,7 +150,7 @@ void Wheatstone::DrawBridgePage() {
         return workedFactorsUntil<3>(
                    {supply, top, bottom}, [](const Three& p) { return p[0] / (p[1] + p[2]) * p[2]; },
                    [volts](double worked) {
-                       return N(worked) == N(volts) && VoltageText(worked) == VoltageText(volts);
+                       return givesN(worked, volts) && VoltageText(worked) == VoltageText(volts);
                    },
                    7)
             .texts;
@@ -175,7 +175,7 @@ void Wheatstone::DrawBridgePage() {
     const auto f = workedFactorsUntil<4>(
         {b.va, b.vb, b.upper, b.lower},
         [r5](const std::array<double, 4>& v) { return (v[0] - v[1]) / (v[2] + v[3] + r5); },
-        [current](double worked) { return N(worked) == N(current) && CurrentText(worked) == CurrentText(current); }, 7);
+        [current](double worked) { return givesN(worked, current) && CurrentText(worked) == CurrentText(current); }, 7);
     end = fraction(10, 105, T("Sense Current"), true, f.texts[0] + T(" - ") + f.texts[1],
                    f.texts[2] + T(" + ") + f.texts[3] + T(" + ") + N(ResistorR5), kCalculationColour);
     // The result on the line below when the factors leave it no room in the box (a 1538.461538 and a 3.846154).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "topics/kit/Statements.h"
+#include "values/Formatting.h"
 
 #include <QString>
 #include <array>
@@ -38,6 +39,47 @@ inline double valueOf(QString text) {
 }
 
 }  // namespace worked_detail
+
+// Whether a worked value reads as a line's shown number text ("0.4114", "(-37.66)", "6.1725E-06"): it lies within
+// half a unit of the text's last place (in an exponent form, of its mantissa's) from the number the text stands for,
+// and not on the half itself, so that it reads so however a half is rounded (25 / 0.00956994578 is 2612.345).
+inline bool readsAs(double worked, const QString& shown) {
+    QString text = shown;
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(worked)) return false;
+    const qsizetype e = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    const QString mantissa = e < 0 ? text : text.left(e);
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    const double scale = e < 0 ? 1.0 : std::pow(10.0, double(text.mid(e + 1).toInt()));
+    return std::fabs(worked / scale - value / scale) < (0.5 - 1e-9) * std::pow(10.0, -decimals);
+}
+
+// Whether a text is an exact value N writes with more places than it rounds a long one to (12.345, not 12.35).
+inline bool fullWorkedText(const QString& shown) {
+    return values::RoundedWorkedText(worked_detail::valueOf(shown)) != shown;
+}
+
+// Whether a worked value reads as the number text a line shows: N writes it so, or rounded as N rounds a long value
+// (8.396 - 1.802 is 6.594, which N writes in full, and reads as 6.59 where 6.594594 does), or, where the text is an
+// exact value N writes in full, it rounds to that text at its places (0.001691096 × 7300 = 12.345).
+inline bool readsAsN(double worked, const QString& shown) {
+    return N(worked) == shown || values::RoundedWorkedText(worked) == shown ||
+           (fullWorkedText(shown) && readsAs(worked, shown));
+}
+// The same for the text N writes a result with.
+inline bool givesN(double worked, double result) {
+    return readsAsN(worked, N(result));
+}
+// The same by value, brackets aside: a worked 0.300 reads as the 0.30 shown.
+inline bool valueReadsN(double worked, const QString& shown) {
+    const double value = worked_detail::valueOf(shown);
+    return worked_detail::valueOf(N(worked)) == value ||
+           worked_detail::valueOf(values::RoundedWorkedText(worked)) == value ||
+           (fullWorkedText(shown) && readsAs(worked, shown));
+}
 
 // The texts of the factors and the values they stand for, decimals at least the worked line's own (N).
 template <size_t Count>
@@ -96,7 +138,7 @@ WorkedFactors<Count> workedFactorsUntil(const std::array<double, Count>& factors
 template <size_t Count, typename Op>
 WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op op, double result) {
     const QString target = N(result);
-    return workedFactorsUntil<Count>(factors, op, [&](double worked) { return N(worked) == target; });
+    return workedFactorsUntil<Count>(factors, op, [&](double worked) { return readsAsN(worked, target); });
 }
 
 // The same where the line shows its result in its unit as well (= 0.0741 = 74.07mA), or in its unit alone when plain
@@ -106,7 +148,7 @@ WorkedFactors<Count> workedFactors(const std::array<double, Count>& factors, Op 
                                    QString (*unitText)(double), bool plain = true) {
     const QString number = N(result), inUnit = unitText(result);
     return workedFactorsUntil<Count>(
-        factors, op, [&](double worked) { return (!plain || N(worked) == number) && unitText(worked) == inUnit; }, 7);
+        factors, op, [&](double worked) { return (!plain || readsAsN(worked, number)) && unitText(worked) == inUnit; }, 7);
 }
 
 // An entered value as a worked line writes it: its own text (N's by default) where that is exact, else the digits it
@@ -124,23 +166,6 @@ inline QString enteredText(double value, const QString& own) {
 }
 inline QString enteredText(double value) {
     return enteredText(value, N(value));
-}
-
-// Whether a worked value reads as a line's shown number text ("0.4114", "(-37.66)", "6.1725E-06"): it lies within
-// half a unit of the text's last place (in an exponent form, of its mantissa's) from the number the text stands for,
-// and not on the half itself, so that it reads so however a half is rounded (25 / 0.00956994578 is 2612.345).
-inline bool readsAs(double worked, const QString& shown) {
-    QString text = shown;
-    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2);
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(worked)) return false;
-    const qsizetype e = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-    const QString mantissa = e < 0 ? text : text.left(e);
-    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
-    const double scale = e < 0 ? 1.0 : std::pow(10.0, double(text.mid(e + 1).toInt()));
-    return std::fabs(worked / scale - value / scale) < (0.5 - 1e-9) * std::pow(10.0, -decimals);
 }
 
 // The texts a worked line writes its factors with (own, their values read back from them) where those already give
@@ -179,7 +204,7 @@ std::array<QString, Count> shownFactors(const std::array<double, Count>& factors
 inline QString factorText(double factor, double other, double product) {
     const QString shown = N(product);
     QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && N(double(text.toDouble() * double(other))) != shown; ++decimals)
+    for (int decimals = 3; decimals <= 7 && !readsAsN(double(text.toDouble() * double(other)), shown); ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }
@@ -190,7 +215,7 @@ inline QString factorText(double factor, double other, double product, QString (
     const QString shown = N(product), unitShown = unitText(product);
     const auto gives = [&](const QString& text) {
         const double worked = text.toDouble() * double(other);
-        return N(worked) == shown && unitText(worked) == unitShown;
+        return readsAsN(worked, shown) && unitText(worked) == unitShown;
     };
     QString text = N(factor);
     for (int decimals = 3; decimals <= 9 && !gives(text); ++decimals)
@@ -202,7 +227,7 @@ inline QString factorText(double factor, double other, double product, QString (
 inline QString factorText(double factor, double result, double (*worked)(double, double), double other) {
     const QString shown = N(result);
     QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && N(worked(double(text.toDouble()), other)) != shown; ++decimals)
+    for (int decimals = 3; decimals <= 7 && !readsAsN(worked(double(text.toDouble()), other), shown); ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }
@@ -242,7 +267,7 @@ PiLine<Count> piLineUntil(const std::array<double, Count>& rest, Op op, Same sam
 template <size_t Count, typename Op>
 PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result, int most = 4) {
     const QString target = N(result);
-    return piLineUntil<Count>(rest, op, [&](double worked) { return N(worked) == target; }, most);
+    return piLineUntil<Count>(rest, op, [&](double worked) { return readsAsN(worked, target); }, most);
 }
 
 // The same where the line shows its result in its unit as well, or in its unit alone when plain is false
@@ -252,7 +277,7 @@ PiLine<Count> piLine(const std::array<double, Count>& rest, Op op, double result
                      bool plain = true) {
     const QString number = N(result), inUnit = unitText(result);
     return piLineUntil<Count>(
-        rest, op, [&](double worked) { return (!plain || N(worked) == number) && unitText(worked) == inUnit; }, 7);
+        rest, op, [&](double worked) { return (!plain || readsAsN(worked, number)) && unitText(worked) == inUnit; }, 7);
 }
 
 }  // namespace topics::kit

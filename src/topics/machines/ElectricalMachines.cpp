@@ -641,11 +641,13 @@ void ElectricalMachines::GreaterEmfPage() {
         end = fraction(end + 10, 25, QString(), true, T("1"), values::GeneralText(q.rate), kCalculationColour);
     text(end + 10, 25, T(" ") + timeResult, kCalculationColour);
     if (!q.worked) return;
-    // The rate with the digits the EMF needs (1 x 1 x 0.0667 would give 6.67E-10, not the 6.66667E-10 shown).
+    // The rate with the digits the EMF needs in both its forms (1 x 1 x 0.0667 would give 6.67E-10, not the
+    // 6.66667E-10 shown; 2000000 x 100 x 0.3333 / 100000000 is 666.60mV, not 666.67mV).
     const double perRate = FluxLines * Turns / 100000000.0;
     QString rateFactor = values::GeneralText(q.rate).trimmed();
-    if (q.time > 0 && N(rateFactor.toDouble() * perRate) != N(q.emf))
-        rateFactor = kit::factorText(1 / q.time, perRate, q.emf);
+    const double shownEmf = rateFactor.toDouble() * perRate;
+    if (q.time > 0 && (!givesN(shownEmf, q.emf) || values::VoltageText(shownEmf) != values::VoltageText(q.emf)))
+        rateFactor = kit::factorText(1 / q.time, perRate, q.emf, values::VoltageText);
     const QString numerator =
         N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + rateFactor;
     end = fraction(10, 60, emfName, true, numerator, T("100000000"), kCalculationColour);
@@ -815,7 +817,7 @@ void ElectricalMachines::DcMotorPage() {
                          {SupplyVoltage, ArmatureCurrent, SeriesResistance, ArmatureResistance},
                          [](const std::array<double, 4>& f) { return f[0] - f[1] * (f[2] + f[3]); },
                          [backEmf](double worked) {
-                             return N(worked) == N(backEmf) && values::VoltageText(worked) == values::VoltageText(backEmf);
+                             return givesN(worked, backEmf) && values::VoltageText(worked) == values::VoltageText(backEmf);
                          },
                          7)
                          .texts;

@@ -377,7 +377,7 @@ void ElectricalTariff::EnergyTariffPage() {
     const QString kwh = N(e.wattHours / 1000), kwhText = values::KilowattHourText(e.wattHours);
     const auto joules = kit::workedFactorsUntil<1>(
         {e.joules}, [](const std::array<double, 1>& v) { return v[0] / 3600000; },
-        [&](double worked) { return N(worked) == kwh && values::KilowattHourText(worked * 1000) == kwhText; }, 7);
+        [&](double worked) { return readsAsN(worked, kwh) && values::KilowattHourText(worked * 1000) == kwhText; }, 7);
     end = fraction(10, 155, T("kWh"), true, joules.texts[0], T("1000 ") + times() + T(" 3600"), kCalculationColour);
     // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.
     workedLine(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
@@ -470,7 +470,7 @@ void ElectricalTariff::sub3() {
         {WaterMass, TemperatureRise, HeaterEfficiency},
         [](const std::array<double, 3>& v) { return v[0] * v[1] * 4200 / 3600000 * (100 / v[2]); },
         [&](double worked) {
-            return !energyWorked || (N(worked) == kwh && values::KilowattHourText(worked * 1000) == kwhText);
+            return !energyWorked || (readsAsN(worked, kwh) && values::KilowattHourText(worked * 1000) == kwhText);
         },
         7);
     end = fraction(10, 30, T("Energy"), true,

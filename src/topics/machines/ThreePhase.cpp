@@ -39,7 +39,7 @@ template <typename Work>
 QString factorDigits(double factor, const QString& shownResult, Work work) {
     const auto value = [](QString t) { return t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble(); };
     QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && value(N(double(work(value(text))))) != value(shownResult); ++decimals)
+    for (int decimals = 3; decimals <= 7 && !valueReadsN(double(work(value(text))), shownResult); ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }
@@ -740,13 +740,14 @@ void ThreePhase::BalancedStarLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString root = rootThreeDigits(SupplyVoltage, s.phaseVolts, true);
-    rootThreeLine(root);
-    const double r = root.toDouble();
-    const QString supply = workedFactors<1>({SupplyVoltage}, [r](const std::array<double, 1>& f) { return f[0] / r; },
-                                            s.phaseVolts, values::VoltageText)
-                               .texts[0];
-    fractionThen(10, 55, T("Phase Voltage"), true, supply, root, c, T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
+    // The line voltage and root three with the digits the phase voltage needs in its unit too (1 / 1.732 is
+    // 577.37mV, the phase 577.35mV).
+    const auto phase = workedFactors<2>({SupplyVoltage, kRoot3},
+                                        [](const std::array<double, 2>& g) { return g[0] / g[1]; }, s.phaseVolts,
+                                        values::VoltageText);
+    rootThreeLine(phase.texts[1]);
+    fractionThen(10, 55, T("Phase Voltage"), true, phase.texts[0], phase.texts[1], c,
+                 T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
     // The voltage, the current and the phase power carry the digits their lines need to give the results as shown.
     const auto current = workedFactors<2>({s.phaseVolts, LoadResistance},
                                           [](const std::array<double, 2>& f) { return f[0] / f[1]; }, s.phaseCurrent,
@@ -762,7 +763,7 @@ void ThreePhase::BalancedStarLoadPage() {
     const QString watts = workedFactorsUntil<1>(
                               {s.phasePower}, [](const std::array<double, 1>& g) { return 3 * g[0]; },
                               [&](double worked) {
-                                  return N(worked) == totalShown &&
+                                  return readsAsN(worked, totalShown) &&
                                          (values::PowerText(worked) == totalText ||
                                           std::fabs(worked - s.totalPower) <= 1e-6 * std::fabs(s.totalPower));
                               },

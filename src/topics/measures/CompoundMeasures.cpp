@@ -327,7 +327,7 @@ void CompoundMeasures::compoundPage(int page) {
     // The result as the line shows it, plain and in its unit (a time in hours, then in seconds).
     const QString workedShown = N(worked), resultShown = resultText(result);
     const double unitScale = page == 5 ? 3600 : 1;
-    const auto gives = [&](double w) { return N(w) == workedShown && resultText(w * unitScale) == resultShown; };
+    const auto gives = [&](double w) { return readsAsN(w, workedShown) && resultText(w * unitScale) == resultShown; };
     const auto through = [page](const Two& f) {
         if (page == 1) return f[0] * f[1];
         if (page == 4) return f[0] * (f[1] / 3600);

@@ -186,7 +186,7 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const double> forces, s
     using Five = std::array<double, 5>;
     const auto sum = [](const Five& f) { return f[0] + f[1] + f[2] + f[3] + f[4]; };
     const auto partsOf = [&](const std::array<double, 5>& parts, double total) {
-        return workedFactorsUntil<5>(parts, sum, [&](double worked) { return N(worked) == N(total); }).texts;
+        return workedFactorsUntil<5>(parts, sum, [&](double worked) { return givesN(worked, total); }).texts;
     };
     const auto hTexts = partsOf({s.hc[0], s.hc[1], s.hc[2], s.hc[3], s.hc[4]}, r.horizontal);
     const auto vTexts = partsOf({s.vc[0], s.vc[1], s.vc[2], s.vc[3], s.vc[4]}, r.vertical);

@@ -316,7 +316,7 @@ WorkedFactors<2> velocityFactors(double centimetres, double seconds, double velo
     const QString number = N(velocity / 100), inUnit = VelocityText(velocity);
     return workedFactorsUntil<2>(
         {centimetres / 100, seconds}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-        [&](double worked) { return (!plain || N(worked) == number) && VelocityText(worked * 100) == inUnit; }, 7);
+        [&](double worked) { return (!plain || readsAsN(worked, number)) && VelocityText(worked * 100) == inUnit; }, 7);
 }
 
 // ---- The car ----
@@ -752,10 +752,10 @@ void MotionForce::VelocityGraphPage() {
     const QString rise = g.acceleration ? N(*g.acceleration) : QString(), travelled = N(g.distance);
     const auto gradient = workedFactorsUntil<4>(
         {g.v2, g.v1, g.t2, g.t1}, [](const std::array<double, 4>& f) { return (f[0] - f[1]) / (f[2] - f[3]); },
-        [&](double worked) { return !g.acceleration || N(worked) == rise; }, 7);
+        [&](double worked) { return !g.acceleration || readsAsN(worked, rise); }, 7);
     const auto area = workedFactorsUntil<3>(
         {g.v1, g.v2, g.time}, [](const std::array<double, 3>& f) { return 0.5 * (f[0] + f[1]) * f[2]; },
-        [&](double worked) { return N(worked) == travelled; }, 7);
+        [&](double worked) { return readsAsN(worked, travelled); }, 7);
     formula(10, 30, T("Gradient (acceleration)"), gradient.texts[0] + T(" - ") + gradient.texts[1],
             gradient.texts[2] + T(" - ") + gradient.texts[3], kCalculationColour, acceleration);
     text(10, 60,
@@ -879,9 +879,15 @@ void MotionForce::MomentumPage() {
     formula(10, 30, T("Velocity m/s"), travel[0], travel[1], kCalculationColour,
             workedText(m.velocity, VelocityText, fastest));
     if (m.velocity) {
+        // The velocity and time with the digits the shown distance needs (0.0107 x 7.23 is 7.74cm, the distance
+        // 7.73cm).
+        const QString distanceShown = LengthText(Distance);
+        const auto covered = workedFactorsUntil<2>(
+            {*m.velocity / 100, TimeTaken}, [](const std::array<double, 2>& f) { return f[0] * f[1] * 100; },
+            [&](double worked) { return LengthText(worked) == distanceShown; }, 7);
         text(10, 60,
-             T("Distance covered = ") + N(*m.velocity / 100) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
-                 LengthText(Distance),
+             T("Distance covered = ") + covered.texts[0] + T(" ") + times() + T(" ") + covered.texts[1] + T(" = ") +
+                 distanceShown,
              kCalculationColour);
         // Each product's factors carry the digits its result needs (0.25 x 2.86 would be 0.715, not 0.71).
         using Two = std::array<double, 2>;

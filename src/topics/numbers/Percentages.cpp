@@ -635,8 +635,10 @@ void Percentages::DrawProductOfPercentages() {
     }
 
     const double f = percent::systemFactor(factors);
-    // f carries the four decimals its two-decimal percentage needs, so "f × 100" reads as the line's result.
-    const QString fText = values::GeneralText(std::nearbyint(f * 10000.0) / 10000.0),
+    // f carries the four decimals its two-decimal percentage needs, so "f × 100" reads as the line's result: rounded
+    // once on its own digits, halves away from zero as the percentage is (0.17205 is 0.1721 for 17.21%, not 0.172).
+    const auto fourPlaces = [](double v) { return values::GeneralText(kit::worked_detail::roundedTo(v, 4)); };
+    const QString fText = fourPlaces(f),
                   pctText = rounded(percent::operationalPercent(f));
     text(20, 140, QStringLiteral("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = ") + fText, 5, 8,
          true);
@@ -658,12 +660,12 @@ void Percentages::DrawProductOfPercentages() {
     const int k = kCalculationColour;
     const auto shownFactors = workedFactorsUntil<4>(
         factors, [](const std::array<double, 4>& v) { return v[0] * v[1] * v[2] * v[3]; },
-        [&](double worked) { return values::GeneralText(std::nearbyint(worked * 10000.0) / 10000.0) == fText; }, 7);
+        [&](double worked) { return fourPlaces(worked) == fText; }, 7);
     QStringList workedTexts = factorTexts;
     const auto roundedGive = [&] {
         std::array<double, 4> v{};
         for (size_t i = 0; i < 4; ++i) v[i] = factorTexts[qsizetype(i)].toDouble();
-        return values::GeneralText(std::nearbyint(v[0] * v[1] * v[2] * v[3] * 10000.0) / 10000.0) == fText;
+        return fourPlaces(v[0] * v[1] * v[2] * v[3]) == fText;
     };
     if (!roundedGive())
         for (size_t i = 0; i < 4; ++i) workedTexts[qsizetype(i)] = shownFactors.texts[i];

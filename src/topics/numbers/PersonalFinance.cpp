@@ -420,9 +420,10 @@ void PersonalFinance::DrawCurrencyPage() {
     line8(50, 50, "Currency in Sterling = " + money(SterlingAmount), 3);
     line8(50, 75, "US dollar exchange rate " + held(ExchangeRate), 9);
     line8(100, 150, "US Dollars = Sterling " + times() + " exchange rate = " + usDollars(usd), 4, 10);
-    // No rate leaves nothing to divide the dollars by.
+    // No rate leaves nothing to divide the dollars by. The check divides the dollars as shown, to the cent: $15.88 /
+    // 0.063506 is £250.06, a few pence from the £250.00 converted.
     fractionLine(50, 300, "Check from US dollars back to sterling", "$" + number(usd), held(ExchangeRate), 0, 8,
-                 false, ExchangeRate == 0 ? QStringLiteral(" ") + notWorked() : " = " + money(SterlingAmount));
+                 false, ExchangeRate == 0 ? QStringLiteral(" ") + notWorked() : " = " + money(usd / ExchangeRate));
 
     beginCalculation(*this);
     // The sterling as the page holds it, to the penny.

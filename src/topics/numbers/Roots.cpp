@@ -207,7 +207,7 @@ void Roots::RootOfProductPage() {
     const QString abcText = N(abc);
     const auto f = workedFactorsUntil<3>(
         {a, b, c}, [](const std::array<double, 3>& v) { return v[0] * v[1] * v[2]; },
-        [&](double worked) { return !std::isfinite(abc) || N(worked) == abcText; }, 7);
+        [&](double worked) { return !std::isfinite(abc) || readsAsN(worked, abcText); }, 7);
     x = squareRoot(10, 25, QString(), false, f.texts[0] + timesSign() + f.texts[1] + timesSign() + f.texts[2], k, 8,
                    false);
     x = squareRoot(x + 5, 25, QString(), true, std::isfinite(abc) ? N(abc) : QString(), k, 8, false);

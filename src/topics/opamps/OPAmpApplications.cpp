@@ -257,7 +257,7 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
     // R4 and C1 as entered where the shown time constant needs them.
     const auto constant = workedFactorsUntil<2>(
         {double(TimingResistor), double(TimingCapacitor)}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
-        [t](double worked) { return N(worked) == N(t) && TimeText(worked) == TimeText(t); }, 7);
+        [t](double worked) { return givesN(worked, t) && TimeText(worked) == TimeText(t); }, 7);
     text(10, 25,
          T("Time Constant = ") + constant.texts[0] + T(" ") + times() + T(" ") + constant.texts[1] + T(" = ") + N(t) +
              T(" = ") + TimeText(t),
@@ -436,8 +436,12 @@ void OPAmpApplications::DrawTimerDelayPage() {
     text(20, 300, T("Time Constant t = R1 ") + times() + T(" C1"), 9, 8, true);
 
     beginCalculation(*this);
+    // R1 and C1 with the digits the shown time constant needs (10000 x 0.100 is 1000, the constant 999.99).
+    const auto constant = workedFactorsUntil<2>(
+        {double(TimingResistor), double(TimingCapacitor)}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
+        [t](double worked) { return givesN(worked, t) && TimeText(worked) == TimeText(t); }, 7);
     text(10, 25,
-         T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") + N(t) +
+         T("Time Constant = ") + constant.texts[0] + T(" ") + times() + T(" ") + constant.texts[1] + T(" = ") + N(t) +
              T(" = ") + TimeText(t),
          kCalculationColour);
 }

@@ -355,7 +355,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
         // The plain result and its unit form both: 0.20 x 4.444 is 888.80 mV, the shown 888.89 mV needs 4.44444.
         const auto both = [](double result) {
             return [result](double worked) {
-                return N(worked) == N(result) && VoltageText(worked) == VoltageText(result);
+                return givesN(worked, result) && VoltageText(worked) == VoltageText(result);
             };
         };
         // An entered input and feedback fraction carry their digits too (12.345 x 4.4444, 0.12345 x 0.6183), and

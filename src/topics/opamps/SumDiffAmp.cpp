@@ -409,7 +409,11 @@ void SumDiffAmp::DrawIntegratorAmplifierPage() {
                              T("-(") + ramp[0].trimmed() + T(") ") + times() + T(" ") + ramp[1],
                              ramp[2] + T(" ") + times() + T(" ") + ramp[3], kCalculationColour);
     text(end + 10, 55, T(" = ") + N(s.vout) + T(" = ") + VoltageText(s.vout), kCalculationColour);
-    const int slopeEnd = fraction(10, 85, T("Slope"), true, N(s.vout), N(s.t), kCalculationColour);
+    // The output and time with the digits the shown slope needs (12 / 0.00134 is 8.96V/ms, the slope 8.99V/ms).
+    const auto slope = shownFactors<2>(
+        {s.vout, s.t}, [](const std::array<double, 2>& g) { return g[1] != 0 ? g[0] / g[1] / 1000 : 0.0; }, s.slope,
+        VoltageText);
+    const int slopeEnd = fraction(10, 85, T("Slope"), true, slope[0], slope[1], kCalculationColour);
     text(slopeEnd + 10, 85, T("= ") + VoltageText(s.slope) + T("/ms"), kCalculationColour);
 }
 

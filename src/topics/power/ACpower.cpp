@@ -582,7 +582,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     // Each line's factors carry the digits its shown power needs (28.1173 V, where 28.12 V would give 562.46 mvar);
     // a power of many figures needs many (84351.762749 squared x 0.0011855117 for 8435176.27).
     const auto reads = [&](double worked) {
-        return N(worked) == N(r.power) && values::ReactivePowerText(worked) == values::ReactivePowerText(r.power);
+        return givesN(worked, r.power) && values::ReactivePowerText(worked) == values::ReactivePowerText(r.power);
     };
     using Two = std::array<double, 2>;
     const auto byReactance = kit::workedFactorsUntil<2>(
@@ -652,7 +652,7 @@ void ACpower::PowerFactorCorrectionPage() {
     // shown, as a number and in its unit (250 / 7.3827, not / 7.38).
     const auto reads = [](double result, QString (*unitText)(double)) {
         return [result, unitText](double worked) {
-            return N(worked) == N(result) && unitText(worked) == unitText(result);
+            return givesN(worked, result) && unitText(worked) == unitText(result);
         };
     };
     using Two = std::array<double, 2>;
@@ -691,7 +691,7 @@ void ACpower::PowerFactorCorrectionPage() {
         {p.inductorCurrent, p.capacitorCurrent, p.resistorCurrent},
         [](const Three& q) { return std::hypot(q[0] - q[1], q[2]); },
         [&](double worked) {
-            return N(worked) == N(p.supplyCurrent) &&
+            return givesN(worked, p.supplyCurrent) &&
                    values::CurrentText(worked) == values::CurrentText(p.supplyCurrent);
         });
     const auto phase = kit::workedFactorsUntil<3>(
@@ -703,7 +703,7 @@ void ACpower::PowerFactorCorrectionPage() {
         [&](double worked) { return values::AngleText(worked) == angle; });
     const auto factor = kit::workedFactorsUntil<2>(
         {p.resistorCurrent, p.supplyCurrent}, [](const std::array<double, 2>& q) { return q[0] / q[1]; },
-        [&](double worked) { return N(worked) == N(p.powerFactor); });
+        [&](double worked) { return givesN(worked, p.powerFactor); });
     squareRoot(10, 180, T("IT"),
                T("(") + total.texts[0] + T(" - ") + total.texts[1] + T(")") + sq + T(" + ") + total.texts[2] + sq, c,
                true, false);

@@ -506,7 +506,7 @@ void SCR::TriacDiacPage() {
     const auto rc = kit::workedFactorsUntil<2>(
         {double(TimingResistance), kTriacCapacitance}, [](const std::array<double, 2>& p) { return p[0] * p[1]; },
         [&](double worked) {
-            return N(worked) == N(timeConstant) && values::TimeText(worked) == values::TimeText(timeConstant);
+            return givesN(worked, timeConstant) && values::TimeText(worked) == values::TimeText(timeConstant);
         },
         7);
     const QString product = rc.texts[0] + T(" ") + x + T(" ") + rc.texts[1];
@@ -540,7 +540,7 @@ void SCR::TriacDiacPage() {
     const auto firing = kit::workedFactorsUntil<2>(
         {f.lag, f.capacitorPeak},
         [](const std::array<double, 2>& a) { return a[0] + std::asin(32 / a[1]) * 57.29577951308232; },
-        [&](double worked) { return N(worked) == N(f.angle); });
+        [&](double worked) { return givesN(worked, f.angle); });
     if (f.fires)
         text(10, 69,
              T("Firing angle = ") + firing.texts[0] + T(" + sin-1(32 / ") + firing.texts[1] + T(") = ") + N(f.angle) +

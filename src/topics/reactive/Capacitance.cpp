@@ -253,7 +253,7 @@ void Capacitance::CapacitorChargingPage() {
     // 1 - 1/e written with the digits the shown voltage needs (1.5 V gives 948.18 mV, not .6321's 948.15 mV).
     const auto rise = kit::workedFactorsUntil<2>(
         {v, kRiseAtOneTau}, [](const std::array<double, 2>& f) { return f[0] * f[1]; },
-        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(vy) && N(worked) == N(vy); });
+        [&](double worked) { return values::VoltageText(worked) == values::VoltageText(vy) && givesN(worked, vy); });
     text(10, 25,
          QStringLiteral("Voltage at y = ") + rise.texts[0] + QStringLiteral(" ") + x() + QStringLiteral(" ") +
              rise.texts[1] + QStringLiteral(" = ") + N(vy) + QStringLiteral(" = ") + values::VoltageText(vy),
@@ -518,7 +518,7 @@ void Capacitance::CapacitorValuePage() {
         divisor = QString::number(double(kPlateDivisor), 'f', figures - 1);
         while (divisor.endsWith(QLatin1Char('0'))) divisor.chop(1);
         double shown = 0;
-        if (!values::divideInto(shown, area * k, divisor.toDouble() * d) || N(shown) == N(plates.picofarads)) break;
+        if (!values::divideInto(shown, area * k, divisor.toDouble() * d) || givesN(shown, plates.picofarads)) break;
     }
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -586,7 +586,12 @@ void Capacitance::CapacitorChargePage() {
     fraction(10, 135, QStringLiteral("Average Power"), true,
              QStringLiteral(".5 ") + x() + QStringLiteral(" ") + cText + QStringLiteral(" ") + x() + vv, tText, k);
     text(penX() + 10, 135, power, k);
-    fraction(10, 170, QStringLiteral("Charging Current I"), true, N(q.charge), tText, k);
+    // The charge carries the digits the shown current needs (0.0129 / 0.08849 is 145.78mA, the current 145.69mA).
+    const QString chargeText =
+        q.current ? shownFactors<1>({q.charge}, [t](const std::array<double, 1>& f) { return f[0] / t; }, *q.current,
+                                    values::CurrentText)[0]
+                  : N(q.charge);
+    fraction(10, 170, QStringLiteral("Charging Current I"), true, chargeText, tText, k);
     text(penX() + 10, 170, QStringLiteral(" ") + current, k);
 }
 
@@ -753,7 +758,7 @@ void Capacitance::RcTimeConstantPage() {
         values::GeneralText(tc.constant == 0 ? tc.ratio : kit::workedFactorsUntil<1>(
                                {tc.t1 / tc.constant},
                                [v](const std::array<double, 1>& f) { return v * (1 - std::exp(-f[0])); },
-                               [&](double worked) { return N(worked) == volts && values::VoltageText(worked) == voltsText; },
+                               [&](double worked) { return readsAsN(worked, volts) && values::VoltageText(worked) == voltsText; },
                                7)
                                .shown[0]);
     text(10, 50, QStringLiteral("t1/T = ") + ratio, k);

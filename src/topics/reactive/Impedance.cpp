@@ -168,7 +168,7 @@ using Three = std::array<double, 3>;
 // Whether a worked value reads as the line shows its result: as N writes it, and in its unit (resistances unless
 // another unit is given: 50 / 62.83 reads 0.796 as 50 / 62.832 does, but 795.80mA where the line shows 795.77mA).
 auto shownAs(double result, QString (*unitText)(double) = values::ResistanceText) {
-    return [result, unitText](double worked) { return N(worked) == N(result) && unitText(worked) == unitText(result); };
+    return [result, unitText](double worked) { return givesN(worked, result) && unitText(worked) == unitText(result); };
 }
 
 // The degrees whose tangent is a over b.
@@ -606,7 +606,7 @@ void Impedance::parallelPage(bool inductive) {
     const auto parts = workedFactorsUntil<2>(
                            {s.ix, s.ir}, [](const Two& shown) { return std::hypot(shown[0], shown[1]); },
                            [&](double worked) {
-                               return N(worked) == N(s.i) && values::CurrentText(worked) == values::CurrentText(s.i);
+                               return givesN(worked, s.i) && values::CurrentText(worked) == values::CurrentText(s.i);
                            })
                            .texts;
     result(squareRoot(10, 80 + d, QStringLiteral("I"), true,
@@ -617,7 +617,7 @@ void Impedance::parallelPage(bool inductive) {
     // R and the reactance with the digits the impedance as shown needs.
     const auto zParts = factorsShowing<2>({r, s.reactance}, [&](const std::array<double, 2>& q) {
         const double root = std::hypot(q[0], q[1]);
-        return root > 0 && N(q[0] * q[1] / root) == N(s.z) &&
+        return root > 0 && givesN(q[0] * q[1] / root, s.z) &&
                values::ResistanceText(q[0] * q[1] / root) == values::ResistanceText(s.z);
     });
     fraction(inductive ? z0 + 5 : z0 + 10, zy - 2, QString(), false, QString(5, u' ') + zParts[0] + x + zParts[1],
@@ -746,7 +746,7 @@ void Impedance::RclParallelImpedancePage() {
                 return std::hypot(shown[0], shown[1] - shown[2]);
             },
             [&](double worked) {
-                return N(worked) == N(s.i) && values::CurrentText(worked) == values::CurrentText(s.i) &&
+                return givesN(worked, s.i) && values::CurrentText(worked) == values::CurrentText(s.i) &&
                        angle(std::atan2(tried[1] - tried[2], tried[0]) * 57.29577951308232) == angle(s.phase);
             })
             .texts;
@@ -822,7 +822,7 @@ void Impedance::AdmittancePage() {
     const int k = kCalculationColour;
     // Y is written with the digits its reciprocal needs, so 1 / Y as shown gives Z as shown.
     QString yText = N(s.y);
-    for (int decimals = 4; decimals <= 9 && s.y != 0 && N(double(1 / yText.toDouble())) != N(s.z); ++decimals)
+    for (int decimals = 4; decimals <= 9 && s.y != 0 && !givesN(double(1 / yText.toDouble()), s.z); ++decimals)
         yText = QString::number(double(s.y), 'f', decimals);
     result(fraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), kit::enteredText(r), k), 20,
            QStringLiteral(" = ") + N(s.g) + QStringLiteral(" = ") + values::ConductanceText(s.g));
@@ -830,7 +830,7 @@ void Impedance::AdmittancePage() {
     const QString xc = kit::shownFactors<1>(
         {N(s.xc)}, {s.xc}, [](const std::array<double, 1>& q) { return 1 / q[0]; },
         [&](double worked) {
-            return N(worked) == N(s.bc) && values::ConductanceText(worked) == values::ConductanceText(s.bc);
+            return givesN(worked, s.bc) && values::ConductanceText(worked) == values::ConductanceText(s.bc);
         })[0];
     result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), xc, k), 50,
            QStringLiteral(" = ") + N(s.bc) + QStringLiteral(" = ") + values::ConductanceText(s.bc));

@@ -550,9 +550,9 @@ void Inductance::InductiveWaveformsPage() {
     const double vl = v * kLeftAtOneTau, ilRise = il * kRiseAtOneTau;
     const auto left = kit::workedFactorsUntil<2>(
         {v, kLeftAtOneTau}, product,
-        [&](double worked) { return N(worked) == N(vl) && values::VoltageText(worked) == values::VoltageText(vl); }, 6);
+        [&](double worked) { return givesN(worked, vl) && values::VoltageText(worked) == values::VoltageText(vl); }, 6);
     const auto rise = kit::workedFactorsUntil<2>({il, kRiseAtOneTau}, product, [&](double worked) {
-        return N(worked) == N(ilRise) && values::CurrentText(worked) == values::CurrentText(ilRise);
+        return givesN(worked, ilRise) && values::CurrentText(worked) == values::CurrentText(ilRise);
     });
     text(10, 60,
          QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = ") + left.texts[0] + QStringLiteral(" ") +

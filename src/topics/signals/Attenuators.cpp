@@ -219,13 +219,13 @@ QString digitsFor(double value, const QString& shownResult, Work work, int most 
 // first, then one decimal more at a time on the second (up to seven), and where that is not enough one more on the
 // first as well, until the factors as shown multiply to the product as shown.
 std::pair<QString, QString> factorsFor(double first, double second, double product) {
-    const double shown = shownValue(N(product));
+    const QString shown = N(product);
     const auto decimals = [](const QString& t) {
         const qsizetype point = t.indexOf(QLatin1Char('.'));
         return point < 0 ? 0 : int(t.size() - point - 1);
     };
     const auto matches = [&](const QString& a, const QString& b) {
-        return shownValue(N(double(shownValue(a) * shownValue(b)))) == shown;
+        return valueReadsN(double(shownValue(a) * shownValue(b)), shown);
     };
     const QString firstText = N(first), secondText = N(second);
     for (int more = 0; more <= 5; ++more) {
@@ -301,7 +301,7 @@ QString ratioForLines(double ratio, Lines linesRead) {
 
 // Whether a resistor worked from shown figures reads as the resistor shown (an arm that is not finite shows none).
 bool readsAsShown(double worked, double shown) {
-    return !std::isfinite(shown) || N(worked) == N(shown);
+    return !std::isfinite(shown) || givesN(worked, shown);
 }
 
 }  // namespace
@@ -474,7 +474,7 @@ void Attenuators::DrawCascadingStages() {
         // not x 0.501), the exponent those the ratio needs (10^0.61725, not 10^0.617); where a ratio as exact as
         // 100000 cannot, the input carries them as well (45.0971658 x 100000, not 45.10 x 100000).
         const QString out = N(c.output[s]), outText = shown(c.output[s], VoltageText);
-        const auto same = [&](double worked) { return N(worked) == out && VoltageText(worked) == outText; };
+        const auto same = [&](double worked) { return readsAsN(worked, out) && VoltageText(worked) == outText; };
         const auto product = [](const std::array<double, 2>& v) { return v[0] * v[1]; };
         QString ratio = N(c.ratio[s]);
         if (std::isfinite(c.output[s])) {
@@ -660,16 +660,16 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     const auto armR2 = [&](double z, double arm, double ratioShown) {
         return kit::workedFactorsUntil<1>(
             {n.R2}, [&](const std::array<double, 1>& f) { return armFrom(z, ratioShown, f[0]); },
-            [&](double worked) { return !finite({arm}) || N(worked) == N(arm); }, 7);
+            [&](double worked) { return !finite({arm}) || givesN(worked, arm); }, 7);
     };
     QString ratio = ratioText(n.N);
     for (int decimals = 5; finite({n.N, n.R2}) && n.buildable && !ratio.contains(QLatin1Char('E')); ++decimals) {
         const double ratioShown = shownValue(ratio);
         const auto armWorks = [&](double z, double arm) {
             const auto r2 = armR2(z, arm, ratioShown);
-            return !finite({arm}) || N(armFrom(z, ratioShown, r2.shown[0])) == N(arm);
+            return !finite({arm}) || givesN(armFrom(z, ratioShown, r2.shown[0]), arm);
         };
-        const bool all = N(r2From(ratioShown)) == N(n.R2) && armWorks(sourceShown, n.R1) && armWorks(loadShown, n.R3);
+        const bool all = givesN(r2From(ratioShown), n.R2) && armWorks(sourceShown, n.R1) && armWorks(loadShown, n.R3);
         if (all || decimals > 9) break;
         ratio = QString::number(double(n.N), 'f', decimals);
         while (ratio.endsWith(QLatin1Char('0'))) ratio.chop(1);
@@ -830,14 +830,14 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
             });
             sText = forR3.size() > forR1.size() ? forR3 : forR1;
             const double sShown = shownValue(sText);
-            all = shownValue(N(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * sShown + 1))) == shownValue(N(n.R1)) &&
-                  shownValue(N(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / sShown + 1))) == shownValue(N(n.R3));
+            all = valueReadsN(sourceShown * (n2 - 1) / (n2 - 2 * ratioShown * sShown + 1), N(n.R1)) &&
+                  valueReadsN(loadShown * (n2 - 1) / (n2 - 2 * ratioShown / sShown + 1), N(n.R3));
         }
         if (finite({n.P, n.R2})) {
             // A ratio as large as 1E+110 gives an R2 of fifteen figures: P carries them all.
             pText = digitsFor(
                 n.P, N(n.R2), [&](double v) { return N(double(v / 2 * (n2 - 1) / ratioShown)); }, 15);
-            all = all && shownValue(N(shownValue(pText) / 2 * (n2 - 1) / ratioShown)) == shownValue(N(n.R2));
+            all = all && valueReadsN(shownValue(pText) / 2 * (n2 - 1) / ratioShown, N(n.R2));
         }
         if (all || decimals > 9 || ratio.contains(QLatin1Char('E'))) break;
         ratio = QString::number(double(n.N), 'f', decimals);

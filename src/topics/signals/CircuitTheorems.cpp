@@ -183,7 +183,7 @@ double shownValue(QString text) {
 // Whether a value worked from a line's shown figures reads as its shown result: the same number (0.300 is the 0.30
 // shown) and, where the line also shows the result in its unit form (unitText), the same text in that form.
 bool readsAs(double worked, double result, QString (*unitText)(double) = nullptr) {
-    return shownValue(N(worked)) == shownValue(N(result)) && (!unitText || unitText(worked) == unitText(result));
+    return valueReadsN(worked, N(result)) && (!unitText || unitText(worked) == unitText(result));
 }
 
 // A factor's text in exponent form with the given significant figures, a negative one bracketed.

@@ -184,6 +184,9 @@ const QString kZeroMessage = QStringLiteral("Zero input could result in calculat
 }  // namespace
 
 int PrintPolarNotation(int x0, int y, const QString& amplitudeText, double angle, int colour, bool bold) {
+    // Zero has no angle: its polar form is the amplitude alone.
+    if (values::showsZero(amplitudeText))
+        return x0 + text(x0, y, QStringLiteral("Polar form = ") + amplitudeText, colour, 8, bold);
     text(x0, y, QStringLiteral("Polar form = ") + amplitudeText, colour, 8, bold);
     commands(double(after(6)), double(y),
              QStringLiteral("c") + drawing::IntegerText(colour) + QStringLiteral(" m-5,15 r20"));
@@ -220,9 +223,9 @@ double shownValue(QString text) {
 // to seven) until the line worked from it as shown (work) reads as the result shown.
 template <typename Work>
 QString digitsFor(double value, double result, Work work) {
-    const double shown = shownValue(N(result));
+    const QString shown = N(result);
     QString text = N(double(value));
-    for (int decimals = 3; decimals <= 7 && shownValue(N(double(work(shownValue(text))))) != shown; ++decimals)
+    for (int decimals = 3; decimals <= 7 && !valueReadsN(double(work(shownValue(text))), shown); ++decimals)
         text = QString::number(value, 'f', decimals);
     return text;
 }
@@ -241,7 +244,7 @@ std::array<QString, Count> carried(const std::array<double, Count>& values, cons
 
 // Whether the plain and unit texts of a worked value read as those of the result.
 bool readsAsResult(double worked, double result, QString (*unitText)(double)) {
-    return N(worked) == N(result) && unitText(worked) == unitText(result);
+    return givesN(worked, result) && unitText(worked) == unitText(result);
 }
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -342,7 +345,7 @@ void ComplexNumbers::DrawPolarToRectangular() {
     const double amplitude = shownValue(v);
     const auto factor = [&](double value, double result) {
         const QString two = decimalRounded(value);
-        if (shownValue(N(double(amplitude * shownValue(two)))) == shownValue(N(result))) return two;
+        if (valueReadsN(double(amplitude * shownValue(two)), N(result))) return two;
         return digitsFor(value, result, [&](double k) { return amplitude * k; });
     };
     const QString cosText = factor(cosDegrees(PhaseAngle), r.real), sinText = factor(sinDegrees(PhaseAngle), r.imaginary);

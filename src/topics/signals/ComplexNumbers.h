@@ -56,7 +56,7 @@ private:
 };
 
 // "Polar form = " and the amplitude at (x, y), then an angle sign and the angle after it, in the colour; returns
-// the x where the angle ends.
+// the x where the angle ends. A zero amplitude has no angle: the amplitude alone, and the x where it ends.
 int PrintPolarNotation(int x, int y, const QString& amplitudeText, double angle, int colour, bool bold);
 // The axes of the complex plane of the arithmetic pages, crossing at (200, 140), with the labels at their ends;
 // returns those labels' boxes, for the phasors' labels to be set clear of them.

@@ -445,7 +445,7 @@ void DCpower::DrawSeriesResistorPower() {
             int missed = 0;
             for (size_t n = 0; n < 4; ++n) {
                 const double worked = v[0] * v[0] * v[n + 1];
-                missed += int(N(worked) != N(results[n]) || PowerText(worked) != PowerText(results[n]));
+                missed += int(!givesN(worked, results[n]) || PowerText(worked) != PowerText(results[n]));
             }
             return missed;
         },
@@ -517,7 +517,7 @@ void DCpower::DrawParallelResistorPower() {
             int missed = 0;
             for (size_t n = 0; n < 4; ++n) {
                 const double worked = shown[0] * shown[0] / shown[n + 1];
-                missed += int(N(worked) != N(results[n]) || PowerText(worked) != PowerText(results[n]));
+                missed += int(!givesN(worked, results[n]) || PowerText(worked) != PowerText(results[n]));
             }
             return missed;
         },

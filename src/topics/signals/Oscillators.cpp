@@ -402,7 +402,7 @@ void Oscillators::DrawPositiveFeedback() {
         const auto input = kit::workedFactorsUntil<2>(
             {AmplifierInputVoltage, pf.feedback}, [](const std::array<double, 2>& f) { return f[0] + f[1]; },
             [&](double worked) {
-                return N(worked) == N(pf.effectiveInput) &&
+                return givesN(worked, pf.effectiveInput) &&
                        VoltageText(worked) == VoltageText(pf.effectiveInput);
             });
         text(10, 180,
@@ -603,7 +603,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
         [](const std::array<double, 3>& v) {
             return std::atan(1 / (2 * kPi * v[0] * v[1] * v[2])) / values::kRadiansPerDegree;
         },
-        [&](double worked) { return N(worked) == phaseNumber && values::AngleText(worked) == phaseText; }, 7);
+        [&](double worked) { return readsAsN(worked, phaseNumber) && values::AngleText(worked) == phaseText; }, 7);
     fraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
              QStringLiteral("2") + sx + QStringLiteral("\u03c0") + sx + section.texts[0] + sx + section.texts[1] + sx +
                  section.texts[2],
@@ -1101,7 +1101,7 @@ void Oscillators::DrawUjtOscillator() {
     const auto ujt = kit::workedFactorsUntil<3>(
         {c1, r1, vbb},
         [](const std::array<double, 3>& v) { return v[0] * v[1] * std::log((v[2] - 2.5) / (v[2] - 0.7 * v[2] - 0.6)); },
-        [&](double worked) { return !t || (N(worked) == tNumber && TimeText(worked) == tText); }, 7);
+        [&](double worked) { return !t || (readsAsN(worked, tNumber) && TimeText(worked) == tText); }, 7);
     subSupText(10, 30, QStringLiteral("t = ") + ujt.texts[0] + sx + ujt.texts[1] + sx + QStringLiteral("Logsub( e)"), c);
     fraction(afterOffsetPen(0), 30, QStringLiteral("("), false, ujt.texts[2] + QStringLiteral(" - 2.5V"),
              ujt.texts[2] + QStringLiteral(" - .7") + sx + ujt.texts[2] + QStringLiteral(" - .6"), c);

@@ -11,6 +11,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/statistics/DataAnalysisDrawing.h"
@@ -337,8 +338,14 @@ void DataAnalysis::DrawSamplingTheory() {
     const int rootEnd =
         rootOfFraction(10, 30, T("Standard Deviation"), true, NumberText(s.sumSquares), NumberText(double(n)), c);
     text(rootEnd + 10, 30, T(" = ") + NumberText(s.deviation), c);
-    fractionThen(10, 65, T("P"), true, NumberText(Tolerance) + T(" ") + times() + T(" ") + NumberText(double(s.rootN)),
-                 NumberText(s.deviation), c, T(" = ") + NumberText(s.p));
+    // The tolerance, root N and the deviation with the digits the shown P needs (0.52 x 4.90 / 2.78 is 0.92, P 0.91).
+    const QString pShown = NumberText(s.p);
+    const auto pFactors = workedFactorsUntil<3>(
+        {Tolerance, double(s.rootN), s.deviation},
+        [](const std::array<double, 3>& f) { return f[2] != 0 ? f[0] * f[1] / f[2] : 0.0; },
+        [&](double worked) { return NumberText(worked) == pShown; });
+    fractionThen(10, 65, T("P"), true, pFactors.texts[0] + T(" ") + times() + T(" ") + pFactors.texts[1],
+                 pFactors.texts[2], c, T(" = ") + pShown);
     const double percent = 2 * s.area * 100;
     const WrittenValue area = writtenFor(s.area, [](double a) { return 2 * a * 100; }, percent);
     text(10, 95,

@@ -557,7 +557,7 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
     if (amps != 0)
         factors = kit::workedFactorsUntil<2>(
                       {DiodeVolts, amps}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
-                      [ohms](double worked) { return N(worked) == N(ohms) && ResistanceText(worked) == ResistanceText(ohms); },
+                      [ohms](double worked) { return givesN(worked, ohms) && ResistanceText(worked) == ResistanceText(ohms); },
                       7)
                       .texts;
     calculationFraction(resistanceY, T("Reverse Resistance"), factors[0], factors[1],

@@ -53,7 +53,7 @@ std::array<QString, Count> shownFactors(const std::array<double, Count>& factors
     return kit::workedFactorsUntil<Count>(
                factors, op,
                [&](double worked) {
-                   return (!plain || N(worked) == N(result)) && (!unitText || unitText(worked) == unitText(result));
+                   return (!plain || givesN(worked, result)) && (!unitText || unitText(worked) == unitText(result));
                },
                7)
         .texts;
@@ -438,14 +438,16 @@ void PowerSupply::HalfWaveRectifierPage() {
     // The current keeps six figures in the lines that use it, so 0.0660 x 5 and 0.0660 / 0.005 do not stand
     // under 330.23mV and 13.21V (they give 330 and 13.20), and more where the line's result needs them.
     const auto gives = [](double result) {
-        return [result](double worked) { return N(worked) == N(result) && VoltageText(worked) == VoltageText(result); };
+        return [result](double worked) { return givesN(worked, result) && VoltageText(worked) == VoltageText(result); };
     };
-    const double currentShown = QString::number(r.current, 'g', 6).toDouble();
     const QString current = QString::number(r.current, 'g', 6);
+    // The current takes further figures where Rs as entered needs them (94.2753 x 20.243 is 1908.41, not 1908.42).
+    const QString dropCurrent = figuresFor(r.current, [&](double i) { return gives(r.seriesDrop)(i * rs); });
+    const double currentShown = dropCurrent.toDouble();
     const auto dropFactor =
         shownFactors<1>({rs}, [currentShown](const One& f) { return currentShown * f[0]; }, r.seriesDrop, VoltageText);
     text(10, 60,
-         T("Voltage drop Rs = ") + current + T(" ") + x + T(" ") + dropFactor[0] + T(" = ") + N(r.seriesDrop) +
+         T("Voltage drop Rs = ") + dropCurrent + T(" ") + x + T(" ") + dropFactor[0] + T(" = ") + N(r.seriesDrop) +
              T(" = ") + VoltageText(r.seriesDrop),
          c);
     const auto load = shownFactors<2>(
@@ -454,11 +456,12 @@ void PowerSupply::HalfWaveRectifierPage() {
                T("Peak load Voltage = ") + load[0] + T(" - (") + load[1] + T(" + 0.6) = ") + N(r.loadVolts) + T(" = ") +
                    VoltageText(r.loadVolts),
                c);
-    const double capacitance = N(SmoothingCapacitance).toDouble();
+    // The capacitance as entered (0.001145, not 0.00115, which would give 1639.57V for 1646.73V).
+    const double capacitance = SmoothingCapacitance;
     const QString rippleCurrent =
         capacitance != 0 ? figuresFor(r.current, [&](double i) { return gives(r.formulaRipple)(i / (50 * capacitance)); })
                          : current;
-    calculationFraction(120, T("Ripple Voltage"), rippleCurrent, T("50 ") + x + T(" ") + N(SmoothingCapacitance),
+    calculationFraction(120, T("Ripple Voltage"), rippleCurrent, T("50 ") + x + T(" ") + enteredText(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }
@@ -521,10 +524,10 @@ void PowerSupply::BridgeRectifierPage() {
     const auto current = kit::workedFactorsUntil<1>(
         {r.current}, [c](const std::array<double, 1>& f) { return f[0] / (100 * c); },
         [&](double worked) {
-            return N(worked) == N(r.formulaRipple) && VoltageText(worked) == VoltageText(r.formulaRipple);
+            return givesN(worked, r.formulaRipple) && VoltageText(worked) == VoltageText(r.formulaRipple);
         },
         7);
-    calculationFraction(75, T("Ripple voltage"), current.texts[0], T("100 ") + x + T(" ") + N(SmoothingCapacitance),
+    calculationFraction(75, T("Ripple voltage"), current.texts[0], T("100 ") + x + T(" ") + enteredText(SmoothingCapacitance),
                         T(" = ") + N(r.formulaRipple) + T(" = ") + VoltageText(r.formulaRipple) +
                             (rippleExceedsLoad(r) ? T(" > peak") : QString()));
 }

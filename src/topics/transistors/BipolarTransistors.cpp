@@ -1068,7 +1068,7 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     const double dcPower = s.dcPower;
     const auto dcFactors = workedFactorsUntil<2>(
         {vcc, i}, [](const std::array<double, 2>& v) { return v[0] * v[1]; },
-        [dcPower](double worked) { return N(worked) == N(dcPower); }, 7);
+        [dcPower](double worked) { return givesN(worked, dcPower); }, 7);
     text(10, 25, T("dc power = ") + dcFactors.texts[0] + T(" ") + times() + T(" ") + dcFactors.texts[1] + T("  = ") + N(s.dcPower) + T("W"),
          c);
     // The rms factors and the ac power carry the digits the product and the efficiency need.
@@ -1406,7 +1406,7 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             const auto divider = workedFactorsUntil<3>(
                 {CascadeV1, a.ri1, CascadeRs},
                 [](const std::array<double, 3>& f) { return f[0] * f[1] / (f[2] + f[1]); },
-                [vb](double worked) { return N(worked) == N(vb) && VoltageText(worked) == VoltageText(vb); }, 7);
+                [vb](double worked) { return givesN(worked, vb) && VoltageText(worked) == VoltageText(vb); }, 7);
             text(10, 25,
                  T("Vb = ") + divider.texts[0] + T(" ") + x + T(" ") + divider.texts[1] + T(" / (") +
                      divider.texts[2] + T(" + ") + divider.texts[1] + T(")") + is + N(a.vb) + is + t.vb,
@@ -1419,7 +1419,7 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             const auto product = [](const Two& f) { return f[0] * f[1]; };
             const auto reads = [](double result) {
                 return [result](double worked) {
-                    return N(worked) == N(result) && VoltageText(worked) == VoltageText(result);
+                    return givesN(worked, result) && VoltageText(worked) == VoltageText(result);
                 };
             };
             const auto v2 = workedFactorsUntil<2>({a.vb, a.av1}, product, reads(a.v2), 7);

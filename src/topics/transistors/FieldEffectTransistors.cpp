@@ -527,9 +527,13 @@ void FieldEffectTransistors::AutomaticBiasPage() {
 
     beginCalculation(*this);
     if (!a.finite) return;
+    // ID and RS with the digits the shown drop needs (0.0016 x 0.0473 is 7.568E-05, the drop 7.56704E-05).
+    const auto drop = kit::workedFactors<2>({DrainCurrent, SourceResistor},
+                                            [](const std::array<double, 2>& g) { return g[0] * g[1]; }, a.source,
+                                            values::VoltageText);
     text(10, 25,
-         T("VRS = ") + N(DrainCurrent) + T(" ") + times() + T(" ") + N(SourceResistor) + T(" = ") + N(a.source) +
-             T(" = ") + VoltageText(a.source),
+         T("VRS = ") + drop.texts[0] + T(" ") + times() + T(" ") + drop.texts[1] + T(" = ") + N(a.source) + T(" = ") +
+             VoltageText(a.source),
          kCalculationColour);
     // The gate and source voltages with the digits the difference needs in its unit too (0.0001 - 0.0123 is -12.20mV).
     const auto gs = kit::workedFactors<2>({a.gate, a.source},

@@ -525,12 +525,12 @@ void TransistorConfigurations::InputImpedancePage() {
     using Two = std::array<double, 2>;
     const auto input = workedFactorsUntil<2>(
         {double(CurrentGain), emitterLoad}, [](const Two& f) { return (f[0] + 1) * f[1]; },
-        [zin](double worked) { return N(worked) == N(zin) && ResistanceText(worked) == ResistanceText(zin); }, 7);
+        [zin](double worked) { return givesN(worked, zin) && ResistanceText(worked) == ResistanceText(zin); }, 7);
     const double loadShown = input.shown[1];
     const QString re =
         workedFactorsUntil<1>(
             {double(EmitterResistor)}, [](const One& f) { return f[0] * kFollowerLoad / (f[0] + kFollowerLoad); },
-            [loadShown](double worked) { return N(worked) == N(loadShown); }, 7)
+            [loadShown](double worked) { return givesN(worked, loadShown); }, 7)
             .texts[0];
     if (finite)
         workedLine(10, 25,
@@ -756,7 +756,7 @@ void TransistorConfigurations::CommonEmitterPage() {
     const auto base = workedFactorsUntil<1>(
         {c.divider}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; },
         [&](double worked) {
-            return N(worked) == N(dividerEmitter) && VoltageText(worked) == VoltageText(dividerEmitter);
+            return givesN(worked, dividerEmitter) && VoltageText(worked) == VoltageText(dividerEmitter);
         });
     text(
         10, 50,
@@ -770,7 +770,7 @@ void TransistorConfigurations::CommonEmitterPage() {
         emitterParts = workedFactorsUntil<2>(
                            {dividerEmitter, r4}, [](const std::array<double, 2>& shown) { return shown[0] / shown[1]; },
                            [&](double worked) {
-                               return N(worked) == N(asked) && CurrentText(worked) == CurrentText(asked);
+                               return givesN(worked, asked) && CurrentText(worked) == CurrentText(asked);
                            })
                            .texts;
     const int currentEnd = fraction(10, 75, T("Emitter I"), true, emitterParts[0], emitterParts[1], c9);

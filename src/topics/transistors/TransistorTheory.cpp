@@ -634,7 +634,7 @@ void TransistorTheory::OperatingConditionsPage() {
     const QString ic = kit::workedFactorsUntil<1>(
                            {p.demanded}, [&](const One& f) { return 10.5 - rc * f[0]; },
                            [&](double worked) {
-                               return p.saturated ? N(worked) == N(formula) : VoltageText(worked) == VoltageText(vc);
+                               return p.saturated ? givesN(worked, formula) : VoltageText(worked) == VoltageText(vc);
                            })
                            .texts[0];
     workedLine(10, 75,

@@ -125,10 +125,10 @@ private slots:
         QTest::addColumn<QString>("ia");
         QTest::addColumn<QString>("ib");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("Ia 125mA, Ib 1.5A: IR3 = 1.625 in the lines that use it")
+        QTest::newRow("Ia 125mA, Ib 1.5A: IR3 = 1.625 in the lines that use it, and as its own result")
             << "0.125" << "1.5"
             << QStringList{"IR1 = 1.625 - 1.50 = 0.125 = 125mA", "IR2 = 1.625 - 0.125 = 1.50 = 1.50A",
-                           "IR3 = 0.125 + 1.50 = 1.63 = 1.63A"};
+                           "IR3 = 0.125 + 1.50 = 1.625 = 1.63A"};
     }
     void nodeLinesCarryTheirDigits() {
         QFETCH(QString, ia);

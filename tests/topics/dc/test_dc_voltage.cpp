@@ -72,6 +72,28 @@ private slots:
         QVERIFY(!findText(w->Picture1, "Effect of connecting"));
     }
 
+    // The worked lines after an entry.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 0.006382 x 4700 is 29.9954, which reads 30: the current's further digits give the shown 29.99V.
+        QTest::newRow("divider at R1 1 ohm: the shown factors give the shown result")
+            << 0 << 1 << "1"
+            << QStringList{"Vin = 0.0063816" + x + "(1 + 4700) = 30 = 30V", "Vout = 0.0063816" + x + "4700 = 29.99 = 29.99V"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        const QString missing = pagecheck::missingAfterEntry(kFirstPosition + page, button, entry, calculationTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void loadPullsTheOutputDown() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 1);

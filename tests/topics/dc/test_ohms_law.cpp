@@ -187,6 +187,9 @@ private slots:
         QTest::newRow("defaults") << "" << "" << QStringList{"4).  1.25" + x + "100 = 125", "3).   100 ="};
         QTest::newRow("12V, 4.7k: current to eight decimals")
             << "12" << "4700" << QStringList{"4).  0.00255319" + x + "4700 = 12", "3).   4700 =", "0.00255319"};
+        // 84076.43 x 0.305 is 25643.31: the resistance as entered gives the shown 25608.
+        QTest::newRow("25608V, 0.30458 ohms: the shown factors give the shown result")
+            << "25608" << "0.30458" << QStringList{"4).  84076.43" + x + "0.30458 = 25608", "5).  25608 = 84076.43" + x + "0.30458"};
     }
     void transpositionLinesAgree() {
         QFETCH(QString, volts);

@@ -131,6 +131,9 @@ private slots:
         QTest::newRow("series parallel branches at 12.345V: the shown factors give the shown result")
             << 3 << 0 << "12.345"
             << QStringList{"12.345", "12.345 - (4700" + x + "0.00257393745)", "= 9.89976E-05 = 99" + mu + "A"};
+        // 25 / 96.65 is 258.67mA: the equivalent's further digit gives the shown 258.65mA.
+        QTest::newRow("series parallel current at R1 0.5: the shown factors give the shown result")
+            << 3 << 1 << "0.5" << QStringList{"96.654", "= 0.259 = 258.65mA"};
         // 4700 + 2500 x 12.35 / 2512.35 is 4712.289: R3 as entered gives the shown 4712.28.
         QTest::newRow("series parallel equivalent at R3 12.345: the shown factors give the shown result")
             << 3 << 3 << "12.345" << QStringList{"2500" + x + "12.345", "2500 + 12.345", "= 4712.28 = 4.71k"};

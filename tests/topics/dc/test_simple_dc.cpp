@@ -113,9 +113,9 @@ private slots:
             << QStringList{"0.275909", "100000", "= 2.75909E-06 = 2.76" + QString(QChar(0xb5)) + "A"};
         // 0.00897 x 12.35 is 110.78mV and 6.3 / 7.19 is 876.22mA: R1 as entered and the equivalent's further digits
         // give the shown 110.73mV and 876.42mA.
-        QTest::newRow("series VR1 at R1 12.345: the shown factors give the shown result")
+        QTest::newRow("series VR1 at R1 12.345: the shown factors give the shown result, 702.345 exact")
             << 0 << QStringList{"6.3", "12.345"}
-            << QStringList{"Total Resistance = 12.345 + 470 + 220 = 702.35 = 702.35R",
+            << QStringList{"Total Resistance = 12.345 + 470 + 220 = 702.345 = 702.35R",
                            "VR1 = 0.00897 \u00d7 12.345 = 0.111 = 110.73mV"};
         QTest::newRow("parallel current at R1 7.3: the shown factors give the shown result")
             << 1 << QStringList{"6.3", "7.3"} << QStringList{"7.18835", "= 0.876 = 876.42mA"};

@@ -109,6 +109,10 @@ private slots:
             << QStringList{"t1 = 0.693 " + x() + " (1000 + 2000) " + x() + " " + c + " = 207.90ms",
                            "t2 = 0.693 " + x() + " 2000 " + x() + " " + c + " = 138.60ms", "0.2079 + 0.1386",
                            "= 2.89Hz"};
+        // 1 / (1.70 + 1.14) is 352.11mHz: the periods' further digits give the shown 351.95mHz.
+        QTest::newRow("astable after C1 of 820uF: the shown factors give the shown result")
+            << 0 << 2 << "820" << QStringList{"Output frequency = 351.95mHz"}
+            << QStringList{"1.7048 + 1.1365", "= 351.95mHz"};
         QTest::newRow("astable after VR1 of 1k")
             << 0 << 1 << "1000" << QStringList{"Output frequency = 4.81Hz"}
             << QStringList{"t1 = 0.693 " + x() + " (1000 + 1000) " + x() + " " + c + " = 138.60ms",
@@ -138,9 +142,9 @@ private slots:
         // C1 always discharges for a while, and through less than it charges through: never 100 %, never 50 %.
         // R2 + VR1 is held to 16M (the threshold current), so an entry of 1G stands for the largest the page takes.
         // With VR1 at least 1k the cycle then stays more than 0.005% short of 100%: two places read it.
-        QTest::newRow("duty cycle of R2 held to 16M less VR1 (was 1G, beyond the threshold current): 99.99%")
+        QTest::newRow("duty cycle of R2 held to 16M less VR1 (was 1G, beyond the threshold current): 99.99%, t2 0.1386 exact")
             << 1 << 0 << "999999999" << QStringList{"R2 = 16M"}
-            << QStringList{"1108.80", "1108.80 + 0.139", x() + " 100 = 99.99%"};
+            << QStringList{"1108.80", "1108.80 + 0.1386", x() + " 100 = 99.99%"};
         QTest::newRow("duty cycle of VR1 held to 16M less R2 (was 1G) above 50%, two places would read 50%")
             << 1 << 1 << "999999999" << QStringList{"VR1 = 16M"}
             << QStringList{"1108.80", "1108.80 + 1108.73", x() + " 100 = 50.002%"};

@@ -270,9 +270,9 @@ private slots:
                                    << QStringList{"5.678", "1.234", "= 4.60"} << "5.68";
         QTest::newRow("depression") << 1 << QStringList{"0=1.234", "1=5.678"}
                                     << QStringList{"5.678", "1.234", ") = (-4.60)"} << "5.68";
-        QTest::newRow("slope of a line")
+        QTest::newRow("slope of a line, 1.234 as entered")
             << 3 << QStringList{"0=1.234", "1=5.678"}
-            << QStringList{"Vertical distance = 6 to 5.678 = 0.322", "Horizontal distance = (-3) to 1.23 = 4.23",
+            << QStringList{"Vertical distance = 6 to 5.678 = 0.322", "Horizontal distance = (-3) to 1.234 = 4.234",
                            "0.322", "= -0.076"}
             << "Vertical distance = 6 to 5.68 = 0.322";
     }

@@ -132,10 +132,10 @@ private slots:
             << QStringList{};
         // 12.35 x 10000 is 123500 and 12.35 x 13374.86 / 23374.86 is 7.07: Vin as entered and the parallel pair's
         // 13374.865 give 123450 and 7.06V.
-        QTest::newRow("meter loading at Vin 12.345V: the shown factors give the shown result")
+        QTest::newRow("meter loading at Vin 12.345V: the shown factors give the shown result, with Vin's digits 13374.86 does")
             << 3 << 0 << "12.345" << false << QStringList{}
             << QStringList{"Effective meter resistance = 12.345 " + kTimes + " 10000 = 123450 = 123.45k",
-                           "Vout = 12.345 " + kTimes, "13374.865"}
+                           "Vout = 12.345 " + kTimes, "13374.86"}
             << QStringList{};
         QTest::newRow("meter loading at 12.345 ohms per volt: the shown factors give the shown result")
             << 3 << 2 << "12.345" << false << QStringList{}

@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("new back-EMF: the shown factors give the shown result")
             << 3 << 1 << "12.345"
             << "New Back-EMF = 200 - (12.345 \u00d7 ( 22 + 0.25)) = (-74.68) = -74.68V";
+        // 2000000 x 100 x 0.3333 / 100000000 is 666.60mV: the rate's further digits give the shown 666.67mV.
+        QTest::newRow("average EMF at 5 revolutions: the shown factors give the shown result")
+            << 1 << 2 << "5" << "2000000 \u00d7 100 \u00d7 0.333333";
     }
     void workedLinesAtEntries() {
         QFETCH(int, page);

@@ -518,9 +518,9 @@ private slots:
         QTest::newRow("phasor page: Vbr across C") << 6 << QList<double>{} << false << "Vbr";
         QTest::newRow("phasor page: 415 / 12.7324 gives 32.59 A, where 415 / 12.73 gives 32.60")
             << 6 << QList<double>{} << true << "12.7324";
-        QTest::newRow("phasor page: IY from 2.075 and 6.686 at 20.729 degrees is 8.66 A (2.08, 6.69 gave 8.67)")
+        QTest::newRow("phasor page: IY from 2.075 and 6.69 at 20.73 degrees is 8.66 A (2.08, 6.69 gave 8.67), Iry's exact 2.075")
             << 6 << QList<double>{} << true
-            << "2.075\u00b2 + 6.686\u00b2 + (2" + x + "2.075" + x + "6.686" + x + "Cos 20.729)";
+            << "2.075\u00b2 + 6.69\u00b2 + (2" + x + "2.075" + x + "6.69" + x + "Cos 20.73)";
         QTest::newRow("phasor page: IB from 6.686 and 32.594 is 28.83 A (6.69, 32.59 gave 28.82)")
             << 6 << QList<double>{} << true
             << "6.686\u00b2 + 32.594\u00b2 + (2" + x + "6.686" + x + "32.594" + x + "Cos 129.271)";
@@ -536,8 +536,8 @@ private slots:
                                                                                   << "= 28.83A";
         // R2 0.5 ohm, L 10mH: XL = 3.1416 ohms, tan-1(3.142 / 0.5) - 60 = 20.96 degrees; 3.14 / 0.50 gave 20.95.
         // R1 75.1258 ohms at 9630.22V: Iry = 128.19A; 9630.22 / 75.13 would be 128.18.
-        QTest::newRow("phasor page R1 75.1258 ohms: R1 carries the digits of Iry's 128.19A")
-            << 6 << QList<double>{9630.22, 75.1258} << true << "75.126";
+        QTest::newRow("phasor page R1 75.1258 ohms: R1 carries the digits of Iry's 128.19A, all four as entered")
+            << 6 << QList<double>{9630.22, 75.1258} << true << "75.1258";
         // R2 135.47 ohms, L 1.8515H: XL = 581.666 ohms, Zyb 597.23; 135.47 and 581.67 would give 597.24.
         QTest::newRow("phasor page R2 135.47, L 1.8515H: XL carries the digits of Zyb's 597.23R")
             << 6 << QList<double>{415, 200, 135.47, 1.8515} << true << "135.47\u00b2 + 581.666\u00b2";
@@ -556,6 +556,9 @@ private slots:
             << 1 << QStringList{"0.47"} << QStringList{"Line Voltage = 1.73205" + x + "0.47 = 0.814 = 814.06mV"};
         QTest::newRow("unbalanced star 1.2345V: 1.23 / 1.732 is 710.16mV, the shown factors give the shown result")
             << 3 << QStringList{"1.2345"} << QStringList{"1.2345", "= 0.713 = 712.74mV"};
+        // 1 / 1.732 is 577.37mV: root three carries the digits of the phase's 577.35mV.
+        QTest::newRow("line 1V: the shown factors give the shown result")
+            << 2 << QStringList{"1"} << QStringList{"3 = 1.73205", "= 0.577 = 577.35mV"};
         QTest::newRow("line 7.3V: 3 x 0.2733 is 819.90mW, the total's unit form needs the phase power's digits")
             << 2 << QStringList{"7.3"} << QStringList{"Total 3-phase power = 3" + x + "0.273282 = 0.820 = 819.85mW"};
         QTest::newRow("load 12.345R: 19.41 squared x 12.35 gives 4652.2, the shown factors give the shown result")

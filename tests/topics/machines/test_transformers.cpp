@@ -351,9 +351,9 @@ private slots:
             << 2 << QStringList{"250", "7.3"} << "Input power = 17.1233" + sq + " " + x + " 7.30 = 2140.41 = 2.14kW";
         QTest::newRow("Rin 7.3: I2 8.56164, the shown factors give the shown result (8.56 squared x 29.20 gives 2139.59)")
             << 2 << QStringList{"250", "7.3"} << "Output power = 8.56164" + sq + " " + x + " 29.20 = 2140.41 = 2.14kW";
-        QTest::newRow("rating 12.345 VA: the shown factors give the shown result (0.123 - 0.0494 gives 0.0736)")
+        QTest::newRow("rating 12.345 VA: the shown factors give the shown result (0.123 - 0.0494 gives 0.0736), 0.07407 exact")
             << 3 << QStringList{"250", "100", "12.345"}
-            << "Current in lower winding = 0.12345 - 0.04938 = 0.0741 = 74.07mA";
+            << "Current in lower winding = 0.12345 - 0.04938 = 0.07407 = 74.07mA";
     }
     void workedLinesAddUp() {
         QFETCH(int, page);

@@ -183,12 +183,12 @@ private slots:
         QTest::addColumn<QStringList>("calculation");
         QTest::newRow("parallelogram") << 0 << QStringList{}
                                        << QStringList{u("Area = 28 × 12.1244 = 339.48cm²")};
-        QTest::newRow("parallelogram, decimals")
+        QTest::newRow("parallelogram, decimals, the side as entered")
             << 0 << QStringList{"0=12.345", "1=7.777", "2=33"}
-            << QStringList{u("height = Sin(33) × 7.78 = 4.24cm"), u("Area = 12.345 × 4.236 = 52.29cm²")};
+            << QStringList{u("height = Sin(33) × 7.777 = 4.24cm"), u("Area = 12.345 × 4.236 = 52.29cm²")};
         QTest::newRow("triangle") << 2 << QStringList{} << QStringList{u("28 × 12.124"), u("= 169.74cm²")};
-        QTest::newRow("trapezium, decimals") << 1 << QStringList{"0=2.345", "1=1.111", "2=3.333"}
-                                             << QStringList{u("Area = (2.35 + 3.33) × 0.5 × 1.11 = 3.15cm²")};
+        QTest::newRow("trapezium, decimals as entered") << 1 << QStringList{"0=2.345", "1=1.111", "2=3.333"}
+                                             << QStringList{u("Area = (2.345 + 3.333) × 0.5 × 1.111 = 3.15cm²")};
         QTest::newRow("annulus") << 3 << QStringList{"1=0"}
                                  << QStringList{u("Area within A = 3.14159 × 33² = 3421.19cm²"),
                                                 u("Area within B = 3.142 × 0² = 0cm²"),
@@ -205,10 +205,10 @@ private slots:
             << 4 << QStringList{"0=2200"} << QStringList{u("End Area = 3.1415926536 × 2200² = 15205308.44cm²")};
         QTest::newRow("cylinder") << 4 << QStringList{}
                                   << QStringList{u("End Area = 3.1416 × 10² = 314.16cm²")};
-        QTest::newRow("pyramid net, decimals")
+        QTest::newRow("pyramid net, decimals as entered")
             << 5 << QStringList{"0=2.345", "1=7.891"}
             << QStringList{u("Area base = 2.345 × 2.345 = 5.50cm²"),
-                           u("slant height = √(7.89² + (2.35 ÷ 2)²) = 7.98cm"),
+                           u("slant height = √(7.891² + (2.345 ÷ 2)²) = 7.98cm"),
                            u("Area triangle a, b, c or d = (2.345 ÷ 2) × 7.978 = 9.35cm²"),
                            u("Surface area = 5.499 + (9.3538 × 4) = 42.91cm²")};
     }

@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QStringList>("calculation");
-        QTest::newRow("mass") << 1 << "1.255" << "8.4" << QStringList{u("M = 1.255 × 8.40 = 10.54 = 10.54g")};
+        QTest::newRow("mass, 10.542 exact") << 1 << "1.255" << "8.4" << QStringList{u("M = 1.255 × 8.40 = 10.542 = 10.54g")};
         QTest::newRow("volume") << 2 << "10" << "2.565"
                                 << QStringList{"V =", "10", "2.565", u("= 3.90 = 3.90cm³")};
         QTest::newRow("speed") << 3 << "100" << "7000" << QStringList{"S =", "100", "1.9444", "= 51.43 = 51.43mph"};

@@ -116,8 +116,8 @@ private slots:
             << QStringList{u("Curved Area = 3.1416 × 6.125 × 100 = 1924.23cm²"),
                            u("Area of Base = 3.1416 × 6.125²"), u("= 117.86cm²"),
                            u("Total Surface Area = 117.8588 + 1924.2255 = 2042.08cm²")};
-        QTest::newRow("cone diameter 12.345: 6.17 / 100 gives 22.21, the shown factors give the shown result")
-            << 0 << QStringList{"100", "12.345"} << QStringList{u("6.173"), u("× 360 = 22.22°")};
+        QTest::newRow("cone diameter 12.345: 6.17 / 100 gives 22.21, the shown factors give the shown result, 6.1725 exact")
+            << 0 << QStringList{"100", "12.345"} << QStringList{u("6.1725"), u("× 360 = 22.22°")};
         QTest::newRow("cone diameter 0.0082: 3.141593 gives 5.281018E-05, the shown factors give the shown result")
             << 0 << QStringList{"100", "0.0082"}
             << QStringList{u("Area of Base = 3.1415927 × 0.0041²"), u("= 5.281017E-05cm²")};

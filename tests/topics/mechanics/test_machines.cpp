@@ -277,18 +277,18 @@ private slots:
         QTest::newRow("parallelogram, A at 170: tan-1 less 180")
             << 14 << 1 << "170" << QStringList{"Resultant angle = tan", "- 180" + deg + " = -148.21" + deg};
         const QString x = QStringLiteral("\u00d7");
-        QTest::newRow("moment, bar 12.345: 250 x 12.35 / 100 is 30.875, the shown factors give the shown result")
-            << 0 << 1 << "12.345" << QStringList{"12.345", "= 30.86 = 30.8625N m"};
+        QTest::newRow("moment, bar 12.345: 250 x 12.35 / 100 is 30.875, the shown factors give the shown result, 30.8625 exact")
+            << 0 << 1 << "12.345" << QStringList{"12.345", "= 30.8625 = 30.8625N m"};
         QTest::newRow("equilibrium, F1 0.0082: 48 - 47.99 is 0.01, the shown factors give the shown result")
             << 1 << 3 << "0.0082" << QStringList{"F1 = 48 - 47.9918 = 0.0082 = 0.008N"};
-        QTest::newRow("equilibrium, F1 12.345: 48 - 12.35 is 35.65, the shown factors give the shown result")
-            << 1 << 3 << "12.345" << QStringList{"F2 = 12.345 + 35.655 = 48 = 48N", "F3 = 48 - 12.345 = 35.66 = 35.66N"};
+        QTest::newRow("equilibrium, F1 12.345: 48 - 12.35 is 35.65, the shown factors give the shown result, 35.655 exact")
+            << 1 << 3 << "12.345" << QStringList{"F2 = 12.345 + 35.655 = 48 = 48N", "F3 = 48 - 12.345 = 35.655 = 35.66N"};
         QTest::newRow("equilibrium, d1 12.345: 10 x 12.35 + 6720 is 6843.50, the shown factors give the shown result")
             << 1 << 1 << "12.345"
             << QStringList{"Clockwise Moment = 10 " + x + " 12.345 + 48 " + x + " 140 = 6843.45 = 6843.45N cm",
                            "Anti-Clockwise Moment = 38 " + x + " (480 - 12.345) = 17770.89 = 17770.89N cm"};
-        QTest::newRow("torque, Ra 12.345: 60 x 0.123 is 7.38, the shown factors give the shown result")
-            << 2 << 1 << "12.345" << QStringList{"Continuous Torque on Pulley A = 60 " + x + " 0.12345 = 7.41 = 7.407N m"};
+        QTest::newRow("torque, Ra 12.345: 60 x 0.123 is 7.38, the shown factors give the shown result, 7.407 exact")
+            << 2 << 1 << "12.345" << QStringList{"Continuous Torque on Pulley A = 60 " + x + " 0.12345 = 7.407 = 7.407N m"};
         QTest::newRow("torque, Rb 12.345: 18 / 0.123 is 146.34, the shown factors give the shown result")
             << 2 << 2 << "12.345" << QStringList{"0.12345", "= 145.81 = 145.81N"};
         QTest::newRow("lever, d1 12.345: 200 / 12.35 is 16.19, the shown factors give the shown result")

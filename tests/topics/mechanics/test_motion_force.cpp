@@ -340,7 +340,7 @@ private slots:
                                                "kilogram-force (kgf) = 1 kilogram"}
                                 << QStringList{"250 " + x + " 9.81", "1000", "= 2.45N"};
         // FG = Mass (kg) x a: 250 x 9.81 is 2452.50 N; the 250 g are 0.25 kg.
-        QTest::newRow("friction, the mass worked in kilograms: the shown factors give the shown result")
+        QTest::newRow("friction, the mass worked in kilograms: the shown factors give the shown result, 2.4525 exact")
             << 6 << "Friction Force." << QStringList{"Mass=250g", "Applied Force=1.30N"}
                                   << QStringList{"Normal Reaction Force RF = 2.45N",
                                                  "Force of Gravitation FG = 2.45N",
@@ -350,12 +350,12 @@ private slots:
                                                  "Rubber against Concrete",
                                                  "0.75"}
                                   << QStringList{"Force of Gravitation FG = 0.25 " + x + " 9.81", "= 2.45N", "1.30",
-                                                 "2.45", "= 0.53"};
+                                                 "2.4525", "= 0.53"};
         // The weight carries the digits of the stresses: 2.45 / 2 / 75 would be 0.0163, not 0.0164.
-        QTest::newRow("stress: weight with the digits of the stresses, 2.453 / 2") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
+        QTest::newRow("stress: weight with the digits of the stresses, its exact 2.4525 / 2") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
                                 << QStringList{"Block of concrete of mass 250g", "125g", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq, "= 2.45N"}
-                                << QStringList{QStringLiteral("2.453 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
+                                << QStringList{QStringLiteral("2.4525 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
                                                "= 0.0327 N/cm" + sq};
         QTest::newRow("strain") << 8 << "Strain." << QStringList{"Original Length=1.25m", "Change=20cm"}
                                 << QStringList{"Tensile Strain", "extension", "Compression force", "= 0.16"}
@@ -642,8 +642,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("calculation");
         const QString x = QStringLiteral("\u00d7"), sq = QStringLiteral("\u00b2");
-        QTest::newRow("speed, distance 12.345: 0.123 / 5 is 0.0246, the shown factors give the shown result")
-            << 0 << 0 << "12.345" << QStringList{"0.1235", "= 0.0247 = 2.47cm/s"};
+        QTest::newRow("speed, distance 12.345: 0.123 / 5 is 0.0246, the shown factors give the shown result, 0.02469 exact")
+            << 0 << 0 << "12.345" << QStringList{"0.12345", "= 0.02469 = 2.47cm/s"};
         QTest::newRow("velocity graph, x1 12.345: 41 / (15 - 12.35) is 15.47, the shown factors give the shown result")
             << 2 << 0 << "12.345" << QStringList{"15 - 12.345", "= 15.44cm/s" + sq};
         QTest::newRow("velocity graph, x1 0.0082: 104.5 x 14.99 is 1566.46, the shown factors give the shown result")
@@ -654,6 +654,9 @@ private slots:
             << 4 << 1 << "56" << QStringList{"Momentum = 0.25 " + x + " 3.57143 = 892.86g m/s"};
         QTest::newRow("momentum, distance 12.345: 0.123 / 5 is 2.46 cm/s, the shown factors give the shown result")
             << 4 << 0 << "12.345" << QStringList{"0.1235", "= 2.47cm/s"};
+        // 0.0155 x 5 is 7.75cm: the velocity's further digits give the shown 7.73cm.
+        QTest::newRow("momentum, distance 7.731: the shown factors give the shown result")
+            << 4 << 0 << "7.731" << QStringList{"Distance covered = 0.01546 " + x + " 5 = 7.73cm"};
         QTest::newRow("work, force 12.345: 12.35 x 3.50 is 43.23, the shown factors give the shown result")
             << 9 << 0 << "12.345" << QStringList{"Work = 12.345 " + x + " 3.50 = Energy Transferred = 43.21J"};
         QTest::newRow("power, force 0.47: 1.65 / 45 is 0.0367, the shown factors give the shown result")

@@ -502,8 +502,8 @@ private slots:
             << 6 << QStringList{"0=5", "1=8"} << 0 << QStringList{"= (-3)", "Check   (-3) + 8 = 5"} << "";
         QTest::newRow("subtraction, y 12.345: 11.26 + 12.35 is 23.61, the shown factors give the shown result")
             << 6 << QStringList{"1=12.345"} << 0 << QStringList{"Check   11.255 + 12.345 = 23.60"} << "";
-        QTest::newRow("subtraction, x 0.0082: -13.49 + 13.50 is 0.01, the shown factors give the shown result")
-            << 6 << QStringList{"0=0.0082"} << 0 << QStringList{"Check   (-13.492) + 13.50 = 0.008"} << "";
+        QTest::newRow("subtraction, x 0.0082: -13.49 + 13.50 is 0.01, the shown factors give the shown result, -13.4918 exact")
+            << 6 << QStringList{"0=0.0082"} << 0 << QStringList{"Check   (-13.4918) + 13.50 = 0.008"} << "";
         QTest::newRow("directed, x 12.345: 12.35 - 51.72 is -39.37, the shown factors give the shown result")
             << 9 << QStringList{"0=12.345"} << 0 << QStringList{"Answer = +12.345 - +51.723 = (-39.38)"} << "Add";
         QTest::newRow("directed: subtraction first")

@@ -314,6 +314,12 @@ private slots:
             << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.3171"),
                            u("% of time operational = f × 100 = 31.71%")}
             << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.32")};
+        // 0.80 × 0.95 × 0.75 × 0.125 = 0.07125, 7.13 %: f rounded half to even (0.0712) gave 7.12 on its line.
+        QTest::newRow("a half of f's fifth decimal rounds away, as its percentage: the shown factors give the shown result")
+            << 8 << 3 << "0.125"
+            << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.0713"),
+                           u("% of time operational = f × 100 = 7.13%")}
+            << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.0712")};
     }
     void entriesAndZeros() {
         QFETCH(int, page);

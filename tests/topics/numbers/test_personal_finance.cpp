@@ -259,6 +259,9 @@ private slots:
             << 4 << 0 << "0.0082" << QStringList{} << QStringList{u("US Dollars = 0.01 × 1.60 = $0.02")};
         QTest::newRow("no exchange rate") << 4 << 1 << "0" << QStringList{u("US Dollars = Sterling × exchange rate = $0.00"), topics::kit::notWorked()}
                                           << QStringList{u("US Dollars = 250 × 0 = $0.00")};
+        // The dollars are held to the cent: $15.88 / 0.063506 is £250.06, not the £250.00 converted.
+        QTest::newRow("rate 0.063506: the shown factors give the shown result") << 4 << 1 << "0.063506"
+            << QStringList{"$15.88", "0.063506", u("= £250.06")} << QStringList{};
         QTest::newRow("a rate of four decimals") << 4 << 1 << "1.2345" << QStringList{"US dollar exchange rate 1.2345"}
                                                  << QStringList{u("US Dollars = 250 × 1.2345 = $308.63")};
         // Hours and rates of three decimals are worked, and written in the worked line, with all their digits.

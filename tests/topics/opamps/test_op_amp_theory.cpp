@@ -177,9 +177,9 @@ private slots:
         QTest::newRow("pair output at Vin 12.345V: the shown factors give the shown result")
             << 0 << 0 << "12.345" << QStringList{"Vout = -12.345" + x + "5 = -61.73V"};
         // 12.35 x 5 is 61.75, 12.35 x 4.4444 is 54.89 and 12.35 - 1.372 is 10.98: Vin as entered.
-        QTest::newRow("negative feedback at Vin 12.345V: the shown factors give the shown result")
+        QTest::newRow("negative feedback at Vin 12.345V: the shown factors give the shown result, 61.725 exact")
             << 2 << 0 << "12.345"
-            << QStringList{"Original Output Voltage = 12.345" + x + "5 = 61.73 = 61.73V",
+            << QStringList{"Original Output Voltage = 12.345" + x + "5 = 61.725 = 61.73V",
                            "New Output Voltage = 12.345" + x + "4.4444 = 54.87 = 54.87V",
                            "Effective Input = 12.345 - 1.372 = 10.97 = 10.97V"};
         // 12.35 / (1 + 12.35 x 0.025) is 9.44, the new gain 9.43.

@@ -182,6 +182,24 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
     }
 
+    void timerDelayLinesAtEntries_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("calculationTexts");
+        // 10000 x 0.100 is 1000s: C1 as entered gives the shown 999.99s.
+        QTest::newRow("C1 99999uF: the shown factors give the shown result")
+            << 1 << "99999" << QStringList{"Time Constant = 10000 \u00d7 0.099999 = 999.99 = 16.67mins"};
+    }
+    void timerDelayLinesAtEntries() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(3);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+
     // Hysteresis makes the Schmitt trigger deliberately blind to changes between its 4V and 8V switching points:
     // it is not a more sensitive comparator.
     void schmittTheoryTeachesHysteresis() {

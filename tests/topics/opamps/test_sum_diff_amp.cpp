@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("integrator R 12.345 ohms: the shown factors give the shown result")
             << 2 << QStringList{"1", "12.345"} << QStringList{}
             << QStringList{QStringLiteral("t = 1E-06 \u00d7 12.345 = 1.2345E-05 = 12.35\u00b5s")};
+        // 0.50 / 0.0134 is 37.31mV/ms: the time's further digit gives the shown 37.45mV/ms.
+        QTest::newRow("integrator slope at R 13351 ohms: the shown factors give the shown result")
+            << 2 << QStringList{"1", "13351"} << QStringList{} << QStringList{"0.01335", "= 37.45mV/ms"};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
                                        << QStringList{};
         QTest::newRow("integrator 0.1uF")

@@ -887,8 +887,8 @@ private slots:
             << 119 << 0 << "12.345" << QStringList{"XL = 2" + x + "3.1416" + x + "10000" + x + "12.345 = 775.66k"};
         // 12.35 + 0.006 is 12.356 and 64.12 x 0.229 is 14.68V: L1 as entered and the reactance's further digits give
         // the shown 12.35 and 14.71V.
-        QTest::newRow("series inductance at L2 12.345H: the shown factors give the shown result")
-            << 120 << 2 << "12.345" << QStringList{"L = 12.345 + 0.005 + 0.001 = 12.35 = 12.35H"};
+        QTest::newRow("series inductance at L2 12.345H: the shown factors give the shown result, 12.351 exact")
+            << 120 << 2 << "12.345" << QStringList{"L = 12.345 + 0.005 + 0.001 = 12.351 = 12.35H"};
         QTest::newRow("series inductor drop at L2 7.3mH: the shown factors give the shown result")
             << 120 << 1 << "7.3" << QStringList{"V2 = 64.123667644" + x + "0.22934 = 14.71V"};
         // 100 x e to the -0.017 is 98.31V: t1/T carries the digits of the coil's 98.30V; 10 x (1 - e to the -0.18) is

@@ -819,6 +819,9 @@ private slots:
         QTest::newRow("average power over 12.345s: the shown factors give the shown result")
             << 105 << 2 << "12.345"
             << QStringList{".5" + x + "1E-05" + x + "(10" + x + "10)", "12.345", "= 40.50" + mu + "W"};
+        // 0.0129 / 0.10 is 129mA: the charge's further digits give the shown 128.93mA.
+        QTest::newRow("charging current at 1289.3uF: the shown factors give the shown result")
+            << 105 << 0 << "1289.3" << QStringList{"0.012893", "0.10", "= 128.93mA"};
         // 10 / 12.35 is 809.72mA: the resistance as entered gives the shown 810.04mA.
         QTest::newRow("waveform time constant at 12.345 ohms: the shown factors give the shown result")
             << 107 << 1 << "12.345"

@@ -417,7 +417,7 @@ private slots:
                                              << "Polar form = 8.41" << QList<double>{-90, 133.38, 145.18};
         QTest::newRow("second along -r") << true << QStringList{"", "", "", "0"} << "10.2 -j2.5"
                                          << "Polar form = 10.5" << QList<double>{-37.15, 180, -13.77};
-        QTest::newRow("all zero") << false << QStringList{"0", "0", "0", "0"} << "0.0 +j0.0"
+        QTest::newRow("all zero, with no angle: zero has none") << false << QStringList{"0", "0", "0", "0"} << "0.0 +j0.0"
                                   << "Polar form = 0.0" << QList<double>{};
     }
     void rectangularArithmetic() {
@@ -437,7 +437,7 @@ private slots:
         const int colours[] = {subtract ? 4 : 2, subtract ? 12 : 1, subtract ? 2 : 6};
         if (directions.isEmpty()) {
             for (int c : colours) QVERIFY(!vectorFrom(w->Picture1, planeOrigin(), c));
-            QVERIFY(pic.contains(values::AngleText(0).trimmed()));
+            QVERIFY2(!pic.contains(values::AngleText(0).trimmed()), qPrintable(pic.join('|')));
         } else {
             for (int k = 0; k < 3; ++k) checkDirection(w->Picture1, colours[k], directions[k]);
         }

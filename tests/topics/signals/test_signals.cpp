@@ -293,8 +293,8 @@ private slots:
             << 0 << 1 << "5"
             << "Effective Input = 0.20 + 0.02857 = 0.229 = 228.57mV";
         // 12.35 x 5 is 61.75, not the 61.73 shown.
-        QTest::newRow("original output at 12.345V: the shown factors give the shown result")
-            << 0 << 0 << "12.345" << "Original Output = 12.345" + x + "5 = 61.73 = 61.73V";
+        QTest::newRow("original output at 12.345V: the shown factors give the shown result, 61.725 exact")
+            << 0 << 0 << "12.345" << "Original Output = 12.345" + x + "5 = 61.725 = 61.73V";
         // 12.35 / (1 - 12.35 x 0.025) is 17.87, not the 17.86 shown; 5 / (1 - 5 x 0.123) is 12.99, not 13.06.
         QTest::newRow("new gain at a gain of 12.345: the shown factors give the shown result")
             << 0 << 1 << "12.345" << "1 - (12.345" + x + "0.025)";
@@ -312,8 +312,8 @@ private slots:
         // 1 / (2 pi x 12.35 x 1E-07 x root 6) is 52611.12Hz, not the 52632.43Hz shown; the phase from it 67.78.
         QTest::newRow("phase-shift frequency at 12.345 ohms: the shown factors give the shown result")
             << 2 << 0 << "12.345" << "2" + x + "\u03c0" + x + "12.345" + x + "1E-07" + x + "  6";
-        QTest::newRow("phase-shift phase at 12.345 ohms: the shown factors give the shown result")
-            << 2 << 0 << "12.345" << "2" + x + "\u03c0" + x + "52632.429" + x + "12.345" + x + "1E-07";
+        QTest::newRow("phase-shift phase at 12.345 ohms: the shown factors give the shown result, 52632.43 does")
+            << 2 << 0 << "12.345" << "2" + x + "\u03c0" + x + "52632.43" + x + "12.345" + x + "1E-07";
         // 1 / (2 pi x 12.35 x 1E-07) is 128.87kHz, not the 128.92kHz shown.
         QTest::newRow("Wien frequency at 12.345 ohms: the shown factors give the shown result")
             << 3 << 0 << "12.345" << "2" + x + "\u03c0" + x + "12.345" + x + "1E-07";

@@ -509,9 +509,10 @@ private slots:
             << 1 << 0 << "1.2345"
             << "VR = 1.2345 " + cross() + "|5|2 + 5 + 2.9982|= 0.617 = 617.36mV";
         QTest::newRow(
-            "conductor VR at V2 1.2345: 1.23 x 5 / 7 x 6.99 / 9.99 is 0.6147, the shown factors give the shown result")
+            "conductor VR at V2 1.2345: 1.23 x 5 / 7 x 6.99 / 9.99 is 0.6147, the shown factors give the shown result, "
+            "6.99 with V2's digits")
             << 1 << 1 << "1.2345"
-            << "VR = 1.2345 " + cross() + "|5|2 +  5|" + cross() + "|6.9902|6.9902 + 3|= 0.617 = 616.99mV";
+            << "VR = 1.2345 " + cross() + "|5|2 +  5|" + cross() + "|6.99|6.99 + 3|= 0.617 = 616.99mV";
         QTest::newRow(
             "short-circuit current at Rs 12.345: 25 / 12.35 is 2.0243, the shown factors give the shown result")
             << 2 << 1 << "12.345"

@@ -461,6 +461,16 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QString(QChar(0xb5)) + " = mean of shops sampled");
     }
 
+    // The tolerance as entered: 0.53 x 4.90 / 2.93 is 0.89, P 0.88.
+    void samplingProbabilityAtATolerance() {
+        testsupport::ShellFixture fx(true, 1);
+        DataAnalysis* w = openAt(9);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0.525")));
+        const QString x = QString(QChar(0xd7));
+        VERIFY_SHOWS_ALL(w->Calcbox, {"0.525 " + x + " 4.90", "2.93", "= 0.88"});
+    }
+
     // The even distribution's axis numbers and title stand clear of the grid lines.
     void evenDistributionAxisClearOfTheGrid() {
         for (uint32_t seed = 1; seed <= 4; ++seed) {

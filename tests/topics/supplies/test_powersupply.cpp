@@ -343,12 +343,17 @@ private slots:
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("ripple");
-        QTest::newRow("defaults") << "100" << "1500" << "100" << "0.0659" << "= 6.59 = 6.59V";
+        QTest::addColumn<QString>("divisor");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults") << "100" << "1500" << "100" << "0.0659" << "= 6.59 = 6.59V" << "100" + x + "0.0001";
         QTest::newRow("230V 4k7 2200uF: 0.0487 / 0.22 is 221.36mV, the ripple 221.28mV")
-            << "230" << "4700" << "2200" << "0.048681" << "= 0.221 = 221.28mV";
+            << "230" << "4700" << "2200" << "0.048681" << "= 0.221 = 221.28mV" << "100" + x + "0.0022";
         // 0.06586667 / (100 x 8.2E-09) is 80325.21, the ripple 80325.20.
         QTest::newRow("8.2nF: the shown factors give the shown result")
-            << "100" << "1500" << "0.0082" << "0.065866667" << "= 80325.20 = 80.33kV > peak";
+            << "100" << "1500" << "0.0082" << "0.065866667" << "= 80325.20 = 80.33kV > peak" << "100" + x + "8.2E-09";
+        // 0.065867 / (100 x 0.000679) is 970.05mV, the ripple 970.20mV: the capacitance as entered.
+        QTest::newRow("678.9uF: the shown factors give the shown result")
+            << "100" << "1500" << "678.9" << "0.065867" << "= 0.970 = 970.20mV" << "100" + x + "0.0006789";
     }
     void bridgeRippleLineGivesItsRipple() {
         QFETCH(QString, input);
@@ -356,6 +361,7 @@ private slots:
         QFETCH(QString, capacitance);
         QFETCH(QString, current);
         QFETCH(QString, ripple);
+        QFETCH(QString, divisor);
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(1);
         QVERIFY(pagecheck::enterValue(w, 0, input));
@@ -366,6 +372,29 @@ private slots:
         QVERIFY2(at >= 0 && at + 3 < lines.size(), qPrintable(joined(w->Calcbox)));
         QCOMPARE(lines[at + 1], current);
         QCOMPARE(lines[at + 3], ripple);
+        QCOMPARE(lines[at + 2], divisor);
+    }
+
+    // The half-wave lines at a set of entries: the series drop's current and the smoothing capacitance carry the
+    // digits the shown drop and ripple need.
+    void halfWaveLinesAtEntries_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        // 94.2753 x 20.243 is 1908.41, the drop 1908.42V; 94.27534 / (50 x 0.00115) is 1639.57, the ripple 1646.73.
+        QTest::newRow("2482.7V, Rs 20.243, 1145uF: the shown factors give the shown result")
+            << QStringList{"2482.7", "20.243", "6.0852", "1145"}
+            << QStringList{"Voltage drop Rs = 94.27534" + x + "20.243 = 1908.42 = 1.91kV", "50" + x + "0.001145",
+                           "= 1646.73 = 1.65kV > peak"};
+    }
+    void halfWaveLinesAtEntries() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(0);
+        QVERIFY(w);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, entries[i]));
+        for (const QString& t : lines) VERIFY_SHOWS(w->Calcbox, t);
     }
 
     // The worked lines at an entry: their shown factors give their shown results and unit forms.
@@ -391,18 +420,18 @@ private slots:
         // 94.90 / 12.35 is 7.68, the current through 12.345 ohms 7.69A.
         QTest::newRow("zener regulation current: the shown factors give the shown result")
             << 3 << 1 << "12.345" << QStringList{"100 - 5.10", "12.345", "= 7.69 = 7.69A"};
-        QTest::newRow("zener regulation drop: the shown factors give the shown result")
-            << 3 << 2 << "12.345" << QStringList{"Voltage dropped across R1 = 100 - 12.345 = 87.66 = 87.66V"};
-        QTest::newRow("series resistor total current: the shown factors give the shown result")
-            << 4 << 2 << "12.345" << QStringList{"Total current Iin = 12.345 + 0.047 = 12.39 = 12.39A"};
+        QTest::newRow("zener regulation drop: the shown factors give the shown result, 87.655 exact")
+            << 3 << 2 << "12.345" << QStringList{"Voltage dropped across R1 = 100 - 12.345 = 87.655 = 87.66V"};
+        QTest::newRow("series resistor total current: the shown factors give the shown result, 12.392 exact")
+            << 4 << 2 << "12.345" << QStringList{"Total current Iin = 12.345 + 0.047 = 12.392 = 12.39A"};
         // 7.25 / 0.119 is 60.92, the resistor 60.88R.
         QTest::newRow("series resistor value: the shown factors give the shown result")
             << 4 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 60.88 = 60.88R"};
-        QTest::newRow("zener current R1: the shown factors give the shown result")
-            << 5 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 100.63 = 100.63R"};
+        QTest::newRow("zener current R1: the shown factors give the shown result, 100.625 exact")
+            << 5 << 0 << "12.345" << QStringList{"12.345 - 5.10", "= 100.625 = 100.63R"};
         // 5.10 x 7.28 is 37.13, the zener's 7.275A gives the shown 37.10W.
-        QTest::newRow("zener power: the shown factors give the shown result")
-            << 5 << 2 << "7.3" << QStringList{"Zener Power = 5.10" + x + "7.275 = 37.10 = 37.10W"};
+        QTest::newRow("zener power: the shown factors give the shown result, 37.1025 exact")
+            << 5 << 2 << "7.3" << QStringList{"Zener Power = 5.10" + x + "7.275 = 37.1025 = 37.10W"};
         // Iin 8.2mA under the 25mA load: 5.10 x (-0.0168) read as 85.68mW, a power ZD1 cannot take.
         QTest::newRow("zener current below the load: ZD1 stops regulating, no power")
             << 5 << 2 << "0.0082"

@@ -393,10 +393,11 @@ private slots:
         QTest::newRow("DC load line") << 1 << "DC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
                                       << "= 9.13 mA/V"
                                       << "VCE = 8.396 - 1.802 = 6.59 = 6.59V";
-        QTest::newRow("AC load line") << 2 << "AC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
+        // 0.049 x 111 / 400 A/V is exactly 13.5975 mA/V.
+        QTest::newRow("AC load line, the slope's exact 13.5975") << 2 << "AC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
                                       // the slope's name stood twice: "AC Slope = 1/RC AC Slope = 13.60 mA/V"
-                                      << "= 13.60 mA/V"
-                                      << "= 13.60 mA/V";
+                                      << "= 13.5975 mA/V"
+                                      << "= 13.5975 mA/V";
         QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
                                       << "Output v = 12V (saturated)"
                                       << "= 170";
@@ -657,8 +658,8 @@ private slots:
                            "V3 = (-2468632.29613991)" + x + "0.991253644 = (-2447040.76) = -2.45MV",
                            "or   V3 = 150000" + x + "(-16.31360507) = (-2447040.76) = -2.45MV"};
         // 12.35 x 1951.43 / 2951.43 is 8.17, the divider's 8.16V needs V1 as entered.
-        QTest::newRow("V1 12.345V: the shown factors give the shown result")
-            << QStringList{"0=12.345"} << QStringList{"Vb = 12.345" + x + "1951.427 / (1000 + 1951.427) = 8.16 = 8.16V"};
+        QTest::newRow("V1 12.345V: the shown factors give the shown result, with V1's digits 1951.43 does")
+            << QStringList{"0=12.345"} << QStringList{"Vb = 12.345" + x + "1951.43 / (1000 + 1951.43) = 8.16 = 8.16V"};
     }
 
     // The worked lines at an entry: their shown factors give their shown results.
@@ -670,14 +671,14 @@ private slots:
         const QString x = QStringLiteral(" \u00d7 ");
         const QString twoPi = QStringLiteral("2 \u00d7 \u03c0 \u00d7 ");
         // 1.23 x 3.85 is 4.7355W, the push-pull stage's 4.75W needs VCE to 1.235.
-        QTest::newRow("push-pull dissipation at 1.2345: the shown factors give the shown result")
-            << 6 << 2 << "1.2345" << QStringList{"Transistor Power Dissipation = 1.235" + x + "3.85 = 4.75W"};
+        QTest::newRow("push-pull dissipation at 1.2345: the shown factors give the shown result, VCE as entered")
+            << 6 << 2 << "1.2345" << QStringList{"Transistor Power Dissipation = 1.2345" + x + "3.85 = 4.75W"};
         // 0.034 x 12.35 is 419.90mV, the output 419.73mV needs RL as entered.
         QTest::newRow("current gain output at RL 12.345: the shown factors give the shown result")
             << 3 << 1 << "12.345" << QStringList{"Voltage Output = 0.034" + x + "12.345 = 0.420 = 419.73mV"};
         // 12.35 x 5 is 61.75W, the dc power 61.73W.
-        QTest::newRow("dc power: the shown factors give the shown result")
-            << 6 << 0 << "12.345" << QStringList{"dc power = 12.345" + x + "5  = 61.73W"};
+        QTest::newRow("dc power: the shown factors give the shown result, 61.725W exact")
+            << 6 << 0 << "12.345" << QStringList{"dc power = 12.345" + x + "5  = 61.725W"};
         // 1 / (2 pi x 50 x 0.470) is 6772.55µF, the input's 0.469875 gives the shown 6774.35µF.
         QTest::newRow("coupling Cin: the shown factors give the shown result")
             << 9 << 1 << "0.47" << QStringList{twoPi + "50" + x + "0.469875", "= 6774.35\u00b5F"};

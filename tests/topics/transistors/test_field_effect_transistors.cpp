@@ -397,10 +397,15 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate to Source voltage = -5V"));
         // VGS is the gate measured from the source: VG - VS.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate to Source voltage = Gate - Source"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Gate to Source voltage = 0.0001 - 5 = (-5) = -5V"));
+        // 0.0001 - 5 is exactly -4.9999: the difference in full, its unit form rounded.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Gate to Source voltage = 0.0001 - 5 = (-4.9999) = -5V"));
         // Zero drain current leaves the gate a hundred microvolts above the source; nothing is bounded.
         QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "0"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate to Source voltage = 100\u00b5V"));
+        // 0.001 x 0.0473 is 4.73E-05: RS as entered gives the shown 4.7294E-05.
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "0.001"));
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[1], "0.047294"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.001 \u00d7 0.047294 = 4.7294E-05 = 47.29\u00b5V"));
         QVERIFY(fx.boxes.empty());
     }
 
