@@ -589,7 +589,10 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
     fraction(420, 260, T("Vout = -Vsub(REF) ") + times(), false, T("Dequiv"), T("256"), 9);
 
     beginCalculation(*this);
-    const int end = fraction(10, 30, T("Vout = -") + VoltageText(ReferenceVoltage) + T(" ") + times(), false,
+    // A reference of a volt or more as entered (1.2345V, not 1.23V, whose product would read -1.15V for -1.16V).
+    const QString reference =
+        ReferenceVoltage >= 1 ? kit::enteredText(ReferenceVoltage) + T("V") : VoltageText(ReferenceVoltage);
+    const int end = fraction(10, 30, T("Vout = -") + reference + T(" ") + times(), false,
                              QString::number(dac.value), T("256"), kCalculationColour);
     text(end + 10, 30, T(" = ") + minus + VoltageText(dac.vout), kCalculationColour);
 }

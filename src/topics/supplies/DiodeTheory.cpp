@@ -558,7 +558,7 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
         factors = kit::workedFactorsUntil<2>(
                       {DiodeVolts, amps}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
                       [ohms](double worked) { return givesN(worked, ohms) && ResistanceText(worked) == ResistanceText(ohms); },
-                      7)
+                      10)
                       .texts;
     calculationFraction(resistanceY, T("Reverse Resistance"), factors[0], factors[1],
                         T(" = ") + N(DiodeResistance) + T(" = ") + resistance);

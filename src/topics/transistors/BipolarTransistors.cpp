@@ -726,7 +726,14 @@ void BipolarTransistors::DrawAcLoadLinePage() {
     fractionValue(50, 295, T("AC Slope"), true, T("1"), T("RC"), 5, T(" = ") + N(l.slope) + T(" mA/V"), true);
 
     beginCalculation(*this);
-    loadLineCalculation(l, T("AC Slope"), N(l.collectorResistor));
+    // RC with the digits that give the slope as shown (1 / 36.77 is 27.196 mA/V, the slope of 36.7715R 27.195).
+    loadLineCalculation(
+        l, T("AC Slope"),
+        l.collectorResistor != 0
+            ? workedFactors<1>({l.collectorResistor}, [](const std::array<double, 1>& v) { return 1000.0 / v[0]; },
+                               l.slope)
+                  .texts[0]
+            : N(l.collectorResistor));
 }
 
 // ---- Page 3: AC current gain ----

@@ -1216,9 +1216,16 @@ void TransistorTheory::EquivalentCircuitPage() {
         calculationFraction(70, T("Load R'L"), f[0] + T(" ") + x + T(" ") + f[1], f[0] + T(" + ") + f[1],
                             T("= ") + ResistanceText(*e.load));
     }
-    if (e.currentGain)
-        calculationFraction(105, T("Current gain"), N(h.forward.value_or(0)) + T(" ") + x + T(" ") + N(*e.load), N(rl),
-                            T("= ") + D(*e.currentGain));
+    // R'L and RL with the digits that give the gain as shown (2.50 x 1.23 / 1.2345 is 2.49, the gain 2.50).
+    if (e.currentGain) {
+        const double hfe = h.forward.value_or(0);
+        const QString gain = D(*e.currentGain);
+        const auto f = kit::workedFactorsUntil<2>(
+                           {*e.load, rl}, [hfe](const std::array<double, 2>& q) { return hfe * q[0] / q[1]; },
+                           [&](double worked) { return D(worked) == gain; })
+                           .texts;
+        calculationFraction(105, T("Current gain"), N(hfe) + T(" ") + x + T(" ") + f[0], f[1], T("= ") + gain);
+    }
 }
 
 }  // namespace topics::transistors

@@ -180,6 +180,10 @@ private slots:
                                                              "beyond the -12V rail: the output saturates at -12V."};
         QTest::newRow("ladder 1010") << 4 << QStringList{"1", "1010"} << QStringList{"Vout = -234.38mV"}
                                      << QStringList{"10"};
+        // 1.23 x 240 / 256 is 1.153: the reference as entered gives the shown -1.16V.
+        QTest::newRow("ladder at VREF 1.2345: the shown factors give the shown result")
+            << 4 << QStringList{"0", "1.2345", "1", "11110000"} << QStringList{"Vout = -1.16V"}
+            << QStringList{QStringLiteral("Vout = -1.2345V \u00d7"), "240", "= -1.16V"};
         QTest::newRow("ladder 12V MSB") << 4 << QStringList{"0", "12", "1", "10000000"}
                                         << QStringList{"Vout = -6V", "12V"} << QStringList{"128"};
     }

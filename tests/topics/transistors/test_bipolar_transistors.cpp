@@ -908,6 +908,27 @@ private slots:
             QCOMPARE(shell::TheoryText4.isEmpty(), page == 2 || page == 3);
         }
     }
+    // Worked lines after an entry: the shown factors give the shown result.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("calculationTexts");
+        // 1 / 36.77 is 27.196 mA/V: RC's further digit gives the shown 27.195 (and 73.543 the default's 13.5975).
+        QTest::newRow("AC load line slope at IE 7.3: the shown factors give the shown result")
+            << 300 << 1 << "7.3" << QStringList{"36.771", "= 27.195 mA/V"};
+        QTest::newRow("AC load line slope at the defaults: the shown factors give the shown result")
+            << 300 << 0 << "12" << QStringList{"73.543", "= 13.5975 mA/V"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestBipolarTransistors)
