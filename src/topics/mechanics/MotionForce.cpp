@@ -1032,8 +1032,9 @@ void MotionForce::StressPage() {
             weightText = QString::number(s.weight, 'f', decimals);
         }
     const QString half = weightText + T(" ") + divided() + T(" 2");
-    formula(10, 70, T("Stress A"), half, N(CrossSectionArea), kCalculationColour, stressA);
-    formula(10, 110, T("Stress B"), half, N(CrossSectionArea / 2), kCalculationColour, stressB);
+    // The areas as entered and halved exactly (0.61725, not 0.617, which would give 1.9874 for 1.9866).
+    formula(10, 70, T("Stress A"), half, enteredText(CrossSectionArea), kCalculationColour, stressA);
+    formula(10, 110, T("Stress B"), half, enteredText(CrossSectionArea / 2), kCalculationColour, stressB);
 }
 
 // ---- Page 8: strain ----

@@ -876,9 +876,10 @@ void Optics::DrawRefraction() {
     fractionThen(320, 365, QStringLiteral("Speed B"), true, values::ScientificText(light) + QStringLiteral("m/s"),
                  QStringLiteral("n"), 11, QStringLiteral(" = ") + speedB + QStringLiteral("m/s"));
 
-    // The worked calculation.
+    // The worked calculation: the index as entered (1.2345, not 1.23, whose quotients would be other speeds).
     beginCalculation(*this);
     const int c = kCalculationColour;
+    const QString nEntered = enteredText(n, nText);
     // The sine as a calculator shows it, with its leading zero, to the six places the angles need.
     const QString sText = QString::number(r.sine, 'f', 6);
     text(10, 10, QStringLiteral("Speed of light values. Air 300,000,000 : Glass 200,000,000"), c);
@@ -886,24 +887,24 @@ void Optics::DrawRefraction() {
                         QStringLiteral("200,000,000"), QStringLiteral(" = 1.5"));
     text(10, 85, QStringLiteral("Using input values"), c, 7);
     fraction(10, 115, QStringLiteral("Angle of refraction = Sinsup(-1)"), false,
-             QStringLiteral("Sin (") + values::NumberText(i) + QStringLiteral(")"), nText, c);
+             QStringLiteral("Sin (") + values::NumberText(i) + QStringLiteral(")"), nEntered, c);
     text(10, 142, QStringLiteral("From trigonometric tables or using calculator."), c, 7);
     subSup(subSup(10, 165, QStringLiteral(" = Sinsup(-1)(") + sText + QStringLiteral(")"), c) + 10, 165,
            QStringLiteral(" = ") + ar, c);
     subSup(10, 190,
-           QStringLiteral("Emerging ") + phi() + QStringLiteral("e = Sinsup(-1) (") + nText + QStringLiteral(" ") +
+           QStringLiteral("Emerging ") + phi() + QStringLiteral("e = Sinsup(-1) (") + nEntered + QStringLiteral(" ") +
                times() + QStringLiteral(" Sin ") + values::NumberText(r.angle) + QStringLiteral(")"),
            c);
     text(10, 215, QStringLiteral("From trigonometric tables or using calculator."), c, 7);
     subSup(subSup(10, 235,
-                  QStringLiteral(" = Sinsup(-1)(") + nText + QStringLiteral(" ") + times() + QStringLiteral(" ") +
+                  QStringLiteral(" = Sinsup(-1)(") + nEntered + QStringLiteral(" ") + times() + QStringLiteral(" ") +
                       sText + QStringLiteral(")"),
                   c) +
                10,
            235, QStringLiteral(" = ") + ai, c);
     QString speed;
     if (n != 0) speed = DecimalText(light / n, -1);
-    calculationFraction(270, QStringLiteral("Speed of light in B"), QStringLiteral("300000000m/s"), nText,
+    calculationFraction(270, QStringLiteral("Speed of light in B"), QStringLiteral("300000000m/s"), nEntered,
                         QStringLiteral(" = ") + speed + QStringLiteral("m/s"));
 }
 
@@ -960,7 +961,9 @@ void Optics::DrawApparentDistance() {
     text(-20, 380, QStringLiteral("For viewing from straight above (near the normal)."), 10);
 
     beginCalculation(*this);
-    calculationFraction(25, QStringLiteral("Apparent distance"), values::NumberText(ActualDistance), nText,
+    // The distance and the index as entered (25 / 1.23 is 20.33cm, the apparent distance 20.25cm).
+    calculationFraction(25, QStringLiteral("Apparent distance"),
+                        enteredText(ActualDistance, values::NumberText(ActualDistance)), enteredText(n, nText),
                         QStringLiteral(" = ") + apparent);
 }
 

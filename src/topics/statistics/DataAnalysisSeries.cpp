@@ -449,9 +449,17 @@ void DataAnalysis::DrawCorrelation() {
         10, 80,
         T("SUM X + Y = ") + NumberText(r.sumX) + T(" + ") + NumberText(r.sumY) + T(" = ") + NumberText(r.sumX + r.sumY),
         c);
+    // The three sums with the digits that give the shown total (403.97 + 313.60 + 2 x 341.87 is 1401.31, the
+    // total 1401.32).
+    const QString total = NumberText(r.sumXplusY2);
+    const auto squares = workedFactorsUntil<3>(
+                          {r.sumX2, r.sumY2, r.sumXY},
+                          [](const std::array<double, 3>& v) { return v[0] + v[1] + 2 * v[2]; },
+                          [&](double worked) { return NumberText(worked) == total; })
+                          .texts;
     text(10, 105,
-         T("SUM (X + Y)") + sq + T(" = ") + NumberText(r.sumX2) + T(" + ") + NumberText(r.sumY2) + T(" + (2 ") + by +
-             T(" ") + NumberText(r.sumXY) + T(") = ") + NumberText(r.sumXplusY2),
+         T("SUM (X + Y)") + sq + T(" = ") + squares[0] + T(" + ") + squares[1] + T(" + (2 ") + by + T(" ") + squares[2] +
+             T(") = ") + total,
          c);
 }
 

@@ -664,6 +664,9 @@ private slots:
         QTest::newRow("required power, efficiency 12.345: 1555.6 / 12.35 is 125.96, the shown factors give the shown "
                       "result")
             << 9 << 3 << "12.345" << QStringList{"Power Required = 15.556 " + x, "12.345", "= 126.01 = 126.01W"};
+        // 1.22625 / 0.617 is 1.9874 N/cm²: the area as entered and halved exactly gives the shown 1.9866.
+        QTest::newRow("stress, area 1.2345: the shown factors give the shown result")
+            << 7 << 1 << "1.2345" << QStringList{"1.2345", "= 0.9933 N/cm" + sq, "0.61725", "= 1.9866 N/cm" + sq};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);

@@ -312,6 +312,25 @@ private slots:
 
     // The illumination's worked lines: each factor with the digits its line's result needs, so that the factors
     // as shown give the result as shown.
+    // The index as entered in the worked lines: 300000000 / 1.23 is 243902439, 25 / 1.23 is 20.33, where the
+    // speed and the distance worked from 1.2345 are 243013365.74 and 20.25.
+    void workedLinesAtAnEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("refraction, n 1.2345: the shown factors give the shown result")
+            << 4 << QStringList{"1.2345", "= 243013365.74m/s"};
+        QTest::newRow("apparent distance, n 1.2345: the shown factors give the shown result")
+            << 5 << QStringList{"1.2345", "= 20.25cm"};
+    }
+    void workedLinesAtAnEntry() {
+        QFETCH(int, page);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1.2345")));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+    }
+
     void illuminationWorkedLines_data() {
         QTest::addColumn<QList<int>>("sliders");
         QTest::addColumn<QStringList>("calculation");
