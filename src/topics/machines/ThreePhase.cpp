@@ -306,6 +306,18 @@ void rootThreeLine(const QString& digits) {
     text(30, 25, T("3 = ") + digits, kCalculationColour);
 }
 
+// The root-three line and the phase voltage under it, the line voltage and root three with the digits the phase
+// voltage needs in its unit too (1 / 1.732 is 577.37mV, the phase 577.35mV; 1.2345 / 1.732 is 712.76mV, the phase
+// 712.74mV).
+void phaseVoltageLines(double lineVolts, double phaseVolts, const QString& phaseV) {
+    const auto phase = workedFactors<2>({lineVolts, kRoot3},
+                                        [](const std::array<double, 2>& g) { return g[0] / g[1]; }, phaseVolts,
+                                        values::VoltageText);
+    rootThreeLine(phase.texts[1]);
+    fractionThen(10, 55, T("Phase Voltage"), true, phase.texts[0], phase.texts[1], kCalculationColour,
+                 T(" = ") + N(phaseVolts) + T(" = ") + phaseV);
+}
+
 // A vertical dimension with its label beside it (not centred).
 void vDim(double x, double y, double length, int colour, const QString& label, bool down, bool up,
           bool centred = false) {
@@ -740,14 +752,7 @@ void ThreePhase::BalancedStarLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    // The line voltage and root three with the digits the phase voltage needs in its unit too (1 / 1.732 is
-    // 577.37mV, the phase 577.35mV).
-    const auto phase = workedFactors<2>({SupplyVoltage, kRoot3},
-                                        [](const std::array<double, 2>& g) { return g[0] / g[1]; }, s.phaseVolts,
-                                        values::VoltageText);
-    rootThreeLine(phase.texts[1]);
-    fractionThen(10, 55, T("Phase Voltage"), true, phase.texts[0], phase.texts[1], c,
-                 T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
+    phaseVoltageLines(SupplyVoltage, s.phaseVolts, phaseV);
     // The voltage, the current and the phase power carry the digits their lines need to give the results as shown.
     const auto current = workedFactors<2>({s.phaseVolts, LoadResistance},
                                           [](const std::array<double, 2>& f) { return f[0] / f[1]; }, s.phaseCurrent,
@@ -844,14 +849,7 @@ void ThreePhase::UnbalancedStarLoadPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    // The line voltage and root three with the digits the phase voltage needs in its unit too (1.2345 / 1.732 is
-    // 712.76mV, the phase 712.74mV).
-    const auto phase = workedFactors<2>({SupplyVoltage, kRoot3},
-                                        [](const std::array<double, 2>& g) { return g[0] / g[1]; }, u.phaseVolts,
-                                        values::VoltageText);
-    rootThreeLine(phase.texts[1]);
-    fractionThen(10, 55, T("Phase Voltage"), true, phase.texts[0], phase.texts[1], c,
-                 T(" = ") + N(u.phaseVolts) + T(" = ") + phaseV);
+    phaseVoltageLines(SupplyVoltage, u.phaseVolts, phaseV);
     // Each power and the phase voltage under it carry the digits that give that current as shown.
     const auto phaseCurrent = [&](int y, const char* name, double power, double current, const QString& shown) {
         const auto f = workedFactors<2>({power, u.phaseVolts},
