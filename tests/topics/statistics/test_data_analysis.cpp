@@ -546,6 +546,27 @@ private slots:
         }
     }
 
+    // The check of the correlation sums: the three sums as shown give the total shown (403.97 + 313.60 + 2 x 341.87
+    // is 1401.31, where the total was shown 1401.32).
+    void correlationCheckFromTheShownSums() {
+        static const QRegularExpression line(
+            QStringLiteral("^SUM \\(X \\+ Y\\)\u00b2 = ([0-9.]+) \\+ ([0-9.]+) \\+ \\(2 \u00d7 ([0-9.]+)\\) = ([0-9.]+)$"));
+        for (uint32_t seed = 1; seed <= 24; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(10);
+            QVERIFY(w);
+            bool found = false;
+            for (const QString& t : pagecheck::texts(w->Calcbox)) {
+                const auto m = line.match(t);
+                if (!m.hasMatch()) continue;
+                found = true;
+                const double worked = m.captured(1).toDouble() + m.captured(2).toDouble() + 2 * m.captured(3).toDouble();
+                QVERIFY2(values::NumberText(worked) == m.captured(4), qPrintable(QString::number(seed) + ": " + t));
+            }
+            QVERIFY2(found, qPrintable(QString::number(seed)));
+        }
+    }
+
     void seasonalityFormulasKeepApart() {
         for (uint32_t seed = 1; seed <= 16; ++seed) {
             testsupport::ShellFixture fx(true, seed);
