@@ -50,4 +50,22 @@ inline QStringList findingsOnPage(const QString& window, int page, const QString
     return findingsAfter(first + page, actions, parts);
 }
 
+// A labels-clear table's columns: the window, its page, the actions and the label parts to look for.
+inline void labelsClearColumns() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("parts");
+}
+// Its check for the current row: no finding names one of the parts after the actions.
+inline void verifyLabelsClear() {
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, parts);
+    testsupport::ShellFixture fx(true);
+    const QStringList found = findingsOnPage(window, page, actions, parts);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
 }  // namespace pagecheck

@@ -138,6 +138,24 @@ inline QString missingAfterEntry(int position, int index, const QString& entry, 
     return QString();
 }
 
+// A worked-lines-at-an-entry table's columns: the position, the value button, the entry and the calculation texts.
+inline void workedLinesColumns() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("calculationTexts");
+}
+// Its check for the current row: every text stands in the calculation box after the entry.
+inline void verifyWorkedLinesAtAnEntry() {
+    QFETCH(int, position);
+    QFETCH(int, button);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, calculationTexts);
+    testsupport::ShellFixture fx(true);
+    const QString missing = missingAfterEntry(position, button, entry, calculationTexts);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
 // Clicks value button index and types value into the value-entry dialog key by key, then presses OK.
 inline bool typeValue(shell::TopicWindow* w, int index, const QString& value) {
     if (!w || index < 0 || index >= int(w->SelectButton.size())) return false;

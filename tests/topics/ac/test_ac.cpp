@@ -743,10 +743,7 @@ private slots:
 
     // The worked lines at an entered value: the shown factors give the shown results.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         const QString x = QStringLiteral(" \u00d7 ");
         // 12.35 / 0.707 is 17.47, 12.35 x 2 is 24.70, 12.35 x 0.5 / 1.4142 is 4.37: the voltage as entered gives the
         // shown 17.46, 24.69 and 4.36.
@@ -793,21 +790,12 @@ private slots:
             << QStringList{"ra = 0.0082" + x + "Cos 12.345 = 0.0080104", "ia = 0.0082" + x + "Sin 12.345 = 0.0017531"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("parts");
+        pagecheck::labelsClearColumns();
         QTest::newRow("capacitor at 7.3V: the voltage's name lay on the 360° mark")
             << "ACtheory" << 3 << QStringList{"0=7.3"} << QStringList{"360°", "Voltage across C"};
         QTest::newRow("capacitor at 360°: the phase line ran through the 360° mark")
@@ -822,13 +810,7 @@ private slots:
             << "ACmeasurement" << 6 << QStringList{"1=7.3"} << QStringList{"Half Cycle"};
     }
     void labelsClearAtEntries() {
-        QFETCH(QString, window);
-        QFETCH(int, page);
-        QFETCH(QStringList, actions);
-        QFETCH(QStringList, parts);
-        testsupport::ShellFixture fx(true);
-        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        pagecheck::verifyLabelsClear();
     }
 };
 

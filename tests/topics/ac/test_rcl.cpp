@@ -697,10 +697,7 @@ private slots:
 
     // The worked lines at an entered value: the shown factors give the shown results.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         // (25 - 12.35)^2 + 5^2 roots to 13.60 and tan-1 of 12.35 / 45 is 15.35 degrees: the voltage as entered
         // gives the shown 13.61 and -15.34 degrees; Sin(12.35) x 100 is 21.39, the shown 21.38 is Sin(12.345).
         QTest::newRow("RCL series resultant at VC 12.345V: the shown factors give the shown result")
@@ -720,13 +717,7 @@ private slots:
             << kParallel + 2 << 1 << "12.345" << QStringList{"(12.345 - 0.085 )\u00b2 + 0.20\u00b2", "= 12.26A"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 };
 

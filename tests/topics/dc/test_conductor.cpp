@@ -287,10 +287,7 @@ private slots:
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("parts");
+        pagecheck::labelsClearColumns();
         QTest::newRow("meter at 4.5V: the needle crossed the dial's word from 3V")
             << "Conductor" << 2 << QStringList{"click=Trigger(0)", "click=Trigger(0)", "click=Trigger(0)"}
             << QStringList{"Current"};
@@ -301,13 +298,7 @@ private slots:
             << QStringList{"Current"};
     }
     void labelsClearAtEntries() {
-        QFETCH(QString, window);
-        QFETCH(int, page);
-        QFETCH(QStringList, actions);
-        QFETCH(QStringList, parts);
-        testsupport::ShellFixture fx(true);
-        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        pagecheck::verifyLabelsClear();
     }
 };
 

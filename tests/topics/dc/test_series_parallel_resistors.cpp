@@ -279,23 +279,14 @@ private slots:
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("parts");
+        pagecheck::labelsClearColumns();
         QTest::newRow("triangle: the dotted construction lines crossed the proof")
             << "SeriesParallelResistors" << 5 << QStringList{} << QStringList{"R1 ×", "Requ", "(.5"};
         QTest::newRow("further at 0.0082: the equivalent's result ran past the box")
             << "SeriesParallelResistors" << 4 << QStringList{"0=0.0082"} << QStringList{"122.01"};
     }
     void labelsClearAtEntries() {
-        QFETCH(QString, window);
-        QFETCH(int, page);
-        QFETCH(QStringList, actions);
-        QFETCH(QStringList, parts);
-        testsupport::ShellFixture fx(true);
-        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        pagecheck::verifyLabelsClear();
     }
 };
 

@@ -611,21 +611,12 @@ private slots:
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("parts");
+        pagecheck::labelsClearColumns();
         QTest::newRow("closed core, path 0.0082cm: the reluctance ran into the core")
             << "ElectroMagnetism" << 4 << QStringList{"1=0.0082"} << QStringList{"= 0.0"};
     }
     void labelsClearAtEntries() {
-        QFETCH(QString, window);
-        QFETCH(int, page);
-        QFETCH(QStringList, actions);
-        QFETCH(QStringList, parts);
-        testsupport::ShellFixture fx(true);
-        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        pagecheck::verifyLabelsClear();
     }
 };
 

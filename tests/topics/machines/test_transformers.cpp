@@ -480,10 +480,7 @@ private slots:
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("parts");
+        pagecheck::labelsClearColumns();
         QTest::newRow("150000 primary turns: the turns ran into the core, readings past the edge")
             << "Transformers" << 0 << QStringList{"1=150000"}
             << QStringList{"turns", "Secondary Voltage", "Secondary Current", "333.33mV", "Power into primary"};
@@ -493,13 +490,7 @@ private slots:
             << "Transformers" << 0 << QStringList{"1=999999"} << QStringList{"turns", "="};
     }
     void labelsClearAtEntries() {
-        QFETCH(QString, window);
-        QFETCH(int, page);
-        QFETCH(QStringList, actions);
-        QFETCH(QStringList, parts);
-        testsupport::ShellFixture fx(true);
-        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        pagecheck::verifyLabelsClear();
     }
 };
 

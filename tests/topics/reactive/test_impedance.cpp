@@ -413,10 +413,7 @@ private slots:
 
     // The worked lines at an entered value: the shown factors give the shown results.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         // 3386.28 and 100 root to 3387.756: the reactance's further digit gives the shown 3387.75; 1 / (0.0515221 x
         // 0.0001) is 194091.47, w's further digit gives the shown 194091.39; tan-1 of 31.83 / 12.35 is 68.79 degrees,
         // the resistance as entered gives the shown 68.80.
@@ -457,13 +454,7 @@ private slots:
             << 129 << 0 << "0.47" << QStringList{"2.1277\u00b2 + 0.031416\u00b2", "= 2.1279 = 2.13S"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 };
 

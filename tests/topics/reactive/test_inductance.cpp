@@ -855,10 +855,7 @@ private slots:
 
     // The worked lines at an entered value: the shown factors give the shown results.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         const QString x = QStringLiteral(" \u00d7 "), mu = QString(QChar(0xb5));
         // 0.25 x 12.35 / 500 / 0.00025 is 24.70 and 12.35 x 0.30 / 0.00025 is 14820: the values as entered give the
         // shown 24.69 and 14814.
@@ -899,13 +896,7 @@ private slots:
             << 107 << 2 << "56" << QStringList{"t1/T = 0.179", ") = 1.64 = 1.64V"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 };
 

@@ -793,10 +793,7 @@ private slots:
 
     // The worked lines at an entered value: the shown factors give the shown results.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         const QString x = QStringLiteral(" \u00d7 "), mu = QString(QChar(0xb5));
         // 12.35 x 1E-05 is 0.0001235: the resistance as entered gives the shown 0.00012345.
         QTest::newRow("time to y at 12.345 ohms: the shown factors give the shown result")
@@ -832,13 +829,7 @@ private slots:
             << 110 << 2 << "0.47" << QStringList{"V1 = 338.628" + x + "0.001880954 = 636.94mV"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 };
 

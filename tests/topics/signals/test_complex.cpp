@@ -822,23 +822,14 @@ private slots:
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("parts");
+        pagecheck::labelsClearColumns();
         QTest::newRow("multiply at 99999: the rectangular forms ran past the edge")
             << "ComplexNumbers" << 4 << QStringList{"0=99999"} << QStringList{"Rectangular form"};
         QTest::newRow("divide at 150000")
             << "ComplexNumbers" << 5 << QStringList{"0=150000"} << QStringList{"Rectangular form"};
     }
     void labelsClearAtEntries() {
-        QFETCH(QString, window);
-        QFETCH(int, page);
-        QFETCH(QStringList, actions);
-        QFETCH(QStringList, parts);
-        testsupport::ShellFixture fx(true);
-        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        pagecheck::verifyLabelsClear();
     }
 };
 

@@ -1255,23 +1255,14 @@ private slots:
 
     // Labels that move with a typed value stay clear of the wires, curves, texts and edges beside them.
     void labelsClearAtEntries_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("parts");
+        pagecheck::labelsClearColumns();
         QTest::newRow("feedback at a stage gain of 0.0082: the input waves ran across the picture")
             << "Oscillators" << 0 << QStringList{"1=0.0082"} << QStringList{"", "Av", "Feedback"};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
     }
     void labelsClearAtEntries() {
-        QFETCH(QString, window);
-        QFETCH(int, page);
-        QFETCH(QStringList, actions);
-        QFETCH(QStringList, parts);
-        testsupport::ShellFixture fx(true);
-        const QStringList found = pagecheck::findingsOnPage(window, page, actions, parts);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        pagecheck::verifyLabelsClear();
     }
 };
 

@@ -672,22 +672,13 @@ private slots:
     }
     // Worked lines after an entry: the shown factors give the shown result.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         // 0.47 / 9.9999999E-09 is 47000000.47: the current's further figure gives the shown 47000000.66.
         QTest::newRow("reverse resistance at 0.47V: the shown factors give the shown result")
             << 277 << 0 << "0.47" << QStringList{"9.99999986E-09", "= 47000000.66 = 47M"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 };
 

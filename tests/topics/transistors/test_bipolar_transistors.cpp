@@ -910,10 +910,7 @@ private slots:
     }
     // Worked lines after an entry: the shown factors give the shown result.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         // 1 / 36.77 is 27.196 mA/V: RC's further digit gives the shown 27.195 (and 73.543 the default's 13.5975).
         QTest::newRow("AC load line slope at IE 7.3: the shown factors give the shown result")
             << 300 << 1 << "7.3" << QStringList{"36.771", "= 27.195 mA/V"};
@@ -921,13 +918,7 @@ private slots:
             << 300 << 0 << "12" << QStringList{"73.543", "= 13.5975 mA/V"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 };
 

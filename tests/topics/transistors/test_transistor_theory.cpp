@@ -540,22 +540,13 @@ private slots:
     }
     // Worked lines after an entry: the shown factors give the shown result.
     void workedLinesAtAnEntry_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("calculationTexts");
+        pagecheck::workedLinesColumns();
         // 2.50 x 1.23 / 1.2345 is 2.49: R'L's further digit gives the shown 2.50.
         QTest::newRow("current gain at RL 1.2345: the shown factors give the shown result")
             << 296 << 2 << "1.2345" << QStringList{"2.50 \u00d7 1.234", "1.2345", "= 2.50"};
     }
     void workedLinesAtAnEntry() {
-        QFETCH(int, position);
-        QFETCH(int, button);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, calculationTexts);
-        testsupport::ShellFixture fx(true);
-        const QString missing = pagecheck::missingAfterEntry(position, button, entry, calculationTexts);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        pagecheck::verifyWorkedLinesAtAnEntry();
     }
 };
 
