@@ -2437,6 +2437,15 @@ private slots:
             const Floats w = lineValues(b, QStringLiteral("VCE = "));
             return QStringList{values::VoltageText(w.at(0) - w.at(1)), values::VoltageText(w.at(2))};
         });
+        // "AC Slope = 1 / RC": 1 / 37.06 is 26.98mA/V where the slope of 37.056R is 26.99mA/V: RC carries the
+        // decimals its slope needs.
+        QTest::newRow("39 AC slope from the shown RC") << 39 << Check([](const Floats&, const Built& b) {
+            for (size_t k = 0; k + 1 < b.solution.size(); ++k)
+                if (b.solution[k].text == QStringLiteral("1"))
+                    return QStringList{values::AmpsPerVoltAnswerText(1 / b.solution[k + 1].text.toDouble()),
+                                       b.question.answerText};
+            return QStringList{QStringLiteral("no slope fraction"), QString()};
+        });
         // "Zin = (HFE + 1) x Re || RLoad": the parallel pair rounded to two places gave 141 x 267.20 = 37.67k for 37.68k.
         QTest::newRow("42 Zin = (HFE + 1) x (Re || RLoad) from the line's factors") << 42 << Check([lineValues](const Floats&, const Built& b) {
             const Floats w = lineValues(b, QStringLiteral("Zin = "));

@@ -200,7 +200,13 @@ void AskACLoadLine(Asking& a) {
     a.beginSolution();
     const BiasTexts w = biasTexts(b, VCEt);
     text(10, 25, QStringLiteral("VCE = ") + w.VC + QStringLiteral(" - ") + w.VE + kEquals + VCEt);
-    fraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), N(b.RC));
+    // RC with the decimals its slope needs: 37.06 gives 26.98 mA/V where 37.055 gives the answer's 26.99.
+    QString rc = N(b.RC);
+    for (int decimals = 3; decimals <= 9 && b.RC != 0 &&
+                           values::AmpsPerVoltAnswerText(1 / rc.toDouble()) != answer;
+         ++decimals)
+        rc = QString::number(b.RC, 'f', decimals);
+    fraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), rc);
     text(after(10), 50, kEquals + answer);
 }
 
