@@ -56,7 +56,8 @@ def suffix_scale(suffix, ignore_units):
             return 1.0
         if suffix in ('k', 'M'):
             return PREFIXES[suffix]
-        power = 2 if suffix.endswith('²') else 3 if suffix.endswith('³') else 1
+        # A prefix is squared or cubed with a length (mm², cm³), not with a rate (cm/s² is centimetres per second²).
+        power = 2 if suffix[1:] == 'm²' else 3 if suffix[1:] == 'm³' else 1
         return PREFIXES[suffix[0]] ** power
     return None
 

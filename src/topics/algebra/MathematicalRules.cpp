@@ -226,9 +226,13 @@ void MathematicalRules::drawPage(int page) {
         case 1:
             fill = {.a = rounded(RealX), .r = revealed ? rounded(RealX) : QStringLiteral("x")};
             break;
-        case 2:
-            fill = {.a = rounded(RealN), .r = revealed ? rounded(RealN) : QStringLiteral("n")};
+        case 2: {
+            // n keeps every digit it was typed with: multiplying by 1 leaves all of them unchanged (1.23456789, not
+            // 1.23).
+            const QString n = values::DecimalText(RealN, 0);
+            fill = {.a = n, .r = revealed ? n : QStringLiteral("n")};
             break;
+        }
         case 3:
             fill = {.a = rounded(RealX), .b = rounded(-RealX), .r = QString::fromUtf8(revealed ? "0" : "?")};
             break;

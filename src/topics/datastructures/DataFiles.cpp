@@ -121,8 +121,10 @@ const std::array<const char*, 4> kTheory[] = {
      "Where every record is processed in turn, as in a payroll run, the method is ideal and faster than random "
      "access, which would jump back and forth."},
     {"An indexed sequential file needs a hard disk: the index leads to the cylinder, then the surface, then the "
-     "sector, and within the sector the key is searched sequentially. Records lie wherever the disk management "
-     "found free space, so the index is kept up to date as a pointer to the next record, as in list indexing.",
+     "sector, and within the sector the key is searched sequentially. The records are stored in key order, so "
+     "each sector holds a known range of keys; a record added later that has no room in its sector goes to an "
+     "overflow area wherever the disk management finds free space, and a pointer from its place leads on to it, "
+     "as in list indexing.",
      "A sector is the smallest unit read from the disk; the search ends there and the sector is copied into memory.",
      "Record indexes are stored on the disk with the file and loaded into memory for searching and updating. This "
      "is the most common way to store records and allows both sequential and random access.",

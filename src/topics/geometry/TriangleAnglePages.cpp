@@ -714,10 +714,11 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
     labels({{"A negative scale factor puts the image on the far side of the", 50, 327},
             {"centre of enlargement, turned through a half-turn.", 50, 342}},
            6, 8, true);
-    const int bar =
-        fraction(50, 370, QStringLiteral("Scale factor"), true, QStringLiteral("d2"), QStringLiteral("d1"), 6, 8, true);
-    fraction(bar + 10, 370, QStringLiteral(" or "), true, QStringLiteral("image size"), QStringLiteral("object size"),
-             6, 8, true);
+    // The ratios give the factor's size; its minus sign says the image lies beyond the centre, as the working has it.
+    const int bar = fraction(50, 370, QStringLiteral("Scale factor = -"), false, QStringLiteral("d2"),
+                             QStringLiteral("d1"), 6, 8, true);
+    fraction(bar + 10, 370, QStringLiteral(" or  = -"), false, QStringLiteral("image size"),
+             QStringLiteral("object size"), 6, 8, true);
 
     beginCalculation(window);
     fractionThen(10, 30, QStringLiteral("Scale factor = -"), false, N(dist.exact2), N(dist.exact1), kCalculationColour,

@@ -107,8 +107,9 @@ std::array<QString, 4> theory(int page) {
                     QString(), QString()};
         case 7:
             return {QStringLiteral("Apply a negative scale factor and the image turns upside down."),
-                    QStringLiteral("The scale factor is found as d2 divided by d1, or as any image measurement "
-                                   "divided by the same measurement of the object."),
+                    QStringLiteral("The size of the scale factor is found as d2 divided by d1, or as any image "
+                                   "measurement divided by the same measurement of the object; its minus sign says "
+                                   "that the image lies on the far side of the centre of enlargement."),
                     QString(), QString()};
         default:
             return {};

@@ -831,14 +831,19 @@ void MotionForce::MomentumPage() {
                         T("Distance covered = ") + LengthText(Distance) + T(" in ") + TimeText(TimeTaken), false, true);
     DrawCar(275, 40, 9);
     line(0, 130, 82, 300, 0, 8);
-    line(0, 150, 60, 80, 0, 12);
-    arrowRight(230, 60, 12, 8);
-    text(160, 40, T("Force"), 12, 10, true);
-    // The motion trace: arrowheads spaced ever wider along a dotted line.
+    // At a steady speed no resultant force acts and the car covers equal distances in equal times: the force arrow
+    // is left out and the trace's arrowheads stand evenly spaced over the same length.
+    const bool steady = FinalSpeed == InitialSpeed;
+    if (!steady) {
+        line(0, 150, 60, 80, 0, 12);
+        arrowRight(230, 60, 12, 8);
+        text(160, 40, T("Force"), 12, 10, true);
+    }
+    // The motion trace: arrowheads spaced ever wider along a dotted line while the speed grows.
     line(2, 160, 95, 250, 0, 4);
     double step = 1;
     for (int i = 1; i <= 7; ++i) {
-        arrowRight(160 + rounded(step), 95, 4, 8);
+        arrowRight(160 + (steady ? 1 + rounded(247.0 * double(i - 1) / 6.0) : rounded(step)), 95, 4, 8);
         step = (step + 10 - double(i)) * 1.5;
     }
     text(350, 30, T("Mass = ") + MassText(Mass), 9, 10, true);

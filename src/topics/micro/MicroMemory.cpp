@@ -298,6 +298,9 @@ void MicroMemory::Trigger_Click(int index) {
         showReadMode();
     }
     SelectRow();
+    // The value label names the selected row ("Data Row 1."): a new row shows the word that row holds, in the
+    // entry's eight binary digits, not the word typed for the row before.
+    if (index != 2) relabel(*this, 0, QStringLiteral("0000") + RamWord[size_t(SelectedRow)]);
     WriteRamCell();
     enableEntry();
     showModeMarks();

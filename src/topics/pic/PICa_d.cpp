@@ -109,7 +109,8 @@ const Theory theory[kPageCount] = {
      "which is slow, unless several windowed devices are programmed and erased in rotation.",
      "", ""},
     {"The PIC16C71 file register map is the same as the PIC16F84's except for ADCON0, ADCON1, ADRES and bit 6 of "
-     "INTCON. The three registers set up the analogue inputs and the configuration of the A/D converter.",
+     "INTCON. ADCON0 and ADCON1 set up the analogue inputs and the A/D converter; ADRES holds the result of each "
+     "conversion.",
      "The PIC16C71 has 36 general purpose registers, 0Ch to 2Fh (mapped at 8Ch to AFh in bank 1), where the "
      "PIC16F84 has 68, up to 4Fh.",
      "", ""},

@@ -3,6 +3,7 @@
 #include "topics/pic/PICa_d.h"
 
 #include "drawing/Context.h"
+#include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/HotSpots.h"
@@ -10,6 +11,7 @@
 #include "topics/pic/PicPress.h"
 #include "topics/pic/RegisterPanel.h"
 
+#include <array>
 #include <cmath>
 
 namespace topics::pic {
@@ -341,7 +343,7 @@ const RegisterCell kIntcon = {30,
                               {"GIE: Global Interrupt Enable bit.", "ADIE: A/D Converter Interrupt Enable bit.",
                                "T0IE: TMR0 Overflow Interrupt Enable bit.", "INTE: RB0/INT Interrupt Enable bit.",
                                "RBIE: RB Port Change Interrupt Enable bit.", "T0IF: TMR0 Overflow Interrupt Flag bit.",
-                               "INTF: RB0/INT Interrupt Flag bit", "RBIF: RB Port Change Interrupt Flag bit."}};
+                               "INTF: RB0/INT Interrupt Flag bit.", "RBIF: RB Port Change Interrupt Flag bit."}};
 
 constexpr RegisterCell inBank1(RegisterCell c) {
     c.x = 150;
@@ -364,7 +366,7 @@ const RegisterCell kCells[] = {
      4,
      14,
      "PCL",
-     {"Low order 8 bits of the Program Counter (PC)"},
+     {"Low order 8 bits of the Program Counter (PC)."},
      {"Readable and writeable register.", "Concatenated to high byte of PC for program memory address."}},
     kStatus,
     kFsr,
@@ -465,10 +467,42 @@ const RegisterCell kCells[] = {
 
 constexpr int kPortaCell = 5, kAdcon0Cell = 7, kAdcon1Cell = 19;
 
-struct LabelText {
-    int x, y;
-    const char* text;
+// The bit names of PORTA, ADCON0 and ADCON1, bit 7 first, one to three lines each: each is centred in its own
+// bit cell of the panel (cells 50 wide from x 302), so no name strays into its neighbour's cell or off the picture.
+struct BitLabel {
+    const char* lines[3] = {};
+    bool barredLast = false;  // the last line is active low (GO/DONE: the conversion is done when the bit reads 0)
 };
+using BitLabels = std::array<BitLabel, 8>;
+
+constexpr BitLabels kPortaLabels = {{{}, {}, {}, {{"RA4/", "T0CKI"}}, {{"RA3/", "AN3/", "VREF"}}, {{"RA2/", "AN2"}},
+                                     {{"RA1/", "AN1"}}, {{"RA0/", "AN0"}}}};
+constexpr BitLabels kAdcon0Labels = {{{{"ADCS1"}}, {{"ADCS0"}}, {}, {{"CHS1"}}, {{"CHS0"}}, {{"GO/", "DONE"}, true},
+                                      {{"ADIF"}}, {{"ADON"}}}};
+constexpr BitLabels kAdcon1Labels = {{{}, {}, {}, {}, {}, {}, {{"PCFG1"}}, {{"PCFG0"}}}};
+
+constexpr int kFirstBitCellX = 302, kBitCellWidth = 50;
+
+void drawBitLabels(const BitLabels& labels, int colour) {
+    for (int k = 0; k < 8; ++k) {
+        const BitLabel& label = labels[size_t(k)];
+        int count = 0;
+        while (count < 3 && label.lines[count]) ++count;
+        // One line on the bit row's baseline, two a line apart, three spread over the cell.
+        const int top = count == 3 ? 82 : 88;
+        const int step = count == 3 ? 11 : 10;
+        const int centre = kFirstBitCellX + kBitCellWidth * k + kBitCellWidth / 2;
+        for (int n = 0; n < count; ++n) {
+            const bool barred = label.barredLast && n == count - 1;
+            kit::draw([&] {
+                drawing::PrintTextCentred(vb::checkedInt16(static_cast<long long>(centre)),
+                                          vb::checkedInt16(static_cast<long long>(top + step * n)),
+                                          u(label.lines[n]), colour, 8, 0,
+                                          barred ? drawing::Overbar : drawing::PlainText);
+            });
+        }
+    }
+}
 
 }  // namespace
 
@@ -557,23 +591,15 @@ void PICa_d::drawSelectedRegister() {
         if (line && *line) panel.lines.push_back(QString::fromUtf8(line));
     drawRegisterPanel(panel);
     if (!SelectedLabels) return;
-    using kit::text;
     switch (SelectedRegister) {
-        case kPortaCell: {
-            static const LabelText labels[] = {{459, 88, "RA4/                          RA2/        RA1/       RA0/"},
-                                               {459, 98, "T0CKI                      AN2         AN1        AN0"},
-                                               {511, 82, "RA3/"},
-                                               {511, 92, "AN3/"},
-                                               {511, 103, "VREF"}};
-            for (const LabelText& l : labels) text(l.x, l.y, u(l.text), 12);
+        case kPortaCell:
+            drawBitLabels(kPortaLabels, 12);
             break;
-        }
         case kAdcon0Cell:
-            text(308, 88, u("ADCS1   ADCS0                      CHS1     CHS0      GO/          ADIF       ADON"), 9);
-            text(560, 98, u("DONE"), 9);
+            drawBitLabels(kAdcon0Labels, 9);
             break;
         case kAdcon1Cell:
-            text(608, 88, u("PCFG1  PCFG0"), 9);
+            drawBitLabels(kAdcon1Labels, 9);
             break;
         default:
             break;

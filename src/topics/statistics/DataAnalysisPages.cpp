@@ -180,21 +180,25 @@ void DataAnalysis::DrawFrequencyDistribution() {
         widestCount = std::max(widestCount, trimmedWidth(blank(int(counts[size_t(v)])), 8, true));
     const int firstColumn = std::clamp(int(std::ceil(25 + headWidth + kTextGap + widestCount)), 130, 175);
     text(330, 20, T("Random Data Values 0 - 9"), 12, 8, true);
+    // The scale rises in steps of 2 to 20; a taller count (100 draws now and then give one value 21 times or more)
+    // widens the step, so the tallest bar still ends within the scale instead of above it.
+    const int highest = *std::max_element(counts.begin(), counts.end());
+    const int step = highest <= 20 ? 2 : (highest + 9) / 10;
     // The scale's title ends clear of its widest number.
     double widestTick = 0;
     for (int k = 1; k <= 11; ++k)
-        widestTick = std::max(widestTick, trimmedWidth(QString::number(22 - 2 * k), 6, false));
+        widestTick = std::max(widestTick, trimmedWidth(QString::number((11 - k) * step), 6, false));
     rightText(int(std::floor(270 - widestTick - kTextGap)), 100, T("Frequency (f)"), 0);
     text(370, 170, T("Values (x)"), 0);
     for (int k = 1; k <= 11; ++k) {
-        rightText(270, 10 * k + 40, QString::number(22 - 2 * k), 0, 6);
+        rightText(270, 10 * k + 40, QString::number((11 - k) * step), 0, 6);
         line(0, 280, 10 * k + 45, 250, 0, 7);
     }
     for (int v = 0; v < 10; ++v) {
         const int f = counts[size_t(v)];
         rightText(30 * v + firstColumn, 205, blank(v), 14, 8, true);
         rightText(30 * v + firstColumn, 220, blank(f), 10, 8, true);
-        if (f > 0) box(20 * v + 300, 155, 15, -5 * f, 12, true);
+        if (f > 0) box(20 * v + 300, 155, 15, -10.0 * f / step, 12, true);
         text(20 * v + 305, 160, blank(v), 0, 6);
     }
     const Averages a = frequencyAverages(counts);

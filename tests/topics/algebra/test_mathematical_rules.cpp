@@ -127,6 +127,10 @@ private slots:
         QTest::newRow("identity addition") << 1 << QStringList{} << QStringList{"= 86.20"} << QStringList{"= x"};
         QTest::newRow("identity multiplication")
             << 2 << QStringList{"0=125.96"} << QStringList{u("125.96 × 1"), "= 125.96"} << QStringList{"= n"};
+        QTest::newRow("identity multiplication keeps every typed digit, was cut to 1.23")
+            << 2 << QStringList{"0=1.23456789"}
+            << QStringList{"Real number n = 1.23456789", u("1.23456789 × 1"), u("1 × 1.23456789"), "= 1.23456789"}
+            << QStringList{"Real number n = 1.23", "= 1.23"};
         QTest::newRow("inverse addition")
             << 3 << QStringList{"0=18.56"} << QStringList{"18.56 + (-18.56)", "= 0"} << QStringList{"= ?"};
         QTest::newRow("inverse multiplication")

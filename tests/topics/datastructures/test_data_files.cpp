@@ -83,6 +83,28 @@ private slots:
         QVERIFY(!shell::TheoryText4.isEmpty());
     }
 
+    // Sentences mended to the textbook.
+    void theoryNotes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("indexed sequential: records in key order, was anywhere there was free space, against the index")
+            << 2 << "The records are stored in key order, so each sector holds a known range of keys"
+            << "Records lie wherever";
+    }
+    void theoryNotes() {
+        QFETCH(int, page);
+        QFETCH(QString, phrase);
+        QFETCH(QString, notShown);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY(notes.contains(phrase));
+        QVERIFY(!notes.contains(notShown));
+    }
+
     void calculations() {
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(0);

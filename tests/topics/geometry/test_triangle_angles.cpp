@@ -383,6 +383,12 @@ private slots:
         // 187.50 over 62.50 is the factor 3 the line ends in; the T is as high as it is wide, 60 and 3 x 60.
         VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62.50", "Distance d2 = 187.50", "60", "180"});
         QVERIFY(!findText(w->Picture1, QStringLiteral("80")) && !findText(w->Picture1, QStringLiteral("240")));
+        // The rule beside the picture gives the factor with its sign, -d2/d1 = -3, as the working does; d2/d1 alone
+        // is +3.
+        QVERIFY(findText(w->Picture1, QStringLiteral("Scale factor = -")));
+        QVERIFY(findText(w->Picture1, QStringLiteral("or  = -")));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("its minus sign says that the image lies on the far side")));
         VERIFY_SHOWS_ALL(w->Calcbox, {"187.50", "62.50", "= -3"});
         const picture::DrawOp* numerator = findText(w->Calcbox, QStringLiteral("187.50"));
         QVERIFY(numerator->p1.x() < 200);

@@ -445,6 +445,39 @@ private slots:
         QVERIFY((shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4).contains(phrase));
     }
 
+    // The momentum page's car: a force arrow and a trace whose arrowheads spread ever wider while the speed grows; at
+    // a steady speed (the final speed typed equal to the initial) no resultant force acts, so no force arrow, and the
+    // car covers equal distances in equal times.
+    void momentumPictureFollowsTheSpeeds_data() {
+        QTest::addColumn<QString>("finalSpeed");
+        QTest::addColumn<bool>("steady");
+        QTest::newRow("15 to 35 m/s: 4 m/s2, force arrow, widening trace") << "3500" << false;
+        QTest::newRow("15 to 15 m/s: 0 N, was drawn with a force arrow and an accelerating trace") << "1500" << true;
+    }
+    void momentumPictureFollowsTheSpeeds() {
+        QFETCH(QString, finalSpeed);
+        QFETCH(bool, steady);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, 3, finalSpeed));
+        QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("Force")), !steady);
+        QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("= 0N")), steady);
+        // The trace's arrowhead tips: the centres of the maroon pie slices at the trace's height, left to right.
+        std::vector<double> tips;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && qAbs(op.p1.y() - 95 * 1.28) < 1 && op.colour == QColor(128, 0, 0))
+                tips.push_back(op.p1.x());
+        std::sort(tips.begin(), tips.end());
+        QCOMPARE(int(tips.size()), 7);
+        for (size_t i = 2; i < tips.size(); ++i) {
+            const double before = tips[i - 1] - tips[i - 2], gap = tips[i] - tips[i - 1];
+            if (steady)
+                QVERIFY2(qAbs(gap - before) <= 1, qPrintable(QString::number(gap - before)));
+            else
+                QVERIFY(gap > before);
+        }
+    }
+
     // Table values printed on the pages, as a data book gives them.
     void printedTables_data() {
         QTest::addColumn<int>("page");

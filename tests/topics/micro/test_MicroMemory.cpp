@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("row 2") << 2 << "101"
                                << "0101"
                                << "00000101";
+        QTest::newRow("row 3: the label follows the row, it kept row 3's word beside Data Row 0") << 3 << "1"
+                               << "0001"
+                               << "00000001";
         QTest::newRow("row 1, last four") << 1 << "110011"
                                           << "0011"
                                           << "00110011";
@@ -178,8 +181,11 @@ private slots:
         QVERIFY(!w->InputLabel[0]->isEnabled());
         selectRow(w, 0);
         QCOMPARE(dataLines(w), QStringLiteral("0000"));
+        // The label beside "Data Row 0." shows row 0's word, not the one typed for the row before.
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("00000000"));
         selectRow(w, row);
         QCOMPARE(dataLines(w), word);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0000") + word);
         // A redraw shows the row, its word and the mode as they were.
         w->Form_Resize();
         QCOMPARE(w->SelectedRow, row);

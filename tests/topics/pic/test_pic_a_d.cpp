@@ -500,12 +500,65 @@ private slots:
         QCOMPARE(w->SelectedLabels, labels);
         // The selection is page state: a redraw keeps it, and the labels with it.
         w->results();
-        QCOMPARE(texts(w->Picture1).contains(QStringLiteral("PCFG1  PCFG0")), labels && name == "ADCON1");
+        QCOMPARE(texts(w->Picture1).contains(QStringLiteral("PCFG1")), labels && name == "ADCON1");
         // ADCON0's bit 0 is ADON, the A/D on bit, spelt with the letter O.
         const QString adcon0Labels = texts(w->Picture1).join(u'|');
-        QCOMPARE(adcon0Labels.contains(QStringLiteral("ADIF       ADON")), labels && name == "ADCON0");
+        QCOMPARE(texts(w->Picture1).contains(QStringLiteral("ADON")), labels && name == "ADCON0");
         QVERIFY(!adcon0Labels.contains(QStringLiteral("AD0N")));
         QCOMPARE(QString::fromUtf8(topics::pic::adRegisterCells()[size_t(w->SelectedRegister)].name), name);
+    }
+
+    // Each bit name of PORTA, ADCON0 and ADCON1 stands inside its own bit cell of the panel (bit 7 from x 302, 50
+    // wide each), as the data sheet places it: names spaced out in one text drifted a cell off in this font and put
+    // ADON and RA0/AN0 past the picture's edge.
+    void bitLabelsStandInTheirCells_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("bit");
+        QTest::newRow("ADCON0 ADCS1 bit 7") << 100.0 << 170.0 << "ADCS1" << 7;
+        QTest::newRow("ADCON0 CHS1 bit 4, was drawn in bit 3") << 100.0 << 170.0 << "CHS1" << 4;
+        QTest::newRow("ADCON0 CHS0 bit 3, was drawn in bit 2") << 100.0 << 170.0 << "CHS0" << 3;
+        QTest::newRow("ADCON0 GO/DONE bit 2") << 100.0 << 170.0 << "DONE" << 2;
+        QTest::newRow("ADCON0 ADIF bit 1, was drawn in bit 0") << 100.0 << 170.0 << "ADIF" << 1;
+        QTest::newRow("ADCON0 ADON bit 0, was past the picture") << 100.0 << 170.0 << "ADON" << 0;
+        QTest::newRow("ADCON1 PCFG1 bit 1") << 200.0 << 170.0 << "PCFG1" << 1;
+        QTest::newRow("ADCON1 PCFG0 bit 0") << 200.0 << 170.0 << "PCFG0" << 0;
+        QTest::newRow("PORTA T0CKI bit 4") << 100.0 << 115.0 << "T0CKI" << 4;
+        QTest::newRow("PORTA VREF bit 3") << 100.0 << 115.0 << "VREF" << 3;
+        QTest::newRow("PORTA AN2 bit 2, was across bits 2 and 1") << 100.0 << 115.0 << "AN2" << 2;
+        QTest::newRow("PORTA AN0 bit 0, was past the picture") << 100.0 << 115.0 << "AN0" << 0;
+    }
+    void bitLabelsStandInTheirCells() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, label);
+        QFETCH(int, bit);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(1);
+        w->Picture1->onMouseDown(1, 0, x, y);
+        QVERIFY(w->SelectedLabels);
+        const double left = drawing::XOffset + 302 + 50 * (7 - bit);
+        int found = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text != label) continue;
+            ++found;
+            w->Picture1->FontName = op->fontName;
+            w->Picture1->FontSize = op->fontSize;
+            w->Picture1->FontBold = op->bold;
+            const double width = w->Picture1->TextWidth(label);
+            QVERIFY2(op->p1.x() >= left && op->p1.x() + width <= left + 50,
+                     qPrintable(QStringLiteral("%1 at %2, width %3").arg(label).arg(op->p1.x()).arg(width)));
+        }
+        QCOMPARE(found, 1);
+        // GO/DONE: the bit reads 0 when the conversion is done, so DONE carries the data sheet's bar.
+        if (label == QStringLiteral("DONE")) {
+            const std::vector<picture::DrawOp>& log = w->Picture1->drawLog();
+            QVERIFY(std::any_of(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+                return op.kind == picture::DrawOp::FilledBox && op.p1.x() >= left && op.p2.x() <= left + 50 &&
+                       qAbs(op.p1.y() - 98 * 1.28) < 2;
+            }));
+        }
     }
 
     // The PIC16C71's general registers end at 2Fh (AFh in bank 1): 36 of them, not the PIC16F84's 68.
@@ -519,6 +572,8 @@ private slots:
         QVERIFY(!t.contains(QStringLiteral("CFh")));
         w->TheoryButton();
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("0Ch to 2Fh")));
+        // ADCON0 and ADCON1 set the converter up; ADRES only holds its result.
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("ADRES holds the result")));
     }
 
     // ---- Notes ----

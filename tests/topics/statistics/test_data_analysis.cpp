@@ -270,6 +270,38 @@ private slots:
         QCOMPARE(line->mid(9).trimmed(), values::NumberText(median));
     }
 
+    // The frequency chart's scale reaches the tallest bar: steps of 2 to 20, wider steps for a count above 20 (100
+    // draws now and then give one value 21 times or more), so no bar rises above the scale's top line.
+    void frequencyScaleReachesTheTallestBar_data() {
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("20: steps of 2 to 20") << 20 << "20";
+        QTest::newRow("21: steps of 3 to 30, the bar stood above the scale's 20") << 21 << "30";
+        QTest::newRow("45: steps of 5 to 50, the bar ran into the title") << 45 << "50";
+    }
+    void frequencyScaleReachesTheTallestBar() {
+        QFETCH(int, highest);
+        QFETCH(QString, top);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(0);
+        QVERIFY(w);
+        w->FrequencyCounts[7] = int16_t(highest);
+        w->results();
+        double topLineY = 1e9, barTopY = 1e9, labelY = -1;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Line && op.p1.y() == op.p2.y() && op.p2.x() - op.p1.x() > 200)
+                topLineY = std::min(topLineY, op.p1.y());
+            if (op.kind == picture::DrawOp::FilledBox && op.colour == QColor(Qt::red))
+                barTopY = std::min({barTopY, op.p1.y(), op.p2.y()});
+            if (op.kind == picture::DrawOp::Text && op.text == top && op.p1.x() > 250 && op.p1.x() < 340)
+                labelY = op.p1.y();
+        }
+        QVERIFY(barTopY < 1e9 && topLineY < 1e9);
+        QVERIFY2(barTopY >= topLineY - 1, qPrintable(QString::number(barTopY) + " " + QString::number(topLineY)));
+        QVERIFY(labelY >= 0);
+        QVERIFY(std::abs(labelY + 6.4 - topLineY) < 4);
+    }
+
     // The table, the polygon and the box plot count one set of 1000 values: the frequencies are the class counts
     // of the data, the cumulative frequency ends at 1000, each point stands at its class's upper bound, and the box
     // plot's quartiles are the 250th, 500th and 750th of the same values.
