@@ -341,9 +341,11 @@ void DataAnalysis::DrawStandardDeviation() {
         text(185, y, T(" - "), c);
         text(205, y, blank(d.mean), c);
         text(240, y, T(" = "), c);
+        // A deviation of two decimals squares exactly to four: the column shows all four, so the squares
+        // shown add up to the total below them.
         const double dev = d.deviations[k];
-        rightText(291, y, dev < 0 ? blank(dev) : T("+") + blank(dev).trimmed(), c);
-        rightText(370, y, blank(round2(d.squares[k])), c);
+        rightText(291, y, dev < 0 ? rounded2(dev) : T("+") + rounded2(dev), c);
+        rightText(370, y, values::GeneralText(std::round(d.squares[k] * 1e4) / 1e4), c);
     }
     text(10, 190, T("Total = ") + blank(round2(d.total)), c);
     text(20, 220, T("2. Find mean"), c, 8, true);

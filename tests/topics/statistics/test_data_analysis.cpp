@@ -435,6 +435,48 @@ private slots:
         QCOMPARE(shown(w), next);
     }
 
+    // The deviation working: the squares column, each square of a two-decimal deviation shown to its four exact
+    // decimals, adds up to the total of squares shown below it.
+    void deviationSquaresAddUpToTheirTotal_data() {
+        QTest::addColumn<QList<double>>("data");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("mean 5.42: 19.54 + 0.34 ... gave 128.96 beside the total 128.92; (-4.42)^2 is 19.5364")
+            << QList<double>{1, 6, 1, 6, 2, 4, 9, 3, 10, 4, 10, 9}
+            << QStringList{"19.5364", "0.3364", "+0.58", "11.6964"} << "Total =  128.92";
+        QTest::newRow("mean 5.5: deviations of a half square to 0.25")
+            << QList<double>{1, 2, 3, 4, 5, 6, 5, 6, 7, 8, 9, 10} << QStringList{"20.25", "0.25", "-0.5", "+0.5"}
+            << "Total =  83";
+        QTest::newRow("twelve equal values: no spread") << QList<double>(12, 7.0) << QStringList{"0", "+0"}
+                                                       << "Total =  0";
+    }
+    void deviationSquaresAddUpToTheirTotal() {
+        QFETCH(QList<double>, data);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, total);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(1);
+        QVERIFY(w);
+        std::copy(data.begin(), data.end(), w->DeviationData.begin());
+        w->results();
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : texts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join(u'|')));
+        QVERIFY2(calc.contains(total), qPrintable(calc.join(u'|')));
+        // The squares are the column right of 4. Deviations², ending at x 370.
+        double sum = 0;
+        int squares = 0;
+        for (const picture::DrawOp* op : w->Calcbox->texts()) {
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const double right = op->p1.x() + m.horizontalAdvance(op->text) * w->Calcbox->unitsPerPixelX();
+            if (op->p1.y() > 30 && op->p1.y() < 200 && std::abs(right - 370) < 2) {
+                sum += op->text.toDouble();
+                ++squares;
+            }
+        }
+        QCOMPARE(squares, 12);
+        QCOMPARE(QStringLiteral("Total =  ") + values::GeneralText(std::round(sum * 100) / 100), total);
+    }
+
     // Whatever gradient the random quarters give, the formulas for m and c below the table keep apart.
     // The seed-1 quarters: the intercept, trend and correction factors follow the exact slope 0.04696.
     void seasonalityWorksFromTheExactSlope() {
