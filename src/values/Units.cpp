@@ -309,7 +309,11 @@ QString TorqueText(double value) {
     const QString mark = nonFiniteText(value);
     if (!mark.isEmpty()) return mark;
     const bool whole = std::floor(value) == value;
-    return (whole ? NumberText(value) : PlainText(value).trimmed()) + QStringLiteral("N m");
+    QString text = whole ? NumberText(value) : PlainText(value).trimmed();
+    // A fraction below one is written with its leading zero (0.5N m, not .5N m).
+    const qsizetype point = text.startsWith(u'-') ? 1 : 0;
+    if (text.mid(point).startsWith(u'.')) text.insert(point, u'0');
+    return text + QStringLiteral("N m");
 }
 
 QString MoneyText(double value) {

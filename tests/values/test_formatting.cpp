@@ -428,10 +428,12 @@ private slots:
         row("kWh none", "KilowattHourText", 0.0, 0, false, "0kWh");
         row("m/s symbol, was Mtrs/sec (M reads as mega)", "MetresPerSecondText", 2.5, 0, false, "2.50m/s");
         row("m/s full, was Mtrs/sec", "MetresPerSecondText", 2.5, 0, true, "2.5m/s");
-        row("torque fraction", "TorqueText", 0.5, 0, true, ".5N m");
+        row("torque fraction with its leading zero, was .5N m", "TorqueText", 0.5, 0, true, "0.5N m");
+        row("torque small fraction with its leading zero, was .00075N m", "TorqueText", 0.00075, 0, false,
+            "0.00075N m");
         row("torque 12.25", "TorqueText", 12.25, 0, false, "12.25N m");
         row("torque whole", "TorqueText", 5.0, 0, false, "5N m");
-        row("torque negative fraction", "TorqueText", -0.5, 0, false, "-.5N m");
+        row("torque negative fraction with its leading zero, was -.5N m", "TorqueText", -0.5, 0, false, "-0.5N m");
         row("money zero", "MoneyText", 0.0, 0, true, "");
         row("money", "MoneyText", 12.5, 0, false, "£12.50");
         row("money negative", "MoneyText", -3.0, 0, false, "£-3.00");

@@ -950,9 +950,12 @@ void DataFiles::DrawCyclicRedundancyCheck() {
         return values::BinaryText(QString::number(v, 'f', 0), std::max(digits, needed));
     };
     text(70, 143, T("Simplified Data Packet."), 8, 7, true, drawing::Underlined);
-    box(0, 70, 160, 560, 50, 7, QStringLiteral("BFS"));
+    // Wide enough that the receiver's third step, whose arrow starts after the polynomial's digits, points up into it.
+    box(0, 70, 160, 620, 50, 7, QStringLiteral("BFS"));
     line(0, 150, 160, 0, 50, 0);
-    line(0, 435, 160, 0, 50, 0);
+    // The checksum field starts where the data bytes end, so the largest polynomial (4681800, 23 binary digits)
+    // stays inside the box.
+    line(0, 415, 160, 0, 50, 0);
     text(80, 165, T("Address"), 3, 6, true, drawing::Underlined);
     text(80, 177, bin(DataAddress, 8), 3, 6);
     text(170, 165, T("Data bytes"), 9, 6, true, drawing::Underlined);
@@ -961,9 +964,9 @@ void DataFiles::DrawCyclicRedundancyCheck() {
         for (int i = 0; i < 4; ++i) bytes << bin(DataBytes[size_t(4 * row + i)], 8);
         text(170, 177 + 16 * row, bytes.join(T(" + ")), 9, 6);
     }
-    text(450, 165, T("Checksum"), 5, 6, true, drawing::Underlined);
-    text(450, 177, T("Coefficient = ") + bin(coefficient, 4), 4, 6);
-    text(450, 193, T("Polynomial = ") + bin(polynomial, 16), 12, 6);
+    text(425, 165, T("Checksum"), 5, 6, true, drawing::Underlined);
+    text(425, 177, T("Coefficient = ") + bin(coefficient, 4), 4, 6);
+    text(425, 193, T("Polynomial = ") + bin(polynomial, 16), 12, 6);
 
     text(140, 220, T("Check the Checksum of the Received Data Packet."), 6, 8, true, drawing::Underlined);
     text(150, 240, T("1. Check destination address ours? YES, accept data packet."), 3);

@@ -765,7 +765,8 @@ void PassiveFilters::RcWideBandPage() {
 
     // The input's reading centred in its dimension's gap, where the section divider beside it never runs.
     verticalDimension(85, 127, 29, 6, true, values::VoltageText(vin), false, true);
-    verticalDimension(485, 127, 29, 3, false, values::VoltageText(w.vout3), false, true);
+    // The output reads 0.707 of Vin only at the cut-off points; across the pass band it is near Vin.
+    verticalDimension(485, 127, 29, 3, false, values::VoltageText(w.vout3) + QStringLiteral(" @ -3dB"), false, true);
 
     beginCalculation(*this);
     const int cc = kCalculationColour;
@@ -776,7 +777,8 @@ void PassiveFilters::RcWideBandPage() {
                         twoPiFactors(r, w.fh, w.cHigh, TwoPiForm::Reciprocal, QString(), values::CapacitanceText),
                         QStringLiteral(" = ") + N(w.cHigh) + QStringLiteral(" = ") + highText);
     text(10, 100,
-         QStringLiteral("Vout = ") + enteredText(vin) + m + factorText(values::kInvSqrt2, vin, w.vout3, values::VoltageText) +
+         QStringLiteral("Vout @ -3dB = ") + enteredText(vin) + m +
+             factorText(values::kInvSqrt2, vin, w.vout3, values::VoltageText) +
              QStringLiteral(" = ") +
              N(w.vout3) + QStringLiteral(" = ") +
              values::VoltageText(w.vout3),

@@ -281,6 +281,15 @@ void DataAnalysis::DrawFrequencyDistribution() {
 
 // ---- Page 1: standard deviation ----
 
+namespace {
+
+// A square of a two-decimal deviation, or a sum of them, with the four decimals it holds exactly.
+QString exact4(double value) {
+    return values::GeneralText(std::round(value * 1e4) / 1e4);
+}
+
+}  // namespace
+
 void DataAnalysis::DrawStandardDeviation() {
     captionPage();
     setCalcboxHeight(*this, 334);
@@ -345,21 +354,25 @@ void DataAnalysis::DrawStandardDeviation() {
         text(185, y, T(" - "), c);
         text(205, y, blank(d.mean), c);
         text(240, y, T(" = "), c);
+        // A deviation of two decimals squares exactly to four: the column shows all four, so the squares
+        // shown add up to the total below them.
         const double dev = d.deviations[k];
-        rightText(291, y, dev < 0 ? blank(dev) : T("+") + blank(dev).trimmed(), c);
-        rightText(370, y, blank(round2(d.squares[k])), c);
+        rightText(291, y, dev < 0 ? rounded2(dev) : T("+") + rounded2(dev), c);
+        rightText(370, y, exact4(d.squares[k]), c);
     }
     text(10, 190, T("Total = ") + blank(round2(d.total)), c);
     text(20, 220, T("2. Find mean"), c, 8, true);
     fractionThen(10, 250, T("Mean"), true, blank(round2(d.total)), T("12"), c, T(" = ") + blank(d.mean));
     text(320, 190, T("5. Totaled"), c, 8, true);
-    text(320, 210, T("Total = ") + blank(round2(d.sumSquares)), c);
+    // The total of the squares is exact to four decimals too; the variance and the deviation are worked from it
+    // as shown (the root of 102.67 / 12 would read 2.93 where the total's own 102.6668 gives 2.92).
+    const QString sumText = exact4(d.sumSquares);
+    text(320, 210, T("Total =  ") + sumText, c);
     text(200, 213, T("6. Variance"), c, 8, true);
-    fractionThen(200, 240, QString(), false, blank(round2(d.sumSquares)), T("12"), c,
-                 T(" = ") + blank(round2(d.variance)));
+    fractionThen(200, 240, QString(), false, sumText, T("12"), c, T(" =  ") + rounded2(d.variance));
     text(200, 270, T("7. Standard Deviation"), c, 8, true);
-    const int end = rootOfFraction(200, 300, QString(), false, blank(round2(d.sumSquares)), T("12"), c);
-    text(end + 10, 300, T(" = ") + blank(round2(double(d.deviation))), c);
+    const int end = rootOfFraction(200, 300, QString(), false, sumText, T("12"), c);
+    text(end + 10, 300, T(" =  ") + rounded2(double(d.deviation)), c);
 }
 
 // ---- Page 2: pie chart ----

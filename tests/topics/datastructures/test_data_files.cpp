@@ -344,6 +344,53 @@ private slots:
                          {"Checksum =  4 :  81600", "00001010 + 00010100 + 00011110 + 00101000",
                           "Coefficient = 0100", "Polynomial = 10011111011000000", "10011010010"});
     }
+
+    // Every field of the packet inside its box and the terms clear of each other, up to the largest polynomial.
+    void packetFitsItsBox_data() {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<QString>("polynomial");
+        QTest::newRow("bytes 100, coefficient 4") << 100 << 4 << "Polynomial = 1001110001000000000";
+        QTest::newRow("bytes 255, coefficient 9: 4681800 in 23 digits had run past the box, "
+                      "the third step's arrow had pointed beside it")
+            << 255 << 9 << "Polynomial = 10001110111000001001000";
+    }
+    void packetFitsItsBox() {
+        QFETCH(int, byte);
+        QFETCH(int, coefficient);
+        QFETCH(QString, polynomial);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(7);
+        QVERIFY(w);
+        w->DataBytes.fill(byte);
+        w->Coefficient = coefficient;
+        w->results();
+        QVERIFY(shows(w->Picture1, polynomial));
+        const picture::DrawOp* box = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && op.p1.y() > 150) box = &op;
+        QVERIFY(box);
+        const QRectF frame = QRectF(box->p1, box->p2).normalized();
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Text || !frame.contains(op.p1)) continue;
+            const QFontMetricsF m(picture::pictureFont(op.fontName, op.fontSize, op.bold));
+            const double right = op.p1.x() + m.horizontalAdvance(op.text) * w->Picture1->unitsPerPixelX();
+            QVERIFY2(right < frame.right(), qPrintable(op.text + u' ' + QString::number(right)));
+        }
+        for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+            QVERIFY2(!finding.startsWith(QStringLiteral("overlap")), qPrintable(finding));
+        // The receiver's three connectors rise to the box's foot under it, the third one's after the digits.
+        int connectors = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            const double top = std::min(op.p1.y(), op.p2.y());
+            if (op.kind != picture::DrawOp::Line || op.p1.x() != op.p2.x() || top <= frame.bottom() ||
+                top > frame.bottom() + 20)
+                continue;
+            ++connectors;
+            QVERIFY2(op.p1.x() > frame.left() && op.p1.x() < frame.right(), qPrintable(QString::number(op.p1.x())));
+        }
+        QCOMPARE(connectors, 3);
+    }
 };
 
 VOLTARUNE_TEST_CLASS(TestDataFiles)

@@ -88,10 +88,12 @@ private slots:
                                                   "= 798.32 = 798.32Hz"}
                                    // The -3 dB points of a notch bound the band it stops.
                                    << QStringList{"Circuit Q = 0.89", "Stop Band @ -3dB = 798.32Hz"} << 101 << true;
-        QTest::newRow("wide band") << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
-                                   << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF"}
-                                   << QStringList{"Vout = 100 \u00d7 0.7071 = 70.71 = 70.71V"}
-                                   << QStringList{"C low = 63.66nF", "Freq high cut-off = 1MHz"} << 91 << true;
+        // The output is 0.707 Vin only at the cut-off points (near Vin across the pass band), so it is named there.
+        QTest::newRow("wide band, the output of 0.707 Vin named as the one at -3dB")
+            << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
+            << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF", "70.71V @ -3dB"}
+            << QStringList{"Vout @ -3dB = 100 \u00d7 0.7071 = 70.71 = 70.71V"}
+            << QStringList{"C low = 63.66nF", "Freq high cut-off = 1MHz"} << 91 << true;
     }
     void pagesAtTheDefaults() {
         QFETCH(int, page);
@@ -355,12 +357,12 @@ private slots:
         QTest::newRow("band stop R 12.345: 12.35 + 8 gives 39.31V, the shown factors give the shown result")
             << 3 << 1 << "12.345" << QStringList{"12.345 + 8", "= 39.32 = 39.32V"};
         QTest::newRow("wide band Vin 0.47: 0.47 x 0.707 gives 332.29mV, the shown factors give the shown result")
-            << 4 << 0 << "0.47" << QStringList{"Vout = 0.47" + x + "0.7071 = 0.332 = 332.34mV"};
+            << 4 << 0 << "0.47" << QStringList{"Vout @ -3dB = 0.47" + x + "0.7071 = 0.332 = 332.34mV"};
         QTest::newRow("wide band R 0.0082: 1 / (2 x 3.142 x 0.0082 x 1000) is 19406.62uF, the shown factors give the "
                       "shown result")
             << 4 << 1 << "0.0082" << QStringList{"2" + x + "3.141593" + x + "0.0082" + x + "1000", "= 0.0194 = 19409.14\u00b5F"};
         QTest::newRow("wide band Vin 1.2345: 1.23 x 0.707107 is 869.74mV, the shown factors give the shown result")
-            << 4 << 0 << "1.2345" << QStringList{"Vout = 1.2345" + x + "0.707107 = 0.873 = 872.92mV"};
+            << 4 << 0 << "1.2345" << QStringList{"Vout @ -3dB = 1.2345" + x + "0.707107 = 0.873 = 872.92mV"};
         QTest::newRow("low pass Vin 0.47: 20 log 0.332 / 0.47 is -3.02dB, the shown factors give the shown result")
             << 0 << 0 << "0.47" << QStringList{"0.3323", "= (-3.01)dB"};
     }

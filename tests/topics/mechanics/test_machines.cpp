@@ -279,6 +279,8 @@ private slots:
         const QString x = QStringLiteral("\u00d7");
         QTest::newRow("moment, bar 12.345: 250 x 12.35 / 100 is 30.875, the shown factors give the shown result, 30.8625 exact")
             << 0 << 1 << "12.345" << QStringList{"12.345", "= 30.8625 = 30.8625N m"};
+        QTest::newRow("moment, bar 0.3: 250 x 0.3 / 100 is 0.75 N m, written with its leading zero, was .75N m")
+            << 0 << 1 << "0.3" << QStringList{"= 0.75 = 0.75N m"};
         QTest::newRow("equilibrium, F1 0.0082: 48 - 47.99 is 0.01, the shown factors give the shown result")
             << 1 << 3 << "0.0082" << QStringList{"F1 = 48 - 47.9918 = 0.0082 = 0.008N"};
         QTest::newRow("equilibrium, F1 12.345: 48 - 12.35 is 35.65, the shown factors give the shown result, 35.655 exact")

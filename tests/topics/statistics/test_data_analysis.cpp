@@ -467,6 +467,57 @@ private slots:
         QCOMPARE(shown(w), next);
     }
 
+    // The deviation working: the squares column, each square of a two-decimal deviation shown to its four exact
+    // decimals, adds up to the total of squares shown below it, and the variance and deviation are worked from that
+    // total as shown.
+    void deviationSquaresAddUpToTheirTotal_data() {
+        QTest::addColumn<QList<double>>("data");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("mean 5.42: 19.54 + 0.34 ... gave 128.96 beside the total 128.92; (-4.42)^2 is 19.5364")
+            << QList<double>{1, 6, 1, 6, 2, 4, 9, 3, 10, 4, 10, 9}
+            << QStringList{"19.5364", "0.3364", "+0.58", "11.6964", "=  10.74", "=  3.28"} << "128.9168";
+        QTest::newRow("mean 5.5: deviations of a half square to 0.25")
+            << QList<double>{1, 2, 3, 4, 5, 6, 5, 6, 7, 8, 9, 10} << QStringList{"20.25", "0.25", "-0.5", "+0.5"}
+            << "83";
+        QTest::newRow("twelve equal values: no spread") << QList<double>(12, 7.0) << QStringList{"0", "+0"} << "0";
+        // 102.6668 / 12 is 8.5556, whose root 2.92499 reads 2.92; the root of the rounded 102.67 / 12 reads 2.93.
+        QTest::newRow("mean 5.67: the root of 102.67 / 12 gave 2.93 beside 2.92, the total shown as 102.6668")
+            << QList<double>{10, 9, 7, 6, 9, 3, 5, 3, 2, 3, 9, 2} << QStringList{"=  8.56", "=  2.92"}
+            << "102.6668";
+        QTest::newRow("mean 5.08: a total below one keeps its leading zero, was .9168")
+            << QList<double>{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 6} << QStringList{"0.0064", "=  0.08", "=  0.28"}
+            << "0.9168";
+    }
+    void deviationSquaresAddUpToTheirTotal() {
+        QFETCH(QList<double>, data);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, total);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(1);
+        QVERIFY(w);
+        std::copy(data.begin(), data.end(), w->DeviationData.begin());
+        w->results();
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : texts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join(u'|')));
+        // The total of squares as the column, the variance's numerator and the root's numerator show it.
+        QVERIFY(calc.count(total) >= 2);
+        QVERIFY2(calc.contains(QStringLiteral("Total =  ") + total), qPrintable(calc.join(u'|')));
+        // The squares are the column right of 4. Deviations², ending at x 370.
+        double sum = 0;
+        int squares = 0;
+        for (const picture::DrawOp* op : w->Calcbox->texts()) {
+            const QFontMetricsF m(picture::pictureFont(op->fontName, op->fontSize, op->bold));
+            const double right = op->p1.x() + m.horizontalAdvance(op->text) * w->Calcbox->unitsPerPixelX();
+            if (op->p1.y() > 30 && op->p1.y() < 200 && std::abs(right - 370) < 2) {
+                sum += op->text.toDouble();
+                ++squares;
+            }
+        }
+        QCOMPARE(squares, 12);
+        QCOMPARE(values::GeneralText(std::round(sum * 1e4) / 1e4), total);
+    }
+
     // Whatever gradient the random quarters give, the formulas for m and c below the table keep apart.
     // The seed-1 quarters: the intercept, trend and correction factors follow the exact slope 0.04696.
     void seasonalityWorksFromTheExactSlope() {
