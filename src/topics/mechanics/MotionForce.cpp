@@ -702,6 +702,8 @@ void MotionForce::DisplacementGraphPage() {
         legs = kit::workedFactors<2>(
                    {ds, dt}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, std::fabs(velocity))
                    .texts;
+    // A falling line's rise is a fall: the worked displacement carries the gradient's minus sign.
+    if (sign == T("-")) legs[0] = sign + legs[0];
     formula(10, 25, T("Gradient"), legs[0], legs[1], kCalculationColour, gradient);
 }
 

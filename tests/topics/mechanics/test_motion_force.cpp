@@ -558,35 +558,39 @@ private slots:
     void steepLinesOfTheDisplacementGraph_data() {
         QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("gradient");
+        QTest::addColumn<QString>("rise");  // the worked line's displacement, signed as the slope is
         // An upright line's gradient is infinite and carries no sign: it is the same line either way.
-        QTest::newRow("up") << 90.0 << QStringLiteral("= \u221e");
-        QTest::newRow("down") << 270.0 << QStringLiteral("= \u221e");
+        QTest::newRow("up") << 90.0 << QStringLiteral("= \u221e") << QString();
+        QTest::newRow("down") << 270.0 << QStringLiteral("= \u221e") << QString();
         // The sign follows the slope, not the direction the line is drawn in; the value is in the axes' units,
         // 10 cm and 1 s a division: 10 tan 75° = 37.32 cm/s, where the divisions alone gave 3.73.
-        QTest::newRow("95") << 95.0 << QStringLiteral("= -114.3cm/s");
-        QTest::newRow("105") << 105.0 << QStringLiteral("= -37.32cm/s");
-        QTest::newRow("115") << 115.0 << QStringLiteral("= -21.45cm/s");
-        QTest::newRow("135") << 135.0 << QStringLiteral("= -10cm/s");
-        QTest::newRow("165") << 165.0 << QStringLiteral("= -2.68cm/s");
-        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.87cm/s");
-        QTest::newRow("205") << 205.0 << QStringLiteral("= +4.66cm/s");
-        QTest::newRow("225") << 225.0 << QStringLiteral("= +10cm/s");
-        QTest::newRow("265") << 265.0 << QStringLiteral("= +114.3cm/s");
-        QTest::newRow("315") << 315.0 << QStringLiteral("= -10cm/s");
+        QTest::newRow("95") << 95.0 << QStringLiteral("= -114.3cm/s") << QString("-60");
+        QTest::newRow("105") << 105.0 << QStringLiteral("= -37.32cm/s") << QString("-60");
+        QTest::newRow("115") << 115.0 << QStringLiteral("= -21.45cm/s") << QString("-60");
+        QTest::newRow("135") << 135.0 << QStringLiteral("= -10cm/s") << QString("-60");
+        QTest::newRow("165") << 165.0 << QStringLiteral("= -2.68cm/s") << QString("-16.08");
+        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.87cm/s") << QString("5.24932");
+        QTest::newRow("205") << 205.0 << QStringLiteral("= +4.66cm/s") << QString("27.98");
+        QTest::newRow("225") << 225.0 << QStringLiteral("= +10cm/s") << QString("60");
+        QTest::newRow("265") << 265.0 << QStringLiteral("= +114.3cm/s") << QString("60");
+        QTest::newRow("315") << 315.0 << QStringLiteral("= -10cm/s") << QString("-60");
         // A level line's gradient is 0, with no sign, whichever way the line points.
-        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0cm/s");
-        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0cm/s");
-        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +114.3cm/s");
+        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0cm/s") << QString("0");
+        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0cm/s") << QString("0");
+        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +114.3cm/s") << QString("60");
     }
     void steepLinesOfTheDisplacementGraph() {
         QFETCH(double, angle);
         QFETCH(QString, gradient);
+        QFETCH(QString, rise);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(1);
         w->LineAngle = angle;
         w->results();
         QCOMPARE(results(w->Picture1), QStringList{gradient});
         QCOMPARE(results(w->Calcbox), QStringList{gradient});
+        // A falling line's worked figures give its negative gradient: -60 / 6, not 60 / 6 = -10.
+        if (!rise.isEmpty()) QVERIFY2(pagecheck::shows(w->Calcbox, rise), qPrintable(rise));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Object path."));
     }
 
