@@ -148,6 +148,43 @@ private slots:
         QVERIFY(near(std::max(s.run, s.rise), 6));
     }
 
+    // A pivot at the grid's edge: the slope triangle slides along the line onto the grid and the line stops at the
+    // grid's edge, where they hung below the time axis over the formulae or above the picture.
+    void slopeLineStaysOnTheGrid_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("origin, 45 degrees, was over the velocity formula") << 0.0 << 0.0 << 45.0;
+        QTest::newRow("top right corner, 45 degrees, was above the picture") << 40.0 << 24.0 << 45.0;
+        QTest::newRow("top left corner, falling") << 0.0 << 24.0 << 135.0;
+        QTest::newRow("bottom right corner, falling") << 40.0 << 0.0 << 315.0;
+        QTest::newRow("on the time axis, steep") << 20.0 << 0.0 << 85.0;
+        QTest::newRow("at the top, falling steeply") << 20.0 << 24.0 << 120.0;
+        QTest::newRow("near the left edge, shallow") << 0.5 << 12.0 << 15.0;
+    }
+    void slopeLineStaysOnTheGrid() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, angle);
+        const SlopeLine s = topics::mechanics::slopeLine(x, y, angle);
+        const QRectF grid(51, 20, 480, 288);
+        const QRectF room = grid.adjusted(13.5, 13.5, -13.5, -13.5);
+        QVERIFY2(room.contains(s.end1) && room.contains(s.end2),
+                 qPrintable(QString("%1,%2 %3,%4").arg(s.end1.x()).arg(s.end1.y()).arg(s.end2.x()).arg(s.end2.y())));
+        // The triangle's ends lie on the line as drawn, and the line's ends on the grid.
+        const double c = std::cos(angle * M_PI / 180), sn = std::sin(angle * M_PI / 180);
+        for (const QPoint& e : {s.end1, s.end2}) {
+            const double along = (e.x() - s.pivot.x()) * c - (e.y() - s.pivot.y()) * sn;
+            QVERIFY(along <= s.reach[0] + 1 && -along <= s.reach[1] + 1);
+        }
+        for (int side = 0; side < 2; ++side) {
+            const double k = side == 0 ? s.reach[0] : -s.reach[1];
+            const QPointF end(s.pivot.x() + k * c, s.pivot.y() - k * sn);
+            QVERIFY2(grid.adjusted(-0.5, -0.5, 0.5, 0.5).contains(end), qPrintable(QString::number(side)));
+        }
+        QVERIFY(near(std::max(s.run, s.rise), 6));
+    }
+
     // Every angle the up-down buttons reach gives the tangent, rounded as its text is.
     void gradientIsTheTangentAtEveryAngle() {
         for (int angle = 0; angle <= 360; ++angle) {
