@@ -347,7 +347,8 @@ private slots:
         // the row of a rotor half a step away).
         w->Trigger[1]->click();
         QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Clockwise"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti clockwise sequence."));
+        // Spelt as the button spells it.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti-clockwise sequence."));
         QCOMPARE(w->StepPattern, 0);
         w->Trigger[0]->click();
         QCOMPARE(w->ArmaturePosition, 270);
