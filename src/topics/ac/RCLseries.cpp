@@ -5,10 +5,12 @@
 #include "shell/Framework.h"
 #include "topics/ac/AcCommon.h"
 #include "topics/ac/RclCommon.h"
+#include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -448,9 +450,16 @@ void RCLseries::PhaseAnglePage(int page) {
     verticalDimension(30, 157, 44, 6, true, zText, true, true);
     text(380, 80, QStringLiteral("Angle ") + phi() + QStringLiteral(" = ") + AngleText(phase), 9, 8, true);
 
-    triangle(320, d.triangleY, d.triangleSize, R, X, 0, 0, 0, QStringLiteral("Base"), QStringLiteral("Opposite"),
+    // However flat the triangles, the right one's reactance label ends inside the picture and the left one's
+    // "Opposite" stands clear of the right one: a long base moves them left.
+    const QString opposite = QStringLiteral("Opposite");
+    const double total = std::fabs(R) + std::fabs(X);
+    const double base = total > 0 ? d.triangleSize * std::fabs(R) / total : 0;
+    const int right = std::min(500, int(std::floor(695 - base - 3 - kit::printedWidth(name))));
+    const int left = std::min(320, int(std::floor(right - 8 - base - 3 - kit::printedWidth(opposite))));
+    triangle(left, d.triangleY, d.triangleSize, R, X, 0, 0, 0, QStringLiteral("Base"), opposite,
              QStringLiteral("Hypotenuse"), d.inductive);
-    triangle(500, d.triangleY, d.triangleSize, R, X, 12, d.reactanceColour, 6, QStringLiteral("R"), name,
+    triangle(right, d.triangleY, d.triangleSize, R, X, 12, d.reactanceColour, 6, QStringLiteral("R"), name,
              QStringLiteral("Z"), d.inductive);
 
     squareRoot(20, 250, QStringLiteral("Z"), true,

@@ -693,15 +693,20 @@ void DataStructures::DrawSearchingPage() {
     box(40, 3, 235, double(12 * n + 20), 14, true);
 
     text(300, 50, T("Most comparisons needed to"), 0);
-    text(300, 70, T("search a file containing ") + PlainText(MainFileSize) + T(" records."), 0);
+    text(300, 70,
+         T("search a file containing ") + PlainText(MainFileSize) + (MainFileSize == 1 ? T(" record.") : T(" records.")),
+         0);
     const auto logTwo = [](int y) {
         draw([&] { drawing::PrintSubSupText(300, y, T("= Logsub(2)"), 0, 8, 0); });
         return penPageX() + 3;
     };
     text(logTwo(90), 90, T(" (No records) + 1, whole number"), 0);
-    // The logarithm of no records is undefined: the line then ends at its argument.
+    // The logarithm of no records is undefined: an empty file needs no comparison, and the line says so.
     QString count = T("(") + PlainText(MainFileSize).trimmed() + T(")");
-    if (const std::optional<double> c = comparisonsFor(MainFileSize)) count += T(" + 1 = ") + PlainText(*c).trimmed();
+    if (const std::optional<double> c = comparisonsFor(MainFileSize))
+        count += T(" + 1 = ") + PlainText(*c).trimmed();
+    else
+        count += T(": no records, so no comparisons");
     text(logTwo(110), 110, count, 0);
 
     // An array of n values, at the indexes 0 to n - 1.

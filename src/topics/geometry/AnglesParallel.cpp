@@ -188,6 +188,15 @@ QPoint lineEnd(QPoint centre, int length, double degrees) {
             int(std::nearbyint(centre.y() - length * std::sin(a)))};
 }
 
+QPoint angleLabelOffset(int degrees) {
+    if (degrees >= 40) return {15, -15};
+    // The letter's glyphs reach from 2 to 9 units above the lower line: the upper line must pass 10 units up at the
+    // letter's left.
+    int x = int(std::ceil(10 / std::tan(double(radians(double(std::max(degrees, 1)))))));
+    if (x > 20) x = std::max(x, 33);
+    return {x, -12};
+}
+
 AnglesParallel::AnglesParallel()
     : KitWindow({.name = "AnglesParallel",
                  .topicNumber = kTopicNumber,
@@ -299,7 +308,12 @@ void AnglesParallel::DrawParallelAngles(int page) {
     parallelLine(upper.y(), p.upperColour);
     wideLineAtAngle(kCentre, 180, double(theta), p.transversalColour, true);
     arrowRight(600, upper.y(), p.upperColour, 9);
-    text(upper.x() + p.upperLabel.dx, upper.y() + p.upperLabel.dy, utf8(p.upperLabel.text), p.upperLabel.colour);
+    // A name inside an angle from the parallel line up to the transversal keeps clear of both lines.
+    const auto labelAt = [theta](QPoint crossing, ArcSpan span, const CrossingLabel& l) {
+        const QPoint offset = span == ArcSpan::OneToAngle ? angleLabelOffset(theta) : QPoint(l.dx, l.dy);
+        text(crossing.x() + offset.x(), crossing.y() + offset.y(), utf8(l.text), l.colour);
+    };
+    labelAt(upper, p.upperArc, p.upperLabel);
     spanArc(upper, p.upperArcColour, p.upperArc, theta);
 
     const QPoint lower = lineEnd(kCentre, 80, double(theta + 180));
@@ -307,7 +321,7 @@ void AnglesParallel::DrawParallelAngles(int page) {
     wideLineAtAngle(kCentre, 180, double(theta + 180), p.transversalColour, false);
     arrowRight(600, lower.y(), p.lowerColour, 9);
     spanArc(lower, p.lowerArcColour, p.lowerArc, theta);
-    text(lower.x() + p.lowerLabel.dx, lower.y() + p.lowerLabel.dy, utf8(p.lowerLabel.text), p.lowerLabel.colour);
+    labelAt(lower, p.lowerArc, p.lowerLabel);
 
     if (p.secondLine) text(50, 75, utf8(p.secondLine) + AngleText(double(theta)), 2, 10, true);
     for (const PlainLabel& note : p.notes)

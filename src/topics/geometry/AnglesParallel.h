@@ -21,6 +21,12 @@ AngleName angleName(int degrees);
 // Where a line of the given length from centre at an angle in degrees ends, rounded to whole units with y downwards.
 QPoint lineEnd(QPoint centre, int length, double degrees);
 
+// Where the name of an angle between a line to the right and a line turned up from it by degrees stands, as its
+// text's top-left from the vertex: 15 right and 15 up in a wide angle; in a narrow one just above the lower line and
+// as far out as the opening needs to hold the letter clear of both lines, and then clear of the angle's arc
+// (radius 30) too.
+QPoint angleLabelOffset(int degrees);
+
 class AnglesParallel : public kit::KitWindow {
     Q_OBJECT
 public:

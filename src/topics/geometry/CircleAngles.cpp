@@ -971,8 +971,9 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
     beginCalculation(*this);
     for (int i = 0; i < 4; ++i)
         fractionThen(10, 25 + 35 * i, u("Distance ") + u(sides[i].name) + u(" = Sin("), false,
-                     S(double(sides[i].side.angle)), u("2"), kCalculationColour,
-                     u(") \xc3\x97 100 \xc3\x97 2 = ") + LengthText(double(sides[i].side.chord)), false, 5);
+                     S(sides[i].side.angle), u("2"), kCalculationColour,
+                     u(") \xc3\x97 ") + LengthText(100) + u(" \xc3\x97 2 = ") + LengthText(double(sides[i].side.chord)),
+                     false, 5);
 }
 
 }  // namespace topics::geometry

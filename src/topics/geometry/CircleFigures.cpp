@@ -58,10 +58,11 @@ ArcAngles arcAngles(double start, double end) {
 }
 
 CyclicSide cyclicSide(double from, double to) {
-    const int angle = int(floorOf(std::fabs(to - from)));
+    // A fractional position keeps its fraction: the side is the chord of the angle the points really span.
+    const double angle = std::fabs(to - from);
     // Half of a whole turn at most, whose sine is never below 0. The chord is rounded to the nearest centimetre, so
     // that the sine of the half angle times 100 times 2 gives the length shown.
-    return {angle, int(std::lround(std::fabs(100 * kit::sinDegrees(double(angle) / 2) * 2)))};
+    return {angle, int(std::lround(std::fabs(100 * kit::sinDegrees(angle / 2) * 2)))};
 }
 
 QPointF circlePoint(double cx, double cy, double radius, double angle, double yScale) {

@@ -41,10 +41,10 @@ struct ArcAngles {
 };
 ArcAngles arcAngles(double start, double end);
 
-// A side of a quadrilateral inscribed in a circle of radius 100 between two positions in degrees: the whole degrees
-// between them (whichever comes first) and the chord across them to the nearest centimetre.
+// A side of a quadrilateral inscribed in a circle of radius 100 between two positions in degrees: the degrees
+// between them (whichever comes first), as entered, and the chord across them to the nearest centimetre.
 struct CyclicSide {
-    int angle;
+    double angle;
     int chord;
 };
 CyclicSide cyclicSide(double from, double to);

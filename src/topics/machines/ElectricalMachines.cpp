@@ -139,8 +139,9 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "needed. The driver needs four pulses in a particular sequence to move the rotor either way.",
      "The pulse rate sets the speed. The soft-iron rotor carries the flux across the pair of electro-magnetic "
      "coils that is energised.",
-     "Follow the pulses energising each pair of coils: four poles are magnetised at any one time, which fixes the "
-     "direction. A logic 1 on a transistor base makes collector current flow in that pair of coils.",
+     "Follow the pulses energising each pair of coils: two pairs, four poles, are magnetised at any one time and "
+     "hold the rotor between them; the order of the pulses sets the direction. A logic 1 on a transistor base makes "
+     "collector current flow in that pair of coils.",
      "Normally a dedicated IC makes the sequence from a clock and direction pins; the output of a "
      "micro-controller is the alternative."},
 };
@@ -894,7 +895,7 @@ void ElectricalMachines::StepperMotorPage() {
         text(200, 345, T("Clockwise sequence."), 0);
     } else {
         if (QPushButton* t = trigger(1)) t->setText(T("Clockwise"));
-        text(200, 345, T("Anti clockwise sequence."), 0);
+        text(200, 345, T("Anti-clockwise sequence."), 0);
     }
     text(197, 62, T("A"), 14, 8, true);
     text(197, 223, T("A"), 14, 8, true);

@@ -408,8 +408,41 @@ SlopeLine slopeLine(double pivotX, double pivotY, double angle) {
     s.run = double(6 * across / longer);
     s.rise = double(6 * up / longer);
     const double c = double(kit::cosDegrees(angle)) / longer, sn = double(kit::sinDegrees(angle)) / longer;
-    s.end1 = QPoint(rounded(double(s.pivot.x() + 36 * c)), rounded(double(s.pivot.y() - 36 * sn)));
-    s.end2 = QPoint(rounded(double(s.pivot.x() - 36 * c)), rounded(double(s.pivot.y() + 36 * sn)));
+    // Near the grid's edge the triangle slides along the line, up to one and a half times its length either way, to
+    // the nearest place where both its ends leave room for the dimensions inside the grid; where there is none it
+    // stays centred on the pivot.
+    constexpr double kLeft = 51, kRight = 531, kTop = 20, kBottom = 308, kRoom = 14;
+    const auto onGrid = [](double x, double y) {
+        return x >= kLeft + kRoom && x <= kRight - kRoom && y >= kTop + kRoom && y <= kBottom - kRoom;
+    };
+    const double vx = 36 * c, vy = -36 * sn;
+    const auto fits = [&](double along) {
+        const double mx = s.pivot.x() + along * vx, my = s.pivot.y() + along * vy;
+        return onGrid(mx + vx, my + vy) && onGrid(mx - vx, my - vy);
+    };
+    double shift = 0;
+    for (int step = 0; step <= 108; ++step) {
+        const double k = step / 36.0;
+        if (fits(k) || fits(-k)) {
+            shift = fits(k) ? k : -k;
+            break;
+        }
+    }
+    const double cx = s.pivot.x() + shift * vx, cy = s.pivot.y() + shift * vy;
+    s.end1 = QPoint(rounded(cx + vx), rounded(cy + vy));
+    s.end2 = QPoint(rounded(cx - vx), rounded(cy - vy));
+    // The line runs 75 units either way from the pivot, or past the triangle's end, and stops at the grid's edge.
+    const double half = 36 / longer, ends[2] = {(shift + 1) * half, (shift - 1) * half};
+    const double ux = kit::cosDegrees(angle), uy = -kit::sinDegrees(angle);
+    for (int side = 0; side < 2; ++side) {
+        const double dx = side == 0 ? ux : -ux, dy = side == 0 ? uy : -uy, toward = side == 0 ? 1 : -1;
+        double reach = std::max({75.0, toward * ends[0] + 3, toward * ends[1] + 3});
+        if (dx > 0) reach = std::min(reach, (kRight - s.pivot.x()) / dx);
+        if (dx < 0) reach = std::min(reach, (kLeft - s.pivot.x()) / dx);
+        if (dy > 0) reach = std::min(reach, (kBottom - s.pivot.y()) / dy);
+        if (dy < 0) reach = std::min(reach, (kTop - s.pivot.y()) / dy);
+        s.reach[size_t(side)] = std::max(0.0, reach);
+    }
     // The gradient carries the rounding of its text; a vertical line's is infinite.
     s.gradient = across == 0 ? std::numeric_limits<double>::infinity()
                              : double(vb::Val(values::NumberText(double(s.rise) / double(s.run))));
@@ -657,11 +690,11 @@ void MotionForce::DisplacementGraphPage() {
     const SlopeLine s = slopeLine(PointX1, PointY1, LineAngle);
     const QPoint p = s.pivot, e1 = s.end1, e2 = s.end2;
     // The slope triangle: down (or up) from end 1 to the level of end 2, then across to end 2.
-    const QPoint corner(e1.x(), 2 * p.y() - e1.y());
-    line(2, e1.x(), e1.y(), 0, 2 * (p.y() - e1.y()), 8);
+    const QPoint corner(e1.x(), e2.y());
+    line(2, e1.x(), e1.y(), 0, e2.y() - e1.y(), 8);
     lineTo(2, e2.x(), e2.y(), corner.x(), corner.y(), 8);
-    lineAtAngle(p.x(), p.y(), 75, LineAngle, 1, false);
-    lineAtAngle(p.x(), p.y(), 75, LineAngle + 180, 1, false);
+    lineAtAngle(p.x(), p.y(), int(s.reach[0]), LineAngle, 1, false);
+    lineAtAngle(p.x(), p.y(), int(s.reach[1]), LineAngle + 180, 1, false);
     smallDot(p.x(), p.y(), 1);
 
     const SlopeDimensions& d = kSlopeDimensions[quarterOf(LineAngle)];
@@ -702,6 +735,8 @@ void MotionForce::DisplacementGraphPage() {
         legs = kit::workedFactors<2>(
                    {ds, dt}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, std::fabs(velocity))
                    .texts;
+    // A falling line's rise is a fall: the worked displacement carries the gradient's minus sign.
+    if (sign == T("-")) legs[0] = sign + legs[0];
     formula(10, 25, T("Gradient"), legs[0], legs[1], kCalculationColour, gradient);
 }
 

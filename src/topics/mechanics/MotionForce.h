@@ -35,11 +35,12 @@ double wrappedAngle(double degrees);
 
 // The turning line of the displacement graph about its pivot (graph units) at an angle: the pivot and the two
 // measuring ends on the line, in picture units, so far apart that the longer leg of their slope triangle is six whole
-// divisions; run and rise, the legs in graph units; the gradient rise over run, the tangent, with the rounding of its
+// divisions (slid along the line near the grid's edge, so the triangle stays on the grid); run and rise, the legs in graph units; the gradient rise over run, the tangent, with the rounding of its
 // text (infinite for a vertical line); rising for a line whose slope is positive, up to the right whichever way it
 // is drawn (between 0 and 90 degrees or 180 and 270).
 struct SlopeLine {
     QPoint pivot, end1, end2;
+    std::array<double, 2> reach{};  // the line's length from the pivot along the angle and back
     double run = 0, rise = 0, gradient = 0;
     bool rising = true;
 };

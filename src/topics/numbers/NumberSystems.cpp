@@ -937,7 +937,7 @@ void NumberSystems::DrawMatricesAddition() {
     DrawSalesTable(460, 30, C, QStringLiteral("Total"));
     labels({{"Matrices with the same number of rows and", 20, 243},
             {"columns can be added row for row and column", 20, 256},
-            {"for column. Unless otherwise stated.", 20, 269},
+            {"for column.", 20, 269},
             {"Add each row and column position for matrix A", 20, 282},
             {"to matrix B to obtain matrix C", 20, 295}},
            2, 8, true);

@@ -354,22 +354,27 @@ private slots:
     void searchComparisons_data() {
         QTest::addColumn<QString>("records");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("file");
         QTest::newRow("35000") << "35000"
-                               << "(35000) + 1 = 16";
+                               << "(35000) + 1 = 16" << "search a file containing  35000 records.";
         QTest::newRow("1024") << "1024"
-                              << "(1024) + 1 = 11";
-        QTest::newRow("one record") << "1"
-                                    << "(1) + 1 = 1";
-        QTest::newRow("none") << "0"
-                              << "(0)";
+                              << "(1024) + 1 = 11" << "search a file containing  1024 records.";
+        QTest::newRow("one record, in the singular") << "1"
+                                                     << "(1) + 1 = 1" << "search a file containing  1 record.";
+        // An empty file needs no comparison: the line says so instead of ending at its argument.
+        QTest::newRow("none, no comparisons said") << "0"
+                                                   << "(0): no records, so no comparisons"
+                                                   << "search a file containing  0 records.";
     }
     void searchComparisons() {
         QFETCH(QString, records);
         QFETCH(QString, shown);
+        QFETCH(QString, file);
         testsupport::ShellFixture fx(true);
         DataStructures* w = openAt(2);
         QVERIFY(pagecheck::typeValue(w, 2, records));
         VERIFY_SHOWS(w->Picture1, shown);
+        VERIFY_SHOWS(w->Picture1, file);
         QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("(") + records + QStringLiteral(") + 1 =")),
                  shown.contains(u'='));
     }

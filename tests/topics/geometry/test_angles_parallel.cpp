@@ -3,6 +3,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/PageChecks.h"
@@ -164,6 +165,42 @@ private slots:
             if (op.kind == picture::DrawOp::Circle && pagecheck::near(op.radius, 30, 0.01)) ++found;
         QCOMPARE(found, slices);
         QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("but less than")), secondLine);
+    }
+
+    // The name of an angle from the parallel line up to the transversal stays clear of both lines and of the arc:
+    // at 15 to 35 degrees the transversal ran through the letter drawn 15 right and 15 up.
+    void angleLabelOffsets_data() {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("50, wide enough as drawn") << 50 << QPoint(15, -15);
+        QTest::newRow("40") << 40 << QPoint(15, -15);
+        QTest::newRow("35, the line ran through the letter") << 35 << QPoint(15, -12);
+        QTest::newRow("27, inside the arc") << 27 << QPoint(20, -12);
+        QTest::newRow("25, past the arc") << 25 << QPoint(33, -12);
+        QTest::newRow("10, far out in the narrow opening") << 10 << QPoint(57, -12);
+    }
+    void angleLabelOffsets() {
+        QFETCH(int, degrees);
+        QFETCH(QPoint, offset);
+        QCOMPARE(topics::geometry::angleLabelOffset(degrees), offset);
+    }
+
+    void anglesNamedClearOfTheirLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("corresponding") << 3;
+        QTest::newRow("supplementary") << 4;
+    }
+    void anglesNamedClearOfTheirLines() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        AnglesParallel* w = open(page);
+        QVERIFY(w);
+        for (int degrees = 10; degrees <= 90; ++degrees) {
+            w->Slider1->setValue(degrees);
+            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+                QVERIFY2(!finding.startsWith(QStringLiteral("crosses")) && !finding.startsWith(QStringLiteral("overlap")),
+                         qPrintable(QString::number(degrees) + QStringLiteral(": ") + finding));
+        }
     }
 
     // A page chosen again starts at its default angle, whatever the slider was moved to.

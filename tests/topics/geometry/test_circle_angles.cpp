@@ -93,25 +93,28 @@ private slots:
     void cyclicSides_data() {
         QTest::addColumn<double>("from");
         QTest::addColumn<double>("to");
-        QTest::addColumn<int>("angle");
+        QTest::addColumn<double>("angle");
         QTest::addColumn<int>("chord");
-        QTest::newRow("A to B") << 35.0 << 105.0 << 70 << 115;
-        QTest::newRow("B to C") << 105.0 << 173.0 << 68 << 112;
-        QTest::newRow("C to D") << 173.0 << 264.0 << 91 << 143;
-        QTest::newRow("D to A") << 35.0 << 264.0 << 229 << 182;
-        QTest::newRow("out of order") << 105.0 << 35.0 << 70 << 115;
-        QTest::newRow("fractional") << 35.9 << 105.2 << 69 << 113;
-        QTest::newRow("fractional out of order") << 105.2 << 35.9 << 69 << 113;
-        QTest::newRow("equal") << 90.0 << 90.0 << 0 << 0;
-        QTest::newRow("full turn") << 0.0 << 360.0 << 360 << 0;
+        QTest::newRow("A to B") << 35.0 << 105.0 << 70.0 << 115;
+        QTest::newRow("B to C") << 105.0 << 173.0 << 68.0 << 112;
+        QTest::newRow("C to D") << 173.0 << 264.0 << 91.0 << 143;
+        QTest::newRow("D to A") << 35.0 << 264.0 << 229.0 << 182;
+        QTest::newRow("out of order") << 105.0 << 35.0 << 70.0 << 115;
+        // 200 sin 34.65° = 113.7 cm: the points span 69.3°, not the 69 a cut to whole degrees gave (113 cm).
+        QTest::newRow("fractional, the span as entered") << 35.9 << 105.2 << 69.3 << 114;
+        QTest::newRow("fractional out of order, the span as entered") << 105.2 << 35.9 << 69.3 << 114;
+        // 200 sin 162.25° = 61.0 cm, not the 61.8 of 324°.
+        QTest::newRow("half a degree, the span as entered") << 35.5 << 360.0 << 324.5 << 61;
+        QTest::newRow("equal") << 90.0 << 90.0 << 0.0 << 0;
+        QTest::newRow("full turn") << 0.0 << 360.0 << 360.0 << 0;
     }
     void cyclicSides() {
         QFETCH(double, from);
         QFETCH(double, to);
-        QFETCH(int, angle);
+        QFETCH(double, angle);
         QFETCH(int, chord);
         const CyclicSide side = cyclicSide(from, to);
-        QCOMPARE(side.angle, angle);
+        QVERIFY(qFuzzyCompare(side.angle + 1, angle + 1));
         QCOMPARE(side.chord, chord);
     }
 
@@ -249,12 +252,13 @@ private slots:
                                    << QStringList{u("Subtended angle =  235°"), "Subtended angle is reflex."}
                                    << QStringList{u("=  117.5°"), u("Subtended angle =  117.5 × 2 =  235°")}
                                    << QString() << 15;
-        QTest::newRow("cyclic") << 12 << "Cyclic Quadrilaterals."
+        // The radius is worked in the unit of its result: sin 35° × 1m × 2 = 1.15m, where × 100 × 2 gave 114.7.
+        QTest::newRow("cyclic, the radius in metres as the sides") << 12 << "Cyclic Quadrilaterals."
                                 << QStringList{u("Position A= 35°"), u("Position B= 105°"), u("Position C= 173°"),
                                                u("Position D= 264°")}
                                 << QStringList{"Circle Radius = 1m", "Distance A to B 1.15m", "Distance B to C 1.12m",
                                                "Distance C to D 1.43m", "Distance D to A 1.82m"}
-                                << QStringList{"70", "229", u(") × 100 × 2 = 1.15m"), u(") × 100 × 2 = 1.82m")}
+                                << QStringList{"70", "229", u(") × 1m × 2 = 1.15m"), u(") × 1m × 2 = 1.82m")}
                                 << "Equation Editor" << 15;
         QTest::newRow("tangent") << 3 << "Tangent of a Circle." << QStringList{}
                                  << QStringList{"A line drawn which touches one point on the circle."} << QStringList{}
@@ -339,6 +343,9 @@ private slots:
         QTest::addColumn<QStringList>("calculation");
         QTest::newRow("area, radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
             << 1 << 0 << "0.0082" << QStringList{u("Area =  3.141593 ×  .0082 ×  .0082"), u("= .0002112407cm²")};
+        // 200 sin 34.75° = 114.0 cm: A at 35.5° spans 69.5° to B, not the whole 69° (113 cm).
+        QTest::newRow("cyclic, position A 35.5: the sides span the fractional degrees")
+            << 12 << 0 << "35.5" << QStringList{"69.5", "228.5", u(") × 1m × 2 = 1.14m"), u(") × 1m × 2 = 1.82m")};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);
@@ -427,7 +434,7 @@ private slots:
         QVERIFY(pagecheck::typeValue(w, 0, u("105")));
         QVERIFY(pagecheck::typeValue(w, 1, u("35")));
         VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Distance A to B 1.15m", "Distance B to C 1.87m"}));
-        VERIFY_SHOWS(w->Calcbox, u(") × 100 × 2 = 1.15m"));
+        VERIFY_SHOWS(w->Calcbox, u(") × 1m × 2 = 1.15m"));
         // B before A: the sides A to B and C to D cross, and opposite angles are no longer supplementary.
         VERIFY_SHOWS(w->Picture1, "A, B, C and D are not in order round the circle:");
         QVERIFY(!pagecheck::shows(w->Picture1, u("Opposite angles A + C = 180°")));

@@ -347,7 +347,8 @@ private slots:
         // the row of a rotor half a step away).
         w->Trigger[1]->click();
         QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Clockwise"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti clockwise sequence."));
+        // Spelt as the button spells it.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti-clockwise sequence."));
         QCOMPARE(w->StepPattern, 0);
         w->Trigger[0]->click();
         QCOMPARE(w->ArmaturePosition, 270);
@@ -575,15 +576,33 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QString::fromUtf8("\u00b0")), QStringList{});
     }
 
-    // The motor settles where its torque (from the armature current the back-EMF leaves) balances friction and
-    // load; the note had the back-EMF "balance the input power".
-    void motorNoteSettlesOnTorque() {
+    // Notes as a textbook teaches them: the old wording must be gone.
+    void notesAsTaught_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("taught");
+        QTest::addColumn<QString>("gone");
+        // The motor settles where its torque (from the armature current the back-EMF leaves) balances friction and
+        // load; the note had the back-EMF "balance the input power".
+        QTest::newRow("motor settles on torque")
+            << 3 << 4 << "whose torque balances the friction and the load" << "balance the input power";
+        // The energised poles hold the rotor; the order of the pulses, not the number of poles, sets the direction.
+        QTest::newRow("stepper direction from the order of the pulses")
+            << 4 << 3 << "the order of the pulses sets the direction" << "which fixes the direction";
+    }
+    void notesAsTaught() {
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, taught);
+        QFETCH(QString, gone);
         testsupport::ShellFixture fx(true);
-        ElectricalMachines* w = openPage(3);
+        ElectricalMachines* w = openPage(page);
         QVERIFY(w);
         w->TheoryButton();
-        QVERIFY(shell::TheoryText4.contains(QStringLiteral("whose torque balances the friction and the load")));
-        QVERIFY(!shell::TheoryText4.contains(QStringLiteral("balance the input power")));
+        const QString* texts[] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+        const QString& note = *texts[paragraph - 1];
+        QVERIFY2(note.contains(taught), qPrintable(note));
+        QVERIFY(!note.contains(gone));
     }
 
     // The series resistor's variable arrow crosses its body, not its name (it ran through "Rseries").

@@ -148,6 +148,43 @@ private slots:
         QVERIFY(near(std::max(s.run, s.rise), 6));
     }
 
+    // A pivot at the grid's edge: the slope triangle slides along the line onto the grid and the line stops at the
+    // grid's edge, where they hung below the time axis over the formulae or above the picture.
+    void slopeLineStaysOnTheGrid_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("origin, 45 degrees, was over the velocity formula") << 0.0 << 0.0 << 45.0;
+        QTest::newRow("top right corner, 45 degrees, was above the picture") << 40.0 << 24.0 << 45.0;
+        QTest::newRow("top left corner, falling") << 0.0 << 24.0 << 135.0;
+        QTest::newRow("bottom right corner, falling") << 40.0 << 0.0 << 315.0;
+        QTest::newRow("on the time axis, steep") << 20.0 << 0.0 << 85.0;
+        QTest::newRow("at the top, falling steeply") << 20.0 << 24.0 << 120.0;
+        QTest::newRow("near the left edge, shallow") << 0.5 << 12.0 << 15.0;
+    }
+    void slopeLineStaysOnTheGrid() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, angle);
+        const SlopeLine s = topics::mechanics::slopeLine(x, y, angle);
+        const QRectF grid(51, 20, 480, 288);
+        const QRectF room = grid.adjusted(13.5, 13.5, -13.5, -13.5);
+        QVERIFY2(room.contains(s.end1) && room.contains(s.end2),
+                 qPrintable(QString("%1,%2 %3,%4").arg(s.end1.x()).arg(s.end1.y()).arg(s.end2.x()).arg(s.end2.y())));
+        // The triangle's ends lie on the line as drawn, and the line's ends on the grid.
+        const double c = std::cos(angle * M_PI / 180), sn = std::sin(angle * M_PI / 180);
+        for (const QPoint& e : {s.end1, s.end2}) {
+            const double along = (e.x() - s.pivot.x()) * c - (e.y() - s.pivot.y()) * sn;
+            QVERIFY(along <= s.reach[0] + 1 && -along <= s.reach[1] + 1);
+        }
+        for (int side = 0; side < 2; ++side) {
+            const double k = side == 0 ? s.reach[0] : -s.reach[1];
+            const QPointF end(s.pivot.x() + k * c, s.pivot.y() - k * sn);
+            QVERIFY2(grid.adjusted(-0.5, -0.5, 0.5, 0.5).contains(end), qPrintable(QString::number(side)));
+        }
+        QVERIFY(near(std::max(s.run, s.rise), 6));
+    }
+
     // Every angle the up-down buttons reach gives the tangent, rounded as its text is.
     void gradientIsTheTangentAtEveryAngle() {
         for (int angle = 0; angle <= 360; ++angle) {
@@ -591,35 +628,39 @@ private slots:
     void steepLinesOfTheDisplacementGraph_data() {
         QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("gradient");
+        QTest::addColumn<QString>("rise");  // the worked line's displacement, signed as the slope is
         // An upright line's gradient is infinite and carries no sign: it is the same line either way.
-        QTest::newRow("up") << 90.0 << QStringLiteral("= \u221e");
-        QTest::newRow("down") << 270.0 << QStringLiteral("= \u221e");
+        QTest::newRow("up") << 90.0 << QStringLiteral("= \u221e") << QString();
+        QTest::newRow("down") << 270.0 << QStringLiteral("= \u221e") << QString();
         // The sign follows the slope, not the direction the line is drawn in; the value is in the axes' units,
         // 10 cm and 1 s a division: 10 tan 75° = 37.32 cm/s, where the divisions alone gave 3.73.
-        QTest::newRow("95") << 95.0 << QStringLiteral("= -114.3cm/s");
-        QTest::newRow("105") << 105.0 << QStringLiteral("= -37.32cm/s");
-        QTest::newRow("115") << 115.0 << QStringLiteral("= -21.45cm/s");
-        QTest::newRow("135") << 135.0 << QStringLiteral("= -10cm/s");
-        QTest::newRow("165") << 165.0 << QStringLiteral("= -2.68cm/s");
-        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.87cm/s");
-        QTest::newRow("205") << 205.0 << QStringLiteral("= +4.66cm/s");
-        QTest::newRow("225") << 225.0 << QStringLiteral("= +10cm/s");
-        QTest::newRow("265") << 265.0 << QStringLiteral("= +114.3cm/s");
-        QTest::newRow("315") << 315.0 << QStringLiteral("= -10cm/s");
+        QTest::newRow("95") << 95.0 << QStringLiteral("= -114.3cm/s") << QString("-60");
+        QTest::newRow("105") << 105.0 << QStringLiteral("= -37.32cm/s") << QString("-60");
+        QTest::newRow("115") << 115.0 << QStringLiteral("= -21.45cm/s") << QString("-60");
+        QTest::newRow("135") << 135.0 << QStringLiteral("= -10cm/s") << QString("-60");
+        QTest::newRow("165") << 165.0 << QStringLiteral("= -2.68cm/s") << QString("-16.08");
+        QTest::newRow("185") << 185.0 << QStringLiteral("= +0.87cm/s") << QString("5.24932");
+        QTest::newRow("205") << 205.0 << QStringLiteral("= +4.66cm/s") << QString("27.98");
+        QTest::newRow("225") << 225.0 << QStringLiteral("= +10cm/s") << QString("60");
+        QTest::newRow("265") << 265.0 << QStringLiteral("= +114.3cm/s") << QString("60");
+        QTest::newRow("315") << 315.0 << QStringLiteral("= -10cm/s") << QString("-60");
         // A level line's gradient is 0, with no sign, whichever way the line points.
-        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0cm/s");
-        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0cm/s");
-        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +114.3cm/s");
+        QTest::newRow("level falling") << 360.0 << QStringLiteral("= 0cm/s") << QString("0");
+        QTest::newRow("level rising") << 180.0 << QStringLiteral("= 0cm/s") << QString("0");
+        QTest::newRow("near upright") << 85.0 << QStringLiteral("= +114.3cm/s") << QString("60");
     }
     void steepLinesOfTheDisplacementGraph() {
         QFETCH(double, angle);
         QFETCH(QString, gradient);
+        QFETCH(QString, rise);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(1);
         w->LineAngle = angle;
         w->results();
         QCOMPARE(results(w->Picture1), QStringList{gradient});
         QCOMPARE(results(w->Calcbox), QStringList{gradient});
+        // A falling line's worked figures give its negative gradient: -60 / 6, not 60 / 6 = -10.
+        if (!rise.isEmpty()) QVERIFY2(pagecheck::shows(w->Calcbox, rise), qPrintable(rise));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Object path."));
     }
 

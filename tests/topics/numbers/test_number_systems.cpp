@@ -807,11 +807,16 @@ private slots:
     // draws new ones, the two of a set independently.
     void matrixPages_data() {
         QTest::addColumn<int>("page");
-        QTest::newRow("addition") << 12;
-        QTest::newRow("multiplication") << 13;
+        QTest::addColumn<QString>("rule");  // a line of the rule the page prints
+        // Matrices of one order always add element by element: no "Unless otherwise stated." after the rule.
+        QTest::newRow("addition, the rule without exceptions") << 12 << QStringLiteral("for column.");
+        QTest::newRow("multiplication") << 13
+                                        << QStringLiteral("The two matrices can be multiplied as the number of "
+                                                          "columns in A equals the number of rows in B.");
     }
     void matrixPages() {
         QFETCH(int, page);
+        QFETCH(QString, rule);
         testsupport::ShellFixture fx(true);
         NumberSystems* w = open(page);
         QVERIFY(w);
@@ -849,9 +854,8 @@ private slots:
                         VERIFY_SHOWS(w->Picture1, QString::number(c[size_t(r)][size_t(k)]));
                     }
                 VERIFY_SHOWS(w->Picture1, u("a(1, 1) × b(1, 1) + a(1, 2) × b(2, 1)"));
-                VERIFY_SHOWS(w->Picture1, QStringLiteral("The two matrices can be multiplied as the number of columns "
-                                                         "in A equals the number of rows in B."));
             }
+            VERIFY_SHOWS(w->Picture1, rule);
             const QStringList before = texts(w->Picture1);
             w->results();
             QCOMPARE(texts(w->Picture1), before);
