@@ -204,6 +204,15 @@ void MathematicalRules::valueEntered(int page, int index) {
     limitEntered(index == 0 ? NumberA : NumberB, kInequalityLimit, -1);
 }
 
+namespace {
+
+// A value as the rule pages write it, two decimals (86.20), or every digit it was typed with where two would cut it.
+QString asTyped(double value) {
+    return rounded(std::fabs(value)).toDouble() == std::fabs(value) ? rounded(value) : values::DecimalText(value, 0);
+}
+
+}  // namespace
+
 void MathematicalRules::drawPage(int page) {
     if (Picture1) Picture1->setToolTipText(QStringLiteral("Click Calculations tool bar button for result."));
     if (page == 5) {
@@ -223,18 +232,21 @@ void MathematicalRules::drawPage(int page) {
             // No number divides by 0: the line says so rather than end at its equals sign.
             if (revealed && NumberB == 0) fill.s = notWorked();
             break;
-        case 1:
-            fill = {.a = rounded(RealX), .r = revealed ? rounded(RealX) : QStringLiteral("x")};
+        // x and n keep every digit they were typed with: adding 0, multiplying by 1 or adding the inverse works
+        // with all of them (1.23456789, not 1.23).
+        case 1: {
+            const QString x = asTyped(RealX);
+            fill = {.a = x, .r = revealed ? x : QStringLiteral("x")};
             break;
+        }
         case 2: {
-            // n keeps every digit it was typed with: multiplying by 1 leaves all of them unchanged (1.23456789, not
-            // 1.23).
-            const QString n = values::DecimalText(RealN, 0);
+            const QString n = asTyped(RealN);
             fill = {.a = n, .r = revealed ? n : QStringLiteral("n")};
             break;
         }
         case 3:
-            fill = {.a = rounded(RealX), .b = rounded(-RealX), .r = QString::fromUtf8(revealed ? "0" : "?")};
+            fill = {.a = asTyped(RealX), .b = asTyped(-RealX),
+                    .r = QString::fromUtf8(revealed ? "0" : "?")};
             break;
         case 4: {
             // 0 has no reciprocal: n × 1/n has no value there. n keeps every digit it was typed with, so that

@@ -133,6 +133,12 @@ private slots:
             << QStringList{"Real number n = 1.23", "= 1.23"};
         QTest::newRow("inverse addition")
             << 3 << QStringList{"0=18.56"} << QStringList{"18.56 + (-18.56)", "= 0"} << QStringList{"= ?"};
+        QTest::newRow("identity addition keeps every typed digit, was cut to 1.23")
+            << 1 << QStringList{"0=1.23456789"} << QStringList{"1.23456789 + 0", "= 1.23456789"}
+            << QStringList{"= 1.23"};
+        QTest::newRow("inverse addition keeps every typed digit, was cut to 1.23")
+            << 3 << QStringList{"0=1.23456789"} << QStringList{"1.23456789 + (-1.23456789)", "= 0"}
+            << QStringList{"1.23 + (-1.23)"};
         QTest::newRow("inverse multiplication")
             << 4 << QStringList{"0=.0025"} << QStringList{"= 1", "Reciprocal of n = 400", u("0.0025 × 400 = 1"), "Value n = 0.0025"}
             << QStringList{"= ?"};
