@@ -366,8 +366,7 @@ void DataAnalysis::DrawPieChart() {
     captionTrigger(*this, 0, "Random Values");
     int total = 0;
     for (int16_t v : PieValues) total += v;
-    const double factor = sliceFactor(total);
-    const QString factorText = sliceFactorText(factor);
+    const QString factorText = sliceFactorText(PieValues);
     text(-20, 205, T("Total values = ") + blank(total), 1, 8, true);
     text(120, 205, T("Slice factor = ") + factorText, 4, 8, true);
     text(130, 30, T("Random values 1 to 100."), 5, 8, true);
@@ -417,7 +416,7 @@ void DataAnalysis::DrawPieChart() {
         const int y = 13 * int(i + 1) + 60;
         rightText(70, y, QString::number(PieValues[i]), c);
         text(80, y, times() + T("   ") + factorText + T(" = "), c);
-        rightText(205, y, workedSliceAngle(PieValues[i], factor) + degree(), c);
+        rightText(205, y, workedSliceAngle(PieValues[i], total) + degree(), c);
         rightText(255, y, blank(angles[i]) + degree(), c);
     }
     text(10, 210, T("To whole degrees, the largest remainders taking the degrees left over,"), c);
