@@ -150,6 +150,37 @@ private slots:
         QCOMPARE(ProgramCounter, 1);
     }
 
+    // The flag button says what a press does to the selected row's flag as it stands.
+    void flagButtonSaysWhatItDoes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Clicks>("clicks");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("BCC with C set at the choice: Reset Carry") << 0 << 1 << Clicks{} << "Reset Carry";
+        QTest::newRow("BCC after a reset, C clear: Set Carry, not Reset Carry") << 0 << 1 << Clicks{1} << "Set Carry";
+        QTest::newRow("BCC after two presses, C set again: Reset Carry") << 0 << 1 << Clicks{1, 1} << "Reset Carry";
+        QTest::newRow("BNE after a reset, Z clear: Set Zero") << 0 << 5 << Clicks{1} << "Set Zero";
+        QTest::newRow("CLC with C clear at the choice: Set Carry, not a blank button") << 1 << 1 << Clicks{}
+                                                                                      << "Set Carry";
+        QTest::newRow("CLC after a set and CLC, C clear: Set Carry") << 1 << 1 << Clicks{1, 0} << "Set Carry";
+        QTest::newRow("SEC with C clear at the choice: Set Carry, not Reset Carry") << 11 << 1 << Clicks{}
+                                                                                    << "Set Carry";
+        QTest::newRow("SEC executed, C set: Reset Carry") << 11 << 1 << Clicks{0} << "Reset Carry";
+        QTest::newRow("SEI with I clear: Set Interrupt") << 11 << 3 << Clicks{} << "Set Interrupt";
+    }
+    void flagButtonSaysWhatItDoes() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(Clicks, clicks);
+        QFETCH(QString, caption);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        if (row != 1) microtest::clickRow(w, row);
+        for (int c : clicks) QVERIFY(microtest::click(w, c));
+        QCOMPARE(w->trigger(1)->text(), caption);
+    }
+
     void pushAndPullUseTheStack() {
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 8);
