@@ -599,7 +599,8 @@ void Fractions::FractionsToDecimalsPage() {
     // A zero denominator has no quotient: the line says why instead of showing a value.
     double q = 0;
     const bool divides = divideInto(q, n, d);
-    text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : undefinedQuotient()), 2, 10, true);
+    // The decimal as a teacher writes it, with its 0 before the point (0.4, not .4).
+    text(200, 120, QStringLiteral(" = ") + (divides ? values::GeneralText(q) : undefinedQuotient()), 2, 10, true);
     fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 5, 10, true);
     text(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, true);
 
