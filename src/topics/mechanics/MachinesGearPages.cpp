@@ -31,6 +31,10 @@ QString divided() {
 }
 
 QString decimal(double value) {
+    // Below 0.095 three decimals would leave one or two figures (0.002 for a ratio of 0.002288, from which a driver's
+    // 7 r.p.m. gives 3059.44, not 3500): such a value reads with three significant figures.
+    const double m = std::fabs(value);
+    if (!values::FullPrecision && std::isfinite(m) && m > 0 && m < 0.095) return values::RoundedWorkedText(value);
     return values::DecimalText(value, -1);
 }
 QString decimal(const Maybe& value) {

@@ -1024,6 +1024,29 @@ private slots:
             }
     }
 
+    // A small ratio or speed keeps three significant figures, so the speed worked from it agrees with it.
+    void smallGearValuesKeepTheirFigures_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("ratio 0.002288 reads 0.00229, not 0.002 (7 / 0.002 is 3500, not 3059.44)")
+            << QStringList{"0=7", "1=250", "2=11", "3=250", "4=13"}
+            << QStringList{"= 0.00229 : 1", "= 3059.44 r.p.m."} << QStringList{"= 0.00229", "0.002288"};
+        QTest::newRow("driven speed 1 / 625 reads 0.0016, not 0.002 r.p.m.")
+            << QStringList{"0=1", "1=10", "2=250", "3=10", "4=250"} << QStringList{"= 625 : 1", "= 0.0016 r.p.m."}
+            << QStringList{"0.0016", "= 0.0016 r.p.m."};
+    }
+    void smallGearValuesKeepTheirFigures() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(12);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+
     // However the teeth are shared, the gear trains stay whole in the picture: a driver of 250 teeth beside two of 10
     // is drawn smaller, not cut at the top.
     void gearTrainsStayInside_data() {
