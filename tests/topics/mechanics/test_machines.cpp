@@ -1150,6 +1150,10 @@ private slots:
                                        << 5;
         QTest::newRow("block and tackle: the ideal advantage said so") << 8 << "is the ideal one" << 4;
         QTest::newRow("compound") << 12 << "I1 and I2" << 4;
+        QTest::newRow("compound: the ratio, not the speed, is the product of the pairs' ratios")
+            << 12 << "the overall speed ratio is the product of the two pairs' ratios, and the driven speed is the "
+                     "driver's speed divided by it."
+            << 4;
         QTest::newRow("polygon")
             << 17 << "Using the default values adjust the angle and direction of F5 to close the polygon." << 5;
     }
