@@ -58,6 +58,8 @@ private slots:
         branch("BNE FAh after Reset Zero: taken", 5, "FA", {1, 0}, "0000000", 0x1230, 0x1230);
         branch("BCS 7Fh taken", 2, "7F", {0}, "0000001", 0x12B5, 0x12B5);
         branch("BCC 06h with C set: not taken", 1, "06", {0}, "0000001", 0x1236, 0x1234);
+        branch("BCC typed, not yet run: the counter at the branch, 1234h, not 0002h", 1, "06", {}, "0000001", 0x1234,
+               0x1234);
         // The 16-bit program counter wraps at both ends of the 64 KiB: from 0010h back 128 to FF92h, from FFF0h
         // forward 127 to 0071h, and past a branch at FFFEh not taken to 0000h.
         QTest::newRow("BCC 80h at 0010h after Reset Carry: 0012h - 128 wraps to FF92h")
