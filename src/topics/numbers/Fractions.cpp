@@ -268,8 +268,7 @@ int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) 
         // It ends a ten-thousandth of a degree past the start, so that the arc closes without being a whole turn.
         circle(-4, cx, double(y), 20, restColour, 1, double(n) / double(d) * values::kTwoPi,
                values::kRadiansPerDegree * 1e-4);
-    const int step = pieStep(d);
-    for (int m = 0; m <= 360; m += step) lineAtAngle(x + 35, y, 20, double(m), 8, false);
+    for (double angle : pieLineAngles(d)) lineAtAngle(x + 35, y, 20, angle, 8, false);
     // The fraction's digits on a white card over the pie's centre, so that its sectors and lines never cross them.
     const QString nt = QString::number(n), dt = QString::number(d);
     const double card = 6.0 * double(std::max(nt.size(), dt.size())) + 6;

@@ -291,7 +291,8 @@ private slots:
         QTest::newRow("fifths") << QStringList{} << 6;
         QTest::newRow("whole") << QStringList{"0=4", "1=4"} << 5;
         QTest::newRow("sevenths") << QStringList{"1=7"} << 8;
-        QTest::newRow("hundreds") << QStringList{"0=1", "1=930"} << 361;
+        QTest::newRow("930ths uncut: 361 one-degree lines filled the disc and hid the sector")
+            << QStringList{"0=1", "1=930"} << 0;
         QTest::newRow("no denominator") << QStringList{"1=0"} << 0;
     }
     void pieDividingLines() {
@@ -307,10 +308,11 @@ private slots:
     void resultPieOfALargeDenominator() {
         testsupport::ShellFixture fx(true);
         Fractions* w = open(2);
-        // 1/30 + 1/31 = 61/930: the result pie's lines step one degree.
+        // 1/30 + 1/31 = 61/930: thirtieths and thirty-firsts cut into equal parts (31 of them, not 30 of 12 degrees),
+        // the 930ths left uncut (one-degree lines filled the disc).
         QVERIFY(enterAll(w, {"0=1", "1=30", "2=1", "3=31"}));
         VERIFY_SHOWS_ALL(w->Picture1, {"61", "930"});
-        QCOMPARE(dividingLines(w), 31 + 31 + 361);
+        QCOMPARE(dividingLines(w), 31 + 32 + 0);
     }
 
     void choosingAPageRestoresDefaults() {
