@@ -153,7 +153,9 @@ void LoadProgramCounter() {
 void enterBranchAddress() {
     ReadWordOperand();
     MemoryAddress = operandValue();
-    advance(2);
+    // The branch is the next instruction to fetch: the counter stands at its address until it is executed.
+    ProgramCounter = busAddress(MemoryAddress);
+    ShowProgramCounter();
     ShowMemoryTable();
 }
 

@@ -181,8 +181,12 @@ private slots:
         row("LDA # at FFFFh: the counter wraps to 0001h", "LoadAImmediate", "entry=12 PC=FFFF", "PC=1", "PC A");
         row("immediate at FFFEh: the counter wraps to 0000h", "ReadImmediateOperand", "entry=7 PC=FFFE", "PC=0",
             "PC");
-        row("branch address", "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=2", "PC MT");
-        row("branch address at FFFFh", "enterBranchAddress", "entry=FFFF PC=FFFF", "MA=FFFF PC=1", "PC MT");
+        row("branch address: the counter stands at the branch, 1234h, not 2 bytes on from 0",
+            "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=1234", "PC MT");
+        row("branch address at FFFFh: the counter at FFFFh, not wrapped on to 0001h", "enterBranchAddress",
+            "entry=FFFF PC=FFFF", "MA=FFFF PC=FFFF", "PC MT");
+        row("a second branch address moves the counter there, not 2 bytes on", "enterBranchAddress",
+            "entry=2000 PC=1238", "MA=2000 PC=2000", "PC MT");
         row("jump pointer", "enterJumpPointer", "entry=1234 PC=3", "MA=1234 PC=3", "MT");
         row("return address", "enterReturnAddress", "entry=1234 SP=10", "M01FF=12 M01FE=34 SP=1FE", "SP ST");
     }

@@ -31,6 +31,10 @@ QString divided() {
 }
 
 QString decimal(double value) {
+    // Below 0.095 three decimals would leave one or two figures (0.002 for a ratio of 0.002288, from which a driver's
+    // 7 r.p.m. gives 3059.44, not 3500): such a value reads with three significant figures.
+    const double m = std::fabs(value);
+    if (!values::FullPrecision && std::isfinite(m) && m > 0 && m < 0.095) return values::RoundedWorkedText(value);
     return values::DecimalText(value, -1);
 }
 QString decimal(const Maybe& value) {
@@ -219,9 +223,10 @@ void Machines::DrawIdlerGearTrainPage() {
     double width = 700;
     draw([&] { width = drawing::picture().ScaleWidth(); });
     const auto r = fittedRadii(teeth, 1, width);
-    outline(300 - r[1] - r[0] - 10, 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
+    // Meshing gears stand their two radii apart, so that their pitch circles (dotted) touch.
+    outline(300 - r[1] - r[0], 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
     outline(300, 150, r[1], 2, 0, false, T("Idler ") + number(IdlerTeeth));
-    outline(300 + r[1] + r[2] + 10, 150, r[2], 12, -1, true, T("Driven ") + number(DrivenTeeth));
+    outline(300 + r[1] + r[2], 150, r[2], 12, -1, true, T("Driven ") + number(DrivenTeeth));
     const MachinesIdlerTrain t = machinesIdlerTrain(DriverRpm, DriverTeeth, DrivenTeeth);
     const QString ratio = decimal(t.speedRatio), driven = decimal(t.drivenRpm);
     fractionThen(20, 350, T("Speed Ratio"), true, T("No. Driven Teeth"), T("No. Driver Teeth"), 4,
@@ -251,15 +256,22 @@ void Machines::DrawCompoundGearTrainPage() {
     double width = 700;
     draw([&] { width = drawing::picture().ScaleWidth(); });
     const auto r = fittedRadii(teeth, 2, width);
-    outline(300 - r[1] - r[0] - 10, 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
+    // Meshing gears stand their two radii apart, so that their pitch circles (dotted) touch.
+    outline(300 - r[1] - r[0], 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
     // The two names above one shaft would print on one another for gears of nearly one size: I1's goes a line
     // higher.
     const bool close = std::abs(r[1] - r[2]) < 20;
-    const QString i1 = T("I1 ") + number(IntermediateTeethI1);
-    outline(300, 150, r[1], 2, 0, false, close ? QString() : i1);
-    if (close) centredText(300, 150 - std::max(r[1], r[2]) - 56, i1, 2);
-    outline(300, 150, r[2], 5, 0, false, T("I2 ") + number(IntermediateTeethI2));
-    outline(300 + r[2] + r[3] + 10, 150, r[3], 12, -1, true, T("Driven ") + number(DrivenTeeth));
+    const QString i1 = T("I1 ") + number(IntermediateTeethI1), i2 = T("I2 ") + number(IntermediateTeethI2);
+    // The name of a gear far smaller than the other on the shaft would stand on the large one's centre line (I2 10
+    // under I1 250): it goes above that line.
+    const int large = std::max(r[1], r[2]), small = std::min(r[1], r[2]);
+    const bool lifted = !close && small + 40 - 14 < large / 2;
+    const bool liftI1 = lifted && r[1] == small, liftI2 = lifted && r[2] == small;
+    outline(300, 150, r[1], 2, 0, false, close || liftI1 ? QString() : i1);
+    if (close) centredText(300, 150 - large - 56, i1, 2);
+    outline(300, 150, r[2], 5, 0, false, liftI2 ? QString() : i2);
+    if (lifted) centredText(300, 150 - large / 2 - 16, liftI1 ? i1 : i2, liftI1 ? 2 : 5);
+    outline(300 + r[2] + r[3], 150, r[3], 12, -1, true, T("Driven ") + number(DrivenTeeth));
     const MachinesCompoundTrain t =
         machinesCompoundTrain(DriverRpm, DriverTeeth, IntermediateTeethI1, IntermediateTeethI2, DrivenTeeth);
     const QString ratio = decimal(t.overallRatio), driven = decimal(t.drivenRpm);

@@ -99,8 +99,8 @@ const kit::TheoryNotes kNotes[] = {
      "gears."},
     // Compound Gear Train.
     {"A compound train has two gears keyed on one shaft, labelled I1 and I2, so that they turn together.",
-     "All the intermediate gears enter the calculation: the final speed is the product of the two pairs' "
-     "ratios.",
+     "All the intermediate gears enter the calculation: the overall speed ratio is the product of the two "
+     "pairs' ratios, and the driven speed is the driver's speed divided by it.",
      "There is no reversal between the input and the output; an idler would reverse it without changing the "
      "speed.",
      nullptr},

@@ -22,10 +22,11 @@ struct GroupRow {
     const char* description;
 };
 
-// The flag button of a row: its caption and the flag it toggles.
+// The flag button of a row: the flag's name and the flag it toggles. Its caption says what a press does: "Set Carry"
+// while C is 0, "Reset Carry" while it is 1.
 struct FlagButton {
     std::initializer_list<int> rows;
-    const char* caption;
+    const char* name;
     Flag flag;
 };
 
@@ -39,10 +40,10 @@ struct Page {
     std::initializer_list<FlagButton> flagButtons;
 };
 
-const std::initializer_list<FlagButton> flagResets = {{{1}, "Reset Carry", Flag::Carry},
-                                                      {{2}, "Reset Decimal", Flag::Decimal},
-                                                      {{3}, "Reset Interrupt", Flag::Interrupt},
-                                                      {{4}, "Reset Overflow", Flag::Overflow}};
+const std::initializer_list<FlagButton> flagResets = {{{1}, "Carry", Flag::Carry},
+                                                      {{2}, "Decimal", Flag::Decimal},
+                                                      {{3}, "Interrupt", Flag::Interrupt},
+                                                      {{4}, "Overflow", Flag::Overflow}};
 
 const Page catalogue[] = {
     {"Branching.",
@@ -58,10 +59,10 @@ const Page catalogue[] = {
      "",
      "",
      "addr 1234h : displacement = #06h or #FAh",
-     {{{1, 2}, "Reset Carry", Flag::Carry},
-      {{3, 5}, "Reset Zero", Flag::Zero},
-      {{4, 6}, "Reset Sign", Flag::Negative},
-      {{7, 8}, "Reset Overflow", Flag::Overflow}}},
+     {{{1, 2}, "Carry", Flag::Carry},
+      {{3, 5}, "Zero", Flag::Zero},
+      {{4, 6}, "Sign", Flag::Negative},
+      {{7, 8}, "Overflow", Flag::Overflow}}},
     {"Clear Flags.",
      true,
      {{"CLC", "18", "CLC. Clear carry flag."},
@@ -320,6 +321,7 @@ void Instr_3::drawGroupPage() {
     row = 1;
     for (const GroupRow& r : p.rows) RowOpcodes[size_t(row++)] = QLatin1String(r.opcode);
     vb::skip([&] { AddressingMode = oddinst(); });
+    vb::skip([&] { showFlagButton(); });
 }
 
 void Instr_3::drawSingleInstructionPage() {
@@ -471,6 +473,7 @@ void Instr_3::Trigger_Click(int index) {
             break;
         default:
             vb::skip([&] { executeFlagPage(page()); });
+            vb::skip([&] { showFlagButton(); });
             break;
     }
 }
@@ -482,7 +485,6 @@ void Instr_3::presetRowFlags() {
     const bool chosen = firstDrawOfChange();
     for (const FlagButton& b : catalogue[page()].flagButtons) {
         const bool selected = oneOf(AddressingMode, b.rows);
-        if (selected) setTriggerCaption(1, QLatin1String(b.caption));
         if (chosen) storeFlag(b.flag, selected && page() != SetFlags ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }
@@ -496,8 +498,17 @@ void Instr_3::resetAction() {
     }
     for (const FlagButton& b : catalogue[page()].flagButtons) {
         if (!oneOf(AddressingMode, b.rows)) continue;
-        setTriggerCaption(1, QLatin1String(b.caption));
         toggleAndStoreFlag(b.flag);
+        showFlagButton();
+        return;
+    }
+}
+
+void Instr_3::showFlagButton() {
+    for (const FlagButton& b : catalogue[page()].flagButtons) {
+        if (!oneOf(AddressingMode, b.rows)) continue;
+        const char* action = flagVariable(b.flag) != 0 ? "Reset " : "Set ";
+        setTriggerCaption(1, QLatin1String(action) + QLatin1String(b.name));
         return;
     }
 }

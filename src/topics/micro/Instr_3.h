@@ -34,8 +34,10 @@ private:
     void ShowPageExample(int page);
     // The flag or break button's action for the selected row.
     void resetAction();
-    // The flag button's caption for the selected row; at a page or row choice also the page's flags.
+    // At a page or row choice, the page's flags.
     void presetRowFlags();
+    // The flag button's caption for the selected row's flag as it stands: "Set Carry" or "Reset Carry".
+    void showFlagButton();
 };
 
 }  // namespace topics::micro

@@ -117,9 +117,13 @@ SimplifiedResult simplifiedResult(double N, double D) {
     return s;
 }
 
-int pieStep(int d) {
-    if (d == 0) return 0;
-    return std::max(1, std::abs(int(std::nearbyint(360.0 / d))));
+std::vector<double> pieLineAngles(int d) {
+    constexpr int kMostParts = 60;
+    const int parts = std::abs(d);
+    std::vector<double> angles;
+    if (parts == 0 || parts > kMostParts) return angles;
+    for (int m = 0; m <= parts; ++m) angles.push_back(360.0 * double(m) / double(parts));
+    return angles;
 }
 
 }  // namespace topics::numbers

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace topics::numbers {
 
@@ -35,8 +36,9 @@ struct SimplifiedResult {
 };
 SimplifiedResult simplifiedResult(double N, double D);
 
-// The step between the dividing lines of a fraction pie with denominator d, in whole degrees: 360 / d rounded
-// (halves to even), at least one degree so that the lines end for every denominator; 0 for a denominator of 0.
-int pieStep(int d);
+// The angles in degrees of a fraction pie's dividing lines for denominator d: 360 m / |d| for m = 0 to |d| (the
+// last closes the turn), so that the disc is cut into |d| equal sectors (sevenths 51.43 degrees apart, not 51 with
+// a 3-degree sliver); none for 0, nor for more than 60 parts, whose lines would fill the disc and hide the sector.
+std::vector<double> pieLineAngles(int d);
 
 }  // namespace topics::numbers

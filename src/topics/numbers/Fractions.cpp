@@ -268,8 +268,7 @@ int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) 
         // It ends a ten-thousandth of a degree past the start, so that the arc closes without being a whole turn.
         circle(-4, cx, double(y), 20, restColour, 1, double(n) / double(d) * values::kTwoPi,
                values::kRadiansPerDegree * 1e-4);
-    const int step = pieStep(d);
-    for (int m = 0; m <= 360; m += step) lineAtAngle(x + 35, y, 20, double(m), 8, false);
+    for (double angle : pieLineAngles(d)) lineAtAngle(x + 35, y, 20, angle, 8, false);
     // The fraction's digits on a white card over the pie's centre, so that its sectors and lines never cross them.
     const QString nt = QString::number(n), dt = QString::number(d);
     const double card = 6.0 * double(std::max(nt.size(), dt.size())) + 6;
@@ -599,7 +598,8 @@ void Fractions::FractionsToDecimalsPage() {
     // A zero denominator has no quotient: the line says why instead of showing a value.
     double q = 0;
     const bool divides = divideInto(q, n, d);
-    text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : undefinedQuotient()), 2, 10, true);
+    // The decimal as a teacher writes it, with its 0 before the point (0.4, not .4).
+    text(200, 120, QStringLiteral(" = ") + (divides ? values::GeneralText(q) : undefinedQuotient()), 2, 10, true);
     fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 5, 10, true);
     text(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, true);
 

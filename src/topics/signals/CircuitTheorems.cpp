@@ -366,7 +366,8 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
     smallDot(138, 149, 0);
     line(0, 125, 50, 0, 85, 5);
     arrowDown(125, 135, 5, 6);
-    text(58, 110, QStringLiteral("V1 = ") + VoltageText(V1), 3);
+    // V1's reading stands left of its cell, clear of R3's current arrow whatever its length (12.50V reached it).
+    rightText(32, 110, QStringLiteral("V1 = ") + VoltageText(V1), 3);
     text(235, 110, QStringLiteral("V2 = ") + VoltageText(V2), 6);
 
     if (!AlternateCircuit) {
@@ -375,7 +376,9 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
         resistorV(318, 215, QStringLiteral("3"), 2, R3);
         resistorV(400, 215, QStringLiteral("2"), 12, R2);
         commands(230, 240, QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
-        text(240, 265, QStringLiteral("V1 = ") + VoltageText(V1), 3);
+        // Between the cell and R3's lead: a long reading (123.45V) takes a smaller size.
+        const QString v1Label = QStringLiteral("V1 = ") + VoltageText(V1);
+        text(240, 265, v1Label, 3, sizeWithin(v1Label, 8, false, 318 - 4 - 240));
         smallDot(318, 190, 0);
         smallDot(318, 300, 0);
         text(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), 0);
@@ -394,7 +397,8 @@ void CircuitTheorems::DrawSuperpositionTheorem1() {
         resistorV(418, 215, QStringLiteral("3"), 2, R3);
         resistorH(430, 190, QStringLiteral("2"), 12, R2);
         commands(330, 220, QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
-        text(445, 265, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+        // Right of the cell, outside the circuit: between R3 and the cell a long reading (12.50V) reached its wire.
+        text(522, 265, QStringLiteral("V2 = ") + VoltageText(V2), 6);
         smallDot(418, 190, 0);
         smallDot(418, 300, 0);
         text(330, 304, QStringLiteral("Equivalent circuit with V1 shorted."), 0);

@@ -383,8 +383,7 @@ void DataAnalysis::DrawPieChart() {
     captionTrigger(*this, 0, "Random Values");
     int total = 0;
     for (int16_t v : PieValues) total += v;
-    const double factor = sliceFactor(total);
-    const QString factorText = sliceFactorText(factor);
+    const QString factorText = sliceFactorText(PieValues);
     text(-20, 205, T("Total values = ") + blank(total), 1, 8, true);
     text(120, 205, T("Slice factor = ") + factorText, 4, 8, true);
     text(130, 30, T("Random values 1 to 100."), 5, 8, true);
@@ -397,17 +396,55 @@ void DataAnalysis::DrawPieChart() {
     struct AngleLabel {
         int x, y;
         QString text;
+        double width;
     };
     std::vector<AngleLabel> angleLabels;
+    // Two labels of narrow neighbouring slices (3 and 10 degrees) would print on one another: a label that meets
+    // one already placed stands further out, as far as the picture allows, or else a little to one side along it.
+    const auto meets = [&](const AngleLabel& a) {
+        return std::any_of(angleLabels.begin(), angleLabels.end(), [&](const AngleLabel& b) {
+            return std::fabs(double(a.x - b.x)) < (a.width + b.width) / 2 + 4 && std::abs(a.y - b.y) < 12;
+        });
+    };
+    const auto inside = [](const AngleLabel& a) {
+        const picture::PictureBox* p = drawing::CurrentPicture;
+        if (!p) return true;
+        const double x = double(a.x) + drawing::XOffset, y = double(a.y) * drawing::YScale;
+        return x - a.width / 2 >= 0 && x + a.width / 2 <= p->ScaleWidth() && y >= 0 &&
+               (double(a.y) + 12) * drawing::YScale <= p->ScaleHeight();
+    };
     int e = 0;
     for (size_t i = 0; i < 10; ++i) {
         const int n = ends[i];
         const double start = i == 0 ? 0.001 : double(e);
-        lineAtAngle(450, 120, 140, double(e) + double(angles[i]) / 2, 15, false);
-        const double px = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentX : 0;
-        const double py = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
-        // The line leaves its end in the picture's pen already taken back through the y scale.
-        angleLabels.push_back({roundEven(px - drawing::XOffset), roundEven(py), blank(angles[i]) + degree()});
+        const QString labelText = blank(angles[i]) + degree();
+        AngleLabel placed{0, 0, labelText, printedWidth(labelText)};
+        for (int length : {140, 160, 180}) {
+            lineAtAngle(450, 120, length, double(e) + double(angles[i]) / 2, 15, false);
+            const double px = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentX : 0;
+            const double py = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
+            // The line leaves its end in the picture's pen already taken back through the y scale.
+            const AngleLabel candidate{roundEven(px - drawing::XOffset), roundEven(py), labelText, placed.width};
+            if (length == 140) placed = candidate;
+            if (!meets(candidate) && inside(candidate)) {
+                placed = candidate;
+                break;
+            }
+        }
+        // To one side means along the pie's edge, away from its disc: up or down beside it, left or right above
+        // and below it.
+        const double mid = (double(e) + double(angles[i]) / 2) * values::kRadiansPerDegree;
+        const bool beside = std::fabs(std::cos(mid)) > std::fabs(std::sin(mid));
+        if (meets(placed))
+            for (int shift : {7, -7, 14, -14, 21, -21}) {
+                AngleLabel aside = placed;
+                (beside ? aside.y : aside.x) += shift;
+                if (!meets(aside) && inside(aside)) {
+                    placed = aside;
+                    break;
+                }
+            }
+        angleLabels.push_back(placed);
         // The sector primitive takes angles up to a whole turn.
         const double turn = values::kTwoPi;
         circle(-4, 450, 120, 120, int(i + 1), 0, std::min(double(start * values::kRadiansPerDegree), turn),
@@ -434,7 +471,7 @@ void DataAnalysis::DrawPieChart() {
         const int y = 13 * int(i + 1) + 60;
         rightText(70, y, QString::number(PieValues[i]), c);
         text(80, y, times() + T("   ") + factorText + T(" = "), c);
-        rightText(205, y, workedSliceAngle(PieValues[i], factor) + degree(), c);
+        rightText(205, y, workedSliceAngle(PieValues[i], total) + degree(), c);
         rightText(255, y, blank(angles[i]) + degree(), c);
     }
     text(10, 210, T("To whole degrees, the largest remainders taking the degrees left over,"), c);

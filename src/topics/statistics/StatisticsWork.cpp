@@ -89,14 +89,35 @@ double sliceFactor(int total) {
     return total == 0 ? 0.0 : double(360.0 / total);
 }
 
-QString sliceFactorText(double factor) {
-    // Four decimals, halves away from zero; the plain form drops the zeros after the last digit.
-    const QString s = values::PlainText(std::round(double(factor) * 10000.0) / 10000.0).trimmed();
+namespace {
+
+// The factor to the given decimals, halves away from zero, trailing zeros dropped.
+QString factorToDecimals(double factor, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const QString s = values::PlainText(std::round(double(factor) * scale) / scale).trimmed();
     return s.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + s : s;
 }
 
-QString workedSliceAngle(int value, double factor) {
-    return values::Format(double(value) * sliceFactorText(factor).toDouble(), QStringLiteral("0.0"));
+}  // namespace
+
+QString sliceFactorText(std::span<const int16_t, 10> slices) {
+    int total = 0;
+    for (int16_t v : slices) total += v;
+    const double factor = sliceFactor(total);
+    QString text = factorToDecimals(factor, 4);
+    for (int decimals = 5; decimals <= 12; ++decimals) {
+        const double shown = text.toDouble();
+        const bool works = std::all_of(slices.begin(), slices.end(), [&](int16_t v) {
+            return values::Format(double(v) * shown, QStringLiteral("0.0")) == workedSliceAngle(v, total);
+        });
+        if (works) break;
+        text = factorToDecimals(factor, decimals);
+    }
+    return text;
+}
+
+QString workedSliceAngle(int value, int total) {
+    return values::Format(total == 0 ? 0.0 : 360.0 * double(value) / double(total), QStringLiteral("0.0"));
 }
 
 std::array<int, 10> sliceAngles(std::span<const int16_t, 10> values) {

@@ -55,10 +55,12 @@ std::array<double, 51> curveTable();
 
 // 360 / total, in single precision (0 for a total of 0).
 double sliceFactor(int total);
-// The slice factor as the working shows it: four decimals at most, trailing zeros dropped (0.6883, 0.36, 36).
-QString sliceFactorText(double factor);
-// A slice's angle as the working shows it: the value times the factor as shown, to one decimal.
-QString workedSliceAngle(int value, double factor);
+// The slice factor as the working shows it: four decimals, trailing zeros dropped (0.6883, 0.36, 36), or the
+// fewest further decimals with which every slice's value times the shown factor gives its shown angle (0.55988 for
+// 96 slices of 643, where 96 × 0.5599 would read 53.8 for 53.7).
+QString sliceFactorText(std::span<const int16_t, 10> slices);
+// A slice's angle as the working shows it: its share of 360 degrees of the total, to one decimal.
+QString workedSliceAngle(int value, int total);
 // Each slice's angle in whole degrees: its share of 360 rounded down, the degrees left over going to the slices
 // with the largest remainders, so the ten angles total exactly 360 (all zero when every value is 0).
 std::array<int, 10> sliceAngles(std::span<const int16_t, 10> values);

@@ -9,6 +9,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/kit/Statements.h"
 #include "topics/mechanics/Machines.h"
@@ -1026,6 +1027,72 @@ private slots:
             }
     }
 
+    // A small ratio or speed keeps three significant figures, so the speed worked from it agrees with it.
+    void smallGearValuesKeepTheirFigures_data() {
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("ratio 0.002288 reads 0.00229, not 0.002 (7 / 0.002 is 3500, not 3059.44)")
+            << QStringList{"0=7", "1=250", "2=11", "3=250", "4=13"}
+            << QStringList{"= 0.00229 : 1", "= 3059.44 r.p.m."} << QStringList{"= 0.00229", "0.002288"};
+        QTest::newRow("driven speed 1 / 625 reads 0.0016, not 0.002 r.p.m.")
+            << QStringList{"0=1", "1=10", "2=250", "3=10", "4=250"} << QStringList{"= 625 : 1", "= 0.0016 r.p.m."}
+            << QStringList{"0.0016", "= 0.0016 r.p.m."};
+    }
+    void smallGearValuesKeepTheirFigures() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(12);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+
+    // Meshing gears stand their radii apart: each pair's dotted pitch circles touch (they stood 10 units apart).
+    void pitchCirclesTouch_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QList<QList<int>>>("pairs");  // indexes of meshing pitch circles in drawing order
+        const QList<QList<int>> idler{{0, 1}, {1, 2}}, compound{{0, 1}, {2, 3}};
+        QTest::newRow("idler train, defaults: circles 10 apart before") << 11 << QStringList{} << idler;
+        QTest::newRow("idler train, large driver") << 11 << QStringList{"1=250", "2=10", "3=10"} << idler;
+        QTest::newRow("compound train, defaults: circles 10 apart before") << 12 << QStringList{} << compound;
+        QTest::newRow("compound train, small I2") << 12 << QStringList{"1=10", "2=250", "3=10", "4=250"} << compound;
+    }
+    void pitchCirclesTouch() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<QList<int>>, pairs);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QList<const picture::DrawOp*> pitch;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.start == 0 && op.end == 0 && op.style != picture::Solid)
+                pitch << &op;
+        QCOMPARE(pitch.size(), page == 11 ? 3 : 4);
+        for (const QList<int>& p : pairs) {
+            const picture::DrawOp& a = *pitch[p[0]];
+            const picture::DrawOp& b = *pitch[p[1]];
+            QCOMPARE(std::fabs(b.p1.x() - a.p1.x()), a.radius + b.radius);
+        }
+    }
+
+    // Labels that move with a typed value stay clear of the lines, texts and edges beside them.
+    void labelsClearAtEntries_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("compound, defaults") << "Machines" << 12 << QStringList{} << QStringList{"I1 ", "I2 "};
+        QTest::newRow("compound, I2 10 on I1 250: I2's name stood on I1's centre line")
+            << "Machines" << 12 << QStringList{"1=10", "2=250", "3=10", "4=250"} << QStringList{"I1 ", "I2 "};
+        QTest::newRow("compound, I1 11 on I2 250: I1's name stood on I2's centre line")
+            << "Machines" << 12 << QStringList{"0=7", "1=250", "2=11", "3=250", "4=13"} << QStringList{"I1 ", "I2 "};
+    }
+    void labelsClearAtEntries() {
+        pagecheck::verifyLabelsClear();
+    }
+
     // However the teeth are shared, the gear trains stay whole in the picture: a driver of 250 teeth beside two of 10
     // is drawn smaller, not cut at the top.
     void gearTrainsStayInside_data() {
@@ -1129,6 +1196,10 @@ private slots:
                                        << 5;
         QTest::newRow("block and tackle: the ideal advantage said so") << 8 << "is the ideal one" << 4;
         QTest::newRow("compound") << 12 << "I1 and I2" << 4;
+        QTest::newRow("compound: the ratio, not the speed, is the product of the pairs' ratios")
+            << 12 << "the overall speed ratio is the product of the two pairs' ratios, and the driven speed is the "
+                     "driver's speed divided by it."
+            << 4;
         QTest::newRow("polygon")
             << 17 << "Using the default values adjust the angle and direction of F5 to close the polygon." << 5;
     }

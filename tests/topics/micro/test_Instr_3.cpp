@@ -58,6 +58,8 @@ private slots:
         branch("BNE FAh after Reset Zero: taken", 5, "FA", {1, 0}, "0000000", 0x1230, 0x1230);
         branch("BCS 7Fh taken", 2, "7F", {0}, "0000001", 0x12B5, 0x12B5);
         branch("BCC 06h with C set: not taken", 1, "06", {0}, "0000001", 0x1236, 0x1234);
+        branch("BCC typed, not yet run: the counter at the branch, 1234h, not 0002h", 1, "06", {}, "0000001", 0x1234,
+               0x1234);
         // The 16-bit program counter wraps at both ends of the 64 KiB: from 0010h back 128 to FF92h, from FFF0h
         // forward 127 to 0071h, and past a branch at FFFEh not taken to 0000h.
         QTest::newRow("BCC 80h at 0010h after Reset Carry: 0012h - 128 wraps to FF92h")
@@ -148,6 +150,37 @@ private slots:
         QVERIFY(microtest::click(w, 0));
         QCOMPARE(flagsShown(), after);
         QCOMPARE(ProgramCounter, 1);
+    }
+
+    // The flag button says what a press does to the selected row's flag as it stands.
+    void flagButtonSaysWhatItDoes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Clicks>("clicks");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("BCC with C set at the choice: Reset Carry") << 0 << 1 << Clicks{} << "Reset Carry";
+        QTest::newRow("BCC after a reset, C clear: Set Carry, not Reset Carry") << 0 << 1 << Clicks{1} << "Set Carry";
+        QTest::newRow("BCC after two presses, C set again: Reset Carry") << 0 << 1 << Clicks{1, 1} << "Reset Carry";
+        QTest::newRow("BNE after a reset, Z clear: Set Zero") << 0 << 5 << Clicks{1} << "Set Zero";
+        QTest::newRow("CLC with C clear at the choice: Set Carry, not a blank button") << 1 << 1 << Clicks{}
+                                                                                      << "Set Carry";
+        QTest::newRow("CLC after a set and CLC, C clear: Set Carry") << 1 << 1 << Clicks{1, 0} << "Set Carry";
+        QTest::newRow("SEC with C clear at the choice: Set Carry, not Reset Carry") << 11 << 1 << Clicks{}
+                                                                                    << "Set Carry";
+        QTest::newRow("SEC executed, C set: Reset Carry") << 11 << 1 << Clicks{0} << "Reset Carry";
+        QTest::newRow("SEI with I clear: Set Interrupt") << 11 << 3 << Clicks{} << "Set Interrupt";
+    }
+    void flagButtonSaysWhatItDoes() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(Clicks, clicks);
+        QFETCH(QString, caption);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        if (row != 1) microtest::clickRow(w, row);
+        for (int c : clicks) QVERIFY(microtest::click(w, c));
+        QCOMPARE(w->trigger(1)->text(), caption);
     }
 
     void pushAndPullUseTheStack() {

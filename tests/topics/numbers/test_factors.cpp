@@ -239,23 +239,32 @@ private slots:
 
     void zeroDenominatorHasNoResult() {
         QVERIFY(!simplifiedResult(3, 0).valid);
-        QCOMPARE(pieStep(0), 0);
+        QVERIFY(pieLineAngles(0).empty());
     }
 
-    void pieSteps_data() {
+    // A pie of d parts is cut at 360 m / d degrees, m = 0 to d; above 60 parts it is left uncut.
+    void pieAngles_data() {
         QTest::addColumn<int>("d");
-        QTest::addColumn<int>("step");
-        QTest::newRow("quarters") << 4 << 90;
-        QTest::newRow("sevenths") << 7 << 51;
-        QTest::newRow("fortieths") << 40 << 9;
-        QTest::newRow("half to even") << 240 << 2;
-        QTest::newRow("rounds to 0") << 930 << 1;
-        QTest::newRow("largest") << 32767 << 1;
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("apart");
+        QTest::newRow("quarters") << 4 << 5 << 90.0;
+        QTest::newRow("sevenths 51.43 apart, not 51 with a 3-degree sliver") << 7 << 8 << 360.0 / 7;
+        QTest::newRow("fortieths") << 40 << 41 << 9.0;
+        QTest::newRow("sixtieths, the most") << 60 << 61 << 6.0;
+        QTest::newRow("61sts uncut: lines under 6 degrees apart would fill the disc") << 61 << 0 << 0.0;
+        QTest::newRow("240ths uncut, were 2-degree lines filling the disc") << 240 << 0 << 0.0;
+        QTest::newRow("930ths uncut, were 1-degree lines filling the disc") << 930 << 0 << 0.0;
+        QTest::newRow("largest uncut") << 32767 << 0 << 0.0;
+        QTest::newRow("a negative result's eighths") << -8 << 9 << 45.0;
     }
-    void pieSteps() {
+    void pieAngles() {
         QFETCH(int, d);
-        QFETCH(int, step);
-        QCOMPARE(pieStep(d), step);
+        QFETCH(int, lines);
+        QFETCH(double, apart);
+        const std::vector<double> a = pieLineAngles(d);
+        QCOMPARE(int(a.size()), lines);
+        for (size_t m = 0; m < a.size(); ++m) QVERIFY(std::fabs(a[m] - double(m) * apart) < 1e-9);
+        if (!a.empty()) QCOMPARE(a.back(), 360.0);
     }
 
     void ratioArithmetic_data() {

@@ -80,8 +80,9 @@ private slots:
                                   << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
                                   << QStringList{u("2 × 8"), u("5 × 1"),  "16",
                                                  "= 3",      "Ans. 3.20", "Invert n2, d2 and multiply."};
-        QTest::newRow("to decimals") << 6 << "FRACTIONS:   Fractions to Decimals." << QStringList{"n=2", "d=5"}
-                                     << QStringList{u("= 2 ÷ 5"), "=  .4",
+        QTest::newRow("to decimals: 0.4 with its 0 before the point, not .4")
+            << 6 << "FRACTIONS:   Fractions to Decimals." << QStringList{"n=2", "d=5"}
+            << QStringList{u("= 2 ÷ 5"), "= 0.4",
                                                     "Divide the denominator into the numerator."};
         QTest::newRow("to percentages") << 7 << "FRACTIONS:   Fractions to Percentages." << QStringList{"n=2", "d=5"}
                                         << QStringList{u("=  (2 ÷ 5) × 100"), "= 40%",
@@ -178,8 +179,11 @@ private slots:
             << QStringList{"Ans.", "Numerator and Denominator both"};
         QTest::newRow("nothing left") << 3 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"0", "= 0"}
                                       << QStringList{"Calculation error.", "-1"};
-        QTest::newRow("seven quarters") << 6 << QStringList{"0=7", "1=4"} << QStringList{"1", "3", "=  1.75"}
-                                        << QStringList{};
+        QTest::newRow("seven quarters: = 1.75, no space of a missing sign") << 6 << QStringList{"0=7", "1=4"}
+                                                                          << QStringList{"1", "3", "= 1.75"}
+                                                                          << QStringList{"=  1.75"};
+        QTest::newRow("a twelfth to decimal: 0.0833333333333333, not .0833333333333333")
+            << 6 << QStringList{"0=1", "1=12"} << QStringList{"= 0.0833333333333333"} << QStringList{"= ."};
         QTest::newRow("zero denominator to decimal: dividing by 0 is undefined")
             << 6 << QStringList{"1=0"} << QStringList{"= undefined (division by zero)", u("= 2 ÷ 0")}
             << QStringList{"=  "};
@@ -287,7 +291,8 @@ private slots:
         QTest::newRow("fifths") << QStringList{} << 6;
         QTest::newRow("whole") << QStringList{"0=4", "1=4"} << 5;
         QTest::newRow("sevenths") << QStringList{"1=7"} << 8;
-        QTest::newRow("hundreds") << QStringList{"0=1", "1=930"} << 361;
+        QTest::newRow("930ths uncut: 361 one-degree lines filled the disc and hid the sector")
+            << QStringList{"0=1", "1=930"} << 0;
         QTest::newRow("no denominator") << QStringList{"1=0"} << 0;
     }
     void pieDividingLines() {
@@ -303,10 +308,11 @@ private slots:
     void resultPieOfALargeDenominator() {
         testsupport::ShellFixture fx(true);
         Fractions* w = open(2);
-        // 1/30 + 1/31 = 61/930: the result pie's lines step one degree.
+        // 1/30 + 1/31 = 61/930: thirtieths and thirty-firsts cut into equal parts (31 of them, not 30 of 12 degrees),
+        // the 930ths left uncut (one-degree lines filled the disc).
         QVERIFY(enterAll(w, {"0=1", "1=30", "2=1", "3=31"}));
         VERIFY_SHOWS_ALL(w->Picture1, {"61", "930"});
-        QCOMPARE(dividingLines(w), 31 + 31 + 361);
+        QCOMPARE(dividingLines(w), 31 + 32 + 0);
     }
 
     void choosingAPageRestoresDefaults() {

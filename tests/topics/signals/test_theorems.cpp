@@ -839,6 +839,16 @@ private slots:
         pagecheck::labelsClearColumns();
         QTest::newRow("superposition at V2 7.3V: V2's reading reached its source's wire")
             << "CircuitTheorems" << 1 << QStringList{"1=7.3"} << QStringList{"V2 = "};
+        QTest::newRow("superposition 1 at V1 12.5V: V1's reading crossed R3's current arrow")
+            << "CircuitTheorems" << 0 << QStringList{"0=12.5"} << QStringList{"V1 = "};
+        QTest::newRow("superposition 1 at 123.45V each, V2 shorted: V1's reading crossed R3's lead")
+            << "CircuitTheorems" << 0 << QStringList{"0=123.45", "1=123.45"} << QStringList{"V1 = ", "V2 = "};
+        QTest::newRow("superposition 1 at 12.5V each, V1 shorted: V2's reading crossed its cell's wire")
+            << "CircuitTheorems" << 0 << QStringList{"0=12.5", "1=12.5", "click=Trigger(0)"}
+            << QStringList{"V1 = ", "V2 = "};
+        QTest::newRow("superposition 1 at 123.45V each, V1 shorted: both readings clear")
+            << "CircuitTheorems" << 0 << QStringList{"0=123.45", "1=123.45", "click=Trigger(0)"}
+            << QStringList{"V1 = ", "V2 = "};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();

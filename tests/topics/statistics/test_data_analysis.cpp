@@ -405,6 +405,28 @@ private slots:
         }
     }
 
+    // The angles of narrow neighbouring slices stand clear of one another, further out or a little aside.
+    void pieAngleLabelsClearEachOther_data() {
+        QTest::addColumn<uint>("seed");
+        QTest::newRow("3 and 10 degrees at the bottom printed on one another") << 31u;
+        QTest::newRow("8 and 1 degrees at the top touched") << 92u;
+        QTest::newRow("4 and 1 degrees beside the pie stood one on the other") << 246u;
+        QTest::newRow("seed 5: labels where they always stood") << 5u;
+    }
+    void pieAngleLabelsClearEachOther() {
+        QFETCH(uint, seed);
+        testsupport::ShellFixture fx(true, seed);
+        DataAnalysis* w = openAt(2);
+        QVERIFY(w);
+        w->Trigger[0]->click();
+        QStringList found;
+        const QStringList all =
+            pagedump::layoutFindings(w->Picture1.data()) + pagedump::touchFindings(w->Picture1.data());
+        for (const QString& f : all)
+            if (f.contains(QChar(0xB0))) found << f;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
     // The legend's whole-degree angles total 360 and each sector is drawn to its slice's angle, at every draw.
     void pieAnglesTotalAWholeTurn() {
         testsupport::ShellFixture fx(true);

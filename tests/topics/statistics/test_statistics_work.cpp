@@ -86,7 +86,7 @@ private slots:
     }
 
     // Whole-degree angles total 360 (the largest remainders take the degrees left over) and each sector is drawn
-    // from 0 to its angle; the working shows the factor to four decimals and the value times it to one.
+    // from 0 to its angle; the working shows the factor to four decimals, or the more that every line needs, and each value's share to one.
     void slices_data() {
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<QString>("factor");
@@ -108,6 +108,15 @@ private slots:
         QTest::newRow("one to ten") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "6.5455"
                                     << "6.5" << QList<int>{7, 13, 20, 26, 33, 39, 46, 52, 59, 65}
                                     << QList<int>{7, 20, 40, 66, 99, 138, 184, 236, 295, 360};
+        // Each angle is the value's true share of 360; the factor carries the digits every line needs.
+        QTest::newRow("96 of 643 is 53.7, not 53.8 from a factor of 0.5599")
+            << QList<int>{96, 51, 95, 83, 30, 48, 37, 86, 62, 55} << "0.55988" << "53.7"
+            << QList<int>{54, 28, 53, 46, 17, 27, 21, 48, 35, 31}
+            << QList<int>{54, 82, 135, 181, 198, 225, 246, 294, 329, 360};
+        QTest::newRow("16 of 512 is exactly 11.25, read 11.3, not 11.2 from 0.7031")
+            << QList<int>{16, 46, 60, 15, 35, 12, 86, 92, 56, 94} << "0.70313" << "11.3"
+            << QList<int>{11, 32, 42, 11, 25, 8, 61, 65, 39, 66}
+            << QList<int>{11, 43, 85, 96, 121, 129, 190, 255, 294, 360};
     }
     void slices() {
         QFETCH(QList<int>, values);
@@ -118,9 +127,11 @@ private slots:
         std::array<int16_t, 10> v{};
         int total = 0;
         for (int i = 0; i < 10; ++i) total += (v[size_t(i)] = int16_t(values[i]));
-        const double f = sliceFactor(total);
-        QCOMPARE(sliceFactorText(f), factor);
-        QCOMPARE(workedSliceAngle(values[0], f), firstWorked);
+        QCOMPARE(sliceFactorText(v), factor);
+        QCOMPARE(workedSliceAngle(values[0], total), firstWorked);
+        // Every line's value times the shown factor gives its shown angle.
+        for (int value : values)
+            QCOMPARE(::values::Format(value * factor.toDouble(), QStringLiteral("0.0")), workedSliceAngle(value, total));
         const auto a = sliceAngles(v);
         QCOMPARE(QList<int>(a.begin(), a.end()), angles);
         QCOMPARE(std::accumulate(a.begin(), a.end(), 0), 360);
