@@ -62,7 +62,8 @@ std::array<QString, 2> componentTexts(const Resultant& r) {
     if (!r.scaled) return {};
     const double a = r.Y / r.s, b = r.X / r.s;
     std::array<QString, 2> texts;
-    for (int decimals = 2; decimals <= 5; ++decimals) {
+    // Two decimals at least; as many as the smallest amplitudes (a thousandth of a centimetre) need, and no more.
+    for (int decimals = 2; decimals <= 9; ++decimals) {
         // Rounded once, half away from zero, from each value's shortest decimal.
         texts = {QString::number(kit::worked_detail::roundedTo(a, decimals), 'f', decimals),
                  QString::number(kit::worked_detail::roundedTo(b, decimals), 'f', decimals)};

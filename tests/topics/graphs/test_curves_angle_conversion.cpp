@@ -114,6 +114,8 @@ private slots:
         QTest::newRow("at the limit") << 5.0 << 10.0 << 90.0 << QString("5.00") << QString("10.00");
         QTest::newRow("no B at the limit") << 5.0 << 0.0 << 90.0 << QString("5.00") << QString("0.00");
         QTest::newRow("large, in metres") << 500.0 << 1000.0 << 45.0 << QString("353.55") << QString("1353.55");
+        QTest::newRow("thousandths at 89.9: seven decimals, 0.00100 / 0.00200 gave 26.57 for 26.55")
+            << 0.001 << 0.002 << 89.9 << QString("0.0010000") << QString("0.0020017");
     }
     void componentDigits() {
         QFETCH(double, a);
@@ -127,6 +129,8 @@ private slots:
         QCOMPARE(texts[1], componentB);
         const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
         QCOMPARE(values::LengthText(double(std::sqrt(shownA * shownA + shownB * shownB))), values::LengthText(r.R));
+        if (r.angled && shownB != 0)
+            QCOMPARE(values::AngleText(std::atan(shownA / shownB) * 180 / M_PI), values::AngleText(r.phi));
     }
 
     void noAmplitudesNoScale() {
