@@ -446,12 +446,13 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     if (!r.scaled) return;
     const std::array<QString, 2> components = curves::componentTexts(r);
     const QString a = components[0], b = components[1];
-    text(10, 15, "Instantaneous Amplitude a = Sin(" + held(theta) + ") " + x + " " + held(A) + " = " + a,
-         kLightBlue);
-    text(10, 40,
-         "Instantaneous Amplitude b = (Cos(" + held(theta) + ") " + x + " " + held(A) + " ) + " + held(B) +
-             " = " + b,
-         kLightBlue);
+    // Long entries and the components' extra decimals are written smaller rather than cut at the box's edge.
+    workedLine(10, 15, "Instantaneous Amplitude a = Sin(" + held(theta) + ") " + x + " " + held(A) + " = " + a,
+               kLightBlue);
+    workedLine(10, 40,
+               "Instantaneous Amplitude b = (Cos(" + held(theta) + ") " + x + " " + held(A) + " ) + " + held(B) +
+                   " = " + b,
+               kLightBlue);
     const int rootEnd =
         squareRoot(10, 65, QStringLiteral("Resultant Amplitude"), true, a + sq + " + " + b + sq, kLightBlue, 8, false);
     text(rootEnd + 10, 65, " = " + values::LengthText(r.R), kLightBlue);

@@ -295,6 +295,22 @@ private slots:
         QVERIFY(!showsPart(w->Calcbox, QStringLiteral("E-")));
     }
 
+    // The combined page's worked lines stay inside the calculations box at long entries and at the decimals the
+    // smallest amplitudes need.
+    void combinedLinesStayInTheBox_data() {
+        QTest::addColumn<QStringList>("entries");  // A, B, the angle
+        QTest::newRow("thousandths at 89.9: b's seven decimals ran past the edge") << QStringList{"0.001", "0.002", "89.9"};
+        QTest::newRow("longest A, smallest B") << QStringList{"99999", "0.001", "89.99"};
+    }
+    void combinedLinesStayInTheBox() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(1);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(typeValue(w, i, entries[i]));
+        QVERIFY(showsPart(w->Calcbox, QStringLiteral("Instantaneous Amplitude b")));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
+    }
+
     // With B at 0 and 90° between them the resultant has no horizontal part: its angle is tan⁻¹ of an infinite
     // ratio, 90°, written with no number after a division by zero; with no amplitudes there is no angle at all.
     void resultantWithoutHorizontalPart_data() {
