@@ -301,10 +301,10 @@ private slots:
     void chordAngleNameInsideItsAngle_data() {
         QTest::addColumn<double>("angle");
         QTest::newRow("35, the default: it stood at 173 degrees, outside the angle") << 35.0;
-        QTest::newRow("5: beyond the chord") << 5.0;
-        QTest::newRow("20") << 20.0;
-        QTest::newRow("120") << 120.0;
-        QTest::newRow("180, the diameter") << 180.0;
+        QTest::newRow("5: beyond the chord, not outside the angle") << 5.0;
+        QTest::newRow("20: it stood outside the angle") << 20.0;
+        QTest::newRow("120: it stood outside the angle") << 120.0;
+        QTest::newRow("180, the diameter: it stood below it") << 180.0;
     }
     void chordAngleNameInsideItsAngle() {
         QFETCH(double, angle);
