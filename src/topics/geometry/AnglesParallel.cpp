@@ -182,6 +182,28 @@ AngleName angleName(int degrees) {
             {}};
 }
 
+// An angle's one-letter name centred on the bisector of its angle at the crossing of the horizontal line and the
+// transversal at `transversal` degrees, far enough out that the whole text stays clear of both arms however narrow
+// the angle: inside its arc where the angle is wide, just outside it where it is not.
+void nameOnBisector(const QString& name, double transversal, double bisector, double halfAngle, double inside,
+                    double outside, int colour) {
+    double w = 0, h = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        w = drawing::textWidth(name);
+        h = drawing::textHeight(name);
+    });
+    // From the text's centre to an arm: its half height across the horizontal, its box's half extent across the
+    // transversal, and a margin for the arms' width.
+    const double t = double(radians(transversal));
+    const double need = std::max(h / 2, w / 2 * std::fabs(std::sin(t)) + h / 2 * std::fabs(std::cos(t))) + 2;
+    const double s = std::sin(double(radians(halfAngle)));
+    const double r = s * inside >= need ? inside : std::max(outside, need / s);
+    const double a = double(radians(bisector));
+    centredText(int(std::nearbyint(kCentre.x() + r * std::cos(a))),
+                int(std::nearbyint(kCentre.y() - r * std::sin(a) - h / 2)), name, colour);
+}
+
 QPoint lineEnd(QPoint centre, int length, double degrees) {
     const double a = double(radians(degrees));
     return {int(std::nearbyint(centre.x() + length * std::cos(a))),
@@ -290,10 +312,12 @@ void AnglesParallel::DrawVerticallyOppositeAngles() {
     wideLineAtAngle(kCentre, 180, double(theta + 180), 12, false);
     arc(kCentre, 40, 6, radians(1), radians(double(theta)));
     arc(kCentre, 40, 6, kPi, radians(double(theta + 180)));
-    labels({{"a", 365, 185}, {"a", 313, 200}}, 6);
+    for (const double side : {0.0, 180.0})
+        nameOnBisector(QStringLiteral("a"), theta, side + theta / 2.0, theta / 2.0, 26, 52, 6);
     arc(kCentre, 30, 2, radians(double(theta)), kPi);
     arc(kCentre, 30, 2, radians(double(theta + 180)), radians(1));
-    labels({{"b", 345, 205}, {"b", 331, 180}}, 2);
+    for (const double side : {0.0, 180.0})
+        nameOnBisector(QStringLiteral("b"), theta, side + 90 + theta / 2.0, 90 - theta / 2.0, 17, 17, 2);
     text(50, 75, QStringLiteral("Opposite angles 'b' = ") + AngleText(double(180 - theta)), 2, 10, true);
     text(30, 380, QStringLiteral("Where two lines cross, the opposite angles will always be the same."), 0);
 }

@@ -218,6 +218,27 @@ void radiiAndChord(double cx, double cy, double reach, double from, double to, i
     lineTo(chordStyle, double(p.x()), double(p.y()), double(q.x()), double(q.y()), chordColour);
 }
 
+// Where the name of the angle between radii at 0 and `angle` degrees goes on the circle of radius 100 about
+// (500, 150): the top-left corner of a text of that name, in caller units, centred on the bisector far enough out
+// that its box clears both radii, or, where the angle is too narrow for it inside the circle, just beyond the chord.
+QPointF angleNamePlace(double angle, const QString& name) {
+    double w = 0, h = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        w = drawing::textWidth(name);
+        h = drawing::textHeight(name);
+    });
+    // From the text's centre to a radius: its half height across the one at 0, its box's half extent across the
+    // other, and a margin for the dots and for the whole units the text is placed at.
+    const double t = angle * values::kPi / 180;
+    const double need = std::max(h / 2, w / 2 * std::fabs(std::sin(t)) + h / 2 * std::fabs(std::cos(t))) + 4;
+    const double s = std::sin(t / 2);
+    double r = s > 0 ? std::max(14.0, need / s) : 1e9;
+    if (r > 80) r = 100 + need + 2;
+    const QPointF c = circlePoint(500, 150, r, angle / 2, kYScale);
+    return {c.x() - w / 2, c.y() - h / 2 / kYScale};
+}
+
 // An arc of radius 30 about a point between two angles in degrees.
 void arc30(QPointF at, int colour, double from, double to) {
     circle(0, double(at.x()), double(at.y()), 30, colour, 1, arcRadians(from), arcRadians(to));
@@ -444,9 +465,13 @@ void CircleAngles::DrawChord() {
     text(20, 50, u("angle \xc3\xb8 = ") + AngleText(ChordAngle), 9, 8, true);
     const double chord = chordLength(ChordRadius, ChordAngle);
     text(20, 230, u("Length of chord = ") + smallLengthText(chord), 5, 8, true);
-    const QPointF mark = circlePoint(500, 150, 5, PositionC, kYScale);
-    ray(0, 500, 150, 5, PositionC, 3);
-    text(whole(mark.x()), whole(mark.y()), phi(), 11);
+    // ø names the angle between the radii: it stands inside that angle, with a short mark from the centre towards
+    // it.
+    const QPointF mark = angleNamePlace(ChordAngle, phi());
+    ray(0, 500, 150, 5, ChordAngle / 2, 3);
+    // Beyond the chord it stands on the white, in the disc's own colour.
+    const bool outside = QLineF(QPointF(500, 150 * kYScale), QPointF(mark.x(), mark.y() * kYScale)).length() > 90;
+    text(whole(mark.x()), whole(mark.y()), phi(), outside ? 3 : 11);
     const int w = text(20, 265, u("Length of Chord = Sin("), 5, 8, true);
     fractionThen(20 + w - 1, 265, {}, false, phi(), u("2"), 5, u(") \xc3\x97 Radius \xc3\x97 2"), true, 5, true);
     texts({{20, 285, 6, 0, "A line drawn across any two points of a circle, the"},

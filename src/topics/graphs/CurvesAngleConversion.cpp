@@ -62,7 +62,8 @@ std::array<QString, 2> componentTexts(const Resultant& r) {
     if (!r.scaled) return {};
     const double a = r.Y / r.s, b = r.X / r.s;
     std::array<QString, 2> texts;
-    for (int decimals = 2; decimals <= 5; ++decimals) {
+    // Two decimals at least; as many as the smallest amplitudes (a thousandth of a centimetre) need, and no more.
+    for (int decimals = 2; decimals <= 9; ++decimals) {
         // Rounded once, half away from zero, from each value's shortest decimal.
         texts = {QString::number(kit::worked_detail::roundedTo(a, decimals), 'f', decimals),
                  QString::number(kit::worked_detail::roundedTo(b, decimals), 'f', decimals)};
@@ -445,12 +446,13 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     if (!r.scaled) return;
     const std::array<QString, 2> components = curves::componentTexts(r);
     const QString a = components[0], b = components[1];
-    text(10, 15, "Instantaneous Amplitude a = Sin(" + held(theta) + ") " + x + " " + held(A) + " = " + a,
-         kLightBlue);
-    text(10, 40,
-         "Instantaneous Amplitude b = (Cos(" + held(theta) + ") " + x + " " + held(A) + " ) + " + held(B) +
-             " = " + b,
-         kLightBlue);
+    // Long entries and the components' extra decimals are written smaller rather than cut at the box's edge.
+    workedLine(10, 15, "Instantaneous Amplitude a = Sin(" + held(theta) + ") " + x + " " + held(A) + " = " + a,
+               kLightBlue);
+    workedLine(10, 40,
+               "Instantaneous Amplitude b = (Cos(" + held(theta) + ") " + x + " " + held(A) + " ) + " + held(B) +
+                   " = " + b,
+               kLightBlue);
     const int rootEnd =
         squareRoot(10, 65, QStringLiteral("Resultant Amplitude"), true, a + sq + " + " + b + sq, kLightBlue, 8, false);
     text(rootEnd + 10, 65, " = " + values::LengthText(r.R), kLightBlue);

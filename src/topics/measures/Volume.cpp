@@ -5,6 +5,7 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/WorkedFactors.h"
+#include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <algorithm>
@@ -366,7 +367,12 @@ void Volume::SphereVolumePage() {
     const double rho = d / 2;
     const double V = double(double(rho * rho * rho) * (4.0 / 3.0 * double(kPi)));
     valueLines({{20, 40, QStringLiteral("sphere diameter = ") + LengthText(d), 5},
-                {20, 70, QStringLiteral("sphere radius = ") + LengthText(rho), 4},
+                // Half the smallest diameters is written with its own digits: thousandths would make the radius
+                // of a 0.001cm sphere its diameter.
+                {20, 70,
+                 QStringLiteral("sphere radius = ") +
+                     (rho != 0 && rho < 0.01 ? values::WorkedText(rho) + QStringLiteral("cm") : LengthText(rho)),
+                 4},
                 {20, 100, QStringLiteral("Volume = ") + VolumeText(V), 1}});
 
     // The sphere keeps its size whatever the diameter.

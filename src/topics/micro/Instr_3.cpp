@@ -405,7 +405,8 @@ void Instr_3::enterOperand(int index) {
             vb::skip(LoadYImmediate);
             break;
         case RTIPage:
-            vb::skip(RTIsub);
+            // The entry loads the program counter only: the status register and the counter come off the stack
+            // when RTI runs, not before.
             vb::skip(LoadProgramCounter);
             break;
         case Push:

@@ -581,14 +581,15 @@ void BasicOpAmp::DrawIntegratorPage() {
            {200, 165, "c0 l30 d29"}});
     circle(353, 145, 4, 0);
 
-    // The ramp sketch, the same whatever the values.
+    // The ramp sketch, the same whatever the values. At t = R x C the output has fallen by Vin, so the level the
+    // ramp reaches under the R x C tick is -Vin, not the -V supply rail.
     line(0, 330, 200, 150, 0, 8);
     line(0, 330, 200, 0, 100, 8);
     lineTo(330, 200, 480, 300, 2);
     text(340, 185, T("Period t"), 1);
     draw([] { drawing::PrintTextVertically(310, 220, T("Output"), 5, 0); });
     text(305, 190, T("0V"), 5);
-    text(305, 290, T("-V"), 5);
+    text(305, 290, T("-Vin"), 5);
     line(0, 480, 190, 0, 20, 6);
     text(470, 177, T("R ") + times() + T(" C"), 6);
     line(2, 330, 250, 72, 0, 5);

@@ -376,11 +376,14 @@ const std::vector<BytePage>& bytePages() {
 
 // ---- The parts of a diagram ----
 
-void fBox(const BytePage& d, const ByteRegisters& m) {
+// Each box gives back its width (0 when it could not be drawn), so an arrow can end at its edge.
+int fBox(const BytePage& d, const ByteRegisters& m) {
+    int width = 0;
     kit::draw([&] {
-        drawing::RegisterBox(d.fBox.x(), d.fBox.y(), 12, d.fBoxText, QStringLiteral("f(File #)"),
-                             byteText(m.selected()), QString());
+        width = drawing::RegisterBox(d.fBox.x(), d.fBox.y(), 12, d.fBoxText, QStringLiteral("f(File #)"),
+                                     byteText(m.selected()), QString());
     });
+    return width;
 }
 
 void wBox(const BytePage& d, const ByteRegisters& m) {
@@ -390,8 +393,12 @@ void wBox(const BytePage& d, const ByteRegisters& m) {
     });
 }
 
-void unit(const BytePage& d, const QString& top, const QString& middle, const QString& bottom) {
-    kit::draw([&] { drawing::RegisterBitBox(d.unit.x(), d.unit.y(), d.unitFill, d.unitText, top, middle, bottom); });
+int unit(const BytePage& d, const QString& top, const QString& middle, const QString& bottom) {
+    int width = 0;
+    kit::draw([&] {
+        width = drawing::RegisterBitBox(d.unit.x(), d.unit.y(), d.unitFill, d.unitText, top, middle, bottom);
+    });
+    return width;
 }
 
 // The f the unit works on: after an EXECUTE on this page the operand it used, since d = 1 has replaced it.
@@ -420,10 +427,14 @@ void fInput(const BytePage& d) {
     kit::arrowRight(d.unit.x(), 240, d.k, 7);
 }
 
-// W from the W box into the unit.
+// W from the W box into the unit: the line runs under the unit, and its head, drawn once the unit is there, touches
+// the unit's right edge, where it can be seen.
 void wInput(const BytePage& d) {
     kit::line(0, 327, 270, 100, 0, d.k);
-    kit::arrowLeft(327, 270, d.k, 7);
+}
+
+void wInputHead(const BytePage& d, int unitWidth) {
+    kit::arrowLeft(unitWidth > 0 ? d.unit.x() + unitWidth : 327, 270, d.k, 7);
 }
 
 // From the bottom of the unit into the f box (d = 1) or the W box (d = 0), with its label.
@@ -452,20 +463,23 @@ void twoOperandDiagram(const BytePage& d, const ByteRegisters& m, int page) {
     fBox(d, m);
     const bool executed = m.OperandsOf == page;
     const QString f = operandF(m, page);
-    unit(d, byteBits(f), QString::fromUtf8(d.unitMiddle),
-         executed && d.unitBottom == UnitBottom::WBits ? byteBits(m.OperandW) : unitBottom(d, m, f));
+    const int unitWidth = unit(d, byteBits(f), QString::fromUtf8(d.unitMiddle),
+                               executed && d.unitBottom == UnitBottom::WBits ? byteBits(m.OperandW)
+                                                                            : unitBottom(d, m, f));
+    wInputHead(d, unitWidth);
     wBox(d, m);
     if (d.destinationPath) destinationPath(d, m.DestinationBit);
 }
 
 void moveWDiagram(const BytePage& d, const ByteRegisters& m, int page) {
-    // The upper arrow points from the unit into f.
+    // W goes through the unit into f: the upper arrow points from the unit into f, its head drawn against the f box's
+    // right edge once the box is there (under the box it would not show which way W moves).
     kit::line(0, double(d.fBox.x() + 20), 240, 100, 0, d.k);
-    kit::arrowLeft(215, 240, d.k, 7);
     wInput(d);
-    fBox(d, m);
+    const int fWidth = fBox(d, m);
+    kit::arrowLeft(fWidth > 0 ? d.fBox.x() + fWidth : 215, 240, d.k, 7);
     const QString f = operandF(m, page);
-    unit(d, byteBits(f), QString::fromUtf8(d.unitMiddle), unitBottom(d, m, f));
+    wInputHead(d, unit(d, byteBits(f), QString::fromUtf8(d.unitMiddle), unitBottom(d, m, f)));
     wBox(d, m);
 }
 

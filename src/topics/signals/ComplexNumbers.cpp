@@ -373,7 +373,10 @@ void ComplexNumbers::DrawRectangularToPolar() {
     const Polar p = toPolar(RealPart, ImaginaryPart);
     const QString pText = AngleText(p.principal), thetaText = AngleText(p.angle), aText = realText(p.amplitude);
     text(400, 120, QStringLiteral("Amplitude = ") + aText, 1, 8, true);
-    text(400, 140, QStringLiteral("Phase Angle = ") + thetaText, 6, 8, true);
+    // Zero has no angle: the picture says so, as the worked line does, rather than show 0 degrees.
+    const bool origin = RealPart == 0 && ImaginaryPart == 0;
+    text(400, 140, QStringLiteral("Phase Angle = ") + (origin ? QStringLiteral("undefined") : thetaText), 6, 8,
+         true);
     PrintPolarNotation(400, 160, aText, p.angle, 4, true);
     phasor(200, 140, unitScale(p.amplitude), p.amplitude, p.angle, rText, jText, 1, &labels);
 
@@ -418,10 +421,9 @@ void ComplexNumbers::DrawRectangularToPolar() {
         return;
     }
     QString tail = QStringLiteral(" = ") + pText;
-    if (p.correction == -180)
-        tail += QStringLiteral(" - 180") + degree();
-    else if (p.correction == 180)
-        tail += QStringLiteral(" + 180") + degree() + QStringLiteral(" = ") + thetaText;
+    if (p.correction != 0)
+        tail += (p.correction < 0 ? QStringLiteral(" - 180") : QStringLiteral(" + 180")) + degree() +
+                QStringLiteral(" = ") + thetaText;
     text(after(10), 55, tail, c);
     PrintPolarNotation(10, 90, aText, p.angle, c, false);
 }

@@ -4,6 +4,8 @@
 #include "support/TestMain.h"
 
 #include "pagedump/LayoutCheck.h"
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/PageChecks.h"
@@ -201,6 +203,56 @@ private slots:
                 QVERIFY2(!finding.startsWith(QStringLiteral("crosses")) && !finding.startsWith(QStringLiteral("overlap")),
                          qPrintable(QString::number(degrees) + QStringLiteral(": ") + finding));
         }
+    }
+
+    // Each name of the crossing lies wholly inside its own angle, clear of both arms, at every angle the slider
+    // gives: a between the line and the transversal, b in the angle beside it.
+    void oppositeNamesStayInTheirAngles_data() {
+        QTest::addColumn<int>("value");
+        QTest::newRow("20: the transversal ran through both a names") << 20;
+        QTest::newRow("30: the transversal ran through the a names") << 30;
+        QTest::newRow("41: a name touched an arm") << 41;
+        QTest::newRow("48, the default: a name touched an arm") << 48;
+        QTest::newRow("75: a name touched an arm") << 75;
+    }
+    void oppositeNamesStayInTheirAngles() {
+        QFETCH(int, value);
+        testsupport::ShellFixture fx(true);
+        AnglesParallel* w = open(1);
+        QVERIFY(w);
+        w->Slider1->setValue(value);
+        drawing::CurrentPicture = w->Picture1.data();
+        int names = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text != u"a" && op->text != u"b") continue;
+            ++names;
+            // The arms bounding the name's angle, counter-clockwise from the picture's right.
+            double from = 0;
+            double to = value;
+            if (op->text == u"b") {
+                from = value;
+                to = 180;
+            }
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+            const double width = drawing::textWidth(op->text), height = drawing::textHeight(op->text);
+            if (op->p1.y() + height / 2 > 200) {  // the lower of the pair lies in the opposite angle
+                from += 180;
+                to += 180;
+            }
+            for (const QPointF corner : {op->p1, op->p1 + QPointF(width, 0), op->p1 + QPointF(0, height),
+                                         op->p1 + QPointF(width, height)}) {
+                const double dx = corner.x() - 340, dy = 200 - corner.y();
+                double at = std::atan2(dy, dx) * 180 / M_PI;
+                if (at < from - 1e-9) at += 360;
+                QVERIFY2(at > from && at < to,
+                         qPrintable(QStringLiteral("%1 at %2 outside %3 to %4").arg(op->text).arg(at).arg(from).arg(to)));
+                for (const double arm : {from, to}) {
+                    const double r = arm * M_PI / 180;
+                    QVERIFY(std::fabs(dx * std::sin(r) - dy * std::cos(r)) >= 1.5);
+                }
+            }
+        }
+        QCOMPARE(names, 4);
     }
 
     // A page chosen again starts at its default angle, whatever the slider was moved to.

@@ -4,10 +4,13 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "support/PageChecks.h"
 #include "topics/geometry/CircleAngles.h"
+#include "topics/geometry/GeometryFigures.h"
 #include "topics/kit/Statements.h"
 #include "values/Constants.h"
 #include "values/Formatting.h"
@@ -295,6 +298,42 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QVERIFY(shell::TheoryText4.isEmpty() || page == 2);
+    }
+
+    // The chord page's ø names the angle between its radii: it stands inside that angle (beyond the chord where the
+    // angle is too narrow), its box clear of both radii.
+    void chordAngleNameInsideItsAngle_data() {
+        QTest::addColumn<double>("angle");
+        QTest::newRow("35, the default: it stood at 173 degrees, outside the angle") << 35.0;
+        QTest::newRow("5: beyond the chord, not outside the angle") << 5.0;
+        QTest::newRow("20: it stood outside the angle") << 20.0;
+        QTest::newRow("120: it stood outside the angle") << 120.0;
+        QTest::newRow("180, the diameter: it stood below it") << 180.0;
+    }
+    void chordAngleNameInsideItsAngle() {
+        QFETCH(double, angle);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(2);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 1, QString::number(angle)));
+        drawing::CurrentPicture = w->Picture1.data();
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        const QString phi = topics::kit::phi();
+        const QSizeF size(drawing::textWidth(phi), drawing::textHeight(phi));
+        const picture::DrawOp* name = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == phi && op->p1.y() < 250) name = op;
+        QVERIFY(name);
+        const QRectF box(name->p1, size);
+        const QPointF centre(500, 150 * 1.28);
+        const double bisector = std::atan2(centre.y() - box.center().y(), box.center().x() - centre.x()) * 180 / M_PI;
+        QVERIFY2(bisector > 0 && bisector < angle, qPrintable(QString::number(bisector)));
+        for (const double arm : {0.0, angle}) {
+            const double r = arm * M_PI / 180;
+            const QLineF radius(centre, centre + QPointF(100 * std::cos(r), -100 * std::sin(r)));
+            QVERIFY2(!topics::geometry::segmentMeets(box.adjusted(-1.5, -1.5, 1.5, 1.5), radius.p1(), radius.p2()),
+                     qPrintable(QStringLiteral("the radius at %1 meets the name").arg(arm)));
+        }
     }
 
     void limits_data() {

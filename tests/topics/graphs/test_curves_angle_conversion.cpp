@@ -114,6 +114,8 @@ private slots:
         QTest::newRow("at the limit") << 5.0 << 10.0 << 90.0 << QString("5.00") << QString("10.00");
         QTest::newRow("no B at the limit") << 5.0 << 0.0 << 90.0 << QString("5.00") << QString("0.00");
         QTest::newRow("large, in metres") << 500.0 << 1000.0 << 45.0 << QString("353.55") << QString("1353.55");
+        QTest::newRow("thousandths at 89.9: seven decimals, 0.00100 / 0.00200 gave 26.57 for 26.55")
+            << 0.001 << 0.002 << 89.9 << QString("0.0010000") << QString("0.0020017");
     }
     void componentDigits() {
         QFETCH(double, a);
@@ -127,6 +129,8 @@ private slots:
         QCOMPARE(texts[1], componentB);
         const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
         QCOMPARE(values::LengthText(double(std::sqrt(shownA * shownA + shownB * shownB))), values::LengthText(r.R));
+        if (r.angled && shownB != 0)
+            QCOMPARE(values::AngleText(std::atan(shownA / shownB) * 180 / M_PI), values::AngleText(r.phi));
     }
 
     void noAmplitudesNoScale() {
@@ -289,6 +293,22 @@ private slots:
         all += texts(w->Picture1);
         for (const QString& line : lines) QVERIFY2(all.contains(line), qPrintable(line + " in " + all.join('|')));
         QVERIFY(!showsPart(w->Calcbox, QStringLiteral("E-")));
+    }
+
+    // The combined page's worked lines stay inside the calculations box at long entries and at the decimals the
+    // smallest amplitudes need.
+    void combinedLinesStayInTheBox_data() {
+        QTest::addColumn<QStringList>("entries");  // A, B, the angle
+        QTest::newRow("thousandths at 89.9: b's seven decimals ran past the edge") << QStringList{"0.001", "0.002", "89.9"};
+        QTest::newRow("longest A, smallest B") << QStringList{"99999", "0.001", "89.99"};
+    }
+    void combinedLinesStayInTheBox() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(1);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(typeValue(w, i, entries[i]));
+        QVERIFY(showsPart(w->Calcbox, QStringLiteral("Instantaneous Amplitude b")));
+        QCOMPARE(pagedump::pastRightEdgeFindings(w->Calcbox.data()), QStringList{});
     }
 
     // With B at 0 and 90° between them the resultant has no horizontal part: its angle is tan⁻¹ of an infinite

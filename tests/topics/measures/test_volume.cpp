@@ -118,6 +118,23 @@ private slots:
         }
     }
 
+    // The sphere's radius is half its diameter as written, down to the smallest diameter.
+    void sphereRadiusKeepsItsDigits_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("radius");
+        QTest::newRow("0.001: 0.0005, where thousandths made it 0.001, the diameter") << "0.001" << "0.0005cm";
+        QTest::newRow("0.015: 0.0075, where thousandths made it 0.008") << "0.015" << "0.0075cm";
+        QTest::newRow("12.345") << "12.345" << "6.17cm";
+    }
+    void sphereRadiusKeepsItsDigits() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, radius);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(4);
+        QVERIFY(enter(w, 0, diameter));
+        QVERIFY2(texts(w->Picture1).contains("sphere radius = " + radius), qPrintable(texts(w->Picture1).join('|')));
+    }
+
     // Results past seven digits read their last digit right: a cylinder 99 by 99 holds pi × 99² × 99 =
     // 3048284.21 cm³ (3048284.20 in single precision); the worked line's factors carry the digits that product
     // needs (30790.75 × 99 would be 3048284.25).

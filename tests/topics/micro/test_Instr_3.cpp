@@ -83,6 +83,9 @@ private slots:
         // register's own and stays as the page set it. RTS adds one to the address it pulls.
         QTest::newRow("RTI after the entry") << 7 << 1 << Entries{{0, "1234"}} << Clicks{0} << "1010110" << 0x3EA
                                              << 0x200 << -1 << "04";
+        // Loading the counter touches no flag: the stacked status (86h) reaches the register only when RTI pulls it.
+        QTest::newRow("RTI page entry loads the counter only, the flags wait for RTI")
+            << 7 << 1 << Entries{{0, "1234"}} << Clicks{} << "1011101" << 0x1234 << 0x1FD << -1 << "04";
         QTest::newRow("RTS") << 10 << 1 << Entries{{0, "1234"}} << Clicks{0} << "0000000" << 0x1235 << 0x200 << -1
                              << "04";
         // The set-up stacks 03EAh as JSR would (S = FDh): RTS returns to 03EBh and leaves the stack empty.

@@ -122,6 +122,9 @@ private slots:
         // R 1R: -(2.3 / (1 x 1uF)) x 250us asks for -575V; the ramp stops at the -12V rail.
         QTest::newRow("integrator saturates at the rail")
             << 6 << 1 << "1" << QStringList{"Voltage out @ t = -12V (saturated)"};
+        // At t = RC the ramp has fallen by exactly Vin: the sketch's level under the R x C tick is -Vin, not the rail.
+        QTest::newRow("integrator at t = RC reaches -Vin, the sketch's end level")
+            << 6 << 3 << "0.01" << QStringList{"Voltage out @ t = -2.30V", "-Vin"};
         QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0V")};
         // R2 1M makes the gain 100: -110V is beyond the -12V rail, where the output saturates.
         QTest::newRow("differential saturated") << 7 << 3 << "1000000"

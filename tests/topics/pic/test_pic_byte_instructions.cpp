@@ -406,6 +406,45 @@ private slots:
         QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Bit 7 d = 1"));
     }
 
+    // An arrowhead pointing left (a pie between 340 and 20 degrees) tips onto a box's right edge and no box drawn
+    // after it covers it, so the diagram shows which way the data moves.
+    void leftArrowheadsShowTheWay_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("heads");
+        QTest::newRow("MOVWF: W into the unit and the unit into f, both heads were under the boxes") << 12 << 2;
+        QTest::newRow("ADDWF: W into the unit, the head was under the unit") << 1 << 1;
+        QTest::newRow("NOP: W into the unit, the head was under the unit") << 13 << 1;
+    }
+    void leftArrowheadsShowTheWay() {
+        QFETCH(int, page);
+        QFETCH(int, heads);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        const auto& log = w->Picture1->drawLog();
+        const auto degrees = [](double radians) { return std::fabs(radians) * 180 / M_PI; };
+        int shown = 0;
+        for (size_t i = 0; i < log.size(); ++i) {
+            const picture::DrawOp& head = log[i];
+            if (head.kind != picture::DrawOp::Circle || qAbs(degrees(head.start) - 340) > 0.01 ||
+                qAbs(degrees(head.end) - 20) > 0.01)
+                continue;
+            const QPointF inside = head.p1 + QPointF(head.radius / 2, 0);
+            bool onEdge = false, covered = false;
+            for (size_t j = 0; j < log.size(); ++j) {
+                if (log[j].kind != picture::DrawOp::FilledBox) continue;
+                const QRectF box = QRectF(log[j].p1, log[j].p2).normalized();
+                if (j < i && qAbs(box.right() - head.p1.x()) < 0.5 && head.p1.y() > box.top() &&
+                    head.p1.y() < box.bottom())
+                    onEdge = true;
+                if (j > i && box.contains(inside) && box.width() < 300) covered = true;
+            }
+            QVERIFY2(onEdge && !covered, qPrintable(QStringLiteral("head at %1,%2").arg(head.p1.x()).arg(head.p1.y())));
+            ++shown;
+        }
+        QCOMPARE(shown, heads);
+    }
+
     // Presses in picture units: the areas take XOffset 50 on x and YScale 1.28 on y (top 77, bottom 106).
     void formatPresses_data() {
         QTest::addColumn<int>("page");

@@ -346,11 +346,11 @@ private slots:
                                   << "5.99"
                                   << "115.71"
                                   << "+ 180" + d << "= -64.29" + d + " + 180" + d + " = 115.71" + d << 115.71;
-        QTest::newRow("third quadrant") << "-2.6"
+        QTest::newRow("third quadrant: the line ends in its result, 64.29 - 180 = -115.71") << "-2.6"
                                         << "-5.4"
                                         << "5.99"
                                         << "-115.71"
-                                        << "- 180" + d << "= 64.29" + d + " - 180" + d << -115.71;
+                                        << "- 180" + d << "= 64.29" + d + " - 180" + d + " = -115.71" + d << -115.71;
         QTest::newRow("negative real") << "-5"
                                        << "0"
                                        << "5.0"
@@ -375,6 +375,11 @@ private slots:
                                       << "-90"
                                       << "" << topics::kit::phi() + " = -90" + d + " (on the -j axis, where r = 0)"
                                       << -90.0;
+        QTest::newRow("origin: zero has no angle, undefined, not 0 degrees") << "0"
+                                                                  << "0"
+                                                                  << "0.0"
+                                                                  << ""
+                                                                  << "" << values::AngleText(0) << qQNaN();
     }
     void rectangularToPolar() {
         QFETCH(QString, real);
@@ -390,15 +395,21 @@ private slots:
         if (!real.isEmpty()) QVERIFY(enter(w, 0, real));
         const QStringList pic = texts(w->Picture1);
         QVERIFY2(pic.contains("Amplitude = " + amplitude), qPrintable(pic.join('|')));
-        QVERIFY(pic.contains("Phase Angle = " + angle + deg()));
+        QVERIFY(pic.contains("Phase Angle = " + (angle.isEmpty() ? "undefined" : angle + deg())));
         QCOMPARE(pic.contains("+ 180" + deg()), note == "+ 180" + deg());
         QCOMPARE(pic.contains("- 180" + deg()), note == "- 180" + deg());
         const QStringList calc = texts(w->Calcbox);
-        QVERIFY2(calc.contains(tail), qPrintable(calc.join('|')));
+        if (angle.isEmpty()) {
+            QVERIFY2(!pic.contains("Phase Angle = " + tail), qPrintable(pic.join('|')));
+            QVERIFY(!vectorFrom(w->Picture1, planeOrigin(), 1));
+        } else {
+            QVERIFY2(calc.contains(tail), qPrintable(calc.join('|')));
+            checkDirection(w->Picture1, 1, direction);
+        }
         QVERIFY(calc.contains("= " + amplitude));
-        checkDirection(w->Picture1, 1, direction);
         // The real part is shown as entered, on the page and at the phasor's foot.
-        if (real == "0") QVERIFY(pic.contains(QStringLiteral("Real No. = 0.0")) && pic.contains(QStringLiteral("(0.0)")));
+        if (real == "0" && !angle.isEmpty())
+            QVERIFY(pic.contains(QStringLiteral("Real No. = 0.0")) && pic.contains(QStringLiteral("(0.0)")));
     }
 
     void rectangularArithmetic_data() {
