@@ -356,8 +356,7 @@ void AlgebraEditor::LoadSampleValues() {
             writeValueQuietly(i, variables[size_t(i)].sample);
             vb::skip([&] { execute(variables[size_t(i)].prefix + variables[size_t(i)].sample); });
         }
-        vb::skip([&] { execute(QStringLiteral("pi = 3.142")); });
-        vb::skip([&] { execute(QStringLiteral("r = 57.3")); });
+        for (const QString& statement : constantStatements()) vb::skip([&] { execute(statement); });
     }
 }
 

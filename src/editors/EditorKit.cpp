@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <cmath>
+#include <numbers>
 
 namespace editors {
 
@@ -192,6 +193,12 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& twips) {
     g->setObjectName(name);
     g->setGeometry(twips);
     return g;
+}
+
+QStringList constantStatements() {
+    // 3.142 and 57.3 put results in the fourth figure off (2 pi r at r = 10 read 62.84 for 62.83).
+    return {QStringLiteral("pi = ") + QString::number(std::numbers::pi, 'g', 17),
+            QStringLiteral("r = ") + QString::number(180 / std::numbers::pi, 'g', 17)};
 }
 
 QColor valueLabelColour() {

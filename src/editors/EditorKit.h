@@ -39,6 +39,10 @@ void fillPanelEdges(QWidget* root);
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& twips);
 
+// The statements that give the editors' constants pi and r (degrees in a radian) their full double values; the
+// panel shows them rounded, "pi = 3.142 : r = 57.30".
+QStringList constantStatements();
+
 // The light cyan of the editors' value labels.
 QColor valueLabelColour();
 // A value label in light cyan; its change runs onChange(index).

@@ -380,8 +380,7 @@ void GraphEditor::SetDefaultValues() {
     showRangeLabels();
     for (int i = 0; i <= kX; ++i)
         vb::skip([&] { execute(variables[size_t(i)].prefix.toLower() + variables[size_t(i)].defaultText); });
-    vb::skip([&] { execute(QStringLiteral("pi = 3.142")); });
-    vb::skip([&] { execute(QStringLiteral("r = 57.3")); });
+    for (const QString& statement : constantStatements()) vb::skip([&] { execute(statement); });
     for (int i = kFirstK; i < kGraphValues; ++i)
         vb::skip([&] { execute(variables[size_t(i)].prefix + variables[size_t(i)].defaultText); });
 }

@@ -68,11 +68,12 @@ private slots:
         QVERIFY(fx.boxes.empty());
         w->Clear[0]->click();
         QCOMPARE(results(w), (QStringList{"-20", "-2836", "-8", "-8", "-700", "-700", "-700", "-700"}));
-        // Clearing the values keeps pi and r.
+        // Clearing the values keeps pi and r, at their full values: a radian of pi is 180 degrees (3.142 and 57.3
+        // gave 180.0366).
         w->Clear[1]->click();
         w->ExpressionTextBox[0]->setText(QStringLiteral("pi * r"));
         w->ReFreshButton->click();
-        QCOMPARE(w->Label4[0]->text(), QStringLiteral("180.0366"));
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral("180"));
         QVERIFY(fx.boxes.empty());
     }
 

@@ -18,6 +18,7 @@
 #include <QXYSeries>
 #include <algorithm>
 #include <array>
+#include <numbers>
 
 using editors::GraphEditor;
 using editors::StatsEditor;
@@ -120,7 +121,8 @@ private slots:
         QTest::newRow("mx+c") << "y = mx + c" << 2000 << "-10" << " = 16";
         QTest::newRow("ax^n") << "y = ax^n" << 2000 << "-10" << " = -400000";
         QTest::newRow("x^2-3x+c") << "y = x^2 - 3x + c" << 2000 << "-10" << " = 66";
-        QTest::newRow("sine") << "y = Sin(x / r)" << 360 << "0" << " = 0.99";
+        // Sin of 90 degrees is 1: r's 57.3 gave 0.99999.
+        QTest::newRow("sine, 1 at 90 degrees") << "y = Sin(x / r)" << 360 << "0" << " = 1";
         QTest::newRow("sine 45") << QStringLiteral("y = Sin(x / r) ") + QChar(0xB1) + "45" + QChar(0xB0) << 720
                                  << "-360" << " = 0.01";
         QTest::newRow("none") << "Sample Equations." << 2000 << "-10" << " = 2560";
@@ -341,7 +343,9 @@ private slots:
         w->ReFreshButton->click();
         QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 0"));
         QCOMPARE(w->chartModel()->rowCount, 200);
-        QCOMPARE(w->ScriptControl1->Eval(QStringLiteral("pi")).toDouble(), 3.142);
+        // pi and r keep their full values (3.142 and 57.3 put a result's fourth figure off).
+        QCOMPARE(w->ScriptControl1->Eval(QStringLiteral("pi")).toDouble(), std::numbers::pi);
+        QCOMPARE(w->ScriptControl1->Eval(QStringLiteral("r")).toDouble(), 180 / std::numbers::pi);
         w->Clear[1]->click();
         QCOMPARE(w->Clear[1]->text(), QStringLiteral("Clear Values"));
         QCOMPARE(w->InputLabel[16]->caption(), QStringLiteral("-5.3"));
