@@ -580,7 +580,8 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     const int c = kCalculationColour;
     const QString result = T(" = ") + N(r.power) + T(" = ") + values::ReactivePowerText(r.power);
     // Each line's factors carry the digits its shown power needs (28.1173 V, where 28.12 V would give 562.46 mvar);
-    // a power of many figures needs many (84351.762749 squared x 0.0011855117 for 8435176.27).
+    // a power of many figures needs many (84351.762749 squared x 0.0011855117 for 8435176.27, 56233.946154172
+    // squared x 0.0017782853034 for 5623394.62).
     const auto reads = [&](double worked) {
         return givesN(worked, r.power) && values::ReactivePowerText(worked) == values::ReactivePowerText(r.power);
     };
@@ -590,7 +591,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     const auto byProduct =
         kit::workedFactorsUntil<2>({r.voltage, r.current}, [](const Two& f) { return f[0] * f[1]; }, reads, 7);
     const auto byCurrent = kit::workedFactorsUntil<2>(
-        {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads, 7);
+        {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads, 9);
     fraction(10, 25, T("Rp"), true, byReactance.texts[0] + sq, byReactance.texts[1], c);
     workedLine(penX() + 10, 25, result, c);
     kit::workedLine(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);
