@@ -352,8 +352,9 @@ void SimpleDC::PotentialDividerPage() {
     beginCalculation(*this);
     // The current and Rb carry the digits the shown output needs, the supply and resistors those of the current.
     const auto out = productFactors(sharedFactor(I, {{Rb, Vout}}), I, Rb, Vout);
-    const auto in = shownFactors<3>({enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rb}, seriesQuotient,
-                                    [&](double worked) { return readsAs(worked, out[0]); }, 7);
+    const auto in = shownFactors<3>(
+        {enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rb}, seriesQuotient,
+        [&](double worked) { return readsAs(worked, out[0]); }, 7);
     calculationFraction(25, QStringLiteral("I"), in[0], in[1] + QStringLiteral(" + ") + in[2],
                         QStringLiteral(" = ") + out[0] + QStringLiteral(" = ") + CurrentText(I));
     text(10, 50, productLine(QStringLiteral("Vout = "), out[0], out[1], Vout, VoltageText(Vout)), kCalculationColour);
@@ -407,8 +408,9 @@ void SimpleDC::LoadedPotentialDividerPage() {
                         load[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + load[1],
                         load[0] + QStringLiteral(" + ") + load[1], resultTail(Rx, ResistanceText(Rx)));
     const auto out = productFactors(sharedFactor(I, {{Rx, Vout}}), I, Rx, Vout);
-    const auto in = shownFactors<3>({enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rx}, seriesQuotient,
-                                    [&](double worked) { return readsAs(worked, out[0]); }, 7);
+    const auto in = shownFactors<3>(
+        {enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rx}, seriesQuotient,
+        [&](double worked) { return readsAs(worked, out[0]); }, 7);
     calculationFraction(60, QStringLiteral("I"), in[0], in[1] + QStringLiteral(" + ") + in[2],
                         QStringLiteral(" = ") + out[0] + QStringLiteral(" = ") + CurrentText(I));
     text(10, 90, productLine(QStringLiteral("Vout = "), out[0], out[1], Vout, VoltageText(Vout)), kCalculationColour);

@@ -4,10 +4,10 @@
 #include "drawing/Arrows.h"
 #include "drawing/Text.h"
 #include "drawing/symbols/Diagrams.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
-#include "platform/forms/MsgBox.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 
@@ -236,7 +236,9 @@ void CompoundMeasures::drawPage(int page) {
 
 void CompoundMeasures::valueEntered(int page, int index) {
     MeasuresWindow::valueEntered(page, index);
-    double* density = page == 1 && index == 0 ? &MassPageDensity : page == 2 && index == 1 ? &VolumePageDensity : nullptr;
+    double* density = page == 1 && index == 0   ? &MassPageDensity
+                      : page == 2 && index == 1 ? &VolumePageDensity
+                                                : nullptr;
     if (!density || *density > 0) return;
     forms::MsgBox(QStringLiteral("Your input value is out of range and must be greater than 0"), forms::vbOKOnly,
                   QStringLiteral("Input range limited."));

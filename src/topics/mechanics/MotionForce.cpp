@@ -1109,8 +1109,7 @@ void MotionForce::StrainPage() {
         const char* name;
     } lines[] = {{25, "Tensile strain"}, {60, "Compression strain"}, {95, "Shear strain"}};
     for (const auto& l : lines)
-        formula(10, l.y, T(l.name), enteredText(LengthChange), enteredText(OriginalLength), kCalculationColour,
-                strain);
+        formula(10, l.y, T(l.name), enteredText(LengthChange), enteredText(OriginalLength), kCalculationColour, strain);
 }
 
 // ---- Page 9: work, energy, power and efficiency ----

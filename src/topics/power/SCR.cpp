@@ -558,8 +558,8 @@ void SCR::TriacDiacPage() {
     else
         text(10, 69, T("C1 never reaches the diac's 32V: the triac does not fire."), c);
     text(10, 87,
-         T("Power = 100 ") + x + T(" (1 - ") + angle + T("/180 + sin ") + twice + deg +
-             T(" / 2") + QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
+         T("Power = 100 ") + x + T(" (1 - ") + angle + T("/180 + sin ") + twice + deg + T(" / 2") +
+             QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
          c);
     text(10, 105, T("Each half cycle delivers the mean of sin") + QStringLiteral("\u00b2") +
                       T(" from the firing angle to 180") + QStringLiteral("\u00b0") + T("."),

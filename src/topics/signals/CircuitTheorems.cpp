@@ -996,12 +996,12 @@ void CircuitTheorems::DrawNortonTheorem() {
     if (!n.divided || !n.supplied) return;
     // In and Rn carry the digits the shown V(ef) and its millivolts need (0.001613 gives 724.68 mV, not 724.64 mV;
     // 1.37 x (0.353 || 57.03) is 480.64mV where the circuit's 0.35272 gives 479.50mV).
-    const auto vef = n.Rn + Rload != 0
-                         ? workedTexts<3>(
-                               {n.In, n.Rn, Rload},
-                               [](const std::array<double, 3>& f) { return f[0] * f[1] * f[2] / (f[1] + f[2]); },
-                               n.Vef, VoltageText)
-                         : std::array<QString, 3>{N(n.In), N(n.Rn), N(Rload)};
+    const auto vef =
+        n.Rn + Rload != 0
+            ? workedTexts<3>(
+                  {n.In, n.Rn, Rload},
+                  [](const std::array<double, 3>& f) { return f[0] * f[1] * f[2] / (f[1] + f[2]); }, n.Vef, VoltageText)
+            : std::array<QString, 3>{N(n.In), N(n.Rn), N(Rload)};
     fraction(10, 185, QStringLiteral("V(ef) = ") + vef[0] + QStringLiteral(" ") + x, false, by(vef[1], vef[2]),
              plus(vef[1], vef[2]), c);
     then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);

@@ -341,7 +341,8 @@ private slots:
         QTest::addColumn<QString>("line");
         // 0.0125 + 0.0921 is 0.1046, 104.60ms: the seek time as typed gives the shown 104.57ms.
         QTest::newRow("seek time 0.092072s: the seek time as typed gives the shown access time")
-            << 1 << "0.092072" << "+ 0.092072 = 0.105 = 104.57ms";
+            << 1 << "0.092072"
+            << "+ 0.092072 = 0.105 = 104.57ms";
     }
     void diskLinesAtAnEntry() {
         QFETCH(int, button);
