@@ -352,6 +352,14 @@ private slots:
             << "10" << "0.001" << "Represents a loss: the output is 0.0001 of the input";
         QTest::newRow("its logarithm line") << "10" << "0.001" << "(0.0001) = -4";
         QTest::newRow("its note") << "10" << "0.001" << "Note : Log(0.0001) is in Bels, multiplied by 10 and called decibels.";
+        // Log(0.18) is -0.74 and 10 x Log(0.18) -7.45dB: the ratio 10 / 56 in the logarithm lines carries the digits
+        // that give the shown -0.75 and -7.48dB.
+        QTest::newRow("10W of 56W: the logarithm's ratio gives the shown logarithm") << "56"
+                                                                                     << "10"
+                                                                                     << "(0.1786) = -0.75";
+        QTest::newRow("10W of 56W: the decibels' ratio gives the shown decibels") << "56"
+                                                                                  << "10"
+                                                                                  << "(0.1786) = -7.48dB";
     }
     void acLevelsRatioSentence() {
         QFETCH(QString, in);
