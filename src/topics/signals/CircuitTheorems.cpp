@@ -1004,7 +1004,12 @@ void CircuitTheorems::DrawNortonTheorem() {
             : std::array<QString, 3>{N(n.In), N(n.Rn), N(Rload)};
     fraction(10, 185, QStringLiteral("V(ef) = ") + vef[0] + QStringLiteral(" ") + x, false, by(vef[1], vef[2]),
              plus(vef[1], vef[2]), c);
-    then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
+    // Factors of many digits leave room for the unit form alone: the plain number would run past the box's edge.
+    const double room = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 - after(10) : 1e9;
+    const QString vefTail = kit::printedWidth(eq(n.Vef, VoltageText)) <= room
+                                ? eq(n.Vef, VoltageText)
+                                : QStringLiteral(" = ") + VoltageText(n.Vef);
+    then(185, n.loaded ? vefTail : failed, c);
     if (!n.loaded) return;
     // V(ef) carries the digits the shown load current needs (0.212 / 500 is 0.000424, the current 0.000423188).
     const auto iload = Rload != 0 ? workedTexts<2>({n.Vef, Rload}, quotient, Iload, CurrentText)

@@ -589,6 +589,10 @@ private slots:
         QTest::newRow("Norton V(ef) at 58.52V, 24.66, 0.205, 0.14945, 57.03: In and Rn carry the digits it needs")
             << 6 << 0 << "58.52|24.66|0.205|0.14945|57.03"
             << "V(ef) = 1.3677 " + cross() + "|0.35276" + x + "57.03|0.35276 + 57.03|= 0.480 = 479.50mV";
+        // Factors of many digits leave room for the unit form alone, not a plain 0.000108219 past the box's edge.
+        QTest::newRow("Norton V(ef) at 23V, 9932, 0.048952, 0.03399, 1.7458: the result in its unit within the box")
+            << 6 << 0 << "23|9932|0.048952|0.03399|1.7458"
+            << "V(ef) = 0.001366741 " + cross() + "|0.08294176" + x + "1.7458|0.08294176 + 1.7458|= 108.22" + mu + "V|";
     }
     void typedEntriesCarryTheirDigits() {
         QFETCH(int, page);
