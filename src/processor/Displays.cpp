@@ -246,8 +246,9 @@ ModeTable instructionModeTable(const QString& descriptionLine1, const OpcodeList
 QString modeExampleText(int mode) {
     static const char* const examples[9] = {
         "",
-        "addr(0504h) = 56h : LDA = C2h : addr(1234h).",
-        "addr(0010) = AAh : zpage(10h) : LDA = C2h.",
+        // The examples name only what the preset memory holds, whichever instruction the page shows.
+        "addr(0504h) = 56h : addr(1234h) = ABh.",
+        "addr(0010h) = AAh : zpage(10h).",
         "data = BCh.",
         "addr(0504h) = 56h : LDX = 04h : addr,X = 0500h.",
         "addr(0504h) = 56h : LDY = 04h : LDA = 7Ah : addr,Y = 0500h.",

@@ -328,6 +328,22 @@ private slots:
         QCOMPARE(memoryCell(address) + "h", cell.right(3));
     }
 
+    // Every cell an example names holds the byte it names in the preset memory, and no example names an
+    // instruction's result (an LDA of a C2h no cell holds showed on the STX page).
+    void modeExamplesNameOnlyHeldCells() {
+        presetInstructionSet(InstructionSet::One);
+        const QRegularExpression cellPattern(QStringLiteral("addr\\(([0-9A-F]{4})h\\) = ([0-9A-F]{2})h"));
+        for (int mode = 1; mode <= 8; ++mode) {
+            const QString example = modeExampleText(mode);
+            QVERIFY2(!example.contains(QStringLiteral("C2h")), qPrintable(example));
+            for (const auto& m : cellPattern.globalMatch(example))
+                QVERIFY2(memoryCell(m.captured(1).toInt(nullptr, 16)) == m.captured(2), qPrintable(example));
+        }
+        QVERIFY(!modeExampleText(1).contains(QStringLiteral("LDA")) &&
+                !modeExampleText(2).contains(QStringLiteral("LDA")));
+        QCOMPARE(modeExampleText(1), QStringLiteral("addr(0504h) = 56h : addr(1234h) = ABh."));
+    }
+
     void texts() {
         QCOMPARE(modeTableHeader(),
                  QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.       Address Mode"));

@@ -126,12 +126,15 @@ inline bool enterValue(shell::TopicWindow* w, int index, const QString& value) {
     return true;
 }
 
-// The page at a contents position after one value entered on button index: the first wanted text its calculations
-// box does not show, with the texts it does (empty when it shows every one).
+// The page at a contents position after one value entered on button index (or several, "0.4653|38.9", on it and
+// the buttons after it): the first wanted text its calculations box does not show, with the texts it does (empty
+// when it shows every one).
 inline QString missingAfterEntry(int position, int index, const QString& entry, const QStringList& wanted) {
     shell::TopicWindow* w = openPosition(position);
     if (!w) return QStringLiteral("position %1 did not open").arg(position);
-    if (!enterValue(w, index, entry)) return QStringLiteral("the entry %1 was not taken").arg(entry);
+    const QStringList entries = entry.split(u'|');
+    for (int k = 0; k < entries.size(); ++k)
+        if (!enterValue(w, index + k, entries[k])) return QStringLiteral("the entry %1 was not taken").arg(entries[k]);
     const QStringList calc = texts(w->Calcbox);
     for (const QString& t : wanted)
         if (!calc.contains(t)) return t + QStringLiteral(" in ") + calc.join(u'|');

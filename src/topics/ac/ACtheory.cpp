@@ -245,9 +245,16 @@ void ACtheory::OhmsLawPage() {
     // The entered values are written with the digits they were entered with (12.345, not 12.35), and the current
     // once, with the digits the voltage worked from it and the resistance worked back from it need (0.0082 /
     // 0.0000055 is 1490.91, not 1500).
+    // The current's text also gives the voltage's unit form (0.0119614 x 38.90 is 465.30mV, 0.011961 x 38.90
+    // 465.28mV) and keeps N's exponent form where N writes one.
     const QString volts = enteredText(v), ohms = enteredText(r);
+    const QString forVolts =
+        workedFactorsUntil<1>(
+            {i}, [r](const std::array<double, 1>& f) { return f[0] * r; },
+            [&](double worked) { return valueReadsN(worked, N(v)) && VoltageText(worked) == VoltageText(v); }, 7)
+            .texts[0];
     const QString amps = shownFactors<2>(
-        {volts, factorText(i, r, v)}, {v, i}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
+        {volts, forVolts}, {v, i}, [](const std::array<double, 2>& f) { return f[0] / f[1]; },
         [&](double worked) { return readsAs(worked, N(r)); })[1];
     calculationFraction(30, QStringLiteral("Current"), volts, ohms,
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(i));

@@ -5,6 +5,7 @@
 #include "drawing/symbols/Switches.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/DigitColumns.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -503,15 +504,16 @@ void ComputerHardware::drawDiskCalculation(const DiskResults& r) {
     beginCalculation(*this);
     const QString x = QStringLiteral(" ") + times() + " ";
     const int c = kCalculationColour;
+    // The entries as typed (a seek time of 0.092072s, not 0.0921s, which would give 95.10ms for 95.07ms).
     fraction(10, 30, QStringLiteral("Data Access Time "), true, QStringLiteral("0.5 ") + times() + " 60",
-             N(RotationSpeed), c);
+             kit::enteredText(RotationSpeed), c);
     text(penX() + 10, 30,
-         QStringLiteral(" + ") + N(SeekTime) + " " +
+         QStringLiteral(" + ") + kit::enteredText(SeekTime) + " " +
              (r.accessTime ? QStringLiteral("= ") + N(*r.accessTime) + " = " + values::TimeText(*r.accessTime)
                            : infiniteResult()),
          c);
     text(10, 65, QStringLiteral("Data Transfer Rate = ") + N(BytesPerSector) + x + N(Sectors) + " " + times(), c);
-    fraction(penX() + 1, 65, QString(), false, N(RotationSpeed), QStringLiteral("60"), c);
+    fraction(penX() + 1, 65, QString(), false, kit::enteredText(RotationSpeed), QStringLiteral("60"), c);
     text(penX() + 10, 65, QStringLiteral(" = ") + values::BytesText(r.transferRate) + "/sec", c);
     text(10, 95,
          QStringLiteral("Disk Capacity = ") + N(Surfaces) + x + N(Sectors) + x + N(Tracks) + x + N(BytesPerSector) +

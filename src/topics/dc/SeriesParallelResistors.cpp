@@ -262,9 +262,11 @@ void SeriesParallelResistors::SeriesResistorsPage() {
     const int c = kCalculationColour;
     // The entered values are written with the digits they were entered with (12.345, not 12.35).
     const QString v = enteredText(V), r1 = enteredText(R1), r2 = enteredText(R2), r3 = enteredText(R3);
+    // The total keeps an exact last half (2612.345), which the quotient worked back to it reads as shown.
+    const QString total = halfText(R1 + R2 + R3);
     text(10, 25,
-         QStringLiteral("Total R = ") + sum(sum(r1, r2), r3) + QStringLiteral(" = ") + N(R1 + R2 + R3) +
-             QStringLiteral(" = ") + ResistanceText(Rt),
+         QStringLiteral("Total R = ") + sum(sum(r1, r2), r3) + QStringLiteral(" = ") + total + QStringLiteral(" = ") +
+             ResistanceText(Rt),
          c);
     const double drops[] = {V1, V2, V3};
     const double resistors[] = {R1, R2, R3};
@@ -283,17 +285,17 @@ void SeriesParallelResistors::SeriesResistorsPage() {
         const QString needed = currentFor(resistors[i], drops[i]);
         if (needed.size() > amps.size()) amps = needed;
     }
-    text(10, 50, QStringLiteral("V = ") + product(amps, N(Rt)) + resultTail(V, VoltageText(V)), c);
+    text(10, 50, QStringLiteral("V = ") + product(amps, total) + resultTail(V, VoltageText(V)), c);
     const auto division = shownFactors<2>(
-        {v, N(Rt)}, {V, Rt}, [](const Two& f) { return f[0] / f[1]; },
+        {v, total}, {V, Rt}, [](const Two& f) { return f[0] / f[1]; },
         [&](double worked) { return readsAs(worked, amps); });
     calculationFraction(75, QStringLiteral("I"), division[0], division[1],
                         QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
     // The quotient's current carries the digits the shown total needs (25 / 0.003425 is 7299.27, not 7300).
     const auto quotient = workedFactorsUntil<2>(
-        {V, I}, [](const Two& f) { return f[0] / f[1]; }, [&](double worked) { return givesN(worked, Rt); });
+        {V, I}, [](const Two& f) { return f[0] / f[1]; }, [&](double worked) { return readsAsN(worked, total); });
     calculationFraction(100, QStringLiteral("Total R"), quotient.texts[0], quotient.texts[1],
-                        resultTail(Rt, ResistanceText(Rt)));
+                        QStringLiteral(" = ") + total + QStringLiteral(" = ") + ResistanceText(Rt));
     for (int i = 0; i < 3; ++i)
         text(10, 125 + 25 * i,
              QStringLiteral("V%1 = ").arg(i + 1) + product(enteredText(resistors[i]), amps) +

@@ -99,9 +99,9 @@ double seriesQuotient(const Three& f) {
 
 // The current and the resistance of a product line (Vout = I x R) with the digits its shown volts and unit form need.
 std::array<QString, 2> productFactors(const QString& amps, double I, double R, double volts) {
-    return shownFactors<2>({amps, N(R)}, {I, R}, product, [&](double worked) {
-        return givesN(worked, volts) && VoltageText(worked) == VoltageText(volts);
-    });
+    return shownFactors<2>(
+        {amps, N(R)}, {I, R}, product,
+        [&](double worked) { return givesN(worked, volts) && VoltageText(worked) == VoltageText(volts); }, 7);
 }
 
 QString resultTail(double result, const QString& unitText) {
@@ -311,7 +311,7 @@ void SimpleDC::TwoParallelResistorsPage() {
     calculationFraction(30, QStringLiteral("Equiv R"),
                         equiv[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + equiv[1],
                         equiv[0] + QStringLiteral(" + ") + equiv[1], resultTail(Req, ResistanceText(Req)));
-    const auto total = shownFactors<2>({enteredText(V), N(Req)}, {V, Req}, quotient, shownAs(I));
+    const auto total = shownFactors<2>({enteredText(V), N(Req)}, {V, Req}, quotient, shownAs(I), 7);
     calculationFraction(60, QStringLiteral("I"), total[0], total[1], resultTail(I, CurrentText(I)));
     const auto first = shownFactors<2>({enteredText(V), enteredText(R1)}, {V, R1}, quotient, shownAs(I1));
     calculationFraction(90, QStringLiteral("I1"), first[0], first[1], resultTail(I1, CurrentText(I1)));
@@ -352,8 +352,9 @@ void SimpleDC::PotentialDividerPage() {
     beginCalculation(*this);
     // The current and Rb carry the digits the shown output needs, the supply and resistors those of the current.
     const auto out = productFactors(sharedFactor(I, {{Rb, Vout}}), I, Rb, Vout);
-    const auto in = shownFactors<3>({enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rb}, seriesQuotient,
-                                    [&](double worked) { return readsAs(worked, out[0]); });
+    const auto in = shownFactors<3>(
+        {enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rb}, seriesQuotient,
+        [&](double worked) { return readsAs(worked, out[0]); }, 7);
     calculationFraction(25, QStringLiteral("I"), in[0], in[1] + QStringLiteral(" + ") + in[2],
                         QStringLiteral(" = ") + out[0] + QStringLiteral(" = ") + CurrentText(I));
     text(10, 50, productLine(QStringLiteral("Vout = "), out[0], out[1], Vout, VoltageText(Vout)), kCalculationColour);
@@ -407,8 +408,9 @@ void SimpleDC::LoadedPotentialDividerPage() {
                         load[0] + QStringLiteral(" ") + times() + QStringLiteral(" ") + load[1],
                         load[0] + QStringLiteral(" + ") + load[1], resultTail(Rx, ResistanceText(Rx)));
     const auto out = productFactors(sharedFactor(I, {{Rx, Vout}}), I, Rx, Vout);
-    const auto in = shownFactors<3>({enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rx}, seriesQuotient,
-                                    [&](double worked) { return readsAs(worked, out[0]); });
+    const auto in = shownFactors<3>(
+        {enteredText(V), enteredText(Ra), out[1]}, {V, Ra, Rx}, seriesQuotient,
+        [&](double worked) { return readsAs(worked, out[0]); }, 7);
     calculationFraction(60, QStringLiteral("I"), in[0], in[1] + QStringLiteral(" + ") + in[2],
                         QStringLiteral(" = ") + out[0] + QStringLiteral(" = ") + CurrentText(I));
     text(10, 90, productLine(QStringLiteral("Vout = "), out[0], out[1], Vout, VoltageText(Vout)), kCalculationColour);

@@ -374,6 +374,12 @@ void cutOffCalculation(double ohms, double farads, double fc) {
     text(bar + 5, 30, QStringLiteral(" = ") + N(fc) + QStringLiteral(" = ") + frequencyText(fc), kCalculationColour);
 }
 
+// An inverting stage's gain as the page writes it: two decimals, or below 0.1 three significant figures, so that a
+// gain of -0.000707 is not written -0.001.
+QString gainText(double av) {
+    return std::fabs(av) < 0.1 && av != 0 ? N(av) : values::DecimalText(av, -1);
+}
+
 // The gain and output lines of the inverting pages' calculation.
 void gainCalculation(int y, double numerator, double denominator, const ActiveFilter& a, double vin,
                      const QString& avText, int outY) {
@@ -384,7 +390,7 @@ void gainCalculation(int y, double numerator, double denominator, const ActiveFi
     const QString gain = N(a.av);
     const auto ratio = kit::workedFactorsUntil<2>(
         {numerator, denominator}, [](const std::array<double, 2>& f) { return -f[0] / f[1]; },
-        [&](double worked) { return readsAsN(worked, gain) && values::DecimalText(worked, -1) == avText; }, 7);
+        [&](double worked) { return readsAsN(worked, gain) && gainText(worked) == avText; }, 7);
     const int bar = fraction(10, y, QStringLiteral("Av = -"), false, ratio.texts[0], ratio.texts[1], cc);
     text(bar + 5, y, QStringLiteral(" = ") + gain + QStringLiteral(" = ") + avText, cc);
     // The gain carries the digits the shown output needs (7.30 x (-7.07) is -51.61, the output -51.62).
@@ -423,8 +429,7 @@ void ActiveFilters::LowPassActiveFilterPage() {
 
     // R2 and C2 in parallel are the feedback impedance Zf; the stage's input impedance is R1 itself.
     const ActiveFilter a = lowPassActive(vin, r1, r2, c);
-    const QString cText = values::CapacitanceText(c), fcText = frequencyText(a.fc),
-                  avText = values::DecimalText(a.av, -1);
+    const QString cText = values::CapacitanceText(c), fcText = frequencyText(a.fc), avText = gainText(a.av);
     text(380, 210, QStringLiteral("C2 = ") + cText, 4);
     text(380, 225, QStringLiteral("R1 = ") + values::ResistanceText(r1), 5);
     text(380, 240, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2);
@@ -488,8 +493,7 @@ void ActiveFilters::HighPassActiveFilterPage() {
     drawInvertingSketch(true);
 
     const ActiveFilter a = highPassActive(vin, r1, r2, c);
-    const QString cText = values::CapacitanceText(c), fcText = frequencyText(a.fc),
-                  avText = values::DecimalText(a.av, -1);
+    const QString cText = values::CapacitanceText(c), fcText = frequencyText(a.fc), avText = gainText(a.av);
     // The list stands 4 units above its old place, so its last line keeps clear of the picture's foot.
     text(380, 196, QStringLiteral("C1 = ") + cText, 4);
     text(380, 211, QStringLiteral("R1 = ") + values::ResistanceText(r1), 9);

@@ -81,6 +81,24 @@ inline bool valueReadsN(double worked, const QString& shown) {
            (fullWorkedText(shown) && readsAs(worked, shown));
 }
 
+// A result as a worked line writes it: N's text, or where N rounds away an exact last half (a sum of 2612.345 that N
+// writes 2612.35, while a quotient worked back to it reads 2612.34 as often as 2612.35) its exact text, one place
+// longer.
+inline QString halfText(double value) {
+    const QString own = N(value);
+    if (!std::isfinite(value)) return own;
+    const QString exact = QString::number(std::fabs(value), 'g', 10);
+    if (exact.contains(QLatin1Char('e')) || !exact.endsWith(QLatin1Char('5'))) return own;
+    const QString plain = own.startsWith(QLatin1Char('(')) ? own.mid(2, own.size() - 3) : own;
+    if (plain.contains(QLatin1Char('E'))) return own;
+    const auto placesOf = [](const QString& text) {
+        const qsizetype point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : int(text.size() - point - 1);
+    };
+    if (placesOf(exact) != placesOf(plain) + 1) return own;
+    return value < 0 ? QStringLiteral("(-") + exact + QLatin1Char(')') : exact;
+}
+
 // The texts of the factors and the values they stand for, decimals at least the worked line's own (N).
 template <size_t Count>
 struct WorkedFactors {

@@ -1025,6 +1025,15 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     const QString ironText = values::DecimalText(c.ironReluctance, 0);
     const QString airText = values::DecimalText(c.airReluctance, 0);
     const QString totalText = values::DecimalText(c.totalReluctance, 0);
+    // The reluctance in the ampere-turns line carries the digits its shown result needs (280000 x 0.02532813 / 0.4pi
+    // is 5643.54, the circuit's 0.025328125 gives 5643.53).
+    const double flux = FluxLines;
+    const auto mmfFactor = [&](const QString& own, double reluctance) {
+        if (!std::isfinite(c.ampereTurns)) return own;
+        return kit::shownFactors<1>(
+            {own}, {reluctance}, [flux](const std::array<double, 1>& r) { return flux * r[0] / (0.4 * values::kPi); },
+            [&](double worked) { return decimal(worked) == fText; }, 9)[0];
+    };
     const QString current = QStringLiteral("= ") + values::CurrentText(CurrentValue);
     const QString coreSize = QStringLiteral("Core size cm") + sq, coreSizeLower = QStringLiteral("core size cm") + sq;
     const CircuitRow density{0, "Flux density (B)", "No flux lines", coreSize, {}, {}, "= " + bText + " lines per cm" + sq};
@@ -1070,7 +1079,13 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {25, "Flux density (B)", densityFactors[0], densityFactors[1], {}, {}, "= " + bText + " lines per cm" + sq},
             {60, mu, muFactors[0], muFactors[1], {}, {}, "= " + muText},
             {95, "Reluctance", "1", reluctanceFactors[0], reluctanceFactors[1], reluctanceFactors[2], "= " + ironText},
-            {130, "Ampere turns", N(FluxLines) + " " + x + " " + ironText, kMmf, {}, {}, "= " + fText},
+            {130,
+             "Ampere turns",
+             N(FluxLines) + " " + x + " " + mmfFactor(ironText, c.ironReluctance),
+             kMmf,
+             {},
+             {},
+             "= " + fText},
             {165, "Current I", turnsText, N(Turns), {}, {}, current},
         };
     } else {
@@ -1089,7 +1104,8 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         calculation = {
             {30, "Flux density (B)", densityFactors[0], densityFactors[1], {}, {}, "= " + bText + " lines per cm" + sq},
             {60, mu, muFactors[0], muFactors[1], {}, {}, "= " + muText},
-            {90, "Reluctance (iron)", "1", reluctanceFactors[0], reluctanceFactors[1], reluctanceFactors[2], "= " + ironText},
+            {90, "Reluctance (iron)", "1", reluctanceFactors[0], reluctanceFactors[1], reluctanceFactors[2],
+             "= " + ironText},
             {130, "Reluctance (air)", "1", "1", exactDecimal(kAirGap), airCore[0], "= " + airText},
             {160,
              "Total reluctance = " + totalParts[0] + " + " + totalParts[1] + " = " + totalText,
@@ -1100,7 +1116,13 @@ void ElectroMagnetism::circuitPage(bool airGap) {
              {},
              {-1, -1},
              true},
-            {190, "Ampere turns", N(FluxLines) + " " + x + " " + totalText, kMmf, {}, {}, "= " + fText},
+            {190,
+             "Ampere turns",
+             N(FluxLines) + " " + x + " " + mmfFactor(totalText, c.totalReluctance),
+             kMmf,
+             {},
+             {},
+             "= " + fText},
             {220, "Current I", turnsText, N(Turns), {}, {}, current},
         };
     }

@@ -4,6 +4,7 @@
 #include "drawing/Arrows.h"
 #include "drawing/Text.h"
 #include "drawing/symbols/Diagrams.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -229,6 +230,20 @@ void CompoundMeasures::drawPage(int page) {
         if (plot->Picture1) plot->Picture1->Cls();
     });
     if (page >= 0 && page < 6) compoundPage(page);
+    drawnMassPageDensity_ = MassPageDensity;
+    drawnVolumePageDensity_ = VolumePageDensity;
+}
+
+void CompoundMeasures::valueEntered(int page, int index) {
+    MeasuresWindow::valueEntered(page, index);
+    double* density = page == 1 && index == 0   ? &MassPageDensity
+                      : page == 2 && index == 1 ? &VolumePageDensity
+                                                : nullptr;
+    if (!density || *density > 0) return;
+    forms::MsgBox(QStringLiteral("Your input value is out of range and must be greater than 0"), forms::vbOKOnly,
+                  QStringLiteral("Input range limited."));
+    *density = page == 1 ? drawnMassPageDensity_ : drawnVolumePageDensity_;
+    kit::relabel(*this, index, DensityText(*density));
 }
 
 void CompoundMeasures::Picture1_Click() {

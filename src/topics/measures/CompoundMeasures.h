@@ -24,8 +24,12 @@ protected:
     void setUpPage(int page) override;
     void drawPage(int page) override;
     void Picture1_Click() override;
+    // A density is a positive amount: a negative or zero one is refused and the one in use stays.
+    void valueEntered(int page, int index) override;
 
 private:
+    // The densities the pages were last drawn with, which a refused entry restores.
+    double drawnMassPageDensity_ = 0, drawnVolumePageDensity_ = 0;
     // Every page is one layout filled from its row.
     void compoundPage(int page);
 };

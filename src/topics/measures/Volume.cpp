@@ -355,10 +355,14 @@ void Volume::ConeVolumePage() {
                                 AreaText, A >= 10000);
     workedLine(10, 25, QStringLiteral("base area = ") + base.pi + x() + base.rest.texts[0] + squared() + workedArea(A),
                kCalculationColour);
-    const auto volume =
-        workedFactors<2>({A, h}, [](const std::array<double, 2>& f) { return f[0] * f[1] / 3; }, V);
+    // The base area carries the digits the volume as shown needs (0.0161866 x 0.02944 / 3 is .0001588445cm³, the
+    // cone's .0001588449cm³).
+    const QString volumeShown = VolumeText(V);
+    const auto volume = workedFactorsUntil<2>(
+        {A, h}, [](const std::array<double, 2>& f) { return f[0] * f[1] / 3; },
+        [&](double worked) { return VolumeText(worked) == volumeShown; }, 7);
     fractionThen(10, 50, QStringLiteral("Volume = ") + volume.texts[0] + x(), false, volume.texts[1],
-                 QStringLiteral("3"), kCalculationColour, QStringLiteral(" = ") + VolumeText(V));
+                 QStringLiteral("3"), kCalculationColour, QStringLiteral(" = ") + volumeShown);
 }
 
 void Volume::SphereVolumePage() {

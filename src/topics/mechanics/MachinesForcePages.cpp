@@ -381,16 +381,20 @@ void Machines::DrawParallelogramPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    // The components carry the digits the angle needs: tan-1 (2.57 + (-4.33)) / (7.05 + 2.50) is -10.44, not -10.47.
+    // The components carry the digits the angle and the resultant need: tan-1 (2.57 + (-4.33)) / (7.05 + 2.50) is
+    // -10.44, not -10.47; root((7.48 + 2.50)^2 + (0.491 + (-4.33))^2) is 10.69N, not 10.70N.
     std::array<QString, 4> parts = {N(ha), N(hb), N(va), N(vb)};
-    if (r.angle)
-        parts = kit::workedFactors<4>(
-                    {ha, hb, va, vb},
-                    [](const std::array<double, 4>& f) {
-                        return std::atan2(f[2] + f[3], f[0] + f[1]) / values::kRadiansPerDegree;
-                    },
-                    *r.angle)
-                    .texts;
+    if (r.angle) {
+        const QString angleShown = N(*r.angle), forceShown = ForceText(r.force);
+        // 1 where the shown components give both results as shown.
+        const auto bothRead = [&](const std::array<double, 4>& f) {
+            const double angle = std::atan2(f[2] + f[3], f[0] + f[1]) / values::kRadiansPerDegree;
+            return kit::readsAsN(angle, angleShown) && ForceText(std::hypot(f[0] + f[1], f[2] + f[3])) == forceShown
+                       ? 1.0
+                       : 0.0;
+        };
+        parts = kit::workedFactorsUntil<4>({ha, hb, va, vb}, bothRead, [](double both) { return both == 1.0; }).texts;
+    }
     const QString HA = parts[0], HB = parts[1], VA = parts[2], VB = parts[3];
     const struct {
         const char* name;

@@ -1058,7 +1058,8 @@ void MotionForce::StressPage() {
             T(" = ") + ForceText(s.weight));
 
     beginCalculation(*this);
-    formula(10, 30, T("Downward Force (Weight)"), N(Mass) + T(" ") + times() + T(" 9.81"), T("1000"),
+    // The mass as typed (0.035983, not 0.0360, which would give 0.00035316 N for 0.00035299 N).
+    formula(10, 30, T("Downward Force (Weight)"), enteredText(Mass) + T(" ") + times() + T(" 9.81"), T("1000"),
             kCalculationColour, T(" = ") + ForceText(s.weight));
     // The weight carries the digits the stresses need: 2.45 / 2 / 75 would be 0.0163, not the 0.0164 of 2.4525 N.
     QString weightText = N(s.weight);
@@ -1148,7 +1149,7 @@ void MotionForce::StrainPage() {
         const char* name;
     } lines[] = {{25, "Tensile strain"}, {60, "Compression strain"}, {95, "Shear strain"}};
     for (const auto& l : lines)
-        formula(10, l.y, T(l.name), N(LengthChange), N(OriginalLength), kCalculationColour, strain);
+        formula(10, l.y, T(l.name), enteredText(LengthChange), enteredText(OriginalLength), kCalculationColour, strain);
 }
 
 // ---- Page 9: work, energy, power and efficiency ----

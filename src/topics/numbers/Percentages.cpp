@@ -115,8 +115,9 @@ constexpr int kPages = int(std::size(kPageTable));
 
 // The largest magnitude each value button takes (0: no limit).
 constexpr double kLimits[kPages][4] = {
-    {250}, {100}, {}, {0, 100}, {}, {0, 0, 8}, {0, 0, 8}, {0, 0, 8}, {1, 1, 1, 1},
+    {250}, {100}, {}, {0, 100}, {}, {0, 0, 8}, {0, 0, 8}, {0, 100, 8}, {1, 1, 1, 1},
 };
+// A depreciation takes at most the whole value (100 %); interest and appreciation may more than double it.
 // The one value that keeps its sign: the percentage change.
 constexpr int kSignedPage = 3, kSignedButton = 1;
 
@@ -439,7 +440,13 @@ void Percentages::DrawPercentageChange() {
         fraction(50, 80, QStringLiteral("Expressed as a fraction"), true, cText, QStringLiteral("100"), 6, 10, true);
     text(end + 10, 80, QStringLiteral("× ") + plain(a), 6, 10, true);
     const double d = c / 100 * a;
-    const QString dText = exact(d);
+    // The change with the digits its sum needs (7.508 + 0.00713861 is 7.51513861, the sum 7.5151386064).
+    QString dText = exact(d);
+    for (int places = 9; places <= 15 && plain(a + worked_detail::valueOf(dText)) != plain(a + d); ++places) {
+        QString digits = QString::number(std::fabs(d), 'f', places);
+        while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+        dText = d < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+    }
     text(150, 120,
          QStringLiteral("=  (") + cText + QStringLiteral(" ÷ 100) × ") + plain(a) + QStringLiteral(" = ") + dText, 1,
          10, true);

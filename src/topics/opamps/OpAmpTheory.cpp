@@ -563,14 +563,22 @@ void OpAmpTheory::DrawCmrrPage() {
     const auto common = shownFactors<2>(
         {vo, vcm}, [](const std::array<double, 2>& f) { return f[0] / f[1]; }, r.commonGain, roundedDecimal);
     calculationFraction(30, T("Common Mode Gain"), common[0], common[1], T(" = ") + acmText);
-    // The common mode gain carries the digits the ratio needs (250 / 0.0208 would be 12019, not 12000).
-    const auto acm = workedFactors<1>(
-        {r.commonGain}, [&](const std::array<double, 1>& g) { return aol / g[0]; }, r.ratio);
+    // The ratio carries the digits its shown decibels need (20 log 0.273 is -11.28 dB, the ratio 250 / 916.67 gives
+    // -11.29 dB), and the common mode gain those the ratio needs (250 / 0.0208 would be 12019, not 12000).
+    const QString ratioText = r.ratio > 0
+                                  ? workedFactorsUntil<1>(
+                                        {r.ratio}, [](const std::array<double, 1>& q) { return 20 * std::log10(q[0]); },
+                                        [&](double worked) { return roundedDecimal(worked) == cmrrText; }, 7)
+                                        .texts[0]
+                                  : N(r.ratio);
+    const auto acm = workedFactorsUntil<1>(
+        {r.commonGain}, [&](const std::array<double, 1>& g) { return aol / g[0]; },
+        [&](double worked) { return readsAsN(worked, ratioText); });
     fraction(10, 65, T("CMRR = 20 logsub(10)"), false, N(aol), acm.texts[0], kCalculationColour);
     const int logX = penX() + 10;
     int width = 0;
     draw([&] {
-        drawing::PrintSubSupText(logX, 65, T(" = 20 logsub(10) ( ") + N(r.ratio) + T(" )"), kCalculationColour, 8,
+        drawing::PrintSubSupText(logX, 65, T(" = 20 logsub(10) ( ") + ratioText + T(" )"), kCalculationColour, 8,
                                  width);
     });
     // On its own line: a small common mode gain written with the ratio's digits leaves no room on the first.

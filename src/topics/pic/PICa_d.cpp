@@ -174,6 +174,7 @@ AdConversion convertAd(const QString& adcon0, const QString& adcon1, double inpu
     // The converter's step is the reference / 256: VIN of a whole number of steps, worked from decimal entries,
     // must not fall a hair short of it.
     const double steps = reference != 0 ? kSteps * c.inputInUse / reference : 0.0;
+    c.steps = std::isfinite(steps) ? steps : 0.0;
     c.counts = std::isfinite(steps) ? int(std::floor(steps + 1e-9)) : 0;
     c.adres = std::clamp(c.counts, 0, 255);
     c.adresBits = values::BinaryText(QString::number(c.adres), 8);
@@ -184,6 +185,13 @@ QString adresWorking(const AdConversion& c) {
     // At the reference the steps reach 256, one more than eight bits hold: ADRES stays at FFh.
     if (c.counts > 255) return QString::number(c.counts) + QStringLiteral(" \u2192 255");
     return QString::number(c.adres);
+}
+
+// The worked line's steps: a part step is dropped, as the converter counts whole steps (256 / 5 x 4.5 is 230.40,
+// ADRES 230).
+QString stepsWorking(const AdConversion& c) {
+    if (std::fabs(c.steps - c.counts) > 1e-9) return N(c.steps) + QStringLiteral(" \u2192 ") + QString::number(c.adres);
+    return adresWorking(c);
 }
 
 QString channelPin(int channel) {
@@ -669,7 +677,7 @@ void PICa_d::DrawADConversionPage() {
     const int x = f + 10 +
                   text(f + 10, 25,
                        times() + QString::number(double(c.inputInUse), 'g', 7) + QStringLiteral(" = ") +
-                           adresWorking(c) + QStringLiteral(" = binary '"),
+                           stepsWorking(c) + QStringLiteral(" = binary '"),
                        9);
     overbarText(x, 25, c.adresBits + QStringLiteral("'"), 9);
     backToPicture(*this, 50, kPicYScale);

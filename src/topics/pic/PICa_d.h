@@ -31,6 +31,7 @@ struct AdConversion {
     // unclamped whole number of steps, 256 at the reference itself, where ADRES stays at 255.
     int counts = 0;
     int adres = 0;
+    double steps = 0;  // the input in steps before the converter drops the fraction (230.4 for 4.5V of 5V)
     QString adresBits;
 };
 // The pin name of a channel 0 to 3: "RA0/AN0" to "RA3/AN3".

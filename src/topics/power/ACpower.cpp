@@ -339,6 +339,16 @@ void ACpower::DecibelLevelsPage() {
     const QString d2 = values::GeneralText(d.decibels);
     const QString nOut = N(PowerOut), nIn = N(PowerIn);
     const QString x = times();
+    // The ratio in the logarithm lines carries the digits its logarithm and decibels as shown need (Log(0.18) is
+    // -0.74 and -7.45dB, the ratio 10 / 56 gives -0.75 and -7.48dB).
+    const auto logsRead = [&](double ratio) {
+        return ratio > 0 && roundedToTwoPlaces(std::log10(ratio)) == d.logarithm &&
+               roundedToTwoPlaces(10 * std::log10(ratio)) == d.decibels;
+    };
+    const QString logRatio =
+        d.ratio > 0 ? kit::shownFactors<1>(
+                          {r2}, {d.ratio}, [](const std::array<double, 1>& r) { return r[0]; }, logsRead, 7)[0]
+                    : r2;
 
     text(-20, 10, T("As a numerical ratio."), 1, 10, true, drawing::Underlined);
     fraction(-20, 50, T("Power Gain"), true, T("Power out"), T("Power in"), 1, 10);
@@ -366,7 +376,7 @@ void ACpower::DecibelLevelsPage() {
     fraction(penX() - drawing::XOffset, 130, T("("), false, nOut, nIn, 4, 10);
     if (logWorked) {
         subSupText(penX() + 5, 130, T(") = Logsub(10)"), 4, 10);
-        text(penX() - drawing::XOffset, 130, T("(") + r2 + T(") = ") + l2, 4, 10);
+        text(penX() - drawing::XOffset, 130, T("(") + logRatio + T(") = ") + l2, 4, 10);
     } else {
         text(penX() + 5, 130, T(") ") + ratioFailure(PowerIn, PowerOut), 4, 10);
     }
@@ -378,9 +388,8 @@ void ACpower::DecibelLevelsPage() {
     if (!logWorked) text(penX() + 5, 210, T(") ") + ratioFailure(PowerIn, PowerOut), 12, 10);
     if (logWorked) {
         subSupText(penX() + 5, 210, T(") = 10 ") + x + T(" Log"), 12, 10);
-        text(penX() - drawing::XOffset, 210, T("(") + r2 + T(") = ") + d2 + T("dB"), 12, 10);
-        rightText(500, 235, T("Note : Log(") + r2 + T(") is in Bels, multiplied by 10 and called decibels."),
-                  0);
+        text(penX() - drawing::XOffset, 210, T("(") + logRatio + T(") = ") + d2 + T("dB"), 12, 10);
+        rightText(500, 235, T("Note : Log(") + logRatio + T(") is in Bels, multiplied by 10 and called decibels."), 0);
     }
     fraction(120, 265, T("N.B. When input and output impedances are the same.  Gain = 10 ") + x + T(" Log"), false,
              T("V") + squared() + T("out"), T("V") + squared() + T("in"), 6);
@@ -580,7 +589,8 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     const int c = kCalculationColour;
     const QString result = T(" = ") + N(r.power) + T(" = ") + values::ReactivePowerText(r.power);
     // Each line's factors carry the digits its shown power needs (28.1173 V, where 28.12 V would give 562.46 mvar);
-    // a power of many figures needs many (84351.762749 squared x 0.0011855117 for 8435176.27).
+    // a power of many figures needs many (84351.762749 squared x 0.0011855117 for 8435176.27, 56233.946154172
+    // squared x 0.0017782853034 for 5623394.62).
     const auto reads = [&](double worked) {
         return givesN(worked, r.power) && values::ReactivePowerText(worked) == values::ReactivePowerText(r.power);
     };
@@ -590,7 +600,7 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     const auto byProduct =
         kit::workedFactorsUntil<2>({r.voltage, r.current}, [](const Two& f) { return f[0] * f[1]; }, reads, 7);
     const auto byCurrent = kit::workedFactorsUntil<2>(
-        {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads, 7);
+        {r.current, r.reactance}, [](const Two& f) { return f[0] * f[0] * f[1]; }, reads, 9);
     fraction(10, 25, T("Rp"), true, byReactance.texts[0] + sq, byReactance.texts[1], c);
     workedLine(penX() + 10, 25, result, c);
     kit::workedLine(10, 50, T("Rp = ") + byProduct.texts[0] + T(" ") + x + T(" ") + byProduct.texts[1] + result, c);

@@ -537,20 +537,29 @@ void SCR::TriacDiacPage() {
          T("C1 peak = ") + peak.texts[0] + T(" / ") + QStringLiteral("\u221a") + T("(1 + ") + peak.texts[1] + QStringLiteral("\u00b2") +
              T(") = ") + values::VoltageText(f.capacitorPeak),
          c);
+    // The firing angle carries the digits the shown power needs (5.83/180 and sin 11.65 give 99.97%, the circuit's
+    // 5.826 degrees 99.98%); the firing line ends with that angle.
+    const auto powerAt = kit::workedFactorsUntil<1>(
+        {f.angle},
+        [](const std::array<double, 1>& a) {
+            return 100 * (1 - a[0] / 180 + std::sin(2 * a[0] / 57.29577951308232) / (2 * 3.141592653589793));
+        },
+        [&](double worked) { return values::DecimalText(worked, -1) == power; });
+    const QString angle = powerAt.texts[0];
+    const QString twice = N(2 * powerAt.shown[0]);
     const auto firing = kit::workedFactorsUntil<2>(
         {f.lag, f.capacitorPeak},
         [](const std::array<double, 2>& a) { return a[0] + std::asin(32 / a[1]) * 57.29577951308232; },
-        [&](double worked) { return givesN(worked, f.angle); });
+        [&](double worked) { return kit::readsAsN(worked, angle); });
     if (f.fires)
         text(10, 69,
-             T("Firing angle = ") + firing.texts[0] + T(" + sin-1(32 / ") + firing.texts[1] + T(") = ") + N(f.angle) +
-                 deg,
+             T("Firing angle = ") + firing.texts[0] + T(" + sin-1(32 / ") + firing.texts[1] + T(") = ") + angle + deg,
              c);
     else
         text(10, 69, T("C1 never reaches the diac's 32V: the triac does not fire."), c);
     text(10, 87,
-         T("Power = 100 ") + x + T(" (1 - ") + N(f.angle) + T("/180 + sin ") + N(2 * f.angle) + deg +
-             T(" / 2") + QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
+         T("Power = 100 ") + x + T(" (1 - ") + angle + T("/180 + sin ") + twice + deg + T(" / 2") +
+             QStringLiteral("\u03c0") + T(") = ") + power + T("%"),
          c);
     text(10, 105, T("Each half cycle delivers the mean of sin") + QStringLiteral("\u00b2") +
                       T(" from the firing angle to 180") + QStringLiteral("\u00b0") + T("."),

@@ -1,5 +1,6 @@
 // The radio and communication window: its tables, set-up, value checks, notes, hot-spots, triggers and timers.
 #include "topics/radio/Radio.h"
+#include "topics/radio/RadioCalculations.h"
 
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
@@ -48,6 +49,10 @@ enum RadioPage {
 QString frequencyLabel(double v) {
     return FrequencyText(v);
 }
+// A wavelength entered in centimetres, below a centimetre in millimetres or micrometres (1.25mm, not 0.13cm).
+QString wavelengthLabel(double centimetres) {
+    return radio::wavelengthText(centimetres / 100);
+}
 
 using R = Radio;
 
@@ -92,7 +97,7 @@ const std::vector<Page>& pageTable() {
         {.title = "Wavelength to Frequency.",
          .tools = kCalculationTools,
          .triggers = kNoTriggers,
-         .buttons = {{"Wavelength", "Length.", &R::WavelengthCm, LengthText}},
+         .buttons = {{"Wavelength", "Length.", &R::WavelengthCm, wavelengthLabel}},
          .xOffset = kWavePageOffset,
          .calcboxHeight = 148},
         {.title = "Amplitude Modulation.",
@@ -331,6 +336,8 @@ void Radio::valueEntered(int page, int index) {
     if (page == kFmPage && index == 2) values::LimitInput(CarrierFreq, AudioFreq + FreqDeviation, 0);
     if (page == kFmPage && index == 0) values::LimitInput(AudioFreq, CarrierFreq - FreqDeviation, 1);
     if (page == kFmPage && index == 1) values::LimitInput(FreqDeviation, CarrierFreq - AudioFreq, 1);
+    // The wavelength's label as the page writes it: a typed 0.125cm is 1.25mm, not 0.13cm.
+    if (page == kWavelengthPage && index == 0) relabel(*this, 0, wavelengthLabel(WavelengthCm));
 }
 
 void Radio::Trigger_Click(int index) {

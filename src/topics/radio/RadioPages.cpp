@@ -583,7 +583,8 @@ void Radio::DrawWavelengthToFrequency() {
         curve(QPointF(60, w.y0), 1, w.last,
               [&](int i) { return QPointF(60 + double(i) / w.divisor, w.y0 + waveY(w.amplitude, i)); }, w.colour);
 
-    const QString wavelengthText = LengthText(WavelengthCm);
+    // Below a centimetre in millimetres or micrometres, with their digits (1.25mm, not 0.13cm).
+    const QString wavelengthText = radio::wavelengthText(WavelengthCm / 100);
     // A wave of no length has an infinite frequency: the check from it is left out.
     const bool worked = WavelengthCm != 0 && std::isfinite(kWaveSpeed / WavelengthCm * 100);
     SignalFrequency = frequencyOf(WavelengthCm, SignalFrequency);
@@ -605,12 +606,11 @@ void Radio::DrawWavelengthToFrequency() {
     if (!worked) return;
     text(10, 50, QStringLiteral("Check."), kCalculationColour);
     const WavelengthFigures back = wavelengthOf(SignalFrequency);
-    const QString backText = back.valid ? LengthText(back.metres * 100) : QString();
-    calculationFraction(75, QStringLiteral("Wavelength"), QStringLiteral("300,000,000"),
-                        back.valid ? waveSpeedOver(SignalFrequency, backText,
-                                                   [](double metres) { return LengthText(metres * 100); })
-                                   : N(SignalFrequency),
-                        back.valid ? QStringLiteral(" = ") + backText : QString());
+    const QString backText = back.valid ? radio::wavelengthText(back.metres) : QString();
+    calculationFraction(
+        75, QStringLiteral("Wavelength"), QStringLiteral("300,000,000"),
+        back.valid ? waveSpeedOver(SignalFrequency, backText, radio::wavelengthText) : N(SignalFrequency),
+        back.valid ? QStringLiteral(" = ") + backText : QString());
 }
 
 // ---- Pages 8 and 9: AM and FM ----

@@ -436,9 +436,22 @@ void Inductance::InducedVoltagePage() {
         text(end + 10, 25, infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" ") + notWorked(), k);
         return;
     }
-    text(end + 10, 25, QStringLiteral(" = ") + N(e) + QStringLiteral(" = ") + values::VoltageText(e), k);
-    end = fraction(10, 60, QStringLiteral("L = ") + N(e) + QStringLiteral(" ") + divided() + QStringLiteral(" "), false,
-                   change, time, k);
+    // The voltage carries the digits the check's shown inductance needs (0.0214 / (5322.80 / 15530) is 62.44mH, the
+    // circuit's 0.021387 gives 62.40mH), in both lines.
+    const double per = std::fabs(i2 - i1) / t;
+    const QString volts = iv.checked
+                              ? kit::workedFactorsUntil<1>(
+                                    {e}, [per](const std::array<double, 1>& f) { return f[0] / per; },
+                                    [&](double worked) {
+                                        return kit::givesN(worked, iv.check) &&
+                                               values::InductanceText(worked) == values::InductanceText(iv.check);
+                                    },
+                                    7)
+                                    .texts[0]
+                              : N(e);
+    text(end + 10, 25, QStringLiteral(" = ") + volts + QStringLiteral(" = ") + values::VoltageText(e), k);
+    end = fraction(10, 60, QStringLiteral("L = ") + volts + QStringLiteral(" ") + divided() + QStringLiteral(" "),
+                   false, change, time, k);
     // With no change of current the check divides by zero: any inductance gives no voltage.
     text(end + 10, 60,
          iv.checked ? QStringLiteral(" = ") + N(iv.check) + QStringLiteral(" = ") + values::InductanceText(iv.check)

@@ -15,6 +15,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <QRegularExpression>
 #include <array>
 #include <cmath>
 
@@ -344,9 +345,22 @@ void ReactanceTwin::circuitPage(bool series) {
         });
         text(end + 10, l.calcTotalY, QStringLiteral("= ") + totalText, colour);
     } else {
+        // Capacitances add in the total's unit, each with its own digits (100nF + 47nF + 100nF = 247nF), not as
+        // farads in exponent form.
+        std::array<QString, 3> parts;
+        const QString unit = values::CapacitanceText(s.total).remove(QRegularExpression(QStringLiteral("^[-(0-9.]+")));
+        const double scale = !capacitive                             ? 1.0
+                             : unit == QStringLiteral("pF")          ? 1e-12
+                             : unit == QStringLiteral("nF")          ? 1e-9
+                             : unit == micro() + QStringLiteral("F") ? 1e-6
+                                                                     : 1.0;
+        const bool inUnit = capacitive && std::isfinite(s.total) && s.total != 0 && unit.endsWith(QLatin1Char('F'));
+        for (size_t k = 0; k < 3; ++k)
+            parts[k] = inUnit ? kit::enteredText(QString::number(p[k] / scale, 'g', 12).toDouble()) + unit
+                              : kit::enteredText(p[k]);
         text(10, l.calcTotalY,
-             letter + QStringLiteral(" = ") + kit::enteredText(p[0]) + QStringLiteral(" + ") + kit::enteredText(p[1]) +
-                 QStringLiteral(" + ") + kit::enteredText(p[2]) + QStringLiteral(" = ") + totalText,
+             letter + QStringLiteral(" = ") + parts[0] + QStringLiteral(" + ") + parts[1] + QStringLiteral(" + ") +
+                 parts[2] + QStringLiteral(" = ") + totalText,
              colour);
     }
     // A current's reactance carries the digits the shown current needs (25 / 62.83 is 397.90mA where the 62.832

@@ -199,9 +199,8 @@ void junctions(std::initializer_list<int> xs) {
 }
 
 // A worked text's value, its brackets round a negative number taken off.
-double shownValue(QString text) {
-    text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    return text.toDouble();
+double shownValue(const QString& text) {
+    return kit::worked_detail::valueOf(text);
 }
 
 // A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
@@ -283,20 +282,15 @@ QString resistorLine(double r) {
     return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
 }
 
-// The ratio N with the digits the resistor lines worked from it need: four decimals, then one more at a time (up to
-// fifteen) until every line, worked from the ratio as shown, reads as the result it shows (at 0.1dB 1.0116 gives a
+// The ratio N with the digits the resistor lines worked from it need: four decimals, or the further ones (up to
+// fifteen) every line worked from the ratio as shown needs to read as the result it shows (at 0.1dB 1.0116 gives a
 // shunt arm of 8670.69 where the arm is 8685.99). linesRead takes the ratio as shown.
 template <typename Lines>
 QString ratioForLines(double ratio, Lines linesRead) {
-    QString text = ratioText(ratio);
-    for (int decimals = 5; decimals <= 15 && std::isfinite(ratio) && !text.contains(QLatin1Char('E')) &&
-                           !linesRead(shownValue(text));
-         ++decimals) {
-        text = QString::number(ratio, 'f', decimals);
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    return text;
+    const QString own = ratioText(ratio);
+    if (!std::isfinite(ratio) || own.contains(QLatin1Char('E'))) return own;
+    return kit::shownFactors<1>(
+        {own}, {ratio}, [](const std::array<double, 1>& r) { return r[0]; }, linesRead, 13)[0];
 }
 
 // Whether a resistor worked from shown figures reads as the resistor shown (an arm that is not finite shows none).

@@ -998,18 +998,22 @@ void CircuitTheorems::DrawNortonTheorem() {
     fraction(10, 150, thevenin(" Rsub(TH) = "), false, by(rn[1], rn[2]), plus(rn[1], rn[2]), c);
     then(150, n.divided ? QStringLiteral(" + ") + rn[0] + eq(n.Rn, ResistanceText) : failed, c);
     if (!n.divided || !n.supplied) return;
-    // In carries the digits the shown V(ef) and its millivolts need (0.001613 gives 724.68 mV, not 724.64 mV); Rn
-    // keeps the text its own line shows.
-    const double rnShown = shownValue(N(n.Rn));
-    const auto vef = rnShown + Rload != 0
-                         ? workedTexts<2>(
-                               {n.In, Rload},
-                               [&](const std::array<double, 2>& f) { return f[0] * rnShown * f[1] / (rnShown + f[1]); },
-                               n.Vef, VoltageText)
-                         : std::array<QString, 2>{N(n.In), N(Rload)};
-    fraction(10, 185, QStringLiteral("V(ef) = ") + vef[0] + QStringLiteral(" ") + x, false, by(N(n.Rn), vef[1]),
-             plus(N(n.Rn), vef[1]), c);
-    then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
+    // In and Rn carry the digits the shown V(ef) and its millivolts need (0.001613 gives 724.68 mV, not 724.64 mV;
+    // 1.37 x (0.353 || 57.03) is 480.64mV where the circuit's 0.35272 gives 479.50mV).
+    const auto vef =
+        n.Rn + Rload != 0
+            ? workedTexts<3>(
+                  {n.In, n.Rn, Rload},
+                  [](const std::array<double, 3>& f) { return f[0] * f[1] * f[2] / (f[1] + f[2]); }, n.Vef, VoltageText)
+            : std::array<QString, 3>{N(n.In), N(n.Rn), N(Rload)};
+    fraction(10, 185, QStringLiteral("V(ef) = ") + vef[0] + QStringLiteral(" ") + x, false, by(vef[1], vef[2]),
+             plus(vef[1], vef[2]), c);
+    // Factors of many digits leave room for the unit form alone: the plain number would run past the box's edge.
+    const double room = drawing::CurrentPicture ? drawing::CurrentPicture->ScaleWidth() - 5 - after(10) : 1e9;
+    const QString vefTail = kit::printedWidth(eq(n.Vef, VoltageText)) <= room
+                                ? eq(n.Vef, VoltageText)
+                                : QStringLiteral(" = ") + VoltageText(n.Vef);
+    then(185, n.loaded ? vefTail : failed, c);
     if (!n.loaded) return;
     // V(ef) carries the digits the shown load current needs (0.212 / 500 is 0.000424, the current 0.000423188).
     const auto iload = Rload != 0 ? workedTexts<2>({n.Vef, Rload}, quotient, Iload, CurrentText)

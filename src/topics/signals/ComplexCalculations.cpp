@@ -176,6 +176,11 @@ PolarResult polarResult(double amplitudeA, double angleA, double amplitudeB, dou
         settleQuotient(p.amplitude, amplitudeA, amplitudeB);
         settle(p.angle, double(angleA) - double(angleB));
     }
+    // 718° is -2°: the remainder of a whole number of turns, taken into (-180°, 180°].
+    double turn = std::fmod(double(p.angle), 360.0);
+    if (turn > 180) turn -= 360;
+    if (turn <= -180) turn += 360;
+    p.reduced = std::isfinite(turn) ? turn : double(p.angle);
     p.result = toRectangular(p.amplitude, p.angle);
     p.scale = planeScale({amplitudeA, amplitudeB, p.amplitude}).value_or(0);
     return p;

@@ -89,10 +89,10 @@ struct RectangularResult {
 RectangularResult combine(double real1, double imaginary1, double real2, double imaginary2, bool subtract);
 
 // The product or quotient of two numbers in polar form: the amplitudes multiplied (divided), the angles added
-// (subtracted) and left unreduced.
+// (subtracted) and left unreduced, with that sum as a polar angle, reduced to more than -180° and at most 180°.
 struct PolarResult {
     Rectangular a, b;
-    double amplitude = 0, angle = 0;
+    double amplitude = 0, angle = 0, reduced = 0;
     Rectangular result;
     double scale = 0;  // 300 units shared by the three phasors; 0 when it cannot be formed
 };

@@ -552,12 +552,16 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
         {QStringLiteral("Polar Amplitude B = ") + aB, QStringLiteral("Phase Angle B = ") + AngleText(PhaseAngleB), aB,
          AmplitudeB, PhaseAngleB, r.b, b, 100},
         {QStringLiteral("Resultant Amplitude = ") + aR, QStringLiteral("Resultant Phase = ") + AngleText(r.angle), aR,
-         r.amplitude, r.angle, r.result, m, 180},
+         r.amplitude, r.reduced, r.result, m, 180},
     };
+    // The sum of the angles, and where it is more than half a turn either way, the polar angle it stands for.
+    const bool reduces = AngleText(r.reduced) != AngleText(r.angle);
+    const QString reducedTail = QStringLiteral(" = ") + AngleText(r.reduced);
     for (size_t k = 0; k < 3; ++k) {
         const auto& n = numbers[k];
         text(400, n.y, n.amplitudeLine, n.colours.amplitude, 8, true);
         text(400, n.y + 20, n.angleLine, n.colours.angle, 8, true);
+        if (k == 2 && reduces) text(after(5), n.y + 20, reducedTail, n.colours.angle, 8, true);
         PrintPolarNotation(400, n.y + 40, n.amplitude, n.angle, 6, true);
         const QString rText = realText(n.rect.real), jText = imaginaryText(n.rect.imaginary);
         // A long rectangular form is written smaller to end inside the picture.
@@ -604,7 +608,8 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
          QStringLiteral("Resultant Phase = ") + angles[0] + (quotient ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
              angles[1] + QStringLiteral(" = ") + angleR,
          c);
-    PrintPolarNotation(10, 75, aR, r.angle, c, false);
+    if (reduces) text(after(5), 50, reducedTail, c);
+    PrintPolarNotation(10, 75, aR, r.reduced, c, false);
 }
 
 void ComplexNumbers::DrawRcSeriesComplex() {

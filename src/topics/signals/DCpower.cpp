@@ -509,7 +509,8 @@ void DCpower::DrawParallelResistorPower() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     // The voltage and the resistors as typed, and the parallel resistance, carry the digits the lines need to give
-    // the powers as shown (30 squared / 12.345, not / 12.35; / 0.0081910427, not / 0.0081910).
+    // the powers as shown (30 squared / 12.345, not / 12.35; / 0.0081910427, not / 0.0081910; a total of ten figures,
+    // 99999 squared / 5.45454545455 for 1833296666.85, not / 5.454545455).
     const std::array<double, 4> results{p.power[0], p.power[1], p.power[2], p.total};
     const auto f = kit::workedFactorsUntil<5>(
         {v, ohms[0], ohms[1], ohms[2], p.parallel},
@@ -521,7 +522,7 @@ void DCpower::DrawParallelResistorPower() {
             }
             return missed;
         },
-        [](int missed) { return missed == 0; }, 7);
+        [](int missed) { return missed == 0; }, 10);
     const QString nv2 = f.texts[0] + sq();
     for (size_t n = 0; n < 3; ++n) {
         const int y = 30 + 30 * int(n);

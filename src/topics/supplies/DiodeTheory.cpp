@@ -11,6 +11,7 @@
 #include "values/Units.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -514,11 +515,13 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
     line(2, double(200 + j.halfWidth), 40, 0, 70, 0);
     const int mx = reverseMarkerX(j.halfWidth);
     line(2, double(mx), 93, 0, 50, 4);
-    // Past breakdown the marker stands on the curve's steep fall: its label goes left of it, off the curve.
-    if (j.current > kLeakageCurrent)
+    // Past breakdown the marker stands on the curve's steep fall: its label goes left of it, off the curve. Below
+    // it the label stands under the marker, between the curve's fall (x 412) and the current axis (x 472).
+    const double labelWidth = printedWidth(bias);
+    if (j.current > kLeakageCurrent || 469 - labelWidth < 415)
         rightText(mx - 3, 145, bias, 4);
     else
-        text(mx, 145, bias, 4);
+        text(int(std::clamp(mx - labelWidth / 2, 415.0, 469 - labelWidth)), 145, bias, 4);
     divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
     const QString resistance = ResistanceText(DiodeResistance);
     box(0, 370, 210, 190, 60, 7, drawing::kFilledBox);

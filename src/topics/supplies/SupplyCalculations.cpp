@@ -147,12 +147,16 @@ Turns transformerTurns(double supplyVolts, double secondaryVolts, double turnsPe
 
 FixedRegulator fixedRegulator(double unregulatedVolts, double regulatedVolts) {
     FixedRegulator f;
-    f.outputVolts = regulatedVolts > unregulatedVolts ? unregulatedVolts : regulatedVolts;
+    f.outputVolts = std::min(regulatedVolts, std::max(0.0, unregulatedVolts - kDropOut));
     f.overhead = unregulatedVolts - f.outputVolts;
     f.poorlyStabilised = f.overhead < kMinimumOverhead;
     double scale = 0;
     if (kit::divideInto(scale, 150, unregulatedVolts + f.outputVolts)) f.levelOffset = scale * f.outputVolts / 2;
     return f;
+}
+
+double fixedRegulatorInputLimit(double regulatedVolts) {
+    return regulatedVolts > 18 ? 40 : 35;
 }
 
 double adjustableOutput(double adjustResistance) {

@@ -83,9 +83,12 @@ struct Turns {
 };
 Turns transformerTurns(double supplyVolts, double secondaryVolts, double turnsPerVolt);
 
-// The fixed regulator: the output lowered to the input when it is above it, the overhead across the regulator
-// (the design needs 3V), and the drawn output level's offset.
+// The fixed regulator: a 78xx type needs 2V across it to regulate (its drop-out voltage), so an input below the
+// rating plus 2V gives 2V less than itself, never the rating; the overhead across the regulator (the design needs
+// 3V), and the drawn output level's offset. Its input may be at most 35V (40V for a 24V type).
 inline constexpr double kMinimumOverhead = 3;
+inline constexpr double kDropOut = 2;
+double fixedRegulatorInputLimit(double regulatedVolts);
 struct FixedRegulator {
     double outputVolts = 0;
     double overhead = 0;

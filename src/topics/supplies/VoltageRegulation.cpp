@@ -126,7 +126,7 @@ void VoltageRegulation::setUpPage(int page) {
 
 void VoltageRegulation::limitValue(int page, int index) {
     if (index != 0) return;
-    if (page == 0) limitEntered(UnregulatedVolts, 50, -1);
+    if (page == 0) limitEntered(UnregulatedVolts, fixedRegulatorInputLimit(RegulatedVolts), -1);
     if (page == 1) limitEntered(AdjustResistance, 6500, -1);
 }
 

@@ -981,7 +981,9 @@ void BipolarTransistors::DrawCrossoverDistortionPage() {
     line(2, 160, 190, 40, 0, 0);
     pnpNamed(90, 230, T("T2"));
     resistorV(70, 88, T("A"), 3, 1000);
-    resistorV(70, 163, T("B"), 3, 2000);
+    // RB drops the 1.2V between the bases, a small part of the chain: on +-12V, 24V x 120 / 2120 gives each base
+    // 0.68V, slightly above the 0.6V the transistors conduct at (2k would put the bases at +-Vcc/2).
+    resistorV(70, 163, T("B"), 3, 120);
     resistorV(70, 230, T("C"), 3, 1000);
     labels({{180, 80, T("+Vcc"), 12},
             {205, 183, T("0V"), 0},

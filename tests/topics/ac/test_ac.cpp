@@ -780,6 +780,12 @@ private slots:
         // 0.0082 / 0.0000055 is 1490.91: the current's further digits give the shown 1500.
         QTest::newRow("AC Ohm's law at 8.2mV: the shown factors give the shown result")
             << kTheory << 0 << "0.0082" << QStringList{"0.0082", "5.46667E-06", "= 1500 = 1.50k"};
+        // 0.011961 x 38.90 is 465.28mV and 0.794 x 0.048519 is 38.52mV: the current's further digits give the
+        // shown 465.30mV and 38.50mV.
+        QTest::newRow("AC Ohm's law at 0.4653V, 38.9 ohms: the current gives the voltage's unit form")
+            << kTheory << 0 << "0.4653|38.9" << QStringList{"Voltage = 0.0119614" + x + "38.90 = 0.4653 = 465.30mV"};
+        QTest::newRow("AC Ohm's law at 0.0385V, 0.048519 ohms: the current gives the voltage's unit form")
+            << kTheory << 0 << "0.0385|0.048519" << QStringList{"Voltage = 0.7935" + x + "0.048519 = 0.0385 = 38.50mV"};
         QTest::newRow("AC theory combining at I1 12.345A: the shown factors give the shown result")
             << kTheory + 1 << 0 << "12.345" << QStringList{"Ib = 12.345 + 0.0125" + x + "Cos 60 = 12.35"};
         QTest::newRow("AC theory phase current at 12.345A: the shown factors give the shown result")

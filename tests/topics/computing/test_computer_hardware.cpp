@@ -334,6 +334,26 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 12.50ms"));
     }
 
+    // The disk page's worked lines at typed values: the entries as typed give the shown results.
+    void diskLinesAtAnEntry_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");
+        // 0.0125 + 0.0921 is 0.1046, 104.60ms: the seek time as typed gives the shown 104.57ms.
+        QTest::newRow("seek time 0.092072s: the seek time as typed gives the shown access time")
+            << 1 << "0.092072"
+            << "+ 0.092072 = 0.105 = 104.57ms";
+    }
+    void diskLinesAtAnEntry() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(7);
+        QVERIFY(pagecheck::typeValue(w, button, entry));
+        VERIFY_SHOWS(w->Calcbox, line);
+    }
+
     void diskLimits_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("entry");

@@ -120,6 +120,11 @@ private slots:
             << 0 << 0 << "12.345" << QStringList{"12.345", "7300", "= 0.0016911 = 1.69mA"};
         QTest::newRow("series V2 at R2 12.345: the shown factors give the shown result")
             << 0 << 2 << "12.345" << QStringList{"V2 = 12.345" + x + "0.00519497 = 0.0641 = 64.13mV"};
+        // 25 / 0.009569946 is 2612.34494, which reads 2612.34, not the 2612.35 N rounds the total's exact half to:
+        // the total keeps its third decimal.
+        QTest::newRow("series total at R1 12.345: the exact half 2612.345 is kept, the quotient reads as it")
+            << 0 << 1 << "12.345"
+            << QStringList{"Total R = 12.345 + 2500 + 100 = 2612.345 = 2.61k", "0.009569946", "= 2612.345 = 2.61k"};
         // 12.35 x 2500 / 2512.35 is 12.289: R1 as entered gives the shown 12.28.
         QTest::newRow("two parallel at R1 12.345: the shown factors give the shown result")
             << 1 << 0 << "12.345" << QStringList{"12.345" + x + "2500", "12.345 + 2500", "= 12.28 = 12.28R"};

@@ -143,6 +143,15 @@ private slots:
             << 3 << QStringList{"6.3", "47000", "2200", "0.0082"}
             << QStringList{"Vout = 0.00013404253 \u00d7 0.00819997 = 1.09914E-06 = 1.10" + mu + "V", "1.099145E-06",
                            "= 0.000134042 = 134.04" + mu + "A"};
+        // 6150 / 0.02232434 is 275484.07: the equivalent's ninth decimal gives the shown 275484.02.
+        QTest::newRow("parallel current at R1 0.022326: the equivalent carries the digits the current needs")
+            << 1 << QStringList{"6150", "0.022326", "301"} << QStringList{"0.022324344", "= 275484.02 = 275.48kA"};
+        // 14588 / (475 + 4.9969) is 30.391863 and 30.391864 x 4.9969 is 151.87: Rx's further digits give the
+        // shown current and 151.86V.
+        QTest::newRow("loaded at 14588V, Rb 5.2053, RL 124.8: Rx carries the digits the current and output need")
+            << 3 << QStringList{"14588", "475", "5.2053", "124.8"}
+            << QStringList{"475 + 4.9968843", "= 30.3918639 = 30.39A",
+                           "Vout = 30.3918639 \u00d7 4.99688 = 151.86 = 151.86V"};
     }
     void currentCarriesTheDigitsOfItsProducts() {
         QFETCH(int, page);

@@ -178,8 +178,16 @@ private slots:
         QTest::newRow("buffer Zin at 12.345 ohms: the shown factors give the shown result")
             << 0 << 1 << "12.345" << "12.345" + sq + " + 12.345" + sq;
         // 0.332 / 1000 is 0.000332, not the 0.00033234 shown; 10000 / 0.665 is 15037.59, not 15044.83.
-        QTest::newRow("low pass gain at R2 0.47 ohms: the shown factors give the shown result")
-            << 1 << 2 << "0.47" << "0.3323402";
+        // The gain below 0.1 is written with three significant figures, as N writes it, not as -3.323402E-04 (whose
+        // seven figures Zf carried) nor -0.001.
+        QTest::newRow("low pass gain at R2 0.47 ohms: the shown factors give the shown gain, written -0.00033234")
+            << 1 << 2 << "0.47"
+            << "0.33234";
+        QTest::newRow("low pass gain at R2 0.47 ohms: the gain as N writes it, not -3.323402E-04")
+            << 1 << 2 << "0.47"
+            << "= (-0.00033234) = (-0.00033234)";
+        QTest::newRow("low pass gain at R2 1 ohm: -0.000707, not -0.001") << 1 << 2 << "1"
+                                                                          << "= (-0.000707) = (-0.000707)";
         QTest::newRow("high pass gain at R1 0.47 ohms: the shown factors give the shown result")
             << 2 << 1 << "0.47" << "0.66468";
         // 1 / (2 x 3.141592654 x 0.0082 x 1E-07) is 194091394.00, not the 194091394.01 shown.

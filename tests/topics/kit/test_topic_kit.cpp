@@ -11,6 +11,7 @@
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/TopicKit.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 #include "values/InputForm.h"
@@ -543,6 +544,27 @@ private slots:
     }
 
     // Sines and cosines of degrees are exact at every multiple of 90°, whichever turn the angle is in.
+    // A worked result keeps an exact last half that N would round away, so that a line worked back to it can read
+    // as shown; any other value keeps N's text.
+    void halfText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a sum on a half: one place more") << 12.345 + 2500 + 100 << "2612.345";
+        QTest::newRow("a negative half") << -7212.345 << "(-7212.345)";
+        QTest::newRow("a small half: one place more") << 0.0625 << "0.0625";
+        QTest::newRow("not a half: N's text") << 2612.344 << "2612.34";
+        QTest::newRow("two places more: N's text") << 2612.3451 << "2612.35";
+        QTest::newRow("exact in N's places") << 2612.35 << "2612.35";
+        QTest::newRow("a whole number") << 25.0 << "25";
+    }
+    void halfText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(topics::kit::halfText(value), text);
+        // The text stands for the value within half a unit of its last place.
+        QVERIFY(topics::kit::readsAs(value, text));
+    }
+
     void quadrantSinesAndCosines_data() {
         QTest::addColumn<double>("degrees");
         QTest::addColumn<double>("sine");

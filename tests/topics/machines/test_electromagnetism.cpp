@@ -456,6 +456,11 @@ private slots:
         QTest::addColumn<QString>("pictureText");
         QTest::addColumn<QString>("calculationText");
         const QString x = vb::Chr(215);
+        // 280000 x 0.02532813 / 0.4pi is 5643.54: the total reluctance 0.025328125 with the digits the line needs
+        // gives the shown 5643.53.
+        QTest::newRow("ampere turns at H 3.75: the reluctance gives the shown ampere-turns")
+            << 5 << QStringList{"2=3.75"} << "= 20.16A"
+            << "280000 " + x + " 0.0253281";
         QTest::newRow("force 0.001125 N, was rounded to 0.001")
             << 6 << QStringList{"0=0.45", "1=0.1", "2=2.5", "3=1"} << "= 0.001125 Newtons"
             << "F = (0.45 " + x + " 2.5 " + x + " 0.001) " + x + " 1 = 0.001125 Newtons";

@@ -102,7 +102,6 @@ private slots:
         QTest::addColumn<QString>("said");
         const QString words = topics::kit::notWorked(), inf = u("= ∞");
         QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0" << words;
-        QTest::newRow("volume of no density") << 2 << 1 << u("Density = 0g/cm³") << "0" << words;
         QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0s") << "0" << inf;
         QTest::newRow("time at no speed") << 5 << 1 << "Speed = 0mph"
                                           << "0" << inf;
@@ -126,6 +125,36 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(said == u("= ∞") ? said : QStringLiteral("cannot be worked")));
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A density is a positive amount: a negative or zero one is refused with the range message and the density in
+    // use stays, where it was taken and its mass written without its sign ((-0.50) x 12.50 = (-6.25) = 6.25g).
+    void densityIsPositive_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("mass of a negative density: refused, not a mass without its sign")
+            << 1 << 0 << "-0.5" << u("Density = 15.36g/cm³");
+        QTest::newRow("mass of no density: refused") << 1 << 0 << "0" << u("Density = 15.36g/cm³");
+        QTest::newRow("volume of no density: refused, where it was taken and not worked")
+            << 2 << 1 << "0" << u("Density = 23.36g/cm³");
+        QTest::newRow("volume of a negative density: refused") << 2 << 1 << "-3.75" << u("Density = 23.36g/cm³");
+    }
+    void densityIsPositive() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, given);
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = open(page);
+        QVERIFY(enter(w, index, entry));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your input value is out of range and must be greater than 0"));
+        QVERIFY2(texts(w->Picture1).contains(given), qPrintable(texts(w->Picture1).join('|')));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), given.section(QStringLiteral(" = "), 1));
+        for (const QString& t : texts(w->Calcbox)) QVERIFY2(!t.contains(QStringLiteral("(-")), qPrintable(t));
     }
 
     // A worked line's shown factors give its shown result: a rounded factor carries the digits the result needs.

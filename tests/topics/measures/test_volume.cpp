@@ -70,6 +70,9 @@ private slots:
             << 2 << 1 << "12.345" << u("× 25 × 12.345 = 102.88cm³");
         QTest::newRow("cone radius 0.0082: 3.1416 gives .0002112412, the shown factors give the shown result")
             << 3 << 0 << "0.0082" << u("base area = 3.141593 × 0.0082² = .0002112407cm²");
+        // 0.0161866 x 0.02944 / 3 is .0001588445cm³: the base area's further digit gives the shown .0001588449cm³.
+        QTest::newRow("cone radius 0.07178, height 0.02944: the base area carries the digits the volume needs")
+            << 3 << 0 << "0.07178|0.02944" << u("Volume = 0.01618664 ×");
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);
@@ -78,7 +81,9 @@ private slots:
         QFETCH(QString, line);
         testsupport::ShellFixture fx(true);
         Volume* w = open(page);
-        QVERIFY(enter(w, button, typed));
+        // Several entries ("0.07178|0.02944") go on the button and the ones after it.
+        const QStringList entries = typed.split(u'|');
+        for (int k = 0; k < entries.size(); ++k) QVERIFY(enter(w, button + k, entries[k]));
         QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join('|')));
     }
 

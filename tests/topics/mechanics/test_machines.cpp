@@ -320,6 +320,11 @@ private slots:
             << QStringList{"hcA = 12.345 " + x + " Cos 20 = 11.6005", "vcA = 12.345 " + x + " Sin 20 = 4.2222"};
         QTest::newRow("components, angle A 12.345: 7.50 x Sin 12.35 is 1.604, the shown factors give the shown result")
             << 14 << 1 << "12.345" << QStringList{"vcA = 7.50 " + x + " Sin 12.345 = 1.603"};
+        // root((7.48 + 2.50)^2 + (0.491 + (-4.33))^2) is 10.69N: the components' further digits give the shown 10.70N.
+        QTest::newRow("parallelogram, angle A 3.75: the components give the shown resultant as well as its angle")
+            << 14 << 1 << "3.75"
+            << QStringList{"hcA = 7.50 " + x + " Cos 3.75 = 7.484", "vcA = 7.50 " + x + " Sin 3.75 = 0.4905",
+                           QStringLiteral("(7.484 + 2.50)\u00b2 + (0.4905 + (-4.33))\u00b2"), "= 10.70N"};
         QTest::newRow("polygon, F1 12.345: Sin(90) x 12.35 is 12.35, the shown factors give the shown result")
             << 17 << 0 << "12.345" << QStringList{"vc F1 = Sin(90) " + x + " 12.345 = 12.345"};
         QTest::newRow("polygon, angle 12.345: Sin(12.35) x 70 is 14.972, the shown factors give the shown result")

@@ -741,6 +741,12 @@ private slots:
         // 1.22625 / 0.617 is 1.9874 N/cm²: the area as entered and halved exactly gives the shown 1.9866.
         QTest::newRow("stress, area 1.2345: the shown factors give the shown result")
             << 7 << 1 << "1.2345" << QStringList{"1.2345", "= 0.9933 N/cm" + sq, "0.61725", "= 1.9866 N/cm" + sq};
+        // 0.0360 x 9.81 / 1000 is 0.00035316 N: the mass as typed gives the shown weight.
+        QTest::newRow("weight, mass 0.035983: the mass as typed gives the shown weight")
+            << 7 << 0 << "0.035983" << QStringList{"0.035983 " + x + " 9.81"};
+        // 0.471 / 1832.30 is .0002570540: the extension as typed gives the shown strain.
+        QTest::newRow("strain, extension 0.47073: the extension as typed gives the shown strain")
+            << 8 << 0 << "1832.3|0.47073" << QStringList{"0.47073", "= .0002569066"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);
@@ -749,7 +755,9 @@ private slots:
         QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(page);
-        QVERIFY(pagecheck::enterValue(w, button, entry));
+        // Several entries ("1832.3|0.47073") go on the button and the ones after it.
+        const QStringList entries = entry.split(u'|');
+        for (int k = 0; k < entries.size(); ++k) QVERIFY(pagecheck::enterValue(w, button + k, entries[k]));
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
     }
 

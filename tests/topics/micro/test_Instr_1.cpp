@@ -34,7 +34,8 @@ private slots:
         const QStringList drawn = microtest::texts(w);
         QVERIFY(drawn.contains(QStringLiteral("05h")));
         QVERIFY(drawn.contains(QStringLiteral("LDA. Data replaces previous")));
-        QVERIFY(drawn.contains(QStringLiteral("addr(0504h) = 56h : LDA = C2h : addr(1234h).")));
+        // The shared example names what memory holds (1234h holds ABh), not an LDA of a C2h held nowhere.
+        QVERIFY(drawn.contains(QStringLiteral("addr(0504h) = 56h : addr(1234h) = ABh.")));
     }
 
     void executes_data() {

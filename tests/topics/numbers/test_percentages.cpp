@@ -236,6 +236,11 @@ private slots:
                                 << "8" << limited + "8";
         QTest::newRow("monitor") << 8 << 0 << "1.5"
                                  << "1" << limited + "1";
+        // A depreciation cannot take more than the whole value: 150 % would leave a negative value after a year.
+        QTest::newRow("depreciation over 100%: restricted to the whole value") << 7 << 1 << "150"
+                                                                               << "100" << limited + "100";
+        QTest::newRow("appreciation over 100%: a value may more than double") << 6 << 1 << "150"
+                                                                              << "150" << QString();
         QTest::newRow("within its limit") << 8 << 3 << "0.5"
                                           << "0.5" << QString();
         QTest::newRow("no limit") << 5 << 0 << "25000"
@@ -308,6 +313,12 @@ private slots:
                                                         "Printer = 0"),
                                                       u("% of time operational = f × 100 = 0%")}
                                        << QStringList{};
+        // 7.508 + 0.00713861 is 7.51513861: the change with its every digit gives the shown sum 7.5151386064.
+        QTest::newRow("change of 0.09508% of 7.508: the change carries the digits its sum needs")
+            << 3 << 0 << "7.508|0.09508"
+            << QStringList{u("=  (0.09508 ÷ 100) ×  7.508 = 0.0071386064"),
+                           u("=  7.508 + 0.0071386064 =  7.5151386064")}
+            << QStringList{u("=  7.508 + 0.00713861 =  7.5151386064")};
         // 0.5 × 0.95 × 0.75 × 0.89 = 0.3170625: f to two decimals (0.32) would not give 31.71 % on its line.
         QTest::newRow("f carries the digits of its percentage")
             << 8 << 0 << "0.5"
@@ -329,7 +340,9 @@ private slots:
         QFETCH(QStringList, absent);
         testsupport::ShellFixture fx(true);
         Percentages* w = open(page);
-        QVERIFY(pagecheck::enterValue(w, button, entry));
+        // Several entries ("7.508|0.09508") go on the button and the ones after it.
+        const QStringList entries = entry.split(u'|');
+        for (int k = 0; k < entries.size(); ++k) QVERIFY(pagecheck::enterValue(w, button + k, entries[k]));
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());

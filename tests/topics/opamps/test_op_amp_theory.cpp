@@ -208,6 +208,9 @@ private slots:
         // 100000 / 12.35 is 8097.17, the gain -8100.45.
         QTest::newRow("inverting gain at R1 12.345 ohms: the shown factors give the shown result")
             << 5 << 0 << "12.345" << QStringList{"12.345", "= -8100.45"};
+        // 20 log 0.273 is -11.28 dB: the ratio 250 / 916.67 with its fourth decimal gives the shown -11.29 dB.
+        QTest::newRow("CMRR at 2200V common input: the ratio carries the digits its decibels need")
+            << 6 << 0 << "2200" << QStringList{" ( 0.2727 )", "CMRR = (-11.29) dB"};
         // 12.35 / 2.40 is 5.15, the common mode gain 5.14.
         QTest::newRow("common mode gain at 12.345V: the shown factors give the shown result")
             << 6 << 0 << "12.345" << QStringList{"12.345", "= 5.14"};

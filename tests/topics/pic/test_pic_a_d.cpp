@@ -180,7 +180,8 @@ private slots:
         const QStringList calc = texts(w->Calcbox);
         QVERIFY(calc.contains(QStringLiteral("256")));
         QVERIFY(calc.contains(QStringLiteral("5")));
-        QVERIFY(calc.join(u'|').contains(QStringLiteral("4.5 = 230 = binary '")));
+        // 256 / 5 x 4.5 is 230.40, not 230: the line shows the converter dropping the part step.
+        QVERIFY(calc.join(u'|').contains(QStringLiteral("4.5 = 230.40 \u2192 230 = binary '")));
         QVERIFY(calc.contains(QStringLiteral("11100110'")));
     }
 

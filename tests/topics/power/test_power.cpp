@@ -258,6 +258,11 @@ private slots:
         // 100 squared / 0.001185512 is 8435174.00, not the 8435176.27 shown.
         QTest::newRow("capacitor at 150000uF: the shown factors give the shown result")
             << 4 << QStringList{"1=150000"} << QStringList{"0.0011855116804", "Rp = 100" + x + "84351.7627 = 8435176.27 = 8.44Mvar"};
+        // 56233.946154172 squared x 0.001778285303 is 5623394.61: the reactance's thirteenth decimal gives the
+        // shown 5623394.62.
+        QTest::newRow("capacitor at 99999uF: the current line's reactance carries the digits its power needs")
+            << 4 << QStringList{"1=99999"}
+            << QStringList{"Rp = 56233.9461541723\u00b2" + x + "0.0017782853034 = 5623394.62 = 5.62Mvar"};
         // 2200 squared x 1405.862712 is 6804375526, not the 6804375528.41 shown.
         QTest::newRow("inductor at 2200A: the shown factors give the shown result")
             << 5 << QStringList{"0=2200"} << QStringList{"Rp = 2200\u00b2" + x + "1405.862712481 = 6804375528.41 = 6804.38Mvar"};
@@ -347,6 +352,14 @@ private slots:
             << "10" << "0.001" << "Represents a loss: the output is 0.0001 of the input";
         QTest::newRow("its logarithm line") << "10" << "0.001" << "(0.0001) = -4";
         QTest::newRow("its note") << "10" << "0.001" << "Note : Log(0.0001) is in Bels, multiplied by 10 and called decibels.";
+        // Log(0.18) is -0.74 and 10 x Log(0.18) -7.45dB: the ratio 10 / 56 in the logarithm lines carries the digits
+        // that give the shown -0.75 and -7.48dB.
+        QTest::newRow("10W of 56W: the logarithm's ratio gives the shown logarithm") << "56"
+                                                                                     << "10"
+                                                                                     << "(0.1786) = -0.75";
+        QTest::newRow("10W of 56W: the decibels' ratio gives the shown decibels") << "56"
+                                                                                  << "10"
+                                                                                  << "(0.1786) = -7.48dB";
     }
     void acLevelsRatioSentence() {
         QFETCH(QString, in);
@@ -693,6 +706,11 @@ private slots:
                            QStringLiteral("Firing angle = 38.146 + sin-1(32 / 255.804) = 45.33\u00b0")};
         // 12.35 x 1E-05 is 0.0001235 and 325.27 / root(1 + 0.03878^2) is 325.03V: R1 as entered and the mains
         // peak with its third decimal give the shown 0.00012345 and 325.02V.
+        // 5.83 degrees doubled is 11.66, not the 11.65 of the unrounded angle; 5.83/180 with sin 11.65 gives 99.97%.
+        QTest::newRow("1 ohm: the doubled angle is twice the shown one and gives the shown power")
+            << "0"
+            << QStringList{QStringLiteral("Firing angle = 0.180 + sin-1(32 / 325.27) = 5.83\u00b0"),
+                           QStringLiteral("Power = 100 \u00d7 (1 - 5.83/180 + sin 11.66\u00b0 / 2\u03c0) = 99.98%")};
         QTest::newRow("12.345 ohms: the shown factors give the shown result")
             << "12.345"
             << QStringList{QStringLiteral("R,C time constant = 12.345 \u00d7 1E-05 = 0.00012345 = 123.45\u00b5s"),

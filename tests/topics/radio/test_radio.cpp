@@ -74,6 +74,33 @@ private slots:
         QCOMPARE(topics::radio::wavelengthText(metres), shown);
     }
 
+    // A typed wavelength below a centimetre keeps its digits on the page and its label, in the smaller unit: 0.125cm
+    // read 0.13cm, 240.00GHz worked from 0.00125m.
+    void typedWavelengthBelowACentimetre_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("0.125cm is 1.25mm, not 0.13cm") << "0.125"
+                                                       << "1.25mm"
+                                                       << "= 240GHz";
+        QTest::newRow("0.00125cm is 12.50um, not 0.001cm")
+            << "0.00125" << QStringLiteral("12.50\u00b5m") << "= 24000GHz";
+        QTest::newRow("15cm stays cm") << "15"
+                                       << "15cm"
+                                       << "= 2GHz";
+    }
+    void typedWavelengthBelowACentimetre() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, frequency);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(7);
+        QVERIFY(enter(w, 0, typed));
+        QCOMPARE(w->InputLabel[0]->caption(), shown);
+        QVERIFY(drawn(w, "Wavelength = " + shown));
+        QVERIFY(calculated(w, frequency) && calculated(w, "= " + shown));
+    }
+
     void frequencyOfWavelength() {
         QCOMPARE(topics::radio::frequencyOf(1500, 5), 2e7);
         // A wavelength of 0 gives no frequency: the previous one stays.

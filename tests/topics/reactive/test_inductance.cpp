@@ -864,6 +864,14 @@ private slots:
         QTest::newRow("induced EMF at 12.345H: the shown factors give the shown result")
             << 114 << 0 << "12.345" << QStringList{"E(volts) = 12.345 \u00d7", "0.60 - 0.30", "= 14814 = 14.81kV"};
         // .5 x 0.25 x 12.35 squared is 19.07J: the current as entered gives the shown 19.05J and 76.20kW.
+        // 0.0214 / (5322.80 / 15530) is 62.44mH and 0.399 / (4.1029 / 1.176) is 114.36mH: the voltage's further
+        // digits give the check's shown 62.40mH and 114.33mH.
+        QTest::newRow("induced EMF check at 62.4mH, 152.2mA to 5475A in 15530s: the voltage carries the digits")
+            << 114 << 0 << "0.0624|152.2|5475|15530"
+            << QStringList{"= 0.021387 = 21.39mV", "L = 0.021387 \u00f7", "= 0.0624 = 62.40mH"};
+        QTest::newRow("induced EMF check at 114.33mH, 112.1mA to 4.215A in 1.176s: the voltage carries the digits")
+            << 114 << 0 << "0.11433|0.1121|4.215|1.176"
+            << QStringList{"= 0.39888 = 398.88mV", "L = 0.39888 \u00f7", "= 0.114 = 114.33mH"};
         QTest::newRow("stored energy at 12.345A: the shown factors give the shown result")
             << 115 << 1 << "12.345" << QStringList{"Energy stored = .5" + x + "0.25" + x + "12.345\u00b2 = 19.05J"};
         QTest::newRow("average power at 12.345A: the shown factors give the shown result")

@@ -150,11 +150,11 @@ private slots:
                                 << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V", "V3 = 2.42V"}
                                 << QStringList{"= 24.23nF", "6569.37", "V2 = 3386.28 " + kTimes + " 0.00152 = 5.15V"}
                                 << 0 << "20" << "V2 = 10.31V";
-        QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
-                                  << QStringList{"Total C = 247nF", "Total Xc = 644.35R", "I = 15.52mA",
-                                                 "I2 = 2.95mA"}
-                                  << QStringList{"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "= 15.52mA", "3386.28"}
-                                  << 0 << "20" << "I = 31.04mA";
+        QTest::newRow("parallel: the capacitances add in nF as the page shows them, not as farads in exponent form")
+            << 2 << "Capacitors in Parallel."
+            << QStringList{"Total C = 247nF", "Total Xc = 644.35R", "I = 15.52mA", "I2 = 2.95mA"}
+            << QStringList{"C = 100nF + 47nF + 100nF = 247nF", "= 15.52mA", "3386.28"} << 0 << "20"
+            << "I = 31.04mA";
     }
     void capacitorsPages() {
         QFETCH(int, page);
@@ -795,6 +795,10 @@ private slots:
     void workedLinesAtAnEntry_data() {
         pagecheck::workedLinesColumns();
         const QString x = QStringLiteral(" \u00d7 "), mu = QString(QChar(0xb5));
+        // The sum in the total's unit keeps each capacitance's typed digits: 12.345 + 0.047 + 0.10 is 12.492µF.
+        QTest::newRow("parallel sum at C1 12.345uF: the capacitances add in microfarads as typed")
+            << 111 << 2 << "12.345"
+            << QStringList{"C = 12.345" + mu + "F + 0.047" + mu + "F + 0.10" + mu + "F = 12.49" + mu + "F"};
         // 12.35 x 1E-05 is 0.0001235: the resistance as entered gives the shown 0.00012345.
         QTest::newRow("time to y at 12.345 ohms: the shown factors give the shown result")
             << 101 << 1 << "12.345" << QStringList{"Time to y = 12.345" + x + "1E-05 = 0.00012345 = 123.45" + mu + "s"};

@@ -495,6 +495,45 @@ private slots:
         QVERIFY2(findings.filter(QStringLiteral("outside:")).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
+    // The sum (difference) of the angles is written as worked, and where it is more than half a turn either way the
+    // polar angle it stands for follows it, in (-180°, 180°]: 718° is -2°, not a polar form at 718°.
+    void phaseSumAsAPolarAngle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("angleA");
+        QTest::addColumn<QString>("angleB");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("product 359 + 359: 718 is -2, the polar form at -2")
+            << 4 << "359"
+            << "359"
+            << QStringList{"Resultant Phase = 359.0 + 359.0 = " + values::AngleText(718), "= -2" + deg(), "-2" + deg()};
+        QTest::newRow("quotient 45 - 250: -205 is 155")
+            << 5 << "45"
+            << "250"
+            << QStringList{"Resultant Phase = 45.0 - 250.0 = " + values::AngleText(-205),
+                           "= " + values::AngleText(155)};
+        QTest::newRow("product 90 + 90: 180 is kept")
+            << 4 << "90"
+            << "90" << QStringList{"Resultant Phase = 90.0 + 90.0 = " + values::AngleText(180)};
+    }
+    void phaseSumAsAPolarAngle() {
+        QFETCH(int, page);
+        QFETCH(QString, angleA);
+        QFETCH(QString, angleB);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(page);
+        QVERIFY(enter(w, 1, angleA));
+        QVERIFY(enter(w, 3, angleB));
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& t : calculation) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        // Half a turn or less: nothing follows the sum.
+        if (calculation.size() == 1) QVERIFY(calc.filter(QRegularExpression(QStringLiteral("^= "))).isEmpty());
+        const auto r = page == 4 ? topics::signalcircuits::multiply(2, angleA.toDouble(), 3, angleB.toDouble())
+                                 : topics::signalcircuits::divide(2, angleA.toDouble(), 3, angleB.toDouble());
+        QVERIFY(r.reduced > -180 && r.reduced <= 180);
+        QVERIFY(qAbs(std::remainder(r.reduced - r.angle, 360.0)) < 1e-9);
+    }
+
     void multiplicationAndDivisionPages() {
         testsupport::ShellFixture fx(true);
         ComplexNumbers* w = openComplex(4);

@@ -289,6 +289,10 @@ private slots:
             << 4 << 1 << "12.345" << QStringList{"30" + sq, "12.345", "= 72.90 = 72.90W"};
         QTest::newRow("parallel total at 0.0082 ohms: the shown factors give the shown result")
             << 4 << 2 << "0.0082" << QStringList{"0.008191044", "= 109876.10 = 109.88kW"};
+        // 99999 squared / 5.454545455 is 1833296666.70: the parallel resistance's eleventh decimal gives the shown
+        // 1833296666.85.
+        QTest::newRow("parallel total at 99999V: the resistance carries the digits a ten-figure power needs")
+            << 4 << 0 << "99999" << QStringList{"5.45454545455", "= 1833296666.85 = 1.83GW"};
     }
     void workedLinesAtAnEntry() {
         QFETCH(int, page);

@@ -585,6 +585,14 @@ private slots:
             "result")
             << 7 << 2 << "12.345"
             << "Actual Power transfer = 1.511\u00b2" + x + "12.345|= 28.19 = 28.19W";
+        // 1.37 x (0.353 || 57.03) is 480.64mV: In and Rn with their further digits give the shown 479.50mV.
+        QTest::newRow("Norton V(ef) at 58.52V, 24.66, 0.205, 0.14945, 57.03: In and Rn carry the digits it needs")
+            << 6 << 0 << "58.52|24.66|0.205|0.14945|57.03"
+            << "V(ef) = 1.3677 " + cross() + "|0.35276" + x + "57.03|0.35276 + 57.03|= 0.480 = 479.50mV";
+        // Factors of many digits leave room for the unit form alone, not a plain 0.000108219 past the box's edge.
+        QTest::newRow("Norton V(ef) at 23V, 9932, 0.048952, 0.03399, 1.7458: the result in its unit within the box")
+            << 6 << 0 << "23|9932|0.048952|0.03399|1.7458"
+            << "V(ef) = 0.001366741 " + cross() + "|0.08294176" + x + "1.7458|0.08294176 + 1.7458|= 108.22" + mu + "V|";
     }
     void typedEntriesCarryTheirDigits() {
         QFETCH(int, page);
@@ -594,7 +602,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         CircuitTheorems* w = open(page);
         QVERIFY(w);
-        QVERIFY(enter(w, index, value));
+        // Several entries ("58.52|24.66") go on the button and the ones after it.
+        const QStringList entries = value.split(u'|');
+        for (int k = 0; k < entries.size(); ++k) QVERIFY(enter(w, index + k, entries[k]));
         const QString shown = texts(w->Calcbox).join('|');
         QVERIFY2(shown.contains(run), qPrintable(shown));
         QVERIFY(fx.boxes.empty());

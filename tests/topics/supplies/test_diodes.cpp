@@ -8,6 +8,7 @@
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/supplies/DiodeApplications.h"
 #include "topics/supplies/DiodeTheory.h"
@@ -177,6 +178,16 @@ private slots:
         shell::callProc1(w);
         QCOMPARE(w->DiodeVolts, 0.0005);
     }
+
+    // The reverse bias marker's label stays off the current axis of the small characteristic.
+    void reverseBiasLabelClearOfTheAxis_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("500uV: the label ran over the current axis")
+            << "DiodeTheory" << 3 << QStringList{} << QStringList{QStringLiteral("500\u00b5V")};
+        QTest::newRow("470mV") << "DiodeTheory" << 3 << QStringList{"0=0.47"} << QStringList{"470mV"};
+        QTest::newRow("12.345V") << "DiodeTheory" << 3 << QStringList{"0=12.345"} << QStringList{"12.35V"};
+    }
+    void reverseBiasLabelClearOfTheAxis() { pagecheck::verifyLabelsClear(); }
 
     void reversePageAtLimit() {
         testsupport::ShellFixture fx(true);

@@ -54,7 +54,11 @@ private slots:
         QTest::addColumn<bool>("poor");
         QTest::newRow("defaults: exactly 3V") << 8.0 << 5.0 << 5.0 << 3.0 << false;
         QTest::newRow("too little overhead") << 7.0 << 5.0 << 5.0 << 2.0 << true;
-        QTest::newRow("output above input") << 8.0 << 12.0 << 8.0 << 0.0 << true;
+        // A 78xx needs 2V across it (its drop-out): 8V in cannot give 12V, nor 8V, but 6V.
+        QTest::newRow("output above input: 2V below the input, across the drop-out")
+            << 8.0 << 12.0 << 6.0 << 2.0 << true;
+        QTest::newRow("input within the drop-out of the rating: 6V in gives 4V") << 6.0 << 5.0 << 4.0 << 2.0 << true;
+        QTest::newRow("input below the drop-out: no output") << 1.5 << 5.0 << 0.0 << 1.5 << true;
         QTest::newRow("plenty") << 30.0 << 5.0 << 5.0 << 25.0 << false;
     }
     void fixedRegulatorOverhead() {
@@ -68,6 +72,13 @@ private slots:
         QCOMPARE(f.overhead, overhead);
         QCOMPARE(f.poorlyStabilised, poor);
         QVERIFY(near(f.levelOffset, 150.0 / (in + output) * output / 2, 1e-4));
+    }
+
+    // The 78xx data sheets' largest input: 35V, 40V for the 24V type.
+    void fixedRegulatorInputRating() {
+        QCOMPARE(fixedRegulatorInputLimit(5), 35.0);
+        QCOMPARE(fixedRegulatorInputLimit(18), 35.0);
+        QCOMPARE(fixedRegulatorInputLimit(24), 40.0);
     }
 
     void adjustableOutputs_data() {
@@ -156,6 +167,7 @@ private slots:
     }
 
     void outputAboveInputIsLowered() {
+        // 8V in gives 2V less, 6V: the regulator needs its 2V drop-out (not 8V out and 0V across it).
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(0);
         QVERIFY(pagecheck::enterValue(w, 1, "12"));
@@ -164,9 +176,8 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("12V"));
         // The regulator still shows the entered 12V; the output and the calculation show 8V.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12V"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("+8V"));
-        VERIFY_SHOWS(w->Calcbox,
-                     QStringLiteral("Voltage across regulator (overhead) = 8 - 8 = ") + values::VoltageText(0));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+6V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Voltage across regulator (overhead) = 8 - 6 = 2V"));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Design error."));
     }
@@ -177,7 +188,9 @@ private slots:
         QTest::addColumn<bool>("raiseInput");
         QTest::addColumn<QString>("regulator");
         QTest::addColumn<QString>("line");
-        QTest::newRow("redrawn at 4V in, still a 5V regulator") << false << "5V" << "= 4 - 4 = 0V";
+        QTest::newRow("redrawn at 4V in, still a 5V regulator, 2V across it (its drop-out), not 4 - 4 = 0V")
+            << false << "5V"
+            << "= 4 - 2 = 2V";
         QTest::newRow("4V in, then 12V in gives 5V out, not 4V") << true << "5V" << "= 12 - 5 = 7V";
     }
     void lowInputLeavesTheRating() {
@@ -206,7 +219,9 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("input over 50V") << 0 << "60" << 50.0 << "50V" << true;
+        // A 78xx takes at most 35V in (40V the 24V type), not 50V.
+        QTest::newRow("input over 35V: a 5V regulator's input rating, not 50V") << 0 << "60" << 35.0 << "35V" << true;
+        QTest::newRow("input at 35V") << 0 << "35" << 35.0 << "35V" << false;
         QTest::newRow("input within") << 0 << "30" << 30.0 << "30V" << false;
         QTest::newRow("RV1 over 6500") << 1 << "7000" << 6500.0 << "6.50k" << true;
         QTest::newRow("RV1 by magnitude") << 1 << "-1000" << 1000.0 << "1k" << false;

@@ -446,6 +446,29 @@ private slots:
         QCOMPARE(pagecheck::texts(w->Picture1), drawn);
     }
 
+    // The bias chain as drawn gives its bases the 0.6V they are labelled with (on +-12V, slightly above), not the
+    // +-Vcc/2 a 2k RB between two 1k resistors would give.
+    void crossoverBiasChainGivesItsLabels() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(5);
+        QVERIFY(w);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
+        const auto valueAfter = [&](const QString& name) {
+            const qsizetype at = drawn.indexOf(name);
+            if (at < 0 || at + 1 >= drawn.size()) return -1.0;
+            QString t = drawn[at + 1];  // "1k" or "120R"
+            const double scale = t.endsWith(u'k') ? 1000.0 : 1.0;
+            t.chop(1);
+            return t.toDouble() * scale;
+        };
+        const double ra = valueAfter(QStringLiteral("RA")), rb = valueAfter(QStringLiteral("RB")),
+                     rc = valueAfter(QStringLiteral("RC"));
+        QVERIFY(ra > 0 && rb > 0 && rc > 0);
+        const double base = 24 * rb / (ra + rb + rc) / 2;  // each base's bias on +-12V
+        QVERIFY2(base > 0.6 && base < 0.75, qPrintable(QString::number(base)));
+        QVERIFY(drawn.contains(QStringLiteral("+0.6V")) && drawn.contains(QStringLiteral("-0.6V")));
+    }
+
     // The crossover page's labels are not drawn through by the waves or the axes beside them.
     void crossoverLabelsClearOfTheLines_data() {
         QTest::addColumn<QString>("label");
