@@ -198,6 +198,12 @@ private slots:
         QTest::newRow("intcon names T0IE and T0IF with a zero")
             << 100.0 << 226.0 << "SELECTED REGISTER.INTCON"
             << QStringList{"T0IE: TMR0 Overflow Interrupt Enable bit.", "T0IF: TMR0 Overflow Interrupt Flag bit."};
+        // Each bit's line ends with its full stop, as the others do.
+        QTest::newRow("intcon's INTF line ends with its full stop")
+            << 100.0 << 226.0 << "SELECTED REGISTER.INTCON" << QStringList{"INTF: RB0/INT Interrupt Flag bit."};
+        QTest::newRow("eecon1's EEIF line ends with its full stop")
+            << 200.0 << 171.0 << "SELECTED REGISTER.EECON1"
+            << QStringList{"EEIF: EEPROM Write Operation Interrupt Flag bit."};
         // Bank 1's general registers 8Ch to CFh are bank 0's 0Ch to 4Fh; 08h is EEDATA.
         QTest::newRow("gpr: 0Ch and 8Ch are one register")
             << 100.0 << 250.0 << "SELECTED REGISTER.GPR"
