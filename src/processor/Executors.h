@@ -93,9 +93,6 @@ void executeBreak(bool takeInterrupt);
 // one is added. The page's example (86h, EAh, 03h at 01FDh to 01FFh, S = FCh)
 // returns to 03EAh with S = FFh.
 void executeReturnFromInterrupt();
-// The RTI page's "Prog Counter" entry: the frame an RTI would pull, read without moving S: flags from
-// 0100h + S + 1 (B and bit 5 ignored), the program counter from S + 2 (low) and S + 3 (high).
-void RTIsub();
 
 // ---- Manual flag set and reset ----
 

@@ -261,18 +261,6 @@ void executeReturnFromInterrupt() {
     storePulledStatus(status);
 }
 
-void RTIsub() {
-    // The frame an RTI would pull, read where it stands: the pointer stays.
-    const int s = stackPointerByte();
-    const QString status = memoryCell(stackCell(s + 1));
-    const QString low = memoryCell(stackCell(s + 2));
-    const QString high = memoryCell(stackCell(s + 3));
-    ProgramCounter = hexValue(vb::RTrim(high) + vb::LTrim(low));
-    ShowProgramCounter();
-    storePulledStatus(status);
-    ShowStack();
-}
-
 namespace {
 
 void toggle(int& flag, QString& bitText) {

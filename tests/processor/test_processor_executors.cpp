@@ -74,7 +74,6 @@ const std::map<QString, std::function<void()>>& routines() {
         {"BRK", [] { executeBreak(true); }},
         {"BRK again", [] { executeBreak(false); }},
         {"RTI", executeReturnFromInterrupt},
-        {"RTIsub", RTIsub},
         {"address entry", [] { enterAddress(LastMemoryAddress); }},
         {"zero-page address entry", [] { enterAddress(ZeroPageLimit); }},
         {"first PHA", [] {
@@ -402,13 +401,7 @@ private slots:
             "SP=103 PC=3EA N=1 I=1 Z=1 C=0", "PC SP SP ST IV");
         row("RTI wraps in page 1", "RTI", "SP=1FF M01FF=86 M0100=EA M0101=03", "SP=102 PC=3EA N=1",
             "PC SP SP ST IV");
-        row("RTI entry", "RTIsub", "SP=1FD M01FD=86 M01FE=EA M01FF=03", "PC=3EA N=1 I=1 Z=1 C=0 SP=1FD",
-            "PC SP ST");
-        row("RTI entry keeps B", "RTIsub", "SP=1FD M01FD=10 M01FE=00 M01FF=04 B=0", "PC=400 B=0 SP=1FD",
-            "PC SP ST");
-        row("RTI entry trims cells", "RTIsub", "SP=1FD M01FE=_A M01FF=3_", "PC=3A", "PC SP ST");
-        row("RTI entry wraps in page 1", "RTIsub", "SP=1FF M01FF=86 M0100=EA M0101=03", "PC=3EA N=1 SP=1FF",
-            "PC SP ST");
+        row("RTI trims cells", "RTI", "SP=1FD M01FE=_A M01FF=3_", "SP=200 PC=3A", "PC SP SP ST IV");
     }
     // Values come off the stack in the reverse order they went on, and the pointer returns to where it started.
     void pullsReversePushes() {
