@@ -42,7 +42,7 @@ std::pair<int, int> heldRun(int n, const Holds& holds) {
 
 }  // namespace
 
-LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
+LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours, bool solidOnly) {
     const picture::PictureBox* pic = drawing::CurrentPicture;
     if (!pic) return;
     std::vector<QColor> ignored;
@@ -59,9 +59,10 @@ LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
     for (const picture::DrawOp& op : pic->drawLog()) {
         if (op.colour == pic->BackColor()) continue;
         if (op.kind == picture::DrawOp::Line) {
-            if (std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end()) continue;
-            addLine(op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_, op.p1,
-                    op.p2);
+            const bool solid = op.style == picture::Solid || op.style == picture::InsideSolid;
+            if ((solid || !solidOnly) && std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end())
+                continue;
+            addLine(solid ? lines_ : brokenLines_, op.p1, op.p2);
         } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
             // A filled box is kept clear of as a whole, an outline by its sides.
             const QRectF r = QRectF(op.p1, op.p2).normalized();
@@ -162,6 +163,15 @@ std::vector<QPointF> LabelPlaces::around(std::initializer_list<double> xs, doubl
             places.push_back({x, y + i * step});
         }
     }
+    return places;
+}
+
+std::vector<QPointF> LabelPlaces::besidePoint(double x, double y, double width) {
+    std::vector<QPointF> places;
+    for (double apart : {0.0, 6.0, 12.0, 20.0, 30.0})
+        for (const QPointF& at : {QPointF(x - 10 - width - apart, y - 15 - apart), QPointF(x + 8 + apart, y - 15 - apart),
+                                  QPointF(x + 8 + apart, y + 3 + apart), QPointF(x - 10 - width - apart, y + 3 + apart)})
+            places.push_back(at);
     return places;
 }
 

@@ -14,8 +14,9 @@ namespace topics::kit {
 // free for texts drawn later, and the labels placed before. Places are in the caller's units.
 class LabelPlaces {
 public:
-    // Lines in the colours given (a grid's faint lines, which every label on the grid crosses) are not kept clear of.
-    explicit LabelPlaces(std::initializer_list<int> ignoredLineColours = {});
+    // Lines in the colours given (a grid's faint lines, which every label on the grid crosses) are not kept clear of;
+    // with solidOnly, dotted and dashed lines of those colours (a point's projections onto the axes) still are.
+    explicit LabelPlaces(std::initializer_list<int> ignoredLineColours = {}, bool solidOnly = false);
 
     // An area kept free for texts that are drawn after the labels.
     void keepFree(const QRectF& area);
@@ -39,6 +40,10 @@ public:
     // Top-left places for a label that belongs beside a point (x, y): at each x in turn, at y and then stepping
     // away from it, up and down by turns, `rows` steps each way.
     static std::vector<QPointF> around(std::initializer_list<double> xs, double y, double step = 7, int rows = 4);
+
+    // Top-left places for a label of this width that names a marked point (x, y): above it to the left first, then
+    // above to the right, below to the right and below to the left, each a little further out in turn.
+    static std::vector<QPointF> besidePoint(double x, double y, double width);
 
 private:
     QRectF inkAt(QPointF topLeft, double width) const;

@@ -9,6 +9,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/kit/Statements.h"
 #include "topics/mechanics/Machines.h"
@@ -1074,6 +1075,23 @@ private slots:
             QVERIFY2(!f.contains("Example") && !f.contains("F1 =") && !f.contains("F2 =") && !f.contains("F3 =") &&
                          !f.contains("Red line") && !f.contains("equilibrant") && !f.startsWith("outside:"),
                      qPrintable(f));
+    }
+
+    // The beam's distances, the pivot's name and the relations stay clear of each other and of the arrows and lines
+    // wherever the pivot and the load are typed.
+    void equilibriumLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"d1 = ", "d2 = ", "Pivot point", "F1 = F2", "F2 = F1", "F3 = F2", "Load F2"};
+        QTest::newRow("d1 7.3 cm: its reading ran over the pivot and into d2's")
+            << "Machines" << 1 << QStringList{"1=7.3"} << parts;
+        QTest::newRow("d2 0.47 cm: the load's line came down through the pivot's name")
+            << "Machines" << 1 << QStringList{"2=0.47"} << parts;
+        QTest::newRow("L1 10 m: the load hung over the relations")
+            << "Machines" << 1 << QStringList{"0=1000"} << parts;
+        QTest::newRow("d1 0") << "Machines" << 1 << QStringList{"1=0"} << parts;
+    }
+    void equilibriumLabelsClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     void valueButtonRows_data() {
