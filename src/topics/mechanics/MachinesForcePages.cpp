@@ -263,6 +263,33 @@ double scaleOf(double units, double total) {
     return scale;
 }
 
+// A vector's name beside its tip where it is clear of every line and name drawn so far: first where the vector
+// itself would print it, otherwise a line or more below or above, across the tip, centred over or under it, or
+// further out along the vector, wherever it is clear.
+void vectorName(LabelPlaces& names, QPointF end, double angle, const QString& name, int colour, double clear) {
+    const double turned = std::fmod(std::fmod(angle, 360.0) + 360, 360.0);
+    const double w = printedWidth(name), c = std::cos(turned * drawing::kRadiansPerDegree),
+                 sn = std::sin(turned * drawing::kRadiansPerDegree);
+    std::vector<QPointF> places;
+    for (double out : {0.0, 12.0, 24.0, 36.0}) {
+        const double tx = end.x() + out * c, ty = end.y() - out * sn;
+        double left = tx + 5, top = ty - 10;
+        if (turned == 0)
+            top = ty - 8;
+        else if (turned == 90 || turned == 270)
+            left = tx - w / 2, top = turned == 90 ? ty - 15 : ty + 5;
+        else if (turned > 270)
+            top = ty + 5;
+        else if (turned > 90 && turned < 270)
+            left = tx - 5 - w;
+        const double across = left + w / 2 < tx ? tx + 5 : tx - 5 - w;
+        for (double x : {left, across})
+            for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) places.push_back({x, top + 15 * lines});
+        for (double y : {ty + 5, ty - 15, ty + 20, ty - 30}) places.push_back({tx - w / 2, y});
+    }
+    names.label(places, name, colour, clear);
+}
+
 }  // namespace
 
 // ---- Page 13 ----
@@ -488,27 +515,7 @@ void Machines::DrawAdditionPage() {
     LabelPlaces names;
     names.keepFree(QRectF(375, 232, 305, 80));
     const auto nameAt = [&](QPointF end, double angle, const QString& name, int colour, double clear = 2.5) {
-        const double turned = std::fmod(std::fmod(angle, 360.0) + 360, 360.0);
-        const double w = printedWidth(name), c = std::cos(turned * drawing::kRadiansPerDegree),
-                     sn = std::sin(turned * drawing::kRadiansPerDegree);
-        std::vector<QPointF> places;
-        for (double out : {0.0, 12.0, 24.0, 36.0}) {
-            const double tx = end.x() + out * c, ty = end.y() - out * sn;
-            double left = tx + 5, top = ty - 10;
-            if (turned == 0)
-                top = ty - 8;
-            else if (turned == 90 || turned == 270)
-                left = tx - w / 2, top = turned == 90 ? ty - 15 : ty + 5;
-            else if (turned > 270)
-                top = ty + 5;
-            else if (turned > 90 && turned < 270)
-                left = tx - 5 - w;
-            const double across = left + w / 2 < tx ? tx + 5 : tx - 5 - w;
-            for (double x : {left, across})
-                for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) places.push_back({x, top + 15 * lines});
-            for (double y : {ty + 5, ty - 15, ty + 20, ty - 30}) places.push_back({tx - w / 2, y});
-        }
-        names.label(places, name, colour, clear);
+        vectorName(names, end, angle, name, colour, clear);
     };
     for (size_t k = 0; k < 4; ++k)
         if (!axisNames[k].isEmpty()) nameAt(axisEnds[k], 90.0 * double(k), axisNames[k], 0, 0);
@@ -597,23 +604,81 @@ void Machines::DrawPolygonPage() {
     const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
     double total = 0;
     for (double f : forces) total += f;
-    const double scale = scaleOf(400, total);
+    double scale = scaleOf(400, total);
     // An unused force (0 N) is neither drawn nor named, as on the addition page: its name would stand on the next
     // force's where the polygon has no side for it.
+    std::array<QString, 5> labels;
     for (size_t i = 0; i < 5; ++i)
-        if (forces[i] != 0)
-            vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
-                     T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
+        if (forces[i] != 0) labels[i] = T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N");
     const QPointF first(sliderValue(Slider1) + 500, sliderValue(Slider2) + 100);
+    // The forces about the object keep inside the picture and off the guidance and the sums, and so does the
+    // polygon from its corner: each scale shrinks until its figure does.
+    double polygonScale = scale;
+    draw([&] {
+        const picture::PictureBox& p = drawing::picture();
+        const double ys = drawing::YScale, xo = drawing::XOffset;
+        const QRectF notes(20 + xo, 280 * ys, 250, 30 * ys), sums(375 + xo, 232 * ys, 305, 80 * ys);
+        const QRectF picture(0, 0, p.ScaleWidth(), p.ScaleHeight());
+        const auto clearOf = [&](QPointF a, QPointF b) { return !lineCrosses(a, b, notes) && !lineCrosses(a, b, sums); };
+        const auto diagramFits = [&](double k) {
+            const QPointF origin(250 + xo, 150 * ys);
+            for (size_t i = 0; i < 5; ++i) {
+                if (forces[i] == 0) continue;
+                const int length = vb::cint(k * forces[i]);
+                const double a = angles[i] * drawing::kRadiansPerDegree;
+                const QPointF tip = origin + QPointF(length * std::cos(a), -length * std::sin(a));
+                const QRectF label = labelArea(length, angles[i], labels[i]).translated(origin);
+                if (!picture.contains(label) || !picture.contains(tip) || label.intersects(notes) ||
+                    label.intersects(sums) || !clearOf(origin, tip))
+                    return false;
+            }
+            return true;
+        };
+        // The corners keep a side's name from the picture's edge.
+        const QRectF corners = picture.adjusted(15, 15 * ys, -15, -15 * ys);
+        const auto polygonFits = [&](double k) {
+            QPointF pen(first.x() + xo, first.y() * ys);
+            for (size_t i = 0; i < 5; ++i) {
+                const double a = angles[i] * drawing::kRadiansPerDegree;
+                const QPointF next = pen + QPointF(k * forces[i] * std::cos(a), -k * forces[i] * std::sin(a));
+                if (!corners.contains(next) || !clearOf(pen, next)) return false;
+                pen = next;
+            }
+            return true;
+        };
+        for (int n = 0; n < 40 && scale > 0 && !diagramFits(scale); ++n) scale *= 0.9;
+        for (int n = 0; n < 40 && polygonScale > 0 && !polygonFits(polygonScale); ++n) polygonScale *= 0.9;
+    });
+    std::array<QPointF, 5> tips;
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0) tips[i] = vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true, QString());
     QPointF pen = first;
+    std::array<QPointF, 5> starts;
     for (size_t i = 0; i < 5; ++i) {
         if (forces[i] == 0) continue;
-        const QPointF start = pen;
-        pen = vectorTo(0, int(start.x()), int(start.y()), scale * forces[i], angles[i], int(i), false, QString());
-        vectorTo(0, int(start.x()), int(start.y()), forces[i] * 0.5 * scale, angles[i], int(i), true, QString());
-        text(int(start.x()) + 5, int(start.y()), T("F") + forceNumber(i), 0, 7);
+        starts[i] = pen;
+        pen = vectorTo(0, int(pen.x()), int(pen.y()), polygonScale * forces[i], angles[i], int(i), false, QString());
+        vectorTo(0, int(starts[i].x()), int(starts[i].y()), forces[i] * 0.5 * polygonScale, angles[i], int(i), true,
+                 QString());
     }
     lineTo(1, double(first.x()), double(first.y()), double(pen.x()), double(pen.y()), 12);
+    // The names after every line: each force's beside its tip, each side's beside the corner it starts from,
+    // wherever they keep clear of the lines and of each other. The sums written after them keep their room.
+    LabelPlaces names;
+    names.keepFree(QRectF(375, 232, 305, 80));
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0) vectorName(names, tips[i], angles[i], labels[i], int(i), 2.5);
+    for (size_t i = 0; i < 5; ++i) {
+        if (forces[i] == 0) continue;
+        const QString side = T("F") + forceNumber(i);
+        const double w = printedWidth(side, 7), x = starts[i].x(), y = starts[i].y();
+        const QPointF at = names.choose({{x + 5, y}, {x + 5, y - 13}, {x - 5 - w, y}, {x - 5 - w, y - 13},
+                                         {x + 10, y + 6}, {x - 10 - w, y + 6}, {x + 10, y - 19}, {x - 10 - w, y - 19}},
+                                        w, 1);
+        const int tx = int(vb::roundHalfEven(at.x())), ty = int(vb::roundHalfEven(at.y()));
+        text(tx, ty, side, 0, 7);
+        names.taken({double(tx), double(ty)}, w);
+    }
     const MachinesForceSum s = machinesForceSum(forces, angles);
     if (s.resultant.angle) InclineAngle = *s.resultant.angle;
     fiveForceTexts(s, forces, angles, *this);

@@ -1094,6 +1094,42 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The polygon page's names stay clear of the vectors and of each other, and the polygon inside the picture, with
+    // one force far larger than the rest or all of them along one direction.
+    void polygonNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("F1 150 kN: the small forces' names lay on each other at the object")
+            << "Machines" << 17 << QStringList{"0=150000"}
+            << QStringList{"F1 150000N", "F2 20N", "F3 90N", "F4 40N", "F5 50N"};
+        QTest::newRow("F1 0.47 N: its name stood on the vectors at the object")
+            << "Machines" << 17 << QStringList{"0=0.47"} << QStringList{"F1 0.47N", "F2 20N", "F3 90N"};
+        QTest::newRow("forces near 0 degrees: names on each other, F5 and the polygon past the right edge")
+            << "Machines" << 17
+            << QStringList{"0=0.016535", "1=0.070766", "2=1.899", "3=0.02376", "4=5.807", "5=-419", "6=-1.863",
+                           "7=27.1", "8=127.02", "9=3950"}
+            << QStringList{"F1 0.016535N", "F2 1.899N", "F3 5.807N", "F4 1.863N", "F5 127.02N"};
+    }
+    void polygonNamesClear() {
+        pagecheck::verifyLabelsClear();
+    }
+    void polygonStaysInThePicture_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("F5 2200 N") << QStringList{"8=2200"};
+        QTest::newRow("F1 150 kN") << QStringList{"0=150000"};
+        QTest::newRow("forces near 0 degrees") << QStringList{"0=0.016535", "2=1.899", "4=5.807", "8=127.02", "9=0"};
+    }
+    void polygonStaysInThePicture() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(17);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QRectF inside(0, 0, w->Picture1->ScaleWidth(), w->Picture1->ScaleHeight());
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line)
+                QVERIFY2(inside.contains(op.p1) && inside.contains(op.p2),
+                         qPrintable(QStringLiteral("%1 %2 %3 %4").arg(op.p1.x()).arg(op.p1.y()).arg(op.p2.x()).arg(op.p2.y())));
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
