@@ -253,4 +253,45 @@ double LabelPlaces::clearance(const QRectF& g) const {
     return lyingOn > 0 ? -lyingOn : nearest;
 }
 
+void placeValueLabels(const std::vector<drawing::symbols::ValueLabel>& labels) {
+    if (labels.empty()) return;
+    const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
+    const int xOffset = drawing::XOffset;
+    const double yScale = drawing::YScale;
+    for (const drawing::symbols::ValueLabel& label : labels) {
+        if (!label.picture || label.places.empty()) continue;
+        drawing::CurrentPicture = label.picture;
+        drawing::XOffset = int(label.xOffset);
+        drawing::YScale = label.yScale;
+        const LabelPlaces clear;
+        // The places at a size, a centred label's first one by its left edge.
+        const auto placesAt = [&](int size) {
+            std::vector<QPointF> places = label.places;
+            if (label.centred) places.front().rx() -= printedWidth(label.text, size) / 2;
+            return places;
+        };
+        bool drawn = false;
+        const std::vector<QPointF> own = placesAt(label.size);
+        if (!clear.clearOf(own.front(), printedWidth(label.text, label.size), 0)) {
+            // A label moves only to a place that is clear, a point smaller where none is at its size; where none
+            // is either way, it stays.
+            for (int size : {label.size, label.size - 1}) {
+                const std::vector<QPointF> places = placesAt(size);
+                const double width = printedWidth(label.text, size);
+                const auto free = std::find_if(places.begin() + (size == label.size ? 1 : 0), places.end(),
+                                               [&](QPointF p) { return clear.clearOf(p, width, 1); });
+                if (free == places.end()) continue;
+                text(int(vb::roundHalfEven(free->x())), int(vb::roundHalfEven(free->y())), label.text, label.colour,
+                     size);
+                drawn = true;
+                break;
+            }
+        }
+        if (!drawn) vb::skip([&] { drawing::symbols::drawAtFirstPlace(label); });
+    }
+    drawing::CurrentPicture = picture;
+    drawing::XOffset = xOffset;
+    drawing::YScale = yScale;
+}
+
 }  // namespace topics::kit

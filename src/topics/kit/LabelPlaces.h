@@ -1,6 +1,8 @@
 // Labels a figure draws last, each at the first of its candidate places that keeps clear of what the picture holds.
 #pragma once
 
+#include "drawing/symbols/ValueLabels.h"
+
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
@@ -61,5 +63,11 @@ private:
     QRectF inside_;              // the picture within its margin
     double textHeight_ = 13;     // a size-8 line, picture units
 };
+
+// Draws the value labels a page's symbols left to it, each in its own picture: at the symbol's own place where the
+// label lies on nothing there, otherwise at the first of its other places that keeps clear of the lines and texts
+// drawn after its symbol, a point smaller where none does at its size; where none does either way, at its own
+// place still.
+void placeValueLabels(const std::vector<drawing::symbols::ValueLabel>& labels);
 
 }  // namespace topics::kit

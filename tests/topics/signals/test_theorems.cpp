@@ -839,6 +839,10 @@ private slots:
         pagecheck::labelsClearColumns();
         QTest::newRow("superposition at V2 7.3V: V2's reading reached its source's wire")
             << "CircuitTheorems" << 1 << QStringList{"1=7.3"} << QStringList{"V2 = "};
+        QTest::newRow("superposition at R2 0.47R: the resistor's value ran onto the wire beside it")
+            << "CircuitTheorems" << 1 << QStringList{"2=0.47"} << QStringList{"0.47R"};
+        QTest::newRow("superposition at R2 150k") << "CircuitTheorems" << 1 << QStringList{"2=150000"}
+                                                  << QStringList{"150k"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
