@@ -231,6 +231,7 @@ private slots:
         const MachinesSinglePulley s = machinesSinglePulley(-250);
         QCOMPARE(s.travel, 0.0);
         QCOMPARE(s.effortTop, 155);
+        QCOMPARE(s.pulleyCentre, kLowestPulleyCentre);
         QVERIFY(!machinesBlockAndTackle(4, 0).advantage);
         QVERIFY(!machinesBlockAndTackle(4, 0).load);
         const MachinesBelt b = machinesBelt(300, 0, 0);
@@ -1128,6 +1129,19 @@ private slots:
             if (op.kind == picture::DrawOp::Line)
                 QVERIFY2(inside.contains(op.p1) && inside.contains(op.p2),
                          qPrintable(QStringLiteral("%1 %2 %3 %4").arg(op.p1.x()).arg(op.p1.y()).arg(op.p2.x()).arg(op.p2.y())));
+    }
+
+    // The single pulley's load hangs inside the picture however little the effort moves.
+    void pulleyLoadInsideThePicture_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("effort 7.3 cm: the load hung below the picture")
+            << "Machines" << 7 << QStringList{"0=7.3"} << QStringList{"Load", "Movement of load"};
+        QTest::newRow("effort 0") << "Machines" << 7 << QStringList{"0=0"} << QStringList{"Load", "Movement of load"};
+        QTest::newRow("effort 56 cm: half the load past the bottom edge")
+            << "Machines" << 7 << QStringList{"0=56"} << QStringList{"Load", "Movement of load"};
+    }
+    void pulleyLoadInsideThePicture() {
+        pagecheck::verifyLabelsClear();
     }
 
     void valueButtonRows_data() {
