@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace topics::mechanics {
@@ -379,10 +380,29 @@ void Machines::DrawParallelogramPage() {
             y0 = keptInside(y0, area.top(), area.bottom(), std::min(room, p.ScaleHeight()), drawing::YScale, 0);
         });
     }
-    draw([&] {
-        drawing::ForceParallelogram(x0, y0, length, ForceA, ForceB, ForceAAngle, ForceBAngle, labelA, labelB, labelR, 9,
-                                    2, 12, -1);
-    });
+    // The axes, the two forces and their resultant with the parallelogram's dotted sides, then every name where it
+    // is clear of the lines and of the names before it: a force close to an axis or to the resultant would
+    // otherwise have its name printed over theirs.
+    if (scaleOf(length, total) > 0) {
+        const QString degree = vb::Chr(176);
+        const std::array<std::pair<double, QString>, 3> axes{
+            {{90.0, T("+90") + degree}, {270.0, T("-90") + degree}, {0.0, T("0") + degree}}};
+        std::array<QPointF, 3> axisEnds;
+        for (size_t k = 0; k < 3; ++k) axisEnds[k] = vectorTo(0, x0, y0, 100, axes[k].first, 0, false, QString());
+        const double s = length / total, drawnR = drawing::resultantDrawingAngle(sum.angle);
+        const QPointF a = vectorTo(0, x0, y0, s * ForceA, ForceAAngle, 9, true, QString());
+        const QPointF b = vectorTo(0, x0, y0, s * ForceB, ForceBAngle, 2, true, QString());
+        const QPointF rEnd = vectorTo(0, x0, y0, s * sum.resultant, drawnR, 12, true, QString());
+        lineTo(2, a.x(), a.y(), rEnd.x(), rEnd.y(), 8);
+        lineTo(2, b.x(), b.y(), rEnd.x(), rEnd.y(), 8);
+        LabelPlaces names;
+        // The components and formulas written below the figure keep their room.
+        names.keepFree(QRectF(0, 228, 700, 90));
+        for (size_t k = 0; k < 3; ++k) vectorName(names, axisEnds[k], axes[k].first, axes[k].second, 0, 0);
+        if (!labelA.isEmpty()) vectorName(names, a, ForceAAngle, labelA, 9, 2.5);
+        if (!labelB.isEmpty()) vectorName(names, b, ForceBAngle, labelB, 2, 2.5);
+        if (!labelR.isEmpty()) vectorName(names, rEnd, drawnR, labelR, 12, 2.5);
+    }
     text(400, 250, T("hcA, hcB, vcA and vcB are temporary variables."), 6);
     const struct {
         const char* name;

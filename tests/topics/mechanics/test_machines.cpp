@@ -1144,6 +1144,23 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The parallelogram's names stay clear of each other, of the axes and of the formulas below, whichever way the
+    // forces point.
+    void parallelogramNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Force A = ", "Force B = ", "Resultant = ", "+90", "-90", "0°"};
+        QTest::newRow("B at 0.5 degrees: A's name on the resultant's, B's vector over the 0 axis name")
+            << "Machines" << 14 << QStringList{"3=-0.5"} << parts;
+        QTest::newRow("B 0.0082 N: the resultant along A printed its name over A's")
+            << "Machines" << 14 << QStringList{"2=0.0082"} << parts;
+        QTest::newRow("B 2200 N: A's name on the 0 axis name")
+            << "Machines" << 14 << QStringList{"2=2200"} << parts;
+        QTest::newRow("A 150 kN") << "Machines" << 14 << QStringList{"0=150000"} << parts;
+    }
+    void parallelogramNamesClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
