@@ -269,17 +269,17 @@ void Machines::sub3() {
     const double s1 = l.arm1, s2 = l.arm2;
     draw([&] { pivot(vb::cint(s1 + 65), 137, T("Fulcrum")); });
     box(s1 + 63, 145, 4, 25, 0, true);
-    draw([&] {
-        drawing::DrawHorizontalDimension(65, 200, vb::cint(s1 / 2), 3, T("d1 = ") + LengthText(DistanceD1), -1, -1);
-    });
-    draw([&] {
-        drawing::DrawHorizontalDimension(s1 + 65, 200, vb::cint(s2 / 2), 9, T("d2 = ") + LengthText(DistanceD2), -1,
-                                         -1);
-    });
     forceArrow(65, 133, 12, T("Load"), MassText(Load), false, true);
     line(12, 65, 135, 430, 0, 2);
     const QString effort = l.effort ? ForceText(*l.effort) : QString();
     forceArrow(495, 133, 1, T("Effort"), effort, false, true);
+    // The arms' distances after the lever and its arrows, so that a reading too wide for its gap stands clear of
+    // them and of the fulcrum's name.
+    int half1 = 0, half2 = 0;
+    draw([&] { half1 = vb::cint(s1 / 2); });
+    draw([&] { half2 = vb::cint(s2 / 2); });
+    horizontalDimension(65, 200, half1, 3, T("d1 = ") + LengthText(DistanceD1), true, true);
+    horizontalDimension(s1 + 65, 200, half2, 9, T("d2 = ") + LengthText(DistanceD2), true, true);
     const QString advantage = l.advantage ? adviceText(*l.advantage) : QString();
 
     fractionThen(20, 230, T("Downward Force of Load (Weight)"), true, T("Mass ") + x + T(" Gravity"), T("1000"), 12,
@@ -287,7 +287,9 @@ void Machines::sub3() {
     text(50, 250, T("Note, divide by 1000 to calculate in kgrams"), 8, 7);
     fractionThen(20, 280, T("Effort"), true, T("Load ") + x + T(" d1"), T("d2"), 1,
                  l.effort ? T(" = ") + effort : QString(), true, 10, true);
-    const int ma = fraction(230, 280, T("Mechanical Advantage"), true, T("Load"), T("Effort"), 6, 8, true);
+    // The advantage starts at 230, or a space after a long effort.
+    const int maX = l.effort ? std::max(230, penX() + 12) : 230;
+    const int ma = fraction(maX, 280, T("Mechanical Advantage"), true, T("Load"), T("Effort"), 6, 8, true);
     const int orEnd = ma + 20 + text(ma + 20, 280, T("or"), 0);
     const int ratio = fraction(orEnd + 10, 280, QString(), false, T("d2"), T("d1"), 6, 8, true);
     if (l.advantage) text(ratio + 10, 280, T(" = ") + advantage, 6, 8, true);

@@ -1161,6 +1161,31 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The lever's arm readings stay clear of the fulcrum's name and of each other at a short arm, and the
+    // advantage's formula a space after a long effort.
+    void leverLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("d1 0.5 cm: its reading lay under the fulcrum and on d2's line")
+            << "Machines" << 3 << QStringList{"1=-0.5"} << QStringList{"d1 = ", "d2 = ", "Fulcrum"};
+        QTest::newRow("d1 7.3 cm") << "Machines" << 3 << QStringList{"1=7.3"} << QStringList{"d1 = ", "d2 = ", "Fulcrum"};
+    }
+    void leverLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+    void leverAdvantageClearOfTheEffort_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("load 150 kg: the effort's 735.75N ran up to the advantage") << QStringList{"0=150000"};
+        QTest::newRow("d1 0.47 cm") << QStringList{"1=0.47"};
+    }
+    void leverAdvantageClearOfTheEffort() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(3);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList near = pagedump::nearFindings(w->Picture1).filter(QStringLiteral("Mechanical Advantage"));
+        QVERIFY2(near.isEmpty(), qPrintable(near.join(" | ")));
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
