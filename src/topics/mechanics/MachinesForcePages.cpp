@@ -590,8 +590,9 @@ void Machines::DrawTrianglePage() {
         for (int n = 0; n < 40 && scale > 0 && !diagramFits(scale); ++n) scale *= 0.9;
         for (int n = 0; n < 40 && polygonScale > 0 && !polygonFits(polygonScale); ++n) polygonScale *= 0.9;
     });
+    std::array<QPointF, 4> tips;
     for (size_t i = 1; i <= 3; ++i)
-        vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, labels[i]);
+        tips[i] = vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, QString());
     QPointF pen(550, 180);
     for (size_t i = 1; i <= 3; ++i) {
         const QPointF start = pen;
@@ -601,6 +602,13 @@ void Machines::DrawTrianglePage() {
                  true, QString());
     }
     lineTo(1, 550, 180, double(pen.x()), double(pen.y()), 12);
+    // The forces' names after every line, each beside its tip where it is clear of the vectors, the object and the
+    // names before it; the examples and the note written after them keep their room.
+    LabelPlaces names;
+    names.keepFree(QRectF(0, 185, 180, 130));
+    names.keepFree(QRectF(440, 290, 260, 30));
+    for (size_t i = 1; i <= 3; ++i)
+        vectorName(names, tips[i], ForceAngle[i], labels[i], int(i), 2.5);
     const struct {
         const char* text;
         int y;

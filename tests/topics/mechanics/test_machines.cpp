@@ -1186,6 +1186,20 @@ private slots:
         QVERIFY2(near.isEmpty(), qPrintable(near.join(" | ")));
     }
 
+    // The triangle page's force names stay clear of the vectors and of each other when a force is small or large.
+    void triangleNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("F1 0.47 N: its name stood on the other vectors at the object")
+            << "Machines" << 16 << QStringList{"0=0.47"} << QStringList{"F1 0.47N", "F2 20N", "F3 20N"};
+        QTest::newRow("F2 0.0082 N") << "Machines" << 16 << QStringList{"2=0.0082"}
+                                     << QStringList{"F1 10N", "F2 0.0082N", "F3 20N"};
+        QTest::newRow("F2 150 kN: the small forces' names on the long vector")
+            << "Machines" << 16 << QStringList{"2=150000"} << QStringList{"F1 10N", "F2 150000N", "F3 20N"};
+    }
+    void triangleNamesClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
