@@ -301,37 +301,34 @@ void Machines::DrawResolutionPage() {
     // The two components share 300 units, but the upright one stays within the 200 units above the object, so its
     // label and the resultant's stay inside the picture.
     const double scale = std::min(scaleOf(300, ForceA + ForceB), ForceB > 0 ? scaleOf(200, ForceB) : 300.0);
-    // A component of nothing has no length: its label goes beside the object, not on it (the upright one above
-    // it, the level one to its right, the resultant of nothing below that).
     const QString horizontalLabel = T("Horizontal Component ") + ForceText(ForceA) + T(" @ ") + AngleText(0);
     const QString verticalLabel = T("Vertical Component ") + ForceText(ForceB) + T(" @ ") + AngleText(90);
-    const bool noHorizontal = vb::cint(scale * ForceA) == 0, noVertical = vb::cint(scale * ForceB) == 0;
-    vectorTo(0, 150, 200, scale * ForceA, 0, 2, true, noHorizontal ? QString() : horizontalLabel);
-    vectorTo(0, 150, 200, scale * ForceB, 90, 1, true, noVertical ? QString() : verticalLabel);
-    if (noHorizontal) text(175, 186, horizontalLabel, 2);
-    if (noVertical) centredText(150, vb::cint(200 - 20 / drawing::YScale - 18), verticalLabel, 1);
+    const QPointF horizontalEnd = vectorTo(0, 150, 200, scale * ForceA, 0, 2, true, QString());
+    const QPointF verticalEnd = vectorTo(0, 150, 200, scale * ForceB, 90, 1, true, QString());
     const MachinesResultant r = machinesResultant(ForceA, ForceB);
     const double drawn = std::hypot(scale * ForceA, scale * ForceB);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
-    // A resultant along one of the components lies on it, and a steep one ends beside the upright component: its
-    // label goes below the other label, not on it.
     const QString resultantLabel = T("Resultant ") + ForceText(r.force) + at;
-    const bool level = r.angle && ForceB == 0;
-    const bool steep = r.angle && !level && *r.angle > 75;
-    const bool nothing = noHorizontal && noVertical;
-    const QPointF end = vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true,
-                                 level || steep || nothing ? QString() : resultantLabel);
-    if (nothing)
-        text(175, 203, resultantLabel, 12);
-    else if (steep)
-        text(vb::cint(150 + scale * ForceA + 10), vb::cint(200 - scale * ForceB / drawing::YScale + 10), resultantLabel,
-             12);
-    else if (level)
-        text(vb::cint(150 + drawn + 5), 215, resultantLabel, 12);
+    const QPointF end = vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true, QString());
     draw([&] {
         line(2, double(end.x()), double(end.y()), -scale * ForceA, 0, 8);
         line(2, double(end.x()), double(end.y()), 0, scale * ForceB / drawing::YScale, 8);
     });
+    // Each name beside its vector's tip where it is clear of the vectors, the object and the names before it: a
+    // component of nothing names itself beside the object, and a resultant along a component or steep beside the
+    // upright one takes another line. The legend and the formulas written after them keep their room.
+    LabelPlaces names;
+    names.keepFree(QRectF(350, 0, 350, 16));
+    names.keepFree(QRectF(370, 265, 330, 50));
+    // A vector of no length starts its name from the object's side it would point out of.
+    const double objectTop = 200 - 20 / (drawing::YScale == 0 ? 1 : drawing::YScale);
+    const auto startOf = [&](QPointF tip, double angle) {
+        if (tip != QPointF(150, 200)) return tip;
+        return angle == 90 ? QPointF(150, objectTop - 2) : QPointF(172, 200);
+    };
+    vectorName(names, startOf(horizontalEnd, 0), 0, horizontalLabel, 2, 2.5);
+    vectorName(names, startOf(verticalEnd, 90), 90, verticalLabel, 1, 2.5);
+    vectorName(names, startOf(end, drawnAngle(r)), drawnAngle(r), resultantLabel, 12, 2.5);
     legend();
     resultantFormulas(r, T("hc"), T("vc"));
 

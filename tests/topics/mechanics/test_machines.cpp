@@ -1200,6 +1200,20 @@ private slots:
         pagecheck::verifyLabelsClear();
     }
 
+    // The resolution page's names stay clear of the vectors and of each other at a short or a long component.
+    void resolutionNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("horizontal 0.47 N: its name stood across the upright vectors")
+            << "Machines" << 13 << QStringList{"0=0.47"} << QStringList{"Horizontal Component", "Resultant"};
+        QTest::newRow("vertical 0.47 N: its name stood across the level vectors")
+            << "Machines" << 13 << QStringList{"1=0.47"} << QStringList{"Vertical Component", "Resultant"};
+        QTest::newRow("horizontal 2200 N: the upright name lay on the resultant")
+            << "Machines" << 13 << QStringList{"0=2200"} << QStringList{"Vertical Component", "Resultant"};
+    }
+    void resolutionNamesClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
     void valueButtonRows_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shown");
