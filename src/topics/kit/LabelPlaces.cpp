@@ -279,7 +279,7 @@ void placeValueLabels(const std::vector<drawing::symbols::ValueLabel>& labels) {
                 const std::vector<QPointF> places = placesAt(size);
                 const double width = printedWidth(label.text, size);
                 const auto free = std::find_if(places.begin() + (size == label.size ? 1 : 0), places.end(),
-                                               [&](QPointF p) { return clear.clearOf(p, width, 1); });
+                                               [&](QPointF p) { return clear.clearOf(p, width, 4); });
                 if (free == places.end()) continue;
                 text(int(vb::roundHalfEven(free->x())), int(vb::roundHalfEven(free->y())), label.text, label.colour,
                      size);

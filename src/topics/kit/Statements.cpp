@@ -197,11 +197,14 @@ void horizontalDimension(double x, double y, int half, int colour, const QString
     // solid lines (light grey unless given) do not count: a reading on a graph always stands across some.
     const LabelPlaces places(gridColours, true);
     const double middle = x + half + 1 - width / 2;
-    // Centred on the line first, then from its left end or to its right end, a line away and then two; level with it
-    // last, as a dimension beside it may go on from that end.
+    // Centred on the line above and below first, then from its left end or to its right end, a line away and then
+    // two; level with it last, as a dimension beside it may go on from that end.
     std::vector<QPointF> sides;
-    for (double row : {y - 19, y + 5, y - 32, y + 18})
-        for (double from : {middle, x + 3, x + 2.0 * half - 1 - width}) sides.push_back({from, row});
+    for (const auto& rows : {std::array{y - 19, y + 5}, std::array{y - 32, y + 18}}) {
+        for (double row : rows) sides.push_back({middle, row});
+        for (double row : rows)
+            for (double from : {x + 3, x + 2.0 * half - 1 - width}) sides.push_back({from, row});
+    }
     sides.push_back({x + 2.0 * half + 9, y - 6});
     sides.push_back({x - 7 - width, y - 6});
     const auto clear = std::find_if(sides.begin(), sides.end(), [&](QPointF p) { return places.clearOf(p, width); });
