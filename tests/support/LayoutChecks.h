@@ -3,6 +3,7 @@
 // pagedump_layout.
 #pragma once
 
+#include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 
@@ -12,8 +13,9 @@ namespace pagecheck {
 
 // Opens the position, types each "button=value" entry and presses each "click=NAME" button in order, then returns
 // every finding that names one of the parts (a part of a label's text), with where it was found; a failure to
-// open or enter is returned as a finding too.
-inline QStringList findingsAfter(int position, const QStringList& actions, const QStringList& parts) {
+// open or enter is returned as a finding too. Solid lines in the grid colours do not count as crossing a label.
+inline QStringList findingsAfter(int position, const QStringList& actions, const QStringList& parts,
+                                 const QList<int>& gridColours = {}) {
     QStringList found;
     shell::TopicWindow* w = openPosition(position);
     if (!w) return {QStringLiteral("position %1 did not open").arg(position)};
@@ -31,7 +33,9 @@ inline QStringList findingsAfter(int position, const QStringList& actions, const
             return {QStringLiteral("entry ") + action + QStringLiteral(" failed")};
         }
     }
-    QStringList all = pagedump::layoutFindings(w->Picture1.data());
+    QList<QColor> grid;
+    for (int c : gridColours) grid << drawing::colourOf(c);
+    QStringList all = pagedump::layoutFindings(w->Picture1.data(), grid);
     if (w->Calcbox) all << pagedump::pastRightEdgeFindings(w->Calcbox.data());
     for (const QString& finding : all)
         for (const QString& part : parts)
@@ -44,10 +48,10 @@ inline QStringList findingsAfter(int position, const QStringList& actions, const
 
 // The same for a page of the window's contents group.
 inline QStringList findingsOnPage(const QString& window, int page, const QStringList& actions,
-                                  const QStringList& parts) {
+                                  const QStringList& parts, const QList<int>& gridColours = {}) {
     const int first = firstPosition(window.toUtf8().constData());
     if (first == 0) return {QStringLiteral("no contents group opens ") + window};
-    return findingsAfter(first + page, actions, parts);
+    return findingsAfter(first + page, actions, parts, gridColours);
 }
 
 // A labels-clear table's columns: the window, its page, the actions and the label parts to look for.
@@ -65,6 +69,23 @@ inline void verifyLabelsClear() {
     QFETCH(QStringList, parts);
     testsupport::ShellFixture fx(true);
     const QStringList found = findingsOnPage(window, page, actions, parts);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// The same on a graph: the columns and a last one, the grid's line colours, whose solid lines every label on the
+// grid stands across.
+inline void labelsClearOnGridColumns() {
+    labelsClearColumns();
+    QTest::addColumn<QList<int>>("grid");
+}
+inline void verifyLabelsClearOnGrid() {
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, parts);
+    QFETCH(QList<int>, grid);
+    testsupport::ShellFixture fx(true);
+    const QStringList found = findingsOnPage(window, page, actions, parts, grid);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -176,7 +176,7 @@ QStringList coveredFindings(picture::PictureBox* pic, const std::vector<TextBox>
 
 }  // namespace
 
-QStringList layoutFindings(picture::PictureBox* pic) {
+QStringList layoutFindings(picture::PictureBox* pic, const QList<QColor>& gridColours) {
     QStringList out;
     if (!pic) return out;
     const std::vector<QPainterPath> areas = coverAreas(pic);
@@ -220,6 +220,9 @@ QStringList layoutFindings(picture::PictureBox* pic) {
             const picture::DrawOp& op = log[k];
             if (op.kind != picture::DrawOp::Line && op.kind != picture::DrawOp::Box) continue;
             if (op.colour == pic->BackColor()) continue;  // an erasure
+            if (op.kind == picture::DrawOp::Line && gridColours.contains(op.colour) &&
+                (op.style == picture::Solid || op.style == picture::InsideSolid))
+                continue;
             const QPointF a = pic->toPixels(op.p1.x(), op.p1.y()), b = pic->toPixels(op.p2.x(), op.p2.y());
             bool hit = false;
             if (op.kind == picture::DrawOp::Line)

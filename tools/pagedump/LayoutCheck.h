@@ -2,6 +2,8 @@
 // drawn after them, or past the picture's edges: the faults a wider font or a scaled picture shows first.
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,9 @@ class PictureBox;
 namespace pagedump {
 
 // One line per finding: "overlap: A | B", "crosses: A | line x1 y1 x2 y2", "covered: A", "outside: A",
-// "below: A".
-QStringList layoutFindings(picture::PictureBox* picture);
+// "below: A". Solid lines in the colours given (a graph's grid, which every label on it stands across) are not
+// counted as crossing a text.
+QStringList layoutFindings(picture::PictureBox* picture, const QList<QColor>& gridColours = {});
 
 // "near: A | B" for two texts on one line whose ink comes within a pixel or two of each other end to end, where
 // one reads as the other's continuation ("pin 7" beside a "1" reads "pin 71").

@@ -3,7 +3,9 @@
 
 #include "drawing/Context.h"
 #include "drawing/Lines.h"
+#include "drawing/Text.h"
 #include "drawing/symbols/Kit.h"
+#include "drawing/symbols/ValueLabels.h"
 #include "platform/vb/Vb.h"
 #include "values/Units.h"
 
@@ -19,6 +21,30 @@ int resistorFill(int colour) { return (colour == 0 || colour == 8) ? 7 : vb::che
 
 // A component's value label is empty for a value of exactly 0.
 QString valueLabel(double value, QString (*formatter)(double)) { return value == 0.0 ? QString() : formatter(value); }
+
+// The width of a label at a size in the pages' face, in picture units.
+double labelWidth(const QString& s, int size) {
+    setTextFont(QStringLiteral("Verdana"), fontPoints(size), false);
+    return textWidth(s);
+}
+
+// A value label at (x, y), or where that lies on something drawn later, at the first clear one of the places
+// listed, each given by its left edge or, with rightOf, ending at that x.
+struct Beside {
+    double x, y;
+    bool rightOf = false;
+};
+void valueBeside(const QString& s, int colour, bool centred, QPointF first, std::initializer_list<Beside> others) {
+    if (s.isEmpty()) return;
+    const double w = labelWidth(s, 7);
+    ValueLabel label;
+    label.text = s;
+    label.colour = colour;
+    label.centred = centred;
+    label.places.push_back(first);
+    for (const Beside& b : others) label.places.push_back({b.rightOf ? b.x - w : b.x, b.y});
+    valueLabel(std::move(label));
+}
 
 // Moves the pen by picture units, as the coil symbols step between their arcs.
 void movePen(double dx, double dy) {
@@ -36,7 +62,11 @@ void VerticalResistorSymbol(int x, int y, const QString& name, int colour, doubl
     framedBox(x - 8, y + 12, 16, 32, fill, 8);
     line(x, y + 44, 0, 12);
     text(x + 11, y + 16, QStringLiteral("R") + name, colour, 7);
-    text(x + 11, y + 26, valueText, colour, 7);
+    // Under its name, else on the body's other side, or lower down beside the wire.
+    valueBeside(valueText, colour, false, QPointF(x + 11, y + 26),
+                {{double(x - 11), double(y + 26), true}, {double(x - 11), double(y + 16), true},
+                 {double(x + 11), double(y + 36)}, {double(x - 11), double(y + 36), true},
+                 {double(x + 6), double(y + 46)}, {double(x - 6), double(y + 46), true}});
 }
 
 void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, double value) {
@@ -48,7 +78,11 @@ void HorizontalResistorSymbol(int x, int y, const QString& name, int colour, dou
     const QString nameText = QStringLiteral("R") + name;
     const int w = subSupWidth(nameText, colour, 7);
     subSup(vb::cint(x + 37 - w / 2.0), y - 18, nameText, colour, 7);
-    centred(x + 37, y + 7, valueText, colour, 7);
+    // Centred under the body, else from its left end or to its right end, a line lower, or above the name.
+    const double half = valueText.isEmpty() ? 0 : labelWidth(valueText, 7) / 2;
+    valueBeside(valueText, colour, true, QPointF(x + 37, y + 7),
+                {{double(x + 14), double(y + 7)}, {double(x + 57), double(y + 7), true},
+                 {x + 37 - half, double(y + 17)}, {x + 37 - half, double(y - 29)}});
 }
 
 namespace {
@@ -68,7 +102,10 @@ void verticalCapacitor(int x, int y, const QString& name, int colour, double val
         text(x + 5, y + 12, QStringLiteral("+"), colour, 7);
     }
     text(x + 15, y + 20, QStringLiteral("C") + name, colour, 7);
-    text(x + 15, y + 28, valueText, colour, 7);
+    // Under its name, else on the plates' other side, or lower down beside the wire.
+    valueBeside(valueText, colour, false, QPointF(x + 15, y + 28),
+                {{double(x - 15), double(y + 28), true}, {double(x - 15), double(y + 20), true},
+                 {double(x + 15), double(y + 38)}, {double(x - 15), double(y + 38), true}});
 }
 
 void horizontalCapacitor(int x, int y, const QString& name, int colour, double value, int plusLeft, bool polarised) {
@@ -93,7 +130,10 @@ void horizontalCapacitor(int x, int y, const QString& name, int colour, double v
     const QString nameText = QStringLiteral("C") + name;
     const int w = subSupWidth(nameText, colour, 7);
     subSup(vb::cint(x + 27 - w / 2.0), y - 20, nameText, colour, 7);
-    centred(x + 27, y + 10, valueText, colour, 7);
+    // Centred under the plates, else a line lower, or above the name.
+    const double half = valueText.isEmpty() ? 0 : labelWidth(valueText, 7) / 2;
+    valueBeside(valueText, colour, true, QPointF(x + 27, y + 10),
+                {{x + 27 - half, double(y + 20)}, {x + 27 - half, double(y - 31)}});
 }
 }  // namespace
 

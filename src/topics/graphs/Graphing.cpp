@@ -9,6 +9,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
@@ -805,16 +806,8 @@ void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QS
     const auto x1 = double(p1.x()), y1 = double(p1.y()), x2 = double(p2.x()), y2 = double(p2.y());
     // The chord three times its own length, centred on it, each extension stopped at the grid's edge so that it
     // never runs over the notes below the grid.
-    const auto inside = [&grid](double x, double y, double dx, double dy) {
-        double t = 1;
-        if (dx > 0) t = std::min(t, (grid.right() - x) / dx);
-        if (dx < 0) t = std::min(t, (grid.left() - x) / dx);
-        if (dy > 0) t = std::min(t, (grid.bottom() - y) / dy);
-        if (dy < 0) t = std::min(t, (grid.top() - y) / dy);
-        return std::max(0.0, t);
-    };
     lineTo(x1, y1, x2, y2, 1);
-    const double t1 = inside(x1, y1, x1 - x2, y1 - y2), t2 = inside(x2, y2, x2 - x1, y2 - y1);
+    const double t1 = kit::shareWithin(x1, y1, x1 - x2, y1 - y2, grid), t2 = kit::shareWithin(x2, y2, x2 - x1, y2 - y1, grid);
     line(0, x1, y1, t1 * (x1 - x2), t1 * (y1 - y2), 1);
     line(0, x2, y2, t2 * (x2 - x1), t2 * (y2 - y1), 1);
     smallDot(whole(x1), whole(y1), 4);
@@ -839,9 +832,13 @@ void Graphing::CurveGradientPage() {
     const QPointF p1 = graphing::gridPoint(x1, y1), p2 = graphing::gridPoint(x2, y2);
     drawChord(p1, p2, N(double(std::fabs(p1.x() - p2.x()) / 12)), N(double(std::fabs(p1.y() - p2.y()) / 12)),
               QRectF(QPointF(151, 20), QPointF(439, 308)));
-    for (const auto& [p, x, y, colour] : {std::tuple{p1, x1, y1, 4}, {p2, x2, y2, 2}})
-        rightText(whole(p.x() - 10), whole(p.y() - 15),
-                  QStringLiteral("(") + dec(x) + QStringLiteral(", ") + dec(y) + QStringLiteral(")"), colour);
+    // Each point's coordinates beside it, above to the left where that is clear of the chord, the curve, the axes
+    // and the readings, otherwise on another side; the grid's faint lines do not count.
+    kit::LabelPlaces names({7});
+    for (const auto& [p, x, y, colour] : {std::tuple{p1, x1, y1, 4}, {p2, x2, y2, 2}}) {
+        const QString name = QStringLiteral("(") + dec(x) + QStringLiteral(", ") + dec(y) + QStringLiteral(")");
+        names.label(kit::LabelPlaces::besidePoint(p.x(), p.y(), printedWidth(name)), name, colour);
+    }
 
     // Two points that coincide have no chord, and so no angle: LineAngle keeps the one it had.
     const std::optional<double> angle = graphing::chordAngle(x1, y1, x2, y2);

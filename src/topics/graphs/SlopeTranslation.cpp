@@ -433,9 +433,19 @@ void SlopeTranslation::LineSlopePage() {
     const bool upright = !s.slope && s.rise != 0;
     const Origin o{296, 130.1};
     const QPointF p1 = o.at(x1, y1), p2 = o.at(x2, y2);
-    text(rounded(p1.x() + 5), rounded(p1.y() - 10), pair(dec(x1), dec(y1)), 2, 8);
-    text(rounded(p2.x() + 5), rounded(p2.y() - 10), pair(dec(x2), dec(y2)), 1, 8);
     lineTo(double(p1.x()), double(p1.y()), double(p2.x()), double(p2.y()), 12);
+    // Each end's coordinates to its upper right where that is clear of the line, the axes and their names, else
+    // on another side of the end; the faint grid does not count.
+    kit::LabelPlaces names({7});
+    for (const auto& [p, name, colour] : {std::tuple{p1, pair(dec(x1), dec(y1)), 2}, {p2, pair(dec(x2), dec(y2)), 1}}) {
+        const double w = printedWidth(name), x = p.x(), y = p.y();
+        std::vector<QPointF> places;
+        for (double apart : {0.0, 6.0, 12.0})
+            for (const QPointF& at : {QPointF(x + 5 + apart, y - 10 - apart), QPointF(x - 5 - w - apart, y - 10 - apart),
+                                      QPointF(x + 5 + apart, y + 2 + apart), QPointF(x - 5 - w - apart, y + 2 + apart)})
+                places.push_back({double(rounded(at.x())), double(rounded(at.y()))});
+        names.label(places, name, colour);
+    }
     if (s.slope)
         text(430, 275, QStringLiteral("Slope of line = ") + sign + dec(*s.slope), 12, 10, true);
     else if (upright)

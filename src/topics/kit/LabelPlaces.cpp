@@ -42,7 +42,7 @@ std::pair<int, int> heldRun(int n, const Holds& holds) {
 
 }  // namespace
 
-LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
+LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours, bool solidOnly) {
     const picture::PictureBox* pic = drawing::CurrentPicture;
     if (!pic) return;
     std::vector<QColor> ignored;
@@ -59,9 +59,10 @@ LabelPlaces::LabelPlaces(std::initializer_list<int> ignoredLineColours) {
     for (const picture::DrawOp& op : pic->drawLog()) {
         if (op.colour == pic->BackColor()) continue;
         if (op.kind == picture::DrawOp::Line) {
-            if (std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end()) continue;
-            addLine(op.style == picture::Solid || op.style == picture::InsideSolid ? lines_ : brokenLines_, op.p1,
-                    op.p2);
+            const bool solid = op.style == picture::Solid || op.style == picture::InsideSolid;
+            if ((solid || !solidOnly) && std::find(ignored.begin(), ignored.end(), op.colour) != ignored.end())
+                continue;
+            addLine(solid ? lines_ : brokenLines_, op.p1, op.p2);
         } else if (op.kind == picture::DrawOp::Box || op.kind == picture::DrawOp::FilledBox) {
             // A filled box is kept clear of as a whole, an outline by its sides.
             const QRectF r = QRectF(op.p1, op.p2).normalized();
@@ -165,6 +166,15 @@ std::vector<QPointF> LabelPlaces::around(std::initializer_list<double> xs, doubl
     return places;
 }
 
+std::vector<QPointF> LabelPlaces::besidePoint(double x, double y, double width) {
+    std::vector<QPointF> places;
+    for (double apart : {0.0, 6.0, 12.0, 20.0, 30.0})
+        for (const QPointF& at : {QPointF(x - 10 - width - apart, y - 15 - apart), QPointF(x + 8 + apart, y - 15 - apart),
+                                  QPointF(x + 8 + apart, y + 3 + apart), QPointF(x - 10 - width - apart, y + 3 + apart)})
+            places.push_back(at);
+    return places;
+}
+
 // The glyphs' band of a size-8 line: no ink in its leading or at its ends.
 QRectF LabelPlaces::inkAt(QPointF topLeft, double width) const {
     const QPointF at = toPicture(topLeft);
@@ -241,6 +251,47 @@ double LabelPlaces::clearance(const QRectF& g) const {
             nearest = std::min(nearest, apart);
         }
     return lyingOn > 0 ? -lyingOn : nearest;
+}
+
+void placeValueLabels(const std::vector<drawing::symbols::ValueLabel>& labels) {
+    if (labels.empty()) return;
+    const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
+    const int xOffset = drawing::XOffset;
+    const double yScale = drawing::YScale;
+    for (const drawing::symbols::ValueLabel& label : labels) {
+        if (!label.picture || label.places.empty()) continue;
+        drawing::CurrentPicture = label.picture;
+        drawing::XOffset = int(label.xOffset);
+        drawing::YScale = label.yScale;
+        const LabelPlaces clear;
+        // The places at a size, a centred label's first one by its left edge.
+        const auto placesAt = [&](int size) {
+            std::vector<QPointF> places = label.places;
+            if (label.centred) places.front().rx() -= printedWidth(label.text, size) / 2;
+            return places;
+        };
+        bool drawn = false;
+        const std::vector<QPointF> own = placesAt(label.size);
+        if (!clear.clearOf(own.front(), printedWidth(label.text, label.size), 0)) {
+            // A label moves only to a place that is clear, a point smaller where none is at its size; where none
+            // is either way, it stays.
+            for (int size : {label.size, label.size - 1}) {
+                const std::vector<QPointF> places = placesAt(size);
+                const double width = printedWidth(label.text, size);
+                const auto free = std::find_if(places.begin() + (size == label.size ? 1 : 0), places.end(),
+                                               [&](QPointF p) { return clear.clearOf(p, width, 4); });
+                if (free == places.end()) continue;
+                text(int(vb::roundHalfEven(free->x())), int(vb::roundHalfEven(free->y())), label.text, label.colour,
+                     size);
+                drawn = true;
+                break;
+            }
+        }
+        if (!drawn) vb::skip([&] { drawing::symbols::drawAtFirstPlace(label); });
+    }
+    drawing::CurrentPicture = picture;
+    drawing::XOffset = xOffset;
+    drawing::YScale = yScale;
 }
 
 }  // namespace topics::kit

@@ -1,6 +1,8 @@
 // Labels a figure draws last, each at the first of its candidate places that keeps clear of what the picture holds.
 #pragma once
 
+#include "drawing/symbols/ValueLabels.h"
+
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
@@ -14,8 +16,9 @@ namespace topics::kit {
 // free for texts drawn later, and the labels placed before. Places are in the caller's units.
 class LabelPlaces {
 public:
-    // Lines in the colours given (a grid's faint lines, which every label on the grid crosses) are not kept clear of.
-    explicit LabelPlaces(std::initializer_list<int> ignoredLineColours = {});
+    // Lines in the colours given (a grid's faint lines, which every label on the grid crosses) are not kept clear of;
+    // with solidOnly, dotted and dashed lines of those colours (a point's projections onto the axes) still are.
+    explicit LabelPlaces(std::initializer_list<int> ignoredLineColours = {}, bool solidOnly = false);
 
     // An area kept free for texts that are drawn after the labels.
     void keepFree(const QRectF& area);
@@ -40,6 +43,10 @@ public:
     // away from it, up and down by turns, `rows` steps each way.
     static std::vector<QPointF> around(std::initializer_list<double> xs, double y, double step = 7, int rows = 4);
 
+    // Top-left places for a label of this width that names a marked point (x, y): above it to the left first, then
+    // above to the right, below to the right and below to the left, each a little further out in turn.
+    static std::vector<QPointF> besidePoint(double x, double y, double width);
+
 private:
     QRectF inkAt(QPointF topLeft, double width) const;
     // How far the glyphs stand from the nearest line or text; where they lie on some, minus how much.
@@ -56,5 +63,11 @@ private:
     QRectF inside_;              // the picture within its margin
     double textHeight_ = 13;     // a size-8 line, picture units
 };
+
+// Draws the value labels a page's symbols left to it, each in its own picture: at the symbol's own place where the
+// label lies on nothing there, otherwise at the first of its other places that keeps clear of the lines and texts
+// drawn after its symbol, a point smaller where none does at its size; where none does either way, at its own
+// place still.
+void placeValueLabels(const std::vector<drawing::symbols::ValueLabel>& labels);
 
 }  // namespace topics::kit

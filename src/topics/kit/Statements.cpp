@@ -122,6 +122,15 @@ void lineTo(int style, double x1, double y1, double x2, double y2, int colour) {
     vb::skip([&] { drawing::DrawLine(style, x1, y1, drawing::Absolute, x2, y2, colour, drawing::kLine); });
 }
 
+double shareWithin(double x, double y, double dx, double dy, const QRectF& box) {
+    double t = 1;
+    if (dx > 0) t = std::min(t, (box.right() - x) / dx);
+    if (dx < 0) t = std::min(t, (box.left() - x) / dx);
+    if (dy > 0) t = std::min(t, (box.bottom() - y) / dy);
+    if (dy < 0) t = std::min(t, (box.top() - y) / dy);
+    return std::max(0.0, t);
+}
+
 void box(double x, double y, double width, double height, int colour, bool filled) {
     box(0, x, y, width, height, colour, filled ? drawing::kFilledBox : drawing::kBox);
 }
@@ -174,7 +183,8 @@ void arrowDown(int x, int y, int colour, int size) {
     vb::skip([&] { drawing::DrawArrowheadDown(x, y, colour, size); });
 }
 
-void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right) {
+void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right,
+                         std::initializer_list<int> gridColours) {
     double width = 0;
     vb::skip([&] { width = drawing::SubSupTextWidth(label, 8, false); });
     if (label.isEmpty() || !drawing::CurrentPicture || width + 8 <= 2.0 * half ||
@@ -182,17 +192,28 @@ void horizontalDimension(double x, double y, int half, int colour, const QString
         vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
         return;
     }
-    // A reading wider than its dimension stands centred beside the whole line, above it or else below it, rather
-    // than run over its arrowheads and what lies beyond them.
-    const LabelPlaces places;
+    // A reading wider than its dimension stands centred beside the whole line, above it or else below it, or else
+    // level with it beyond one of its ends, rather than run over its arrowheads and what lies beyond them. A grid's
+    // solid lines (light grey unless given) do not count: a reading on a graph always stands across some.
+    const LabelPlaces places(gridColours, true);
     const double middle = x + half + 1 - width / 2;
-    const QPointF above(middle, y - 19), below(middle, y + 5);
-    // Where neither side is clear, the reading stays in its line.
-    if (!places.clearOf(above, width) && !places.clearOf(below, width)) {
+    // Centred on the line above and below first, then from its left end or to its right end, a line away and then
+    // two; level with it last, as a dimension beside it may go on from that end.
+    std::vector<QPointF> sides;
+    for (const auto& rows : {std::array{y - 19, y + 5}, std::array{y - 32, y + 18}}) {
+        for (double row : rows) sides.push_back({middle, row});
+        for (double row : rows)
+            for (double from : {x + 3, x + 2.0 * half - 1 - width}) sides.push_back({from, row});
+    }
+    sides.push_back({x + 2.0 * half + 9, y - 6});
+    sides.push_back({x - 7 - width, y - 6});
+    const auto clear = std::find_if(sides.begin(), sides.end(), [&](QPointF p) { return places.clearOf(p, width); });
+    // Where no side is clear, the reading stays in its line.
+    if (clear == sides.end()) {
         vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
         return;
     }
-    const QPointF at = places.clearOf(above, width) ? above : below;
+    const QPointF at = *clear;
     vb::skip([&] {
         drawing::PrintSubSupText(vb::checkedInt16(vb::roundHalfEven(at.x())),
                                  vb::checkedInt16(vb::roundHalfEven(at.y())), label, colour, 8, 0);
@@ -217,9 +238,9 @@ void verticalDimension(double x, double y, double length, int colour, bool centr
     }
     // The reading stands in the gap: from the line or centred on it as asked where that is clear of the picture,
     // otherwise wherever along the line it is (a long reading would run into the circuit beside it), and where it
-    // has no room, a point or two smaller.
+    // has no room, a point or two smaller. A grid's faint lines do not count.
     const double top = y - (length + 13);
-    const LabelPlaces places;
+    const LabelPlaces places({7}, true);
     QPointF at;
     int size = 0;
     for (int points : {8, 7, 6}) {

@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -43,6 +44,9 @@ void lineFromPen(double dx, double dy, int colour);
 // A line between two points: solid, or in a line style.
 void lineTo(double x1, double y1, double x2, double y2, int colour);
 void lineTo(int style, double x1, double y1, double x2, double y2, int colour);
+// How much of the step (dx, dy) from (x, y) stays within the box, from 0 to the whole step (1): a line drawn on
+// beyond a point stops at the edge of its grid.
+double shareWithin(double x, double y, double dx, double dy, const QRectF& box);
 // A box of the given size from (x, y): filled in the colour, or its outline; or of a DrawLine box kind ("B",
 // "BF", "BFS") in a line style.
 void box(double x, double y, double width, double height, int colour, bool filled);
@@ -59,7 +63,8 @@ void arrowLeft(int x, int y, int colour, int size);
 void arrowRight(int x, int y, int colour, int size);
 void arrowUp(int x, int y, int colour, int size);
 void arrowDown(int x, int y, int colour, int size);
-void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right);
+void horizontalDimension(double x, double y, int half, int colour, const QString& label, bool left, bool right,
+                         std::initializer_list<int> gridColours = {7});
 void verticalDimension(double x, double y, double length, int colour, bool centred, const QString& label, bool down,
                        bool up);
 // Any other drawing statement.

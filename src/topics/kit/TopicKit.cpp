@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "topics/kit/LabelPlaces.h"
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 #include "values/ValueEntry.h"
@@ -321,7 +322,11 @@ void KitWindow::results() {
     values::InputLatch = false;
     {
         const picture::PageDrawing drawing;
+        // The symbols' value labels wait until the page is drawn, so that a long value keeps clear of what the
+        // page draws after its symbol.
+        drawing::symbols::ValueLabelCollection valueLabels;
         vb::skip([&] { drawPage(page()); });
+        placeValueLabels(valueLabels.take());
     }
     // The answers showed for this one drawing.
     if (frame_.hidesAnswers) shell::RevealAnswers = false;

@@ -107,14 +107,16 @@ MachinesSinglePulley machinesSinglePulley(double effortMovement) {
         if (const Maybe d = finite(double(*k) * effortMovement)) s.travel = *d;
     // The travel is bounded by the entry limit of 500 cm, but a travel near the undefined point is not: the
     // positions stay where the drawing can place them.
-    const double top = vb::roundHalfEven(155 - double(s.travel));
-    const double centre = vb::roundHalfEven(275 - double(s.travel) / 2);
-    if (std::fabs(top) < 32768 && std::fabs(centre) < 32768) {
-        s.effortTop = int(top);
-        s.pulleyCentre = int(centre);
-    } else {
-        s.travel = 0;
-    }
+    // The block hangs with its centre at 275 once the effort has pulled it up far enough; below that, the block and
+    // its resting mark go up together, so that the load always hangs inside the picture.
+    const auto place = [&s] {
+        const double lift = std::max(0.0, 275 - double(s.travel) / 2 - kLowestPulleyCentre);
+        s.effortTop = int(vb::roundHalfEven(155 - double(s.travel)));
+        s.pulleyCentre = int(vb::roundHalfEven(275 - double(s.travel) / 2 - lift));
+        s.pulleyRest = int(vb::roundHalfEven(275 - lift));
+    };
+    if (std::fabs(155 - double(s.travel)) >= 32768 || std::fabs(275 - double(s.travel) / 2) >= 32768) s.travel = 0;
+    place();
     return s;
 }
 

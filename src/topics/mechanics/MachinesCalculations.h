@@ -68,8 +68,11 @@ struct MachinesSinglePulley {
     double loadMovement = 0;
     double travel = 0;  // the drawn effort travel, 0 when undefined
     int effortTop = 155;
-    int pulleyCentre = 275;
+    int pulleyCentre = 238;
+    int pulleyRest = 238;  // where the block's centre rests, the effort not yet pulled
 };
+// The lowest the single pulley's centre hangs: its load then ends just inside the picture.
+constexpr int kLowestPulleyCentre = 238;
 MachinesSinglePulley machinesSinglePulley(double effortMovement);
 
 // The block and tackle: advantage (the number of ropes), the load, and the pulleys (sheaves): as many as the ropes

@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace topics::mechanics {
@@ -263,6 +264,33 @@ double scaleOf(double units, double total) {
     return scale;
 }
 
+// A vector's name beside its tip where it is clear of every line and name drawn so far: first where the vector
+// itself would print it, otherwise a line or more below or above, across the tip, centred over or under it, or
+// further out along the vector, wherever it is clear.
+void vectorName(LabelPlaces& names, QPointF end, double angle, const QString& name, int colour, double clear) {
+    const double turned = std::fmod(std::fmod(angle, 360.0) + 360, 360.0);
+    const double w = printedWidth(name), c = std::cos(turned * drawing::kRadiansPerDegree),
+                 sn = std::sin(turned * drawing::kRadiansPerDegree);
+    std::vector<QPointF> places;
+    for (double out : {0.0, 12.0, 24.0, 36.0}) {
+        const double tx = end.x() + out * c, ty = end.y() - out * sn;
+        double left = tx + 5, top = ty - 10;
+        if (turned == 0)
+            top = ty - 8;
+        else if (turned == 90 || turned == 270)
+            left = tx - w / 2, top = turned == 90 ? ty - 15 : ty + 5;
+        else if (turned > 270)
+            top = ty + 5;
+        else if (turned > 90 && turned < 270)
+            left = tx - 5 - w;
+        const double across = left + w / 2 < tx ? tx + 5 : tx - 5 - w;
+        for (double x : {left, across})
+            for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) places.push_back({x, top + 15 * lines});
+        for (double y : {ty + 5, ty - 15, ty + 20, ty - 30}) places.push_back({tx - w / 2, y});
+    }
+    names.label(places, name, colour, clear);
+}
+
 }  // namespace
 
 // ---- Page 13 ----
@@ -273,37 +301,34 @@ void Machines::DrawResolutionPage() {
     // The two components share 300 units, but the upright one stays within the 200 units above the object, so its
     // label and the resultant's stay inside the picture.
     const double scale = std::min(scaleOf(300, ForceA + ForceB), ForceB > 0 ? scaleOf(200, ForceB) : 300.0);
-    // A component of nothing has no length: its label goes beside the object, not on it (the upright one above
-    // it, the level one to its right, the resultant of nothing below that).
     const QString horizontalLabel = T("Horizontal Component ") + ForceText(ForceA) + T(" @ ") + AngleText(0);
     const QString verticalLabel = T("Vertical Component ") + ForceText(ForceB) + T(" @ ") + AngleText(90);
-    const bool noHorizontal = vb::cint(scale * ForceA) == 0, noVertical = vb::cint(scale * ForceB) == 0;
-    vectorTo(0, 150, 200, scale * ForceA, 0, 2, true, noHorizontal ? QString() : horizontalLabel);
-    vectorTo(0, 150, 200, scale * ForceB, 90, 1, true, noVertical ? QString() : verticalLabel);
-    if (noHorizontal) text(175, 186, horizontalLabel, 2);
-    if (noVertical) centredText(150, vb::cint(200 - 20 / drawing::YScale - 18), verticalLabel, 1);
+    const QPointF horizontalEnd = vectorTo(0, 150, 200, scale * ForceA, 0, 2, true, QString());
+    const QPointF verticalEnd = vectorTo(0, 150, 200, scale * ForceB, 90, 1, true, QString());
     const MachinesResultant r = machinesResultant(ForceA, ForceB);
     const double drawn = std::hypot(scale * ForceA, scale * ForceB);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
-    // A resultant along one of the components lies on it, and a steep one ends beside the upright component: its
-    // label goes below the other label, not on it.
     const QString resultantLabel = T("Resultant ") + ForceText(r.force) + at;
-    const bool level = r.angle && ForceB == 0;
-    const bool steep = r.angle && !level && *r.angle > 75;
-    const bool nothing = noHorizontal && noVertical;
-    const QPointF end = vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true,
-                                 level || steep || nothing ? QString() : resultantLabel);
-    if (nothing)
-        text(175, 203, resultantLabel, 12);
-    else if (steep)
-        text(vb::cint(150 + scale * ForceA + 10), vb::cint(200 - scale * ForceB / drawing::YScale + 10), resultantLabel,
-             12);
-    else if (level)
-        text(vb::cint(150 + drawn + 5), 215, resultantLabel, 12);
+    const QPointF end = vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true, QString());
     draw([&] {
         line(2, double(end.x()), double(end.y()), -scale * ForceA, 0, 8);
         line(2, double(end.x()), double(end.y()), 0, scale * ForceB / drawing::YScale, 8);
     });
+    // Each name beside its vector's tip where it is clear of the vectors, the object and the names before it: a
+    // component of nothing names itself beside the object, and a resultant along a component or steep beside the
+    // upright one takes another line. The legend and the formulas written after them keep their room.
+    LabelPlaces names;
+    names.keepFree(QRectF(350, 0, 350, 16));
+    names.keepFree(QRectF(370, 265, 330, 50));
+    // A vector of no length starts its name from the object's side it would point out of.
+    const double objectTop = 200 - 20 / (drawing::YScale == 0 ? 1 : drawing::YScale);
+    const auto startOf = [&](QPointF tip, double angle) {
+        if (tip != QPointF(150, 200)) return tip;
+        return angle == 90 ? QPointF(150, objectTop - 2) : QPointF(172, 200);
+    };
+    vectorName(names, startOf(horizontalEnd, 0), 0, horizontalLabel, 2, 2.5);
+    vectorName(names, startOf(verticalEnd, 90), 90, verticalLabel, 1, 2.5);
+    vectorName(names, startOf(end, drawnAngle(r)), drawnAngle(r), resultantLabel, 12, 2.5);
     legend();
     resultantFormulas(r, T("hc"), T("vc"));
 
@@ -352,10 +377,29 @@ void Machines::DrawParallelogramPage() {
             y0 = keptInside(y0, area.top(), area.bottom(), std::min(room, p.ScaleHeight()), drawing::YScale, 0);
         });
     }
-    draw([&] {
-        drawing::ForceParallelogram(x0, y0, length, ForceA, ForceB, ForceAAngle, ForceBAngle, labelA, labelB, labelR, 9,
-                                    2, 12, -1);
-    });
+    // The axes, the two forces and their resultant with the parallelogram's dotted sides, then every name where it
+    // is clear of the lines and of the names before it: a force close to an axis or to the resultant would
+    // otherwise have its name printed over theirs.
+    if (scaleOf(length, total) > 0) {
+        const QString degree = vb::Chr(176);
+        const std::array<std::pair<double, QString>, 3> axes{
+            {{90.0, T("+90") + degree}, {270.0, T("-90") + degree}, {0.0, T("0") + degree}}};
+        std::array<QPointF, 3> axisEnds;
+        for (size_t k = 0; k < 3; ++k) axisEnds[k] = vectorTo(0, x0, y0, 100, axes[k].first, 0, false, QString());
+        const double s = length / total, drawnR = drawing::resultantDrawingAngle(sum.angle);
+        const QPointF a = vectorTo(0, x0, y0, s * ForceA, ForceAAngle, 9, true, QString());
+        const QPointF b = vectorTo(0, x0, y0, s * ForceB, ForceBAngle, 2, true, QString());
+        const QPointF rEnd = vectorTo(0, x0, y0, s * sum.resultant, drawnR, 12, true, QString());
+        lineTo(2, a.x(), a.y(), rEnd.x(), rEnd.y(), 8);
+        lineTo(2, b.x(), b.y(), rEnd.x(), rEnd.y(), 8);
+        LabelPlaces names;
+        // The components and formulas written below the figure keep their room.
+        names.keepFree(QRectF(0, 228, 700, 90));
+        for (size_t k = 0; k < 3; ++k) vectorName(names, axisEnds[k], axes[k].first, axes[k].second, 0, 0);
+        if (!labelA.isEmpty()) vectorName(names, a, ForceAAngle, labelA, 9, 2.5);
+        if (!labelB.isEmpty()) vectorName(names, b, ForceBAngle, labelB, 2, 2.5);
+        if (!labelR.isEmpty()) vectorName(names, rEnd, drawnR, labelR, 12, 2.5);
+    }
     text(400, 250, T("hcA, hcB, vcA and vcB are temporary variables."), 6);
     const struct {
         const char* name;
@@ -492,27 +536,7 @@ void Machines::DrawAdditionPage() {
     LabelPlaces names;
     names.keepFree(QRectF(375, 232, 305, 80));
     const auto nameAt = [&](QPointF end, double angle, const QString& name, int colour, double clear = 2.5) {
-        const double turned = std::fmod(std::fmod(angle, 360.0) + 360, 360.0);
-        const double w = printedWidth(name), c = std::cos(turned * drawing::kRadiansPerDegree),
-                     sn = std::sin(turned * drawing::kRadiansPerDegree);
-        std::vector<QPointF> places;
-        for (double out : {0.0, 12.0, 24.0, 36.0}) {
-            const double tx = end.x() + out * c, ty = end.y() - out * sn;
-            double left = tx + 5, top = ty - 10;
-            if (turned == 0)
-                top = ty - 8;
-            else if (turned == 90 || turned == 270)
-                left = tx - w / 2, top = turned == 90 ? ty - 15 : ty + 5;
-            else if (turned > 270)
-                top = ty + 5;
-            else if (turned > 90 && turned < 270)
-                left = tx - 5 - w;
-            const double across = left + w / 2 < tx ? tx + 5 : tx - 5 - w;
-            for (double x : {left, across})
-                for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) places.push_back({x, top + 15 * lines});
-            for (double y : {ty + 5, ty - 15, ty + 20, ty - 30}) places.push_back({tx - w / 2, y});
-        }
-        names.label(places, name, colour, clear);
+        vectorName(names, end, angle, name, colour, clear);
     };
     for (size_t k = 0; k < 4; ++k)
         if (!axisNames[k].isEmpty()) nameAt(axisEnds[k], 90.0 * double(k), axisNames[k], 0, 0);
@@ -567,8 +591,9 @@ void Machines::DrawTrianglePage() {
         for (int n = 0; n < 40 && scale > 0 && !diagramFits(scale); ++n) scale *= 0.9;
         for (int n = 0; n < 40 && polygonScale > 0 && !polygonFits(polygonScale); ++n) polygonScale *= 0.9;
     });
+    std::array<QPointF, 4> tips;
     for (size_t i = 1; i <= 3; ++i)
-        vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, labels[i]);
+        tips[i] = vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true, QString());
     QPointF pen(550, 180);
     for (size_t i = 1; i <= 3; ++i) {
         const QPointF start = pen;
@@ -578,6 +603,13 @@ void Machines::DrawTrianglePage() {
                  true, QString());
     }
     lineTo(1, 550, 180, double(pen.x()), double(pen.y()), 12);
+    // The forces' names after every line, each beside its tip where it is clear of the vectors, the object and the
+    // names before it; the examples and the note written after them keep their room.
+    LabelPlaces names;
+    names.keepFree(QRectF(0, 185, 180, 130));
+    names.keepFree(QRectF(440, 290, 260, 30));
+    for (size_t i = 1; i <= 3; ++i)
+        vectorName(names, tips[i], ForceAngle[i], labels[i], int(i), 2.5);
     const struct {
         const char* text;
         int y;
@@ -601,23 +633,81 @@ void Machines::DrawPolygonPage() {
     const std::span<const double> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
     double total = 0;
     for (double f : forces) total += f;
-    const double scale = scaleOf(400, total);
+    double scale = scaleOf(400, total);
     // An unused force (0 N) is neither drawn nor named, as on the addition page: its name would stand on the next
     // force's where the polygon has no side for it.
+    std::array<QString, 5> labels;
     for (size_t i = 0; i < 5; ++i)
-        if (forces[i] != 0)
-            vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
-                     T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
+        if (forces[i] != 0) labels[i] = T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N");
     const QPointF first(sliderValue(Slider1) + 500, sliderValue(Slider2) + 100);
+    // The forces about the object keep inside the picture and off the guidance and the sums, and so does the
+    // polygon from its corner: each scale shrinks until its figure does.
+    double polygonScale = scale;
+    draw([&] {
+        const picture::PictureBox& p = drawing::picture();
+        const double ys = drawing::YScale, xo = drawing::XOffset;
+        const QRectF notes(20 + xo, 280 * ys, 250, 30 * ys), sums(375 + xo, 232 * ys, 305, 80 * ys);
+        const QRectF picture(0, 0, p.ScaleWidth(), p.ScaleHeight());
+        const auto clearOf = [&](QPointF a, QPointF b) { return !lineCrosses(a, b, notes) && !lineCrosses(a, b, sums); };
+        const auto diagramFits = [&](double k) {
+            const QPointF origin(250 + xo, 150 * ys);
+            for (size_t i = 0; i < 5; ++i) {
+                if (forces[i] == 0) continue;
+                const int length = vb::cint(k * forces[i]);
+                const double a = angles[i] * drawing::kRadiansPerDegree;
+                const QPointF tip = origin + QPointF(length * std::cos(a), -length * std::sin(a));
+                const QRectF label = labelArea(length, angles[i], labels[i]).translated(origin);
+                if (!picture.contains(label) || !picture.contains(tip) || label.intersects(notes) ||
+                    label.intersects(sums) || !clearOf(origin, tip))
+                    return false;
+            }
+            return true;
+        };
+        // The corners keep a side's name from the picture's edge.
+        const QRectF corners = picture.adjusted(15, 15 * ys, -15, -15 * ys);
+        const auto polygonFits = [&](double k) {
+            QPointF pen(first.x() + xo, first.y() * ys);
+            for (size_t i = 0; i < 5; ++i) {
+                const double a = angles[i] * drawing::kRadiansPerDegree;
+                const QPointF next = pen + QPointF(k * forces[i] * std::cos(a), -k * forces[i] * std::sin(a));
+                if (!corners.contains(next) || !clearOf(pen, next)) return false;
+                pen = next;
+            }
+            return true;
+        };
+        for (int n = 0; n < 40 && scale > 0 && !diagramFits(scale); ++n) scale *= 0.9;
+        for (int n = 0; n < 40 && polygonScale > 0 && !polygonFits(polygonScale); ++n) polygonScale *= 0.9;
+    });
+    std::array<QPointF, 5> tips;
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0) tips[i] = vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true, QString());
     QPointF pen = first;
+    std::array<QPointF, 5> starts;
     for (size_t i = 0; i < 5; ++i) {
         if (forces[i] == 0) continue;
-        const QPointF start = pen;
-        pen = vectorTo(0, int(start.x()), int(start.y()), scale * forces[i], angles[i], int(i), false, QString());
-        vectorTo(0, int(start.x()), int(start.y()), forces[i] * 0.5 * scale, angles[i], int(i), true, QString());
-        text(int(start.x()) + 5, int(start.y()), T("F") + forceNumber(i), 0, 7);
+        starts[i] = pen;
+        pen = vectorTo(0, int(pen.x()), int(pen.y()), polygonScale * forces[i], angles[i], int(i), false, QString());
+        vectorTo(0, int(starts[i].x()), int(starts[i].y()), forces[i] * 0.5 * polygonScale, angles[i], int(i), true,
+                 QString());
     }
     lineTo(1, double(first.x()), double(first.y()), double(pen.x()), double(pen.y()), 12);
+    // The names after every line: each force's beside its tip, each side's beside the corner it starts from,
+    // wherever they keep clear of the lines and of each other. The sums written after them keep their room.
+    LabelPlaces names;
+    names.keepFree(QRectF(375, 232, 305, 80));
+    for (size_t i = 0; i < 5; ++i)
+        if (forces[i] != 0) vectorName(names, tips[i], angles[i], labels[i], int(i), 2.5);
+    for (size_t i = 0; i < 5; ++i) {
+        if (forces[i] == 0) continue;
+        const QString side = T("F") + forceNumber(i);
+        const double w = printedWidth(side, 7), x = starts[i].x(), y = starts[i].y();
+        const QPointF at = names.choose({{x + 5, y}, {x + 5, y - 13}, {x - 5 - w, y}, {x - 5 - w, y - 13},
+                                         {x + 10, y + 6}, {x - 10 - w, y + 6}, {x + 10, y - 19}, {x - 10 - w, y - 19}},
+                                        w, 1);
+        const int tx = int(vb::roundHalfEven(at.x())), ty = int(vb::roundHalfEven(at.y()));
+        text(tx, ty, side, 0, 7);
+        names.taken({double(tx), double(ty)}, w);
+    }
     const MachinesForceSum s = machinesForceSum(forces, angles);
     if (s.resultant.angle) InclineAngle = *s.resultant.angle;
     fiveForceTexts(s, forces, angles, *this);

@@ -5,6 +5,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/MachinesCalculations.h"
@@ -105,16 +106,8 @@ void Machines::DrawEquilibriumPage() {
     draw([&] { pivotX = vb::cint(pivotPlace); });
     draw([&] { loadX = vb::cint(loadPlace); });
     const MachinesEquilibrium e = machinesEquilibrium(BeamLength, DistanceD1, DistanceD2, ForceF1, LoadF2);
-    pivot(pivotX, 157, T("Pivot point"));
+    pivot(pivotX, 157, QString());
     horizontalDimension(65, 130, 214, 9, T("L1 = ") + LengthText(BeamLength), true, true);
-    draw([&] {
-        drawing::DrawHorizontalDimension(65, 182, vb::cint((pivotX - 65) / 2.0), 3, T("d1 = ") + LengthText(DistanceD1),
-                                         -1, -1);
-    });
-    draw([&] {
-        drawing::DrawHorizontalDimension(double(pivotX), 182, vb::cint((loadX - pivotX) / 2.0), 9,
-                                         T("d2 = ") + LengthText(DistanceD2), -1, -1);
-    });
     line(2, 65, 40, 0, 155, 8);
     line(2, 495, 40, 0, 105, 8);
     line(2, double(loadX), 155, 0, 105, 8);
@@ -128,6 +121,24 @@ void Machines::DrawEquilibriumPage() {
         forceArrow(495, 127, 12, T("Push F3"), ForceText(-e.pullF3), false, false);
     else
         forceArrow(495, 40, 12, T("Pull F3"), f3, true, false);
+    // The distances under the beam after the lines and arrows, so that a reading too wide for its gap stands
+    // clear of them.
+    int d1Half = 0, d2Half = 0;
+    draw([&] { d1Half = vb::cint((pivotX - 65) / 2.0); });
+    draw([&] { d2Half = vb::cint((loadX - pivotX) / 2.0); });
+    horizontalDimension(65, 182, d1Half, 3, T("d1 = ") + LengthText(DistanceD1), true, true);
+    horizontalDimension(double(pivotX), 182, d2Half, 9, T("d2 = ") + LengthText(DistanceD2), true, true);
+    // The pivot's name under its stand, or beside it where the load's line or name comes down there.
+    const QString pivotName = T("Pivot point");
+    const double nameWidth = printedWidth(pivotName);
+    const double under = double(pivotX) - nameWidth / 2, left = double(pivotX) - 25 - nameWidth,
+                 right = double(pivotX) + 25;
+    const QPointF name = LabelPlaces().choose(
+        {{under, 197}, {under, 210}, {left, 197}, {right, 197}, {left, 210}, {right, 210}}, nameWidth);
+    if (name == QPointF(under, 197))
+        centredText(pivotX, 197, pivotName, 0);
+    else
+        text(int(vb::roundHalfEven(name.x())), int(name.y()), pivotName, 0);
     // F3 is worked so that the forces always balance; what can fail is the balance of the moments.
     if (e.balanced)
         text(270, 5, T("The forces and their moments are in balance."), 2, 8, true);
@@ -138,11 +149,13 @@ void Machines::DrawEquilibriumPage() {
         int y;
         double value;
     } relations[] = {{"F1 = F2 - F3", 230, ForceF1}, {"F2 = F1 + F3", 245, LoadF2}, {"F3 = F2 - F1", 260, e.pullF3}};
+    // The relations stand at the left, or at the right where the load hangs over the left part of the beam.
+    const int relationsX = loadX < 200 ? 330 : 20;
     for (const auto& r : relations) {
-        // The value stands at 90, or after the relation where the font makes it wider than that.
-        const int width = text(20, r.y, T(r.name), 5, 8, true);
+        // The value stands 70 along, or after the relation where the font makes it wider than that.
+        const int width = text(relationsX, r.y, T(r.name), 5, 8, true);
         const QString value = r.value < 0 ? T("-") + ForceText(-r.value) : ForceText(r.value);
-        text(std::max(90, 20 + width + 5), r.y, T(" = ") + value, 5, 8, true);
+        text(std::max(relationsX + 70, relationsX + width + 5), r.y, T(" = ") + value, 5, 8, true);
     }
     text(20, 285,
          T("Clockwise Moment about pivot = F1 ") + x + T(" d1 + F2 ") + x + T(" d2 = ") + momentText(e.clockwise), 6, 8,
@@ -256,17 +269,17 @@ void Machines::sub3() {
     const double s1 = l.arm1, s2 = l.arm2;
     draw([&] { pivot(vb::cint(s1 + 65), 137, T("Fulcrum")); });
     box(s1 + 63, 145, 4, 25, 0, true);
-    draw([&] {
-        drawing::DrawHorizontalDimension(65, 200, vb::cint(s1 / 2), 3, T("d1 = ") + LengthText(DistanceD1), -1, -1);
-    });
-    draw([&] {
-        drawing::DrawHorizontalDimension(s1 + 65, 200, vb::cint(s2 / 2), 9, T("d2 = ") + LengthText(DistanceD2), -1,
-                                         -1);
-    });
     forceArrow(65, 133, 12, T("Load"), MassText(Load), false, true);
     line(12, 65, 135, 430, 0, 2);
     const QString effort = l.effort ? ForceText(*l.effort) : QString();
     forceArrow(495, 133, 1, T("Effort"), effort, false, true);
+    // The arms' distances after the lever and its arrows, so that a reading too wide for its gap stands clear of
+    // them and of the fulcrum's name.
+    int half1 = 0, half2 = 0;
+    draw([&] { half1 = vb::cint(s1 / 2); });
+    draw([&] { half2 = vb::cint(s2 / 2); });
+    horizontalDimension(65, 200, half1, 3, T("d1 = ") + LengthText(DistanceD1), true, true);
+    horizontalDimension(s1 + 65, 200, half2, 9, T("d2 = ") + LengthText(DistanceD2), true, true);
     const QString advantage = l.advantage ? adviceText(*l.advantage) : QString();
 
     fractionThen(20, 230, T("Downward Force of Load (Weight)"), true, T("Mass ") + x + T(" Gravity"), T("1000"), 12,
@@ -274,7 +287,9 @@ void Machines::sub3() {
     text(50, 250, T("Note, divide by 1000 to calculate in kgrams"), 8, 7);
     fractionThen(20, 280, T("Effort"), true, T("Load ") + x + T(" d1"), T("d2"), 1,
                  l.effort ? T(" = ") + effort : QString(), true, 10, true);
-    const int ma = fraction(230, 280, T("Mechanical Advantage"), true, T("Load"), T("Effort"), 6, 8, true);
+    // The advantage starts at 230, or a space after a long effort.
+    const int maX = l.effort ? std::max(230, penX() + 12) : 230;
+    const int ma = fraction(maX, 280, T("Mechanical Advantage"), true, T("Load"), T("Effort"), 6, 8, true);
     const int orEnd = ma + 20 + text(ma + 20, 280, T("or"), 0);
     const int ratio = fraction(orEnd + 10, 280, QString(), false, T("d2"), T("d1"), 6, 8, true);
     if (l.advantage) text(ratio + 10, 280, T(" = ") + advantage, 6, 8, true);

@@ -123,7 +123,7 @@ void Machines::DrawSinglePulleyBlockPage() {
     draw([&] { text(360, vb::cint(d / 2 + (y2 + 20)), T("Movement of Effort = ") + LengthText(EffortMovement), 9); });
     draw([&] { DrawPulleyWheel(270, yp, 25, 12, 270, QString(), true); });
     weight(270, yp + 25, T("Load"));
-    const int y3 = travelMarks(295, 275, yp, 12);
+    const int y3 = travelMarks(295, s.pulleyRest, yp, 12);
     draw([&] { text(400, vb::cint(d / 4 + (y3 + 20)), T("Movement of load = ") + LengthText(s.loadMovement), 12); });
     fractionThen(20, 40, T("Velocity Ratio"), true, T("Distance Moved by Effort"), T("Distance Moved by Load"), 2,
                  T(" = 2"), true, 10, true);

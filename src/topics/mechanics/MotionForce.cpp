@@ -5,6 +5,7 @@
 #include "drawing/Drawing.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/LabelPlaces.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
@@ -748,7 +749,12 @@ void MotionForce::VelocityGraphPage() {
     commands(51, 308, T("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
 
     const QPointF p1(51 + 12 * PointX1, 308 - 12 * PointY1), p2(51 + 12 * PointX2, 308 - 12 * PointY2);
-    const QPointF beyond1 = 2 * p1 - p2, beyond2 = 2 * p2 - p1;
+    // The line runs on beyond each point by the length between them, but stops at the grid's edge.
+    const QRectF grid(QPointF(51, 20), QPointF(531, 308));
+    const QPointF step = p1 - p2;
+    const double t1 = shareWithin(p1.x(), p1.y(), step.x(), step.y(), grid),
+                 t2 = shareWithin(p2.x(), p2.y(), -step.x(), -step.y(), grid);
+    const QPointF beyond1 = p1 + t1 * step, beyond2 = p2 - t2 * step;
     lineTo(double(p1.x()), double(p1.y()), double(p2.x()), double(p2.y()), 1);
     lineTo(double(p1.x()), double(p1.y()), double(beyond1.x()), double(beyond1.y()), 1);
     lineTo(double(p2.x()), double(p2.y()), double(beyond2.x()), double(beyond2.y()), 1);
@@ -758,19 +764,23 @@ void MotionForce::VelocityGraphPage() {
         QString label;
         int colour;
     };
-    for (const Marked& m :
-         {Marked{p1, T("(") + x1 + T(", ") + y1 + T(")"), 4}, Marked{p2, T("(") + x2 + T(", ") + y2 + T(")"), 2}}) {
-        const int x = rounded(double(m.at.x())), y = rounded(double(m.at.y()));
-        smallDot(x, y, m.colour);
-        rightText(x - 10, y - 15, m.label, m.colour);
-    }
+    const std::array<Marked, 2> marked{Marked{p1, T("(") + x1 + T(", ") + y1 + T(")"), 4},
+                                       Marked{p2, T("(") + x2 + T(", ") + y2 + T(")"), 2}};
+    for (const Marked& m : marked) smallDot(rounded(double(m.at.x())), rounded(double(m.at.y())), m.colour);
     for (const QPointF& q : {p1, p2}) {
         lineTo(2, double(q.x()), double(q.y()), double(q.x()), 290, 8);
         lineTo(2, double(q.x()), double(q.y()), 100, double(q.y()), 8);
     }
     const double across = double(std::fabs(p1.x() - p2.x())), up = double(std::fabs(p1.y() - p2.y()));
-    horizontalDimension(double(std::min(p1.x(), p2.x())), 290, rounded(across / 2), 5, N(across / 12), true, true);
+    horizontalDimension(double(std::min(p1.x(), p2.x())), 290, rounded(across / 2), 5, N(across / 12), true, true,
+                        {7, 8});
     verticalDimension(100, double(std::max(p1.y(), p2.y())), (up - 15) / 2, 5, true, N(up / 12), true, true);
+    // Each point's coordinates beside it where they keep clear of the lines, the readings and the axes' texts: above
+    // to the left where that is free, as at the defaults, otherwise on another side. The grid's lines do not count.
+    LabelPlaces names({7, 8}, true);
+    for (const Marked& m : marked)
+        names.label(LabelPlaces::besidePoint(double(m.at.x()), double(m.at.y()), printedWidth(m.label)), m.label,
+                    m.colour);
 
     // The gradient is the acceleration and the area under the line the distance, both in the units of the axes.
     const GraphLine g = graphLine(PointX1, PointY1, PointX2, PointY2, XScalePerDivision, YScalePerDivision);

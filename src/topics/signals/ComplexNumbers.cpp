@@ -197,7 +197,11 @@ int PrintPolarNotation(int x0, int y, const QString& amplitudeText, double angle
 PhasorLabels DrawComplexPlane() {
     lineTo(75, 140, 315, 140, 0);
     lineTo(200, 40, 200, 240, 0);
-    return axisEndLabels({{{200, 25, "+j"}, {200, 240, "-j"}, {60, 135, "-r"}, {320, 135, "+r"}}});
+    PhasorLabels placed = axisEndLabels({{{200, 25, "+j"}, {200, 240, "-j"}, {60, 135, "-r"}, {320, 135, "+r"}}});
+    // The axes themselves, which a label may hang from or stand beside but not across.
+    placed.push_back(QRectF(75, 139.5, 240, 1));
+    placed.push_back(QRectF(199.5, 40, 1, 200));
+    return placed;
 }
 
 ComplexNumbers::ComplexNumbers()
@@ -559,9 +563,10 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
     const QString reducedTail = QStringLiteral(" = ") + AngleText(r.reduced);
     for (size_t k = 0; k < 3; ++k) {
         const auto& n = numbers[k];
-        text(400, n.y, n.amplitudeLine, n.colours.amplitude, 8, true);
-        text(400, n.y + 20, n.angleLine, n.colours.angle, 8, true);
-        if (k == 2 && reduces) text(after(5), n.y + 20, reducedTail, n.colours.angle, 8, true);
+        // A long amplitude or angle is written smaller to end inside the picture, as the rectangular form is.
+        workedLine(400, n.y, n.amplitudeLine, n.colours.amplitude, 8, true);
+        workedLine(400, n.y + 20, k == 2 && reduces ? n.angleLine + reducedTail : n.angleLine, n.colours.angle, 8,
+                   true);
         PrintPolarNotation(400, n.y + 40, n.amplitude, n.angle, 6, true);
         const QString rText = realText(n.rect.real), jText = imaginaryText(n.rect.imaginary);
         // A long rectangular form is written smaller to end inside the picture.

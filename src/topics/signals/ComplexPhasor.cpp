@@ -23,24 +23,24 @@ bool clearOf(const QRectF& box, const PhasorLabels& placed) {
 
 // Where a label of the phasor text size stands: at its first place (x[0], y) when that is clear of what the plane
 // already holds, else at its other place (x[1], the other side of its axis), else a line further from the axis
-// (direction -1: up) at the first and then the other, and so on for a few lines. Without a list, at its first place.
+// (direction -1: up) at the first and then the other, and so on for a few lines; with bothWays, where none of those
+// is clear, the same a line and more the other way. Without a list, at its first place.
 QPointF clearPlace(const std::array<double, 2>& x, const std::array<double, 2>& y, const QString& label,
-                   PhasorLabels* placed, int direction) {
+                   PhasorLabels* placed, int direction, bool bothWays = false) {
     if (!placed) return {x[0], y[0]};
     const QRectF size = phasorLabelBox(0, 0, label);
     QPointF chosen(x[0], y[0]);
     // A few lines at most: the plane has room for three phasors' labels.
-    for (int line = 0; line < 4; ++line) {
-        bool found = false;
-        for (size_t side = 0; side < 2 && !found; ++side) {
-            const QPointF at(x[side], y[side] + direction * line * size.height());
-            if (clearOf(QRectF(at, size.size()), *placed)) {
-                chosen = at;
-                found = true;
+    bool found = false;
+    for (int way : {direction, bothWays ? -direction : direction})
+        for (int line = way == direction ? 0 : 1; line < 4 && !found; ++line)
+            for (size_t side = 0; side < 2 && !found; ++side) {
+                const QPointF at(x[side], y[side] + way * line * size.height());
+                if (clearOf(QRectF(at, size.size()), *placed)) {
+                    chosen = at;
+                    found = true;
+                }
             }
-        }
-        if (found) break;
-    }
     placed->push_back(QRectF(chosen, size.size()));
     return chosen;
 }
@@ -102,8 +102,9 @@ void ComplexPhasor(int x, int y, double scale, double magnitude, double angle, c
     const QRectF imaginaryBox = phasorLabelBox(0, 0, imaginary);
     const double left = double(x) - 2 - imaginaryBox.width(), right = double(x) + 2;
     const double imaginaryY = vb::roundHalfEven(double(y) - v);
-    const QPointF imaginaryAt =
-        clearPlace({h > 0 ? left : right, h > 0 ? right : left}, {imaginaryY, imaginaryY}, imaginary, placed, 1);
+    // Where every line down from the tip's level is taken (the r axis close under a short phasor's tip), a line up.
+    const QPointF imaginaryAt = clearPlace({h > 0 ? left : right, h > 0 ? right : left}, {imaginaryY, imaginaryY},
+                                           imaginary, placed, 1, true);
     PrintText(imaginaryAt.x(), int(vb::roundHalfEven(imaginaryAt.y())), imaginary, colour, 8, 0, PlainText);
 }
 

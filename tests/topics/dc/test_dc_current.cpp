@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/dc/DcCurrent.h"
 
@@ -181,6 +182,22 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, button, entry));
         const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+    }
+
+    // A resistor's value stands clear of the resistor beside it, on its other side where need be.
+    void labelsClearAtEntries_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("divider at R1 12.345R: its value lay under R2's body")
+            << "DcCurrent" << 0 << QStringList{"1=12.345"} << QStringList{"12.35R"};
+        QTest::newRow("divider at R1 0.0082R") << "DcCurrent" << 0 << QStringList{"1=0.0082"}
+                                               << QStringList{"0.0082R"};
+        QTest::newRow("further dividing at R1 12.345R: its value lay under R2's body")
+            << "DcCurrent" << 1 << QStringList{"1=12.345"} << QStringList{"12.35R"};
+        QTest::newRow("further dividing at R3 12.345R")
+            << "DcCurrent" << 1 << QStringList{"3=12.345"} << QStringList{"12.35R"};
+    }
+    void labelsClearAtEntries() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/PageChecks.h"
+#include "support/LayoutChecks.h"
 #include "pagedump/LayoutCheck.h"
 #include "topics/graphs/Graphing.h"
 #include "topics/kit/Controls.h"
@@ -707,6 +708,22 @@ private slots:
         QVERIFY(axis);
         QVERIFY(std::isfinite(axis->min()) && std::isfinite(axis->max()));
         QVERIFY(axis->min() < 1e30 && axis->max() > 1e30);
+    }
+
+    // The points' coordinates and the chord's readings on the gradient page stay clear of the chord, the curve, the
+    // axes and each other wherever the points are typed; the faint grid does not count.
+    void curveGradientLabelsClear_data() {
+        pagecheck::labelsClearOnGridColumns();
+        QTest::newRow("y1 above the grid: the label ran onto the y axis and its name, the rise's reading onto the chord")
+            << "Graphing" << 8 << QStringList{"0=1.1578", "1=21590", "2=-0.2927", "3=-0.56104"}
+            << QStringList{"(1.16, 12)", "1.4505", "+y"} << QList<int>{7};
+        QTest::newRow("y1 7.3: the label stood across the steep chord")
+            << "Graphing" << 8 << QStringList{"1=7.3"} << QStringList{"(7.70, (-1))", "(5, 7.30)"} << QList<int>{7};
+        QTest::newRow("x1 7.3: the run's reading sat on its short dimension and the chord")
+            << "Graphing" << 8 << QStringList{"0=7.3"} << QStringList{"0.40", "(7.30, (-5))"} << QList<int>{7};
+    }
+    void curveGradientLabelsClear() {
+        pagecheck::verifyLabelsClearOnGrid();
     }
 
     void everyChoiceRestoresTheDefaults() {

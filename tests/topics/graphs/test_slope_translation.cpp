@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "pagedump/LayoutCheck.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/graphs/SlopeTranslation.h"
 #include "topics/kit/Statements.h"
@@ -404,6 +405,21 @@ private slots:
         QVERIFY(typeValue(w, 1, QStringLiteral("0")));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Positive Gradient n = 0"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0"));
+    }
+
+    // The line's end coordinates stay clear of the line, the axes, their names and each other wherever the ends are
+    // typed; the faint grid does not count.
+    void lineEndNamesClear_data() {
+        pagecheck::labelsClearOnGridColumns();
+        QTest::newRow("y2 at the top: its coordinates ran onto the +y name")
+            << "SlopeTranslation" << 3 << QStringList{"3=2200"} << QStringList{"(-3),12", "+y"} << QList<int>{7};
+        QTest::newRow("defaults") << "SlopeTranslation" << 3 << QStringList{} << QStringList{"(-3),6", "5,(-6)"}
+                                  << QList<int>{7};
+        QTest::newRow("x2 0.47 by the y axis") << "SlopeTranslation" << 3 << QStringList{"2=0.47"}
+                                               << QStringList{"0.47,6", "5,(-6)"} << QList<int>{7};
+    }
+    void lineEndNamesClear() {
+        pagecheck::verifyLabelsClearOnGrid();
     }
 
     void everyChoiceRestoresTheDefaults() {

@@ -231,6 +231,7 @@ private slots:
         const MachinesSinglePulley s = machinesSinglePulley(-250);
         QCOMPARE(s.travel, 0.0);
         QCOMPARE(s.effortTop, 155);
+        QCOMPARE(s.pulleyCentre, kLowestPulleyCentre);
         QVERIFY(!machinesBlockAndTackle(4, 0).advantage);
         QVERIFY(!machinesBlockAndTackle(4, 0).load);
         const MachinesBelt b = machinesBelt(300, 0, 0);
@@ -1148,6 +1149,142 @@ private slots:
             QVERIFY2(!f.contains("Example") && !f.contains("F1 =") && !f.contains("F2 =") && !f.contains("F3 =") &&
                          !f.contains("Red line") && !f.contains("equilibrant") && !f.startsWith("outside:"),
                      qPrintable(f));
+    }
+
+    // The beam's distances, the pivot's name and the relations stay clear of each other and of the arrows and lines
+    // wherever the pivot and the load are typed.
+    void equilibriumLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"d1 = ", "d2 = ", "Pivot point", "F1 = F2", "F2 = F1", "F3 = F2", "Load F2"};
+        QTest::newRow("d1 7.3 cm: its reading ran over the pivot and into d2's")
+            << "Machines" << 1 << QStringList{"1=7.3"} << parts;
+        QTest::newRow("d2 0.47 cm: the load's line came down through the pivot's name")
+            << "Machines" << 1 << QStringList{"2=0.47"} << parts;
+        QTest::newRow("L1 10 m: the load hung over the relations")
+            << "Machines" << 1 << QStringList{"0=1000"} << parts;
+        QTest::newRow("d1 0") << "Machines" << 1 << QStringList{"1=0"} << parts;
+    }
+    void equilibriumLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The polygon page's names stay clear of the vectors and of each other, and the polygon inside the picture, with
+    // one force far larger than the rest or all of them along one direction.
+    void polygonNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("F1 150 kN: the small forces' names lay on each other at the object")
+            << "Machines" << 17 << QStringList{"0=150000"}
+            << QStringList{"F1 150000N", "F2 20N", "F3 90N", "F4 40N", "F5 50N"};
+        QTest::newRow("F1 0.47 N: its name stood on the vectors at the object")
+            << "Machines" << 17 << QStringList{"0=0.47"} << QStringList{"F1 0.47N", "F2 20N", "F3 90N"};
+        QTest::newRow("forces near 0 degrees: names on each other, F5 and the polygon past the right edge")
+            << "Machines" << 17
+            << QStringList{"0=0.016535", "1=0.070766", "2=1.899", "3=0.02376", "4=5.807", "5=-419", "6=-1.863",
+                           "7=27.1", "8=127.02", "9=3950"}
+            << QStringList{"F1 0.016535N", "F2 1.899N", "F3 5.807N", "F4 1.863N", "F5 127.02N"};
+    }
+    void polygonNamesClear() {
+        pagecheck::verifyLabelsClear();
+    }
+    void polygonStaysInThePicture_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("F5 2200 N") << QStringList{"8=2200"};
+        QTest::newRow("F1 150 kN") << QStringList{"0=150000"};
+        QTest::newRow("forces near 0 degrees") << QStringList{"0=0.016535", "2=1.899", "4=5.807", "8=127.02", "9=0"};
+    }
+    void polygonStaysInThePicture() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(17);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QRectF inside(0, 0, w->Picture1->ScaleWidth(), w->Picture1->ScaleHeight());
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line)
+                QVERIFY2(inside.contains(op.p1) && inside.contains(op.p2),
+                         qPrintable(QStringLiteral("%1 %2 %3 %4").arg(op.p1.x()).arg(op.p1.y()).arg(op.p2.x()).arg(op.p2.y())));
+    }
+
+    // The single pulley's load hangs inside the picture however little the effort moves.
+    void pulleyLoadInsideThePicture_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("effort 7.3 cm: the load hung below the picture")
+            << "Machines" << 7 << QStringList{"0=7.3"} << QStringList{"Load", "Movement of load"};
+        QTest::newRow("effort 0") << "Machines" << 7 << QStringList{"0=0"} << QStringList{"Load", "Movement of load"};
+        QTest::newRow("effort 56 cm: half the load past the bottom edge")
+            << "Machines" << 7 << QStringList{"0=56"} << QStringList{"Load", "Movement of load"};
+    }
+    void pulleyLoadInsideThePicture() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The parallelogram's names stay clear of each other, of the axes and of the formulas below, whichever way the
+    // forces point.
+    void parallelogramNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        const QStringList parts{"Force A = ", "Force B = ", "Resultant = ", "+90", "-90", "0°"};
+        QTest::newRow("B at 0.5 degrees: A's name on the resultant's, B's vector over the 0 axis name")
+            << "Machines" << 14 << QStringList{"3=-0.5"} << parts;
+        QTest::newRow("B 0.0082 N: the resultant along A printed its name over A's")
+            << "Machines" << 14 << QStringList{"2=0.0082"} << parts;
+        QTest::newRow("B 2200 N: A's name on the 0 axis name")
+            << "Machines" << 14 << QStringList{"2=2200"} << parts;
+        QTest::newRow("A 150 kN") << "Machines" << 14 << QStringList{"0=150000"} << parts;
+    }
+    void parallelogramNamesClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The lever's arm readings stay clear of the fulcrum's name and of each other at a short arm, and the
+    // advantage's formula a space after a long effort.
+    void leverLabelsClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("d1 0.5 cm: its reading lay under the fulcrum and on d2's line")
+            << "Machines" << 3 << QStringList{"1=-0.5"} << QStringList{"d1 = ", "d2 = ", "Fulcrum"};
+        QTest::newRow("d1 7.3 cm") << "Machines" << 3 << QStringList{"1=7.3"} << QStringList{"d1 = ", "d2 = ", "Fulcrum"};
+    }
+    void leverLabelsClear() {
+        pagecheck::verifyLabelsClear();
+    }
+    void leverAdvantageClearOfTheEffort_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("load 150 kg: the effort's 735.75N ran up to the advantage") << QStringList{"0=150000"};
+        QTest::newRow("d1 0.47 cm") << QStringList{"1=0.47"};
+    }
+    void leverAdvantageClearOfTheEffort() {
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(3);
+        for (const QString& e : entries) QVERIFY(pagecheck::enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList near = pagedump::nearFindings(w->Picture1).filter(QStringLiteral("Mechanical Advantage"));
+        QVERIFY2(near.isEmpty(), qPrintable(near.join(" | ")));
+    }
+
+    // The triangle page's force names stay clear of the vectors and of each other when a force is small or large.
+    void triangleNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("F1 0.47 N: its name stood on the other vectors at the object")
+            << "Machines" << 16 << QStringList{"0=0.47"} << QStringList{"F1 0.47N", "F2 20N", "F3 20N"};
+        QTest::newRow("F2 0.0082 N") << "Machines" << 16 << QStringList{"2=0.0082"}
+                                     << QStringList{"F1 10N", "F2 0.0082N", "F3 20N"};
+        QTest::newRow("F2 150 kN: the small forces' names on the long vector")
+            << "Machines" << 16 << QStringList{"2=150000"} << QStringList{"F1 10N", "F2 150000N", "F3 20N"};
+    }
+    void triangleNamesClear() {
+        pagecheck::verifyLabelsClear();
+    }
+
+    // The resolution page's names stay clear of the vectors and of each other at a short or a long component.
+    void resolutionNamesClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("horizontal 0.47 N: its name stood across the upright vectors")
+            << "Machines" << 13 << QStringList{"0=0.47"} << QStringList{"Horizontal Component", "Resultant"};
+        QTest::newRow("vertical 0.47 N: its name stood across the level vectors")
+            << "Machines" << 13 << QStringList{"1=0.47"} << QStringList{"Vertical Component", "Resultant"};
+        QTest::newRow("horizontal 2200 N: the upright name lay on the resultant")
+            << "Machines" << 13 << QStringList{"0=2200"} << QStringList{"Vertical Component", "Resultant"};
+    }
+    void resolutionNamesClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     void valueButtonRows_data() {

@@ -8,6 +8,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/LayoutChecks.h"
 #include "support/PageChecks.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
@@ -916,6 +917,41 @@ private slots:
         QVERIFY(pagecheck::showsPart(w->Calcbox, gradient));
         QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("average velocity \u00d7 time ") + distance));
         QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("\u00b0")));
+    }
+
+    // The points' coordinates and the readings of the velocity graph stay clear of the line, the scales and each
+    // other wherever the points are typed; the grid's own lines do not count.
+    void velocityGraphLabelsClear_data() {
+        pagecheck::labelsClearOnGridColumns();
+        const QList<int> grid{7, 8};
+        QTest::newRow("t2 0.47: the point's label ran off the grid onto the scale and the line")
+            << "MotionForce" << 2 << QStringList{"2=0.47"} << QStringList{"(0.47, 12.50)", "div"} << grid;
+        QTest::newRow("v1 0: the point's label stood on the line through it")
+            << "MotionForce" << 2 << QStringList{"1=0"} << QStringList{"(12, 0)"} << grid;
+        QTest::newRow("t2 12.345: the time reading sat on its short dimension and the line")
+            << "MotionForce" << 2 << QStringList{"2=12.345"} << QStringList{"0.345", "(12.35, 12.50)"} << grid;
+        QTest::newRow("t1 7.3, v2 0.47") << "MotionForce" << 2 << QStringList{"0=7.3", "3=0.47"}
+                                         << QStringList{"(7.30, 8.40)", "(15, 0.47)", "7.70", "7.93"} << grid;
+    }
+    void velocityGraphLabelsClear() {
+        pagecheck::verifyLabelsClearOnGrid();
+    }
+
+    // The line through the two points runs on beyond them only as far as the grid's edge.
+    void velocityLineStaysOnTheGrid() {
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(2);
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0.47")));
+        const QRectF grid(QPointF(51 + drawing::XOffset, 20), QPointF(531 + drawing::XOffset, 308));
+        int blue = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(1) && op.p1.y() > 21 &&
+                op.p1.y() < 307) {
+                ++blue;
+                QVERIFY2(grid.adjusted(-0.5, -0.5, 0.5, 0.5).contains(op.p2),
+                         qPrintable(QStringLiteral("%1 %2").arg(op.p2.x()).arg(op.p2.y())));
+            }
+        QCOMPARE(blue, 3);
     }
 
     void forceOfPagesFourAndSixIsKeptForWork() {

@@ -4,11 +4,15 @@
 
 #include "../signals/SignalsTestSupport.h"
 #include "pagedump/LayoutCheck.h"
+#include "support/LayoutChecks.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/SharedWindows.h"
 #include "topics/radio/Radio.h"
 #include "topics/radio/RadioCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
+
+#include <algorithm>
 
 using namespace signalstest;
 using topics::radio::Radio;
@@ -188,11 +192,31 @@ private slots:
         testsupport::ShellFixture fx(true);
         Radio* w = open(11);
         const QStringList t = texts(w->Picture1);
-        const qsizetype c4 = t.indexOf(QStringLiteral("C4")), c5 = t.indexOf(QStringLiteral("C5"));
-        QVERIFY(c4 >= 0 && c5 >= 0 && c4 + 1 < t.size() && c5 + 1 < t.size());
-        QCOMPARE(t[c4 + 1], QStringLiteral("1nF"));
-        QCOMPARE(t[c5 + 1], t[c4 + 1]);
+        // A capacitor's value is the text standing under its name.
+        const auto valueUnder = [&](const QString& name) {
+            const auto& log = w->Picture1->drawLog();
+            const auto at = std::find_if(log.begin(), log.end(), [&](const picture::DrawOp& op) {
+                return op.kind == picture::DrawOp::Text && op.text == name;
+            });
+            if (at == log.end()) return QString();
+            for (const picture::DrawOp& op : log)
+                if (op.kind == picture::DrawOp::Text && op.p1.x() == at->p1.x() && op.p1.y() > at->p1.y() &&
+                    op.p1.y() < at->p1.y() + 15)
+                    return op.text;
+            return QString();
+        };
+        QCOMPARE(valueUnder(QStringLiteral("C4")), QStringLiteral("1nF"));
+        QCOMPARE(valueUnder(QStringLiteral("C5")), QStringLiteral("1nF"));
         QCOMPARE(t.count(QStringLiteral("10k")), qsizetype(2));
+    }
+
+    // The resistors' values of the demodulator stand clear of the frame beside them.
+    void demodulatorValuesClear_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("defaults: R2's 10k ran across the frame") << "Radio" << 11 << QStringList{} << QStringList{"10k"};
+    }
+    void demodulatorValuesClear() {
+        pagecheck::verifyLabelsClear();
     }
 
     // The demodulator's carrier keeps to its 40 units left of the slider's caption (x 510) at every setting.

@@ -877,6 +877,14 @@ private slots:
             << "ComplexNumbers" << 4 << QStringList{"0=99999"} << QStringList{"Rectangular form"};
         QTest::newRow("divide at 150000")
             << "ComplexNumbers" << 5 << QStringList{"0=150000"} << QStringList{"Rectangular form"};
+        QTest::newRow("multiply at B 7.3: A's imaginary part hung across the r axis")
+            << "ComplexNumbers" << 4 << QStringList{"2=7.3"} << QStringList{"(+j1.41)"};
+        QTest::newRow("multiply by a negative amplitude: the resultant's amplitude ran past the edge")
+            << "ComplexNumbers" << 4 << QStringList{"0=2930", "1=1.818", "2=-4162", "3=-4.59"}
+            << QStringList{"Resultant Amplitude = ", "Resultant Phase = "};
+        QTest::newRow("divide by a small amplitude: the resultant's amplitude ran past the edge")
+            << "ComplexNumbers" << 5 << QStringList{"0=-2050", "1=10496", "2=0.013031", "3=10.4"}
+            << QStringList{"Resultant Amplitude = ", "Resultant Phase = "};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();

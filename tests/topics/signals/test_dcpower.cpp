@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
+#include "support/LayoutChecks.h"
 #include "pagedump/LayoutCheck.h"
 #include "platform/vb/Vb.h"
 #include "topics/signals/ComplexCalculations.h"
@@ -389,6 +390,18 @@ private slots:
         // The series page shows its own default current again.
         w = openPower(3);
         QCOMPARE(w->InputLabel[0]->caption(), values::CurrentText(0.02));
+    }
+
+    // A resistor's value stands clear of the resistor beside it, on its other side where need be.
+    void labelsClearAtEntries_data() {
+        pagecheck::labelsClearColumns();
+        QTest::newRow("parallel power at R1 12.345R: its value lay under R2's body")
+            << "DCpower" << 4 << QStringList{"1=12.345"} << QStringList{"12.35R"};
+        QTest::newRow("parallel power at R2 0.0082R")
+            << "DCpower" << 4 << QStringList{"2=0.0082"} << QStringList{"0.0082R"};
+    }
+    void labelsClearAtEntries() {
+        pagecheck::verifyLabelsClear();
     }
 };
 

@@ -1260,6 +1260,10 @@ private slots:
             << "Oscillators" << 0 << QStringList{"1=0.0082"} << QStringList{"", "Av", "Feedback"};
         QTest::newRow("stages at 0.47V: the stage outputs ran into the next stage")
             << "Attenuators" << 1 << QStringList{"0=0.47"} << QStringList{"mV"};
+        QTest::newRow("UJT oscillator at C1 12.345µF: its value lay under the output resistor")
+            << "Oscillators" << 6 << QStringList{"2=12.345"} << QStringList{"12.35µF"};
+        QTest::newRow("UJT oscillator at C1 2200µF") << "Oscillators" << 6 << QStringList{"2=2200"}
+                                                     << QStringList{"2200µF"};
     }
     void labelsClearAtEntries() {
         pagecheck::verifyLabelsClear();
