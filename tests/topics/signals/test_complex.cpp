@@ -541,7 +541,8 @@ private slots:
         for (const char* s : {"Rectangular form 1.41+j1.41", "Rectangular form (-1.03)-j2.82",
                               "Rectangular form 2.54-j5.44", "Resultant Amplitude = 6.0"})
             QVERIFY2(pic.contains(QLatin1String(s)), s);
-        QVERIFY(pic.contains("Resultant Phase = " + values::AngleText(295)));
+        // The sum of the angles, then the polar angle it stands for, on one line written smaller where it is long.
+        QVERIFY(pic.contains("Resultant Phase = " + values::AngleText(295) + " = " + values::AngleText(-65)));
         QVERIFY(texts(w->Calcbox).contains("Resultant Phase = 45.0 + 250.0 = " + values::AngleText(295)));
         checkDirection(w->Picture1, 1, 45);
         checkDirection(w->Picture1, 4, 250);

@@ -6,6 +6,7 @@
 
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
@@ -453,13 +454,25 @@ private slots:
         W* w = openPage(5);
         QVERIFY(w);
         const QStringList drawn = pagecheck::texts(w->Picture1);
+        // A resistor's value is the value text nearest its name ("1k" or "120R"), wherever its label stands.
         const auto valueAfter = [&](const QString& name) {
-            const qsizetype at = drawn.indexOf(name);
-            if (at < 0 || at + 1 >= drawn.size()) return -1.0;
-            QString t = drawn[at + 1];  // "1k" or "120R"
-            const double scale = t.endsWith(u'k') ? 1000.0 : 1.0;
-            t.chop(1);
-            return t.toDouble() * scale;
+            static const QRegularExpression value(QStringLiteral("^([0-9.]+)([kR])$"));
+            const auto& log = w->Picture1->drawLog();
+            const picture::DrawOp* named = nullptr;
+            for (const picture::DrawOp& op : log)
+                if (op.kind == picture::DrawOp::Text && op.text == name) named = &op;
+            if (!named) return -1.0;
+            double best = 1e9, found = -1.0;
+            for (const picture::DrawOp& op : log) {
+                const auto m = value.match(op.text);
+                if (op.kind != picture::DrawOp::Text || !m.hasMatch()) continue;
+                const double d = QLineF(op.p1, named->p1).length();
+                if (d < best) {
+                    best = d;
+                    found = m.captured(1).toDouble() * (m.captured(2) == u"k" ? 1000.0 : 1.0);
+                }
+            }
+            return found;
         };
         const double ra = valueAfter(QStringLiteral("RA")), rb = valueAfter(QStringLiteral("RB")),
                      rc = valueAfter(QStringLiteral("RC"));
